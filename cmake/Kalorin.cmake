@@ -1,0 +1,31 @@
+# Build helpers shared by every folder.
+#
+#   kalorin_library(NAME platform_text SOURCES a.cpp b.cpp DEPS other_lib ...)
+#   kalorin_test(NAME platform_text_test SOURCES a_test.cpp DEPS platform_text ...)
+#
+# The repository root is the include root: #include "platform/text/cp1250.h".
+
+function(kalorin_library)
+  cmake_parse_arguments(K "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${K_NAME} STATIC ${K_SOURCES})
+  target_include_directories(${K_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(K_DEPS)
+    target_link_libraries(${K_NAME} PUBLIC ${K_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest binary per folder, registered with ctest as one test. Tests run with their
+# settings and program folder pointed at the build tree, never at the user's own.
+function(kalorin_test)
+  cmake_parse_arguments(K "" "NAME;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${K_NAME} ${K_SOURCES})
+  target_include_directories(${K_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${K_NAME} PRIVATE ${K_DEPS} GTest::gmock GTest::gtest_main)
+  add_test(NAME ${K_NAME} COMMAND ${K_NAME} --gtest_brief=1)
+  if(NOT K_TIMEOUT)
+    set(K_TIMEOUT 600)
+  endif()
+  set_tests_properties(${K_NAME} PROPERTIES
+    TIMEOUT ${K_TIMEOUT}
+    ENVIRONMENT "KALORIN_HOME=${PROJECT_SOURCE_DIR}/resources;KALORIN_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config/${K_NAME};KALORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/testsupport/data;KALORIN_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
+endfunction()

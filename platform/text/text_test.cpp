@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/text/cp1250.h"
+#include "platform/text/fixed_text.h"
+
+namespace platform::text {
+namespace {
+
+TEST(Cp1250, CzechLettersRoundTripThroughOneByteEach) {
+  const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy – ŠŤŮ€";
+  const std::string bytes = cp1250_from_utf8(czech);
+  EXPECT_EQ(bytes.size(), utf8_length(czech));
+  EXPECT_EQ(static_cast<unsigned char>(cp1250_from_utf8("š")[0]), 0x9A);
+  EXPECT_EQ(static_cast<unsigned char>(cp1250_from_utf8("ť")[0]), 0x9D);
+  EXPECT_EQ(static_cast<unsigned char>(cp1250_from_utf8("ů")[0]), 0xF9);
+  EXPECT_EQ(utf8_from_cp1250(bytes), czech);
+  EXPECT_TRUE(fits_cp1250(czech));
+}
+
+TEST(Cp1250, EveryDefinedByteRoundTrips) {
+  for (int b = 1; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    const auto decoded = utf8_from_cp1250_strict(one);
+    if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) {
+      EXPECT_FALSE(decoded) << b;
+      EXPECT_EQ(utf8_from_cp1250(one), "?");
+    } else {
+      ASSERT_TRUE(decoded) << b;
+      EXPECT_EQ(cp1250_from_utf8(*decoded), one) << b;
+    }
+  }
+}
+
+TEST(Cp1250, MissingCharactersAndBrokenUtf8BecomeQuestionMarks) {
+  struct Case { std::string in, out; };
+  const std::array<Case, 5> cases = {{
+      {"a→b", "a?b"},          // arrow: not in the code page
+      {"日本", "??"},           // CJK
+      {"x\xC3", "x?"},         // truncated sequence
+      {"\xFF" "a", "?a"},      // invalid lead byte
+      {"😀", "?"},             // four-byte sequence
+  }};
+  for (const auto& c : cases) {
+    EXPECT_EQ(cp1250_from_utf8(c.in), c.out) << c.in;
+    EXPECT_FALSE(fits_cp1250(c.in)) << c.in;
+  }
+}
+
+TEST(FixedText, WritesCutsPadsAndTrims) {
+  std::array<char, 6> field{};
+  write_fixed_text(field, "Kůň");
+  EXPECT_EQ(std::string(field.data(), field.size()), std::string("K\xF9\xF2   "));
+  EXPECT_EQ(read_fixed_text(field), "Kůň");
+
+  write_fixed_text(field, "Zateplení");  // 9 characters into 6 bytes
+  EXPECT_EQ(read_fixed_text(field), "Zatepl");
+
+  write_fixed_text(field, "");
+  EXPECT_EQ(std::string(field.data(), field.size()), "      ");
+  EXPECT_EQ(read_fixed_text(field), "");
+
+  const std::array<char, 6> never_written{'a', 'b', '\0', '\0', '\0', '\0'};
+  EXPECT_EQ(read_fixed_text(never_written), "ab");
+  const std::array<char, 6> padded_left{' ', ' ', 'x', ' ', 'y', ' '};
+  EXPECT_EQ(read_fixed_text(padded_left), "x y");
+}
+
+TEST(FixedText, StrictReadRefusesUndefinedBytes) {
+  const std::array<char, 3> bad{'a', '\x81', 'b'};
+  EXPECT_FALSE(read_fixed_text_strict(bad));
+  EXPECT_EQ(read_fixed_text(bad), "a?b");
+}
+
+}  // namespace
+}  // namespace platform::text
