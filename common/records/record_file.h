@@ -1,0 +1,111 @@
+// record_file.h: files of fixed-length records. Record numbers are 1-based, as the system counts them.
+// A file whose length is not a multiple of the record length is refused with a typed error; callers
+// turn it into the system's own message. Whole-file helpers read all records, or write them through a
+// temporary file and a rename, so a failed write never leaves a half-written file behind.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/expected.h"
+#include "common/records/record.h"
+
+namespace common::records {
+
+struct RecordFileError {
+  enum class Kind {
+    NotFound,        // the file does not exist (read-only open)
+    OpenFailed,      // it exists but cannot be opened (access, a folder, ...)
+    LengthMismatch,  // length is not a multiple of the record length
+    OutOfRange,      // record number 0 or past the end (+1 for writing)
+    ReadFailed,
+    WriteFailed,     // includes a full disk
+  };
+  Kind kind;
+  std::filesystem::path path;
+  int sys_errno = 0;             // errno of the failing call, 0 when none
+  std::uintmax_t file_length = 0;
+  std::size_t record_length = 0;
+};
+
+// An open record file. Move-only; closes on destruction.
+class RecordFile {
+ public:
+  enum class Mode { ReadOnly, ReadWrite /* creates a missing file */ };
+
+  [[nodiscard]] static Expected<RecordFile, RecordFileError> open(const std::filesystem::path& path,
+                                                                  std::size_t record_length, Mode mode);
+  RecordFile(RecordFile&& o) noexcept;
+  RecordFile& operator=(RecordFile&& o) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  std::size_t count() const { return count_; }
+  std::size_t record_length() const { return record_length_; }
+  const std::filesystem::path& path() const { return path_; }
+
+  // Record n (1..count()).
+  [[nodiscard]] Expected<std::vector<char>, RecordFileError> read(std::size_t n) const;
+  // Writes record n (1..count()+1; count()+1 appends). `bytes` must hold record_length() bytes.
+  [[nodiscard]] Expected<Ok, RecordFileError> write(std::size_t n, std::span<const char> bytes);
+  [[nodiscard]] Expected<Ok, RecordFileError> append(std::span<const char> bytes) { return write(count_ + 1, bytes); }
+
+  template <class L>
+  [[nodiscard]] Expected<Record<L>, RecordFileError> read_record(std::size_t n) const {
+    auto raw = read(n);
+    if (!raw) return unexpected(raw.error());
+    return Record<L>::from_bytes(*raw);
+  }
+  template <class L>
+  [[nodiscard]] Expected<Ok, RecordFileError> write_record(std::size_t n, const Record<L>& r) {
+    return write(n, r.bytes());
+  }
+
+ private:
+  RecordFile(int fd, std::filesystem::path path, std::size_t record_length, std::size_t count);
+  RecordFileError error(RecordFileError::Kind kind, int err = 0) const;
+
+  int fd_ = -1;
+  std::filesystem::path path_;
+  std::size_t record_length_ = 0;
+  std::size_t count_ = 0;
+};
+
+// Number of records in the file at `path`: 0 for a missing or empty file, LengthMismatch when its
+// length is not a multiple of `record_length`.
+[[nodiscard]] Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path& path,
+                                                                   std::size_t record_length);
+
+// All records of a file (none for a missing file).
+[[nodiscard]] Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(
+    const std::filesystem::path& path, std::size_t record_length);
+
+// Replaces the file with these records: written to a temporary file beside it, then renamed over it.
+[[nodiscard]] Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path,
+                                                              std::size_t record_length,
+                                                              std::span<const std::span<const char>> records);
+
+template <class L>
+[[nodiscard]] Expected<std::vector<Record<L>>, RecordFileError> read_records(const std::filesystem::path& path) {
+  auto all = read_all_records(path, L::kLength);
+  if (!all) return unexpected(all.error());
+  std::vector<Record<L>> out;
+  out.reserve(all->size());
+  for (const auto& raw : *all) out.push_back(Record<L>::from_bytes(raw));
+  return out;
+}
+
+template <class L>
+[[nodiscard]] Expected<Ok, RecordFileError> write_records(const std::filesystem::path& path,
+                                                          std::span<const Record<L>> records) {
+  std::vector<std::span<const char>> spans;
+  spans.reserve(records.size());
+  for (const auto& r : records) spans.push_back(r.bytes());
+  return write_all_records(path, L::kLength, spans);
+}
+
+}  // namespace common::records
