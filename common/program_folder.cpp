@@ -1,0 +1,26 @@
+#include "common/program_folder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace common {
+namespace {
+
+std::filesystem::path installed_share_folder() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return exe.parent_path().parent_path() / "share" / "kalorin2023";
+}
+
+}  // namespace
+
+std::filesystem::path program_folder() {
+  if (const char* home = std::getenv("KALORIN_HOME"); home != nullptr && *home != '\0') return home;
+  std::error_code ec;
+  if (auto share = installed_share_folder(); !share.empty() && std::filesystem::is_directory(share, ec))
+    return share;
+  return KALORIN_SOURCE_RESOURCES;
+}
+
+}  // namespace common
