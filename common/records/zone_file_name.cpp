@@ -1,0 +1,24 @@
+#include "common/records/zone_file_name.h"
+
+#include <cctype>
+#include <stdexcept>
+#include <string>
+
+namespace common::records {
+
+std::filesystem::path zone_file_path(const std::filesystem::path& task_base, char letter, int zone_number) {
+  if (zone_number < kFirstZoneNumber || zone_number > kLastZoneNumber)
+    throw std::out_of_range("zone number " + std::to_string(zone_number) + " outside 1..99");
+  std::string suffix(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  suffix += static_cast<char>('0' + zone_number / 10);
+  suffix += static_cast<char>('0' + zone_number % 10);
+  return task_file_path(task_base, suffix);
+}
+
+std::filesystem::path task_file_path(const std::filesystem::path& task_base, std::string_view suffix) {
+  std::filesystem::path p = task_base;
+  p += std::string(suffix);  // appended to the name itself, no separator: the base ends with the dot
+  return p;
+}
+
+}  // namespace common::records
