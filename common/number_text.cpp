@@ -1,0 +1,94 @@
+#include "common/number_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace common {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// Checks the number syntax and returns it in C form ("." separator), or "" when it is not a number.
+std::string c_number(std::string_view s, char sep) {
+  std::string out;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+  bool digits = false, separator = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+      out += c;
+    } else if (c == sep && !separator) {
+      separator = true;
+      out += '.';
+    } else {
+      break;
+    }
+  }
+  if (!digits) return "";
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    out += 'e';
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+    bool exp_digits = false;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) {
+      exp_digits = true;
+      out += s[i];
+    }
+    if (!exp_digits) return "";
+  }
+  return i == s.size() ? out : "";
+}
+
+}  // namespace
+
+float TextToNumber(std::string_view text, char decimal_separator) {
+  const std::string c = c_number(trim(text), decimal_separator);
+  if (c.empty()) return 0.0f;
+  const double v = std::strtod(c.c_str(), nullptr);
+  if (!std::isfinite(v) || std::fabs(v) > 3.4028234663852886e38) return 0.0f;  // overflow: no number
+  return static_cast<float>(v);
+}
+
+void FixDecimalSeparator(std::string& text, char decimal_separator) {
+  const char other = decimal_separator == ',' ? '.' : ',';
+  if (const auto pos = text.find(other); pos != std::string::npos) text[pos] = decimal_separator;
+}
+
+bool IsOutsideLimits(float value, float lower, float upper) { return value > upper || !(value >= lower); }
+
+float RoundToFourDecimals(float value) {
+  if (!std::isfinite(value)) return 0.0f;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(value));
+  return static_cast<float>(std::strtod(buf, nullptr));
+}
+
+std::string PlainNumberText(double value, char decimal_separator) {
+  if (!std::isfinite(value)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.7g", value);
+  // Re-write exponent forms as plain digits, then drop trailing zeros of the fraction.
+  const double rounded = std::strtod(buf, nullptr);
+  const int magnitude = rounded == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+  const int decimals = std::max(0, 6 - magnitude);
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  for (char& c : s)
+    if (c == '.') c = decimal_separator;
+  return s;
+}
+
+}  // namespace common
