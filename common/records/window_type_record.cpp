@@ -5,7 +5,9 @@
 namespace common::records {
 
 WindowTypeVersion window_type_version(const WindowTypeRecord& r) {
-  const std::string tag = r.text("VersionTag").substr(0, 5);
+  // The first five stored characters, untrimmed.
+  const Field& f = WindowTypeRecordLayout::kFields[find_field(WindowTypeRecordLayout::kFields, "VersionTag")];
+  const std::string_view tag(r.bytes().data() + f.offset, 5);
   if (tag == "v2022") return WindowTypeVersion::V2022;
   if (tag == "v2020") return WindowTypeVersion::V2020;
   return WindowTypeVersion::Older;

@@ -65,7 +65,8 @@ TEST(WindowTypeRecord, VersionAndDerivedCode) {
   };
   for (const Case& c : {Case{"v2022", WindowTypeVersion::V2022}, Case{"v2020", WindowTypeVersion::V2020},
                         Case{"v2022x", WindowTypeVersion::V2022}, Case{"", WindowTypeVersion::Older},
-                        Case{"2020", WindowTypeVersion::Older}}) {
+                        Case{"2020", WindowTypeVersion::Older},
+                        Case{" v2022", WindowTypeVersion::Older}}) {
     r.set_text("VersionTag", c.tag);
     EXPECT_EQ(window_type_version(r), c.version) << c.tag;
   }
