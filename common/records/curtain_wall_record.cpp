@@ -1,0 +1,95 @@
+#include "common/records/curtain_wall_record.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace common::records {
+
+namespace {
+
+// The value as the page shows it with two decimals and reads it back.
+float to_two_decimals(double v) { return static_cast<float>(std::round(v * 100.0) / 100.0); }
+
+void set_default_device_details(CurtainWallRecord& r) {
+  r.set_f32("DeviceDetailed", 0.0f);
+  r.set_f32("DevicePosition", static_cast<float>(DevicePosition::OutsideGlazing));
+  r.set_f32("DeviceSolarTransmittance", 0.0f);
+  r.set_f32("DeviceSolarReflectance", 0.7f);
+  r.set_f32("DeviceBlinds45", 1.0f);
+  r.set_f32("DeviceControl", static_cast<float>(ShadingDeviceControl::Manual300));
+}
+
+}  // namespace
+
+CurtainWallRecord new_curtain_wall_record(bool implicit_shading) {
+  CurtainWallRecord r;  // type values, results and reserved blocks stay zero bytes
+  r.set_text("VersionTag", kCurtainWallVersionTag);
+  r.set_text("TypeName", "");
+  r.set_i16("Included", 1);
+  r.set_text("Comment", "");
+  r.set_text("RequirementCode", "");
+  r.set_f32("ReductionFactor", 1.0f);
+  r.set_i16("ChangedConstruction", static_cast<int16_t>(ChangeCategory::Unchanged));
+  r.set_i16("Orientation", static_cast<int16_t>(Orientation::East));
+  r.set_f32("Slope", 90.0f);
+  r.set_f32("RequiredUN20Transparent", 1.5f);
+  r.set_f32("GlazingEmissivity", 0.9f);
+  r.set_f32("PanelEmissivity", 0.9f);
+  r.set_f32("SkyViewFactor", 0.5f);
+  r.set_f32("RequiredUN20Opaque", 0.3f);
+  r.set_f32("PanelAbsorptance", 0.6f);
+  r.set_i16("FixedObstacles", 0);
+  r.set_i16("DetailedObstacles", 1);
+  r.set_f32("ShadingFactorBuildings", 1.0f);
+  r.set_f32("ShadingFactorOverhangs", 1.0f);
+  r.set_f32("ShadingFactorFins", 1.0f);
+  r.set_f32("SectionCount", 1.0f);
+  if (implicit_shading) {
+    r.set_i16("FixedObstacles", 1);
+    r.set_i16("DetailedObstacles", 0);
+    r.set_f32("ShadingFactorBuildings", 0.75f);
+  }
+  set_default_movable_shading(r);
+  r.set_f32("ShutterMode", 0.0f);
+  return r;
+}
+
+void set_default_movable_shading(CurtainWallRecord& r) {
+  r.set_f32("HasShadingDevice", 0.0f);
+  r.set_f32("DeviceLightTransmittance", 1.0f);
+  r.set_f32("DeviceReductionFactor", 1.0f);
+  set_default_device_details(r);
+}
+
+bool is_form_empty(const CurtainWallRecord& r) {
+  return !(r.f32("SectionArea") > 0.0f) && !(r.f32("SectionU") > 0.0f) && !(r.f32("RequiredU") > 0.0f) &&
+         !(r.f32("RecommendedU") > 0.0f);
+}
+
+bool is_incomplete(const CurtainWallRecord& r) {
+  return r.text("TypeName").empty() || !(r.f32("SectionU") > 0.0f) || !(r.f32("SectionWidth") > 0.0f) ||
+         !(r.f32("SectionHeight") > 0.0f) || !(r.f32("SectionCount") > 0.0f) ||
+         r.i16("Orientation") == static_cast<int16_t>(Orientation::NotGiven);
+}
+
+bool zone_has_curtain_wall_data(std::span<const CurtainWallRecord> records) {
+  return std::any_of(records.begin(), records.end(),
+                     [](const CurtainWallRecord& r) { return r.i16("Included") == 1 && !is_form_empty(r); });
+}
+
+float effective_sky_view_factor(const CurtainWallRecord& r) {
+  if (r.text("VersionTag") != kCurtainWallNoSkyViewTag) return r.f32("SkyViewFactor");
+  return r.f32("Slope") == 0.0f ? 1.0f : 0.5f;
+}
+
+void derive_movable_shading_of_older_record(CurtainWallRecord& r) {
+  if (r.text("VersionTag") == kCurtainWallVersionTag) return;
+  const float factor = r.f32("DeviceReductionFactor");
+  const bool device = factor < 1.0f;
+  r.set_f32("HasShadingDevice", device ? 1.0f : 0.0f);
+  r.set_f32("DeviceLightTransmittance", device ? to_two_decimals(static_cast<double>(factor) - 0.05) : 1.0f);
+  set_default_device_details(r);
+  r.set_f32("ShutterMode", 0.0f);
+}
+
+}  // namespace common::records
