@@ -1,0 +1,91 @@
+// csv_bench.cpp: loading and saving an hourly file (a header line and 8,760 hour lines of ";"-separated
+// decimal-comma numbers with a trailing delimiter), 70 columns as the input block and 400 columns as a
+// zone file with result blocks appended, through the disk. Goal: load + save of 70 columns well
+// under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/csv/csv_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string hourly_text(int columns) {
+  std::string text;
+  for (int c = 0; c < columns; ++c) text += "Column " + std::to_string(c) + " [W/m2];";
+  text += "\r\n";
+  for (int hour = 1; hour <= 8760; ++hour) {
+    text += std::to_string(hour);
+    for (int c = 1; c < columns; ++c) {
+      text += ';';
+      text += std::to_string((hour * 37 + c * 11) % 5000) + "," + std::to_string((hour + c) % 1000);
+    }
+    text += ";\r\n";
+  }
+  return text;
+}
+
+fs::path write_sample(int columns) {
+  const fs::path path = fs::temp_directory_path() /
+                        ("kalorin_bench_" + std::to_string(::getpid()) + "_" + std::to_string(columns) + ".csv");
+  std::ofstream(path, std::ios::binary) << hourly_text(columns);
+  return path;
+}
+
+void BM_LoadAndSaveHourlyFile(benchmark::State& state) {
+  const int columns = static_cast<int>(state.range(0));
+  const fs::path in = write_sample(columns);
+  fs::path out = in;
+  out += ".out";
+  for (auto _ : state) {
+    platform::csv::CsvTable table;
+    table.set_has_column_names(true);
+    if (!table.load_file(in) || !table.save_file(out)) state.SkipWithError("file error");
+    benchmark::DoNotOptimize(table.row_count());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 2 *
+                          static_cast<std::int64_t>(fs::file_size(in)));
+  fs::remove(in);
+  fs::remove(out);
+}
+BENCHMARK(BM_LoadAndSaveHourlyFile)->Arg(70)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_ReadEveryCell(benchmark::State& state) {
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text(hourly_text(70));
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (int r = 0; r < 8760; ++r) {
+      for (int c = 0; c < 70; ++c) total += table.cell(r, c).size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 8760 * 70);
+}
+BENCHMARK(BM_ReadEveryCell)->Unit(benchmark::kMillisecond);
+
+// The calculation's pattern: a result block of 40 columns appended below the input block, cell by cell.
+void BM_WriteResultBlock(benchmark::State& state) {
+  const std::string input = hourly_text(70);
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::csv::CsvTable table;
+    table.set_has_column_names(true);
+    table.load_text(input);
+    state.ResumeTiming();
+    for (int h = 1; h <= 8760; ++h) {
+      for (int c = 0; c < 40; ++c) table.set_cell(8763 + h, c, "1234,567");
+    }
+    benchmark::DoNotOptimize(table.row_count());
+  }
+}
+BENCHMARK(BM_WriteResultBlock)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,62 @@
+// csv_field.cpp: quoting and unquoting of one cell.
+#include "platform/csv/csv_field.h"
+
+namespace platform::csv {
+
+std::string decode_field(std::string_view raw) {
+  if (raw.empty() || raw.front() != '"') return std::string(raw);
+  std::string text;
+  text.reserve(raw.size());
+  std::size_t i = 1;
+  while (i < raw.size()) {
+    if (raw[i] != '"') {
+      text.push_back(raw[i++]);
+    } else if (i + 1 < raw.size() && raw[i + 1] == '"') {
+      text.push_back('"');
+      i += 2;
+    } else {
+      // Closing quote; anything after it up to the delimiter is kept as it stands.
+      text.append(raw.substr(i + 1));
+      break;
+    }
+  }
+  return text;
+}
+
+bool field_needs_quotes(std::string_view text, char delimiter) {
+  if (!text.empty() && text.front() == '"') return true;
+  for (char c : text) {
+    if (c == delimiter || c == '\n' || c == '\r') return true;
+  }
+  return false;
+}
+
+std::string encode_field(std::string_view text, char delimiter) {
+  if (!field_needs_quotes(text, delimiter)) return std::string(text);
+  std::string raw;
+  raw.reserve(text.size() + 2);
+  raw.push_back('"');
+  for (char c : text) {
+    if (c == '"') raw.push_back('"');
+    raw.push_back(c);
+  }
+  raw.push_back('"');
+  return raw;
+}
+
+std::size_t skip_quoted_part(std::string_view text, std::size_t pos) {
+  if (pos >= text.size() || text[pos] != '"') return pos;
+  std::size_t i = pos + 1;
+  while (i < text.size()) {
+    if (text[i] != '"') {
+      ++i;
+    } else if (i + 1 < text.size() && text[i + 1] == '"') {
+      i += 2;
+    } else {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+}  // namespace platform::csv

@@ -1,0 +1,151 @@
+// csv_table.cpp: loading, saving and the cell operations of the table.
+#include "platform/csv/csv_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace platform::csv {
+namespace {
+
+std::string_view line_end_text(LineEnd end) {
+  switch (end) {
+    case LineEnd::lf: return "\n";
+    case LineEnd::crlf: return "\r\n";
+    case LineEnd::none: break;
+  }
+  return {};
+}
+
+// Appends every line to sink(chunk), in chunks of about 1 MiB; the last line keeps its own line end
+// (possibly none), every other line ends with its own or, lacking one, with fallback.
+template <class Sink>
+bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Sink&& sink) {
+  constexpr std::size_t chunk_size = std::size_t{1} << 20;
+  std::string chunk;
+  chunk.reserve(chunk_size + 4096);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const CsvRow& row = lines[i];
+    chunk.append(row.text());
+    const bool last = i + 1 == lines.size();
+    LineEnd end = row.line_end();
+    if (end == LineEnd::none && !last) end = fallback;
+    chunk.append(line_end_text(end));
+    if (chunk.size() >= chunk_size) {
+      if (!sink(chunk)) return false;
+      chunk.clear();
+    }
+  }
+  return chunk.empty() || sink(chunk);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+void CsvTable::set_delimiter(char delimiter) {
+  if (delimiter == delimiter_) return;
+  for (CsvRow& row : lines_) row = row.with_delimiter(delimiter);
+  delimiter_ = delimiter;
+}
+
+void CsvTable::load_text(std::string_view text) {
+  std::vector<CsvRow> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::size_t pos = 0;
+  int expected_cells = 0;
+  while (pos < text.size()) {
+    lines.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells));
+    expected_cells = lines.back().cell_count();
+  }
+  lines_ = std::move(lines);
+  new_line_end_ = LineEnd::crlf;
+  if (!lines_.empty() && lines_.front().line_end() != LineEnd::none) {
+    new_line_end_ = lines_.front().line_end();
+  }
+}
+
+bool CsvTable::load_file(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  std::string content(static_cast<std::size_t>(size), '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (in.gcount() != static_cast<std::streamsize>(content.size())) return false;
+  load_text(content);
+  return true;
+}
+
+std::string CsvTable::save_text() const {
+  std::string out;
+  write_lines(lines_, new_line_end_, [&out](const std::string& chunk) {
+    out.append(chunk);
+    return true;
+  });
+  return out;
+}
+
+bool CsvTable::save_file(const std::filesystem::path& path) const {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  const bool written = write_lines(lines_, new_line_end_, [&file](const std::string& chunk) {
+    return std::fwrite(chunk.data(), 1, chunk.size(), file.get()) == chunk.size();
+  });
+  return std::fclose(file.release()) == 0 && written;
+}
+
+int CsvTable::row_count() const {
+  return std::max(0, static_cast<int>(lines_.size()) - first_data_line());
+}
+
+int CsvTable::column_count() const {
+  int widest = 0;
+  for (const CsvRow& row : lines_) widest = std::max(widest, row.cell_count());
+  return widest;
+}
+
+std::string CsvTable::cell(int row, int column) const {
+  if (row < 0) return {};
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size()) return {};
+  return lines_[index].cell(column);
+}
+
+CsvRow& CsvTable::line_for_writing(std::size_t index) {
+  while (lines_.size() <= index) lines_.emplace_back(new_line_end_);
+  return lines_[index];
+}
+
+bool CsvTable::set_cell(int row, int column, std::string_view text) {
+  if (row < 0 || column < 0) return false;
+  line_for_writing(static_cast<std::size_t>(row + first_data_line())).set_cell(column, text, delimiter_);
+  return true;
+}
+
+std::string CsvTable::column_name(int column) const {
+  if (!has_column_names_ || lines_.empty()) return {};
+  return lines_.front().cell(column);
+}
+
+bool CsvTable::set_column_name(int column, std::string_view name) {
+  if (!has_column_names_ || column < 0) return false;
+  line_for_writing(0).set_cell(column, name, delimiter_);
+  return true;
+}
+
+bool CsvTable::delete_row(int row) {
+  if (row < 0) return false;
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size()) return false;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+  return true;
+}
+
+}  // namespace platform::csv

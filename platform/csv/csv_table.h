@@ -1,0 +1,68 @@
+// csv_table.h: the table component for the ";"-separated hourly, climate and profile files. A table
+// is loaded whole, read and written cell by cell in memory and saved whole.
+//
+// Rows and columns count from 0. With column names on, the file's first line holds the column names
+// and data row 0 is the line after it; with them off (the default) data row 0 is the first line.
+// The delimiter is ";" unless set otherwise, so readers that set none split the system's files.
+//
+// Exactness: a table that is loaded and saved without changes is written back byte for byte, line
+// ends included (each line keeps LF or CR LF as loaded, a missing line end after the last line stays
+// missing). Lines the table adds end with the line end of the loaded file's first line, and with
+// CR LF in a table that was never loaded. Lines keep the cells they have: a row is never padded to
+// the width of the others, and a line that ends in the delimiter has an empty last cell.
+// Bytes are not converted: cells hold the file's bytes (UTF-8 or code page 1250 as the caller wrote).
+//
+// Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/csv/csv_row.h"
+
+namespace platform::csv {
+
+class CsvTable {
+ public:
+  // Applies to later loads; cells already in the table are rewritten with the new delimiter.
+  void set_delimiter(char delimiter);
+  char delimiter() const { return delimiter_; }
+
+  void set_has_column_names(bool on) { has_column_names_ = on; }
+  bool has_column_names() const { return has_column_names_; }
+
+  // Replaces the table with the file's content; false (table unchanged) when it cannot be read.
+  [[nodiscard]] bool load_file(const std::filesystem::path& path);
+  // Creates or replaces the file; false when it cannot be written completely.
+  [[nodiscard]] bool save_file(const std::filesystem::path& path) const;
+  void load_text(std::string_view text);
+  std::string save_text() const;
+
+  int row_count() const;     // data rows (the column-name line not counted)
+  int column_count() const;  // cells of the widest line, the column-name line included
+
+  // The cell's text; "" for a cell or row the table does not have.
+  std::string cell(int row, int column) const;
+  // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
+  bool set_cell(int row, int column, std::string_view text);
+
+  // The column-name line; "" / false when column names are off.
+  std::string column_name(int column) const;
+  [[nodiscard]] bool set_column_name(int column, std::string_view name);
+
+  // Removes the data row; false when there is no such row.
+  [[nodiscard]] bool delete_row(int row);
+
+ private:
+  int first_data_line() const { return has_column_names_ ? 1 : 0; }
+  CsvRow& line_for_writing(std::size_t index);
+
+  std::vector<CsvRow> lines_;
+  char delimiter_ = ';';
+  bool has_column_names_ = false;
+  LineEnd new_line_end_ = LineEnd::crlf;
+};
+
+}  // namespace platform::csv

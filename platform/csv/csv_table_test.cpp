@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/csv/csv_table.h"
+
+namespace platform::csv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "csvtestXXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text, const std::string& end) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t next = text.find(end, pos);
+    if (next == std::string::npos) {
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    lines.push_back(text.substr(pos, next - pos));
+    pos = next + end.size();
+  }
+  return lines;
+}
+
+TEST(CsvTable, UnchangedTablesSaveByteForByte) {
+  const std::vector<std::string> texts = {
+      "",
+      "\r\n",
+      "den ; mesic ; hodina ; teplota ;\r\n1;1;1;-2,5;\r\n1;1;2;-2,7;\r\n",  // trailing delimiter
+      "Hour;A;B\r\n1;;\r\n2;0,5;\r\n",                                      // empty cells
+      "a;b\nc;d\n",                                                         // LF line ends
+      "a;b\r\nc;d",                                                         // no final line end
+      "a\r\n\r\n\r\nb\r\n",                                                 // empty lines are rows
+      "a;b\r\nc;d\ne;f\r\n",                                                // mixed line ends
+      "\xEF\xBB\xBFx;y\r\n",                                                // byte order mark kept
+      "\"a;b\";\"say \"\"hi\"\"\";\"two\r\nlines\"\r\nq\"uote;x\r\n",       // quoted cells
+      "lone\rcr;x\r\n",
+      "\"unclosed;x\r\ny;z\r\n",
+  };
+  for (const std::string& text : texts) {
+    for (bool names : {false, true}) {
+      CsvTable table;
+      table.set_has_column_names(names);
+      table.load_text(text);
+      EXPECT_EQ(table.save_text(), text) << text;
+    }
+  }
+}
+
+TEST(CsvTable, CellsOfHourlyShapedText) {
+  CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text("Hour;Temperature: heating [°C];X;\r\n1;20;;\r\n2;20,5\r\n\r\n");
+  EXPECT_EQ(table.row_count(), 3);
+  EXPECT_EQ(table.column_count(), 4);
+  EXPECT_EQ(table.column_name(1), "Temperature: heating [°C]");
+  EXPECT_EQ(table.column_name(3), "");  // the trailing delimiter's empty cell
+  EXPECT_EQ(table.cell(0, 0), "1");
+  EXPECT_EQ(table.cell(1, 1), "20,5");
+  EXPECT_EQ(table.cell(0, 2), "");
+  EXPECT_EQ(table.cell(1, 2), "");   // beyond the row's cells
+  EXPECT_EQ(table.cell(2, 0), "");   // empty line
+  EXPECT_EQ(table.cell(3, 0), "");   // beyond the table
+  EXPECT_EQ(table.cell(-1, 0), "");
+  EXPECT_EQ(table.cell(0, -1), "");
+
+  table.set_has_column_names(false);  // the same lines seen without a column-name line
+  EXPECT_EQ(table.row_count(), 4);
+  EXPECT_EQ(table.cell(0, 0), "Hour");
+  EXPECT_EQ(table.column_name(0), "");
+  EXPECT_FALSE(table.set_column_name(0, "x"));
+}
+
+TEST(CsvTable, SetCellGrowsRowsAndCellsAndChangesCellsInPlace) {
+  CsvTable table;
+  EXPECT_TRUE(table.set_cell(2, 3, "x"));
+  EXPECT_EQ(table.save_text(), "\r\n\r\n;;;x\r\n");
+  EXPECT_EQ(table.row_count(), 3);
+
+  table.load_text("a;bb;ccc;d\n");
+  ASSERT_TRUE(table.set_cell(0, 1, "longer text"));
+  ASSERT_TRUE(table.set_cell(0, 2, ""));
+  ASSERT_TRUE(table.set_cell(0, 0, "A"));
+  EXPECT_EQ(table.cell(0, 3), "d");
+  ASSERT_TRUE(table.set_cell(0, 5, "f"));
+  ASSERT_TRUE(table.set_cell(1, 0, "new"));
+  EXPECT_EQ(table.save_text(), "A;longer text;;d;;f\nnew\n");  // added lines take the file's LF
+
+  EXPECT_FALSE(table.set_cell(-1, 0, "x"));
+  EXPECT_FALSE(table.set_cell(0, -1, "x"));
+}
+
+TEST(CsvTable, LineWithoutFinalLineEndGetsOneWhenRowsFollow) {
+  CsvTable table;
+  table.load_text("a;b\r\nc;d");
+  ASSERT_TRUE(table.set_cell(2, 0, "e"));
+  EXPECT_EQ(table.save_text(), "a;b\r\nc;d\r\ne\r\n");
+}
+
+TEST(CsvTable, CellsWithDelimiterQuoteOrLineBreakSurviveSaveAndLoad) {
+  const std::vector<std::string> values = {"a;b", "\"quoted\"", "two\r\nlines", "line\nfeed",
+                                           "in\"side", "", " spaced ", "cr\r"};
+  CsvTable table;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ASSERT_TRUE(table.set_cell(static_cast<int>(i), 1, values[i]));
+  }
+  CsvTable loaded;
+  loaded.load_text(table.save_text());
+  EXPECT_EQ(loaded.row_count(), static_cast<int>(values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(loaded.cell(static_cast<int>(i), 1), values[i]);
+    EXPECT_EQ(loaded.cell(static_cast<int>(i), 0), "");
+  }
+}
+
+TEST(CsvTable, ChangingTheDelimiterRewritesTheCells) {
+  CsvTable table;
+  table.load_text("a;\"b,c\";d\r\n");
+  table.set_delimiter(',');
+  EXPECT_EQ(table.cell(0, 1), "b,c");
+  EXPECT_EQ(table.save_text(), "a,\"b,c\",d\r\n");
+  table.set_delimiter(';');
+  table.load_text("x,y\r\n");
+  EXPECT_EQ(table.cell(0, 0), "x,y");
+}
+
+TEST(CsvTable, DeleteRow) {
+  CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text("h\r\n0\r\n1\r\n2\r\n");
+  ASSERT_TRUE(table.delete_row(1));
+  EXPECT_EQ(table.save_text(), "h\r\n0\r\n2\r\n");
+  EXPECT_FALSE(table.delete_row(2));
+  EXPECT_FALSE(table.delete_row(-1));
+  ASSERT_TRUE(table.delete_row(0));
+  ASSERT_TRUE(table.delete_row(0));
+  EXPECT_EQ(table.row_count(), 0);
+  EXPECT_EQ(table.save_text(), "h\r\n");
+}
+
+TEST(CsvTable, LinesLongerThan64KiB) {
+  CsvTable table;
+  const std::string wide(70000, 'w');
+  ASSERT_TRUE(table.set_cell(0, 0, wide));
+  ASSERT_TRUE(table.set_cell(0, 1, "after"));
+  ASSERT_TRUE(table.set_cell(0, 0, "short"));
+  ASSERT_TRUE(table.set_cell(0, 2, wide));
+  EXPECT_EQ(table.cell(0, 1), "after");
+  EXPECT_EQ(table.cell(0, 2), wide);
+  CsvTable loaded;
+  loaded.load_text("x;" + wide + ";y\r\n");
+  EXPECT_EQ(loaded.cell(0, 1), wide);
+  EXPECT_EQ(loaded.cell(0, 2), "y");
+}
+
+// The zone file as the main program creates it, a producer's column, and the calculation's result
+// block written below the input block with three unwritten rows between them.
+TEST(CsvTable, HourlyZoneFileOnDisk) {
+  TempFolder folder;
+  const fs::path path = folder.path() / "Dum_HodinovaData_Zona07.csv";
+  {
+    CsvTable table;
+    table.set_has_column_names(true);
+    for (int c = 0; c < 69; ++c) {
+      ASSERT_TRUE(table.set_column_name(c, c == 0 ? "Hour" : "Col " + std::to_string(c)));
+    }
+    for (int h = 1; h <= 8760; ++h) ASSERT_TRUE(table.set_cell(h - 1, 0, std::to_string(h)));
+    ASSERT_TRUE(table.save_file(path));
+  }
+  const std::string created = read_bytes(path);
+  const auto lines = split_lines(created, "\r\n");
+  ASSERT_EQ(lines.size(), 8761U);
+  EXPECT_EQ(lines[0].substr(0, 10), "Hour;Col 1");
+  EXPECT_EQ(lines[1], "1");
+  EXPECT_EQ(lines[8760], "8760");
+
+  CsvTable producer;
+  producer.set_has_column_names(true);
+  ASSERT_TRUE(producer.load_file(path));
+  ASSERT_EQ(producer.row_count(), 8760);
+  for (int r = 0; r < 8760; ++r) ASSERT_TRUE(producer.set_cell(r, 3, "0,5"));
+  ASSERT_TRUE(producer.save_file(path));
+  const std::string produced = read_bytes(path);
+
+  CsvTable calc;
+  calc.set_has_column_names(true);
+  ASSERT_TRUE(calc.load_file(path));
+  EXPECT_EQ(calc.cell(8759, 0), "8760");
+  EXPECT_EQ(calc.cell(8759, 3), "0,5");
+  EXPECT_EQ(calc.cell(8759, 2), "");
+  ASSERT_TRUE(calc.set_cell(8763, 0, "Hour"));
+  for (int h = 1; h <= 8760; ++h) ASSERT_TRUE(calc.set_cell(8763 + h, 0, std::to_string(h)));
+  ASSERT_TRUE(calc.save_file(path));
+
+  CsvTable reader;
+  reader.set_has_column_names(true);
+  ASSERT_TRUE(reader.load_file(path));
+  EXPECT_EQ(reader.row_count(), 8763 + 8761);
+  EXPECT_EQ(reader.cell(8761, 0), "");
+  EXPECT_EQ(reader.cell(8763, 0), "Hour");
+  EXPECT_EQ(reader.cell(8763 + 8760, 0), "8760");
+  // Cutting the result blocks off gives back the file the producer saved.
+  while (reader.row_count() > 8760) ASSERT_TRUE(reader.delete_row(8760));
+  EXPECT_EQ(reader.save_text(), produced);
+}
+
+TEST(CsvTable, FileErrorsLeaveTheTableAsItWas) {
+  TempFolder folder;
+  CsvTable table;
+  table.load_text("kept\r\n");
+  EXPECT_FALSE(table.load_file(folder.path() / "missing.csv"));
+  EXPECT_FALSE(table.load_file(folder.path()));
+  EXPECT_EQ(table.cell(0, 0), "kept");
+  EXPECT_FALSE(table.save_file(folder.path() / "no such folder" / "x.csv"));
+  EXPECT_FALSE(table.save_file(folder.path()));
+  ASSERT_TRUE(table.save_file(folder.path() / "x.csv"));
+  EXPECT_EQ(read_bytes(folder.path() / "x.csv"), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace platform::csv
