@@ -2,6 +2,7 @@
 // drawing yields and what a picture box paints from a file or the clipboard.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

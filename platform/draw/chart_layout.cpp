@@ -1,0 +1,251 @@
+// chart_layout.cpp: the chart's layout and drawing in canvas pixels.
+#include "platform/draw/chart_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+namespace platform::draw {
+namespace {
+
+constexpr double kMargin = 8;
+constexpr double kSwatch = 10;
+constexpr Color kBlack = rgb(0, 0, 0);
+constexpr Color kGrid = rgb(192, 192, 192);
+
+struct Rect {
+  double left, top, right, bottom;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+
+std::string numberText(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", v);
+  return buffer;
+}
+
+Color darker(Color c) { return rgb(red(c) * 2 / 3, green(c) * 2 / 3, blue(c) * 2 / 3); }
+
+void printAt(Canvas& canvas, double x, double y, const std::string& text) {
+  canvas.setCurrentX(x);
+  canvas.setCurrentY(y);
+  canvas.print(text);
+}
+
+void useLabelFont(Canvas& canvas) {
+  canvas.setFontName("Arial");
+  canvas.setFontSize(8);
+  canvas.setFontBold(false);
+  canvas.setForeColor(kBlack);
+}
+
+// --- hatching ---------------------------------------------------------------------------------
+
+void hatchRect(Canvas& canvas, Rect r, const SeriesStyle& style) {
+  Hatch h = hatchFor(style);
+  if (h.directions == 0 || r.width() < 1 || r.height() < 1) return;
+  Color c = style.patternColor;
+  const double s = h.spacing;
+  if (h.directions & 1)
+    for (double y = r.top + s; y < r.bottom; y += s) canvas.line(r.left, y, r.right, y, c);
+  if (h.directions & 2)
+    for (double x = r.left + s; x < r.right; x += s) canvas.line(x, r.top, x, r.bottom, c);
+  if (h.directions & 4)  // rising: x + y = k
+    for (double k = r.left + r.top + s; k < r.right + r.bottom; k += s) {
+      double xa = std::max(r.left, k - r.bottom), xb = std::min(r.right, k - r.top);
+      if (xa <= xb) canvas.line(xa, k - xa, xb, k - xb, c);
+    }
+  if (h.directions & 8)  // falling: x - y = k
+    for (double k = r.left - r.bottom + s; k < r.right - r.top; k += s) {
+      double xa = std::max(r.left, k + r.top), xb = std::min(r.right, k + r.bottom);
+      if (xa <= xb) canvas.line(xa, xa - k, xb, xb - k, c);
+    }
+}
+
+Color edgeColor(const SeriesStyle& style) {
+  return style.outlineStyle != 0 ? style.outlineColor : style.fillColor;
+}
+
+void styledBox(Canvas& canvas, Rect r, const SeriesStyle& style) {
+  canvas.fillBox(r.left, r.top, r.right, r.bottom, style.fillColor);
+  hatchRect(canvas, r, style);
+  canvas.setFillStyle(FillStyle::Transparent);
+  canvas.box(r.left, r.top, r.right, r.bottom, edgeColor(style));
+}
+
+// --- frame: title, footnote, legend -------------------------------------------------------------
+
+Rect drawTitle(const Chart& chart, Canvas& canvas, Rect area) {
+  if (chart.titleText().empty()) return area;
+  const ChartFont& f = chart.titleFont();
+  canvas.setFontName(f.name);
+  canvas.setFontSize(f.size);
+  canvas.setFontBold((f.style & 1) != 0);
+  canvas.setForeColor(f.color);
+  double w = canvas.textWidth(chart.titleText());
+  printAt(canvas, area.left + (area.width() - w) / 2, area.top, chart.titleText());
+  area.top += canvas.textHeight(chart.titleText()) + kMargin;
+  useLabelFont(canvas);
+  return area;
+}
+
+Rect drawFootnote(const Chart& chart, Canvas& canvas, Rect area) {
+  if (chart.footnoteText().empty()) return area;
+  double h = canvas.textHeight(chart.footnoteText());
+  printAt(canvas, area.left, area.bottom - h, chart.footnoteText());
+  area.bottom -= h + kMargin / 2;
+  return area;
+}
+
+Rect drawLegend(const Chart& chart, Canvas& canvas, Rect area) {
+  if (!chart.showLegend()) return area;
+  double labelWidth = 0;
+  for (int s = 1; s <= chart.seriesCount(); ++s)
+    labelWidth = std::max(labelWidth, canvas.textWidth(chart.seriesLabel(s)));
+  double lineH = std::max(canvas.textHeight("A"), kSwatch) + 4;
+  double left = area.right - (kSwatch + 4 + labelWidth);
+  double top = area.top + (area.height() - lineH * chart.seriesCount()) / 2;
+  for (int s = 1; s <= chart.seriesCount(); ++s) {
+    double y = top + (s - 1) * lineH;
+    styledBox(canvas, {left, y, left + kSwatch, y + kSwatch}, chart.seriesStyle(s));
+    printAt(canvas, left + kSwatch + 4, y + (kSwatch - canvas.textHeight("A")) / 2, chart.seriesLabel(s));
+  }
+  area.right = left - kMargin;
+  return area;
+}
+
+// --- bars ---------------------------------------------------------------------------------------
+
+struct ValueRange {
+  double low, high, step;
+};
+
+ValueRange niceRange(const Chart& chart) {
+  double low = 0, high = 0;
+  for (int s = 1; s <= chart.seriesCount(); ++s)
+    for (int p = 1; p <= chart.pointCount(); ++p) {
+      low = std::min(low, chart.value(s, p));
+      high = std::max(high, chart.value(s, p));
+    }
+  if (high - low <= 0) high = low + 1;
+  double raw = (high - low) / 5;
+  double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = magnitude;
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (m * magnitude >= raw) {
+      step = m * magnitude;
+      break;
+    }
+  return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
+  double th = canvas.textHeight("A");
+  if (!chart.valueAxisTitle().empty()) {
+    printAt(canvas, area.left, area.top, chart.valueAxisTitle());
+    area.top += th + kMargin / 2;
+  }
+  if (!chart.categoryAxisTitle().empty()) {
+    double w = canvas.textWidth(chart.categoryAxisTitle());
+    printAt(canvas, area.left + (area.width() - w) / 2, area.bottom - th, chart.categoryAxisTitle());
+    area.bottom -= th + kMargin / 2;
+  }
+  area.bottom -= th + 2;  // category labels
+  ValueRange range = niceRange(chart);
+  double labelWidth = 0;
+  for (double v = range.low; v <= range.high + range.step / 2; v += range.step)
+    labelWidth = std::max(labelWidth, canvas.textWidth(numberText(v)));
+  Rect plot{area.left + labelWidth + 4, area.top + th / 2, area.right, area.bottom};
+  if (plot.width() < 2 || plot.height() < 2) return;
+  auto yOf = [&](double v) { return plot.bottom - (v - range.low) / (range.high - range.low) * plot.height(); };
+
+  for (double v = range.low; v <= range.high + range.step / 2; v += range.step) {
+    canvas.line(plot.left, yOf(v), plot.right, yOf(v), kGrid);
+    std::string text = numberText(std::abs(v) < range.step / 1e6 ? 0.0 : v);
+    printAt(canvas, plot.left - 4 - canvas.textWidth(text), yOf(v) - th / 2, text);
+  }
+  int points = chart.pointCount(), series = chart.seriesCount();
+  double groupWidth = plot.width() / points;
+  double barWidth = groupWidth * 0.7 / series;
+  double depth = chart.is3d() ? std::min(barWidth / 2, 8.0) : 0;
+  for (int p = 1; p <= points; ++p) {
+    double groupLeft = plot.left + (p - 1) * groupWidth;
+    std::string label = chart.pointLabel(p);
+    printAt(canvas, groupLeft + (groupWidth - canvas.textWidth(label)) / 2, plot.bottom + 2, label);
+    for (int s = 1; s <= series; ++s) {
+      SeriesStyle style = chart.seriesStyle(s);
+      double x = groupLeft + groupWidth * 0.15 + (s - 1) * barWidth;
+      double v = chart.value(s, p);
+      Rect bar{x, std::min(yOf(v), yOf(0)), x + barWidth - depth, std::max(yOf(v), yOf(0))};
+      if (depth > 0)
+        canvas.fillBox(bar.left + depth, bar.top - depth, bar.right + depth, bar.bottom - depth,
+                       darker(style.fillColor));
+      styledBox(canvas, bar, style);
+    }
+  }
+  canvas.line(plot.left, plot.top, plot.left, plot.bottom, kBlack);
+  canvas.line(plot.left, yOf(0), plot.right, yOf(0), kBlack);
+}
+
+// --- pies ---------------------------------------------------------------------------------------
+
+void drawPies(const Chart& chart, Canvas& canvas, Rect area) {
+  int points = chart.pointCount();
+  double regionWidth = area.width() / points;
+  for (int p = 1; p <= points; ++p) {
+    double total = 0;
+    for (int s = 1; s <= chart.seriesCount(); ++s) total += std::abs(chart.value(s, p));
+    if (total <= 0) continue;
+    double cx = area.left + (p - 0.5) * regionWidth, cy = area.top + area.height() / 2;
+    double r = std::min(regionWidth, area.height()) / 2 * 0.85;
+    double angle = 0;
+    canvas.setFillStyle(FillStyle::Solid);
+    for (int s = 1; s <= chart.seriesCount(); ++s) {
+      double share = std::abs(chart.value(s, p)) / total * 2 * std::numbers::pi;
+      if (share <= 0) continue;
+      SeriesStyle style = chart.seriesStyle(s);
+      canvas.setFillColor(style.fillColor);
+      if (share >= 2 * std::numbers::pi - 1e-9) canvas.circle(cx, cy, r, edgeColor(style));
+      else canvas.sector(cx, cy, r, edgeColor(style), angle, angle + share);
+      angle += share;
+    }
+    canvas.setFillStyle(FillStyle::Transparent);
+  }
+}
+
+}  // namespace
+
+Hatch hatchFor(const SeriesStyle& style) {
+  if (style.fillStyle == 1 || style.pattern == 0) return {};
+  switch (style.pattern) {
+    case 3: return {1, 4};
+    case 6: return {2, 4};
+    case 11: return {4, 5};
+    case 12: return {8, 5};
+    case 14: return {1 | 2, 5};
+    case 15: return {4 | 8, 6};
+    case 17: return {4, 3};
+    default: return {1 + style.pattern % 15, 4 + (style.pattern / 15) % 3};
+  }
+}
+
+void drawChart(const Chart& chart, Canvas& canvas) {
+  canvas.setScaleMode(ScaleMode::Pixels);
+  canvas.cls();
+  canvas.setDrawWidth(1);
+  canvas.setFillStyle(FillStyle::Transparent);
+  useLabelFont(canvas);
+  PixelSize size = canvas.pixelSize();
+  Rect area{kMargin, kMargin, size.width - kMargin, size.height - kMargin};
+  area = drawTitle(chart, canvas, area);
+  area = drawFootnote(chart, canvas, area);
+  area = drawLegend(chart, canvas, area);
+  if (area.width() < 4 || area.height() < 4) return;
+  if (chart.chartType() == ChartType::Pie2d) drawPies(chart, canvas, area);
+  else drawBars(chart, canvas, area);
+}
+
+}  // namespace platform::draw
