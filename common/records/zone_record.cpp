@@ -1,5 +1,6 @@
 // zone_record.cpp: the record-level rules of ZoneRecord: Byte access, the device shares kept equal over
-// the months, the test of a ventilation device in place, and the record of a blank zone.
+// the months, the test of a ventilation device in place, and the record of a blank zone (the values the
+// zone page's cleared controls gather into, control by control).
 #include "common/records/zone_record.h"
 
 #include <algorithm>
@@ -30,6 +31,87 @@ void copy_reserved(const ZoneRecord& from, ZoneRecord& to) {
     const auto src = from.bytes().subspan(f.offset, f.bytes());
     std::copy(src.begin(), src.end(), to.mutable_bytes().begin() + static_cast<std::ptrdiff_t>(f.offset));
   }
+}
+
+void set_all(ZoneRecord& r, ZoneRecord::F32 field, float value) {
+  for (std::size_t i = 0; i < field.field().count; ++i) r.set_f32(field, value, i);
+}
+
+void set_all_bytes(ZoneRecord& r, ZoneRecord::Raw field, std::uint8_t value) {
+  for (auto& b : r.raw(field)) b = static_cast<char>(value);
+}
+
+// System 1 covers the whole need, in the year and in every month; systems 2 and 3 nothing.
+void set_first_system_covers_all(ZoneRecord& r, ZoneRecord::F32 shares) {
+  for (std::size_t m = 0; m < kMonthsWithAnnual; ++m) r.set_f32(shares, 100.0f, at_system(0, m));
+}
+
+constexpr auto kPumpsCountedUncontrolled = static_cast<std::uint8_t>(PumpType::CountedUncontrolled);
+
+void set_basic_defaults(ZoneRecord& r) {
+  set_byte_value(r, "Zahrnout", 1);
+  set_byte_value(r, "Vytapeni", 1);  // heated, neither cooled, humidified nor dehumidified
+  set_byte_value(r, "SpotrebiceJenZisky", 1);
+  r.set_f32("osv_ProvozBezVent", 100.0f);
+  r.set_f32("PodilVyuzitiZisku", 100.0f);
+  r.set_f32("tv_TStudene", 10.0f);
+  r.set_f32("tv_TTeple", 55.0f);
+  set_byte_value(r, "VlhTrida", 5);  // "nedefinována (volné zadání produkce vodní páry)"
+  set_byte_value(r, "VazbyPriblizne", 1);
+  r.set_f32("DeltaU", 0.05f);
+  set_byte_value(r, "KapacitaNaM2", 1);
+  r.set_f32("VnitrniKapacita", 165.0f);
+  r.set_f32("n50", 1.5f);
+  r.set_f32("q50", 1.5f);
+  set_byte_value(r, "PricneProvetravani", 1);
+}
+
+void set_heating_defaults(ZoneRecord& r) {
+  set_first_system_covers_all(r, "vyt_PodilSoustavy");
+  set_all(r, "vyt_Distribuce", 90.0f);
+  set_all(r, "vyt_Sdileni", 88.0f);
+  set_all_bytes(r, "vyt_TypCerpadel", kPumpsCountedUncontrolled);
+  r.set_f32("vyt_TPrivodu", 40.0f);
+  r.set_f32("vyt_Recirkulace", 100.0f);
+}
+
+void set_humidity_defaults(ZoneRecord& r) {
+  r.set_f32("hum_UcinnostDistribuce", 90.0f);
+  r.set_f32("dehum_UcinnostDistribuce", 90.0f);
+}
+
+void set_hot_water_defaults(ZoneRecord& r) {
+  set_first_system_covers_all(r, "tv_PodilSoustavy");
+  set_all_bytes(r, "tv_TypCerpadel", kPumpsCountedUncontrolled);
+  set_all(r, "tv_nadrz_MernaZtrata_ref", 7.0f);
+}
+
+void set_cooling_defaults(ZoneRecord& r) {
+  set_first_system_covers_all(r, "chl_PodilSoustavy");
+  set_all(r, "chl_Distribuce", 95.0f);
+  set_all(r, "chl_Sdileni", 100.0f);
+  set_all_bytes(r, "chl_TypCerpadel", kPumpsCountedUncontrolled);
+  r.set_f32("chl_TPrivodu", 18.0f);
+  r.set_f32("chl_Recirkulace", 100.0f);
+}
+
+// Photovoltaics and collectors, the storage of unused energy, the uses of produced energy and waste heat.
+void set_production_defaults(ZoneRecord& r) {
+  set_byte_value(r, "sk_TypCerpadel", kPumpsCountedUncontrolled);
+  set_all(r, "fv_Parametr5", 1.0f);
+  set_all(r, "sk_Parametr6", 1.0f);
+  r.set_f32("fv_bat_HloubkaVybiti", 80.0f);
+  r.set_i16("fv_bat_Pocet", 1);
+  r.set_f32("fv_bat_ZtrataKonverzeACDC", 10.0f);
+  r.set_f32("fv_bat_ZtrataDobijeni", 10.0f);
+  r.set_f32("fv_bat_ZtrataKonverzeDCAC", 10.0f);
+  r.set_f32("fv_TepKapacitaZasobniku", 1.0f);
+  r.set_f32("fv_UcinnostOhrevuTV", 90.0f);
+  r.set_f32("sk_TepKapacitaZasobniku", 1.0f);
+  set_byte_value(r, "fv_ZpusobVyuziti", 1);     // "vyrobená elektřina je dodávána do veřejné sítě"
+  set_byte_value(r, "sk_PouzitiKolektoru", 1);  // "jen na přípravu teplé vody"
+  set_all(r, "sk_PodilTV", 100.0f);
+  r.set_f32("UcinnostPremenyOdpTepla", 90.0f);
 }
 
 }  // namespace
@@ -63,10 +145,12 @@ ZoneRecord new_zone_record() {
   ZoneRecord r;
   blank_texts(r);
   r.set_text("Verze", kZoneRecordVersion);
-  set_byte_value(r, "Zahrnout", 1);
-  set_byte_value(r, "SpotrebiceJenZisky", 1);
-  r.set_f32("PodilVyuzitiZisku", 100.0f);
-  r.set_f32("osv_ProvozBezVent", 100.0f);
+  set_basic_defaults(r);
+  set_heating_defaults(r);
+  set_humidity_defaults(r);
+  set_hot_water_defaults(r);
+  set_cooling_defaults(r);
+  set_production_defaults(r);
   return r;
 }
 

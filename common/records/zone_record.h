@@ -445,9 +445,11 @@ void set_device_share(ZoneRecord& r, ZoneRecord::F32 field, std::size_t device, 
 // count one: a name that is not blank, an annual supply or extract share above 0 and a type code 0..3.
 [[nodiscard]] bool is_ventilation_device(const ZoneRecord& r, std::size_t device);
 
-// The record of a blank zone: the version tag, blank texts, the zone included, appliances counting only
-// as gains, a gain utilisation and an operating time without exhaust fans of 100 %, everything else 0.
-// The reserved blocks are zero bytes.
+// The record of a blank zone, as the zone page stores one from its cleared controls: blank texts; the
+// zone included, residential, heated, naturally ventilated; system 1 of heating, hot water and cooling
+// covering 100 % in every month with the usual efficiencies; no tanks, devices, sources, photovoltaics
+// or collectors; the other defaults of the page (DeltaU 0.05, heat capacity 165 kJ/(m²·K), n50 and q50
+// 1.5, water at 10 and 55 °C ...). Numbers the page leaves empty are 0, the reserved blocks zero bytes.
 [[nodiscard]] ZoneRecord new_zone_record();
 
 // As above, but the reserved blocks carry the bytes of `buffer` (the record the page showed before),
