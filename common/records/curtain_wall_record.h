@@ -4,6 +4,7 @@
 // picked; the calculation module writes the result fields from offset 642 on.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
