@@ -1,0 +1,27 @@
+// atomic_file.h: replacing a small file so that a crash at any moment leaves either the old or the
+// new content, and a lock that makes read-modify-write cycles of several processes take turns.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform::settings {
+
+// Writes the content to a temporary file beside the target, flushes it to disk and renames it over
+// the target (then flushes the folder). False when any step fails; the target is then untouched.
+[[nodiscard]] bool replace_file_atomically(const std::filesystem::path& target, std::string_view content);
+
+// An exclusive advisory lock on a lock file (created when missing), held until destruction.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& lock_file);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  [[nodiscard]] bool locked() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace platform::settings
