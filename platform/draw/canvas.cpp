@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace platform::draw {
 namespace {
@@ -63,8 +64,8 @@ void Canvas::applyFixedMode(ScaleMode mode) {
   mode_ = mode;
   left_ = 0;
   top_ = 0;
-  width_ = std::max(size_.width, 1) * unit;
-  height_ = std::max(size_.height, 1) * unit;
+  width_ = innerWidth() * unit;
+  height_ = innerHeight() * unit;
 }
 
 void Canvas::scale(double left, double top, double width, double height) {
@@ -89,10 +90,10 @@ void Canvas::setScaleTop(double v) { scale(left_, v, width_, height_); }
 void Canvas::setScaleWidth(double v) { scale(left_, top_, v, height_); }
 void Canvas::setScaleHeight(double v) { scale(left_, top_, width_, v); }
 
-double Canvas::toPixelsX(double x) const { return (x - left_) * size_.width / width_; }
-double Canvas::toPixelsY(double y) const { return (y - top_) * size_.height / height_; }
-double Canvas::fromPixelsX(double px) const { return left_ + px * width_ / size_.width; }
-double Canvas::fromPixelsY(double py) const { return top_ + py * height_ / size_.height; }
+double Canvas::toPixelsX(double x) const { return widthToPixels(x - left_); }
+double Canvas::toPixelsY(double y) const { return heightToPixels(y - top_); }
+double Canvas::fromPixelsX(double px) const { return left_ + widthFromPixels(px); }
+double Canvas::fromPixelsY(double py) const { return top_ + heightFromPixels(py); }
 PointPx Canvas::toPixels(double x, double y) const { return {toPixelsX(x), toPixelsY(y)}; }
 
 // --- state ----------------------------------------------------------------------------------
@@ -130,8 +131,8 @@ void Canvas::cls() {
     record(PictureOp{picture_, {0, 0},
                      {static_cast<double>(picture_->width()), static_cast<double>(picture_->height())}});
   }
-  currentX_ = left_;
-  currentY_ = top_;
+  currentX_ = 0;  // the platform resets the position to 0, not to the scale origin
+  currentY_ = 0;
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Color color) {

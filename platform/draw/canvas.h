@@ -67,10 +67,10 @@ class Canvas {
   double toPixelsY(double y) const;
   double fromPixelsX(double px) const;
   double fromPixelsY(double py) const;
-  double widthToPixels(double w) const { return w * size_.width / width_; }
-  double heightToPixels(double h) const { return h * size_.height / height_; }
-  double widthFromPixels(double px) const { return px * width_ / size_.width; }
-  double heightFromPixels(double py) const { return py * height_ / size_.height; }
+  double widthToPixels(double w) const { return w * innerWidth() / width_; }
+  double heightToPixels(double h) const { return h * innerHeight() / height_; }
+  double widthFromPixels(double px) const { return px * width_ / innerWidth(); }
+  double heightFromPixels(double py) const { return py * height_ / innerHeight(); }
 
   // --- state ----------------------------------------------------------------------------------
   double currentX() const { return currentX_; }
@@ -106,7 +106,7 @@ class Canvas {
   double fontEmPixels() const { return emPixels_; }
 
   // --- drawing (positions in the current scale) -----------------------------------------------
-  // Clears to the background colour (and picture); the current position goes to the scale origin.
+  // Clears to the background colour (and picture); the current position goes to (0, 0).
   void cls();
   // Pen of drawWidth; the current position moves to (x2, y2).
   void line(double x1, double y1, double x2, double y2, Color color);
@@ -139,6 +139,9 @@ class Canvas {
   const DisplayList& displayList() const { return list_; }
 
  private:
+  // The inner area for scale arithmetic; an empty area counts as one pixel so nothing divides by 0.
+  double innerWidth() const { return size_.width > 0 ? size_.width : 1; }
+  double innerHeight() const { return size_.height > 0 ? size_.height : 1; }
   void record(DrawOp op);
   std::optional<Color> closedFill() const;
   void applyFixedMode(ScaleMode mode);

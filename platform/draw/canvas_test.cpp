@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace platform::draw {
@@ -75,11 +76,22 @@ TEST(CanvasScale, DefaultIsTwipsAndResizingKeepsAUserScale) {
   canvas.setPixelSize({100, 100});
   EXPECT_DOUBLE_EQ(canvas.scaleWidth(), 1500);
 
+  canvas.setPixelSize({0, 0});  // an empty area must not make positions infinite
+  EXPECT_TRUE(std::isfinite(canvas.toPixelsX(10)) && std::isfinite(canvas.fromPixelsY(10)));
+  canvas.setPixelSize({100, 100});
+
   canvas.scale(0, 0, 0, 600);  // a zero extent is refused
   EXPECT_EQ(canvas.scaleMode(), ScaleMode::Twips);
   canvas.setScaleWidth(1000);  // one property switches to a user scale
   EXPECT_EQ(canvas.scaleMode(), ScaleMode::User);
   EXPECT_DOUBLE_EQ(canvas.scaleHeight(), 1500);
+}
+
+TEST(CanvasPicture, HimetricSizeOfAPictureInTwips) {
+  // 516 px at 96 dpi: 13,652.5 HiMetric, 7,740 twips (15 twips per pixel).
+  EXPECT_DOUBLE_EQ(himetricFromPixels(516, 96), 13652.5);
+  EXPECT_NEAR(twipsFromHimetric(himetricFromPixels(516, 96)), 7740, 1e-9);
+  EXPECT_NEAR(twipsFromHimetric(himetricFromPixels(300, 300)), 1440, 1e-9);
 }
 
 TEST(CanvasFont, SizeReadsBackAsWholePixelsAtTheCanvasDpi) {

@@ -76,6 +76,15 @@ void styledBox(Canvas& canvas, Rect r, const SeriesStyle& style) {
   canvas.box(r.left, r.top, r.right, r.bottom, edgeColor(style));
 }
 
+// The top and right faces of a 3D bar: parallelograms going back up and to the right, drawn as
+// one-pixel strokes, the right face darker.
+void drawDepthFaces(Canvas& canvas, Rect bar, double depth, Color fill) {
+  for (double k = 1; k <= depth; ++k) {
+    canvas.line(bar.left + k, bar.top - k, bar.right + k, bar.top - k, fill);
+    canvas.line(bar.right + k, bar.top - k, bar.right + k, bar.bottom - k, darker(fill));
+  }
+}
+
 // --- frame: title, footnote, legend -------------------------------------------------------------
 
 Rect drawTitle(const Chart& chart, Canvas& canvas, Rect area) {
@@ -180,9 +189,7 @@ void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
       double x = groupLeft + groupWidth * 0.15 + (s - 1) * barWidth;
       double v = chart.value(s, p);
       Rect bar{x, std::min(yOf(v), yOf(0)), x + barWidth - depth, std::max(yOf(v), yOf(0))};
-      if (depth > 0)
-        canvas.fillBox(bar.left + depth, bar.top - depth, bar.right + depth, bar.bottom - depth,
-                       darker(style.fillColor));
+      drawDepthFaces(canvas, bar, depth, style.fillColor);
       styledBox(canvas, bar, style);
     }
   }

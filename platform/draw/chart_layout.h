@@ -1,7 +1,8 @@
 // chart_layout.h: draws a chart model onto a canvas: title at the top, footnote at the bottom,
 // legend at the right, the plot in the rest. Bars are grouped by data point with one bar per
-// series (3D bars get a darker depth face behind them); a pie chart draws one pie per data point
-// with one slice per series. Patterned fills become hatch lines in the pattern colour.
+// series (3D bars get a top face and a darker right face going back); a pie chart draws one pie
+// per data point with one slice per series. Patterned fills become hatch lines in the pattern
+// colour on bars and legend swatches; pie slices are filled plain.
 #pragma once
 
 #include "platform/draw/canvas.h"

@@ -122,7 +122,9 @@ TEST(ChartLayout, BarChartDrawsOneBarPerSeriesAndPointPlusLegendSwatches) {
 
   chart.setChartType(ChartType::Bar3d);
   drawChart(chart, canvas);
-  EXPECT_EQ(boxesFilledWith(canvas, rgb(170, 0, 0)), 3u);  // depth faces, darker
+  size_t darkStrokes = 0;  // right faces of the red bars, darker
+  for (const LineOp& l : opsOf<LineOp>(canvas)) darkStrokes += l.color == rgb(170, 0, 0);
+  EXPECT_GT(darkStrokes, 3u);
 }
 
 TEST(ChartLayout, PieSlicesShareTheTurnInSeriesOrder) {

@@ -16,6 +16,11 @@ struct PixelSize {
   friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
+// A picture's size in HiMetric units (1/100 mm) from its pixels and resolution, and HiMetric in
+// twips: what a picture reports as its width and height before it is painted stretched.
+constexpr double himetricFromPixels(double pixels, double dpi) { return pixels * 2540.0 / dpi; }
+constexpr double twipsFromHimetric(double himetric) { return himetric * 1440.0 / 2540.0; }
+
 class Image {
  public:
   Image() = default;
