@@ -1,0 +1,126 @@
+#include "common/records/usage_profile_record.h"
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace common::records {
+namespace {
+
+using L = UsageProfileRecordLayout;
+
+// The twelve quantities with their day-course and monthly defaults of a new profile.
+struct QuantityDefaults {
+  std::string_view name;
+  EntryMethod method;
+  float course;  // every value of every day type (hot water: the three ordinary day types only)
+};
+constexpr std::array<QuantityDefaults, 12> kQuantities = {{
+    {"Occupancy", EntryMethod::Hourly, 70.0f},
+    {"HeatingSetpoint", EntryMethod::Hourly, 20.0f},
+    {"CoolingSetpoint", EntryMethod::None, 26.0f},
+    {"NaturalVentilation", EntryMethod::Hourly, 0.5f},
+    {"ForcedVentilation", EntryMethod::Hourly, 0.0f},
+    {"PersonGains", EntryMethod::Hourly, 0.0f},
+    {"ApplianceGains", EntryMethod::Hourly, 0.0f},
+    {"Lighting", EntryMethod::Hourly, 0.0f},
+    {"MoistureProduction", EntryMethod::Hourly, 0.0f},
+    {"HotWater", EntryMethod::Hourly, 100.0f},
+    {"MinHumidity", EntryMethod::None, 0.0f},
+    {"MaxHumidity", EntryMethod::None, 100.0f},
+}};
+
+// Fields addressed by names composed at run time (quantity + member); a name the layout lacks is a
+// mistake in this file, caught by the tests.
+const Field& field(std::string_view quantity, std::string_view member) {
+  const std::string name = std::string(quantity) + "." + std::string(member);
+  const std::size_t i = find_field(L::kFields, name);
+  if (i == std::size(L::kFields)) throw std::logic_error("no usage profile field " + name);
+  return L::kFields[i];
+}
+
+void fill_singles(UsageProfileRecord& r, const Field& f, float v) {
+  for (std::size_t i = 0; i < f.count; ++i) std::memcpy(r.mutable_bytes().data() + f.offset + 4 * i, &v, 4);
+}
+
+void fill_bytes(UsageProfileRecord& r, const Field& f, unsigned char v) {
+  std::memset(r.mutable_bytes().data() + f.offset, v, f.bytes());
+}
+
+void set_quantity_defaults(UsageProfileRecord& r, const QuantityDefaults& q) {
+  const std::string_view n = q.name;
+  fill_bytes(r, field(n, "Method"), static_cast<unsigned char>(q.method));
+  const bool hot_water = n == "HotWater";  // no draw-off on holiday and extraordinary days
+  for (std::string_view day : {"Weekday", "Saturday", "Sunday"}) fill_singles(r, field(n, day), q.course);
+  for (std::string_view day : {"Holiday", "Special"}) fill_singles(r, field(n, day), hot_water ? 0.0f : q.course);
+  fill_bytes(r, field(n, "HolidayGiven"), 1);
+  fill_bytes(r, field(n, "SpecialGiven"), 0);
+  fill_bytes(r, field(n, "HolidayWeeks"), 0);
+  fill_bytes(r, field(n, "SpecialWeeks"), 0);
+  fill_bytes(r, field(n, "HolidayWeekdays"), 1);
+  fill_bytes(r, field(n, "SpecialWeekdays"), 1);
+  fill_bytes(r, field(n, "OnPublicHolidays"), 1);
+  fill_bytes(r, field(n, "OnSchoolHolidays"), 0);
+  fill_bytes(r, field(n, "HolidayUse"), 0);
+}
+
+void set_monthly_defaults(UsageProfileRecord& r) {
+  constexpr std::array<std::pair<std::string_view, float>, 8> kMonthly = {{
+      {"Occupancy.Monthly", 70.0f},
+      {"Occupancy.MonthlyTimeShare", 100.0f},
+      {"HeatingSetpoint.Monthly", 20.0f},
+      {"CoolingSetpoint.Monthly", 26.0f},
+      {"NaturalVentilation.Monthly", 0.31f},
+      {"ForcedVentilation.MonthlyOperation", 100.0f},
+      {"HotWater.Monthly", 100.0f},
+      {"MaxHumidity.Monthly", 100.0f},
+  }};
+  for (const auto& [name, value] : kMonthly) {
+    const std::size_t dot = name.find('.');
+    fill_singles(r, field(name.substr(0, dot), name.substr(dot + 1)), value);
+  }
+}
+
+}  // namespace
+
+unsigned char profile_byte(const UsageProfileRecord& r, UsageProfileRecord::Raw f, std::size_t i) {
+  const auto block = r.raw(f);
+  if (i >= block.size()) throw std::out_of_range("element index past the end of " + std::string(f.field().name));
+  return static_cast<unsigned char>(block[i]);
+}
+
+void set_profile_byte(UsageProfileRecord& r, UsageProfileRecord::Raw f, unsigned char v, std::size_t i) {
+  const auto block = r.raw(f);
+  if (i >= block.size()) throw std::out_of_range("element index past the end of " + std::string(f.field().name));
+  block[i] = static_cast<char>(v);
+}
+
+UsageProfileRecord new_usage_profile_record() {
+  UsageProfileRecord r;  // other numbers and monthly arrays 0, reserved fields zero bytes
+  r.set_text("VersionTag", kUsageProfileVersionTag);
+  r.set_text("Name", "");
+  r.set_f32("DesignIndoorTemperature", 20.0f);
+  r.set_f32("FloorAreaPerPerson", 40.0f);
+  r.set_f32("HeatPerPerson", 60.0f);
+  r.set_f32("VapourPerPerson", 60.0f);
+  r.set_f32("FreshAirPerPerson", 25.0f);
+  r.set_f32("RequiredIlluminance", 100.0f);
+  set_profile_byte(r, "AreaFactorInIlluminance", 1);
+  r.set_f32("AreaUtilisationFactor", 1.0f);
+  set_profile_byte(r, "AbsenceFromOccupancy", 1);
+  r.set_f32("AbsenceFactor", 0.45f);
+  r.set_f32("CharacteristicRoomIndex", 1.0f);
+  r.set_f32("HotWaterPerPerson", 40.0f);
+  for (const QuantityDefaults& q : kQuantities) set_quantity_defaults(r, q);
+  set_monthly_defaults(r);
+  set_profile_byte(r, "HotWater.AnnualMethod", 1);
+  r.set_f32("NaturalVentilation.RateWithoutPersons", 0.1f);
+  r.set_f32("NaturalVentilation.RateFullOccupancy", 0.4f);
+  r.set_f32("ForcedVentilation.RateOutsideOperation", 0.1f);
+  set_profile_byte(r, "ForcedVentilation.Balanced", 1);
+  set_profile_byte(r, "InflowAtUnderpressure", 1);
+  return r;
+}
+
+}  // namespace common::records

@@ -1,0 +1,112 @@
+#include "common/records/usage_profile_record.h"
+
+#include <gtest/gtest.h>
+
+#include "common/records/record_checks.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/temp_dir.h"
+
+namespace common::records {
+namespace {
+
+TEST(UsageProfileRecord, LayoutAndRoundTrip) {
+  testsupport::TempDir dir;
+  testing::expect_sound_record_type<UsageProfileRecordLayout>(dir.path());
+}
+
+TEST(UsageProfileRecord, DaySchedulesSitWhereTheTableSaysAndNotOverlap) {
+  using L = UsageProfileRecordLayout;
+  // Spot checks of the flattened schedule sets against the record table.
+  const struct {
+    std::string_view name;
+    std::size_t offset;
+  } anchors[] = {{"Occupancy.Weekday", 211},           {"Occupancy.SpecialWeekdays", 824},
+                 {"HeatingSetpoint.HolidayGiven", 1235}, {"ForcedVentilation.Special", 3440},
+                 {"HotWater.HolidayWeeks", 7575},      {"MaxHumidity.SpecialWeekdays", 9143},
+                 {"Reserved3", 10605}};
+  for (const auto& a : anchors) {
+    const std::size_t i = find_field(L::kFields, a.name);
+    ASSERT_LT(i, std::size(L::kFields)) << a.name;
+    EXPECT_EQ(L::kFields[i].offset, a.offset) << a.name;
+  }
+  EXPECT_EQ(UsageProfileRecord::count("Occupancy.Monthly"), 13u);
+  EXPECT_EQ(UsageProfileRecord::count("Occupancy.MonthlyTimeShare"), 12u);
+  EXPECT_EQ(UsageProfileRecord::count("Reserved3"), 49u);
+
+  UsageProfileRecord r;
+  r.set_f32("Occupancy.Weekday", 55.0f, 0);  // index 0 repeats hour 24 and is stored like the others
+  r.set_f32("Occupancy.Weekday", 55.0f, 24);
+  set_profile_byte(r, "Occupancy.HolidayWeeks", 1, 51);  // week 52
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Weekday", 0), 55.0f);
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Saturday", 0), 0.0f);
+  EXPECT_EQ(profile_byte(r, "Occupancy.HolidayWeeks", 51), 1);
+  EXPECT_EQ(profile_byte(r, "Occupancy.HolidayWeekdays", 0), 0);
+  EXPECT_THROW(profile_byte(r, "Occupancy.HolidayWeekdays", 7), std::out_of_range);
+}
+
+TEST(UsageProfileRecord, NewRecordDefaults) {
+  const UsageProfileRecord r = new_usage_profile_record();
+  EXPECT_EQ(std::string(r.bytes().data(), 10), "2022      ");
+  EXPECT_EQ(r.text("Name"), "");
+  EXPECT_EQ(r.i16("Used"), 0);
+  EXPECT_FLOAT_EQ(r.f32("DesignIndoorTemperature"), 20.0f);
+  EXPECT_FLOAT_EQ(r.f32("FloorAreaPerPerson"), 40.0f);
+  EXPECT_FLOAT_EQ(r.f32("FreshAirPerPerson"), 25.0f);
+  EXPECT_EQ(profile_byte(r, "AreaFactorInIlluminance"), 1);
+  EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.45f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerPerson"), 40.0f);
+
+  EXPECT_EQ(profile_byte(r, "Occupancy.Method"), static_cast<unsigned char>(EntryMethod::Hourly));
+  EXPECT_EQ(profile_byte(r, "CoolingSetpoint.Method"), static_cast<unsigned char>(EntryMethod::None));
+  EXPECT_EQ(profile_byte(r, "MinHumidity.Method"), 3);
+  EXPECT_EQ(profile_byte(r, "MaxHumidity.Method"), 3);
+  EXPECT_EQ(profile_byte(r, "HotWater.Method"), 2);
+  EXPECT_EQ(profile_byte(r, "HotWater.AnnualMethod"), 1);
+  EXPECT_EQ(profile_byte(r, "VentilationType"), 0);
+
+  // Calendar flags of every section.
+  EXPECT_EQ(profile_byte(r, "Lighting.HolidayGiven"), 1);
+  EXPECT_EQ(profile_byte(r, "Lighting.SpecialGiven"), 0);
+  EXPECT_EQ(profile_byte(r, "MaxHumidity.SpecialWeekdays", 6), 1);
+  EXPECT_EQ(profile_byte(r, "MaxHumidity.SpecialWeeks", 0), 0);
+  EXPECT_EQ(profile_byte(r, "Occupancy.OnPublicHolidays"), 1);
+  EXPECT_EQ(profile_byte(r, "Occupancy.OnSchoolHolidays"), 0);
+
+  // Day courses, all 25 values.
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Special", 24), 70.0f);
+  EXPECT_FLOAT_EQ(r.f32("CoolingSetpoint.Weekday", 0), 26.0f);
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Holiday", 12), 0.5f);
+  EXPECT_FLOAT_EQ(r.f32("MaxHumidity.Sunday", 5), 100.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Saturday", 7), 100.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Holiday", 7), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.Special", 7), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.ExhaustWeekday", 7), 0.0f);
+
+  // Monthly arrays, every element.
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Monthly", 0), 70.0f);
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.MonthlyTimeShare", 11), 100.0f);
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Monthly", 12), 0.31f);
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.MonthlyOperation", 6), 100.0f);
+  EXPECT_FLOAT_EQ(r.f32("PersonGains.MonthlyTimeShare", 6), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("MinHumidity.Monthly", 6), 0.0f);
+
+  EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.RateFullOccupancy"), 0.4f);
+  EXPECT_EQ(profile_byte(r, "ForcedVentilation.Balanced"), 1);
+  EXPECT_EQ(profile_byte(r, "InflowAtUnderpressure"), 1);
+  for (char b : r.raw("Reserved2")) ASSERT_EQ(b, '\0');
+}
+
+TEST(UsageProfileRecord, NameFillsItsFieldExactly) {
+  UsageProfileRecord r = new_usage_profile_record();
+  r.set_text("Name", std::string(150, 'a'));
+  EXPECT_EQ(std::string(r.bytes().data() + 10, 150), std::string(150, 'a'));
+  EXPECT_EQ(r.i16("Used"), 0);  // nothing spilled
+  r.set_text("Name", "Kancelář ťuk" + std::string(200, 'b'));
+  EXPECT_TRUE(r.text("Name").starts_with("Kancelář ťuk"));
+  EXPECT_EQ(platform::text::cp1250_from_utf8(r.text("Name")).size(), 150u);
+  r.set_text("Name", "Škola");
+  EXPECT_EQ(std::string(r.bytes().data() + 10 + 5, 145), std::string(145, ' '));
+}
+
+}  // namespace
+}  // namespace common::records
