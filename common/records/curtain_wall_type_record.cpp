@@ -4,7 +4,8 @@ namespace common::records {
 
 bool has_current_curtain_wall_type_version(const CurtainWallTypeRecord& r) {
   // The first five stored characters, untrimmed: a tag with a leading blank is not current.
-  const Field& tag = CurtainWallTypeRecordLayout::kFields[find_field(CurtainWallTypeRecordLayout::kFields, "VersionTag")];
+  using L = CurtainWallTypeRecordLayout;
+  const Field& tag = L::kFields[find_field(L::kFields, "VersionTag")];
   return std::string_view(r.bytes().data() + tag.offset, 5) == kCurtainWallTypeVersionTag;
 }
 

@@ -68,7 +68,7 @@ inline constexpr std::string_view kCurtainWallTypeVersionTag = "v2022";
 
 // True when the record carries the current layout (first five characters of `VersionTag` "v2022");
 // of an older record the glazing options (Absorptance .. CoatingType) are not used.
-bool has_current_curtain_wall_type_version(const CurtainWallTypeRecord& r);
+[[nodiscard]] bool has_current_curtain_wall_type_version(const CurtainWallTypeRecord& r);
 
 // The remembered component values of the page that a blank type starts from (their defaults when the
 // settings hold none).
@@ -88,6 +88,6 @@ struct CurtainWallTypeDefaults {
 };
 
 // The record of a new, blank type: the first requirement code "CurtainW11" with its required values.
-CurtainWallTypeRecord new_curtain_wall_type_record(const CurtainWallTypeDefaults& defaults = {});
+[[nodiscard]] CurtainWallTypeRecord new_curtain_wall_type_record(const CurtainWallTypeDefaults& defaults = {});
 
 }  // namespace common::records

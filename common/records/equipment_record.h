@@ -128,15 +128,15 @@ enum class EquipmentKind : int16_t {
 // The record of a new, blank type: a boiler for heating on natural gas, the cold, humidity and fan
 // groups on grid electricity, the generator on an own fuel. The page's parameter handlers may add the
 // presets of the chosen list items on top when they run.
-EquipmentRecord new_equipment_record();
+[[nodiscard]] EquipmentRecord new_equipment_record();
 
 // Which fields a record carries, by its trimmed `VersionTag`: records tagged "2020" or "2020.4" lack
 // the rated values of changed devices; "2020", "2020.4" and "2020.5" lack the bypass flag and the
 // performance curves; "2020" lacks the monthly fan powers.
-bool carries_rated_change_values(const EquipmentRecord& r);
-bool carries_bypass(const EquipmentRecord& r);
-bool carries_monthly_fan_powers(const EquipmentRecord& r);
-bool carries_performance_curves(const EquipmentRecord& r);
+[[nodiscard]] bool carries_rated_change_values(const EquipmentRecord& r);
+[[nodiscard]] bool carries_bypass(const EquipmentRecord& r);
+[[nodiscard]] bool carries_monthly_fan_powers(const EquipmentRecord& r);
+[[nodiscard]] bool carries_performance_curves(const EquipmentRecord& r);
 
 // Brings a record of an older version to the current layout: the tag "v2022", and in the fields its
 // version lacks what showing and storing it on the page puts there (rated values 0, bypass set, every

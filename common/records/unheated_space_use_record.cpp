@@ -64,7 +64,8 @@ bool contributes_ventilation(const UnheatedSpaceUseRecord& r) {
 VentilationFault check_ventilation(const UnheatedSpaceUseRecord& r) {
   if (!force_ventilated(r)) return VentilationFault::None;
   if (r.text("DeviceTypeName").empty()) return VentilationFault::NoDevice;
-  if (r.f32("NominalSupplyFlow") < r.f32("AverageSupplyFlow") || r.f32("NominalExhaustFlow") < r.f32("AverageExhaustFlow"))
+  if (r.f32("NominalSupplyFlow") < r.f32("AverageSupplyFlow") ||
+      r.f32("NominalExhaustFlow") < r.f32("AverageExhaustFlow"))
     return VentilationFault::AverageAboveNominal;
   if (!flows_fit_device(r)) return VentilationFault::FlowsDoNotFitDevice;
   return VentilationFault::None;

@@ -69,26 +69,26 @@ enum class VentilationDeviceKind : unsigned char {
 };
 
 // The record of a new, blank form.
-UnheatedSpaceUseRecord new_unheated_space_use_record();
+[[nodiscard]] UnheatedSpaceUseRecord new_unheated_space_use_record();
 
 // Whether the calculation counts the record: `IncludeInCalculation` rounded to the nearest integer
 // (halves to even) is 1.
-bool is_included_in_calculation(const UnheatedSpaceUseRecord& r);
+[[nodiscard]] bool is_included_in_calculation(const UnheatedSpaceUseRecord& r);
 
 // A record of the older layout (trimmed tag "2020"): the page shows it as included whatever it holds.
-bool has_older_layout(const UnheatedSpaceUseRecord& r);
+[[nodiscard]] bool has_older_layout(const UnheatedSpaceUseRecord& r);
 
 // Whether an included record holds energy-use data for the calculation (ventilation time, other
 // electricity, lighting inputs or floor areas). The file holds data when any record does.
-bool has_energy_use_data(const UnheatedSpaceUseRecord& r);
+[[nodiscard]] bool has_energy_use_data(const UnheatedSpaceUseRecord& r);
 
 // Whether the calculation takes ventilation from the record: force-ventilated, a device named, and
 // the nominal and average flows of the supply or of the exhaust both above 0.
-bool contributes_ventilation(const UnheatedSpaceUseRecord& r);
+[[nodiscard]] bool contributes_ventilation(const UnheatedSpaceUseRecord& r);
 
 // The first ventilation rule a force-ventilated record breaks; None for a record that is not
 // force-ventilated. FlowsDoNotFitDevice also stops the calculation.
 enum class VentilationFault { None, NoDevice, AverageAboveNominal, FlowsDoNotFitDevice };
-VentilationFault check_ventilation(const UnheatedSpaceUseRecord& r);
+[[nodiscard]] VentilationFault check_ventilation(const UnheatedSpaceUseRecord& r);
 
 }  // namespace common::records

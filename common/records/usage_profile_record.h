@@ -148,10 +148,10 @@ enum class LightingControlKind : unsigned char { ByPresence = 0, Central = 1, Co
 enum class HotWaterBasisKind : unsigned char { PerPerson = 0, PerArea = 1, PerUnit = 2 };
 
 // Element i of a byte field (a flag, a choice or a method byte); std::out_of_range past its end.
-unsigned char profile_byte(const UsageProfileRecord& r, UsageProfileRecord::Raw f, std::size_t i = 0);
+[[nodiscard]] unsigned char profile_byte(const UsageProfileRecord& r, UsageProfileRecord::Raw f, std::size_t i = 0);
 void set_profile_byte(UsageProfileRecord& r, UsageProfileRecord::Raw f, unsigned char v, std::size_t i = 0);
 
 // The record of a new profile (a new file, or a form appended or inserted on the page).
-UsageProfileRecord new_usage_profile_record();
+[[nodiscard]] UsageProfileRecord new_usage_profile_record();
 
 }  // namespace common::records

@@ -41,7 +41,7 @@ TEST(UsageProfileRecord, DaySchedulesSitWhereTheTableSaysAndNotOverlap) {
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Saturday", 0), 0.0f);
   EXPECT_EQ(profile_byte(r, "Occupancy.HolidayWeeks", 51), 1);
   EXPECT_EQ(profile_byte(r, "Occupancy.HolidayWeekdays", 0), 0);
-  EXPECT_THROW(profile_byte(r, "Occupancy.HolidayWeekdays", 7), std::out_of_range);
+  EXPECT_THROW((void)profile_byte(r, "Occupancy.HolidayWeekdays", 7), std::out_of_range);
 }
 
 TEST(UsageProfileRecord, NewRecordDefaults) {

@@ -79,14 +79,14 @@ inline constexpr std::string_view kWindowTypeVersionTag = "v2022";
 
 // Which layout generation a record was written by, from the first five characters of `VersionTag`.
 enum class WindowTypeVersion { V2022, V2020, Older };
-WindowTypeVersion window_type_version(const WindowTypeRecord& r);
+[[nodiscard]] WindowTypeVersion window_type_version(const WindowTypeRecord& r);
 
 // The requirement type code that replaces the stored one of a record older than "v2020": vertical
 // "WinExtVe11" from 45 degrees on (45 itself included), else sloped "WinExtSl11".
-std::string_view window_type_code_from_slope(float slope_deg);
+[[nodiscard]] std::string_view window_type_code_from_slope(float slope_deg);
 
 // Text of a `CoatingKind` list position (0..11); "" for any other value.
-std::string_view window_coating_text(int coating_kind);
+[[nodiscard]] std::string_view window_coating_text(int coating_kind);
 
 // The page settings a blank type takes its frame and glazing values from (their defaults when the
 // settings hold none).
@@ -102,7 +102,7 @@ struct WindowTypeDefaults {
 
 // The record of a new, blank type. `UN20` and `FrameWidth` are whatever the page's fields held when
 // it was cleared; callers without a page pass 0.
-WindowTypeRecord new_window_type_record(const WindowTypeDefaults& defaults = {}, float un20 = 0.0f,
-                                        float frame_width = 0.0f);
+[[nodiscard]] WindowTypeRecord new_window_type_record(const WindowTypeDefaults& defaults = {},
+                                                     float un20 = 0.0f, float frame_width = 0.0f);
 
 }  // namespace common::records

@@ -57,16 +57,16 @@ enum class ZoneLinkChangeKind : int16_t {
 };
 
 // The record of a new, empty form: zones 1 and 2, every text blank, every number 0.
-ZoneLinkRecord new_zone_link_record();
+[[nodiscard]] ZoneLinkRecord new_zone_link_record();
 
 // The emptiness rule shared by the page's closing checks and the calculation: no air flow, no ground
 // heat transfer, no included construction row with a positive area, U or UN20, and no included bridge
 // row with a non-zero psi or a positive length. Rows not included (flag other than 1), the zone indices
 // and the texts are not looked at.
-bool is_form_empty(const ZoneLinkRecord& r);
+[[nodiscard]] bool is_form_empty(const ZoneLinkRecord& r);
 
 // The two zone indices name the same zone (refused on closing unless the record is empty).
-bool zones_are_equal(const ZoneLinkRecord& r);
+[[nodiscard]] bool zones_are_equal(const ZoneLinkRecord& r);
 
 // What a `ConstructionName` refers to: a composition (DT6) by its plain name, a window or door type
 // (DT7) behind "¨ ", a curtain-wall type (DT8) behind "° ".
@@ -75,9 +75,9 @@ struct ConstructionReference {
   ConstructionKind kind = ConstructionKind::None;
   std::string type_name;  // trimmed, without the prefix
 };
-ConstructionReference parse_construction_reference(std::string_view construction_name);
+[[nodiscard]] ConstructionReference parse_construction_reference(std::string_view construction_name);
 
 // The text a row stores for a reference (the inverse of parse_construction_reference).
-std::string construction_reference_text(ConstructionKind kind, std::string_view type_name);
+[[nodiscard]] std::string construction_reference_text(ConstructionKind kind, std::string_view type_name);
 
 }  // namespace common::records
