@@ -11,6 +11,7 @@
 namespace common::records {
 
 enum class FieldType {
+  Byte,    // 8-bit unsigned (the system's Byte fields: small codes and percentages)
   Int16,   // 16-bit signed, little-endian (also check boxes and list indexes)
   Int32,   // 32-bit signed, little-endian
   Single,  // 32-bit IEEE 754, little-endian
@@ -21,6 +22,7 @@ enum class FieldType {
 
 constexpr std::size_t element_size(FieldType t, std::size_t text_size) {
   switch (t) {
+    case FieldType::Byte: return 1;
     case FieldType::Int16: return 2;
     case FieldType::Int32: return 4;
     case FieldType::Single: return 4;
@@ -54,6 +56,9 @@ struct LayoutView {
 };
 
 // Shorthands for the layout tables.
+constexpr Field u8(std::string_view n, std::size_t off, std::size_t count = 1) {
+  return {n, off, FieldType::Byte, 0, count};
+}
 constexpr Field i16(std::string_view n, std::size_t off, std::size_t count = 1) {
   return {n, off, FieldType::Int16, 0, count};
 }

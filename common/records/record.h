@@ -73,6 +73,7 @@ class Record {
   std::span<const char> bytes() const { return bytes_; }
   std::span<char> mutable_bytes() { return bytes_; }
 
+  using U8 = FieldName<L, FieldType::Byte>;
   using I16 = FieldName<L, FieldType::Int16>;
   using I32 = FieldName<L, FieldType::Int32>;
   using F32 = FieldName<L, FieldType::Single>;
@@ -80,6 +81,7 @@ class Record {
   using Txt = FieldName<L, FieldType::Text>;
   using Raw = FieldName<L, FieldType::Bytes>;
 
+  uint8_t u8(U8 f, std::size_t i = 0) const { return load<uint8_t>(f.field(), i); }
   int16_t i16(I16 f, std::size_t i = 0) const { return load<int16_t>(f.field(), i); }
   int32_t i32(I32 f, std::size_t i = 0) const { return load<int32_t>(f.field(), i); }
   float f32(F32 f, std::size_t i = 0) const { return load<float>(f.field(), i); }
@@ -93,6 +95,7 @@ class Record {
   }
   std::span<const char> raw(Raw f) const { return element(f.field(), 0); }
 
+  void set_u8(U8 f, uint8_t v, std::size_t i = 0) { store(f.field(), i, v); }
   void set_i16(I16 f, int16_t v, std::size_t i = 0) { store(f.field(), i, v); }
   void set_i32(I32 f, int32_t v, std::size_t i = 0) { store(f.field(), i, v); }
   void set_f32(F32 f, float v, std::size_t i = 0) { store(f.field(), i, v); }

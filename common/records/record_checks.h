@@ -27,6 +27,9 @@ std::string fill_and_verify_every_field(Record<L>& r) {
     for (std::size_t i = 0; i < f.count; ++i, ++k) {
       auto s = span_of(f, i);
       switch (f.type) {
+        case FieldType::Byte:
+          s[0] = static_cast<char>(0x80 | (k & 0x7F));
+          break;
         case FieldType::Int16: {
           const auto v = static_cast<int16_t>(k % 2 ? std::numeric_limits<int16_t>::min() + static_cast<int>(k % 1000) : -1 - static_cast<int>(k % 30000));
           std::memcpy(s.data(), &v, 2);
