@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -70,6 +72,25 @@ void BM_ReadEveryCell(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 8760 * 70);
 }
 BENCHMARK(BM_ReadEveryCell)->Unit(benchmark::kMillisecond);
+
+// Heap held by a loaded 400-column hourly file, per cell (the text of a cell here is about 7 bytes
+// with its delimiter).
+void BM_MemoryPerCell(benchmark::State& state) {
+  const std::string text = hourly_text(400);
+  double per_cell = 0;
+  for (auto _ : state) {
+    const std::size_t before = ::mallinfo2().uordblks;
+    auto table = std::make_unique<platform::csv::CsvTable>();
+    table->set_has_column_names(true);
+    table->load_text(text);
+    const std::size_t after = ::mallinfo2().uordblks;
+    per_cell = static_cast<double>(after - before) / (8761.0 * 400.0);
+    benchmark::DoNotOptimize(table->row_count());
+  }
+  state.counters["heap_bytes_per_cell"] = per_cell;
+  state.counters["file_bytes_per_cell"] = static_cast<double>(text.size()) / (8761.0 * 400.0);
+}
+BENCHMARK(BM_MemoryPerCell)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The calculation's pattern: a result block of 40 columns appended below the input block, cell by cell.
 void BM_WriteResultBlock(benchmark::State& state) {

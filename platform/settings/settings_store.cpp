@@ -29,6 +29,19 @@ std::string file_name_for(std::string_view application) {
   return name + ".ini";
 }
 
+// Temporary files of writers that crashed before their rename. Only called under the file's lock, when
+// no other writer of the file can be at work.
+void remove_stale_temp_files(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+      std::filesystem::remove(entry.path(), ec);
+    }
+  }
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -64,6 +77,7 @@ bool SettingsStore::update(std::string_view application, Change&& change) {
   lock_file += ".lock";
   const FileLock lock(lock_file);
   if (!lock.locked()) return false;
+  remove_stale_temp_files(file);
   IniDocument doc = read(application);
   if (!change(doc)) return true;  // nothing to change
   return replace_file_atomically(file, doc.serialise());

@@ -195,6 +195,11 @@ TEST_F(SettingsStoreTest, CrashMidWriteKeepsEveryValueWhole) {
     ASSERT_EQ(entries.size(), 20U) << "round " << round;
     for (const IniEntry& e : entries) ASSERT_TRUE(e.value == big_a || e.value == big_b) << e.key;
   }
+  // Temporary files of killed writers are cleared by the next save.
+  ASSERT_TRUE(store.save("App", "S", "Last", "1"));
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    EXPECT_TRUE(entry.path().extension() == ".ini" || entry.path().extension() == ".lock") << entry.path();
+  }
 }
 
 TEST_F(SettingsStoreTest, ConcurrentWritersLoseNothing) {
