@@ -1,0 +1,99 @@
+// edit_text.cpp: caret, selection and edits over UTF-8 text.
+#include "platform/forms/edit_text.h"
+
+#include <algorithm>
+
+namespace vbf {
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+int countCharacters(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if (!isContinuation(c)) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string utf8Encode(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+void EditText::assign(std::string_view text) {
+    text_ = std::string(text);
+    selStart_ = 0;
+    selLength_ = 0;
+}
+
+int EditText::length() const { return countCharacters(text_); }
+
+std::size_t EditText::byteAt(int characters) const {
+    std::size_t i = 0;
+    for (int seen = 0; i < text_.size(); ++i) {
+        if (isContinuation(static_cast<unsigned char>(text_[i]))) continue;
+        if (seen++ == characters) return i;
+    }
+    return text_.size();
+}
+
+std::string EditText::selText() const {
+    const std::size_t from = byteAt(selStart_);
+    return text_.substr(from, byteAt(selStart_ + selLength_) - from);
+}
+
+void EditText::setSelStart(int start) {
+    selStart_ = std::clamp(start, 0, length());
+    selLength_ = 0;
+}
+
+void EditText::setSelLength(int length) {
+    selLength_ = std::clamp(length, 0, this->length() - selStart_);
+}
+
+bool EditText::replaceSelection(std::string_view inserted) {
+    const std::size_t from = byteAt(selStart_);
+    const std::size_t to = byteAt(selStart_ + selLength_);
+    if (to == from && inserted.empty()) return false;
+    const bool same = text_.compare(from, to - from, inserted) == 0;
+    text_.replace(from, to - from, inserted);
+    selStart_ += countCharacters(inserted);
+    selLength_ = 0;
+    return !same;
+}
+
+bool EditText::backspace() {
+    if (selLength_ == 0) {
+        if (selStart_ == 0) return false;
+        --selStart_;
+        selLength_ = 1;
+    }
+    return replaceSelection({});
+}
+
+bool EditText::deleteForward() {
+    if (selLength_ == 0) {
+        if (selStart_ >= length()) return false;
+        selLength_ = 1;
+    }
+    return replaceSelection({});
+}
+
+}  // namespace vbf

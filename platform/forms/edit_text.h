@@ -1,0 +1,38 @@
+// edit_text.h: the text of an edit field with its caret and selection, counted in characters of
+// the UTF-8 text, and the edits a keystroke makes. Text boxes and editable combo boxes hold one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vbf {
+
+class EditText {
+public:
+    [[nodiscard]] const std::string& text() const { return text_; }
+    // Replaces the whole text; the caret goes to the start.
+    void assign(std::string_view text);
+
+    [[nodiscard]] int length() const;
+    [[nodiscard]] int selStart() const { return selStart_; }
+    [[nodiscard]] int selLength() const { return selLength_; }
+    [[nodiscard]] std::string selText() const;
+    void setSelStart(int start);    // clamped to the text; clears the selection
+    void setSelLength(int length);  // clamped to the text
+
+    // The edits of a keystroke: each returns whether the text changed.
+    bool replaceSelection(std::string_view inserted);
+    bool backspace();
+    bool deleteForward();
+
+private:
+    [[nodiscard]] std::size_t byteAt(int characters) const;
+    std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+// The UTF-8 encoding of one code point.
+std::string utf8Encode(char32_t c);
+
+}  // namespace vbf

@@ -1,0 +1,42 @@
+// error.h: the runtime's typed errors. vbf::Error carries the number and description the system
+// compares with (380 "Invalid property value" for an out-of-range list index, 32755 for a
+// cancelled common dialog ...). UserActionError is a test's mistake: a user action on a control a
+// user could not reach.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vbf {
+
+namespace err {
+constexpr int InvalidCall = 5;
+constexpr int SubscriptOutOfRange = 9;
+constexpr int ArrayElementMissing = 340;
+constexpr int AlreadyLoaded = 360;
+constexpr int InvalidPropertyValue = 380;
+constexpr int InvalidPropertyIndex = 381;
+constexpr int TextReadOnly = 383;
+constexpr int CannotShowModal = 400;
+constexpr int CancelSelected = 32755;
+constexpr int IndexOutOfBounds = 35600;
+constexpr int ElementNotFound = 35601;
+constexpr int KeyNotUnique = 35602;
+}  // namespace err
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(int number);
+    Error(int number, const std::string& description);
+    [[nodiscard]] int number() const { return number_; }
+    [[nodiscard]] std::string description() const { return what(); }
+
+private:
+    int number_;
+};
+
+struct UserActionError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+}  // namespace vbf

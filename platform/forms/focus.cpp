@@ -1,0 +1,56 @@
+// focus.cpp: the Enter rule and the Tab key.
+#include "platform/forms/focus.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace vbf {
+namespace {
+
+bool isInputField(const Control* c) {
+    return dynamic_cast<const TextBox*>(c) || dynamic_cast<const ComboBox*>(c) ||
+           dynamic_cast<const CheckBox*>(c);
+}
+
+}  // namespace
+
+bool isFocusCandidate(const Control& c) {
+    return c.tabStop() && c.enabled() && c.visible() && c.left() > 0;
+}
+
+void focusNextControl(Form& form) {
+    Control* active = form.activeControl();
+    if (!active) return;
+    Control* best = nullptr;
+    for (Control* c : form.controls()) {
+        if (c == active || !isInputField(c) || !isFocusCandidate(*c)) continue;
+        if (c->tabIndex() <= active->tabIndex()) continue;
+        if (!best || c->tabIndex() < best->tabIndex()) best = c;
+    }
+    if (best) (void)best->setFocus();
+}
+
+bool tabToNext(Form& form, bool backwards) {
+    std::vector<Control*> order;
+    for (Control* c : form.controls())
+        if (c->canFocus() && c->tabStop() && c->usable() && !c->onHiddenTab()) order.push_back(c);
+    if (order.empty()) return false;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    const auto at = std::find(order.begin(), order.end(), form.activeControl());
+    std::size_t next = 0;
+    if (at != order.end()) {
+        const std::size_t i = static_cast<std::size_t>(at - order.begin());
+        next = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+    } else if (backwards) {
+        next = order.size() - 1;
+    }
+    return order[next]->setFocus();
+}
+
+}  // namespace vbf

@@ -1,0 +1,19 @@
+// focus.h: moving the focus by tab order. focusNextControl is the system's Enter rule: the next
+// text, combo or check box by TabIndex among those with TabStop, Enabled and Visible set and a
+// Left above 0 (so controls on hidden tabs are skipped), without wrapping around. tabToNext is the
+// Tab key.
+#pragma once
+
+namespace vbf {
+
+class Control;
+class Form;
+
+[[nodiscard]] bool isFocusCandidate(const Control& control);
+// Leaves the focus where it is when the form has no active control or no next field.
+void focusNextControl(Form& form);
+// The Tab key: the next (or previous) usable control with TabStop by TabIndex, wrapping around;
+// controls on hidden tabs are skipped. False when there is none.
+bool tabToNext(Form& form, bool backwards = false);
+
+}  // namespace vbf

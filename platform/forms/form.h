@@ -1,0 +1,114 @@
+// form.h: Form, a window of the system. A window is a class derived from Form that owns its
+// controls as members and wires its handlers in its constructor. Life cycle: load() raises Load;
+// show() loads when needed, raises Resize on the first showing and then Activate; a modal show
+// runs the host's modal loop until the form is hidden or unloaded, and on return the form that
+// was active before gets Activate again. unload() raises QueryUnload (Cancel stops it) and Unload.
+// Default instances that load when touched are FormRef (form_ref.h).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/error.h"
+
+namespace vbf {
+
+class Runtime;
+class MdiForm;
+class Menu;
+
+class Form : public Control {
+public:
+    Form(Runtime& runtime, std::string name);
+    ~Form() override;
+
+    [[nodiscard]] Runtime& runtime() const { return runtime_; }
+
+    [[nodiscard]] const std::string& caption() const { return caption_; }
+    void setCaption(std::string_view caption);
+    // 0 normal, 1 minimised, 2 maximised; a change raises Resize.
+    [[nodiscard]] int windowState() const { return windowState_; }
+    void setWindowState(int state);
+    [[nodiscard]] int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer);
+    [[nodiscard]] bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+    [[nodiscard]] bool controlBox() const { return controlBox_; }
+    void setControlBox(bool on) { controlBox_ = on; }
+    // The inner area: the size less the borders and, for height, the caption.
+    [[nodiscard]] Twips scaleWidth() const;
+    [[nodiscard]] Twips scaleHeight() const;
+
+    [[nodiscard]] Control* activeControl() const { return activeControl_; }
+    [[nodiscard]] const std::vector<Control*>& controls() const { return controls_; }
+    // The control of that name (and array index) and kind; throws Error 340 when there is none.
+    template <class T>
+    T& ctl(std::string_view name, int index = -1) const {
+        if (auto* c = dynamic_cast<T*>(findControl(name, index))) return *c;
+        throw Error(err::ArrayElementMissing, "no control " + std::string(name) + " of that kind");
+    }
+    [[nodiscard]] Control* findControl(std::string_view name, int index = -1) const;
+
+    [[nodiscard]] bool loaded() const { return loaded_; }
+    // Loaded and visible: what ends a modal run when it becomes false.
+    [[nodiscard]] bool shown() const { return loaded_ && visible(); }
+    [[nodiscard]] bool isModal() const { return modal_ && shown(); }
+    // True once the form has been loaded and unloaded again (FormRef then builds a fresh one).
+    [[nodiscard]] bool wasUnloaded() const { return unloadCount_ > 0 && !loaded_; }
+
+    void load();
+    void show(bool modal = false);
+    void hide();
+    // false = a QueryUnload handler cancelled.
+    bool unload();
+    void popupMenu(Menu& menu);
+
+    // MDI: makes this form a child of the parent (design property, set in the constructor).
+    void setMdiParent(MdiForm& parent) { mdiParent_ = &parent; }
+    [[nodiscard]] MdiForm* mdiParent() const { return mdiParent_; }
+
+    // The open pop-up menu while popupMenu runs (its hidden items may be chosen then).
+    [[nodiscard]] Menu* openPopup() const { return openPopup_; }
+
+    Event<> Load, Activate, Deactivate, Resize, Unload;
+    Event<bool&> QueryUnload;  // Cancel
+
+protected:
+    void sizeChanged() override;
+    // QueryUnload of this form (an MDI parent adds its children); false = cancelled.
+    virtual bool queryUnload();
+    // Unload and the bookkeeping after it (an MDI parent unloads its children first).
+    virtual void completeUnload();
+
+private:
+    friend class Control;
+    friend class MdiForm;
+    void registerControl(Control* c) { controls_.push_back(c); }
+    void unregisterControl(Control* c);
+    void moveFocus(Control* to);
+    void showMdiChild();
+
+    Runtime& runtime_;
+    std::vector<Control*> controls_;
+    Control* activeControl_ = nullptr;
+    std::string caption_;
+    int windowState_ = 0;
+    int mousePointer_ = 0;
+    bool keyPreview_ = false;
+    bool controlBox_ = true;
+    bool loaded_ = false;
+    bool modal_ = false;
+    bool resizedSinceLoad_ = false;
+    bool unloading_ = false;
+    int unloadCount_ = 0;
+    MdiForm* mdiParent_ = nullptr;
+    bool firstActivationPending_ = true;  // MDI child
+    bool activationDelivered_ = false;    // MDI child
+    Menu* openPopup_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vbf

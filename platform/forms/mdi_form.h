@@ -1,0 +1,44 @@
+// mdi_form.h: MdiForm, the multiple-document frame. Its children are Forms that called
+// setMdiParent in their constructor; they show as they load. Activation among children: the old
+// child gets Deactivate, the new one Activate; a child's first Activate is posted to the message
+// loop (it runs after the handler that opened the child has returned). Closing the frame runs its
+// own QueryUnload and then every child's; any Cancel stops the close, and work done before it stays.
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/form.h"
+
+namespace vbf {
+
+class MdiForm : public Form {
+public:
+    using Form::Form;
+
+    // The active child (the system's ActiveForm), nullptr when none is open.
+    [[nodiscard]] Form* activeForm() const { return activeChild_; }
+    // Loaded children, the active one first, then by last activation.
+    [[nodiscard]] const std::vector<Form*>& children() const { return zOrder_; }
+    // 0 cascade, 1 tile horizontally, 3 arrange icons.
+    void arrange(int arrangement);
+    [[nodiscard]] int lastArrangement() const { return arrangement_; }
+
+    // Makes a loaded child the active one (a user clicking into it does the same).
+    void activateChild(Form& child);
+
+protected:
+    bool queryUnload() override;
+    void completeUnload() override;
+
+private:
+    friend class Form;
+    void childUnloaded(Form& child);
+    void deliverActivation(Form& child);
+
+    std::vector<Form*> zOrder_;
+    Form* activeChild_ = nullptr;
+    int arrangement_ = -1;
+    bool closing_ = false;
+};
+
+}  // namespace vbf

@@ -1,0 +1,34 @@
+// runtime.cpp: loaded forms, top-level activation and the program's end.
+#include "platform/forms/runtime.h"
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+#include "platform/host/host.h"
+
+namespace vbf {
+
+bool Runtime::isLoaded(const Form& form) const {
+    return std::find(forms_.begin(), forms_.end(), &form) != forms_.end();
+}
+
+void Runtime::end(int code) { host_.exitProcess(code); }
+
+void Runtime::activate(Form* form) {
+    if (form == active_) return;
+    Form* old = active_;
+    active_ = form;
+    if (old && old->loaded()) old->Deactivate();
+    if (form && active_ == form && form->loaded()) form->Activate();
+}
+
+void Runtime::formLoaded(Form& form) {
+    if (!isLoaded(form)) forms_.push_back(&form);
+}
+
+void Runtime::formUnloaded(Form& form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+    if (active_ == &form) active_ = nullptr;
+}
+
+}  // namespace vbf

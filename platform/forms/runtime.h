@@ -1,0 +1,61 @@
+// runtime.h: Runtime, the program-wide part of the form runtime: the host, the loaded forms, the
+// active top-level form, the screen's mouse pointer and the renderer's observer. A program owns one
+// Runtime and hands it to every form it creates; nothing of it lives at namespace scope.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace vbf {
+
+class Control;
+class Form;
+class Host;
+
+// The renderer's view of the runtime: told about property changes and explicit repaints.
+class RuntimeObserver {
+public:
+    virtual ~RuntimeObserver() = default;
+    virtual void propertyChanged(Control& control, std::string_view property) = 0;
+    virtual void repaint(Control& control) = 0;
+};
+
+class Runtime {
+public:
+    explicit Runtime(Host& host) : host_(host) {}
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    [[nodiscard]] Host& host() const { return host_; }
+    // The loaded forms, in load order (the system's Forms collection).
+    [[nodiscard]] const std::vector<Form*>& forms() const { return forms_; }
+    [[nodiscard]] bool isLoaded(const Form& form) const;
+    // The active top-level form (an MDI parent, not its child; see MdiForm::activeForm).
+    [[nodiscard]] Form* activeForm() const { return active_; }
+
+    // Screen.MousePointer: 0 default, 11 hourglass for the whole program.
+    [[nodiscard]] int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer) { mousePointer_ = pointer; }
+
+    void setObserver(RuntimeObserver* observer) { observer_ = observer; }
+    [[nodiscard]] RuntimeObserver* observer() const { return observer_; }
+
+    // The system's End: ends the process through the host.
+    [[noreturn]] void end(int code = 0);
+
+    // Makes a top-level form the active one: Deactivate of the old one, then Activate.
+    void activate(Form* form);
+
+private:
+    friend class Form;
+    void formLoaded(Form& form);
+    void formUnloaded(Form& form);
+
+    Host& host_;
+    std::vector<Form*> forms_;
+    Form* active_ = nullptr;
+    int mousePointer_ = 0;
+    RuntimeObserver* observer_ = nullptr;
+};
+
+}  // namespace vbf

@@ -1,0 +1,21 @@
+// text_box.cpp: the text box's text, selection and Change.
+#include "platform/forms/text_box.h"
+
+namespace vbf {
+
+void TextBox::setText(std::string_view text) {
+    if (text == edit_.text()) return;
+    edit_.assign(text);
+    textEdited();
+}
+
+void TextBox::setSelText(std::string_view text) {
+    if (edit_.replaceSelection(text)) textEdited();
+}
+
+void TextBox::textEdited() {
+    changed("Text");
+    Change();
+}
+
+}  // namespace vbf

@@ -1,0 +1,311 @@
+// ui.cpp: user actions: clicks, typing, keys, menus, tabs, the close box.
+#include "platform/forms/ui.h"
+
+#include <vector>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/shortcut.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+#include "platform/host/host.h"
+
+namespace vbf::ui {
+namespace {
+
+void requireReachable(const Control& c, std::string_view action) {
+    if (!c.usable() || !c.form().shown() || c.onHiddenTab())
+        throw UserActionError(std::string(action) + ": the user cannot reach " + c.name());
+}
+
+// The character a key types, 0 for none (Ctrl with a letter gives its control character).
+char32_t characterOf(int code, int shift) {
+    const bool ctrl = shift & key::CtrlMask;
+    if (code >= 'A' && code <= 'Z') {
+        if (ctrl) return static_cast<char32_t>(code - 'A' + 1);
+        return static_cast<char32_t>((shift & key::ShiftMask) ? code : code + ('a' - 'A'));
+    }
+    if (ctrl) return 0;
+    if ((code >= '0' && code <= '9') || code == key::Space) return static_cast<char32_t>(code);
+    if (code == key::Back || code == key::Return || code == key::Escape) return static_cast<char32_t>(code);
+    return 0;
+}
+
+// The key code and Shift state of a typed character.
+std::pair<int, int> keyOf(char32_t ch) {
+    if (ch >= 'a' && ch <= 'z') return {static_cast<int>(ch - 'a' + 'A'), 0};
+    if (ch >= 'A' && ch <= 'Z') return {static_cast<int>(ch), key::ShiftMask};
+    if ((ch >= '0' && ch <= '9') || ch == ' ') return {static_cast<int>(ch), 0};
+    switch (ch) {
+        case '\b': return {key::Back, 0};
+        case '\r': return {key::Return, 0};
+        case 0x1B: return {key::Escape, 0};
+        case ',': return {188, 0};
+        case '.': return {190, 0};
+        case '-': return {189, 0};
+        case '+': return {187, key::ShiftMask};
+        default: return {key::Processed, 0};
+    }
+}
+
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        ++i;
+        for (; extra > 0 && i < s.size(); --extra, ++i)
+            c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        out.push_back(c);
+    }
+    return out;
+}
+
+Clipboard& clipboardOf(Control& c) { return c.form().runtime().host().clipboard(); }
+
+void cut(Editable& e, Control& c) {
+    if (e.editText().selLength() == 0) return;
+    clipboardOf(c).setText(e.editText().selText());
+    if (!e.editLocked() && e.editText().replaceSelection({})) e.textEdited();
+}
+
+void copy(Editable& e, Control& c) {
+    if (e.editText().selLength() > 0) clipboardOf(c).setText(e.editText().selText());
+}
+
+void paste(Editable& e, Control& c) {
+    if (e.editLocked()) return;
+    if (e.editText().replaceSelection(clipboardOf(c).text())) e.textEdited();
+}
+
+void insertCharacter(Editable& e, char32_t ch) {
+    if (e.maxLength() > 0 && e.editText().length() - e.editText().selLength() >= e.maxLength()) return;
+    if (e.editText().replaceSelection(utf8Encode(ch))) e.textEdited();
+}
+
+// What a typed character does to the control that has the focus.
+void applyCharacter(Control& receiver, char32_t ch) {
+    if (auto* e = dynamic_cast<Editable*>(&receiver)) {
+        switch (ch) {
+            case 3: copy(*e, receiver); return;
+            case 22: paste(*e, receiver); return;
+            case 24: cut(*e, receiver); return;
+            default: break;
+        }
+        if (e->editLocked()) return;
+        if (ch == key::Back) {
+            if (e->editText().backspace()) e->textEdited();
+        } else if (ch == key::Return) {
+            if (e->multiLine() && e->editText().replaceSelection("\r\n")) e->textEdited();
+        } else if (ch >= 32) {
+            insertCharacter(*e, ch);
+        }
+        return;
+    }
+    if (ch == key::Space &&
+        (dynamic_cast<CheckBox*>(&receiver) || dynamic_cast<OptionButton*>(&receiver) ||
+         dynamic_cast<CommandButton*>(&receiver)))
+        receiver.userClick();
+}
+
+// What a key without a character does (caret keys, Delete and the clipboard keys).
+void applyKey(Control& receiver, int code, int shift) {
+    auto* e = dynamic_cast<Editable*>(&receiver);
+    if (!e) return;
+    EditText& t = e->editText();
+    const bool shifted = shift & key::ShiftMask, ctrl = shift & key::CtrlMask;
+    switch (code) {
+        case key::Delete:
+            if (shifted) cut(*e, receiver);
+            else if (!e->editLocked() && t.deleteForward()) e->textEdited();
+            break;
+        case key::Insert:
+            if (ctrl) copy(*e, receiver);
+            else if (shifted) paste(*e, receiver);
+            break;
+        case key::Home: t.setSelStart(0); break;
+        case key::End: t.setSelStart(t.length()); break;
+        case key::Left: t.setSelStart(t.selStart() - 1); break;
+        case key::Right: t.setSelStart(t.selStart() + t.selLength() + 1); break;
+        default: break;
+    }
+}
+
+// One keystroke through the key events of the form (KeyPreview) and of the focused control.
+void stroke(Form& f, int code, int shift, char32_t ch) {
+    Control* active = f.activeControl();
+    Control& receiver = active ? *active : f;
+    const bool preview = f.keyPreview() && &receiver != &f;
+    int down = code;
+    if (preview) f.KeyDown(down, shift);
+    if (down == 0) return;
+    receiver.KeyDown(down, shift);
+    if (down == 0) return;
+    if (ch != 0) {
+        int ascii = static_cast<int>(ch);
+        if (preview) f.KeyPress(ascii);
+        if (ascii != 0) receiver.KeyPress(ascii);
+        if (ascii != 0) applyCharacter(receiver, static_cast<char32_t>(ascii));
+    } else {
+        applyKey(receiver, down, shift);
+    }
+    int up = code;
+    if (preview) f.KeyUp(up, shift);
+    if (up != 0) receiver.KeyUp(up, shift);
+}
+
+CommandButton* buttonWith(Form& f, bool cancel) {
+    for (Control* c : f.controls())
+        if (auto* b = dynamic_cast<CommandButton*>(c))
+            if ((cancel ? b->isCancel() : b->isDefault()) && b->usable()) return b;
+    return nullptr;
+}
+
+Menu* shortcutMenu(Form& f, int code, int shift) {
+    for (Control* c : f.controls())
+        if (auto* m = dynamic_cast<Menu*>(c))
+            if (!m->shortcut().empty() && shortcutMatches(m->shortcut(), code, shift) && m->usable())
+                return m;
+    return nullptr;
+}
+
+bool menuReachable(const Menu& m, const Menu* popup) {
+    return m.enabled() && (m.visible() || &m == popup);
+}
+
+}  // namespace
+
+void click(Control& control) {
+    requireReachable(control, "click");
+    if (control.canFocus()) (void)control.setFocus();
+    control.userClick();
+}
+
+void dblClick(Control& control) {
+    requireReachable(control, "double click");
+    if (control.canFocus()) (void)control.setFocus();
+    control.DblClick();
+}
+
+void type(Control& control, std::string_view text) {
+    requireReachable(control, "type");
+    if (!dynamic_cast<Editable*>(&control)) throw UserActionError("type: " + control.name() + " has no text to edit");
+    if (control.form().activeControl() != &control && !control.setFocus())
+        throw UserActionError("type: " + control.name() + " cannot take the focus");
+    Form& f = control.form();
+    for (char32_t ch : codePoints(text)) {
+        if (ch == '\n') ch = '\r';
+        const auto [code, shift] = keyOf(ch);
+        stroke(f, code, shift, ch);
+    }
+}
+
+void choose(ComboBox& combo, int index) {
+    requireReachable(combo, "choose");
+    (void)combo.setFocus();
+    combo.setListIndex(index);
+}
+
+void choose(ListBox& list, int index) {
+    requireReachable(list, "choose");
+    (void)list.setFocus();
+    list.setListIndex(index);
+}
+
+void key(Form& form, int keyCode, int shift) {
+    if (!form.shown()) throw UserActionError("key: form " + form.name() + " is not shown");
+    Control* active = form.activeControl();
+    const bool onButton = dynamic_cast<CommandButton*>(active) != nullptr;
+    const auto* edit = dynamic_cast<Editable*>(active);
+    if (keyCode == key::Return && onButton) {
+        active->Click();
+        return;
+    }
+    if (keyCode == key::Return && !(edit && edit->multiLine())) {
+        if (CommandButton* b = buttonWith(form, false)) {
+            b->Click();
+            return;
+        }
+    }
+    if (keyCode == key::Escape) {
+        if (CommandButton* b = buttonWith(form, true)) {
+            b->Click();
+            return;
+        }
+    }
+    if (keyCode == key::Tab && !(shift & key::CtrlMask)) {
+        (void)tabToNext(form, shift & key::ShiftMask);
+        return;
+    }
+    Form* menuForm = &form;
+    if (auto* mdi = dynamic_cast<MdiForm*>(&form); mdi && mdi->activeForm()) menuForm = mdi->activeForm();
+    Menu* m = shortcutMenu(*menuForm, keyCode, shift);
+    if (!m && menuForm != &form) m = shortcutMenu(form, keyCode, shift);
+    if (m) {
+        m->Click();
+        return;
+    }
+    stroke(form, keyCode, shift, characterOf(keyCode, shift));
+}
+
+void sendKeys(Form& form, std::string_view keys) {
+    for (const KeyStroke& k : parseSendKeys(keys)) {
+        if (k.character != 0 && k.shift == 0) {
+            if (Control* active = form.activeControl(); active && dynamic_cast<Editable*>(active)) {
+                const auto [code, shift] = keyOf(k.character);
+                stroke(form, code, shift, k.character);
+                continue;
+            }
+        }
+        key(form, k.code, k.shift);
+    }
+}
+
+void closeBox(Form& form) {
+    if (!form.shown()) throw UserActionError("close box: form " + form.name() + " is not shown");
+    if (!form.controlBox()) throw UserActionError("close box: form " + form.name() + " has none");
+    (void)form.unload();
+}
+
+void dropMenu(Menu& topLevel) {
+    requireReachable(topLevel, "menu");
+    topLevel.Click();
+}
+
+void menu(Menu& item) {
+    Form& f = item.form();
+    if (!f.shown()) throw UserActionError("menu: form " + f.name() + " is not shown");
+    const Menu* popup = f.openPopup();
+    std::vector<Menu*> chain;
+    for (Menu* m = item.parentMenu(); m; m = m->parentMenu()) chain.insert(chain.begin(), m);
+    for (Menu* m : chain) {
+        if (!menuReachable(*m, popup)) throw UserActionError("menu: " + m->name() + " is not available");
+        if (m != popup) m->Click();  // a top-level menu's Click runs before it drops
+    }
+    if (!menuReachable(item, popup) || item.isSeparator())
+        throw UserActionError("menu: " + item.name() + " is not available");
+    item.Click();
+}
+
+void chooseTab(TabControl& tabs, int tab) {
+    requireReachable(tabs, "tab");
+    if (!tabs.tabEnabled(tab) || !tabs.tabVisible(tab))
+        throw UserActionError("tab: tab " + std::to_string(tab) + " of " + tabs.name() + " is not available");
+    (void)tabs.setFocus();
+    tabs.setTab(tab);
+}
+
+void activateChild(Form& child) {
+    if (!child.shown() || !child.mdiParent())
+        throw UserActionError("activate: " + child.name() + " is not a shown MDI child");
+    child.mdiParent()->activateChild(child);
+}
+
+}  // namespace vbf::ui

@@ -1,0 +1,47 @@
+// ui.h: what a user does, for tests and for the desktop renderer alike. Each action checks that a
+// user could do it (the control visible, enabled, its form shown, not on a hidden tab) and throws
+// UserActionError when not, because such a test asks for the impossible.
+//   type: each character runs KeyDown -> KeyPress (KeyAscii 0 cancels) -> edit -> Change -> KeyUp,
+//         with the form's KeyPreview handlers first.
+//   click: moves the focus first (LostFocus of the old control, GotFocus), then clicks.
+//   key: Enter clicks the default button and Esc the cancel button (the focus stays); Tab moves
+//        the focus; menu shortcuts choose their item; other keys go through the key events.
+//   menu / toolbar actions leave the focus where it is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vbf {
+
+class Control;
+class Form;
+class ComboBox;
+class ListBox;
+class Menu;
+class TabControl;
+
+namespace ui {
+
+void click(Control& control);
+void dblClick(Control& control);
+// Types into a text box or an editable combo box (the focus moves there first). "\n" is Enter.
+void type(Control& control, std::string_view text);
+void choose(ComboBox& combo, int index);
+void choose(ListBox& list, int index);
+void key(Form& form, int keyCode, int shift = 0);
+// The system's SendKeys into the form's active control: "^Z", "+{DEL}", "^{INSERT}", "{HOME}",
+// "~" (Enter), plain characters; "{{}" and "{}}" for braces.
+void sendKeys(Form& form, std::string_view keys);
+// The close box: Unload through QueryUnload. Throws when the form has no close box.
+void closeBox(Form& form);
+// Chooses a menu item: Click of each menu it drops from (top first), then its own Click.
+void menu(Menu& item);
+// Opens a top-level menu (its Click) without choosing an item.
+void dropMenu(Menu& topLevel);
+void chooseTab(TabControl& tabs, int tab);
+// A click into another MDI child.
+void activateChild(Form& child);
+
+}  // namespace ui
+}  // namespace vbf

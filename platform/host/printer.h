@@ -1,0 +1,72 @@
+// printer.h: the printer as a model: paper and orientation in twips, copies, and the pages of the
+// current document as a list of placed items (stretched pictures, rich text in a rectangle).
+// The Qt host prints a finished document; headless, finished documents are kept for tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host/clipboard.h"
+#include "platform/host/host_types.h"
+
+namespace vbf {
+
+struct RectTwips {
+    Twips left = 0;
+    Twips top = 0;
+    Twips width = 0;
+    Twips height = 0;
+    friend bool operator==(const RectTwips&, const RectTwips&) = default;
+};
+
+struct PrintItem {
+    enum class Kind { Picture, RichText } kind = Kind::Picture;
+    RectTwips rect;
+    Bitmap picture;       // Kind::Picture, stretched over rect
+    std::string rtf;      // Kind::RichText, laid out inside rect
+};
+
+struct PrintedPage {
+    std::vector<PrintItem> items;
+};
+
+struct PrintedDocument {
+    std::string printerName;
+    Orientation orientation = Orientation::Portrait;
+    int copies = 1;
+    std::vector<PrintedPage> pages;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    std::string deviceName = "Headless";
+    Twips paperWidth = 11906;   // A4
+    Twips paperHeight = 16838;
+    Twips offsetLeft = 0;       // unprintable margin
+    Twips offsetTop = 0;
+    Orientation orientation = Orientation::Portrait;
+    int copies = 1;
+
+    // Width and height of the page as oriented.
+    [[nodiscard]] Twips width() const;
+    [[nodiscard]] Twips height() const;
+
+    virtual void paintPicture(const Bitmap& picture, RectTwips rect);
+    virtual void printRtf(std::string rtf, RectTwips rect);
+    virtual void newPage();
+    // Finishes the document: it goes to the printer (headless: into documents()).
+    virtual void endDoc();
+    // Throws the current document away.
+    virtual void killDoc();
+
+    [[nodiscard]] const std::vector<PrintedDocument>& documents() const { return done_; }
+
+private:
+    PrintedPage& currentPage();
+    std::vector<PrintedPage> pages_;
+    std::vector<PrintedDocument> done_;
+};
+
+}  // namespace vbf
