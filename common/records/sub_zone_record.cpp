@@ -1,22 +1,9 @@
 #include "common/records/sub_zone_record.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace common::records {
-
-uint8_t byte_value(const SubZoneRecord& r, SubZoneRecord::Raw field, std::size_t i) {
-  const std::span<const char> bytes = r.raw(field);
-  if (i >= bytes.size()) throw std::out_of_range("byte index past the end of " + std::string(field.field().name));
-  return static_cast<uint8_t>(bytes[i]);
-}
-
-void set_byte_value(SubZoneRecord& r, SubZoneRecord::Raw field, uint8_t value, std::size_t i) {
-  const std::span<char> bytes = r.raw(field);
-  if (i >= bytes.size()) throw std::out_of_range("byte index past the end of " + std::string(field.field().name));
-  bytes[i] = static_cast<char>(value);
-}
 
 SubZoneRecord new_sub_zone_record() {
   SubZoneRecord r;  // reserved areas and every number stay zero
@@ -40,7 +27,7 @@ bool takes_part_in_calculation(const SubZoneRecord& r) {
 bool has_previous_version_tag(const SubZoneRecord& r) { return r.text("VersionTag") == "2020"; }
 
 int standard_profile_non_residential(const SubZoneRecord& r) {
-  const int stored = byte_value(r, "StandardProfileNonResidential");
+  const int stored = r.u8("StandardProfileNonResidential");
   return has_previous_version_tag(r) && stored >= 7 ? stored - 1 : stored;
 }
 

@@ -50,7 +50,7 @@ TEST(SubZoneRecord, NewRecordForAnEmptyPage) {
   EXPECT_EQ(r.bytes()[316], ' ');  // OwnProfileName
   EXPECT_EQ(r.i16("IncludeInCalculation"), 1);
   EXPECT_FLOAT_EQ(r.f32("AirVolume"), 0.0f);
-  EXPECT_EQ(byte_value(r, "HeatingSetpoint.Mode"), sub_zone::kOneValue);
+  EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), sub_zone::kOneValue);
   for (std::size_t i = 9466; i < 9564; ++i) ASSERT_EQ(r.bytes()[i], '\0') << i;
   for (std::size_t i = 9568; i < SubZoneRecord::kLength; ++i) ASSERT_EQ(r.bytes()[i], '\0') << i;
   EXPECT_TRUE(is_form_empty(r));
@@ -59,15 +59,14 @@ TEST(SubZoneRecord, NewRecordForAnEmptyPage) {
 
 TEST(SubZoneRecord, ByteFieldsAndMarks) {
   SubZoneRecord r = new_sub_zone_record();
-  set_byte_value(r, "Heated", 1);
-  set_byte_value(r, "Occupancy.Atypical1Weeks", 1, 51);  // week 52
-  set_byte_value(r, "StandardProfileResidential", 200);
-  EXPECT_EQ(byte_value(r, "Heated"), 1);
+  r.set_u8("Heated", 1);
+  r.set_u8("Occupancy.Atypical1Weeks", 1, 51);  // week 52
+  r.set_u8("StandardProfileResidential", 200);
   EXPECT_EQ(static_cast<unsigned char>(r.bytes()[591]), 1u);
-  EXPECT_EQ(byte_value(r, "Occupancy.Atypical1Weeks", 51), 1);
-  EXPECT_EQ(byte_value(r, "Occupancy.Atypical1Days", 0), 0);  // the next member is untouched
-  EXPECT_EQ(byte_value(r, "StandardProfileResidential"), 200);  // unsigned, not -56
-  EXPECT_THROW(set_byte_value(r, "Occupancy.Atypical1Days", 1, 7), std::out_of_range);
+  EXPECT_EQ(r.u8("Occupancy.Atypical1Weeks", 51), 1);
+  EXPECT_EQ(r.u8("Occupancy.Atypical1Days", 0), 0);  // the next member is untouched
+  EXPECT_EQ(r.u8("StandardProfileResidential"), 200);  // unsigned, not -56
+  EXPECT_THROW(r.set_u8("Occupancy.Atypical1Days", 1, 7), std::out_of_range);
 }
 
 TEST(SubZoneRecord, InclusionAndEmptiness) {
@@ -84,13 +83,13 @@ TEST(SubZoneRecord, InclusionAndEmptiness) {
 
 TEST(SubZoneRecord, OlderRecordsShiftNonResidentialProfiles) {
   SubZoneRecord r = new_sub_zone_record();
-  set_byte_value(r, "StandardProfileNonResidential", 9);
+  r.set_u8("StandardProfileNonResidential", 9);
   EXPECT_EQ(standard_profile_non_residential(r), 9);
   r.set_text("VersionTag", "2020");
   EXPECT_EQ(standard_profile_non_residential(r), 8);
-  set_byte_value(r, "StandardProfileNonResidential", 6);
+  r.set_u8("StandardProfileNonResidential", 6);
   EXPECT_EQ(standard_profile_non_residential(r), 6);
-  set_byte_value(r, "StandardProfileNonResidential", 7);
+  r.set_u8("StandardProfileNonResidential", 7);
   EXPECT_EQ(standard_profile_non_residential(r), 6);
 }
 

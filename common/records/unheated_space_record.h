@@ -108,6 +108,8 @@ struct UnheatedSpaceRecordLayout {
       f32("BridgePsi_e", 17994, 10),
       f32("GroundCorrectionU_e", 18034, 10),      // dU for the adjoining ground [W/(m2.K)]; U + dU >= 0
       i16("GroundCalcUsed_e", 18074, 10),         // Boolean (-1 true): dU from the ground-reduction calculator
+      // Stored inputs of the ground-reduction calculator per exterior opaque construction (GroundValueN_e
+      // is the calculator's input n); only that calculator reads them.
       f32("GroundValue0_e", 18094, 10),
       f32("GroundValue2_e", 18134, 10),
       f32("GroundValue3_e", 18174, 10),
@@ -133,6 +135,7 @@ struct UnheatedSpaceRecordLayout {
       f32("GroundValue19_e", 18894, 10),
       f32("GroundValue20_e", 18934, 10),
       f32("GroundValue11_e", 18974, 10),
+      // Computed by the calculation (variants: evaluated, N20, Ref, Ref07); the page carries them through.
       f32("ComputedFactorB", 19014),              // factor b, evaluated building
       f32("ComputedFactorBN20", 19018),
       f32("ComputedFactorBRef", 19022),
@@ -211,9 +214,9 @@ struct ApproxBoundary {
   bool constant_temperature = false;
   float value = 0.0f;  // factor b, or the constant temperature [°C]
 };
-ApproxBoundary decode_approx_factor_b(float stored);
+[[nodiscard]] ApproxBoundary decode_approx_factor_b(float stored);
 // Note that a float near 100,000 keeps the temperature to about 0.01 K.
-float encode_approx_factor_b(const ApproxBoundary& boundary);
+[[nodiscard]] float encode_approx_factor_b(const ApproxBoundary& boundary);
 
 }  // namespace unheated_space
 
