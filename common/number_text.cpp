@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/string_table.h"
+
 namespace common {
 namespace {
 
@@ -89,6 +91,52 @@ std::string PlainNumberText(double value, char decimal_separator) {
   for (char& c : s)
     if (c == '.') c = decimal_separator;
   return s;
+}
+
+}  // namespace common
+
+// Value limits and the key handlers of number fields.
+
+namespace common {
+
+void CheckValueLimits(vbf::Host& host, std::string_view name, float value, float lower, float upper,
+                      char decimal_separator) {
+  if (!IsOutsideLimits(value, lower, upper)) return;
+  std::string text = str(1600);
+  text += "  ";
+  text += name;
+  text += "  ";
+  text += str(1601);
+  text += "  ( " + PlainNumberText(lower, decimal_separator) + " ; " + PlainNumberText(upper, decimal_separator) + " ).";
+  text += "\r\n\r\n" + str(1014) + "\r\n" + str(3013);
+  host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(1602));
+}
+
+void SelectAllText(NumberFieldState& field) {
+  field.sel_start = 0;
+  field.sel_length = static_cast<int>(field.text.size());
+}
+
+void RemoveSecondSeparator(NumberFieldState& field, char decimal_separator) {
+  const auto first = field.text.find(decimal_separator);
+  if (first == std::string::npos || field.text.find(decimal_separator, first + 1) == std::string::npos) return;
+  if (field.sel_start <= 0 || field.sel_start > static_cast<int>(field.text.size())) return;
+  field.text.erase(static_cast<std::size_t>(field.sel_start - 1), 1);
+  --field.sel_start;
+  field.sel_length = 0;
+}
+
+void FilterNumericKey(vbf::Host& host, NumberFieldState& field, int& key, char decimal_separator) {
+  if (key < 32) return;
+  RemoveSecondSeparator(field, decimal_separator);
+  const bool digit = key >= '0' && key <= '9';
+  const bool allowed = digit || key == decimal_separator || (key == '-' && field.sel_start == 0);
+  const auto after = static_cast<std::size_t>(field.sel_start + field.sel_length);
+  const bool before_minus = after < field.text.size() && field.text[after] == '-';
+  if (!allowed || before_minus) {
+    key = 0;
+    host.beep();
+  }
 }
 
 }  // namespace common

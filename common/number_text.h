@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/host.h"
+
 namespace common {
 
 // The text as a single-precision number: optional blanks, an optional sign, digits with at most one
@@ -25,5 +27,30 @@ float RoundToFourDecimals(float value);
 // A number as plain decimal text with up to seven significant digits and the locale's separator, as
 // the value-limit warning writes its limits: 0.1 -> "0,1", 1200 -> "1200", 1e-8 -> "0,00000001".
 std::string PlainNumberText(double value, char decimal_separator);
+
+// Shows the value-limits warning (title text 1602, exclamation icon, OK) when the value is not within
+// lower..upper; the value itself is never changed or refused. `name` is the quantity as the page names it.
+void CheckValueLimits(vbf::Host& host, std::string_view name, float value, float lower, float upper,
+                      char decimal_separator);
+
+// The part of a number field that its key handlers look at: the text, the caret (= selection start,
+// counted in characters from 0) and the selection length.
+struct NumberFieldState {
+  std::string text;
+  int sel_start = 0;
+  int sel_length = 0;
+};
+
+// Whole text selected, as a number field does on getting the focus.
+void SelectAllText(NumberFieldState& field);
+
+// When the text holds the separator twice, deletes the character just before the caret (the caret
+// moves one place left); nothing when the caret stands at the start.
+void RemoveSecondSeparator(NumberFieldState& field, char decimal_separator);
+
+// Key filter of a number field for the typed character `key` (0 after the call: the key is cancelled,
+// with a beep). Control keys pass; digits and the separator pass; "-" only at the start; nothing can
+// be typed in front of a minus sign.
+void FilterNumericKey(vbf::Host& host, NumberFieldState& field, int& key, char decimal_separator);
 
 }  // namespace common

@@ -1,0 +1,159 @@
+#include "common/file_open.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <unistd.h>
+
+#include "common/file_error.h"
+#include "common/string_table.h"
+#include "common/test_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace common {
+namespace {
+
+using testing::TestHost;
+namespace fe = file_error;
+
+TEST(FileErrorCode, PlatformErrorsMapOntoTheSystemsCodes) {
+  testsupport::TempDir dir;
+  const auto in_dir = dir.path() / "x.txt";
+  const auto in_missing_dir = dir.path() / "nic" / "x.txt";
+  struct Row {
+    int err;
+    std::filesystem::path path;
+    int code;
+  } rows[] = {
+      {ENOENT, in_dir, fe::kFileNotFound},        {ENOENT, in_missing_dir, fe::kPathNotFound},
+      {ENOTDIR, in_dir, fe::kPathNotFound},       {EACCES, in_dir, fe::kPermissionDenied},
+      {EROFS, in_dir, fe::kPermissionDenied},     {ENOSPC, in_dir, fe::kDiskFull},
+      {EBUSY, in_dir, fe::kFileAlreadyOpen},      {ETXTBSY, in_dir, fe::kFileAlreadyOpen},
+      {EIO, in_dir, fe::kDeviceIoError},          {ENXIO, in_dir, fe::kDeviceUnavailable},
+      {ENAMETOOLONG, in_dir, fe::kBadFileName},   {EISDIR, in_dir, fe::kPathFileAccessError},
+      {ENOENT, "", fe::kBadFileNameOrNumber},
+  };
+  for (const auto& r : rows) EXPECT_EQ(FileErrorCodeFromErrno(r.err, r.path), r.code) << r.err << " " << r.path;
+}
+
+TEST(FileErrorPrompt, ShowsTheTextOfTheCodeAndOnlyDeviceUnavailableCanRetry) {
+  struct Row {
+    int code;
+    int text_id;  // 0: no box
+    vbf::MsgButtons buttons;
+  } rows[] = {
+      {52, 71, vbf::MsgButtons::OK}, {64, 71, vbf::MsgButtons::OK}, {54, 73, vbf::MsgButtons::OK},
+      {55, 74, vbf::MsgButtons::OK}, {57, 70, vbf::MsgButtons::OK}, {61, 70, vbf::MsgButtons::OK},
+      {62, 75, vbf::MsgButtons::OK}, {68, 68, vbf::MsgButtons::RetryCancel},
+      {71, 69, vbf::MsgButtons::OK}, {76, 72, vbf::MsgButtons::OK},
+      {53, 0, vbf::MsgButtons::OK},  {70, 0, vbf::MsgButtons::OK}, {75, 0, vbf::MsgButtons::OK},
+  };
+  for (const auto& r : rows) {
+    TestHost host;
+    if (r.text_id == 0) {
+      EXPECT_EQ(FileErrorPrompt(host, r.code), FileErrorAction::NotAFileError) << r.code;
+      EXPECT_TRUE(host.boxes().empty());
+      continue;
+    }
+    host.answer(r.buttons == vbf::MsgButtons::RetryCancel ? vbf::MsgResult::Retry : vbf::MsgResult::OK);
+    const auto action = FileErrorPrompt(host, r.code);
+    EXPECT_EQ(action, r.code == 68 ? FileErrorAction::Retry : FileErrorAction::GiveUp) << r.code;
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, str(r.text_id));
+    EXPECT_EQ(host.boxes()[0].title, "Upozornění");
+    EXPECT_EQ(host.boxes()[0].buttons, r.buttons);
+    EXPECT_EQ(host.boxes()[0].icon, vbf::MsgIcon::Exclamation);
+  }
+}
+
+TEST(FileOpeners, MissingInputIsSilentMissingFolderForOutputIsReported) {
+  testsupport::TempDir dir;
+  TestHost host;
+  EXPECT_FALSE(OpenInputFile(host, dir.path() / "nic.txt"));
+  EXPECT_TRUE(host.boxes().empty());
+
+  host.answer(vbf::MsgResult::OK);
+  EXPECT_FALSE(OpenOutputFile(host, dir.path() / "nic" / "x.txt"));
+  ASSERT_EQ(host.boxes().size(), 1u);
+  EXPECT_EQ(host.boxes()[0].text, "Cesta k souboru neexistuje.");
+}
+
+TEST(FileOpeners, TextLinesRoundTripWithCrLf) {
+  testsupport::TempDir dir;
+  TestHost host;
+  const auto path = dir.path() / "a.txt";
+  {
+    auto out = OpenOutputFile(host, path);
+    ASSERT_TRUE(out);
+    out->WriteLine("první");
+    out->WriteLine("");
+    EXPECT_TRUE(out->Close());
+  }
+  std::ifstream raw(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(raw)), {});
+  EXPECT_EQ(bytes, "první\r\n\r\n");
+  auto in = OpenInputFile(host, path);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->ReadLine(), "první");
+  EXPECT_EQ(in->ReadLine(), "");
+  EXPECT_EQ(in->ReadLine(), std::nullopt);
+}
+
+TEST(FileOpeners, RandomFileOnANewPathCreatesAnEmptyFile) {
+  testsupport::TempDir dir;
+  TestHost host;
+  const auto path = dir.path() / "u.DT2";
+  auto f = OpenRandomFile(host, path, 100);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->count(), 0u);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST(FileOpeners, RetryRepeatsTheOpeningAndCancelGivesUp) {
+  testsupport::TempDir dir;
+  TestHost host;
+  host.answer(vbf::MsgResult::Retry);
+  host.answer(vbf::MsgResult::Cancel);
+  int attempts = 0;
+  auto r = detail::OpenWithPrompt<int>(host, dir.path() / "x", [&]() -> detail::Attempt<int> {
+    ++attempts;
+    return {std::nullopt, ENXIO};
+  });
+  EXPECT_FALSE(r);
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(host.boxes().size(), 2u);
+
+  TestHost again;
+  again.answer(vbf::MsgResult::Retry);
+  attempts = 0;
+  r = detail::OpenWithPrompt<int>(again, dir.path() / "x", [&]() -> detail::Attempt<int> {
+    if (++attempts == 1) return {std::nullopt, ENXIO};
+    return {7, 0};
+  });
+  EXPECT_EQ(r, 7);
+}
+
+TEST(FileOpeners, WriteToAReadOnlyFolderGivesUpWithoutABox) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+  testsupport::TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  TestHost host;
+  EXPECT_FALSE(OpenOutputFile(host, dir.path() / "x.txt"));
+  EXPECT_TRUE(host.boxes().empty());
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+}
+
+TEST(ShowWarning, BeepsAndJoinsMessageAndDetail) {
+  TestHost host;
+  host.answer(vbf::MsgResult::OK);
+  ShowWarning(host, "Zpráva", "");
+  EXPECT_EQ(host.beeps(), 1);
+  ASSERT_EQ(host.boxes().size(), 1u);
+  EXPECT_EQ(host.boxes()[0].text, "Zpráva\r\n");
+  EXPECT_EQ(host.boxes()[0].title, "Upozornění");
+}
+
+}  // namespace
+}  // namespace common

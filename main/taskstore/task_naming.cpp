@@ -1,0 +1,89 @@
+#include "main/taskstore/task_naming.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "common/file_name_lookup.h"
+#include "common/file_paths.h"
+#include "platform/text/cp1250.h"
+
+namespace taskstore {
+namespace fs = std::filesystem;
+namespace {
+
+std::string drop_last(const std::string& s, std::size_t n) { return s.size() >= n ? s.substr(0, s.size() - n) : ""; }
+
+std::string two_digits(int zone) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", zone);
+  return buf;
+}
+
+// "<name>." followed by anything, the name compared as the system does (ignoring case).
+bool is_named_member(const std::string& file_name, const std::string& task_name) {
+  const std::string prefix = task_name + ".";
+  if (file_name.size() < prefix.size()) return false;
+  return common::UpperCaseText(file_name.substr(0, prefix.size())) == common::UpperCaseText(prefix);
+}
+
+}  // namespace
+
+std::string TaskPath(const std::string& directory, const std::string& task_name) {
+  return common::JoinPath(task_name + "." + kTaskFileExtension, directory);
+}
+
+std::string TaskBase(const std::string& task_path) { return drop_last(task_path, 3); }
+std::string TaskStem(const std::string& task_path) { return drop_last(task_path, 4); }
+std::string LockFilePath(const std::string& task_path) { return TaskBase(task_path) + kLockFileExtension; }
+
+std::string ZoneFilePath(const std::string& task_base, char letter, int zone) {
+  return task_base + letter + two_digits(zone);
+}
+
+std::string HourlyZoneFilePath(const std::string& task_stem, int zone) {
+  return task_stem + "_HodinovaData_Zona" + two_digits(zone) + ".csv";
+}
+
+const std::vector<std::string>& FamilyStemSuffixes() {
+  static const std::vector<std::string> suffixes = {
+      "_reference.out",        "_placeneenergie.out",    "_EŠOB_ČSN730540.PDF", "_PENB_vyhl264.PDF",
+      "_HodinovyVypocetFV.csv", "_HodinovyVypocetFV.out", "_HodinovyVypocetSK.csv", "_HodinovyVypocetSK.out",
+      "_DataProENEX.xml",      "_Konstrukce.out",        "_Okna.out",           "_LOP.out",
+      "_TZB.out",              "_ProfilyUzivani.out",    "_RKR.csv"};
+  return suffixes;
+}
+
+std::vector<fs::path> TaskFileFamily(const fs::path& directory, const std::string& task_name) {
+  std::vector<fs::path> family;
+  std::vector<fs::path> named;
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    if (is_named_member(it->path().filename().string(), task_name)) named.push_back(it->path());
+  }
+  std::sort(named.begin(), named.end());
+  family = std::move(named);
+  const std::string stem = (directory / task_name).string();
+  for (const auto& suffix : FamilyStemSuffixes()) {
+    if (auto found = common::FindFileIgnoringCase(stem + suffix)) family.push_back(*found);
+  }
+  for (int zone = 1; zone <= 99; ++zone) {
+    if (auto found = common::FindFileIgnoringCase(HourlyZoneFilePath(stem, zone))) family.push_back(*found);
+  }
+  return family;
+}
+
+std::string ShortenText(const std::string& text) {
+  if (platform::text::utf8_length(text) < 20) return text;
+  // Cut after the 20th character, not inside a UTF-8 sequence.
+  std::size_t i = 0;
+  for (int chars = 0; i < text.size() && chars < 20; ++chars) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text.substr(0, i) + "...";
+}
+
+}  // namespace taskstore

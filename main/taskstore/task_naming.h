@@ -1,0 +1,40 @@
+// task_naming.h: how every file of a task is named. The task path is the central task file
+// (<dir>/<name>.kux); the base is that path without its last three characters (it ends with the dot),
+// the stem without its last four. The file family is what copying, deleting and packing treat as all
+// files of a task.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace taskstore {
+
+inline constexpr const char* kTaskFileExtension = "kux";
+inline constexpr const char* kLockFileExtension = "opn";
+
+// <directory>/<name>.kux, the separator not doubled.
+std::string TaskPath(const std::string& directory, const std::string& task_name);
+// The path without its last three characters ("…/Dum." for "…/Dum.kux").
+std::string TaskBase(const std::string& task_path);
+// The path without its last four characters ("…/Dum").
+std::string TaskStem(const std::string& task_path);
+// The lock file beside the central task file: base + "opn".
+std::string LockFilePath(const std::string& task_path);
+// base + letter + the zone number in two digits ("…/Dum.S01").
+std::string ZoneFilePath(const std::string& task_base, char letter, int zone);
+// stem + "_HodinovaData_Zona" + NN + ".csv".
+std::string HourlyZoneFilePath(const std::string& task_stem, int zone);
+
+// The fifteen stem-suffixed outputs that belong to the file family, in the system's order.
+const std::vector<std::string>& FamilyStemSuffixes();
+
+// Every existing file of the task in `directory` named `task_name`: the files <name>.* (any extension),
+// the fifteen stem outputs and the hourly zone files 01 to 99 (both found regardless of letter case).
+// The whole-building hourly file and the ".tst" working copies are not members.
+std::vector<std::filesystem::path> TaskFileFamily(const std::filesystem::path& directory, const std::string& task_name);
+
+// The first 20 characters followed by "..." for a text of 20 or more characters, else the text.
+std::string ShortenText(const std::string& text);
+
+}  // namespace taskstore
