@@ -5,7 +5,7 @@
 namespace common::records {
 namespace {
 
-unsigned device_kind(const UnheatedSpaceUseRecord& r) { return static_cast<unsigned char>(r.raw("DeviceKind")[0]); }
+unsigned device_kind(const UnheatedSpaceUseRecord& r) { return r.u8("DeviceKind"); }
 
 bool force_ventilated(const UnheatedSpaceUseRecord& r) { return r.f32("VentilationTimeShare") > 0.0f; }
 

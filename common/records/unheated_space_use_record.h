@@ -3,6 +3,7 @@
 // per space). A record stands for a space by its position and name only; it names no zone.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "common/records/record.h"
@@ -39,13 +40,13 @@ struct UnheatedSpaceUseRecordLayout {
       f32("AverageExhaustFlow", 230),                // [m3/h]
       text("DeviceTypeName", 234, 75),               // ventilation equipment type (DT5); blank: none
       // Copies of the named equipment type, refreshed by the equipment-type page:
-      bytes("DeviceKind", 309, 1),                   // Byte, see VentilationDeviceKind
+      u8("DeviceKind", 309),                         // see VentilationDeviceKind
       f32("SpecificFanPower", 310),                  // [W.s/m3]
-      bytes("FixedWeightingFactor", 314, 1),         // Byte: 1 ControlWeightingFactor given
-      bytes("ControlSystemKind", 315, 1),            // Byte: selects the part-load curve
+      u8("FixedWeightingFactor", 314),               // 1 ControlWeightingFactor given
+      u8("ControlSystemKind", 315),                  // selects the part-load curve
       f32("PartLoadCoefficients", 316, 8),
       f32("ControlWeightingFactor", 348),
-      bytes("EnergyCarrier", 352, 1),                // Byte: carrier code; 13 = own carrier below
+      u8("EnergyCarrier", 352),                      // carrier code; 13 = own carrier below
       text("OwnCarrierName", 353, 50),               // stored trimmed
       f32("PrimaryEnergyFactor", 403),
       f32("Co2Factor", 407),
@@ -61,7 +62,7 @@ using UnheatedSpaceUseRecord = Record<UnheatedSpaceUseRecordLayout>;
 inline constexpr std::string_view kUnheatedSpaceUseVersionTag = "v2022";
 
 // `DeviceKind` (a Byte copied from the equipment type).
-enum class VentilationDeviceKind : unsigned char {
+enum class VentilationDeviceKind : uint8_t {
   ExhaustFan = 0,         // one fan for negative-pressure ventilation
   SupplyUnit = 1,         // supply unit with one fan
   ExhaustUnit = 2,        // exhaust unit with one fan

@@ -8,10 +8,6 @@
 namespace common::records {
 namespace {
 
-void set_byte(UnheatedSpaceUseRecord& r, UnheatedSpaceUseRecord::Raw f, unsigned char v) {
-  r.raw(f)[0] = static_cast<char>(v);
-}
-
 TEST(UnheatedSpaceUseRecord, LayoutAndRoundTrip) {
   testsupport::TempDir dir;
   testing::expect_sound_record_type<UnheatedSpaceUseRecordLayout>(dir.path());
@@ -31,7 +27,7 @@ TEST(UnheatedSpaceUseRecord, BlankRecord) {
   EXPECT_EQ(r.i16("EmergencyLighting"), 0);
   EXPECT_FLOAT_EQ(r.f32("IncludeInCalculation"), 1.0f);
   EXPECT_FLOAT_EQ(r.f32("LightingPower"), 0.0f);
-  EXPECT_EQ(r.raw("DeviceKind")[0], '\0');
+  EXPECT_EQ(r.u8("DeviceKind"), 0);
   EXPECT_EQ(r.raw("Reserved")[1195], '\0');
   EXPECT_TRUE(is_included_in_calculation(r));
   EXPECT_FALSE(has_energy_use_data(r));  // a blank form gives the calculation nothing
@@ -81,7 +77,7 @@ UnheatedSpaceUseRecord ventilated(unsigned char kind, float nom_supply, float av
   UnheatedSpaceUseRecord r = new_unheated_space_use_record();
   r.set_f32("VentilationTimeShare", 50.0f);
   r.set_text("DeviceTypeName", "Ventilátor garáže");
-  set_byte(r, "DeviceKind", kind);
+  r.set_u8("DeviceKind", kind);
   r.set_f32("NominalSupplyFlow", nom_supply);
   r.set_f32("AverageSupplyFlow", avg_supply);
   r.set_f32("NominalExhaustFlow", nom_exhaust);

@@ -44,13 +44,13 @@ void fill_singles(UsageProfileRecord& r, const Field& f, float v) {
   for (std::size_t i = 0; i < f.count; ++i) std::memcpy(r.mutable_bytes().data() + f.offset + 4 * i, &v, 4);
 }
 
-void fill_bytes(UsageProfileRecord& r, const Field& f, unsigned char v) {
+void fill_bytes(UsageProfileRecord& r, const Field& f, uint8_t v) {
   std::memset(r.mutable_bytes().data() + f.offset, v, f.bytes());
 }
 
 void set_quantity_defaults(UsageProfileRecord& r, const QuantityDefaults& q) {
   const std::string_view n = q.name;
-  fill_bytes(r, field(n, "Method"), static_cast<unsigned char>(q.method));
+  fill_bytes(r, field(n, "Method"), static_cast<uint8_t>(q.method));
   const bool hot_water = n == "HotWater";  // no draw-off on holiday and extraordinary days
   for (std::string_view day : {"Weekday", "Saturday", "Sunday"}) fill_singles(r, field(n, day), q.course);
   for (std::string_view day : {"Holiday", "Special"}) fill_singles(r, field(n, day), hot_water ? 0.0f : q.course);
@@ -84,18 +84,6 @@ void set_monthly_defaults(UsageProfileRecord& r) {
 
 }  // namespace
 
-unsigned char profile_byte(const UsageProfileRecord& r, UsageProfileRecord::Raw f, std::size_t i) {
-  const auto block = r.raw(f);
-  if (i >= block.size()) throw std::out_of_range("element index past the end of " + std::string(f.field().name));
-  return static_cast<unsigned char>(block[i]);
-}
-
-void set_profile_byte(UsageProfileRecord& r, UsageProfileRecord::Raw f, unsigned char v, std::size_t i) {
-  const auto block = r.raw(f);
-  if (i >= block.size()) throw std::out_of_range("element index past the end of " + std::string(f.field().name));
-  block[i] = static_cast<char>(v);
-}
-
 UsageProfileRecord new_usage_profile_record() {
   UsageProfileRecord r;  // other numbers and monthly arrays 0, reserved fields zero bytes
   r.set_text("VersionTag", kUsageProfileVersionTag);
@@ -106,20 +94,20 @@ UsageProfileRecord new_usage_profile_record() {
   r.set_f32("VapourPerPerson", 60.0f);
   r.set_f32("FreshAirPerPerson", 25.0f);
   r.set_f32("RequiredIlluminance", 100.0f);
-  set_profile_byte(r, "AreaFactorInIlluminance", 1);
+  r.set_u8("AreaFactorInIlluminance", 1);
   r.set_f32("AreaUtilisationFactor", 1.0f);
-  set_profile_byte(r, "AbsenceFromOccupancy", 1);
+  r.set_u8("AbsenceFromOccupancy", 1);
   r.set_f32("AbsenceFactor", 0.45f);
   r.set_f32("CharacteristicRoomIndex", 1.0f);
   r.set_f32("HotWaterPerPerson", 40.0f);
   for (const QuantityDefaults& q : kQuantities) set_quantity_defaults(r, q);
   set_monthly_defaults(r);
-  set_profile_byte(r, "HotWater.AnnualMethod", 1);
+  r.set_u8("HotWater.AnnualMethod", 1);
   r.set_f32("NaturalVentilation.RateWithoutPersons", 0.1f);
   r.set_f32("NaturalVentilation.RateFullOccupancy", 0.4f);
   r.set_f32("ForcedVentilation.RateOutsideOperation", 0.1f);
-  set_profile_byte(r, "ForcedVentilation.Balanced", 1);
-  set_profile_byte(r, "InflowAtUnderpressure", 1);
+  r.set_u8("ForcedVentilation.Balanced", 1);
+  r.set_u8("InflowAtUnderpressure", 1);
   return r;
 }
 

@@ -36,12 +36,12 @@ TEST(UsageProfileRecord, DaySchedulesSitWhereTheTableSaysAndNotOverlap) {
   UsageProfileRecord r;
   r.set_f32("Occupancy.Weekday", 55.0f, 0);  // index 0 repeats hour 24 and is stored like the others
   r.set_f32("Occupancy.Weekday", 55.0f, 24);
-  set_profile_byte(r, "Occupancy.HolidayWeeks", 1, 51);  // week 52
+  r.set_u8("Occupancy.HolidayWeeks", 1, 51);  // week 52
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Weekday", 0), 55.0f);
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Saturday", 0), 0.0f);
-  EXPECT_EQ(profile_byte(r, "Occupancy.HolidayWeeks", 51), 1);
-  EXPECT_EQ(profile_byte(r, "Occupancy.HolidayWeekdays", 0), 0);
-  EXPECT_THROW((void)profile_byte(r, "Occupancy.HolidayWeekdays", 7), std::out_of_range);
+  EXPECT_EQ(r.u8("Occupancy.HolidayWeeks", 51), 1);
+  EXPECT_EQ(r.u8("Occupancy.HolidayWeekdays", 0), 0);
+  EXPECT_THROW((void)r.u8("Occupancy.HolidayWeekdays", 7), std::out_of_range);
 }
 
 TEST(UsageProfileRecord, NewRecordDefaults) {
@@ -52,25 +52,25 @@ TEST(UsageProfileRecord, NewRecordDefaults) {
   EXPECT_FLOAT_EQ(r.f32("DesignIndoorTemperature"), 20.0f);
   EXPECT_FLOAT_EQ(r.f32("FloorAreaPerPerson"), 40.0f);
   EXPECT_FLOAT_EQ(r.f32("FreshAirPerPerson"), 25.0f);
-  EXPECT_EQ(profile_byte(r, "AreaFactorInIlluminance"), 1);
+  EXPECT_EQ(r.u8("AreaFactorInIlluminance"), 1);
   EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.45f);
   EXPECT_FLOAT_EQ(r.f32("HotWaterPerPerson"), 40.0f);
 
-  EXPECT_EQ(profile_byte(r, "Occupancy.Method"), static_cast<unsigned char>(EntryMethod::Hourly));
-  EXPECT_EQ(profile_byte(r, "CoolingSetpoint.Method"), static_cast<unsigned char>(EntryMethod::None));
-  EXPECT_EQ(profile_byte(r, "MinHumidity.Method"), 3);
-  EXPECT_EQ(profile_byte(r, "MaxHumidity.Method"), 3);
-  EXPECT_EQ(profile_byte(r, "HotWater.Method"), 2);
-  EXPECT_EQ(profile_byte(r, "HotWater.AnnualMethod"), 1);
-  EXPECT_EQ(profile_byte(r, "VentilationType"), 0);
+  EXPECT_EQ(r.u8("Occupancy.Method"), static_cast<uint8_t>(EntryMethod::Hourly));
+  EXPECT_EQ(r.u8("CoolingSetpoint.Method"), static_cast<uint8_t>(EntryMethod::None));
+  EXPECT_EQ(r.u8("MinHumidity.Method"), 3);
+  EXPECT_EQ(r.u8("MaxHumidity.Method"), 3);
+  EXPECT_EQ(r.u8("HotWater.Method"), 2);
+  EXPECT_EQ(r.u8("HotWater.AnnualMethod"), 1);
+  EXPECT_EQ(r.u8("VentilationType"), 0);
 
   // Calendar flags of every section.
-  EXPECT_EQ(profile_byte(r, "Lighting.HolidayGiven"), 1);
-  EXPECT_EQ(profile_byte(r, "Lighting.SpecialGiven"), 0);
-  EXPECT_EQ(profile_byte(r, "MaxHumidity.SpecialWeekdays", 6), 1);
-  EXPECT_EQ(profile_byte(r, "MaxHumidity.SpecialWeeks", 0), 0);
-  EXPECT_EQ(profile_byte(r, "Occupancy.OnPublicHolidays"), 1);
-  EXPECT_EQ(profile_byte(r, "Occupancy.OnSchoolHolidays"), 0);
+  EXPECT_EQ(r.u8("Lighting.HolidayGiven"), 1);
+  EXPECT_EQ(r.u8("Lighting.SpecialGiven"), 0);
+  EXPECT_EQ(r.u8("MaxHumidity.SpecialWeekdays", 6), 1);
+  EXPECT_EQ(r.u8("MaxHumidity.SpecialWeeks", 0), 0);
+  EXPECT_EQ(r.u8("Occupancy.OnPublicHolidays"), 1);
+  EXPECT_EQ(r.u8("Occupancy.OnSchoolHolidays"), 0);
 
   // Day courses, all 25 values.
   EXPECT_FLOAT_EQ(r.f32("Occupancy.Special", 24), 70.0f);
@@ -91,8 +91,8 @@ TEST(UsageProfileRecord, NewRecordDefaults) {
   EXPECT_FLOAT_EQ(r.f32("MinHumidity.Monthly", 6), 0.0f);
 
   EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.RateFullOccupancy"), 0.4f);
-  EXPECT_EQ(profile_byte(r, "ForcedVentilation.Balanced"), 1);
-  EXPECT_EQ(profile_byte(r, "InflowAtUnderpressure"), 1);
+  EXPECT_EQ(r.u8("ForcedVentilation.Balanced"), 1);
+  EXPECT_EQ(r.u8("InflowAtUnderpressure"), 1);
   for (char b : r.raw("Reserved2")) ASSERT_EQ(b, '\0');
 }
 
