@@ -3,7 +3,11 @@
 
 #include <vector>
 
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/tree_view.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
@@ -300,6 +304,46 @@ void chooseTab(TabControl& tabs, int tab) {
         throw UserActionError("tab: tab " + std::to_string(tab) + " of " + tabs.name() + " is not available");
     (void)tabs.setFocus();
     tabs.setTab(tab);
+}
+
+void toolButton(Toolbar& toolbar, std::string_view key) {
+    requireReachable(toolbar, "toolbar");
+    ToolButton& b = toolbar.button(key);
+    if (!b.enabled || !b.visible || b.style == ButtonStyle::Separator || b.style == ButtonStyle::Placeholder)
+        throw UserActionError("toolbar: button " + std::string(key) + " is not available");
+    toolbar.clickButton(b);
+}
+
+void toolMenu(Toolbar& toolbar, std::string_view buttonKey, std::string_view menuKey) {
+    requireReachable(toolbar, "toolbar");
+    ToolButton& b = toolbar.button(buttonKey);
+    ButtonMenu& m = b.menu(menuKey);
+    if (!b.enabled || !b.visible || !m.enabled || !m.visible)
+        throw UserActionError("toolbar: menu item " + std::string(menuKey) + " is not available");
+    toolbar.clickMenu(m);
+}
+
+void clickItem(ListView& view, ListItem& item) {
+    requireReachable(view, "list view");
+    (void)view.setFocus();
+    view.clickItem(item);
+}
+
+void clickColumn(ListView& view, ColumnHeader& column) {
+    requireReachable(view, "list view");
+    view.clickColumn(column);
+}
+
+void clickNode(TreeView& tree, Node& node) {
+    requireReachable(tree, "tree view");
+    (void)tree.setFocus();
+    tree.clickNode(node);
+}
+
+void clickCell(Grid& grid, int row, int col) {
+    requireReachable(grid, "grid");
+    (void)grid.setFocus();
+    grid.clickCell(row, col);
 }
 
 void activateChild(Form& child) {

@@ -20,6 +20,13 @@ class ComboBox;
 class ListBox;
 class Menu;
 class TabControl;
+class Toolbar;
+class ListView;
+class TreeView;
+class Grid;
+struct ListItem;
+struct ColumnHeader;
+struct Node;
 
 namespace ui {
 
@@ -40,6 +47,14 @@ void menu(Menu& item);
 // Opens a top-level menu (its Click) without choosing an item.
 void dropMenu(Menu& topLevel);
 void chooseTab(TabControl& tabs, int tab);
+// Toolbar buttons and their drop-down items, by key; the focus stays.
+void toolButton(Toolbar& toolbar, std::string_view key);
+void toolMenu(Toolbar& toolbar, std::string_view buttonKey, std::string_view menuKey);
+// Clicks into list views, tree views and grids move the focus there first.
+void clickItem(ListView& view, ListItem& item);
+void clickColumn(ListView& view, ColumnHeader& column);
+void clickNode(TreeView& tree, Node& node);
+void clickCell(Grid& grid, int row, int col);
 // A click into another MDI child.
 void activateChild(Form& child);
 

@@ -1,0 +1,88 @@
+// list_view.h: ListView (icon, small icon, list and report views): column headers, items with
+// sub-items, icons, Ghosted, colours and check marks, the selected item, sorting by a column.
+// Items count from 1 and may have a unique key (a duplicate is Error 35602).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace vbf {
+
+struct ColumnHeader {
+    int index = 0;  // 1-based
+    std::string key;
+    std::string text;
+    Twips width = 1440;
+    int alignment = 0;  // 0 left, 1 right, 2 centre
+};
+
+struct ListItem {
+    int index = 0;  // 1-based
+    std::string key;
+    std::string text;
+    std::vector<std::string> subItems;  // subItem(1) is the second column
+    std::string icon, smallIcon;
+    bool ghosted = false;
+    bool checked = false;
+    bool bold = false;
+    Color foreColor{0x80000008};
+    std::vector<Color> subItemForeColors;
+    std::string tag;
+
+    // Sub-item i (1-based); "" when not set.
+    [[nodiscard]] std::string subItem(int i) const;
+    void setSubItem(int i, std::string_view text);
+};
+
+class ListView : public Control {
+public:
+    using Control::Control;
+
+    int view = 3;  // 0 icon, 1 small icon, 2 list, 3 report
+
+    ColumnHeader& addColumn(std::string_view text, Twips width = 1440, int alignment = 0, std::string_view key = {});
+    [[nodiscard]] int columnCount() const { return static_cast<int>(columns_.size()); }
+    ColumnHeader& column(int index);  // 1-based
+    void clearColumns() { columns_.clear(); }
+
+    // index 0 appends.
+    ListItem& addItem(std::string_view text, std::string_view key = {}, std::string_view icon = {}, int index = 0);
+    [[nodiscard]] int itemCount() const { return static_cast<int>(items_.size()); }
+    ListItem& item(int index);  // 1-based
+    ListItem& item(std::string_view key);
+    [[nodiscard]] ListItem* findItem(std::string_view key) const;
+    void removeItem(int index);
+    void clearItems();
+
+    [[nodiscard]] ListItem* selectedItem() const { return selected_; }
+    void setSelectedItem(ListItem* item);
+
+    // Sorted order by column sortKey (0 = the item text), sortOrder 0 ascending, 1 descending.
+    int sortKey = 0;
+    int sortOrder = 0;
+    [[nodiscard]] bool sorted() const { return sorted_; }
+    void setSorted(bool on);
+
+    bool canFocus() const override { return true; }
+
+    // A user's click on an item or a column header.
+    void clickItem(ListItem& item);
+    void clickColumn(ColumnHeader& column);
+
+    Event<ListItem&> ItemClick;
+    Event<ColumnHeader&> ColumnClick;
+
+private:
+    void renumber();
+    void sortNow();
+    std::vector<std::unique_ptr<ColumnHeader>> columns_;
+    std::vector<std::unique_ptr<ListItem>> items_;
+    ListItem* selected_ = nullptr;
+    bool sorted_ = false;
+};
+
+}  // namespace vbf
