@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/cp1250.h"
+#include "platform/text/utf8.h"
 
 namespace platform::rtf {
 namespace {
@@ -18,24 +19,6 @@ struct GroupState {
   ParaFormat pf;
   int uc = 1;
 };
-
-void append_utf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -318,7 +301,7 @@ class Reader {
 
   void symbol(char32_t c) {
     std::string s;
-    append_utf8(c, s);
+    platform::text::append_utf8(s, c);
     text_utf8(s);
   }
 

@@ -1,6 +1,8 @@
 // rtf_writer.cpp: serialises the document model.
 #include "platform/rtf/rtf_writer.h"
 
+#include "platform/text/utf8.h"
+
 #include <cstdint>
 
 #include "platform/text/cp1250.h"
@@ -25,20 +27,6 @@ const char* picture_word(PictureKind k) {
     case PictureKind::EnhancedMetafile: return "emfblip";
     default: return "wmetafile";
   }
-}
-
-// Decodes one UTF-8 sequence at s[i]; malformed bytes come back one by one as U+FFFD.
-char32_t next_code_point(const std::string& s, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  const int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = len == 1 ? b : (b & (0x7F >> len));
-  for (int k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-  i += static_cast<std::size_t>(len);
-  return c;
 }
 
 class Writer {
@@ -148,7 +136,7 @@ class Writer {
 
   void escaped(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-      const char32_t c = next_code_point(utf8, i);
+      const char32_t c = platform::text::next_code_point(utf8, i).value_or(0xFFFD);
       if (c == '\t') {
         word("tab");
       } else if (c == '\v') {

@@ -75,3 +75,34 @@ TEST(FixedText, StrictReadRefusesUndefinedBytes) {
 
 }  // namespace
 }  // namespace platform::text
+
+#include "platform/text/utf8.h"
+
+namespace platform::text {
+namespace {
+
+TEST(Utf8, CaseOfCzechAndSlovakLetters) {
+  EXPECT_EQ(to_upper("příliš žluťoučký kůň ďábel ľahko ôsmy ŕ ĺ"), "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ĎÁBEL ĽAHKO ÔSMY Ŕ Ĺ");
+  EXPECT_EQ(to_lower("ŠŤÁVA ÚPĚL Ň"), "šťáva úpěl ň");
+  EXPECT_TRUE(equal_ignoring_case("Šťáva", "ŠŤÁVA"));
+  EXPECT_FALSE(equal_ignoring_case("Šťáva", "Štáva"));
+  EXPECT_EQ(to_upper("x\xFFy"), "X\xFFY");  // a stray byte is kept
+  EXPECT_EQ(upper_code_point(U'ß'), U'ß');
+  EXPECT_EQ(lower_code_point(U'×'), U'×');
+}
+
+TEST(Utf8, EncodeDecodeRoundTripAcrossLengths) {
+  for (char32_t cp : {U'a', U'ř', U'€', U'😀'}) {
+    std::string s;
+    append_utf8(s, cp);
+    std::size_t pos = 0;
+    EXPECT_EQ(next_code_point(s, pos), cp);
+    EXPECT_EQ(pos, s.size());
+  }
+  std::size_t pos = 0;
+  EXPECT_FALSE(next_code_point("\xE2\x82", pos));  // cut sequence
+  EXPECT_EQ(pos, 1u);
+}
+
+}  // namespace
+}  // namespace platform::text
