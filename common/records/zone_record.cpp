@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kMonthsWithAnnual = 13;
 
-void check_byte_index(std::span<const char> bytes, std::size_t i) {
-  if (i >= bytes.size()) throw std::out_of_range("byte index past the end of the field");
-}
-
 // Blank-pads every text field (numbers and reserved blocks stay zero bytes).
 void blank_texts(ZoneRecord& r) {
   for (const Field& f : ZoneRecordLayout::kFields) {
@@ -37,8 +33,8 @@ void set_all(ZoneRecord& r, ZoneRecord::F32 field, float value) {
   for (std::size_t i = 0; i < field.field().count; ++i) r.set_f32(field, value, i);
 }
 
-void set_all_bytes(ZoneRecord& r, ZoneRecord::Raw field, std::uint8_t value) {
-  for (auto& b : r.raw(field)) b = static_cast<char>(value);
+void set_all_bytes(ZoneRecord& r, ZoneRecord::U8 field, std::uint8_t value) {
+  for (std::size_t i = 0; i < field.field().count; ++i) r.set_u8(field, value, i);
 }
 
 // System 1 covers the whole need, in the year and in every month; systems 2 and 3 nothing.
@@ -49,21 +45,21 @@ void set_first_system_covers_all(ZoneRecord& r, ZoneRecord::F32 shares) {
 constexpr auto kPumpsCountedUncontrolled = static_cast<std::uint8_t>(PumpType::CountedUncontrolled);
 
 void set_basic_defaults(ZoneRecord& r) {
-  set_byte_value(r, "Zahrnout", 1);
-  set_byte_value(r, "Vytapeni", 1);  // heated, neither cooled, humidified nor dehumidified
-  set_byte_value(r, "SpotrebiceJenZisky", 1);
+  r.set_u8("Zahrnout", 1);
+  r.set_u8("Vytapeni", 1);  // heated, neither cooled, humidified nor dehumidified
+  r.set_u8("SpotrebiceJenZisky", 1);
   r.set_f32("osv_ProvozBezVent", 100.0f);
   r.set_f32("PodilVyuzitiZisku", 100.0f);
   r.set_f32("tv_TStudene", 10.0f);
   r.set_f32("tv_TTeple", 55.0f);
-  set_byte_value(r, "VlhTrida", 5);  // "nedefinována (volné zadání produkce vodní páry)"
-  set_byte_value(r, "VazbyPriblizne", 1);
+  r.set_u8("VlhTrida", 5);  // "nedefinována (volné zadání produkce vodní páry)"
+  r.set_u8("VazbyPriblizne", 1);
   r.set_f32("DeltaU", 0.05f);
-  set_byte_value(r, "KapacitaNaM2", 1);
+  r.set_u8("KapacitaNaM2", 1);
   r.set_f32("VnitrniKapacita", 165.0f);
   r.set_f32("n50", 1.5f);
   r.set_f32("q50", 1.5f);
-  set_byte_value(r, "PricneProvetravani", 1);
+  r.set_u8("PricneProvetravani", 1);
 }
 
 void set_heating_defaults(ZoneRecord& r) {
@@ -97,7 +93,7 @@ void set_cooling_defaults(ZoneRecord& r) {
 
 // Photovoltaics and collectors, the storage of unused energy, the uses of produced energy and waste heat.
 void set_production_defaults(ZoneRecord& r) {
-  set_byte_value(r, "sk_TypCerpadel", kPumpsCountedUncontrolled);
+  r.set_u8("sk_TypCerpadel", kPumpsCountedUncontrolled);
   set_all(r, "fv_Parametr5", 1.0f);
   set_all(r, "sk_Parametr6", 1.0f);
   r.set_f32("fv_bat_HloubkaVybiti", 80.0f);
@@ -108,25 +104,13 @@ void set_production_defaults(ZoneRecord& r) {
   r.set_f32("fv_TepKapacitaZasobniku", 1.0f);
   r.set_f32("fv_UcinnostOhrevuTV", 90.0f);
   r.set_f32("sk_TepKapacitaZasobniku", 1.0f);
-  set_byte_value(r, "fv_ZpusobVyuziti", 1);     // "vyrobená elektřina je dodávána do veřejné sítě"
-  set_byte_value(r, "sk_PouzitiKolektoru", 1);  // "jen na přípravu teplé vody"
+  r.set_u8("fv_ZpusobVyuziti", 1);     // "vyrobená elektřina je dodávána do veřejné sítě"
+  r.set_u8("sk_PouzitiKolektoru", 1);  // "jen na přípravu teplé vody"
   set_all(r, "sk_PodilTV", 100.0f);
   r.set_f32("UcinnostPremenyOdpTepla", 90.0f);
 }
 
 }  // namespace
-
-std::uint8_t byte_value(const ZoneRecord& r, ZoneRecord::Raw field, std::size_t i) {
-  const auto bytes = r.raw(field);
-  check_byte_index(bytes, i);
-  return static_cast<std::uint8_t>(bytes[i]);
-}
-
-void set_byte_value(ZoneRecord& r, ZoneRecord::Raw field, std::uint8_t value, std::size_t i) {
-  const auto bytes = r.raw(field);
-  check_byte_index(bytes, i);
-  bytes[i] = static_cast<char>(value);
-}
 
 void set_device_share(ZoneRecord& r, ZoneRecord::F32 field, std::size_t device, float share) {
   if (field.field().count != 3 * kMonthsWithAnnual)
@@ -139,7 +123,7 @@ bool is_ventilation_device(const ZoneRecord& r, std::size_t device) {
   if (r.text("vent_Zarizeni.Nazev", device).empty()) return false;
   const bool has_share = r.f32("vent_Zarizeni.Podil_IN", at_system(device, 0)) > 0.0f ||
                          r.f32("vent_Zarizeni.Podil_OUT", at_system(device, 0)) > 0.0f;
-  return has_share && byte_value(r, "vent_Zarizeni.Typ", device) <= 3;
+  return has_share && r.u8("vent_Zarizeni.Typ", device) <= 3;
 }
 
 ZoneRecord new_zone_record() {

@@ -2,8 +2,7 @@
 // zone's basic data, set points, gains and hot-water need, and its heating, ventilation, humidity,
 // hot-water, cooling, solar and electricity systems with copies of the equipment types they name.
 //
-// Byte fields (unsigned 8 bits: check boxes, list indexes, codes) are blocks of one byte per element;
-// read and write them with byte_value / set_byte_value. Arrays are indexed from 0 whatever range the
+// Byte fields (unsigned 8 bits: check boxes, list indexes, codes) are u8 fields. Arrays are indexed from 0 whatever range the
 // record tables give: Single[0..12] is [0] annual value and [1..12] January..December, but Single[1..12]
 // is [0] January .. [11] December and Single[1..5] is [0] system 1 .. [4] system 5. Two-dimensional
 // arrays are stored with the first index varying fastest: at_system and at_tank give the element index.
@@ -24,9 +23,9 @@ struct ZoneRecordLayout {
       // Header and zone basics.
       text("Verze", 0, 10),  // version tag, written as "2022"
       text("Nazev", 10, 100),  // zone name
-      bytes("Zahrnout", 110, 1),  // 1 = the zone counts in the building's energy balance
+      u8("Zahrnout", 110),  // 1 = the zone counts in the building's energy balance
       text("Komentar", 111, 150),  // comment on the zone
-      bytes("TypRefZony", 261, 1),  // zone type of the reference building: 0 residential, 1 other
+      u8("TypRefZony", 261),  // zone type of the reference building: 0 residential, 1 other
       f32("Tim", 262),  // prevailing design indoor temperature for the U requirements [°C]
       f32("PlochaNaOsobu", 266),  // floor area per person [m²/person]
       f32("VypoctenyPocetOsob", 270),  // number of persons in the zone, as shown from the sub-zones
@@ -37,9 +36,9 @@ struct ZoneRecordLayout {
       f32("EnVztPlocha", 290),  // energy reference area (floor area from external dimensions) [m²]
       f32("CistaPodlPlocha", 294),  // total floor area from internal dimensions [m²]
       f32("CinitelDenniOsv", 298),  // average daylight factor of the zone [%]
-      bytes("Vytapeni", 302, 1),  // 1 = the zone is heated
+      u8("Vytapeni", 302),  // 1 = the zone is heated
       f32("vyt_Ti", 303, 13),  // indoor temperature for heating [°C]
-      bytes("Chlazeni", 355, 1),  // 1 = the zone is cooled
+      u8("Chlazeni", 355),  // 1 = the zone is cooled
       f32("chlaz_Ti", 356, 13),  // indoor temperature for cooling [°C]
       i16("TypVetrani", 408),  // ventilation: 0 natural, 1 mechanical, 2 both, -1 none chosen
       f32("ProcentoPrirozVetrani", 410),  // share of the volume ventilated naturally (both kinds) [%]
@@ -50,7 +49,7 @@ struct ZoneRecordLayout {
       f32("PrumPrutokOUT", 526, 13),  // average extract air flow [m³/h]
       f32("PodilProvozuNucVetrani", 578, 13),  // share of the operating hours of mechanical ventilation [%]
       f32("IntPrirozVetraniMimoProvoz", 630),  // natural air change outside mechanical operation, annual [1/h]
-      bytes("Vymenik", 634, 1),  // 1 = heat recovery (exchanger) in the mechanical ventilation
+      u8("Vymenik", 634),  // 1 = heat recovery (exchanger) in the mechanical ventilation
       f32("IntPrirozVetraniMimoProvoz_m", 635, 12),  // the same rate for January..December [1/h]
       text("osv_PrevazTypZdroju", 683, 50),  // prevailing type of light sources
       f32("osv_MernyPrikonOsvetleni", 733),  // specific power of the lighting system [W/(m²·lx)]
@@ -63,7 +62,7 @@ struct ZoneRecordLayout {
       f32("osv_CinitelTypuZdroju", 857),  // factor of the type of light sources
       f32("osv_UcinnostSvetel", 861),  // average luminous efficacy of the light sources
       f32("osv_ProvozBezVent", 865),  // share of operating time without exhaust fans [%]
-      bytes("osv_InstalNouzOsv", 869, 1),  // 1 = emergency lighting and/or automatic control installed
+      u8("osv_InstalNouzOsv", 869),  // 1 = emergency lighting and/or automatic control installed
       f32("osv_NouzOsv_DodE", 870),  // delivered electricity of emergency lighting [kWh/(m²·a)]
       f32("osv_CinitelUdrzby", 874),  // maintenance factor of the lighting system
       f32("osv_DalsiParametr", 878),  // further lighting value from the sub-zones (no reader)
@@ -71,12 +70,12 @@ struct ZoneRecordLayout {
       f32("ZiskOsoby", 934, 13),  // specific heat gain from persons [W/m²]
       f32("PodilProvozuSpotrebicu", 986, 13),  // share of time with appliances switched on [%]
       f32("ZiskSpotrebice", 1038, 13),  // specific heat gain from appliances [W/m²]
-      bytes("SpotrebiceJenZisky", 1090, 1),  // 1 = appliances count only as internal gains
-      bytes("zisk_ventilatoryIN", 1091, 1),  // 1 = heat from supply fans counts as a gain
-      bytes("zisk_ventilatoryOUT", 1092, 1),  // 1 = heat from exhaust fans counts as a gain
-      bytes("zisk_rozvodyTV", 1093, 1),  // 1 = heat losses of hot-water distribution count as a gain
-      bytes("zisk_nadrzVyt", 1094, 1),  // 1 = heat losses of heating storage tanks count as a gain
-      bytes("zisk_nadrzTV", 1095, 1),  // 1 = heat losses of hot-water storage tanks count as a gain
+      u8("SpotrebiceJenZisky", 1090),  // 1 = appliances count only as internal gains
+      u8("zisk_ventilatoryIN", 1091),  // 1 = heat from supply fans counts as a gain
+      u8("zisk_ventilatoryOUT", 1092),  // 1 = heat from exhaust fans counts as a gain
+      u8("zisk_rozvodyTV", 1093),  // 1 = heat losses of hot-water distribution count as a gain
+      u8("zisk_nadrzVyt", 1094),  // 1 = heat losses of heating storage tanks count as a gain
+      u8("zisk_nadrzTV", 1095),  // 1 = heat losses of hot-water storage tanks count as a gain
       f32("PodilVyuzitiZisku", 1096),  // maximum utilisation of the chosen gains in the zone [%]
       f32("PridavnyZisk", 1100, 12),  // further gain (+) or permanent loss (-), January..December [W]
       f32("tv_ObjemTV", 1148, 13),  // hot-water consumption: [0] annual total, [1..12] months [m³]
@@ -85,69 +84,69 @@ struct ZoneRecordLayout {
       f32("tv_AtypPotreba", 1208, 12),  // further hot-water energy need (pool, circulation), by month [kWh]
       f32("ProdukceVP_m", 1256, 13),  // specific water-vapour production [g/(m²·h)]
       f32("PodilProdukceVP", 1308, 13),  // share of time with water-vapour production [%]
-      bytes("PouzitVlhkTridy", 1360, 1),  // 1 = use the humidity class instead of the vapour production
-      bytes("VlhTrida", 1361, 1),  // humidity class (EN ISO 13788): 0..4 classes 1..5, 5 free input
+      u8("PouzitVlhkTridy", 1360),  // 1 = use the humidity class instead of the vapour production
+      u8("VlhTrida", 1361),  // humidity class (EN ISO 13788): 0..4 classes 1..5, 5 free input
       f32("ProdukceVP", 1362),  // vapour production used with humidity class 5 [g/(m²·h)]
-      bytes("VazbyPriblizne", 1366, 1),  // 1 = thermal bridges included by the surcharge DeltaU
+      u8("VazbyPriblizne", 1366),  // 1 = thermal bridges included by the surcharge DeltaU
       f32("DeltaU", 1367),  // surcharge on U for thermal bridges [W/(m²·K)]
-      bytes("UmoznitZadaniPsi", 1371, 1),  // 1 = linear transmittances of bridges may be entered
-      bytes("KapacitaNaM2", 1372, 1),  // 1 = VnitrniKapacita is per m² of floor area
+      u8("UmoznitZadaniPsi", 1371),  // 1 = linear transmittances of bridges may be entered
+      u8("KapacitaNaM2", 1372),  // 1 = VnitrniKapacita is per m² of floor area
       f32("VnitrniKapacita", 1373),  // internal heat capacity [kJ/(m²·K)] or, whole zone, [MJ/K]
       i16("TypZadaniTesnosti", 1377),  // airtightness input: 0 n50, 1 q50, -1 none chosen
       f32("n50", 1379),  // air change rate at 50 Pa [1/h]
       f32("q50", 1383),  // air permeability of the envelope at 50 Pa [m³/(m²·h)]
       f32("SklonStrechy", 1387),  // prevailing roof slope of the zone [degrees]
-      bytes("PricneProvetravani", 1391, 1),  // 1 = the zone can be cross-ventilated
+      u8("PricneProvetravani", 1391),  // 1 = the zone can be cross-ventilated
       // Heating systems, heat sources (element (s, k) at 3k + s) and heat storage tanks ((t, q) at 5q + t).
-      bytes("vyt_PocetSoustav_idx", 1392, 1),  // number of heating systems minus 1
+      u8("vyt_PocetSoustav_idx", 1392),  // number of heating systems minus 1
       text("vyt_NazevSoustavy", 1393, 50, 3),  // designation of system s
-      bytes("vyt_MesicniPodily", 1543, 1),  // 1 = the systems' shares are given per month
+      u8("vyt_MesicniPodily", 1543),  // 1 = the systems' shares are given per month
       f32("vyt_PodilSoustavy", 1544, 39),  // (s, 0) annual share of system s, (s, m) monthly share [%]
       f32("vyt_Distribuce", 1700, 3),  // heat distribution efficiency of system s [%]
       f32("vyt_Sdileni", 1712, 3),  // heat emission efficiency of system s [%]
       f32("vyt_PrikonRegulace", 1724, 3),  // total power input of the controls of system s [W]
       f32("vyt_PrikonOstatni", 1736, 3),  // auxiliary power in the emission system of system s [W]
       f32("vyt_PrikonCerpadel", 1748, 3),  // power input of the circulation pumps of system s [W]
-      bytes("vyt_TypCerpadel", 1760, 3),  // pump type of system s, PumpType
-      bytes("vyt_TypSoustavy", 1763, 1),  // system 1 is a warm-air heating system
-      bytes("vyt_TypSoustavyVetrani", 1764, 1),  // the warm-air heating is part of the forced-ventilation system
+      u8("vyt_TypCerpadel", 1760, 3),  // pump type of system s, PumpType
+      u8("vyt_TypSoustavy", 1763),  // system 1 is a warm-air heating system
+      u8("vyt_TypSoustavyVetrani", 1764),  // the warm-air heating is part of the forced-ventilation system
       f32("vyt_TPrivodu", 1765),  // mean temperature of the air supplied to the zone [°C]
       f32("vyt_Recirkulace", 1769),  // recirculation factor [%]
       text("vyt_TypVZT", 1773, 75),  // warm-air transport device type, or the all-devices list entry
-      bytes("vyt_VZT_Typ", 1848, 1),  // air-device type code 0..3, kAllAirDevices for all devices
+      u8("vyt_VZT_Typ", 1848),  // air-device type code 0..3, kAllAirDevices for all devices
       f32("vyt_VZT_MernyPrikon", 1849),  // nominal specific fan power [Ws/m³]
-      bytes("vyt_VZT_TypVypoctuVC", 1853, 1),  // weighting factor: 0 computed, else constant (VahCinitel)
-      bytes("vyt_VZT_TypSystProVC", 1854, 1),  // system and control type for the variable weighting factor
+      u8("vyt_VZT_TypVypoctuVC", 1853),  // weighting factor: 0 computed, else constant (VahCinitel)
+      u8("vyt_VZT_TypSystProVC", 1854),  // system and control type for the variable weighting factor
       f32("vyt_VZT_PodilSPF", 1855, 8),  // the device type's eight fan-control values
       f32("vyt_VZT_VahCinitel", 1887),  // constant weighting factor
-      bytes("vyt_VZT_Energonositel", 1891, 1),  // energy carrier code, kOwnEnergyCarrier = own carrier
+      u8("vyt_VZT_Energonositel", 1891),  // energy carrier code, kOwnEnergyCarrier = own carrier
       text("vyt_VZT_VlastniEN", 1892, 50),  // name of the own energy carrier
       f32("vyt_VZT_fNPE", 1942),  // non-renewable primary energy factor of the carrier
       f32("vyt_VZT_fCO2", 1946),  // emission factor of the carrier
       text("vyt_Zdroj.Nazev", 1950, 75, 9),  // name of the equipment type of the source
-      bytes("vyt_TypPodiluZdroju", 2625, 9),  // share mode: 0 fixed shares, 1 first source main
+      u8("vyt_TypPodiluZdroju", 2625, 9),  // share mode: 0 fixed shares, 1 first source main
       f32("vyt_PodilZdroje", 2634, 9),  // share of the source in its system's supply [%]
-      bytes("vyt_Zdroj.TypZdroje", 2670, 9),  // 0 general (boiler), 1 heat pump, 2 cogeneration, 3 district heat
+      u8("vyt_Zdroj.TypZdroje", 2670, 9),  // 0 general (boiler), 1 heat pump, 2 cogeneration, 3 district heat
       f32("vyt_Zdroj.Ucinnost", 2679, 9),  // heat generation efficiency of a source of type 0 [%]
-      bytes("vyt_ZdrojProCerpadlo", 2715, 9),  // heat-pump source choice of the equipment type
-      bytes("vyt_TypOkoli", 2724, 9),  // ambient-energy kind of the equipment type
-      bytes("vyt_VystT", 2733, 9),  // output-temperature choice of the equipment type
+      u8("vyt_ZdrojProCerpadlo", 2715, 9),  // heat-pump source choice of the equipment type
+      u8("vyt_TypOkoli", 2724, 9),  // ambient-energy kind of the equipment type
+      u8("vyt_VystT", 2733, 9),  // output-temperature choice of the equipment type
       f32("vyt_Zdroj.COP", 2742, 9),  // seasonal coefficient of performance of a heat pump
-      bytes("vyt_TypKVET", 2778, 9),  // cogeneration kind of the equipment type
+      u8("vyt_TypKVET", 2778, 9),  // cogeneration kind of the equipment type
       f32("vyt_UcinnostKVET", 2787, 9),  // heat generation efficiency of a cogeneration unit (type 2) [%]
       f32("vyt_Zdroj.Ucinnost_EE", 2823, 9),  // electricity generation efficiency of a cogeneration unit [%]
       f32("vyt_UcinnostSZTE", 2859, 9),  // efficiency of district heating (type 3) [%]
-      bytes("vyt_Zdroj.Energonositel", 2895, 9),  // energy carrier code, 13 = own carrier
+      u8("vyt_Zdroj.Energonositel", 2895, 9),  // energy carrier code, 13 = own carrier
       text("vyt_Zdroj.VlastniEN", 2904, 50, 9),  // name of the own energy carrier
       f32("vyt_Zdroj.fNPE", 3354, 9),  // non-renewable primary energy factor of the carrier
       f32("vyt_Zdroj.fCO2", 3390, 9),  // emission factor of the carrier
-      bytes("vyt_Zdroj.Umisteni", 3426, 9),  // 0 inside the building, other outside
+      u8("vyt_Zdroj.Umisteni", 3426, 9),  // 0 inside the building, other outside
       f32("vyt_Zdroj.DistribuceVne", 3435, 9),  // distribution efficiency outside the building [%]
-      bytes("vyt_Zdroj.MenenyZdroj", 3471, 9),  // 1 = the source is a changed heat source
-      bytes("vyt_TypEnexKod", 3480, 9),  // heat-source kind code of the equipment type
+      u8("vyt_Zdroj.MenenyZdroj", 3471, 9),  // 1 = the source is a changed heat source
+      u8("vyt_TypEnexKod", 3480, 9),  // heat-source kind code of the equipment type
       f32("vyt_Zdroj.TepVykon", 3489, 9),  // heat output of the equipment type
       f32("vyt_Zdroj.ElektrVykon", 3525, 9),  // electric output of the equipment type (cogeneration)
-      bytes("vyt_nadrz_Pocet", 3561, 1),  // number of heat storage tanks 0..5
+      u8("vyt_nadrz_Pocet", 3561),  // number of heat storage tanks 0..5
       f32("vyt_nadrz_Objem", 3562, 5),  // volume of tank t [l]
       f32("vyt_nadrz_MernaZtrata", 3582, 5),  // specific heat loss of tank t [Wh/(l·day)]
       text("vyt_nadrz_Zdroj", 3602, 75, 45),  // (t, q) q-th source covering the loss of tank t; blank = none
@@ -156,59 +155,59 @@ struct ZoneRecordLayout {
       // Ventilation system and its three air-handling devices.
       text("vent_NazevSoustavy", 7167, 50),  // designation of the ventilation system
       text("vent_Zarizeni.Nazev", 7217, 75, 3),  // equipment type of device d; blank = no device
-      bytes("vent_Rezerva", 7442, 1),  // always written as 0
+      u8("vent_Rezerva", 7442),  // always written as 0
       f32("vent_Zarizeni.Podil_IN", 7443, 39),  // (d, m) share in mechanical supply, all months = (d, 0) [%]
       f32("vent_Zarizeni.Podil_OUT", 7599, 39),  // (d, m) share in mechanical extract, all months = (d, 0) [%]
-      bytes("vent_Zarizeni.Typ", 7755, 3),  // AirDeviceType 0..3
+      u8("vent_Zarizeni.Typ", 7755, 3),  // AirDeviceType 0..3
       f32("vent_Zarizeni.ZZT", 7758, 3),  // mean efficiency of the heat recovery [%]
-      bytes("vent_ObtokZZT", 7770, 3),  // 1 = heat-recovery bypass
+      u8("vent_ObtokZZT", 7770, 3),  // 1 = heat-recovery bypass
       f32("vent_Zarizeni.MernyPrikon", 7773, 3),  // nominal specific fan power [Ws/m³]
-      bytes("vent_Zarizeni.TypVypoctuVC", 7785, 3),  // weighting factor: 0 computed, else constant (VahCinitel)
-      bytes("vent_Zarizeni.TypSystProVC", 7788, 3),  // system and control type 0..5 for the variable factor
+      u8("vent_Zarizeni.TypVypoctuVC", 7785, 3),  // weighting factor: 0 computed, else constant (VahCinitel)
+      u8("vent_Zarizeni.TypSystProVC", 7788, 3),  // system and control type 0..5 for the variable factor
       f32("vent_Zarizeni.VahCinitel", 7791, 3),  // constant weighting factor of the control
       f32("vent_Zarizeni.PodilSPF", 7803, 24),  // (d, i) the device type's eight fan-control values
-      bytes("vent_Zarizeni.Energonositel", 7899, 3),  // energy carrier code of the device
+      u8("vent_Zarizeni.Energonositel", 7899, 3),  // energy carrier code of the device
       f32("vent_Zarizeni.fNPE", 7902, 3),  // non-renewable primary energy factor of the carrier
       f32("vent_Zarizeni.fCO2", 7914, 3),  // emission factor of the carrier
       text("vent_Zarizeni.VlastniEN", 7926, 50, 3),  // name of the own energy carrier
-      bytes("vent_Zarizeni.MeneneZarizeni", 8076, 3),  // 1 = a changed device
+      u8("vent_Zarizeni.MeneneZarizeni", 8076, 3),  // 1 = a changed device
       f32("vent_PrikonOstatni", 8079),  // other parts of forced air transport, fans excluded [W]
       // Humidification, dehumidification and hot-water systems.
-      bytes("Zvlhcovani", 8083, 1),  // 1 = the air of the zone is humidified, 0 = not
+      u8("Zvlhcovani", 8083),  // 1 = the air of the zone is humidified, 0 = not
       text("hum_NazevSoustavy", 8084, 50),  // designation of the humidification system
       f32("hum_RH", 8134, 13),  // required minimum relative humidity [%]
       f32("hum_UcinnostDistribuce", 8186),  // distribution efficiency of humidification [%]
       f32("hum_PrikonRegulace", 8190),  // control and other parts apart from the devices [W]
       text("hum_Zarizeni.Nazev", 8194, 75, 3),  // equipment type of humidification device j; blank = none
-      bytes("hum_Rezerva", 8419, 1),  // always written as 0
+      u8("hum_Rezerva", 8419),  // always written as 0
       f32("hum_Zarizeni.Podil", 8420, 39),  // (j, m) share of device j, all months = (j, 0) [%]
       f32("hum_Zarizeni.Ucinnost", 8576, 3),  // humidification efficiency [%]
       f32("hum_Zarizeni.ZZV", 8588, 3),  // ZZV efficiency [%]
-      bytes("hum_Zarizeni.Energonositel", 8600, 3),  // energy carrier code, 13 = own carrier
+      u8("hum_Zarizeni.Energonositel", 8600, 3),  // energy carrier code, 13 = own carrier
       f32("hum_Zarizeni.fNPE", 8603, 3),  // non-renewable primary energy factor of the carrier
       f32("hum_Zarizeni.fCO2", 8615, 3),  // CO2 emission factor of the carrier
       text("hum_Zarizeni.VlastniEN", 8627, 50, 3),  // name of the own energy carrier
       f32("hum_Zarizeni.ElPrikon", 8777, 3),  // electric power input of the device
       f32("hum_Zarizeni.TepPrikon", 8789, 3),  // heat power input of the device
-      bytes("Odvlhcovani", 8801, 1),  // 1 = the air of the zone is dehumidified, 0 = not
+      u8("Odvlhcovani", 8801),  // 1 = the air of the zone is dehumidified, 0 = not
       text("dehum_NazevSoustavy", 8802, 50),  // designation of the dehumidification system
       f32("dehum_RH", 8852, 13),  // maximum permissible relative humidity [%]
       f32("dehum_UcinnostDistribuce", 8904),  // distribution efficiency of dehumidification [%]
       f32("dehum_PrikonRegulace", 8908),  // control and other parts apart from the devices [W]
       text("dehum_Zarizeni.Nazev", 8912, 75, 3),  // equipment type of dehumidification device j; blank = none
-      bytes("dehum_Rezerva", 9137, 1),  // always written as 0
+      u8("dehum_Rezerva", 9137),  // always written as 0
       f32("dehum_Zarizeni.Podil", 9138, 39),  // (j, m) share of device j, all months = (j, 0) [%]
       f32("dehum_Zarizeni.Ucinnost", 9294, 3),  // dehumidification efficiency [%]
-      bytes("dehum_Zarizeni.KondOdvlhc", 9306, 3),  // dehumidification principle of the device [condensation mode]
-      bytes("dehum_Zarizeni.Energonositel", 9309, 3),  // energy carrier code, 13 = own carrier
+      u8("dehum_Zarizeni.KondOdvlhc", 9306, 3),  // dehumidification principle of the device [condensation mode]
+      u8("dehum_Zarizeni.Energonositel", 9309, 3),  // energy carrier code, 13 = own carrier
       f32("dehum_Zarizeni.fNPE", 9312, 3),  // non-renewable primary energy factor
       f32("dehum_Zarizeni.fCO2", 9324, 3),  // CO2 emission factor
       text("dehum_Zarizeni.VlastniEN", 9336, 50, 3),  // name of the own energy carrier
       f32("dehum_Zarizeni.ElPrikon", 9486, 3),  // electric power input
       f32("dehum_Zarizeni.TepPrikon", 9498, 3),  // heat power input
-      bytes("tv_PocetSoustav_idx", 9510, 1),  // number of hot-water systems minus 1
+      u8("tv_PocetSoustav_idx", 9510),  // number of hot-water systems minus 1
       text("tv_NazevSoustavy", 9511, 50, 3),  // designation of system s
-      bytes("tv_MesicniPodily", 9661, 1),  // 1 = the systems' shares are given per month
+      u8("tv_MesicniPodily", 9661),  // 1 = the systems' shares are given per month
       f32("tv_PodilSoustavy", 9662, 39),  // (s, 0) annual share of system s, (s, m) monthly share [%]
       i16("tv_StejnyRozvod", 9818),  // non-zero = system 1's distribution is shared by all systems
       f32("tv_DelkaRozvodu", 9820, 3),  // length of the hot-water distribution [m]
@@ -216,33 +215,33 @@ struct ZoneRecordLayout {
       f32("tv_PrikonRegulace", 9844, 3),  // total power of the controls [W]
       f32("tv_ZZT", 9856, 3),  // annual mean efficiency of heat recovery from waste water [%]
       f32("tv_PrikonCerpadel", 9868, 3),  // power of the pumps [W]
-      bytes("tv_TypCerpadel", 9880, 3),  // pump type of system s, PumpType
+      u8("tv_TypCerpadel", 9880, 3),  // pump type of system s, PumpType
       f32("tv_PodilProvozuCerpadel", 9883, 3),  // share of the pumps' operating time
       text("tv_Zdroj.Nazev", 9895, 75, 9),  // equipment type of the source; blank = no source
-      bytes("tv_TypPodiluZdroju", 10570, 9),  // share mode: 0 percent, 1 by temperature range, 2 main/supplementary
+      u8("tv_TypPodiluZdroju", 10570, 9),  // share mode: 0 percent, 1 by temperature range, 2 main/supplementary
       f32("tv_PodilZdroje", 10579, 9),  // share of the source in its system's supply [%]
       f32("tv_RozmeziDo", 10615, 9),  // share mode 1: upper end of the water temperature range [°C]
-      bytes("tv_Zdroj.TypZdroje", 10651, 9),  // 0 general (boiler), 1 heat pump, 2 cogeneration, 3 district heat
+      u8("tv_Zdroj.TypZdroje", 10651, 9),  // 0 general (boiler), 1 heat pump, 2 cogeneration, 3 district heat
       f32("tv_Zdroj.Ucinnost", 10660, 9),  // efficiency of heat production of a type-0 source [%]
-      bytes("tv_ZdrojProCerpadlo", 10696, 9),  // heat-pump source choice of the equipment type
-      bytes("tv_TypOkoli", 10705, 9),  // ambient-energy kind of the equipment type
-      bytes("tv_HladinaTV", 10714, 9),  // hot-water temperature choice of the equipment type
+      u8("tv_ZdrojProCerpadlo", 10696, 9),  // heat-pump source choice of the equipment type
+      u8("tv_TypOkoli", 10705, 9),  // ambient-energy kind of the equipment type
+      u8("tv_HladinaTV", 10714, 9),  // hot-water temperature choice of the equipment type
       f32("tv_Zdroj.COP", 10723, 9),  // coefficient of performance of a type-1 source
-      bytes("tv_TypKVET", 10759, 9),  // cogeneration kind of the equipment type
+      u8("tv_TypKVET", 10759, 9),  // cogeneration kind of the equipment type
       f32("tv_UcinnostKVET", 10768, 9),  // heat efficiency of a cogeneration source (type 2) [%]
       f32("tv_Zdroj.Ucinnost_EE", 10804, 9),  // electricity production efficiency of a type-2 source [%]
       f32("tv_UcinnostSZTE", 10840, 9),  // efficiency of district heat (type 3) [%]
-      bytes("tv_Zdroj.Energonositel", 10876, 9),  // energy carrier code, 13 = own carrier
+      u8("tv_Zdroj.Energonositel", 10876, 9),  // energy carrier code, 13 = own carrier
       text("tv_Zdroj.VlastniEN", 10885, 50, 9),  // name of the own energy carrier
       f32("tv_Zdroj.fNPE", 11335, 9),  // non-renewable primary energy factor of the carrier
       f32("tv_Zdroj.fCO2", 11371, 9),  // CO2 emission factor of the carrier
-      bytes("tv_Zdroj.Umisteni", 11407, 9),  // 0 inside the building, other outside
+      u8("tv_Zdroj.Umisteni", 11407, 9),  // 0 inside the building, other outside
       f32("tv_Zdroj.DistribuceVne", 11416, 9),  // distribution efficiency outside the building [%]
-      bytes("tv_Zdroj.MenenyZdroj", 11452, 9),  // 1 = the source is a changed source
-      bytes("tv_TypEnex", 11461, 9),  // heat-source kind code of the energy-label list
+      u8("tv_Zdroj.MenenyZdroj", 11452, 9),  // 1 = the source is a changed source
+      u8("tv_TypEnex", 11461, 9),  // heat-source kind code of the energy-label list
       f32("tv_Zdroj.TepVykon", 11470, 9),  // thermal output of the source
       f32("tv_Zdroj.ElektrVykon", 11506, 9),  // electrical output of a type-2 source
-      bytes("tv_nadrz_Pocet", 11542, 1),  // number of hot-water storage tanks 0..5
+      u8("tv_nadrz_Pocet", 11542),  // number of hot-water storage tanks 0..5
       f32("tv_nadrz_Objem", 11543, 5),  // volume of tank c [l]
       f32("tv_nadrz_MernaZtrata", 11563, 5),  // specific heat loss of tank c [Wh/(l·day)]
       f32("tv_nadrz_MernaZtrata_ref", 11583, 5),  // reference specific heat loss of tank c [Wh/(l·day)]
@@ -250,88 +249,88 @@ struct ZoneRecordLayout {
       f32("tv_nadrz_PodilZdroje", 14978, 45),  // (c, n) share of that source [%]
       i16("tv_nadrz_VsechnySystemy", 15158, 5),  // non-zero = tank c covered by all systems by their shares
       // Cooling systems, cooling sources and cold storage tanks.
-      bytes("chl_PocetSoustav_idx", 15168, 1),  // number of cooling systems minus 1
+      u8("chl_PocetSoustav_idx", 15168),  // number of cooling systems minus 1
       text("chl_NazevSoustavy", 15169, 50, 3),  // designation of system s
-      bytes("chl_MesicniPodily", 15319, 1),  // 1 = the systems' shares are given per month
+      u8("chl_MesicniPodily", 15319),  // 1 = the systems' shares are given per month
       f32("chl_PodilSoustavy", 15320, 39),  // (s, 0) annual share of system s, (s, m) monthly share [%]
       f32("chl_Distribuce", 15476, 3),  // cold distribution efficiency of system s [%]
       f32("chl_Sdileni", 15488, 3),  // cold emission efficiency of system s [%]
       f32("chl_PrikonRegulace", 15500, 3),  // total power input of the controls of system s [W]
       f32("chl_PrikonOstatni", 15512, 3),  // auxiliary power in the emission system of system s [W]
       f32("chl_PrikonCerpadel", 15524, 3),  // power input of the pumps of system s [W]
-      bytes("chl_TypCerpadel", 15536, 3),  // pump type of system s, PumpType
+      u8("chl_TypCerpadel", 15536, 3),  // pump type of system s, PumpType
       f32("chl_PrikonCerpadelZpChl", 15539, 3),  // power of the recooling pumps of system s [W]
-      bytes("chl_TypSoustavy", 15551, 1),  // 1 = cooling delivered by cold air
-      bytes("chl_TypSoustavyVetrani", 15552, 1),  // 1 = the air-cooling system is part of forced ventilation
+      u8("chl_TypSoustavy", 15551),  // 1 = cooling delivered by cold air
+      u8("chl_TypSoustavyVetrani", 15552),  // 1 = the air-cooling system is part of forced ventilation
       f32("chl_TPrivodu", 15553),  // mean temperature of the air supplied to the zone [°C]
       f32("chl_Recirkulace", 15557),  // recirculation factor [%]
       text("chl_TypVZT", 15561, 75),  // cold-air transport device type, or the all-devices list entry
-      bytes("chl_VZT_Typ", 15636, 1),  // air-device type code 0..3, kAllAirDevices for all devices
+      u8("chl_VZT_Typ", 15636),  // air-device type code 0..3, kAllAirDevices for all devices
       f32("chl_VZT_MernyPrikon", 15637),  // nominal specific fan power [Ws/m³]
-      bytes("chl_VZT_TypVypoctuVC", 15641, 1),  // weighting factor: 0 computed, else constant (VahCinitel)
-      bytes("chl_VZT_TypSystProVC", 15642, 1),  // system and control type for the variable weighting factor
+      u8("chl_VZT_TypVypoctuVC", 15641),  // weighting factor: 0 computed, else constant (VahCinitel)
+      u8("chl_VZT_TypSystProVC", 15642),  // system and control type for the variable weighting factor
       f32("chl_VZT_PodilSPF", 15643, 8),  // the device type's eight fan-control values
       f32("chl_VZT_VahCinitel", 15675),  // constant weighting factor
-      bytes("chl_VZT_Energonositel", 15679, 1),  // energy carrier code, kOwnEnergyCarrier = own carrier
+      u8("chl_VZT_Energonositel", 15679),  // energy carrier code, kOwnEnergyCarrier = own carrier
       text("chl_VZT_VlastniEN", 15680, 50),  // name of the own energy carrier
       f32("chl_VZT_fNPE", 15730),  // non-renewable primary energy factor of the carrier
       f32("chl_VZT_fCO2", 15734),  // emission factor of the carrier
       text("chl_Zdroj.Nazev", 15738, 75, 9),  // equipment type of the source; blank = no source
-      bytes("chl_TypPodiluZdroju", 16413, 9),  // share mode: 0 fixed shares, 1 first source main
+      u8("chl_TypPodiluZdroju", 16413, 9),  // share mode: 0 fixed shares, 1 first source main
       f32("chl_PodilZdroje", 16422, 9),  // share of the source in its system's supply [%]
-      bytes("chl_Zdroj.TypZdroje", 16458, 9),  // cooling-source type 0..12 (9 and 12 absorption)
+      u8("chl_Zdroj.TypZdroje", 16458, 9),  // cooling-source type 0..12 (9 and 12 absorption)
       f32("chl_Zdroj.EER", 16467, 9),  // seasonal cooling factor
       f32("chl_Zdroj.UcinnostVyrTepla", 16503, 9),  // efficiency of the heat driving an absorption source [%]
       text("chl_Zdroj.ZdrojTepla.Nazev", 16539, 75, 9),  // cogeneration type supplying an absorption source; else blank
-      bytes("chl_TypZpChlazeni", 17214, 9),  // heat-rejection kind of the equipment type
+      u8("chl_TypZpChlazeni", 17214, 9),  // heat-rejection kind of the equipment type
       f32("chl_Zdroj.SpecSoucPrikonu", 17223, 9),  // specific power coefficient of condenser cooling [kW/kW]
       f32("chl_Zdroj.StrSoucProvozuZC", 17259, 9),  // mean operating coefficient of the heat rejection
-      bytes("chl_Zdroj.Energonositel", 17295, 9),  // energy carrier code, 13 = own carrier
+      u8("chl_Zdroj.Energonositel", 17295, 9),  // energy carrier code, 13 = own carrier
       text("chl_Zdroj.VlastniEN", 17304, 50, 9),  // name of the own energy carrier
       f32("chl_Zdroj.fNPE", 17754, 9),  // non-renewable primary energy factor of the carrier
       f32("chl_Zdroj.fCO2", 17790, 9),  // emission factor of the carrier
-      bytes("chl_Zdroj.Umisteni", 17826, 9),  // 0 inside the building, other outside
+      u8("chl_Zdroj.Umisteni", 17826, 9),  // 0 inside the building, other outside
       f32("chl_Zdroj.DistribuceVne", 17835, 9),  // distribution efficiency outside the building [%]
-      bytes("chl_Zdroj.MenenyZdroj", 17871, 9),  // 1 = a changed cooling source
-      bytes("chl_TypEnexKod", 17880, 9),  // cooling-source kind code of the equipment type
+      u8("chl_Zdroj.MenenyZdroj", 17871, 9),  // 1 = a changed cooling source
+      u8("chl_TypEnexKod", 17880, 9),  // cooling-source kind code of the equipment type
       f32("chl_Zdroj.ChladVykon", 17889, 9),  // nominal cooling output of the equipment type [kW]
-      bytes("chl_nadrz_Pocet", 17925, 1),  // number of cold storage tanks 0..5
+      u8("chl_nadrz_Pocet", 17925),  // number of cold storage tanks 0..5
       f32("chl_nadrz_Objem", 17926, 5),  // volume of tank t [l]
       f32("chl_nadrz_MernyZisk", 17946, 5),  // specific heat gain of tank t [Wh/(l·day)]
       text("chl_nadrz_Zdroj", 17966, 75, 45),  // (t, q) q-th source covering the gain of tank t; blank = none
       f32("chl_nadrz_PodilZdroje", 21341, 45),  // (t, q) share of that source [%]
       i16("chl_nadrz_VsechnySystemy", 21521, 5),  // non-zero = tank t covered by all systems by their shares
       // Photovoltaics, solar collectors and cogeneration.
-      bytes("fv_Vypocet", 21531, 1),  // PV production: 0 none, 1 hourly values entered, 2 computed
+      u8("fv_Vypocet", 21531),  // PV production: 0 none, 1 hourly values entered, 2 computed
       f32("fv_Produkce", 21532, 13),  // PV production: [0] sum of the months, [1..12] months
-      bytes("fv_Parametr6", 21584, 5),  // column 6 of PV system k (k = 0..4 for systems 1..5)
+      u8("fv_Parametr6", 21584, 5),  // column 6 of PV system k (k = 0..4 for systems 1..5)
       f32("fv_Parametr1", 21589, 5),  // column 1 of photovoltaic system k
       f32("fv_Parametr2", 21609, 5),  // column 2 of photovoltaic system k
-      bytes("fv_Parametr3", 21629, 5),  // column 3 of photovoltaic system k
+      u8("fv_Parametr3", 21629, 5),  // column 3 of photovoltaic system k
       f32("fv_Parametr4", 21634, 5),  // column 4 of photovoltaic system k
       f32("fv_Parametr5", 21654, 5),  // column 5 of photovoltaic system k
-      bytes("fv_ZpusobVyuziti", 21674, 1),  // use of PV electricity, list index 0..4
+      u8("fv_ZpusobVyuziti", 21674),  // use of PV electricity, list index 0..4
       text("fv_Ucel", 21675, 30, 5),  // purposes of PV electricity by priority (item texts or blank)
-      bytes("sk_Vypocet", 21825, 1),  // collector production: 0 none, 1 hourly values entered, 2 computed
+      u8("sk_Vypocet", 21825),  // collector production: 0 none, 1 hourly values entered, 2 computed
       f32("sk_Produkce", 21826, 13),  // collector production: [0] sum of the months, [1..12] months
-      bytes("sk_Parametr7", 21878, 5),  // column 7 of collector system k (k = 0..4 for systems 1..5)
+      u8("sk_Parametr7", 21878, 5),  // column 7 of collector system k (k = 0..4 for systems 1..5)
       f32("sk_Parametr1", 21883, 5),  // column 1 of collector system k
-      bytes("sk_Parametr8", 21903, 5),  // column 8 of collector system k
-      bytes("sk_Parametr3", 21908, 5),  // column 3 of collector system k
+      u8("sk_Parametr8", 21903, 5),  // column 8 of collector system k
+      u8("sk_Parametr3", 21908, 5),  // column 3 of collector system k
       f32("sk_Parametr2", 21913, 5),  // column 2 of collector system k
-      bytes("sk_Parametr4", 21933, 5),  // column 4 of collector system k
+      u8("sk_Parametr4", 21933, 5),  // column 4 of collector system k
       f32("sk_Parametr5", 21938, 5),  // column 5 of collector system k
       f32("sk_Parametr6", 21958, 5),  // column 6 of collector system k
       f32("sk_PrikonCerpadel", 21978),  // power input of the pumps of the solar circuit
-      bytes("sk_TypCerpadel", 21982, 1),  // pump type of the solar circuit, PumpType
+      u8("sk_TypCerpadel", 21982),  // pump type of the solar circuit, PumpType
       f32("sk_ObjemSolZasobniku", 21983),  // volume of the separate solar storage tank
       f32("sk_ZtrataSolZasobniku", 21987),  // specific heat loss of the separate solar storage tank
       f32("sk_RozvodDelka", 21991),  // length of the distribution of the solar system
       f32("sk_RozvodZtrata", 21995),  // specific heat loss of the distribution of the solar system [Wh/(m·day)]
-      bytes("sk_PouzitiKolektoru", 21999, 1),  // use of collector energy in the zone, list index 0..3
+      u8("sk_PouzitiKolektoru", 21999),  // use of collector energy in the zone, list index 0..3
       f32("sk_PodilTV", 22000, 12),  // highest share of collector energy for hot water, by month [%]
       i16("sk_PouzitPrebytkyKolektoru", 22048),  // surpluses in other zones: 0 unused, 1 used, -1 none chosen
-      bytes("kvet_ZpusobVyuziti", 22050, 1),  // use of cogeneration electricity, list index 0..4
+      u8("kvet_ZpusobVyuziti", 22050),  // use of cogeneration electricity, list index 0..4
       text("kvet_Ucel", 22051, 30, 5),  // purposes of cogeneration electricity by priority
       // Swimming pool and further hot-water needs.
       f32("tv_BazenPlocha", 22201),  // area of the water surface and bottom of the pool [m²]
@@ -432,9 +431,6 @@ constexpr std::size_t at_system(std::size_t s, std::size_t j) { return 3 * j + s
 // Element index of (tank `t` in 0..4, source slot `q` in 0..8) in the tank arrays: 5q + t.
 constexpr std::size_t at_tank(std::size_t t, std::size_t q) { return 5 * q + t; }
 
-// Element `i` of a Byte field (unsigned 8 bits); throws std::out_of_range past the field's end.
-[[nodiscard]] std::uint8_t byte_value(const ZoneRecord& r, ZoneRecord::Raw field, std::size_t i = 0);
-void set_byte_value(ZoneRecord& r, ZoneRecord::Raw field, std::uint8_t value, std::size_t i = 0);
 
 // Writes a device's share into element (device, 0) and all twelve months of a [0..2, 0..12] device
 // share array (vent_Zarizeni.Podil_IN / _OUT, hum_Zarizeni.Podil, dehum_Zarizeni.Podil): the monthly

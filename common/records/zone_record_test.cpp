@@ -76,14 +76,14 @@ TEST(ZoneRecord, ArrayElementsLandAtTheirOffsets) {
 
 TEST(ZoneRecord, ByteFieldsReadAndWriteSingleBytes) {
   ZoneRecord r;
-  set_byte_value(r, "zisk_ventilatoryOUT", 1);
+  r.set_u8("zisk_ventilatoryOUT", 1);
   for (std::size_t off = 1091; off <= 1095; ++off)
     EXPECT_EQ(r.bytes()[off], off == 1092 ? 1 : 0) << off;
-  set_byte_value(r, "vyt_TypCerpadel", 255, 2);
-  EXPECT_EQ(byte_value(r, "vyt_TypCerpadel", 2), 255);
+  r.set_u8("vyt_TypCerpadel", 255, 2);
+  EXPECT_EQ(r.u8("vyt_TypCerpadel", 2), 255);
   EXPECT_EQ(static_cast<unsigned char>(r.bytes()[1762]), 255u);
-  EXPECT_THROW(set_byte_value(r, "vyt_TypCerpadel", 1, 3), std::out_of_range);
-  EXPECT_THROW((void)byte_value(r, "Zahrnout", 1), std::out_of_range);
+  EXPECT_THROW(r.set_u8("vyt_TypCerpadel", 1, 3), std::out_of_range);
+  EXPECT_THROW((void)r.u8("Zahrnout", 1), std::out_of_range);
 }
 
 TEST(ZoneRecord, DeviceShareFillsAllMonthsOfOneDevice) {
@@ -118,7 +118,7 @@ TEST(ZoneRecord, VentilationDeviceNeedsNameShareAndKnownType) {
     r.set_text("vent_Zarizeni.Nazev", c.name, 2);
     r.set_f32("vent_Zarizeni.Podil_IN", c.supply, at_system(2, 0));
     r.set_f32("vent_Zarizeni.Podil_OUT", c.extract, at_system(2, 0));
-    set_byte_value(r, "vent_Zarizeni.Typ", c.type, 2);
+    r.set_u8("vent_Zarizeni.Typ", c.type, 2);
     EXPECT_EQ(is_ventilation_device(r, 2), c.expected) << c.name << " " << c.supply << " " << int(c.type);
     EXPECT_FALSE(is_ventilation_device(r, 0));
   }
@@ -133,7 +133,7 @@ TEST(ZoneRecord, NewRecordIsTheBlankZoneOfThePage) {
   EXPECT_EQ(r.text("fv_Ucel", 0), "");
 
   struct ByteCase {
-    ZoneRecord::Raw field;
+    ZoneRecord::U8 field;
     std::size_t index;
     int expected;
   };
@@ -145,7 +145,7 @@ TEST(ZoneRecord, NewRecordIsTheBlankZoneOfThePage) {
       {"vyt_nadrz_Pocet", 0, 0}, {"fv_Vypocet", 0, 0},     {"fv_ZpusobVyuziti", 0, 1},  {"sk_PouzitiKolektoru", 0, 1},
       {"vent_Rezerva", 0, 0},
   };
-  for (const ByteCase& c : bytes) EXPECT_EQ(byte_value(r, c.field, c.index), c.expected) << c.field.field().name;
+  for (const ByteCase& c : bytes) EXPECT_EQ(r.u8(c.field, c.index), c.expected) << c.field.field().name;
 
   struct SingleCase {
     const char* what;
