@@ -11,6 +11,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_view.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/rich_text_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/ui.h"
@@ -29,6 +31,8 @@ struct frmMain : Form {
     TreeView tvw{*this, "tvw"};
     Grid grd{*this, "grd"};
     CommonDialog dlg{*this, "dlg"};
+    PictureBox picGraf{*this, "picGraf"};
+    RichTextBox rtb{*this, "rtb"};
 };
 
 class ControlsTest : public testsupport::HeadlessTest {
@@ -149,6 +153,24 @@ TEST_F(ControlsTest, CommonDialogKeepsValuesAndTellsCancelApart) {
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), 32755);
     }
+}
+
+TEST_F(ControlsTest, PictureBoxCanvasFollowsTheBoxSize) {
+    f.picGraf.borderStyle = 0;
+    f.picGraf.move(0, 0, 516 * 15, 303 * 15);
+    EXPECT_EQ(f.picGraf.canvas().pixelSize(), (platform::draw::PixelSize{516, 303}));
+}
+
+TEST_F(ControlsTest, RichTextBoxHoldsADocumentAndRaisesChangeOnADifference) {
+    int changes = 0;
+    f.rtb.Change += [&] { ++changes; };
+    EXPECT_TRUE(f.rtb.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dobr\\'fd den\\par Druh\\'fd}"));
+    EXPECT_EQ(f.rtb.text(), "Dobrý den\r\nDruhý");
+    EXPECT_FALSE(f.rtb.setTextRTF(f.rtb.textRTF()));  // the same content: no Change
+    EXPECT_FALSE(f.rtb.setTextRTF("not rtf"));
+    f.rtb.setText("a\r\nb");
+    EXPECT_EQ(f.rtb.text(), "a\r\nb");
+    EXPECT_EQ(changes, 2);
 }
 
 }  // namespace
