@@ -2,6 +2,7 @@
 #include "platform/forms/runtime.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/forms/form.h"
 #include "platform/host/host.h"
@@ -12,7 +13,10 @@ bool Runtime::isLoaded(const Form& form) const {
     return std::find(forms_.begin(), forms_.end(), &form) != forms_.end();
 }
 
-void Runtime::end(int code) { host_.exitProcess(code); }
+void Runtime::end(int code) {
+    host_.exitProcess(code);
+    std::abort();  // a host's exitProcess never returns
+}
 
 void Runtime::activate(Form* form) {
     if (form == active_) return;
