@@ -1,0 +1,65 @@
+#include "main/shell/calculation_outputs.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/string_table.h"
+#include "main/shell/task_file_helpers.h"
+#include "platform/csv/csv_table.h"
+
+namespace shell {
+namespace {
+
+constexpr std::array<std::string_view, 8> kBaseOutputs = {"out", "exm", "pd1", "pd2", "pd3", "pd4", "pd5", "pd6"};
+
+constexpr std::array<std::string_view, 13> kStemOutputs = {
+    "_PlaceneEnergie.out",    "_REFERENCE.out",          "_HodinovyVypocetFV.out",       "_HodinovyVypocetFV.csv",
+    "_DataProENEX.xml",       "_Konstrukce.out",         "_HodinovyVypocetSK.out",       "_HodinovyVypocetSK.csv",
+    "_Okna.out",              "_LOP.out",                "_TZB.out",                     "_ProfilyUzivani.out",
+    "_HodinovaData_CelaBudova.csv",
+};
+
+void DeleteOutputFiles(const std::string& task_base, const std::string& task_stem) {
+  for (std::string_view suffix : kBaseOutputs) DeleteFileIfExists(task_base + std::string(suffix));
+  for (std::string_view suffix : kStemOutputs) DeleteFileIfExists(task_stem + std::string(suffix));
+}
+
+// Keeps the column-name line and the input block; the file is saved again in every case.
+bool TrimHourlyZoneFile(platform::csv::CsvTable& table, const std::filesystem::path& path) {
+  if (!table.load_file(path)) return false;
+  const int rows = table.row_count();
+  // Only more than one row beyond the input block counts as appended results.
+  if (rows - kHourlyZoneInputRows > 1) {
+    for (int row = rows - 1; row >= kHourlyZoneInputRows; --row) {
+      if (!table.delete_row(row)) break;
+    }
+  }
+  return table.save_file(path);
+}
+
+void ReportHourlyFileFailure(vbf::Host& host) {
+  host.beep();
+  host.msgBox(common::str(19666), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+}  // namespace
+
+bool DeleteCalculationOutputs(vbf::Host& host, const std::string& task_base, int zone_count) {
+  const std::string task_stem = TaskStemFromBase(task_base);
+  DeleteOutputFiles(task_base, task_stem);
+
+  platform::csv::CsvTable table;  // one table serves every zone
+  table.set_delimiter(';');
+  table.set_has_column_names(true);
+  for (int zone = 1; zone <= zone_count; ++zone) {
+    const auto path = FindFileIgnoringCase(HourlyZoneFileName(task_stem, zone));
+    if (!path) continue;
+    if (!TrimHourlyZoneFile(table, *path)) {
+      ReportHourlyFileFailure(host);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace shell
