@@ -11,7 +11,9 @@
 // caller never sets (reserved blocks) are carried exactly as read.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -108,6 +110,15 @@ class Record {
   // Element count of an array field (1 for a plain field).
   static constexpr std::size_t count(std::string_view name) {
     return L::kFields[find_field(L::kFields, name)].count;
+  }
+
+  // Blank-pads every text field, as a page stores an empty form; the text fields named in `except`
+  // (reserved text blocks a new record carries as zero bytes) are left as they are.
+  void blank_all_texts(std::initializer_list<std::string_view> except = {}) {
+    for (const Field& f : L::kFields) {
+      if (f.type != FieldType::Text || std::find(except.begin(), except.end(), f.name) != except.end()) continue;
+      for (std::size_t i = 0; i < f.count; ++i) platform::text::write_fixed_text(element(f, i), "");
+    }
   }
 
   bool operator==(const Record& o) const { return bytes_ == o.bytes_; }

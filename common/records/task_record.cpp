@@ -4,12 +4,7 @@ namespace common::records {
 
 TaskRecord new_task_record(int current_year) {
   TaskRecord r;  // reserved tail stays zero bytes
-  for (const Field& f : TaskRecordLayout::kFields) {
-    if (f.type == FieldType::Text && f.name != "RezervaTexty") {
-      for (std::size_t i = 0; i < f.count; ++i)
-        platform::text::write_fixed_text(r.mutable_bytes().subspan(f.offset + i * f.size, f.size), "");
-    }
-  }
+  r.blank_all_texts({"RezervaTexty"});
   r.set_text("Verze", "2022");
   r.set_i16("Uroven", current_year >= 2022 ? 2 : 1);
   r.set_f32("TeNavrhova", -15.0f);

@@ -25,11 +25,7 @@ float encode_approx_factor_b(const ApproxBoundary& boundary) {
 
 UnheatedSpaceRecord new_unheated_space_record() {
   UnheatedSpaceRecord r;
-  for (const Field& f : UnheatedSpaceRecordLayout::kFields) {
-    if (f.type != FieldType::Text || f.name == "ReservedTexts") continue;
-    for (std::size_t i = 0; i < f.count; ++i)
-      platform::text::write_fixed_text(r.mutable_bytes().subspan(f.offset + i * f.size, f.size), "");
-  }
+  r.blank_all_texts({"ReservedTexts"});
   r.set_text("VersionTag", "v2023");
   for (std::size_t i = 0; i < UnheatedSpaceRecord::count("OpaqueWindows_i"); ++i) {
     r.set_i16("OpaqueWindows_i", unheated_space::kFreeWindowSlot, i);

@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::size_t kMonthsWithAnnual = 13;
 
-// Blank-pads every text field (numbers and reserved blocks stay zero bytes).
-void blank_texts(ZoneRecord& r) {
-  for (const Field& f : ZoneRecordLayout::kFields) {
-    if (f.type != FieldType::Text || f.name == "RezervaTexty") continue;
-    for (std::size_t i = 0; i < f.count; ++i)
-      platform::text::write_fixed_text(r.mutable_bytes().subspan(f.offset + i * f.size, f.size), "");
-  }
-}
-
 void copy_reserved(const ZoneRecord& from, ZoneRecord& to) {
   for (const Field& f : ZoneRecordLayout::kFields) {
     if (!f.name.starts_with("Rezerva")) continue;
@@ -128,7 +119,7 @@ bool is_ventilation_device(const ZoneRecord& r, std::size_t device) {
 
 ZoneRecord new_zone_record() {
   ZoneRecord r;
-  blank_texts(r);
+  r.blank_all_texts({"RezervaTexty"});
   r.set_text("Verze", kZoneRecordVersion);
   set_basic_defaults(r);
   set_heating_defaults(r);
