@@ -54,8 +54,7 @@ const std::vector<std::string>& FamilyStemSuffixes() {
   return suffixes;
 }
 
-std::vector<fs::path> TaskFileFamily(const fs::path& directory, const std::string& task_name) {
-  std::vector<fs::path> family;
+std::vector<fs::path> NamedTaskFiles(const fs::path& directory, const std::string& task_name) {
   std::vector<fs::path> named;
   std::error_code ec;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
@@ -64,7 +63,11 @@ std::vector<fs::path> TaskFileFamily(const fs::path& directory, const std::strin
     if (is_named_member(it->path().filename().string(), task_name)) named.push_back(it->path());
   }
   std::sort(named.begin(), named.end());
-  family = std::move(named);
+  return named;
+}
+
+std::vector<fs::path> TaskFileFamily(const fs::path& directory, const std::string& task_name) {
+  std::vector<fs::path> family = NamedTaskFiles(directory, task_name);
   const std::string stem = (directory / task_name).string();
   for (const auto& suffix : FamilyStemSuffixes()) {
     if (auto found = common::FindFileIgnoringCase(stem + suffix)) family.push_back(*found);

@@ -29,6 +29,9 @@ std::string HourlyZoneFilePath(const std::string& task_stem, int zone);
 // The fifteen stem-suffixed outputs that belong to the file family, in the system's order.
 const std::vector<std::string>& FamilyStemSuffixes();
 
+// The files <name>.* of the directory (any extension, the name compared ignoring case), in name order.
+std::vector<std::filesystem::path> NamedTaskFiles(const std::filesystem::path& directory, const std::string& task_name);
+
 // Every existing file of the task in `directory` named `task_name`: the files <name>.* (any extension),
 // the fifteen stem outputs and the hourly zone files 01 to 99 (both found regardless of letter case).
 // The whole-building hourly file and the ".tst" working copies are not members.

@@ -1,0 +1,105 @@
+#include "main/taskstore/working_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "common/test_host.h"
+#include "main/taskstore/task_delete.h"
+#include "testsupport/temp_dir.h"
+
+namespace taskstore {
+namespace {
+
+namespace fs = std::filesystem;
+using common::testing::TestHost;
+
+void put(const fs::path& p, const std::string& s = "x") { std::ofstream(p, std::ios::binary) << s; }
+std::string get(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+std::vector<std::string> names(const fs::path& dir) {
+  std::vector<std::string> n;
+  for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+TEST(DeleteTaskFiles, RemovesTheFamilyOnlyAndNeverAsks) {
+  testsupport::TempDir dir;
+  for (const char* f : {"abc.kux", "abc.DT1", "abc.opn", "abc_REFERENCE.out", "abc_HodinovaData_Zona07.csv",
+                        "abc_HodinovaData_Zona99.csv", "abc_HodinovaData_CelaBudova.csv", "abcd.kux",
+                        "abcd_reference.out"}) {
+    put(dir.path() / f);
+  }
+  TestHost host;
+  EXPECT_EQ(DeleteTaskFiles(host, "abc", dir.path().string()), std::nullopt);
+  EXPECT_EQ(names(dir.path()),
+            (std::vector<std::string>{"abc_HodinovaData_CelaBudova.csv", "abcd.kux", "abcd_reference.out"}));
+  EXPECT_EQ(DeleteTaskFiles(host, "nic", dir.path().string()), std::nullopt);
+  EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST(WorkingCopy, FolderNameAndCopyOutOfTheFamily) {
+  testsupport::TempDir data, work;
+  EXPECT_EQ(WorkFolderPath("/tmp", " Dum ", 3), "/tmp/Dum~~temp~~3");
+  for (const char* f : {"Dum.kux", "Dum.DT1", "Dum_RKR.csv", "Dum_HodinovaData_Zona01.csv",
+                        "Dum_HodinovaData_CelaBudova.csv", "Dum_dt1.tst"}) {
+    put(data.path() / f, f);
+  }
+  const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 2);
+  fs::create_directory(folder);
+  put(folder / "stale.txt");  // an existing working folder is emptied first
+  ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 2));
+  EXPECT_EQ(names(folder),
+            (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum_HodinovaData_Zona01.csv", "Dum_RKR.csv"}));
+}
+
+TEST(WorkingCopy, CopyBackReplacesTheTaskAndEmptiesTheFolder) {
+  testsupport::TempDir data, work;
+  for (const char* f : {"Dum.kux", "Dum.DT1", "Dum.opn", "Dum.DT2"}) put(data.path() / f, "old");
+  ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 1));
+  const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 1);
+  fs::remove(folder / "Dum.DT2");                      // deleted while editing
+  put(folder / "Dum.DT1", "new");                      // changed
+  put(folder / "Dum_HodinovaData_CelaBudova.csv");     // a new output
+  TestHost host;
+  ASSERT_TRUE(CopyTaskBack(host, "Dum", folder.string(), data.path().string()));
+  EXPECT_EQ(names(data.path()), (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum.opn",
+                                                          "Dum_HodinovaData_CelaBudova.csv"}));
+  EXPECT_EQ(get(data.path() / "Dum.DT1"), "new");
+  EXPECT_TRUE(names(folder).empty());
+  RemoveTempFolder(folder.string());
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST(WorkingCopy, FailedCopyBackLosesNothing) {
+  testsupport::TempDir data, work;
+  for (const char* f : {"Dum.kux", "Dum.DT1"}) put(data.path() / f, "old");
+  ASSERT_TRUE(CopyTaskToWorkFolder("Dum", data.path().string(), work.path().string(), 1));
+  const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 1);
+  put(folder / "Dum.DT1", "new");
+  // A folder where the task directory should be: the copy cannot arrive.
+  TestHost host;
+  EXPECT_FALSE(CopyTaskBack(host, "Dum", folder.string(), (data.path() / "nic").string()));
+  EXPECT_EQ(get(folder / "Dum.DT1"), "new");
+  EXPECT_EQ(get(data.path() / "Dum.DT1"), "old");
+  // A file in the way of one staged copy: the task directory keeps its old files.
+  fs::create_directory(data.path() / "~~copy~~Dum.kux");
+  EXPECT_FALSE(CopyTaskBack(host, "Dum", folder.string(), data.path().string()));
+  EXPECT_EQ(get(data.path() / "Dum.DT1"), "old");
+  EXPECT_EQ(names(folder), (std::vector<std::string>{"Dum.DT1", "Dum.kux"}));
+  EXPECT_FALSE(fs::exists(data.path() / "~~copy~~Dum.DT1"));
+}
+
+TEST(WorkingCopy, RemoveTempFolderOnlyTouchesWorkingFolders) {
+  testsupport::TempDir dir;
+  put(dir.path() / "a.txt");
+  RemoveTempFolder(dir.path().string());
+  EXPECT_TRUE(fs::exists(dir.path() / "a.txt"));
+}
+
+}  // namespace
+}  // namespace taskstore
