@@ -1,0 +1,86 @@
+#include "main/shell/rename_task.h"
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "main/shell/task_file_helpers.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The stem-suffixed members of a task's file family, in the order the copy and delete lists use.
+constexpr std::array<std::string_view, 15> kStemSuffixes = {
+    "_reference.out",         "_placeneenergie.out",    "_EŠOB_ČSN730540.PDF", "_PENB_vyhl264.PDF",
+    "_HodinovyVypocetFV.csv", "_HodinovyVypocetFV.out", "_HodinovyVypocetSK.csv", "_HodinovyVypocetSK.out",
+    "_DataProENEX.xml",       "_Konstrukce.out",        "_Okna.out",           "_LOP.out",
+    "_TZB.out",               "_ProfilyUzivani.out",    "_RKR.csv",
+};
+
+// The last three characters (not bytes) of a UTF-8 name.
+std::string LastThreeCharacters(const std::string& name) {
+  std::size_t start = name.size();
+  for (int chars = 0; chars < 3 && start > 0;) {
+    --start;
+    if ((static_cast<unsigned char>(name[start]) & 0xC0) != 0x80) ++chars;
+  }
+  return name.substr(start);
+}
+
+bool IsOfTask(const std::string& file_name, const std::string& task_name) {
+  const std::size_t prefix = task_name.size() + 1;
+  return file_name.size() > prefix && EqualIgnoringCase(file_name.substr(0, prefix), task_name + ".");
+}
+
+// The names in `directory` that the listing task name + ".*" yields; a missing directory lists nothing.
+std::vector<std::string> ListTaskFiles(const std::string& directory, const std::string& task_name,
+                                       std::error_code& error) {
+  std::vector<std::string> names;
+  error.clear();
+  std::error_code ec;
+  fs::directory_iterator it(directory, ec);
+  if (ec == std::errc::no_such_file_or_directory) return names;
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsOfTask(name, task_name)) names.push_back(name);
+  }
+  error = ec;
+  return names;
+}
+
+}  // namespace
+
+RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new_name, const std::string& directory,
+                             const FileErrorHandler& on_file_error) {
+  const std::string old_stem = JoinPath(directory, old_name);
+  const std::string new_stem = JoinPath(directory, new_name);
+
+  std::vector<std::string> names;
+  for (;;) {
+    std::error_code error;
+    names = ListTaskFiles(directory, old_name, error);
+    if (!error) break;
+    switch (on_file_error(error)) {
+      case FileErrorChoice::Retry: continue;
+      case FileErrorChoice::GiveUp: return {RenameOutcome::GaveUp, error};
+      case FileErrorChoice::PassOn: return {RenameOutcome::Failed, error};
+    }
+  }
+  for (const std::string& name : names) {
+    MoveFileReplacing(JoinPath(directory, name), new_stem + "." + LastThreeCharacters(name));
+  }
+
+  for (std::string_view suffix : kStemSuffixes) {
+    MoveFileReplacing(old_stem + std::string(suffix), new_stem + std::string(suffix));
+  }
+
+  for (int zone = 1; zone <= 99; ++zone) {
+    MoveFileReplacing(HourlyZoneFileName(old_stem, zone), HourlyZoneFileName(new_stem, zone));
+  }
+  return {};
+}
+
+}  // namespace shell
