@@ -5,9 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/file_paths.h"
 #include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
-#include "platform/text/cp1250.h"
+#include "platform/text/fixed_text.h"
 
 namespace common {
 namespace {
@@ -49,12 +50,6 @@ constexpr std::array<CodeValues, 25> kCodes2022 = {{
     {"WinDoHUu22", 1.50f, 1.05f},
 }};
 
-std::string_view TrimBlanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 void SetAll(RequiredU& values, float un20, float urec) {
   values.un20 = un20;
   values.un = un20;
@@ -78,33 +73,10 @@ double RoundToDecimals(double value, int decimals) {
   return std::nearbyint(value * scale) / scale;  // the default rounding mode rounds ties to even
 }
 
-// Upper case of a name in code page 1250 (ASCII and the Central European letters), as UTF-8.
-std::string UpperCaseName(std::string_view utf8) {
-  std::string bytes = platform::text::cp1250_from_utf8(utf8);
-  for (char& ch : bytes) {
-    auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
-      c = static_cast<unsigned char>(c - 0x20);
-    } else if (c == 0x9A || c == 0x9C || c == 0x9D || c == 0x9E || c == 0x9F) {
-      c = static_cast<unsigned char>(c - 0x10);
-    } else if (c == 0xB3) {
-      c = 0xA3;
-    } else if (c == 0xB9) {
-      c = 0xA5;
-    } else if (c == 0xBE) {
-      c = 0xBC;
-    } else if (c == 0xBF) {
-      c = 0xAF;
-    }
-    ch = static_cast<char>(c);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 bool GetRequiredU2011(std::string_view code, double fw, RequiredU& values) {
-  code = TrimBlanks(code);
+  code = platform::text::trim_blanks(code);
   if (code == kCurtainWall2011) {
     const double un = fw <= 0.5 ? 0.3 + 1.4 * fw : 0.7 + 0.6 * fw;
     SetAll(values, static_cast<float>(un), static_cast<float>(0.2 + fw));
@@ -114,7 +86,7 @@ bool GetRequiredU2011(std::string_view code, double fw, RequiredU& values) {
 }
 
 bool GetRequiredU2022(std::string_view code, double fw, RequiredU& values) {
-  code = TrimBlanks(code);
+  code = platform::text::trim_blanks(code);
   if (code == kCurtainWall2022) {
     const auto un = static_cast<float>(fw <= 0.5 ? 0.25 + 1.2 * fw : 0.7 + 0.6 * fw);
     SetAll(values, un, static_cast<float>(0.7 * static_cast<double>(un)));
@@ -125,7 +97,7 @@ bool GetRequiredU2022(std::string_view code, double fw, RequiredU& values) {
 
 bool UsesEdition2022Rules(std::string_view code, std::string_view edition) {
   if (edition != "2022") return false;
-  code = TrimBlanks(code);
+  code = platform::text::trim_blanks(code);
   return code.ends_with("22") || code == kIndividual || code == kCoolChamber;
 }
 
@@ -180,11 +152,11 @@ bool ApplyWindowTypeRequirement(const std::filesystem::path& task_base, std::str
   const std::filesystem::path file = task_base.string() + std::string(WindowTypeRecordLayout::kFileSuffix);
   auto types = records::read_records<WindowTypeRecordLayout>(file);
   if (!types) return false;  // missing or unreadable: the stored requirement stands
-  const std::string wanted = UpperCaseName(TrimBlanks(type_name));
+  const std::string wanted = UpperCaseText(platform::text::trim_blanks(type_name));
   for (const auto& type : *types) {
     const std::string name = type.text("TypeName");  // trimmed on read
     if (type.f32("Uw") <= 0.0f || name.empty()) continue;
-    if (UpperCaseName(name) != wanted) continue;
+    if (UpperCaseText(name) != wanted) continue;
     const float own_un = type.f32("UN20");
     if (std::fabs(own_un - values.un20) <= 0.001f || values.un20 <= 0.0f) return false;
     const float ratio = own_un / values.un20;
