@@ -5,34 +5,13 @@
 #include <vector>
 
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace common {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSep = static_cast<char>(fs::path::preferred_separator);
-
-char32_t upper_code_point(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 0x20;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  // Latin Extended-A: upper and lower letters alternate; the parity flips at U+0139 and U+0179.
-  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 1) ? c - 1 : c;
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
-  return c;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 bool is_plain_file(const fs::path& path) {
   std::error_code ec;
@@ -111,24 +90,7 @@ SplitPathResult SplitPath(const std::string& path) {
   return {path.substr(pos + 1), path.substr(0, pos)};
 }
 
-std::string UpperCaseText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      append_utf8(out, upper_code_point(b));
-      ++i;
-    } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) {
-      const char32_t c = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-      append_utf8(out, upper_code_point(c));
-      i += 2;
-    } else {
-      out += text[i++];  // longer sequences and stray bytes are kept as they stand
-    }
-  }
-  return out;
-}
+std::string UpperCaseText(std::string_view text) { return platform::text::to_upper(text); }
 
 bool SamePathText(std::string_view a, std::string_view b) {
   return UpperCaseText(platform::text::trim_blanks(a)) == UpperCaseText(platform::text::trim_blanks(b));
