@@ -36,7 +36,7 @@ TEST(NodeSystem, AgreesWithTheDenseSolverOnRandomZones) {
       testing::AssembleStructured(zone, structured);
       structured.Solve();
 
-      EXPECT_NEAR(structured.HubSolution(0), x[0], 2e-3) << size.opaque << " elements, trial " << trial;
+      EXPECT_NEAR(structured.HubSolution(0), x[0], 1e-4) << size.opaque << " elements, trial " << trial;
       const std::vector<int> first = testing::FirstUnknowns(zone);
       double worst = 0.0;
       for (std::size_t j = 0; j < zone.elements.size(); ++j) {
@@ -45,7 +45,7 @@ TEST(NodeSystem, AgreesWithTheDenseSolverOnRandomZones) {
           worst = std::max(worst, difference);
         }
       }
-      EXPECT_LT(worst, 2e-3) << size.opaque << " elements, trial " << trial;  // degC
+      EXPECT_LT(worst, 1e-4) << size.opaque << " elements, trial " << trial;  // degC
     }
   }
 }
