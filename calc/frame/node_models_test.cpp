@@ -85,8 +85,7 @@ TEST(SubdivideLayers, CutsThickLayersIntoTargetPieces) {
   EXPECT_EQ(sub[3].La, wall.La);
   EXPECT_EQ(sub[5].Nazev, "omítka");
 
-  // 0.09 m against a target of 0.08 m stays whole (0.09 <= 1.2 * 0.08 is the rest rule; 0.09 > 0.08
-  // enters the loop, which appends nothing and keeps the rest).
+  // 0.09 m against a target of 0.08 m stays whole: it is not above 1.2 * 0.08 = 0.096.
   const std::vector<Layer> two = {Layer{"a", 0.09f, 1, 1, 1}, Layer{"b", 0.31f, 1, 1, 1}};
   EXPECT_NEAR(SubdivideLayers(two)[0].D, 0.09f, 1e-7);
   // The target is at least 0.05 m.

@@ -86,6 +86,7 @@ void NodeSystem::ReduceChain(int chain) {
   const std::size_t width = h + 1;
   const std::size_t first = Node(chain, 0);
   const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
+  if (end == first) return;
   for (std::size_t i = first; i < end; ++i) {
     const double lower = i > first ? lower_[i] : 0.0;
     const double previous_sweep = i > first ? sweep_[i - 1] : 0.0;

@@ -1,0 +1,71 @@
+#include "calc/frame/output_deletion.h"
+
+#include <array>
+#include <cstdio>
+
+#include "calc/frame/fatal_error.h"
+#include "common/file_paths.h"
+#include "common/records/zone_file_name.h"
+#include "platform/csv/csv_table.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::array kPrefixOutputs = {"out", "exm", "pd1", "pd2", "pd3", "pd4", "pd5", "pd6"};
+
+constexpr std::array kStemOutputs = {
+    "_REFERENCE.out",         "_PlaceneEnergie.out",     "_DataProENEX.xml",          "_Konstrukce.out",
+    "_Okna.out",              "_LOP.out",                "_ProfilyUzivani.out",       "_TZB.out",
+    "_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv",  "_HodinovyVypocetSK.out",    "_HodinovyVypocetSK.csv",
+    "_HodinovaData_CelaBudova.csv",
+};
+
+std::string TaskStem(const std::string& task_prefix) {
+  return task_prefix.empty() ? task_prefix : task_prefix.substr(0, task_prefix.size() - 1);
+}
+
+}  // namespace
+
+std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", zone);
+  return TaskStem(task_prefix) + "_HodinovaData_Zona" + number + ".csv";
+}
+
+std::vector<std::filesystem::path> OutputFilePaths(const std::string& task_prefix) {
+  std::vector<std::filesystem::path> paths;
+  for (const char* suffix : kPrefixOutputs) paths.push_back(common::records::task_file_path(task_prefix, suffix));
+  for (const char* suffix : kStemOutputs) paths.emplace_back(TaskStem(task_prefix) + suffix);
+  return paths;
+}
+
+std::string DamagedZoneFileMessage(int zone) {
+  return "Soubor s hodinovými provozními daty pro zónu č. " + std::to_string(zone) +
+         " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
+}
+
+void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
+  const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
+  if (!common::FileExists(path)) return;
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.set_has_column_names(true);
+  if (!table.load_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
+  const int rows = table.row_count();
+  if (rows <= kZoneFileRowsKept + 1) return;  // nothing beyond the input block: the file stays untouched
+  // Removing from the end leaves the same rows as removing row 8763 again and again, without moving
+  // every later row at each step.
+  for (int row = rows - 1; row >= kZoneFileRowsKept; --row) {
+    if (!table.delete_row(row)) break;
+  }
+  if (!table.save_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
+}
+
+void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles) {
+  for (const auto& path : OutputFilePaths(task_prefix)) common::DeleteFileIfExists(path);
+  if (!trimZoneFiles) return;
+  for (int zone = 1; zone <= zone_count; ++zone) TrimZoneHourlyFile(task_prefix, zone);
+}
+
+}  // namespace calc

@@ -1,0 +1,37 @@
+// output_deletion.h: removal of the outputs of a calculation, so that a run never leaves results of an
+// earlier run beside its own and a cancelled run leaves none: the protocols and result files of the
+// task are deleted, and every hourly zone file is cut back to its input block.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// stem + "_HodinovaData_Zona" + two-digit zone + ".csv"; the stem is the task prefix without its dot.
+[[nodiscard]] std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone);
+
+// The output files deleted by a run, in the order they are deleted (the hourly zone files excluded).
+[[nodiscard]] std::vector<std::filesystem::path> OutputFilePaths(const std::string& task_prefix);
+
+// Data rows (after the column-name line) kept in a zone file: the 8,760 hours and three spacer rows.
+inline constexpr int kZoneFileRowsKept = 8763;
+
+// Cuts the zone's hourly file back to its first 8,763 data rows; a missing file is skipped, a file of
+// at most 8,764 rows is left as it is. A file that cannot be loaded or saved throws FatalError.
+void TrimZoneHourlyFile(const std::string& task_prefix, int zone);
+
+// Deletes the outputs that exist (a file that cannot be deleted stays, silently) and, with
+// trimZoneFiles, cuts the hourly files of zones 1..zone_count. Throws FatalError as TrimZoneHourlyFile.
+void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles);
+
+// What "Storno" leaves behind: the same as DeleteOutputFiles with trimZoneFiles.
+inline void DeletePartialOutputs(const std::string& task_prefix, int zone_count) {
+  DeleteOutputFiles(task_prefix, zone_count, true);
+}
+
+// Message of a zone file that cannot be loaded or saved.
+[[nodiscard]] std::string DamagedZoneFileMessage(int zone);
+
+}  // namespace calc

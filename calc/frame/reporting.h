@@ -1,0 +1,67 @@
+// reporting.h: every user-visible output of a calculation: the two progress bars, the phase header and
+// info line, the remaining-time estimate, the warnings collected for the end of the run, immediate
+// warning boxes, and the fatal stop with its error marker. The worker calls these routines; each does
+// its window work on the UI thread by one synchronous call and waits for it.
+//
+// A fatal error is not a call here: the routine that cannot go on throws FatalError (ErrorHalt,
+// MakeErrFile below), and the worker's top level hands it to ReportFatalError.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/progress_view.h"
+#include "calc/frame/run_timing.h"
+#include "calc/frame/ui_thread.h"
+
+namespace calc {
+
+// Stops the run with a message: the error marker is written, the message shown, the process ended.
+[[noreturn]] inline void ErrorHalt(const std::string& text) { throw FatalError(text); }
+// Stops the run with the error marker and without a message.
+[[noreturn]] inline void MakeErrFile() { throw FatalError(""); }
+
+class Reporter {
+ public:
+  // `timing` supplies the estimate of the whole run for the remaining time.
+  Reporter(UiThread& ui, ProgressView& view, const RunTiming& timing, std::string task_prefix);
+
+  // VypThread: set while the worker runs the calculation; the display routines do nothing otherwise.
+  void SetWorkerRunning(bool running) { worker_running_ = running; }
+  [[nodiscard]] bool WorkerRunning() const { return worker_running_; }
+
+  void ShowMainProgress(int percent);
+  void ShowProgress(int percent);
+  void ShowMainMessage(const std::string& text);
+  void ShowMessage(const std::string& text);
+  // Appends a line to the warnings shown at the end of the run; equal lines are kept.
+  void ShowWarnings(const std::string& text);
+  // Beep and a modal warning box; returns when the user confirms.
+  void WarningBox(const std::string& text);
+  // Sets the remaining-time line (the estimate made on the first day).
+  void ShowRemainingTime(const std::string& text);
+
+  // The fatal stop on the UI thread: creates the error marker, beeps and shows `text` in the error box
+  // (an empty text: marker only, as MakeErrFile). Returns false when the marker could not be written.
+  [[nodiscard]] bool ReportFatalError(const std::string& text);
+
+  [[nodiscard]] const std::vector<std::string>& Warnings() const { return warnings_; }
+  [[nodiscard]] const std::string& TaskPrefix() const { return task_prefix_; }
+
+ private:
+  static constexpr int kNoValue = -123456;  // a percentage no caller passes
+
+  UiThread& ui_;
+  ProgressView& view_;
+  const RunTiming& timing_;
+  std::string task_prefix_;
+  bool worker_running_ = false;
+  int last_main_percent_ = kNoValue;
+  int last_step_percent_ = kNoValue;
+  std::string last_header_;
+  std::string last_info_;
+  std::vector<std::string> warnings_;
+};
+
+}  // namespace calc
