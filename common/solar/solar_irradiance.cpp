@@ -1,0 +1,145 @@
+// solar_irradiance.cpp: Erbs split and Perez transposition of EN ISO 52010-1 (see the header).
+#include "common/solar/solar_irradiance.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/solar/solar_geometry.h"
+
+namespace common::solar {
+namespace {
+
+// EN ISO 52010-1, table of the Perez coefficients, bins 1..8.
+constexpr std::array<PerezCoefficients, 8> kPerez = {{
+    {-0.008, 0.588, -0.062, -0.060, 0.072, -0.022},
+    {0.130, 0.683, -0.151, -0.019, 0.066, -0.029},
+    {0.330, 0.487, -0.221, 0.055, -0.064, -0.026},
+    {0.568, 0.187, -0.295, 0.109, -0.152, -0.014},
+    {0.873, -0.392, -0.362, 0.226, -0.462, 0.001},
+    {1.132, -1.237, -0.412, 0.288, -0.823, 0.056},
+    {1.060, -1.600, -0.359, 0.264, -1.127, 0.131},
+    {0.678, -0.327, -0.250, 0.156, -1.377, 0.251},
+}};
+
+// Upper limits of the clearness bins 1..7; bin 8 is everything from 6.2 on.
+constexpr std::array<double, 7> kClearnessLimits = {1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2};
+
+// Erbs diffuse fraction of the clearness index k_T.
+double ErbsDiffuseFraction(double kt) {
+  if (kt <= 0.22) return 1 - 0.09 * kt;
+  if (kt <= 0.8) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
+  return 0.165;
+}
+
+// F1 (clipped at 0) and F2 of the hour.
+struct Brightening {
+  double f1, f2;
+};
+
+Brightening PerezBrightening(float extraterrestrial, float air_mass, float altitude, float zenith, float diffuse,
+                             float direct_normal) {
+  const PerezCoefficients c = PerezCoefficientsOfBin(SkyClearnessBin(altitude, diffuse, direct_normal));
+  const double delta = extraterrestrial > 0 ? static_cast<double>(diffuse) * air_mass / extraterrestrial : 0.0;
+  const double z = ToRadians(zenith);
+  return {std::max(0.0, c.f11 + c.f12 * delta + c.f13 * z), c.f21 + c.f22 * delta + c.f23 * z};
+}
+
+// Ratio max(0, cos θ)/max(cos 85°, cos θ_z) of the circumsolar part.
+double CircumsolarRatio(float incidence_angle, float zenith) {
+  const double a = std::max(0.0, std::cos(ToRadians(incidence_angle)));
+  const double b = std::max(std::cos(ToRadians(85.0)), std::cos(ToRadians(zenith)));
+  return a / b;
+}
+
+}  // namespace
+
+double SolarConstantValue(SolarConstant variant) { return variant == SolarConstant::k1367 ? 1367.0 : 1370.0; }
+
+float ExtraterrestrialIrradiance(int day_of_year, SolarConstant variant) {
+  return static_cast<float>(SolarConstantValue(variant) * (1 + 0.033 * std::cos(ToRadians(360.0 * day_of_year / 365.0))));
+}
+
+HorizontalSplit SplitHorizontalIrradiance(int month, int day, float hour_angle, float latitude,
+                                          float global_horizontal, SolarConstant variant) {
+  const int n = DayOfYear(month, day);
+  const float altitude = SolarAltitude(hour_angle, latitude, SolarDeclination(n));
+  const double i0 = ExtraterrestrialIrradiance(n, variant);
+  const double sin_a = std::sin(ToRadians(altitude));
+  const double gh = global_horizontal;
+  const double kt = altitude > 0 ? gh / (sin_a * i0) : 0.0;
+  double gd = gh * ErbsDiffuseFraction(kt);
+  double gbn = sin_a > 0 ? (gh - gd) / sin_a : 0.0;
+  if (4 * (gh - gd) < gbn) {
+    gbn = 4 * (gh - gd);
+    gd = gh - sin_a * gbn;
+  }
+  return {static_cast<float>(gd), static_cast<float>(gbn)};
+}
+
+float BeamIrradianceOnSurface(float incidence_angle, float direct_normal) {
+  return static_cast<float>(std::max(0.0, std::cos(ToRadians(incidence_angle)) * direct_normal));
+}
+
+int SkyClearnessBin(float altitude, float diffuse, float direct_normal) {
+  double epsilon = 999;
+  if (diffuse > 0) {
+    const double a = ToRadians(altitude);
+    const double k = 1.014 * a * a * a;
+    epsilon = ((static_cast<double>(diffuse) + direct_normal) / diffuse + k) / (1 + k);
+  }
+  int bin = 1;
+  for (double limit : kClearnessLimits) {
+    if (epsilon < limit) return bin;
+    ++bin;
+  }
+  return bin;
+}
+
+PerezCoefficients PerezCoefficientsOfBin(int bin) {
+  return kPerez[static_cast<std::size_t>(std::clamp(bin, 1, 8) - 1)];
+}
+
+float DiffuseIrradianceOnSurface(float tilt, float extraterrestrial, float air_mass, float altitude, float zenith,
+                                 float incidence_angle, float diffuse, float direct_normal) {
+  const Brightening f = PerezBrightening(extraterrestrial, air_mass, altitude, zenith, diffuse, direct_normal);
+  const double b = ToRadians(tilt);
+  return static_cast<float>(diffuse * ((1 + std::cos(b)) * (1 - f.f1) / 2 +
+                                       f.f1 * CircumsolarRatio(incidence_angle, zenith) + f.f2 * std::sin(b)));
+}
+
+float CircumsolarIrradiance(float extraterrestrial, float air_mass, float altitude, float zenith,
+                            float incidence_angle, float diffuse, float direct_normal) {
+  const Brightening f = PerezBrightening(extraterrestrial, air_mass, altitude, zenith, diffuse, direct_normal);
+  return static_cast<float>(diffuse * f.f1 * CircumsolarRatio(incidence_angle, zenith));
+}
+
+float GroundReflectedIrradiance(float tilt, float altitude, float diffuse, float direct_normal,
+                                float ground_reflectance) {
+  const double horizontal = std::sin(ToRadians(altitude)) * direct_normal + diffuse;
+  return static_cast<float>(horizontal * ground_reflectance * (1 - std::cos(ToRadians(tilt))) / 2);
+}
+
+float DirectIrradianceOnSurface(float extraterrestrial, float air_mass, float altitude, float zenith,
+                                float incidence_angle, float diffuse, float direct_normal) {
+  double direct = BeamIrradianceOnSurface(incidence_angle, direct_normal);
+  if (altitude > 0) {
+    direct += CircumsolarIrradiance(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse,
+                                    direct_normal);
+  }
+  return static_cast<float>(direct);
+}
+
+float DiffuseAndReflectedIrradianceOnSurface(float tilt, float extraterrestrial, float air_mass, float altitude,
+                                             float zenith, float incidence_angle, float diffuse,
+                                             float direct_normal, float ground_reflectance) {
+  if (altitude <= 0) return 0.0f;
+  const double sky = DiffuseIrradianceOnSurface(tilt, extraterrestrial, air_mass, altitude, zenith, incidence_angle,
+                                                diffuse, direct_normal);
+  const double circumsolar =
+      CircumsolarIrradiance(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse, direct_normal);
+  return static_cast<float>(sky - circumsolar +
+                            GroundReflectedIrradiance(tilt, altitude, diffuse, direct_normal, ground_reflectance));
+}
+
+}  // namespace common::solar
