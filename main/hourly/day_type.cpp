@@ -1,0 +1,41 @@
+// day_type.cpp: day types of sub-zone schedules.
+#include "main/hourly/day_type.h"
+
+#include "common/file_paths.h"
+#include "common/hourly_csv_readers.h"
+#include "common/reference_calendar.h"
+
+namespace main_hourly {
+
+DayType DayTypeFromOwnCalendar(const OwnCalendarSettings& calendar, int day, int first_weekday, int weekday) {
+  const auto d = static_cast<int16_t>(day);
+  const int week = common::WeekOfYear(d, static_cast<int16_t>(first_weekday));
+  const auto week_index = static_cast<std::size_t>(week - 1);
+  const auto weekday_index = static_cast<std::size_t>(weekday - 1);
+  if (common::IsHoliday(d, static_cast<int16_t>(weekday), calendar.public_holidays, calendar.school_holidays)) {
+    return DayType::kHoliday;
+  }
+  if (common::IsAtypicalDayWithModeBytes(calendar.atypical1_on, calendar.atypical1_weeks.at(week_index),
+                                         calendar.atypical1_weekdays.at(weekday_index), calendar.atypical1_in_use)) {
+    return DayType::kHoliday;
+  }
+  if (common::IsAtypicalDayBytes(calendar.atypical2_on, calendar.atypical2_weeks.at(week_index),
+                                 calendar.atypical2_weekdays.at(weekday_index))) {
+    return DayType::kExceptional;
+  }
+  if (weekday == 6) return DayType::kSaturday;
+  if (weekday == 7) return DayType::kSunday;
+  return DayType::kWorkday;
+}
+
+std::optional<DayType> DayTypeFromStandardProfile(const common::records::SubZoneRecord& record, int day) {
+  const std::uint8_t number = record.u8("SubZoneKind") == common::records::sub_zone::kResidential
+                                  ? record.u8("StandardProfileResidential")
+                                  : record.u8("StandardProfileNonResidential");
+  const std::filesystem::path path = StandardProfileFileName(number);
+  if (path.empty() || !common::FileExists(path)) return std::nullopt;
+  const common::CellByte cell = common::ReadCsvCellByte(path, kProfileCalendarColumn, ProfileCalendarRow(day));
+  return DayTypeFromCalendarValue(cell.value);
+}
+
+}  // namespace main_hourly

@@ -1,0 +1,41 @@
+// hourly_zone_header.cpp: the input block header of a zone's hourly file.
+#include "main/hourly/hourly_zone_header.h"
+
+#include <cstdio>
+
+#include "common/hourly_zone_columns.h"
+#include "platform/csv/csv_table.h"
+#include "platform/text/cp1250.h"
+
+namespace main_hourly {
+
+std::string HourlyZoneFileName(std::string_view task_stem, int zone) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", zone);
+  return std::string(task_stem) + "_HodinovaData_Zona" + number + ".csv";
+}
+
+bool SetHourlyZoneHeader(const std::filesystem::path& path) {
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  table.set_delimiter(';');
+  for (int c = 0; c < common::kHourlyZoneInputColumns; ++c) {
+    // The system's text files are code page 1250 on disk ("°" of the set-point columns).
+    if (!table.set_column_name(c, platform::text::cp1250_from_utf8(common::kHourlyZoneColumnNames[c]))) return true;
+  }
+  table.set_cell(common::kHourlyZoneInputRows - 1, 0, std::to_string(common::kHourlyZoneInputRows));
+  for (int hour = 1; hour < common::kHourlyZoneInputRows; ++hour) {
+    table.set_cell(hour - 1, 0, std::to_string(hour));
+  }
+  return !table.save_file(path);
+}
+
+std::string HourlyValueText(float value, char decimal_separator) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+  std::string text(buffer);
+  if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = decimal_separator;
+  return text;
+}
+
+}  // namespace main_hourly
