@@ -1,0 +1,107 @@
+// qt_dialogs.cpp: QFileDialog, QFontDialog, QColorDialog, QPrintDialog and QPageSetupDialog set up
+// from the system's dialog properties.
+#include "platform/qt/qt_dialogs.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/qt/qt_font.h"
+
+namespace platform::qt {
+namespace {
+
+// Flags of the classic open/save dialog that change what Qt's dialog does.
+constexpr long kOverwritePrompt = 0x2;
+constexpr long kFileMustExist = 0x1000;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QStringList qtNameFilters(const std::string& filter) {
+    const QStringList parts = qs(filter).split('|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << QString("%1 (%2)").arg(parts[i].trimmed(), patterns.simplified());
+    }
+    if (parts.size() % 2 == 1 && !parts.back().isEmpty()) out << QString("%1 (*)").arg(parts.back());
+    return out;
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec) {
+    QFileDialog dialog(parent, qs(spec.title));
+    const bool save = spec.kind == vbf::FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !(spec.flags & kFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !(spec.flags & kOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = qtNameFilters(spec.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(spec.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!spec.initDir.empty()) dialog.setDirectory(qs(spec.initDir));
+    if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(qs(spec.defaultExt));
+    if (!spec.fileName.empty()) dialog.selectFile(qs(spec.fileName));
+    dialog.setLabelText(QFileDialog::Accept, save ? "Uložit" : "Otevřít");
+    dialog.setLabelText(QFileDialog::Reject, "Storno");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, controlFont(current), parent);
+    if (!ok) return std::nullopt;
+    vbf::FontSpec out = current;
+    out.name = chosen.family().toStdString();
+    out.size = chosen.pointSizeF();
+    out.bold = chosen.bold();
+    out.italic = chosen.italic();
+    out.underline = chosen.underline();
+    out.strikethru = chosen.strikeOut();
+    return out;
+}
+
+std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current) {
+    const QColor start(static_cast<int>(current.v & 0xFF), static_cast<int>((current.v >> 8) & 0xFF),
+                       static_cast<int>((current.v >> 16) & 0xFF));
+    const QColor chosen = QColorDialog::getColor(start, parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return vbf::Color{static_cast<std::uint32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16))};
+}
+
+std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer, const vbf::PrintSpec& current,
+                                             bool setupOnly) {
+    if (!current.printerName.empty()) printer.setPrinterName(qs(current.printerName));
+    printer.setCopyCount(std::max(1, current.copies));
+    printer.setPageOrientation(current.orientation == vbf::Orientation::Landscape ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait);
+    if (current.fromPage > 0) printer.setFromTo(current.fromPage, std::max(current.fromPage, current.toPage));
+    if (setupOnly) {
+        QPageSetupDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    }
+    vbf::PrintSpec out = current;
+    out.printerName = printer.printerName().toStdString();
+    out.copies = printer.copyCount();
+    out.fromPage = printer.fromPage();
+    out.toPage = printer.toPage();
+    out.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbf::Orientation::Landscape
+                                                                                   : vbf::Orientation::Portrait;
+    return out;
+}
+
+}  // namespace platform::qt

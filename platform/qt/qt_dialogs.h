@@ -1,0 +1,28 @@
+// qt_dialogs.h: the common dialogs (open/save, font, colour, print and page setup) as Qt dialogs.
+// Each returns nullopt when the user cancelled.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "platform/host/host_types.h"
+
+class QWidget;
+class QPrinter;
+
+namespace platform::qt {
+
+// "Popis|*.ext|Popis 2|*.a;*.b" -> {"Popis (*.ext)", "Popis 2 (*.a *.b)"}; an odd last part is
+// taken as a description without patterns (all files).
+[[nodiscard]] QStringList qtNameFilters(const std::string& filter);
+
+std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec);
+std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current);
+std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current);
+// Fills the printer from the spec, shows the print (or page-setup) dialog and reads the choice back.
+std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer, const vbf::PrintSpec& current,
+                                             bool setupOnly);
+
+}  // namespace platform::qt

@@ -1,0 +1,207 @@
+// qt_host_test.cpp: the Qt host: message-box buttons, captions and return values (the box is
+// driven by a posted callback that finds it and clicks a button), the input box, the modal loop,
+// posted work, the worker thread's blocking call and the clipboard.
+#include "platform/qt/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_test_app.h"
+
+namespace platform::qt {
+namespace {
+
+using vbf::MsgButtons;
+using vbf::MsgIcon;
+using vbf::MsgResult;
+
+template <class W>
+W* visibleTopLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
+    return nullptr;
+}
+
+// Runs `act` on the dialog of type W as soon as it is shown (posted again until it is).
+template <class W>
+void whenShown(QtHost& host, std::function<void(W&)> act) {
+    host.post([&host, act] {
+        if (W* w = visibleTopLevel<W>()) act(*w);
+        else whenShown<W>(host, act);
+    });
+}
+
+class QtHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::app(); }
+    QtHost host;
+};
+
+struct BoxCase {
+    MsgButtons buttons;
+    QStringList captions;
+    QString press;  // "" = close with Esc
+    MsgResult expected;
+};
+
+TEST_F(QtHostTest, MessageBoxShowsCzechButtonsAndMapsThePressedOne) {
+    const std::vector<BoxCase> cases = {
+        {MsgButtons::OK, {"OK"}, "OK", MsgResult::OK},
+        {MsgButtons::OK, {"OK"}, "", MsgResult::OK},
+        {MsgButtons::OKCancel, {"OK", "Storno"}, "Storno", MsgResult::Cancel},
+        {MsgButtons::OKCancel, {"OK", "Storno"}, "", MsgResult::Cancel},
+        {MsgButtons::YesNo, {"Ano", "Ne"}, "Ano", MsgResult::Yes},
+        {MsgButtons::YesNo, {"Ano", "Ne"}, "Ne", MsgResult::No},
+        {MsgButtons::YesNo, {"Ano", "Ne"}, "", MsgResult::No},
+        {MsgButtons::YesNoCancel, {"Ano", "Ne", "Storno"}, "Ne", MsgResult::No},
+        {MsgButtons::YesNoCancel, {"Ano", "Ne", "Storno"}, "", MsgResult::Cancel},
+        {MsgButtons::RetryCancel, {"Opakovat", "Storno"}, "Opakovat", MsgResult::Retry},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.captions.join("/").toStdString() + " press " + c.press.toStdString());
+        QStringList seen;
+        QString title, text, defaultCaption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>(host, [&](QMessageBox& box) {
+            for (QAbstractButton* b : box.buttons()) seen << b->text();
+            title = box.windowTitle();
+            text = box.text();
+            icon = box.icon();
+            if (box.defaultButton()) defaultCaption = box.defaultButton()->text();
+            if (c.press.isEmpty()) {
+                box.reject();  // what Esc and the close box do
+                return;
+            }
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == c.press) b->click();
+        });
+        const MsgResult r = host.msgBox("Uložit změny úlohy?", c.buttons, MsgIcon::Question, "Upozornění");
+        EXPECT_EQ(r, c.expected);
+        seen.sort();
+        QStringList expectedCaptions = c.captions;
+        expectedCaptions.sort();
+        EXPECT_EQ(seen, expectedCaptions);
+        EXPECT_EQ(title, "Upozornění");
+        EXPECT_EQ(text, "Uložit změny úlohy?");
+        EXPECT_EQ(icon, QMessageBox::Question);
+        EXPECT_EQ(defaultCaption, c.captions.front());
+    }
+}
+
+TEST_F(QtHostTest, MessageBoxIconsMapToQtIcons) {
+    const std::vector<std::pair<MsgIcon, QMessageBox::Icon>> icons = {
+        {MsgIcon::Critical, QMessageBox::Critical}, {MsgIcon::Exclamation, QMessageBox::Warning},
+        {MsgIcon::Information, QMessageBox::Information}, {MsgIcon::None, QMessageBox::NoIcon}};
+    for (const auto& [ours, theirs] : icons) {
+        QMessageBox::Icon shown = QMessageBox::Question;
+        whenShown<QMessageBox>(host, [&](QMessageBox& box) {
+            shown = box.icon();
+            box.buttons().front()->click();
+        });
+        EXPECT_EQ(host.msgBox("x", MsgButtons::OK, ours, "t"), MsgResult::OK);
+        EXPECT_EQ(shown, theirs);
+    }
+}
+
+TEST_F(QtHostTest, InputBoxReturnsTheTextOrNothingOnStorno) {
+    whenShown<QInputDialog>(host, [](QInputDialog& d) {
+        EXPECT_EQ(d.textValue(), "10");
+        EXPECT_EQ(d.cancelButtonText(), "Storno");
+        d.setTextValue("25,5");
+        d.accept();
+    });
+    EXPECT_EQ(host.inputBox("Počet podlaží", "Zadání", "10"), std::optional<std::string>("25,5"));
+    whenShown<QInputDialog>(host, [](QInputDialog& d) { d.reject(); });
+    EXPECT_EQ(host.inputBox("Počet podlaží", "Zadání", "10"), std::nullopt);
+}
+
+TEST_F(QtHostTest, ModalShowReturnsWhenTheFormHidesOrUnloads) {
+    vbf::Runtime rt(host);
+    vbf::Form owner(rt, "frmMain");
+    vbf::Form dialog(rt, "frmVolby");
+    std::vector<std::string> log;
+    owner.Activate += [&] { log.push_back("owner Activate"); };
+    dialog.Activate += [&] { log.push_back("dialog Activate"); };
+    dialog.Unload += [&] { log.push_back("dialog Unload"); };
+    owner.show();
+    host.post([&] { dialog.hide(); });
+    dialog.show(true);
+    log.push_back("returned");
+    EXPECT_FALSE(dialog.shown());
+    EXPECT_TRUE(dialog.loaded());
+
+    host.post([&] { host.post([&] { (void)dialog.unload(); }); });  // two turns of the loop later
+    dialog.show(true);
+    log.push_back("returned");
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_EQ(log, (std::vector<std::string>{"owner Activate", "dialog Activate", "owner Activate", "returned",
+                                             "dialog Activate", "dialog Unload", "owner Activate", "returned"}));
+}
+
+TEST_F(QtHostTest, PostedWorkRunsInOrderAfterTheHandler) {
+    std::vector<int> order;
+    host.post([&] { order.push_back(1); });
+    host.post([&] { order.push_back(2); });
+    order.push_back(0);
+    host.doEvents();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(QtHostTest, WorkerRunsWorkOnTheUiThreadAndWaits) {
+    QThread* uiThread = QThread::currentThread();
+    QThread* ranOn = nullptr;
+    bool done = false, rethrown = false;
+    std::thread worker([&] {
+        host.invokeOnUi([&] { ranOn = QThread::currentThread(); });
+        try {
+            host.invokeOnUi([] { throw std::runtime_error("chyba"); });
+        } catch (const std::runtime_error&) {
+            rethrown = true;
+        }
+        host.invokeOnUi([&] { done = true; });
+    });
+    EXPECT_TRUE(test::waitUntil([&] { return done; }));
+    worker.join();
+    EXPECT_EQ(ranOn, uiThread);
+    EXPECT_TRUE(rethrown);
+}
+
+TEST_F(QtHostTest, ClipboardKeepsTextRichTextAndPictures) {
+    vbf::Clipboard& clip = host.clipboard();
+    clip.setText("Tepelná ztráta");
+    EXPECT_EQ(clip.text(), "Tepelná ztráta");
+    clip.setRtf("{\\rtf1 x}");
+    EXPECT_EQ(clip.rtf(), std::optional<std::string>("{\\rtf1 x}"));
+    clip.setBitmap(vbf::Bitmap{2, 1, {0x112233, 0xABCDEF}});
+    const auto bitmap = clip.bitmap();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(*bitmap, (vbf::Bitmap{2, 1, {0x112233, 0xABCDEF}}));
+}
+
+TEST_F(QtHostTest, ScreenMetricsAgreeWithTheDpi) {
+    const vbf::ScreenInfo s = host.screen();
+    ASSERT_GT(s.dpi, 0);
+    EXPECT_NEAR(s.twipsPerPixelX * s.dpi, 1440.0, 1.0);
+    EXPECT_GT(s.width, 0);
+    EXPECT_FALSE(s.fonts.empty());
+}
+
+TEST(QtDialogFilters, ClassicFiltersBecomeQtNameFilters) {
+    EXPECT_EQ(qtNameFilters("Úlohy|*.kal|Vše|*.a;*.b"), (QStringList{"Úlohy (*.kal)", "Vše (*.a *.b)"}));
+}
+
+}  // namespace
+}  // namespace platform::qt

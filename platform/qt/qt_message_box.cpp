@@ -1,0 +1,99 @@
+// qt_message_box.cpp: QMessageBox with our own buttons (no Qt standard buttons, whose captions
+// would follow Qt's translations) and QInputDialog with Czech captions.
+#include "platform/qt/qt_message_box.h"
+
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform::qt {
+namespace {
+
+using vbf::MsgButtons;
+using vbf::MsgResult;
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QMessageBox::Icon qtIcon(vbf::MsgIcon icon) {
+    switch (icon) {
+        case vbf::MsgIcon::Critical: return QMessageBox::Critical;
+        case vbf::MsgIcon::Question: return QMessageBox::Question;
+        case vbf::MsgIcon::Exclamation: return QMessageBox::Warning;
+        case vbf::MsgIcon::Information: return QMessageBox::Information;
+        case vbf::MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::ButtonRole roleOf(MsgResult r) {
+    switch (r) {
+        case MsgResult::OK: return QMessageBox::AcceptRole;
+        case MsgResult::Yes: return QMessageBox::YesRole;
+        case MsgResult::No: return QMessageBox::NoRole;
+        case MsgResult::Retry: return QMessageBox::AcceptRole;
+        case MsgResult::Cancel: break;
+    }
+    return QMessageBox::RejectRole;
+}
+
+}  // namespace
+
+std::vector<MsgButton> messageButtons(MsgButtons buttons) {
+    const QString ok = "OK", cancel = "Storno", yes = "Ano", no = "Ne", retry = "Opakovat";
+    switch (buttons) {
+        case MsgButtons::OK: return {{ok, MsgResult::OK}};
+        case MsgButtons::OKCancel: return {{ok, MsgResult::OK}, {cancel, MsgResult::Cancel}};
+        case MsgButtons::YesNoCancel:
+            return {{yes, MsgResult::Yes}, {no, MsgResult::No}, {cancel, MsgResult::Cancel}};
+        case MsgButtons::YesNo: return {{yes, MsgResult::Yes}, {no, MsgResult::No}};
+        case MsgButtons::RetryCancel: return {{retry, MsgResult::Retry}, {cancel, MsgResult::Cancel}};
+    }
+    return {{ok, MsgResult::OK}};
+}
+
+MsgResult escapeResult(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK: return MsgResult::OK;
+        case MsgButtons::YesNo: return MsgResult::No;
+        default: return MsgResult::Cancel;
+    }
+}
+
+MsgResult runMessageBox(QWidget* parent, std::string_view text, MsgButtons buttons, vbf::MsgIcon icon,
+                        std::string_view title) {
+    QMessageBox box(parent);
+    box.setIcon(qtIcon(icon));
+    box.setWindowTitle(qs(title));
+    box.setText(qs(text));
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<MsgButton> set = messageButtons(buttons);
+    std::vector<std::pair<QAbstractButton*, MsgResult>> made;
+    for (const MsgButton& b : set) {
+        QPushButton* button = box.addButton(b.caption, roleOf(b.result));
+        made.emplace_back(button, b.result);
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    const MsgResult onEscape = escapeResult(buttons);
+    for (const auto& [button, result] : made)
+        if (result == onEscape) box.setEscapeButton(button);
+    box.exec();
+    for (const auto& [button, result] : made)
+        if (box.clickedButton() == button) return result;
+    return onEscape;
+}
+
+std::optional<std::string> runInputBox(QWidget* parent, std::string_view prompt, std::string_view title,
+                                       std::string_view defaultText) {
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(qs(title));
+    dialog.setLabelText(qs(prompt));
+    dialog.setTextValue(qs(defaultText));
+    dialog.setOkButtonText("OK");
+    dialog.setCancelButtonText("Storno");
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+}  // namespace platform::qt
