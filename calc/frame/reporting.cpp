@@ -50,6 +50,10 @@ void Reporter::WarningBox(const std::string& text) {
   });
 }
 
+void Reporter::Beep() {
+  ui_.Synchronize([&] { view_.Beep(); });
+}
+
 void Reporter::ShowRemainingTime(const std::string& text) {
   ui_.Synchronize([&] { view_.SetRemainingTime(text); });
 }

@@ -39,6 +39,7 @@ class Reporter {
   void ShowWarnings(const std::string& text);
   // Beep and a modal warning box; returns when the user confirms.
   void WarningBox(const std::string& text);
+  void Beep();
   // Sets the remaining-time line (the estimate made on the first day).
   void ShowRemainingTime(const std::string& text);
 

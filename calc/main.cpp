@@ -1,0 +1,59 @@
+// main.cpp: the calculation module Kalorin2023CM. It reads its eleven arguments, runs the calculation on
+// a worker thread while this thread serves the progress display, and ends with 0 (done or "Storno") or
+// a non-zero code after a fatal error, which also leaves the error marker beside the task files.
+// Without a desktop window the progress goes to the terminal; SIGINT and SIGTERM act as "Storno".
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include "calc/frame/calculation_module.h"
+#include "calc/frame/command_line.h"
+#include "calc/frame/error_marker.h"
+#include "calc/frame/run_calculation.h"
+#include "calc/frame/terminal_progress_view.h"
+
+namespace {
+
+// A command line the module cannot run on: beep, say so, leave the marker where the task is known.
+int RefuseCommandLine(const std::vector<std::string>& arguments) {
+  calc::TerminalProgressView view(std::cout, std::cerr, false);
+  const std::string prefix = calc::TaskPrefixOf(arguments);
+  if (!prefix.empty()) (void)calc::CreateErrorMarker(prefix);
+  view.Beep();
+  view.ErrorBox(calc::kBadCommandLineMessage);
+  return calc::kFatalExitCode;
+}
+
+// Blocks SIGINT and SIGTERM in every thread started later and turns them into "Storno" on a thread
+// of their own, which the end of the process takes down with it.
+void WatchStornoSignals(calc::CalculationModule& module) {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::thread([&module, signals] {
+    int received = 0;
+    if (sigwait(&signals, &received) == 0) module.RequestStorno();
+  }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  auto line = calc::ParseCommandLine(arguments);
+  if (!line) {
+    if (line.error() == calc::CommandLineError::NoTaskBase) return 0;
+    return RefuseCommandLine(arguments);
+  }
+  calc::TerminalProgressView view(std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
+  calc::CalculationModule module(*line, view);
+  WatchStornoSignals(module);
+  return module.Run(calc::RunCalculation);
+}
