@@ -24,9 +24,6 @@ constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 
 
 }  // namespace
 
-double ToRadians(double degrees) { return degrees * kPi / 180; }
-double ToDegrees(double radians) { return radians * 180 / kPi; }
-
 int DayOfYear(int month, int day) {
   const int before = (month >= 1 && month <= 12) ? kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] : 0;
   return std::clamp(day + before, 1, 366);

@@ -18,8 +18,8 @@ namespace common::solar {
 
 inline constexpr double kPi = 3.1415926535897932385;
 
-[[nodiscard]] double ToRadians(double degrees);
-[[nodiscard]] double ToDegrees(double radians);
+[[nodiscard]] constexpr double ToRadians(double degrees) { return degrees * kPi / 180; }
+[[nodiscard]] constexpr double ToDegrees(double radians) { return radians * 180 / kPi; }
 
 // Day of the year n for month 1..12 and day of month, clamped to 1..366; no leap day. Months outside
 // 1..12 count no days before them.

@@ -1,17 +1,10 @@
 // surface_azimuth.cpp: orientation text of an element to the azimuth of its surface.
 #include "common/solar/surface_azimuth.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 namespace common::solar {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, float>, 8> kCompass = {{
-    {"S", 180.0f}, {"SV", 135.0f}, {"V", 90.0f}, {"JV", 45.0f},
-    {"J", 0.0f}, {"JZ", -45.0f}, {"Z", -90.0f}, {"SZ", -135.0f},
-}};
 
 std::string TrimmedUpper(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -25,16 +18,6 @@ std::string TrimmedUpper(std::string_view text) {
 }
 
 }  // namespace
-
-bool CompassCodeAzimuth(std::string_view code, float& azimuth) {
-  for (const auto& [text, value] : kCompass) {
-    if (code == text) {
-      azimuth = value;
-      return true;
-    }
-  }
-  return false;
-}
 
 float ParseAzimuth(std::string_view orientation, float azimuth) {
   const std::string code = TrimmedUpper(orientation);

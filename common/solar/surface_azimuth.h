@@ -3,7 +3,9 @@
 // entered beside the text.
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 namespace common::solar {
 
@@ -12,8 +14,22 @@ namespace common::solar {
 // text (the horizontal "H" among them) returns 0.
 [[nodiscard]] float ParseAzimuth(std::string_view orientation, float azimuth);
 
-// The azimuth of one of the eight compass codes, compared exactly as given (already trimmed and in
-// upper case); false for any other text.
-[[nodiscard]] bool CompassCodeAzimuth(std::string_view code, float& azimuth);
+// The eight compass codes and their azimuths [deg].
+inline constexpr std::array<std::pair<std::string_view, float>, 8> kCompassCodes = {{
+    {"S", 180.0f}, {"SV", 135.0f}, {"V", 90.0f}, {"JV", 45.0f},
+    {"J", 0.0f}, {"JZ", -45.0f}, {"Z", -90.0f}, {"SZ", -135.0f},
+}};
+
+// The azimuth of one of the eight compass codes, compared exactly as given (already trimmed, letter
+// case as stored); false for any other text. Inline so that callers need no link to this library.
+[[nodiscard]] constexpr bool CompassCodeAzimuth(std::string_view code, float& azimuth) {
+  for (const auto& [text, value] : kCompassCodes) {
+    if (code == text) {
+      azimuth = value;
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace common::solar
