@@ -4,23 +4,40 @@
 #include <system_error>
 
 #include "common/file_paths.h"
+#include "platform/text/utf8.h"
 
 namespace common {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> FindFileIgnoringCase(const fs::path& path) {
   if (path.empty()) return std::nullopt;
-  std::error_code ec;
-  if (fs::exists(path, ec)) return path;
+  if (FileExists(path)) return path;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const std::string wanted = UpperCaseText(path.filename().string());
+  const std::string wanted = path.filename().string();
+  std::error_code ec;
   std::optional<fs::path> best;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& entry = it->path();
-    if (UpperCaseText(entry.filename().string()) != wanted) continue;
+    if (!platform::text::equal_ignoring_case(entry.filename().string(), wanted) || !FileExists(entry)) continue;
     if (!best || entry.filename() < best->filename()) best = path.has_parent_path() ? entry : entry.filename();
   }
   return best;
+}
+
+void DeleteFileIgnoringCase(const fs::path& path) {
+  if (auto found = FindFileIgnoringCase(path)) {
+    std::error_code ec;
+    fs::remove(*found, ec);
+  }
+}
+
+void MoveFileIgnoringCase(const std::string& source, const std::string& target) {
+  if (SamePathText(source, target)) return;
+  const auto existing = FindFileIgnoringCase(source);
+  if (!existing) return;
+  DeleteFileIgnoringCase(target);
+  std::error_code ec;
+  fs::rename(*existing, target, ec);
 }
 
 }  // namespace common

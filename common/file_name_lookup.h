@@ -1,16 +1,26 @@
 // file_name_lookup.h: the one place where a file name that the system treats as equal regardless of
 // letter case is found on a file system that does not ("_REFERENCE.out" written by the calculation
-// module is the "_reference.out" of the copy and delete lists).
+// module is the "_reference.out" of the copy and delete lists; the ".kux" and ".opn" names and the
+// hourly zone files likewise). Deleting and moving such files go through the same lookup.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace common {
 
-// The existing entry for `path`: the path itself when it exists, else the single entry of its folder
-// whose name equals the file name ignoring case (the first in name order when several do);
-// nullopt when there is none.
+// The existing file (any entry but a directory) for `path`: the path itself when it is one, else the
+// entry of its folder whose name equals the file name ignoring case (the first in name order when
+// several do); nullopt when there is none.
 std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& path);
+
+// Deletes the file that FindFileIgnoringCase finds; every error is passed over.
+void DeleteFileIgnoringCase(const std::filesystem::path& path);
+
+// Renames the source (found ignoring case) to target, replacing an existing target (found ignoring
+// case). Nothing happens when the two paths are equal after trimming blanks and ignoring case, or when
+// there is no source; every error is passed over.
+void MoveFileIgnoringCase(const std::string& source, const std::string& target);
 
 }  // namespace common

@@ -8,13 +8,12 @@
 
 #include "common/file_error.h"
 #include "common/string_table.h"
-#include "common/test_host.h"
+#include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
 namespace common {
 namespace {
 
-using testing::TestHost;
 namespace fe = file_error;
 
 TEST(FileErrorCode, PlatformErrorsMapOntoTheSystemsCodes) {
@@ -50,38 +49,38 @@ TEST(FileErrorPrompt, ShowsTheTextOfTheCodeAndOnlyDeviceUnavailableCanRetry) {
       {53, 0, vbf::MsgButtons::OK},  {70, 0, vbf::MsgButtons::OK}, {75, 0, vbf::MsgButtons::OK},
   };
   for (const auto& r : rows) {
-    TestHost host;
+    vbf::ScriptedHost host{testsupport::gtestFailureSink()};
     if (r.text_id == 0) {
       EXPECT_EQ(FileErrorPrompt(host, r.code), FileErrorAction::NotAFileError) << r.code;
-      EXPECT_TRUE(host.boxes().empty());
+      EXPECT_TRUE(host.messages().empty());
       continue;
     }
-    host.answer(r.buttons == vbf::MsgButtons::RetryCancel ? vbf::MsgResult::Retry : vbf::MsgResult::OK);
+    host.expectMsgBox(r.buttons == vbf::MsgButtons::RetryCancel ? vbf::MsgResult::Retry : vbf::MsgResult::OK);
     const auto action = FileErrorPrompt(host, r.code);
     EXPECT_EQ(action, r.code == 68 ? FileErrorAction::Retry : FileErrorAction::GiveUp) << r.code;
-    ASSERT_EQ(host.boxes().size(), 1u);
-    EXPECT_EQ(host.boxes()[0].text, str(r.text_id));
-    EXPECT_EQ(host.boxes()[0].title, "Upozornění");
-    EXPECT_EQ(host.boxes()[0].buttons, r.buttons);
-    EXPECT_EQ(host.boxes()[0].icon, vbf::MsgIcon::Exclamation);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, str(r.text_id));
+    EXPECT_EQ(host.messages()[0].title, "Upozornění");
+    EXPECT_EQ(host.messages()[0].buttons, r.buttons);
+    EXPECT_EQ(host.messages()[0].icon, vbf::MsgIcon::Exclamation);
   }
 }
 
 TEST(FileOpeners, MissingInputIsSilentMissingFolderForOutputIsReported) {
   testsupport::TempDir dir;
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   EXPECT_FALSE(OpenInputFile(host, dir.path() / "nic.txt"));
-  EXPECT_TRUE(host.boxes().empty());
+  EXPECT_TRUE(host.messages().empty());
 
-  host.answer(vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::MsgResult::OK);
   EXPECT_FALSE(OpenOutputFile(host, dir.path() / "nic" / "x.txt"));
-  ASSERT_EQ(host.boxes().size(), 1u);
-  EXPECT_EQ(host.boxes()[0].text, "Cesta k souboru neexistuje.");
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "Cesta k souboru neexistuje.");
 }
 
 TEST(FileOpeners, TextLinesRoundTripWithCrLf) {
   testsupport::TempDir dir;
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   const auto path = dir.path() / "a.txt";
   {
     auto out = OpenOutputFile(host, path);
@@ -102,7 +101,7 @@ TEST(FileOpeners, TextLinesRoundTripWithCrLf) {
 
 TEST(FileOpeners, RandomFileOnANewPathCreatesAnEmptyFile) {
   testsupport::TempDir dir;
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   const auto path = dir.path() / "u.DT2";
   auto f = OpenRandomFile(host, path, 100);
   ASSERT_TRUE(f);
@@ -113,9 +112,9 @@ TEST(FileOpeners, RandomFileOnANewPathCreatesAnEmptyFile) {
 
 TEST(FileOpeners, RetryRepeatsTheOpeningAndCancelGivesUp) {
   testsupport::TempDir dir;
-  TestHost host;
-  host.answer(vbf::MsgResult::Retry);
-  host.answer(vbf::MsgResult::Cancel);
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  host.expectMsgBox(vbf::MsgResult::Retry);
+  host.expectMsgBox(vbf::MsgResult::Cancel);
   int attempts = 0;
   auto r = detail::OpenWithPrompt<int>(host, dir.path() / "x", [&]() -> detail::Attempt<int> {
     ++attempts;
@@ -123,10 +122,10 @@ TEST(FileOpeners, RetryRepeatsTheOpeningAndCancelGivesUp) {
   });
   EXPECT_FALSE(r);
   EXPECT_EQ(attempts, 2);
-  EXPECT_EQ(host.boxes().size(), 2u);
+  EXPECT_EQ(host.messages().size(), 2u);
 
-  TestHost again;
-  again.answer(vbf::MsgResult::Retry);
+  vbf::ScriptedHost again{testsupport::gtestFailureSink()};
+  again.expectMsgBox(vbf::MsgResult::Retry);
   attempts = 0;
   r = detail::OpenWithPrompt<int>(again, dir.path() / "x", [&]() -> detail::Attempt<int> {
     if (++attempts == 1) return {std::nullopt, ENXIO};
@@ -139,20 +138,20 @@ TEST(FileOpeners, WriteToAReadOnlyFolderGivesUpWithoutABox) {
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   testsupport::TempDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   EXPECT_FALSE(OpenOutputFile(host, dir.path() / "x.txt"));
-  EXPECT_TRUE(host.boxes().empty());
+  EXPECT_TRUE(host.messages().empty());
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
 }
 
 TEST(ShowWarning, BeepsAndJoinsMessageAndDetail) {
-  TestHost host;
-  host.answer(vbf::MsgResult::OK);
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  host.expectMsgBox(vbf::MsgResult::OK);
   ShowWarning(host, "Zpráva", "");
   EXPECT_EQ(host.beeps(), 1);
-  ASSERT_EQ(host.boxes().size(), 1u);
-  EXPECT_EQ(host.boxes()[0].text, "Zpráva\r\n");
-  EXPECT_EQ(host.boxes()[0].title, "Upozornění");
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "Zpráva\r\n");
+  EXPECT_EQ(host.messages()[0].title, "Upozornění");
 }
 
 }  // namespace

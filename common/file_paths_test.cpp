@@ -82,6 +82,30 @@ TEST(FilePaths, CaseInsensitiveComparisonAndLookup) {
   EXPECT_EQ(FindFileIgnoringCase(dir.path() / "Dum_reference.out"), dir.path() / "Dum_REFERENCE.out");
   EXPECT_EQ(FindFileIgnoringCase(dir.path() / "Dum_REFERENCE.out"), dir.path() / "Dum_REFERENCE.out");
   EXPECT_EQ(FindFileIgnoringCase(dir.path() / "Dum_placeneenergie.out"), std::nullopt);
+  std::filesystem::create_directory(dir.path() / "Slozka");
+  EXPECT_EQ(FindFileIgnoringCase(dir.path() / "slozka"), std::nullopt);  // directories are no files
+  EXPECT_EQ(FindFileIgnoringCase(dir.path() / "Slozka"), std::nullopt);
+}
+
+TEST(FilePaths, DeleteAndMoveFindTheirFilesIgnoringCase) {
+  testsupport::TempDir dir;
+  const auto p = [&](const char* name) { return (dir.path() / name).string(); };
+  write(p("Dum_REFERENCE.out"), "nove");
+  write(p("Novy_reference.out"), "stare");
+  MoveFileIgnoringCase(p("Dum_reference.out"), p("Novy_Reference.out"));  // replaces the old target
+  EXPECT_FALSE(FileExists(p("Dum_REFERENCE.out")));
+  EXPECT_FALSE(FileExists(p("Novy_reference.out")));
+  ASSERT_TRUE(FileExists(p("Novy_Reference.out")));
+  EXPECT_EQ(FileSize(p("Novy_Reference.out")), 4u);
+
+  MoveFileIgnoringCase(p("Novy_Reference.out"), " " + p("NOVY_REFERENCE.OUT") + " ");  // the same file: untouched
+  EXPECT_TRUE(FileExists(p("Novy_Reference.out")));
+  MoveFileIgnoringCase(p("Chybi.out"), p("Novy_Reference.out"));  // no source: the target stays
+  EXPECT_TRUE(FileExists(p("Novy_Reference.out")));
+
+  DeleteFileIgnoringCase(p("NOVY_reference.OUT"));
+  EXPECT_FALSE(FileExists(p("Novy_Reference.out")));
+  DeleteFileIgnoringCase(p("NOVY_reference.OUT"));  // nothing left: no error
 }
 
 }  // namespace

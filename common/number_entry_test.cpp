@@ -1,23 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "common/number_text.h"
-#include "common/test_host.h"
+#include "testsupport/headless_host.h"
 
 namespace common {
 namespace {
 
-using testing::TestHost;
 
 TEST(CheckValueLimits, WarnsOnlyOutsideAndWritesTheLimitsByTheLocale) {
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   CheckValueLimits(host, "U", 1.0f, 0.0f, 1.0f, ',');
-  EXPECT_TRUE(host.boxes().empty());
-  host.answer(vbf::MsgResult::OK);
+  EXPECT_TRUE(host.messages().empty());
+  host.expectMsgBox(vbf::MsgResult::OK);
   CheckValueLimits(host, "Součinitel U", 5.0f, 0.1f, 1.5f, ',');
-  ASSERT_EQ(host.boxes().size(), 1u);
-  EXPECT_EQ(host.boxes()[0].title, "Kontrola hodnot");
-  EXPECT_EQ(host.boxes()[0].icon, vbf::MsgIcon::Exclamation);
-  EXPECT_EQ(host.boxes()[0].text,
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].title, "Kontrola hodnot");
+  EXPECT_EQ(host.messages()[0].icon, vbf::MsgIcon::Exclamation);
+  EXPECT_EQ(host.messages()[0].text,
             "Zadaná hodnota  Součinitel U  leží mimo běžné fyzikální meze:  ( 0,1 ; 1,5 ).\r\n\r\nPoznámka:\r\n"
             "Toto okénko upozorňuje pouze na možnou chybu. Pokud jste si jisti tím, že zadaná hodnota je správná, "
             "a pokud ji ponecháte ve formuláři, program s ní bude až na výjimky počítat.");
@@ -46,7 +45,7 @@ TEST(FilterNumericKey, DigitsSeparatorAndLeadingMinusOnly) {
       {"12", 2, 0, '\b', ',', true},  // control keys pass
   };
   for (const auto& c : cases) {
-    TestHost host;
+    vbf::ScriptedHost host{testsupport::gtestFailureSink()};
     NumberFieldState f{c.text, c.caret, c.sel};
     int key = c.key;
     FilterNumericKey(host, f, key, c.sep);

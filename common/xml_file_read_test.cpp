@@ -4,13 +4,12 @@
 
 #include <fstream>
 
-#include "common/test_host.h"
+#include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
 namespace common {
 namespace {
 
-using testing::TestHost;
 
 constexpr const char* kResults =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
@@ -21,11 +20,10 @@ constexpr const char* kResults =
 
 void write(const std::filesystem::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
-class XmlReadTest : public ::testing::Test {
+class XmlReadTest : public testsupport::HeadlessTest {
  protected:
   testsupport::TempDir dir;
   std::string file = (dir.path() / "Dum.exm").string();
-  TestHost host;
   CXMLFileRead reader{host};
   void SetUp() override { write(file, kResults); }
 };
@@ -48,7 +46,7 @@ TEST_F(XmlReadTest, CallersPatternLoadRootAndAbsolutePaths) {
   EXPECT_FALSE(found);
   EXPECT_EQ(reader.GetNodeValue("//[", false, found), "");  // cannot be evaluated
   EXPECT_FALSE(found);
-  EXPECT_TRUE(host.boxes().empty());
+  EXPECT_TRUE(host.messages().empty());
 }
 
 TEST_F(XmlReadTest, MakeCurrentAndRelativePathsAndAttributes) {
@@ -84,22 +82,22 @@ TEST_F(XmlReadTest, LoadFailures) {
   int32_t err = -1;
   EXPECT_EQ(reader.LoadXMLFile(empty, err), empty + " could not be loaded");
   EXPECT_EQ(err, 0);
-  EXPECT_TRUE(host.boxes().empty());
+  EXPECT_TRUE(host.messages().empty());
 
-  host.answer(vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::MsgResult::OK);
   const std::string missing = (dir.path() / "nic.exm").string();
   EXPECT_EQ(reader.LoadXMLFile(missing, err), missing + " could not be loaded");
-  ASSERT_EQ(host.boxes().size(), 1u);
-  EXPECT_EQ(host.boxes()[0].title, "CXMLFileRead.ReadTextFile");
-  EXPECT_TRUE(host.boxes()[0].text.starts_with("Error: "));
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].title, "CXMLFileRead.ReadTextFile");
+  EXPECT_TRUE(host.messages()[0].text.starts_with("Error: "));
 
   const std::string bad = (dir.path() / "bad.exm").string();
   write(bad, "<Building><a></Building>");
   EXPECT_NE(reader.LoadXMLFile(bad, err), "");
   EXPECT_NE(err, 0);
-  host.answer(vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::MsgResult::OK);
   EXPECT_EQ(reader.Root(), "");
-  EXPECT_EQ(host.boxes().back().title, "CXMLFileRead.Root");
+  EXPECT_EQ(host.messages().back().title, "CXMLFileRead.Root");
 }
 
 TEST_F(XmlReadTest, ChildNodesCountTextNodesAndMissingAttributesAreReported) {
@@ -112,10 +110,10 @@ TEST_F(XmlReadTest, ChildNodesCountTextNodesAndMissingAttributesAreReported) {
   EXPECT_FALSE(reader.GetChildNode(0, false, name, value));  // the text "text"
   EXPECT_TRUE(reader.GetChildNode(1, false, name, value));
   EXPECT_EQ(name, "Inner");
-  host.answer(vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::MsgResult::OK);
   EXPECT_FALSE(reader.GetChildNodeAttribute(1, false, 1, name, value));
   EXPECT_EQ(name, "Inner");
-  EXPECT_EQ(host.boxes().back().title, "CXMLFileRead.GetChildNode");
+  EXPECT_EQ(host.messages().back().title, "CXMLFileRead.GetChildNode");
   EXPECT_EQ(reader.RootNodeCount(), 2);  // declaration and root
   EXPECT_NE(reader.FirstChild().find("1.0"), std::string::npos);
 }

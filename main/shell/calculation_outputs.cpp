@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "common/string_table.h"
-#include "main/shell/task_file_helpers.h"
+#include "common/file_name_lookup.h"
+#include "main/taskstore/task_naming.h"
 #include "platform/csv/csv_table.h"
 
 namespace shell {
@@ -20,8 +21,8 @@ constexpr std::array<std::string_view, 13> kStemOutputs = {
 };
 
 void DeleteOutputFiles(const std::string& task_base, const std::string& task_stem) {
-  for (std::string_view suffix : kBaseOutputs) DeleteFileIfExists(task_base + std::string(suffix));
-  for (std::string_view suffix : kStemOutputs) DeleteFileIfExists(task_stem + std::string(suffix));
+  for (std::string_view suffix : kBaseOutputs) common::DeleteFileIgnoringCase(task_base + std::string(suffix));
+  for (std::string_view suffix : kStemOutputs) common::DeleteFileIgnoringCase(task_stem + std::string(suffix));
 }
 
 // Keeps the column-name line and the input block; the file is saved again in every case.
@@ -45,14 +46,14 @@ void ReportHourlyFileFailure(vbf::Host& host) {
 }  // namespace
 
 bool DeleteCalculationOutputs(vbf::Host& host, const std::string& task_base, int zone_count) {
-  const std::string task_stem = TaskStemFromBase(task_base);
+  const std::string task_stem = taskstore::StemFromBase(task_base);
   DeleteOutputFiles(task_base, task_stem);
 
   platform::csv::CsvTable table;  // one table serves every zone
   table.set_delimiter(';');
   table.set_has_column_names(true);
   for (int zone = 1; zone <= zone_count; ++zone) {
-    const auto path = FindFileIgnoringCase(HourlyZoneFileName(task_stem, zone));
+    const auto path = common::FindFileIgnoringCase(taskstore::HourlyZoneFilePath(task_stem, zone));
     if (!path) continue;
     if (!TrimHourlyZoneFile(table, *path)) {
       ReportHourlyFileFailure(host);

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "main/shell/task_file_helpers.h"
+#include "common/file_name_lookup.h"
+#include "common/file_paths.h"
+#include "main/taskstore/task_naming.h"
+#include "platform/text/utf8.h"
 
 namespace shell {
 namespace {
@@ -32,7 +35,7 @@ std::string LastThreeCharacters(const std::string& name) {
 
 bool IsOfTask(const std::string& file_name, const std::string& task_name) {
   const std::size_t prefix = task_name.size() + 1;
-  return file_name.size() > prefix && EqualIgnoringCase(file_name.substr(0, prefix), task_name + ".");
+  return file_name.size() > prefix && platform::text::equal_ignoring_case(file_name.substr(0, prefix), task_name + ".");
 }
 
 // The names in `directory` that the listing task name + ".*" yields; a missing directory lists nothing.
@@ -55,8 +58,8 @@ std::vector<std::string> ListTaskFiles(const std::string& directory, const std::
 
 RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new_name, const std::string& directory,
                              const FileErrorHandler& on_file_error) {
-  const std::string old_stem = JoinPath(directory, old_name);
-  const std::string new_stem = JoinPath(directory, new_name);
+  const std::string old_stem = common::JoinPath(old_name, directory);
+  const std::string new_stem = common::JoinPath(new_name, directory);
 
   std::vector<std::string> names;
   for (;;) {
@@ -70,15 +73,16 @@ RenameResult RenameTaskFiles(const std::string& old_name, const std::string& new
     }
   }
   for (const std::string& name : names) {
-    MoveFileReplacing(JoinPath(directory, name), new_stem + "." + LastThreeCharacters(name));
+    common::MoveFileIgnoringCase(common::JoinPath(name, directory), new_stem + "." + LastThreeCharacters(name));
   }
 
   for (std::string_view suffix : kStemSuffixes) {
-    MoveFileReplacing(old_stem + std::string(suffix), new_stem + std::string(suffix));
+    common::MoveFileIgnoringCase(old_stem + std::string(suffix), new_stem + std::string(suffix));
   }
 
   for (int zone = 1; zone <= 99; ++zone) {
-    MoveFileReplacing(HourlyZoneFileName(old_stem, zone), HourlyZoneFileName(new_stem, zone));
+    common::MoveFileIgnoringCase(taskstore::HourlyZoneFilePath(old_stem, zone),
+                                 taskstore::HourlyZoneFilePath(new_stem, zone));
   }
   return {};
 }

@@ -5,14 +5,13 @@
 #include <fstream>
 
 #include "common/records/transparent_record.h"
-#include "common/test_host.h"
+#include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
 namespace taskstore {
 namespace {
 
-using common::testing::TestHost;
 using common::records::TransparentRecordLayout;
 
 std::string read_bytes(const std::filesystem::path& p) {
@@ -22,11 +21,10 @@ std::string read_bytes(const std::filesystem::path& p) {
 
 void write_bytes(const std::filesystem::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
-class TaskFileTest : public ::testing::Test {
+class TaskFileTest : public testsupport::HeadlessTest {
  protected:
   testsupport::TempDir dir;
   std::filesystem::path kux = dir.path() / "Dum.kux";
-  TestHost host;
 };
 
 TEST_F(TaskFileTest, WritesSevenLinesAndReadsThemBack) {
@@ -41,7 +39,7 @@ TEST_F(TaskFileTest, WritesSevenLinesAndReadsThemBack) {
   EXPECT_EQ(back.zone_count, 3);
   EXPECT_TRUE(back.mark);
   EXPECT_EQ(back.last_line, "Varianta A");
-  EXPECT_TRUE(host.boxes().empty());
+  EXPECT_TRUE(host.messages().empty());
 }
 
 TEST_F(TaskFileTest, ShortLastLineIsWrittenEmpty) {
@@ -67,34 +65,35 @@ TEST_F(TaskFileTest, HeaderCaseAndBlanksAreAcceptedOtherVersionsAreNot) {
   };
   for (const auto& r : rows) {
     write_bytes(kux, r.content);
-    TestHost h;
-    h.set_auto_ok(true);
+    vbf::ScriptedHost h{testsupport::gtestFailureSink()};
+    if (r.wrong_format) h.expectMsgBox(vbf::MsgResult::OK);
     TaskFileContents c;
     c.zone_count = 9;
     const auto st = ReadTaskFile(h, kux, c, true);
     EXPECT_EQ(st.wrong_format, r.wrong_format) << r.content;
     EXPECT_EQ(st.failed, r.failed) << r.content;
-    EXPECT_EQ(h.boxes().size(), r.wrong_format ? 1u : 0u) << r.content;
+    EXPECT_EQ(h.messages().size(), r.wrong_format ? 1u : 0u) << r.content;
+    h.verifyDone();
   }
 }
 
 TEST_F(TaskFileTest, WrongFormatMessageAndMissingFile) {
-  host.answer(vbf::MsgResult::OK);
+  host.expectMsgBox(vbf::MsgResult::OK);
   TaskFileContents c;
   const auto st = ReadTaskFile(host, dir.path() / "Nic.kux", c, true);
   EXPECT_TRUE(st.wrong_format);
   EXPECT_TRUE(st.failed);
-  ASSERT_EQ(host.boxes().size(), 1u);
+  ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.beeps(), 1);
-  EXPECT_EQ(host.boxes()[0].icon, vbf::MsgIcon::Critical);
-  EXPECT_EQ(host.boxes()[0].title, "Upozornění");
-  EXPECT_EQ(host.boxes()[0].text,
+  EXPECT_EQ(host.messages()[0].icon, vbf::MsgIcon::Critical);
+  EXPECT_EQ(host.messages()[0].title, "Upozornění");
+  EXPECT_EQ(host.messages()[0].text,
             "Úlohu nelze otevřít, protože nebyla vytvořena v Kalorinu 2023 a novější.\r\n\r\n"
             "Jde-li o data z verze 2020, můžete je částečně importovat s pomocí funkce 'Soubor - Import dat z "
             "programu Kalorin 2020'.");
-  TestHost quiet;
+  vbf::ScriptedHost quiet{testsupport::gtestFailureSink()};
   EXPECT_TRUE(ReadTaskFile(quiet, dir.path() / "Nic.kux", c, false).wrong_format);
-  EXPECT_TRUE(quiet.boxes().empty());
+  EXPECT_TRUE(quiet.messages().empty());
 }
 
 TEST_F(TaskFileTest, OpeningIdentifierFollowsTheOpeningFiles) {
@@ -120,12 +119,12 @@ TEST_F(TaskFileTest, OpeningIdentifierFollowsTheOpeningFiles) {
 }
 
 TEST_F(TaskFileTest, WriteIntoAMissingFolderPromptsWarnsAndFails) {
-  host.answer(vbf::MsgResult::OK);  // "Cesta k souboru neexistuje."
-  host.answer(vbf::MsgResult::OK);  // text 306
+  host.expectMsgBox(vbf::MsgResult::OK);  // "Cesta k souboru neexistuje."
+  host.expectMsgBox(vbf::MsgResult::OK);  // text 306
   EXPECT_FALSE(WriteTaskFile(host, dir.path() / "nic" / "Dum.kux", {}));
-  ASSERT_EQ(host.boxes().size(), 2u);
-  EXPECT_EQ(host.boxes()[0].text, "Cesta k souboru neexistuje.");
-  EXPECT_EQ(host.boxes()[1].text, "Chyba při zápisu úlohy na disk!\r\n");
+  ASSERT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.messages()[0].text, "Cesta k souboru neexistuje.");
+  EXPECT_EQ(host.messages()[1].text, "Chyba při zápisu úlohy na disk!\r\n");
 }
 
 }  // namespace

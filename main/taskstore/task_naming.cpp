@@ -35,6 +35,7 @@ std::string TaskPath(const std::string& directory, const std::string& task_name)
 
 std::string TaskBase(const std::string& task_path) { return drop_last(task_path, 3); }
 std::string TaskStem(const std::string& task_path) { return drop_last(task_path, 4); }
+std::string StemFromBase(const std::string& task_base) { return drop_last(task_base, 1); }
 std::string LockFilePath(const std::string& task_path) { return TaskBase(task_path) + kLockFileExtension; }
 
 std::string ZoneFilePath(const std::string& task_base, char letter, int zone) {

@@ -19,6 +19,8 @@ std::string TaskPath(const std::string& directory, const std::string& task_name)
 std::string TaskBase(const std::string& task_path);
 // The path without its last four characters ("…/Dum").
 std::string TaskStem(const std::string& task_path);
+// The stem from the base: the base without its closing dot.
+std::string StemFromBase(const std::string& task_base);
 // The lock file beside the central task file: base + "opn".
 std::string LockFilePath(const std::string& task_path);
 // base + letter + the zone number in two digits ("…/Dum.S01").

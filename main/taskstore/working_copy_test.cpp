@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "common/test_host.h"
+#include "testsupport/headless_host.h"
 #include "main/taskstore/task_delete.h"
 #include "testsupport/temp_dir.h"
 
@@ -13,7 +13,6 @@ namespace taskstore {
 namespace {
 
 namespace fs = std::filesystem;
-using common::testing::TestHost;
 
 void put(const fs::path& p, const std::string& s = "x") { std::ofstream(p, std::ios::binary) << s; }
 std::string get(const fs::path& p) {
@@ -34,12 +33,12 @@ TEST(DeleteTaskFiles, RemovesTheFamilyOnlyAndNeverAsks) {
                         "abcd_reference.out"}) {
     put(dir.path() / f);
   }
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   EXPECT_EQ(DeleteTaskFiles(host, "abc", dir.path().string()), std::nullopt);
   EXPECT_EQ(names(dir.path()),
             (std::vector<std::string>{"abc_HodinovaData_CelaBudova.csv", "abcd.kux", "abcd_reference.out"}));
   EXPECT_EQ(DeleteTaskFiles(host, "nic", dir.path().string()), std::nullopt);
-  EXPECT_TRUE(host.boxes().empty());
+  EXPECT_TRUE(host.messages().empty());
 }
 
 TEST(WorkingCopy, FolderNameAndCopyOutOfTheFamily) {
@@ -65,7 +64,7 @@ TEST(WorkingCopy, CopyBackReplacesTheTaskAndEmptiesTheFolder) {
   fs::remove(folder / "Dum.DT2");                      // deleted while editing
   put(folder / "Dum.DT1", "new");                      // changed
   put(folder / "Dum_HodinovaData_CelaBudova.csv");     // a new output
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   ASSERT_TRUE(CopyTaskBack(host, "Dum", folder.string(), data.path().string()));
   EXPECT_EQ(names(data.path()), (std::vector<std::string>{"Dum.DT1", "Dum.kux", "Dum.opn",
                                                           "Dum_HodinovaData_CelaBudova.csv"}));
@@ -82,7 +81,7 @@ TEST(WorkingCopy, FailedCopyBackLosesNothing) {
   const fs::path folder = WorkFolderPath(work.path().string(), "Dum", 1);
   put(folder / "Dum.DT1", "new");
   // A folder where the task directory should be: the copy cannot arrive.
-  TestHost host;
+  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
   EXPECT_FALSE(CopyTaskBack(host, "Dum", folder.string(), (data.path() / "nic").string()));
   EXPECT_EQ(get(folder / "Dum.DT1"), "new");
   EXPECT_EQ(get(data.path() / "Dum.DT1"), "old");
