@@ -1,0 +1,46 @@
+// task_session.h: the program state that the task commands share: the task being opened or created
+// (TaskName, TaskDirectory, ZoneCount, LastOpeningId), the directory settings they read, and the
+// services they work through. The main window owns one of each and hands them to the commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "main/taskstore/task_window_slots.h"
+#include "main/taskstore/task_windows.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "platform/settings/settings_store.h"
+
+namespace taskstore {
+
+struct TaskSession {
+  std::string TaskName;
+  std::string TaskDirectory;
+  int16_t ZoneCount = 0;
+  float LastOpeningId = 0.0f;
+};
+
+// The directory variables as the directory settings have set them.
+struct TaskDirectories {
+  std::string DataDirectory;
+  std::string WorkDirectory;
+  bool UseWorkDirectory = false;
+  bool UseImplicitDirectory = false;
+};
+
+// Everything a task command works with.
+struct TaskStoreContext {
+  vbf::Runtime& rt;
+  platform::settings::SettingsStore& settings;
+  TaskWindowHost& windows;
+  TaskWindowSlots& slots;
+  TaskSession& session;
+  const TaskDirectories& directories;
+  vbf::Host& host() const { return rt.host(); }
+};
+
+// The application key of this version in the settings store.
+inline constexpr const char* kApplicationKey = "Kalorin2023OXA";
+
+}  // namespace taskstore
