@@ -22,16 +22,6 @@ constexpr std::array<PerezCoefficients, 8> kPerez = {{
     {0.678, -0.327, -0.250, 0.156, -1.377, 0.251},
 }};
 
-// Upper limits of the clearness bins 1..7; bin 8 is everything from 6.2 on.
-constexpr std::array<double, 7> kClearnessLimits = {1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2};
-
-// Erbs diffuse fraction of the clearness index k_T.
-double ErbsDiffuseFraction(double kt) {
-  if (kt <= 0.22) return 1 - 0.09 * kt;
-  if (kt <= 0.8) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
-  return 0.165;
-}
-
 // F1 (clipped at 0) and F2 of the hour.
 struct Brightening {
   double f1, f2;
@@ -79,21 +69,6 @@ HorizontalSplit SplitHorizontalIrradiance(int month, int day, float hour_angle, 
 
 float BeamIrradianceOnSurface(float incidence_angle, float direct_normal) {
   return static_cast<float>(std::max(0.0, std::cos(ToRadians(incidence_angle)) * direct_normal));
-}
-
-int SkyClearnessBin(float altitude, float diffuse, float direct_normal) {
-  double epsilon = 999;
-  if (diffuse > 0) {
-    const double a = ToRadians(altitude);
-    const double k = 1.014 * a * a * a;
-    epsilon = ((static_cast<double>(diffuse) + direct_normal) / diffuse + k) / (1 + k);
-  }
-  int bin = 1;
-  for (double limit : kClearnessLimits) {
-    if (epsilon < limit) return bin;
-    ++bin;
-  }
-  return bin;
 }
 
 PerezCoefficients PerezCoefficientsOfBin(int bin) {

@@ -9,6 +9,9 @@
 // β tilt, θ incidence angle, θ_z zenith, α altitude, I_ext extraterrestrial normal irradiance.
 #pragma once
 
+#include <array>
+#include <cmath>
+
 namespace common::solar {
 
 // Solar constant variant. The calculation module uses 1370 W/m², except in the test-climate mode (a
@@ -38,8 +41,33 @@ struct HorizontalSplit {
 // Beam irradiance on the surface: cos θ G_bn, 0 with the sun behind it.
 [[nodiscard]] float BeamIrradianceOnSurface(float incidence_angle, float direct_normal);
 
-// Sky-clearness bin 1..8 of the Perez model; G_d ≤ 0 gives ε = 999, bin 8.
-[[nodiscard]] int SkyClearnessBin(float altitude, float diffuse, float direct_normal);
+// Erbs diffuse fraction G_d/G_h of the clearness index k_T: 1 − 0.09 k_T up to 0.22, a fourth-degree
+// polynomial up to 0.8, 0.165 above. Inline (as SkyClearnessBin) so that callers outside this library
+// need no link to it.
+[[nodiscard]] constexpr double ErbsDiffuseFraction(double kt) {
+  if (kt <= 0.22) return 1 - 0.09 * kt;
+  if (kt <= 0.8) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
+  return 0.165;
+}
+
+// Sky-clearness bin 1..8 of the Perez model: ε = ((G_d + G_bn)/G_d + 1.014 a³)/(1 + 1.014 a³) with a the
+// solar altitude in radians, bins bounded by 1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2 (a value on a limit
+// belongs to the upper bin); G_d ≤ 0 gives ε = 999, bin 8.
+[[nodiscard]] inline int SkyClearnessBin(float altitude, float diffuse, float direct_normal) {
+  constexpr std::array<double, 7> kClearnessLimits = {1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2};
+  double epsilon = 999;
+  if (diffuse > 0) {
+    const double a = altitude * 3.1415926535897932385 / 180;
+    const double k = 1.014 * a * a * a;
+    epsilon = ((static_cast<double>(diffuse) + direct_normal) / diffuse + k) / (1 + k);
+  }
+  int bin = 1;
+  for (double limit : kClearnessLimits) {
+    if (epsilon < limit) return bin;
+    ++bin;
+  }
+  return bin;
+}
 
 // Perez brightness coefficients f11, f12, f13, f21, f22, f23 of a bin, as EN ISO 52010-1 tabulates
 // them; bins outside 1..8 are clamped.
