@@ -1,0 +1,28 @@
+// frm_delete_opn.h: frmDeleteOPN, the dialog shown when the lock file of a task that is to be opened
+// exists: the lock means either that the task is open on another computer or that the program ended
+// abnormally. The choice list cmbVolba offers leaving the task (0, preselected) or opening it and
+// deleting the lock (1); OK only hides the dialog.
+#pragma once
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+
+namespace taskstore {
+
+class frmDeleteOPN : public vbf::Form {
+ public:
+  explicit frmDeleteOPN(vbf::Runtime& rt);
+
+  vbf::Label lblText0, lblText1, lblText2, lblText3, lblText4, lblText5, lblText6;
+  vbf::ComboBox cmbVolba;
+  vbf::CommandButton cmdOK;
+};
+
+// Beeps, shows the dialog modally and unloads it; true when the user chose to open the task (the
+// dialog closed by its window button counts as leaving it).
+bool AskToOpenDespiteLock(vbf::Runtime& rt);
+
+}  // namespace taskstore

@@ -1,0 +1,180 @@
+#include "main/taskstore/task_open.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "main/taskstore/fake_task_windows_test_support.h"
+#include "main/taskstore/frm_delete_opn.h"
+#include "main/taskstore/recent_files.h"
+#include "main/taskstore/task_commands.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace taskstore {
+namespace {
+
+namespace fs = std::filesystem;
+using vbf::MsgResult;
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+void touch(const fs::path& p, const std::string& content = "x") { std::ofstream(p, std::ios::binary) << content; }
+
+class TaskOpenTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(data);
+    fs::create_directories(work);
+    directories.DataDirectory = data.string();
+    directories.WorkDirectory = work.string();
+  }
+  // A central task file of this version with its comment and zone count.
+  std::string make_task(const std::string& name, int16_t zones = 2, const std::string& comment = "Poznámka") {
+    TaskFileContents c;
+    c.comment = comment;
+    c.zone_count = zones;
+    const std::string path = (data / (name + ".kux")).string();
+    EXPECT_TRUE(WriteTaskFile(host, path, c));
+    return path;
+  }
+  // frmDeleteOPN answers with that choice.
+  void answer_lock_dialog(int choice) {
+    host.onModal("frmDeleteOPN", [choice](vbf::Form& f) {
+      auto& dialog = dynamic_cast<frmDeleteOPN&>(f);
+      EXPECT_EQ(dialog.caption(), "Upozornění na nestandardní stav vybrané úlohy");
+      EXPECT_EQ(dialog.cmbVolba.listIndex(), 0);
+      vbf::ui::choose(dialog.cmbVolba, choice);
+      vbf::ui::click(dialog.cmdOK);
+    });
+  }
+  std::string setting(const std::string& key) const {
+    return settings.get(kApplicationKey, kRecentFilesSection, key, kNotUsed);
+  }
+
+  testsupport::TempDir dir;
+  fs::path data = dir.path() / "data";
+  fs::path work = dir.path() / "work";
+  platform::settings::SettingsStore settings{dir.path() / "cfg"};
+  testing::FakeTaskWindows windows;
+  TaskWindowSlots slots;
+  TaskSession session;
+  TaskDirectories directories;
+  TaskStoreContext ctx{rt, settings, windows, slots, session, directories};
+};
+
+TEST_F(TaskOpenTest, OpenByPathFillsTheWindowAndLocksTheTask) {
+  const std::string path = make_task("Rodinny dum 2023 novy", 3);  // 21 characters
+  OpenTaskByPath(ctx, path);
+  ASSERT_EQ(windows.windows.count(1), 1u);
+  const auto& w = windows.windows.at(1);
+  EXPECT_EQ(w.fields.caption, path);
+  EXPECT_EQ(w.fields.name_label, "RODINNY DUM 2023 NOV...");
+  EXPECT_EQ(w.fields.name_tooltip, "RODINNY DUM 2023 NOVY");
+  EXPECT_EQ(w.fields.zone_count, "3");
+  EXPECT_EQ(w.fields.opening_id, "0");
+  EXPECT_EQ(w.fields.comment, "Poznámka");
+  EXPECT_EQ(w.wrk_task_name, path);
+  EXPECT_EQ(session.TaskName, "Rodinny dum 2023 novy");
+  EXPECT_EQ(read(data / "Rodinny dum 2023 novy.opn"), read(path));
+  EXPECT_EQ(slots.slot(1).task_directory, data.string());
+  EXPECT_EQ(setting("RecentFile1"), kNotUsed);  // opening from the lists does not add to them
+
+  // Open twice: refused before the lock test, although a lock exists now.
+  host.expectMsgBox(vbf::Text("Úloha je již otevřená, nelze ji otevřít podruhé."), vbf::Title("Nepřípustné jméno"),
+                    vbf::Icon(vbf::MsgIcon::Critical), MsgResult::OK);
+  OpenTaskByPath(ctx, " " + path);
+  EXPECT_TRUE(host.modalForms().empty());
+
+  OpenTaskByPath(ctx, (data / "Nic.kux").string());  // a missing file: nothing, silently
+  EXPECT_EQ(windows.windows.size(), 1u);
+}
+
+TEST_F(TaskOpenTest, StaleLockDialogDecides) {
+  const std::string path = make_task("Dum");
+  touch(data / "Dum.opn", "stary zamek");
+  answer_lock_dialog(0);
+  OpenTaskByPath(ctx, path);
+  EXPECT_TRUE(windows.windows.empty());
+  EXPECT_EQ(read(data / "Dum.opn"), "stary zamek");
+
+  answer_lock_dialog(1);
+  OpenTaskByPath(ctx, path);
+  EXPECT_EQ(windows.windows.size(), 1u);
+  EXPECT_EQ(read(data / "Dum.opn"), read(path));  // the old lock went, a new one was made
+  EXPECT_EQ(host.beeps(), 2);
+}
+
+TEST_F(TaskOpenTest, WorkingFolderHoldsTheCopyAndTheTaskDirectoryTheLock) {
+  directories.UseWorkDirectory = true;
+  const std::string path = make_task("Dum");
+  touch(data / "Dum.jpg");
+  OpenTaskByPath(ctx, path);
+  const auto folder = work / "Dum~~temp~~1";
+  const auto& w = windows.windows.at(1);
+  EXPECT_EQ(w.fields.caption, path);
+  EXPECT_EQ(w.wrk_task_name, (folder / "Dum.kux").string());
+  EXPECT_EQ(w.picture, (folder / "Dum.jpg").string());
+  EXPECT_TRUE(fs::exists(data / "Dum.opn"));
+  EXPECT_FALSE(fs::exists(folder / "Dum.opn"));
+  EXPECT_EQ(slots.slot(1).edit_directory, folder.string());
+}
+
+TEST_F(TaskOpenTest, UnavailableWorkingFolderFallsBackToTheTaskDirectory) {
+  directories.UseWorkDirectory = true;
+  directories.WorkDirectory = (dir.path() / "soubor").string();
+  touch(dir.path() / "soubor");  // a file where the work directory should be
+  const std::string path = make_task("Dum");
+  host.expectMsgBox(vbf::Text("Pracovní adresář pro úlohu není dostupný - úloha bude zpracována v datovém adresáři."),
+                    vbf::Title("Upozornění"), MsgResult::OK);
+  OpenTaskByPath(ctx, path);
+  EXPECT_EQ(windows.windows.at(1).wrk_task_name, (data / "Dum.kux").string());
+}
+
+TEST_F(TaskOpenTest, ForeignCentralFileShowsOnlyTheReadersMessage) {
+  touch(data / "Cizi.kux", "CiziProgram\r\n1.0\r\n");
+  host.expectMsgBox(vbf::Contains("Úlohu nelze otevřít"), MsgResult::OK);
+  OpenTaskByPath(ctx, (data / "Cizi.kux").string());
+  EXPECT_TRUE(windows.windows.empty());
+  EXPECT_EQ(slots.upper_bound(), 0);
+  EXPECT_FALSE(fs::exists(data / "Cizi.opn"));
+}
+
+TEST_F(TaskOpenTest, SlotsAreReusedLowestFirst) {
+  EXPECT_EQ(slots.AllocTaskWindowSlot(), 1);
+  EXPECT_EQ(slots.AllocTaskWindowSlot(), 2);
+  EXPECT_EQ(slots.AllocTaskWindowSlot(), 3);
+  slots.release(2);
+  EXPECT_EQ(slots.AllocTaskWindowSlot(), 2);
+  EXPECT_EQ(slots.AllocTaskWindowSlot(), 4);
+}
+
+TEST_F(TaskOpenTest, RecentFileListsKeepOrderAndPlaces) {
+  for (const char* p : {"/d/A.kux", "/d/B.kux", "/d/C.kux", "/d/D.kux", "/d/E.kux"}) AddRecentFile(ctx, p);
+  EXPECT_EQ(RecentTaskPaths(settings), (std::vector<std::string>{"/d/E.kux", "/d/D.kux", "/d/C.kux", "/d/B.kux",
+                                                                  "/d/A.kux"}));
+  EXPECT_EQ(windows.main_recent, (std::map<int, std::string>{{1, "/d/E.kux"}, {2, "/d/D.kux"}, {3, "/d/C.kux"},
+                                                              {4, "/d/B.kux"}}));
+  AddRecentFile(ctx, "/d/B.kux");  // already listed: no move
+  EXPECT_EQ(setting("RecentFile4"), "/d/B.kux");
+  EXPECT_EQ(setting("RecentFiles4"), "/d/B.kux");
+  AddRecentFile(ctx, " /D/c.KUX ");  // another case: a new menu entry, not a new list entry
+  EXPECT_EQ(setting("RecentFile1"), " /D/c.KUX ");
+  EXPECT_EQ(RecentTaskPaths(settings).size(), 5u);
+}
+
+TEST_F(TaskOpenTest, RecentEntryReachesEveryOpenTaskWindow) {
+  const std::string path = make_task("Dum");
+  OpenTaskByPath(ctx, path);
+  EXPECT_TRUE(windows.windows.at(1).recent.empty());
+  AddRecentFile(ctx, "/d/X.kux");
+  EXPECT_EQ(windows.windows.at(1).recent.at(1), "/d/X.kux");
+  EXPECT_EQ(windows.main_recent.at(1), "/d/X.kux");
+}
+
+}  // namespace
+}  // namespace taskstore
