@@ -1,0 +1,25 @@
+// application.cpp: QApplication, host, runtime and renderer for the lifetime of the program.
+#include "platform/qt/application.h"
+
+#include <QApplication>
+
+#include "platform/forms/runtime.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/renderer.h"
+
+namespace platform::qt {
+
+int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start) {
+    QApplication app(argc, argv);
+    registerBundledFonts();
+    QApplication::setFont(controlFont(vbf::FontSpec{}));
+    QtHost host;
+    vbf::Runtime runtime(host);
+    FormRenderer renderer(runtime, host);
+    start(runtime);
+    if (runtime.forms().empty()) return 0;  // the start closed everything again
+    return QApplication::exec();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,230 @@
+// binding.cpp: the common part of every binding: geometry, visibility, enabling, tool tip, font
+// and colours, focus, and the keyboard path into the runtime.
+#include "platform/qt/binding.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include "platform/draw/color.h"
+#include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/geometry.h"
+#include "platform/qt/qt_font.h"
+
+namespace platform::qt {
+namespace {
+
+namespace key = vbf::key;
+
+bool isDefaultColor(vbf::Color c) { return (c.v & 0xFF000000u) == 0x80000000u; }
+
+QColor qcolor(vbf::Color c) {
+    const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
+    return QColor(platform::draw::red(r), platform::draw::green(r), platform::draw::blue(r));
+}
+
+// Keys that move the caret while Shift extends the selection: Qt does that itself.
+bool selectsWithShift(int code, int shift) {
+    return (shift & key::ShiftMask) &&
+           (code == key::Left || code == key::Right || code == key::Home || code == key::End ||
+            code == key::Up || code == key::Down);
+}
+
+}  // namespace
+
+int keyCodeOf(const QKeyEvent& e) {
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return key::F1 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return key::Return;
+        case Qt::Key_Escape: return key::Escape;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return key::Tab;
+        case Qt::Key_Backspace: return key::Back;
+        case Qt::Key_Delete: return key::Delete;
+        case Qt::Key_Insert: return key::Insert;
+        case Qt::Key_Home: return key::Home;
+        case Qt::Key_End: return key::End;
+        case Qt::Key_Left: return key::Left;
+        case Qt::Key_Right: return key::Right;
+        case Qt::Key_Up: return key::Up;
+        case Qt::Key_Down: return key::Down;
+        case Qt::Key_PageUp: return key::PageUp;
+        case Qt::Key_PageDown: return key::PageDown;
+        case Qt::Key_Space: return key::Space;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta: return 0;
+        default: return e.text().isEmpty() ? 0 : key::Processed;
+    }
+}
+
+int shiftOf(const QKeyEvent& e) {
+    int s = 0;
+    if (e.modifiers() & Qt::ShiftModifier || e.key() == Qt::Key_Backtab) s |= key::ShiftMask;
+    if (e.modifiers() & Qt::ControlModifier) s |= key::CtrlMask;
+    if (e.modifiers() & Qt::AltModifier) s |= key::AltMask;
+    return s;
+}
+
+Binding::Binding(vbf::Control& control, FormWindow& window) : control_(control), window_(window) {}
+
+Binding::~Binding() { delete widget_.data(); }
+
+void Binding::attach(QWidget* widget) {
+    widget_ = widget;
+    watch(widget);
+}
+
+void Binding::watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    widget->setContextMenuPolicy(Qt::NoContextMenu);  // no edits that bypass the runtime
+    widget->setAcceptDrops(false);
+}
+
+std::optional<QRect> Binding::placement() const {
+    const PixelScale& s = window_.scale();
+    if (auto automatic = window_.automaticRect(control_)) return *automatic;
+    return QRect(s.px(control_.left()), s.px(control_.top()), std::max(0, s.px(control_.width())),
+                 std::max(0, s.px(control_.height())));
+}
+
+void Binding::pull(std::string_view p) {
+    if (!widget_) return;
+    pulling_ = true;
+    const QSignalBlocker block(widget_);
+    const bool all = p.empty();
+    if (all || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "Geometry" || p == "Container")
+        if (const auto rect = placement()) widget_->setGeometry(*rect);
+    if (all || p == "Visible" || p == "Left")  // controls on a tab not shown sit far to the left
+        widget_->setVisible(control_.visible() && control_.left() > -vbf::TabControl::kHiddenOffset / 2);
+    if (all || p == "Enabled") widget_->setEnabled(control_.enabled());
+    if (all || p == "ToolTipText") widget_->setToolTip(qs(control_.toolTipText()));
+    if (all || p == "Font") widget_->setFont(controlFont(control_.font()));
+    if (all || p == "ForeColor" || p == "BackColor") {
+        QPalette pal = widget_->palette();
+        if (!isDefaultColor(control_.foreColor())) {
+            pal.setColor(QPalette::WindowText, qcolor(control_.foreColor()));
+            pal.setColor(QPalette::Text, qcolor(control_.foreColor()));
+        }
+        if (!isDefaultColor(control_.backColor())) {
+            pal.setColor(QPalette::Window, qcolor(control_.backColor()));
+            pal.setColor(QPalette::Base, qcolor(control_.backColor()));
+            widget_->setAutoFillBackground(true);
+        }
+        widget_->setPalette(pal);
+    }
+    pullOwn(p);
+    if (all || p == "Text" || p == "ListIndex") pullSelection();
+    pulling_ = false;
+}
+
+void Binding::repaint() {
+    if (widget_) widget_->repaint();
+}
+
+void Binding::act(std::function<void()> action) { window_.userAction(std::move(action)); }
+
+bool Binding::eventFilter(QObject*, QEvent* event) {
+    if (pulling_ || window_.syncing()) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn: {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) return false;
+            if (control_.canFocus() && control_.form().activeControl() != &control_)
+                act([this] { (void)control_.setFocus(); });
+            return false;
+        }
+        case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: {
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            if (!editField() || im->commitString().isEmpty()) return false;
+            pushSelection();
+            const std::string text = im->commitString().toStdString();
+            act([this, text] { vbf::ui::type(control_, text); });
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool Binding::handleKey(QKeyEvent& e) {
+    const int code = keyCodeOf(e), shift = shiftOf(e);
+    if (code == 0) return false;
+    if (editField()) return typeIntoField(e, code, shift);
+    // Other controls: the keys the runtime acts on go to it; the rest (Space on a button, arrows
+    // in a list) the widget handles and reports as a click or a choice.
+    const bool runtimeKey = code == key::Return || code == key::Escape || code == key::Tab ||
+                            (code >= key::F1 && code <= key::F12) || (shift & (key::CtrlMask | key::AltMask));
+    if (!runtimeKey) return false;
+    vbf::Form& form = control_.form();
+    act([&form, code, shift] { vbf::ui::key(form, code, shift); });
+    return true;
+}
+
+bool Binding::typeIntoField(QKeyEvent& e, int code, int shift) {
+    if (selectsWithShift(code, shift)) return false;
+    pushSelection();
+    const QString text = e.text();
+    const bool character = !text.isEmpty() && text[0].isPrint() && !(shift & (key::CtrlMask | key::AltMask));
+    vbf::Form& form = control_.form();
+    if (character) {
+        const std::string utf8 = text.toStdString();
+        act([this, utf8] { vbf::ui::type(control_, utf8); });
+    } else if (code == key::Back) {
+        act([this] { vbf::ui::type(control_, "\b"); });
+    } else {
+        act([&form, code, shift] { vbf::ui::key(form, code, shift); });
+    }
+    return true;
+}
+
+void Binding::pushSelection() {
+    auto* editable = dynamic_cast<vbf::Editable*>(&control_);
+    if (!editable) return;
+    int start = 0, length = 0;
+    if (auto* line = qobject_cast<QLineEdit*>(editField())) {
+        start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        length = line->hasSelectedText() ? static_cast<int>(line->selectedText().size()) : 0;
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editField())) {
+        const QTextCursor c = plain->textCursor();
+        start = c.selectionStart();
+        length = c.selectionEnd() - c.selectionStart();
+    } else {
+        return;
+    }
+    editable->editText().setSelStart(start);
+    editable->editText().setSelLength(length);
+}
+
+void Binding::pullSelection() {
+    auto* editable = dynamic_cast<vbf::Editable*>(&control_);
+    if (!editable) return;
+    const int start = editable->editText().selStart(), length = editable->editText().selLength();
+    if (auto* line = qobject_cast<QLineEdit*>(editField())) {
+        const QSignalBlocker block(line);
+        if (length > 0) line->setSelection(start, length);
+        else line->setCursorPosition(start);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editField())) {
+        const QSignalBlocker block(plain);
+        QTextCursor c = plain->textCursor();
+        c.setPosition(std::min(start, static_cast<int>(plain->toPlainText().size())));
+        if (length > 0) c.setPosition(std::min(start + length, static_cast<int>(plain->toPlainText().size())),
+                                      QTextCursor::KeepAnchor);
+        plain->setTextCursor(c);
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,79 @@
+// binding.h: Binding, one control of the runtime shown as one Qt widget. The control is the
+// model: pull() copies its properties into the widget with the widget's signals blocked, so a set
+// from code never comes back as a user edit; what the user does goes to the runtime through the
+// same ui:: calls that tests use (act()), after which the form's widgets are pulled again.
+// Keys typed into a text field never edit the widget directly: they pass through ui::type /
+// ui::key so KeyDown, KeyPress (which may cancel or replace the key), Change and KeyUp run as
+// they do headless, and the field then shows the runtime's text.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace vbf {
+class Control;
+}
+
+class QKeyEvent;
+
+namespace platform::qt {
+
+class FormWindow;
+
+class Binding : public QObject {
+public:
+    Binding(vbf::Control& control, FormWindow& window);
+    ~Binding() override;
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+    [[nodiscard]] vbf::Control& control() const { return control_; }
+    [[nodiscard]] QWidget* widget() const { return widget_; }
+    // Where the control's children go (frames, picture boxes, tab controls).
+    [[nodiscard]] virtual QWidget* childArea() const { return widget_; }
+
+    // Model -> widget; property "" means everything.
+    void pull(std::string_view property);
+    // Controls whose properties are plain fields (toolbar buttons, status panels, shapes) are
+    // compared now and then, because setting such a field tells nobody.
+    virtual void poll() {}
+    virtual void repaint();
+    // The pixel rectangle inside the parent widget; nullopt when a layout places the widget
+    // (bars docked in an MDI frame).
+    [[nodiscard]] virtual std::optional<QRect> placement() const;
+
+protected:
+    void attach(QWidget* widget);
+    // Watches another widget that belongs to the control (a combo box's edit field).
+    void watch(QWidget* widget);
+    virtual void pullOwn(std::string_view property) = 0;
+    // The edit field for typed keys, nullptr when the control has none.
+    [[nodiscard]] virtual QWidget* editField() const { return nullptr; }
+    // Runs a user action through the window (errors shown, widgets pulled afterwards).
+    void act(std::function<void()> action);
+    [[nodiscard]] bool pulling() const { return pulling_; }
+    [[nodiscard]] FormWindow& window() const { return window_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(QKeyEvent& event);
+    bool typeIntoField(QKeyEvent& event, int code, int shift);
+    void pushSelection();
+    void pullSelection();
+
+    vbf::Control& control_;
+    FormWindow& window_;
+    QPointer<QWidget> widget_;
+    bool pulling_ = false;
+};
+
+// The runtime's key code and Shift mask of a Qt key event (0 = a key the runtime has no code for).
+[[nodiscard]] int keyCodeOf(const QKeyEvent& event);
+[[nodiscard]] int shiftOf(const QKeyEvent& event);
+
+}  // namespace platform::qt

@@ -1,0 +1,184 @@
+// bindings_bars.cpp: toolbars (keyed buttons, check and group buttons, drop-down menus), status
+// bars (panels) and progress bars. On an MDI frame the toolbar docks at the top and the status bar
+// at the bottom of the main window; on other forms they span the client area's top and bottom.
+// Buttons and panels are plain fields in the runtime, so they are compared periodically (poll).
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+#include "platform/forms/bars.h"
+#include "platform/forms/form.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/geometry.h"
+
+namespace platform::qt {
+namespace {
+
+// Top or bottom of the client area across its width, or docked (nullopt) in an MDI frame.
+std::optional<QRect> aligned(const FormWindow& w, const vbf::Control& c, QWidget* widget, bool top) {
+    if (w.mdiArea()) return std::nullopt;
+    const int width = w.scale().px(w.form().scaleWidth());
+    const int height = std::max(w.scale().px(c.height()), widget->sizeHint().height());
+    const int clientHeight = w.client() && w.client()->height() > 0 ? w.client()->height()
+                                                                    : w.scale().px(w.form().scaleHeight());
+    return QRect(0, top ? 0 : clientHeight - height, width, height);
+}
+
+class ToolbarBinding : public Binding {
+public:
+    ToolbarBinding(vbf::Toolbar& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
+        bar_ = new QToolBar(parent);
+        bar_->setMovable(false);
+        bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (w.mdiArea() && w.mainWindow()) w.mainWindow()->addToolBar(Qt::TopToolBarArea, bar_);
+        attach(bar_);
+    }
+
+    void poll() override {
+        if (signature() != built_) rebuild();
+    }
+
+protected:
+    std::optional<QRect> placement() const override { return aligned(window(), t_, bar_, true); }
+    void pullOwn(std::string_view) override { poll(); }
+
+private:
+    std::string signature() const {
+        std::string s;
+        for (int i = 1; i <= t_.buttonCount(); ++i) {
+            vbf::ToolButton& b = t_.button(i);
+            s += b.key + '\t' + b.caption + '\t' + b.toolTipText + '\t' + std::to_string(static_cast<int>(b.style)) +
+                 (b.enabled ? "e" : "") + (b.visible ? "v" : "") + (b.value ? "1" : "0");
+            for (int m = 1; m <= b.menuCount(); ++m)
+                s += '/' + b.menu(m).key + ':' + b.menu(m).text + (b.menu(m).enabled ? "e" : "") + (b.menu(m).visible ? "v" : "");
+            s += '\n';
+        }
+        return s;
+    }
+
+    void rebuild() {
+        built_ = signature();
+        bar_->clear();
+        menus_.clear();
+        for (int i = 1; i <= t_.buttonCount(); ++i) add(t_.button(i));
+    }
+
+    void add(vbf::ToolButton& b) {
+        if (b.style == vbf::ButtonStyle::Separator || b.style == vbf::ButtonStyle::Placeholder) {
+            bar_->addSeparator()->setVisible(b.visible);
+            return;
+        }
+        QAction* a = bar_->addAction(qs(b.caption.empty() ? b.key : b.caption));
+        a->setToolTip(qs(b.toolTipText));
+        a->setEnabled(b.enabled);
+        a->setVisible(b.visible);
+        a->setCheckable(b.style == vbf::ButtonStyle::Check || b.style == vbf::ButtonStyle::ButtonGroup);
+        a->setChecked(b.value);
+        const std::string key = b.key;
+        QObject::connect(a, &QAction::triggered, this, [this, key] {
+            if (!pulling()) act([this, key] { vbf::ui::toolButton(t_, key); });
+        });
+        if (b.style != vbf::ButtonStyle::DropDown || b.menuCount() == 0) return;
+        auto menu = std::make_unique<QMenu>();
+        for (int m = 1; m <= b.menuCount(); ++m) {
+            const vbf::ButtonMenu& bm = b.menu(m);
+            QAction* item = menu->addAction(qs(bm.text));
+            item->setEnabled(bm.enabled);
+            item->setVisible(bm.visible);
+            const std::string menuKey = bm.key;
+            QObject::connect(item, &QAction::triggered, this, [this, key, menuKey] {
+                act([this, key, menuKey] { vbf::ui::toolMenu(t_, key, menuKey); });
+            });
+        }
+        a->setMenu(menu.get());
+        if (auto* tb = qobject_cast<QToolButton*>(bar_->widgetForAction(a))) tb->setPopupMode(QToolButton::MenuButtonPopup);
+        menus_.push_back(std::move(menu));
+    }
+
+    vbf::Toolbar& t_;
+    QToolBar* bar_;
+    std::string built_ = "-";
+    std::vector<std::unique_ptr<QMenu>> menus_;
+};
+
+class StatusBarBinding : public Binding {
+public:
+    StatusBarBinding(vbf::StatusBar& s, FormWindow& w, QWidget* parent) : Binding(s, w), s_(s) {
+        bar_ = new QStatusBar(parent);
+        bar_->setSizeGripEnabled(false);
+        if (w.mdiArea() && w.mainWindow()) w.mainWindow()->setStatusBar(bar_);
+        attach(bar_);
+    }
+
+    void poll() override {
+        if (static_cast<int>(labels_.size()) != s_.panelCount()) {
+            for (QLabel* l : labels_) delete l;
+            labels_.clear();
+            for (int i = 1; i <= s_.panelCount(); ++i) {
+                auto* label = new QLabel(bar_);
+                label->setFrameShape(QFrame::Panel);
+                label->setFrameShadow(QFrame::Sunken);
+                bar_->addWidget(label, s_.panel(i).autoSize == 1 ? 1 : 0);
+                labels_.push_back(label);
+            }
+        }
+        for (int i = 1; i <= s_.panelCount(); ++i) {
+            const vbf::Panel& p = s_.panel(i);
+            QLabel* l = labels_[static_cast<std::size_t>(i - 1)];
+            const QString text = s_.style == 1 ? (i == 1 ? qs(s_.simpleText) : QString()) : qs(p.text);
+            if (l->text() != text) l->setText(text);
+            l->setToolTip(qs(p.toolTipText));
+            l->setMinimumWidth(window().scale().px(p.autoSize == 1 ? p.minWidth : p.width));
+        }
+    }
+
+protected:
+    std::optional<QRect> placement() const override { return aligned(window(), s_, bar_, false); }
+    void pullOwn(std::string_view) override { poll(); }
+
+private:
+    vbf::StatusBar& s_;
+    QStatusBar* bar_;
+    std::vector<QLabel*> labels_;
+};
+
+class ProgressBinding : public Binding {
+public:
+    ProgressBinding(vbf::ProgressBar& p, FormWindow& w, QWidget* parent) : Binding(p, w), p_(p) {
+        bar_ = new QProgressBar(parent);
+        bar_->setTextVisible(false);
+        bar_->setRange(0, kSteps);
+        attach(bar_);
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        const double span = p_.max() - p_.min();
+        bar_->setValue(span > 0 ? static_cast<int>(std::lround((p_.value() - p_.min()) / span * kSteps)) : 0);
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    vbf::ProgressBar& p_;
+    QProgressBar* bar_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeBarBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    if (auto* t = dynamic_cast<vbf::Toolbar*>(&c)) return std::make_unique<ToolbarBinding>(*t, w, parent);
+    if (auto* s = dynamic_cast<vbf::StatusBar*>(&c)) return std::make_unique<StatusBarBinding>(*s, w, parent);
+    if (auto* p = dynamic_cast<vbf::ProgressBar*>(&c)) return std::make_unique<ProgressBinding>(*p, w, parent);
+    return nullptr;
+}
+
+}  // namespace platform::qt

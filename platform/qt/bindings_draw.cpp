@@ -1,0 +1,139 @@
+// bindings_draw.cpp: picture boxes (their canvas's display list rasterised at the widget's size,
+// over the loaded picture; a container for other controls), shapes and lines. Drawing on a canvas
+// tells nobody, so visible picture boxes repaint when polled and when the runtime asks (Refresh).
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/draw/color.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/geometry.h"
+#include "platform/qt/qt_rasterizer.h"
+
+namespace platform::qt {
+namespace {
+
+QColor qcolor(vbf::Color c) {
+    const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
+    return QColor(platform::draw::red(r), platform::draw::green(r), platform::draw::blue(r));
+}
+
+class PaintedWidget : public QWidget {
+public:
+    PaintedWidget(QWidget* parent, std::function<void(QPainter&, QRect)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paint_(p, rect());
+    }
+
+private:
+    std::function<void(QPainter&, QRect)> paint_;
+};
+
+class PictureBinding : public Binding {
+public:
+    PictureBinding(vbf::PictureBox& pb, FormWindow& w, QWidget* parent) : Binding(pb, w), pb_(pb) {
+        attach(new PaintedWidget(parent, [this](QPainter& p, QRect r) { paint(p, r); }));
+    }
+    void poll() override {
+        if (widget() && widget()->isVisible()) widget()->update();
+    }
+
+protected:
+    void pullOwn(std::string_view p) override {
+        if (p.empty() || p == "Picture") picture_ = pb_.picture().empty() ? QPixmap() : QPixmap(qs(pb_.picture()));
+        widget()->update();
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!pulling() && !window().syncing() && watched == widget() && e->type() == QEvent::MouseButtonRelease)
+            act([this] { vbf::ui::click(pb_); });
+        return Binding::eventFilter(watched, e);
+    }
+
+private:
+    void paint(QPainter& p, QRect r) {
+        const platform::draw::DisplayList& list = pb_.canvas().displayList();
+        p.fillRect(r, qcolor(vbf::Color{pb_.canvas().backColor().v}));
+        if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+        if (!list.ops.empty()) p.drawImage(0, 0, QtRasterizer().renderQImage(list, {r.width(), r.height()}));
+        if (pb_.borderStyle == 1) {
+            p.setPen(Qt::darkGray);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+
+    vbf::PictureBox& pb_;
+    QPixmap picture_;
+};
+
+class ShapeBinding : public Binding {
+public:
+    ShapeBinding(vbf::Shape& s, FormWindow& w, QWidget* parent) : Binding(s, w), s_(s) {
+        attach(new PaintedWidget(parent, [this](QPainter& p, QRect r) { paint(p, r); }));
+        widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void poll() override { widget()->update(); }
+
+protected:
+    void pullOwn(std::string_view) override { widget()->update(); }
+
+private:
+    void paint(QPainter& p, QRect r) {
+        p.setPen(qcolor(s_.borderColor));
+        p.setBrush(s_.fillStyle == 0 ? QBrush(qcolor(s_.fillColor)) : QBrush(Qt::NoBrush));
+        const QRect box = r.adjusted(0, 0, -1, -1);
+        if (s_.shape == 2 || s_.shape == 3) p.drawEllipse(box);
+        else p.drawRect(box);
+    }
+    vbf::Shape& s_;
+};
+
+class LineBinding : public Binding {
+public:
+    LineBinding(vbf::LineCtl& l, FormWindow& w, QWidget* parent) : Binding(l, w), l_(l) {
+        attach(new PaintedWidget(parent, [this](QPainter& p, QRect) { paint(p); }));
+        widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void poll() override {
+        if (const auto r = placement(); r && widget()->geometry() != *r) widget()->setGeometry(*r);
+        widget()->update();
+    }
+
+protected:
+    // The line's bounding box in the container (the end points are its geometry).
+    std::optional<QRect> placement() const override {
+        const PixelScale& s = window().scale();
+        return QRect(QPoint(s.px(std::min(l_.x1, l_.x2)), s.px(std::min(l_.y1, l_.y2))),
+                     QPoint(s.px(std::max(l_.x1, l_.x2)), s.px(std::max(l_.y1, l_.y2))));
+    }
+    void pullOwn(std::string_view) override { widget()->update(); }
+
+private:
+    void paint(QPainter& p) {
+        const PixelScale& s = window().scale();
+        const QPoint origin = widget()->geometry().topLeft();
+        p.setPen(qcolor(l_.borderColor));
+        p.drawLine(QPoint(s.px(l_.x1), s.px(l_.y1)) - origin, QPoint(s.px(l_.x2), s.px(l_.y2)) - origin);
+    }
+    vbf::LineCtl& l_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeDrawBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    if (auto* pb = dynamic_cast<vbf::PictureBox*>(&c)) return std::make_unique<PictureBinding>(*pb, w, parent);
+    if (auto* s = dynamic_cast<vbf::Shape*>(&c)) return std::make_unique<ShapeBinding>(*s, w, parent);
+    if (auto* l = dynamic_cast<vbf::LineCtl*>(&c)) return std::make_unique<LineBinding>(*l, w, parent);
+    return nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,171 @@
+// bindings_edit.cpp: text boxes (single and multi-line), combo boxes (style 0 editable, style 2
+// list only), list boxes and rich-text boxes (plain text).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+#include "platform/forms/list_controls.h"
+#include "platform/forms/rich_text_box.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/geometry.h"
+
+namespace platform::qt {
+namespace {
+
+class TextBoxBinding : public Binding {
+public:
+    TextBoxBinding(vbf::TextBox& tb, FormWindow& w, QWidget* parent) : Binding(tb, w), tb_(tb) {
+        if (tb.multiLine()) {
+            plain_ = new QPlainTextEdit(parent);
+            attach(plain_);
+            watch(plain_->viewport());
+        } else {
+            line_ = new QLineEdit(parent);
+            line_->setDragEnabled(false);
+            attach(line_);
+        }
+    }
+
+protected:
+    QWidget* editField() const override { return line_ ? static_cast<QWidget*>(line_) : plain_; }
+    void pullOwn(std::string_view p) override {
+        const QString text = qs(tb_.text());
+        if (line_) {
+            if (line_->text() != text) line_->setText(text);
+            line_->setReadOnly(tb_.locked());
+        } else {
+            if (plain_->toPlainText() != text) plain_->setPlainText(text);
+            plain_->setReadOnly(tb_.locked());
+        }
+        (void)p;
+    }
+
+private:
+    vbf::TextBox& tb_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+};
+
+// The items of a list or combo, rebuilt only where they differ (appending is the common case).
+template <class AddFn, class TextFn, class CountFn, class ClearFn>
+void syncItems(const vbf::ItemList& model, CountFn count, TextFn textAt, AddFn add, ClearFn clear) {
+    int same = 0;
+    const int have = count();
+    while (same < have && same < model.listCount() && textAt(same) == qs(model.list(same))) ++same;
+    if (same < have) {
+        clear();
+        same = 0;
+    }
+    for (int i = same; i < model.listCount(); ++i) add(qs(model.list(i)));
+}
+
+class ComboBinding : public Binding {
+public:
+    ComboBinding(vbf::ComboBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w), cb_(cb) {
+        combo_ = new QComboBox(parent);
+        combo_->setEditable(cb.style() == vbf::ComboStyle::DropDownCombo);
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        attach(combo_);
+        if (combo_->lineEdit()) watch(combo_->lineEdit());
+        QObject::connect(combo_, &QComboBox::activated, this, [this](int index) {
+            if (!pulling()) act([this, index] { vbf::ui::choose(cb_, index); });
+        });
+    }
+
+protected:
+    QWidget* editField() const override { return combo_->lineEdit(); }
+    std::optional<QRect> placement() const override {  // a combo box is as high as its font makes it
+        auto r = Binding::placement();
+        if (r) r->setHeight(std::max(r->height(), combo_->sizeHint().height()));
+        return r;
+    }
+    void pullOwn(std::string_view p) override {
+        if (!p.empty() && p != "List" && p != "ListIndex" && p != "Text") return;
+        syncItems(
+            cb_, [this] { return combo_->count(); }, [this](int i) { return combo_->itemText(i); },
+            [this](const QString& t) { combo_->addItem(t); }, [this] { combo_->clear(); });
+        combo_->setCurrentIndex(cb_.listIndex());
+        if (combo_->isEditable() && combo_->currentText() != qs(cb_.text())) combo_->setEditText(qs(cb_.text()));
+    }
+
+private:
+    vbf::ComboBox& cb_;
+    QComboBox* combo_;
+};
+
+class ListBoxBinding : public Binding {
+public:
+    ListBoxBinding(vbf::ListBox& lb, FormWindow& w, QWidget* parent) : Binding(lb, w), lb_(lb) {
+        list_ = new QListWidget(parent);
+        attach(list_);
+        watch(list_->viewport());
+        QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (!pulling() && row != lb_.listIndex()) act([this, row] { vbf::ui::choose(lb_, row); });
+        });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+            if (!pulling()) act([this] { vbf::ui::dblClick(lb_); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view p) override {
+        if (!p.empty() && p != "List" && p != "ListIndex") return;
+        syncItems(
+            lb_, [this] { return list_->count(); }, [this](int i) { return list_->item(i)->text(); },
+            [this](const QString& t) { list_->addItem(t); }, [this] { list_->clear(); });
+        list_->setCurrentRow(lb_.listIndex());
+    }
+
+private:
+    vbf::ListBox& lb_;
+    QListWidget* list_;
+};
+
+class RichTextBinding : public Binding {
+public:
+    RichTextBinding(vbf::RichTextBox& rt, FormWindow& w, QWidget* parent) : Binding(rt, w), rt_(rt) {
+        edit_ = new QPlainTextEdit(parent);
+        attach(edit_);
+        QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
+            if (pulling()) return;
+            const std::string text = edit_->toPlainText().toStdString();
+            act([this, text] { rt_.setText(text); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        const QString text = qs(rt_.text());
+        if (edit_->toPlainText() != text) edit_->setPlainText(text);
+        edit_->setReadOnly(rt_.locked);
+    }
+
+private:
+    vbf::RichTextBox& rt_;
+    QPlainTextEdit* edit_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeEditBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    if (auto* tb = dynamic_cast<vbf::TextBox*>(&c)) return std::make_unique<TextBoxBinding>(*tb, w, parent);
+    if (auto* cb = dynamic_cast<vbf::ComboBox*>(&c)) return std::make_unique<ComboBinding>(*cb, w, parent);
+    if (auto* lb = dynamic_cast<vbf::ListBox*>(&c)) return std::make_unique<ListBoxBinding>(*lb, w, parent);
+    if (auto* rt = dynamic_cast<vbf::RichTextBox*>(&c)) return std::make_unique<RichTextBinding>(*rt, w, parent);
+    return nullptr;
+}
+
+std::unique_ptr<Binding> makeBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    for (auto factory : {makeEditBinding, makeButtonBinding, makeStaticBinding, makeViewBinding, makeBarBinding,
+                         makeDrawBinding})
+        if (auto b = factory(c, w, parent)) return b;
+    return nullptr;
+}
+
+}  // namespace platform::qt

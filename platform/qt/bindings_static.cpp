@@ -1,0 +1,153 @@
+// bindings_static.cpp: labels, frames and 3D panels (containers), the tab control (a tab row over
+// an area whose children the runtime moves off to the left when their tab is not shown) and
+// image boxes.
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/geometry.h"
+
+namespace platform::qt {
+namespace {
+
+// Controls without focus report a mouse click or double click to the runtime.
+class ClickableBinding : public Binding {
+public:
+    using Binding::Binding;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!pulling() && !window().syncing() && watched == widget()) {
+            if (e->type() == QEvent::MouseButtonRelease &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+                widget()->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+                act([this] { vbf::ui::click(control()); });
+                return false;
+            }
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                act([this] { vbf::ui::dblClick(control()); });
+                return false;
+            }
+        }
+        return Binding::eventFilter(watched, e);
+    }
+};
+
+class LabelBinding : public ClickableBinding {
+public:
+    LabelBinding(vbf::Label& l, FormWindow& w, QWidget* parent) : ClickableBinding(l, w), l_(l) {
+        label_ = new QLabel(parent);
+        label_->setWordWrap(true);
+        label_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        attach(label_);
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        label_->setText(withoutAccessKey(l_.caption()));
+        const Qt::Alignment h = l_.alignment() == 1 ? Qt::AlignRight : l_.alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        label_->setAlignment(h | Qt::AlignTop);
+    }
+
+private:
+    vbf::Label& l_;
+    QLabel* label_;
+};
+
+class FrameBinding : public ClickableBinding {
+public:
+    FrameBinding(vbf::Frame& f, FormWindow& w, QWidget* parent) : ClickableBinding(f, w), f_(f) {
+        if (auto* panel = dynamic_cast<vbf::Panel3D*>(&f)) {
+            auto* frame = new QFrame(parent);
+            frame->setFrameShape(panel->bevelOuter == 0 ? QFrame::NoFrame : QFrame::Panel);
+            frame->setFrameShadow(panel->bevelOuter == 1 ? QFrame::Sunken : QFrame::Raised);
+            attach(frame);
+        } else {
+            group_ = new QGroupBox(parent);
+            attach(group_);
+        }
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        if (group_) group_->setTitle(qs(f_.caption()));
+    }
+
+private:
+    vbf::Frame& f_;
+    QGroupBox* group_ = nullptr;
+};
+
+class TabBinding : public Binding {
+public:
+    TabBinding(vbf::TabControl& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
+        auto* area = new QFrame(parent);
+        area->setFrameShape(QFrame::StyledPanel);
+        attach(area);
+        bar_ = new QTabBar(area);
+        bar_->setExpanding(false);
+        watch(bar_);
+        QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int tab) {
+            if (!pulling() && tab >= 0 && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        const QSignalBlocker block(bar_);
+        while (bar_->count() > t_.tabs()) bar_->removeTab(bar_->count() - 1);
+        while (bar_->count() < t_.tabs()) bar_->addTab(QString());
+        for (int i = 0; i < t_.tabs(); ++i) {
+            bar_->setTabText(i, qs(t_.tabCaption(i)));
+            bar_->setTabEnabled(i, t_.tabEnabled(i));
+            bar_->setTabVisible(i, t_.tabVisible(i));
+        }
+        bar_->setCurrentIndex(t_.tab());
+        bar_->setGeometry(0, 0, widget()->width(), std::max(window().scale().px(t_.tabHeight), bar_->sizeHint().height()));
+    }
+
+private:
+    vbf::TabControl& t_;
+    QTabBar* bar_;
+};
+
+class ImageBinding : public ClickableBinding {
+public:
+    ImageBinding(vbf::ImageBox& i, FormWindow& w, QWidget* parent) : ClickableBinding(i, w), i_(i) {
+        label_ = new QLabel(parent);
+        attach(label_);
+    }
+
+protected:
+    void pullOwn(std::string_view p) override {
+        if (!p.empty() && p != "Picture" && p != "Stretch") return;
+        label_->setScaledContents(i_.stretch());
+        label_->setPixmap(i_.picture().empty() ? QPixmap() : QPixmap(qs(i_.picture())));
+    }
+
+private:
+    vbf::ImageBox& i_;
+    QLabel* label_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeStaticBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    if (auto* l = dynamic_cast<vbf::Label*>(&c)) return std::make_unique<LabelBinding>(*l, w, parent);
+    if (auto* f = dynamic_cast<vbf::Frame*>(&c)) return std::make_unique<FrameBinding>(*f, w, parent);
+    if (auto* t = dynamic_cast<vbf::TabControl*>(&c)) return std::make_unique<TabBinding>(*t, w, parent);
+    if (auto* i = dynamic_cast<vbf::ImageBox*>(&c)) return std::make_unique<ImageBinding>(*i, w, parent);
+    return nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,204 @@
+// bindings_views.cpp: list views and tree views (QTreeWidget) and the grid (QTableWidget). Items
+// are rebuilt when the runtime reports a change of its collection; clicks go to ui::clickItem,
+// ui::clickColumn, ui::clickNode and ui::clickCell.
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <string>
+
+#include "platform/forms/grid.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/tree_view.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/geometry.h"
+
+namespace platform::qt {
+namespace {
+
+bool collection(std::string_view p, std::initializer_list<std::string_view> names) {
+    if (p.empty()) return true;
+    for (auto n : names)
+        if (p == n) return true;
+    return false;
+}
+
+class ListViewBinding : public Binding {
+public:
+    ListViewBinding(vbf::ListView& v, FormWindow& w, QWidget* parent) : Binding(v, w), v_(v) {
+        tree_ = new QTreeWidget(parent);
+        tree_->setRootIsDecorated(false);
+        tree_->header()->setSectionsClickable(true);
+        attach(tree_);
+        watch(tree_->viewport());
+        QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+            const int index = tree_->indexOfTopLevelItem(item) + 1;
+            if (!pulling() && index >= 1 && index <= v_.itemCount())
+                act([this, index] { vbf::ui::clickItem(v_, v_.item(index)); });
+        });
+        QObject::connect(tree_->header(), &QHeaderView::sectionClicked, this, [this](int section) {
+            if (!pulling() && section < v_.columnCount())
+                act([this, section] { vbf::ui::clickColumn(v_, v_.column(section + 1)); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view p) override {
+        if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted"})) return;
+        if (!changedSince(signature())) return;
+        const int columns = std::max(1, v_.columnCount());
+        tree_->setColumnCount(columns);
+        QStringList headers;
+        for (int c = 1; c <= v_.columnCount(); ++c) {
+            headers << qs(v_.column(c).text);
+            tree_->setColumnWidth(c - 1, window().scale().px(v_.column(c).width));
+        }
+        tree_->setHeaderLabels(headers);
+        tree_->setHeaderHidden(v_.view != 3 || v_.columnCount() == 0);
+        tree_->clear();
+        for (int i = 1; i <= v_.itemCount(); ++i) {
+            const vbf::ListItem& item = v_.item(i);
+            auto* row = new QTreeWidgetItem(tree_);
+            row->setText(0, qs(item.text));
+            for (int c = 1; c < columns; ++c) row->setText(c, qs(item.subItem(c)));
+            if (item.ghosted) row->setDisabled(true);
+            if (item.bold) {
+                QFont f = row->font(0);
+                f.setBold(true);
+                row->setFont(0, f);
+            }
+            if (&item == v_.selectedItem()) tree_->setCurrentItem(row);
+        }
+    }
+
+private:
+    std::string signature() const {
+        std::string s = std::to_string(v_.view) + '|';
+        for (int c = 1; c <= v_.columnCount(); ++c) s += v_.column(c).text + '\t' + std::to_string(v_.column(c).width) + '\t';
+        for (int i = 1; i <= v_.itemCount(); ++i) {
+            const vbf::ListItem& item = v_.item(i);
+            s += '\n' + item.text + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "");
+            for (const auto& sub : item.subItems) s += '\t' + sub;
+        }
+        return s;
+    }
+    bool changedSince(std::string now) {
+        if (now == last_) return false;
+        last_ = std::move(now);
+        return true;
+    }
+    std::string last_;
+    vbf::ListView& v_;
+    QTreeWidget* tree_;
+};
+
+class TreeViewBinding : public Binding {
+public:
+    TreeViewBinding(vbf::TreeView& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
+        tree_ = new QTreeWidget(parent);
+        tree_->setHeaderHidden(true);
+        attach(tree_);
+        watch(tree_->viewport());
+        QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+            const std::string key = item->data(0, Qt::UserRole).toString().toStdString();
+            const int index = item->data(0, Qt::UserRole + 1).toInt();
+            if (pulling()) return;
+            act([this, key, index] {
+                vbf::Node* node = key.empty() ? (index >= 1 && index <= t_.nodeCount() ? &t_.node(index) : nullptr)
+                                              : t_.findNode(key);
+                if (node) vbf::ui::clickNode(t_, *node);
+            });
+        });
+        const auto expand = [this](QTreeWidgetItem* item, bool on) {
+            const int index = item->data(0, Qt::UserRole + 1).toInt();
+            if (!pulling() && index >= 1 && index <= t_.nodeCount()) t_.node(index).expanded = on;
+        };
+        QObject::connect(tree_, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
+        QObject::connect(tree_, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
+    }
+
+protected:
+    void pullOwn(std::string_view p) override {
+        if (!collection(p, {"Nodes", "Expanded", "SelectedItem"})) return;
+        std::string now;
+        for (int i = 1; i <= t_.nodeCount(); ++i) {
+            const vbf::Node& n = t_.node(i);
+            now += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (&n == t_.selectedItem() ? "*" : "") +
+                   std::to_string(n.parent ? n.parent->index : 0) + '\n';
+        }
+        if (now == last_) return;
+        last_ = std::move(now);
+        tree_->clear();
+        for (vbf::Node* root : t_.roots()) add(*root, nullptr);
+    }
+
+private:
+    void add(vbf::Node& node, QTreeWidgetItem* parent) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        item->setText(0, qs(node.text));
+        item->setData(0, Qt::UserRole, qs(node.key));
+        item->setData(0, Qt::UserRole + 1, node.index);
+        for (vbf::Node* child : node.children) add(*child, item);
+        item->setExpanded(node.expanded);
+        if (&node == t_.selectedItem()) tree_->setCurrentItem(item);
+    }
+
+    std::string last_;
+    vbf::TreeView& t_;
+    QTreeWidget* tree_;
+};
+
+class GridBinding : public Binding {
+public:
+    GridBinding(vbf::Grid& g, FormWindow& w, QWidget* parent) : Binding(g, w), g_(g) {
+        table_ = new QTableWidget(parent);
+        table_->horizontalHeader()->hide();
+        table_->verticalHeader()->hide();
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        attach(table_);
+        watch(table_->viewport());
+        QObject::connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+            if (!pulling() && row < g_.rows() && col < g_.cols())
+                act([this, row, col] { vbf::ui::clickCell(g_, row, col); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view p) override {
+        if (!collection(p, {"Rows", "Cols", "Text", "ColWidth", "RowHeight", "ColAlignment", "Visible"})) return;
+        if (!g_.visible()) return;  // mostly a hidden cell store: shown when it becomes visible
+        table_->setRowCount(g_.rows());
+        table_->setColumnCount(g_.cols());
+        for (int c = 0; c < g_.cols(); ++c) table_->setColumnWidth(c, window().scale().px(g_.colWidth(c)));
+        for (int r = 0; r < g_.rows(); ++r) {
+            table_->setRowHeight(r, window().scale().px(g_.rowHeight(r)));
+            for (int c = 0; c < g_.cols(); ++c) {
+                QTableWidgetItem* item = table_->item(r, c);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    table_->setItem(r, c, item);
+                }
+                item->setText(qs(g_.textMatrix(r, c)));
+                const bool fixed = r < g_.fixedRows || c < g_.fixedCols;
+                item->setBackground(fixed ? table_->palette().button() : table_->palette().base());
+            }
+        }
+    }
+
+private:
+    vbf::Grid& g_;
+    QTableWidget* table_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeViewBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    if (auto* v = dynamic_cast<vbf::ListView*>(&c)) return std::make_unique<ListViewBinding>(*v, w, parent);
+    if (auto* t = dynamic_cast<vbf::TreeView*>(&c)) return std::make_unique<TreeViewBinding>(*t, w, parent);
+    if (auto* g = dynamic_cast<vbf::Grid*>(&c)) return std::make_unique<GridBinding>(*g, w, parent);
+    return nullptr;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,308 @@
+// form_window.cpp: a form's window, its client area and bindings, and window events.
+#include "platform/qt/form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/forms/form.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
+#include "platform/host/host.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/renderer.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr vbf::Twips kBorders = 120;  // both sizable borders, as the runtime counts them
+
+// Window events of the frame (close box, activation) and of the client (size).
+class WindowEvents : public QObject {
+public:
+    explicit WindowEvents(FormWindow& w) : w_(w) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (w_.syncing()) return false;
+        switch (e->type()) {
+            case QEvent::Close:
+                if (watched != w_.window()) return false;
+                e->ignore();
+                w_.userClosed();
+                return true;
+            case QEvent::WindowActivate:
+                if (watched == w_.window()) w_.userActivated();
+                return false;
+            case QEvent::Resize:
+                if (watched == w_.client() && e->spontaneous())
+                    w_.userResized(static_cast<QResizeEvent*>(e)->size());
+                return false;
+            default: return false;
+        }
+    }
+
+private:
+    FormWindow& w_;
+};
+
+}  // namespace
+
+FormWindow::FormWindow(FormRenderer& renderer, vbf::Form& form) : renderer_(renderer), form_(form) {
+    buildWindow();
+    buildControls();
+    menus_ = std::make_unique<MenuBar>(*this);
+    pullWindow("");
+}
+
+FormWindow::~FormWindow() {
+    bindings_.clear();
+    menus_.reset();
+    if (sub_) {
+        if (QMdiArea* area = sub_->mdiArea()) area->removeSubWindow(sub_);
+        delete sub_.data();
+    }
+    delete main_.data();
+}
+
+QWidget* FormWindow::window() const {
+    if (sub_) return sub_;
+    return main_;
+}
+
+const PixelScale& FormWindow::scale() const { return renderer_.scale(); }
+
+bool FormWindow::syncing() const { return renderer_.syncing(); }
+
+std::optional<QRect> FormWindow::automaticRect(const vbf::Control& control) const {
+    const auto it = automatic_.find(&control);
+    if (it == automatic_.end()) return std::nullopt;
+    return it->second;
+}
+
+Binding* FormWindow::bindingOf(const vbf::Control& control) const {
+    const auto it = bindings_.find(&control);
+    return it == bindings_.end() ? nullptr : it->second.get();
+}
+
+void FormWindow::buildWindow() {
+    auto* events = new WindowEvents(*this);
+    if (dynamic_cast<vbf::MdiForm*>(&form_)) {
+        main_ = new QMainWindow;
+        mdiArea_ = new QMdiArea(main_);
+        main_->setCentralWidget(mdiArea_);
+        client_ = mdiArea_;
+        QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* s) {
+            if (syncing() || !s) return;
+            for (vbf::Form* child : static_cast<vbf::MdiForm&>(form_).children())
+                if (FormWindow* w = renderer_.windowFor(*child); w && w->subWindow() == s && child->shown() &&
+                                                                  static_cast<vbf::MdiForm&>(form_).activeForm() != child)
+                    userAction([child] { vbf::ui::activateChild(*child); });
+        });
+    } else if (vbf::MdiForm* parent = form_.mdiParent(); parent && renderer_.windowFor(*parent)) {
+        client_ = new QWidget;
+        sub_ = renderer_.windowFor(*parent)->mdiArea()->addSubWindow(client_);
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    } else {
+        main_ = new QMainWindow;
+        client_ = new QWidget(main_);
+        main_->setCentralWidget(client_);
+    }
+    events->setParent(window());
+    window()->installEventFilter(events);
+    client_->installEventFilter(events);
+    window()->setObjectName(qs(form_.name()));
+}
+
+QWidget* FormWindow::parentFor(const vbf::Control& control) {
+    if (control.container())
+        if (Binding* b = bindingOf(*control.container()); b && b->childArea()) return b->childArea();
+    return client_;
+}
+
+void FormWindow::buildControls() {
+    automatic_ = automaticPlacement(form_, scale());
+    adoptNewControls();
+}
+
+void FormWindow::adoptNewControls() {
+    const std::vector<vbf::Control*>& now = form_.controls();
+    for (auto it = bindings_.begin(); it != bindings_.end();)  // elements unloaded from an array
+        it = std::find(now.begin(), now.end(), it->first) == now.end() ? bindings_.erase(it) : std::next(it);
+    for (vbf::Control* c : now) {
+        if (dynamic_cast<vbf::Menu*>(c) || bindings_.count(c)) continue;
+        auto binding = makeBinding(*c, *this, parentFor(*c));
+        if (!binding) continue;
+        Binding* b = binding.get();
+        bindings_[c] = std::move(binding);
+        b->pull("");
+    }
+    if (menus_ && menus_->outdated()) {
+        menus_->rebuild();
+        pullWindow("Menus");
+    }
+}
+
+void FormWindow::propertyChanged(vbf::Control& control, std::string_view property) {
+    if (&control == &form_) {
+        pullWindow(property);
+        return;
+    }
+    if (auto* menu = dynamic_cast<vbf::Menu*>(&control)) {
+        const bool wasOutdated = menus_->outdated();
+        menus_->changed(*menu, property);
+        if (wasOutdated || property == "Visible") pullWindow("Menus");
+        return;
+    }
+    Binding* b = bindingOf(control);
+    if (!b) {
+        adoptNewControls();
+        b = bindingOf(control);
+    }
+    if (b) renderer_.quietly([b, property] { b->pull(property); });
+}
+
+QSize FormWindow::clientSize() const {
+    QSize size(scale().px(form_.scaleWidth()), scale().px(form_.scaleHeight()));
+    for (const auto& [control, rect] : automatic_)  // automatic placement: the form grows to fit
+        size = size.expandedTo(QSize(rect.right() + 9, rect.bottom() + 9));
+    return size;
+}
+
+void FormWindow::pullWindow(std::string_view p) {
+    const bool all = p.empty();
+    QWidget* w = window();
+    if (!w) return;
+    if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form_.caption()));
+    if (all || p == "Width" || p == "Height") {
+        const QSize client = clientSize();
+        if (sub_) {
+            client_->resize(client);
+            sub_->adjustSize();
+        } else if (main_ && !mdiArea_) {
+            const int menu = main_->menuBar()->isVisible() ? main_->menuBar()->sizeHint().height() : 0;
+            main_->resize(client.width(), client.height() + menu);
+        } else if (main_) {
+            main_->resize(client);
+        }
+    }
+    if ((all || p == "Left" || p == "Top") && (form_.left() != 0 || form_.top() != 0))
+        w->move(scale().px(form_.left()), scale().px(form_.top()));
+    if (all || p == "Menus" || p == "Visible") {
+        if (main_ && mdiArea_) {
+            auto& mdi = static_cast<vbf::MdiForm&>(form_);
+            FormWindow* child = mdi.activeForm() ? renderer_.windowFor(*mdi.activeForm()) : nullptr;
+            MenuBar& shown = child && child->menus().hasVisibleMenus() ? child->menus() : *menus_;
+            shown.showOn(*main_->menuBar());
+        } else if (main_) {
+            menus_->showOn(*main_->menuBar());
+            main_->menuBar()->setVisible(menus_->hasVisibleMenus());
+        } else if (vbf::MdiForm* parent = form_.mdiParent()) {
+            if (FormWindow* frame = renderer_.windowFor(*parent)) frame->pullWindow("Menus");
+        }
+    }
+    if (p == "WindowState" && w->isVisible()) {
+        if (form_.windowState() == 1) w->showMinimized();
+        else if (form_.windowState() == 2) w->showMaximized();
+        else w->showNormal();
+    }
+    if (p == "MousePointer") {
+        if (form_.mousePointer() == 11) w->setCursor(Qt::WaitCursor);
+        else w->unsetCursor();
+    }
+}
+
+void FormWindow::pullAll() {
+    adoptNewControls();
+    for (auto& [control, binding] : bindings_) binding->pull("");
+    if (mdiArea_) {
+        auto& mdi = static_cast<vbf::MdiForm&>(form_);
+        if (mdi.activeForm())
+            if (FormWindow* child = renderer_.windowFor(*mdi.activeForm());
+                child && child->subWindow() && mdiArea_->activeSubWindow() != child->subWindow())
+                mdiArea_->setActiveSubWindow(child->subWindow());
+        pullWindow("Menus");
+    }
+}
+
+void FormWindow::poll() {
+    for (auto& [control, binding] : bindings_) renderer_.quietly([&b = binding] { b->poll(); });
+}
+
+void FormWindow::syncFocus() {
+    vbf::Control* active = form_.activeControl();
+    if (!active) return;
+    Binding* b = bindingOf(*active);
+    if (b && b->widget() && !b->widget()->hasFocus() && b->widget()->isVisible())
+        b->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::showWindow() {
+    QWidget* w = window();
+    if (!w) return;
+    pullWindow("");
+    if (!shownOnce_ && !sub_ && form_.left() == 0 && form_.top() == 0)
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+        }
+    shownOnce_ = true;
+    if (form_.windowState() == 2) w->showMaximized();
+    else if (form_.windowState() == 1) w->showMinimized();
+    else w->show();
+    w->raise();
+    w->activateWindow();
+    syncFocus();
+}
+
+void FormWindow::hideWindow() {
+    if (QWidget* w = window()) w->hide();
+}
+
+void FormWindow::setModal(bool modal) {
+    QWidget* w = window();
+    if (!w || sub_) return;
+    const bool visible = w->isVisible();
+    if (visible) w->hide();
+    w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (visible && form_.shown()) {
+        w->show();
+        w->activateWindow();
+    }
+}
+
+void FormWindow::userAction(std::function<void()> action) { renderer_.userAction(std::move(action)); }
+
+void FormWindow::userResized(QSize client) {
+    const PixelScale& s = scale();
+    const vbf::Twips caption = form_.runtime().host().screen().captionHeight;
+    const vbf::Twips width = s.twips(client.width()) + kBorders;
+    const vbf::Twips height = s.twips(client.height()) + kBorders + caption;
+    userAction([this, width, height] {
+        form_.setWidth(width);
+        form_.setHeight(height);
+    });
+}
+
+void FormWindow::userClosed() {
+    if (!form_.controlBox() || !form_.shown()) return;
+    userAction([this] { vbf::ui::closeBox(form_); });
+}
+
+void FormWindow::userActivated() {
+    if (renderer_.modalDepth() > 0 || form_.mdiParent() || !form_.shown()) return;
+    vbf::Runtime& rt = form_.runtime();
+    vbf::Form* active = rt.activeForm();
+    if (active == &form_ || (active && !active->shown())) return;
+    userAction([&rt, this] { rt.activate(&form_); });
+}
+
+}  // namespace platform::qt

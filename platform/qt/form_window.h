@@ -1,0 +1,95 @@
+// form_window.h: FormWindow, one loaded form on the screen: its window (a QMainWindow for a
+// top-level form or an MDI frame, a QMdiSubWindow for an MDI child), the client area where the
+// controls sit at their twip geometry, the bindings of its controls and its menu bar. Window
+// events become runtime calls: the close box is ui::closeBox (QueryUnload may refuse), a size
+// change by the user sets Width and Height (Resize follows), activation of another window or MDI
+// child activates that form.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/qt/geometry.h"
+
+
+namespace vbf {
+class Control;
+class Form;
+class Menu;
+}  // namespace vbf
+
+namespace platform::qt {
+
+class Binding;
+class FormRenderer;
+class MenuBar;
+
+class FormWindow {
+public:
+    FormWindow(FormRenderer& renderer, vbf::Form& form);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    [[nodiscard]] vbf::Form& form() const { return form_; }
+    [[nodiscard]] FormRenderer& renderer() const { return renderer_; }
+    // The top-level window (for an MDI child: its sub-window).
+    [[nodiscard]] QWidget* window() const;
+    [[nodiscard]] QWidget* client() const { return client_; }
+    [[nodiscard]] QMainWindow* mainWindow() const { return main_; }
+    [[nodiscard]] QMdiArea* mdiArea() const { return mdiArea_; }
+    [[nodiscard]] QMdiSubWindow* subWindow() const { return sub_; }
+    [[nodiscard]] const PixelScale& scale() const;
+    [[nodiscard]] std::optional<QRect> automaticRect(const vbf::Control& control) const;
+    [[nodiscard]] bool syncing() const;
+
+    [[nodiscard]] Binding* bindingOf(const vbf::Control& control) const;
+    // Creates bindings for controls added since (control-array elements) and rebuilds the menus
+    // when the set of menu items changed.
+    void adoptNewControls();
+
+    // Model -> screen.
+    void propertyChanged(vbf::Control& control, std::string_view property);
+    void pullAll();
+    void poll();
+    void syncFocus();
+    void showWindow();
+    void hideWindow();
+    void setModal(bool modal);
+    [[nodiscard]] MenuBar& menus() const { return *menus_; }
+
+    void userAction(std::function<void()> action);
+    // The user resized the window's client area to this many pixels.
+    void userResized(QSize client);
+    void userClosed();
+    void userActivated();
+
+private:
+    void buildWindow();
+    void buildControls();
+    void pullWindow(std::string_view property);
+    [[nodiscard]] QWidget* parentFor(const vbf::Control& control);
+    [[nodiscard]] QSize clientSize() const;
+
+    FormRenderer& renderer_;
+    vbf::Form& form_;
+    QPointer<QMainWindow> main_;
+    QPointer<QMdiSubWindow> sub_;
+    QPointer<QMdiArea> mdiArea_;
+    QPointer<QWidget> client_;
+    std::map<const vbf::Control*, std::unique_ptr<Binding>> bindings_;
+    std::map<const vbf::Control*, QRect> automatic_;
+    std::unique_ptr<MenuBar> menus_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace platform::qt

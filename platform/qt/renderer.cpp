@@ -1,0 +1,167 @@
+// renderer.cpp: window management, the user-action guard and the periodic sync of plain fields.
+#include "platform/qt/renderer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+
+#include "platform/forms/control.h"
+#include "platform/forms/error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/menus.h"
+
+namespace platform::qt {
+namespace {
+constexpr int kPollMs = 150;
+constexpr int kHourglass = 11;
+}  // namespace
+
+FormRenderer::FormRenderer(vbf::Runtime& runtime, QtHost& host) : runtime_(runtime), host_(host) {
+    if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->logicalDotsPerInch() > 0)
+        scale_.twipsPerPixel = 1440.0 / s->logicalDotsPerInch();
+    runtime_.setObserver(this);
+    host_.setWindowProvider(this);
+    poller_.setInterval(kPollMs);
+    QObject::connect(&poller_, &QTimer::timeout, [this] {
+        if (actionDepth_ == 0) dropRetired();
+        for (auto& [form, window] : windows_) window->poll();
+        syncCursor();
+    });
+    poller_.start();
+}
+
+FormRenderer::~FormRenderer() {
+    poller_.stop();
+    host_.setWindowProvider(nullptr);
+    if (runtime_.observer() == this) runtime_.setObserver(nullptr);
+}
+
+FormWindow* FormRenderer::windowFor(const vbf::Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* FormRenderer::widgetOf(const vbf::Control& control) const {
+    FormWindow* w = windowFor(control.form());
+    if (!w) return nullptr;
+    if (&control == &control.form()) return w->window();
+    Binding* b = w->bindingOf(control);
+    return b ? b->widget() : nullptr;
+}
+
+void FormRenderer::propertyChanged(vbf::Control& control, std::string_view property) {
+    syncCursor();
+    vbf::Form& form = control.form();
+    if (&control == &form) {
+        formChanged(form, property);
+        return;
+    }
+    if (FormWindow* w = windowFor(form)) w->propertyChanged(control, property);
+}
+
+void FormRenderer::formChanged(vbf::Form& form, std::string_view property) {
+    FormWindow* w = windowFor(form);
+    if (property == "Visible") {
+        if (form.shown()) {
+            if (!w) {
+                if (vbf::MdiForm* parent = form.mdiParent(); parent && !windowFor(*parent)) {
+                    formChanged(*parent, "Visible");  // the frame first: the child lives in its area
+                }
+                w = windows_.emplace(&form, std::make_unique<FormWindow>(*this, form)).first->second.get();
+            }
+            quietly([w] { w->showWindow(); });
+        } else if (w) {
+            if (form.loaded()) quietly([w] { w->hideWindow(); });
+            else retire(form);
+        }
+        return;
+    }
+    if (w) w->propertyChanged(form, property);
+}
+
+void FormRenderer::retire(const vbf::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second.get();
+    quietly([w] { w->hideWindow(); });
+    retired_.push_back(std::move(it->second));
+    windows_.erase(it);
+    if (actionDepth_ == 0) QTimer::singleShot(0, [this] { if (actionDepth_ == 0) dropRetired(); });
+}
+
+void FormRenderer::dropRetired() {
+    if (retired_.empty()) return;
+    quietly([this] { retired_.clear(); });
+}
+
+void FormRenderer::repaint(vbf::Control& control) {
+    FormWindow* w = windowFor(control.form());
+    if (!w) return;
+    if (Binding* b = w->bindingOf(control)) b->repaint();
+}
+
+QWidget* FormRenderer::windowOf(vbf::Form& form) {
+    FormWindow* w = windowFor(form);
+    return w ? w->window() : nullptr;
+}
+
+void FormRenderer::setModal(vbf::Form& form, bool modal) {
+    modalDepth_ += modal ? 1 : -1;
+    if (FormWindow* w = windowFor(form)) quietly([w, modal] { w->setModal(modal); });
+}
+
+void FormRenderer::popupMenu(vbf::Form& form, vbf::Menu& menu) {
+    if (FormWindow* w = windowFor(form)) w->menus().popup(menu);
+}
+
+void FormRenderer::quietly(const std::function<void()>& work) {
+    ++syncing_;
+    try {
+        work();
+    } catch (...) {
+        --syncing_;
+        throw;
+    }
+    --syncing_;
+}
+
+void FormRenderer::userAction(std::function<void()> action) {
+    if (syncing()) return;
+    ++actionDepth_;
+    try {
+        action();
+    } catch (const vbf::UserActionError&) {
+        // The screen was behind the runtime (a control just disabled): nothing happens.
+    } catch (const std::exception& e) {
+        (void)host_.msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Chyba");
+    }
+    --actionDepth_;
+    syncAll();
+}
+
+void FormRenderer::syncAll() {
+    // Forms destroyed without an unload are no longer in the runtime's list: close their windows.
+    std::vector<const vbf::Form*> gone;
+    for (const auto& [form, window] : windows_)
+        if (!runtime_.isLoaded(*form)) gone.push_back(form);
+    for (const vbf::Form* f : gone) retire(*f);
+    quietly([this] {
+        for (auto& [form, window] : windows_) window->pullAll();
+        for (auto& [form, window] : windows_) window->syncFocus();
+    });
+    syncCursor();
+}
+
+void FormRenderer::syncCursor() {
+    const bool wait = runtime_.mousePointer() == kHourglass;
+    if (wait == waitCursor_) return;
+    waitCursor_ = wait;
+    if (wait) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,249 @@
+// renderer_test.cpp: the Qt renderer against the runtime under Qt's offscreen platform: code sets
+// reach the widgets without raising events twice, user edits on the widgets raise the runtime's
+// events in the headless order, twip geometry, modal runs and the MDI frame's menu bar.
+#include "platform/qt/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_test_app.h"
+
+namespace platform::qt {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class frmZadani : public vbf::Form {
+public:
+    frmZadani(vbf::Runtime& rt, Log& log) : Form(rt, "frmZadani"), log_(log) {
+        setCaption("Zadání");
+        move(0, 0, 6000, 4000);
+        txtNazev.move(120, 240, 1500, 315);
+        cboDruh.move(120, 720, 2000, 315);
+        cboDruh.setStyle(vbf::ComboStyle::DropDownList);
+        cboDruh.addItem("Rodinný dům");
+        cboDruh.addItem("Bytový dům");
+        chkVytapeni.move(120, 1200, 2000, 255);
+        chkVytapeni.setCaption("Vytápění");
+        optA.move(120, 1560, 1500, 255);
+        optB.move(1800, 1560, 1500, 255);
+        cmdOK.move(120, 2400, 1200, 375);
+        cmdOK.setCaption("OK");
+        cmdOK.setDefault(true);
+        txtNazev.KeyDown += [this](int& k, int) { log_.push_back("KeyDown " + std::to_string(k)); };
+        txtNazev.KeyPress += [this](int& a) {
+            log_.push_back("KeyPress " + std::to_string(a));
+            if (a >= '0' && a <= '9') a = 0;  // no digits in a name
+        };
+        txtNazev.KeyUp += [this](int& k, int) { log_.push_back("KeyUp " + std::to_string(k)); };
+        txtNazev.Change += [this] { log_.push_back("Change " + txtNazev.text()); };
+        cboDruh.Click += [this] { log_.push_back("cbo Click " + std::to_string(cboDruh.listIndex())); };
+        chkVytapeni.Click += [this] { log_.push_back("chk Click " + std::to_string(chkVytapeni.value())); };
+        optA.Click += [this] { log_.push_back("optA Click"); };
+        optB.Click += [this] { log_.push_back("optB Click"); };
+        cmdOK.Click += [this] {
+            log_.push_back("OK Click");
+            hide();
+        };
+    }
+
+    Log& log_;
+    vbf::TextBox txtNazev{*this, "txtNazev"};
+    vbf::ComboBox cboDruh{*this, "cboDruh"};
+    vbf::CheckBox chkVytapeni{*this, "chkVytapeni"};
+    vbf::OptionButton optA{*this, "optA"};
+    vbf::OptionButton optB{*this, "optB"};
+    vbf::CommandButton cmdOK{*this, "cmdOK"};
+};
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::app(); }
+    template <class W>
+    W* widget(const vbf::Control& c) {
+        return qobject_cast<W*>(renderer.widgetOf(c));
+    }
+    void press(QWidget* w, Qt::Key key, const QString& text = {}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &down);
+    }
+
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    Log log;
+};
+
+TEST_F(RendererTest, CodeSetsReachTheWidgetsAndRaiseTheirEventOnce) {
+    frmZadani f(rt, log);
+    f.show();
+    auto* line = widget<QLineEdit>(f.txtNazev);
+    auto* combo = widget<QComboBox>(f.cboDruh);
+    auto* check = widget<QCheckBox>(f.chkVytapeni);
+    ASSERT_TRUE(line && combo && check);
+    f.txtNazev.setText("Škola");
+    f.cboDruh.setListIndex(1);
+    f.chkVytapeni.setValue(2);
+    f.optB.setValue(true);
+    EXPECT_EQ(line->text(), "Škola");
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(widget<QRadioButton>(f.optB)->isChecked());
+    EXPECT_EQ(log, (Log{"Change Škola", "cbo Click 1", "chk Click 2", "optB Click"}));
+    f.cboDruh.addItem("Škola");
+    EXPECT_EQ(combo->count(), 3);
+    f.txtNazev.setEnabled(false);
+    EXPECT_FALSE(line->isEnabled());
+    f.txtNazev.setVisible(false);
+    EXPECT_FALSE(line->isVisible());
+}
+
+TEST_F(RendererTest, ControlsSitAtTheirTwipGeometry) {
+    frmZadani f(rt, log);
+    f.show();
+    const PixelScale& s = renderer.scale();
+    EXPECT_EQ(widget<QLineEdit>(f.txtNazev)->geometry(), QRect(s.px(120), s.px(240), s.px(1500), s.px(315)));
+    f.cmdOK.move(600, 2400, 1800, 375);
+    EXPECT_EQ(widget<QPushButton>(f.cmdOK)->geometry(), QRect(s.px(600), s.px(2400), s.px(1800), s.px(375)));
+    EXPECT_EQ(renderer.windowOf(f)->windowTitle(), "Zadání");
+}
+
+TEST_F(RendererTest, TypingRunsTheKeyEventsLikeHeadlessAndShowsTheRuntimesText) {
+    frmZadani f(rt, log);
+    f.show();
+    auto* line = widget<QLineEdit>(f.txtNazev);
+    press(line, Qt::Key_A, "a");
+    press(line, Qt::Key_5, "5");  // cancelled in KeyPress
+    press(line, Qt::Key_unknown, "č");
+    EXPECT_EQ(f.txtNazev.text(), "ač");
+    EXPECT_EQ(line->text(), "ač");
+    EXPECT_EQ(line->cursorPosition(), 2);
+    EXPECT_EQ(log, (Log{"KeyDown 65", "KeyPress 97", "Change a", "KeyUp 65", "KeyDown 53", "KeyPress 53", "KeyUp 53",
+                        "KeyDown 229", "KeyPress 269", "Change ač", "KeyUp 229"}));
+    log.clear();
+    press(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), "a");
+    EXPECT_EQ(log, (Log{"KeyDown 8", "KeyPress 8", "Change a", "KeyUp 8"}));
+}
+
+TEST_F(RendererTest, UserClicksAndChoicesGoThroughTheRuntime) {
+    frmZadani f(rt, log);
+    f.show();
+    widget<QCheckBox>(f.chkVytapeni)->click();
+    EXPECT_EQ(f.chkVytapeni.value(), 1);
+    widget<QRadioButton>(f.optA)->click();
+    widget<QRadioButton>(f.optB)->click();
+    EXPECT_FALSE(f.optA.value());
+    EXPECT_FALSE(widget<QRadioButton>(f.optA)->isChecked());  // the runtime's group, not Qt's
+    EXPECT_TRUE(widget<QRadioButton>(f.optB)->isChecked());
+    auto* combo = widget<QComboBox>(f.cboDruh);
+    press(combo, Qt::Key_Down);
+    EXPECT_EQ(f.cboDruh.listIndex(), 0);
+    EXPECT_EQ(f.activeControl(), &f.cboDruh);
+    EXPECT_EQ(log, (Log{"chk Click 1", "optA Click", "optB Click", "cbo Click 0"}));
+}
+
+TEST_F(RendererTest, EnterClicksTheDefaultButtonAndTheModalShowReturns) {
+    vbf::Form owner(rt, "frmMain");
+    owner.show();
+    frmZadani f(rt, log);
+    host.post([&] { press(widget<QLineEdit>(f.txtNazev), Qt::Key_Return); });
+    f.show(true);
+    EXPECT_FALSE(f.shown());
+    EXPECT_FALSE(renderer.windowOf(f)->isVisible());
+    EXPECT_EQ(log, (Log{"OK Click"}));
+
+    log.clear();
+    host.post([&] { widget<QPushButton>(f.cmdOK)->click(); });
+    f.show(true);
+    EXPECT_EQ(log, (Log{"OK Click"}));
+    (void)f.unload();
+    test::waitUntil([&] { return renderer.windowOf(f) == nullptr; });
+    EXPECT_EQ(renderer.windowOf(f), nullptr);
+}
+
+TEST_F(RendererTest, CloseBoxAsksQueryUnloadWhichMayRefuse) {
+    frmZadani f(rt, log);
+    bool refuse = true;
+    f.QueryUnload += [&](bool& cancel) { cancel = refuse; };
+    f.show();
+    renderer.windowOf(f)->close();
+    EXPECT_TRUE(f.shown());
+    refuse = false;
+    renderer.windowOf(f)->close();
+    EXPECT_FALSE(f.loaded());
+}
+
+class frmUloha : public vbf::Form {
+public:
+    frmUloha(vbf::Runtime& rt, vbf::MdiForm& frame) : Form(rt, "frmUloha") {
+        setMdiParent(frame);
+        setCaption("Úloha");
+        mnuZona.setCaption("&Zóna");
+        mnuNova.setCaption("Nová");
+    }
+    vbf::Menu mnuZona{*this, "mnuZona"};
+    vbf::Menu mnuNova{*this, "mnuNova", &mnuZona};
+};
+
+class MDIKalorin : public vbf::MdiForm {
+public:
+    explicit MDIKalorin(vbf::Runtime& rt) : MdiForm(rt, "MDIKalorin") {
+        mnuSoubor.setCaption("&Soubor");
+        mnuKonec.setCaption("Konec");
+        mnuZobrazit.setCaption("&Zobrazit");
+        mnuListaNastroju.setCaption("Lišta nástrojů");
+        mnuListaNastroju.setChecked(true);
+    }
+    vbf::Menu mnuSoubor{*this, "mnuSoubor"};
+    vbf::Menu mnuKonec{*this, "mnuKonec", &mnuSoubor};
+    vbf::Menu mnuZobrazit{*this, "mnuZobrazit"};
+    vbf::Menu mnuListaNastroju{*this, "mnuListaNastroju", &mnuZobrazit};
+};
+
+QStringList menuTitles(QWidget* window) {
+    QStringList out;
+    for (QAction* a : static_cast<QMainWindow*>(window)->menuBar()->actions())
+        if (a->isVisible()) out << a->text();
+    return out;
+}
+
+TEST_F(RendererTest, ActiveMdiChildsMenusReplaceTheFrames) {
+    MDIKalorin frame(rt);
+    frame.show();
+    QWidget* main = renderer.windowOf(frame);
+    EXPECT_EQ(menuTitles(main), (QStringList{"&Soubor", "&Zobrazit"}));
+    frame.mnuZobrazit.setVisible(false);
+    EXPECT_EQ(menuTitles(main), (QStringList{"&Soubor"}));
+    frmUloha child(rt, frame);
+    child.show();
+    host.doEvents();
+    renderer.syncAll();
+    EXPECT_EQ(menuTitles(main), (QStringList{"&Zóna"}));
+    (void)child.unload();
+    renderer.syncAll();
+    EXPECT_EQ(menuTitles(main), (QStringList{"&Soubor"}));
+}
+
+}  // namespace
+}  // namespace platform::qt
