@@ -28,8 +28,7 @@ std::optional<QRect> aligned(const FormWindow& w, const vbf::Control& c, QWidget
     if (w.mdiArea()) return std::nullopt;
     const int width = w.scale().px(w.form().scaleWidth());
     const int height = std::max(w.scale().px(c.height()), widget->sizeHint().height());
-    const int clientHeight = w.client() && w.client()->height() > 0 ? w.client()->height()
-                                                                    : w.scale().px(w.form().scaleHeight());
+    const int clientHeight = w.scale().px(w.form().scaleHeight());
     return QRect(0, top ? 0 : clientHeight - height, width, height);
 }
 

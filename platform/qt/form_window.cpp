@@ -188,7 +188,7 @@ void FormWindow::pullWindow(std::string_view p) {
             client_->resize(client);
             sub_->adjustSize();
         } else if (main_ && !mdiArea_) {
-            const int menu = main_->menuBar()->isVisible() ? main_->menuBar()->sizeHint().height() : 0;
+            const int menu = menus_ && menus_->hasVisibleMenus() ? main_->menuBar()->sizeHint().height() : 0;
             main_->resize(client.width(), client.height() + menu);
         } else if (main_) {
             main_->resize(client);
