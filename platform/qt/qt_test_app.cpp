@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <memory>
 
 namespace platform::qt::test {
 
@@ -11,9 +10,10 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "platform_qt_test";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> instance = [] {
+    // Never destroyed: Qt's own statics may be gone by the time static destructors run.
+    static QApplication* const instance = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *instance;
 }

@@ -36,6 +36,10 @@ FormRenderer::FormRenderer(vbf::Runtime& runtime, QtHost& host) : runtime_(runti
 
 FormRenderer::~FormRenderer() {
     poller_.stop();
+    quietly([this] {
+        retired_.clear();
+        windows_.clear();
+    });
     host_.setWindowProvider(nullptr);
     if (runtime_.observer() == this) runtime_.setObserver(nullptr);
 }
@@ -90,7 +94,10 @@ void FormRenderer::retire(const vbf::Form& form) {
     quietly([w] { w->hideWindow(); });
     retired_.push_back(std::move(it->second));
     windows_.erase(it);
-    if (actionDepth_ == 0) QTimer::singleShot(0, [this] { if (actionDepth_ == 0) dropRetired(); });
+    if (actionDepth_ == 0)
+        QTimer::singleShot(0, &poller_, [this] {  // the timer's context ends with the renderer
+            if (actionDepth_ == 0) dropRetired();
+        });
 }
 
 void FormRenderer::dropRetired() {
