@@ -34,7 +34,10 @@ struct CompositionRecordLayout {
       f32("La", 2588, 20),                    // per layer: design thermal conductivity [W/(m·K)]
       f32("C", 2668, 20),                     // per layer: specific heat capacity [J/(kg·K)]
       f32("Ro", 2748, 20),                    // per layer: density [kg/m³]
-      bytes("Rezerva4", 2828, 616),           // reserved, carried as read
+      // The first 80 bytes of the reserved block hold the layers' diffusion resistance factor, which
+      // the composition import and the catalogue read; the page carries it as read.
+      f32("Mi", 2828, 20),                    // per layer: diffusion resistance factor μ [-]
+      bytes("Rezerva4", 2908, 536),           // reserved, carried as read
       f32("Rsi", 3444),                       // internal surface resistance [m²·K/W]
       f32("Rse", 3448),                       // external surface resistance [m²·K/W]
       bytes("Rezerva5", 3452, 270),           // reserved, carried as read
