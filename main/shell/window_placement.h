@@ -1,0 +1,43 @@
+// window_placement.h: placing windows where the user wants them (the "FormPosition" setting: -1 where
+// the window was last closed, 0 centred on the screen, 1 at the main window's top-left corner),
+// remembering a window's position when it closes, and two small questions every window may ask: is a
+// window loaded, does a web address answer.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "main/shell/user_settings.h"
+
+namespace vbf {
+class Form;
+class Runtime;
+}  // namespace vbf
+
+namespace shell {
+
+// What placing needs besides the window: the store of remembered positions, the mode and the main
+// window (nullptr before it exists: mode 1 then centres).
+struct Placement {
+  const SettingsStore& store;
+  std::int16_t mode = -1;
+  const vbf::Form* mainWindow = nullptr;
+};
+
+// Moves the window by the mode; its size stays. Mode -1 takes name + "_Left" and name + "_Top" of
+// section "Settings" and centres where a value is missing or not a number.
+void RestoreFormPosition(vbf::Form& form, std::string_view name, const Placement& placement);
+// Mode 1: the main window's corner; every other mode centres (a remembered position is never used).
+void PlaceForm(vbf::Form& form, const Placement& placement);
+// Remembers the window's position under name + "_Left" and name + "_Top"; false when not written.
+[[nodiscard]] bool SaveFormPosition(SettingsStore& store, const vbf::Form& form, std::string_view name);
+
+// True when the window is among the program's loaded windows.
+[[nodiscard]] bool IsFormLoaded(const vbf::Runtime& runtime, const vbf::Form& form);
+
+// True when a GET request to the address answers with the status text "OK" (exactly); every failure
+// (no connection, bad address, time-out, another status) is false.
+[[nodiscard]] bool UrlExists(std::string_view url, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+}  // namespace shell
