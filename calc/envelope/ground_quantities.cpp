@@ -41,8 +41,12 @@ double virtual_layer_resistance(double u_dash, double surface_resistance, double
 }
 
 ReferenceUPair reference_u_values(std::string_view type_code, float u_required, const GroundZoneConditions& zone) {
-  if (type_code == "CoolCham11" || zone.Tim < 0.0f) return {u_required, u_required};
-  const ReferenceUBasis& b = zone.reference;
+  return reference_u_values(type_code, u_required, zone.Tim, zone.reference);
+}
+
+ReferenceUPair reference_u_values(std::string_view type_code, float u_required, float zone_Tim,
+                                  const ReferenceUBasis& b) {
+  if (type_code == "CoolCham11" || zone_Tim < 0.0f) return {u_required, u_required};
   return {LimitedReferenceU(false, b.fR, b.e1, b.vertical_envelope_area, b.vertical_glazing_area, u_required),
           LimitedReferenceU(true, b.fR, b.e1, b.vertical_envelope_area, b.vertical_glazing_area, u_required)};
 }

@@ -106,6 +106,9 @@ struct ReferenceUPair {
 // Tim is below 0, else the capped reference U with the zone's fR (ref) and with 0.7 (ref2).
 [[nodiscard]] ReferenceUPair reference_u_values(std::string_view type_code, float u_required,
                                                 const GroundZoneConditions& zone);
+// The same for any construction, from the zone's Tim and reference basis.
+[[nodiscard]] ReferenceUPair reference_u_values(std::string_view type_code, float u_required, float zone_Tim,
+                                                const ReferenceUBasis& basis);
 
 // --- Monthly spreading and equivalent temperatures ---
 

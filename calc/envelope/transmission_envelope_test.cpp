@@ -1,0 +1,121 @@
+// transmission_envelope_test.cpp: direct transmission of a zone, checked against hand products.
+#include "calc/envelope/transmission_envelope.h"
+
+#include <gtest/gtest.h>
+
+namespace calc {
+namespace {
+
+using namespace common::records;
+
+EnvelopeZoneConditions zone() {
+  EnvelopeZoneConditions z;
+  z.reference.fR = 0.8f;  // U_ref = 0.8 U_N, U_ref2 = 0.7 U_N (no cap: no vertical envelope given)
+  return z;
+}
+
+OpaqueRecord wall(float a, float u, float b, float u_n) {
+  OpaqueRecord r;
+  r.blank_all_texts();
+  r.set_i16("IncludeInCalculation", 1);
+  r.set_f32("NetSurface", a);
+  r.set_f32("UValue", u);
+  r.set_f32("TemperatureReductionFactor", b);
+  r.set_f32("RequiredUN20", u_n);
+  return r;
+}
+
+TransparentRecord window(float w, float h, int16_t n, float u, float u_n) {
+  TransparentRecord r;
+  r.blank_all_texts();
+  r.set_i16("IncludeInCalculation", 1);
+  r.set_f32("Width", w);
+  r.set_f32("Height", h);
+  r.set_i16("WindowCount", n);
+  r.set_f32("UValue", u);
+  r.set_f32("RequiredU20", u_n);
+  r.set_f32("TemperatureReductionFactor", 1.0f);
+  return r;
+}
+
+TEST(EnvelopeTransmission, OpaqueWindowsAndBridges) {
+  // Wall 50 m2, U 0.25, b 1, U_N 0.3: H = 12.5, ref 50 0.24 = 12, ABC 50 0.21 = 10.5, A U_N b = 15.
+  // Windows 1.5 x 1.2 x 2 = 3.6 m2, U 1.2, Delta R 0.2: U_eff = 1/(1/1.2 + 0.1) = 1.0714286 -> 3.8571429;
+  // U_N 0 -> 1.5 stored, requirement 5.4, ref 3.6 1.2 = 4.32, ABC 3.6 1.05 = 3.78;
+  // jamb psi 0.05: 2 1.2 0.05 2 = 0.24. Linear bridge 10 m x -0.02 x 1 = -0.2; point chi 0.1 x 0.5 = 0.05.
+  std::vector<OpaqueRecord> walls = {wall(50, 0.25f, 1, 0.3f), wall(20, 0.0f, 1, 0.0f)};
+  std::vector<TransparentRecord> windows = {window(1.5f, 1.2f, 2, 1.2f, 0.0f)};
+  windows[0].set_f32("ShutterResistance", 0.2f);
+  windows[0].set_f32("PsiJamb", 0.05f);
+  ThermalBridgeRecord bridges;
+  bridges.blank_all_texts();
+  bridges.set_i16("LinearInUse", 1, 0);
+  bridges.set_f32("LinearLength", 10.0f, 0);
+  bridges.set_f32("LinearPsi", -0.02f, 0);
+  bridges.set_f32("LinearFactorB", 1.0f, 0);
+  bridges.set_i16("PointInUse", 1, 3);
+  bridges.set_f32("PointChi", 0.1f, 3);
+  bridges.set_f32("PointFactorB", 0.5f, 3);
+  const std::vector<ThermalBridgeRecord> bridge_file = {bridges};
+
+  const EnvelopeCoefficients c = ComputeEnvelopeTransmission(walls, windows, {}, bridge_file, zone());
+  EXPECT_NEAR(c.Hd, 12.5 + 3.8571429 + 0.24 - 0.2 + 0.05, 1e-5);
+  EXPECT_NEAR(c.HdTJ, 0.24 - 0.2 + 0.05, 1e-6);
+  EXPECT_NEAR(c.Hd_ref, 12.0 + 4.32, 1e-5);
+  EXPECT_NEAR(c.Hd_ABC, 10.5 + 3.78, 1e-5);
+  EXPECT_NEAR(c.SumaA_UN_b, 15.0 + 5.4, 1e-5);
+  EXPECT_TRUE(c.VazbyZadany);
+  EXPECT_FLOAT_EQ(windows[0].f32("RequiredU20"), 1.5f);
+  EXPECT_NEAR(windows[0].f32("JunctionHeatTransfer"), 0.24, 1e-6);
+  // A wall without U adds nothing, its products are 0 and its U_N of 0 stays 0.
+  EXPECT_EQ(walls[1].f32("HeatTransferCoefficient"), 0.0f);
+  EXPECT_EQ(walls[1].f32("RequiredUN20"), 0.0f);
+}
+
+TEST(EnvelopeTransmission, ApproximateBridgesAndCoolChambers) {
+  EnvelopeZoneConditions z = zone();
+  z.VazbyPriblizne = true;
+  z.DeltaU = 0.05f;
+  std::vector<OpaqueRecord> walls = {wall(10, 0.5f, 1, 0.3f)};
+  walls[0].set_text("RequirementCode", "CoolCham11");
+  std::vector<TransparentRecord> windows = {window(1.0f, 2.0f, 1, 1.0f, 1.2f)};
+  windows[0].set_f32("PsiHead", 0.1f);
+  const EnvelopeCoefficients c = ComputeEnvelopeTransmission(walls, windows, {}, {}, z);
+  EXPECT_NEAR(c.Hd, 5.0 + 2.0, 1e-6);  // no junction term
+  EXPECT_EQ(c.HdTJ, 0.0f);
+  EXPECT_NEAR(windows[0].f32("JunctionHeatTransfer"), 2.0 * 0.05, 1e-7);
+  EXPECT_FLOAT_EQ(walls[0].f32("UReference"), 0.3f);  // U_N unchanged for a cool chamber
+  EXPECT_FLOAT_EQ(walls[0].f32("UReferenceSecond"), 0.3f);
+}
+
+TEST(EnvelopeTransmission, EmptyZone) {
+  const EnvelopeCoefficients c = ComputeEnvelopeTransmission({}, {}, {}, {}, zone());
+  EXPECT_EQ(c.Hd, 0.0f);
+  EXPECT_FALSE(c.VazbyZadany);
+}
+
+TEST(EnvelopeTransmission, CurtainWallWithShutters) {
+  // A 10 = A_t 6 + A_o 4, U_cw 1.0, U_t 1.2 with Delta R 0.2 -> 1.0714286, U_o 0.5:
+  // U_eff = (1.0714286 6 + 0.5 4)/10 = 0.8428571; U_N defaults 1.5 and 0.3 -> requirement 9 + 1.2.
+  CurtainWallRecord r;
+  r.blank_all_texts();
+  r.set_i16("Included", 1);
+  r.set_f32("TotalArea", 10.0f);
+  r.set_f32("SectionU", 1.0f);
+  r.set_f32("ReductionFactor", 1.0f);
+  r.set_f32("TransparentU", 1.2f);
+  r.set_f32("ShutterResistance", 0.2f);
+  r.set_f32("SectionTransparentArea", 6.0f);
+  r.set_f32("SectionOpaqueArea", 4.0f);
+  r.set_f32("OpaqueU", 0.5f);
+  r.set_f32("TotalTransparentArea", 6.0f);
+  r.set_f32("TotalOpaqueArea", 4.0f);
+  std::vector<CurtainWallRecord> walls = {r};
+  const EnvelopeCoefficients c = ComputeEnvelopeTransmission({}, {}, walls, {}, zone());
+  EXPECT_NEAR(c.Hd, 8.428571, 1e-5);
+  EXPECT_NEAR(c.SumaA_UN_b, 10.2, 1e-5);
+  EXPECT_NEAR(c.Hd_ref, 6 * 1.2 + 4 * 0.24, 1e-5);
+}
+
+}  // namespace
+}  // namespace calc
