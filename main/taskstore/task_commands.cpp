@@ -34,14 +34,17 @@ constexpr long kSaveFlags = 12;
 
 std::string upper(const std::string& s) { return platform::text::to_upper(s); }
 
-// The first 250 characters, trimmed of blanks.
-std::string cut_name(const std::string& name) {
+}  // namespace
+
+std::string CutTaskName(const std::string& name) {
   std::size_t pos = 0;
   for (std::size_t chars = 0; pos < name.size() && chars < kMaxNameLength; ++chars) {
     if (!platform::text::next_code_point(name, pos)) ++pos;
   }
   return std::string(platform::text::trim_blanks(name.substr(0, pos)));
 }
+
+namespace {
 
 std::string init_dir(const TaskStoreContext& ctx) {
   return ctx.directories.UseImplicitDirectory ? ctx.directories.DataDirectory : "";
@@ -155,7 +158,7 @@ void CreateNewTask(const TaskStoreContext& ctx, const NewTaskServices& services,
     return;
   }
   if (session.TaskName.empty()) return;
-  session.TaskName = cut_name(session.TaskName);
+  session.TaskName = CutTaskName(session.TaskName);
   CreateTaskInDirectory(ctx, extension);
 }
 
@@ -182,25 +185,7 @@ void OpenTaskWithDialog(const TaskStoreContext& ctx, const std::string& extensio
                 str(28));
     return;
   }
-  TaskFileContents contents;
-  contents.zone_count = ctx.session.ZoneCount;
-  contents.opening_id = ctx.session.LastOpeningId;
-  const auto status = ReadTaskFile(host, task.task_path, contents, true);
-  if (status.failed) {
-    ShowCannotWorkWithTask(host);
-    return;
-  }
-  if (status.wrong_format) return;
-  ctx.session.ZoneCount = contents.zone_count;
-  ctx.session.LastOpeningId = contents.opening_id;
-  if (!WriteTaskFile(host, task.task_path, contents)) {
-    ShowCannotWorkWithTask(host);
-    return;
-  }
-  const int slot = ShowNewTaskWindow(ctx, task.task_path, task.directory, contents);
-  AddRecentFile(ctx, task.task_path);
-  SetUpEditDirectory(ctx, slot, task.task_path, true);
-  (void)CreateTaskLock(ctx, task.directory, ctx.session.TaskName);
+  OpenCheckedTask(ctx, task.task_path, task.directory, true);
 }
 
 void SaveTaskAs(const TaskStoreContext& ctx, const std::string& extension) {

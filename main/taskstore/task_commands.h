@@ -25,6 +25,9 @@ void CreateNewTask(const TaskStoreContext& ctx, const NewTaskServices& services,
 // entry, the working copy and the lock. Shared by the new-task command and the start dialog.
 void CreateTaskInDirectory(const TaskStoreContext& ctx, const std::string& extension);
 
+// The first 250 characters of a typed task name, trimmed of blanks.
+std::string CutTaskName(const std::string& name);
+
 // The open command with the Open dialog.
 void OpenTaskWithDialog(const TaskStoreContext& ctx, const std::string& extension);
 

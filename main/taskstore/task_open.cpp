@@ -125,7 +125,6 @@ bool CreateTaskLock(const TaskStoreContext& ctx, const std::string& task_directo
 }
 
 void OpenTaskByPath(const TaskStoreContext& ctx, const std::string& task_path) {
-  vbf::Host& host = ctx.host();
   if (RefuseOpenTwice(ctx, task_path)) return;
   if (!PassLockTest(ctx, task_path)) return;
 
@@ -135,6 +134,12 @@ void OpenTaskByPath(const TaskStoreContext& ctx, const std::string& task_path) {
   ctx.session.TaskName = NameWithoutExtension(listed->filename().string());
   const std::string task_directory = common::SplitPath(task_path).directory;
 
+  OpenCheckedTask(ctx, task_path, task_directory, false);
+}
+
+void OpenCheckedTask(const TaskStoreContext& ctx, const std::string& task_path, const std::string& task_directory,
+                     bool add_recent) {
+  vbf::Host& host = ctx.host();
   TaskFileContents contents;
   contents.zone_count = ctx.session.ZoneCount;
   contents.opening_id = ctx.session.LastOpeningId;
@@ -150,9 +155,12 @@ void OpenTaskByPath(const TaskStoreContext& ctx, const std::string& task_path) {
     ShowCannotWorkWithTask(host);
     return;
   }
-
   const int slot = ShowNewTaskWindow(ctx, task_path, task_directory, contents);
-  RefreshRecentFilesMenus(ctx);
+  if (add_recent) {
+    AddRecentFile(ctx, task_path);
+  } else {
+    RefreshRecentFilesMenus(ctx);  // the path came from the lists
+  }
   SetUpEditDirectory(ctx, slot, task_path, true);
   (void)CreateTaskLock(ctx, task_directory, ctx.session.TaskName);
 }

@@ -18,6 +18,12 @@ void OpenTaskByPath(const TaskStoreContext& ctx, const std::string& task_path);
 
 // --- the shared steps ---
 
+// The steps after the checks, with TaskName set: reads and rewrites the central task file (text 76 on
+// failure, the reader's message only for a foreign file), shows the window, enters the path into the
+// recent-files lists (add_recent) or only refreshes the menus, the working copy and the lock.
+void OpenCheckedTask(const TaskStoreContext& ctx, const std::string& task_path, const std::string& task_directory,
+                     bool add_recent);
+
 // True when a task window shows the path (then beep and text 17273 / 17270 were shown).
 bool RefuseOpenTwice(const TaskStoreContext& ctx, const std::string& task_path);
 // The lock test: true when there is no lock, or the user chose in frmDeleteOPN to open the task
