@@ -1,0 +1,430 @@
+#include "main/shell/start_dialog.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "common/file_name_lookup.h"
+#include "common/file_paths.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/shell/rename_task.h"
+#include "main/taskstore/frm_delete_opn.h"
+#include "main/taskstore/recent_files.h"
+#include "main/taskstore/task_delete.h"
+#include "main/taskstore/task_file.h"
+#include "main/taskstore/task_naming.h"
+#include "main/taskstore/task_open.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace shell {
+namespace fs = std::filesystem;
+namespace {
+
+using common::str;
+
+constexpr const char* kSettings = "Settings";
+constexpr int kNewTab = 0;
+constexpr int kExistingTab = 1;
+constexpr int kRecentTab = 2;
+constexpr int kBackspace = 8;
+constexpr const char* kMonths[] = {"leden", "únor",  "březen", "duben",    "květen",   "červen",
+                                   "červenec", "srpen", "září", "říjen", "listopad", "prosinec"};
+
+std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+int to_int(const std::string& text, int fallback) {
+  try {
+    return std::stoi(text);
+  } catch (...) {
+    return fallback;
+  }
+}
+
+// Column widths as sixths of the list's width.
+void set_columns(vbf::ListView& list, std::initializer_list<int> sixths) {
+  int i = 1;
+  for (int part : sixths) list.column(i++).width = list.width() * part / 6;
+}
+
+}  // namespace
+
+std::string TaskDateText(const std::string& path) {
+  std::error_code ec;
+  const auto stamp = fs::last_write_time(path, ec);
+  if (ec) return "";
+  const auto system = std::chrono::file_clock::to_sys(stamp);
+  const std::time_t t =
+      std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%02d  (%d.%s.%d)", local.tm_year % 100, local.tm_mon + 1, local.tm_mday,
+                local.tm_mday, kMonths[local.tm_mon], local.tm_year + 1900);
+  return buf;
+}
+
+frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
+                   StartDialogDirectories directory_dialogs)
+    : vbf::Form(rt, "frmFirst"),
+      SSTab1(*this, "SSTab1"),
+      Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"), Label4(*this, "Label4"),
+      Label6(*this, "Label6"), lblDirDat(*this, "lblDirDat"),
+      txtJmeno(*this, "txtJmeno"), txtZony(*this, "txtZony"),
+      chkZalozitAdresar(*this, "chkZalozitAdresar"),
+      cmdChange(*this, "cmdChange"), cmdDirDat(*this, "cmdDirDat"), cmdKalorin(*this, "cmdKalorin"),
+      cmdZorodor(*this, "cmdZorodor"),
+      lstView2(*this, "lstView2"), cmdDelete(*this, "cmdDelete"), cmdRename(*this, "cmdRename"),
+      lstView(*this, "lstView"), chkShow(*this, "chkShow"), chkPristeNe(*this, "chkPristeNe"),
+      cmdOpen(*this, "cmdOpen"), cmdZrusit(*this, "cmdZrusit"),
+      txtFN(*this, "txtFN"), txtDir(*this, "txtDir"), txtPZ(*this, "txtPZ"),
+      ctx_(ctx), decimal_separator_(decimal_separator), directory_dialogs_(std::move(directory_dialogs)) {
+  SSTab1.setTabs(3);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label4, &txtJmeno, &Label3, &Label6, &txtZony, &Label2,
+                                                              &lblDirDat, &chkZalozitAdresar, &cmdChange, &cmdDirDat,
+                                                              &cmdKalorin, &cmdZorodor}) {
+    SSTab1.addToTab(kNewTab, *c);
+  }
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1, &lstView2, &cmdDelete, &cmdRename}) {
+    SSTab1.addToTab(kExistingTab, *c);
+  }
+  SSTab1.addToTab(kRecentTab, lstView);
+  SSTab1.addToTab(kRecentTab, chkShow);
+  for (vbf::ListView* list : {&lstView2, &lstView}) list->setWidth(7800);
+  lstView2.addColumn(str(873), 1440, 0, "ULOHA");
+  lstView2.addColumn(str(874), 1440, 0, "KOMENTAR");
+  lstView2.addColumn(str(875), 1440, 0, "CAS");
+  lstView2.addColumn(str(876), 0, 0, "CESTA");
+  lstView.addColumn(str(873), 1440, 0, "ULOHA");
+  lstView.addColumn(str(877), 1440, 0, "SLOZKA");
+  lstView.addColumn(str(874), 1440, 0, "KOMENTAR");
+  lstView.addColumn(str(875), 1440, 0, "CAS");
+  lstView.addColumn(str(876), 0, 0, "CESTA");
+  txtFN.setVisible(false);
+  txtDir.setVisible(false);
+  txtPZ.setVisible(false);
+  cmdOpen.setDefault(true);
+  cmdZrusit.setCancel(true);
+  wire();
+}
+
+void frmFirst::wire() {
+  Load += [this] { onLoad(); };
+  SSTab1.Click += [this](int) {
+    cmdOpen.setEnabled(false);
+    cmdDelete.setEnabled(false);
+    cmdRename.setEnabled(false);
+    txtJmeno.setText("");
+    clearSelection();
+    chkShow.setVisible(SSTab1.tab() == kRecentTab);
+  };
+  for (vbf::ListView* list : {&lstView2, &lstView}) {
+    list->ColumnClick += [list](vbf::ColumnHeader& column) {
+      list->sortOrder = list->sortOrder == 0 ? 1 : 0;
+      list->sortKey = column.index - 1;
+      list->setSorted(true);
+    };
+    list->DblClick += [this] {
+      if (cmdOpen.enabled()) openCommand();
+    };
+  }
+  lstView2.ItemClick += [this](vbf::ListItem& item) {
+    cmdOpen.setEnabled(true);
+    cmdDelete.setEnabled(true);
+    cmdRename.setEnabled(true);
+    SelectedTaskItem = item.index;
+  };
+  lstView.ItemClick += [this](vbf::ListItem& item) {
+    cmdOpen.setEnabled(!item.ghosted);
+    SelectedRecentItem = item.ghosted ? -1 : item.index;
+  };
+  chkShow.Click += [this] { FillRecentTasks(); };
+  txtJmeno.Change += [this] { cmdOpen.setEnabled(!txtJmeno.text().empty()); };
+  txtJmeno.KeyPress += [this](int& key) {
+    if (key == ',' || key == '.' || key == '\\' || key == '/' || key == ':') {
+      host().beep();
+      key = 0;
+    }
+  };
+  txtZony.GotFocus += [this] {
+    txtZony.setSelStart(0);
+    txtZony.setSelLength(static_cast<int>(txtZony.text().size()));
+  };
+  txtZony.KeyPress += [this](int& key) {
+    if ((key >= '0' && key <= '9') || key == kBackspace) return;
+    host().beep();
+    key = 0;
+  };
+  txtZony.LostFocus += [this] { txtZony.setText(std::to_string(validatedZoneCount())); };
+  cmdOpen.Click += [this] { openCommand(); };
+  cmdZrusit.Click += [this] {
+    storeDialogSettings();
+    handOver("", "", "");
+  };
+  cmdKalorin.Click += [this] { handOver("", "", "Kalorin"); };
+  cmdZorodor.Click += [this] { handOver("", "", "Zorodor"); };
+  cmdDelete.Click += [this] { deleteCommand(); };
+  cmdRename.Click += [this] { renameCommand(); };
+  cmdChange.Click += [this] {
+    if (!directory_dialogs_.choose_once) return;
+    if (auto chosen = directory_dialogs_.choose_once(trimmed(lblDirDat.caption()))) lblDirDat.setCaption(trimmed(*chosen));
+  };
+  cmdDirDat.Click += [this] {
+    if (!directory_dialogs_.change_data_directory) return;
+    if (auto chosen = directory_dialogs_.change_data_directory()) lblDirDat.setCaption(trimmed(*chosen));
+  };
+}
+
+vbf::Host& frmFirst::host() const { return runtime().host(); }
+
+std::string frmFirst::setting(const char* key, const std::string& deflt) const {
+  return ctx_.settings.get(taskstore::kApplicationKey, kSettings, key, deflt);
+}
+
+void frmFirst::store(const char* key, const std::string& value) {
+  (void)ctx_.settings.save(taskstore::kApplicationKey, kSettings, key, value);
+}
+
+void frmFirst::onLoad() {
+  chkZalozitAdresar.setValue(to_int(setting("CreateFolder", "1"), 1) != 0 ? 1 : 0);
+  chkPristeNe.setValue(to_int(setting("FirstDialog", "0"), 0) != 0 ? 1 : 0);
+  LoadStartDialogTexts();
+  ShowDirectory(ctx_.directories.DataDirectory);
+  lstView2.sortKey = to_int(setting("FirstDialog_lstView2_SortKey", "0"), 0);
+  lstView2.sortOrder = to_int(setting("FirstDialog_lstView2_SortOrder", "0"), 0);
+  lstView.sortKey = to_int(setting("FirstDialog_lstView_SortKey", "0"), 0);
+  lstView.sortOrder = to_int(setting("FirstDialog_lstView_SortOrder", "0"), 0);
+  lstView2.setSorted(true);
+  FillRecentTasks();
+  lblDirDat.setCaption(trimmed(ctx_.directories.DataDirectory));
+  cmdDirDat.setEnabled(true);
+  txtZony.setText("1");
+  SSTab1.setTab(kNewTab);
+  chkShow.setVisible(false);
+  cmdOpen.setEnabled(false);
+  cmdDelete.setEnabled(false);
+  cmdRename.setEnabled(false);
+}
+
+void frmFirst::LoadStartDialogTexts() {
+  setCaption(str(45));
+  SSTab1.setTabCaption(kNewTab, str(45));
+  SSTab1.setTabCaption(kExistingTab, str(864));
+  SSTab1.setTabCaption(kRecentTab, str(865));
+  Label3.setCaption(str(59));
+  Label4.setCaption(str(60));
+  Label6.setCaption(str(954));
+  Label2.setCaption(str(61));
+  cmdChange.setCaption(str(8002));
+  cmdDirDat.setCaption(str(8003));
+  chkZalozitAdresar.setCaption(str(19589));
+  cmdZorodor.setCaption(str(15476));
+  cmdKalorin.setCaption(str(17518));
+  Label1.setCaption(str(866));
+  cmdRename.setCaption(str(19420));
+  cmdDelete.setCaption(str(19421));
+  chkShow.setCaption(str(7104));
+  chkPristeNe.setCaption(str(867));
+  cmdOpen.setCaption(str(868));
+  cmdZrusit.setCaption(str(25));
+}
+
+void frmFirst::addTaskItem(vbf::ListView& list, const std::string& path, bool with_folder) {
+  const auto split = common::SplitPath(path);
+  vbf::ListItem& item = list.addItem(split.file_name);
+  int column = 1;
+  if (with_folder) item.setSubItem(column++, split.directory);
+  taskstore::TaskFileContents contents;
+  const auto status = taskstore::ReadTaskFile(host(), path, contents, false);
+  item.setSubItem(column++, status.wrong_format || status.failed ? "" : contents.comment);
+  item.setSubItem(column++, TaskDateText(path));
+  item.setSubItem(column, path);
+}
+
+void frmFirst::ShowDirectory(const std::string& directory) {
+  directory_ = directory;
+  lstView2.clearItems();
+  set_columns(lstView2, {2, 3, 1, 0});
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string ext = std::string(".") + taskstore::kTaskFileExtension;
+    if (name.size() > ext.size() && platform::text::equal_ignoring_case(name.substr(name.size() - ext.size()), ext) &&
+        common::FileExists(it->path())) {
+      names.push_back(name);
+    }
+  }
+  for (const std::string& name : names) addTaskItem(lstView2, common::JoinPath(name, directory), false);
+  lstView2.setSorted(true);
+  lstView2.setSelectedItem(nullptr);
+  cmdOpen.setEnabled(false);
+  cmdDelete.setEnabled(false);
+  cmdRename.setEnabled(false);
+  txtJmeno.setText("");
+}
+
+void frmFirst::FillRecentTasks() {
+  lstView.clearItems();
+  lstView.setSorted(false);
+  set_columns(lstView, {2, 1, 2, 1, 0});
+  for (const std::string& path : taskstore::RecentTaskPaths(ctx_.settings)) {
+    if (common::FileExists(path)) {
+      addTaskItem(lstView, path, true);
+    } else if (chkShow.value() == 1) {
+      const auto split = common::SplitPath(path);
+      vbf::ListItem& item = lstView.addItem(split.file_name);
+      item.setSubItem(1, split.directory);
+      item.setSubItem(2, str(878));
+      item.setSubItem(3, "");
+      item.setSubItem(4, path);
+      item.ghosted = true;
+      item.foreColor = vbf::Color{0x80000011};  // the system's grey text
+      item.subItemForeColors.assign(3, vbf::Color{0x80000011});
+    }
+  }
+  lstView.setSorted(true);
+}
+
+void frmFirst::clearSelection() {
+  lstView.setSelectedItem(nullptr);
+  lstView2.setSelectedItem(nullptr);
+}
+
+void frmFirst::storeDialogSettings() {
+  store("FirstDialog_lstView2_SortKey", std::to_string(lstView2.sortKey));
+  store("FirstDialog_lstView2_SortOrder", std::to_string(lstView2.sortOrder));
+  store("FirstDialog_lstView_SortKey", std::to_string(lstView.sortKey));
+  store("FirstDialog_lstView_SortOrder", std::to_string(lstView.sortOrder));
+  store("FirstDialog", std::to_string(chkPristeNe.value()));
+  store("FirstDialogWidth", std::to_string(width()));
+  store("FirstDialogHeight", std::to_string(height()));
+  store("FirstDialogLeft", std::to_string(left()));
+  store("FirstDialogTop", std::to_string(top()));
+}
+
+bool frmFirst::passChecks(const std::string& task_path, bool new_task) {
+  if (ctx_.windows.IsTaskWindowOpen(task_path)) {
+    host().beep();
+    const std::string text = new_task ? str(17271) + "\r\n" + str(17272) : str(17273);
+    host().msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(17270));
+    return false;
+  }
+  return taskstore::PassLockTest(ctx_, task_path);
+}
+
+void frmFirst::handOver(const std::string& fn, const std::string& dir, const std::string& pz) {
+  txtFN.setText(fn);
+  txtDir.setText(dir);
+  txtPZ.setText(pz);
+  hide();
+}
+
+int frmFirst::validatedZoneCount() {
+  int n = static_cast<int>(std::lround(common::TextToNumber(txtZony.text(), decimal_separator_)));
+  if (n < 1) n = 1;
+  if (n > 10) {
+    const auto answer = host().msgBox(str(957), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(958));
+    if (answer == vbf::MsgResult::No) n = 1;
+  }
+  return n > 99 ? 99 : n;
+}
+
+void frmFirst::openCommand() {
+  storeDialogSettings();
+  if (SSTab1.tab() == kNewTab) {
+    openNewTask();
+    return;
+  }
+  std::string path;
+  if (SSTab1.tab() == kRecentTab) {
+    if (SelectedRecentItem < 1 || SelectedRecentItem > lstView.itemCount()) return;
+    path = lstView.item(SelectedRecentItem).subItem(4);
+    if (path.size() < 3 || path.substr(path.size() - 3) != taskstore::kTaskFileExtension) {
+      host().beep();
+      host().msgBox(str(19604), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(19605));
+      return;
+    }
+  } else {
+    if (SelectedTaskItem < 1 || SelectedTaskItem > lstView2.itemCount()) return;
+    path = lstView2.item(SelectedTaskItem).subItem(3);
+  }
+  if (!passChecks(path, false)) return;
+  handOver(path, "", "");
+}
+
+void frmFirst::openNewTask() {
+  const std::string name = trimmed(txtJmeno.text());
+  const std::string directory = trimmed(lblDirDat.caption());
+  if (chkZalozitAdresar.value() == 1) {
+    const std::string folder = common::JoinPath(name, directory);
+    if (!passChecks(common::JoinPath(name, folder) + "." + taskstore::kTaskFileExtension, true)) return;
+    if (common::DirectoryExists(folder)) {
+      const auto answer = host().msgBox(str(63) + platform::text::to_upper(name) + str(64) + "\r\n" + str(65),
+                                        vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28));
+      if (answer == vbf::MsgResult::No) return;
+      (void)taskstore::DeleteTaskFiles(host(), name, folder);
+      std::error_code ec;
+      fs::remove(folder, ec);  // only an empty folder goes; other files keep it
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (common::DirectoryExists(folder)) lblDirDat.setCaption(folder);
+  }
+  const std::string target = trimmed(lblDirDat.caption());
+  if (!passChecks(common::JoinPath(name, target) + "." + taskstore::kTaskFileExtension, true)) return;
+  const int zones = std::clamp(to_int(trimmed(txtZony.text()), 1), 1, 99);
+  store("CreateFolder", std::to_string(chkZalozitAdresar.value()));
+  handOver(name, target, std::to_string(zones));
+}
+
+void frmFirst::deleteCommand() {
+  if (SelectedTaskItem < 1 || SelectedTaskItem > lstView2.itemCount()) return;
+  const vbf::ListItem& item = lstView2.item(SelectedTaskItem);
+  const std::string path = item.subItem(3);
+  const std::string directory = common::SplitPath(path).directory;
+  const std::string stem = taskstore::NameWithoutExtension(item.text);
+  host().beep();
+  if (common::FindFileIgnoringCase(common::JoinPath(stem + "." + taskstore::kLockFileExtension, directory))) {
+    host().msgBox(str(19251) + "\r\n\r\n" + str(19252), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  const auto answer = host().msgBox(str(19246) + "\r\n" + path + "?", vbf::MsgButtons::YesNo, vbf::MsgIcon::Question,
+                                    str(19247));
+  if (answer != vbf::MsgResult::Yes) return;
+  (void)taskstore::DeleteTaskFiles(host(), stem, directory);
+  ShowDirectory(directory_);
+}
+
+void frmFirst::renameCommand() {
+  if (SelectedTaskItem < 1 || SelectedTaskItem > lstView2.itemCount()) return;
+  const vbf::ListItem& item = lstView2.item(SelectedTaskItem);
+  const std::string directory = common::SplitPath(item.subItem(3)).directory;
+  const std::string stem = taskstore::NameWithoutExtension(item.text);
+  if (common::FindFileIgnoringCase(common::JoinPath(stem + "." + taskstore::kLockFileExtension, directory))) {
+    host().beep();
+    host().msgBox(str(19251) + "\r\n\r\n" + str(19253), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  const auto answer = host().inputBox(str(19248), str(19249), stem);
+  if (!answer || trimmed(*answer).empty()) return;
+  const std::string new_name = *answer;
+  const std::string new_stem = common::JoinPath(new_name, directory);
+  if (common::FindFileIgnoringCase(new_stem + "." + taskstore::kTaskFileExtension) ||
+      common::FindFileIgnoringCase(new_stem + "." + taskstore::kLockFileExtension)) {
+    host().beep();
+    host().msgBox(str(19250) + "\r\n\r\n" + str(19254), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  // Errors of the renaming are passed over: the list is rebuilt in any case.
+  (void)RenameTaskFiles(stem, new_name, directory, [](const std::error_code&) { return FileErrorChoice::PassOn; });
+  ShowDirectory(directory_);
+}
+
+}  // namespace shell

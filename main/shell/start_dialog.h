@@ -1,0 +1,81 @@
+// start_dialog.h: frmFirst, the start dialog: a new task (name, zone count, target directory), the
+// tasks of a directory and the recently used tasks, each list with comments and dates and sortable
+// by any column. The commands hand the user's choice over in the hidden fields txtFN, txtDir and txtPZ
+// and hide the window; the caller reads them and unloads it. Deleting and renaming a listed task are
+// done inside the dialog.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "main/taskstore/task_session.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace shell {
+
+// The directory dialogs that the dialog's two directory buttons show (they belong to other windows);
+// each returns the chosen directory, nullopt when cancelled.
+struct StartDialogDirectories {
+  std::function<std::optional<std::string>(const std::string& start)> choose_once;     // frmDirDat2
+  std::function<std::optional<std::string>()> change_data_directory;                    // frmDirDat
+};
+
+class frmFirst : public vbf::Form {
+ public:
+  frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
+           StartDialogDirectories directory_dialogs = {});
+
+  // Rebuilds the list of existing tasks from the directory (Dir1's change).
+  void ShowDirectory(const std::string& directory);
+  // Rebuilds the list of recent tasks.
+  void FillRecentTasks();
+  void LoadStartDialogTexts();
+  [[nodiscard]] const std::string& shownDirectory() const { return directory_; }
+
+  vbf::TabControl SSTab1;
+  vbf::Label Label1, Label2, Label3, Label4, Label6, lblDirDat;
+  vbf::TextBox txtJmeno, txtZony;
+  vbf::CheckBox chkZalozitAdresar;
+  vbf::CommandButton cmdChange, cmdDirDat, cmdKalorin, cmdZorodor;
+  vbf::ListView lstView2;
+  vbf::CommandButton cmdDelete, cmdRename;
+  vbf::ListView lstView;
+  vbf::CheckBox chkShow, chkPristeNe;
+  vbf::CommandButton cmdOpen, cmdZrusit;
+  vbf::TextBox txtFN, txtDir, txtPZ;
+
+ private:
+  void wire();
+  void onLoad();
+  void addTaskItem(vbf::ListView& list, const std::string& path, bool with_folder);
+  void clearSelection();
+  void storeDialogSettings();
+  bool passChecks(const std::string& task_path, bool new_task);
+  void handOver(const std::string& fn, const std::string& dir, const std::string& pz);
+  void openCommand();
+  void openNewTask();
+  void deleteCommand();
+  void renameCommand();
+  int validatedZoneCount();
+  vbf::Host& host() const;
+  std::string setting(const char* key, const std::string& deflt) const;
+  void store(const char* key, const std::string& value);
+
+  const taskstore::TaskStoreContext& ctx_;
+  char decimal_separator_;
+  StartDialogDirectories directory_dialogs_;
+  std::string directory_;
+  int SelectedRecentItem = -1;
+  int SelectedTaskItem = 0;
+};
+
+// The date column: "yy.mm.dd  (d.month.yyyy)" of the file's last change; empty when unknown.
+std::string TaskDateText(const std::string& path);
+
+}  // namespace shell

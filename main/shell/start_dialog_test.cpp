@@ -1,0 +1,279 @@
+#include "main/shell/start_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/shell/start_dialog_open.h"
+#include "main/taskstore/fake_task_windows_test_support.h"
+#include "main/taskstore/frm_delete_opn.h"
+#include "main/taskstore/recent_files.h"
+#include "main/taskstore/task_file.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+using vbf::MsgResult;
+namespace ui = vbf::ui;
+
+void touch(const fs::path& p, const std::string& content = "x") { std::ofstream(p, std::ios::binary) << content; }
+
+class StartDialogTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(data);
+    directories.DataDirectory = data.string();
+  }
+  std::string make_task(const std::string& name, const std::string& comment) {
+    taskstore::TaskFileContents c;
+    c.comment = comment;
+    c.zone_count = 2;
+    const std::string path = (data / (name + ".kux")).string();
+    EXPECT_TRUE(taskstore::WriteTaskFile(host, path, c));
+    return path;
+  }
+  void recent(int n, const std::string& path) {
+    ASSERT_TRUE(settings.save(taskstore::kApplicationKey, "Recent Files", "RecentFiles" + std::to_string(n), path));
+  }
+  std::string setting(const char* key) const { return settings.get(taskstore::kApplicationKey, "Settings", key, "-"); }
+  // Runs the dialog modally with the handler and returns it (still loaded unless it unloaded itself).
+  void run(std::function<void(frmFirst&)> handler) {
+    host.onModal("frmFirst", [handler](vbf::Form& f) { handler(dynamic_cast<frmFirst&>(f)); });
+    dialog.show(true);
+  }
+
+  testsupport::TempDir dir;
+  fs::path data = dir.path() / "data";
+  platform::settings::SettingsStore settings{dir.path() / "cfg"};
+  taskstore::testing::FakeTaskWindows windows;
+  taskstore::TaskWindowSlots slots;
+  taskstore::TaskSession session;
+  taskstore::TaskDirectories directories;
+  taskstore::TaskStoreContext ctx{rt, settings, windows, slots, session, directories};
+  frmFirst dialog{rt, ctx, ','};
+};
+
+TEST_F(StartDialogTest, ListsTasksOfTheDirectoryAndTheRecentOnes) {
+  const std::string alfa = make_task("Alfa", "Rodinný dům");
+  touch(data / "Stara.kux", "KalorinCentralDataFile\r\n2020.0\r\nstará\r\n1\r\n0\r\nINPUT\r\n\r\n");
+  touch(data / "Jine.txt");
+  recent(1, alfa);
+  recent(2, (data / "Chybi.kux").string());
+  run([&](frmFirst& d) {
+    EXPECT_EQ(d.caption(), "Nová úloha");
+    EXPECT_EQ(d.SSTab1.tabCaption(1), "Existující úlohy");
+    ASSERT_EQ(d.lstView2.itemCount(), 2);
+    EXPECT_EQ(d.lstView2.item(1).text, "Alfa.kux");
+    EXPECT_EQ(d.lstView2.item(1).subItem(1), "Rodinný dům");
+    EXPECT_EQ(d.lstView2.item(1).subItem(3), alfa);
+    EXPECT_FALSE(d.lstView2.item(1).subItem(2).empty());
+    EXPECT_EQ(d.lstView2.item(2).text, "Stara.kux");
+    EXPECT_EQ(d.lstView2.item(2).subItem(1), "");  // an older version: listed without its comment
+    EXPECT_FALSE(d.cmdOpen.enabled());
+    EXPECT_FALSE(d.cmdDelete.enabled());
+
+    ASSERT_EQ(d.lstView.itemCount(), 1);
+    EXPECT_EQ(d.lstView.item(1).subItem(1), data.string());
+    ui::chooseTab(d.SSTab1, 2);
+    EXPECT_TRUE(d.chkShow.visible());
+    ui::click(d.chkShow);
+    ASSERT_EQ(d.lstView.itemCount(), 2);
+    vbf::ListItem& missing = d.lstView.item(1).text == "Chybi.kux" ? d.lstView.item(1) : d.lstView.item(2);
+    EXPECT_TRUE(missing.ghosted);
+    EXPECT_EQ(missing.subItem(2), "Úloha neexistuje.");
+    ui::clickItem(d.lstView, missing);
+    EXPECT_FALSE(d.cmdOpen.enabled());
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_EQ(dialog.txtFN.text(), "");
+}
+
+TEST_F(StartDialogTest, ColumnClicksFlipTheOrderAndStornoStoresIt) {
+  make_task("A", "");
+  make_task("B", "");
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    EXPECT_EQ(d.lstView2.item(1).text, "A.kux");
+    ui::clickColumn(d.lstView2, d.lstView2.column(3));  // "Změněno": descending now
+    EXPECT_EQ(d.lstView2.sortKey, 2);
+    EXPECT_EQ(d.lstView2.sortOrder, 1);
+    ui::clickColumn(d.lstView2, d.lstView2.column(1));
+    EXPECT_EQ(d.lstView2.sortOrder, 0);
+    ui::clickColumn(d.lstView2, d.lstView2.column(1));
+    EXPECT_EQ(d.lstView2.item(1).text, "B.kux");
+    ui::click(d.chkPristeNe);
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_EQ(setting("FirstDialog_lstView2_SortKey"), "0");
+  EXPECT_EQ(setting("FirstDialog_lstView2_SortOrder"), "1");
+  EXPECT_EQ(setting("FirstDialog"), "1");
+}
+
+TEST_F(StartDialogTest, OpenOfAListedTaskChecksWindowAndLock) {
+  const std::string path = make_task("Dum", "");
+  windows.ShowTaskWindow({1, path, "", "", "", "", "", ""});
+  host.expectMsgBox(vbf::Text("Úloha je již otevřená, nelze ji otevřít podruhé."), vbf::Title("Nepřípustné jméno"),
+                    MsgResult::OK);
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    ui::clickItem(d.lstView2, d.lstView2.item(1));
+    ui::click(d.cmdOpen);
+    EXPECT_TRUE(d.shown());  // refused: the dialog stays
+    windows.windows.clear();
+    touch(data / "Dum.opn");
+    host.onModal("frmDeleteOPN", [](vbf::Form& f) {
+      auto& lock = dynamic_cast<taskstore::frmDeleteOPN&>(f);
+      ui::choose(lock.cmbVolba, 1);
+      ui::click(lock.cmdOK);
+    });
+    ui::dblClick(d.lstView2);
+  });
+  EXPECT_EQ(dialog.txtFN.text(), path);
+  EXPECT_EQ(dialog.txtDir.text(), "");
+  EXPECT_EQ(dialog.txtPZ.text(), "");
+  EXPECT_FALSE(fs::exists(data / "Dum.opn"));
+}
+
+TEST_F(StartDialogTest, NewTaskInItsOwnFolderIsHandedOver) {
+  run([&](frmFirst& d) {
+    EXPECT_EQ(d.chkZalozitAdresar.value(), 1);
+    ui::type(d.txtJmeno, "B.y/t");  // "." and "/" refused
+    EXPECT_EQ(d.txtJmeno.text(), "Byt");
+    ui::click(d.txtZony);
+    ui::type(d.txtZony, "3x");
+    ui::click(d.cmdOpen);
+  });
+  EXPECT_EQ(host.beeps(), 3);
+  EXPECT_EQ(dialog.txtFN.text(), "Byt");
+  EXPECT_EQ(dialog.txtDir.text(), (data / "Byt").string());
+  EXPECT_EQ(dialog.txtPZ.text(), "3");
+  EXPECT_TRUE(fs::is_directory(data / "Byt"));
+  EXPECT_EQ(setting("CreateFolder"), "1");
+}
+
+TEST_F(StartDialogTest, ZoneCountIsKeptBetween1And99) {
+  run([&](frmFirst& d) {
+    const auto leave_with = [&](const char* text) {
+      ui::click(d.txtZony);
+      d.txtZony.setText(text);
+      ui::click(d.txtJmeno);
+      return d.txtZony.text();
+    };
+    EXPECT_EQ(leave_with("0"), "1");
+    EXPECT_EQ(leave_with(""), "1");
+    host.expectMsgBox(vbf::Text("Chcete skutečně rozdělit hodnocenou budovu na tak vysoký počet zón?"),
+                      vbf::Title("Možná chyba"), MsgResult::No);
+    EXPECT_EQ(leave_with("11"), "1");
+    host.expectMsgBox(vbf::Title("Možná chyba"), MsgResult::Yes);
+    EXPECT_EQ(leave_with("150"), "99");
+    ui::click(d.cmdZrusit);
+  });
+}
+
+TEST_F(StartDialogTest, RecentEntryWithoutTheTaskExtensionIsRefused) {
+  const std::string other = (data / "Dum.KUX").string();
+  touch(other);
+  recent(1, other);
+  host.expectMsgBox(vbf::Text("Vybranou úlohu nelze otevřít - nejde o úlohu z Kalorin 2023 a novější."),
+                    vbf::Title("Úloha ze starší verze programu"), MsgResult::OK);
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 2);
+    ui::clickItem(d.lstView, d.lstView.item(1));
+    ui::click(d.cmdOpen);
+    ui::click(d.cmdZrusit);
+  });
+}
+
+TEST_F(StartDialogTest, DeleteAndRenameRefuseALockedTaskAndWorkOtherwise) {
+  make_task("Dum", "");
+  touch(data / "Dum.opn");
+  make_task("Byt", "");
+  touch(data / "Byt_reference.out");
+  run([&](frmFirst& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    ui::clickItem(d.lstView2, d.lstView2.item(2));  // Dum, locked
+    host.expectMsgBox(vbf::Contains("nelze ho provést"), vbf::Title("Upozornění"), MsgResult::OK);
+    ui::click(d.cmdDelete);
+    EXPECT_TRUE(fs::exists(data / "Dum.kux"));
+
+    ui::clickItem(d.lstView2, d.lstView2.item(1));  // Byt
+    host.expectInputBox("Zadejte prosím nové jméno vybrané úlohy:", "Dum");
+    host.expectMsgBox(vbf::Contains("Použít pro původní úlohu zvolené jméno není možné."), MsgResult::OK);
+    ui::click(d.cmdRename);
+    host.expectInputBox("Zadejte prosím nové jméno", "Chata");
+    ui::click(d.cmdRename);
+    EXPECT_TRUE(fs::exists(data / "Chata.kux"));
+    EXPECT_TRUE(fs::exists(data / "Chata_reference.out"));
+    EXPECT_FALSE(d.cmdOpen.enabled());
+
+    ui::clickItem(d.lstView2, d.lstView2.item(1));  // Chata
+    host.expectMsgBox(vbf::Title("Kompletní odstranění úlohy"),
+                      vbf::Text("Chcete skutečně zcela odstranit z disku všechny soubory tvořící úlohu\r\n" +
+                                (data / "Chata.kux").string() + "?"),
+                      MsgResult::Yes);
+    ui::click(d.cmdDelete);
+    EXPECT_FALSE(fs::exists(data / "Chata.kux"));
+    EXPECT_EQ(d.lstView2.itemCount(), 1);
+    ui::click(d.cmdZrusit);
+  });
+}
+
+TEST(StartDialogChoice, CodesAreComparedExactly) {
+  using K = StartDialogChoice::Kind;
+  EXPECT_EQ(ReadStartDialogChoice("", "", " Zorodor ", ',').kind, K::ImportZorodor);
+  EXPECT_EQ(ReadStartDialogChoice("", "", "Kalorin", ',').kind, K::ImportPrevious);
+  EXPECT_EQ(ReadStartDialogChoice("", "", "zorodor", ',').kind, K::Nothing);
+  const auto created = ReadStartDialogChoice(" Byt ", "/d/Byt", "3", ',');
+  EXPECT_EQ(created.kind, K::NewTask);
+  EXPECT_EQ(created.name_or_path, "Byt");
+  EXPECT_EQ(created.zone_count, 3);
+  EXPECT_EQ(ReadStartDialogChoice("/d/Dum.kux", "", "", ',').kind, K::OpenTask);
+}
+
+class OpenFromStartDialogTest : public StartDialogTest {};
+
+TEST_F(OpenFromStartDialogTest, CreatesOrOpensTheChosenTask) {
+  host.onModal("frmFirst", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmFirst&>(f);
+    ui::click(d.chkZalozitAdresar);  // no own folder
+    ui::type(d.txtJmeno, "Byt");
+    ui::click(d.txtZony);
+    ui::type(d.txtZony, "3");
+    ui::click(d.cmdOpen);
+  });
+  OpenTaskFromStartDialog(ctx, {}, {}, ',', "kux");
+  const std::string byt = (data / "Byt.kux").string();
+  ASSERT_TRUE(fs::exists(byt));
+  EXPECT_EQ(windows.windows.at(1).fields.zone_count, "3");
+  EXPECT_EQ(taskstore::RecentTaskPaths(settings).at(0), byt);
+  EXPECT_TRUE(fs::exists(data / "Byt.opn"));
+
+  const std::string dum = make_task("Dum", "k");
+  host.onModal("frmFirst", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmFirst&>(f);
+    ui::chooseTab(d.SSTab1, 1);
+    ui::clickItem(d.lstView2, d.lstView2.item(2));
+    ui::click(d.cmdOpen);
+  });
+  OpenTaskFromStartDialog(ctx, {}, {}, ',', "kux");
+  EXPECT_EQ(windows.windows.at(2).fields.caption, dum);
+  EXPECT_EQ(taskstore::RecentTaskPaths(settings).at(0), dum);
+
+  host.onModal("frmFirst", [](vbf::Form& f) { ui::closeBox(f); });
+  OpenTaskFromStartDialog(ctx, {}, {}, ',', "kux");
+  EXPECT_EQ(windows.windows.size(), 2u);
+
+  int imports = 0;
+  taskstore::NewTaskServices services;
+  services.import_previous_version_task = [&] { ++imports; };
+  host.onModal("frmFirst", [](vbf::Form& f) { ui::click(dynamic_cast<frmFirst&>(f).cmdKalorin); });
+  OpenTaskFromStartDialog(ctx, services, {}, ',', "kux");
+  EXPECT_EQ(imports, 1);
+}
+
+}  // namespace
+}  // namespace shell
