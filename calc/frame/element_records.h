@@ -2,7 +2,14 @@
 // with their layers, node chains and heat transfer matrix, and the element arrays of the unheated space
 // being solved. The field names are the calculation's own (Czech words and abbreviations); units are
 // those of the calculation: U in W/(m2K), R in m2K/W, areas in m2, angles in degrees, temperatures in
-// degC. Arrays that the system numbers from 1 keep element i at index i - 1.
+// degC. Arrays that the system numbers from 1 (the element lists NK and PK, the layers Vrstva, the months
+// of Te_virt) keep element i at index i - 1. The node arrays h_pl and K_pl are numbered from 0 by the
+// system itself and are stored as numbered: node 0 is the external surface, node nVyp the internal one.
+//
+// The run-wide rounding lives here too: once the zones are loaded the calculation rounds upward (towards
+// +infinity) for the rest of the run, both where a real becomes an integer and where an intermediate
+// result is stored as a Single. The processor's rounding mode is never changed; instead every such
+// rounding goes through RoundToInteger and StoreSingle with the run's RoundingMode.
 #pragma once
 
 #include <array>
@@ -12,8 +19,20 @@
 
 #include "calc/frame/complex_number.h"
 #include "calc/frame/layer.h"
+#include "calc/frame/monthly_values.h"
 
 namespace calc {
+
+// How the run rounds: to the nearest (halves to even) until the zones are loaded, upward afterwards.
+enum class RoundingMode { Nearest, Upward };
+
+// x rounded to an integer: Nearest 2.5 -> 2, 3.5 -> 4, -2.5 -> -2; Upward 2.1 -> 3, -2.9 -> -2, 2.0 -> 2.
+// A NaN gives 0 and values beyond the int32 range are clamped to it (the run never feeds such values
+// on purpose; an unusable record field must not crash it).
+[[nodiscard]] int32_t RoundToInteger(double x, RoundingMode mode);
+
+// x stored as a Single: Nearest the nearest Single; Upward the smallest Single not below x.
+[[nodiscard]] float StoreSingle(double x, RoundingMode mode);
 
 // Largest numbers of elements of one zone or unheated space.
 inline constexpr int kMaxOpaqueElements = 200;
@@ -21,10 +40,14 @@ inline constexpr int kMaxTransparentElements = 300;
 // Longest node chain of a layered element: 15 layers give up to 30 conductances and 31 capacities.
 inline constexpr int kMaxLayers = 15;
 
-// Vrstva and N: layers 1..N, layer 1 at the internal surface. TypZadani 1: the n-node model of the
-// layers; any other value: the five-node model (nVyp = 4) from U, Km and Trida (1 "I", 2 "E", 3 "IE",
-// 4 "D", 5 "M"). h_pl: conductances between neighbouring nodes, node 1 external; K_pl: areal heat
-// capacities of the nodes. Z11..Z22: the heat transfer matrix of the layers.
+// Vrstva and N: layers 1..N (at [0..N-1]), layer 1 at the internal surface; for ground contact the last
+// two are the ground layer and the virtual layer. TypZadani 1: the n-node model of the layers; 0 and 2:
+// the five-node model (nVyp = 4) from U, Km and Trida (1 "I", 2 "E", 3 "IE", 4 "D", 5 "M"). h_pl[k]
+// [W/(m2 K)] joins node k and node k + 1 (k = 0..nVyp-1); K_pl[k] [J/(m2 K)] is the capacity of node k
+// (k = 0..nVyp); node 0 is the external surface. Typ: 0 another zone, 1 ground, 2 external air, 3 air
+// behind a ventilated outer shell, 4 a space of given temperature, 6 an unheated space or neighbour.
+// Segment[k] (k = 0..7) is 1 when the obstruction stands in sector k. Z11..Z22: the heat transfer matrix
+// of the layers (nothing fills them).
 // One opaque element (61 fields).
 struct OpaqueConstruction {
   std::string Nazev;
@@ -71,7 +94,7 @@ struct OpaqueConstruction {
   int32_t Build{};
   float Db{};
   float Lb{};
-  std::array<float, 2> Segment{};
+  std::array<uint8_t, 8> Segment{};
   ComplexNumber Z11;
   ComplexNumber Z12;
   ComplexNumber Z21;
@@ -85,7 +108,7 @@ struct OpaqueConstruction {
   float Fsun{};
   float Fi_sol{};
   float Fi_sky{};
-  Monthly12 Te_virt{};
+  Monthly12 Te_virt{};  // month m at [m - 1]
   int32_t cZony1{};
   int32_t cZony2{};
 };
@@ -150,7 +173,7 @@ struct TransparentConstruction {
   int32_t Build{};
   float Db{};
   float Lb{};
-  std::array<float, 2> Segment{};
+  std::array<uint8_t, 8> Segment{};
   float h_pl{};
   std::array<float, 2> K_pl{};
   float Fsun{};

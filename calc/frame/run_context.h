@@ -4,6 +4,8 @@
 // lives at namespace scope, so tests build a fresh context and several runs can share a process.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,31 @@
 
 namespace calc {
 
+// Rounding of the run. Loading the zones switches the rest of a run to upward rounding: every rounding of
+// a real to an integer gives the next integer up for a value that is not whole (2.1 gives 3, -2.9 gives
+// -2), and a value stored as a Single is rounded up in its last place. The processor's rounding mode is
+// never changed (it is per thread and would leak into every library); instead the stages route the
+// roundings and the Single stores whose results depend on it through these two helpers, which read
+// the run-wide flag. Before the switch, integers round to nearest (halves to even) and Singles to
+// nearest, the processor's default.
+struct FloatRounding {
+  bool Upward = false;
+
+  // A real rounded to an integer value under the run's mode.
+  [[nodiscard]] double ToInteger(double value) const { return Upward ? std::ceil(value) : std::nearbyint(value); }
+
+  // A real stored as a Single under the run's mode.
+  [[nodiscard]] float ToSingle(double value) const {
+    float stored = static_cast<float>(value);
+    if (Upward && std::isfinite(value) && static_cast<double>(stored) < value)
+      stored = std::nextafter(stored, std::numeric_limits<float>::infinity());
+    return stored;
+  }
+
+  // acc := acc + value, the addition exact in double and the result stored as a Single.
+  void Add(float& acc, double value) const { acc = ToSingle(static_cast<double>(acc) + value); }
+};
+
 struct RunContext {
   RunContext(CommandLine line, UiThread& ui, ProgressView& view)
       : options(std::move(line)), report(ui, view, timing, options.TaskPrefix) {}
@@ -32,8 +59,15 @@ struct RunContext {
   Reporter report;
   TaskData task;
   std::string ProtocolFileName;  // the RTF protocol being written
+  // Upward once the zones are loaded, for the rest of the run (RoundToInteger, StoreSingle).
+  RoundingMode Rounding = RoundingMode::Nearest;
+
+  FloatRounding rounding;  // switched to upward by LoadZones for the rest of the run
 
   ZoneArray Zones;
+  ZoneModelState zoneModel;
+  SupplyTaskValues supply;
+  ZoneInterfaceMatrix zoneInterfaces;  // ZoneInterfaceMatrix
   CarrierData carriers;
   BuildingResults buildings;
   UnheatedSpaceElements unheated;
