@@ -5,11 +5,6 @@
 // degC. Arrays that the system numbers from 1 (the element lists NK and PK, the layers Vrstva, the months
 // of Te_virt) keep element i at index i - 1. The node arrays h_pl and K_pl are numbered from 0 by the
 // system itself and are stored as numbered: node 0 is the external surface, node nVyp the internal one.
-//
-// The run-wide rounding lives here too: once the zones are loaded the calculation rounds upward (towards
-// +infinity) for the rest of the run, both where a real becomes an integer and where an intermediate
-// result is stored as a Single. The processor's rounding mode is never changed; instead every such
-// rounding goes through RoundToInteger and StoreSingle with the run's RoundingMode.
 #pragma once
 
 #include <array>
@@ -22,17 +17,6 @@
 #include "calc/frame/monthly_values.h"
 
 namespace calc {
-
-// How the run rounds: to the nearest (halves to even) until the zones are loaded, upward afterwards.
-enum class RoundingMode { Nearest, Upward };
-
-// x rounded to an integer: Nearest 2.5 -> 2, 3.5 -> 4, -2.5 -> -2; Upward 2.1 -> 3, -2.9 -> -2, 2.0 -> 2.
-// A NaN gives 0 and values beyond the int32 range are clamped to it (the run never feeds such values
-// on purpose; an unusable record field must not crash it).
-[[nodiscard]] int32_t RoundToInteger(double x, RoundingMode mode);
-
-// x stored as a Single: Nearest the nearest Single; Upward the smallest Single not below x.
-[[nodiscard]] float StoreSingle(double x, RoundingMode mode);
 
 // Largest numbers of elements of one zone or unheated space.
 inline constexpr int kMaxOpaqueElements = 200;

@@ -59,8 +59,6 @@ struct RunContext {
   Reporter report;
   TaskData task;
   std::string ProtocolFileName;  // the RTF protocol being written
-  // Upward once the zones are loaded, for the rest of the run (RoundToInteger, StoreSingle).
-  RoundingMode Rounding = RoundingMode::Nearest;
 
   FloatRounding rounding;  // switched to upward by LoadZones for the rest of the run
 
