@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,19 @@ struct Building {
 // the three variants.
 struct BuildingResults {
   std::vector<UnheatedZone> UnheatedZones = std::vector<UnheatedZone>(99);
-  Building EvaluatedBuilding;
-  Building ReferenceBuilding;
-  Building ReferenceBuildingABC;
+  Building EvaluatedBuilding;     // calculation variant 1
+  Building ReferenceBuilding;     // variant 2
+  Building ReferenceBuildingABC;  // variant 3, the reference building for NZEB 2022
+
+  // The record of calculation variant 1, 2 or 3; any other number is a fault of the caller.
+  [[nodiscard]] Building& OfVariant(int variant) {
+    switch (variant) {
+      case 1: return EvaluatedBuilding;
+      case 2: return ReferenceBuilding;
+      case 3: return ReferenceBuildingABC;
+      default: throw std::out_of_range("calculation variant outside 1..3");
+    }
+  }
 };
 
 }  // namespace calc

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -397,15 +399,94 @@ struct Zone {
 
 };
 
-// The zones of a run; zone n (1..99, the number in the zone's file names) is At(n).
+// The zones of a run; zone n (1..99, the number in the zone's file names) is At(n). A zone record takes
+// about 0.3 MB (most of it the element lists and the two node vectors), so a zone is allocated when it
+// is first touched: a run of three zones holds three records, not ninety-nine.
 class ZoneArray {
  public:
   ZoneArray() : zones_(kMaxZones) {}
-  [[nodiscard]] Zone& At(int zone) { return zones_.at(static_cast<std::size_t>(zone - 1)); }
-  [[nodiscard]] const Zone& At(int zone) const { return zones_.at(static_cast<std::size_t>(zone - 1)); }
+  [[nodiscard]] Zone& At(int zone) {
+    auto& slot = zones_.at(Slot(zone));
+    if (!slot) slot = std::make_unique<Zone>();
+    return *slot;
+  }
+  // Reading a zone that no stage has touched is a fault of the caller: LoadZones touches every zone
+  // 1..ZoneCount, and no stage reads above ZoneCount.
+  [[nodiscard]] const Zone& At(int zone) const {
+    const auto& slot = zones_.at(Slot(zone));
+    if (!slot) throw std::logic_error("zone read before it was loaded");
+    return *slot;
+  }
+  // Number of zone records allocated so far.
+  [[nodiscard]] int AllocatedCount() const {
+    int count = 0;
+    for (const auto& slot : zones_) count += slot ? 1 : 0;
+    return count;
+  }
 
  private:
-  std::vector<Zone> zones_;
+  static std::size_t Slot(int zone) {
+    if (zone < 1 || zone > kMaxZones) throw std::out_of_range("zone number outside 1..99");
+    return static_cast<std::size_t>(zone - 1);
+  }
+  std::vector<std::unique_ptr<Zone>> zones_;
+};
+
+// Heat transfer between an ordered pair of zones (a, b): air flowing into a from b, transmission through
+// their common constructions, thermal bridges and the ground (W/K), and the area between them (m2).
+struct ZoneInterfaceCell {
+  float Hv{};        // air flowing into zone a from zone b
+  float Ht{};        // transmission, evaluated building (constructions, bridges, ground)
+  float Ht_ref{};    // transmission with reference U, without the ground (both reference variants)
+  float HtTJ{};      // the thermal-bridge part of Ht
+  float HtNK_ref{};  // the construction part of Ht_ref
+  float SumaA{};     // area of the constructions between the zones
+};
+
+// ZoneInterfaceMatrix: cell (a, b) for zones a, b = 1..size. Sized for the task's zones when it is
+// filled; a matrix never filled (fewer than two included zones) is empty and every cell reads as zero.
+class ZoneInterfaceMatrix {
+ public:
+  void Reset(int zone_count) {
+    size_ = zone_count;
+    cells_.assign(static_cast<std::size_t>(zone_count) * static_cast<std::size_t>(zone_count), ZoneInterfaceCell{});
+  }
+  [[nodiscard]] int Size() const { return size_; }
+  [[nodiscard]] ZoneInterfaceCell& At(int a, int b) { return cells_.at(Index(a, b)); }
+  [[nodiscard]] ZoneInterfaceCell Cell(int a, int b) const {
+    if (a < 1 || b < 1 || a > size_ || b > size_) return {};
+    return cells_[Index(a, b)];
+  }
+
+ private:
+  [[nodiscard]] std::size_t Index(int a, int b) const {
+    if (a < 1 || b < 1 || a > size_ || b > size_) throw std::out_of_range("zone pair outside the matrix");
+    return static_cast<std::size_t>(a - 1) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(b - 1);
+  }
+  int size_ = 0;
+  std::vector<ZoneInterfaceCell> cells_;
+};
+
+// Task-wide values of the zone model, set while the task and zone records are read and the envelope
+// is measured, and read by every later stage.
+struct ZoneModelState {
+  int IncludedZoneCount = 0;     // zones with Zahrnout
+  bool SystemsIncomplete = false;  // an included zone lacks a named source or device its inputs ask for
+  float BuildingFacadeArea = 0;  // vertical external walls and openings of the included zones [m2]
+  float BuildingWindowArea = 0;  // vertical external windows, doors and glazing of curtain walls [m2]
+};
+
+// Task-wide values that loading the zones sets for the delivered-energy stage.
+struct SupplyTaskValues {
+  bool OwnProductionSharedFlag = false;
+  std::array<std::string, 5> PvUseOrder{};
+  std::array<std::string, 5> ChpUseOrder{};
+  Monthly12 SurplusMonthlyShares{};  // [%], January at 0
+  uint8_t SharedCollectorUse = 1;
+  bool CollectorSurplusShared = false;
+  uint8_t WasteHeatUseOut = 0;
+  std::array<float, 11> BuildingEnergyTotals{};
+  float MeanBatteryDischargeLoss = 0;  // [%]
 };
 
 }  // namespace calc
