@@ -37,7 +37,9 @@ Control::Control(const Control& model)
 }
 
 Control::~Control() {
-    if (form_) form_->unregisterControl(this);
+    if (!form_) return;  // a form: Form's destructor told the observer
+    form_->unregisterControl(this);
+    if (RuntimeObserver* o = form_->runtime().observer()) o->controlDestroyed(*this);
 }
 
 Form& Control::form() const {

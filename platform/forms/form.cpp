@@ -22,6 +22,7 @@ Form::~Form() {
         if (mdiParent_) mdiParent_->childUnloaded(*this);
         runtime_.formUnloaded(*this);
     }
+    if (RuntimeObserver* o = runtime_.observer()) o->formDestroyed(*this);
 }
 
 void Form::setCaption(std::string_view caption) {

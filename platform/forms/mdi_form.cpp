@@ -27,6 +27,7 @@ void MdiForm::deliverActivation(Form& child) {
     if (!child.firstActivationPending_) {
         child.activationDelivered_ = true;
         child.Activate();
+        if (activeChild_ == &child && child.shown()) runtime().deliverQueuedKeys(child);
         return;
     }
     child.firstActivationPending_ = false;
@@ -38,6 +39,7 @@ void MdiForm::deliverActivation(Form& child) {
         if (activeChild_ != c || !c->loaded()) return;  // another child became active meanwhile
         c->activationDelivered_ = true;
         c->Activate();
+        if (activeChild_ == c && c->shown()) runtime().deliverQueuedKeys(*c);
     });
 }
 

@@ -4,10 +4,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/draw/raster.h"
 #include "platform/forms/form.h"
+#include "platform/forms/ui.h"
 #include "platform/host/host.h"
 
 namespace vbf {
+
+Runtime::Runtime(Host& host) : host_(host), software_(std::make_unique<platform::draw::SoftwareRasterizer>()) {}
+
+Runtime::~Runtime() = default;
+
+const platform::draw::Rasterizer& Runtime::rasterizer() const { return rasterizer_ ? *rasterizer_ : *software_; }
 
 bool Runtime::isLoaded(const Form& form) const {
     return std::find(forms_.begin(), forms_.end(), &form) != forms_.end();
@@ -23,7 +31,17 @@ void Runtime::activate(Form* form) {
     Form* old = active_;
     active_ = form;
     if (old && old->loaded()) old->Deactivate();
-    if (form && active_ == form && form->loaded()) form->Activate();
+    if (form && active_ == form && form->loaded()) {
+        form->Activate();
+        if (active_ == form && form->shown()) deliverQueuedKeys(*form);
+    }
+}
+
+void Runtime::deliverQueuedKeys(Form& form) {
+    if (queuedKeys_.empty()) return;
+    const std::string keys = std::move(queuedKeys_);
+    queuedKeys_.clear();
+    ui::sendKeys(form, keys);
 }
 
 void Runtime::formLoaded(Form& form) {

@@ -3,8 +3,15 @@
 // Runtime and hands it to every form it creates; nothing of it lives at namespace scope.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform::draw {
+class Rasterizer;
+}
 
 namespace vbf {
 
@@ -18,11 +25,17 @@ public:
     virtual ~RuntimeObserver() = default;
     virtual void propertyChanged(Control& control, std::string_view property) = 0;
     virtual void repaint(Control& control) = 0;
+    // A form or control object is being destroyed (whether or not it was unloaded first); only
+    // its address may be used, to drop what was kept for it. controlDestroyed comes from the
+    // control base's destructor, when the derived parts are already gone.
+    virtual void formDestroyed(Form& /*form*/) {}
+    virtual void controlDestroyed(Control& /*control*/) {}
 };
 
 class Runtime {
 public:
-    explicit Runtime(Host& host) : host_(host) {}
+    explicit Runtime(Host& host);
+    ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -40,6 +53,18 @@ public:
     void setObserver(RuntimeObserver* observer) { observer_ = observer; }
     [[nodiscard]] RuntimeObserver* observer() const { return observer_; }
 
+    // What turns drawings (charts copied to the clipboard) into pixels: the desktop's rasteriser
+    // when the renderer set one, else the software rasteriser (no glyphs).
+    [[nodiscard]] const platform::draw::Rasterizer& rasterizer() const;
+    void setRasterizer(const platform::draw::Rasterizer* rasterizer) { rasterizer_ = rasterizer; }
+
+    // SendKeys with wait = false: keys for the next window that becomes active (its Activate has
+    // run), sent to its active control then. Headless and on the desktop alike.
+    void queueKeysForNextWindow(std::string keys) { queuedKeys_ = std::move(keys); }
+    [[nodiscard]] const std::string& queuedKeys() const { return queuedKeys_; }
+    // Sends the queued keys to the form's active control (after its Activate), once.
+    void deliverQueuedKeys(Form& form);
+
     // The system's End: ends the process through the host.
     [[noreturn]] void end(int code = 0);
 
@@ -56,6 +81,9 @@ private:
     Form* active_ = nullptr;
     int mousePointer_ = 0;
     RuntimeObserver* observer_ = nullptr;
+    std::unique_ptr<const platform::draw::Rasterizer> software_;
+    const platform::draw::Rasterizer* rasterizer_ = nullptr;
+    std::string queuedKeys_;
 };
 
 }  // namespace vbf
