@@ -1,2 +1,77 @@
-// main.cpp: the entry point of the main program Kalorin2023 (filled in with the start-up).
-int main() { return 0; }
+// main.cpp: the entry point of the main program Kalorin2023. It builds the program-wide state and the
+// main window and runs the start-up. The desktop form renderer takes over when it is part of the build
+// and a display is there; otherwise the start-up runs headless and the program says that it needs a
+// display.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "common/program_folder.h"
+#include "main/shell/main_window.h"
+#include "main/shell/startup.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/scripted_host.h"
+
+#ifdef KALORIN_HAVE_QT
+#include <memory>
+
+#include "platform/qt/application.h"
+#endif
+
+namespace {
+
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return (x11 && *x11) || (wayland && *wayland) || (platform && *platform);
+}
+
+// Headless, nobody can answer: every question is told on stderr and takes its default answer.
+int RunHeadless() {
+  vbf::ScriptedHost host([](const std::string& what) { std::fprintf(stderr, "Kalorin2023: %s\n", what.c_str()); });
+  vbf::Runtime runtime(host);
+  shell::ShellState state(platform::settings::SettingsStore::for_user(), common::program_folder().string());
+  shell::MDIKalorin main_window(runtime, state);
+  try {
+    shell::StartProgram(runtime, state, main_window);
+    host.idle();
+  } catch (const vbf::ProgramEnded& ended) {
+    return ended.code;
+  }
+  std::fprintf(stderr, "Kalorin2023: the program needs a display (DISPLAY or WAYLAND_DISPLAY) to show its windows.\n");
+  return 1;
+}
+
+#ifdef KALORIN_HAVE_QT
+int RunOnDesktop(int argc, char** argv) {
+  shell::ShellState state(platform::settings::SettingsStore::for_user(), common::program_folder().string());
+  std::unique_ptr<shell::MDIKalorin> main_window;
+  const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
+    main_window = std::make_unique<shell::MDIKalorin>(runtime, state);
+    shell::StartProgram(runtime, state, *main_window);
+  });
+  // The runtime the window belonged to is gone with the event loop; the process ends now.
+  (void)main_window.release();
+  return code;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+#ifdef KALORIN_HAVE_QT
+    if (DisplayAvailable()) return RunOnDesktop(argc, argv);
+#else
+    (void)argc;
+    (void)argv;
+    (void)DisplayAvailable;
+#endif
+    return RunHeadless();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Kalorin2023: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,173 @@
+#include "main/shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "common/program_folder.h"
+#include "main/shell/help_pages.h"
+#include "main/shell/shell_test_fixture.h"
+#include "platform/forms/ui.h"
+
+namespace shell {
+namespace {
+
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Title;
+namespace ui = vbf::ui;
+
+using MainWindowTest = ShellTest;
+
+TEST_F(MainWindowTest, FirstStartOpensAtASixthOfTheScreenWithTextsFromTheStringTable) {
+  MDIKalorin& w = mainWindow();
+  w.show();
+  EXPECT_EQ(w.left(), 4800);
+  EXPECT_EQ(w.top(), 2700);
+  EXPECT_EQ(w.width(), 19200);
+  EXPECT_EQ(w.height(), 10800);
+  EXPECT_EQ(w.caption(), "Kalorin 2023 OXA");
+  EXPECT_EQ(w.mnuSoubor.caption(), "Soubor");
+  EXPECT_EQ(w.mnuSouborItem[2].caption(), "Rozšířené otevření úlohy");
+  EXPECT_EQ(w.mnuSouborItem[2].shortcut(), "^Q");
+  EXPECT_EQ(w.mnuSouborItem[3].caption(), "-");
+  EXPECT_EQ(w.mnuKatalItem[13].caption(), "Externí katalog tepelných mostů (Energy Consulting)");
+  EXPECT_EQ(w.mnuNapovedaItem[5].caption(), "O aplikaci Kalorin 2023 OXA");
+  EXPECT_EQ(w.mnuKatalItem[4].helpContextId, 150);
+  EXPECT_EQ(w.Toolbar1.button("VOLBY2").toolTipText, "Možnosti a nastavení");
+  EXPECT_EQ(w.Toolbar1.button("BLOG").toolTipText, "Blog k programu");
+  EXPECT_EQ(w.Toolbar1.buttonCount(), 20);  // sixteen buttons, four separators
+  EXPECT_FALSE(w.Toolbar1.button("COMP").enabled);
+  EXPECT_EQ(w.Status.panel(1).key, "PNLDATA");
+  EXPECT_EQ(w.Status.panel(6).key, "PNLUPG3");
+  EXPECT_EQ(std::filesystem::current_path(), program);
+  EXPECT_EQ(Stored("Data Directory", "Directory"), (program / "DAT").string());
+  EXPECT_TRUE(state.options.CheckLimits);
+  EXPECT_EQ(w.lblTime.left(), w.width() - w.lblTime.width());
+}
+
+TEST_F(MainWindowTest, StoredGeometryIsClampedToTheScreen) {
+  host.screenInfo().width = 19200;
+  host.screenInfo().height = 12000;
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Position", "Left", "20000"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Position", "Top", "-5"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Size", "Width", "19200"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Size", "Height", "12000"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Size", "State", "1"));
+  MDIKalorin& w = mainWindow();
+  w.show();
+  EXPECT_EQ(w.windowState(), 0);
+  EXPECT_EQ(w.left(), 9600);
+  EXPECT_EQ(w.top(), 0);
+  EXPECT_EQ(w.width(), 19200);
+  EXPECT_EQ(w.height(), 10800);
+}
+
+TEST_F(MainWindowTest, ClosingStoresTheNormalGeometryAndEndsTheProgram) {
+  MDIKalorin& w = mainWindow();
+  w.show();
+  w.move(1000, 2000, 9000, 7000);
+  EXPECT_THROW(ui::menu(w.mnuSouborItem[10]), vbf::ProgramEnded);
+  EXPECT_EQ(Stored("Window Position", "Left"), "1000");
+  EXPECT_EQ(Stored("Window Position", "Top"), "2000");
+  EXPECT_EQ(Stored("Window Size", "Width"), "9000");
+  EXPECT_EQ(Stored("Window Size", "Height"), "7000");
+  EXPECT_EQ(Stored("Window Size", "State"), "0");
+  EXPECT_EQ(host.exitCode(), 0);
+}
+
+TEST_F(MainWindowTest, ClosingMaximisedStoresOnlyTheStateAndTheNextStartIsMaximised) {
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Size", "State", "2"));
+  MDIKalorin& w = mainWindow();
+  w.show();
+  EXPECT_EQ(w.windowState(), 2);
+  EXPECT_THROW(w.unload(), vbf::ProgramEnded);
+  EXPECT_EQ(Stored("Window Size", "State"), "2");
+  EXPECT_EQ(Stored("Window Position", "Left"), "<none>");
+}
+
+TEST_F(MainWindowTest, ATaskWindowThatRefusesToCloseKeepsTheProgramRunning) {
+  MDIKalorin& w = mainWindow();
+  w.show();
+  vbf::Form task(rt, "frmUloha");
+  task.setMdiParent(w);
+  task.QueryUnload += [](bool& cancel) { cancel = true; };
+  task.show();
+  host.idle();
+  ui::menu(w.mnuSouborItem[10]);
+  EXPECT_TRUE(w.loaded());
+  EXPECT_FALSE(host.exitCode().has_value());
+  EXPECT_EQ(Stored("Window Size", "State"), "<none>");
+}
+
+TEST_F(MainWindowTest, MenuAndToolbarCommandsGoToTheirHooksWithTheTaskExtension) {
+  std::vector<std::string> calls;
+  state.tasks.createNewTask = [&](std::string_view ext) { calls.push_back("new " + std::string(ext)); };
+  state.tasks.openTaskWithDialog = [&](std::string_view ext) { calls.push_back("open " + std::string(ext)); };
+  state.tasks.openTaskFromStartDialog = [&](std::string_view ext) { calls.push_back("start " + std::string(ext)); };
+  state.tasks.showOptions = [&] { calls.push_back("options"); };
+  state.tasks.openTaskByPath = [&](const std::string& path) { calls.push_back("path " + path); };
+  MDIKalorin& w = mainWindow();
+  w.show();
+  ui::key(w, 'Q', 2);
+  ui::menu(w.mnuSouborItem[0]);
+  ui::toolButton(w.Toolbar1, "OPEN");
+  ui::toolButton(w.Toolbar1, "VOLBY2");
+  w.mnuRecentFile[1].setCaption("/data/Dum.kux");
+  w.mnuRecentFile[1].setVisible(true);
+  ui::menu(w.mnuRecentFile[1]);
+  EXPECT_EQ(calls, (std::vector<std::string>{"start kux", "new kux", "open kux", "options", "path /data/Dum.kux"}));
+}
+
+TEST_F(MainWindowTest, EvaluationNeedsTheResultsOfTheActiveTask) {
+  const std::string base = (dir.path() / "Dum.").string();
+  state.tasks.activeTaskBase = [&] { return base; };
+  host.onProcess("*Kalorin2023CP*", [](const std::vector<std::string>&) { return true; });
+  MDIKalorin& w = mainWindow();
+  w.show();
+  w.Toolbar1.button("COMP").enabled = true;
+  host.expectMsgBox(Title("Upozornění"), vbf::Text("Nejsou k dispozici potřebné údaje!\r\nProveďte prosím znovu výpočet této úlohy."),
+                    MsgResult::OK);
+  ui::toolButton(w.Toolbar1, "COMP");
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_TRUE(host.processes().empty());
+
+  Touch(base + "exm");
+  ui::toolButton(w.Toolbar1, "COMP");
+  ASSERT_EQ(host.processes().size(), 1u);
+  EXPECT_EQ(host.processes()[0].argv, (std::vector<std::string>{(bin / "Kalorin2023CP").string(), base}));
+}
+
+TEST_F(MainWindowTest, HelpOpensTheHtmlPagesAndTheRequirementsItemFollowsItsProgram) {
+  host.onProcess("*.html", [](const std::vector<std::string>&) { return true; });
+  host.onProcess("*Kalorin2023RQ", [](const std::vector<std::string>&) { return true; });
+  MDIKalorin& w = mainWindow();
+  w.show();
+  ui::dropMenu(w.mnuNapoveda);
+  EXPECT_FALSE(w.mnuNapovedaItem[3].enabled());
+  Touch(bin / "Kalorin2023RQ");
+  ui::dropMenu(w.mnuNapoveda);
+  EXPECT_TRUE(w.mnuNapovedaItem[3].enabled());
+
+  ui::menu(w.mnuNapovedaItem[0]);
+  ui::menu(w.mnuNapovedaItem[1]);
+  ui::toolButton(w.Toolbar1, "REQ");
+  ASSERT_EQ(host.processes().size(), 3u);
+  EXPECT_EQ(host.processes()[0].argv[0], (program / "help" / "index.html").string());
+  EXPECT_EQ(host.processes()[1].argv[0], (program / "help" / "rejstrik.html").string());
+  EXPECT_EQ(host.processes()[2].argv[0], (bin / "Kalorin2023RQ").string());
+}
+
+TEST(HelpPages, EveryTopicHasItsPageInTheShippedHelp) {
+  const std::string shipped = common::program_folder().string();
+  for (HelpTopic topic : {HelpTopic::Contents, HelpTopic::Index, HelpTopic::FileMenu, HelpTopic::CatalogueMenu,
+                          HelpTopic::HelpMenu})
+    EXPECT_TRUE(std::filesystem::exists(HelpPagePath(shipped, topic))) << HelpPagePath(shipped, topic);
+  EXPECT_EQ(HelpTopicForContext(150), HelpTopic::CatalogueMenu);
+}
+
+TEST(DecimalSeparator, TheCLocaleWritesAPointAndAnUnknownLocaleCountsAsC) {
+  EXPECT_TRUE(LocaleDecimalPointIsDot("C"));
+  EXPECT_TRUE(LocaleDecimalPointIsDot("xx_NOWHERE.bogus"));
+}
+
+}  // namespace
+}  // namespace shell

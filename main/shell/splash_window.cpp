@@ -1,0 +1,57 @@
+// splash_window.cpp: the splash window.
+#include "main/shell/splash_window.h"
+
+#include <string>
+
+namespace shell {
+namespace {
+
+constexpr vbf::Color Rgb(int r, int g, int b) {
+  return vbf::Color{static_cast<std::uint32_t>(r | (g << 8) | (b << 16))};
+}
+
+}  // namespace
+
+frmUvod::frmUvod(vbf::Runtime& runtime)
+    : Form(runtime, "frmUvod"),
+      Panel3D1(*this, "Panel3D1"),
+      Image1(*this, "Image1", &Panel3D1),
+      Label6(*this, "Label6", &Panel3D1),
+      Label3(*this, "Label3", &Panel3D1),
+      Label5(*this, "Label5", &Panel3D1),
+      Shape1(*this, "Shape1", &Panel3D1),
+      Shape2(*this, "Shape2", &Panel3D1) {
+  setControlBox(false);
+  move(0, 0, 6675, 3555);
+  Panel3D1.move(0, 0, 6675, 3555);
+  Image1.move(120, 120, 2400, 2400);
+  Label6.move(2700, 480, 3800, 600);
+  Label3.move(2700, 1140, 3800, 300);
+  Label5.move(2700, 2520, 3800, 300);
+  Shape1.move(2700, 2940, 2655, 180);
+  Shape2.move(2700, 2940, 300, 180);
+  Shape2.fillStyle = 0;
+  vbf::Font title = Label6.font();
+  title.name = "Arial";
+  title.size = 24;
+  title.bold = true;
+  Label6.setFont(title);
+  Load += [this] {
+    Image1.setPicture("3");  // the third picture of the splash image list
+    Label6.setCaption("KALORIN 2023");
+    Label3.setCaption("verze 2023.4 OXA");
+    Label6.setForeColor(Rgb(74, 80, 91));
+    Label3.setForeColor(Rgb(101, 110, 125));
+    Label5.setForeColor(Rgb(101, 110, 125));
+    Shape2.fillColor = Rgb(101, 110, 125);
+    Shape2.setBackColor(Rgb(101, 110, 125));
+  };
+}
+
+void frmUvod::showStep(std::string_view text, vbf::Twips bar_width) {
+  if (!text.empty()) Label5.setCaption(" " + std::string(text));
+  if (bar_width > 0) Shape2.setWidth(bar_width);
+  refresh();
+}
+
+}  // namespace shell

@@ -1,0 +1,135 @@
+// startup.cpp: the start-up of the main program.
+#include "main/shell/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/file_error.h"
+#include "common/file_paths.h"
+#include "common/string_table.h"
+#include "main/shell/catalogue_files.h"
+#include "main/shell/import_catalogues_dialog.h"
+#include "main/shell/settings_migration.h"
+#include "main/shell/splash_window.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace shell {
+namespace {
+
+using common::str;
+
+constexpr const char* kOlderVersions[] = {"Kalorin2019", "Kalorin2018", "Kalorin2017", "Kalorin2015",
+                                          "Kalorin2014", "Kalorin2013", "Kalorin2011"};
+
+std::string Trimmed(std::string text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Replaces the target by the source; a failed copy is passed over (the old file is then gone, as the
+// delete comes first).
+void CopyCatalogue(const std::string& source, const std::string& target) {
+  common::DeleteFileIfExists(target);
+  std::error_code ignored;
+  std::filesystem::copy_file(source, target, ignored);
+}
+
+void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
+  const std::string directory = OlderMaterialCatalogueDirectory(state.store);
+  const std::string material = directory.empty() ? std::string() : common::JoinPath("vivur32.mdb", directory);
+  const bool has_material = !material.empty() && common::FileExists(material);
+  // No older version keeps the directory of its own construction catalogue where it could be read.
+  const bool has_construction = false;
+  if (!has_material && !has_construction) return;
+
+  frmImportCat dialog(runtime);
+  dialog.load();
+  dialog.txtKatMat.setText(has_material ? material : "");
+  if (!has_material) dialog.chkKatMat.setValue(0);
+  dialog.txtKatKci.setText("");
+  dialog.chkKatKci.setValue(0);
+  PlaceForm(dialog, state.placement());
+  dialog.show(true);
+  const std::string material_source = dialog.chkKatMat.value() == 1 ? Trimmed(dialog.txtKatMat.text()) : "";
+  const std::string construction_source = dialog.chkKatKci.value() == 1 ? Trimmed(dialog.txtKatKci.text()) : "";
+  (void)dialog.unload();
+
+  if (!material_source.empty()) CopyCatalogue(material_source, common::JoinPath("vivur32.mdb", state.programFolder));
+  if (!construction_source.empty())
+    CopyCatalogue(construction_source, common::JoinPath("KatKci32.mdb", state.programFolder));
+}
+
+void FirstStartWork(vbf::Runtime& runtime, ShellState& state) {
+  if (ReadInt16(state.store, keys::FirstStart) == 0) {
+    MigrateSettings(state.store, state.options);
+    OfferOlderCatalogues(runtime, state);
+  }
+  (void)state.store.save(kAppKey, kSettingsSection, keys::FirstStart.key, "1");
+}
+
+void CatalogueWarning(vbf::Host& host, int text) { common::ShowWarning(host, str(text), str(27)); }
+
+// Loads a catalogue window hidden and places it, when the program has that window.
+void LoadHidden(WindowHook& window, const char* name, const ShellState& state) {
+  if (!window) return;
+  RestoreFormPosition(window.get(), name, state.placement());
+}
+
+void LoadCatalogueWindows(vbf::Runtime& runtime, ShellState& state, frmUvod& splash) {
+  vbf::Host& host = runtime.host();
+  if (MaterialCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalog, "frmKatalog", state);
+  else CatalogueWarning(host, 26);
+  runtime.setMousePointer(11);
+  if (ConstructionCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalogKci, "frmKatalogKci", state);
+  else CatalogueWarning(host, 29);
+  runtime.setMousePointer(11);
+  splash.showStep(str(1087), 1900);
+  if (ThermalBridgeCataloguePresent(state.dirs)) LoadHidden(state.catalogues.frmKatMosty, "frmKatMosty", state);
+  else CatalogueWarning(host, 962);
+  runtime.setMousePointer(11);
+  splash.showStep(str(15125), 2400);
+}
+
+}  // namespace
+
+std::string OlderMaterialCatalogueDirectory(const SettingsStore& store) {
+  for (const char* application : kOlderVersions) {
+    std::string directory = store.get(application, "Catalogue Directory", "CatDirectory");
+    if (!directory.empty()) return directory;
+  }
+  return {};
+}
+
+void StartProgram(vbf::Runtime& runtime, ShellState& state, MDIKalorin& main_window) {
+  FirstStartWork(runtime, state);
+  runtime.setMousePointer(11);
+
+  frmUvod splash(runtime);
+  splash.load();
+  PlaceForm(splash, state.placement());
+  splash.showStep(str(930), 0);
+  splash.show();
+  splash.refresh();
+
+  splash.showStep(str(15102), 400);
+  main_window.show();
+  runtime.setMousePointer(11);
+  splash.showStep(str(931), 1400);
+
+  LoadCatalogueWindows(runtime, state, splash);
+  splash.showStep({}, 2700);
+  (void)splash.unload();
+
+  const bool slovak = main_window.caption().find("SK") != std::string::npos;
+  state.NationalVariant = slovak ? "SK" : "CZ";
+  state.IsCzechVariant = !slovak;
+  runtime.setMousePointer(0);
+
+  state.FirstDialogMode = ReadInt16(state.store, keys::FirstDialog);
+  if (state.FirstDialogMode == 0 && state.tasks.openTaskFromStartDialog)
+    state.tasks.openTaskFromStartDialog(kTaskExtension);
+}
+
+}  // namespace shell
