@@ -1,0 +1,303 @@
+#include "calc/frame/hourly_file_access.h"
+
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/moist_air.h"
+#include "calc/frame/zone_data.h"
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+
+namespace {
+
+constexpr int kHoursOfYear = 8760;
+
+std::string BadCellMessage(int row, int column, const std::string& text) {
+  return "Hodinový soubor obsahuje v řádku " + std::to_string(row) + " a sloupci " + std::to_string(column) +
+         " údaj, který není číslem: \"" + text + "\".\r\nVýpočet nelze provést.";
+}
+
+// The system's number rule: "." and "," both as the decimal separator, an optional sign and exponent.
+bool ParseNumber(std::string_view text, float& value) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::string normal(text);
+  if (const auto comma = normal.find(','); comma != std::string::npos) normal[comma] = '.';
+  const char* end = normal.data() + normal.size();
+  const auto [ptr, ec] = std::from_chars(normal.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
+  return CellNumber(f.Zone(zone), ZoneInputRow(HourOfYear(day, hour)), column);
+}
+
+float Climate(const HourlyFiles& f, int day, int hour, int column) {
+  return CellNumber(f.ClimateCsv, ClimateRow(HourOfYear(day, hour)), column);
+}
+
+std::string ClimateText(const HourlyFiles& f, int day, int hour, int column) {
+  return std::string(
+      platform::text::trim_blanks(f.ClimateCsv.cell(ClimateRow(HourOfYear(day, hour)), column)));
+}
+
+struct ShareTexts {
+  const char* totals;
+  std::array<const char*, 3> sources;
+};
+
+constexpr ShareTexts kHeatingShareTexts = {
+    "h součet podílů otopných soustav na dodávce energie roven 100 %.",
+    {"h součet podílů zdrojů tepla na dodávce energie v 1. otopné soustavě roven 100 %.",
+     "h součet podílů zdrojů tepla na dodávce energie ve 2. otopné soustavě roven 100 %.",
+     "h součet podílů zdrojů tepla na dodávce energie ve 3. otopné soustavě roven 100 %."}};
+constexpr ShareTexts kCoolingShareTexts = {
+    "h součet podílů chladících systémů na dodávce energie na chlazení roven 100 %.",
+    {"h součet podílů zdrojů chladu na dodávce energie v 1. chladícím systému roven 100 %.",
+     "h součet podílů zdrojů chladu na dodávce energie ve 2. chladícím systému roven 100 %.",
+     "h součet podílů zdrojů chladu na dodávce energie ve 3. chladícím systému roven 100 %."}};
+
+[[noreturn]] void ShareError(int zone, int day, int hour, const char* text) {
+  throw FatalError("V zóně č. " + std::to_string(zone) + " není dne č. " + std::to_string(day) + " v " +
+                   std::to_string(hour) + " " + text + "\r\n" +
+                   "Takové zadání je nepřípustné, výpočet nelze provést.");
+}
+
+void CheckShares(const SystemShares& s, int zone, int day, int hour, const ShareTexts& texts) {
+  if (std::fabs(100.0f - s[0] - s[4] - s[8]) > 0.1f) ShareError(zone, day, hour, texts.totals);
+  for (int k = 0; k < 3; ++k) {
+    const int base = 4 * k;
+    if (!(s[base] > 0.01f)) continue;
+    float rest = 100.0f - s[base + 1];  // the first source always counts
+    if (s[base + 2] > 0) rest -= s[base + 2];
+    if (s[base + 3] > 0) rest -= s[base + 3];
+    if (std::fabs(rest) > 0.01f) ShareError(zone, day, hour, texts.sources[static_cast<std::size_t>(k)]);
+  }
+}
+
+SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int first_column) {
+  SystemShares s{};
+  for (int i = 0; i < 12; ++i) s[static_cast<std::size_t>(i)] = Input(f, zone, day, hour, first_column + i);
+  return s;
+}
+
+}  // namespace
+
+const platform::csv::CsvTable& HourlyFiles::Zone(int zone) const {
+  if (zone < 1 || zone > 99 || !ZoneCsv[static_cast<std::size_t>(zone - 1)])
+    throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
+  return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
+}
+
+int HourOfYear(int day, int hour) { return day >= 1 ? 24 * (day - 1) + hour : 24 * (day + 364) + hour; }
+int ClimateRow(int n) { return n == kHoursOfYear ? 0 : n; }
+int ZoneInputRow(int n) { return n == kHoursOfYear ? 0 : n - 1; }
+int ZoneResultRow(int block_start, int n) { return block_start + (n == kHoursOfYear ? 1 : n); }
+int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
+
+float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
+  const std::string text = table.cell(row, column);
+  const auto trimmed = platform::text::trim_blanks(text);
+  if (trimmed.empty()) return 0.0f;
+  float value = 0.0f;
+  if (!ParseNumber(trimmed, value)) throw FatalError(BadCellMessage(row, column, text));
+  return value;
+}
+
+float ClimateHumidityRatio(float theta, float phi, float pressure_hpa) {
+  const float p_sat = theta >= 0 ? 288.68f * std::pow(1.098f + theta / 100.0f, 8.02f)
+                                 : 4.689f * std::pow(1.486f + theta / 100.0f, 12.3f);
+  const float rho_v = p_sat / (462.0f * (theta + 273.15f)) * phi / 100.0f;
+  float rho_a = 100.0f * pressure_hpa / (287.0f * (theta + 273.15f));
+  if (rho_a <= 0) rho_a = 1.0f;
+  return rho_v / rho_a;
+}
+
+ClimateHour GetClimateHour(const HourlyFiles& f, int day, int hour) {
+  ClimateHour c;
+  c.Te = Climate(f, day, hour, 3);
+  c.RH = Climate(f, day, hour, 4);
+  c.x = ClimateHumidityRatio(c.Te, c.RH, Climate(f, day, hour, 13));
+  c.GlobalHoriz = Climate(f, day, hour, 8);
+  c.DiffuseHoriz = Climate(f, day, hour, 9);
+  c.Direct = Climate(f, day, hour, 10);
+  c.WindSpeed = Climate(f, day, hour, 11);
+  return c;
+}
+
+float GetClimateHourIlluminance(const HourlyFiles& f, int day, int hour) {
+  if (ClimateText(f, day, hour, 15).empty()) return -100.0f;
+  return Climate(f, day, hour, 15);
+}
+
+float GetClimateHourDewPoint(const HourlyFiles& f, int day, int hour) {
+  if (!ClimateText(f, day, hour, 6).empty()) return Climate(f, day, hour, 6);
+  return static_cast<float>(DewPointTemperature(Climate(f, day, hour, 3), Climate(f, day, hour, 4)));
+}
+
+ZoneSetpoints GetZoneHourSetpoints(const HourlyFiles& f, int zone, int day, int hour) {
+  return {Input(f, zone, day, hour, 1), Input(f, zone, day, hour, 2)};
+}
+
+ZoneVentilation GetZoneHourVentilation(const HourlyFiles& f, int zone, int day, int hour) {
+  ZoneVentilation v;
+  v.NaturalInflow = Input(f, zone, day, hour, 64);
+  v.NetNaturalInflow = v.NaturalInflow - Input(f, zone, day, hour, 66);
+  if (v.NetNaturalInflow < 0.0001f) v.NetNaturalInflow = 0;
+  v.SupplyFlow = Input(f, zone, day, hour, 4);
+  v.ExhaustFlow = Input(f, zone, day, hour, 5);
+  v.SupplyTemperature = Input(f, zone, day, hour, 11);
+  return v;
+}
+
+DeviceShares GetZoneHourAirDeviceShares(const HourlyFiles& f, int zone, int day, int hour, int device) {
+  return {Input(f, zone, day, hour, 28 + device), Input(f, zone, day, hour, 31 + device)};
+}
+float GetZoneHourInflowShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
+  return Input(f, zone, day, hour, 27 + device);
+}
+float GetZoneHourOutflowShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
+  return Input(f, zone, day, hour, 30 + device);
+}
+
+ZoneGains GetZoneHourGains(const HourlyFiles& f, int zone, int day, int hour) {
+  return {Input(f, zone, day, hour, 7), Input(f, zone, day, hour, 8), Input(f, zone, day, hour, 12),
+          Input(f, zone, day, hour, 6)};
+}
+float GetZoneHourIlluminance(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 6); }
+float GetZoneHourAbsenceFactor(const HourlyFiles& f, int zone, int day, int hour) {
+  return Input(f, zone, day, hour, 65);
+}
+ZoneHumidity GetZoneHourHumidity(const HourlyFiles& f, int zone, int day, int hour) {
+  return {Input(f, zone, day, hour, 15), Input(f, zone, day, hour, 14), Input(f, zone, day, hour, 10)};
+}
+float GetZoneHourHotWaterVolume(const HourlyFiles& f, int zone, int day, int hour) {
+  return Input(f, zone, day, hour, 9);
+}
+float GetZoneHourHotWaterExtra(const HourlyFiles& f, int zone, int day, int hour) {
+  return Input(f, zone, day, hour, 13);
+}
+float GetZoneHourHeatingShare(const HourlyFiles& f, int zone, int day, int hour, int system) {
+  return Input(f, zone, day, hour, 12 + 4 * system);
+}
+float GetZoneHourHeatingSourceShare(const HourlyFiles& f, int zone, int day, int hour, int system, int source) {
+  return Input(f, zone, day, hour, 12 + 4 * system + source);
+}
+float GetZoneHourHotWaterShare(const HourlyFiles& f, int zone, int day, int hour, int system) {
+  return Input(f, zone, day, hour, 36 + 4 * system);
+}
+float GetZoneHourHotWaterSourceShare(const HourlyFiles& f, int zone, int day, int hour, int system, int source) {
+  return Input(f, zone, day, hour, 36 + 4 * system + source);
+}
+float GetZoneHourCoolingShare(const HourlyFiles& f, int zone, int day, int hour, int system) {
+  return Input(f, zone, day, hour, 48 + 4 * system);
+}
+float GetZoneHourCoolingSourceShare(const HourlyFiles& f, int zone, int day, int hour, int system, int source) {
+  return Input(f, zone, day, hour, 48 + 4 * system + source);
+}
+float GetZoneHourHumidifierShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
+  return Input(f, zone, day, hour, 33 + device);
+}
+float GetZoneHourDehumidifierShare(const HourlyFiles& f, int zone, int day, int hour, int device) {
+  return Input(f, zone, day, hour, 36 + device);
+}
+float GetZoneHourPVDirect(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 67); }
+float GetZoneHourSCDirect(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 68); }
+
+SystemShares GetZoneHourHeatingShares(const HourlyFiles& f, int zone, int day, int hour) {
+  const auto s = ReadShares(f, zone, day, hour, 16);
+  CheckShares(s, zone, day, hour, kHeatingShareTexts);
+  return s;
+}
+
+SystemShares GetZoneHourCoolingShares(const HourlyFiles& f, int zone, int day, int hour) {
+  const auto s = ReadShares(f, zone, day, hour, 52);
+  CheckShares(s, zone, day, hour, kCoolingShareTexts);
+  return s;
+}
+
+float GetZoneResult(const HourlyFiles& f, int zone, int day, int hour, int block_start, int column) {
+  return CellNumber(f.Zone(zone), ZoneResultRow(block_start, HourOfYear(day, hour)), column);
+}
+
+float GetZoneResultOperativeTemp(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 3);
+}
+float GetZoneResultAirTemp(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 4);
+}
+float GetZoneResultHumidity(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 5);
+}
+float GetZoneResultExternalAirFlow(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 10);
+}
+float GetZoneResultHeatingNeed(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 11);
+}
+float GetZoneResultCoolingNeed(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 12);
+}
+float GetZoneResultEnergyRemoved(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 13);
+}
+float GetZoneResultHumidificationNeed(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 14);
+}
+float GetZoneResultDehumidificationNeed(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 15);
+}
+float GetZoneResultLighting(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 26);
+}
+float GetZoneResultCHPUse(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 36);
+}
+float GetZoneResultTotal(const HourlyFiles& f, int zone, int day, int hour, int block) {
+  return GetZoneResult(f, zone, day, hour, block, 39);
+}
+
+float AnnualUnusedPvElectricity(const HourlyFiles& f, bool building_file_exists, int zone_count,
+                                const ZoneArray& zones) {
+  float sum = 0.0f;
+  for (int day = 1; day <= 365; ++day) {
+    for (int hour = 1; hour <= 24; ++hour) {
+      const int n = HourOfYear(day, hour);
+      if (building_file_exists) {
+        sum += CellNumber(f.BuildingCsv, BuildingRow(n), 12);
+        continue;
+      }
+      for (int zone = 1; zone <= zone_count; ++zone)
+        if (zones.At(zone).Zahrnout) sum += GetZoneResult(f, zone, day, hour, kEvaluatedBlockStart, 23);
+    }
+  }
+  return sum / 1000.0f;
+}
+
+float HumidityClassExcess(int humidity_class, float theta) {
+  struct Limits {
+    float at0, at20;
+  };
+  constexpr Limits kClasses[] = {{0.0021f, 0.0007f}, {0.0043f, 0.0007f}, {0.0064f, 0.0007f},
+                                 {0.0086f, 0.0007f}, {0.0108f, 0.0015f}};
+  if (humidity_class < 0 || humidity_class > 4) return 0.0f;
+  const auto& c = kClasses[humidity_class];
+  if (theta <= 0) return c.at0;
+  if (theta >= 20) return c.at20;
+  return c.at0 - (c.at0 - c.at20) * theta / 20.0f;
+}
+
+uint64_t AvailablePhysicalMemory() {
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long page_size = sysconf(_SC_PAGESIZE);
+  if (pages < 0 || page_size < 0) throw std::system_error(errno, std::generic_category(), "sysconf");
+  return static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size);
+}
+
+}  // namespace calc
