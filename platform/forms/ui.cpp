@@ -5,6 +5,7 @@
 
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/chart_control.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/tree_view.h"
@@ -196,6 +197,11 @@ void dblClick(Control& control) {
     requireReachable(control, "double click");
     if (control.canFocus()) (void)control.setFocus();
     control.DblClick();
+}
+
+void dblClickAt(Chart& chart, double x, double y) {
+    requireReachable(chart, "double click");
+    chart.userDblClickAt(x, y);
 }
 
 void type(Control& control, std::string_view text) {

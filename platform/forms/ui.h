@@ -24,6 +24,7 @@ class Toolbar;
 class ListView;
 class TreeView;
 class Grid;
+class Chart;
 struct ListItem;
 struct ColumnHeader;
 struct Node;
@@ -55,6 +56,9 @@ void clickItem(ListView& view, ListItem& item);
 void clickColumn(ListView& view, ColumnHeader& column);
 void clickNode(TreeView& tree, Node& node);
 void clickCell(Grid& grid, int row, int col);
+// A double click into a chart at a point (twips from its top-left corner): the part hit becomes
+// the selected part, then DblClick.
+void dblClickAt(Chart& chart, double x, double y);
 // A click into another MDI child.
 void activateChild(Form& child);
 
