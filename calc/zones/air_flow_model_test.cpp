@@ -1,0 +1,153 @@
+// Tests of the air-flow model: coefficient tables, leakage paths, the balance search and the air of
+// unheated spaces. Expected values are worked out by hand in the comments.
+#include "calc/zones/air_flow_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/zones/air_flow_unheated_space.h"
+#include "calc/zones/air_flow_zone_pressure.h"
+#include "calc/zones/unheated_space_test_support.h"
+
+namespace calc {
+namespace {
+
+using common::records::UnheatedSpaceRecordLayout;
+
+TEST(WindPressureCoefficients, TableRowsAndColumnsAtTheirEdges) {
+  struct Row {
+    bool cross;
+    float height, shielding, tilt;
+    WindPressureCoefficientSet expected;
+  };
+  const Row rows[] = {
+      {false, 60, 0, 45, {0.05f, -0.05f, 0}},     // no cross ventilation: fixed values
+      {true, 14.9f, 0, 9.9f, {0.5f, -0.7f, -0.7f}},
+      {true, 15, 1, 10, {0.45f, -0.5f, -0.5f}},   // 15 m is in the middle rows, 10 deg in the middle column
+      {true, 49, 0.5f, 30, {0.25f, -0.3f, -0.4f}},  // class 0.5 takes the rows marked other
+      {true, 10, 3, 31, {0.05f, -0.3f, -0.2f}},
+      {true, 50, 2, 5, {0.8f, -0.7f, -0.7f}},     // 50 m and above: one row
+  };
+  for (const Row& r : rows) {
+    const auto c = WindPressureCoefficients(r.cross, r.height, r.shielding, r.tilt);
+    EXPECT_FLOAT_EQ(c.windward, r.expected.windward) << r.height << " " << r.shielding;
+    EXPECT_FLOAT_EQ(c.leeward, r.expected.leeward) << r.height << " " << r.shielding;
+    EXPECT_FLOAT_EQ(c.roof, r.expected.roof) << r.height << " " << r.tilt;
+  }
+}
+
+TEST(AirFlowBasics, DensityScalingAndSigns) {
+  EXPECT_FLOAT_EQ(AirDensity(20), 1.204f);
+  EXPECT_NEAR(AirDensity(0), 1.204 * 293.15 / 273.15, 1e-6);
+  EXPECT_FLOAT_EQ(ScaleBySign(10, 2, 3), 20);
+  EXPECT_FLOAT_EQ(ScaleBySign(-10, 2, 3), -30);
+  EXPECT_EQ(SignWithTolerance(0.0000005f), 0);
+  EXPECT_EQ(SignWithTolerance(-0.0000005f), -1);
+  EXPECT_FLOAT_EQ(ScaleFactorByType(10, 1), 9);
+  EXPECT_FLOAT_EQ(ScaleFactorByType(10, 2), 8);
+  EXPECT_FLOAT_EQ(ScaleFactorByType(10, 3), 10);
+  // n50 below 0 acts as 0; no areas split 0.8 / 0.2: C = 2 * 100 / 50^0.667 = 14.67
+  EXPECT_EQ(SplitLeakageCoefficient(-1, 100, 0, 0).c_facade, 0.0f);
+  const auto c = SplitLeakageCoefficient(2, 100, 0, 0);
+  EXPECT_NEAR(c.c_facade, 0.8 * 200 / std::pow(50.0, 0.667), 1e-3);
+  EXPECT_NEAR(c.c_roof, 0.2 * 200 / std::pow(50.0, 0.667), 1e-3);
+}
+
+// Equal temperatures, no wind, p = 1 Pa: every path has dp = -1 Pa and leaks out
+// 4 * 0.25 C + C_roof = 10 + 5 m3/h.
+TEST(OpeningAirFlows, FivePathsAtAUniformPressureDifference) {
+  const LeakageRoom room{true, 3, 0, 10, 5, 0};
+  const auto f = OpeningAirFlows(room, 20, 20, 0, 1);
+  EXPECT_FLOAT_EQ(f.inflow, 0);
+  EXPECT_NEAR(f.outflow, -15, 1e-4);
+}
+
+TEST(BalancePressure, SecantStepsFirstTrialAndTrialLimit) {
+  // m(p) = 50 - 10 p: trials 10 (-50) and -10 (150), the secant gives 5 where m = 0.
+  EXPECT_FLOAT_EQ(BalancePressure([](float p) { return 50 - 10 * p; }), 5);
+  // A room without any flow balances at the first trial: 0, not 10.
+  EXPECT_EQ(BalancePressure([](float) { return 0.0f; }), 0.0f);
+  // A residual without a root never balances; the search still ends with a finite pressure.
+  int calls = 0;
+  const float p = BalancePressure([&](float trial) {
+    ++calls;
+    return 2.0f + std::sin(trial);
+  });
+  EXPECT_LE(calls, kMaxPressureTrials);
+  EXPECT_TRUE(std::isfinite(p));
+}
+
+class UnheatedSpaceAir : public ::testing::Test {
+ protected:
+  UnheatedSpaceAir() : builder(dir.path(), "Dum") {
+    for (std::size_t m = 0; m < 12; ++m) builder.task().set_f32("Te", 0.0f, m);
+  }
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder;
+};
+
+// The only record of its space, F = 1 and b = 0.4, zone at 20 degC, theta_e 0: 20 - 0.4 * 20 = 12.
+TEST_F(UnheatedSpaceAir, SteadyTemperatureFromFactors) {
+  auto r = testing::DetailedSpace("Sklep");
+  r.set_f32("ZoneShare", 1);
+  r.set_f32("ComputedFactorB", 0.4f);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(1, r);
+  testing::TestRun run(builder, 1);
+  run.rc->Zones.At(1).Vytapeni = true;
+  run.rc->Zones.At(1).vyt_Ti[0] = 20;
+  EXPECT_FLOAT_EQ(UnheatedSpaceTemperatureAnnual(*run.rc, 1, r, 1), 12);
+  EXPECT_FLOAT_EQ(UnheatedSpaceTemperatureAnnual(*run.rc, 1, r, 4), 0);  // unknown variant: theta_e
+}
+
+// Space of 100 m3 with n = 0.5 1/h and 36 m3/h from zone 1 at 20 degC, theta_e -5, n50 0:
+//   natural H = 1211.224 * 50 / 3600 = 16.82256 W/K at -5; zone air H = 1211.224 * 36 / 3600 = 12.11224
+//   W/K at 20; no leakage. The unheated-space value counts only air flowing from a space into a zone:
+//   100 m3/h * b 0.5 * 0.336 = 16.8 W/K.
+TEST_F(UnheatedSpaceAir, HourlyVentilationAndMonthlyValue) {
+  auto space = testing::DetailedSpace("Sklep", 100, 0.5f);
+  testing::AddInteriorConstruction(space, 0, 10, 1);
+  space.set_f32("ZoneAirFlow", 36);
+  space.set_f32("SpaceTempPrevious", 10);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(1, space);
+  auto from_space = testing::DetailedSpace("Půda");
+  testing::AddInteriorConstruction(from_space, 0, 10, 1);
+  from_space.set_f32("ZoneAirFlow", -100);
+  from_space.set_f32("ComputedFactorB", 0.5f);
+  builder.add_to_zone<UnheatedSpaceRecordLayout>(1, from_space);
+  testing::TestRun run(builder, 1);
+
+  VentilationHeat heat;
+  UnheatedSpaceVentilation(*run.rc, space, -5, 3, 0, heat);
+  EXPECT_NEAR(heat.H, 16.82256 + 12.11224, 1e-3);
+  EXPECT_NEAR(heat.HTheta, 16.82256 * -5 + 12.11224 * 20, 1e-3);
+  EXPECT_FLOAT_EQ(UnheatedSpaceValue(*run.rc, 1, 1), 16.8f);
+}
+
+// A zone whose only flows are a supply of 100 m3/h and its leakage balances at an over-pressure where
+// the leakage carries the supplied mass out; with no flow at all it stays at 0.
+TEST_F(UnheatedSpaceAir, ZoneBalancePressureMixes) {
+  testing::TestRun run(builder, 1);
+  Zone& zone = run.rc->Zones.At(1);
+  zone.Vytapeni = true;
+  zone.vyt_Ti[0] = 20;
+  ZoneLeakageInputs leakage;
+  leakage.V = 300;
+  leakage.height = 3;
+  EXPECT_EQ(ZoneBalancePressure(*run.rc, 1, 1, leakage, {}), 0.0f);
+
+  leakage.n50 = 2;
+  const VentilationMix supply_only{0, 0, 100, 0, 0, 100, 0};
+  const float p = ZoneBalancePressure(*run.rc, 1, 1, leakage, supply_only);
+  EXPECT_GT(p, 0.0f);
+  const auto c = SplitLeakageCoefficient(2, 300, 0, 0);
+  const auto f = OpeningAirFlows({false, 3, 0, c.c_facade, c.c_roof, 0}, 0, 20, 0, p);
+  EXPECT_NEAR(100 * AirDensity(0) + f.inflow * AirDensity(0) + f.outflow * AirDensity(20), 0, 0.1);
+  // s of 100 % or more: the natural case whatever the mechanical flows.
+  const VentilationMix natural_all_time{0.5f, 100, 100, 0, 0, 100, 0};
+  EXPECT_FLOAT_EQ(ZoneBalancePressure(*run.rc, 1, 1, leakage, natural_all_time),
+                  ZoneBalancePressureNatural(*run.rc, 1, 1, leakage, {0.5f, 100, 0}));
+}
+
+}  // namespace
+}  // namespace calc
