@@ -1,0 +1,44 @@
+// source_equipment.h: what the source loaders need from outside the zone record: the heat-pump curve of
+// an equipment type, the heat source that drives a heat-driven cooling source, and the type names the
+// register file uses for sources. TaskEquipmentFile answers the first two from the task's equipment file
+// (base + "DT5") by name; the type names come from the protocol's tables and are empty until a caller
+// supplies them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/frame/system_records.h"
+
+namespace calc {
+
+struct HeatPumpCurve {
+  bool found = false;               // the type has a performance curve
+  std::array<float, 6> cop{};       // COP at the six curve points
+  std::array<float, 6> output{};    // heat output at the six points
+};
+
+class SourceEquipment {
+ public:
+  virtual ~SourceEquipment() = default;
+  // The heating curve (heating true) or the hot-water curve of the equipment type of that name.
+  [[nodiscard]] virtual HeatPumpCurve HeatPumpCurveOf(const std::string& name, bool heating) const = 0;
+  // The heat source of that name, for a cooling source driven by heat; a stop when its data are unusable.
+  [[nodiscard]] virtual ZdrojTeplaProChlazeni HeatSourceForCooling(const std::string& name) const = 0;
+  [[nodiscard]] virtual std::string HeatSourceTypeName(uint8_t) const { return {}; }
+  [[nodiscard]] virtual std::string CoolingSourceTypeName(uint8_t) const { return {}; }
+};
+
+// The look-ups on base + "DT5": a missing file finds nothing; a file that cannot be read stops the run.
+class TaskEquipmentFile : public SourceEquipment {
+ public:
+  explicit TaskEquipmentFile(std::string task_prefix) : task_prefix_(std::move(task_prefix)) {}
+  [[nodiscard]] HeatPumpCurve HeatPumpCurveOf(const std::string& name, bool heating) const override;
+  [[nodiscard]] ZdrojTeplaProChlazeni HeatSourceForCooling(const std::string& name) const override;
+
+ private:
+  std::string task_prefix_;
+};
+
+}  // namespace calc

@@ -1,0 +1,127 @@
+#include "calc/zones/zone_record_reading.h"
+
+#include <algorithm>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/input_data_message.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+
+namespace {
+
+using common::records::ZoneRecordLayout;
+
+constexpr int kSystemsPerPart = 3;
+constexpr int kSourcesPerSystem = 3;
+
+bool Blank(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t i) { return TrimmedText(r, field, i).empty(); }
+
+// Systems 1..(stored count + 1) of a part, limited to the three the record holds.
+int SystemCount(const ZoneRecord& r, ZoneRecord::U8 stored_count_less_one) {
+  return std::min(r.u8(stored_count_less_one) + 1, kSystemsPerPart);
+}
+
+// Some system of the part names none of its three sources.
+bool SomeSystemWithoutSource(const ZoneRecord& r, ZoneRecord::U8 count_less_one, ZoneRecord::Txt names) {
+  for (int s = 0; s < SystemCount(r, count_less_one); ++s) {
+    bool named = false;
+    for (int k = 0; k < kSourcesPerSystem; ++k) named = named || !Blank(r, names, SystemSlot(s, k));
+    if (!named) return true;
+  }
+  return false;
+}
+
+bool NoDeviceNamed(const ZoneRecord& r, ZoneRecord::Txt names) {
+  for (std::size_t d = 0; d < 3; ++d)
+    if (!Blank(r, names, d)) return false;
+  return true;
+}
+
+bool MechanicallyVentilated(const ZoneRecord& r) {
+  const int16_t mode = r.i16("TypVetrani");
+  return mode == 1 || mode == 2;
+}
+
+common::records::RecordFile OpenZoneRecords(const std::string& task_prefix) {
+  auto file = common::records::RecordFile::open(common::records::task_file_path(task_prefix, "DT2"),
+                                                ZoneRecordLayout::kLength,
+                                                common::records::RecordFile::Mode::ReadOnly);
+  if (!file) throw FatalError(kInputDataMessage);
+  return std::move(*file);
+}
+
+}  // namespace
+
+std::string TrimmedText(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t i) {
+  return std::string(platform::text::trim_blanks(r.text(field, i)));
+}
+
+void PrepareZoneRecordValues(ZoneRecord& r) {
+  if (r.u8("Vytapeni") == 0)
+    for (std::size_t m = 0; m < 13; ++m) r.set_f32("vyt_Ti", 20.0f, m);
+  if (r.i16("TypZadaniTesnosti") != 0) {
+    if (!(r.f32("q50") > 0)) r.set_f32("q50", 0.01f);
+  } else if (!(r.f32("n50") >= 0)) {
+    r.set_f32("n50", 0.0f);
+  }
+  float share = r.f32("ProcentoVzduchu");
+  if (!(share > 0)) share = 1;
+  if (share > 100) share = 100;
+  r.set_f32("ProcentoVzduchu", share);
+  r.set_f32("V", r.f32("V") * share / 100.0f);
+}
+
+ZoneRecord ReadPreparedZoneRecord(const std::string& task_prefix, int zone) {
+  const auto file = OpenZoneRecords(task_prefix);
+  if (zone < 1 || static_cast<std::size_t>(zone) > file.count()) throw FatalError(kInputDataMessage);
+  auto record = file.read_record<ZoneRecordLayout>(static_cast<std::size_t>(zone));
+  if (!record) throw FatalError(kInputDataMessage);
+  PrepareZoneRecordValues(*record);
+  return std::move(*record);
+}
+
+bool SystemsIncomplete(const ZoneRecord& r) {
+  if (r.u8("Zahrnout") != 1) return false;
+  const bool heating = r.u8("Vytapeni") == 1;
+  const bool cooling = r.u8("Chlazeni") == 1;
+  const bool hot_water = (r.f32("tv_TTeple") - r.f32("tv_TStudene")) * r.f32("tv_ObjemTV", 0) > 0;
+  return (heating && SomeSystemWithoutSource(r, "vyt_PocetSoustav_idx", "vyt_Zdroj.Nazev")) ||
+         (cooling && SomeSystemWithoutSource(r, "chl_PocetSoustav_idx", "chl_Zdroj.Nazev")) ||
+         (hot_water && SomeSystemWithoutSource(r, "tv_PocetSoustav_idx", "tv_Zdroj.Nazev")) ||
+         (MechanicallyVentilated(r) && NoDeviceNamed(r, "vent_Zarizeni.Nazev")) ||
+         (r.u8("Zvlhcovani") == 1 && NoDeviceNamed(r, "hum_Zarizeni.Nazev")) ||
+         (r.u8("Odvlhcovani") == 1 && NoDeviceNamed(r, "dehum_Zarizeni.Nazev")) ||
+         (heating && r.u8("vyt_TypSoustavy") == 1 && Blank(r, "vyt_TypVZT", 0)) ||
+         (cooling && r.u8("chl_TypSoustavy") == 1 && Blank(r, "chl_TypVZT", 0));
+}
+
+bool LoadZoneRecord(const RunContext& rc, int zone) {
+  return SystemsIncomplete(ReadPreparedZoneRecord(rc.options.TaskPrefix, zone));
+}
+
+void CountIncludedZones(RunContext& rc) {
+  const auto file = OpenZoneRecords(rc.options.TaskPrefix);
+  int included = 0;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (static_cast<std::size_t>(zone) > file.count()) throw FatalError(kInputDataMessage);
+    auto record = file.read_record<ZoneRecordLayout>(static_cast<std::size_t>(zone));
+    if (!record) throw FatalError(kInputDataMessage);
+    if (record->u8("Zahrnout") == 1) ++included;
+  }
+  rc.zoneModel.IncludedZoneCount = included;
+  if (included == 0) throw FatalError("Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést.");
+}
+
+bool NoAirDeviceNamed(const RunContext& rc, int zone) {
+  const ZoneRecord r = ReadPreparedZoneRecord(rc.options.TaskPrefix, zone);
+  return r.u8("Zahrnout") == 1 && MechanicallyVentilated(r) && NoDeviceNamed(r, "vent_Zarizeni.Nazev");
+}
+
+std::string InputStopMessage(const std::string& text) {
+  return text + "\r\n\r\nVýpočet nelze provést, opravte prosím zadání.";
+}
+
+}  // namespace calc
