@@ -6,6 +6,7 @@ namespace vbf {
 void Label::setCaption(std::string_view c) {
     if (c == caption_) return;
     caption_ = std::string(c);
+    dataChanged = true;
     changed("Caption");
     Change();
 }

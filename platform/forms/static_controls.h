@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "platform/forms/control.h"
+#include "platform/forms/data_bound.h"
 
 namespace vbf {
 
-class Label : public Control {
+class Label : public Control, public DataBound {
 public:
     using Control::Control;
     [[nodiscard]] const std::string& caption() const { return caption_; }

@@ -14,6 +14,7 @@ void TextBox::setSelText(std::string_view text) {
 }
 
 void TextBox::textEdited() {
+    dataChanged = true;
     changed("Text");
     Change();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/forms/control.h"
+#include "platform/forms/data_bound.h"
 #include "platform/forms/edit_text.h"
 
 namespace vbf {
@@ -22,7 +23,9 @@ public:
     virtual void textEdited() = 0;
 };
 
-class TextBox : public Control, public Editable {
+// Bound to a data control (DataControl::bind), DataField names its field and DataChanged tells
+// that the text changed since the data control filled it.
+class TextBox : public Control, public Editable, public DataBound {
 public:
     using Control::Control;
 
