@@ -1,0 +1,101 @@
+// Tests of a zone's hourly ventilation: balanced mechanical ventilation with heat recovery, air from
+// another zone, the recovery control and the moisture of the incoming air, worked out by hand.
+#include "calc/zones/hourly_zone_ventilation.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/zones/unheated_space_test_support.h"
+#include "common/records/zone_link_record.h"
+
+namespace calc {
+namespace {
+
+// H of 100 m3/h: 1211.224 * 100 / 3600 = 33.64511 W/K; of 200 m3/h 67.29022 W/K.
+constexpr double kH100 = 33.64511;
+
+class ZoneHourVentilationTest : public ::testing::Test {
+ protected:
+  ZoneHourVentilationTest() : builder(dir.path(), "Dum") {}
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder;
+};
+
+// Zone at 20 degC, supply and exhaust 100 m3/h through one device with eta 75 %, outdoor supply air
+// at 0 degC: theta_r = 0 + 20 * 0.75 * 1 = 15 degC, H = 33.64511 W/K, H theta = 504.68 W; no natural
+// air and n50 0, so no infiltration. Zone 2 at 18 degC sends 200 m3/h (DT3 flow -200 with zone 1 as the
+// first zone): H 67.29022 W/K at 18 degC.
+TEST_F(ZoneHourVentilationTest, BalancedMechanicalVentilationWithHeatRecoveryAndAirFromAnotherZone) {
+  auto& link = builder.add<common::records::ZoneLinkRecordLayout>();
+  link.set_i16("FirstZoneIndex", 0);
+  link.set_i16("SecondZoneIndex", 1);
+  link.set_f32("AirFlow", -200);
+  testing::TestRun run(builder, 2);
+  run.rc->Zones.At(1).Vytapeni = true;
+  run.rc->Zones.At(2).Ti_PredchoziKrok = 18;
+  run.rc->Zones.At(2).xi_PredchoziKrok = 0.008;
+
+  ZoneHourAirInputs hour;
+  hour.Vsup = hour.Vexh = 100;
+  hour.theta_sup = 0;
+  hour.supply_share = {100, 0, 0};
+  hour.exhaust_share = {100, 0, 0};
+  AirDeviceRecoveries devices{{{"VZT 1", 75, false}, {}, {}}};
+  VentilationHeat sums;
+  const auto result = ZoneHourVentilation(*run.rc, 1, 1, hour, devices, 0, 0, sums);
+  EXPECT_NEAR(sums.H, kH100 + 2 * kH100, 1e-3);
+  EXPECT_NEAR(sums.HTheta, kH100 * 15 + 2 * kH100 * 18, 1e-2);
+  EXPECT_FLOAT_EQ(result.qExt, 100);
+  EXPECT_EQ(result.Hinf, 0.0f);
+
+  // The reference building of a zone with TypRefZony 0 has no recovery: supply at 0 degC.
+  VentilationHeat reference;
+  (void)ZoneHourVentilation(*run.rc, 2, 1, hour, devices, 0, 0, reference);
+  EXPECT_NEAR(reference.HTheta, 2 * kH100 * 18, 1e-2);
+
+  // Moisture of the incoming air: supply 0.0334444 kg/s at xe 0.004, zone air 0.0668889 kg/s at 0.008.
+  ZoneHourMoistureInputs moisture;
+  moisture.xe = 0.004;
+  const auto inflow = ZoneHourInflowMoisture(*run.rc, 1, hour, moisture);
+  EXPECT_NEAR(inflow.massFlow, 300 * 1.204 / 3600, 1e-7);
+  EXPECT_NEAR(inflow.moistureFlow, 100 * 1.204 / 3600 * 0.004 + 200 * 1.204 / 3600 * 0.008, 1e-9);
+  // Humidified supply with 0.0000334444 kg/s of water: x_sup = 0.004 + 0.001.
+  moisture.mode = 1;
+  moisture.moisture_power = static_cast<float>(100 * 1.204 / 3600 * 0.001);
+  EXPECT_NEAR(ZoneHourVentilationMoistureLoad(*run.rc, 1, hour, moisture, 0.010),
+              100 * 1.204 / 3600 * (0.010 - 0.005) + 200 * 1.204 / 3600 * (0.010 - 0.008), 1e-8);
+}
+
+// A negative n50 is written back as 0; with no air path at all the balance stops at the first trial: p 0.
+TEST_F(ZoneHourVentilationTest, NegativeN50IsClearedAndAZoneWithoutFlowsStaysAtZero) {
+  testing::TestRun run(builder, 1);
+  run.rc->Zones.At(1).n50 = -1;
+  run.rc->Zones.At(1).V = 300;
+  VentilationHeat sums;
+  const auto result = ZoneHourVentilation(*run.rc, 1, 1, {}, {}, 4, -5, sums);
+  EXPECT_EQ(run.rc->Zones.At(1).n50, 0.0f);
+  EXPECT_EQ(result.p, 0.0f);
+  EXPECT_EQ(sums.H, 0.0f);
+}
+
+TEST(RecoveredSupplyTemperature, RecoveryAndBypassControl) {
+  struct Row {
+    AirDeviceRecovery device;
+    float supply, exhaust, theta_sup, ti;
+    bool heating, cooling;
+    float expected;
+  };
+  const Row rows[] = {
+      {{"A", 75, false}, 100, 200, 0, 20, true, false, 30},  // E = 2: twice as far towards Ti
+      {{"A", 75, true}, 100, 100, 22, 24, true, true, 22},   // between the set points 20 and 26: bypass
+      {{"A", 75, true}, 100, 100, 0, 20, true, false, 15},   // heating only: max(0, 15)
+      {{"A", 50, true}, 100, 100, 30, 24, false, true, 27},  // cooling only: min(30, 27)
+      {{"A", 75, false}, 0, 100, 5, 20, true, false, 5},     // no supply: E = 0
+  };
+  for (const Row& r : rows)
+    EXPECT_FLOAT_EQ(RecoveredSupplyTemperature(r.device, r.supply, r.exhaust, r.theta_sup, r.ti, r.heating, r.cooling,
+                                               20, 26),
+                    r.expected);
+}
+
+}  // namespace
+}  // namespace calc
