@@ -1,0 +1,98 @@
+#include "calc/frame/protocol_texts.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace calc {
+
+namespace {
+
+constexpr std::array<const char*, 46> kProfileNames = {
+    "Obytné zóny - RD - byt", "Obytné zóny - BD - byt", "Obytné zóny - komunikace a vybavení",
+    "Admin.budovy - velkoplošná kancelář", "Admin.budovy - oddělené kanceláře", "Admin.budovy - zasedací místnosti",
+    "Admin.budovy - komunikace", "Admin.budovy - skladby, archívy", "Školky - pobytové prostory", "Školy - učebny",
+    "Školy - kabinety, administrativa", "Školy - posluchárny", "Školy - chodby, komunikace",
+    "Školy - tělocvičny, sportoviště", "Školy - jídelny, kantýny", "Školy - kuchyně, přípravny jídel", "Školy - šatny",
+    "Zdrav.zařízení - pokoje pro pacienty", "Zdrav.zařízení - ordinace (poliklinika)",
+    "Zdrav.zařízení - ordinace (nemocnice)", "Zdrav.zařízení - chodby (poliklinika)",
+    "Zdrav.zařízení - chodby (nemocnice)", "Zdrav.zařízení - operační sály", "Zdrav.zařízení - kuchyně",
+    "Ubyt.zařízení - pokoje", "Ubyt.zařízení - chodby, komunikace", "Ubyt.zařízení - restaurace",
+    "Ubyt.zařízení - kuchyně", "Ubyt.zařízení - suché sklady bez osob", "Sport.zařízení - sportovní plochy",
+    "Sport.zařízení - hlediště", "Sport.zařízení - šatny, umývárny", "Sport.zařízení - komunikace, chodby",
+    "Sport.zařízení - bazénové haly", "Sport.zařízení - šatny v bazénech", "Obchody - prodejní plochy",
+    "Obchody - šatny, sociální zařízení", "Obchody - sklady (trv. pobyt osob)", "Obchody - sklady (bez pobytu osob)",
+    "Obchody - sklady potravin (chladné)", "Kulturní provozy - hlediště", "Kulturní provozy - jeviště",
+    "Kulturní provozy - výstavní prostory", "Kulturní provozy - šatny, převlékárny",
+    "Ost.provozy - hromadné garáže", "Ost.provozy - obecný profil",
+};
+
+std::string WithSeparator(std::string text, char decimal_separator) {
+  for (char& c : text)
+    if (c == '.') c = decimal_separator;
+  return text;
+}
+
+std::string ByMagnitude(std::string_view unit, std::string_view substitute, float x, char sep,
+                        std::array<float, 3> limits) {
+  if (IsPracticallyZero(x)) return std::string(substitute);
+  int decimals = 3;
+  if (x >= limits[2]) decimals = 0;
+  else if (x >= limits[1]) decimals = 1;
+  else if (x >= limits[0]) decimals = 2;
+  return FixedText(x, decimals, sep) + std::string(unit);
+}
+
+}  // namespace
+
+bool IsPracticallyZero(float x) { return std::fabs(x) < 0.00001f; }
+
+std::string FixedText(float x, int decimals, char decimal_separator) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(x));  // 7 significant digits
+  const double rounded = std::strtod(buffer, nullptr);
+  if (std::fabs(rounded) >= 1e7) return WithSeparator(buffer, decimal_separator);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
+  return WithSeparator(buffer, decimal_separator);
+}
+
+std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }
+std::string FormatOrDashes2(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 2, sep); }
+std::string FormatOrDashes(std::string_view unit, float x, char sep) {
+  return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep) + std::string(unit);
+}
+std::string FormatOrText(std::string_view substitute, float x, char sep) {
+  return IsPracticallyZero(x) ? std::string(substitute) : FixedText(x, 3, sep);
+}
+std::string FormatIntOrDashes(std::string_view unit, float x, char sep) {
+  return IsPracticallyZero(x) ? "---" : FixedText(x, 0, sep) + std::string(unit);
+}
+std::string FormatValueUnit(std::string_view unit, std::string_view substitute, float x, char sep) {
+  return ByMagnitude(unit, substitute, x, sep, {99999.0f, 999999.0f, 9999999.0f});
+}
+std::string FormatValueUnit2(std::string_view unit, std::string_view substitute, float x, char sep) {
+  return ByMagnitude(unit, substitute, x, sep, {100.0f, 1000.0f, 10000.0f});
+}
+
+std::string EscapeQuotes(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\'') c = '"';
+  return out;
+}
+
+std::string CommaToPoint(std::string_view text) {
+  std::string out(text);
+  if (const auto comma = out.find(','); comma != std::string::npos) out[comma] = '.';
+  return out;
+}
+
+void UsageProfileName(int number, std::string& name) {
+  if (number >= 0 && number < static_cast<int>(kProfileNames.size())) name = kProfileNames[static_cast<std::size_t>(number)];
+}
+
+void ResidentialProfileName(int number, std::string& name) {
+  if (number >= 0 && number <= 2) name = kProfileNames[static_cast<std::size_t>(number)];
+}
+
+}  // namespace calc

@@ -1,0 +1,40 @@
+// protocol_texts.h: numbers as the protocols and the XML results print them (fixed decimals, dashes or
+// a substitute for a value that is practically zero, fewer decimals for large values, a unit behind),
+// XML text helpers and the display names of the standard usage profiles. The decimal separator is the
+// user's ("," on Czech systems), passed in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// |x| below 1e-5.
+[[nodiscard]] bool IsPracticallyZero(float x);
+
+// x in fixed notation with `decimals` decimals, rounded first to 7 significant digits; a value with more
+// than 7 digits before the decimal point in exponent notation.
+[[nodiscard]] std::string FixedText(float x, int decimals, char decimal_separator);
+
+[[nodiscard]] std::string FormatOrDashes3(float x, char decimal_separator);
+[[nodiscard]] std::string FormatOrDashes2(float x, char decimal_separator);
+[[nodiscard]] std::string FormatOrDashes(std::string_view unit, float x, char decimal_separator);
+[[nodiscard]] std::string FormatOrText(std::string_view substitute, float x, char decimal_separator);
+[[nodiscard]] std::string FormatIntOrDashes(std::string_view unit, float x, char decimal_separator);
+// 3, 2, 1 or 0 decimals below 99999, 999999, 9999999 and above.
+[[nodiscard]] std::string FormatValueUnit(std::string_view unit, std::string_view substitute, float x,
+                                          char decimal_separator);
+// 3, 2, 1 or 0 decimals below 100, 1000, 10000 and above.
+[[nodiscard]] std::string FormatValueUnit2(std::string_view unit, std::string_view substitute, float x,
+                                           char decimal_separator);
+
+// Every apostrophe replaced by a double quote.
+[[nodiscard]] std::string EscapeQuotes(std::string_view text);
+// The first comma replaced by a point; later commas stay.
+[[nodiscard]] std::string CommaToPoint(std::string_view text);
+
+// Display names of the standard profiles 0..45; the caller's text stays as it is for any other number.
+void UsageProfileName(int number, std::string& name);
+void ResidentialProfileName(int number, std::string& name);
+
+}  // namespace calc
