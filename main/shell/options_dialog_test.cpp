@@ -1,0 +1,161 @@
+#include "main/shell/options_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace shell {
+namespace {
+
+namespace ui = vbf::ui;
+using vbf::MsgResult;
+
+class OptionsDialogTest : public testsupport::HeadlessTest {
+ protected:
+  std::string stored(const SettingKey& key) const { return store.get(kAppKey, key.section, key.key, "<none>"); }
+  // Shows the dialog modally; the handler must close it.
+  void run(std::function<void(frmVolby&)> handler, bool restricted = false) {
+    host.onModal("frmVolby", [handler](vbf::Form& f) { handler(dynamic_cast<frmVolby&>(f)); });
+    frmVolby dialog(rt, store, options);
+    dialog.load();
+    if (restricted) dialog.Restrict();
+    dialog.show(true);
+  }
+
+  testsupport::TempDir dir;
+  SettingsStore store{dir.path()};
+  UserSettings options;
+};
+
+TEST_F(OptionsDialogTest, OkStoresEveryValueAndStornoNothing) {
+  options.ViewerChoice = "/opt/editor/pise";
+  ASSERT_TRUE(WriteText(store, keys::SpecSignature, " /podpisy/prvni.jpg "));
+  run([](frmVolby& d) {
+    EXPECT_EQ(d.caption(), "Možnosti a nastavení");
+    EXPECT_TRUE(d.optTyp[1].value());
+    EXPECT_EQ(d.txtJmeno2.text(), "/OPT/EDITOR/PISE");
+    EXPECT_EQ(d.lblPodpis[1].caption(), "/podpisy/prvni.jpg");  // the last page offers the first one
+    EXPECT_EQ(d.Combo2.listIndex(), 0);
+    ui::click(d.chkKontrola);
+    ui::choose(d.Combo2, 2);
+    ui::click(d.cmdOK);
+  });
+  EXPECT_FALSE(options.CheckLimits);
+  EXPECT_EQ(options.FormPositionMode, 1);
+  EXPECT_EQ(options.ViewerChoice, "/OPT/EDITOR/PISE");
+  EXPECT_EQ(stored(keys::Control), "0");
+  EXPECT_EQ(stored(keys::FormPosition), "1");
+  EXPECT_EQ(stored(keys::Edit), "/OPT/EDITOR/PISE");
+  EXPECT_EQ(stored(keys::SpecSignatureLastPage), "/podpisy/prvni.jpg");
+  EXPECT_EQ(stored(keys::CenterName), "1");
+
+  run([](frmVolby& d) {
+    ui::click(d.chkKontrola);
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_FALSE(options.CheckLimits);
+  EXPECT_EQ(stored(keys::Control), "0");
+}
+
+TEST_F(OptionsDialogTest, ViewerChoiceAndPictureDirectoriesFollowTheirBoxes) {
+  run([](frmVolby& d) {
+    ui::chooseTab(d.SSTab1, 1);
+    EXPECT_TRUE(d.chkTisk.enabled());  // shown and internal viewer
+    EXPECT_FALSE(d.Frame4.visible());
+    ui::click(d.chkInterni);
+    EXPECT_FALSE(d.chkTisk.enabled());
+    EXPECT_TRUE(d.Frame4.visible());
+    EXPECT_FALSE(d.txtJmeno2.enabled());  // WordPad chosen
+    d.optTyp[1].setValue(true);
+    EXPECT_TRUE(d.txtJmeno2.enabled());
+    ui::click(d.chkUkazovat);
+    EXPECT_FALSE(d.chkInterni.enabled());
+    EXPECT_FALSE(d.txtJmeno2.enabled());
+
+    EXPECT_TRUE(d.chkObrazek.enabled());
+    EXPECT_FALSE(d.cmdAdresarObrazku.enabled());
+    ui::click(d.chkAdresarObrazku);
+    EXPECT_FALSE(d.chkObrazek.enabled());
+    EXPECT_TRUE(d.cmdAdresarObrazku.enabled());
+    ui::click(d.chkAdresarObrazku);
+    ui::click(d.chkObrazek);
+    EXPECT_EQ(d.chkAdresarObrazku.value(), 0);
+    EXPECT_FALSE(d.chkAdresarObrazku.enabled());
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(stored(keys::UseLastPathToImage), "-1");
+  EXPECT_EQ(stored(keys::UseFixedPathToImage), "0");
+  EXPECT_FALSE(options.ShowSetting);
+}
+
+TEST_F(OptionsDialogTest, FieldFiltersRemoveWhatWouldBreakRecordsAndLists) {
+  run([this](frmVolby& d) {
+    ui::click(d.txtJmeno);
+    ui::type(d.txtJmeno, "Novák{}\\");
+    EXPECT_EQ(d.txtJmeno.text(), "Novák");
+    d.txtJmeno.setText("Novák, Jan");  // pasted
+    host.expectMsgBox(vbf::Text("Jméno nesmí obsahovat čárku!"), vbf::Title("Informace"), MsgResult::OK);
+    ui::chooseTab(d.SSTab1, 4);
+    ui::click(d.chkProjektant);
+    ui::click(d.txtString[2]);
+    EXPECT_EQ(d.txtJmeno.text(), "Novák");
+    ui::type(d.txtString[2], "A<b>&c");
+    EXPECT_EQ(d.txtString[2].text(), "Abc");
+    d.txtString[2].setText(" Projekt <s.r.o.> ");
+    host.expectMsgBox(vbf::Title("Informace"), MsgResult::OK);
+    ui::click(d.txtString[3]);
+    EXPECT_EQ(d.txtString[2].text(), "Projekt s.r.o.");
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(stored(keys::User), "Novák");
+  EXPECT_EQ(stored(keys::MainDesigner), "Projekt s.r.o.");
+  EXPECT_EQ(stored(keys::InsertDesigner), "-1");
+}
+
+TEST_F(OptionsDialogTest, SpecialistKindDecidesWhichFieldsAreEditable) {
+  run([](frmVolby& d) {
+    ui::chooseTab(d.SSTab1, 3);
+    EXPECT_EQ(d.chkSpecialista.value(), 1);
+    EXPECT_FALSE(d.txtString[14].locked());
+    EXPECT_TRUE(d.txtString[10].locked());
+    EXPECT_FALSE(d.SSTab2.tabEnabled(1));
+    ui::choose(d.Combo3, 2);
+    EXPECT_FALSE(d.txtString[10].locked());
+    EXPECT_FALSE(d.txtString[14].locked());
+    ui::chooseTab(d.SSTab2, 1);
+    EXPECT_EQ(d.SSTab2.tab(), 1);
+    ui::choose(d.Combo3, 0);
+    EXPECT_EQ(d.SSTab2.tab(), 0);
+    ui::click(d.chkSpecialista);
+    EXPECT_TRUE(d.txtString[14].locked());
+    EXPECT_FALSE(d.Combo3.enabled());
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(stored(keys::InsertSpecialist), "0");
+  EXPECT_EQ(stored(keys::SpecType), "0");
+}
+
+TEST_F(OptionsDialogTest, RestrictedModeKeepsTheTaskRelatedSettings) {
+  ASSERT_TRUE(WriteText(store, keys::SpecNameP, "Ing. Dvořák"));
+  ASSERT_TRUE(WriteSwitch(store, keys::InsertDesigner, true));
+  options.InsertDate = false;
+  run(
+      [](frmVolby& d) {
+        EXPECT_FALSE(d.chkDatum.enabled());
+        EXPECT_FALSE(d.txtJmeno.enabled());
+        EXPECT_FALSE(d.Combo3.enabled());
+        EXPECT_FALSE(d.txtString[2].enabled());
+        ui::click(d.chkKontrola);
+        ui::click(d.cmdOK);
+      },
+      true);
+  EXPECT_EQ(stored(keys::SpecNameP), "Ing. Dvořák");
+  EXPECT_EQ(stored(keys::InsertDesigner), "-1");
+  EXPECT_EQ(stored(keys::Date), "0");
+  EXPECT_EQ(stored(keys::Control), "0");
+}
+
+}  // namespace
+}  // namespace shell
