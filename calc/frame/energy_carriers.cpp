@@ -1,0 +1,123 @@
+#include "calc/frame/energy_carriers.h"
+
+#include <array>
+
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+
+namespace {
+
+struct CarrierFactors {
+  const char* name;
+  float primary;
+  float co2;
+};
+
+constexpr std::array<CarrierFactors, 20> kCarrierFactors = {{
+    {"zemní plyn", 1.0f, 0.2f},
+    {"černé uhlí", 1.0f, 0.33f},
+    {"hnědé uhlí", 1.0f, 0.352f},
+    {"propan butan/LPG", 1.2f, 0.237f},
+    {"topný olej", 1.2f, 0.279f},
+    {"elektřina ze sítě", 2.6f, 0.86f},
+    {"elektřina (nevytáp. prostory)", 2.6f, 0.86f},
+    {"elektřina", 2.6f, 0.86f},
+    {"dřevěné peletky", 0.2f, 0.0f},
+    {"kusové dřevo a štěpka", 0.1f, 0.0f},
+    {"účinná SZTE s OZE nad 80%", 0.2f, 0.0f},
+    {"účinná SZTE s OZE do 80% včetně", 0.9f, 0.0f},
+    {"ostatní SZTE", 1.3f, 0.0f},
+    {"ostatní energonositele", 1.2f, 0.0f},
+    {"odpadní teplo z technologie", 0.0f, 0.0f},
+    {"koks", 1.1f, 0.385f},
+    {"Slunce", 0.0f, 0.0f},
+    {"energie prostředí", 0.0f, 0.0f},
+    {"energie okolního prostředí", 0.0f, 0.0f},
+    {"Slunce a jiná energie prostředí", 0.0f, 0.0f},
+}};
+
+const CarrierFactors* FactorsByName(std::string_view name) {
+  const std::string key = UpperAsciiTrimmed(name);
+  const CarrierFactors* found = nullptr;
+  for (const auto& row : kCarrierFactors)
+    if (row.name && UpperAsciiTrimmed(row.name) == key) found = &row;  // a later row overrides
+  return found;
+}
+
+}  // namespace
+
+std::string UpperAsciiTrimmed(std::string_view text) {
+  std::string out(platform::text::trim_blanks(text));
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+void ClearZoneEnergyCarriers(Zone_EnergyCarriers& carriers) {
+  const uint8_t chp_use = carriers.KVET_Vyuziti;
+  const uint8_t pv_use = carriers.FV_Vyuziti;
+  carriers = Zone_EnergyCarriers{};
+  carriers.KVET_Vyuziti = chp_use;
+  carriers.FV_Vyuziti = pv_use;
+}
+
+int FindGridElectricityCarrier(const Zone_EnergyCarriers& carriers) {
+  int found = -1;
+  for (int i = 0; i < carriers.Pocet && i < kMaxZoneCarriers; ++i)
+    if (carriers.Typ[static_cast<std::size_t>(i)].KodEN == kGridElectricityCode) found = i;
+  return found;
+}
+
+int LargestCarrier(const Zone_EnergyCarriers& carriers, float EN_standard::*use) {
+  float best = 0.0f;
+  int result = -1;
+  for (int i = 0; i < carriers.Pocet && i < kMaxZoneCarriers; ++i) {
+    const float value = carriers.Typ[static_cast<std::size_t>(i)].*use;
+    if (value > best) {
+      best = value;
+      result = i;
+    }
+  }
+  return result;
+}
+
+int LargestCarrierLighting(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_lt_Qfuel); }
+int LargestCarrierAuxiliary(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_ax_Qfuel); }
+int LargestCarrierVentilation(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_vt_Qfuel); }
+int LargestCarrierHeating(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_ht_Qfuel); }
+int LargestCarrierHotWater(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_wt_Qfuel); }
+int LargestCarrierCooling(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_cl_Qfuel); }
+int LargestCarrierHumidity(const Zone_EnergyCarriers& c) { return LargestCarrier(c, &EN_standard::akt_rh_Qfuel); }
+
+float PrimaryEnergyFactorByName(std::string_view name) {
+  const auto* row = FactorsByName(name);
+  return row ? row->primary : 0.0f;
+}
+
+float Co2FactorByName(std::string_view name) {
+  const auto* row = FactorsByName(name);
+  return row ? row->co2 : 0.0f;
+}
+
+std::string CarrierGroupName(uint8_t code) {
+  switch (code) {
+    case 0: return "Zemní plyn";
+    case 1:
+    case 2: return "Tuhá fosilní paliva";
+    case 3: return "Propan-butan/LPG";
+    case 4: return "Topný olej";
+    case 5: return "Elektřina";
+    case 6: return "Dřevěné peletky";
+    case 7: return "Kusové dřevo, dřevní štěpka";
+    case 8: return "Účinná soustava zásobování energií s vyšším než 80% podílem obnovitelných zdrojů energie";
+    case 9: return "Účinná soustava zásobování energií s 80% a nižším podílem obnovitelných zdrojů energie";
+    case 10: return "Ostatní soustavy zásobování tepelnou energií";
+    case 11: return "Ostatní neuvedené energonositele";
+    case 12: return "Odpadní teplo z technologie";
+    case 13: return "Jiná paliva nebo jiný typ zásobování, uveďte:";
+    default: return "Energie okolního prostředí (elektřina a teplo)";
+  }
+}
+
+}  // namespace calc
