@@ -1,0 +1,20 @@
+// zone_record_preparation.h: a zone record as the calculation uses it. The main program leaves some
+// inputs unset and writes its two-index arrays with the first index running fastest; before any
+// routine of the calculation reads a zone record, PrepareZoneRecord puts in the defaults, turns the
+// zone volume into the volume of air and rearranges every two-index array so that the last index runs
+// fastest (element (i, j) of an m x n array at i*n + j). Apply it exactly once to each record read.
+#pragma once
+
+#include <string>
+
+#include "common/records/zone_record.h"
+
+namespace calc {
+
+void PrepareZoneRecord(common::records::ZoneRecord& record);
+
+// True when some included zone record (zones 1..zone_count of base + "DT2") has, after preparation,
+// the option to use the surplus heat of solar collectors. An unreadable file stops the run.
+[[nodiscard]] bool AnyIncludedZoneFlagged(const std::string& task_prefix, int zone_count);
+
+}  // namespace calc
