@@ -6,6 +6,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/chart_control.h"
+#include "platform/forms/file_lists.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/tree_view.h"
@@ -202,6 +203,27 @@ void dblClick(Control& control) {
 void dblClickAt(Chart& chart, double x, double y) {
     requireReachable(chart, "double click");
     chart.userDblClickAt(x, y);
+}
+
+void choose(DriveList& drives, int index) {
+    requireReachable(drives, "choose");
+    (void)drives.setFocus();
+    drives.setListIndex(index);
+}
+
+void openFolder(DirList& folders, int index) {
+    requireReachable(folders, "open folder");
+    (void)folders.setFocus();
+    const std::string folder = folders.list(index);
+    if (folder.empty()) throw UserActionError("open folder: no folder " + std::to_string(index));
+    folders.setPath(folder);
+    folders.DblClick();
+}
+
+void choose(FileList& files, int index) {
+    requireReachable(files, "choose");
+    (void)files.setFocus();
+    files.setListIndex(index);
 }
 
 void type(Control& control, std::string_view text) {

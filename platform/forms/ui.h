@@ -25,6 +25,9 @@ class ListView;
 class TreeView;
 class Grid;
 class Chart;
+class DriveList;
+class DirList;
+class FileList;
 struct ListItem;
 struct ColumnHeader;
 struct Node;
@@ -59,6 +62,11 @@ void clickCell(Grid& grid, int row, int col);
 // A double click into a chart at a point (twips from its top-left corner): the part hit becomes
 // the selected part, then DblClick.
 void dblClickAt(Chart& chart, double x, double y);
+// The drive, folder and file lists: choosing a drive (an unreadable one throws Error 68 and the
+// list keeps its drive), opening a folder by a double click (list(-2) is the parent), choosing a file.
+void choose(DriveList& drives, int index);
+void openFolder(DirList& folders, int index);
+void choose(FileList& files, int index);
 // A click into another MDI child.
 void activateChild(Form& child);
 
