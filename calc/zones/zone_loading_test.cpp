@@ -1,0 +1,169 @@
+// Tests of loading the zones: a two-zone task written with the task builder (one zone included, with
+// its hourly file), hand-calculated derived values, and the stops on bad input.
+#include "calc/zones/zone_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/output_deletion.h"
+#include "calc/zones/zone_test_support.h"
+#include "common/records/zone_record.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace calc {
+namespace {
+
+using common::records::at_system;
+using common::records::new_zone_record;
+using common::records::ZoneRecord;
+
+class NoSolarFiles : public ZoneSolarFiles {
+ public:
+  bool NoSolarCollectorData(int) const override { return true; }
+  float TotalCollectorSurface(int) const override { return 0; }
+  int TotalCollectorCount(int) const override { return 0; }
+  bool NoPhotovoltaicData(int) const override { return true; }
+  float PVSurfaceWeightedValue(int) const override { return 0; }
+  int TotalPVCount(int) const override { return 0; }
+  float TotalPVSurface(int) const override { return 0; }
+};
+
+// Hourly file: heating set point 8 degC in the first 744 hours (January) and 20 after, cooling 26,
+// 0.01 m3 of hot water and 0.36 MJ of further hot-water energy every hour.
+void WriteHourlyFile(const std::string& prefix, int zone) {
+  std::ofstream out(HourlyZoneFilePath(prefix, zone));
+  out << "Hour";
+  for (int c = 1; c < 14; ++c) out << ";c" << c;
+  out << "\n";
+  for (int h = 1; h <= 8760; ++h) {
+    out << h << ";" << (h <= 744 ? "8" : "20") << ";26;0;0;0;0;0;0;0,01;0;0;0;0.36\n";
+  }
+}
+
+struct Task {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder{dir.path(), "Dum"};
+  ZoneRecord first = new_zone_record();
+  ZoneRecord second = new_zone_record();
+  Task() {
+    for (std::size_t m = 0; m < 12; ++m) builder.task().set_f32("Te", m == 0 ? 12.0f : 0.0f, m);
+    first.set_text("Nazev", "  Byt  ");
+    first.set_f32("Tim", 12.0f);
+    first.set_f32("V", 1000.0f);
+    first.set_f32("ProcentoVzduchu", 80.0f);
+    first.set_f32("EnVztPlocha", 100.0f);
+    first.set_f32("CistaPodlPlocha", 40.0f);
+    first.set_f32("VypoctenyPocetOsob", 0.0f);
+    first.set_f32("PlochaNaOsobu", 15.0f);
+    first.set_f32("tv_TStudene", 10.0f);
+    first.set_f32("tv_TTeple", 55.0f);
+    first.set_f32("tv_ObjemTV", 87.6f, 0);
+    first.set_text("vyt_Zdroj.Nazev", "Kotel", at_system(0, 0));
+    first.set_f32("vyt_PodilZdroje", 100.0f, at_system(0, 0));
+    first.set_f32("vyt_Zdroj.Ucinnost", 90.0f, at_system(0, 0));
+    first.set_text("tv_Zdroj.Nazev", "Kotel", at_system(0, 0));
+    first.set_f32("tv_PodilZdroje", 100.0f, at_system(0, 0));
+    first.set_f32("tv_Zdroj.Ucinnost", 85.0f, at_system(0, 0));
+    first.set_u8("tv_nadrz_Pocet", 2);
+    first.set_f32("tv_nadrz_Objem", 500.0f, 0);
+    first.set_f32("tv_nadrz_Objem", 300.0f, 1);
+    first.set_f32("tv_nadrz_MernaZtrata", 2.4f, 0);
+    first.set_f32("tv_nadrz_MernaZtrata_ref", 0.0f, 0);
+    first.set_f32("tv_nadrz_MernaZtrata_ref", 14.0f, 1);
+    second.set_u8("Zahrnout", 0);  // its hourly file is missing, which is no error
+  }
+  std::string Write() {
+    builder.add(first);
+    builder.add(second);
+    builder.write();
+    return builder.base().string();
+  }
+};
+
+TEST(LoadZonesTest, FillsTheZonesOfATwoZoneTask) {
+  Task task;
+  const std::string prefix = task.Write();
+  WriteHourlyFile(prefix, 1);
+  testing::TestRun run(prefix, 2);
+  LoadTaskRecord(prefix, run.rc->task);
+  testing::FakeEquipment equipment;
+  LoadZones(*run.rc, equipment, NoSolarFiles{});
+  const Zone& z = run.rc->Zones.At(1);
+  EXPECT_TRUE(z.Zahrnout);
+  EXPECT_FALSE(run.rc->Zones.At(2).Zahrnout);
+  EXPECT_EQ(z.Nazev, "Byt");
+  EXPECT_EQ(z.e1, 1.75f);           // 16 / |12 - 4| = 2, limited
+  EXPECT_FLOAT_EQ(z.VypoctenyPocetOsob, 2.7f);  // 40 / 15 = 2.666.. rounded up to one decimal
+  EXPECT_FLOAT_EQ(z.V, 800.0f);     // 80 % of 1000 m3
+  EXPECT_FLOAT_EQ(z.VnitrniKapacita_ref, 40.0f * 165.0f / 1000.0f);
+  EXPECT_TRUE(run.rc->rounding.Upward);
+  // Ground temperature: January max(8, 10, 12) = 12 degC, other months max(20, 10, 0) = 20 degC.
+  EXPECT_FLOAT_EQ(z.prumTi_Hg[1], 12.0f);
+  EXPECT_FLOAT_EQ(z.prumTi_Hg[2], 20.0f);
+  // Hour 8760 reads the row of hour 1 (a January value, 12 degC).
+  EXPECT_NEAR(z.prumTi_Hg[0], (745 * 12.0 + 8015 * 20.0) / 8760.0, 1e-4);
+  EXPECT_EQ(z.chlaz_Ti_poz, 50.0f);  // not cooled
+  EXPECT_EQ(z.chlaz_Ti[3], z.vyt_Ti[3]);
+  // Hot water: 0.01 m3 x 1000 x 4180 J/(kg K) x 45 K / 3.6 MJ/kWh = 0.5225 kWh an hour; 0.36 MJ = 0.1 kWh.
+  EXPECT_NEAR(z.QW_need[1], 744 * 0.5225, 1e-2);
+  EXPECT_NEAR(z.QW_need[0], 8760 * 0.5225, 5e-2);
+  EXPECT_NEAR(z.QW_cirk[0], 876.0, 1e-2);
+  // Systems: one heating system, one heat source; hot-water tanks 500 l (ref 5) and 300 l (ref 7).
+  EXPECT_EQ(z.vyt_PocetSoustav, 1);
+  EXPECT_EQ(z.vyt_PocetZdroju, 1);
+  EXPECT_EQ(z.vyt_Distribuce_ref[0], 90.0f);
+  EXPECT_EQ(z.tv_PocetZdroju, 1);
+  EXPECT_FLOAT_EQ(z.tv_nadrz_hodinZtrata, 500.0f * 2.4f / 24.0f);
+  EXPECT_FLOAT_EQ(z.tv_nadrz_hodinZtrata_ref, (500.0f * 5 + 300.0f * 7) / 24.0f);
+  EXPECT_EQ(z.sk_TypAkumulace, 2);
+  EXPECT_EQ(run.rc->supply.MeanBatteryDischargeLoss, 10.0f);
+  EXPECT_EQ(run.rc->supply.SurplusMonthlyShares[5], 100.0f);
+}
+
+TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
+  struct Case {
+    const char* what;
+    void (*change)(ZoneRecord&);
+    bool hourly_file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing hourly file", [](ZoneRecord&) {}, false,
+       "Soubor s hodinovými provozními daty pro zónu č. 1 je buď poškozen, nebo neexistuje - výpočet nelze provést."},
+      {"zero floor area", [](ZoneRecord& r) { r.set_f32("CistaPodlPlocha", 0.0f); }, true,
+       "Chyba v zadání energeticky vztažné plochy a/nebo celkové podlahové plochy na formuláři pro popis zóny č. 1."},
+      {"zero volume", [](ZoneRecord& r) { r.set_f32("V", 0.0f); }, true, "Chyba v objemu vzduchu v zóně č. 1."},
+      {"zero emission efficiency", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); }, true,
+       "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
+       "Výpočet nelze provést, opravte prosím zadání."},
+  };
+  for (const Case& c : cases) {
+    Task task;
+    c.change(task.first);
+    const std::string prefix = task.Write();
+    if (c.hourly_file) WriteHourlyFile(prefix, 1);
+    testing::TestRun run(prefix, 2);
+    LoadTaskRecord(prefix, run.rc->task);
+    testing::FakeEquipment equipment;
+    try {
+      LoadZones(*run.rc, equipment, NoSolarFiles{});
+      ADD_FAILURE() << c.what << ": no stop";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.what(), c.message) << c.what;
+    }
+  }
+}
+
+TEST(LoadZonesTest, RequirementFactorE1) {
+  const std::pair<float, float> cases[] = {{20, 1.0f}, {12, 1.75f}, {30, 0.75f}, {4, 1.75f}, {-1, 1.0f}, {26, 0.75f}, {23, 16.0f / 19}};
+  for (auto [tim, e1] : cases) EXPECT_FLOAT_EQ(RequirementFactorE1(tim), e1) << tim;
+  EXPECT_EQ(MonthOfDay(59), 2);
+  EXPECT_EQ(MonthOfDay(60), 3);
+  EXPECT_EQ(MonthOfDay(365), 12);
+}
+
+}  // namespace
+}  // namespace calc
