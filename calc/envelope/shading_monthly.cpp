@@ -130,6 +130,41 @@ ElementShadingInput OpaqueShadingInput(const OpaqueRecord& s) {
   return e;
 }
 
+ElementShadingInput CurtainWallShadingInput(const common::records::CurtainWallRecord& c, CurtainWallBand band) {
+  ElementShadingInput e;
+  e.code = c.i16("Orientation");
+  e.shaded = c.i16("FixedObstacles") == 1;
+  e.by_factors = c.i16("DetailedObstacles") == 0;
+  e.factors = {c.f32("ShadingFactorBuildings"), c.f32("ShadingFactorOverhangs"), c.f32("ShadingFactorFins")};
+  e.width = c.f32("SectionWidth") * c.f32("SectionCount");
+  const bool has_width = e.width > 0;
+  const float upper = has_width ? c.f32("TotalTransparentArea") / e.width : 0.0f;
+  const float lower = has_width ? c.f32("TotalOpaqueArea") / e.width : 0.0f;
+  e.height = band == CurtainWallBand::Upper ? upper : lower;
+  e.tilt = c.f32("Slope");
+  e.overhang_depth = c.f32("OverhangProjection");
+  e.overhang_distance = c.f32("OverhangDistance") + (band == CurtainWallBand::Lower ? upper : 0.0f);
+  e.left_fin_depth = c.f32("LeftFinProjection");
+  e.left_fin_distance = c.f32("LeftFinDistance");
+  e.right_fin_depth = c.f32("RightFinProjection");
+  e.right_fin_distance = c.f32("RightFinDistance");
+  // A reduced height that is not positive skips the obstacle step.
+  e.obstacle_height = c.f32("ObstacleHeight") - (band == CurtainWallBand::Upper ? lower : 0.0f);
+  e.obstacle_distance = c.f32("ObstacleDistance");
+  for (std::size_t k = 0; k < 8; ++k) e.sectors[k] = c.i16("ObstacleSegments", k) == 1;
+  return e;
+}
+
+MonthlyShading MonthlyCurtainWallUpperShading(const common::records::CurtainWallRecord& wall, int month,
+                                              float latitude) {
+  return MonthlyElementShading(CurtainWallShadingInput(wall, CurtainWallBand::Upper), month, latitude);
+}
+
+MonthlyShading MonthlyCurtainWallLowerShading(const common::records::CurtainWallRecord& wall, int month,
+                                              float latitude) {
+  return MonthlyElementShading(CurtainWallShadingInput(wall, CurtainWallBand::Lower), month, latitude);
+}
+
 MonthlyShading MonthlyWindowShading(const TransparentRecord& window, int month, float latitude) {
   return MonthlyElementShading(WindowShadingInput(window), month, latitude);
 }

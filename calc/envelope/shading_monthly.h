@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "common/records/curtain_wall_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/transparent_record.h"
 
@@ -46,5 +47,19 @@ struct MonthlyShading {
                                                   float latitude);
 [[nodiscard]] MonthlyShading MonthlyOpaqueShading(const common::records::OpaqueRecord& construction, int month,
                                                   float latitude);
+
+// A curtain wall is shaded as two bands of the same width (section width x section count): the upper
+// band is its transparent area directly under the overhang, the lower band its opaque area beneath it.
+// The upper band sees the obstacles above the lower band (obstacle height less the lower band's
+// height); the lower band sees the overhang from further away (distance plus the upper band's height).
+// A wall without a positive width has no height either, so it counts as unshaded by geometry.
+enum class CurtainWallBand { Upper, Lower };
+[[nodiscard]] ElementShadingInput CurtainWallShadingInput(const common::records::CurtainWallRecord& wall,
+                                                          CurtainWallBand band);
+
+[[nodiscard]] MonthlyShading MonthlyCurtainWallUpperShading(const common::records::CurtainWallRecord& wall, int month,
+                                                            float latitude);
+[[nodiscard]] MonthlyShading MonthlyCurtainWallLowerShading(const common::records::CurtainWallRecord& wall, int month,
+                                                            float latitude);
 
 }  // namespace calc

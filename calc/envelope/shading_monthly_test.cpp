@@ -148,5 +148,53 @@ TEST(ShadingMonthly, ZeroOrNegativeDimensionsGiveFiniteUnshadedValues) {
   EXPECT_FLOAT_EQ(MonthlyWindowShading(flat, 1, 50).beam, 0.75f);
 }
 
+// A south curtain wall of two sections 0.75 m wide: transparent 1.8 m2 (upper band 1.2 m high) above
+// opaque 0.9 m2 (lower band 0.6 m).
+common::records::CurtainWallRecord SouthCurtainWall() {
+  common::records::CurtainWallRecord c;
+  c.set_i16("Orientation", 2);
+  c.set_i16("FixedObstacles", 1);
+  c.set_i16("DetailedObstacles", 1);
+  c.set_f32("SectionWidth", 0.75f);
+  c.set_f32("SectionCount", 2);
+  c.set_f32("TotalTransparentArea", 1.8f);
+  c.set_f32("TotalOpaqueArea", 0.9f);
+  c.set_f32("Slope", 90);
+  return c;
+}
+
+TEST(ShadingMonthly, CurtainWallBandsUnderAnOverhangAndFacingObstacles) {
+  common::records::CurtainWallRecord c = SouthCurtainWall();
+  c.set_f32("OverhangProjection", 0.6f);
+  c.set_f32("OverhangDistance", 0.2f);
+  // Upper band: the window case above, F_b = 0.116. Lower band: distance 0.2 + 1.2 = 1.4 m, P = 1,
+  // Q = 2.333: -0.6 ((0.045 x 28.9 - 3.023) + (-0.006 x 28.9 + 1.285) 2.333) < 0, so unshaded, F_b = u.
+  EXPECT_NEAR(MonthlyCurtainWallUpperShading(c, 7, 50).beam, 0.116, 5e-4);
+  EXPECT_FLOAT_EQ(MonthlyCurtainWallLowerShading(c, 7, 50).beam, 0.5f);
+
+  c = SouthCurtainWall();
+  c.set_f32("ObstacleHeight", 5);
+  c.set_f32("ObstacleDistance", 10);
+  c.set_i16("ObstacleSegments", 1, 3);
+  c.set_i16("ObstacleSegments", 1, 4);
+  // Upper band sees 5 - 0.6 = 4.4 m: h_b = 0.44 (4.4 - 10 tan 22.7) + 0.47 (4.4 - 10 tan 22.6) = 0.2071,
+  // F_b = 0.75 (1.2 - 0.2071) / 1.2 = 0.6205. The lower band is covered (h_b 0.753 > 0.6): F_b = 0.
+  EXPECT_NEAR(MonthlyCurtainWallUpperShading(c, 1, 50).beam, 0.6205, 5e-4);
+  EXPECT_FLOAT_EQ(MonthlyCurtainWallLowerShading(c, 1, 50).beam, 0.0f);
+  // Obstacles lower than the lower band: the upper band's reduced height is negative, no obstacle step.
+  c.set_f32("ObstacleHeight", 0.5f);
+  EXPECT_FLOAT_EQ(MonthlyCurtainWallUpperShading(c, 1, 50).beam, 0.75f);
+}
+
+TEST(ShadingMonthly, CurtainWallWithoutWidthIsFinite) {
+  common::records::CurtainWallRecord c = SouthCurtainWall();
+  c.set_f32("SectionCount", 0);
+  c.set_f32("OverhangProjection", 0.6f);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_TRUE(std::isfinite(MonthlyCurtainWallUpperShading(c, m, 50).beam));
+    EXPECT_TRUE(std::isfinite(MonthlyCurtainWallLowerShading(c, m, 50).beam));
+  }
+}
+
 }  // namespace
 }  // namespace calc
