@@ -103,8 +103,8 @@ TEST(LoadZonesTest, FillsTheZonesOfATwoZoneTask) {
   // Ground temperature: January max(8, 10, 12) = 12 degC, other months max(20, 10, 0) = 20 degC.
   EXPECT_FLOAT_EQ(z.prumTi_Hg[1], 12.0f);
   EXPECT_FLOAT_EQ(z.prumTi_Hg[2], 20.0f);
-  // Hour 8760 reads the row of hour 1 (a January value, 12 degC).
-  EXPECT_NEAR(z.prumTi_Hg[0], (745 * 12.0 + 8015 * 20.0) / 8760.0, 1e-4);
+  // Hour 8760 reads the row of hour 1: set point 8 in December (external 0) gives 10 degC.
+  EXPECT_NEAR(z.prumTi_Hg[0], (744 * 12.0 + 8015 * 20.0 + 10.0) / 8760.0, 1e-4);
   EXPECT_EQ(z.chlaz_Ti_poz, 50.0f);  // not cooled
   EXPECT_EQ(z.chlaz_Ti[3], z.vyt_Ti[3]);
   // Hot water: 0.01 m3 x 1000 x 4180 J/(kg K) x 45 K / 3.6 MJ/kWh = 0.5225 kWh an hour; 0.36 MJ = 0.1 kWh.
