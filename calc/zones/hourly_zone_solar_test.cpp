@@ -1,0 +1,78 @@
+// Tests of the hourly window data: a south window on a clear winter noon and at night, shutters in
+// the dark, the boundary temperature by b and towards another zone.
+#include "calc/zones/hourly_zone_solar.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/zones/unheated_space_test_support.h"
+
+namespace calc {
+namespace {
+
+class ZoneHourSolarTest : public ::testing::Test {
+ protected:
+  ZoneHourSolarTest() : builder(dir.path(), "Dum"), run(builder, 2), zone(run.rc->Zones.At(1)) {
+    run.rc->task.SiteLatitude = 50;
+    run.rc->task.SiteLongitude = 15;
+    run.rc->task.SiteTimeZone = 1;
+    run.rc->task.GroundAlbedo = 0.2f;
+    zone.PocetPK = 2;
+    for (auto* w : {&zone.PK[0], &zone.PK[1]}) {
+      w->Typ = 2;
+      w->U = 1.2f;
+      w->Rsi = 0.13f;
+      w->Rse = 0.04f;
+      w->Sklon = 90;
+      w->b = 1;
+    }
+    zone.PK[0].Orient = "J";
+    zone.PK[1].Orient = "S";
+  }
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder;
+  testing::TestRun run;
+  Zone& zone;
+  std::vector<std::array<float, 2>> seen;
+  ShadingUpdate record = [this](int, int, float dif, float dir) { seen.push_back({dif, dir}); };
+};
+
+// 15 January, clock hour 12 at 15 deg E (solar noon near 12:00 CET), 300 W/m2 global: the sun stands
+// about 18 deg high in the south. The south window gets beam on it, the north window none; R is
+// 1/1.2 - 0.17 = 0.66333.
+TEST_F(ZoneHourSolarTest, ClearWinterNoonLightsTheSouthWindowOnly) {
+  ZoneHourSolar(*run.rc, 1, 1, 15, 12, 300, -2, BuiltWindowU(zone), record);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_GT(seen[0][1], 300.0f);  // beam near normal incidence exceeds the horizontal global
+  EXPECT_GT(seen[0][0], 0.0f);
+  EXPECT_EQ(seen[1][1], 0.0f);    // sun behind the north window
+  EXPECT_NEAR(zone.PK[0].R, 1 / 1.2 - 0.17, 1e-5);
+  EXPECT_EQ(zone.PK[0].Te, -2.0f);
+}
+
+// At night both irradiances are 0 and the shading still runs; shutters of 0.15 m2K/W make U
+// 1/(1/1.2 + 0.15) = 1.01695 in the dark and give U 1.2 back in daylight.
+TEST_F(ZoneHourSolarTest, NightShuttersAndBoundaryTemperatures) {
+  zone.PK[0].OdporOkenic = 0.15f;
+  zone.PK[1].b = 0.5f;
+  zone.Ti_PredchoziKrok = 20;
+  const auto built = BuiltWindowU(zone);
+  ZoneHourSolar(*run.rc, 1, 1, 15, 2, 0, -10, built, record);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0][0] + seen[0][1], 0.0f);
+  EXPECT_NEAR(zone.PK[0].U, 1.0 / (1 / 1.2 + 0.15), 1e-5);
+  EXPECT_FLOAT_EQ(zone.PK[1].Te, 5);  // 20 - 0.5 * (20 + 10)
+  ZoneHourSolar(*run.rc, 1, 1, 15, 2, 0, -10, built, record);  // a second dark hour: the same U
+  EXPECT_NEAR(zone.PK[0].U, 1.0 / (1 / 1.2 + 0.15), 1e-5);
+  ZoneHourSolar(*run.rc, 1, 1, 15, 12, 300, -10, built, record);
+  EXPECT_FLOAT_EQ(zone.PK[0].U, 1.2f);
+
+  zone.PK[1].Typ = 0;
+  zone.PK[1].cZony1 = 1;
+  zone.PK[1].cZony2 = 2;
+  run.rc->Zones.At(2).Ti_PredchoziKrok = 17;
+  ZoneHourSolar(*run.rc, 1, 1, 15, 12, 300, -10, built, record);
+  EXPECT_FLOAT_EQ(zone.PK[1].Te, 17);
+}
+
+}  // namespace
+}  // namespace calc
