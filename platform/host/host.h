@@ -36,6 +36,8 @@ public:
     virtual std::optional<FontSpec> fontDialog(const FontSpec& current) = 0;
     virtual std::optional<Color> colorDialog(Color current) = 0;
     virtual std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) = 0;
+    // Chooses a folder (the desktop's folder dialog, starting in initialFolder); nullopt = Cancel.
+    virtual std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) = 0;
 
     // Runs a modal form until it is hidden or unloaded. The form is already loaded, shown and
     // activated when this is called.

@@ -11,7 +11,8 @@ constexpr int kMaxIdleRounds = 100000;
 
 const char* kindName(int kind) {
     static constexpr const char* names[] = {"message box", "input box",    "file dialog",
-                                            "font dialog", "colour dialog", "print dialog"};
+                                            "font dialog", "colour dialog", "print dialog",
+                                            "folder dialog"};
     return names[kind];
 }
 
@@ -138,6 +139,13 @@ void ScriptedHost::expectFileDialog(std::optional<std::string> answer) {
     expected_.push_back(std::move(e));
 }
 
+void ScriptedHost::expectFolderDialog(std::optional<std::string> answer) {
+    Expectation e{Expectation::Kind::FolderDialog};
+    e.cancel = !answer;
+    e.textAnswer = answer.value_or("");
+    expected_.push_back(std::move(e));
+}
+
 void ScriptedHost::expectFontDialog(std::optional<FontSpec> answer) {
     Expectation e{Expectation::Kind::FontDialog};
     e.cancel = !answer;
@@ -161,6 +169,12 @@ void ScriptedHost::expectPrintDialog(std::optional<PrintSpec> answer) {
 
 std::optional<std::string> ScriptedHost::fileDialog(const FileDialogSpec& spec) {
     auto e = take(Expectation::Kind::FileDialog, "file dialog \"" + spec.title + "\"");
+    if (!e || e->cancel) return std::nullopt;
+    return e->textAnswer;
+}
+
+std::optional<std::string> ScriptedHost::folderDialog(std::string_view title, std::string_view) {
+    auto e = take(Expectation::Kind::FolderDialog, "folder dialog \"" + std::string(title) + "\"");
     if (!e || e->cancel) return std::nullopt;
     return e->textAnswer;
 }

@@ -80,6 +80,8 @@ public:
     void expectFontDialog(std::optional<FontSpec> answer);
     void expectColorDialog(std::optional<Color> answer);
     void expectPrintDialog(std::optional<PrintSpec> answer);
+    // The next folder dialog gets answer (a folder); nullopt = Cancel.
+    void expectFolderDialog(std::optional<std::string> answer);
 
     // A modal form of that name goes to the handler, which must close it (hide or unload).
     void onModal(std::string formName, ModalHandler handler);
@@ -113,6 +115,7 @@ public:
     std::optional<FontSpec> fontDialog(const FontSpec& current) override;
     std::optional<Color> colorDialog(Color current) override;
     std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) override;
+    std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
     void runModal(Form& form) override;
     void popupMenu(Form& form, Menu& menu) override;
     void doEvents() override;
@@ -129,7 +132,7 @@ public:
 
 private:
     struct Expectation {
-        enum class Kind { MsgBox, InputBox, FileDialog, FontDialog, ColorDialog, PrintDialog };
+        enum class Kind { MsgBox, InputBox, FileDialog, FontDialog, ColorDialog, PrintDialog, FolderDialog };
         explicit Expectation(Kind k) : kind(k) {}
         Kind kind;
         // A text to compare with; on = false leaves it unchecked. (Not std::optional: GCC 12 warns

@@ -65,10 +65,14 @@ TEST(ScriptedHost, DialogsAndInputBoxesTellCancelApart) {
     h.expectInputBox("Název", "Dům");
     h.expectFileDialog(std::nullopt);
     h.expectColorDialog(Color{0xFF});
+    h.expectFolderDialog("/home/uzivatel/Ulohy");
+    h.expectFolderDialog(std::nullopt);
     EXPECT_EQ(h.inputBox("Název bloku:", "T", "x"), std::nullopt);
     EXPECT_EQ(h.inputBox("Název bloku:", "T", "x"), "Dům");
     EXPECT_EQ(h.fileDialog({}), std::nullopt);
     EXPECT_EQ(h.colorDialog(Color{0}), Color{0xFF});
+    EXPECT_EQ(h.folderDialog("Adresář úloh", "/"), "/home/uzivatel/Ulohy");
+    EXPECT_EQ(h.folderDialog("Adresář úloh", "/"), std::nullopt);
     h.verifyDone();
 }
 

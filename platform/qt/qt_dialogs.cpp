@@ -58,6 +58,17 @@ std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogS
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
+std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& title, const std::string& initialFolder) {
+    QFileDialog dialog(parent, qs(title));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!initialFolder.empty()) dialog.setDirectory(qs(initialFolder));
+    dialog.setLabelText(QFileDialog::Accept, "Vybrat");
+    dialog.setLabelText(QFileDialog::Reject, "Storno");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
 std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current) {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, controlFont(current), parent);

@@ -42,6 +42,10 @@ std::optional<std::string> QtHost::fileDialog(const vbf::FileDialogSpec& spec) {
     return runFileDialog(dialogParent(), spec);
 }
 
+std::optional<std::string> QtHost::folderDialog(std::string_view title, std::string_view initialFolder) {
+    return runFolderDialog(dialogParent(), std::string(title), std::string(initialFolder));
+}
+
 std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current) {
     return runFontDialog(dialogParent(), current);
 }

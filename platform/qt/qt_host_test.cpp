@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,6 +128,20 @@ TEST_F(QtHostTest, InputBoxReturnsTheTextOrNothingOnStorno) {
     EXPECT_EQ(host.inputBox("Počet podlaží", "Zadání", "10"), std::optional<std::string>("25,5"));
     whenShown<QInputDialog>(host, [](QInputDialog& d) { d.reject(); });
     EXPECT_EQ(host.inputBox("Počet podlaží", "Zadání", "10"), std::nullopt);
+}
+
+TEST_F(QtHostTest, FolderDialogChoosesADirectoryOrNothingOnStorno) {
+    const QString start = QDir::tempPath();
+    whenShown<QFileDialog>(host, [start](QFileDialog& d) {
+        EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(d.directory().absolutePath(), QDir(start).absolutePath());
+        d.accept();
+    });
+    const auto chosen = host.folderDialog("Adresář úloh", start.toStdString());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QDir(QString::fromStdString(*chosen)).absolutePath(), QDir(start).absolutePath());
+    whenShown<QFileDialog>(host, [](QFileDialog& d) { d.reject(); });
+    EXPECT_EQ(host.folderDialog("Adresář úloh", start.toStdString()), std::nullopt);
 }
 
 TEST_F(QtHostTest, ModalShowReturnsWhenTheFormHidesOrUnloads) {
