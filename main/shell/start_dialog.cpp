@@ -47,6 +47,9 @@ int to_int(const std::string& text, int fallback) {
   }
 }
 
+// Sizes and positions are stored as whole twips.
+std::string twips_text(vbf::Twips value) { return std::to_string(std::lround(value)); }
+
 // Column widths as sixths of the list's width.
 void set_columns(vbf::ListView& list, std::initializer_list<int> sixths) {
   int i = 1;
@@ -97,6 +100,10 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
   SSTab1.addToTab(kRecentTab, lstView);
   SSTab1.addToTab(kRecentTab, chkShow);
   for (vbf::ListView* list : {&lstView2, &lstView}) list->setWidth(7800);
+  move(0, 0, 8175 + 120, 8175 + 465);  // the designed client size with borders and caption
+  SSTab1.move(90, 675, 7800, 6000);
+  cmdOpen.setWidth(1935);
+  cmdZrusit.setWidth(1935);
   lstView2.addColumn(str(873), 1440, 0, "ULOHA");
   lstView2.addColumn(str(874), 1440, 0, "KOMENTAR");
   lstView2.addColumn(str(875), 1440, 0, "CAS");
@@ -116,6 +123,7 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
 
 void frmFirst::wire() {
   Load += [this] { onLoad(); };
+  Resize += [this] { layout(); };
   SSTab1.Click += [this](int) {
     cmdOpen.setEnabled(false);
     cmdDelete.setEnabled(false);
@@ -193,6 +201,7 @@ void frmFirst::store(const char* key, const std::string& value) {
 
 void frmFirst::onLoad() {
   chkZalozitAdresar.setValue(to_int(setting("CreateFolder", "1"), 1) != 0 ? 1 : 0);
+  loadSize();
   chkPristeNe.setValue(to_int(setting("FirstDialog", "0"), 0) != 0 ? 1 : 0);
   LoadStartDialogTexts();
   ShowDirectory(ctx_.directories.DataDirectory);
@@ -210,6 +219,55 @@ void frmFirst::onLoad() {
   cmdOpen.setEnabled(false);
   cmdDelete.setEnabled(false);
   cmdRename.setEnabled(false);
+}
+
+void frmFirst::loadSize() {
+  OrigWidth = to_int(setting("FirstDialogOrigWidth", "0"), 0);
+  if (OrigWidth == 0) {
+    OrigWidth = static_cast<int>(std::lround(width()));
+    store("FirstDialogOrigWidth", std::to_string(OrigWidth));
+  }
+  OrigHeight = to_int(setting("FirstDialogOrigHeight", "0"), 0);
+  if (OrigHeight == 0) {
+    OrigHeight = static_cast<int>(std::lround(height()));
+    store("FirstDialogOrigHeight", std::to_string(OrigHeight));
+  }
+  setWidth(to_int(setting("FirstDialogWidth", std::to_string(OrigWidth)), OrigWidth));
+  setHeight(to_int(setting("FirstDialogHeight", std::to_string(OrigHeight)), OrigHeight));
+  const int top_ = to_int(setting("FirstDialogTop", "-1"), -1);
+  const int left_ = to_int(setting("FirstDialogLeft", "-1"), -1);
+  if (top_ > -1 && left_ > -1) {
+    setTop(top_);
+    setLeft(left_);
+  }
+}
+
+// The layout follows the window's size; it never gets smaller than designed.
+void frmFirst::layout() {
+  if (OrigHeight > 0 && height() < OrigHeight) {
+    setHeight(OrigHeight);
+    return;  // the size change runs the layout again
+  }
+  if (OrigWidth > 0 && width() < OrigWidth) {
+    setWidth(OrigWidth);
+    return;
+  }
+  const vbf::Twips w = width();
+  const vbf::Twips h = height();
+  const vbf::Twips caption = host().screen().captionHeight;
+  SSTab1.setWidth(w - 288 - 130);
+  SSTab1.setHeight(h - caption - 2120);
+  const vbf::Twips y = SSTab1.top() + SSTab1.height() + 180;
+  const vbf::Twips x = w - 1932 - 130;
+  chkPristeNe.setTop(y + 26);
+  cmdZrusit.move(x, y + 480, cmdZrusit.width(), cmdZrusit.height());
+  cmdOpen.move(x - cmdOpen.width() - 180, y + 480, cmdOpen.width(), cmdOpen.height());
+  lstView2.setWidth(SSTab1.width() - 192);
+  lstView.setWidth(SSTab1.width() - 1752);
+  lstView.setHeight(SSTab1.height() - 480);
+  set_columns(lstView2, {2, 3, 1, 0});
+  set_columns(lstView, {2, 1, 2, 1, 0});
+  txtJmeno.setWidth(SSTab1.width() - 1350);
 }
 
 void frmFirst::LoadStartDialogTexts() {
@@ -303,10 +361,10 @@ void frmFirst::storeDialogSettings() {
   store("FirstDialog_lstView_SortKey", std::to_string(lstView.sortKey));
   store("FirstDialog_lstView_SortOrder", std::to_string(lstView.sortOrder));
   store("FirstDialog", std::to_string(chkPristeNe.value()));
-  store("FirstDialogWidth", std::to_string(width()));
-  store("FirstDialogHeight", std::to_string(height()));
-  store("FirstDialogLeft", std::to_string(left()));
-  store("FirstDialogTop", std::to_string(top()));
+  store("FirstDialogWidth", twips_text(width()));
+  store("FirstDialogHeight", twips_text(height()));
+  store("FirstDialogLeft", twips_text(left()));
+  store("FirstDialogTop", twips_text(top()));
 }
 
 bool frmFirst::passChecks(const std::string& task_path, bool new_task) {

@@ -53,6 +53,8 @@ class frmFirst : public vbf::Form {
  private:
   void wire();
   void onLoad();
+  void loadSize();
+  void layout();
   void addTaskItem(vbf::ListView& list, const std::string& path, bool with_folder);
   void clearSelection();
   void storeDialogSettings();
@@ -71,6 +73,8 @@ class frmFirst : public vbf::Form {
   char decimal_separator_;
   StartDialogDirectories directory_dialogs_;
   std::string directory_;
+  int OrigWidth = 0;
+  int OrigHeight = 0;
   int SelectedRecentItem = -1;
   int SelectedTaskItem = 0;
 };

@@ -222,6 +222,24 @@ TEST_F(StartDialogTest, DeleteAndRenameRefuseALockedTaskAndWorkOtherwise) {
   });
 }
 
+TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEdge) {
+  run([&](frmFirst& d) {
+    const auto designed_width = d.width();
+    d.setWidth(designed_width - 1000);  // smaller than designed: snaps back
+    EXPECT_EQ(d.width(), designed_width);
+    d.setWidth(12000);
+    EXPECT_EQ(d.cmdZrusit.left(), 12000 - 2062);
+    EXPECT_EQ(d.cmdOpen.left(), d.cmdZrusit.left() - d.cmdOpen.width() - 180);
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_EQ(setting("FirstDialogWidth"), "12000");
+  EXPECT_EQ(setting("FirstDialogOrigWidth"), std::to_string(8175 + 120));
+  frmFirst again(rt, ctx, ',');
+  again.load();
+  EXPECT_EQ(again.width(), 12000);
+  again.unload();
+}
+
 TEST(StartDialogChoice, CodesAreComparedExactly) {
   using K = StartDialogChoice::Kind;
   EXPECT_EQ(ReadStartDialogChoice("", "", " Zorodor ", ',').kind, K::ImportZorodor);
