@@ -1,0 +1,90 @@
+// hourly_regeneration_context.cpp: names, cell texts, loading and the safe save of the hourly file.
+#include "main/taskwindow/hourly_regeneration_context.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "common/file_open.h"
+#include "common/string_table.h"
+#include "main/hourly/hourly_zone_header.h"
+
+namespace taskwindow {
+
+namespace {
+std::string two_digits(int zone) {
+  char nn[16];
+  std::snprintf(nn, sizeof nn, "%02d", zone);
+  return nn;
+}
+}  // namespace
+
+std::string HourlyZoneTask::stem() const {
+  return base.empty() ? base : base.substr(0, base.size() - 1);
+}
+
+std::filesystem::path HourlyZoneTask::hourly_file(int zone) const {
+  return main_hourly::HourlyZoneFileName(stem(), zone);
+}
+
+std::filesystem::path HourlyZoneTask::sub_zone_file(int zone) const { return base + "D" + two_digits(zone); }
+
+std::filesystem::path HourlyZoneTask::task_file(const char* suffix) const { return base + suffix; }
+
+int16_t HourlyZoneTask::first_weekday() const {
+  const int first = task_record.i16("PrvniDen") + 1;
+  // A weekday outside Monday..Sunday (a damaged task record) would stop the day evaluators; Monday
+  // stands in for it.
+  return first >= 1 && first <= 7 ? static_cast<int16_t>(first) : int16_t{1};
+}
+
+std::string HourlyZoneTask::cell_text(float value) const {
+  return main_hourly::HourlyValueText(value, decimal_separator);
+}
+
+bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path) {
+  table.set_has_column_names(true);
+  table.set_delimiter(';');
+  return table.load_file(path);
+}
+
+bool SaveHourlyTable(const platform::csv::CsvTable& table, const std::filesystem::path& path) {
+  std::filesystem::path temporary = path;
+  temporary += ".~tmp";
+  std::error_code ec;
+  if (!table.save_file(temporary)) {
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<common::records::SubZoneRecord>> ReadSubZoneRecords(vbf::Host& host,
+                                                                             const std::filesystem::path& path) {
+  auto file = common::OpenRandomFile(host, path, common::records::SubZoneRecord::kLength);
+  if (!file) return std::nullopt;
+  std::vector<common::records::SubZoneRecord> records;
+  records.reserve(file->count());
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    auto record = file->read_record<common::records::SubZoneRecordLayout>(n);
+    if (!record) return std::nullopt;
+    records.push_back(std::move(*record));
+  }
+  return records;
+}
+
+void ShowHourlyFileError(vbf::Host& host) {
+  host.beep();
+  host.msgBox(common::str(19666), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+void ShowInputFileError(vbf::Host& host) {
+  host.beep();
+  host.msgBox(common::str(3065), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+}  // namespace taskwindow
