@@ -31,7 +31,7 @@ void reject(const std::vector<std::string>& messages, const WarningSink& warn) {
 }  // namespace
 
 GroundInputRejected::GroundInputRejected(std::vector<std::string> messages)
-    : FatalError(joined(messages)), messages_(std::move(messages)) {}
+    : ShownFatalError(joined(messages)), messages_(std::move(messages)) {}
 
 std::vector<std::string> AddGroundRecord(FloorRecord& r, const GroundZoneConditions& zone, GroundCoefficients& sums) {
   if (r.i16("CalcMethod") != 0) {

@@ -20,7 +20,7 @@ using WarningSink = std::function<void(std::string_view message)>;
 
 // The run ends because a ground-contact record holds invalid inputs. Every message has already been
 // shown as a warning, so the top level writes the error marker without a further message.
-class GroundInputRejected : public FatalError {
+class GroundInputRejected : public ShownFatalError {
  public:
   explicit GroundInputRejected(std::vector<std::string> messages);
   const std::vector<std::string>& messages() const { return messages_; }

@@ -240,6 +240,14 @@ TEST_F(ModuleTest, FatalErrorLeavesTheMarkerDeletesOutputsAndFails) {
   EXPECT_THAT(view.calls, ElementsAre("beep", "error Nelze pokračovat."));
 }
 
+TEST_F(ModuleTest, FatalErrorAlreadyShownWritesTheMarkerWithoutRepeatingIt) {
+  CalculationModule module(Line(), view);
+  const int code = module.Run([](RunContext&) { throw ShownFatalError("Chyba v ploše podlahy zóny č. 1."); });
+  EXPECT_EQ(code, kFatalExitCode);
+  EXPECT_TRUE(fs::exists(dir.path() / "Dum.err"));
+  EXPECT_TRUE(view.calls.empty());
+}
+
 TEST_F(ModuleTest, StornoParksTheWorkerAtItsNextReportAndDeletesThePartialOutputs) {
   const fs::path zone_file = HourlyZoneFilePath(Line().TaskPrefix, 1);
   WriteZoneFile(zone_file, 8763 * 2);

@@ -32,6 +32,8 @@ void CalculationModule::Worker(const Calculation& calculation) {
     ui_.Post([this, warnings] { WorkerEnded(Outcome::Completed, warnings); });
   } catch (const RunCancelled&) {
     ui_.Post([this] { WorkerEnded(Outcome::Cancelled, {}); });
+  } catch (const ShownFatalError&) {
+    HandleFatal(*context, "");  // the messages are on screen already: the marker only
   } catch (const FatalError& error) {
     HandleFatal(*context, error.what());
   } catch (const std::exception& error) {

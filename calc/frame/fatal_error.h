@@ -13,6 +13,13 @@ class FatalError : public std::runtime_error {
   explicit FatalError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A fatal error whose messages the failing routine has already shown to the user (as warning boxes):
+// the top level writes the error marker and ends the run without showing them a second time.
+class ShownFatalError : public FatalError {
+ public:
+  using FatalError::FatalError;
+};
+
 // Message of an equation system that has no unique solution (a zero pivot).
 inline constexpr const char* kSingularSystemMessage =
     "Nelze vyřešit soustavu lineárních rovnic - matice soustavy je singulární.";
