@@ -1,0 +1,15 @@
+// system_shares.h: columns 16 to 63 of a zone's hourly file: for every hour the share of each heating,
+// hot-water and cooling system (monthly when the zone gives monthly shares), the share of each source
+// within its system, and the shares of the air-handling, humidification and dehumidification devices.
+#pragma once
+
+#include "common/records/zone_record.h"
+#include "main/taskwindow/hourly_regeneration_context.h"
+
+namespace taskwindow {
+
+// Loads the zone's hourly file, writes the 48 columns from the zone record and saves it. A file that
+// does not load or cannot be saved: beep and text 19666; the file on disk keeps its earlier content.
+void WriteSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+
+}  // namespace taskwindow
