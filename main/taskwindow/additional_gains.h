@@ -1,0 +1,17 @@
+// additional_gains.h: two monthly values of the zone record spread over the hours of a zone's hourly
+// file: the additional internal gains (column 12, the month's value in every hour) and the additional
+// hot-water energy (column 13, the month's value divided by the month's hours).
+#pragma once
+
+#include "common/records/zone_record.h"
+#include "main/taskwindow/hourly_regeneration_context.h"
+
+namespace taskwindow {
+
+// Each loads the zone's hourly file, writes its column and saves the file. A file that does not load
+// or cannot be saved passes in silence and stays as it was; the writers after them report.
+void WriteExtraGainsColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+void WriteHotWaterExtraEnergyColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                                    int zone);
+
+}  // namespace taskwindow

@@ -1,0 +1,50 @@
+#include "main/taskwindow/additional_gains.h"
+
+#include <gtest/gtest.h>
+
+#include "main/taskwindow/hourly_regeneration_test_support.h"
+
+namespace taskwindow {
+namespace {
+
+using namespace taskwindow::test;
+
+class AdditionalGainsTest : public HourlyTaskTest {
+ protected:
+  void SetUp() override { builder.write(); }
+  ZoneRecord zone;
+};
+
+TEST_F(AdditionalGainsTest, MonthlyGainsAndHotWaterEnergyPerHourOfTheMonth) {
+  createHeader();
+  zone.set_f32("PridavnyZisk", 100, 1);   // February
+  zone.set_f32("PridavnyZisk", 250, 2);   // March
+  zone.set_f32("PridavnyZisk", -40.5f, 3);
+  zone.set_f32("tv_AtypPotreba", 744, 0);
+  zone.set_f32("tv_AtypPotreba", 672, 1);
+  zone.set_f32("tv_AtypPotreba", 100, 3);  // April: 720 hours
+  WriteExtraGainsColumn(task(), zone, 1);
+  WriteHotWaterExtraEnergyColumn(task(), zone, 1);
+  const auto t = table();
+  struct Expect {
+    int hour;
+    const char* gains;
+    const char* energy;
+  };
+  const Expect cells[] = {{1, "0", "1"},        {744, "0", "1"},           {745, "100", "1"},
+                          {1416, "100", "1"},   {1417, "250", "0"},        {2160, "250", "0"},
+                          {2161, "-40,5", "0,1388889"}, {8760, "0", "0"}};
+  for (const Expect& e : cells) {
+    EXPECT_EQ(at(t, e.hour, 12), e.gains) << e.hour;
+    EXPECT_EQ(at(t, e.hour, 13), e.energy) << e.hour;
+  }
+}
+
+TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessage) {
+  WriteExtraGainsColumn(task(), zone, 1);
+  WriteHotWaterExtraEnergyColumn(task(), zone, 1);
+  EXPECT_FALSE(std::filesystem::exists(hourly()));
+}
+
+}  // namespace
+}  // namespace taskwindow
