@@ -2,11 +2,16 @@
 // and colours, focus, and the keyboard path into the runtime.
 #include "platform/qt/binding.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QSignalBlocker>
 
 #include "platform/draw/color.h"
@@ -20,6 +25,23 @@
 #include "platform/qt/qt_font.h"
 
 namespace platform::qt {
+namespace {
+
+// A rich-text box counts a paragraph break as two positions (CR LF), Qt's document as one.
+int runtimePosition(const QTextDocument& doc, int qt) { return qt + doc.findBlock(qt).blockNumber(); }
+
+int qtPosition(const QTextDocument& doc, int runtime) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int start = b.position() + b.blockNumber();
+        const int end = start + b.length() - 1;  // the block's text, without its separator
+        if (runtime <= end || !b.next().isValid()) return b.position() + std::clamp(runtime - start, 0, b.length() - 1);
+        if (runtime < end + 2) return b.position() + b.length() - 1;  // inside the CR LF
+    }
+    return 0;
+}
+
+}  // namespace
+
 namespace {
 
 namespace key = vbf::key;
@@ -202,6 +224,10 @@ void Binding::pushSelection() {
         const QTextCursor c = plain->textCursor();
         start = c.selectionStart();
         length = c.selectionEnd() - c.selectionStart();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(editField())) {
+        const QTextCursor c = rich->textCursor();
+        start = runtimePosition(*rich->document(), c.selectionStart());
+        length = runtimePosition(*rich->document(), c.selectionEnd()) - start;
     } else {
         return;
     }
@@ -224,6 +250,12 @@ void Binding::pullSelection() {
         if (length > 0) c.setPosition(std::min(start + length, static_cast<int>(plain->toPlainText().size())),
                                       QTextCursor::KeepAnchor);
         plain->setTextCursor(c);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(editField())) {
+        const QSignalBlocker block(rich);
+        QTextCursor c = rich->textCursor();
+        c.setPosition(qtPosition(*rich->document(), start));
+        if (length > 0) c.setPosition(qtPosition(*rich->document(), start + length), QTextCursor::KeepAnchor);
+        rich->setTextCursor(c);
     }
 }
 

@@ -25,5 +25,7 @@ class FormWindow;
 [[nodiscard]] std::unique_ptr<Binding> makeViewBinding(vbf::Control& control, FormWindow& window, QWidget* parent);
 [[nodiscard]] std::unique_ptr<Binding> makeBarBinding(vbf::Control& control, FormWindow& window, QWidget* parent);
 [[nodiscard]] std::unique_ptr<Binding> makeDrawBinding(vbf::Control& control, FormWindow& window, QWidget* parent);
+// Charts, data controls and the drive, folder and file lists.
+[[nodiscard]] std::unique_ptr<Binding> makeDataBinding(vbf::Control& control, FormWindow& window, QWidget* parent);
 
 }  // namespace platform::qt

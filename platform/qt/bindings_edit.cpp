@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <optional>
 
 #include "platform/forms/list_controls.h"
 #include "platform/forms/rich_text_box.h"
@@ -127,28 +130,68 @@ private:
     QListWidget* list_;
 };
 
+// The rich-text box: a QTextEdit showing the document's runs with their fonts, sizes, styles and
+// colours and the paragraphs' alignment. Keys go through the runtime (ui::type) like a text box's,
+// so the document is edited by the runtime and shown again.
 class RichTextBinding : public Binding {
 public:
     RichTextBinding(vbf::RichTextBox& rt, FormWindow& w, QWidget* parent) : Binding(rt, w), rt_(rt) {
-        edit_ = new QPlainTextEdit(parent);
+        edit_ = new QTextEdit(parent);
+        edit_->setAcceptRichText(false);
         attach(edit_);
-        QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
-            if (pulling()) return;
-            const std::string text = edit_->toPlainText().toStdString();
-            act([this, text] { rt_.setText(text); });
-        });
+        watch(edit_->viewport());
     }
 
 protected:
+    QWidget* editField() const override { return edit_; }
     void pullOwn(std::string_view) override {
-        const QString text = qs(rt_.text());
-        if (edit_->toPlainText() != text) edit_->setPlainText(text);
+        if (!shown_ || *shown_ != rt_.document()) {
+            show(rt_.document());
+            shown_ = rt_.document();
+        }
         edit_->setReadOnly(rt_.locked);
     }
 
 private:
+    void show(const platform::rtf::Document& doc) {
+        edit_->clear();
+        QTextCursor cursor(edit_->document());
+        for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+            const platform::rtf::Paragraph& p = doc.paragraphs[i];
+            QTextBlockFormat block;
+            block.setAlignment(p.format.align == platform::rtf::Align::Center  ? Qt::AlignHCenter
+                               : p.format.align == platform::rtf::Align::Right ? Qt::AlignRight
+                               : p.format.align == platform::rtf::Align::Justify ? Qt::AlignJustify
+                                                                                   : Qt::AlignLeft);
+            if (i == 0) cursor.setBlockFormat(block);
+            else cursor.insertBlock(block, charFormat(doc, p.mark));
+            for (const platform::rtf::Run& run : p.runs)
+                if (!run.picture) cursor.insertText(qs(run.text), charFormat(doc, run.format));
+        }
+    }
+    static QTextCharFormat charFormat(const platform::rtf::Document& doc, const platform::rtf::CharFormat& f) {
+        QTextCharFormat out;
+        if (const platform::rtf::Font* font = platform::rtf::find_font(doc, f.font))
+            out.setFontFamilies({qs(font->name)});
+        out.setFontPointSize(f.size / 2.0);
+        out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+        out.setFontItalic(f.italic);
+        out.setFontUnderline(f.underline);
+        out.setFontStrikeOut(f.strike);
+        const auto colour = [&](int index) -> std::optional<QColor> {
+            if (index <= 0 || index >= static_cast<int>(doc.colors.size())) return std::nullopt;
+            const platform::rtf::Color& c = doc.colors[static_cast<std::size_t>(index)];
+            if (c.automatic) return std::nullopt;
+            return QColor(c.red, c.green, c.blue);
+        };
+        if (auto c = colour(f.color)) out.setForeground(*c);
+        if (auto c = colour(f.highlight)) out.setBackground(*c);
+        return out;
+    }
+
     vbf::RichTextBox& rt_;
-    QPlainTextEdit* edit_;
+    QTextEdit* edit_;
+    std::optional<platform::rtf::Document> shown_;
 };
 
 }  // namespace
@@ -163,7 +206,7 @@ std::unique_ptr<Binding> makeEditBinding(vbf::Control& c, FormWindow& w, QWidget
 
 std::unique_ptr<Binding> makeBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
     for (auto factory : {makeEditBinding, makeButtonBinding, makeStaticBinding, makeViewBinding, makeBarBinding,
-                         makeDrawBinding})
+                         makeDrawBinding, makeDataBinding})
         if (auto b = factory(c, w, parent)) return b;
     return nullptr;
 }

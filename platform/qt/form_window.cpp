@@ -133,6 +133,12 @@ void FormWindow::buildControls() {
     adoptNewControls();
 }
 
+void FormWindow::forgetControl(const vbf::Control& control) {
+    bindings_.erase(&control);
+    automatic_.erase(&control);
+    if (menus_ && menus_->outdated()) menus_->rebuild();
+}
+
 void FormWindow::adoptNewControls() {
     const std::vector<vbf::Control*>& now = form_.controls();
     for (auto it = bindings_.begin(); it != bindings_.end();)  // elements unloaded from an array

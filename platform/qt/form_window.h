@@ -56,6 +56,8 @@ public:
     // Creates bindings for controls added since (control-array elements) and rebuilds the menus
     // when the set of menu items changed.
     void adoptNewControls();
+    // The control is being destroyed: its widget goes, and the menus follow the form's controls.
+    void forgetControl(const vbf::Control& control);
 
     // Model -> screen.
     void propertyChanged(vbf::Control& control, std::string_view property);

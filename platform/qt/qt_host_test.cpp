@@ -135,12 +135,12 @@ TEST_F(QtHostTest, FolderDialogChoosesADirectoryOrNothingOnStorno) {
     whenShown<QFileDialog>(host, [start](QFileDialog& d) {
         EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
         EXPECT_EQ(d.directory().absolutePath(), QDir(start).absolutePath());
-        d.accept();
+        static_cast<QDialog&>(d).accept();  // QFileDialog hides its override
     });
     const auto chosen = host.folderDialog("Adresář úloh", start.toStdString());
     ASSERT_TRUE(chosen);
     EXPECT_EQ(QDir(QString::fromStdString(*chosen)).absolutePath(), QDir(start).absolutePath());
-    whenShown<QFileDialog>(host, [](QFileDialog& d) { d.reject(); });
+    whenShown<QFileDialog>(host, [](QFileDialog& d) { static_cast<QDialog&>(d).reject(); });
     EXPECT_EQ(host.folderDialog("Adresář úloh", start.toStdString()), std::nullopt);
 }
 

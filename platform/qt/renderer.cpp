@@ -24,6 +24,7 @@ FormRenderer::FormRenderer(vbf::Runtime& runtime, QtHost& host) : runtime_(runti
     if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->logicalDotsPerInch() > 0)
         scale_.twipsPerPixel = 1440.0 / s->logicalDotsPerInch();
     runtime_.setObserver(this);
+    runtime_.setRasterizer(&rasterizer_);
     host_.setWindowProvider(this);
     poller_.setInterval(kPollMs);
     QObject::connect(&poller_, &QTimer::timeout, [this] {
@@ -42,6 +43,7 @@ FormRenderer::~FormRenderer() {
     });
     host_.setWindowProvider(nullptr);
     if (runtime_.observer() == this) runtime_.setObserver(nullptr);
+    runtime_.setRasterizer(nullptr);
 }
 
 FormWindow* FormRenderer::windowFor(const vbf::Form& form) const {
@@ -109,6 +111,13 @@ void FormRenderer::repaint(vbf::Control& control) {
     FormWindow* w = windowFor(control.form());
     if (!w) return;
     if (Binding* b = w->bindingOf(control)) b->repaint();
+}
+
+void FormRenderer::formDestroyed(vbf::Form& form) { retire(form); }
+
+void FormRenderer::controlDestroyed(vbf::Control& control) {
+    // Only the base of the control is left: its form pointer still leads to the (living) form.
+    if (FormWindow* w = windowFor(control.form())) quietly([w, &control] { w->forgetControl(control); });
 }
 
 QWidget* FormRenderer::windowOf(vbf::Form& form) {

@@ -14,6 +14,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_rasterizer.h"
 
 namespace platform::qt {
 
@@ -37,6 +38,10 @@ public:
     // RuntimeObserver
     void propertyChanged(vbf::Control& control, std::string_view property) override;
     void repaint(vbf::Control& control) override;
+    // A destroyed form's window closes at once (later it goes with the retired ones); a destroyed
+    // control's widget goes at once.
+    void formDestroyed(vbf::Form& form) override;
+    void controlDestroyed(vbf::Control& control) override;
     // WindowProvider
     QWidget* windowOf(vbf::Form& form) override;
     void setModal(vbf::Form& form, bool modal) override;
@@ -59,6 +64,7 @@ private:
     vbf::Runtime& runtime_;
     QtHost& host_;
     PixelScale scale_;
+    QtRasterizer rasterizer_;  // the runtime's rasteriser while the renderer lives (chart copies)
     std::map<const vbf::Form*, std::unique_ptr<FormWindow>> windows_;
     std::vector<std::unique_ptr<FormWindow>> retired_;
     QTimer poller_;

@@ -1,0 +1,212 @@
+// bindings_data.cpp: the chart (its layout rasterised at the widget's size; a double click selects
+// the part under the mouse), the data control (a caption between first/previous and next/last
+// buttons, as the classic control looks) and the drive, folder and file lists (a drop-down list of
+// drives, a list of folders with the parent at the top, a list of files).
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWidget>
+
+#include "platform/forms/chart_control.h"
+#include "platform/forms/data_control.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/geometry.h"
+#include "platform/qt/qt_rasterizer.h"
+
+namespace platform::qt {
+namespace {
+
+class ChartWidget : public QWidget {
+public:
+    ChartWidget(QWidget* parent, vbf::Chart& chart) : QWidget(parent), chart_(chart) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(rect(), QtRasterizer().renderQImage(chart_.drawing(), {width(), height()}));
+    }
+
+private:
+    vbf::Chart& chart_;
+};
+
+class ChartBinding : public Binding {
+public:
+    ChartBinding(vbf::Chart& chart, FormWindow& w, QWidget* parent) : Binding(chart, w), chart_(chart) {
+        attach(new ChartWidget(parent, chart));
+    }
+
+protected:
+    void pullOwn(std::string_view) override { widget()->update(); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!pulling() && !window().syncing() && watched == widget() && e->type() == QEvent::MouseButtonDblClick) {
+            const QPointF at = static_cast<QMouseEvent*>(e)->position();
+            // Widget pixels -> twips of the control, whatever the screen's scale.
+            const double x = at.x() * chart_.width() / std::max(1, widget()->width());
+            const double y = at.y() * chart_.height() / std::max(1, widget()->height());
+            act([this, x, y] { vbf::ui::dblClickAt(chart_, x, y); });
+            return true;
+        }
+        return Binding::eventFilter(watched, e);
+    }
+
+private:
+    vbf::Chart& chart_;
+};
+
+class DataControlBinding : public Binding {
+public:
+    DataControlBinding(vbf::DataControl& data, FormWindow& w, QWidget* parent) : Binding(data, w), data_(data) {
+        auto* box = new QWidget(parent);
+        auto* layout = new QHBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto button = [&](const char* text, std::function<void(vbf::DataRecordset&)> move) {
+            auto* b = new QToolButton(box);
+            b->setText(text);
+            layout->addWidget(b);
+            QObject::connect(b, &QToolButton::clicked, this, [this, move] {
+                act([this, move] {
+                    if (data_.isOpen()) move(data_.recordset());
+                });
+            });
+        };
+        button("|<", [](vbf::DataRecordset& r) { r.moveFirst(); });
+        button("<", [](vbf::DataRecordset& r) {
+            r.movePrevious();
+            if (r.bof()) r.moveFirst();  // the control stops at the first record
+        });
+        caption_ = new QLabel(box);
+        layout->addWidget(caption_, 1);
+        button(">", [](vbf::DataRecordset& r) {
+            r.moveNext();
+            if (r.eof()) r.moveLast();  // the control stops at the last record
+        });
+        button(">|", [](vbf::DataRecordset& r) { r.moveLast(); });
+        attach(box);
+    }
+
+protected:
+    void pullOwn(std::string_view) override { caption_->setText(qs(data_.name())); }
+
+private:
+    vbf::DataControl& data_;
+    QLabel* caption_ = nullptr;
+};
+
+class DriveListBinding : public Binding {
+public:
+    DriveListBinding(vbf::DriveList& drives, FormWindow& w, QWidget* parent) : Binding(drives, w), drives_(drives) {
+        combo_ = new QComboBox(parent);
+        attach(combo_);
+        QObject::connect(combo_, &QComboBox::activated, this, [this](int index) {
+            if (pulling()) return;
+            act([this, index] { vbf::ui::choose(drives_, index); });  // an error keeps the old drive
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        QStringList items;
+        for (int i = 0; i < drives_.listCount(); ++i) items << qs(drives_.list(i));
+        QStringList have;
+        for (int i = 0; i < combo_->count(); ++i) have << combo_->itemText(i);
+        if (have != items) {
+            combo_->clear();
+            combo_->addItems(items);
+        }
+        combo_->setCurrentIndex(drives_.listIndex());
+    }
+
+private:
+    vbf::DriveList& drives_;
+    QComboBox* combo_;
+};
+
+// The folder list: the parent ("..") first when there is one, then the sub-folders.
+class DirListBinding : public Binding {
+public:
+    DirListBinding(vbf::DirList& dirs, FormWindow& w, QWidget* parent) : Binding(dirs, w), dirs_(dirs) {
+        list_ = new QListWidget(parent);
+        attach(list_);
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+            if (pulling()) return;
+            const int index = item->data(Qt::UserRole).toInt();
+            act([this, index] { vbf::ui::openFolder(dirs_, index); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        list_->clear();
+        if (!dirs_.list(-2).empty()) add("..", -2);
+        for (int i = 0; i < dirs_.listCount(); ++i) {
+            const std::string full = dirs_.list(i);
+            add(qs(full.substr(full.find_last_of('/') + 1)), i);
+        }
+        setToolTipPath();
+    }
+
+private:
+    void add(const QString& text, int index) {
+        auto* item = new QListWidgetItem(text, list_);
+        item->setData(Qt::UserRole, index);
+    }
+    void setToolTipPath() { list_->setToolTip(qs(dirs_.path())); }
+    vbf::DirList& dirs_;
+    QListWidget* list_;
+};
+
+class FileListBinding : public Binding {
+public:
+    FileListBinding(vbf::FileList& files, FormWindow& w, QWidget* parent) : Binding(files, w), files_(files) {
+        list_ = new QListWidget(parent);
+        attach(list_);
+        QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (pulling() || row < 0) return;
+            act([this, row] { vbf::ui::choose(files_, row); });
+        });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+            if (pulling()) return;
+            act([this] { vbf::ui::dblClick(files_); });
+        });
+    }
+
+protected:
+    void pullOwn(std::string_view) override {
+        QStringList items;
+        for (int i = 0; i < files_.listCount(); ++i) items << qs(files_.list(i));
+        QStringList have;
+        for (int i = 0; i < list_->count(); ++i) have << list_->item(i)->text();
+        if (have != items) {
+            list_->clear();
+            list_->addItems(items);
+        }
+        list_->setCurrentRow(files_.listIndex());
+    }
+
+private:
+    vbf::FileList& files_;
+    QListWidget* list_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeDataBinding(vbf::Control& c, FormWindow& w, QWidget* parent) {
+    if (auto* chart = dynamic_cast<vbf::Chart*>(&c)) return std::make_unique<ChartBinding>(*chart, w, parent);
+    if (auto* data = dynamic_cast<vbf::DataControl*>(&c)) return std::make_unique<DataControlBinding>(*data, w, parent);
+    if (auto* drives = dynamic_cast<vbf::DriveList*>(&c)) return std::make_unique<DriveListBinding>(*drives, w, parent);
+    if (auto* dirs = dynamic_cast<vbf::DirList*>(&c)) return std::make_unique<DirListBinding>(*dirs, w, parent);
+    if (auto* files = dynamic_cast<vbf::FileList*>(&c)) return std::make_unique<FileListBinding>(*files, w, parent);
+    return nullptr;
+}
+
+}  // namespace platform::qt
