@@ -35,6 +35,37 @@ inline SubZoneRecord OwnProfileSubZone(float volume, float area) {
   return r;
 }
 
+// Zone `zone` gets 100 m3 heated by day profiles (20 °C working days, 16 Saturday, 18 Sunday) and
+// 300 m3 at a constant 24 °C; cooling 12 and 26 °C; natural ventilation 0.5 and 1 1/h; people 5 and
+// 2 W/m2 on 50 and 150 m2; 87.6 m3 of hot water a year spread evenly over the first sub-zone's hours;
+// and a third sub-zone that is not included. With 1 January a Monday, the zone's hours read:
+// working days heating 23, cooling 23 (22.5 lies below the heating); Saturdays 22 and 22.5; Sundays
+// 22.5 and 22.5; air change 0.875 1/h, natural inflow 350 m3/h, people 2.75 W/m2, hot water 0.01 m3/h.
+inline void AddTwoSubZones(testsupport::TaskBuilder& builder, int zone) {
+  auto& first = builder.add_to_zone<SubZoneRecordLayout>(zone, OwnProfileSubZone(100, 50));
+  first.set_u8("HeatingSetpoint.Mode", 2);
+  for (int h = 0; h < 24; ++h) {
+    first.set_f32("HeatingSetpoint.DayProfiles", 20, h);
+    first.set_f32("HeatingSetpoint.DayProfiles", 16, 24 + h);
+    first.set_f32("HeatingSetpoint.DayProfiles", 18, 48 + h);
+  }
+  first.set_f32("CoolingSetpoint.Values", 12, 0);
+  first.set_f32("NaturalVentilation.Values", 0.5f, 0);
+  first.set_f32("PeopleGains.Values", 5, 0);
+  first.set_f32("HotWater.Values", 87.6f, 0);
+  first.set_f32("HotWater.AnnualTotalCopy", 87.6f);
+  first.set_f32("HotWater.DrawOffShares", 100, 0);
+  auto& second = builder.add_to_zone<SubZoneRecordLayout>(zone, OwnProfileSubZone(300, 150));
+  second.set_f32("HeatingSetpoint.Values", 24, 0);
+  second.set_f32("CoolingSetpoint.Values", 26, 0);
+  second.set_f32("NaturalVentilation.Values", 1, 0);
+  second.set_f32("PeopleGains.Values", 2, 0);
+  auto excluded = OwnProfileSubZone(1000, 1000);
+  excluded.set_i16("IncludeInCalculation", 0);
+  excluded.set_f32("HeatingSetpoint.Values", 99, 0);
+  builder.add_to_zone<SubZoneRecordLayout>(zone, excluded);
+}
+
 class HourlyTaskTest : public testsupport::HeadlessTest {
  protected:
   HourlyZoneTask task() {

@@ -11,34 +11,10 @@ using namespace taskwindow::test;
 
 class SubZoneSchedulesTest : public HourlyTaskTest {
  protected:
-  // Zone 1: 100 m3 heated by day profiles (20 working days, 16 Saturday, 18 Sunday) and 300 m3 at a
-  // constant 24 °C; cooling 12 and 26 °C; natural ventilation 0.5 and 1 1/h; people 5 and 2 W/m2 on
-  // 50 and 150 m2; 87.6 m3 of hot water a year spread evenly over the first sub-zone's hours.
   void SetUp() override {
     builder.task().set_i16("PrvniDen", 0);  // Monday
     builder.add<ZoneRecordLayout>();
-    auto& first = builder.add_to_zone<SubZoneRecordLayout>(1, OwnProfileSubZone(100, 50));
-    first.set_u8("HeatingSetpoint.Mode", 2);
-    for (int h = 0; h < 24; ++h) {
-      first.set_f32("HeatingSetpoint.DayProfiles", 20, h);
-      first.set_f32("HeatingSetpoint.DayProfiles", 16, 24 + h);
-      first.set_f32("HeatingSetpoint.DayProfiles", 18, 48 + h);
-    }
-    first.set_f32("CoolingSetpoint.Values", 12, 0);
-    first.set_f32("NaturalVentilation.Values", 0.5f, 0);
-    first.set_f32("PeopleGains.Values", 5, 0);
-    first.set_f32("HotWater.Values", 87.6f, 0);
-    first.set_f32("HotWater.AnnualTotalCopy", 87.6f);
-    first.set_f32("HotWater.DrawOffShares", 100, 0);
-    auto& second = builder.add_to_zone<SubZoneRecordLayout>(1, OwnProfileSubZone(300, 150));
-    second.set_f32("HeatingSetpoint.Values", 24, 0);
-    second.set_f32("CoolingSetpoint.Values", 26, 0);
-    second.set_f32("NaturalVentilation.Values", 1, 0);
-    second.set_f32("PeopleGains.Values", 2, 0);
-    auto excluded = OwnProfileSubZone(1000, 1000);  // counts nowhere
-    excluded.set_i16("IncludeInCalculation", 0);
-    excluded.set_f32("HeatingSetpoint.Values", 99, 0);
-    builder.add_to_zone<SubZoneRecordLayout>(1, excluded);
+    AddTwoSubZones(builder, 1);
     builder.write();
   }
 };

@@ -1,0 +1,32 @@
+// hourly_regeneration.h: before a calculation every zone of the task gets a complete hourly file: a
+// missing one is created and filled, one shorter than 900,000 bytes is filled again, and one with an
+// empty cell in the underpressure column (66) gets that column recomputed. Whether the zone takes
+// part in the calculation does not matter. Failures are shown by the steps; nothing is reported back.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "common/records/zone_record.h"
+#include "main/taskwindow/hourly_regeneration_context.h"
+
+namespace taskwindow {
+
+// A file shorter than this is filled again by every column writer.
+inline constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
+
+// The three passes over the zones of base + "DT2" (missing, short, damaged files).
+void CheckZoneHourlyFiles(const HourlyZoneTask& task);
+
+// True when the file loads and a data row 0..8,759 has a blank or missing cell in the column.
+[[nodiscard]] bool HourlyColumnHasEmptyCell(const HourlyZoneTask& task, const std::filesystem::path& path,
+                                            int column);
+
+// The five column writers in their order: sub-zone schedules, supply-air temperature, additional
+// gains, additional hot-water energy, systems and shares. Each loads and saves the file.
+void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+
+// Recomputes column 66 from the ventilation of the zone's sub-zones; the other columns stay.
+void RebuildUnderpressureColumn(const HourlyZoneTask& task, int zone);
+
+}  // namespace taskwindow
