@@ -1,0 +1,121 @@
+// The renderer and the controls added later: the rich-text box shows its formats and takes keys
+// through the runtime, the chart is drawn and double clicks select the part under the mouse,
+// chart copies use the desktop's rasteriser, file lists show their entries, and a form destroyed
+// without an unload takes its window with it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <variant>
+
+#include "platform/forms/chart_control.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/form.h"
+#include "platform/forms/rich_text_box.h"
+#include "platform/forms/runtime.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_test_app.h"
+#include "platform/qt/renderer.h"
+
+namespace platform::qt {
+namespace {
+
+struct frmProtokol : vbf::Form {
+    explicit frmProtokol(vbf::Runtime& rt) : Form(rt, "frmProtokol") {
+        move(0, 0, 9000, 7000);
+        rtbText.move(120, 120, 4000, 2000);
+        chGraf.move(120, 2300, 4800, 3000);
+        filSoubory.move(5000, 120, 3000, 2000);
+    }
+    vbf::RichTextBox rtbText{*this, "rtbText"};
+    vbf::Chart chGraf{*this, "chGraf"};
+    vbf::FileList filSoubory{*this, "filSoubory"};
+};
+
+class RendererControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::app(); }
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+};
+
+TEST_F(RendererControlsTest, RichTextShowsFormatsAndTakesKeysThroughTheRuntime) {
+    frmProtokol f(rt);
+    ASSERT_TRUE(f.rtbText.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\\b Tu\\b0 \\'e8n\\'e9\\par\\qc St\\'f8ed}"));
+    f.show();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetOf(f.rtbText));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Tučné\nStřed"));
+    EXPECT_EQ(edit->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QTextCursor c(edit->document());
+    c.setPosition(7);  // after "S" in the second paragraph: the runtime's position 8
+    edit->setTextCursor(c);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(edit, &key);
+    EXPECT_EQ(f.rtbText.text(), "Tučné\r\nSxtřed");
+    EXPECT_EQ(f.rtbText.selStart(), 9);
+    EXPECT_EQ(edit->textCursor().position(), 8);
+}
+
+TEST_F(RendererControlsTest, ChartIsDrawnAndADoubleClickSelectsThePart) {
+    frmProtokol f(rt);
+    f.chGraf.setTitleText("Potřeba tepla");
+    f.chGraf.setShowLegend(true);
+    f.show();
+    QWidget* w = renderer.widgetOf(f.chGraf);
+    ASSERT_NE(w, nullptr);
+    const QImage shot = w->grab().toImage();
+    EXPECT_GT(shot.width(), 0);
+    const platform::draw::TextOp* title = nullptr;
+    for (const auto& op : f.chGraf.drawing().ops)
+        if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text == "Potřeba tepla") title = t;
+    ASSERT_NE(title, nullptr);
+    // The drawing is in the chart's own pixels; the widget may be scaled.
+    const double sx = double(w->width()) / f.chGraf.pixelSize().width;
+    const double sy = double(w->height()) / f.chGraf.pixelSize().height;
+    const QPointF at((title->topLeft.x + title->width / 2) * sx, (title->topLeft.y + title->height / 2) * sy);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &dbl);
+    EXPECT_EQ(f.chGraf.selectedPart(), (vbf::ChartHit{vbf::ChartPart::Title, 0}));
+
+    // The copy is rendered with glyphs: the title's area has dark pixels.
+    f.chGraf.editCopy();
+    const auto bitmap = host.clipboard().bitmap();
+    ASSERT_TRUE(bitmap);
+    int dark = 0;
+    for (int y = int(title->topLeft.y); y < int(title->topLeft.y + title->height); ++y)
+        for (int x = int(title->topLeft.x); x < int(title->topLeft.x + title->width); ++x)
+            if ((bitmap->pixels[std::size_t(y * bitmap->width + x)] & 0xFF) < 0x80) ++dark;
+    EXPECT_GT(dark, 10);
+}
+
+TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindow) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "vbf_renderer_files";
+    fs::create_directories(dir);
+    for (const char* name : {"b.kal", "a.kal", "c.txt"}) std::ofstream(dir / name) << "x";
+    auto f = std::make_unique<frmProtokol>(rt);
+    f->filSoubory.setPattern("*.kal");
+    f->filSoubory.setPath(dir.string());
+    f->show();
+    auto* list = qobject_cast<QListWidget*>(renderer.widgetOf(f->filSoubory));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "a.kal");
+    const vbf::Form* form = f.get();
+    f.reset();  // destroyed while loaded
+    EXPECT_EQ(renderer.windowFor(*form), nullptr);
+    renderer.syncAll();
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace platform::qt
