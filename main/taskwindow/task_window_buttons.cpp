@@ -1,0 +1,8 @@
+// task_window_buttons.cpp: the output buttons of the task window.
+#include "main/taskwindow/mdichild_hestu.h"
+
+namespace taskwindow {
+
+void MDIchildHestu::wireOutputButtons() {}
+
+}  // namespace taskwindow

@@ -1,0 +1,29 @@
+// task_window_context.h: what every task window works with besides its own controls: the runtime and
+// host, the main program's state (settings, directories, options), the main window whose status bar,
+// toolbar and active child the window reads, the slot records of the open tasks, and the hooks through
+// which the window reaches the parts of the program that are built elsewhere (the calculation launch,
+// the data pages, the certificate).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "main/shell/main_window.h"
+#include "main/shell/shell_state.h"
+#include "main/taskstore/task_window_slots.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace taskwindow {
+
+struct TaskWindowContext {
+  vbf::Runtime& rt;
+  shell::ShellState& shell;
+  shell::MDIKalorin& main;
+  taskstore::TaskWindowSlots& slots;
+
+  [[nodiscard]] vbf::Host& host() const { return rt.host(); }
+  [[nodiscard]] shell::SettingsStore& store() const { return shell.store; }
+};
+
+}  // namespace taskwindow
