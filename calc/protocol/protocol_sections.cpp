@@ -1,0 +1,227 @@
+// protocol_sections.cpp: the section writers of the calculation protocol: plain labelled values.
+#include "calc/protocol/protocol_sections.h"
+
+#include <vector>
+
+#include "calc/frame/protocol_texts.h"
+#include "calc/protocol/decimal_separator.h"
+#include "calc/protocol/protocol_file.h"
+
+namespace calc {
+namespace {
+
+constexpr const char* kPlain = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+constexpr const char* kBold = "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ";
+constexpr const char* kHeading = "\\par \\plain\\f5\\fs24\\b\\ql\\ulnone \\tab ";
+constexpr const char* kBlank = "\\par \\plain\\f5\\fs10";
+
+const char* ReferenceLevelText(int code) {
+  switch (code) {
+    case 0: return "dokončená budova a změna dokončené budovy";
+    case 1: return "nová budova s téměř nulovou spotřebou energie";
+    case 2: return "nová budova s téměř nulovou spotřebou energie od 1.1.2022";
+    default: return "";
+  }
+}
+
+// Collects the lines of one section and appends them in one write.
+class Section {
+ public:
+  explicit Section(const RunContext& rc) : rc_(rc), separator_(UserDecimalSeparator()) {}
+  ~Section() = default;
+  Section(const Section&) = delete;
+  Section& operator=(const Section&) = delete;
+
+  void Heading(const std::string& text) {
+    lines_.push_back(kBlank);
+    lines_.push_back(kHeading + text);
+  }
+  void Text(const std::string& text) { lines_.push_back(kPlain + text); }
+  void BoldText(const std::string& text) { lines_.push_back(kBold + text); }
+  void Value(const std::string& label, float value, const std::string& unit) {
+    Text(label + " \\tab " + Number(value) + (unit.empty() ? "" : " " + unit));
+  }
+  void Label(const std::string& label, const std::string& text) { Text(label + " \\tab " + text); }
+  [[nodiscard]] std::string Number(float value) const { return FixedText(value, 3, separator_); }
+  void Flush() { AppendProtocolLines(rc_, lines_); }
+
+ private:
+  const RunContext& rc_;
+  char separator_;
+  std::vector<std::string> lines_;
+};
+
+bool Writes(int variant) { return variant == 1 || variant == 2; }
+
+float Pick(int variant, float evaluated, float reference) { return variant == 2 ? reference : evaluated; }
+
+}  // namespace
+
+float ZoneResultingHeatTransfer(const Zone& z, int variant) {
+  const double sum = static_cast<double>(Pick(variant, z.Hd, z.Hd_ref)) + Pick(variant, z.Hg, z.Hg_ref) +
+                     Pick(variant, z.Hu, z.Hu_ref) + Pick(variant, z.HtConstTemp, z.HtConstTemp_ref) +
+                     Pick(variant, z.Hv, z.Hv_ref);
+  return static_cast<float>(sum);
+}
+
+void WriteProtocolTitle(RunContext& rc, int variant, bool full_calculation) {
+  if (!Writes(variant)) return;
+  const auto& record = rc.task.Record;
+  Section s(rc);
+  s.Heading(variant == 1 ? "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - HODNOCENÁ BUDOVA"
+                         : "PROTOKOL K VÝPOČTU ENERGETICKÉ NÁROČNOSTI BUDOVY - REFERENČNÍ BUDOVA");
+  s.Label("Název úlohy:", record.text("NazevBudovy"));
+  s.Label("Zpracovatel:", record.text("Zpracovatel"));
+  s.Label("Datum:", record.text("Datum"));
+  s.Label("Úroveň referenční budovy:", ReferenceLevelText(rc.task.ReferenceVariantCode));
+  if (full_calculation) {
+    s.Heading("Okrajové podmínky výpočtu");
+    s.Text(std::string(kClimateDataHeading) + " \\tab " +
+           (record.i16("KlimaData") == 0 ? std::string("jednotná klimatická data pro ČR")
+                                         : "lokalita " + record.text("NazevLokality")));
+    s.Value("Zeměpisná šířka:", rc.task.SiteLatitude, "°");
+    s.Value("Zeměpisná délka:", rc.task.SiteLongitude, "°");
+    s.Value("Albedo terénu:", rc.task.GroundAlbedo, "");
+  }
+  s.Flush();
+}
+
+void WriteZoneParametersProtocol(RunContext& rc, int zone, int variant) {
+  if (!Writes(variant)) return;
+  const Zone& z = rc.Zones.At(zone);
+  Section s(rc);
+  s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev);
+  s.Value("Objem zóny V:", z.V, "m3");
+  s.Value("Energeticky vztažná plocha:", z.EnVztPlocha, "m2");
+  s.Value("Celková plocha obálky:", z.CelkObalPlocha, "m2");
+  s.Label("Vytápění:", z.Vytapeni ? "ano" : "ne");
+  s.Label("Chlazení:", z.Chlazeni ? "ano" : "ne");
+  s.Flush();
+}
+
+void WriteZoneHeatTransferProtocol(RunContext& rc, int zone, int variant) {
+  if (!Writes(variant)) return;
+  const Zone& z = rc.Zones.At(zone);
+  Section s(rc);
+  s.Heading("Měrné tepelné toky zóny č. " + std::to_string(zone));
+  s.Value("Přímý tepelný tok do exteriéru Hd:", Pick(variant, z.Hd, z.Hd_ref), "W/K");
+  s.Value("Tepelný tok zeminou Hg:", Pick(variant, z.Hg, z.Hg_ref), "W/K");
+  s.Value("Tepelný tok nevytápěnými prostory Hu:", Pick(variant, z.Hu, z.Hu_ref), "W/K");
+  s.Value("Tepelný tok do prostor s konstantní teplotou:", Pick(variant, z.HtConstTemp, z.HtConstTemp_ref), "W/K");
+  s.Value("Tepelný tok větráním Hv:", Pick(variant, z.Hv, z.Hv_ref), "W/K");
+  // The charted protocol reads the zone number from character 77 up to the colon.
+  s.BoldText(std::string(kZoneHeatTransferPrefix) + " " + std::to_string(zone) + ": \\tab " +
+             s.Number(ZoneResultingHeatTransfer(z, variant)) + " W/K");
+  s.Flush();
+}
+
+void WriteZoneVentilationProtocol(RunContext& rc, int zone, int variant) {
+  if (!Writes(variant)) return;
+  const Zone& z = rc.Zones.At(zone);
+  Section s(rc);
+  s.Heading("Větrání zóny č. " + std::to_string(zone));
+  s.Label("Nucené větrání:", z.NucVetrani ? "ano" : "ne");
+  s.Value("Podíl přirozeného větrání:", z.PodilPrirozVetrani, "");
+  s.Value("Měrný tepelný tok větráním Hv:", Pick(variant, z.Hv, z.Hv_ref), "W/K");
+  s.Value("Přiváděný vzduch:", z.PrutokIN, "m3/h");
+  s.Value("Odváděný vzduch:", z.PrutokOUT, "m3/h");
+  s.Flush();
+}
+
+void WriteZoneSolarProtocol(RunContext& rc, int zone, int variant) {
+  if (!Writes(variant)) return;
+  const Zone& z = rc.Zones.At(zone);
+  Section s(rc);
+  s.Heading("Solární zisky zóny č. " + std::to_string(zone) + " v otopném období");
+  s.Value("Solární zisky okny:", Pick(variant, z.Qs_okna_H[0], z.Qs_okna_ref_H[0]), "kWh");
+  s.Value("Solární zisky stěnami:", Pick(variant, z.Qs_steny_H[0], z.Qs_steny_ref_H[0]), "kWh");
+  s.Value("Solární zisky přes nevytápěné prostory:", Pick(variant, z.Qs_ztu_H[0], z.Qs_ztu_ref_H[0]), "kWh");
+  s.Flush();
+}
+
+void WriteZoneInterfacesProtocol(RunContext& rc, int variant) {
+  if (!Writes(variant)) return;
+  Section s(rc);
+  s.Heading("Tepelná vazba mezi zónami");
+  const int count = rc.options.ZoneCount;
+  for (int a = 1; a <= count; ++a)
+    for (int b = 1; b <= count; ++b) {
+      if (a == b) continue;
+      const ZoneInterfaceCell cell = rc.zoneInterfaces.Cell(a, b);
+      const float ht = Pick(variant, cell.Ht, cell.Ht_ref);
+      if (ht == 0.0f && cell.Hv == 0.0f) continue;
+      s.Value("Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b) + ", prostup Ht:", ht, "W/K");
+      s.Value("Zóna č. " + std::to_string(a) + " - zóna č. " + std::to_string(b) + ", větrání Hv:", cell.Hv, "W/K");
+    }
+  s.Flush();
+}
+
+void WriteZoneResultsProtocol(RunContext& rc, int variant, int zone, bool first) {
+  if (!Writes(variant)) return;
+  const Zone& z = rc.Zones.At(zone);
+  Section s(rc);
+  if (first) s.Heading("VÝSLEDKY VÝPOČTU PRO JEDNOTLIVÉ ZÓNY");
+  s.Heading("Zóna č. " + std::to_string(zone) + ": " + z.Nazev + " (roční hodnoty)");
+  s.Value("Potřeba tepla na vytápění:", z.Qh[0], "kWh");
+  s.Value("Potřeba chladu:", z.Qc[0], "kWh");
+  s.Value("Potřeba energie na přípravu teplé vody:", z.QW_need[0], "kWh");
+  s.Value("Dodaná energie na vytápění:", z.QfuelH_total[0], "kWh");
+  s.Value("Dodaná energie na chlazení:", z.QfuelC_total[0], "kWh");
+  s.Value("Dodaná energie na přípravu teplé vody:", z.QfuelW_total[0], "kWh");
+  s.Value("Dodaná energie na osvětlení:", z.QfuelL[0], "kWh");
+  s.Value("Celková dodaná energie zóny:", z.Qfuel[0], "kWh");
+  s.Flush();
+}
+
+void WriteUnheatedSpaceProtocol(RunContext& rc, int variant, int first, int last) {
+  if (!Writes(variant)) return;
+  Section s(rc);
+  for (int k = first; k <= last; ++k) {
+    if (k < 1 || k > static_cast<int>(rc.buildings.UnheatedZones.size())) continue;
+    const UnheatedZone& u = rc.buildings.UnheatedZones[static_cast<std::size_t>(k - 1)];
+    s.Heading("Nevytápěný prostor č. " + std::to_string(k) + ": " + u.Nazev + " (roční hodnoty)");
+    s.Value("Dodaná energie na osvětlení:", u.QfuelL[0], "kWh");
+    s.Value("Dodaná energie na větrání:", u.QfuelF[0], "kWh");
+    s.Value("Ostatní dodaná energie:", u.QfuelOther[0], "kWh");
+  }
+  s.Flush();
+}
+
+void WriteBuildingOverviewProtocol(RunContext& rc, int variant) {
+  if (!Writes(variant)) return;
+  const Building& b = rc.buildings.OfVariant(variant);
+  Section s(rc);
+  s.Heading("SOUHRN PRO BUDOVU");
+  s.Value("Průměrný součinitel prostupu tepla Uem:", b.Uem, "W/(m2K)");
+  s.Value("Potřeba tepla na vytápění:", b.sum_Qh[0], "kWh");
+  s.Value("Potřeba chladu:", b.sum_Qc[0], "kWh");
+  s.Flush();
+}
+
+void WriteBuildingProtocol(RunContext& rc, int variant) {
+  if (!Writes(variant)) return;
+  const Building& b = rc.buildings.OfVariant(variant);
+  Section s(rc);
+  s.Heading("ENERGETICKÁ NÁROČNOST BUDOVY (roční hodnoty)");
+  s.Value("Potřeba tepla na vytápění:", b.sum_Qh[0], "kWh");
+  s.Value("Potřeba chladu:", b.sum_Qc[0], "kWh");
+  s.Text(kEnergyNeedNote);
+  s.Value("Dodaná energie na vytápění Q,fuel,H:", b.sum_QfuelH[0], "kWh");
+  s.Value("Dodaná energie na chlazení Q,fuel,C:", b.sum_QfuelC[0], "kWh");
+  s.Value("Dodaná energie na větrání Q,fuel,F:", b.sum_QfuelF[0], "kWh");
+  s.Value("Dodaná energie na úpravu vlhkosti Q,fuel,RH:", b.sum_QfuelRH[0], "kWh");
+  s.Value("Dodaná energie na přípravu teplé vody Q,fuel,W:", b.sum_QfuelW[0], "kWh");
+  s.Value("Dodaná energie na osvětlení Q,fuel,L:", b.sum_QfuelL[0], "kWh");
+  s.Value("Celková dodaná energie Q,fuel:", b.sum_Qfuel[0], "kWh");
+  s.Text(std::string("Poznámka: Q,el je elektřina vyrobená v budově ") + kDeliveredEnergyNoteEnd);
+  s.Value("Celková neobnovitelná primární energie:", b.CelkPrimEnergie, "kWh");
+  s.Value("Neobnovitelná primární energie na vytápění:", b.Qpn_H, "kWh");
+  s.Value("Neobnovitelná primární energie na chlazení:", b.Qpn_C, "kWh");
+  s.Value("Neobnovitelná primární energie na přípravu teplé vody:", b.Qpn_W, "kWh");
+  s.Value("Neobnovitelná primární energie na osvětlení:", b.Qpn_L, "kWh");
+  s.Value("Emise CO2 na vytápění:", b.CO2_H, "t");
+  s.Text(std::string("Poznámka: Hodnoty CO2 jsou ") + kPrimaryEnergyNoteEnd);
+  s.Flush();
+}
+
+}  // namespace calc

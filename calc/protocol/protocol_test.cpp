@@ -1,0 +1,157 @@
+// Tests of the calculation protocol: file names per variant, the shared RTF head, the working file
+// renamed on close, the lines the charted protocol searches for, write failures, and the name tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/recording_progress_view.h"
+#include "calc/protocol/decimal_separator.h"
+#include "calc/protocol/protocol.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/temp_dir.h"
+
+namespace calc {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> SplitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+struct ProtocolFixture : ::testing::Test {
+  testsupport::TempDir dir;
+  UiThread ui;
+  RecordingProgressView view;
+  std::unique_ptr<RunContext> rc;
+
+  void SetUp() override {
+    CommandLine line;
+    line.TaskPrefix = (dir.path() / "Dum.").string();
+    line.ZoneCount = 1;
+    rc = std::make_unique<RunContext>(line, ui, view);
+  }
+};
+
+TEST(ProtocolPath, PerVariant) {
+  EXPECT_EQ(ProtocolPathOf("/t/Dum.", 1), "/t/Dum.out");
+  EXPECT_EQ(ProtocolPathOf("/t/Dum.", 2), "/t/Dum_REFERENCE.out");
+  EXPECT_EQ(ProtocolPathOf("/t/Dum.", 3), std::nullopt);
+}
+
+TEST_F(ProtocolFixture, HeadSectionsAndCloseGiveAWholeFileUnderItsName) {
+  Zone& z = rc->Zones.At(1);
+  z.Nazev = "Byt";
+  z.Hd = 100.5f;
+  z.Hg = 20.25f;
+  z.Hv = 30.0f;
+  OpenProtocol(*rc, 1);
+  const auto final_path = dir.path() / "Dum.out";
+  EXPECT_FALSE(std::filesystem::exists(final_path)) << "nothing under the protocol's name before the close";
+  WriteProtocolTitle(*rc, 1, true);
+  WriteZoneHeatTransferProtocol(*rc, 1, 1);
+  WriteBuildingProtocol(*rc, 1);
+  CloseProtocol(*rc, 1);
+  ASSERT_TRUE(std::filesystem::exists(final_path));
+  EXPECT_FALSE(std::filesystem::exists(ProtocolWorkingPath(final_path.string())));
+
+  const auto lines = SplitCrLf(ReadBytes(final_path));
+  const auto head = ProtocolHeadLines(false);
+  ASSERT_GT(lines.size(), head.size());
+  for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]);
+  EXPECT_EQ(lines.back(), "\\par }");
+
+  auto count_lines_with = [&](const std::string& utf8) {
+    const std::string needle = platform::text::cp1250_from_utf8(utf8);
+    int n = 0;
+    for (const auto& l : lines) n += l.find(needle) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(count_lines_with(kClimateDataHeading), 1);
+  EXPECT_EQ(count_lines_with(kEnergyNeedNote), 1);
+  EXPECT_EQ(count_lines_with(kDeliveredEnergyNoteEnd), 1);
+  EXPECT_EQ(count_lines_with(kPrimaryEnergyNoteEnd), 1);
+
+  // The charted protocol drops 76 characters of the zone line and reads the number up to the colon.
+  const std::string prefix = platform::text::cp1250_from_utf8(kZoneHeatTransferPrefix);
+  const auto zone_line = std::find_if(lines.begin(), lines.end(),
+                                      [&](const std::string& l) { return l.find(prefix) != std::string::npos; });
+  ASSERT_NE(zone_line, lines.end());
+  const std::string rest = zone_line->substr(76);
+  EXPECT_EQ(rest.substr(0, rest.find(':')), "1");
+  EXPECT_EQ(zone_line->rfind("\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab ", 0), 0u);
+  // 100.5 + 20.25 + 30 = 150.75 W/K
+  EXPECT_NE(zone_line->find("150" + std::string(1, UserDecimalSeparator()) + "750 W/K"), std::string::npos);
+}
+
+TEST_F(ProtocolFixture, ReferenceBuildingProtocolAndNothingForTheThirdVariant) {
+  rc->options.GreyOutputs = true;
+  OpenProtocol(*rc, 2);
+  CloseProtocol(*rc, 2);
+  const auto lines = SplitCrLf(ReadBytes(dir.path() / "Dum_REFERENCE.out"));
+  EXPECT_EQ(lines[3], ProtocolHeadLines(true)[3]);
+  EXPECT_NE(lines[3].find("\\red80\\green80\\blue80"), std::string::npos);
+
+  OpenProtocol(*rc, 3);
+  WriteBuildingProtocol(*rc, 3);
+  CloseProtocol(*rc, 3);
+  EXPECT_EQ(ReadBytes(dir.path() / "Dum_REFERENCE.out").size(), 0u + [&] {
+    std::size_t n = 0;
+    for (const auto& l : lines) n += l.size() + 2;
+    return n;
+  }()) << "variant 3 leaves the reference protocol as it was";
+}
+
+TEST_F(ProtocolFixture, UnwritableProtocolIsFatalWithTheDiskMessage) {
+  rc->options.TaskPrefix = (dir.path() / "missing" / "Dum.").string();
+  try {
+    OpenProtocol(*rc, 1);
+    FAIL() << "expected FatalError";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), kProtocolDiskErrorMessage);
+  }
+}
+
+TEST(ProtocolNames, TablesAndTheirEnds) {
+  EXPECT_EQ(EnergyCarrierName(0), "zemní plyn");
+  EXPECT_EQ(EnergyCarrierName(5), "elektřina ze sítě");
+  EXPECT_EQ(EnergyCarrierName(13), "obecný energonositel (individuální zadání)");
+  EXPECT_EQ(EnergyCarrierName(14), "");
+  EXPECT_EQ(EnergyCarrierName(-1), "");
+  EXPECT_EQ(CarrierHeadingText(0), "ref. energonositel 1 (f,pN=1,0)");
+  EXPECT_EQ(CarrierHeadingText(7), "ref. energonositel 2 (f,pN=2,6)");
+  EXPECT_EQ(AirDeviceTypeName(3), "přívodně odvodní VZT jednotka se 2 ventilátory");
+  EXPECT_EQ(AirDeviceTypeName(4), "");
+  EXPECT_EQ(HeatSourceTypeName(0), "nespecifikován");
+  EXPECT_EQ(HeatSourceTypeName(41), "Jiný zdroj tepla");
+  EXPECT_EQ(HeatSourceTypeName(42), "");
+  EXPECT_EQ(CoolingSourceTypeName(6), "Jiný zdroj chladu");
+  EXPECT_EQ(CoolingSourceTypeName(7), "");
+  EXPECT_EQ(CoolingSourceKindName(12), "obecný typ absorpčního zdroje chladu");
+  EXPECT_EQ(CoolingSourceKindName(13), "");
+}
+
+TEST(DecimalSeparator, LocaleNames) {
+  EXPECT_EQ(DecimalSeparatorOfLocale(""), '.');
+  EXPECT_EQ(DecimalSeparatorOfLocale("C"), '.');
+  EXPECT_EQ(DecimalSeparatorOfLocale("POSIX"), '.');
+  EXPECT_EQ(DecimalSeparatorOfLocale("cs_CZ.UTF-8"), ',');  // installed or not
+  EXPECT_EQ(DecimalSeparatorOfLocale("sk_SK"), ',');
+  EXPECT_EQ(DecimalSeparatorOfLocale("en_US.UTF-8"), '.');
+}
+
+}  // namespace
+}  // namespace calc
