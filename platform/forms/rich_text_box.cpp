@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/forms/rich_text_edit.h"
+#include "platform/forms/rich_text_print.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
@@ -315,6 +316,20 @@ void RichTextBox::setSelAlignment(RtfAlign align) {
     if (!any) return;
     changed("TextRTF");
     Change();
+}
+
+void RichTextBox::selPrint(Printer& printer) const {
+    const RectTwips area{0, 0, printer.printableWidth(), printer.printableHeight()};
+    const richprint::Pictures pictures = richprint::Pictures::Included;
+    if (selLength() <= 0) {
+        richprint::printPages(document_, printer, area, pictures);
+        return;
+    }
+    richprint::printPages(richprint::pieceOf(document_, selStart(), selStart() + selLength()), printer, area, pictures);
+}
+
+int RichTextBox::formatRange(Printer& printer, RectTwips drawRect, int first) const {
+    return richprint::formatRange(document_, printer, drawRect, first, richprint::Pictures::Omitted);
 }
 
 }  // namespace vbf

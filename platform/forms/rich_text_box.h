@@ -5,7 +5,9 @@
 // nullopt (the classic control's Null). A format set on an empty selection applies to what is
 // typed next at the caret. Typing (ui::type, SendKeys) edits the document through the same key
 // events as a text box. Setting content raises Change when it differs; moving the selection from
-// code raises SelChange.
+// code raises SelChange. Printing: selPrint prints the selection (or everything) over as many
+// pages as it needs; formatRange prints one page of the text into a drawing rectangle
+// (rich_text_print.h).
 #pragma once
 
 #include <optional>
@@ -14,6 +16,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/text_box.h"
+#include "platform/host/printer.h"
 #include "platform/rtf/rtf_document.h"
 
 namespace vbf {
@@ -60,6 +63,16 @@ public:
     void setSelStrikethru(bool on);
     void setSelColor(Color color);
     void setSelAlignment(RtfAlign align);
+
+    // Prints the selection, or the whole text when nothing is selected, pictures included, into the
+    // printer's printable area, starting a new page for each page full. Neither starts nor ends
+    // the print job; the selection stays.
+    void selPrint(Printer& printer) const;
+    // Formatted printing of one page: the text from position `first` that fits into `drawRect`
+    // (twips from the printable area's corner) goes onto the printer's current page, without
+    // pictures. Returns the position of the first character that did not fit (text length when
+    // all did; `first` when not even a line fits). The selection is neither used nor changed.
+    [[nodiscard]] int formatRange(Printer& printer, RectTwips drawRect, int first) const;
 
     bool locked = false;
     bool canFocus() const override { return true; }

@@ -75,8 +75,11 @@ void forEachPart(Document& doc, int start, int end, Visit visit) {
         const int from = i == a.paragraph ? a.offset : 0;
         const int to = i == b.paragraph ? b.offset : paragraphLength(p);
         const std::size_t first = splitAt(p, from);
-        const std::size_t last = splitAt(p, to);
-        visit(p, first, last, i < b.paragraph);
+        // A range that runs on past the paragraph's break holds its trailing pictures too (they
+        // take no position, so the offset alone would leave them out).
+        const bool breakInside = i < b.paragraph;
+        const std::size_t last = breakInside ? p.runs.size() : splitAt(p, to);
+        visit(p, first, last, breakInside);
     }
 }
 

@@ -1,6 +1,8 @@
 // printer.cpp: the printer model.
 #include "platform/host/printer.h"
 
+#include <algorithm>
+
 namespace vbf {
 
 Twips Printer::width() const {
@@ -10,6 +12,10 @@ Twips Printer::width() const {
 Twips Printer::height() const {
     return orientation == Orientation::Landscape ? paperWidth : paperHeight;
 }
+
+Twips Printer::printableWidth() const { return std::max<Twips>(0, width() - 2 * offsetLeft); }
+
+Twips Printer::printableHeight() const { return std::max<Twips>(0, height() - 2 * offsetTop); }
 
 PrintedPage& Printer::currentPage() {
     if (pages_.empty()) pages_.emplace_back();

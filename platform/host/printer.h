@@ -52,6 +52,10 @@ public:
     // Width and height of the page as oriented.
     [[nodiscard]] Twips width() const;
     [[nodiscard]] Twips height() const;
+    // The printable area as oriented: the page less the unprintable margin on each side (taken as
+    // the same on both sides). Printing positions count from its top-left corner.
+    [[nodiscard]] Twips printableWidth() const;
+    [[nodiscard]] Twips printableHeight() const;
 
     virtual void paintPicture(const Bitmap& picture, RectTwips rect);
     virtual void printRtf(std::string rtf, RectTwips rect);
