@@ -1,0 +1,20 @@
+// window_grab.h: the pixels of a rectangle of a form's client area, composed from the runtime's
+// own state rather than read from the screen, so a grab is the same headless and on the desktop:
+// the form's background, then every visible control in design order (a container before what it
+// holds) as a box of its background colour; picture boxes and charts are rendered through the
+// runtime's rasteriser from their drawings, shapes show their outline and fill. Lines are left out.
+#pragma once
+
+#include "platform/draw/image.h"
+#include "platform/host/printer.h"
+
+namespace vbf {
+
+class Form;
+
+// rect: twips from the top-left corner of the form's client area; the image has the rectangle's
+// size in screen pixels (the host's twips per pixel). Parts outside the client area show the
+// form's background.
+[[nodiscard]] platform::draw::Image grabClient(const Form& form, RectTwips rect);
+
+}  // namespace vbf
