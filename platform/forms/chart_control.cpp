@@ -150,6 +150,18 @@ Chart::Chart(Form& form, std::string name, Control* container, int index)
     sizeChanged();
 }
 
+Chart::~Chart() { posted_.state->alive = false; }
+
+void Chart::postPlotUpdated() {
+    if (posted_.state->plotUpdatePending) return;
+    posted_.state->plotUpdatePending = true;
+    form().runtime().host().post([this, state = posted_.state] {
+        if (!state->alive) return;
+        state->plotUpdatePending = false;
+        PlotUpdated(kPlotLaidOutAndDrawn);
+    });
+}
+
 void Chart::checkRange(int value, int count) {
     if (value < 1 || value > count) throw Error(err::InvalidPropertyValue, "chart index out of range");
 }
@@ -157,6 +169,7 @@ void Chart::checkRange(int value, int count) {
 void Chart::modelChanged() {
     drawn_ = false;
     changed("Chart");
+    postPlotUpdated();
 }
 
 void Chart::setRowCount(int n) {

@@ -4,9 +4,12 @@
 // a canvas of its own pixel size (chart_layout.h); the renderer rasterises that drawing, hitTest
 // finds the part under a point, and EditCopy puts the rendered picture on the host's clipboard.
 // A double click selects the part hit (title, legend, footnote, axis title or label, a series)
-// and raises DblClick; the handler reads selectedPart().
+// and raises DblClick; the handler reads selectedPart(). A change of the data or of the plot raises
+// PlotUpdated once the message loop runs (several changes in one handler give one event); a drag
+// passing over the chart (ui::dragOver) raises DragOver.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,12 +27,19 @@ struct ChartHit {
     friend bool operator==(const ChartHit&, const ChartHit&) = default;
 };
 
+// Where a drag is relative to the control, as the classic DragOver numbers it.
+enum class DragState { Enter = 0, Leave = 1, Over = 2 };
+
+// PlotUpdated's update flags: the plot was laid out and drawn again.
+inline constexpr int kPlotLaidOutAndDrawn = 3;
+
 // The axes as the control numbers them.
 enum class ChartAxis { Category = 0, Value = 1 };
 
 class Chart : public Control {
 public:
     Chart(Form& form, std::string name, Control* container = nullptr, int index = -1);
+    ~Chart() override;
 
     [[nodiscard]] const platform::draw::Chart& model() const { return model_; }
 
@@ -84,11 +94,32 @@ public:
     // A user's double click at a point (ui::dblClickAt): selects the part hit, then DblClick.
     void userDblClickAt(Twips x, Twips y);
 
+    // A user's drag of `source` at a point (twips from the chart's top-left corner): DragOver.
+    void userDragOver(Control& source, Twips x, Twips y, DragState state) { DragOver(source, x, y, state); }
+
+    Event<int> PlotUpdated;                             // update flags
+    Event<Control&, Twips, Twips, DragState> DragOver;  // Source, X, Y, State
+
 protected:
     void sizeChanged() override;
 
 private:
+    // What posted work may look at after the chart is gone: the chart's own copy of it is told
+    // when the chart is destroyed. A copy (a new control-array element) starts afresh.
+    struct PostedState {
+        bool alive = true;
+        bool plotUpdatePending = false;
+    };
+    struct PostedToken {
+        std::shared_ptr<PostedState> state = std::make_shared<PostedState>();
+        PostedToken() = default;
+        PostedToken(const PostedToken&) : PostedToken() {}
+        PostedToken& operator=(const PostedToken&) = delete;
+    };
+
     void modelChanged();
+    // Queues one PlotUpdated for the message loop unless one is queued already.
+    void postPlotUpdated();
     static void checkRange(int value, int count);
 
     platform::draw::Chart model_;
@@ -96,6 +127,7 @@ private:
     mutable bool drawn_ = false;
     int row_ = 1, column_ = 1;
     ChartHit selected_;
+    PostedToken posted_;
 };
 
 }  // namespace vbf

@@ -205,6 +205,13 @@ void dblClickAt(Chart& chart, double x, double y) {
     chart.userDblClickAt(x, y);
 }
 
+void dragOver(Chart& chart, Control& source, double x, double y, int state) {
+    requireReachable(chart, "drag over");
+    requireReachable(source, "drag");
+    if (state < 0 || state > 2) throw UserActionError("drag over: no drag state " + std::to_string(state));
+    chart.userDragOver(source, x, y, static_cast<DragState>(state));
+}
+
 void choose(DriveList& drives, int index) {
     requireReachable(drives, "choose");
     (void)drives.setFocus();

@@ -62,6 +62,10 @@ void clickCell(Grid& grid, int row, int col);
 // A double click into a chart at a point (twips from its top-left corner): the part hit becomes
 // the selected part, then DblClick.
 void dblClickAt(Chart& chart, double x, double y);
+// A drag of `source` (a control being dragged) passing over a chart at a point (twips from its
+// top-left corner): the chart's DragOver with the source, the point and the state (the classic
+// 0 enter, 1 leave, 2 over). Both must be where a user can reach them.
+void dragOver(Chart& chart, Control& source, double x, double y, int state = 2);
 // The drive, folder and file lists: choosing a drive (an unreadable one throws Error 68 and the
 // list keeps its drive), opening a folder by a double click (list(-2) is the parent), choosing a file.
 void choose(DriveList& drives, int index);
