@@ -14,6 +14,7 @@
 #include "calc/frame/element_records.h"
 #include "calc/frame/energy_carrier_records.h"
 #include "calc/frame/equation_system.h"
+#include "calc/frame/hourly_file_access.h"
 #include "calc/frame/progress_view.h"
 #include "calc/frame/reporting.h"
 #include "calc/frame/run_timing.h"
@@ -69,6 +70,7 @@ struct RunContext {
   CarrierData carriers;
   BuildingResults buildings;
   UnheatedSpaceElements unheated;
+  HourlyFiles hourly;  // the climate, zone and building tables, open for the whole run
   // The dense system of the hourly model; made by the first step that needs it (at full size it takes
   // kMaxEquationUnknowns squared Singles, about 185 MB).
   std::unique_ptr<EquationSystem> equations;
