@@ -346,13 +346,16 @@ struct Zone_EnergyCarriers {
 // records, named by the energy calculation when a variant starts.
 struct CarrierData {
   std::vector<Zone_EnergyCarriers> ZoneCarriers = std::vector<Zone_EnergyCarriers>(99);
-  EN_export ExportedPvElectricity;   // "elektřina z FV exportovaná"
-  EN_export ExportedChpElectricity;  // "elektřina z KVET exportovaná"
-  EN_export SurplusChpElectricity;   // "výroba elektřiny v KVET nevyuž. v budově"
+  EN_export PvExport;              // "elektřina z FV exportovaná"
+  EN_export ChpExport;             // "elektřina z KVET exportovaná"
+  EN_export ChpUnusedElectricity;  // "výroba elektřiny v KVET nevyuž. v budově"
 };
 
-inline constexpr const char* kExportedPvElectricityName = "elektřina z FV exportovaná";
-inline constexpr const char* kExportedChpElectricityName = "elektřina z KVET exportovaná";
-inline constexpr const char* kSurplusChpElectricityName = "výroba elektřiny v KVET nevyuž. v budově";
+inline constexpr const char* kPvExportName = "elektřina z FV exportovaná";
+inline constexpr const char* kChpExportName = "elektřina z KVET exportovaná";
+inline constexpr const char* kChpUnusedElectricityName = "výroba elektřiny v KVET nevyuž. v budově";
+// Factors of exported electricity: a credit.
+inline constexpr float kExportNpe = -2.6f;
+inline constexpr float kExportCo2 = -1.012f;
 
 }  // namespace calc

@@ -1,0 +1,108 @@
+// carrier_records.cpp: monthly accumulation, hourly reset and registration of energy carriers.
+#include "calc/energy/carrier_records.h"
+
+#include <string>
+
+#include "calc/frame/energy_carriers.h"
+#include "calc/frame/fatal_error.h"
+
+namespace calc {
+namespace {
+
+// Leading and trailing blanks and control characters removed.
+std::string_view TrimmedName(std::string_view s) {
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+template <class Record>
+void ZeroAll(Record& r, std::initializer_list<float Record::*> fields) {
+  for (float Record::*f : fields) r.*f = 0;
+}
+
+void ResetStandard(EN_standard& e) {
+  using E = EN_standard;
+  ZeroAll<E>(e, {&E::akt_ht_Qfuel, &E::akt_ht_NPrimE, &E::akt_ht_CO2, &E::akt_cl_Qfuel, &E::akt_cl_NPrimE,
+                 &E::akt_cl_CO2, &E::akt_wt_Qfuel, &E::akt_wt_NPrimE, &E::akt_wt_CO2, &E::akt_lt_Qfuel,
+                 &E::akt_lt_NPrimE, &E::akt_lt_CO2, &E::akt_vt_Qfuel, &E::akt_vt_NPrimE, &E::akt_vt_CO2,
+                 &E::akt_rh_Qfuel, &E::akt_rh_NPrimE, &E::akt_rh_CO2, &E::akt_ax_Qfuel, &E::akt_ax_QfuelH,
+                 &E::akt_ax_QfuelC, &E::akt_ax_QfuelW, &E::akt_ax_QfuelRH, &E::akt_ax_QfuelF, &E::akt_ax_NPrimE,
+                 &E::akt_ax_NPrimE_H, &E::akt_ax_NPrimE_C, &E::akt_ax_NPrimE_W, &E::akt_ax_NPrimE_RH,
+                 &E::akt_ax_NPrimE_F, &E::akt_ax_CO2, &E::akt_gen_Qfuel, &E::akt_gen_NPrimE, &E::akt_gen_CO2});
+}
+
+// EN_solar and EN_okoli share their field names.
+template <class R>
+void ResetProducedHeat(R& r) {
+  ZeroAll<R>(r, {&R::akt_ht_Qfuel, &R::akt_ht_NPrimE, &R::akt_ht_CO2, &R::akt_cl_Qfuel, &R::akt_cl_NPrimE,
+                 &R::akt_cl_CO2, &R::akt_wt_Qfuel, &R::akt_wt_NPrimE, &R::akt_wt_CO2});
+}
+
+// EN_FV_v_zone and EN_KVET_v_zone hold the same current-hour fields in another order.
+template <class R>
+void ResetProducedElectricity(R& r) {
+  ZeroAll<R>(r, {&R::akt_ht_Qfuel, &R::akt_ht_QfuelRest, &R::akt_ht_NPrimE, &R::akt_ht_CO2,
+                 &R::akt_cl_Qfuel, &R::akt_cl_QfuelRest, &R::akt_cl_NPrimE, &R::akt_cl_CO2,
+                 &R::akt_wt_Qfuel, &R::akt_wt_QfuelRest, &R::akt_wt_NPrimE, &R::akt_wt_CO2,
+                 &R::akt_lt_Qfuel, &R::akt_lt_QfuelRest, &R::akt_lt_NPrimE, &R::akt_lt_CO2,
+                 &R::akt_vt_Qfuel, &R::akt_vt_QfuelRest, &R::akt_vt_NPrimE, &R::akt_vt_CO2,
+                 &R::akt_rh_Qfuel, &R::akt_rh_QfuelRest, &R::akt_rh_NPrimE, &R::akt_rh_CO2,
+                 &R::akt_ax_Qfuel, &R::akt_ax_QfuelH, &R::akt_ax_QfuelC, &R::akt_ax_QfuelW,
+                 &R::akt_ax_QfuelRH, &R::akt_ax_QfuelF, &R::akt_ax_QfuelRest, &R::akt_ax_NPrimE,
+                 &R::akt_ax_NPrimE_H, &R::akt_ax_NPrimE_C, &R::akt_ax_NPrimE_W, &R::akt_ax_NPrimE_RH,
+                 &R::akt_ax_NPrimE_F, &R::akt_ax_CO2});
+}
+
+bool Matches(const EN_standard& entry, const CarrierIdentity& carrier, bool compare_names) {
+  if (entry.KodEN != carrier.code) return false;
+  return !(compare_names && carrier.code == 13) || TrimmedName(entry.Nazev) == TrimmedName(carrier.name);
+}
+
+}  // namespace
+
+void AddHourToMonthly(Monthly13& values, int month, float wh) {
+  const float kwh = wh / 1000;
+  if (month >= 1 && month <= 12) values[static_cast<std::size_t>(month)] += kwh;
+  values[0] += kwh;
+}
+
+void ResetCurrentHourValues(Zone_EnergyCarriers& carriers) {
+  for (EN_standard& entry : carriers.Typ) ResetStandard(entry);
+  ResetProducedHeat(carriers.SolEn);
+  ResetProducedHeat(carriers.OkolEn);
+  ResetProducedElectricity(carriers.FV_in);
+  ResetProducedElectricity(carriers.KVET_in);
+}
+
+int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdentity& carrier, bool compare_names) {
+  int found = -1;
+  for (int i = 0; i < carriers.Pocet && i < kMaxZoneCarriers; ++i)
+    if (Matches(carriers.Typ[static_cast<std::size_t>(i)], carrier, compare_names)) found = i;
+  if (found >= 0) return found;
+  if (carriers.Pocet >= kMaxZoneCarriers) {
+    throw FatalError("Zóna " + std::to_string(zone) + " používá více než " + std::to_string(kMaxZoneCarriers) +
+                     " energonositelů.");
+  }
+  EN_standard& entry = carriers.Typ[carriers.Pocet];
+  entry = EN_standard{};
+  entry.KodEN = carrier.code;
+  entry.Nazev = std::string(TrimmedName(carrier.name));
+  entry.fNPE = carrier.fNPE;
+  entry.fCO2 = carrier.fCO2;
+  return carriers.Pocet++;
+}
+
+int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name) {
+  return RegisterCarrier(carriers, zone, {kGridElectricityCode, name, kGridElectricityNpe, kGridElectricityCo2},
+                         false);
+}
+
+void ResetExportRecords(CarrierData& data) {
+  data.PvExport = EN_export{};
+  data.ChpExport = EN_export{};
+  data.ChpUnusedElectricity = EN_export{};
+}
+
+}  // namespace calc

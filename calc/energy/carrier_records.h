@@ -1,0 +1,50 @@
+// carrier_records.h: the operations every routine of delivered energy performs on a zone's energy
+// carriers (calc/frame/energy_carrier_records.h): an hourly value added to its month and year, the reset
+// of the current-hour values before a zone-hour is booked, the registration of a source's carrier (find
+// the entry, or add one), and the reset of the export records before a building variant.
+//
+// Units: current-hour values (akt_) in Wh (CO2 in g); 13-value fields in kWh, the year at element 0 and
+// January..December at 1..12; annual primary energy in kWh, CO2 in kg.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calc/frame/energy_carrier_records.h"
+
+namespace calc {
+
+// Adds an hourly value v [Wh] to the month 1..12 and to the year of a 13-value field, as v / 1000 [kWh].
+// A month outside 1..12 adds to the year only.
+void AddHourToMonthly(Monthly13& values, int month, float wh);
+
+// Every current-hour (akt_) value of all 41 entries of Typ and of SolEn, OkolEn, FV_in and KVET_in set
+// to 0; codes, names, factors, Pocet, the flags and the use modes stay.
+void ResetCurrentHourValues(Zone_EnergyCarriers& carriers);
+
+// A source's carrier: code (5 grid electricity, 13 named by the user), the name a new entry gets, and
+// the factors fNPE [-] and fCO2 [kg/kWh] a new entry gets.
+struct CarrierIdentity {
+  uint8_t code = 0;
+  std::string_view name;  // for code 13 also the name matched (trimmed of blanks and control characters)
+  float fNPE = 0;
+  float fCO2 = 0;
+};
+
+// The entry of Typ for the carrier: the last entry in use with the same code (and, for code 13 with
+// `compare_names`, the same trimmed name, case-sensitive); none: a new entry at Pocet with the
+// identity's code, trimmed name and factors. An existing entry keeps its name and factors.
+// A 42nd entry cannot be held: FatalError naming the zone, the entries stay as they were.
+[[nodiscard]] int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdentity& carrier,
+                                  bool compare_names);
+
+// Grid electricity: its entry, or a new one named `name` with the factors 2.6 and 0.86.
+inline constexpr float kGridElectricityNpe = 2.6f;
+inline constexpr float kGridElectricityCo2 = 0.86f;
+[[nodiscard]] int RegisterGridElectricity(Zone_EnergyCarriers& carriers, int zone, std::string_view name);
+
+// The three export records of a run to their state before a variant: name empty, inactive, factors and
+// every sum 0.
+void ResetExportRecords(CarrierData& data);
+
+}  // namespace calc
