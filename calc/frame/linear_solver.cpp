@@ -69,4 +69,32 @@ void SolveLinearSystem(EquationSystem& system, int n, std::span<float> solution)
   BackSubstitute(system, n, solution);
 }
 
+void SolveLinearSystemDouble(std::span<double> a, std::span<double> b, int n, std::span<double> solution) {
+  const auto size = static_cast<std::size_t>(n);
+  auto at = [&](std::size_t row, std::size_t column) -> double& { return a[row * size + column]; };
+  for (std::size_t k = 0; k + 1 < size; ++k) {
+    std::size_t pivot = k;
+    for (std::size_t l = k + 1; l < size; ++l) {
+      if (std::fabs(at(l, k)) > std::fabs(at(pivot, k))) pivot = l;
+    }
+    if (pivot != k) {
+      for (std::size_t m = 0; m < size; ++m) std::swap(at(k, m), at(pivot, m));
+      std::swap(b[k], b[pivot]);
+    }
+    if (at(k, k) == 0.0) ThrowSingular();
+    for (std::size_t l = k + 1; l < size; ++l) {
+      if (at(l, k) == 0.0) continue;
+      const double factor = at(l, k) / at(k, k);
+      for (std::size_t m = k + 1; m < size; ++m) at(l, m) -= factor * at(k, m);
+      b[l] -= factor * b[k];
+    }
+  }
+  for (std::size_t j = size; j-- > 0;) {
+    double sum = b[j];
+    for (std::size_t l = j + 1; l < size; ++l) sum -= at(j, l) * solution[l];
+    if (at(j, j) == 0.0) ThrowSingular();
+    solution[j] = sum / at(j, j);
+  }
+}
+
 }  // namespace calc

@@ -19,6 +19,11 @@ namespace calc {
 // An exactly zero pivot (no tolerance) throws FatalError with kSingularSystemMessage.
 void SolveLinearSystem(EquationSystem& system, int n, std::span<float> solution);
 
+// The same elimination (same pivot rule, zero pivot fatal) in double precision on a row-major n x n
+// matrix `a` and right sides `b`, both changed in place: the reference against which the structured
+// node solver is checked.
+void SolveLinearSystemDouble(std::span<double> a, std::span<double> b, int n, std::span<double> solution);
+
 // The same solver for an unheated space, whose caller keeps the solution in its own vector.
 inline void SolveLinearSystem2(EquationSystem& system, int n, std::span<float> solution) {
   SolveLinearSystem(system, n, solution);

@@ -12,8 +12,10 @@ namespace {
 
 [[noreturn]] void ThrowSingular() { throw FatalError(kSingularSystemMessage); }
 
-// Dense Gaussian elimination with partial pivoting of a small system held row by row in a (n x n).
-void SolveSmallDense(std::vector<double>& a, std::vector<double>& b, std::size_t n, std::vector<double>& x) {
+// Dense Gaussian elimination with partial pivoting of a small system held row by row in a (n x n), with
+// `sides` right sides held row by row in b (n x sides); the solutions go to x (n x sides).
+void SolveSmallDense(std::vector<double>& a, std::vector<double>& b, std::size_t n, std::size_t sides,
+                     std::vector<double>& x) {
   for (std::size_t k = 0; k < n; ++k) {
     std::size_t pivot = k;
     for (std::size_t l = k + 1; l < n; ++l) {
@@ -22,24 +24,27 @@ void SolveSmallDense(std::vector<double>& a, std::vector<double>& b, std::size_t
     if (a[pivot * n + k] == 0.0) ThrowSingular();
     if (pivot != k) {
       for (std::size_t m = 0; m < n; ++m) std::swap(a[k * n + m], a[pivot * n + m]);
-      std::swap(b[k], b[pivot]);
+      for (std::size_t s = 0; s < sides; ++s) std::swap(b[k * sides + s], b[pivot * sides + s]);
     }
     for (std::size_t l = k + 1; l < n; ++l) {
       const double factor = a[l * n + k] / a[k * n + k];
       for (std::size_t m = k; m < n; ++m) a[l * n + m] -= factor * a[k * n + m];
-      b[l] -= factor * b[k];
+      for (std::size_t s = 0; s < sides; ++s) b[l * sides + s] -= factor * b[k * sides + s];
     }
   }
   for (std::size_t j = n; j-- > 0;) {
-    double sum = b[j];
-    for (std::size_t l = j + 1; l < n; ++l) sum -= a[j * n + l] * x[l];
-    x[j] = sum / a[j * n + j];
+    for (std::size_t s = 0; s < sides; ++s) {
+      double sum = b[j * sides + s];
+      for (std::size_t l = j + 1; l < n; ++l) sum -= a[j * n + l] * x[l * sides + s];
+      x[j * sides + s] = sum / a[j * n + j];
+    }
   }
 }
 
 }  // namespace
 
-NodeSystem::NodeSystem(int hub_count, std::span<const int> chain_lengths) : hub_count_(hub_count) {
+NodeSystem::NodeSystem(int hub_count, std::span<const int> chain_lengths, int right_sides)
+    : hub_count_(hub_count), right_sides_(right_sides) {
   chain_start_.reserve(chain_lengths.size() + 1);
   int nodes = 0;
   for (int length : chain_lengths) {
@@ -49,20 +54,23 @@ NodeSystem::NodeSystem(int hub_count, std::span<const int> chain_lengths) : hub_
   chain_start_.push_back(nodes);
   const auto n = static_cast<std::size_t>(nodes);
   const std::size_t h = Hubs();
+  const std::size_t r = Sides();
   lower_.assign(n, 0.0);
   diagonal_.assign(n, 0.0);
   upper_.assign(n, 0.0);
-  rhs_.assign(n, 0.0);
+  rhs_.assign(n * r, 0.0);
   to_hub_.assign(n * h, 0.0);
   from_chain_.assign(n * h, 0.0);
   hub_matrix_.assign(h * h, 0.0);
-  hub_rhs_.assign(h, 0.0);
+  hub_rhs_.assign(h * r, 0.0);
   sweep_.assign(n, 0.0);
-  columns_.assign(n * (h + 1), 0.0);
+  inverse_pivot_.assign(n, 0.0);
+  columns_.assign(n * h, 0.0);
+  chain_schur_.assign(chain_lengths.size() * h * h, 0.0);
   schur_.assign(h * h, 0.0);
-  schur_rhs_.assign(h, 0.0);
-  x_.assign(n, 0.0);
-  y_.assign(h, 0.0);
+  schur_rhs_.assign(h * r, 0.0);
+  x_.assign(n * r, 0.0);
+  y_.assign(h * r, 0.0);
 }
 
 void NodeSystem::Clear() {
@@ -72,59 +80,95 @@ void NodeSystem::Clear() {
 }
 
 void NodeSystem::Solve() {
+  for (int chain = 0; chain < ChainCount(); ++chain) FactorChain(chain);
+  SolveFactored();
+}
+
+void NodeSystem::SolveFactored() {
+  const std::size_t hh = Hubs() * Hubs();
   schur_ = hub_matrix_;
   schur_rhs_ = hub_rhs_;
-  for (int chain = 0; chain < ChainCount(); ++chain) ReduceChain(chain);
+  for (int chain = 0; chain < ChainCount(); ++chain) {
+    const double* block = &chain_schur_[static_cast<std::size_t>(chain) * hh];
+    for (std::size_t q = 0; q < hh; ++q) schur_[q] -= block[q];
+    SweepRightSides(chain);
+  }
   SolveHubs();
   for (int chain = 0; chain < ChainCount(); ++chain) SolveChainBack(chain);
 }
 
-// Solves T [u | W] = [b | B] for the chain's tridiagonal T and subtracts the chain's share
-// C [u | W] from the hub system.
-void NodeSystem::ReduceChain(int chain) {
+// Forward sweep of the chain's tridiagonal T (Thomas algorithm) kept as 1/pivot and the modified upper
+// coefficients; T^-1 B of the hub columns and the chain's share C T^-1 B of the hub system.
+void NodeSystem::FactorChain(int chain) {
   const std::size_t h = Hubs();
-  const std::size_t width = h + 1;
   const std::size_t first = Node(chain, 0);
   const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
+  double* block = &chain_schur_[static_cast<std::size_t>(chain) * h * h];
+  std::fill(block, block + h * h, 0.0);
   if (end == first) return;
   for (std::size_t i = first; i < end; ++i) {
     const double lower = i > first ? lower_[i] : 0.0;
     const double previous_sweep = i > first ? sweep_[i - 1] : 0.0;
     const double denominator = diagonal_[i] - lower * previous_sweep;
     if (denominator == 0.0) ThrowSingular();
+    inverse_pivot_[i] = 1.0 / denominator;
     sweep_[i] = upper_[i] / denominator;
-    double* column = &columns_[i * width];
-    const double* previous = i > first ? &columns_[(i - 1) * width] : nullptr;
-    column[0] = rhs_[i];
-    for (std::size_t q = 0; q < h; ++q) column[q + 1] = to_hub_[i * h + q];
-    for (std::size_t q = 0; q < width; ++q) {
-      column[q] = (column[q] - (previous ? lower * previous[q] : 0.0)) / denominator;
+    for (std::size_t q = 0; q < h; ++q) {
+      const double previous = i > first ? columns_[(i - 1) * h + q] : 0.0;
+      columns_[i * h + q] = (to_hub_[i * h + q] - lower * previous) / denominator;
     }
   }
   for (std::size_t i = end - 1; i-- > first;) {
-    for (std::size_t q = 0; q < width; ++q) columns_[i * width + q] -= sweep_[i] * columns_[(i + 1) * width + q];
+    for (std::size_t q = 0; q < h; ++q) columns_[i * h + q] -= sweep_[i] * columns_[(i + 1) * h + q];
   }
   for (std::size_t i = first; i < end; ++i) {
     for (std::size_t hub = 0; hub < h; ++hub) {
       const double c = from_chain_[i * h + hub];
       if (c == 0.0) continue;
-      schur_rhs_[hub] -= c * columns_[i * width];
-      for (std::size_t g = 0; g < h; ++g) schur_[hub * h + g] -= c * columns_[i * width + g + 1];
+      for (std::size_t g = 0; g < h; ++g) block[hub * h + g] += c * columns_[i * h + g];
     }
   }
 }
 
-void NodeSystem::SolveHubs() { SolveSmallDense(schur_, schur_rhs_, Hubs(), y_); }
+// u = T^-1 b for every right side (into x_), and the chain's share C u of the hub right sides.
+void NodeSystem::SweepRightSides(int chain) {
+  const std::size_t h = Hubs();
+  const std::size_t r = Sides();
+  const std::size_t first = Node(chain, 0);
+  const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
+  if (end == first) return;
+  for (std::size_t k = 0; k < r; ++k) x_[first * r + k] = rhs_[first * r + k] * inverse_pivot_[first];
+  for (std::size_t i = first + 1; i < end; ++i) {
+    for (std::size_t k = 0; k < r; ++k) {
+      x_[i * r + k] = (rhs_[i * r + k] - lower_[i] * x_[(i - 1) * r + k]) * inverse_pivot_[i];
+    }
+  }
+  for (std::size_t i = end - 1; i-- > first;) {
+    for (std::size_t k = 0; k < r; ++k) x_[i * r + k] -= sweep_[i] * x_[(i + 1) * r + k];
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    for (std::size_t hub = 0; hub < h; ++hub) {
+      const double c = from_chain_[i * h + hub];
+      if (c == 0.0) continue;
+      for (std::size_t k = 0; k < r; ++k) schur_rhs_[hub * r + k] -= c * x_[i * r + k];
+    }
+  }
+}
 
+void NodeSystem::SolveHubs() { SolveSmallDense(schur_, schur_rhs_, Hubs(), Sides(), y_); }
+
+// x = u - T^-1 B y.
 void NodeSystem::SolveChainBack(int chain) {
   const std::size_t h = Hubs();
-  const std::size_t width = h + 1;
+  const std::size_t r = Sides();
   const std::size_t first = Node(chain, 0);
   const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
   for (std::size_t i = first; i < end; ++i) {
-    double value = columns_[i * width];
-    for (std::size_t g = 0; g < h; ++g) value -= columns_[i * width + g + 1] * y_[g];
-    x_[i] = value;
+    for (std::size_t k = 0; k < r; ++k) {
+      double value = x_[i * r + k];
+      for (std::size_t g = 0; g < h; ++g) value -= columns_[i * h + g] * y_[g * r + k];
+      x_[i * r + k] = value;
+    }
   }
 }
 

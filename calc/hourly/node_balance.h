@@ -1,0 +1,115 @@
+// node_balance.h: the hourly EN ISO 52016-1 heat balance of one conditioned zone: the zone air, the
+// nodes of every opaque element (external surface to internal surface) and the two nodes of every
+// window, for a heating (positive) or cooling (negative) power delivered to the zone.
+//
+// The system has a fixed structure: a tridiagonal chain per element, the air node coupled to every
+// internal surface, and a radiative exchange among the internal surfaces that is rank one (surface j
+// sees hri_j times the area-weighted mean y of all surface temperatures). NodeSystem solves it exactly
+// in O(N) with the air and y as hubs. The opaque chains do not change during a pass and are factored
+// once; windows are factored every hour. The power enters only the right sides, so each hour is solved
+// for no power and for 1 W at once, and the state for any power is their superposition: the
+// free-floating, trial and final states of an hour cost one solve.
+//
+// Results agree with the dense elimination of the same equations (node_balance_dense.h) within
+// rounding, not bit for bit: that one works on single-precision storage with row pivoting, this one in
+// double without pivoting (the matrix is diagonally dominant with non-positive off-diagonals).
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/frame/node_system_solver.h"
+#include "calc/frame/run_context.h"
+#include "calc/hourly/window_solar_gains.h"
+#include "calc/hourly/zone_node_model.h"
+
+namespace calc {
+
+inline constexpr double kHourSeconds = 3600.0;
+
+// Everything of the hour that is not in the zone's element records. Powers in W, coefficients in W/K.
+struct ZoneHourLoads {
+  ZoneElementSums sums;
+  float solarGains = 0;           // through all windows (WindowSolarGains)
+  float internalGains = 0;        // all internal gains of the hour
+  float ventilationFlow = 0;      // sum of H theta of the air flows [W]
+  float ventilationH = 0;         // sum of H of the air flows
+  float externalTemperature = 0;  // [degC]
+  float couplingH = 0;            // sum of H to the other included zones
+  float couplingHT = 0;           // sum of H times the other zone's previous operative temperature [W]
+  float skyDifference = 0;        // external air minus apparent sky temperature [K] (task record)
+};
+
+struct ZoneTemperatures {
+  double operative = 0;
+  double meanRadiant = 0;
+  double air = 0;
+};
+
+// Convective and radiative fractions of the heating or cooling power: 0.4 / 0.6, or all on the air
+// node in the standard test mode.
+struct PowerSplit {
+  double convective = 0.4;
+  double radiative = 0.6;
+};
+[[nodiscard]] inline PowerSplit PowerSplitOf(bool standard_test_mode) {
+  return standard_test_mode ? PowerSplit{1.0, 0.0} : PowerSplit{};
+}
+
+// Sky radiation term of an external surface [W/m2]: F_sky hre dtheta_er, 0 when the surface faces
+// downwards (tilt above 120 deg).
+[[nodiscard]] double SkyRadiation(float view_factor, float hre, float tilt, float sky_difference);
+
+class ZoneNodeBalance {
+ public:
+  // Shapes the system for the zone's elements and factors the opaque chains: once per pass, after
+  // BuildOpaqueNodeModels.
+  ZoneNodeBalance(const Zone& zone, PowerSplit split);
+
+  [[nodiscard]] int NodeCount() const { return node_count_; }
+
+  // Assembles and solves the hour from the previous node temperatures (N values, spec numbering: air,
+  // opaque nodes element by element from the external surface, then each window's external and internal
+  // node) and the irradiance of the opaque elements' planes (OpaqueShadingFactors). Factors the windows
+  // with their models of the hour; writes Fi_sol and Fi_sky of the elements. A singular system throws
+  // FatalError with kSingularSystemMessage.
+  void SolveHour(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
+                 std::span<const PlaneIrradiance> opaque_irradiance);
+
+  // The hour's temperatures for a power [W] (after SolveHour).
+  [[nodiscard]] ZoneTemperatures Temperatures(double power) const;
+  // The largest magnitude of a node temperature for the power [degC].
+  [[nodiscard]] double LargestMagnitude(double power) const;
+  // All N node temperatures for the power (spec numbering).
+  void NodeTemperatures(double power, std::span<float> out) const;
+
+ private:
+  void FactorOpaqueChains(const Zone& zone);
+  void SetWindowChain(const TransparentConstruction& w, int chain);
+  void AssembleRightSides(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
+                          std::span<const PlaneIrradiance> opaque_irradiance);
+
+  PowerSplit split_;
+  int opaque_count_ = 0;
+  int window_count_ = 0;
+  int node_count_ = 1;
+  double area_total_ = 1;   // the radiative shares' divisor
+  double surface_area_ = 0;  // sum of the element areas for the mean radiant temperature
+  std::vector<double> areas_;  // of every chain
+  NodeSystem system_;
+  ZoneTemperatures no_power_, per_watt_;
+};
+
+// The stability stop: from day -9 on, a node temperature above the limit (200 degC with the five-node
+// model everywhere, else 70 degC) deletes the run's outputs, cuts the hourly zone files back to their
+// input block and throws FatalError with the instability message of the zone.
+void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude);
+[[nodiscard]] std::string InstabilityMessage(int zone);
+
+// One call of the hour for a power: the stability stop, then the node temperatures into zone.vectorX
+// and the temperatures of the hour. `balance` must have solved the hour.
+[[nodiscard]] ZoneTemperatures SolveZoneHour(RunContext& rc, int day, int zone, const ZoneNodeBalance& balance,
+                                             double powerHC);
+
+}  // namespace calc

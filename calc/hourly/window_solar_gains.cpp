@@ -1,0 +1,171 @@
+// window_solar_gains.cpp: plane irradiance, shading factors and window solar gains of one hour.
+#include "calc/hourly/window_solar_gains.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/envelope/shading_hourly.h"
+#include "common/solar/glazing_angle.h"
+#include "common/solar/solar_geometry.h"
+#include "common/solar/solar_irradiance.h"
+#include "common/solar/surface_azimuth.h"
+
+namespace calc {
+namespace {
+
+namespace solar = common::solar;
+
+solar::SolarConstant ConstantOf(const RunContext& rc) {
+  return rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
+}
+
+struct SunOfHour {
+  float declination = 0, hour_angle = 0, altitude = 0, azimuth = 0;
+};
+
+SunOfHour SunAt(const RunContext& rc, const HourSun& sun) {
+  const int n = solar::DayOfYear(sun.month, sun.dayOfMonth);
+  SunOfHour s;
+  s.declination = solar::SolarDeclination(n);
+  s.hour_angle = solar::HourAngle(
+      solar::SolarTime(n, sun.hour, solar::TimeShift(rc.task.SiteLongitude, rc.task.SiteTimeZone)));
+  s.altitude = solar::SolarAltitude(s.hour_angle, rc.task.SiteLatitude, s.declination);
+  s.azimuth = solar::SolarAzimuth(s.altitude, s.hour_angle, rc.task.SiteLatitude, s.declination);
+  return s;
+}
+
+template <class Element>
+ShadingGeometry GeometryOf(const Element& e) {
+  ShadingGeometry g;
+  g.width = e.Sirka;
+  g.height = e.Vyska;
+  g.tilt = e.Sklon;
+  g.orientation = e.Orient;
+  g.azimuth = solar::ParseAzimuth(e.Orient, e.Azimut);
+  g.overhang = e.Over;
+  g.overhangDepth = e.DOver;
+  g.overhangDistance = e.LOver;
+  g.leftFin = e.LFin;
+  g.leftDepth = e.DlF;
+  g.leftDistance = e.LlF;
+  g.rightFin = e.RFin;
+  g.rightDepth = e.DrF;
+  g.rightDistance = e.LrF;
+  g.obstruction = e.Build;
+  g.obstructionDistance = e.Db;
+  g.obstructionHeight = e.Lb;
+  for (std::size_t s = 0; s < 8; ++s) g.sectors[s] = e.Segment[s] == 1;
+  return g;
+}
+
+// Fsun of one element that receives sun; `irradiance` on its plane.
+template <class Element>
+float ShadingFactor(const Element& e, const SunOfHour& sun, const PlaneIrradiance& irradiance) {
+  if (e.FsunIn >= 0.0f) return e.FsunIn;
+  const float total = irradiance.direct + irradiance.diffuse;
+  if (!(total > 0.0f)) return 1.0f;
+  const float f = SunlitFraction(GeometryOf(e), sun.altitude, sun.azimuth);
+  return (irradiance.diffuse + irradiance.direct * f) / total;
+}
+
+template <class Element>
+std::vector<PlaneIrradiance> ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, int count,
+                                           bool (*receives_sun)(int)) {
+  std::vector<PlaneIrradiance> result(static_cast<std::size_t>(std::max(count, 0)));
+  const SunOfHour sun = SunAt(rc, hour_sun);
+  for (int j = 0; j < count; ++j) {
+    Element& e = elements[j];
+    if (!receives_sun(e.Typ) || !(hour_sun.globalHorizontal > 0.0f)) {
+      e.Fsun = 0.0f;
+      continue;
+    }
+    const PlaneIrradiance irradiance =
+        IrradianceOnPlane(rc, hour_sun, e.Sklon, solar::ParseAzimuth(e.Orient, e.Azimut));
+    result[static_cast<std::size_t>(j)] = irradiance;
+    e.Fsun = ShadingFactor(e, sun, irradiance);
+  }
+  return result;
+}
+
+bool OpaqueReceivesSun(int type) { return type == 2 || type == 3; }
+bool WindowReceivesSun(int type) { return type == 2; }
+
+}  // namespace
+
+PlaneIrradiance IrradianceOnPlane(const RunContext& rc, const HourSun& sun, float tilt, float azimuth) {
+  if (!(sun.globalHorizontal > 0.0f)) return {};
+  const auto constant = ConstantOf(rc);
+  const float lat = rc.task.SiteLatitude;
+  const int n = solar::DayOfYear(sun.month, sun.dayOfMonth);
+  const SunOfHour s = SunAt(rc, sun);
+  const auto split =
+      solar::SplitHorizontalIrradiance(sun.month, sun.dayOfMonth, s.hour_angle, lat, sun.globalHorizontal, constant);
+  const float theta = solar::SurfaceIncidenceAngle(s.hour_angle, azimuth, tilt, lat, s.declination);
+  const float zenith = solar::SolarZenith(s.altitude);
+  const float m = solar::AirMass(s.hour_angle, lat, s.declination);
+  const float i_ext = solar::ExtraterrestrialIrradiance(n, constant);
+  const float direct =
+      solar::DirectIrradianceOnSurface(i_ext, m, s.altitude, zenith, theta, split.diffuse, split.direct_normal);
+  const float diffuse = solar::DiffuseAndReflectedIrradianceOnSurface(
+      tilt, i_ext, m, s.altitude, zenith, theta, split.diffuse, split.direct_normal, rc.task.GroundAlbedo);
+  return {std::max(direct, 0.0f), std::max(diffuse, 0.0f), theta};
+}
+
+float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azimuth) {
+  const float azimuth_difference = g.azimuth - sun_azimuth;  // not wrapped
+  const float tilt_difference = g.tilt - sun_altitude;
+  if (azimuth_difference < -90.0f || azimuth_difference > 90.0f || tilt_difference < -90.0f ||
+      tilt_difference > 90.0f) {
+    return 0.0f;
+  }
+  const SunAngles sun{sun_altitude, sun_azimuth};
+  float h = g.height * std::sin(static_cast<float>(solar::ToRadians(g.tilt)));
+  if (!(h > 0.0f)) h = g.height;
+  h = std::min(h, g.height);
+  float overhang = 0, left = 0, right = 0, obstruction = 0;
+  if (g.overhang == 1 && g.overhangDepth > 0.0f) {
+    overhang = std::min(OverhangShadowHeight(sun, g.azimuth, g.overhangDistance, g.overhangDepth), h);
+  }
+  if (g.leftFin == 1 && g.leftDepth > 0.0f) {
+    left = std::min(FinShadowWidth(sun, 1, g.azimuth, g.leftDistance, g.leftDepth), g.width);
+  }
+  if (g.rightFin == 1 && g.rightDepth > 0.0f) {
+    right = std::min(FinShadowWidth(sun, 2, g.azimuth, g.rightDistance, g.rightDepth), g.width);
+  }
+  if (g.obstruction == 1 && g.obstructionHeight > 0.0f && g.obstructionDistance > 0.0f) {
+    obstruction =
+        std::min(ObstacleShadowHeight(sun, g.orientation, g.sectors, g.obstructionDistance, g.obstructionHeight), h);
+  }
+  const float face = g.width * h;
+  if (!(face > 0.0f)) return 1.0f;
+  const float sunlit_height = std::max(0.0f, h - overhang - obstruction);
+  const float sunlit_width = std::max(0.0f, g.width - left - right);
+  return sunlit_height * sunlit_width / face;
+}
+
+std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
+  Zone& z = rc.Zones.At(zone);
+  return ShadeElements(rc, sun, z.NK.data(), z.PocetNK, OpaqueReceivesSun);
+}
+
+std::vector<PlaneIrradiance> WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
+  Zone& z = rc.Zones.At(zone);
+  return ShadeElements(rc, sun, z.PK.data(), z.PocetPK, WindowReceivesSun);
+}
+
+float WindowSolarGains(RunContext& rc, const HourSun& sun, int zone, const std::vector<PlaneIrradiance>& irradiance) {
+  Zone& z = rc.Zones.At(zone);
+  double sum = 0;
+  for (int k = 0; k < z.PocetPK; ++k) {
+    TransparentConstruction& w = z.PK[static_cast<std::size_t>(k)];
+    w.Fi_sol = 0.0f;
+    if (w.Typ != 2 || !(sun.globalHorizontal > 0.0f) || static_cast<std::size_t>(k) >= irradiance.size()) continue;
+    const PlaneIrradiance& i = irradiance[static_cast<std::size_t>(k)];
+    const float fw = solar::AngleDependenceFactor(w.VlivDopadu, w.PocetSkel, w.TypPokoveni, i.incidence);
+    w.Fi_sol = w.A * w.Fg * w.Fsun * w.g * (0.9f * i.diffuse + fw * i.direct);
+    sum += w.Fi_sol;
+  }
+  return static_cast<float>(sum);
+}
+
+}  // namespace calc
