@@ -1,0 +1,125 @@
+// results_root.cpp: the task-wide elements below the root of the results file.
+#include "calc/xml/results_root.h"
+
+#include <cmath>
+
+#include "calc/frame/protocol_texts.h"
+#include "calc/xml/result_numbers.h"
+
+namespace calc {
+namespace {
+
+using platform::xml::Node;
+
+// Adds elements below one parent and remembers whether every addition succeeded.
+class ElementWriter {
+ public:
+  ElementWriter(Node parent, char separator) : parent_(parent), separator_(separator) {}
+  void Text(const char* name, const std::string& value) {
+    auto child = parent_.append_element(name);
+    if (!child || (!value.empty() && !child->set_text(value))) ok_ = false;
+  }
+  void Fixed(const char* name, float value, int decimals) { Text(name, FixedText(value, decimals, separator_)); }
+  void General(const char* name, double value) { Text(name, GeneralText(value, separator_)); }
+  void Integer(const char* name, int value) { Text(name, std::to_string(value)); }
+  void YesNo(const char* name, bool value) { Text(name, value ? "YES" : "NO"); }
+  [[nodiscard]] ElementWriter Child(const char* name) {
+    auto child = parent_.append_element(name);
+    if (!child) ok_ = false;
+    return ElementWriter(child.value_or(Node{}), separator_);
+  }
+  [[nodiscard]] bool ok() const { return ok_ && parent_; }
+
+ private:
+  Node parent_;
+  char separator_;
+  bool ok_ = true;
+};
+
+void WriteWindowReplacement(ElementWriter& csn, const ResultsRootValues& v) {
+  const float excess = ExcessFacadeOpenings(v.FacadeArea, v.FacadeOpeningArea);
+  if (excess == 0.0f) {
+    for (const char* name : {"Area_WindowsToBeReplaced", "Ht_WindowsToBeReplaced", "UN20_WindowsToBeReplaced",
+                             "Area_ReplacingWalls", "Ht_ReplacingWalls", "UN20_ReplacingWalls"})
+      csn.Text(name, "0");
+    return;
+  }
+  const double e = excess;
+  csn.General("Area_WindowsToBeReplaced", -e);
+  csn.General("Ht_WindowsToBeReplaced", -e * 1.5);
+  csn.General("UN20_WindowsToBeReplaced", 1.5);
+  csn.General("Area_ReplacingWalls", e);
+  csn.General("Ht_ReplacingWalls", e * 0.3);
+  csn.General("UN20_ReplacingWalls", 0.3);
+}
+
+}  // namespace
+
+float ExcessFacadeOpenings(float facade_area, float opening_area) {
+  if (static_cast<double>(facade_area) * 0.5 >= opening_area) return 0.0f;
+  return static_cast<float>(static_cast<double>(opening_area) - static_cast<double>(facade_area) * 0.5);
+}
+
+float HeatingNeedAt3422(float heating_need, float degree_days) {
+  double x = heating_need;
+  if (std::fabs(static_cast<double>(degree_days) - 3422.0) > 1.0 && degree_days > 0.0f)
+    x = static_cast<double>(heating_need) * 3422.0 / degree_days;
+  const auto stored = static_cast<float>(x);
+  return (std::isnan(stored) || stored < 0.0f) ? 0.0f : stored;
+}
+
+float LargestZoneTemperature(const ZoneArray& zones, int zone_count) {
+  float value = 20.0f;
+  float largest = 0.0f;
+  for (int n = 1; n <= zone_count; ++n) {
+    const Zone& z = zones.At(n);
+    if (z.Zahrnout && z.V > largest) {
+      largest = z.V;
+      value = z.Tim;
+    }
+  }
+  return value;
+}
+
+bool WriteResultsRootElements(Node root, const ResultsRootValues& v, char separator) {
+  ElementWriter w(root, separator);
+  w.Text("DataVersion", "2023.0");
+  w.Text("Name", ResultText(v.TaskName));
+  w.Text("CalculationType", "VYHLASKA CZ");
+  w.YesNo("ReferenceBuildingCalculation", v.ReferenceBuildingSwitch && !v.SystemsIncomplete);
+  w.YesNo("UemCalculationOnly", v.MeanUOnlySwitch);
+  w.Integer("ReferenceLevel", v.ReferenceLevel);
+  w.Integer("Requirement", v.Requirement);
+  w.Integer("BuildingType", v.BuildingType);
+  w.Integer("NumberOfZones", v.IncludedZoneCount);
+  w.Integer("OnlyResidentialZones", v.OnlyResidentialZones ? 1 : 0);
+  w.Fixed("Volume", v.Volume, 1);
+  w.Fixed("EnergyRelevantArea", v.EnergyRelevantArea, 1);
+  w.Fixed("FloorArea", v.FloorArea, 1);
+  ElementWriter envelope = w.Child("EnvelopeArea");
+  envelope.Fixed("A", v.EnvelopeArea, 1);
+  envelope.Fixed("Af", v.FacadeArea, 1);
+  envelope.Fixed("Aw", v.FacadeOpeningArea, 1);
+  envelope.Fixed("Ar", v.RoofArea, 1);
+  ElementWriter temperatures = w.Child("Temperatures");
+  temperatures.Fixed("Te_design", v.TeDesign, 1);
+  temperatures.Fixed("Te_mean_annual", v.TeMeanAnnual, 1);
+  temperatures.Fixed("TiM_mean", v.TiMeanWeighted, 1);
+  temperatures.Fixed("TiM_LargestZone", v.TiLargestZone, 1);
+  ElementWriter csn = w.Child("CSN_730540");
+  csn.General("Sum_A_UN20_b", static_cast<double>(v.SumAUN20b));
+  csn.Fixed("EnvelopeArea", v.EnvelopeArea, 1);
+  csn.Fixed("Volume", v.Volume, 1);
+  const double uem_n20 = v.EnvelopeArea > 0.0f ? static_cast<double>(v.SumAUN20b) / v.EnvelopeArea + 0.02 : 0.0;
+  csn.Fixed("UemN20", static_cast<float>(uem_n20), 2);
+  WriteWindowReplacement(csn, v);
+  ElementWriter stn = w.Child("STN_730540");
+  stn.Fixed("HeatingPeriod", v.HeatingSeasonDays, 1);
+  stn.Fixed("Te_mean_HP", v.TeMeanHeatingSeason, 2);
+  stn.Fixed("Ti_mean_HP", v.TiMeanHeatingSeason, 1);
+  stn.Fixed("DayGrades", v.DegreeDays, 0);
+  stn.General("EnergyNeed_H_3422", static_cast<double>(HeatingNeedAt3422(v.HeatingNeed, v.DegreeDays)) / 1000.0);
+  return w.ok() && envelope.ok() && temperatures.ok() && csn.ok() && stn.ok();
+}
+
+}  // namespace calc
