@@ -1,0 +1,146 @@
+// The driver's order of variants and its stops, run through the module's top level (CalculationModule)
+// as the program runs it: a fake set of stages records what the driver calls; the real stages run a
+// task written with the task builder.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "calc/frame/calculation_module.h"
+#include "calc/frame/recording_progress_view.h"
+#include "calc/frame/run_calculation.h"
+#include "calc/hourly/driver_stages.h"
+#include "common/records/opaque_record.h"
+#include "common/records/zone_record.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace calc {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class RecordingStages : public CalculationStages {
+ public:
+  bool zero_envelope = false;
+  std::vector<std::string> calls;
+
+  bool LoadZoneRecord(RunContext&, int) override { return false; }
+  void CountIncludedZones(RunContext& rc) override { rc.zoneModel.IncludedZoneCount = rc.options.ZoneCount; }
+  void LoadZones(RunContext& rc) override {
+    for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) rc.Zones.At(zone).Zahrnout = true;
+  }
+  void ComputeHeatTransferCoefficients(RunContext& rc, int zone) override {
+    rc.Zones.At(zone).CelkObalPlocha = 100.0f;
+    rc.Zones.At(zone).Hd = zero_envelope ? 0.0f : 40.0f;
+  }
+  void ZoneVentilationCoefficients(RunContext&) override {}
+  void LoadZoneInterfaceMatrix(RunContext&) override { calls.push_back("interfaces"); }
+  void PrepareUnheatedSpaces(RunContext&, DriverState&, int variant) override {
+    calls.push_back("unheated " + std::to_string(variant));
+  }
+  void CalculateVariant(RunContext&, DriverState&, int variant) override {
+    calls.push_back("variant " + std::to_string(variant));
+  }
+  void SummarizeEnergyCarriers(RunContext&) override { calls.push_back("carriers"); }
+  CalculationProtocol& Protocol() override { return protocol_; }
+  ResultsXml& Xml() override { return xml_; }
+
+ private:
+  CalculationProtocol protocol_;
+  ResultsXml xml_;
+};
+
+class DriverTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder{dir.path(), "Dum"};
+  RecordingProgressView view;
+
+  CommandLine Line(int zones, bool reference) const {
+    CommandLine line;
+    line.TaskPrefix = builder.base().string();
+    line.ZoneCount = zones;
+    line.ReferenceBuilding = reference;
+    return line;
+  }
+  void WriteTask(int zones, int reference_level) {
+    builder.task().set_i16("Uroven", static_cast<int16_t>(reference_level));
+    for (int zone = 1; zone <= zones; ++zone) builder.add<common::records::ZoneRecordLayout>();
+    builder.write();
+  }
+  int Run(const CommandLine& line, RecordingStages& stages) {
+    CalculationModule module(line, view);
+    return module.Run([&](RunContext& rc) { RunCalculation(rc, stages); });
+  }
+  fs::path Marker() const { return builder.base().string() + "err"; }
+};
+
+TEST_F(DriverTest, VariantsRunEvaluatedThenSecondReferenceThenReference) {
+  WriteTask(2, 0);
+  RecordingStages stages;
+  EXPECT_EQ(Run(Line(2, true), stages), 0);
+  EXPECT_THAT(stages.calls, ElementsAre("interfaces", "unheated 1", "variant 1", "unheated 3", "variant 3", "carriers",
+                                        "unheated 2", "variant 2"));
+  EXPECT_FALSE(fs::exists(Marker()));
+}
+
+TEST_F(DriverTest, ReferenceLevel2022SkipsTheSecondReferenceAndOneZoneNeedsNoInterfaces) {
+  WriteTask(1, 2);
+  RecordingStages stages;
+  EXPECT_EQ(Run(Line(1, true), stages), 0);
+  EXPECT_THAT(stages.calls, ElementsAre("unheated 1", "variant 1", "unheated 2", "variant 2"));
+}
+
+TEST_F(DriverTest, WithoutReferenceOnlyTheEvaluatedBuildingRuns) {
+  WriteTask(1, 0);
+  RecordingStages stages;
+  EXPECT_EQ(Run(Line(1, false), stages), 0);
+  EXPECT_THAT(stages.calls, ElementsAre("unheated 1", "variant 1"));
+}
+
+TEST_F(DriverTest, ZeroEnvelopeDeletesOutputsAndStopsWithItsMessage) {
+  WriteTask(1, 0);
+  std::ofstream(builder.base().string() + "out") << "old protocol";
+  RecordingStages stages;
+  stages.zero_envelope = true;
+  EXPECT_EQ(Run(Line(1, true), stages), kFatalExitCode);
+  EXPECT_TRUE(fs::exists(Marker()));
+  EXPECT_FALSE(fs::exists(builder.base().string() + "out"));
+  EXPECT_TRUE(stages.calls.empty());
+  bool shown = false;
+  for (const auto& call : view.calls) shown = shown || call.find("Průměrný součinitel prostupu tepla") != std::string::npos;
+  EXPECT_TRUE(shown);
+}
+
+TEST(DriverSteps, StepCountFollowsTheSwitches) {
+  CommandLine o;
+  EXPECT_EQ(CalculationStepCount(o, false), 3);
+  o.WithSystemCapacities = o.FreeFloatingTemperatures = o.ReferenceBuilding = true;
+  EXPECT_EQ(CalculationStepCount(o, false), 7);
+  EXPECT_EQ(CalculationStepCount(o, true), 3);
+  o.AverageTransmittanceOnly = true;
+  EXPECT_EQ(CalculationStepCount(o, false), 1);
+  EXPECT_FALSE(SecondReferenceRuns(o, false, 2));
+  EXPECT_FALSE(SecondReferenceRuns(o, true, 0));
+  EXPECT_TRUE(SecondReferenceRuns(o, false, 1));
+}
+
+// The real stages on a task whose only zone has no envelope: zone loading and heat transfer run, the
+// zero-envelope check stops the run before any variant.
+TEST_F(DriverTest, RealStagesStopATaskWithoutEnvelope) {
+  builder.add<common::records::ZoneRecordLayout>().set_u8("Zahrnout", 1);
+  builder.write();
+  CalculationModule module(Line(1, false), view);
+  const int code = module.Run(RunHourlyCalculation);
+  EXPECT_EQ(code, kFatalExitCode);
+  EXPECT_TRUE(fs::exists(Marker()));
+}
+
+}  // namespace
+}  // namespace calc

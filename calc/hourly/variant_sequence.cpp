@@ -1,0 +1,322 @@
+#include "calc/hourly/variant_sequence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/input_file_checks.h"
+#include "calc/hourly/building_needs.h"
+#include "calc/hourly/monthly_zone_balance.h"
+#include "calc/hourly/variant_preparation.h"
+#include "common/program_folder.h"
+#include "common/records/record_file.h"
+#include "common/records/unheated_space_record.h"
+
+namespace calc {
+namespace {
+
+namespace fs = std::filesystem;
+using common::records::RecordFile;
+using common::records::UnheatedSpaceRecord;
+using common::records::UnheatedSpaceRecordLayout;
+
+constexpr const char* kInputDataMessage =
+    "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.";
+constexpr float kUnsolvedSpaceTemperature = -10000.0f;
+
+std::string TwoDigits(int zone) {
+  return std::string{static_cast<char>('0' + zone / 10), static_cast<char>('0' + zone % 10)};
+}
+
+std::string WithoutDot(const std::string& prefix) {
+  return prefix.empty() ? prefix : prefix.substr(0, prefix.size() - 1);
+}
+
+const char* VariantName(int variant) {
+  switch (variant) {
+    case 1: return "Hodnocená budova";
+    case 2: return "Referenční budova";
+    default: return "Referenční budova pro NZEB2022";
+  }
+}
+
+void ShowHeader(RunContext& rc, int variant, const char* what) {
+  rc.report.ShowMainMessage(std::string(VariantName(variant)) + ": " + what);
+}
+
+// The unheated-space records of the zone's Z file that take part in the hourly calculation get the
+// December mean external temperature as the previous hour's and the "not solved" mark as this hour's.
+void MarkUnheatedSpaces(const RunContext& rc, int zone) {
+  const float december = rc.task.Record.f32("Te", 11);
+  auto file = RecordFile::open(rc.options.TaskPrefix + "Z" + TwoDigits(zone), UnheatedSpaceRecordLayout::kLength,
+                               RecordFile::Mode::ReadWrite);
+  if (!file) ErrorHalt(kInputDataMessage);
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    auto record = file->read_record<UnheatedSpaceRecordLayout>(n);
+    if (!record) ErrorHalt(kInputDataMessage);
+    const bool takes_part = std::nearbyint(record->f32("SpaceInUse")) == 1.0f && record->i16("CalcMethod") == 1;
+    if (!takes_part) continue;
+    record->set_f32("SpaceTempPrevious", december);
+    record->set_f32("SpaceTempCurrent", kUnsolvedSpaceTemperature);
+    if (!file->write_record(n, *record)) ErrorHalt(kInputDataMessage);
+  }
+}
+
+bool BuildingFileUsed(const RunContext& rc, const DriverState& state) {
+  return rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
+}
+
+void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, HourlyFiles& files) {
+  const fs::path climate = ClimateFilePath(rc);
+  if (!fs::exists(climate)) ErrorHalt(kClimateMissingMessage);
+  files.ClimateCsv.set_has_column_names(true);
+  files.ClimateCsv.set_delimiter(';');
+  if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (!rc.Zones.At(zone).Zahrnout) continue;
+    auto table = std::make_unique<platform::csv::CsvTable>();
+    table->set_has_column_names(true);
+    table->set_delimiter(';');
+    if (!table->load_file(ZoneHourlyFilePath(rc.options.TaskPrefix, zone))) ErrorHalt(ZoneHourlyFileMessage(zone));
+    files.ZoneCsv[static_cast<std::size_t>(zone - 1)] = std::move(table);
+  }
+  if (!BuildingFileUsed(rc, state)) return;
+  files.BuildingCsv.set_has_column_names(false);
+  files.BuildingCsv.set_delimiter(';');
+  const fs::path building = BuildingHourlyFilePath(rc.options.TaskPrefix);
+  if (variant == 1) {
+    std::error_code ignored;
+    fs::remove(building, ignored);
+  } else if (!files.BuildingCsv.load_file(building)) {
+    ErrorHalt(kBuildingFileLoadMessage);
+  }
+}
+
+void RunHourlyPasses(RunContext& rc, int variant, VariantPasses& passes, HourlyFiles& files) {
+  const CommandLine& o = rc.options;
+  if (variant == 1 && o.FreeFloatingTemperatures) {
+    ShowHeader(rc, variant, "výpočet režimu free-float");
+    passes.CalculateFreeFloating(rc, files, variant);
+  }
+  if (variant == 1 && o.WithSystemCapacities && !o.TestClimateMode && !rc.zoneModel.SystemsIncomplete) {
+    ShowHeader(rc, variant, "výpočet potřeb energie s vlivem výkonů TZB");
+    if (passes.CapacityPassSuited(rc))
+      passes.CalculateNeedsWithCapacities(rc, files, variant);
+    else
+      rc.report.WarningBox(kCapacityPassRefusedMessage);
+  }
+  ShowHeader(rc, variant, "výpočet potřeb energie");
+  passes.CalculateEnergyNeeds(rc, files, variant);
+  if (variant == 1 || variant == 2) ZoneMonthlyBalance(rc, variant);
+  ShowHeader(rc, variant, "výpočet dodaných energií");
+  if (!rc.zoneModel.SystemsIncomplete) passes.DeliveredEnergyCalculation(rc, files, variant);
+}
+
+// 100 x part / whole, or 100 when the whole is not positive.
+float PercentOr100(double part, double whole) {
+  return whole > 0.0 ? static_cast<float>(100.0 * part / whole) : 100.0f;
+}
+
+void ActivateExport(EN_export& record, bool active, const char* name) {
+  record.Aktivni = active;
+  if (active) {
+    record.Nazev = name;
+    record.fNPE = -2.6f;
+    record.fCO2 = -1.012f;
+    return;
+  }
+  record.Nazev.clear();
+  record.NPrimE = 0;
+  record.CO2 = 0;
+}
+
+void SetExportRecords(RunContext& rc, int variant) {
+  CarrierData& c = rc.carriers;
+  const auto exported = [](const EN_export& e) { return e.SkutExport[0] > 0.0f || e.MaxMoznyExport[0] > 0.0f; };
+  ActivateExport(c.PvExport, variant == 1 && exported(c.PvExport),
+                 kPvExportName);
+  const bool chp = variant == 1 && exported(c.ChpExport);
+  ActivateExport(c.ChpExport, chp, kChpExportName);
+  if (!chp) ActivateExport(c.ChpUnusedElectricity, false, "");
+}
+
+void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles& files) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
+    if (!table) continue;
+    if (!table->save_file(ZoneHourlyFilePath(rc.options.TaskPrefix, zone))) ErrorHalt(ZoneHourlyFileMessage(zone));
+  }
+  if (BuildingFileUsed(rc, state) &&
+      !files.BuildingCsv.save_file(BuildingHourlyFilePath(rc.options.TaskPrefix)))
+    ErrorHalt(kBuildingFileSaveMessage);
+}
+
+void WriteProtocolAndSums(RunContext& rc, const DriverState& state, int variant, VariantPasses& passes,
+                          CalculationProtocol& protocol) {
+  bool first = true;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (!rc.Zones.At(zone).Zahrnout) continue;
+    protocol.WriteZoneResultsProtocol(variant, zone, first);
+    first = false;
+  }
+  if (rc.zoneModel.SystemsIncomplete) {
+    SumZoneNeedsToBuilding(rc, variant);
+  } else {
+    for (int k = 1; k <= state.UnheatedSpaceCount; ++k) protocol.WriteUnheatedSpaceProtocol(variant, k, k);
+    passes.SumZoneEnergyToBuilding(rc, variant);
+  }
+  protocol.WriteBuildingOverviewProtocol(variant);
+  protocol.WriteBuildingProtocol(variant);
+  protocol.CloseProtocol(variant);
+}
+
+void WriteXml(RunContext& rc, int variant, CalculationProtocol& protocol, ResultsXml& xml) {
+  if (variant == 1) {
+    xml.WriteResultsXml();
+    if (rc.options.ReferenceBuilding) xml.WriteEnexXml();
+  } else if (variant == 2) {
+    if (rc.task.ReferenceVariantCode == kReferenceLevel2022) CopyBuildingResults(rc);
+    xml.WriteReferenceBuildingXml();
+    xml.WriteAssessmentXml();
+    xml.WriteEnexAssessmentXml();
+  }
+  if (variant == 1) protocol.WritePaidEnergyProtocol();
+}
+
+void AdvanceProgress(RunContext& rc, DriverState& state, int variant) {
+  state.MainProgressValue += state.StepShare * (variant == 1 ? 0.5f : 0.25f);
+  state.MainProgressValue = std::min(state.MainProgressValue, 100.0f);
+  rc.report.ShowMainProgress(static_cast<int>(state.MainProgressValue));
+}
+
+// The working temperature files of the unheated-space solver.
+void DeleteWorkingFiles(const RunContext& rc) {
+  const std::string& prefix = rc.options.TaskPrefix;
+  std::error_code ignored;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (!rc.Zones.At(zone).Zahrnout) continue;
+    const std::string w = prefix + "W" + TwoDigits(zone);
+    fs::remove(w, ignored);
+    if (NoUnheatedSpaceData(prefix, zone)) continue;
+    const auto count = common::records::record_count(prefix + "Z" + TwoDigits(zone), UnheatedSpaceRecordLayout::kLength);
+    for (std::size_t k = 1; count && k <= *count; ++k) fs::remove(w + "_" + std::to_string(k), ignored);
+  }
+}
+
+}  // namespace
+
+std::string ZoneHourlyFileMessage(int zone) {
+  return "Soubor s hodinovými provozními daty pro zónu č. " + std::to_string(zone) +
+         " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
+}
+
+fs::path ZoneHourlyFilePath(const std::string& task_prefix, int zone) {
+  return WithoutDot(task_prefix) + "_HodinovaData_Zona" + TwoDigits(zone) + ".csv";
+}
+
+fs::path BuildingHourlyFilePath(const std::string& task_prefix) {
+  return WithoutDot(task_prefix) + "_HodinovaData_CelaBudova.csv";
+}
+
+fs::path ClimateFilePath(const RunContext& rc) {
+  if (rc.task.Record.i16("KlimaData") == 0) return common::program_folder() / "GenClimData_Czechia.csv";
+  return WithoutDot(rc.options.TaskPrefix) + "_RKR.csv";
+}
+
+void VariantPasses::SumZoneEnergyToBuilding(RunContext& rc, int variant) { SumZoneNeedsToBuilding(rc, variant); }
+
+bool VariantPasses::CapacityPassSuited(const RunContext& rc) const {
+  const uint8_t waste_heat = rc.supply.WasteHeatUseOut;
+  const uint8_t surplus = rc.supply.SharedCollectorUse;
+  if (waste_heat == 2 || waste_heat == 3 || surplus == 0 || surplus == 2 || surplus == 3) return false;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const Zone& z = rc.Zones.At(zone);
+    if (z.Zahrnout && (z.KontrolaVykonuVytNaKonci || z.KontrolaVykonuChlazNaKonci)) return false;
+  }
+  return true;
+}
+
+void SetVariantStartValues(RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout) continue;
+    z.Ti_PredchoziKrok = z.Vytapeni ? z.vyt_Ti[12] : z.chlaz_Ti[12];
+    z.xi_PredchoziKrok = 0.0;
+    if (!NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) MarkUnheatedSpaces(rc, zone);
+  }
+}
+
+void FinishZoneMeans(RunContext& rc, int variant) {
+  const bool reference = variant != 1;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout) continue;
+    if (z.osv_pocetHod_VypocetCinZavlNaSvetle < 1)
+      z.osv_CinitelZavlNaSvetle = z.osv_CinitelZavlNaSvetle_ref;
+    else
+      z.osv_CinitelZavlNaSvetle /= static_cast<float>(z.osv_pocetHod_VypocetCinZavlNaSvetle);
+    if (rc.zoneModel.SystemsIncomplete) continue;
+    for (int i = 0; i < z.tv_PocetZdroju; ++i) {
+      ZdrojTV& s = z.tv_Zdroj[static_cast<std::size_t>(i)];
+      s.UcinnostDistribuce_IntRozvody = s.ProvozZaRok < 1 ? 100.0f : s.UcinnostDistribuce_IntRozvody / s.ProvozZaRok;
+      const double outside = (reference ? s.DistribuceVne_ref : s.DistribuceVne) / 100.0;
+      const double divisor = static_cast<double>(s.QW_distr[0]) * outside;
+      s.UcinnostDistribuce = divisor > 0.0 ? static_cast<float>(100.0 * s.QW_nd[0] / divisor) : s.UcinnostDistribuce_IntRozvody;
+      s.Podil = PercentOr100(s.QW_nd[0], z.QW_need[0]);
+    }
+    for (int i = 0; i < z.vyt_PocetZdroju; ++i) {
+      ZdrojVytapeni& s = z.vyt_Zdroj[static_cast<std::size_t>(i)];
+      const bool ran = s.ProvozZaRok >= 1;
+      s.UcinnostDistribuce_IntRozvody = ran ? s.UcinnostDistribuce_IntRozvody / s.ProvozZaRok : 100.0f;
+      s.UcinnostSdileni = ran ? s.UcinnostSdileni / s.ProvozZaRok : 100.0f;
+      const double outside = (reference ? s.DistribuceVne_ref : s.DistribuceVne) / 100.0;
+      const double divisor = s.UcinnostSdileni / 100.0 * s.QH_distr[0] * outside;
+      s.UcinnostDistribuce = divisor > 0.0 ? static_cast<float>(100.0 * s.QH_nd[0] / divisor) : s.UcinnostDistribuce_IntRozvody;
+      s.Podil = PercentOr100(s.QH_nd[0], z.Qh[0]);
+    }
+    for (int i = 0; i < z.chl_PocetZdroju; ++i) {
+      ZdrojChlazeni& s = z.chl_Zdroj[static_cast<std::size_t>(i)];
+      const bool ran = s.ProvozZaRok >= 1;
+      s.UcinnostDistribuce_IntRozvody = ran ? s.UcinnostDistribuce_IntRozvody / s.ProvozZaRok : 100.0f;
+      s.UcinnostSdileni = ran ? s.UcinnostSdileni / s.ProvozZaRok : 100.0f;
+      const double outside = (reference ? s.DistribuceVne_ref : s.DistribuceVne) / 100.0;
+      const double divisor = s.UcinnostSdileni / 100.0 * s.QC_distr[0] * outside;
+      s.UcinnostDistribuce = divisor > 0.0 ? static_cast<float>(100.0 * s.QC_nd[0] / divisor) : s.UcinnostDistribuce_IntRozvody;
+      s.Podil = PercentOr100(s.QC_nd[0], z.Qc[0]);
+    }
+    double humidified = 0, dehumidified = 0;
+    for (int i = 0; i < z.hum_PocetZarizeni; ++i) humidified += z.hum_Zarizeni[static_cast<std::size_t>(i)].QH_nd[0];
+    for (int i = 0; i < z.dehum_PocetZarizeni; ++i) dehumidified += z.dehum_Zarizeni[static_cast<std::size_t>(i)].QDH_nd[0];
+    for (int i = 0; i < z.hum_PocetZarizeni; ++i)
+      z.hum_Zarizeni[static_cast<std::size_t>(i)].Podil = PercentOr100(z.hum_Zarizeni[static_cast<std::size_t>(i)].QH_nd[0], humidified);
+    for (int i = 0; i < z.dehum_PocetZarizeni; ++i)
+      z.dehum_Zarizeni[static_cast<std::size_t>(i)].Podil =
+          PercentOr100(z.dehum_Zarizeni[static_cast<std::size_t>(i)].QDH_nd[0], dehumidified);
+    if (z.pom_Qel > 0.0f) {
+      z.kvet_fNPE_zona = z.pom_Qp / z.pom_Qel;
+      z.kvet_fCO2_zona = z.pom_CO2 / z.pom_Qel;
+    }
+  }
+}
+
+void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                      CalculationProtocol& protocol, ResultsXml& xml) {
+  SetVariantStartValues(rc);
+  PrepareZonesForCalculation(rc);
+  HourlyFiles files;
+  OpenHourlyFiles(rc, state, variant, files);
+  RunHourlyPasses(rc, variant, passes, files);
+  FinishZoneMeans(rc, variant);
+  if (!rc.zoneModel.SystemsIncomplete) SetExportRecords(rc, variant);
+  const std::string results = std::string(VariantName(variant)) + ": tisk výsledků výpočtu";
+  rc.report.ShowMessage(results);
+  rc.report.ShowMainMessage(results);
+  SaveHourlyFiles(rc, state, files);
+  WriteProtocolAndSums(rc, state, variant, passes, protocol);
+  WriteXml(rc, variant, protocol, xml);
+  AdvanceProgress(rc, state, variant);
+  DeleteWorkingFiles(rc);
+}
+
+}  // namespace calc

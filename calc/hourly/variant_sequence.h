@@ -1,0 +1,74 @@
+// variant_sequence.h: one building variant from start to end (CalculateVariant): start values of the
+// zones and of the unheated spaces, the variant preparation, the climate, zone and whole-building
+// hourly files held in memory, the hourly passes in their fixed order (free-floating, needs with the
+// sources' outputs, energy needs, delivered energy), the monthly zone balance, the annual means of the
+// systems, the export records, the save of the hourly files, the protocol, the building sums and the
+// XML results.
+//
+// The passes are reached through VariantPasses: the hourly passes, the delivered energy and the carrier
+// summary are built elsewhere and plug in there; until they do, a pass does nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/run_calculation.h"
+#include "calc/frame/run_context.h"
+
+namespace calc {
+
+inline constexpr const char* kClimateMissingMessage =
+    "Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést.";
+inline constexpr const char* kClimateDamagedMessage =
+    "Soubor s hodinovými klimatickými daty je poškozen, výpočet nelze provést.";
+inline constexpr const char* kBuildingFileLoadMessage =
+    "Soubor s vypočtenými hodinovými daty pro celou budovu je buď poškozen, nebo neexistuje - výpočet nelze "
+    "provést.";
+inline constexpr const char* kBuildingFileSaveMessage =
+    "Soubor s hodinovými provozními daty a výsledky výpočtu pro budovu jako celek je buď poškozen, nebo "
+    "neexistuje - výpočet nelze dokončit.";
+inline constexpr const char* kCapacityPassRefusedMessage =
+    "Pro zadanou kombinaci technických systémů (např. při využití solárních kolektorů pro vytápění) není "
+    "bohužel možné provést požadovaný výpočet parametrů vnitřního prostředí zohledňující zadané jmenovité "
+    "výkony TZB.\r\nTeplota vnitřního vzduchu a vnitřní operativní teplota byla stanovena za předpokladu, "
+    "že všechny zdroje mají plně dostačující výkon.\r\nPřípadný nedostatečný výkon se projeví jen v dodané "
+    "energii na vytápění a/nebo chlazení a v související primární energii.";
+
+// The message of a zone hourly file that does not load or save.
+[[nodiscard]] std::string ZoneHourlyFileMessage(int zone);
+
+// Hourly file names: the task prefix without its last character (the dot) + the suffix.
+[[nodiscard]] std::filesystem::path ZoneHourlyFilePath(const std::string& task_prefix, int zone);
+[[nodiscard]] std::filesystem::path BuildingHourlyFilePath(const std::string& task_prefix);
+// The climate file of the task: the program folder's national file for choice 0, else the task's own.
+[[nodiscard]] std::filesystem::path ClimateFilePath(const RunContext& rc);
+
+// The passes of a variant that live in other parts of the calculation. Each does nothing by default.
+class VariantPasses {
+ public:
+  virtual ~VariantPasses() = default;
+  virtual void CalculateFreeFloating(RunContext&, HourlyFiles&, int /*variant*/) {}
+  virtual void CalculateNeedsWithCapacities(RunContext&, HourlyFiles&, int /*variant*/) {}
+  virtual void CalculateEnergyNeeds(RunContext&, HourlyFiles&, int /*variant*/) {}
+  virtual void DeliveredEnergyCalculation(RunContext&, HourlyFiles&, int /*variant*/) {}
+  // With complete systems: the needs and the delivered energy summed into the building record. Until
+  // the delivered-energy sums exist this forms the needs part (SumZoneNeedsToBuilding).
+  virtual void SumZoneEnergyToBuilding(RunContext& rc, int variant);
+  // Whether the capacity pass can run with the task's waste-heat and collector-surplus settings.
+  [[nodiscard]] virtual bool CapacityPassSuited(const RunContext& rc) const;
+};
+
+// CalculateVariant for variant 1, 2 or 3. Every failure is fatal.
+void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
+                      CalculationProtocol& protocol, ResultsXml& xml);
+
+// Step 1 of a variant: the previous-step temperature and humidity of every included zone, and the
+// unheated-space records that take part in the hourly calculation marked as not yet solved.
+void SetVariantStartValues(RunContext& rc);
+
+// Step 10 and 11: the lighting factor as the mean of its hourly sum and the annual means of the
+// systems' efficiencies and shares.
+void FinishZoneMeans(RunContext& rc, int variant);
+
+}  // namespace calc
