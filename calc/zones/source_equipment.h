@@ -1,23 +1,18 @@
 // source_equipment.h: what the source loaders need from outside the zone record: the heat-pump curve of
 // an equipment type, the heat source that drives a heat-driven cooling source, and the type names the
-// register file uses for sources. TaskEquipmentFile answers the first two from the task's equipment file
-// (base + "DT5") by name; the type names come from the protocol's tables and are empty until a caller
-// supplies them.
+// register file uses for sources. EquipmentFileLookups answers the first two with the look-ups of the
+// task's equipment file (base + "DT5", calc/frame/equipment_lookup.h); the type names come from the
+// protocol's tables and are empty until a caller supplies them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "calc/frame/equipment_lookup.h"
 #include "calc/frame/system_records.h"
 
 namespace calc {
-
-struct HeatPumpCurve {
-  bool found = false;               // the type has a performance curve
-  std::array<float, 6> cop{};       // COP at the six curve points
-  std::array<float, 6> output{};    // heat output at the six points
-};
 
 class SourceEquipment {
  public:
@@ -31,11 +26,15 @@ class SourceEquipment {
 };
 
 // The look-ups on base + "DT5": a missing file finds nothing; a file that cannot be read stops the run.
-class TaskEquipmentFile : public SourceEquipment {
+class EquipmentFileLookups : public SourceEquipment {
  public:
-  explicit TaskEquipmentFile(std::string task_prefix) : task_prefix_(std::move(task_prefix)) {}
-  [[nodiscard]] HeatPumpCurve HeatPumpCurveOf(const std::string& name, bool heating) const override;
-  [[nodiscard]] ZdrojTeplaProChlazeni HeatSourceForCooling(const std::string& name) const override;
+  explicit EquipmentFileLookups(std::string task_prefix) : task_prefix_(std::move(task_prefix)) {}
+  [[nodiscard]] HeatPumpCurve HeatPumpCurveOf(const std::string& name, bool heating) const override {
+    return FindHeatPumpCurve(task_prefix_, name, heating);
+  }
+  [[nodiscard]] ZdrojTeplaProChlazeni HeatSourceForCooling(const std::string& name) const override {
+    return FindHeatSourceData(task_prefix_, name);
+  }
 
  private:
   std::string task_prefix_;

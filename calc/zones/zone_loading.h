@@ -6,7 +6,9 @@
 // switches the run's rounding to upward (FloatRounding) for the rest of the run.
 #pragma once
 
+#include "calc/frame/input_file_checks.h"
 #include "calc/frame/run_context.h"
+#include "calc/frame/zone_file_totals.h"
 #include "calc/zones/source_equipment.h"
 
 namespace calc {
@@ -22,6 +24,24 @@ class ZoneSolarFiles {
   [[nodiscard]] virtual float PVSurfaceWeightedValue(int zone) const = 0;
   [[nodiscard]] virtual int TotalPVCount(int zone) const = 0;
   [[nodiscard]] virtual float TotalPVSurface(int zone) const = 0;
+};
+
+// The totals read from the task's own K and F files (zone_file_totals.h).
+class TaskZoneSolarFiles : public ZoneSolarFiles {
+ public:
+  explicit TaskZoneSolarFiles(std::string task_prefix) : prefix_(std::move(task_prefix)) {}
+  [[nodiscard]] bool NoSolarCollectorData(int zone) const override { return calc::NoSolarCollectorData(prefix_, zone); }
+  [[nodiscard]] float TotalCollectorSurface(int zone) const override { return calc::TotalCollectorSurface(prefix_, zone); }
+  [[nodiscard]] int TotalCollectorCount(int zone) const override { return calc::TotalCollectorCount(prefix_, zone); }
+  [[nodiscard]] bool NoPhotovoltaicData(int zone) const override { return calc::NoPhotovoltaicData(prefix_, zone); }
+  [[nodiscard]] float PVSurfaceWeightedValue(int zone) const override {
+    return calc::PVSurfaceWeightedValue(prefix_, zone);
+  }
+  [[nodiscard]] int TotalPVCount(int zone) const override { return calc::TotalPVCount(prefix_, zone); }
+  [[nodiscard]] float TotalPVSurface(int zone) const override { return calc::TotalPVSurface(prefix_, zone); }
+
+ private:
+  std::string prefix_;
 };
 
 // Stops the run (FatalError) with the messages of the zone inputs, the hourly file and the checks of
