@@ -1,6 +1,7 @@
 #include "calc/frame/protocol_texts.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -93,6 +94,62 @@ void UsageProfileName(int number, std::string& name) {
 
 void ResidentialProfileName(int number, std::string& name) {
   if (number >= 0 && number <= 2) name = kProfileNames[static_cast<std::size_t>(number)];
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view t, std::size_t i) {
+  while (i < t.size() && IsDigit(t[i])) ++i;
+  return i;
+}
+
+// The text with its decimal separator as a point when it has the form
+// [sign] digits [separator digits] [e [sign] digits] with at least one digit before the exponent.
+std::optional<std::string> CanonicalNumber(std::string_view t, char separator) {
+  std::string out;
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out += t[i++];
+  std::size_t digits_from = i;
+  i = SkipDigits(t, i);
+  std::size_t mantissa_digits = i - digits_from;
+  out.append(t.substr(digits_from, i - digits_from));
+  if (i < t.size() && t[i] == separator) {
+    out += '.';
+    digits_from = ++i;
+    i = SkipDigits(t, i);
+    mantissa_digits += i - digits_from;
+    out.append(t.substr(digits_from, i - digits_from));
+  }
+  if (mantissa_digits == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    out += 'e';
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) out += t[i++];
+    digits_from = i;
+    i = SkipDigits(t, i);
+    if (i == digits_from) return std::nullopt;
+    out.append(t.substr(digits_from, i - digits_from));
+  }
+  if (i != t.size()) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<double> TextToFloat(std::string_view text, char decimal_separator) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  const std::optional<std::string> canonical = CanonicalNumber(text, decimal_separator);
+  if (!canonical) return std::nullopt;
+  const char* first = canonical->data();
+  if (*first == '+') ++first;  // from_chars takes no plus sign
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, canonical->data() + canonical->size(), value);
+  if (error != std::errc() || end != canonical->data() + canonical->size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
 
 }  // namespace calc

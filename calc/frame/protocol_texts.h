@@ -4,6 +4,7 @@
 // user's ("," on Czech systems), passed in.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ namespace calc {
 // 3, 2, 1 or 0 decimals below 100, 1000, 10000 and above.
 [[nodiscard]] std::string FormatValueUnit2(std::string_view unit, std::string_view substitute, float x,
                                            char decimal_separator);
+
+// The number a text gives, read with the user's decimal separator (blanks around it allowed, a sign,
+// digits, the separator and an exponent); nothing for a text that is not a number.
+[[nodiscard]] std::optional<double> TextToFloat(std::string_view text, char decimal_separator);
 
 // Every apostrophe replaced by a double quote.
 [[nodiscard]] std::string EscapeQuotes(std::string_view text);
