@@ -69,7 +69,7 @@ public:
         place({pos_, w, h, false});
     }
 
-    // Ends the paragraph; returns the position after it.
+    // Ends the paragraph: its last line, and the break after it unless it is the last paragraph.
     void finish(bool lastParagraph) {
         const Twips markHeight = metrics().lineHeight(fontOf(doc_, para_.mark), emOf(para_.mark));
         emit(pos_, lastParagraph ? pos_ : pos_ + kBreak, markHeight);
