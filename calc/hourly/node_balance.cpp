@@ -153,13 +153,22 @@ double ZoneNodeBalance::LargestMagnitude(double power) const {
   return largest;
 }
 
-void ZoneNodeBalance::NodeTemperatures(double power, std::span<float> out) const {
-  out[0] = static_cast<float>(no_power_.air + power * per_watt_.air);
+template <class T>
+void ZoneNodeBalance::WriteNodeTemperatures(double power, std::span<T> out) const {
+  out[0] = static_cast<T>(no_power_.air + power * per_watt_.air);
   std::size_t node = 1;
   for (int c = 0; c < system_.ChainCount(); ++c) {
     const std::span<const double> x = system_.ChainSolutions(c);
-    for (std::size_t i = 0; i + 1 < x.size(); i += 2) out[node++] = static_cast<float>(x[i] + power * x[i + 1]);
+    for (std::size_t i = 0; i + 1 < x.size(); i += 2) out[node++] = static_cast<T>(x[i] + power * x[i + 1]);
   }
+}
+
+void ZoneNodeBalance::NodeTemperatures(double power, std::span<float> out) const {
+  WriteNodeTemperatures(power, out);
+}
+
+void ZoneNodeBalance::NodeTemperatures(double power, std::span<double> out) const {
+  WriteNodeTemperatures(power, out);
 }
 
 std::string InstabilityMessage(int zone) {

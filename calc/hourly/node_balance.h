@@ -83,8 +83,11 @@ class ZoneNodeBalance {
   [[nodiscard]] double LargestMagnitude(double power) const;
   // All N node temperatures for the power (spec numbering).
   void NodeTemperatures(double power, std::span<float> out) const;
+  void NodeTemperatures(double power, std::span<double> out) const;
 
  private:
+  template <class T>
+  void WriteNodeTemperatures(double power, std::span<T> out) const;
   void FactorOpaqueChains(const Zone& zone);
   void SetWindowChain(const TransparentConstruction& w, int chain);
   void AssembleRightSides(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
