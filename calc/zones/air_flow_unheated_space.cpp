@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calc/frame/input_file_checks.h"
 #include "calc/zones/air_flow_model.h"
 #include "calc/zones/unheated_space_setup.h"
 
@@ -85,7 +86,7 @@ void UnheatedSpaceVentilation(const RunContext& rc, const UnheatedSpaceRecord& s
   for (int z = 1; z <= rc.options.ZoneCount; ++z) {
     if (!rc.Zones.At(z).Zahrnout) continue;
     const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, z);
-    if (NoUnheatedSpaceDataIn(records)) continue;
+    if (NoUnheatedSpaceData(rc.options.TaskPrefix, z)) continue;
     for (const auto& [k, r] : records) {
       if (!IsRecordOfSpace(r, name)) continue;
       volume += r.f32("AirVolume");
@@ -117,7 +118,7 @@ void UnheatedSpaceVentilation(const RunContext& rc, const UnheatedSpaceRecord& s
 
 float UnheatedSpaceValue(const RunContext& rc, int zone, int variant) {
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
-  if (NoUnheatedSpaceDataIn(records) || variant < 1 || variant > 3) return 0.0f;
+  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone) || variant < 1 || variant > 3) return 0.0f;
   float sum = 0;
   for (const auto& [k, r] : records) {
     if (!IsUnheatedSpaceInUse(r)) continue;

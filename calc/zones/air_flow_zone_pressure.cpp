@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "calc/frame/input_file_checks.h"
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/input_data_message.h"
 #include "common/records/record_file.h"
@@ -30,7 +31,7 @@ std::vector<common::records::Record<L>> ReadRecordsOrStop(const std::filesystem:
 // The flows that do not depend on the zone's pressure [kg/h]: unheated spaces and other zones.
 float UnheatedSpaceMassFlows(const RunContext& rc, int zone, int variant, const AirFlowPeriod& period, float rho_i) {
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
-  if (NoUnheatedSpaceDataIn(records)) return 0.0f;
+  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return 0.0f;
   float m = 0;
   for (const auto& [k, r] : records) {
     if (!IsUnheatedSpaceInUse(r)) continue;

@@ -1,6 +1,7 @@
 // hourly_zone_solar.cpp: the hour's U, irradiance, shading, R and boundary temperature of windows.
 #include "calc/zones/hourly_zone_solar.h"
 
+#include "calc/frame/input_file_checks.h"
 #include "calc/zones/unheated_space_files.h"
 #include "common/solar/solar_geometry.h"
 #include "common/solar/solar_irradiance.h"
@@ -45,7 +46,7 @@ float HourU(float u_el, float shutter_resistance, float gh) {
 
 float UnheatedSpaceTemperatureOfHour(const RunContext& rc, int zone, int record_number, float theta_e) {
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
-  if (NoUnheatedSpaceDataIn(records) || record_number < 1 || static_cast<std::size_t>(record_number) > records.size())
+  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone) || record_number < 1 || static_cast<std::size_t>(record_number) > records.size())
     return theta_e;
   const auto& r = records[static_cast<std::size_t>(record_number - 1)].record;
   if (!IsUnheatedSpaceInUse(r)) return theta_e;

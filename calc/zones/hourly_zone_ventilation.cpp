@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "calc/frame/input_file_checks.h"
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/input_data_message.h"
 #include "calc/zones/air_flow_model.h"
@@ -29,7 +30,7 @@ struct NeighbourAir {
 std::vector<NeighbourAir> UnheatedSpaceAir(const RunContext& rc, int zone, float theta_e) {
   std::vector<NeighbourAir> air;
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
-  if (NoUnheatedSpaceDataIn(records)) return air;
+  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return air;
   for (const auto& [k, r] : records) {
     if (!IsDetailedUnheatedSpaceRecord(r)) continue;
     const float theta = r.f32("SpaceTempCurrent");

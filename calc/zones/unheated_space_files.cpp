@@ -32,21 +32,6 @@ std::string NormalisedSpaceName(std::string_view name) {
   return out;
 }
 
-bool SlotHoldsData(bool used, float area, float u) {
-  return used && (area != 0.0f || u != 0.0f);
-}
-
-bool DetailedRecordHoldsData(const UnheatedSpaceRecord& r) {
-  for (std::size_t k = 0; k < common::records::unheated_space::kItems; ++k) {
-    if (SlotHoldsData(r.i16("OpaqueInUse_i", k) == 1, r.f32("OpaqueA_i", k), r.f32("OpaqueU_i", k)) ||
-        SlotHoldsData(r.i16("GlazedInUse_i", k) == 1, r.f32("GlazedA_i", k), r.f32("GlazedU_i", k)) ||
-        SlotHoldsData(r.i16("OpaqueInUse_e", k) == 1, r.f32("OpaqueA_e", k), r.f32("OpaqueU_e", k)) ||
-        SlotHoldsData(r.i16("GlazedInUse_e", k) == 1, r.f32("GlazedA_e", k), r.f32("GlazedU_e", k)))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool IsUnheatedSpaceInUse(const UnheatedSpaceRecord& r) { return common::records::is_space_in_use(r); }
@@ -74,18 +59,6 @@ void WriteUnheatedSpaceRecord(const std::string& task_prefix, int zone, int numb
                                RecordFile::Mode::ReadWrite);
   if (!file || number < 1 || static_cast<std::size_t>(number) > file->count()) throw FatalError(kInputDataMessage);
   if (!file->write_record(static_cast<std::size_t>(number), r)) throw FatalError(kInputDataMessage);
-}
-
-bool NoUnheatedSpaceDataIn(const std::vector<NumberedUnheatedSpaceRecord>& records) {
-  for (const auto& [number, r] : records) {
-    if (!IsUnheatedSpaceInUse(r)) continue;
-    if (r.i16("CalcMethod") == common::records::unheated_space::kDetailed) {
-      if (DetailedRecordHoldsData(r)) return false;
-    } else if (r.f32("ApproxA") != 0.0f || r.f32("ApproxU") != 0.0f || r.f32("ApproxFactorB") != 0.0f) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace calc

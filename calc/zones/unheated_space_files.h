@@ -39,11 +39,4 @@ struct NumberedUnheatedSpaceRecord {
 // message. The file keeps its length.
 void WriteUnheatedSpaceRecord(const std::string& task_prefix, int zone, int number, const UnheatedSpaceRecord& r);
 
-// The no-data test of a Z file on its records already read: true when none of the in-use records holds
-// data (a detailed record needs a used construction or opening slot, either side, with an area or U
-// other than 0; any other record a single construction with an area, U or b other than 0). It is the
-// test the frame's NoUnheatedSpaceData makes on the file; given the records, the setup routines need
-// not read the file twice.
-[[nodiscard]] bool NoUnheatedSpaceDataIn(const std::vector<NumberedUnheatedSpaceRecord>& records);
-
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 
+#include "calc/frame/input_file_checks.h"
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/shared_formulas.h"
 #include "calc/frame/small_codes.h"
@@ -161,7 +162,7 @@ void SetUnheatedSpaceReferenceU(const RunContext& rc, const VerticalEnvelopeTota
     const Zone& zone = rc.Zones.At(z);
     if (!zone.Zahrnout) continue;
     auto records = ReadUnheatedSpaceFile(prefix, z);
-    if (NoUnheatedSpaceDataIn(records)) continue;
+    if (NoUnheatedSpaceData(prefix, z)) continue;
     for (auto& [number, r] : records) {
       if (!IsDetailedUnheatedSpaceRecord(r)) continue;
       SetReferenceUOfRecord(r, zone, envelope);
@@ -174,7 +175,7 @@ void SetUnheatedSpaceReductionFactors(const RunContext& rc) {
   const std::string& prefix = rc.options.TaskPrefix;
   const ZoneSpaceFiles files = ReadIncludedZoneFiles(rc);
   for (const auto& [z, own_file] : files) {
-    if (NoUnheatedSpaceDataIn(own_file)) continue;
+    if (NoUnheatedSpaceData(prefix, z)) continue;
     for (const auto& [j, record_j] : own_file) {
       if (!IsUnheatedSpaceInUse(record_j)) continue;
       const std::string name = record_j.text("SpaceName");
