@@ -174,6 +174,9 @@ struct UnheatedSpaceElements {
       std::vector<OpaqueConstruction>(kMaxOpaqueElements);
   std::vector<TransparentConstruction> UnheatedTransparentElements =
       std::vector<TransparentConstruction>(kMaxTransparentElements);
+  // Elements in use: element n (1..count) at index n - 1.
+  int UnheatedOpaqueCount = 0;
+  int UnheatedTransparentCount = 0;
 };
 
 }  // namespace calc
