@@ -1,0 +1,120 @@
+// desktop_check.cpp: the scripted check of the desktop program (see desktop_check.h).
+#include "main/desktop_check.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+
+#include "main/shell/main_window.h"
+#include "main/shell/options_dialog.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
+
+namespace kalorin {
+namespace {
+
+constexpr int kSettleMs = 700;        // lets a window that just opened lay itself out and paint
+constexpr int kWatchdogMs = 60'000;   // a check that hangs (an unexpected modal box) ends here
+constexpr int kFailedCode = 3;
+constexpr int kHungCode = 4;
+
+void later(std::function<void()> step) { QTimer::singleShot(kSettleMs, std::move(step)); }
+
+shell::frmVolby& OpenOptionsDialog(const vbf::Runtime& runtime) {
+  for (vbf::Form* form : runtime.forms())
+    if (auto* dialog = dynamic_cast<shell::frmVolby*>(form); dialog && dialog->shown()) return *dialog;
+  throw std::runtime_error("the options dialog is not open");
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DesktopCheckFolder() {
+  const char* folder = std::getenv(kDesktopCheckVariable);
+  if (folder == nullptr || *folder == '\0') return std::nullopt;
+  return std::filesystem::path(folder);
+}
+
+DesktopCheck::DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window, std::filesystem::path folder)
+    : runtime_(runtime), main_(main_window), folder_(std::move(folder)) {}
+
+void DesktopCheck::start() {
+  QTimer::singleShot(kWatchdogMs, [this] { finish("timeout", kHungCode); });
+  later([this] { run(); });
+}
+
+// The whole sequence; each dialog's own steps run inside its modal loop, scheduled before it opens.
+void DesktopCheck::run() {
+  guarded([this] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      const auto* message = qobject_cast<QMessageBox*>(box);
+      throw std::runtime_error("a window waits for an answer: " +
+                               (message ? message->text() : box->windowTitle()).toStdString());
+    }
+    shoot("MDIKalorin", "main.png");
+    later([this] { guarded([this] { changeOption(); }); });
+    vbf::ui::toolButton(main_.Toolbar1, "VOLBY2");
+    later([this] { guarded([this] { readOptionAgain(); }); });
+    vbf::ui::toolButton(main_.Toolbar1, "VOLBY2");
+    note("result", "ok");
+    write();
+    vbf::ui::closeBox(main_);  // the main window's unload ends the program
+  });
+}
+
+void DesktopCheck::changeOption() {
+  shell::frmVolby& dialog = OpenOptionsDialog(runtime_);
+  shoot("frmVolby", "options.png");
+  note("before", std::to_string(dialog.chkKontrola.value()));
+  vbf::ui::click(dialog.chkKontrola);
+  note("after_click", std::to_string(dialog.chkKontrola.value()));
+  vbf::ui::click(dialog.cmdOK);
+}
+
+void DesktopCheck::readOptionAgain() {
+  shell::frmVolby& dialog = OpenOptionsDialog(runtime_);
+  note("reopened", std::to_string(dialog.chkKontrola.value()));
+  shoot("frmVolby", "options-reopened.png");
+  vbf::ui::click(dialog.cmdZrusit);
+}
+
+// Saves the visible top-level window of the form and notes its pixel size under the file name.
+void DesktopCheck::shoot(const char* form_name, const std::string& file) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->objectName() != QLatin1String(form_name)) continue;
+    const QPixmap picture = window->grab();
+    if (!picture.save(QString::fromStdString((folder_ / file).string())))
+      throw std::runtime_error("cannot write " + file);
+    note(file, std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+    return;
+  }
+  throw std::runtime_error(std::string("no window ") + form_name);
+}
+
+void DesktopCheck::guarded(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    finish(std::string("failed: ") + error.what(), kFailedCode);
+  }
+}
+
+void DesktopCheck::note(std::string key, std::string value) { lines_.emplace_back(std::move(key), std::move(value)); }
+
+void DesktopCheck::write() const {
+  std::ofstream out(folder_ / "check.txt", std::ios::trunc);
+  for (const auto& [key, value] : lines_) out << key << '=' << value << '\n';
+}
+
+void DesktopCheck::finish(const std::string& result, int code) {
+  note("result", result);
+  write();
+  std::exit(code);
+}
+
+}  // namespace kalorin

@@ -1,0 +1,55 @@
+// desktop_check.h: the scripted check of the desktop program, for the end-to-end test under a real X
+// display. It runs only when the environment variable KALORIN_DESKTOP_CHECK names a folder; a user
+// never sets it, and the program reads no command line. After the start-up it acts as a user would,
+// through the ui:: actions: it saves the main window as main.png, opens the options dialog from the
+// toolbar, saves it as options.png, clicks the check box "chkKontrola" and OK, opens the dialog again,
+// saves options-reopened.png, reads the box and leaves with Storno, then closes the main window. What
+// it saw goes to check.txt in the folder as key=value lines ("result=ok" when every step ran); a step
+// that fails or a check that hangs for a minute ends the program with a non-zero code.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vbf {
+class Runtime;
+}
+namespace shell {
+class MDIKalorin;
+}
+
+namespace kalorin {
+
+inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
+
+// The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
+[[nodiscard]] std::optional<std::filesystem::path> DesktopCheckFolder();
+
+// The check; it must live until the program ends (the check ends the program itself).
+class DesktopCheck {
+ public:
+  DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window, std::filesystem::path folder);
+  // Schedules the check on the Qt event loop and returns at once.
+  void start();
+
+ private:
+  void run();
+  void changeOption();
+  void readOptionAgain();
+  void shoot(const char* form_name, const std::string& file);
+  void guarded(const std::function<void()>& step);
+  void note(std::string key, std::string value);
+  void write() const;
+  [[noreturn]] void finish(const std::string& result, int code);
+
+  vbf::Runtime& runtime_;
+  shell::MDIKalorin& main_;
+  std::filesystem::path folder_;
+  std::vector<std::pair<std::string, std::string>> lines_;
+};
+
+}  // namespace kalorin
