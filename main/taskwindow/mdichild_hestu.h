@@ -9,6 +9,7 @@
 #include <string>
 
 #include "main/taskstore/tool_tip.h"
+#include "main/taskwindow/result_summary.h"
 #include "main/taskwindow/task_window_context.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/common_dialog.h"
@@ -37,6 +38,8 @@ class MDIchildHestu : public vbf::Form {
   vbf::Label lblPicture;
   TreeExpand TreeExpandMode = TreeExpand::Activation;
   taskstore::clsToolTip TaskToolTip;
+  ResultSummary Summary;                        // the values of the last results read
+  float ResultsMeanInternalTemperature = 0;
 
   // --- left column ---
   vbf::Panel3D Panel3D1;
@@ -117,6 +120,9 @@ class MDIchildHestu : public vbf::Form {
   void ApplyWindowSettings();
   // Disables the comparison with the requirements when the "CSN" setting says so; never enables it.
   void CheckRequirementsOption();
+
+  // Sets the four indicators of the results panel (results_panel.h for the modes).
+  void ShowResultsPanel(int16_t mode, int16_t requirement);
 
   // Rebuilds the tree with the given expansion under the hourglass (the four tree buttons).
   void RebuildTree(TreeExpand mode);
