@@ -344,8 +344,35 @@ struct Zone_EnergyCarriers {
 
 // Module-wide carrier data of a run: the carriers of zones 1..99 (zone n at index n - 1) and the export
 // records, named by the energy calculation when a variant starts.
+// Building-wide values of the delivered-energy loop: the pools of one hour (cleared at the start of
+// every hour) and the cogeneration run totals (cleared when the zones are loaded). Wh in an hour, kWh
+// in the run totals.
+struct BuildingHourPools {
+  float BuildingPvSurplus = 0;
+  float BuildingChpSurplus = 0;
+  float SharedCollectorUnused = 0;
+  float SharedCollectorStored = 0;
+  float HourChpFuel = 0;
+  float HourChpFuelNpe = 0;
+  float HourChpFuelCo2 = 0;
+  float SharedBatteryEnergy = 0;
+  float ChpFuelTotal = 0;
+  float ChpFuelNpeTotal = 0;
+  float ChpFuelCo2Total = 0;
+  float ChpHeatTotal = 0;
+  float ChpFuelByThermalEff = 0;
+  float ChpFuelByTotalEff = 0;
+
+  // The pools of the hour to 0; the run totals and the battery energy stay.
+  void ClearHour() {
+    BuildingPvSurplus = BuildingChpSurplus = SharedCollectorUnused = SharedCollectorStored = 0;
+    HourChpFuel = HourChpFuelNpe = HourChpFuelCo2 = 0;
+  }
+};
+
 struct CarrierData {
   std::vector<Zone_EnergyCarriers> ZoneCarriers = std::vector<Zone_EnergyCarriers>(99);
+  BuildingHourPools pools;
   EN_export PvExport;              // "elektřina z FV exportovaná"
   EN_export ChpExport;             // "elektřina z KVET exportovaná"
   EN_export ChpUnusedElectricity;  // "výroba elektřiny v KVET nevyuž. v budově"
