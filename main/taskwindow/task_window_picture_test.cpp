@@ -1,0 +1,68 @@
+// Tests of the building picture preview, its insertion and removal, and the task comment.
+#include <gtest/gtest.h>
+
+#include "common/file_paths.h"
+#include "main/taskwindow/task_window_picture_size.h"
+#include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/draw/bmp.h"
+#include "platform/forms/ui.h"
+
+namespace taskwindow {
+namespace {
+
+TEST(PicturePlacementTest, CentresWithProportionsAndMargin) {
+  const PicturePlacement wide = PlacePicture(1800, 1485, 4000, 3000);
+  EXPECT_NEAR(wide.width, 1636.4, 0.05);
+  EXPECT_NEAR(wide.height, 1227.3, 0.05);
+  EXPECT_NEAR(wide.left, 81.8, 0.05);
+  EXPECT_NEAR(wide.top, 128.9, 0.05);
+  const PicturePlacement tall = PlacePicture(1800, 1485, 3000, 4000);
+  EXPECT_NEAR(tall.width, 1012.5, 0.05);
+  EXPECT_NEAR(tall.height, 1350, 0.05);
+  EXPECT_NEAR(tall.left, 393.75, 0.05);
+  EXPECT_NEAR(tall.top, 67.5, 0.05);
+}
+
+class PictureWindowTest : public TaskWindowTest {};
+
+TEST_F(PictureWindowTest, InsertShowsRemoveClearsAndUnreadablePictureShowsTheNote) {
+  MDIchildHestu& w = OpenTask("Dum");
+  const auto chosen = dir.path() / "foto" / "dum.bmp";
+  std::filesystem::create_directories(chosen.parent_path());
+  ASSERT_TRUE(platform::draw::saveBmp(platform::draw::Image({40, 30}, platform::draw::Color{0}), chosen));
+  host.expectFileDialog(chosen.string());
+  vbf::ui::click(w.imgReadImage);
+  EXPECT_EQ(w.lblPicture.caption(), (tasks / "Dum.JPG").string());
+  EXPECT_TRUE(common::FilesAreEqual(chosen, tasks / "Dum.JPG", true));
+  EXPECT_FALSE(w.SSPanel5.visible());
+  EXPECT_FALSE(w.Picture1.canvas().displayList().ops.empty());
+  EXPECT_EQ(Stored("PathToImage"), chosen.parent_path().string() + "/");
+
+  Write(tasks / "Dum.JPG", "not a picture");
+  w.ShowBuildingPicture(w.lblPicture.caption());
+  EXPECT_TRUE(w.SSPanel5.visible());
+
+  vbf::ui::click(w.imgDeleteImage);
+  EXPECT_FALSE(common::FileExists(tasks / "Dum.JPG"));
+  EXPECT_EQ(w.lblPicture.caption(), "");
+  EXPECT_FALSE(w.SSPanel5.visible());
+  vbf::ui::click(w.imgDeleteImage);  // already missing: only the preview is cleared
+}
+
+TEST_F(PictureWindowTest, CommentRefusesEnterAndIsSavedOnLeavingWithoutTheMark) {
+  MDIchildHestu& w = OpenTask("Dum");
+  taskstore::TaskFileContents marked;
+  marked.mark = true;
+  ASSERT_TRUE(taskstore::WriteTaskFile(host, (tasks / "Dum.kux").string(), marked));
+  vbf::ui::click(w.txtKomentar);
+  vbf::ui::type(w.txtKomentar, "abc\n");
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_EQ(w.txtKomentar.text().find('\r'), std::string::npos);
+  vbf::ui::click(w.cmdCollaps);
+  const std::string file = Read(tasks / "Dum.kux");
+  EXPECT_NE(file.find("abc"), std::string::npos);
+  EXPECT_EQ(file.find("ZORODOR"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace taskwindow
