@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/frame/protocol_texts.h"
+#include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 
 namespace calc {
@@ -54,11 +55,6 @@ void WriteWindowReplacement(ElementWriter& csn, const ResultsRootValues& v) {
 }
 
 }  // namespace
-
-float ExcessFacadeOpenings(float facade_area, float opening_area) {
-  if (static_cast<double>(facade_area) * 0.5 >= opening_area) return 0.0f;
-  return static_cast<float>(static_cast<double>(opening_area) - static_cast<double>(facade_area) * 0.5);
-}
 
 float HeatingNeedAt3422(float heating_need, float degree_days) {
   double x = heating_need;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/frame/zone_data.h"
+#include "calc/protocol/building_coefficients.h"  // ExcessFacadeOpenings
 #include "platform/xml/xml_node.h"
 
 namespace calc {
@@ -41,8 +42,6 @@ struct ResultsRootValues {
   float HeatingNeed = 0;            // kWh, evaluated building, year
 };
 
-// Excess of the façade openings over half of the façade area, held as a Single; 0 when there is none.
-[[nodiscard]] float ExcessFacadeOpenings(float facade_area, float opening_area);
 // The annual heating need [kWh] normalised to 3422 degree days when the degree days differ from it by
 // more than 1 (Q x 3422 / D for D above 0); a negative or undefined result gives 0.
 [[nodiscard]] float HeatingNeedAt3422(float heating_need, float degree_days);

@@ -1,0 +1,188 @@
+// carrier_tables.cpp: the carrier list, the per-carrier sums and the protocol's carrier tables.
+#include "calc/protocol/carrier_tables.h"
+
+#include <algorithm>
+
+#include "calc/frame/protocol_texts.h"
+#include "calc/protocol/decimal_separator.h"
+#include "calc/protocol/protocol_file.h"
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+namespace {
+
+std::string CarrierKey(std::string_view name) {
+  std::string key(platform::text::trim_blanks(name));
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
+
+void Add(float& held, double value) { held = static_cast<float>(static_cast<double>(held) + value); }
+void Add13(std::array<float, 13>& held, const Monthly13& value) {
+  for (std::size_t m = 0; m < 13; ++m) Add(held[m], value[m]);
+}
+
+// The sums of one use of a zone carrier: delivered energy, primary energy and CO2 of the use, and the
+// auxiliary energy that serves it.
+struct UseTerms {
+  const Monthly13& Qfuel;
+  float NPrimE;
+  float CO2;
+  float AuxNPrimE;
+  const Monthly13& AuxQfuel;
+};
+
+struct UseTargets {
+  float& Qpn;
+  float& CO2;
+  float& QpnTot;
+  float& QfEN;
+  float& QpnEN;
+};
+
+void AddUse(Building& b, std::size_t s, const UseTerms& u, const UseTargets& t) {
+  Add13(b.QfEN[s], u.Qfuel);
+  Add(b.QpnEN[s], u.NPrimE);
+  Add(t.Qpn, u.NPrimE);
+  Add(b.QcEN[s], static_cast<double>(u.CO2) / 1000.0);
+  Add(t.CO2, static_cast<double>(u.CO2) / 1000.0);
+  Add(t.QpnTot, static_cast<double>(u.NPrimE) + u.AuxNPrimE);
+  Add(t.QfEN, static_cast<double>(u.Qfuel[0]) + u.AuxQfuel[0]);
+  Add(t.QpnEN, static_cast<double>(u.NPrimE) + u.AuxNPrimE);
+}
+
+void AddLightingAndAuxiliary(Building& b, std::size_t s, const EN_standard& e, bool other) {
+  Add13(b.QfEN[s], e.lt_Qfuel);
+  Add(b.QpnEN[s], e.lt_NPrimE);
+  Add(b.Qpn_L, e.lt_NPrimE);
+  Add(b.QcEN[s], static_cast<double>(e.lt_CO2) / 1000.0);
+  Add(b.CO2_L, static_cast<double>(e.lt_CO2) / 1000.0);
+  Add(b.QfEN_lighting[s], e.lt_Qfuel[0]);
+  Add(b.QpnEN_lighting[s], e.lt_NPrimE);
+  Add13(b.QfEN[s], e.ax_Qfuel);
+  Add(b.QpnEN[s], e.ax_NPrimE);
+  Add(b.Qpn_A, e.ax_NPrimE);
+  Add(b.QcEN[s], static_cast<double>(e.ax_CO2) / 1000.0);
+  Add(b.CO2_A, static_cast<double>(e.ax_CO2) / 1000.0);
+  if (other) {
+    Add(b.QfEN_other[s], e.ax_Qfuel[0]);
+    Add(b.QpnEN_other[s], e.ax_NPrimE);
+  }
+}
+
+void AddVentilation(Building& b, std::size_t s, const EN_standard& e) {
+  AddUse(b, s, {e.vt_Qfuel, e.vt_NPrimE, e.vt_CO2, e.ax_NPrimE_F, e.ax_QfuelF},
+         {b.Qpn_V, b.CO2_V, b.Qpn_V_tot, b.QfEN_ventil[s], b.QpnEN_ventil[s]});
+}
+
+void ClearCarrier(Building& b, std::size_t s) {
+  b.QfEN[s] = {};
+  for (auto* a : {&b.QfEN_heating, &b.QfEN_cooling, &b.QfEN_ventil, &b.QfEN_humidity, &b.QfEN_water,
+                  &b.QfEN_lighting, &b.QfEN_other, &b.QpnEN, &b.QpnEN_heating, &b.QpnEN_cooling, &b.QpnEN_ventil,
+                  &b.QpnEN_humidity, &b.QpnEN_water, &b.QpnEN_lighting, &b.QpnEN_other, &b.QcEN, &b.QfENnahrFV})
+    (*a)[s] = 0;
+  b.NameEN[s].clear();
+}
+
+void ClearTotals(Building& b) {
+  for (float* t : {&b.Qpn_H, &b.Qpn_H_tot, &b.Qpn_C, &b.Qpn_C_tot, &b.Qpn_V, &b.Qpn_V_tot, &b.Qpn_W, &b.Qpn_W_tot,
+                   &b.Qpn_L, &b.Qpn_RH, &b.Qpn_RH_tot, &b.Qpn_A, &b.CO2_H, &b.CO2_C, &b.CO2_V, &b.CO2_W, &b.CO2_L,
+                   &b.CO2_RH, &b.CO2_A, &b.Qpn_G, &b.CO2_G})
+    *t = 0;
+}
+
+// Calls f(entry) for every standard carrier of the included zones whose name matches.
+template <class F>
+void ForZoneCarriers(const RunContext& rc, const std::string& key, F f) {
+  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
+    if (!rc.Zones.At(z).Zahrnout) continue;
+    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+    for (int i = 0; i < zc.Pocet && i < kMaxZoneCarriers; ++i)
+      if (CarrierKey(zc.Typ[static_cast<std::size_t>(i)].Nazev) == key) f(zc.Typ[static_cast<std::size_t>(i)]);
+  }
+}
+
+template <class F>
+void ForSpaceCarriers(const RunContext& rc, const std::string& key, F f) {
+  for (const UnheatedZone& space : rc.buildings.UnheatedZones)
+    if (CarrierKey(space.EnNos.Nazev) == key) f(space.EnNos);
+}
+
+void WriteProtocolTables(RunContext& rc, const std::vector<ListedCarrier>& carriers, const Building& b) {
+  const char sep = UserDecimalSeparator();
+  const std::string plain = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+  std::vector<std::string> lines{"\\par \\plain\\f5\\fs10", "\\par \\plain\\f5\\fs24\\b\\ql\\ulnone \\tab Energonositele:",
+                                 plain + "Energonositel \\tab f,pN \\tab f,CO2 \\tab Q,fuel [kWh] \\tab E,pN [kWh] \\tab CO2 [t]"};
+  double delivered = 0, primary = 0, co2 = 0;
+  for (std::size_t s = 0; s < carriers.size(); ++s) {
+    lines.push_back(plain + carriers[s].Name + " \\tab " + FixedText(carriers[s].fNPE, 2, sep) + " \\tab " +
+                    FixedText(carriers[s].fCO2, 3, sep) + " \\tab " + FixedText(b.QfEN[s][0], 1, sep) + " \\tab " +
+                    FixedText(b.QpnEN[s], 1, sep) + " \\tab " + FixedText(b.QcEN[s], 3, sep));
+    delivered += b.QfEN[s][0];
+    primary += b.QpnEN[s];
+    co2 += b.QcEN[s];
+  }
+  lines.push_back(plain + "Celkem \\tab  \\tab  \\tab " + FixedText(static_cast<float>(delivered), 1, sep) + " \\tab " +
+                  FixedText(static_cast<float>(primary), 1, sep) + " \\tab " + FixedText(static_cast<float>(co2), 3, sep));
+  AppendProtocolLines(rc, lines);
+}
+
+}  // namespace
+
+std::vector<ListedCarrier> CollectCarrierList(const RunContext& rc) {
+  std::vector<ListedCarrier> list;
+  std::vector<std::string> keys;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
+    if (!rc.Zones.At(z).Zahrnout) continue;
+    const Zone_EnergyCarriers& zc = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+    for (int i = 0; i < zc.Pocet && i < kMaxZoneCarriers; ++i) {
+      const EN_standard& e = zc.Typ[static_cast<std::size_t>(i)];
+      const std::string key = CarrierKey(e.Nazev);
+      if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+      if (static_cast<int>(list.size()) == kMaxListedCarriers) return list;
+      keys.push_back(key);
+      list.push_back({std::string(platform::text::trim_blanks(e.Nazev)), e.fNPE, e.fCO2});
+    }
+  }
+  return list;
+}
+
+void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& b) {
+  b.PocetEN = static_cast<int32_t>(std::min<std::size_t>(carriers.size(), kMaxListedCarriers)) - 1;
+  ClearTotals(b);
+  for (int i = 0; i <= b.PocetEN; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    ClearCarrier(b, s);
+    b.NameEN[s] = carriers[s].Name;
+    const std::string key = CarrierKey(carriers[s].Name);
+    ForZoneCarriers(rc, key, [&](const EN_standard& e) {
+      AddUse(b, s, {e.ht_Qfuel, e.ht_NPrimE, e.ht_CO2, e.ax_NPrimE_H, e.ax_QfuelH},
+             {b.Qpn_H, b.CO2_H, b.Qpn_H_tot, b.QfEN_heating[s], b.QpnEN_heating[s]});
+      AddUse(b, s, {e.wt_Qfuel, e.wt_NPrimE, e.wt_CO2, e.ax_NPrimE_W, e.ax_QfuelW},
+             {b.Qpn_W, b.CO2_W, b.Qpn_W_tot, b.QfEN_water[s], b.QpnEN_water[s]});
+    });
+    ForZoneCarriers(rc, key, [&](const EN_standard& e) { AddLightingAndAuxiliary(b, s, e, false); });
+    ForSpaceCarriers(rc, key, [&](const EN_standard& e) { AddLightingAndAuxiliary(b, s, e, true); });
+    ForZoneCarriers(rc, key, [&](const EN_standard& e) {
+      AddUse(b, s, {e.cl_Qfuel, e.cl_NPrimE, e.cl_CO2, e.ax_NPrimE_C, e.ax_QfuelC},
+             {b.Qpn_C, b.CO2_C, b.Qpn_C_tot, b.QfEN_cooling[s], b.QpnEN_cooling[s]});
+      AddVentilation(b, s, e);
+    });
+    ForSpaceCarriers(rc, key, [&](const EN_standard& e) { AddVentilation(b, s, e); });
+    ForZoneCarriers(rc, key, [&](const EN_standard& e) {
+      AddUse(b, s, {e.rh_Qfuel, e.rh_NPrimE, e.rh_CO2, e.ax_NPrimE_RH, e.ax_QfuelRH},
+             {b.Qpn_RH, b.CO2_RH, b.Qpn_RH_tot, b.QfEN_humidity[s], b.QpnEN_humidity[s]});
+    });
+  }
+}
+
+void WriteCarrierTables(RunContext& rc, int variant) {
+  if (variant < 1 || variant > 3) return;
+  const auto carriers = CollectCarrierList(rc);
+  Building& b = rc.buildings.OfVariant(variant);
+  SummarizeCarrierTables(rc, carriers, b);
+  if (variant != 3) WriteProtocolTables(rc, carriers, b);
+}
+
+}  // namespace calc

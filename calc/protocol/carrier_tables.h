@@ -1,0 +1,43 @@
+// carrier_tables.h: the energy carriers of the building in the calculation protocol and in the building
+// record that the results file reads. The carrier list holds each distinct name of the standard carriers
+// of the included zones once (compared trimmed and without regard to case, in the order of first
+// appearance: zones ascending, entries in order), with the factors of that first appearance; at most 48.
+//
+// For every variant the tables are summed the same way: the delivered energy (13 values), primary
+// energy and CO2 of each carrier, in total and by use, and the building's primary energy and CO2 by use,
+// from the zones' carriers (heating and hot water, lighting and auxiliary energy, cooling and
+// ventilation, humidity treatment) and the lighting, auxiliary and ventilation energy of the unheated
+// spaces whose carrier matches. The rule is specified for the second reference building; the carrier
+// tables of the evaluated building (variant 1) and of the reference building (variant 2) follow that
+// rule by assumption. Only the second reference building also reduces its total primary energy by the
+// zones' class values; that step belongs to its carrier summary, not here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/frame/run_context.h"
+
+namespace calc {
+
+inline constexpr int kMaxListedCarriers = 48;
+
+struct ListedCarrier {
+  std::string Name;  // trimmed, as first met
+  float fNPE = 0;    // non-renewable primary energy factor
+  float fCO2 = 0;    // CO2 factor [kg/kWh]
+};
+
+// The building's carrier list, at most kMaxListedCarriers entries.
+[[nodiscard]] std::vector<ListedCarrier> CollectCarrierList(const RunContext& rc);
+
+// Fills PocetEN, NameEN and the per-carrier and per-use tables of the building record from the list
+// (entries beyond PocetEN untouched). CelkPrimEnergie and RedukceNPE are not touched.
+void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrier>& carriers, Building& building);
+
+// Sums the tables into the variant's building record and, for variants 1 and 2, writes the carrier
+// tables of the protocol: per carrier its name, factors, annual delivered energy, primary energy and
+// CO2, and the totals. Variant 3 fills the record only (it has no protocol).
+void WriteCarrierTables(RunContext& rc, int variant);
+
+}  // namespace calc

@@ -1,0 +1,91 @@
+// Tests of the carrier tables: names merged without regard to case and blanks, the sums by use with the
+// auxiliary energy that serves the use, the unheated spaces' share, the protocol table.
+#include "calc/protocol/carrier_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/frame/recording_progress_view.h"
+#include "testsupport/temp_dir.h"
+
+namespace calc {
+namespace {
+
+struct CarrierFixture : ::testing::Test {
+  testsupport::TempDir dir;
+  UiThread ui;
+  RecordingProgressView view;
+  std::unique_ptr<RunContext> rc;
+
+  EN_standard& Carrier(int zone, const char* name) {
+    auto& zc = rc->carriers.ZoneCarriers[static_cast<std::size_t>(zone - 1)];
+    EN_standard& e = zc.Typ[zc.Pocet++];
+    e.Nazev = name;
+    return e;
+  }
+
+  void SetUp() override {
+    CommandLine line;
+    line.TaskPrefix = (dir.path() / "Dum.").string();
+    line.ZoneCount = 2;
+    rc = std::make_unique<RunContext>(line, ui, view);
+    rc->Zones.At(1).Zahrnout = true;
+    rc->Zones.At(2).Zahrnout = true;
+    EN_standard& gas = Carrier(1, "zemní plyn");
+    gas.fNPE = 1;
+    gas.ht_Qfuel[0] = 1000;
+    gas.ht_NPrimE = 1000;
+    gas.ht_CO2 = 200;
+    gas.ax_QfuelH[0] = 10;
+    gas.ax_NPrimE_H = 26;
+    EN_standard& power = Carrier(1, "elektřina ze sítě");
+    power.fNPE = 2.6f;
+    power.lt_Qfuel[0] = 100;
+    power.lt_NPrimE = 260;
+    power.vt_Qfuel[0] = 50;
+    power.vt_NPrimE = 130;
+    EN_standard& gas2 = Carrier(2, "  ZEMNÍ plyn ");  // "Í" is not a..z: a distinct name
+    gas2.wt_Qfuel[0] = 500;
+    EN_standard& power2 = Carrier(2, " elektřina ZE sítě");
+    power2.fNPE = 9;  // the first appearance's factor stays
+    power2.lt_Qfuel[0] = 40;
+    power2.lt_NPrimE = 104;
+    rc->buildings.UnheatedZones[0].EnNos.Nazev = "elektřina ze sítě";
+    rc->buildings.UnheatedZones[0].EnNos.vt_Qfuel[0] = 5;
+    rc->buildings.UnheatedZones[0].EnNos.ax_Qfuel[0] = 7;
+  }
+};
+
+TEST_F(CarrierFixture, ListAndSums) {
+  const auto list = CollectCarrierList(*rc);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1].Name, "elektřina ze sítě");
+  EXPECT_FLOAT_EQ(list[1].fNPE, 2.6f);
+  EXPECT_EQ(list[2].Name, "ZEMNÍ plyn");
+
+  WriteCarrierTables(*rc, 3);  // no protocol for variant 3
+  const Building& b = rc->buildings.ReferenceBuildingABC;
+  EXPECT_EQ(b.PocetEN, 2);
+  EXPECT_EQ(b.NameEN[0], "zemní plyn");
+  EXPECT_FLOAT_EQ(b.QfEN[0][0], 1000);
+  EXPECT_FLOAT_EQ(b.QfEN_heating[0], 1010);  // with the auxiliary energy of heating
+  EXPECT_FLOAT_EQ(b.QpnEN_heating[0], 1026);
+  EXPECT_FLOAT_EQ(b.Qpn_H, 1000);
+  EXPECT_FLOAT_EQ(b.Qpn_H_tot, 1026);
+  EXPECT_FLOAT_EQ(b.CO2_H, 0.2f);
+  // Electricity: lighting 140 of the zones, ventilation 50 + 5, the space's auxiliary 7 as "other".
+  EXPECT_FLOAT_EQ(b.QfEN[1][0], 202);
+  EXPECT_FLOAT_EQ(b.QfEN_lighting[1], 140);
+  EXPECT_FLOAT_EQ(b.QfEN_ventil[1], 55);
+  EXPECT_FLOAT_EQ(b.QfEN_other[1], 7);
+  EXPECT_FLOAT_EQ(b.QpnEN[1], 494);
+  EXPECT_FLOAT_EQ(b.QfEN_water[2], 500);
+}
+
+TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
+  for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers[static_cast<std::size_t>(z - 1)].Pocet = 0;
+  WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled
+  EXPECT_EQ(rc->buildings.EvaluatedBuilding.PocetEN, -1);
+}
+
+}  // namespace
+}  // namespace calc
