@@ -74,7 +74,7 @@ std::optional<double> ParseResultNumber(std::string_view text) {
   return value;
 }
 
-float TextToFloat(std::string_view text) {
+float xml::TextToFloat(std::string_view text) {
   const auto value = ParseResultNumber(text);
   return value ? static_cast<float>(*value) : 0.0f;
 }

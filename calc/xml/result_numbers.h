@@ -22,8 +22,12 @@ namespace calc {
 // A number text of the results file with "," or "." as separator, blanks around it allowed; nullopt
 // for any other text.
 [[nodiscard]] std::optional<double> ParseResultNumber(std::string_view text);
-// The writers' conversion: the number of the text as a Single, 0 for a text that is not a number.
+namespace xml {
+// The writers' conversion: the number of the text as a Single, 0 for a text that is not a number. Its
+// own namespace keeps it apart from calc::TextToFloat(text, separator) of the protocol texts, which
+// reports a text that is not a number.
 [[nodiscard]] float TextToFloat(std::string_view text);
+}  // namespace xml
 
 // A name or other text as the results file holds it: leading and trailing blanks and control
 // characters removed, a control character inside written as a blank (it would make the file invalid).

@@ -70,7 +70,7 @@ TEST(ResultsSerializer, OutputReadsBackWithTheValueOfAMixedElement) {
   ASSERT_FALSE(back.load_string(SerializeResultsDocument(SyntheticDocument(','))).has_value());
   const Node heating = back.document_element().select_single_node("evlBuilding/Ti_Heating");
   EXPECT_EQ(heating.own_text(), "20,5");
-  EXPECT_EQ(TextToFloat(heating.own_text()), 20.5f);
+  EXPECT_EQ(xml::TextToFloat(heating.own_text()), 20.5f);
   EXPECT_EQ(back.document_element().select_single_node("Name").text(), "D\xc5\xafm A&B <1>");
 }
 
@@ -125,9 +125,9 @@ TEST(ResultNumbers, ReaderAcceptsEitherSeparatorAndWritersGetZeroForText) {
   EXPECT_EQ(ParseResultNumber("+3"), 3.0);
   for (const char* bad : {"", " ", "abc", "1,2,3", "12abc", "-", "1 2"}) {
     EXPECT_EQ(ParseResultNumber(bad), std::nullopt) << bad;
-    EXPECT_EQ(TextToFloat(bad), 0.0f) << bad;
+    EXPECT_EQ(xml::TextToFloat(bad), 0.0f) << bad;
   }
-  EXPECT_EQ(TextToFloat("0,300000011920929"), 0.3f);
+  EXPECT_EQ(xml::TextToFloat("0,300000011920929"), 0.3f);
 }
 
 TEST(ResultText, TrimsAndBlanksControlCharacters) {
