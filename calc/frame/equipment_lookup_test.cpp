@@ -1,8 +1,11 @@
 // Tests of the look-ups of equipment types by name in the task's equipment file.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "calc/frame/equipment_lookup.h"
 #include "calc/frame/fatal_error.h"
+#include "calc/frame/input_data_message.h"
 #include "common/records/equipment_record.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -151,6 +154,21 @@ TEST_F(EquipmentLookup, UnusableHeatSourceStopsWithItsMessage) {
     } catch (const FatalError& e) {
       EXPECT_EQ(std::string(e.what()), std::string("Pro zdroj tepla č. ") + c.name + " " + c.reason +
                                            "\r\n\r\nVýpočet nelze provést, opravte prosím zadání.");
+    }
+  }
+}
+
+TEST_F(EquipmentLookup, DamagedFileStopsWithTheInputDataMessage) {
+  builder.write();
+  std::ofstream(prefix() + "DT5", std::ios::binary) << std::string(100, 'x');  // not a whole record
+  for (const auto& look_up : {+[](const std::string& p) { (void)DT5SourceValue(p, "TC"); },
+                              +[](const std::string& p) { (void)FindHeatSourceData(p, "TC"); },
+                              +[](const std::string& p) { (void)FindHeatPumpCurve(p, "TC", true); }}) {
+    try {
+      look_up(prefix());
+      ADD_FAILURE() << "no stop";
+    } catch (const FatalError& e) {
+      EXPECT_STREQ(e.what(), kInputDataMessage);
     }
   }
 }

@@ -1,7 +1,11 @@
 // Tests of the per-zone file totals (collectors, photovoltaics), the sub-zone presence test and the
 // list of unheated spaces.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/input_data_message.h"
 #include "calc/frame/recording_progress_view.h"
 #include "calc/frame/zone_file_totals.h"
 #include "common/records/collector_system_record.h"
@@ -68,6 +72,17 @@ TEST_F(ZoneFileTotals, FilesWithoutUsableDataGiveZero) {
     EXPECT_EQ(TotalPVSurface(prefix(), zone), 0.0f);
     EXPECT_EQ(TotalCollectorSurface(prefix(), zone), 0.0f);
     EXPECT_EQ(TotalCollectorCount(prefix(), zone), 0);
+  }
+}
+
+TEST_F(ZoneFileTotals, DamagedFileStopsWithTheInputDataMessage) {
+  builder.write();
+  std::ofstream(prefix() + "K01", std::ios::binary) << std::string(100, 'x');  // not a whole record
+  try {
+    (void)TotalCollectorSurface(prefix(), 1);
+    ADD_FAILURE() << "no stop";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), kInputDataMessage);
   }
 }
 
