@@ -65,12 +65,23 @@ NodeSystem::NodeSystem(int hub_count, std::span<const int> chain_lengths, int ri
   hub_rhs_.assign(h * r, 0.0);
   sweep_.assign(n, 0.0);
   inverse_pivot_.assign(n, 0.0);
+  lower_scaled_.assign(n, 0.0);
   columns_.assign(n * h, 0.0);
   chain_schur_.assign(chain_lengths.size() * h * h, 0.0);
+  couplings_.resize(chain_lengths.size());
   schur_.assign(h * h, 0.0);
   schur_rhs_.assign(h * r, 0.0);
   x_.assign(n * r, 0.0);
   y_.assign(h * r, 0.0);
+  for (int chain = 0; chain < ChainCount(); ++chain) by_length_.push_back(chain);
+  std::stable_sort(by_length_.begin(), by_length_.end(),
+                   [&](int a, int b) { return ChainLength(a) > ChainLength(b); });
+  const int longest = by_length_.empty() ? 0 : ChainLength(by_length_.front());
+  for (int level = 0; level < longest; ++level) {
+    std::size_t active = 0;
+    while (active < by_length_.size() && ChainLength(by_length_[active]) > level) ++active;
+    active_chains_.push_back(active);
+  }
 }
 
 void NodeSystem::Clear() {
@@ -91,10 +102,11 @@ void NodeSystem::SolveFactored() {
   for (int chain = 0; chain < ChainCount(); ++chain) {
     const double* block = &chain_schur_[static_cast<std::size_t>(chain) * hh];
     for (std::size_t q = 0; q < hh; ++q) schur_[q] -= block[q];
-    SweepRightSides(chain);
   }
+  SweepAllChains();
+  ReduceRightSides();
   SolveHubs();
-  for (int chain = 0; chain < ChainCount(); ++chain) SolveChainBack(chain);
+  SolveAllChainsBack();
 }
 
 // Forward sweep of the chain's tridiagonal T (Thomas algorithm) kept as 1/pivot and the modified upper
@@ -105,6 +117,7 @@ void NodeSystem::FactorChain(int chain) {
   const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
   double* block = &chain_schur_[static_cast<std::size_t>(chain) * h * h];
   std::fill(block, block + h * h, 0.0);
+  couplings_[static_cast<std::size_t>(chain)].clear();
   if (end == first) return;
   for (std::size_t i = first; i < end; ++i) {
     const double lower = i > first ? lower_[i] : 0.0;
@@ -112,6 +125,7 @@ void NodeSystem::FactorChain(int chain) {
     const double denominator = diagonal_[i] - lower * previous_sweep;
     if (denominator == 0.0) ThrowSingular();
     inverse_pivot_[i] = 1.0 / denominator;
+    lower_scaled_[i] = lower / denominator;
     sweep_[i] = upper_[i] / denominator;
     for (std::size_t q = 0; q < h; ++q) {
       const double previous = i > first ? columns_[(i - 1) * h + q] : 0.0;
@@ -121,36 +135,93 @@ void NodeSystem::FactorChain(int chain) {
   for (std::size_t i = end - 1; i-- > first;) {
     for (std::size_t q = 0; q < h; ++q) columns_[i * h + q] -= sweep_[i] * columns_[(i + 1) * h + q];
   }
+  std::vector<Coupling>& list = couplings_[static_cast<std::size_t>(chain)];
+  list.clear();
   for (std::size_t i = first; i < end; ++i) {
     for (std::size_t hub = 0; hub < h; ++hub) {
       const double c = from_chain_[i * h + hub];
       if (c == 0.0) continue;
+      list.push_back({i, hub, c});
       for (std::size_t g = 0; g < h; ++g) block[hub * h + g] += c * columns_[i * h + g];
     }
   }
 }
 
-// u = T^-1 b for every right side (into x_), and the chain's share C u of the hub right sides.
-void NodeSystem::SweepRightSides(int chain) {
-  const std::size_t h = Hubs();
-  const std::size_t r = Sides();
-  const std::size_t first = Node(chain, 0);
-  const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
-  if (end == first) return;
-  for (std::size_t k = 0; k < r; ++k) x_[first * r + k] = rhs_[first * r + k] * inverse_pivot_[first];
-  for (std::size_t i = first + 1; i < end; ++i) {
-    for (std::size_t k = 0; k < r; ++k) {
-      x_[i * r + k] = (rhs_[i * r + k] - lower_[i] * x_[(i - 1) * r + k]) * inverse_pivot_[i];
+// u = T^-1 b for right sides 0..R-1 of a chain of nodes first..end-1 (into x), with the running value of
+// each sweep held in a register: the sweeps are recurrences, so their speed is the latency of one
+// multiply-add per node.
+namespace {
+
+// x = u - W y for H hubs and R right sides over nodes first..end-1.
+template <std::size_t H, std::size_t R>
+void BackSubstituteHubs(std::size_t first, std::size_t end, const double* w, const double* y, double* x) {
+  for (std::size_t i = first; i < end; ++i) {
+    for (std::size_t k = 0; k < R; ++k) {
+      double value = x[i * R + k];
+      for (std::size_t g = 0; g < H; ++g) value -= w[i * H + g] * y[g * R + k];
+      x[i * R + k] = value;
     }
   }
-  for (std::size_t i = end - 1; i-- > first;) {
-    for (std::size_t k = 0; k < r; ++k) x_[i * r + k] -= sweep_[i] * x_[(i + 1) * r + k];
+}
+
+}  // namespace
+
+// u = T^-1 b for every right side (into x_). The sweeps of one chain are recurrences whose speed is
+// the latency of a multiply and an add per node; the chains are independent, so they are swept in
+// lockstep (level i of every chain long enough, the chains ordered by length) and the processor
+// overlaps them.
+template <std::size_t R>
+void NodeSystem::SweepAllChainsOf() {
+  const double* rhs = rhs_.data();
+  const double* inverse_pivot = inverse_pivot_.data();
+  const double* lower_scaled = lower_scaled_.data();
+  const double* sweep = sweep_.data();
+  double* x = x_.data();
+  const std::size_t levels = active_chains_.size();
+  for (std::size_t level = 0; level < levels; ++level) {
+    const std::size_t active = active_chains_[level];
+    for (std::size_t a = 0; a < active; ++a) {
+      const std::size_t node = static_cast<std::size_t>(chain_start_[by_length_[a]]) + level;
+      for (std::size_t k = 0; k < R; ++k) {
+        const double previous = level > 0 ? x[(node - 1) * R + k] : 0.0;
+        x[node * R + k] = rhs[node * R + k] * inverse_pivot[node] - lower_scaled[node] * previous;
+      }
+    }
   }
-  for (std::size_t i = first; i < end; ++i) {
-    for (std::size_t hub = 0; hub < h; ++hub) {
-      const double c = from_chain_[i * h + hub];
-      if (c == 0.0) continue;
-      for (std::size_t k = 0; k < r; ++k) schur_rhs_[hub * r + k] -= c * x_[i * r + k];
+  for (std::size_t level = 1; level < levels; ++level) {
+    const std::size_t active = active_chains_[level];
+    for (std::size_t a = 0; a < active; ++a) {
+      const std::size_t node = static_cast<std::size_t>(chain_start_[by_length_[a] + 1]) - 1 - level;
+      for (std::size_t k = 0; k < R; ++k) x[node * R + k] -= sweep[node] * x[(node + 1) * R + k];
+    }
+  }
+}
+
+void NodeSystem::SweepAllChains() {
+  if (right_sides_ == 2) return SweepAllChainsOf<2>();
+  if (right_sides_ == 1) return SweepAllChainsOf<1>();
+  const std::size_t r = Sides();
+  for (int chain = 0; chain < ChainCount(); ++chain) {
+    const std::size_t first = Node(chain, 0);
+    const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
+    for (std::size_t i = first; i < end; ++i) {
+      for (std::size_t k = 0; k < r; ++k) {
+        const double previous = i > first ? x_[(i - 1) * r + k] : 0.0;
+        x_[i * r + k] = rhs_[i * r + k] * inverse_pivot_[i] - lower_scaled_[i] * previous;
+      }
+    }
+    for (std::size_t i = end - 1; i-- > first;) {
+      for (std::size_t k = 0; k < r; ++k) x_[i * r + k] -= sweep_[i] * x_[(i + 1) * r + k];
+    }
+  }
+}
+
+// The chains' share C u of the hub right sides, over the non-zero couplings FactorChain listed.
+void NodeSystem::ReduceRightSides() {
+  const std::size_t r = Sides();
+  for (const std::vector<Coupling>& list : couplings_) {
+    for (const Coupling& c : list) {
+      for (std::size_t k = 0; k < r; ++k) schur_rhs_[c.hub * r + k] -= c.coefficient * x_[c.node * r + k];
     }
   }
 }
@@ -158,12 +229,14 @@ void NodeSystem::SweepRightSides(int chain) {
 void NodeSystem::SolveHubs() { SolveSmallDense(schur_, schur_rhs_, Hubs(), Sides(), y_); }
 
 // x = u - T^-1 B y.
-void NodeSystem::SolveChainBack(int chain) {
+// x = u - T^-1 B y over all chain nodes.
+void NodeSystem::SolveAllChainsBack() {
   const std::size_t h = Hubs();
   const std::size_t r = Sides();
-  const std::size_t first = Node(chain, 0);
-  const std::size_t end = first + static_cast<std::size_t>(ChainLength(chain));
-  for (std::size_t i = first; i < end; ++i) {
+  const auto n = static_cast<std::size_t>(chain_start_.back());
+  if (h == 2 && r == 2) return BackSubstituteHubs<2, 2>(0, n, columns_.data(), y_.data(), x_.data());
+  if (h == 2 && r == 1) return BackSubstituteHubs<2, 1>(0, n, columns_.data(), y_.data(), x_.data());
+  for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t k = 0; k < r; ++k) {
       double value = x_[i * r + k];
       for (std::size_t g = 0; g < h; ++g) value -= columns_[i * h + g] * y_[g * r + k];

@@ -62,8 +62,9 @@ class NodeSystem {
   // coefficients (not its right sides) and keeps the reduction. A zero pivot throws as Solve.
   void FactorChain(int chain);
 
-  // Solves with the kept reduction of every chain (each chain factored since its coefficients last
-  // changed) and the current hub coefficients and right sides. Throws as Solve.
+  // Solves with the kept reduction of every chain (each chain factored since its Lower, Diagonal,
+  // Upper, ToHub or FromChain coefficients last changed) and the current hub coefficients and right
+  // sides. Throws as Solve.
   void SolveFactored();
 
   [[nodiscard]] double Solution(int chain, int i, int k = 0) const { return x_[Node(chain, i) * Sides() + Side(k)]; }
@@ -82,13 +83,18 @@ class NodeSystem {
   [[nodiscard]] static std::size_t Hub(int hub) { return static_cast<std::size_t>(hub); }
   [[nodiscard]] static std::size_t Side(int k) { return static_cast<std::size_t>(k); }
 
-  void SweepRightSides(int chain);
+  template <std::size_t R>
+  void SweepAllChainsOf();
+  void SweepAllChains();
+  void ReduceRightSides();
   void SolveHubs();
-  void SolveChainBack(int chain);
+  void SolveAllChainsBack();
 
   int hub_count_;
   int right_sides_;
   std::vector<int> chain_start_;  // first node of each chain, and the node count at the end
+  std::vector<int> by_length_;    // the chains, longest first
+  std::vector<std::size_t> active_chains_;  // per node level: how many chains (of by_length_) reach it
   std::vector<double> lower_, diagonal_, upper_, rhs_;
   std::vector<double> to_hub_;      // node * hubs + hub
   std::vector<double> from_chain_;  // node * hubs + hub
@@ -96,8 +102,14 @@ class NodeSystem {
   // Kept reduction of the chains.
   std::vector<double> sweep_;        // modified upper coefficient of the forward sweep
   std::vector<double> inverse_pivot_;  // 1 / pivot of the forward sweep
+  std::vector<double> lower_scaled_;   // lower coefficient / pivot
   std::vector<double> columns_;      // node * hubs: T^-1 B
   std::vector<double> chain_schur_;  // chain * hubs * hubs: C T^-1 B of the chain
+  struct Coupling {
+    std::size_t node, hub;
+    double coefficient;
+  };
+  std::vector<std::vector<Coupling>> couplings_;  // non-zero FromChain of each chain when it was factored
   // Scratch of a solve, sized once.
   std::vector<double> schur_, schur_rhs_;
   std::vector<double> x_, y_;  // node * sides + k, hub * sides + k

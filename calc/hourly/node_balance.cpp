@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/output_deletion.h"
@@ -145,12 +146,21 @@ ZoneTemperatures ZoneNodeBalance::Temperatures(double power) const {
 }
 
 double ZoneNodeBalance::LargestMagnitude(double power) const {
-  double largest = std::fabs(no_power_.air + power * per_watt_.air);
+  // Largest and smallest value without a branch per node; a NaN node gives NaN.
+  const double air = no_power_.air + power * per_watt_.air;
+  double high = air, low = air;
+  bool not_a_number = std::isnan(air);
   for (int c = 0; c < system_.ChainCount(); ++c) {
     const std::span<const double> x = system_.ChainSolutions(c);
-    for (std::size_t i = 0; i + 1 < x.size(); i += 2) largest = std::max(largest, std::fabs(x[i] + power * x[i + 1]));
+    for (std::size_t i = 0; i + 1 < x.size(); i += 2) {
+      const double v = x[i] + power * x[i + 1];
+      high = v > high ? v : high;
+      low = v < low ? v : low;
+      not_a_number |= v != v;
+    }
   }
-  return largest;
+  if (not_a_number) return std::numeric_limits<double>::quiet_NaN();
+  return std::max(std::fabs(high), std::fabs(low));
 }
 
 template <class T>
