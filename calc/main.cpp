@@ -55,5 +55,5 @@ int main(int argc, char** argv) {
   calc::TerminalProgressView view(std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
   calc::CalculationModule module(*line, view);
   WatchStornoSignals(module);
-  return module.Run(calc::RunCalculation);
+  return module.Run([](calc::RunContext& context) { calc::RunCalculation(context); });
 }
