@@ -1,0 +1,57 @@
+// heating_source_outputs.h: what the heating and cooling routines need of the equipment file's hourly
+// outputs: the output a source still has in the hour (Wh), looked up by the source's trimmed name and
+// drawn down zone after zone. The equipment file itself is behind this interface, so the routines can be
+// run on an in-memory pool; the names are compared after trimming blanks and control characters.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Output of a source with no output given in the equipment file.
+inline constexpr float kNoOutputGiven = -1000.0f;
+// Outputs at or below this value count as "not given".
+inline constexpr float kNoOutputThreshold = -100.0f;
+
+enum class OutputKind { Heating, Cooling };
+
+// The name without leading and trailing blanks and control characters.
+[[nodiscard]] std::string TrimmedName(std::string_view name);
+
+class SourceHourOutputs {
+ public:
+  virtual ~SourceHourOutputs() = default;
+  // The equipment file exists.
+  [[nodiscard]] virtual bool FileExists() const = 0;
+  // The file holds at least one record.
+  [[nodiscard]] virtual bool HasRecords() const = 0;
+  // Output left in the hour of the first record of that trimmed name; nullopt when there is none.
+  [[nodiscard]] virtual std::optional<float> Output(OutputKind kind, std::string_view name) const = 0;
+  // Writes the output left back into that record (no record: nothing changes).
+  virtual void SetOutput(OutputKind kind, std::string_view name, float wh) = 0;
+};
+
+// The pool held in memory (tests, and a run that has read the file once per hour).
+class MemorySourceOutputs final : public SourceHourOutputs {
+ public:
+  MemorySourceOutputs() = default;
+  explicit MemorySourceOutputs(bool file_exists) : exists_(file_exists) {}
+  void Add(std::string_view name, float heating_wh, float cooling_wh = kNoOutputGiven);
+  [[nodiscard]] bool FileExists() const override { return exists_; }
+  [[nodiscard]] bool HasRecords() const override { return !records_.empty(); }
+  [[nodiscard]] std::optional<float> Output(OutputKind kind, std::string_view name) const override;
+  void SetOutput(OutputKind kind, std::string_view name, float wh) override;
+
+ private:
+  struct Outputs {
+    float heating = kNoOutputGiven;
+    float cooling = kNoOutputGiven;
+  };
+  bool exists_ = true;
+  std::map<std::string, Outputs, std::less<>> records_;
+};
+
+}  // namespace calc
