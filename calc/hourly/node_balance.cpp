@@ -138,6 +138,28 @@ void ZoneNodeBalance::SolveHour(Zone& zone, const ZoneHourLoads& loads, std::spa
     t.meanRadiant = surface_area_ > 0 ? weighted / surface_area_ : t.air;
     t.operative = (t.air + t.meanRadiant) / 2;
   }
+  // Bounds of both solutions in one pass; NaN propagates through the comparisons' else branch.
+  double high0 = std::fabs(no_power_.air), high1 = std::fabs(per_watt_.air);
+  bool not_a_number = std::isnan(no_power_.air) || std::isnan(per_watt_.air);
+  for (int c = 0; c < system_.ChainCount(); ++c) {
+    const std::span<const double> x = system_.ChainSolutions(c);
+    for (std::size_t i = 0; i + 1 < x.size(); i += 2) {
+      const double a = std::fabs(x[i]), b = std::fabs(x[i + 1]);
+      high0 = a > high0 ? a : high0;
+      high1 = b > high1 ? b : high1;
+      not_a_number |= (a != a) | (b != b);
+    }
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  bound_no_power_ = not_a_number ? nan : high0;
+  bound_per_watt_ = not_a_number ? nan : high1;
+}
+
+bool ZoneNodeBalance::Exceeds(double power, double limit) const {
+  const double bound = bound_no_power_ + std::fabs(power) * bound_per_watt_;
+  if (bound <= limit) return false;  // also false for NaN bounds, which the exact check catches
+  const double largest = LargestMagnitude(power);
+  return std::isnan(largest) || largest > limit;
 }
 
 ZoneTemperatures ZoneNodeBalance::Temperatures(double power) const {
@@ -193,17 +215,30 @@ std::string InstabilityMessage(int zone) {
          crlf + crlf + "Nebude-li postačovat ani tato úprava, kontaktujte prosím dodavatele programu.";
 }
 
-void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude) {
-  if (day < -9) return;
-  const double limit = rc.options.FiveNodeModelEverywhere ? 200.0 : 70.0;
-  if (!(largest_magnitude > limit) && !std::isnan(largest_magnitude)) return;
+double StabilityLimit(const RunContext& rc) { return rc.options.FiveNodeModelEverywhere ? 200.0 : 70.0; }
+
+namespace {
+
+[[noreturn]] void StopUnstable(const RunContext& rc, int zone) {
   DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
   throw FatalError(InstabilityMessage(zone));
 }
 
+}  // namespace
+
+void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude) {
+  if (day < -9) return;
+  if (largest_magnitude > StabilityLimit(rc) || std::isnan(largest_magnitude)) StopUnstable(rc, zone);
+}
+
+void CheckNodeStability(const RunContext& rc, int day, int zone, const ZoneNodeBalance& balance, double power) {
+  if (day < -9) return;
+  if (balance.Exceeds(power, StabilityLimit(rc))) StopUnstable(rc, zone);
+}
+
 ZoneTemperatures SolveZoneHour(RunContext& rc, int day, int zone, const ZoneNodeBalance& balance,
                                double powerHC) {
-  CheckNodeStability(rc, day, zone, balance.LargestMagnitude(powerHC));
+  CheckNodeStability(rc, day, zone, balance, powerHC);
   Zone& z = rc.Zones.At(zone);
   balance.NodeTemperatures(powerHC, std::span<float>(z.vectorX.data(), static_cast<std::size_t>(balance.NodeCount())));
   return balance.Temperatures(powerHC);

@@ -81,6 +81,9 @@ class ZoneNodeBalance {
   [[nodiscard]] ZoneTemperatures Temperatures(double power) const;
   // The largest magnitude of a node temperature for the power [degC].
   [[nodiscard]] double LargestMagnitude(double power) const;
+  // Whether a node temperature's magnitude exceeds the limit (or is NaN) for the power: decided from
+  // the hour's bounds max|x(0)| + |power| max|x(1 W)| where they suffice, else node by node.
+  [[nodiscard]] bool Exceeds(double power, double limit) const;
   // All N node temperatures for the power (spec numbering).
   void NodeTemperatures(double power, std::span<float> out) const;
   void NodeTemperatures(double power, std::span<double> out) const;
@@ -102,12 +105,16 @@ class ZoneNodeBalance {
   std::vector<double> areas_;  // of every chain
   NodeSystem system_;
   ZoneTemperatures no_power_, per_watt_;
+  double bound_no_power_ = 0, bound_per_watt_ = 0;  // largest magnitudes of the two solutions
 };
 
 // The stability stop: from day -9 on, a node temperature above the limit (200 degC with the five-node
 // model everywhere, else 70 degC) deletes the run's outputs, cuts the hourly zone files back to their
 // input block and throws FatalError with the instability message of the zone.
 void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude);
+// The same for the hour `balance` solved, with the power.
+void CheckNodeStability(const RunContext& rc, int day, int zone, const ZoneNodeBalance& balance, double power);
+[[nodiscard]] double StabilityLimit(const RunContext& rc);
 [[nodiscard]] std::string InstabilityMessage(int zone);
 
 // One call of the hour for a power: the stability stop, then the node temperatures into zone.vectorX

@@ -30,6 +30,10 @@ std::vector<double> Structured(Zone& zone, const ZoneHourLoads& loads, std::span
   balance.SolveHour(zone, loads, previous, irradiance);
   std::vector<double> x(static_cast<std::size_t>(balance.NodeCount()));
   balance.NodeTemperatures(power, std::span<double>(x));
+  // The bound-first stability decision equals the node-by-node one.
+  double largest = 0;
+  for (double t : x) largest = std::max(largest, std::fabs(t));
+  for (double limit : {5.0, 20.0, 40.0, 70.0, 200.0}) EXPECT_EQ(balance.Exceeds(power, limit), largest > limit);
   return x;
 }
 

@@ -30,8 +30,8 @@ std::unique_ptr<Zone> BenchZone() {
   zone->PocetPK = 10;
   zone->VnitrniKapacita = 5;
   zone->HdTJ = 12;
-  const Layer layers[] = {{0.015f, 0.8f, 840, 1600}, {0.30f, 0.4f, 960, 1400}, {0.12f, 0.04f, 1270, 30},
-                          {0.01f, 0.9f, 840, 1700}};
+  const Layer layers[] = {{"", 0.015f, 0.8f, 840, 1600}, {"", 0.30f, 0.4f, 960, 1400}, {"", 0.12f, 0.04f, 1270, 30},
+                          {"", 0.01f, 0.9f, 840, 1700}};
   for (int j = 0; j < 20; ++j) {
     OpaqueConstruction& e = zone->NK[static_cast<std::size_t>(j)];
     e.TypZadani = 1;
@@ -107,10 +107,10 @@ void BM_StructuredZoneYear(benchmark::State& state) {
           const double free = balance.Temperatures(0).operative;
           const double trial_power = 10.0 * 100;
           const double trial = balance.Temperatures(trial_power).operative;
-          sink += balance.LargestMagnitude(0) + balance.LargestMagnitude(trial_power);
+          sink += static_cast<double>(balance.Exceeds(0, 70) + balance.Exceeds(trial_power, 70));
           power = free < 20 ? (20 - free) * trial_power / (trial - free) : 0.0;
         }
-        sink += balance.LargestMagnitude(power);
+        sink += static_cast<double>(balance.Exceeds(power, 70));
         balance.NodeTemperatures(power, std::span<float>(nodes));
       }
     }
