@@ -12,7 +12,10 @@ namespace {
 
 void LayeredModel(OpaqueConstruction& e) {
   const auto count = static_cast<std::size_t>(std::clamp(e.N, 0, kMaxLayers));
-  const std::vector<Layer> sub = SubdivideLayers(std::span<const Layer>(e.Vrstva.data(), count));
+  std::vector<Layer> sub = SubdivideLayers(std::span<const Layer>(e.Vrstva.data(), count));
+  // An element without layers would have no conductance between its two surfaces: it gets one empty
+  // sublayer, whose conductance is the 10 W/(m2 K) of a layer without thickness.
+  if (sub.empty()) sub.emplace_back();
   const std::vector<float> h = SubLayerConductances(sub);
   const std::vector<float> k = NodeCapacitiesFromLayers(sub);
   e.nVyp = static_cast<int32_t>(h.size());

@@ -26,7 +26,7 @@ OpaqueConstruction FiveNodeElement(int type, float u, float rsi, float rse, int 
 
 TEST(ZoneNodeModel, OpaqueElementModels) {
   auto zone = std::make_unique<Zone>();
-  zone->PocetNK = 4;
+  zone->PocetNK = 5;
   // U = 0: R = 20 - 0.13 - 0.04 = 19.83; class D spreads 80000 as 1/8, 1/4, 1/4, 1/4, 1/8.
   zone->NK[0] = FiveNodeElement(2, 0.0f, 0.13f, 0.04f, 4, 80000);
   // Ground, U 0.5, Rsi 0.17, no Rse, R_gr 0.5: R = 1.83; h = 2/0.5, 1/(1.83/4 + 0.25), 2/1.83, 4/1.83.
@@ -39,6 +39,8 @@ TEST(ZoneNodeModel, OpaqueElementModels) {
   // A mass class outside 1..5 keeps the capacities the element had.
   zone->NK[3] = FiveNodeElement(2, 1.0f, 0.13f, 0.04f, 9, 1000);
   zone->NK[3].K_pl[2] = 123;
+  // Given by layers but without any: one conductance of 10 between its two surface nodes.
+  zone->NK[4].TypZadani = 1;
   BuildOpaqueNodeModels(*zone);
 
   const OpaqueConstruction& u0 = zone->NK[0];
@@ -67,7 +69,9 @@ TEST(ZoneNodeModel, OpaqueElementModels) {
   EXPECT_NEAR(layered.K_pl[0], 0.06 * 1000 * 2000 / 2, 1);  // half a piece at each surface
   EXPECT_NEAR(layered.K_pl[2], 0.06 * 1000 * 2000, 1);
   EXPECT_NEAR(layered.K_pl[5], 0.06 * 1000 * 2000 / 2, 1);
-  EXPECT_EQ(ZoneNodeCount(*zone), 1 + 5 + 5 + 6 + 5);
+  EXPECT_EQ(ZoneNodeCount(*zone), 1 + 5 + 5 + 6 + 5 + 2);
+  EXPECT_EQ(zone->NK[4].nVyp, 1);
+  EXPECT_FLOAT_EQ(zone->NK[4].h_pl[0], 10);
 
   EXPECT_FLOAT_EQ(zone->NK[3].K_pl[2], 123);
 }
