@@ -1,9 +1,10 @@
-// Speed of the hourly node balance of one zone: a zone-year (21 warm-up days and 365 days, three passes:
-// free-floating, energy needs, needs with the sources' outputs) with 20 layered opaque elements of the
-// n-node model and 10 windows, solved by the structured node balance; and one zone-hour of the same zone
-// solved densely as the hourly method does it (single-precision elimination with row pivoting), whose
-// time times the dense solves of a year (1 per hour in the free-floating pass, 3 per hour in each of the
-// other two: free state, trial, final) gives the ratio. Run calc_hourly_bench (not part of ctest).
+// Speed of the hourly node balance of one zone: a zone-year (21 warm-up days and 365 days) with 20
+// layered opaque elements of the n-node model and 10 windows, every hour with all its passes (free
+// state, trial power, final power, each with the stability check, the final one kept as the state),
+// solved by the structured node balance with superposition; and one zone-hour of the same zone solved
+// densely as the hourly method does it (single-precision elimination with row pivoting), whose time
+// times the dense solves of such a year (three per hour) gives the ratio. Run calc_hourly_bench (not
+// part of ctest).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,7 +22,6 @@ namespace {
 using namespace calc;
 
 constexpr int kPassDays = 386;
-constexpr int kPasses = 3;
 
 // Plaster, brick, insulation and render (internal layer first); windows of U 1.2 with 1 m2 .. 3 m2.
 std::unique_ptr<Zone> BenchZone() {
@@ -95,24 +95,21 @@ void BM_StructuredZoneYear(benchmark::State& state) {
   std::vector<float> nodes(static_cast<std::size_t>(n));
   double sink = 0;
   for (auto _ : state) {
-    for (int pass = 0; pass < kPasses; ++pass) {
-      ZoneNodeBalance balance(*zone, PowerSplit{});  // opaque chains factored once per pass
-      std::fill(nodes.begin(), nodes.end(), 0.0f);
-      for (int hour = 0; hour < kPassDays * 24; ++hour) {
-        BuildWindowNodeModels(*zone);
-        const ZoneHourLoads loads = HourLoads(*zone, hour, sun);
-        balance.SolveHour(*zone, loads, nodes, sun);
-        double power = 0;
-        if (pass > 0) {  // free state, trial of 10 W/m2, final at 20 degC operative
-          const double free = balance.Temperatures(0).operative;
-          const double trial_power = 10.0 * 100;
-          const double trial = balance.Temperatures(trial_power).operative;
-          sink += static_cast<double>(balance.Exceeds(0, 70) + balance.Exceeds(trial_power, 70));
-          power = free < 20 ? (20 - free) * trial_power / (trial - free) : 0.0;
-        }
-        sink += static_cast<double>(balance.Exceeds(power, 70));
-        balance.NodeTemperatures(power, std::span<float>(nodes));
-      }
+    ZoneNodeBalance balance(*zone, PowerSplit{});  // opaque chains factored once per pass
+    std::fill(nodes.begin(), nodes.end(), 0.0f);
+    for (int hour = 0; hour < kPassDays * 24; ++hour) {
+      BuildWindowNodeModels(*zone);
+      const ZoneHourLoads loads = HourLoads(*zone, hour, sun);
+      balance.SolveHour(*zone, loads, nodes, sun);
+      // Free state, trial of 10 W/m2 of floor, final power for 20 degC operative.
+      const double free = balance.Temperatures(0).operative;
+      const double trial_power = 10.0 * 100;
+      const double trial = balance.Temperatures(trial_power).operative;
+      const double power = free < 20 ? (20 - free) * trial_power / (trial - free) : 0.0;
+      sink += static_cast<double>(balance.Exceeds(0, 70) + balance.Exceeds(trial_power, 70) +
+                                  balance.Exceeds(power, 70));
+      balance.NodeTemperatures(power, std::span<float>(nodes));
+      sink += balance.Temperatures(power).operative;
     }
   }
   benchmark::DoNotOptimize(sink);
@@ -138,7 +135,7 @@ void BM_DenseZoneHour(benchmark::State& state) {
     benchmark::DoNotOptimize(x.data());
   }
   state.counters["nodes"] = n;
-  state.counters["solves_per_year"] = kPassDays * 24 * (1 + 3 + 3);
+  state.counters["solves_per_year"] = kPassDays * 24 * 3;
 }
 
 BENCHMARK(BM_StructuredZoneYear)->Unit(benchmark::kMillisecond);
