@@ -23,7 +23,9 @@ class CoolingDelivered : public ::testing::Test {
   static std::unique_ptr<RunContext> Context(UiThread& ui, RecordingProgressView& view) {
     CommandLine line;
     line.ZoneCount = 1;
-    return std::make_unique<RunContext>(line, ui, view);
+    auto context = std::make_unique<RunContext>(line, ui, view);
+    context->report.SetWorkerRunning(true);  // warnings are collected only while the worker runs
+    return context;
   }
   std::unique_ptr<RunContext> Context() { return Context(ui, view); }
 

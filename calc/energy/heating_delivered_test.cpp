@@ -23,7 +23,9 @@ class HeatingDelivered : public ::testing::Test {
     CommandLine line;
     line.ZoneCount = 2;
     line.TaskPrefix = "/tmp/ukol.";
-    return std::make_unique<RunContext>(line, ui, view);
+    auto context = std::make_unique<RunContext>(line, ui, view);
+    context->report.SetWorkerRunning(true);  // warnings are collected only while the worker runs
+    return context;
   }
 
   // Zone 1 with one heating system (distribution, emission [%]) and `count` sources named Z1, Z2, ...
