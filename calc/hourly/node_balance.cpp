@@ -26,6 +26,18 @@ std::vector<int> ChainLengths(const Zone& zone) {
 
 }  // namespace
 
+ZoneCoupling ZoneCouplingOf(RunContext& rc, int zone) {
+  double h_sum = 0, ht_sum = 0;
+  for (int other = 1; other <= rc.options.ZoneCount; ++other) {
+    if (other == zone || !rc.Zones.At(other).Zahrnout) continue;
+    const float h = rc.zoneInterfaces.Cell(zone, other).HtTJ;
+    if (!(h > 0.0f)) continue;
+    h_sum += h;
+    ht_sum += static_cast<double>(h) * rc.Zones.At(other).Ti_PredchoziKrok;
+  }
+  return {static_cast<float>(h_sum), static_cast<float>(ht_sum)};
+}
+
 double SkyRadiation(float view_factor, float hre, float tilt, float sky_difference) {
   if (tilt > 120.0f) return 0.0;
   return static_cast<double>(view_factor) * hre * sky_difference;

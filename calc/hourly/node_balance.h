@@ -41,6 +41,15 @@ struct ZoneHourLoads {
   float skyDifference = 0;        // external air minus apparent sky temperature [K] (task record)
 };
 
+// The air coupling of a zone to the other included zones through their previous-hour operative
+// temperatures (Ti_PredchoziKrok): sum of H and of H theta over the zones whose coefficient H (the
+// interface cell's HtTJ) with this zone is above 0.
+struct ZoneCoupling {
+  float H = 0;   // [W/K]
+  float HT = 0;  // [W]
+};
+[[nodiscard]] ZoneCoupling ZoneCouplingOf(RunContext& rc, int zone);
+
 struct ZoneTemperatures {
   double operative = 0;
   double meanRadiant = 0;

@@ -203,6 +203,26 @@ TEST(ZoneNodeBalance, ZoneWithoutElementsDecaysAsImplicitEuler) {
   }
 }
 
+TEST(ZoneNodeBalance, CouplingToOtherIncludedZones) {
+  CommandLine line;
+  line.ZoneCount = 4;
+  UiThread ui;
+  RecordingProgressView view;
+  RunContext rc(line, ui, view);
+  rc.zoneInterfaces.Reset(4);
+  for (int z = 1; z <= 4; ++z) {
+    rc.Zones.At(z).Zahrnout = z != 4;
+    rc.Zones.At(z).Ti_PredchoziKrok = 10.0f * static_cast<float>(z);
+  }
+  rc.zoneInterfaces.At(1, 2).HtTJ = 5;    // counts: 5 * 20
+  rc.zoneInterfaces.At(1, 3).HtTJ = 0;    // no coupling
+  rc.zoneInterfaces.At(1, 4).HtTJ = 7;    // zone 4 not included
+  rc.zoneInterfaces.At(1, 2).Ht = 100;    // the other coefficients do not couple the air
+  const ZoneCoupling c = ZoneCouplingOf(rc, 1);
+  EXPECT_FLOAT_EQ(c.H, 5);
+  EXPECT_FLOAT_EQ(c.HT, 100);
+}
+
 TEST(ZoneNodeBalance, StabilityStopFromDayMinusNine) {
   struct Case {
     int day;
