@@ -143,18 +143,23 @@ void FormWindow::adoptNewControls() {
     const std::vector<vbf::Control*>& now = form_.controls();
     for (auto it = bindings_.begin(); it != bindings_.end();)  // elements unloaded from an array
         it = std::find(now.begin(), now.end(), it->first) == now.end() ? bindings_.erase(it) : std::next(it);
-    for (vbf::Control* c : now) {
-        if (dynamic_cast<vbf::Menu*>(c) || bindings_.count(c)) continue;
-        auto binding = makeBinding(*c, *this, parentFor(*c));
-        if (!binding) continue;
-        Binding* b = binding.get();
-        bindings_[c] = std::move(binding);
-        b->pull("");
-    }
+    for (vbf::Control* c : now) adopt(*c);
     if (menus_ && menus_->outdated()) {
         menus_->rebuild();
         pullWindow("Menus");
     }
+}
+
+// A control's container is bound before the control, so that its widget sits inside the container's
+// even when the control was made first (a field moved into a frame declared after it).
+void FormWindow::adopt(vbf::Control& control) {
+    if (dynamic_cast<vbf::Menu*>(&control) || bindings_.count(&control)) return;
+    if (vbf::Control* container = control.container(); container && container != &form_) adopt(*container);
+    auto binding = makeBinding(control, *this, parentFor(control));
+    if (!binding) return;
+    Binding* b = binding.get();
+    bindings_[&control] = std::move(binding);
+    b->pull("");
 }
 
 void FormWindow::propertyChanged(vbf::Control& control, std::string_view property) {

@@ -78,6 +78,7 @@ public:
 private:
     void buildWindow();
     void buildControls();
+    void adopt(vbf::Control& control);
     void pullWindow(std::string_view property);
     [[nodiscard]] QWidget* parentFor(const vbf::Control& control);
     [[nodiscard]] QSize clientSize() const;
