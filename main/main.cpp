@@ -1,14 +1,16 @@
-// main.cpp: the entry point of the main program Kalorin2023. It builds the program-wide state and the
-// main window and runs the start-up. The desktop form renderer takes over when it is part of the build
-// and a display is there; otherwise the start-up runs headless and the program says that it needs a
-// display. The environment variable KALORIN_DESKTOP_CHECK runs the scripted check of the desktop
-// program (desktop_check.h) for the end-to-end test; it is not meant for users.
+// main.cpp: the entry point of the main program Kalorin2023. It builds the program-wide state, the
+// main window with its commands wired to the task store, and runs the start-up. The desktop form
+// renderer takes over when it is part of the build and a display is there; otherwise the start-up
+// runs headless and the program says that it needs a display. The environment variable
+// KALORIN_DESKTOP_CHECK runs the scripted check of the desktop program (desktop_check.h) for the
+// end-to-end test; it is not meant for users.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "common/program_folder.h"
+#include "main/app_wiring.h"
 #include "main/options_command.h"
 #include "main/shell/main_window.h"
 #include "main/shell/startup.h"
@@ -37,6 +39,7 @@ int RunHeadless() {
   vbf::Runtime runtime(host);
   shell::ShellState state(platform::settings::SettingsStore::for_user(), common::program_folder().string());
   shell::MDIKalorin main_window(runtime, state);
+  kalorin::AppWiring wiring(runtime, state, main_window);
   kalorin::ConnectOptionsCommand(runtime, state);
   try {
     shell::StartProgram(runtime, state, main_window);
@@ -52,9 +55,11 @@ int RunHeadless() {
 int RunOnDesktop(int argc, char** argv) {
   shell::ShellState state(platform::settings::SettingsStore::for_user(), common::program_folder().string());
   std::unique_ptr<shell::MDIKalorin> main_window;
+  std::unique_ptr<kalorin::AppWiring> wiring;
   std::unique_ptr<kalorin::DesktopCheck> check;
   const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
     main_window = std::make_unique<shell::MDIKalorin>(runtime, state);
+    wiring = std::make_unique<kalorin::AppWiring>(runtime, state, *main_window);
     kalorin::ConnectOptionsCommand(runtime, state);
     // Scheduled first: the start-up may already wait in a message box.
     if (const auto folder = kalorin::DesktopCheckFolder()) {
@@ -65,6 +70,7 @@ int RunOnDesktop(int argc, char** argv) {
   });
   // The runtime the window belonged to is gone with the event loop; the process ends now.
   (void)main_window.release();
+  (void)wiring.release();
   (void)check.release();
   return code;
 }

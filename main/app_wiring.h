@@ -1,0 +1,40 @@
+// app_wiring.h: the connection of the main window's commands to the task store and its dialogs. The
+// program owns one AppWiring next to its main window: it holds the state that the task commands share
+// (the task session, the slot records of the open tasks, the directories) and the task windows, and it
+// points every task hook of the program-wide state at the command that carries it out.
+#pragma once
+
+#include "main/shell/main_window.h"
+#include "main/shell/shell_state.h"
+#include "main/taskstore/task_session.h"
+#include "main/taskwindow/task_window_registry.h"
+#include "platform/forms/runtime.h"
+
+namespace kalorin {
+
+class AppWiring {
+ public:
+  // Sets the task hooks of `state`; the runtime, the state and the main window outlive the wiring.
+  AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDIKalorin& main_window);
+  AppWiring(const AppWiring&) = delete;
+  AppWiring& operator=(const AppWiring&) = delete;
+
+  [[nodiscard]] taskwindow::TaskWindowRegistry& windows() { return registry_; }
+  [[nodiscard]] taskstore::TaskWindowSlots& slots() { return slots_; }
+  // What a task command works with, its directories taken afresh from the user's settings.
+  [[nodiscard]] const taskstore::TaskStoreContext& taskContext();
+
+ private:
+  void connectTaskHooks();
+
+  shell::ShellState& state_;
+  shell::MDIKalorin& main_;
+  taskstore::TaskSession session_;
+  taskstore::TaskWindowSlots slots_;
+  taskstore::TaskDirectories directories_;
+  taskwindow::TaskWindowContext windowContext_;
+  taskwindow::TaskWindowRegistry registry_;
+  taskstore::TaskStoreContext storeContext_;
+};
+
+}  // namespace kalorin
