@@ -1,0 +1,266 @@
+#include "calc/energy/daily_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/energy/carrier_records.h"
+#include "calc/energy/hot_water_delivered.h"
+#include "calc/energy/lighting_delivered.h"
+#include "calc/energy/source_outputs.h"
+#include "calc/frame/calendar.h"
+#include "calc/zones/zone_record_reading.h"
+
+namespace calc {
+
+namespace {
+
+// Sums over the zones of one hour [Wh], CO2 [g].
+struct BuildingHourSums {
+  float collectors = 0, panels = 0;
+  ZoneUses uses;
+  float chp = 0, total = 0, primary = 0, co2 = 0;
+};
+
+float FiniteOrZero(float x) { return std::isfinite(x) ? x : 0.0f; }
+
+void AddUses(ZoneUses& sum, const ZoneUses& u) {
+  sum.lighting += u.lighting;
+  sum.hot_water += u.hot_water;
+  sum.heating += u.heating;
+  sum.cooling += u.cooling;
+  sum.humidification += u.humidification;
+  sum.dehumidification += u.dehumidification;
+  sum.ventilation += u.ventilation;
+  sum.warm_air += u.warm_air;
+  sum.cold_air += u.cold_air;
+  sum.auxiliary += u.auxiliary;
+  sum.compensation += u.compensation;
+}
+
+std::vector<int> IncludedZones(const RunContext& rc) {
+  std::vector<int> zones;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z)
+    if (rc.Zones.At(z).Zahrnout) zones.push_back(z);
+  return zones;
+}
+
+void ReadNeeds(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  const int block = ResultBlockStart(at.variant);
+  const HourlyFiles& f = run.files;
+  zone.akt_Vypoctena_Ti_oper = GetZoneResultOperativeTemp(f, at.zone, at.day, at.hour, block);
+  zone.akt_Vypoctena_Ti_vzduch = GetZoneResultAirTemp(f, at.zone, at.day, at.hour, block);
+  zone.akt_Potreba_Vytapeni = GetZoneResultHeatingNeed(f, at.zone, at.day, at.hour, block);
+  zone.akt_Potreba_Chlazeni = GetZoneResultCoolingNeed(f, at.zone, at.day, at.hour, block);
+  zone.akt_Potreba_Zvlhcovani = GetZoneResultHumidificationNeed(f, at.zone, at.day, at.hour, block);
+  zone.akt_Potreba_Odvlhcovani = GetZoneResultDehumidificationNeed(f, at.zone, at.day, at.hour, block);
+  zone.akt_VyuzitelneOdpadTeplo = 0;
+  if (at.variant != 1) {
+    zone.VyuzitiOdpTepla_in = zone.VyuzitiOdpTepla_out = 0;  // the reference buildings use no waste heat
+    return;
+  }
+  if (zone.VyuzitiOdpTepla_in > 0 || zone.VyuzitiOdpTepla_out > 0) {
+    const float removed = GetZoneResultEnergyRemoved(f, at.zone, at.day, at.hour, block);
+    const float usable = zone.UcinnostPremenyOdpTepla / 100.0f * removed;
+    zone.akt_VyuzitelneOdpadTeplo = usable > 0 ? usable : 0.0f;  // also 0 for a NaN
+  }
+}
+
+void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, const ClimateHour& climate,
+              DeliveredEnergyRoutines& routines, BuildingHourSums& sums) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  const bool evaluated = at.variant == 1;
+  const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
+  AddHourToMonthly(zone.QscIni, at.month, collectors.production);
+  AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
+  AddHourToMonthly(zone.QfuelAuxS, at.month, collectors.auxiliary);
+  if (evaluated) {
+    const char* caption = "Energy produced by solar collectors [Wh]";
+    if (zone.sk_KolektoryZadany) WriteZoneResultCell(run, at, 16, caption, collectors.production);
+    else WriteZoneResultText(run, at, 16, caption, "0");
+  }
+  sums.collectors += collectors.production;
+
+  const float panels = zone.fv_PanelyZadany ? FiniteOrZero(routines.Photovoltaics(run, at, record)) : 0.0f;
+  AddHourToMonthly(zone.Qfv, at.month, panels);
+  if (evaluated) {
+    const char* caption = "Energy produced by PV panels [Wh]";
+    if (zone.fv_PanelyZadany) WriteZoneResultCell(run, at, 20, caption, panels);
+    else WriteZoneResultText(run, at, 20, caption, "0");
+  }
+  sums.panels += panels;
+  zone.akt_Qfv = panels;
+
+  ZoneUses uses;
+  uses.lighting = LightingDeliveredEnergy(run, at, record).total;
+  uses.hot_water = HotWaterDeliveredEnergy(run, at, record, collectors.useful, climate.Te);
+  uses.heating = routines.Heating(run, at, record, climate.Te);
+  uses.cooling = routines.Cooling(run, at, record, climate.Te);
+  if (evaluated) routines.ShareCollectorSurplus(run, at.zone);
+  const HumidityCall humidity = routines.Humidity(run, at, record, climate.x);
+  uses.humidification = humidity.humidification;
+  uses.dehumidification = humidity.dehumidification;
+  const AirTransportCall air = routines.AirTransport(run, at, record, collectors.useful, collectors.auxiliary);
+  uses.ventilation = air.ventilation;
+  uses.warm_air = air.warm_air;
+  uses.cold_air = air.cold_air;
+  uses.auxiliary = air.auxiliary;
+  ChpCall chp = routines.ChpProduction(run, at, record);
+  routines.ProducedEnergyUse(run, at, record, uses.hot_water);
+  uses.compensation = routines.ChpCompensation(run, at, record, chp.fuel_share);
+  const float total = TotalEnergyUseColumn(run, at, uses);
+  zone.akt_Qfuel = total;
+  AddUses(sums.uses, uses);
+  sums.chp += chp.electricity;
+  sums.total += total;
+}
+
+void WriteCollectorAndPanelColumns(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  const Zone& zone = run.rc.Zones.At(at.zone);
+  WriteZoneResultCell(run, at, 17, "Energy from solar collectors stored in tanks [Wh]", zone.sk_TeploVZasobniku);
+  WriteZoneResultCell(run, at, 18, "Energy from solar collectors unused in zone [Wh]", zone.sk_NevyuzTeplo);
+  WriteZoneResultCell(run, at, 19, "Energy from solar collectors used in zone [Wh]",
+                      zone.akt_QscTV + zone.akt_QscH + zone.akt_QscC);
+}
+
+float PanelElectricityUsed(const RunContext& rc, int zone) {
+  const auto& f = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1)).FV_in;
+  return f.akt_ht_Qfuel + f.akt_cl_Qfuel + f.akt_wt_Qfuel + f.akt_lt_Qfuel + f.akt_vt_Qfuel + f.akt_rh_Qfuel +
+         f.akt_ax_Qfuel;
+}
+
+void WritePanelUseColumns(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  const Zone& zone = run.rc.Zones.At(at.zone);
+  const float used = PanelElectricityUsed(run.rc, at.zone);
+  WriteZoneResultCell(run, at, 21, "Energy potentially replaceable by electricity from PV panels [Wh]",
+                      zone.fv_NahraditelnaSpotreba);
+  WriteZoneResultCell(run, at, 22, "Energy from PV panels stored in batteries and tanks [Wh]",
+                      zone.fv_TeploVZasobniku + zone.fv_EnergieVBaterii);
+  WriteZoneResultCell(run, at, 23,
+                      "Energy from PV panels unused in zone and/or potentially exportable to network [Wh]",
+                      zone.fv_NevyuzEnergie + zone.akt_QfvProExport);
+  WriteZoneResultCell(run, at, 24,
+                      "Energy delivered to zone to compensate inadequate energy from PV panels (e.g. electricity "
+                      "from network) [Wh]",
+                      zone.fv_NahraditelnaSpotreba - used);
+  WriteZoneResultCell(run, at, 25, "Energy from PV panels used in zone [Wh]", used);
+}
+
+float SharedBatteryEnergy(const RunContext& rc, const std::vector<int>& zones) {
+  float sum = 0;
+  for (int z : zones) {
+    const Zone& zone = rc.Zones.At(z);
+    const bool shares = zone.fv_ZpusobVyuziti == 3 || zone.fv_ZpusobVyuziti == 4;
+    const bool battery = zone.fv_TypAkumulace == 1 || zone.fv_TypAkumulace == 3 || zone.fv_TypAkumulace == 4;
+    if (zone.fv_PanelyZadany && shares && battery) sum += zone.fv_EnergieVBaterii;
+  }
+  return std::max(0.0f, sum);
+}
+
+// Columns 5 to 14 of the evaluated block of the whole-building file.
+void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const std::vector<int>& zones,
+                             const BuildingHourSums& sums, float& export_value) {
+  float stored = 0, unused = 0, used = 0, replaceable = 0, pv_stored = 0, pv_unused = 0, pv_used = 0;
+  export_value = 0;
+  for (int z : zones) {
+    const Zone& zone = run.rc.Zones.At(z);
+    stored += zone.sk_TeploVZasobniku;
+    unused += zone.sk_NevyuzTeplo;
+    used += zone.akt_QscTV + zone.akt_QscH + zone.akt_QscC;
+    replaceable += zone.fv_NahraditelnaSpotreba;
+    pv_stored += zone.fv_TeploVZasobniku + zone.fv_EnergieVBaterii;
+    pv_unused += zone.akt_QfvProExport + zone.fv_NevyuzEnergie;
+    pv_used += PanelElectricityUsed(run.rc, z);
+    export_value += zone.akt_Qfv_FinExport + zone.akt_QelCHP_FinExport;
+  }
+  const float values[] = {sums.collectors, stored, unused, used, sums.panels, replaceable,
+                          pv_stored, pv_unused, replaceable - pv_used, pv_used};
+  const int row = BuildingRow(HourOfYear(at.day, at.hour));
+  for (int i = 0; i < 10; ++i)
+    run.files.BuildingCsv.set_cell(row, 5 + i, ResultCellText(values[i], run.decimal_separator));
+}
+
+// Columns 15 to 31 of the variant's block of the whole-building file, with the unheated spaces.
+void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int unheated_spaces,
+                       BuildingHourSums& sums, float export_value) {
+  float unheated = 0, unheated_primary = 0, unheated_co2 = 0;
+  for (int k = 1; k <= unheated_spaces; ++k) {
+    const auto& space = run.rc.buildings.UnheatedZones.at(static_cast<std::size_t>(k - 1));
+    unheated += (space.QfuelL[0] + space.QfuelF[0] + space.QfuelOther[0]) * 1000.0f / 8760.0f;
+    const auto& en = space.EnNos;
+    unheated_primary += (en.ax_NPrimE + en.lt_NPrimE + en.vt_NPrimE + en.gen_NPrimE) * 1000.0f / 8760.0f;
+    unheated_co2 += (en.ax_CO2 + en.lt_CO2 + en.vt_CO2 + en.gen_CO2) * 1000.0f / 8760.0f;
+  }
+  sums.total += unheated;
+  sums.primary += unheated_primary;
+  sums.co2 += unheated_co2;
+  const ZoneUses& u = sums.uses;
+  const float values[] = {u.lighting, u.hot_water, u.heating, u.cooling, u.humidification, u.dehumidification,
+                          u.ventilation, u.warm_air, u.cold_air, u.auxiliary, u.compensation, sums.chp,
+                          at.variant == 1 ? export_value : 0.0f, unheated, sums.total, sums.primary, sums.co2};
+  const int row = kEvaluatedBlockStart * (at.variant - 1) + BuildingRow(HourOfYear(at.day, at.hour));
+  for (int i = 0; i < 17; ++i)
+    run.files.BuildingCsv.set_cell(row, 15 + i, ResultCellText(values[i], run.decimal_separator));
+}
+
+void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, const MonthDay& date,
+                   const std::vector<int>& zones, const std::vector<ZoneRecord>& records,
+                   const DailyLoopSettings& settings, DeliveredEnergyRoutines& routines) {
+  RunContext& rc = run.rc;
+  rc.carriers.pools.ClearHour();
+  BuildingHourSums sums;
+  const ClimateHour climate = GetClimateHour(run.files, day, hour);
+  CheckSourceCapacities(rc.options.TaskPrefix, climate.Te, rc.options.WithSystemCapacities);
+  for (int z : zones) ReadNeeds(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+  for (std::size_t i = 0; i < zones.size(); ++i)
+    ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, records[i], climate, routines, sums);
+  const DeliveredZoneHour building_hour{variant, 0, day, hour, date.month};
+  if (variant == 1)
+    for (int z : zones) WriteCollectorAndPanelColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+  rc.carriers.pools.SharedBatteryEnergy = SharedBatteryEnergy(rc, zones);
+  if (variant == 1) {
+    const float generators = FiniteOrZero(routines.SharedElectricityAndGenerators(run, building_hour));
+    sums.uses.compensation += generators;
+    sums.total += generators;
+    for (int z : zones) WritePanelUseColumns(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    routines.Export(run, building_hour);
+  }
+  for (int z : zones) {
+    const EmissionsCall e = routines.PrimaryEnergy(run, DeliveredZoneHour{variant, z, day, hour, date.month});
+    sums.primary += FiniteOrZero(e.primary_energy);
+    sums.co2 += FiniteOrZero(e.co2);
+  }
+  if (zones.size() <= 1 && settings.unheated_space_count <= 0) return;
+  float export_value = 0;
+  if (variant == 1) WriteBuildingProduction(run, building_hour, zones, sums, export_value);
+  WriteBuildingUses(run, building_hour, settings.unheated_space_count, sums, export_value);
+}
+
+}  // namespace
+
+float TotalEnergyUseColumn(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneUses& u) {
+  float total = u.lighting + u.hot_water + u.heating + u.cooling + u.humidification + u.dehumidification +
+                u.ventilation + u.warm_air + u.cold_air + u.auxiliary + u.compensation;
+  if (!(total >= 0)) total = 0;  // negative or not a number
+  AddHourToMonthly(run.rc.Zones.At(at.zone).Qfuel, at.month, total);
+  WriteZoneResultCell(run, at, kTotalColumn, kTotalCaption, total);
+  return total;
+}
+
+void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant, const DailyLoopSettings& settings,
+                                DeliveredEnergyRoutines& routines) {
+  DeliveredEnergyRun run{rc, files, settings.decimal_separator};
+  const std::vector<int> zones = IncludedZones(rc);
+  std::vector<ZoneRecord> records;
+  records.reserve(zones.size());
+  for (int z : zones) records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
+  for (int day = 1; day <= 365; ++day) {
+    rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
+    rc.report.ShowProgress(100 * day / 365);
+    const MonthDay date = *DayToMonth(day);
+    for (int hour = 1; hour <= 24; ++hour) CalculateHour(run, variant, day, hour, date, zones, records, settings, routines);
+  }
+}
+
+}  // namespace calc

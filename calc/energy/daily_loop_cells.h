@@ -1,0 +1,43 @@
+// daily_loop_cells.h: what every routine of the delivered-energy loop gets for one zone-hour (variant,
+// zone, day, hour, month, the run and its hourly files) and how it writes a result cell of the zone's
+// hourly file: the value in fixed notation with 3 decimals (7 significant digits) and the user's decimal
+// separator in the variant's result block, the caption into the block's caption row on day 1, hour 1.
+#pragma once
+
+#include <string>
+
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/run_context.h"
+
+namespace calc {
+
+// The hourly files and the number format of the delivered-energy loop.
+struct DeliveredEnergyRun {
+  RunContext& rc;
+  HourlyFiles& files;
+  char decimal_separator = ',';
+};
+
+// One zone-hour: variant 1 evaluated, 2 reference, 3 second reference building; day 1..365, hour 1..24.
+struct DeliveredZoneHour {
+  int variant = 1;
+  int zone = 1;
+  int day = 1;
+  int hour = 1;
+  int month = 1;
+};
+
+// Start row of the variant's result block in a zone file (8763, 17526, 26289).
+[[nodiscard]] int ResultBlockStart(int variant);
+
+// A number as the result cells hold it; a value that is not finite is written as 0.
+[[nodiscard]] std::string ResultCellText(float value, char decimal_separator);
+
+// Writes `value` into `column` of the zone-hour's row of the variant's block, and `caption` into the
+// block's caption row when the hour is day 1, hour 1.
+void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value);
+// The same with a text instead of a number.
+void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
+                         const std::string& text);
+
+}  // namespace calc

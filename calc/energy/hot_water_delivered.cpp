@@ -1,0 +1,87 @@
+#include "calc/energy/hot_water_delivered.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/energy/carrier_records.h"
+#include "calc/energy/hot_water_collector_heat.h"
+#include "calc/energy/hot_water_fuel.h"
+#include "calc/energy/hot_water_need.h"
+#include "calc/energy/hot_water_sources.h"
+#include "calc/frame/need_nearby.h"
+
+namespace calc {
+
+namespace {
+
+void ResetHour(Zone& zone) {
+  for (ZdrojTV& s : zone.tv_Zdroj) {
+    s.akt_Podil = s.akt_Qw_nd = s.akt_Qw_distr = s.akt_Qw_distr_NoLimit = 0;
+    s.akt_Qw_fuel = s.akt_Qel = s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostDistribuce = 0;
+    s.akt_ZtratyVne = 0;
+  }
+  zone.akt_QW_zzt = zone.akt_QW_distr = zone.akt_QfuelW_okoli = zone.akt_QfuelW_solar = zone.akt_QfuelW_fv = 0;
+  zone.sk_NevyuzTeplo = 0;
+}
+
+HotWaterHourShares ReadShares(const HourlyFiles& files, const DeliveredZoneHour& at) {
+  HotWaterHourShares shares;
+  for (int n = 1; n <= 3; ++n) {
+    shares.system[static_cast<std::size_t>(n - 1)] = GetZoneHourHotWaterShare(files, at.zone, at.day, at.hour, n);
+    for (int s = 1; s <= 3; ++s)
+      shares.slot[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(s - 1)] =
+          GetZoneHourHotWaterSourceShare(files, at.zone, at.day, at.hour, n, s);
+  }
+  return shares;
+}
+
+float RegainedHeat(const HotWaterSystemsData& data, const HotWaterHourShares& shares, float drawn, int variant) {
+  if (variant != 1) return 0.0f;
+  float regained = 0;
+  for (std::size_t n = 0; n < static_cast<std::size_t>(data.systems); ++n)
+    regained += drawn * shares.system[n] / 100.0f * data.regained[n] / 100.0f;
+  return regained;
+}
+
+float SumOf(const Zone& zone, float ZdrojTV::*field) {
+  float sum = 0;
+  for (std::size_t k = 0; k < std::min<std::size_t>(zone.tv_PocetZdroju, 9); ++k) sum += zone.tv_Zdroj[k].*field;
+  return sum;
+}
+
+float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record, float te) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  const HotWaterSystemsData data = ReadHotWaterSystems(record);
+  const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water,
+                                     GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour));
+  const float extra = ExtraNeedHeat(GetZoneHourHotWaterExtra(run.files, at.zone, at.day, at.hour));
+  if (!(zone.tv_ObjemTV > 0.001f) && !(extra > 0)) return 0.0f;
+  const HotWaterHourShares shares = ReadShares(run.files, at);
+  CheckSystemShares(shares, data.systems, at.zone, at.day, at.hour);
+  zone.akt_QW_zzt = RegainedHeat(data, shares, drawn, at.variant);
+  const HotWaterSourceHour hour{data, shares, drawn, extra, HotWaterUseNearby(run.files, at.zone, at.day, at.hour)};
+  ShareHotWaterOverSources(run, at, hour);
+
+  const float sources_heat = SumOf(zone, &ZdrojTV::akt_Qw_distr);
+  const float sources_no_limit = SumOf(zone, &ZdrojTV::akt_Qw_distr_NoLimit);
+  const float rest = SettleCollectorHeat(run, at, sources_no_limit);
+  const float energy = std::max(0.0f, zone.akt_QscTV) + SettleHotWaterSources(run, at, rest, sources_heat, te);
+  AddHourToMonthly(zone.QfuelW_total, at.month, energy);
+  return energy;
+}
+
+}  // namespace
+
+float HotWaterDeliveredEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record,
+                              float collector_heat, float te) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  const auto month = static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1);
+  SplitCollectorHeat(run, at, collector_heat, record.f32("sk_PodilTV", month));
+  ResetHour(zone);
+  float energy = HotWaterHour(run, at, record, te);
+  if (!std::isfinite(energy)) energy = 0.0f;
+  WriteZoneResultCell(run, at, kHotWaterColumn, kHotWaterCaption, energy);
+  return energy;
+}
+
+}  // namespace calc

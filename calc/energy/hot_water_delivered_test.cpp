@@ -1,0 +1,214 @@
+// Hand-calculated zone-hours of hot water (day 1, hour 1, January). The common zone: hot water 55 °C,
+// cold 10 °C, one system (share 100 %) with one source "Kotel" (boiler, 90 %, reference 88 %) in slot 1
+// at 100 %, a 10 m distribution at 24 Wh/(m·d), a 200 l tank at 2 Wh/(l·d) covered by "Kotel".
+//   drawn heat Qw = 45 × 0.1 × 1000 × 4180 / 3600 = 5225 Wh
+//   evaluated: tank 200 × 2 / 24 = 16.667, pipes 10 × 24 / 24 = 10, heat 5251.667, fuel /0.9 = 5835.185
+//   reference: tank 200 × 7 / 24 = 58.333, pipes 10 × 150 / 24 = 62.5, heat 5345.833, fuel /0.88 = 6074.811
+//   collectors offering 3000 Wh for hot water only: sources cover 2251.667, fuel 2501.852, E = 5501.852
+#include "calc/energy/hot_water_delivered.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/energy/daily_loop_test_fixture.h"
+#include "calc/energy/hot_water_fuel.h"
+#include "calc/energy/hot_water_sources.h"
+#include "calc/energy/source_outputs.h"
+#include "common/records/equipment_record.h"
+#include "common/records/record_file.h"
+
+namespace calc {
+namespace {
+
+using common::records::EquipmentRecord;
+using common::records::ZoneRecord;
+
+ZoneRecord HotWaterRecord(bool with_tank) {
+  ZoneRecord r;
+  r.set_f32("tv_TStudene", 10);
+  r.set_f32("tv_TTeple", 55);
+  r.set_f32("tv_DelkaRozvodu", with_tank ? 10.0f : 0.0f, 0);
+  r.set_f32("tv_ZtrataRozvodu", 24, 0);
+  r.set_text("tv_Zdroj.Nazev", "Kotel", 0);
+  r.set_text("tv_Zdroj.Nazev", "Pomocný", 1);
+  r.set_u8("tv_nadrz_Pocet", with_tank ? 1 : 0);
+  r.set_f32("tv_nadrz_Objem", 200, 0);
+  r.set_f32("tv_nadrz_MernaZtrata", 2, 0);
+  r.set_text("tv_nadrz_Zdroj", "Kotel", 0);
+  r.set_f32("tv_nadrz_PodilZdroje", 100, 0);
+  r.set_f32("sk_PodilTV", 100, 0);
+  return r;
+}
+
+ZdrojTV Boiler(const char* name) {
+  ZdrojTV s;
+  s.Nazev = name;
+  s.Ucinnost = 90;
+  s.Ucinnost_ref = 88;
+  s.DistribuceVne = s.DistribuceVne_ref = 100;
+  return s;
+}
+
+struct HotWaterZone : testing::DeliveredEnergyFixture {
+  HotWaterZone() {
+    Zone& z = rc->Zones.At(1);
+    z.tv_ObjemTV = 1;
+    z.tv_PocetZdroju = 1;
+    z.tv_Zdroj[0] = Boiler("Kotel");
+    Input(1, 1, 40, 100);  // system 1
+    Input(1, 1, 41, 100);  // slot 1
+  }
+  void Equipment(const std::vector<std::pair<const char*, float>>& sources) {
+    std::vector<EquipmentRecord> records;
+    for (const auto& [name, kw] : sources) {
+      EquipmentRecord r;
+      r.set_text("Name", name);
+      r.set_i16("HeatSourceUse", 1);
+      r.set_f32("RatedDhwOutput", kw);
+      records.push_back(r);
+    }
+    ASSERT_TRUE(common::records::write_records<common::records::EquipmentRecordLayout>(Prefix() + "DT5", records));
+    CheckSourceCapacities(Prefix(), 0, false);
+  }
+  float Run(int variant, const ZoneRecord& r, float collector_heat = 0) {
+    const float e = HotWaterDeliveredEnergy(*run, DeliveredZoneHour{variant, 1, 1, 1, 1}, r, collector_heat, 5);
+    EXPECT_TRUE(std::isfinite(e));
+    EXPECT_EQ(Cell(1, variant, 0, kHotWaterColumn), kHotWaterCaption);
+    return e;
+  }
+};
+
+TEST(HotWaterDelivered, StorageTankDistributionAndFuelByVariant) {
+  struct Case { int variant; float heat; float energy; } cases[] = {
+      {1, 5251.667f, 5835.185f},
+      {2, 5345.833f, 6074.811f},  // the reference building's hot water at 88 %
+      {3, 5345.833f, 6074.811f},
+  };
+  for (const auto& c : cases) {
+    HotWaterZone f;
+    f.Input(1, 1, 9, 0.1f);
+    const float e = f.Run(c.variant, HotWaterRecord(true));
+    const Zone& z = f.rc->Zones.At(1);
+    EXPECT_NEAR(e, c.energy, 0.01) << c.variant;
+    EXPECT_NEAR(z.tv_Zdroj[0].akt_Qw_distr, c.heat, 0.01) << c.variant;
+    EXPECT_NEAR(z.tv_Zdroj[0].akt_Qw_fuel, c.energy, 0.01) << c.variant;
+    EXPECT_NEAR(z.QfuelW_total[1], c.energy / 1000, 1e-5) << c.variant;
+    EXPECT_NEAR(std::stof(f.Cell(1, c.variant, 1, kHotWaterColumn)), c.energy, 0.01) << c.variant;
+  }
+}
+
+TEST(HotWaterDelivered, CollectorHeatComesFirst) {
+  HotWaterZone f;
+  f.Input(1, 1, 9, 0.1f);
+  Zone& z = f.rc->Zones.At(1);
+  z.sk_KolektoryZadany = true;
+  z.sk_PouzitiKolektoru = 1;
+  z.sk_MaxKapacitaZasobniku = 500;
+  const float e = f.Run(1, HotWaterRecord(true), 3000);
+  EXPECT_NEAR(z.akt_QscTV, 3000, 0.01);
+  EXPECT_NEAR(z.tv_Zdroj[0].akt_Qw_distr, 2251.667f, 0.01);
+  EXPECT_NEAR(e, 3000 + 2501.852f, 0.02);
+  EXPECT_NEAR(z.QfuelW_solar[0], 3.0, 1e-5);
+  EXPECT_EQ(z.sk_TeploVZasobniku, 0.0f);
+}
+
+TEST(HotWaterDelivered, CollectorSurplusGoesIntoTheStorage) {
+  // Additional need 7.2 MJ = 2000 Wh; collectors 3000 Wh: the sources deliver nothing, 500 Wh stored,
+  // 500 Wh unused, E = 2000 Wh.
+  HotWaterZone f;
+  f.Input(1, 1, 13, 7.2f);
+  Zone& z = f.rc->Zones.At(1);
+  z.sk_KolektoryZadany = true;
+  z.sk_PouzitiKolektoru = 1;
+  z.sk_MaxKapacitaZasobniku = 500;
+  const float e = f.Run(1, HotWaterRecord(false), 3000);
+  EXPECT_NEAR(e, 2000, 0.01);
+  EXPECT_NEAR(z.akt_QscTV, 2000, 0.01);
+  EXPECT_EQ(z.tv_Zdroj[0].akt_Qw_distr, 0.0f);
+  EXPECT_NEAR(z.sk_TeploVZasobniku, 500, 0.01);
+  EXPECT_NEAR(z.sk_NevyuzTeplo, 500, 0.01);
+}
+
+TEST(HotWaterDelivered, NoHotWaterWritesZero) {
+  HotWaterZone f;
+  f.rc->Zones.At(1).tv_ObjemTV = 0;
+  EXPECT_EQ(f.Run(1, HotWaterRecord(true)), 0.0f);
+  EXPECT_EQ(f.Cell(1, 1, 1, kHotWaterColumn), "0.000");
+}
+
+TEST(HotWaterDelivered, InsufficientOutputIsLimitedAndWarned) {
+  // Additional need 18 MJ = 5000 Wh, source output 2 kW: the source delivers 2000 Wh (fuel 2222.222).
+  HotWaterZone f;
+  f.rc->options.WithSystemCapacities = true;
+  f.Input(1, 1, 13, 18.0f);
+  f.Equipment({{"Kotel", 2}});
+  const float e = f.Run(1, HotWaterRecord(false));
+  EXPECT_NEAR(e, 2222.222f, 0.01);
+  EXPECT_TRUE(f.rc->Zones.At(1).tv_Zdroj[0].NedostatecnyVykon);
+  ASSERT_EQ(f.rc->report.Warnings().size(), 1u);
+  EXPECT_EQ(f.rc->report.Warnings()[0], " Nedostatečný výkon zdrojů tepla na přípravu TV (zóna: 1, den: 1, čas: 1 h).");
+}
+
+TEST(HotWaterDelivered, MainAndAuxiliarySourcesPassTheRestOn) {
+  // W = 10 000 Wh (36 MJ), main source 5 kW, auxiliary 3 kW: the main delivers 5000 Wh; the auxiliary
+  // 3000 Wh and is short with capacities on, the remaining 5000 Wh without them.
+  for (bool capacities : {true, false}) {
+    HotWaterZone f;
+    f.rc->options.WithSystemCapacities = capacities;
+    Zone& z = f.rc->Zones.At(1);
+    z.tv_TypPodiluZdroju[0] = 2;
+    z.tv_PocetZdroju = 2;
+    z.tv_Zdroj[1] = Boiler("Pomocný");
+    f.Input(1, 1, 13, 36.0f);
+    f.Equipment({{"Kotel", 5}, {"Pomocný", 3}});
+    (void)f.Run(1, HotWaterRecord(false));
+    EXPECT_NEAR(z.tv_Zdroj[0].akt_Qw_distr, 5000, 0.1) << capacities;
+    EXPECT_NEAR(z.tv_Zdroj[1].akt_Qw_distr, capacities ? 3000 : 5000, 0.1) << capacities;
+    EXPECT_EQ(z.tv_Zdroj[1].NedostatecnyVykon, capacities);
+    EXPECT_FALSE(z.tv_Zdroj[0].NedostatecnyVykon);
+  }
+}
+
+TEST(HotWaterDelivered, SourceMissingFromTheEquipmentFileIsNotLimited) {
+  HotWaterZone f;
+  f.rc->options.WithSystemCapacities = true;
+  f.rc->Zones.At(1).tv_TypPodiluZdroju[0] = 2;
+  f.Input(1, 1, 13, 18.0f);
+  f.Equipment({{"Jiný zdroj", 1}});
+  EXPECT_NEAR(f.Run(1, HotWaterRecord(false)), 5555.556f, 0.01);
+}
+
+TEST(HotWaterDelivered, BadSharesStop) {
+  HotWaterZone f;
+  f.Input(1, 1, 13, 18.0f);
+  f.Input(1, 1, 40, 60.2f);
+  EXPECT_THROW((void)f.Run(1, HotWaterRecord(false)), FatalError);
+  f.Input(1, 1, 40, 100.05f);
+  f.Input(1, 1, 41, 99.0f);
+  EXPECT_THROW((void)f.Run(1, HotWaterRecord(false)), FatalError);
+}
+
+TEST(HotWaterFuel, BySourceKind) {
+  ZdrojTV pump;
+  pump.TypZdroje = 1;
+  pump.PouzitVykonKrivku = true;
+  pump.COP_VK = {1, 2, 3, 4, 5, 6};
+  pump.akt_Qw_distr = 3500;
+  EXPECT_NEAR(HotWaterSourceFuel(pump, 1, 0).fuel, 1000, 0.01);  // COP 3.5 at 0 °C
+  EXPECT_NEAR(HotWaterSourceFuel(pump, 1, 0).ambient, 2500, 0.01);
+  ZdrojTV chp;
+  chp.TypZdroje = 2;
+  chp.Ucinnost = 50;
+  chp.Ucinnost_EE = 30;
+  chp.akt_Qw_distr = 1000;
+  EXPECT_NEAR(HotWaterSourceFuel(chp, 1, 0).fuel, 1250, 0.01);
+  EXPECT_NEAR(HotWaterSourceFuel(chp, 1, 0).electricity, 750, 0.01);
+  ZdrojTV broken;  // efficiency 0: no infinity
+  broken.akt_Qw_distr = 1000;
+  EXPECT_EQ(HotWaterSourceFuel(broken, 1, 0).fuel, 0.0f);
+  EXPECT_EQ(HotWaterSourceFuel(broken, 2, 0).fuel, 0.0f);
+}
+
+}  // namespace
+}  // namespace calc

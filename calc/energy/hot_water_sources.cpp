@@ -1,0 +1,246 @@
+#include "calc/energy/hot_water_sources.h"
+
+#include <optional>
+#include <span>
+
+#include "calc/energy/source_outputs.h"
+#include "calc/frame/reporting.h"
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+
+namespace {
+
+constexpr uint8_t kMainAndAuxiliary = 2;
+
+std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
+
+// The zone's sources 0..tv_PocetZdroju-1.
+std::span<ZdrojTV> Sources(Zone& zone) {
+  return std::span<ZdrojTV>(zone.tv_Zdroj).first(std::min<std::size_t>(zone.tv_PocetZdroju, 9));
+}
+
+// The warning and the flag of a source whose output is exhausted.
+void MarkShort(DeliveredEnergyRun& run, const DeliveredZoneHour& at, ZdrojTV& source) {
+  if (at.variant == 1 && run.rc.options.WithSystemCapacities)
+    run.rc.report.ShowWarnings(HotWaterOutputWarning(at.zone, at.day, at.hour));
+  source.NedostatecnyVykon = true;
+}
+
+// Share w [%] of a tank's loss that a source covers by the hourly shares of the slots naming it.
+float HourlyTankShare(const HotWaterSourceHour& h, const std::string& name) {
+  float w = 0;
+  for (std::size_t n = 0; n < static_cast<std::size_t>(h.data.systems); ++n) {
+    if (!(h.shares.system[n] > 0)) continue;
+    for (std::size_t s = 0; s < 3; ++s)
+      if (h.shares.slot[n][s] > 0 && h.data.slot_name[n][s] == name)
+        w += h.shares.system[n] / 100.0f * 100.0f * (h.shares.slot[n][s] / 100.0f);
+  }
+  return w;
+}
+
+void CoverTankLosses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, ZdrojTV& source) {
+  const std::string name = Trimmed(source.Nazev);
+  if (h.draw_nearby) {
+    for (int c = 0; c < h.data.tanks; ++c) {
+      const float loss = TankLossHour(h.data, c, at.variant);
+      const auto tank = static_cast<std::size_t>(c);
+      if (!h.data.tank_by_hourly_shares[tank]) {
+        for (std::size_t j = 0; j < 9; ++j)
+          if (h.data.tank_source[tank][j] == name) source.akt_Qw_distr += loss * h.data.tank_source_share[tank][j] / 100;
+      } else {
+        source.akt_Qw_distr += loss * HourlyTankShare(h, name) / 100.0f;
+      }
+    }
+  }
+  source.akt_Qw_distr_NoLimit = source.akt_Qw_distr;
+  const float tank_heat = source.akt_Qw_distr;
+  bool short_of_output = false;
+  (void)UpdateHourOutput(run.rc.options.TaskPrefix, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+    if (tank_heat >= left) {
+      if (left > kOutputGivenThreshold) {
+        source.akt_Qw_distr = left;
+        left = 0;
+      }
+      short_of_output = true;
+    } else {
+      left -= tank_heat;
+    }
+  });
+  if (short_of_output) MarkShort(run, at, source);
+}
+
+// The heat Q and its unlimited value Qnl that one source takes in one slot, with its share p.
+struct SlotTake {
+  float p = 0;
+  float heat = 0;
+  float heat_no_limit = 0;
+};
+
+SlotTake TakePercentage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSystemHour& sys, float system_share,
+                        float slot_share, ZdrojTV& source) {
+  SlotTake t{slot_share, 0, 0};
+  const float u = system_share / 100.0f * 100.0f * t.p / 100.0f;
+  source.akt_Podil += u;
+  source.akt_UcinnostDistribuce_IntRozvody += u / sys.efficiency;
+  t.heat = sys.deliver * t.p / 100.0f;
+  const float outside = OutsideDistributionLoss(source, at.variant, t.heat);
+  source.akt_ZtratyVne += outside;
+  t.heat += outside;
+  t.heat_no_limit = t.heat;
+  if (run.rc.options.WithSystemCapacities) {
+    bool short_of_output = false;
+    (void)UpdateHourOutput(run.rc.options.TaskPrefix, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+      // A source without a given output is not limited (its record is not marked as used for hot water).
+      if (left < kOutputGivenThreshold) return;
+      if (t.heat >= left) {
+        t.p = sys.deliver > 0 ? (left - outside) * 100.0f / sys.deliver : 100.0f;
+        t.heat = left;
+        left = 0;
+        short_of_output = true;
+      } else {
+        left -= t.heat;
+      }
+    });
+    if (short_of_output) MarkShort(run, at, source);
+  }
+  source.akt_Qw_nd += (sys.need + sys.extra) * t.p / 100.0f;
+  source.akt_Qw_distr += t.heat;
+  source.akt_Qw_distr_NoLimit += t.heat_no_limit;
+  return t;
+}
+
+[[noreturn]] void StopWithoutEquipmentFile(const std::string& task_prefix) {
+  ErrorHalt("Výpočet nelze provést, chybí soubor s popisem technických zařízení v budově " +
+            EquipmentFilePath(task_prefix) + ".");
+}
+
+[[noreturn]] void StopWithoutHotWaterOutput(const std::string& name) {
+  ErrorHalt("Výpočet nelze provést.\r\nPro zdroj tepla \"" + Trimmed(name) +
+            "\" není zadán tepelný výkon pro přípravu teplé vody, takže nemůže být ověřeno, do jaké míry může "
+            "tento zdroj pokrýt potřebnou dodávku tepla.\r\n\r\nDoplňte prosím výkon zdroje tepla, nebo zvolte "
+            "procentuální rozdělení dodávky tepla mezi zdroje (tj. nepoužívejte rozdělení na hlavní a pomocné "
+            "zdroje).");
+}
+
+// Main (slot 0) or auxiliary source (slots 1, 2) of a system with main and auxiliary sources; `rest` is
+// the heat left by the sources before it and carries on.
+std::optional<SlotTake> TakeMainOrAuxiliary(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h,
+                                            const HotWaterSystemHour& sys, std::size_t n, std::size_t slot,
+                                            ZdrojTV& source, float& rest) {
+  const float w = sys.deliver;
+  SlotTake t;
+  if (slot == 0) {
+    t.p = 100;
+  } else {
+    if (!(rest > 0) || !(w > 0)) return std::nullopt;
+    t.p = rest * 100.0f / w;
+  }
+  const float q = t.p / 100.0f * w;
+  const float outside = OutsideDistributionLoss(source, at.variant, q);
+  const float compared = q + outside;
+  const std::string& prefix = run.rc.options.TaskPrefix;
+  if (EquipmentRecordCount(prefix) == 0) StopWithoutEquipmentFile(prefix);
+  const bool last = slot == 0 ? (h.data.slot_name[n][1].empty() && h.data.slot_name[n][2].empty())
+                              : (slot == 2 || h.data.slot_name[n][2].empty());
+  const bool capacities = run.rc.options.WithSystemCapacities;
+  bool short_of_output = false;
+  t.heat = t.heat_no_limit = q;
+  const auto found = UpdateHourOutput(prefix, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+    if (left < kOutputGivenThreshold) StopWithoutHotWaterOutput(source.Nazev);
+    if (compared >= left) {
+      rest = compared - left;
+      if (last && capacities) {
+        short_of_output = true;
+        t.heat = left;
+      } else if (last) {
+        rest = 0;
+      } else {
+        t.p = w > 0 ? (left - outside) * 100.0f / w : 100.0f;
+        t.heat = t.heat_no_limit = t.p / 100.0f * w;
+      }
+      left = 0;
+    } else {
+      left -= compared;
+      rest = 0;
+    }
+  });
+  // A source missing from the equipment file is not limited and leaves nothing for the next one.
+  if (found != HourOutputLookup::Found) rest = 0;
+  if (short_of_output) MarkShort(run, at, source);
+  return t;
+}
+
+void BookMainOrAuxiliary(const DeliveredZoneHour& at, const HotWaterSystemHour& sys, float system_share, SlotTake t,
+                         ZdrojTV& source) {
+  const float u = system_share / 100.0f * 100.0f * t.p / 100.0f;
+  source.akt_Podil += u;
+  source.akt_UcinnostDistribuce_IntRozvody += u / sys.efficiency;
+  source.akt_Qw_nd += (sys.need + sys.extra) * t.p / 100.0f;
+  const float outside = OutsideDistributionLoss(source, at.variant, t.heat);
+  const float outside_no_limit = OutsideDistributionLoss(source, at.variant, t.heat_no_limit);
+  source.akt_ZtratyVne += outside;
+  source.akt_Qw_distr += t.heat + outside;
+  source.akt_Qw_distr_NoLimit += t.heat_no_limit + outside_no_limit;
+}
+
+bool TakesPart(const ZdrojTV& source, const HotWaterSystemsData& d, std::size_t n, std::size_t s) {
+  return !d.slot_name[n][s].empty() && Trimmed(source.Nazev) == d.slot_name[n][s] &&
+         source.Umisteni == d.slot_location[n][s] && source.MenenyZdroj == d.slot_changed[n][s];
+}
+
+void ShareSystem(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, std::size_t n) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  const float g = h.shares.system[n];
+  const HotWaterSystemHour sys = SystemHour(h.data, static_cast<int>(n), g, h.drawn_heat, h.extra_heat, at.variant);
+  const bool main_and_auxiliary = zone.tv_TypPodiluZdroju[n] == kMainAndAuxiliary;
+  float rest = 0;
+  for (std::size_t s = 0; s < 3; ++s) {
+    for (ZdrojTV& source : Sources(zone)) {
+      if (!TakesPart(source, h.data, n, s)) continue;
+      if (!main_and_auxiliary) {
+        (void)TakePercentage(run, at, sys, g, h.shares.slot[n][s], source);
+        continue;
+      }
+      const auto take = TakeMainOrAuxiliary(run, at, h, sys, n, s, source, rest);
+      if (take) BookMainOrAuxiliary(at, sys, g, *take, source);
+    }
+  }
+}
+
+void MeanEfficiencies(int variant, ZdrojTV& source) {
+  source.akt_UcinnostDistribuce_IntRozvody =
+      source.akt_Podil > 0 && source.akt_UcinnostDistribuce_IntRozvody > 0
+          ? source.akt_Podil / source.akt_UcinnostDistribuce_IntRozvody
+          : 0.0f;
+  const float t = OutsideEfficiency(source, variant) / 100.0f * source.akt_Qw_distr;
+  source.akt_UcinnostDistribuce = t > 0 ? source.akt_Qw_nd * 100.0f / t : source.akt_UcinnostDistribuce_IntRozvody;
+}
+
+}  // namespace
+
+float OutsideEfficiency(const ZdrojTV& source, int variant) {
+  return variant == 1 ? source.DistribuceVne : source.DistribuceVne_ref;
+}
+
+float OutsideDistributionLoss(const ZdrojTV& source, int variant, float heat) {
+  const float eta = OutsideEfficiency(source, variant);
+  if (source.Umisteni != 1 || !(eta > 0)) return 0.0f;
+  return heat / (eta / 100.0f) - heat;
+}
+
+std::string HotWaterOutputWarning(int zone, int day, int hour) {
+  return " Nedostatečný výkon zdrojů tepla na přípravu TV (zóna: " + std::to_string(zone) +
+         ", den: " + std::to_string(day) + ", čas: " + std::to_string(hour) + " h).";
+}
+
+void ShareHotWaterOverSources(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& hour) {
+  Zone& zone = run.rc.Zones.At(at.zone);
+  for (ZdrojTV& source : Sources(zone)) CoverTankLosses(run, at, hour, source);
+  CheckSourceShares(hour.shares, hour.data, zone.tv_TypPodiluZdroju, at.zone, at.day, at.hour);
+  for (std::size_t n = 0; n < static_cast<std::size_t>(hour.data.systems); ++n)
+    if (hour.shares.system[n] > 0) ShareSystem(run, at, hour, n);
+  for (ZdrojTV& source : Sources(zone)) MeanEfficiencies(at.variant, source);
+}
+
+}  // namespace calc

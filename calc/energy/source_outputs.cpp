@@ -1,0 +1,170 @@
+#include "calc/energy/source_outputs.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "calc/frame/calc_record_files.h"
+#include "calc/frame/input_data_message.h"
+#include "calc/frame/reporting.h"
+#include "common/records/equipment_record.h"
+#include "common/records/record_file.h"
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+
+namespace {
+
+using common::records::EquipmentRecord;
+using common::records::EquipmentRecordLayout;
+using common::records::RecordFile;
+
+constexpr std::array<float, 6> kCurveTemperatures{-15, -7, -2, 2, 7, 15};
+constexpr int kHeatSource = 0;
+constexpr int kColdSource = 1;
+constexpr int kHeatPump = 1;
+constexpr int kHeatingOnly = 0;
+constexpr int kHotWaterOnly = 1;
+
+const char* const kCannotCalculate = "Výpočet nelze provést.";
+const char* const kAskForHeatOutput =
+    "Doplňte prosím tepelný výkon zdroje, nebo zvolte, že výkony nemají být ve výpočtu zohledněny.";
+const char* const kAskForColdOutput =
+    "Doplňte prosím chladící výkon zdroje, nebo zvolte, že výkony nemají být ve výpočtu zohledněny.";
+
+std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
+
+[[noreturn]] void StopOnMissingOutput(const std::string& source_kind, const std::string& name,
+                                      const std::string& reason, const char* request) {
+  ErrorHalt(std::string(kCannotCalculate) + "\r\n" + source_kind + " \"" + Trimmed(name) + "\" " + reason +
+            "\r\n\r\n" + request);
+}
+
+std::array<float, 6> OutputCurve(const EquipmentRecord& r, bool heating) {
+  std::array<float, 6> values{};
+  for (std::size_t i = 0; i < 6; ++i) values[i] = heating ? r.f32("HeatingOutputCurve", i) : r.f32("DhwOutputCurve", i);
+  return values;
+}
+
+void RefillHeatSource(EquipmentRecord& r, float te, bool use_capacities) {
+  float heating = r.f32("RatedHeatingOutput") * 1000.0f;
+  float hot_water = r.f32("RatedDhwOutput") * 1000.0f;
+  if (r.i16("HeatSourceType") == kHeatPump && std::lround(r.f32("UsePerformanceCurves")) == 1) {
+    heating = OutputCurveValue(OutputCurve(r, true), te) * 1000.0f;
+    hot_water = OutputCurveValue(OutputCurve(r, false), te) * 1000.0f;
+  }
+  const bool stop_when_missing = use_capacities && r.i16("InUse") == 1;
+  const int use = r.i16("HeatSourceUse");
+  if (!(heating > 0)) {
+    heating = kOutputNotGiven;
+    if (use != kHotWaterOnly && stop_when_missing)
+      StopOnMissingOutput("Pro zdroj tepla", r.text("Name"),
+                          "není zadán tepelný výkon pro vytápění, ačkoli má být výpočet proveden se zohledněním "
+                          "výkonů zdrojů.",
+                          kAskForHeatOutput);
+  }
+  if (!(hot_water > 0)) {
+    hot_water = kOutputNotGiven;
+    if (use != kHeatingOnly && stop_when_missing)
+      StopOnMissingOutput("Pro zdroj tepla", r.text("Name"),
+                          "není zadán tepelný výkon pro přípravu teplé vody, ačkoli má být výpočet proveden se "
+                          "zohledněním výkonů zdrojů.",
+                          kAskForHeatOutput);
+  }
+  r.set_f32("AvailableHeatingPower", heating);
+  r.set_f32("AvailableDhwPower", hot_water);
+}
+
+void RefillColdSource(EquipmentRecord& r, bool use_capacities) {
+  float cooling = r.f32("RatedCoolingOutput") * 1000.0f;
+  if (!(cooling > 0)) {
+    cooling = kOutputNotGiven;
+    if (use_capacities && r.i16("InUse") == 1)
+      StopOnMissingOutput("Pro zdroj chladu", r.text("Name"),
+                          "není zadán chladící výkon, ačkoli má být výpočet proveden se zohledněním výkonů "
+                          "zdrojů.",
+                          kAskForColdOutput);
+  }
+  r.set_f32("AvailableCoolingPower", cooling);
+}
+
+EquipmentRecord::F32 OutputField(HourOutputKind kind) {
+  switch (kind) {
+    case HourOutputKind::Heating: return "AvailableHeatingPower";
+    case HourOutputKind::HotWater: return "AvailableDhwPower";
+    case HourOutputKind::Cooling: break;
+  }
+  return "AvailableCoolingPower";
+}
+
+std::filesystem::path FilePath(const std::string& task_prefix) {
+  return TaskFileOf<EquipmentRecordLayout>(task_prefix);
+}
+
+RecordFile OpenForUpdate(const std::filesystem::path& path) {
+  auto file = RecordFile::open(path, EquipmentRecordLayout::kLength, RecordFile::Mode::ReadWrite);
+  if (!file) ErrorHalt(kInputDataMessage);
+  return std::move(*file);
+}
+
+EquipmentRecord ReadOrStop(const RecordFile& file, std::size_t n) {
+  auto record = file.read_record<EquipmentRecordLayout>(n);
+  if (!record) ErrorHalt(kInputDataMessage);
+  return std::move(*record);
+}
+
+void WriteOrStop(RecordFile& file, std::size_t n, const EquipmentRecord& r) {
+  if (!file.write_record(n, r)) ErrorHalt(kInputDataMessage);
+}
+
+}  // namespace
+
+float OutputCurveValue(const std::array<float, 6>& curve, float te) {
+  if (te < kCurveTemperatures[0]) return curve[0];
+  for (std::size_t i = 1; i < 6; ++i) {
+    if (te <= kCurveTemperatures[i]) {
+      const float t0 = kCurveTemperatures[i - 1];
+      const float t1 = kCurveTemperatures[i];
+      return curve[i - 1] + (curve[i] - curve[i - 1]) * (te - t0) / (t1 - t0);
+    }
+  }
+  return curve[5];
+}
+
+void CheckSourceCapacities(const std::string& task_prefix, float te, bool use_capacities) {
+  const auto path = FilePath(task_prefix);
+  if (!std::filesystem::exists(path)) return;
+  RecordFile file = OpenForUpdate(path);
+  for (std::size_t n = 1; n <= file.count(); ++n) {
+    EquipmentRecord r = ReadOrStop(file, n);
+    const int kind = r.i16("DeviceKind");
+    if (kind == kHeatSource) RefillHeatSource(r, te, use_capacities);
+    if (kind == kColdSource) RefillColdSource(r, use_capacities);
+    WriteOrStop(file, n, r);
+  }
+}
+
+HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name, HourOutputKind kind,
+                                  const std::function<void(float&)>& update) {
+  const auto path = FilePath(task_prefix);
+  if (!std::filesystem::exists(path)) return HourOutputLookup::NoFile;
+  RecordFile file = OpenForUpdate(path);
+  const std::string sought = Trimmed(name);
+  for (std::size_t n = 1; n <= file.count(); ++n) {
+    EquipmentRecord r = ReadOrStop(file, n);
+    if (Trimmed(r.text("Name")) != sought) continue;
+    float value = r.f32(OutputField(kind));
+    update(value);
+    r.set_f32(OutputField(kind), value);
+    WriteOrStop(file, n, r);
+    return HourOutputLookup::Found;
+  }
+  return HourOutputLookup::NotFound;
+}
+
+int EquipmentRecordCount(const std::string& task_prefix) {
+  return static_cast<int>(ReadCalcRecords<EquipmentRecordLayout>(FilePath(task_prefix)).size());
+}
+
+std::string EquipmentFilePath(const std::string& task_prefix) { return Trimmed(FilePath(task_prefix).string()); }
+
+}  // namespace calc

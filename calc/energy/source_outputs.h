@@ -1,0 +1,43 @@
+// source_outputs.h: the hourly output budget of every heat and cooling source, held in the three working
+// fields of the task's equipment file: refilled at the start of every hour from the nominal outputs (or a
+// heat pump's output curves at the hour's outdoor temperature), and drawn down by the routines that take
+// heat or cold from a named source in that hour. The file is the single store; every access opens it,
+// changes one record and closes it again, so a zone sees what the zones before it left.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace calc {
+
+// Marks an output that is not given; a consumer treats any value below kOutputGivenThreshold so.
+inline constexpr float kOutputNotGiven = -1000.0f;
+inline constexpr float kOutputGivenThreshold = -100.0f;
+
+// Value of a six-point curve (outdoor -15, -7, -2, 2, 7, 15 °C) at `te`: linear between the neighbouring
+// points, each interval including its upper bound, the end values outside the range.
+[[nodiscard]] float OutputCurveValue(const std::array<float, 6>& curve, float te);
+
+// Refills the hour outputs of every record of task_prefix + "DT5" for outdoor temperature `te` [°C]:
+// heat sources get heating and hot-water outputs [W], cooling sources a cooling output; a missing or
+// non-positive output becomes kOutputNotGiven. With `use_capacities`, a used source whose needed output
+// is missing stops the run (FatalError) with its Czech message. No file: nothing happens.
+void CheckSourceCapacities(const std::string& task_prefix, float te, bool use_capacities);
+
+enum class HourOutputKind { Heating, HotWater, Cooling };
+enum class HourOutputLookup { NoFile, NotFound, Found };
+
+// Finds the first record whose trimmed name equals the trimmed `name`, passes its hour output of `kind`
+// (W, may be kOutputNotGiven) to `update` and writes the record back. An unreadable or unwritable file
+// stops the run with the input-data message.
+[[nodiscard]] HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name,
+                                                HourOutputKind kind, const std::function<void(float&)>& update);
+
+// Records in the equipment file; 0 when it is missing.
+[[nodiscard]] int EquipmentRecordCount(const std::string& task_prefix);
+
+// The equipment file's path as the messages show it.
+[[nodiscard]] std::string EquipmentFilePath(const std::string& task_prefix);
+
+}  // namespace calc
