@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/frame/energy_carriers.h"
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/protocol_texts.h"
 
 namespace calc {
 namespace {
@@ -65,6 +68,74 @@ void BuildingHourChpExport(EN_export& chp, const EN_export& pv, std::span<ZoneEx
     chp.akt_SkutExport = std::max(0.0f, std::min(rest, chp.akt_MaxMoznyExport));
   }
   ShareAndAccumulate(chp, zones, month);
+}
+
+namespace {
+
+constexpr int kChpUseColumn = 36;
+constexpr int kTotalColumn = 39;
+
+// The grid entry's primary energy and CO2 of the hour rescaled to the generator's factors.
+void ApplyGeneratorFactors(EN_standard& b, const GeneratorElektriny& g) {
+  const float rn = g.fNPE / (b.fNPE > 0 ? b.fNPE : kGridElectricityNpe);
+  for (float EN_standard::*f : {&EN_standard::akt_ax_NPrimE, &EN_standard::akt_ax_NPrimE_C, &EN_standard::akt_ax_NPrimE_F,
+                                &EN_standard::akt_ax_NPrimE_H, &EN_standard::akt_ax_NPrimE_RH,
+                                &EN_standard::akt_ax_NPrimE_W, &EN_standard::akt_cl_NPrimE, &EN_standard::akt_ht_NPrimE,
+                                &EN_standard::akt_lt_NPrimE, &EN_standard::akt_rh_NPrimE, &EN_standard::akt_vt_NPrimE,
+                                &EN_standard::akt_wt_NPrimE})
+    b.*f *= rn;
+  const float rc = g.fCO2 / (b.fCO2 > 0 ? b.fCO2 : kGridElectricityCo2);
+  for (float EN_standard::*f : {&EN_standard::akt_ax_CO2, &EN_standard::akt_cl_CO2, &EN_standard::akt_ht_CO2,
+                                &EN_standard::akt_lt_CO2, &EN_standard::akt_rh_CO2, &EN_standard::akt_vt_CO2,
+                                &EN_standard::akt_wt_CO2})
+    b.*f *= rc;
+}
+
+// Adds `add` to a result cell of the zone's evaluated-building block.
+void AddToResultCell(RunContext& rc, int zone, int day, int hour, int column, float value, char sep) {
+  auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
+  if (!table) return;
+  const int row = ZoneResultRow(kEvaluatedBlockStart, HourOfYear(day, hour));
+  (void)table->set_cell(row, column, FixedText(value, 3, sep));
+}
+
+}  // namespace
+
+float ZoneHourGeneratorElectricity(RunContext& rc, std::string (*carrier_name)(int code), int day, int hour,
+                                   int month, char decimal_separator) {
+  float total = 0;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout || z.ZdrojElektriny != 1) continue;
+    Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
+    const int index = FindGridElectricityCarrier(c);
+    if (index < 0) continue;
+    EN_standard& b = c.Typ[static_cast<std::size_t>(index)];
+    const GeneratorElektriny& g = z.Elektrocentrala;
+    const float e = b.akt_ht_Qfuel + b.akt_cl_Qfuel + b.akt_wt_Qfuel + b.akt_lt_Qfuel + b.akt_vt_Qfuel +
+                    b.akt_rh_Qfuel + b.akt_ax_Qfuel;
+    b.akt_gen_Qfuel = g.Ucinnost > 0 ? e / (g.Ucinnost * 0.01f) - e : 0;
+    const HourlyFiles& files = rc.hourly;
+    if (files.ZoneCsv.at(static_cast<std::size_t>(zone - 1))) {
+      const float chp_use = GetZoneResultCHPUse(files, zone, day, hour, kEvaluatedBlockStart);
+      AddToResultCell(rc, zone, day, hour, kChpUseColumn, chp_use + b.akt_gen_Qfuel, decimal_separator);
+    }
+    AddHourToMonthly(z.QfuelG_total, month, b.akt_gen_Qfuel);
+    AddHourToMonthly(z.Qfuel, month, b.akt_gen_Qfuel);
+    total += b.akt_gen_Qfuel;
+    if (files.ZoneCsv.at(static_cast<std::size_t>(zone - 1))) {
+      const float sum = GetZoneResultTotal(files, zone, day, hour, kEvaluatedBlockStart);
+      AddToResultCell(rc, zone, day, hour, kTotalColumn, sum + b.akt_gen_Qfuel, decimal_separator);
+    }
+    ApplyGeneratorFactors(b, g);
+    b.akt_gen_NPrimE = b.akt_gen_Qfuel * g.fNPE;
+    b.akt_gen_CO2 = b.akt_gen_Qfuel * g.fCO2;
+    if (day == 365 && hour == 24) b.KodEN = 100;
+    b.fCO2 = g.fCO2;
+    b.fNPE = g.fNPE;
+    b.Nazev = g.Energonositel == 13 ? g.VlastniEN : (carrier_name ? carrier_name(g.Energonositel) : std::string());
+  }
+  return total;
 }
 
 }  // namespace calc

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <span>
 
+#include <string>
+
 #include "calc/frame/energy_carrier_records.h"
+#include "calc/frame/run_context.h"
 
 namespace calc {
 
@@ -40,5 +43,13 @@ void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int mo
 // CHP export of the hour into `chp` (ChpExport), within what the hour's PV export left of the limit.
 void BuildingHourChpExport(EN_export& chp, const EN_export& pv, std::span<ZoneExportHour> zones, int month,
                            float limit, bool limit_applies);
+
+// Zones whose electricity comes from their own generator (ZdrojElektriny 1) and that have a grid
+// entry: the generation losses e / efficiency - e of the entry's hour booked as generator fuel (with
+// the generator's factors, also for the rest of the entry from now on), added to the zone's sums and to
+// columns 36 and 39 of its evaluated-building block. Returns the generator fuel of the hour over the
+// zones [Wh]. A generator without a positive efficiency books no losses (instead of dividing by zero).
+[[nodiscard]] float ZoneHourGeneratorElectricity(RunContext& rc, std::string (*carrier_name)(int code), int day,
+                                                 int hour, int month, char decimal_separator);
 
 }  // namespace calc

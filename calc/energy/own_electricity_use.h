@@ -1,0 +1,39 @@
+// own_electricity_use.h: a zone of the evaluated building uses its own photovoltaic and cogeneration
+// electricity of the hour: it replaces the delivered energy of the purposes the zone lists (in slot
+// order or in proportion to the consumptions), a battery covers what PV leaves open, a PV surplus
+// charges the battery and heats the hot-water tank, and what is left is left unused, offered for
+// export or put into the building pool for the zones without production. Also the building pools of
+// one hour that the sharing between zones reads.
+#pragma once
+
+#include "calc/frame/own_electricity.h"
+#include "calc/frame/run_context.h"
+#include "common/records/zone_record.h"
+
+namespace calc {
+
+// The produced-electricity pools of one hour of the evaluated building, cleared by the daily loop at
+// the start of each hour (the run totals of CHP fuel at the start of the run).
+struct ProducedElectricityPools {
+  float BuildingPvSurplus = 0;    // [Wh]
+  float BuildingChpSurplus = 0;   // [Wh]
+  float SharedBatteryEnergy = 0;  // [Wh], summed by the daily loop over the sharing zones' batteries
+  // The slots and switches the last producing zone copied (PvPurposeOrder, PvGridOnly, ...).
+  SharedOwnElectricity shared;
+  uint8_t PvProportional = 0;
+  uint8_t ChpProportional = 0;
+  // CHP fuel of the hour [Wh] and of the run so far [kWh], plain and times the fuels' fNPE and fCO2.
+  float HourChpFuel = 0, HourChpFuelNpe = 0, HourChpFuelCo2 = 0;
+  float ChpFuelTotal = 0, ChpFuelNpeTotal = 0, ChpFuelCo2Total = 0;
+};
+
+// The zone's own PV electricity (akt_Qfv) replaces delivered energy on its carriers and on FV_in;
+// `hot_water_energy` is the zone's whole hot-water energy of the hour [Wh].
+void UseOwnPVElectricity(RunContext& rc, ProducedElectricityPools& pools, int zone, float hot_water_energy,
+                         const common::records::ZoneRecord& record);
+
+// The same with the zone's CHP electricity (akt_QelCHP) on KVET_in, without storage.
+void UseOwnCHPElectricity(RunContext& rc, ProducedElectricityPools& pools, int zone,
+                          const common::records::ZoneRecord& record);
+
+}  // namespace calc

@@ -1,0 +1,177 @@
+// primary_energy.cpp: monthly sums, primary energy and CO2 of a zone-hour.
+#include "calc/energy/primary_energy.h"
+
+#include "calc/energy/carrier_records.h"
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/protocol_texts.h"
+
+namespace calc {
+namespace {
+
+// One use of a carrier record: the hour's values and their sums.
+template <class R>
+struct UseSums {
+  float R::*akt_q;
+  Monthly13 R::*q;
+  float R::*akt_npe;
+  float R::*npe;
+  float R::*akt_co2;
+  float R::*co2;
+};
+
+template <class R>
+void SumUse(R& r, const UseSums<R>& u, int month) {
+  AddHourToMonthly(r.*u.q, month, r.*u.akt_q);
+  r.*u.npe += r.*u.akt_npe / 1000;
+  r.*u.co2 += r.*u.akt_co2 / 1000;
+}
+
+#define KALORIN_USE(R, X) UseSums<R>{&R::akt_##X##_Qfuel, &R::X##_Qfuel, &R::akt_##X##_NPrimE, &R::X##_NPrimE, \
+                                     &R::akt_##X##_CO2, &R::X##_CO2}
+
+template <class R>
+std::array<UseSums<R>, 3> HeatUses() {
+  return {KALORIN_USE(R, ht), KALORIN_USE(R, cl), KALORIN_USE(R, wt)};
+}
+template <class R>
+std::array<UseSums<R>, 6> MainUses() {
+  return {KALORIN_USE(R, ht), KALORIN_USE(R, cl), KALORIN_USE(R, wt),
+          KALORIN_USE(R, lt), KALORIN_USE(R, vt), KALORIN_USE(R, rh)};
+}
+#undef KALORIN_USE
+
+// The auxiliary energy with its five parts.
+template <class R>
+void SumAuxiliary(R& r, int month) {
+  SumUse(r, UseSums<R>{&R::akt_ax_Qfuel, &R::ax_Qfuel, &R::akt_ax_NPrimE, &R::ax_NPrimE, &R::akt_ax_CO2, &R::ax_CO2},
+         month);
+  AddHourToMonthly(r.ax_QfuelH, month, r.akt_ax_QfuelH);
+  AddHourToMonthly(r.ax_QfuelC, month, r.akt_ax_QfuelC);
+  AddHourToMonthly(r.ax_QfuelW, month, r.akt_ax_QfuelW);
+  AddHourToMonthly(r.ax_QfuelRH, month, r.akt_ax_QfuelRH);
+  AddHourToMonthly(r.ax_QfuelF, month, r.akt_ax_QfuelF);
+  r.ax_NPrimE_H += r.akt_ax_NPrimE_H / 1000;
+  r.ax_NPrimE_C += r.akt_ax_NPrimE_C / 1000;
+  r.ax_NPrimE_W += r.akt_ax_NPrimE_W / 1000;
+  r.ax_NPrimE_RH += r.akt_ax_NPrimE_RH / 1000;
+  r.ax_NPrimE_F += r.akt_ax_NPrimE_F / 1000;
+}
+
+template <class R>
+void SumProducedElectricity(R& r, int month) {
+  for (const auto& u : MainUses<R>()) SumUse(r, u, month);
+  SumAuxiliary(r, month);
+}
+
+template <class R>
+void AddHourOf(const R& r, ZoneHourEmissions& out) {
+  for (const auto& u : MainUses<R>()) {
+    out.npe += r.*u.akt_npe;
+    out.co2 += r.*u.akt_co2;
+  }
+  out.npe += r.akt_ax_NPrimE;
+  out.co2 += r.akt_ax_CO2;
+}
+
+template <class R>
+void AddHeatHourOf(const R& r, ZoneHourEmissions& out) {
+  for (const auto& u : HeatUses<R>()) {
+    out.npe += r.*u.akt_npe;
+    out.co2 += r.*u.akt_co2;
+  }
+}
+
+void SumCarriers(Zone_EnergyCarriers& c, int month) {
+  for (int k = 0; k < c.Pocet && k < kMaxZoneCarriers; ++k) {
+    EN_standard& e = c.Typ[static_cast<std::size_t>(k)];
+    for (const auto& u : MainUses<EN_standard>()) SumUse(e, u, month);
+    SumAuxiliary(e, month);
+    SumUse(e, UseSums<EN_standard>{&EN_standard::akt_gen_Qfuel, &EN_standard::gen_Qfuel, &EN_standard::akt_gen_NPrimE,
+                                   &EN_standard::gen_NPrimE, &EN_standard::akt_gen_CO2, &EN_standard::gen_CO2},
+           month);
+  }
+}
+
+void SumProduced(Zone_EnergyCarriers& c, int month) {
+  if (c.aktivniSolEn)
+    for (const auto& u : HeatUses<EN_solar>()) SumUse(c.SolEn, u, month);
+  if (c.aktivniOkolEn)
+    for (const auto& u : HeatUses<EN_okoli>()) SumUse(c.OkolEn, u, month);
+  if (c.aktivniKVET_in) SumProducedElectricity(c.KVET_in, month);
+  if (c.aktivniFV_in) SumProducedElectricity(c.FV_in, month);
+}
+
+ZoneHourEmissions HourOfCarriers(const Zone_EnergyCarriers& c) {
+  ZoneHourEmissions out;
+  for (int k = 0; k < c.Pocet && k < kMaxZoneCarriers; ++k) {
+    const EN_standard& e = c.Typ[static_cast<std::size_t>(k)];
+    AddHourOf(e, out);
+    out.npe += e.akt_gen_NPrimE;
+    out.co2 += e.akt_gen_CO2;
+  }
+  return out;
+}
+
+void AddProducedAndExport(const RunContext& rc, const Zone& z, const Zone_EnergyCarriers& c, ZoneHourEmissions& out) {
+  if (c.aktivniSolEn) AddHeatHourOf(c.SolEn, out);
+  if (c.aktivniOkolEn) AddHeatHourOf(c.OkolEn, out);
+  if (c.aktivniKVET_in) AddHourOf(c.KVET_in, out);
+  if (c.aktivniFV_in) AddHourOf(c.FV_in, out);
+  if (c.aktivniFV_out) {
+    out.npe += z.akt_Qfv_FinExport * rc.carriers.PvExport.fNPE;
+    out.co2 += z.akt_Qfv_FinExport * rc.carriers.PvExport.fCO2;
+  }
+  if (c.aktivniKVET_out) {
+    out.npe += z.akt_QelCHP_FinExport * rc.carriers.ChpExport.fNPE;
+    out.co2 += z.akt_QelCHP_FinExport * rc.carriers.ChpExport.fCO2;
+  }
+}
+
+int BlockStart(uint8_t variant) {
+  if (variant == 2) return kReferenceBlockStart;
+  if (variant == 3) return kSecondReferenceBlockStart;
+  return kEvaluatedBlockStart;
+}
+
+// A cell of the zone's result block; a failed write is ignored, the file is saved at the variant's end.
+void WriteCell(RunContext& rc, int zone, int row, int column, const std::string& text) {
+  auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
+  if (table) (void)table->set_cell(row, column, text);
+}
+
+}  // namespace
+
+ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int zone, int day, int hour, int month,
+                                            char decimal_separator) {
+  Zone& z = rc.Zones.At(zone);
+  Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
+  const bool evaluated = variant == 1;
+  if (evaluated) {
+    AddHourToMonthly(z.QfvProExport, month, z.akt_QfvProExport);
+    AddHourToMonthly(z.Qfv_FinExport, month, z.akt_Qfv_FinExport);
+    AddHourToMonthly(z.QelCHPproExport, month, z.akt_QelCHPproExport);
+    AddHourToMonthly(z.QelCHP_FinExport, month, z.akt_QelCHP_FinExport);
+  }
+  SumCarriers(c, month);
+  if (evaluated) SumProduced(c, month);
+
+  ZoneHourEmissions out = HourOfCarriers(c);
+  const int block = BlockStart(variant);
+  const int row = block + 24 * (day - 1) + hour;
+  const bool first_hour = day == 1 && hour == 1;
+  if (evaluated) {
+    AddProducedAndExport(rc, z, c, out);
+    if (first_hour) WriteCell(rc, zone, block, kExportColumn, kExportCaption);
+    WriteCell(rc, zone, row, kExportColumn,
+              FixedText(z.akt_Qfv_FinExport + z.akt_QelCHP_FinExport, 3, decimal_separator));
+  }
+  if (first_hour) {
+    WriteCell(rc, zone, block, kPrimaryEnergyColumn, kPrimaryEnergyCaption);
+    WriteCell(rc, zone, block, kCo2Column, kCo2Caption);
+  }
+  WriteCell(rc, zone, row, kPrimaryEnergyColumn, FixedText(out.npe, 3, decimal_separator));
+  WriteCell(rc, zone, row, kCo2Column, FixedText(out.co2, 3, decimal_separator));
+  return out;
+}
+
+}  // namespace calc

@@ -1,0 +1,49 @@
+// zone_carriers.h: one zone-hour booked by energy carrier. The per-use routines of the hour leave their
+// delivered energy in the zone's sources and devices; this step registers each one's carrier in the
+// zone's list (in a fixed order, so the list order is the order of first use), adds the delivered
+// energy with its non-renewable primary energy and CO2 under the use, books ambient energy, solar
+// energy and PV electricity that heated water on the produced-energy carriers, decides how the zone's
+// PV and CHP electricity are used in the hour, and (evaluated building) lets the zone use them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calc/energy/own_electricity_use.h"
+#include "calc/frame/run_context.h"
+#include "common/records/zone_record.h"
+
+namespace calc {
+
+// The carrier names of the protocol: by code (evaluated building) and the reference heading.
+struct CarrierNames {
+  std::string (*by_code)(int code) = nullptr;
+  std::string (*heading)(int code) = nullptr;
+};
+
+inline constexpr const char* kAmbientEnergyName = "energie okolního prostředí";
+inline constexpr const char* kSolarEnergyName = "solární energie";
+inline constexpr const char* kPvUsedName = "elektřina z FV užitá v budově";
+inline constexpr const char* kChpUsedName = "elektřina z KVET užitá v budově";
+
+// The hour's position handed to the booking.
+struct ZoneHour {
+  uint8_t variant = 1;  // 1 evaluated, 2 reference, 3 second reference building
+  int zone = 1;
+  int day = 1;    // 1..365
+  int hour = 1;   // 1..24
+  int month = 1;  // 1..12
+};
+
+// Steps of the booking without the own use: reset, heating, cooling, hot water, ventilation with the
+// warm-air and air-cooling fans, humidity treatment, lighting, auxiliary energy, and the use modes.
+// A zone needing more carrier entries than the list holds stops the run (FatalError).
+void BookZoneHourCarriers(RunContext& rc, const CarrierNames& names, const ZoneHour& at, float hot_water_energy,
+                          const common::records::ZoneRecord& record);
+
+// The booking and, in the evaluated building, the use of the zone's own PV and CHP electricity.
+void ZoneHourProducedEnergyUse(RunContext& rc, ProducedElectricityPools& pools, const CarrierNames& names,
+                               const ZoneHour& at, float hot_water_energy,
+                               const common::records::ZoneRecord& record);
+
+}  // namespace calc
