@@ -1,0 +1,93 @@
+#include "main/dialogs/directory_chooser.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/file_error.h"
+#include "common/file_paths.h"
+#include "common/string_table.h"
+#include "platform/forms/error.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace dialogs {
+
+bool IsExistingDirectory(const std::string& path) { return !path.empty() && common::DirectoryExists(path); }
+
+void ShowInvalidDirectory(vbf::Host& host) {
+  host.msgBox(common::str(91), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+namespace {
+
+std::string currentDirectory() {
+  std::error_code ec;
+  auto here = std::filesystem::current_path(ec);
+  return ec ? std::string("/") : here.string();
+}
+
+// Runs one step of pointing the lists somewhere; a failing step is skipped.
+template <class Step>
+void skipOnError(Step&& step) {
+  try {
+    step();
+  } catch (const vbf::Error&) {
+  }
+}
+
+}  // namespace
+
+DirectoryPicker::DirectoryPicker(vbf::Form& form, vbf::DriveList& drives, vbf::DirList& folders, vbf::TextBox& path)
+    : form_(form), drives_(drives), folders_(folders), path_(path) {
+  drives_.Change += [this] { onDriveChange(); };
+  folders_.Change += [this] { path_.setText(folders_.path()); };
+  const std::string here = currentDirectory();
+  skipOnError([&] { drives_.setDrive(here); });
+  skipOnError([&] { folders_.setPath(here); });
+  path_.setText(folders_.path());
+}
+
+void DirectoryPicker::pointTo(const std::string& directory) {
+  skipOnError([&] { drives_.setDrive(directory); });
+  skipOnError([&] { folders_.setPath(directory); });
+  path_.setText(directory);
+}
+
+void DirectoryPicker::onDriveChange() {
+  for (;;) {
+    try {
+      folders_.setPath(drives_.drive());
+      return;
+    } catch (const vbf::Error& e) {
+      if (common::FileErrorPrompt(form_.runtime().host(), e.number()) == common::FileErrorAction::Retry) continue;
+      // Back to the drive of the current folder (its own change moves the folder list there).
+      skipOnError([&] { drives_.setDrive(currentDirectory()); });
+      return;
+    }
+  }
+}
+
+DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, std::string_view caption,
+                                           std::string_view path_label)
+    : vbf::Form(rt, std::move(name)),
+      lblAdresar(*this, "lblAdresar"),
+      lblDisky(*this, "lblDisky"),
+      lblVyberAdresar(*this, "lblVyberAdresar"),
+      txtAdresar(*this, "txtAdresar"),
+      DrvAdresar(*this, "DrvAdresar"),
+      DirAdresar(*this, "DirAdresar"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
+      picker_(*this, DrvAdresar, DirAdresar, txtAdresar) {
+  setCaption(caption);
+  lblAdresar.setCaption(path_label);
+  lblDisky.setCaption(kDrivesLabel);
+  lblVyberAdresar.setCaption(kFoldersLabel);
+  txtAdresar.setLocked(true);  // it follows the folder list; the user does not type into it
+  cmdOK.setCaption(common::str(24));
+  cmdZrusit.setCaption(common::str(25));
+  cmdOK.setDefault(true);
+  cmdZrusit.setCancel(true);
+}
+
+}  // namespace dialogs

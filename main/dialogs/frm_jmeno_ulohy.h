@@ -1,0 +1,65 @@
+// frm_jmeno_ulohy.h: frmJmenoUlohy, the new-task dialog: the task's name, its number of zones and its
+// folder (with a folder of the task's own name when asked), or one of the two imports. It hands its
+// choice over in the session's TaskName, TaskDirectory and ZoneCount: OK the name, folder and zones;
+// the imports empty name and folder with ZoneCount -2000 (Zorodor TV) or -2500 (the previous version);
+// Storno and the close box empty name and folder with ZoneCount 0. OK refuses a name whose task window
+// is open and asks about an existing lock file; it writes no task file.
+#pragma once
+
+#include <string>
+
+#include "main/shell/shell_state.h"
+#include "main/taskstore/task_commands.h"
+#include "main/taskstore/task_session.h"
+#include "main/taskstore/task_windows.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/form.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace dialogs {
+
+inline constexpr int16_t kImportZorodorZoneCount = -2000;
+inline constexpr int16_t kImportPreviousVersionZoneCount = -2500;
+
+class frmJmenoUlohy : public vbf::Form {
+ public:
+  frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, taskstore::TaskWindowHost& windows,
+                taskstore::TaskSession& session);
+
+  vbf::TabControl SSTab1;
+  vbf::Label Label3, Label1, Label6, Label2, lblDirDat;
+  vbf::TextBox txtJmeno, txtZony;
+  vbf::CheckBox chkZalozitAdresar;
+  vbf::CommandButton cmdZorodor, cmdKalorin, cmdChange, cmdOK, cmdZrusit;
+
+ private:
+  void wire();
+  void setTexts();
+  void accept();
+  bool createOwnFolder();
+  bool refuseOpenTask(const std::string& task_path);
+  bool passLockTest(const std::string& task_path);
+  int16_t zoneCount();
+  void leaveWith(int16_t zone_count);
+  void changeDirectory();
+
+  shell::ShellState& state_;
+  taskstore::TaskWindowHost& windows_;
+  taskstore::TaskSession& session_;
+  bool handedOver_ = false;     // OK passed its checks
+  int16_t leavingCode_ = 0;     // ZoneCount for every other ending
+  bool zonesConfirmed_ = false; // txtZony already holds a checked number
+};
+
+// Shows the dialog placed and modal with lblDirDat = data_directory and leaves the choice in the
+// session (NewTaskServices::show_new_task_dialog).
+void ShowNewTaskDialog(vbf::Runtime& rt, shell::ShellState& state, taskstore::TaskWindowHost& windows,
+                       taskstore::TaskSession& session, const std::string& data_directory);
+
+// The callback for NewTaskServices::show_new_task_dialog over the program's state and task windows.
+[[nodiscard]] decltype(taskstore::NewTaskServices::show_new_task_dialog) NewTaskDialog(
+    vbf::Runtime& rt, shell::ShellState& state, taskstore::TaskWindowHost& windows);
+
+}  // namespace dialogs

@@ -1,0 +1,36 @@
+#include "main/dialogs/frm_o_aplikaci.h"
+
+#include "common/string_table.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/runtime.h"
+
+namespace dialogs {
+
+frmO_aplikaci::frmO_aplikaci(vbf::Runtime& rt)
+    : vbf::Form(rt, "frmO_aplikaci"),
+      Label1(*this, "Label1"), Label4(*this, "Label4"), Label5(*this, "Label5"), Label3(*this, "Label3"),
+      btnKonec(*this, "btnKonec") {
+  btnKonec.setDefault(true);
+  btnKonec.setCancel(true);
+  Load += [this] {
+    setCaption(common::str(44));
+    Label1.setCaption("Kalorin pro Windows");
+    Label4.setCaption("verze 2023.4 OXA");
+    Label5.setCaption("Varování:");
+    Label3.setCaption(
+        "Tento program je chráněn autorskými právy. Neoprávněné kopírování a šíření programu nebo jeho částí je "
+        "zakázáno.");
+    btnKonec.setCaption(common::str(24));
+  };
+  btnKonec.Click += [this] { unload(); };
+}
+
+void ShowAbout(vbf::Runtime& rt, const shell::ShellState& state) {
+  frmO_aplikaci about(rt);
+  about.load();
+  shell::PlaceForm(about, state.placement());
+  about.show(true);
+  if (about.loaded()) about.unload();
+}
+
+}  // namespace dialogs
