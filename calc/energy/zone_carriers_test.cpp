@@ -1,0 +1,282 @@
+// Hand-calculated cases of the zone-hour booking, the use of own and shared PV and CHP electricity,
+// the export credit, primary energy and CO2, the generator and the shared collector heat. Every
+// expected number is worked out in the comment beside it from the Wh values and the carriers' factors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "calc/energy/chp_use.h"
+#include "calc/energy/collector_sharing.h"
+#include "calc/energy/export_electricity.h"
+#include "calc/energy/primary_energy.h"
+#include "calc/energy/pv_use.h"
+#include "calc/energy/zone_carriers.h"
+#include "calc/frame/recording_progress_view.h"
+
+namespace calc {
+namespace {
+
+using common::records::ZoneRecord;
+
+std::string ByCode(int code) { return code == 5 ? "elektřina ze sítě" : "nosič " + std::to_string(code); }
+std::string Heading(int code) { return code == 0 ? "ref. 1" : "ref. 2"; }
+
+class DeliveredEnergyHour : public ::testing::Test {
+ protected:
+  UiThread ui;
+  RecordingProgressView view;
+  std::unique_ptr<RunContext> rc;
+  ProducedElectricityPools pools;
+  CarrierNames names{ByCode, Heading};
+
+  void SetUp() override {
+    CommandLine line;
+    line.ZoneCount = 2;
+    rc = std::make_unique<RunContext>(line, ui, view);
+    for (int zone : {1, 2}) {
+      rc->Zones.At(zone).Zahrnout = true;
+      rc->hourly.ZoneCsv[static_cast<std::size_t>(zone - 1)] = std::make_unique<platform::csv::CsvTable>();
+    }
+  }
+  Zone& Z(int zone) { return rc->Zones.At(zone); }
+  Zone_EnergyCarriers& C(int zone) { return rc->carriers.ZoneCarriers[static_cast<std::size_t>(zone - 1)]; }
+  std::string Cell(int zone, int row, int column) {
+    return rc->hourly.ZoneCsv[static_cast<std::size_t>(zone - 1)]->cell(row, column);
+  }
+
+  // Zone 1: a gas boiler (factors 1.1 / 0.2) heating with 1000 Wh of fuel, 300 Wh of lighting.
+  void GasBoilerZone() {
+    Zone& z = Z(1);
+    z.Vytapeni = true;
+    z.akt_Potreba_Vytapeni = 900;
+    z.vyt_PocetZdroju = 1;
+    z.vyt_Zdroj[0].Energonositel = 0;
+    z.vyt_Zdroj[0].fNPE = 1.1f;
+    z.vyt_Zdroj[0].fCO2 = 0.2f;
+    z.vyt_Zdroj[0].fNPE_ref = 1.0f;
+    z.vyt_Zdroj[0].fCO2_ref = 0.2f;
+    z.vyt_Zdroj[0].akt_Qh_fuel = 1000;
+    z.akt_QfuelL = 300;
+  }
+
+  static ZoneRecord PvRecord(uint8_t mode, std::initializer_list<const char*> slots) {
+    ZoneRecord r;
+    r.set_u8("fv_ZpusobVyuziti", mode);
+    r.set_u8("kvet_ZpusobVyuziti", mode);
+    std::size_t i = 0;
+    for (const char* s : slots) {
+      r.set_text("fv_Ucel", s, i);
+      r.set_text("kvet_Ucel", s, i++);
+    }
+    return r;
+  }
+};
+
+TEST_F(DeliveredEnergyHour, GasBoilerAndLightingBookedByCarrierWithFactors) {
+  GasBoilerZone();
+  BookZoneHourCarriers(*rc, names, {1, 1, 1, 1, 1}, 0, ZoneRecord{});
+  const Zone_EnergyCarriers& c = C(1);
+  ASSERT_EQ(c.Pocet, 2);  // gas first (heating is booked before lighting), then grid electricity
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_Qfuel, 1000);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_NPrimE, 1100);  // 1000 × 1.1
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_CO2, 200);      // 1000 × 0.2
+  EXPECT_EQ(c.Typ[1].Nazev, "elektřina ze sítě");
+  EXPECT_FLOAT_EQ(c.Typ[1].akt_lt_NPrimE, 780);  // 300 × 2.6
+  EXPECT_FLOAT_EQ(c.Typ[1].akt_lt_CO2, 258);     // 300 × 0.86
+  EXPECT_EQ(c.FV_Vyuziti, 100);                  // no panels, nothing stored
+
+  // The reference building: the _ref factors and the reference heading as the name.
+  BookZoneHourCarriers(*rc, names, {2, 2, 1, 1, 1}, 0, ZoneRecord{});
+  const Zone_EnergyCarriers& r = C(2);
+  ASSERT_EQ(r.Pocet, 0);  // zone 2 has nothing active
+  EXPECT_FLOAT_EQ(C(2).Typ[0].akt_ht_Qfuel, 0);
+}
+
+TEST_F(DeliveredEnergyHour, OwnPvUsedInTheZoneFirstThenOfferedForExport) {
+  GasBoilerZone();
+  Zone& z = Z(1);
+  z.fv_PanelyZadany = true;
+  z.akt_Qfv = 800;
+  // Mode 2: in the zone first, surplus to the network. Slots: lighting, then heating.
+  const ZoneRecord record = PvRecord(2, {"osvětlení", " Vytápění "});
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 1, 1}, 0, record);
+  const Zone_EnergyCarriers& c = C(1);
+  // Lighting 300 Wh on the grid entry covered in full, R = 500; heating has no grid use, so the largest
+  // heating entry (gas, 1000 Wh) gives up 500 Wh and keeps 500 Wh (primary energy 550, CO2 100).
+  EXPECT_FLOAT_EQ(c.FV_in.akt_lt_Qfuel, 300);
+  EXPECT_FLOAT_EQ(c.Typ[1].akt_lt_Qfuel, 0);
+  EXPECT_FLOAT_EQ(c.Typ[1].akt_lt_NPrimE, 0);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_Qfuel, 500);
+  EXPECT_FLOAT_EQ(c.FV_in.akt_ht_QfuelRest, 500);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_Qfuel, 500);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_NPrimE, 550);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_ht_CO2, 100);
+  EXPECT_FLOAT_EQ(z.akt_QfvProExport, 0);  // nothing left
+
+  // Next hour: 2000 Wh of PV; 300 + 1000 used, 700 Wh offered, the limit 2 × 500 Wh = 1000 lets it all out.
+  z.akt_Qfv = 2000;
+  ZoneHourProducedEnergyUse(*rc, pools, names, {1, 1, 1, 2, 1}, 0, record);
+  EXPECT_FLOAT_EQ(z.akt_QfvProExport, 700);
+  std::array<ZoneExportHour, 1> zones{{{true, c.FV_Vyuziti, c.aktivniFV_out, z.akt_Qfv, z.akt_QfvProExport, 0}}};
+  BuildingHourPvExport(rc->carriers.PvExport, zones, 1, 500, true);  // limit 500 Wh: export capped
+  EXPECT_FLOAT_EQ(zones[0].final_export, 500);
+  z.akt_Qfv_FinExport = zones[0].final_export;
+
+  // Primary energy: the carriers hold nothing after full cover; the credit is 500 × -2.6 = -1300 Wh and
+  // 500 × -1.012 = -506 g.
+  const ZoneHourEmissions h = PrimaryEnergyAndEmissions(*rc, 1, 1, 1, 2, 1, '.');
+  EXPECT_NEAR(h.npe, -1300, 1e-3);
+  EXPECT_NEAR(h.co2, -506, 1e-3);
+  EXPECT_EQ(Cell(1, 8763 + 2, kExportColumn), "500.000");
+  EXPECT_EQ(Cell(1, 8763 + 2, kPrimaryEnergyColumn), "-1300.000");
+  EXPECT_NEAR(z.Qfv_FinExport[1], 0.5f, 1e-6);
+}
+
+TEST_F(DeliveredEnergyHour, PrimaryEnergyIsTheSumOverCarriersWithCaptions) {
+  Zone_EnergyCarriers& c = C(1);
+  c.Pocet = 2;
+  c.Typ[0].akt_ht_Qfuel = 1000;
+  c.Typ[0].akt_ht_NPrimE = 1100;
+  c.Typ[0].akt_ht_CO2 = 200;
+  c.Typ[1].akt_lt_Qfuel = 200;
+  c.Typ[1].akt_lt_NPrimE = 520;
+  c.Typ[1].akt_lt_CO2 = 172;
+  const ZoneHourEmissions h = PrimaryEnergyAndEmissions(*rc, 2, 1, 1, 1, 1, ',');
+  EXPECT_FLOAT_EQ(h.npe, 1620);  // 1100 + 520
+  EXPECT_FLOAT_EQ(h.co2, 372);   // 200 + 172
+  EXPECT_EQ(Cell(1, 17526, kPrimaryEnergyColumn), kPrimaryEnergyCaption);
+  EXPECT_EQ(Cell(1, 17527, kPrimaryEnergyColumn), "1620,000");
+  EXPECT_EQ(Cell(1, 17527, kCo2Column), "372,000");
+  EXPECT_EQ(Cell(1, 17527, kExportColumn), "");  // reference variants write no export
+  EXPECT_FLOAT_EQ(c.Typ[0].ht_Qfuel[0], 1.0f);
+  EXPECT_FLOAT_EQ(c.Typ[0].ht_Qfuel[1], 1.0f);
+  EXPECT_FLOAT_EQ(c.Typ[0].ht_NPrimE, 1.1f);
+  EXPECT_FLOAT_EQ(c.Typ[0].ht_CO2, 0.2f);
+}
+
+TEST_F(DeliveredEnergyHour, SharedBatteriesCoverLightingOfAZoneWithoutPanels) {
+  // Surplus 0, loss 10 %: lighting 500 Wh on grid electricity in zone 2.
+  struct Case {
+    float battery, left, covered, grid_draw;
+  } cases[] = {
+      {1000, 450, 500, 0},  // needs 500 × 1.1 = 550, 450 remain
+      {300, 0, 270, 230},   // gives 300 × 0.9 = 270, the carrier keeps 230 drawn from the grid
+  };
+  for (const Case& k : cases) {
+    Z(1).fv_PanelyZadany = true;
+    Zone_EnergyCarriers& c = C(2);
+    c = Zone_EnergyCarriers{};
+    c.Pocet = 1;
+    c.Typ[0].KodEN = 5;
+    c.Typ[0].fNPE = 2.6f;
+    c.Typ[0].akt_lt_Qfuel = 500;
+    pools = ProducedElectricityPools{};
+    pools.shared.pv.purposes[0] = "osvětlení";
+    pools.SharedBatteryEnergy = k.battery;
+    ZoneHourPVElectricityUse(*rc, pools, 10);
+    EXPECT_FLOAT_EQ(pools.SharedBatteryEnergy, k.left) << k.battery;
+    EXPECT_FLOAT_EQ(c.FV_in.akt_lt_Qfuel, k.covered) << k.battery;
+    EXPECT_FLOAT_EQ(c.Typ[0].akt_lt_Qfuel, 500 - k.covered) << k.battery;
+    EXPECT_FLOAT_EQ(c.Typ[0].akt_lt_NPrimE, (500 - k.covered) * 2.6f) << k.battery;
+    EXPECT_FLOAT_EQ(Z(2).fv_OdberZeSite, k.grid_draw) << k.battery;
+  }
+}
+
+TEST_F(DeliveredEnergyHour, SharedPvSurplusRemainderGoesToExportOrUnused) {
+  // Surplus 800: lighting 300 and heating 400 on the same grid entry of zone 2 are covered, 100 left.
+  for (uint8_t mode : {4, 3}) {
+    Z(1).fv_PanelyZadany = true;
+    Z(1).akt_QfvProExport = 0;
+    Z(1).fv_NevyuzEnergie = 0;
+    C(1).FV_Vyuziti = mode;
+    Zone_EnergyCarriers& c = C(2);
+    c = Zone_EnergyCarriers{};
+    c.Pocet = 1;
+    c.Typ[0].KodEN = 5;
+    c.Typ[0].akt_lt_Qfuel = 300;
+    c.Typ[0].akt_ht_Qfuel = 400;
+    pools = ProducedElectricityPools{};
+    pools.shared.pv.purposes = {"osvětlení", "vytápění", "", "", ""};
+    pools.BuildingPvSurplus = 800;
+    ZoneHourPVElectricityUse(*rc, pools, 10);
+    EXPECT_FLOAT_EQ(c.FV_in.akt_lt_Qfuel + c.FV_in.akt_ht_Qfuel, 700);
+    EXPECT_FLOAT_EQ(mode == 4 ? Z(1).akt_QfvProExport : Z(1).fv_NevyuzEnergie, 100) << int(mode);
+  }
+}
+
+TEST_F(DeliveredEnergyHour, SharedChpCarriesFuelFactorsOrTheDefaults) {
+  // Zone 2 without CHP: hot water 100 Wh on gas fully covered; the hour burned no CHP fuel: 1.0 / 0.2.
+  Zone_EnergyCarriers& c = C(2);
+  c.Pocet = 1;
+  c.Typ[0].KodEN = 0;
+  c.Typ[0].fNPE = 1.1f;
+  c.Typ[0].akt_wt_Qfuel = 100;
+  pools.shared.chp.purposes[0] = "přípravu teplé vody";
+  pools.BuildingChpSurplus = 250;
+  Z(1).akt_QelCHP = 500;
+  ZoneHourCHPElectricityUse(*rc, pools);
+  EXPECT_FLOAT_EQ(c.KVET_in.akt_wt_Qfuel, 100);
+  EXPECT_FLOAT_EQ(c.KVET_in.akt_wt_NPrimE, 100);  // 100 × 1.0
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_wt_Qfuel, 0);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_wt_NPrimE, 0);
+  EXPECT_FLOAT_EQ(pools.BuildingChpSurplus, 150);  // no zone in mode 4 takes the rest
+
+  pools.HourChpFuel = 10, pools.HourChpFuelNpe = 11, pools.HourChpFuelCo2 = 2;
+  pools.ChpFuelTotal = 100, pools.ChpFuelNpeTotal = 120, pools.ChpFuelCo2Total = 25;
+  const ChpElectricityFactors f = SharedChpFactors(pools);
+  EXPECT_FLOAT_EQ(f.fNPE, 1.2f);   // 120 / 100, weighted over the run
+  EXPECT_FLOAT_EQ(f.fCO2, 0.25f);  // 25 / 100
+}
+
+TEST_F(DeliveredEnergyHour, GeneratorBooksItsLossesAsFuelWithItsFactors) {
+  // Efficiency 50 %: 1000 Wh of grid electricity needs 1000 Wh more fuel; diesel-like factors 1.2 / 0.3.
+  Zone& z = Z(1);
+  z.ZdrojElektriny = 1;
+  z.Elektrocentrala.Ucinnost = 50;
+  z.Elektrocentrala.Energonositel = 13;
+  z.Elektrocentrala.VlastniEN = "nafta";
+  z.Elektrocentrala.fNPE = 1.2f;
+  z.Elektrocentrala.fCO2 = 0.3f;
+  Zone_EnergyCarriers& c = C(1);
+  c.Pocet = 1;
+  c.Typ[0].KodEN = 5;
+  c.Typ[0].fNPE = 2.6f;
+  c.Typ[0].fCO2 = 0.86f;
+  c.Typ[0].akt_lt_Qfuel = 1000;
+  c.Typ[0].akt_lt_NPrimE = 2600;
+  c.Typ[0].akt_lt_CO2 = 860;
+  EXPECT_FLOAT_EQ(ZoneHourGeneratorElectricity(*rc, ByCode, 1, 1, 1, '.'), 1000);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_gen_Qfuel, 1000);
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_lt_NPrimE, 1200);  // 2600 × 1.2 / 2.6
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_lt_CO2, 300);      // 860 × 0.3 / 0.86
+  EXPECT_FLOAT_EQ(c.Typ[0].akt_gen_NPrimE, 1200);
+  EXPECT_EQ(c.Typ[0].Nazev, "nafta");
+  EXPECT_FLOAT_EQ(z.QfuelG_total[0], 1.0f);
+  // An efficiency of 0 books no losses and no NaN.
+  z.Elektrocentrala.Ucinnost = 0;
+  EXPECT_FLOAT_EQ(ZoneHourGeneratorElectricity(*rc, ByCode, 1, 2, 1, '.'), 0);
+  EXPECT_FALSE(std::isnan(c.Typ[0].akt_lt_NPrimE));
+}
+
+TEST_F(DeliveredEnergyHour, CollectorSurplusIsDrawnAndBookedBackOnContributors) {
+  // Zone 1 offers 300 Wh surplus and 200 Wh stored; zone 2 uses 400 Wh: the store gives 100 Wh.
+  Zone& a = Z(1);
+  a.sk_PouzitPrebytkyKolektoru = 1;
+  a.sk_KolektoryZadany = true;
+  a.sk_NevyuzTeplo = 300;
+  a.sk_TeploVZasobniku = 200;
+  Zone& b = Z(2);
+  b.sk_PouzitPrebytkyKolektoru = 1;
+  b.akt_QscTV = 400;
+  CollectorPools pools_sc;
+  ShareCollectorSurplus(*rc, pools_sc, 1);
+  ShareCollectorSurplus(*rc, pools_sc, 2);
+  EXPECT_FLOAT_EQ(pools_sc.CollectorPoolSurplusHeat, 0);
+  EXPECT_FLOAT_EQ(pools_sc.CollectorPoolStoredHeat, 100);
+  EXPECT_FLOAT_EQ(a.sk_NevyuzTeplo, 0);
+  EXPECT_FLOAT_EQ(a.sk_TeploVZasobniku, 100);  // 200 × 100 / 200
+}
+
+}  // namespace
+}  // namespace calc
