@@ -1,0 +1,234 @@
+// Tests of the new-task dialog frmJmenoUlohy: what each ending hands over, the name keys, the zone
+// count, the folder of its own, and the refusals of an open task and an existing lock.
+#include "main/dialogs/frm_jmeno_ulohy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "main/dialogs/dialogs_test_fixture.h"
+#include "platform/forms/list_controls.h"
+
+namespace dialogs::testing {
+namespace {
+
+using vbf::CheckBox;
+using vbf::CommandButton;
+using vbf::Form;
+using vbf::MsgResult;
+using vbf::TextBox;
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+
+class NewTaskDialogTest : public DialogTest {
+ protected:
+  void SetUp() override { data = folder("data"); }
+
+  // Shows the dialog over the data folder with the session prefilled as a refused OK may leave it.
+  void run(const std::function<void(frmJmenoUlohy&)>& user) {
+    session.TaskName = "stale";
+    session.TaskDirectory = "stale";
+    session.ZoneCount = 7;
+    host.onModal("frmJmenoUlohy", [&](Form& d) { user(dynamic_cast<frmJmenoUlohy&>(d)); });
+    NewTaskDialog(rt, state, windows)(session, data);
+  }
+  static void name(frmJmenoUlohy& d, const std::string& text, bool own_folder = false) {
+    ui::type(d.txtJmeno, text);
+    if ((d.chkZalozitAdresar.value() == 1) != own_folder) ui::click(d.chkZalozitAdresar);
+  }
+  void openTaskWindow(const std::string& path) { windows.windows[1].fields.caption = path; }
+  void expectOpenTaskRefused() {
+    host.expectMsgBox(vbf::Title("Nepřípustné jméno"),
+                      vbf::Contains("Úloha se zadaným jménem je již otevřená, nelze ji současně nově vytvořit.\r\n"
+                                    "Zvolte prosím jiné jméno nové úlohy."),
+                      vbf::Icon{vbf::MsgIcon::Critical}, MsgResult::OK);
+  }
+
+  std::string data;
+  taskstore::TaskSession session;
+};
+
+TEST_F(NewTaskDialogTest, OkHandsOverTheTrimmedNameTheFolderShownAndTheZones) {
+  run([](frmJmenoUlohy& d) {
+    EXPECT_EQ(d.chkZalozitAdresar.value(), 1);  // first use: ticked
+    name(d, "  Rodinny dum  ");
+    ui::click(d.txtZony);
+    ui::type(d.txtZony, "3");
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(session.TaskName, "Rodinny dum");
+  EXPECT_EQ(session.TaskDirectory, data);
+  EXPECT_EQ(session.ZoneCount, 3);
+  EXPECT_EQ(setting("Settings", "CreateFolder"), "0");
+  EXPECT_FALSE(fs::exists(fs::path(data) / "Rodinny dum"));
+}
+
+TEST_F(NewTaskDialogTest, EveryOtherEndingClearsNameAndFolderWithItsCode) {
+  struct Case {
+    const char* button;  // nullptr: the close box
+    int zone_count;
+  };
+  for (const Case c : {Case{"cmdZrusit", 0}, Case{nullptr, 0}, Case{"cmdZorodor", kImportZorodorZoneCount},
+                       Case{"cmdKalorin", kImportPreviousVersionZoneCount}}) {
+    SCOPED_TRACE(c.button ? c.button : "close box");
+    run([&](frmJmenoUlohy& d) {
+      name(d, "Dum");
+      ui::click(d.chkZalozitAdresar);
+      if (c.button) ui::click(d.ctl<CommandButton>(c.button));
+      else ui::closeBox(d);
+    });
+    EXPECT_EQ(session.TaskName, "");
+    EXPECT_EQ(session.TaskDirectory, "");
+    EXPECT_EQ(session.ZoneCount, c.zone_count);
+  }
+  EXPECT_EQ(setting("Settings", "CreateFolder"), "<none>");  // only an accepted OK stores it
+}
+
+TEST_F(NewTaskDialogTest, TheNameBoxRefusesSeparatorKeysWithABeep) {
+  run([](frmJmenoUlohy& d) {
+    name(d, "a,b.c\\d/e:f?g");
+    EXPECT_EQ(d.txtJmeno.text(), "abcdef?g");
+    ui::click(d.cmdZrusit);
+  });
+  EXPECT_EQ(host.beeps(), 5);
+}
+
+TEST_F(NewTaskDialogTest, ZoneCountIsKeptBetween1And99AndAskedAboutAbove10) {
+  struct Case {
+    const char* typed;
+    std::optional<MsgResult> answer;  // the question above 10
+    int zones;
+  };
+  for (const Case c : {Case{"0", std::nullopt, 1}, Case{"10", std::nullopt, 10}, Case{"11", MsgResult::Yes, 11},
+                       Case{"12", MsgResult::No, 1}, Case{"150", MsgResult::Yes, 99}}) {
+    SCOPED_TRACE(c.typed);
+    if (c.answer) {
+      host.expectMsgBox(vbf::Title("Možná chyba"), vbf::Contains("tak vysoký počet zón"),
+                        vbf::Icon{vbf::MsgIcon::Question}, *c.answer);
+    }
+    run([&](frmJmenoUlohy& d) {
+      name(d, "Dum");
+      ui::click(d.txtZony);
+      d.txtZony.setText("");
+      ui::type(d.txtZony, c.typed);
+      ui::key(d, 13);  // Enter: OK without leaving the field, asked once all the same
+    });
+    EXPECT_EQ(session.ZoneCount, c.zones);
+  }
+}
+
+TEST_F(NewTaskDialogTest, ZoneFieldTakesDigitsOnlyAndIsCheckedWhenLeft) {
+  host.expectMsgBox(vbf::Title("Možná chyba"), MsgResult::No);
+  run([](frmJmenoUlohy& d) {
+    ui::click(d.txtZony);
+    ui::type(d.txtZony, "2x5");  // the whole text was selected: replaced
+    EXPECT_EQ(d.txtZony.text(), "25");
+    ui::click(d.txtJmeno);
+    EXPECT_EQ(d.txtZony.text(), "1");
+    name(d, "Dum");
+    ui::click(d.cmdOK);  // no second question
+  });
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_EQ(session.ZoneCount, 1);
+}
+
+TEST_F(NewTaskDialogTest, OwnFolderIsCreatedAndHandedOverAndTheChoiceStored) {
+  run([](frmJmenoUlohy& d) {
+    name(d, "Dum", true);
+    ui::click(d.cmdOK);
+  });
+  const std::string own = (fs::path(data) / "Dum").string();
+  EXPECT_TRUE(fs::is_directory(own));
+  EXPECT_EQ(session.TaskName, "Dum");
+  EXPECT_EQ(session.TaskDirectory, own);
+  EXPECT_EQ(session.ZoneCount, 1);
+  EXPECT_EQ(setting("Settings", "CreateFolder"), "1");
+}
+
+TEST_F(NewTaskDialogTest, AnExistingOwnFolderIsEmptiedOfTheTaskOnlyAfterYes) {
+  const std::string own = folder("data/Dum");
+  touch(own + "/Dum.kux");
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("DUM"), vbf::Contains("přepsat"), MsgResult::No);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("DUM"), MsgResult::Yes);
+  run([](frmJmenoUlohy& d) {
+    name(d, "Dum", true);
+    ui::click(d.cmdOK);
+    EXPECT_TRUE(d.shown());
+    ui::click(d.cmdOK);
+  });
+  EXPECT_FALSE(fs::exists(own + "/Dum.kux"));
+  EXPECT_TRUE(fs::is_directory(own));
+  EXPECT_EQ(session.TaskDirectory, own);
+}
+
+TEST_F(NewTaskDialogTest, EmptyNameWithOwnFolderTouchesNothingInTheDataFolder) {
+  touch(data + "/keep.kux");
+  run([](frmJmenoUlohy& d) {
+    if (d.chkZalozitAdresar.value() != 1) ui::click(d.chkZalozitAdresar);
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(session.TaskName, "");
+  EXPECT_TRUE(fs::exists(data + "/keep.kux"));
+}
+
+TEST_F(NewTaskDialogTest, ANameWhoseTaskWindowIsOpenIsRefusedAndTheDialogStaysOpen) {
+  for (bool own_folder : {false, true}) {
+    SCOPED_TRACE(own_folder ? "own folder" : "data folder");
+    const fs::path dir = own_folder ? fs::path(data) / "Dum" : fs::path(data);
+    openTaskWindow((dir / "Dum.kux").string());
+    expectOpenTaskRefused();
+    run([&](frmJmenoUlohy& d) {
+      name(d, "Dum", own_folder);
+      ui::click(d.cmdOK);
+      EXPECT_TRUE(d.shown());
+      ui::closeBox(d);
+    });
+    EXPECT_EQ(session.TaskName, "");  // what the refused OK had set is cleared again
+    EXPECT_EQ(session.TaskDirectory, "");
+    EXPECT_EQ(session.ZoneCount, 0);
+    EXPECT_FALSE(fs::exists(fs::path(data) / "Dum"));
+  }
+}
+
+TEST_F(NewTaskDialogTest, AnExistingLockOffersTheLockDialog) {
+  const std::string lock = data + "/Dum.opn";
+  touch(lock);
+  int asked = 0;
+  host.onModal("frmDeleteOPN", [&](Form& d) {
+    ui::choose(d.ctl<vbf::ComboBox>("cmbVolba"), asked++ == 0 ? 0 : 1);
+    ui::click(d.ctl<CommandButton>("cmdOK"));
+  });
+  run([](frmJmenoUlohy& d) {
+    name(d, "Dum");
+    ui::click(d.cmdOK);  // leave the task: stays open, lock kept
+    EXPECT_TRUE(d.shown());
+    EXPECT_TRUE(fs::exists(d.lblDirDat.caption() + "/Dum.opn"));
+    ui::click(d.cmdOK);  // go on: the lock is deleted
+  });
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(host.beeps(), 2);
+  EXPECT_FALSE(fs::exists(lock));
+  EXPECT_EQ(session.TaskName, "Dum");
+}
+
+TEST_F(NewTaskDialogTest, ChangeDirectoryShowsTheChooserFromTheFolderShown) {
+  const std::string other = folder("data/other");
+  host.onModal("frmDirDat2", [&](Form& c) {
+    openSubfolder(c.ctl<vbf::DirList>("DirAdresar"), "other");
+    ui::click(c.ctl<CommandButton>("cmdOK"));
+  });
+  run([&](frmJmenoUlohy& d) {
+    EXPECT_EQ(d.lblDirDat.caption(), data);
+    ui::chooseTab(d.SSTab1, 1);
+    ui::click(d.cmdChange);
+    EXPECT_EQ(d.lblDirDat.caption(), other);
+    ui::chooseTab(d.SSTab1, 0);
+    name(d, "Dum");
+    ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(session.TaskDirectory, other);
+}
+
+}  // namespace
+}  // namespace dialogs::testing
