@@ -1,0 +1,184 @@
+// calculation_launch.cpp: the launch of the calculation module on the task of a task window and the
+// handling of what the module leaves in the task directory.
+#include "main/taskwindow/calculation_launch.h"
+
+#include <initializer_list>
+#include <optional>
+
+#include "common/file_error.h"
+#include "common/file_name_lookup.h"
+#include "common/file_open.h"
+#include "common/file_paths.h"
+#include "common/string_table.h"
+#include "main/shell/user_settings.h"
+#include "main/shell/window_placement.h"
+#include "main/taskstore/record_length_checks.h"
+#include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/hourly_regeneration.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/module_launch.h"
+#include "main/taskwindow/output_status.h"
+#include "main/taskwindow/result_summary.h"
+#include "main/taskwindow/zone_check.h"
+#include "platform/text/fixed_text.h"
+
+namespace taskwindow {
+namespace {
+
+using common::str;
+using PerZoneCheck = bool (*)(vbf::Host&, const std::string&, int16_t, int16_t);
+
+constexpr int kHourglass = 11;
+
+// The refusal that follows a length check which has shown its own warning.
+void RefuseCalculation(vbf::Host& host) {
+  (void)host.msgBox(str(17551), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+}
+
+bool TaskWideFilesPass(vbf::Host& host, const std::string& base,
+                       std::initializer_list<bool (*)(vbf::Host&, const std::string&)> checks,
+                       std::initializer_list<const char*> suffixes) {
+  auto suffix = suffixes.begin();
+  for (auto check : checks) {
+    if (!check(host, base + *suffix++)) return false;
+  }
+  return true;
+}
+
+// DT3 to DT9, then the per-zone files of all zones in the order S, O, P, Z, C, J, T, F, K.
+bool RemainingFilesPass(vbf::Host& host, const std::string& base, int16_t zone_count) {
+  using namespace taskstore;
+  if (!TaskWideFilesPass(host, base,
+                         {CheckDT3Format, CheckDT4Format, CheckDT5Format, CheckDT6Format, CheckDT7Format,
+                          CheckDT8Format, CheckDT9Format},
+                         {"DT3", "DT4", "DT5", "DT6", "DT7", "DT8", "DT9"}))
+    return false;
+  for (PerZoneCheck check : {CheckSxxFormat, CheckOxxFormat, CheckPxxFormat, CheckZxxFormat, CheckCxxFormat,
+                             CheckJxxFormat, CheckTxxFormat, CheckFxxFormat, CheckKxxFormat}) {
+    if (!check(host, base, 0, zone_count)) return false;
+  }
+  return true;
+}
+
+bool AcceptLimitedCalculation(vbf::Host& host) {
+  const std::string text = str(19280) + "\r\n" + str(19281) + "\r\n\r\n" + str(19282);
+  return host.msgBox(text, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, str(19283)) == vbf::MsgResult::Yes;
+}
+
+// Record 1 of base + "DT1"; a zero record when it cannot be read.
+common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base) {
+  const std::string path = base + "DT1";
+  if (common::FileExists(path)) {
+    if (auto file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength); file && file->count()) {
+      if (auto record = file->read_record<common::records::TaskRecordLayout>(1)) return std::move(*record);
+    }
+  }
+  return {};
+}
+
+void DisableAndClear(vbf::CheckBox& box) {
+  box.setValue(0);
+  box.setEnabled(false);
+}
+
+// The dialog adjusted to what the checks found, shown modally and read; unloaded afterwards.
+CalculationOptions OptionsFromDialog(TaskWindowContext& ctx, bool limited, bool outputs_incomplete) {
+  frmTypVyp dialog(ctx.rt, ctx.store());
+  dialog.load();  // restores the stored choices before the adjustments
+  shell::PlaceForm(dialog, ctx.shell.placement());
+  if (limited) {
+    DisableAndClear(dialog.chkProtokolSol);
+    dialog.Frame2.setEnabled(false);
+    DisableAndClear(dialog.chkJmenVykony);
+    dialog.chkProtokolKce.setEnabled(false);
+    DisableAndClear(dialog.chkLimit);
+  }
+  dialog.chkTZB.setValue(limited ? 0 : 1);
+  if (outputs_incomplete) DisableAndClear(dialog.chkJmenVykony);
+  dialog.show(true);
+  CalculationOptions options;
+  options.basic_protocol = dialog.optZakl.value();
+  options.detailed_protocol = dialog.optPodr.value();
+  options.charts = dialog.chkGrafy.value() == 1;
+  options.input_protocols = dialog.chkProtokolKce.value() == 1;
+  options.solar_protocols = dialog.chkProtokolSol.value() == 1;
+  options.nominal_outputs = dialog.chkJmenVykony.value();
+  options.free_float = dialog.chkFreeFloat.value();
+  options.export_limit = dialog.chkLimit.value();
+  options.reference_building = dialog.chkRefB.value();
+  options.uem_only = dialog.chkUem.value();
+  options.five_node = dialog.chk5uzlu.value();
+  if (dialog.loaded()) (void)dialog.unload();
+  return options;
+}
+
+// What a failed run leaves is removed: the protocol, the XML results and the certificate inputs.
+void RemoveFailedRunOutputs(const std::string& base) {
+  for (const char* suffix : {"out", "exm", "pd1", "pd2", "pd3", "pd4", "pd5", "pd6"})
+    common::DeleteFileIgnoringCase(base + suffix);
+}
+
+void ShowRunTime(vbf::Host& host, const std::string& base) {
+  const std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
+  const std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
+  (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(30));
+}
+
+std::string Stem(const std::string& base) {
+  return !base.empty() && base.back() == '.' ? base.substr(0, base.size() - 1) : base;
+}
+
+}  // namespace
+
+void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
+  TaskWindowContext& ctx = window.context();
+  vbf::Host& host = ctx.host();
+  if (!taskstore::CheckDT1Format(host, task_base + "DT1") || !taskstore::CheckDT2Format(host, task_base + "DT2"))
+    return RefuseCalculation(host);
+  if (!AnyZoneIncluded(host, task_base)) {
+    (void)host.msgBox(str(18953), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  bool limited = false;
+  if (!ZonesHaveRequiredSystems(host, task_base)) {
+    if (!AcceptLimitedCalculation(host)) return;
+    limited = true;
+  }
+  const bool outputs_incomplete = !SourcesHaveNominalOutputs(host, task_base);
+  const auto zone_count = static_cast<int16_t>(std::atoi(window.PZ.caption().c_str()));
+  if (!RemainingFilesPass(host, task_base, zone_count)) return RefuseCalculation(host);
+
+  HourlyZoneTask hourly{host, task_base, ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator(),
+                        [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
+  CheckZoneHourlyFiles(hourly);
+
+  const std::string module = ModulePath(ctx.shell, kCalculationModule);
+  if (!common::FileExists(module)) return common::ShowWarning(host, str(311), str(308));
+
+  const CalculationOptions options = shell::ReadInt16(ctx.store(), shell::keys::ShowReportOptions) != 0
+                                         ? OptionsFromDialog(ctx, limited, outputs_incomplete)
+                                         : CalculationOptions{};
+  if (!options.basic_protocol && !options.detailed_protocol) return;  // the dialog was cancelled
+
+  const auto arguments = CalculationCommandLine(module, task_base, zone_count, options, ctx.shell.options.GreyScale,
+                                                IsAshraeTestClimate(hourly.task_record));
+  host.doEvents();
+  // A module that cannot be started would otherwise pass for a run cancelled in the module.
+  if (!platform::process::run_and_wait(arguments)) return common::ShowWarning(host, str(311), str(308));
+
+  if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
+  if (!common::FindFileIgnoringCase(task_base + "out")) return;
+  // The supplementary protocols and the charts embedded in the protocol are written by their own
+  // writers once the program has them; the calculation protocol stands as the module wrote it.
+  if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base);
+  ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);
+}
+
+void CalculateTask(MDIchildHestu& window) {
+  const std::string base = window.taskBase();
+  StartCalculation(window, base);
+  ShowOutputStatus(window.context().main.Status, base);
+  window.BuildTaskTree();
+}
+
+}  // namespace taskwindow

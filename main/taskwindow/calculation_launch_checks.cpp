@@ -1,0 +1,94 @@
+// calculation_launch_checks.cpp: the tests of the zone records before a calculation: whether every
+// included zone has the first source or device of each system it uses, and whether every named heat
+// and cold source has a nominal output.
+#include <functional>
+#include <vector>
+
+#include "common/file_open.h"
+#include "common/file_paths.h"
+#include "common/records/zone_record.h"
+#include "main/taskstore/record_length_checks.h"
+#include "main/taskwindow/calculation_launch.h"
+#include "platform/text/fixed_text.h"
+
+namespace taskwindow {
+namespace {
+
+using common::records::ZoneRecord;
+using common::records::ZoneRecordLayout;
+
+constexpr int kSourcesPerSystem = 3;
+constexpr int kSystems = 3;
+
+// The included zones of base + "DT2"; nullopt when the file is missing, damaged (its warning shown),
+// cannot be opened or holds no whole record.
+std::optional<std::vector<ZoneRecord>> IncludedZones(vbf::Host& host, const std::string& task_base) {
+  const std::string path = task_base + "DT2";
+  if (!common::FileExists(path) || !taskstore::CheckDT2Format(host, path)) return std::nullopt;
+  auto file = common::OpenRandomFile(host, path, ZoneRecord::kLength);
+  if (!file || file->count() == 0) return std::nullopt;
+  std::vector<ZoneRecord> zones;
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    auto zone = file->read_record<ZoneRecordLayout>(n);
+    if (zone && zone->u8("Zahrnout") == 1) zones.push_back(std::move(*zone));
+  }
+  return zones;
+}
+
+bool Named(const ZoneRecord& zone, ZoneRecord::Txt field, std::size_t index = 0) {
+  return !platform::text::trim_blanks(zone.text(field, index)).empty();
+}
+
+bool ZoneHasRequiredSystems(const ZoneRecord& z) {
+  if (z.u8("Vytapeni") == 1 && !Named(z, "vyt_Zdroj.Nazev")) return false;
+  if (z.u8("Chlazeni") == 1 && !Named(z, "chl_Zdroj.Nazev")) return false;
+  if (z.f32("tv_ObjemTV") > 0 && !Named(z, "tv_Zdroj.Nazev")) return false;
+  if (z.i16("TypVetrani") != 0 && !Named(z, "vent_Zarizeni.Nazev")) return false;
+  if (z.i16("ZdrojElektriny") == 1 && !Named(z, "gen_Nazev")) return false;
+  if (z.u8("Zvlhcovani") == 1 && !Named(z, "hum_Zarizeni.Nazev")) return false;
+  if (z.u8("Odvlhcovani") == 1 && !Named(z, "dehum_Zarizeni.Nazev")) return false;
+  return true;
+}
+
+// Source j of system k (both from 0) lies at k + 3j of the 3 x 3 lists.
+bool SystemSourcesHaveOutputs(const ZoneRecord& z, ZoneRecord::U8 system_count, ZoneRecord::Txt names,
+                              ZoneRecord::F32 outputs) {
+  const int systems = std::min(z.u8(system_count) + 1, kSystems);
+  for (int k = 0; k < systems; ++k) {
+    for (int j = 0; j < kSourcesPerSystem; ++j) {
+      const auto i = static_cast<std::size_t>(k + kSystems * j);
+      if (Named(z, names, i) && z.f32(outputs, i) == 0.0f) return false;
+    }
+  }
+  return true;
+}
+
+bool ZoneSourcesHaveOutputs(const ZoneRecord& z) {
+  bool ok = true;
+  if (z.u8("Vytapeni") == 1)
+    ok = SystemSourcesHaveOutputs(z, "vyt_PocetSoustav_idx", "vyt_Zdroj.Nazev", "vyt_Zdroj.TepVykon") && ok;
+  if (z.u8("Chlazeni") == 1)
+    ok = SystemSourcesHaveOutputs(z, "chl_PocetSoustav_idx", "chl_Zdroj.Nazev", "chl_Zdroj.ChladVykon") && ok;
+  return ok;
+}
+
+bool EveryIncludedZone(vbf::Host& host, const std::string& task_base,
+                       const std::function<bool(const ZoneRecord&)>& test) {
+  const auto zones = IncludedZones(host, task_base);
+  if (!zones) return false;
+  bool all = true;
+  for (const ZoneRecord& zone : *zones) all = test(zone) && all;
+  return all;
+}
+
+}  // namespace
+
+bool ZonesHaveRequiredSystems(vbf::Host& host, const std::string& task_base) {
+  return EveryIncludedZone(host, task_base, ZoneHasRequiredSystems);
+}
+
+bool SourcesHaveNominalOutputs(vbf::Host& host, const std::string& task_base) {
+  return EveryIncludedZone(host, task_base, ZoneSourcesHaveOutputs);
+}
+
+}  // namespace taskwindow

@@ -1,0 +1,214 @@
+#include "main/taskwindow/calculation_launch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "common/records/zone_record.h"
+#include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/results_xml_test_support.h"
+#include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/forms/ui.h"
+#include "testsupport/task_builder.h"
+
+namespace taskwindow {
+namespace {
+
+namespace fs = std::filesystem;
+using common::records::ZoneRecordLayout;
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Text;
+using vbf::Title;
+
+TEST(CalculationCommandLineTest, ArgumentsByPosition) {
+  CalculationOptions options;
+  EXPECT_EQ(CalculationCommandLine("/bin/Kalorin2023CM", "/u/Dum dva.", 2, options, false, false),
+            (platform::process::Arguments{"/bin/Kalorin2023CM", "/u/Dum dva.", "02", "1", "c", "0", "0", "0", "1",
+                                          "1", "0", "1"}));
+  options.basic_protocol = true;
+  options.nominal_outputs = 1;
+  options.free_float = 2;  // a greyed box is not on
+  options.export_limit = 0;
+  const auto args = CalculationCommandLine("m", "b.", 12, options, true, true);
+  EXPECT_EQ(std::vector<std::string>(args.begin() + 2, args.end()),
+            (std::vector<std::string>{"12", "2", "g", "1", "0", "1", "0", "1", "0", "1"}));
+}
+
+TEST(CalculationCommandLineTest, TheAshraeTestClimateByChoiceAndNameInAnyCase) {
+  struct Case {
+    int16_t choice;
+    const char* name;
+    bool expected;
+  };
+  for (const Case& c : {Case{1, "ASHRAE 140-2017 Class I climate data   ", true},
+                        Case{0, "ASHRAE 140-2017 Class I climate data", false},
+                        Case{1, "ashrae 140-2017 class i climate data", true},
+                        Case{1, "ASHRAE 140-2017 Class I climate", false}}) {
+    common::records::TaskRecord task;
+    task.set_i16("KlimaData", c.choice);
+    task.set_text("NazevLokality", c.name);
+    EXPECT_EQ(IsAshraeTestClimate(task), c.expected) << c.choice << " " << c.name;
+  }
+}
+
+// A task of one included zone and a stand-in calculation module that writes its arguments to
+// args.txt beside itself and leaves in the task directory the files named in outcome.txt (a copy of
+// the file of that name beside it when there is one).
+class CalculationLaunchTest : public TaskWindowTest {
+ protected:
+  CalculationLaunchTest() {
+    state.binFolder = (dir.path() / "bin").string();
+    state.options.ShowSetting = false;
+    state.options.ShowMessages = false;
+    EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "ShowReportOptions", "0"));
+  }
+
+  MDIchildHestu& OpenBuiltTask(bool included = true) {
+    testsupport::TaskBuilder builder(tasks, "Dum");
+    builder.add<ZoneRecordLayout>().set_u8("Zahrnout", included ? 1 : 0);
+    return OpenBuilt(builder);
+  }
+  // The window over the builder's files (the window's own task files are replaced by them).
+  MDIchildHestu& OpenBuilt(const testsupport::TaskBuilder& builder) {
+    MDIchildHestu& w = OpenTask("Dum");
+    builder.write();
+    base = w.taskBase();
+    return w;
+  }
+
+  void InstallModule(const std::string& outcome) {
+    const fs::path module = dir.path() / "bin" / kCalculationModule;
+    Write(module,
+          "#!/bin/sh\n"
+          "dir=$(dirname \"$0\")\n"
+          "printf '%s\\n' \"$@\" > \"$dir/args.txt\"\n"
+          "for suffix in $(cat \"$dir/outcome.txt\"); do\n"
+          "  if [ -f \"$dir/$suffix\" ]; then cp \"$dir/$suffix\" \"$1$suffix\"; else printf 'x' > \"$1$suffix\"; fi\n"
+          "done\n");
+    fs::permissions(module, fs::perms::owner_all);
+    Write(dir.path() / "bin" / "outcome.txt", outcome);
+  }
+
+  std::vector<std::string> Arguments() {
+    std::istringstream in(Read(dir.path() / "bin" / "args.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  bool Exists(const std::string& suffix) const { return fs::exists(base + suffix); }
+
+  std::string base;
+};
+
+TEST_F(CalculationLaunchTest, ASuccessfulRunWithTheDefaultsHandsTheElevenArgumentsAndReportsTheRunTime) {
+  MDIchildHestu& w = OpenBuiltTask();
+  InstallModule("out exm");
+  WriteResultsXml(dir.path() / "bin" / "exm", "<ElapsedCalculationTime> 0:00:07 </ElapsedCalculationTime>");
+  state.options.ShowMessages = true;
+  host.expectMsgBox(Text("Výpočet byl ukončen.\r\n\r\nDoba trvání výpočtu: 0:00:07 (h:m:s)"),
+                    Title("Kalorin 2023 OXA"), vbf::Icon(vbf::MsgIcon::Information), MsgResult::OK);
+  vbf::ui::click(w.imgVypocet);
+  EXPECT_EQ(Arguments(), (std::vector<std::string>{base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "1"}));
+  EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));  // the missing hourly file was made
+}
+
+TEST_F(CalculationLaunchTest, AnErrorMarkerRemovesTheProtocolResultsAndCertificateInputsOnly) {
+  MDIchildHestu& w = OpenBuiltTask();
+  InstallModule("err out exm pd1 pd6 CHA");
+  Write(tasks / "Dum_Konstrukce.out", "x");
+  StartCalculation(w, base);
+  for (const char* gone : {"out", "exm", "pd1", "pd6"}) EXPECT_FALSE(Exists(gone)) << gone;
+  EXPECT_TRUE(Exists("err"));
+  EXPECT_TRUE(Exists("CHA"));
+  EXPECT_TRUE(fs::exists(tasks / "Dum_Konstrukce.out"));
+}
+
+TEST_F(CalculationLaunchTest, NoProtocolAfterTheRunEndsWithoutAMessage) {
+  MDIchildHestu& w = OpenBuiltTask();
+  state.options.ShowMessages = true;
+  InstallModule("");
+  StartCalculation(w, base);
+  EXPECT_EQ(Arguments().size(), 11u);
+}
+
+TEST_F(CalculationLaunchTest, AMissingModuleIsReportedAndNothingIsLost) {
+  MDIchildHestu& w = OpenBuiltTask();
+  const std::string zones = Read(base + "DT2");
+  host.expectMsgBox(Text("V adresáři programu nejsou výpočetní moduly!\r\nPřeinstalujte prosím program."),
+                    MsgResult::OK);
+  StartCalculation(w, base);
+  EXPECT_EQ(Read(base + "DT2"), zones);
+  EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));
+}
+
+TEST_F(CalculationLaunchTest, ABuildingWithoutAnIncludedZoneIsRefused) {
+  MDIchildHestu& w = OpenBuiltTask(false);
+  InstallModule("out");
+  host.expectMsgBox(Text("Budova neobsahuje ani jednu aktivní zónu, výpočet nelze provést."), Title("Upozornění"),
+                    vbf::Icon(vbf::MsgIcon::Critical), MsgResult::OK);
+  StartCalculation(w, base);
+  EXPECT_FALSE(fs::exists(dir.path() / "bin" / "args.txt"));
+}
+
+TEST_F(CalculationLaunchTest, ADamagedZoneFileIsRefusedAfterItsOwnWarning) {
+  MDIchildHestu& w = OpenBuiltTask();
+  InstallModule("out");
+  Write(base + "DT2", std::string(100, 'x'));
+  host.expectMsgBox(MsgResult::OK);  // the length check's own warning
+  host.expectMsgBox(Text("Výpočet nelze provést."), Title("Upozornění"), MsgResult::OK);
+  StartCalculation(w, base);
+  EXPECT_FALSE(fs::exists(dir.path() / "bin" / "args.txt"));
+}
+
+TEST_F(CalculationLaunchTest, AZoneWithoutItsHeatSourceOffersTheLimitedCalculationWhichTheDialogShows) {
+  testsupport::TaskBuilder builder(tasks, "Dum");
+  auto& zone = builder.add<ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_u8("Vytapeni", 1);
+  MDIchildHestu& w = OpenBuilt(builder);
+  InstallModule("out");
+  EXPECT_FALSE(ZonesHaveRequiredSystems(host, base));
+
+  host.expectMsgBox(Contains("Chcete takto omezený výpočet provést?"), Title("Nedostatečné zadání"), MsgResult::No);
+  StartCalculation(w, base);
+  EXPECT_FALSE(fs::exists(dir.path() / "bin" / "args.txt"));
+
+  // With the dialog: the limited calculation's boxes are cleared and disabled; Storno starts nothing.
+  EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "ShowReportOptions", "-1"));
+  host.expectMsgBox(Contains("Chcete takto omezený výpočet provést?"), MsgResult::Yes);
+  host.onModal("frmTypVyp", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmTypVyp&>(f);
+    EXPECT_EQ(d.chkProtokolSol.value(), 0);
+    EXPECT_FALSE(d.chkProtokolSol.enabled());
+    EXPECT_FALSE(d.chkJmenVykony.enabled());
+    EXPECT_EQ(d.chkLimit.value(), 0);
+    EXPECT_EQ(d.chkTZB.value(), 0);
+    vbf::ui::click(d.cmdZrusit);
+  });
+  StartCalculation(w, base);
+  EXPECT_FALSE(fs::exists(dir.path() / "bin" / "args.txt"));
+  EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));  // rebuilt before the dialog
+}
+
+TEST_F(CalculationLaunchTest, ANamedSourceWithoutNominalOutputCountsAnUnnamedOneDoesNot) {
+  testsupport::TaskBuilder builder(tasks, "Dum");
+  auto& zone = builder.add<ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_u8("Vytapeni", 1);
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  zone.set_f32("vyt_Zdroj.TepVykon", 10, 0);
+  builder.write();
+  base = builder.base().string();
+  EXPECT_TRUE(ZonesHaveRequiredSystems(host, base));
+  EXPECT_TRUE(SourcesHaveNominalOutputs(host, base));
+  zone.set_f32("vyt_Zdroj.TepVykon", 0, 0);
+  builder.write();
+  EXPECT_FALSE(SourcesHaveNominalOutputs(host, base));
+}
+
+}  // namespace
+}  // namespace taskwindow
