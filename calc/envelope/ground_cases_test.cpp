@@ -188,26 +188,21 @@ TEST(GroundCases, HandCalculationTable) {
   }
 }
 
-TEST(GroundCases, ResultBlockLandsAtItsOffsets) {
-  // The hand values of the reduction-factor row, read back at the byte offsets of the result block.
+TEST(GroundCases, ResultBlockLandsInItsFields) {
+  // The hand values of the reduction-factor row, read back from the fields of the result block.
   FloorRecord r = kRows[5].make();
   GroundCoefficients sums;
   (void)AddGroundRecord(r, table_zone(), sums);
-  const auto at = [&](std::size_t offset) {
-    float v;
-    std::memcpy(&v, r.bytes().data() + offset, 4);
-    return v;
-  };
-  EXPECT_FLOAT_EQ(at(706), 0.3f);
-  EXPECT_NEAR(at(710), 3.1633333, 1e-5);  // 1/0.3 - 0.17
-  EXPECT_NEAR(at(714), 1.0833333, 1e-5);  // 3.1633333 - 1.83 - 0.25
-  EXPECT_FLOAT_EQ(at(730), 0.3f);         // U_ref
-  EXPECT_NEAR(at(746), 0.21, 1e-6);       // U_ref2
-  EXPECT_FLOAT_EQ(at(1082), 30.0f);
-  EXPECT_FLOAT_EQ(at(1134), 18.0f);
-  EXPECT_NEAR(at(1186), 12.6, 1e-5);
-  EXPECT_FLOAT_EQ(at(1302), 18.0f);
-  EXPECT_NEAR(at(1086), 54.95641, 1e-3);
+  EXPECT_FLOAT_EQ(r.f32("ResultFloor1"), 0.3f);
+  EXPECT_NEAR(r.f32("ResultFloor2"), 3.1633333, 1e-5);  // 1/0.3 - 0.17
+  EXPECT_NEAR(r.f32("ResultFloor3"), 1.0833333, 1e-5);  // 3.1633333 - 1.83 - 0.25
+  EXPECT_FLOAT_EQ(r.f32("ResultRef1Floor1"), 0.3f);     // U_ref
+  EXPECT_NEAR(r.f32("ResultRef2Floor1"), 0.21, 1e-6);   // U_ref2
+  EXPECT_FLOAT_EQ(r.f32("HFloor"), 30.0f);
+  EXPECT_FLOAT_EQ(r.f32("HRefFloor"), 18.0f);
+  EXPECT_NEAR(r.f32("HRef2Floor"), 12.6, 1e-5);
+  EXPECT_FLOAT_EQ(r.f32("HRequirement"), 18.0f);
+  EXPECT_NEAR(r.f32("HFloorMonthly", 0), 54.95641, 1e-3);
 }
 
 TEST(GroundCases, GroundwaterRaisesOnlyTheSteadyPart) {

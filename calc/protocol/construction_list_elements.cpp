@@ -1,35 +1,21 @@
-// construction_list_elements.cpp: reading the list elements out of the zone records.
+// construction_list_elements.cpp: reading the list elements out of the zone records, by the named
+// fields of their layouts.
 #include "calc/protocol/construction_list_elements.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "calc/frame/construction_type_codes.h"
+#include "common/records/unheated_space_type_name.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
 namespace {
 
-// Raw little-endian access at byte offsets of a record.
-class RawRecord {
- public:
-  explicit RawRecord(std::span<const char> bytes) : bytes_(bytes) {}
-  [[nodiscard]] float F(std::size_t offset) const { return Get<float>(offset); }
-  [[nodiscard]] int I16(std::size_t offset) const { return Get<int16_t>(offset); }
-  [[nodiscard]] std::string Text(std::size_t offset, std::size_t length) const {
-    return platform::text::read_fixed_text(bytes_.subspan(offset, length));
-  }
-
- private:
-  template <class T>
-  [[nodiscard]] T Get(std::size_t offset) const {
-    T value{};
-    std::memcpy(&value, bytes_.subspan(offset, sizeof(T)).data(), sizeof(T));
-    return value;
-  }
-  std::span<const char> bytes_;
-};
+using common::records::CurtainWallRecord;
+using common::records::FloorRecord;
+using common::records::OpaqueRecord;
+using common::records::TransparentRecord;
+using common::records::UnheatedSpaceRecord;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -38,26 +24,6 @@ double D(float v) { return static_cast<double>(v); }
 float UFromResistance(float r, double surfaces) {
   const double total = D(r) + surfaces;
   return total > 0.0 ? static_cast<float>(1.0 / total) : 0.0f;
-}
-
-// Offsets of the values that every kind keeps beside A and U.
-struct ValueOffsets {
-  std::size_t Uref, Urq, Urc, Ht, UN20, HtN20, Loss, Code, Change, HtRef, HtAbc;
-};
-
-ListElement ReadValues(const RawRecord& raw, const ValueOffsets& o) {
-  ListElement e;
-  e.Uref = raw.F(o.Uref);
-  e.Urq = raw.F(o.Urq);
-  e.Urc = raw.F(o.Urc);
-  e.Ht = raw.F(o.Ht);
-  e.UN20 = raw.F(o.UN20);
-  e.HtN20 = raw.F(o.HtN20);
-  e.Loss = raw.F(o.Loss);
-  e.ChangeState = raw.I16(o.Change);
-  e.HtRef = raw.F(o.HtRef);
-  e.HtAbc = raw.F(o.HtAbc);
-  return e;
 }
 
 // Group title and boundary code from the requirement-type code, or the fallback when it gives no group.
@@ -80,43 +46,101 @@ std::string OpaqueIdCode(const std::string& group) {
   return "SV";
 }
 
-constexpr ValueOffsets kGroundFloor{730, 336, 332, 1082, 328, 1302, 1310, 318, 316, 1134, 1186};
-constexpr ValueOffsets kGroundWall{762, 640, 636, 1190, 632, 1306, 1314, 622, 620, 1242, 1294};
-
-ListElement GroundFloor(const RawRecord& raw, float u, const char* fallback_group, const char* fallback_boundary) {
-  ListElement e = ReadValues(raw, kGroundFloor);
-  e.Name = raw.Text(16, 150);
-  e.A = raw.F(352);
+// The floor of a ground-contact record with the given U: the floor's name, area, values and group.
+ListElement GroundFloor(const FloorRecord& r, float u, const char* fallback_group, const char* fallback_boundary) {
+  ListElement e;
+  e.Name = r.text("CompositionName");
+  e.A = r.f32("FloorArea");
   e.U = u;
-  SetGroup(e, raw.Text(318, 10), fallback_group, fallback_boundary);
+  e.Uref = r.f32("ResultRef1Floor1");
+  e.Urq = r.f32("URq");
+  e.Urc = r.f32("URec");
+  e.Ht = r.f32("HFloor");
+  e.UN20 = r.f32("UN20");
+  e.HtN20 = r.f32("HRequirement");
+  e.Loss = r.f32("AnnualLossFloor");
+  e.HtRef = r.f32("HRefFloor");
+  e.HtAbc = r.f32("HRef2Floor");
+  e.ChangeState = r.i16("ChangedConstruction");
+  SetGroup(e, r.text("TypeCode"), fallback_group, fallback_boundary);
   return e;
 }
 
-std::string SpaceSlotName(const RawRecord& raw, std::size_t offset, bool last148) {
-  return last148 ? raw.Text(offset + 2, 148) : raw.Text(offset, 150);
+// The wall of a heated basement.
+ListElement GroundWall(const FloorRecord& r) {
+  ListElement e;
+  e.Name = r.text("WallCompositionName");
+  e.A = r.f32("HeatedBasementWallArea");
+  e.U = UFromResistance(r.f32("HeatedBasementWallResistance"), 0.13);
+  e.Uref = r.f32("ResultRef1Wall1");
+  e.Urq = r.f32("WallURq");
+  e.Urc = r.f32("WallURec");
+  e.Ht = r.f32("HWall");
+  e.UN20 = r.f32("WallUN20");
+  e.HtN20 = r.f32("HRequirementWall");
+  e.Loss = r.f32("AnnualLossWall");
+  e.HtRef = r.f32("HRefWall");
+  e.HtAbc = r.f32("HRef2Wall");
+  e.ChangeState = r.i16("ChangedWall");
+  SetGroup(e, r.text("WallTypeCode"), kGroupGround, "ZEM");
+  return e;
 }
 
-void AddSpaceSlots(const RawRecord& raw, bool openings, bool last148, std::vector<ListElement>& out) {
-  const double b = raw.F(19014);
-  for (std::size_t k = 0; k < 10; ++k) {
-    ListElement e;
-    if (!openings) {
-      if (raw.I16(534 + 2 * k) != 1) continue;
-      e = ReadValues(raw, {19046 + 4 * k, 2314 + 4 * k, 2234 + 4 * k, 19206 + 4 * k, 2274 + 4 * k, 19474 + 4 * k,
-                           19554 + 4 * k, 2134 + 10 * k, 2354 + 2 * k, 19246 + 4 * k, 19286 + 4 * k});
-      e.Name = SpaceSlotName(raw, 554 + 150 * k, last148);
-      e.A = raw.F(2054 + 4 * k);
-      e.U = raw.F(2094 + 4 * k);
-      SetGroup(e, raw.Text(2134 + 10 * k, 10), kGroupUnheatedSpaces, "NEVYT");
-    } else {
-      if (raw.I16(4214 + 2 * k) != 1) continue;
-      e = ReadValues(raw, {19126 + 4 * k, 5974 + 4 * k, 6014 + 4 * k, 19326 + 4 * k, 6054 + 4 * k, 19514 + 4 * k,
-                           19594 + 4 * k, 5874 + 10 * k, 5854 + 2 * k, 19366 + 4 * k, 19406 + 4 * k});
-      e.Name = SpaceSlotName(raw, 4234 + 150 * k, last148);
-      e.A = static_cast<float>(D(raw.F(5734 + 4 * k)) * D(raw.F(5814 + 4 * k)));
-      e.U = raw.F(5774 + 4 * k);
-      SetGroup(e, raw.Text(5874 + 10 * k, 10), kGroupUnheatedSpaces, "NEVYT");
-    }
+// The construction of a record that gives area, U and factor b directly.
+std::vector<ListElement> ReducedGroundElement(const FloorRecord& r) {
+  ListElement e = GroundFloor(r, r.f32("ReducedU"), kGroupGround, "ZEM");
+  e.A = r.f32("ReducedArea");
+  if (!(D(e.A) * D(e.U) * D(r.f32("ReductionFactor")) > 0.0)) return {};
+  e.IdCode = e.Boundary == "ZEM" ? "KZ" : "KN";
+  return {e};
+}
+
+// Interior construction slot k of a detailed unheated-space record.
+ListElement SpaceConstructionSlot(const UnheatedSpaceRecord& r, std::size_t k) {
+  ListElement e;
+  e.Name = r.text("OpaqueName_i", k);
+  e.A = r.f32("OpaqueA_i", k);
+  e.U = r.f32("OpaqueU_i", k);
+  e.Uref = r.f32("OpaqueURef_i", k);
+  e.Urq = r.f32("OpaqueURq_i", k);
+  e.Urc = r.f32("OpaqueURec_i", k);
+  e.Ht = r.f32("OpaqueH_i", k);
+  e.UN20 = r.f32("OpaqueUN20_i", k);
+  e.HtN20 = r.f32("OpaqueHN20_i", k);
+  e.Loss = r.f32("OpaqueHeatLoss_i", k);
+  e.HtRef = r.f32("OpaqueHRef_i", k);
+  e.HtAbc = r.f32("OpaqueHRef07_i", k);
+  e.ChangeState = r.i16("OpaqueChangeCode_i", k);
+  SetGroup(e, r.text("OpaqueTypeCode_i", k), kGroupUnheatedSpaces, "NEVYT");
+  return e;
+}
+
+// Interior opening slot k; `without_prefix` takes the name without its two-byte kind prefix.
+ListElement SpaceOpeningSlot(const UnheatedSpaceRecord& r, std::size_t k, bool without_prefix) {
+  ListElement e;
+  e.Name = without_prefix ? common::records::type_name_without_prefix(r, "GlazedName_i", k) : r.text("GlazedName_i", k);
+  e.A = static_cast<float>(D(r.f32("GlazedA_i", k)) * D(r.f32("GlazedCount_i", k)));
+  e.U = r.f32("GlazedU_i", k);
+  e.Uref = r.f32("GlazedURef_i", k);
+  e.Urq = r.f32("GlazedURq_i", k);
+  e.Urc = r.f32("GlazedURec_i", k);
+  e.Ht = r.f32("GlazedH_i", k);
+  e.UN20 = r.f32("GlazedUN20_i", k);
+  e.HtN20 = r.f32("GlazedHN20_i", k);
+  e.Loss = r.f32("GlazedHeatLoss_i", k);
+  e.HtRef = r.f32("GlazedHRef_i", k);
+  e.HtAbc = r.f32("GlazedHRef07_i", k);
+  e.ChangeState = r.i16("GlazedChangeCode_i", k);
+  SetGroup(e, r.text("GlazedTypeCode_i", k), kGroupUnheatedSpaces, "NEVYT");
+  return e;
+}
+
+void AddSpaceSlots(const UnheatedSpaceRecord& r, bool openings, bool without_prefix, std::vector<ListElement>& out) {
+  const double b = r.f32("ComputedFactorB");
+  for (std::size_t k = 0; k < common::records::unheated_space::kItems; ++k) {
+    const int in_use = openings ? r.i16("GlazedInUse_i", k) : r.i16("OpaqueInUse_i", k);
+    if (in_use != 1) continue;
+    ListElement e = openings ? SpaceOpeningSlot(r, k, without_prefix) : SpaceConstructionSlot(r, k);
     if (!(D(e.A) * D(e.U) * b > 0.0)) continue;
     e.Boundary = "NEVYT";
     e.IdCode = "KN";
@@ -135,6 +159,28 @@ bool SingleConstructionCounts(double a, double u, double x, SpaceTestTemperature
   return a * u * x > 0.0;
 }
 
+// The single construction of an approximate unheated-space record.
+ListElement SpaceSingleConstruction(const UnheatedSpaceRecord& r, SpaceElementKind kind) {
+  ListElement e;
+  e.Name = kind == SpaceElementKind::Constructions ? r.text("ApproxTypeName")
+                                                   : common::records::type_name_without_prefix(r, "ApproxTypeName");
+  e.A = r.f32("ApproxA");
+  e.U = r.f32("ApproxU");
+  e.Uref = r.f32("ApproxURef");
+  e.Urq = r.f32("ApproxURq");
+  e.Urc = r.f32("ApproxURec");
+  e.Ht = r.f32("ApproxH");
+  e.UN20 = r.f32("ApproxUN20");
+  e.HtN20 = r.f32("ApproxHN20");
+  e.Loss = r.f32("ApproxHeatLoss");
+  e.HtRef = r.f32("ApproxHRef");
+  e.HtAbc = r.f32("ApproxHRef07");
+  e.ChangeState = r.i16("ApproxChangeCode");
+  SetGroup(e, r.text("ApproxTypeCode"), kGroupUnheatedSpaces, "NEVYT");
+  e.IdCode = e.Boundary == "NEVYT" ? "KN" : "KS";
+  return e;
+}
+
 }  // namespace
 
 std::string ListNameKey(std::string_view name) {
@@ -144,62 +190,59 @@ std::string ListNameKey(std::string_view name) {
   return key;
 }
 
-std::vector<ListElement> OpaqueListElements(const common::records::OpaqueRecord& r) {
-  const RawRecord raw(r.bytes());
-  if (raw.I16(10) != 1) return {};
-  ListElement e = ReadValues(raw, {852, 174, 178, 860, 170, 976, 988, 204, 214, 864, 868});
-  e.Name = raw.Text(12, 150);
-  e.A = raw.F(162);
-  e.U = raw.F(166);
-  if (!(D(e.A) * D(e.U) * D(raw.F(182)) > 0.0)) return {};
-  const float slope = raw.F(622);
-  SetGroup(e, raw.Text(204, 10), (slope < 60.0f || slope > 120.0f) ? kGroupRoofs : kGroupExternalWalls, "EXT");
+std::vector<ListElement> OpaqueListElements(const OpaqueRecord& r) {
+  if (r.i16("IncludeInCalculation") != 1) return {};
+  ListElement e;
+  e.Name = r.text("TypeName");
+  e.A = r.f32("NetSurface");
+  e.U = r.f32("UValue");
+  e.Uref = r.f32("UReference");
+  e.Urq = r.f32("RequiredURq");
+  e.Urc = r.f32("RecommendedURec");
+  e.Ht = r.f32("HeatTransferCoefficient");
+  e.UN20 = r.f32("RequiredUN20");
+  e.HtN20 = r.f32("HeatTransferN20");
+  e.Loss = r.f32("Reserved1");  // the annual heat loss that the hourly pass accumulates
+  e.HtRef = r.f32("HeatTransferReference");
+  e.HtAbc = r.f32("HeatTransferReferenceSecond");
+  e.ChangeState = r.i16("ChangeCategory");
+  if (!(D(e.A) * D(e.U) * D(r.f32("TemperatureReductionFactor")) > 0.0)) return {};
+  const float slope = r.f32("Slope");
+  SetGroup(e, r.text("RequirementCode"), (slope < 60.0f || slope > 120.0f) ? kGroupRoofs : kGroupExternalWalls,
+           "EXT");
   e.IdCode = OpaqueIdCode(e.Group);
   return {e};
 }
 
-std::vector<ListElement> GroundListElements(const common::records::FloorRecord& r) {
-  const RawRecord raw(r.bytes());
-  if (raw.I16(14) != 1) return {};
-  if (raw.I16(10) != 0) {
-    ListElement e = ReadValues(raw, kGroundFloor);
-    e.Name = raw.Text(16, 150);
-    e.A = raw.F(694);
-    e.U = raw.F(698);
-    if (!(D(e.A) * D(e.U) * D(raw.F(702)) > 0.0)) return {};
-    SetGroup(e, raw.Text(318, 10), kGroupGround, "ZEM");
-    e.IdCode = e.Boundary == "ZEM" ? "KZ" : "KN";
-    return {e};
-  }
+std::vector<ListElement> GroundListElements(const FloorRecord& r) {
+  if (r.i16("Included") != 1) return {};
+  if (r.i16("CalcMethod") != 0) return ReducedGroundElement(r);
   std::vector<ListElement> out;
-  switch (raw.I16(12)) {
+  switch (r.i16("FloorType")) {
     case 0: {
-      ListElement e = GroundFloor(raw, UFromResistance(raw.F(364), 0.17), kGroupGround, "ZEM");
+      ListElement e = GroundFloor(r, UFromResistance(r.f32("SlabFloorResistance"), 0.17), kGroupGround, "ZEM");
       e.Boundary = "ZEM";
       e.IdCode = "PZ";
       out.push_back(e);
       break;
     }
     case 1: {
-      ListElement e = GroundFloor(raw, UFromResistance(raw.F(408), 0.34), kGroupGround, "ZEM");
+      ListElement e = GroundFloor(r, UFromResistance(r.f32("CrawlFloorResistance"), 0.34), kGroupGround, "ZEM");
       e.IdCode = e.Boundary == "ZEM" ? "PZ" : "PO";
       out.push_back(e);
       break;
     }
     case 2: {
-      const int part = raw.I16(446);
-      if (part == 0 || part == 1) {
-        ListElement e = GroundFloor(raw, UFromResistance(raw.F(448), 0.17), kGroupGround, "ZEM");
+      const int scope = r.i16("BasementScope");
+      if (scope == 0 || scope == 1) {
+        ListElement e =
+            GroundFloor(r, UFromResistance(r.f32("HeatedBasementFloorResistance"), 0.17), kGroupGround, "ZEM");
         e.Boundary = "ZEM";
         e.IdCode = "PZ";
         out.push_back(e);
       }
-      if (part == 0 || part == 2) {
-        ListElement e = ReadValues(raw, kGroundWall);
-        e.Name = raw.Text(456, 150);
-        e.A = raw.F(616);
-        e.U = UFromResistance(raw.F(606), 0.13);
-        SetGroup(e, raw.Text(622, 10), kGroupGround, "ZEM");
+      if (scope == 0 || scope == 2) {
+        ListElement e = GroundWall(r);
         e.Boundary = "ZEM";
         e.IdCode = "SZ";
         out.push_back(e);
@@ -207,7 +250,8 @@ std::vector<ListElement> GroundListElements(const common::records::FloorRecord& 
       break;
     }
     case 3: {
-      ListElement e = GroundFloor(raw, UFromResistance(raw.F(652), 0.34), kGroupUnheatedSpaces, "NEVYT");
+      ListElement e =
+          GroundFloor(r, UFromResistance(r.f32("UnheatedFloorResistance"), 0.34), kGroupUnheatedSpaces, "NEVYT");
       e.Boundary = "NEVYT";
       e.IdCode = "KN";
       out.push_back(e);
@@ -218,66 +262,70 @@ std::vector<ListElement> GroundListElements(const common::records::FloorRecord& 
   return out;
 }
 
-std::vector<ListElement> SpaceListElements(const common::records::UnheatedSpaceRecord& r, SpaceElementKind kind,
+std::vector<ListElement> SpaceListElements(const UnheatedSpaceRecord& r, SpaceElementKind kind,
                                            SpaceTestTemperatures t) {
-  const RawRecord raw(r.bytes());
-  if (std::nearbyint(D(raw.F(19646))) != 1.0) return {};
+  if (std::nearbyint(D(r.f32("SpaceInUse"))) != 1.0) return {};
   std::vector<ListElement> out;
-  if (raw.I16(196) == 1) {
-    AddSpaceSlots(raw, kind != SpaceElementKind::Constructions, kind == SpaceElementKind::CurtainWallOpenings, out);
+  if (r.i16("CalcMethod") == 1) {
+    AddSpaceSlots(r, kind != SpaceElementKind::Constructions, kind == SpaceElementKind::CurtainWallOpenings, out);
     return out;
   }
-  ListElement e = ReadValues(raw, {19450, 212, 180, 19458, 198, 19462, 19634, 202, 216, 19466, 19470});
-  e.Name = kind == SpaceElementKind::Constructions ? raw.Text(368, 150) : raw.Text(370, 148);
-  e.A = raw.F(184);
-  e.U = raw.F(188);
-  if (!SingleConstructionCounts(D(e.A), D(e.U), D(raw.F(192)), t)) return {};
-  SetGroup(e, raw.Text(202, 10), kGroupUnheatedSpaces, "NEVYT");
-  e.IdCode = e.Boundary == "NEVYT" ? "KN" : "KS";
+  ListElement e = SpaceSingleConstruction(r, kind);
+  if (!SingleConstructionCounts(D(e.A), D(e.U), D(r.f32("ApproxFactorB")), t)) return {};
   out.push_back(e);
   return out;
 }
 
-std::vector<ListElement> WindowListElements(const common::records::TransparentRecord& r) {
-  const RawRecord raw(r.bytes());
-  if (raw.I16(10) != 1) return {};
-  ListElement e = ReadValues(raw, {612, 392, 568, 620, 324, 844, 848, 406, 436, 624, 628});
-  e.Name = raw.Text(12, 150);
-  e.A = static_cast<float>(D(raw.F(312)) * D(raw.F(316)) * raw.I16(366));
-  e.U = raw.F(320);
-  if (!(D(e.A) * D(e.U) * D(raw.F(608)) > 0.0)) return {};
-  SetGroup(e, raw.Text(406, 10), kGroupOpenings, "EXT");
+std::vector<ListElement> WindowListElements(const TransparentRecord& r) {
+  if (r.i16("IncludeInCalculation") != 1) return {};
+  ListElement e;
+  e.Name = r.text("WindowTypeName");
+  e.A = static_cast<float>(D(r.f32("Width")) * D(r.f32("Height")) * r.i16("WindowCount"));
+  e.U = r.f32("UValue");
+  e.Uref = r.f32("UReference");
+  e.Urq = r.f32("RequiredUSpecific");
+  e.Urc = r.f32("RecommendedU");
+  e.Ht = r.f32("HeatTransferCoefficient");
+  e.UN20 = r.f32("RequiredU20");
+  e.HtN20 = r.f32("HeatTransferRequired");
+  e.Loss = r.f32("TransmissionEnergy");
+  e.HtRef = r.f32("HeatTransferReference");
+  e.HtAbc = r.f32("HeatTransferReference2");
+  e.ChangeState = r.i16("ChangeKind");
+  if (!(D(e.A) * D(e.U) * D(r.f32("TemperatureReductionFactor")) > 0.0)) return {};
+  SetGroup(e, r.text("RequirementCode"), kGroupOpenings, "EXT");
   e.IdCode = "VO";
   return {e};
 }
 
-std::vector<ListElement> CurtainWallListElements(const common::records::CurtainWallRecord& r) {
-  const RawRecord raw(r.bytes());
-  if (raw.I16(260) != 1) return {};
-  const float a = raw.F(630);
-  const float u = raw.F(434);
-  if (!(D(a) * D(u) * D(raw.F(438)) > 0.0)) return {};
-  const float at = raw.F(634), ao = raw.F(638);
+std::vector<ListElement> CurtainWallListElements(const CurtainWallRecord& r) {
+  if (r.i16("Included") != 1) return {};
+  const float a = r.f32("TotalArea");
+  const float u = r.f32("SectionU");
+  if (!(D(a) * D(u) * D(r.f32("ReductionFactor")) > 0.0)) return {};
+  const float at = r.f32("TotalTransparentArea"), ao = r.f32("TotalOpaqueArea");
   ListElement main;
-  main.Name = raw.Text(10, 250);
+  main.Name = r.text("TypeName");
   main.Group = kGroupCurtainWalls;
   main.Boundary = "EXT";
   main.IdCode = "LP";
   main.A = a;
   main.U = u;
-  main.Uref = static_cast<float>((D(at) * D(raw.F(642)) + D(ao) * D(raw.F(650))) / D(a));
-  main.Urq = raw.F(444);
-  main.Urc = raw.F(448);
-  main.Ht = static_cast<float>(D(raw.F(658)) + D(raw.F(670)));
-  main.UN20 = static_cast<float>((D(ao) * D(raw.F(542)) + D(at) * D(raw.F(466))) / D(a));
-  main.HtN20 = static_cast<float>(D(raw.F(994)) + D(raw.F(998)));
-  main.Loss = raw.F(1002);
-  main.ChangeState = raw.I16(442);
-  main.HtRef = static_cast<float>(D(raw.F(662)) + D(raw.F(674)));
-  main.HtAbc = static_cast<float>(D(raw.F(666)) + D(raw.F(678)));
+  main.Uref = static_cast<float>((D(at) * D(r.f32("UrefTransparent")) + D(ao) * D(r.f32("UrefOpaque"))) / D(a));
+  main.Urq = r.f32("RequiredU");
+  main.Urc = r.f32("RecommendedU");
+  main.Ht = static_cast<float>(D(r.f32("HdTransparent")) + D(r.f32("HdOpaque")));
+  main.UN20 = static_cast<float>(
+      (D(ao) * D(r.f32("RequiredUN20Opaque")) + D(at) * D(r.f32("RequiredUN20Transparent"))) / D(a));
+  main.HtN20 = static_cast<float>(D(r.f32("HN20Transparent")) + D(r.f32("HN20Opaque")));
+  main.Loss = r.f32("HeatingSeasonLoss");
+  main.ChangeState = r.i16("ChangedConstruction");
+  main.HtRef = static_cast<float>(D(r.f32("HdTransparentRef")) + D(r.f32("HdOpaqueRef")));
+  main.HtAbc = static_cast<float>(D(r.f32("HdTransparentABC")) + D(r.f32("HdOpaqueABC")));
 
-  auto part = [&](const char* suffix, float area, std::size_t u_at, std::size_t uref_at, std::size_t ht_at,
-                  std::size_t un20_at, std::size_t htn20_at, std::size_t ref_at) {
+  // A part row: the main row's name, group and change state with the part's own values.
+  auto part = [&main](const char* suffix, float area, float u_part, float uref, float ht, float un20, float htn20,
+                      float ht_ref, float ht_abc) {
     ListElement p;
     p.Name = main.Name;
     p.RowSuffix = suffix;
@@ -285,18 +333,22 @@ std::vector<ListElement> CurtainWallListElements(const common::records::CurtainW
     p.Boundary = main.Boundary;
     p.IsPart = true;
     p.A = area;
-    p.U = raw.F(u_at);
-    p.Uref = raw.F(uref_at);
-    p.Ht = raw.F(ht_at);
-    p.UN20 = raw.F(un20_at);
-    p.HtN20 = raw.F(htn20_at);
+    p.U = u_part;
+    p.Uref = uref;
+    p.Ht = ht;
+    p.UN20 = un20;
+    p.HtN20 = htn20;
     p.ChangeState = main.ChangeState;
-    p.HtRef = raw.F(ref_at);
-    p.HtAbc = raw.F(ref_at + 4);
+    p.HtRef = ht_ref;
+    p.HtAbc = ht_abc;
     return p;
   };
-  return {main, part(kTransparentPartSuffix, at, 458, 642, 658, 466, 994, 662),
-          part(kOpaquePartSuffix, ao, 534, 650, 670, 542, 998, 674)};
+  return {main,
+          part(kTransparentPartSuffix, at, r.f32("TransparentU"), r.f32("UrefTransparent"), r.f32("HdTransparent"),
+               r.f32("RequiredUN20Transparent"), r.f32("HN20Transparent"), r.f32("HdTransparentRef"),
+               r.f32("HdTransparentABC")),
+          part(kOpaquePartSuffix, ao, r.f32("OpaqueU"), r.f32("UrefOpaque"), r.f32("HdOpaque"),
+               r.f32("RequiredUN20Opaque"), r.f32("HN20Opaque"), r.f32("HdOpaqueRef"), r.f32("HdOpaqueABC"))};
 }
 
 }  // namespace calc

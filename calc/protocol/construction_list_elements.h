@@ -4,7 +4,7 @@
 // detailed unheated-space record) or three (a curtain wall: the main element and its transparent and
 // opaque parts). Each element carries the values that the heat transfer step wrote back into the record
 // for the evaluated building and both reference buildings, its group title, boundary code and row code.
-// The values are read at the byte offsets of the record layouts in common/records.
+// The values are read by the named fields of the record layouts in common/records.
 #pragma once
 
 #include <string>

@@ -72,11 +72,15 @@ std::vector<ZoneElements> ReadIncludedZones(const RunContext& rc) {
   return zones;
 }
 
+// The name field of each type file's records.
+std::string TypeName(const CompositionRecord& r) { return r.text("Nazev"); }
+std::string TypeName(const WindowTypeRecord& r) { return r.text("TypeName"); }
+std::string TypeName(const CurtainWallTypeRecord& r) { return r.text("TypeName"); }
+
 template <class L>
 std::vector<std::string> TypeNames(const RunContext& rc) {
   std::vector<std::string> names;
-  for (const auto& r : ReadCalcRecords<L>(TaskFileOf<L>(rc.options.TaskPrefix)))
-    names.push_back(platform::text::read_fixed_text(r.bytes().subspan(0, 150)));
+  for (const auto& r : ReadCalcRecords<L>(TaskFileOf<L>(rc.options.TaskPrefix))) names.push_back(TypeName(r));
   return names;
 }
 
