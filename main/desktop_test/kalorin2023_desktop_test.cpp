@@ -155,6 +155,8 @@ class Kalorin2023Desktop : public ::testing::Test {
                                                        {"Windows Catalogue Directory", "UserWinCatDirectory"}};
     for (const auto& [section, key] : keys) ASSERT_TRUE(store.save("Kalorin2023OXA", section, key, folder));
     ASSERT_TRUE(store.save("Kalorin2023OXA", "Thermal Bridges Directory", "Directory", (catalogues / "bridges").string()));
+    // The user has switched the start dialog off, so the main window is the first thing to answer.
+    ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
   }
 
   void ExpectScreenshot(const std::map<std::string, std::string>& report, const std::string& file, QSize min,
