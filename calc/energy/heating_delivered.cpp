@@ -4,6 +4,8 @@
 // other zones, scaling, fuel, accumulation.
 #include "calc/energy/heating_delivered.h"
 
+#include "calc/energy/source_outputs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -438,14 +440,7 @@ void Accumulate(Zone& z, const HeatingHourInputs& in) {
 }  // namespace
 
 float HeatPumpCop(bool use_curve, float rated_cop, const std::array<float, 6>& curve, float theta_e) {
-  if (!use_curve) return rated_cop;
-  static constexpr std::array<float, 6> kPoints{-15, -7, -2, 2, 7, 15};
-  if (theta_e < kPoints[0]) return curve[0];
-  if (theta_e > kPoints[5]) return curve[5];
-  for (int i = 1; i < 6; ++i)
-    if (theta_e <= kPoints[i])
-      return InterpolateLinear(kPoints[i - 1], kPoints[i], curve[i - 1], curve[i], theta_e);
-  return curve[5];
+  return use_curve ? OutputCurveValue(curve, theta_e) : rated_cop;
 }
 
 float HeatingDeliveredEnergy(RunContext& rc, const HeatingHourInputs& in, HeatingSharedState shared) {
