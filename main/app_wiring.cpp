@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "main/dialogs/frm_dir_dat.h"
+#include "main/dialogs/frm_dir_dat2.h"
+#include "main/dialogs/frm_jmeno_ulohy.h"
+#include "main/dialogs/frm_o_aplikaci.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
@@ -11,7 +15,8 @@
 namespace kalorin {
 
 AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDIKalorin& main_window)
-    : state_(state),
+    : runtime_(runtime),
+      state_(state),
       main_(main_window),
       windowContext_{runtime, state, main_window, slots_},
       registry_(windowContext_),
@@ -28,20 +33,34 @@ const taskstore::TaskStoreContext& AppWiring::taskContext() {
   return storeContext_;
 }
 
+taskstore::NewTaskServices AppWiring::newTaskServices() {
+  // The two imports are windows of their own that this program does not have yet: no hook.
+  return taskstore::NewTaskServices{dialogs::NewTaskDialog(runtime_, state_, registry_), {}, {}};
+}
+
+shell::StartDialogDirectories AppWiring::startDialogDirectories() {
+  return shell::StartDialogDirectories{
+      [this](const std::string& start) { return dialogs::ChooseTaskDirectoryOnce(runtime_, state_, start); },
+      [this]() -> std::optional<std::string> { return dialogs::ChangeDataDirectory(runtime_, state_); }};
+}
+
 void AppWiring::connectTaskHooks() {
   shell::TaskCommandHooks& hooks = state_.tasks;
-  // The new-task dialog and the two imports are windows of their own that this program does not have
-  // yet: their commands stay without a hook and do nothing.
+  hooks.createNewTask = [this](std::string_view extension) {
+    taskstore::CreateNewTask(taskContext(), newTaskServices(), std::string(extension));
+  };
   hooks.openTaskWithDialog = [this](std::string_view extension) {
     taskstore::OpenTaskWithDialog(taskContext(), std::string(extension));
   };
   hooks.openTaskFromStartDialog = [this](std::string_view extension) {
-    shell::OpenTaskFromStartDialog(taskContext(), taskstore::NewTaskServices{}, shell::StartDialogDirectories{},
+    shell::OpenTaskFromStartDialog(taskContext(), newTaskServices(), startDialogDirectories(),
                                    state_.decimalSeparator(), std::string(extension));
   };
   hooks.openTaskByPath = [this](const std::string& path) { taskstore::OpenTaskByPath(taskContext(), path); };
   hooks.loadRecentFilesMenu = [this] { taskstore::LoadRecentFilesMenu(taskContext()); };
   hooks.activeTaskBase = [this] { return taskwindow::GetActiveTaskBase(main_); };
+  hooks.showDataDirectoryDialog = [this] { dialogs::ShowDataDirectoryDialog(runtime_, state_); };
+  hooks.showAbout = [this] { dialogs::ShowAbout(runtime_, state_); };
 }
 
 }  // namespace kalorin

@@ -6,6 +6,8 @@
 
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
+#include "main/shell/start_dialog.h"
+#include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_session.h"
 #include "main/taskwindow/task_window_registry.h"
 #include "platform/forms/runtime.h"
@@ -25,8 +27,11 @@ class AppWiring {
   [[nodiscard]] const taskstore::TaskStoreContext& taskContext();
 
  private:
+  [[nodiscard]] taskstore::NewTaskServices newTaskServices();
+  [[nodiscard]] shell::StartDialogDirectories startDialogDirectories();
   void connectTaskHooks();
 
+  vbf::Runtime& runtime_;
   shell::ShellState& state_;
   shell::MDIKalorin& main_;
   taskstore::TaskSession session_;

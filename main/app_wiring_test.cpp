@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "main/shell/shell_test_fixture.h"
+#include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/shell/startup.h"
 #include "platform/forms/ui.h"
 #include "common/records/zone_record.h"
@@ -74,6 +75,25 @@ TEST_F(AppWiringTest, ACancelledFileDialogOpensNothing) {
   host.idle();
   EXPECT_EQ(wiring.windows().window(1), nullptr);
   EXPECT_EQ(wiring.slots().upper_bound(), 0);
+}
+
+TEST_F(AppWiringTest, TheNewTaskCommandCreatesTheTaskNamedInItsDialog) {
+  fs::create_directories(tasks);
+  ASSERT_TRUE(state.store.save(shell::kAppKey, "Data Directory", "Directory", tasks.string()));
+  shell::StartProgram(rt, state, mainWindow());
+  host.onModal("frmJmenoUlohy", [](vbf::Form& form) {
+    auto& dialog = static_cast<dialogs::frmJmenoUlohy&>(form);
+    dialog.chkZalozitAdresar.setValue(0);
+    vbf::ui::type(dialog.txtJmeno, "Novy");
+    vbf::ui::click(dialog.cmdOK);
+  });
+  vbf::ui::menu(mainWindow().mnuSouborItem[0]);
+  host.idle();
+
+  EXPECT_TRUE(fs::exists(tasks / "Novy.kux"));
+  ASSERT_NE(wiring.windows().window(1), nullptr);
+  EXPECT_TRUE(wiring.windows().window(1)->shown());
+  EXPECT_TRUE(fs::exists(tasks / "Novy.opn"));
 }
 
 }  // namespace
