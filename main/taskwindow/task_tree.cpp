@@ -1,11 +1,12 @@
-// task_tree.cpp: the tree of the task's contents, rebuilt as a whole: the task-wide branch and the
-// results branch of the last calculation, which also sets the results panel. The branches of the
-// types, zones and envelope elements are not built yet.
+// task_tree.cpp: the tree of the task's contents, rebuilt as a whole: the task-wide branch, the
+// types and zones read from the task's record files, and the results branch of the last calculation,
+// which also sets the results panel.
 #include "common/file_name_lookup.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/string_table.h"
 #include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/task_tree_branches.h"
 #include "main/taskwindow/task_tree_results.h"
 
 namespace taskwindow {
@@ -26,13 +27,24 @@ Switches SwitchesOf(TreeExpand mode) {
   return {};
 }
 
-// The requirement choice of record 1 of base + "DT1"; nullopt when it cannot be read.
-std::optional<int16_t> RequirementChoice(const std::string& base) {
-  const auto path = common::FindFileIgnoringCase(base + "DT1");
-  if (!path) return std::nullopt;
-  auto records = common::records::read_records<common::records::TaskRecordLayout>(*path);
+// Record 1 of base + "DT1"; nullopt when the file holds none or cannot be read.
+std::optional<common::records::TaskRecord> ReadTaskRecord(const std::filesystem::path& path) {
+  auto records = common::records::read_records<common::records::TaskRecordLayout>(path);
   if (!records || records->empty()) return std::nullopt;
-  return records->front().i16("Pozadavek");
+  return records->front();
+}
+
+void AddMissingTaskNotice(vbf::TreeView& tree) {
+  tree.add("", "D", common::str(6511), "7");
+  tree.add("", "D1", common::str(6515), "7");
+  tree.add("D1", "D2", common::str(6512), "7");
+  tree.add("D1", "D3", common::str(6513), "8");
+  tree.ensureVisible(tree.add("D1", "D4", common::str(6514), "8"));
+}
+
+// The task-wide branch shown opened and closed again unless the data switch is on.
+void FinalExpansion(vbf::TreeView& tree, bool data) {
+  if (vbf::Node* d = tree.findNode("D")) d->expanded = data;
 }
 
 }  // namespace
@@ -41,28 +53,39 @@ void MDIchildHestu::BuildTaskTree() {
   TreeView1.clear();
   const Switches on = SwitchesOf(TreeExpandMode);
   const std::string base = taskBase();
-  const auto choice = RequirementChoice(base);
-  if (!choice) {
-    TreeView1.add("", "D", common::str(6511), "8").bold = true;
+  vbf::Host& host = ctx_.host();
+  const auto task_file = common::FindFileIgnoringCase(base + "DT1");
+  // A task file of a wrong length is warned of where the task is opened and edited; the tree only
+  // shows that its data cannot be displayed.
+  if (!task_file || !common::records::record_count(*task_file, common::records::TaskRecordLayout::kLength)) {
+    AddMissingTaskNotice(TreeView1);
     ShowResultsPanel(1, 0);
+    FinalExpansion(TreeView1, on.data);
     return;
   }
-  vbf::Node& data = TreeView1.add("", "D", common::str(6507), "2");
-  data.bold = true;
-  data.expanded = on.data;
+  const auto task = ReadTaskRecord(*task_file);
+  TreeView1.add("", "D", common::str(6507), "2").bold = true;
+  const int16_t calculation_type = task ? task->i16("TypVypoctu") : int16_t{-1};
+  const int16_t choice = task ? task->i16("Pozadavek") : int16_t{0};
+  if (AddTaskWideNodes(TreeView1, host, base, calculation_type, on.data) == BranchOutcome::FileNotOpened) return;
+  switch (AddZoneBranches(TreeView1, host, base, on.data, ctx_.shell.decimalSeparator())) {
+    case BranchOutcome::FileNotOpened: return;
+    case BranchOutcome::ZonesUnreadable:
+      // The results of the last calculation stay in view even when the zones cannot be shown.
+      AddMissingZonesNotice(TreeView1);
+      break;
+    case BranchOutcome::Built: break;
+  }
   if (common::FindFileIgnoringCase(base + "EXM")) {
-    const bool unusable = ReadResultSummary(ctx_.host(), base, Summary, &ResultsMeanInternalTemperature);
+    const bool unusable = ReadResultSummary(host, base, Summary, &ResultsMeanInternalTemperature);
     AddResultsNodes(TreeView1, Summary, !unusable, on.results, on.breakdown, ctx_.shell.decimalSeparator());
-    if (unusable) {
-      ShowResultsPanel(0, *choice);
-    } else {
-      ShowResultsPanel(2, *choice);
-    }
-  } else if (*choice < 0 || *choice > 4) {
+    ShowResultsPanel(unusable ? 0 : 2, choice);
+  } else if (choice < 0 || choice > 4) {
     ShowResultsPanel(1, 0);
   } else {
-    ShowResultsPanel(0, *choice);
+    ShowResultsPanel(0, choice);
   }
+  FinalExpansion(TreeView1, on.data);
 }
 
 void MDIchildHestu::TreeView1_DblClick() {}
