@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/forms/ui.h"
 
 namespace taskwindow {
 namespace {
@@ -91,6 +92,35 @@ TEST_F(DataPagesTest, TaskFileOfWrongLengthOpensNoPage) {
   EXPECT_FALSE(OpenDataPage(*window, pages, {}));
   EXPECT_FALSE(opened);
   EXPECT_TRUE(OutputsKept());
+}
+
+TEST_F(DataPagesTest, DoubleClickOpensThePageOfALeafOnly) {
+  std::vector<DataPageTarget> seen;
+  pages.Register(DataPageKind::ZoneElement, [&](MDIchildHestu&, const DataPageTarget& t) {
+    seen.push_back(t);
+    return false;
+  });
+  vbf::TreeView& tree = window->TreeView1;
+  tree.clear();
+  OpenSelectedTreeNodePage(*window, pages);  // nothing selected
+  tree.add("", "Z3", "Zóna: A");
+  tree.add("Z3", "Garaz3", "Nevyt. prostory: ---");
+  tree.setSelectedItem(&tree.node("Z3"));
+  OpenSelectedTreeNodePage(*window, pages);
+  EXPECT_TRUE(seen.empty());
+  tree.setSelectedItem(&tree.node("Garaz3"));
+  OpenSelectedTreeNodePage(*window, pages);
+  EXPECT_EQ(seen, (std::vector<DataPageTarget>{{DataPageKind::ZoneElement, 3, "G"}}));
+  EXPECT_NE(tree.findNode("D"), nullptr);  // the tree was rebuilt after the page closed
+}
+
+TEST_F(DataPagesTest, DataItemsAreDisabledWhileTheTaskWindowIsMinimised) {
+  window->setWindowState(1);
+  vbf::ui::dropMenu(window->mnuData);
+  for (int i : {0, 1, 3}) EXPECT_FALSE(window->mnuDataItem[i].enabled()) << i;
+  window->setWindowState(0);
+  vbf::ui::dropMenu(window->mnuData);
+  for (int i : {0, 1, 3}) EXPECT_TRUE(window->mnuDataItem[i].enabled()) << i;
 }
 
 TEST(TreeNodePageTest, KeysOpenTheirPages) {

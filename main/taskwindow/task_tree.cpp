@@ -5,6 +5,7 @@
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/string_table.h"
+#include "main/taskwindow/data_pages.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/task_tree_branches.h"
 #include "main/taskwindow/task_tree_results.h"
@@ -88,6 +89,6 @@ void MDIchildHestu::BuildTaskTree() {
   FinalExpansion(TreeView1, on.data);
 }
 
-void MDIchildHestu::TreeView1_DblClick() {}
+void MDIchildHestu::TreeView1_DblClick() { OpenSelectedTreeNodePage(*this, RegisteredDataPages()); }
 
 }  // namespace taskwindow
