@@ -1,8 +1,11 @@
 // main.cpp: the calculation module Kalorin2023CM. It reads its eleven arguments, runs the calculation on
 // a worker thread while this thread serves the progress display, and ends with 0 (done or "Storno") or
 // a non-zero code after a fatal error, which also leaves the error marker beside the task files.
-// Without a desktop window the progress goes to the terminal; SIGINT and SIGTERM act as "Storno".
+// With a display (and Qt at build time) the progress window shows the run; without one the progress
+// goes to the terminal. SIGINT and SIGTERM act as "Storno" in both.
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -16,6 +19,9 @@
 #include "calc/frame/error_marker.h"
 #include "calc/frame/run_calculation.h"
 #include "calc/frame/terminal_progress_view.h"
+#ifdef KALORIN_CM_QT
+#include "calc/qt_progress_window_run.h"
+#endif
 
 namespace {
 
@@ -31,17 +37,29 @@ int RefuseCommandLine(const std::vector<std::string>& arguments) {
 
 // Blocks SIGINT and SIGTERM in every thread started later and turns them into "Storno" on a thread
 // of their own, which the end of the process takes down with it.
-void WatchStornoSignals(calc::CalculationModule& module) {
+void WatchStornoSignals(std::function<void()> storno) {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([&module, signals] {
+  std::thread([storno = std::move(storno), signals] {
     int received = 0;
-    if (sigwait(&signals, &received) == 0) module.RequestStorno();
+    if (sigwait(&signals, &received) == 0) storno();
   }).detach();
 }
+
+#ifdef KALORIN_CM_QT
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// A desktop to show the window on: an X or Wayland display, or a Qt platform named explicitly.
+bool DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
+#endif
+
+void RunCalculationOn(calc::RunContext& context) { calc::RunCalculation(context); }
 
 }  // namespace
 
@@ -52,8 +70,15 @@ int main(int argc, char** argv) {
     if (line.error() == calc::CommandLineError::NoTaskBase) return 0;
     return RefuseCommandLine(arguments);
   }
+#ifdef KALORIN_CM_QT
+  if (DisplayAvailable()) {
+    calc::StornoRelay storno;
+    WatchStornoSignals([&storno] { storno.Request(); });
+    return calc::RunInProgressWindow(argc, argv, *line, RunCalculationOn, storno);
+  }
+#endif
   calc::TerminalProgressView view(std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
   calc::CalculationModule module(*line, view);
-  WatchStornoSignals(module);
-  return module.Run([](calc::RunContext& context) { calc::RunCalculation(context); });
+  WatchStornoSignals([&module] { module.RequestStorno(); });
+  return module.Run(RunCalculationOn);
 }

@@ -1,0 +1,195 @@
+// Tests of the progress window: reports from a worker thread reach the widgets, the end with warnings
+// waits for "OK", "Storno" reaches its handler, and Kalorin2023CM itself runs a task in the window
+// (offscreen) with the same outcome in the task directory as on the terminal.
+#include "calc/qt_progress_window.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "common/records/opaque_record.h"
+#include "common/records/zone_record.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "calc_qt_progress_test";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: Qt's own statics may be gone by the time static destructors run.
+  static QApplication* const instance = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *instance;
+}
+
+// Keeps the GUI thread's event loop going until `done` or a time limit; returns `done`.
+bool ServeUntil(const std::atomic<bool>& done, int limit_ms = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done && timer.elapsed() < limit_ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  return done;
+}
+
+template <typename Widget>
+Widget& Child(QWidget& window, const char* name) {
+  auto* widget = window.findChild<Widget*>(name);
+  EXPECT_NE(widget, nullptr) << name;
+  return *widget;
+}
+
+class ProgressWindow : public ::testing::Test {
+ protected:
+  QApplication& app = App();  // before the window
+  int storno_presses = 0;
+  calc::QtProgressWindow window{[this] { ++storno_presses; }};
+};
+
+TEST_F(ProgressWindow, StartsWithItsTextsAndStornoReachesItsHandler) {
+  window.show();
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Kalorin 2023 OXA : Výpočet"));
+  EXPECT_EQ(Child<QLabel>(window, "lblInfo").text(), QString::fromUtf8("Tisk parametrů zón do protokolu..."));
+  EXPECT_EQ(Child<QLabel>(window, "lblHeader").text(), QString::fromUtf8("Hodnocená budova - přípravné kroky"));
+  EXPECT_EQ(Child<QLabel>(window, "Label1").text(),
+            QString::fromUtf8("Výpočet s hodinovým krokem podle EN ISO 52016-1."));
+  EXPECT_EQ(window.size(), QSize(497, 316));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  auto& button = Child<QPushButton>(window, "btnStorno");
+  EXPECT_EQ(button.text(), QString::fromUtf8("Storno"));
+  EXPECT_EQ(button.toolTip(), QString::fromUtf8("Ukončí předčasně výpočet"));
+  button.click();
+  EXPECT_EQ(storno_presses, 1);
+  EXPECT_FALSE(window.close()) << "the window has no way to be closed by the user";
+}
+
+TEST_F(ProgressWindow, ReportsFromTheWorkerThreadReachTheWidgets) {
+  window.show();
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    calc::ProgressView& view = window;
+    view.SetHeader("Zóna 1");
+    view.SetInfo("Výpočet tepelných ztrát");
+    view.SetMainProgress(40);
+    view.SetStepProgress(130);  // beyond the bar: shown full
+    view.SetRemainingTime("0:01:05");
+    done = true;
+  });
+  EXPECT_TRUE(ServeUntil(done));
+  worker.join();
+  EXPECT_EQ(Child<QLabel>(window, "lblHeader").text(), QString::fromUtf8("Zóna 1"));
+  EXPECT_EQ(Child<QLabel>(window, "lblInfo").text(), QString::fromUtf8("Výpočet tepelných ztrát"));
+  EXPECT_EQ(Child<QProgressBar>(window, "ProgressBar").value(), 40);
+  EXPECT_EQ(Child<QProgressBar>(window, "ProgressBar1").value(), 100);
+  EXPECT_EQ(Child<QLabel>(window, "Label4").text(), QString::fromUtf8("0:01:05"));
+}
+
+TEST_F(ProgressWindow, WarningsAtTheEndWaitForOkAndDoNotCountAsStorno) {
+  window.show();
+  std::atomic<bool> shown = false;
+  std::thread worker([&] {
+    window.ShowWarningsAndWait({"První upozornění", "Druhé upozornění"});
+    shown = true;
+  });
+  // The window waits in its own event loop, so the "user" looks and presses OK from a timer there.
+  auto& button = Child<QPushButton>(window, "btnStorno");
+  bool waited_for_ok = false;
+  QString memo;
+  int height = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (button.text() != "OK") return;
+    user.stop();
+    waited_for_ok = !shown;
+    memo = Child<QPlainTextEdit>(window, "Memo1").toPlainText();
+    height = window.height();
+    button.click();
+  });
+  user.start(20);
+  EXPECT_TRUE(ServeUntil(shown));
+  worker.join();
+  EXPECT_TRUE(waited_for_ok);
+  EXPECT_EQ(memo, QString::fromUtf8("První upozornění\nDruhé upozornění"));
+  EXPECT_GT(height, 316);
+  EXPECT_EQ(storno_presses, 0);
+}
+
+// Runs Kalorin2023CM under the offscreen platform; a run that hangs (a box waiting for a user) is
+// killed after a minute and reported as -1.
+int RunModuleOffscreen(const std::vector<std::string>& arguments, const fs::path& dir, std::string& out) {
+  std::vector<std::string> all = {KALORIN_CM_PATH};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const fs::path out_path = dir / "stdout.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, STDOUT_FILENO);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  for (int waited_ms = 0; waitpid(pid, &status, WNOHANG) == 0; waited_ms += 50) {
+    if (waited_ms > 60000) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::ifstream in(out_path);
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder{dir.path(), "Dum"};
+  builder.add<common::records::ZoneRecordLayout>();
+  builder.add_to_zone<common::records::OpaqueRecordLayout>(1).set_i16("IncludeInCalculation", 1);
+  builder.write();
+  const fs::path marker = builder.base().string() + "err";
+  std::ofstream(marker) << "";
+  std::ofstream(builder.base().string() + "out") << "old protocol";
+  {
+    std::ofstream zone(dir.path() / "Dum_HodinovaData_Zona01.csv", std::ios::binary);
+    zone << "Hour;Te\r\n";
+    for (int row = 0; row < 2 * 8763; ++row) zone << row + 1 << ";1,5\r\n";
+  }
+  const std::vector<std::string> arguments = {
+      "\"" + builder.base().string() + "\"", "01", "1", "c", "0", "0", "0", "1", "1", "0", "1"};
+
+  std::string out;
+  EXPECT_EQ(RunModuleOffscreen(arguments, dir.path(), out), 0);
+  EXPECT_FALSE(fs::exists(marker));
+  EXPECT_FALSE(fs::exists(builder.base().string() + "out"));
+  EXPECT_EQ(out.find("100 %"), std::string::npos) << "the progress went to the window, not the terminal";
+}
+
+}  // namespace
