@@ -23,7 +23,8 @@ std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogS
 std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& title, const std::string& initialFolder);
 std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current);
 std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current);
-// Fills the printer from the spec, shows the print (or page-setup) dialog and reads the choice back.
+// Fills the printer from the requested print settings, shows the print (or page-setup) dialog and
+// reads the choice back.
 std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer, const vbf::PrintSpec& current,
                                              bool setupOnly);
 
