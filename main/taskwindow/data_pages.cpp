@@ -80,12 +80,3 @@ bool OpenDataPage(MDIchildHestu& window, const DataPages& pages, const DataPageT
 }
 
 }  // namespace taskwindow
-
-namespace taskwindow {
-
-const DataPages& RegisteredDataPages() {
-  static const DataPages pages;
-  return pages;
-}
-
-}  // namespace taskwindow

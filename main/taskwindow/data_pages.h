@@ -54,11 +54,3 @@ namespace taskwindow {
 void OpenSelectedTreeNodePage(MDIchildHestu& window, const DataPages& pages);
 
 }  // namespace taskwindow
-
-namespace taskwindow {
-
-// The table the task window opens its pages through. No page is registered yet, so an opening runs
-// its working copy, comparison and refresh around a page that shows nothing.
-[[nodiscard]] const DataPages& RegisteredDataPages();
-
-}  // namespace taskwindow

@@ -6,7 +6,7 @@ namespace taskwindow {
 
 void MDIchildHestu::wireMenus() {
   mnuVypocet.Click += [this] { CheckRequirementsOption(); };
-  const auto open_task_page = [this] { (void)OpenDataPage(*this, RegisteredDataPages(), {}); };
+  const auto open_task_page = [this] { (void)OpenDataPage(*this, ctx_.pages, {}); };
   imgData.Click += open_task_page;
   mnuDataItem[0].Click += open_task_page;
   // A minimised active task window offers none of the data items.

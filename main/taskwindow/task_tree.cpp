@@ -89,6 +89,6 @@ void MDIchildHestu::BuildTaskTree() {
   FinalExpansion(TreeView1, on.data);
 }
 
-void MDIchildHestu::TreeView1_DblClick() { OpenSelectedTreeNodePage(*this, RegisteredDataPages()); }
+void MDIchildHestu::TreeView1_DblClick() { OpenSelectedTreeNodePage(*this, ctx_.pages); }
 
 }  // namespace taskwindow

@@ -11,6 +11,7 @@
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_window_slots.h"
+#include "main/taskwindow/data_pages.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -21,6 +22,8 @@ struct TaskWindowContext {
   shell::ShellState& shell;
   shell::MDIKalorin& main;
   taskstore::TaskWindowSlots& slots;
+  // The data pages the task windows open; each page registers its function here.
+  DataPages pages{};
 
   [[nodiscard]] vbf::Host& host() const { return rt.host(); }
   [[nodiscard]] shell::SettingsStore& store() const { return shell.store; }
