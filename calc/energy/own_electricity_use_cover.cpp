@@ -196,13 +196,8 @@ int CarrierToReplace(const Zone_EnergyCarriers& carriers, int grid, CoveredUse u
   return LargestCarrier(carriers, value);
 }
 
-void CoverQuantity(EN_standard& entry, EN_FV_v_zone& produced, CoveredUse use, float& pool, const ShareRule& rule,
+void CoverQuantity(EN_standard& entry, OwnElectricityUse& produced, CoveredUse use, float& pool, const ShareRule& rule,
                    const BatteryDraw* battery) {
-  Cover(entry, produced, use, pool, rule, battery);
-}
-
-void CoverQuantity(EN_standard& entry, EN_KVET_v_zone& produced, CoveredUse use, float& pool,
-                   const ShareRule& rule, const BatteryDraw* battery) {
   Cover(entry, produced, use, pool, rule, battery);
 }
 

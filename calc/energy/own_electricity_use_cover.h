@@ -47,9 +47,7 @@ struct BatteryDraw {
 // Covers quantity `use` of carrier entry `entry` from `pool` and books it on the produced carrier
 // (FV_in or KVET_in); with `battery` the rest of a partly covered quantity is offered to it. Both
 // sides' primary energy and CO2 are recomputed with their own factors.
-void CoverQuantity(EN_standard& entry, EN_FV_v_zone& produced, CoveredUse use, float& pool, const ShareRule& rule,
-                   const BatteryDraw* battery);
-void CoverQuantity(EN_standard& entry, EN_KVET_v_zone& produced, CoveredUse use, float& pool, const ShareRule& rule,
+void CoverQuantity(EN_standard& entry, OwnElectricityUse& produced, CoveredUse use, float& pool, const ShareRule& rule,
                    const BatteryDraw* battery);
 
 }  // namespace calc

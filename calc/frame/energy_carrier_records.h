@@ -94,8 +94,8 @@ struct EN_standard {
   float akt_gen_CO2{};
 };
 
-// Solar energy used in a zone.
-struct EN_solar {
+// Solar or ambient energy used in a zone (the two carriers are booked the same way).
+struct ProducedEnergyUse {
   std::string Nazev;
   float fNPE{};
   float fCO2{};
@@ -119,33 +119,11 @@ struct EN_solar {
   float akt_wt_CO2{};
 };
 
-// Ambient energy used in a zone.
-struct EN_okoli {
-  std::string Nazev;
-  float fNPE{};
-  float fCO2{};
-  float akt_ht_Qfuel{};
-  Monthly13 ht_Qfuel{};
-  float ht_NPrimE{};
-  float akt_ht_NPrimE{};
-  float ht_CO2{};
-  float akt_ht_CO2{};
-  Monthly13 cl_Qfuel{};
-  float akt_cl_Qfuel{};
-  float cl_NPrimE{};
-  float akt_cl_NPrimE{};
-  float cl_CO2{};
-  float akt_cl_CO2{};
-  Monthly13 wt_Qfuel{};
-  float akt_wt_Qfuel{};
-  float wt_NPrimE{};
-  float akt_wt_NPrimE{};
-  float wt_CO2{};
-  float akt_wt_CO2{};
-};
+using EN_solar = ProducedEnergyUse;
+using EN_okoli = ProducedEnergyUse;
 
-// Photovoltaic electricity produced and used in a zone.
-struct EN_FV_v_zone {
+// Photovoltaic or cogeneration electricity produced and used in a zone (booked the same way).
+struct OwnElectricityUse {
   std::string Nazev;
   float fNPE{};
   float fCO2{};
@@ -227,88 +205,8 @@ struct EN_FV_v_zone {
   float akt_ax_CO2{};
 };
 
-// Cogeneration electricity produced and used in a zone.
-struct EN_KVET_v_zone {
-  std::string Nazev;
-  float fNPE{};
-  float fCO2{};
-  float akt_ht_Qfuel{};
-  float akt_ht_QfuelRest{};
-  float akt_ht_NPrimE{};
-  float akt_ht_CO2{};
-  Monthly13 ht_Qfuel{};
-  Monthly13 ht_QfuelRest{};
-  float ht_NPrimE{};
-  float ht_CO2{};
-  float akt_cl_Qfuel{};
-  float akt_cl_QfuelRest{};
-  float akt_cl_NPrimE{};
-  float akt_cl_CO2{};
-  Monthly13 cl_Qfuel{};
-  Monthly13 cl_QfuelRest{};
-  float cl_NPrimE{};
-  float cl_CO2{};
-  float akt_wt_Qfuel{};
-  float akt_wt_QfuelRest{};
-  float akt_wt_NPrimE{};
-  float akt_wt_CO2{};
-  Monthly13 wt_Qfuel{};
-  Monthly13 wt_QfuelRest{};
-  float wt_NPrimE{};
-  float wt_CO2{};
-  float akt_lt_Qfuel{};
-  float akt_lt_QfuelRest{};
-  float akt_lt_NPrimE{};
-  float akt_lt_CO2{};
-  Monthly13 lt_Qfuel{};
-  Monthly13 lt_QfuelRest{};
-  float lt_NPrimE{};
-  float lt_CO2{};
-  float akt_vt_Qfuel{};
-  float akt_vt_QfuelRest{};
-  float akt_vt_NPrimE{};
-  float akt_vt_CO2{};
-  Monthly13 vt_Qfuel{};
-  Monthly13 vt_QfuelRest{};
-  float vt_NPrimE{};
-  float vt_CO2{};
-  float akt_rh_Qfuel{};
-  float akt_rh_QfuelRest{};
-  float akt_rh_NPrimE{};
-  float akt_rh_CO2{};
-  Monthly13 rh_Qfuel{};
-  Monthly13 rh_QfuelRest{};
-  float rh_NPrimE{};
-  float rh_CO2{};
-  float akt_ax_Qfuel{};
-  float akt_ax_QfuelH{};
-  float akt_ax_QfuelC{};
-  float akt_ax_QfuelW{};
-  float akt_ax_QfuelRH{};
-  float akt_ax_QfuelF{};
-  float akt_ax_QfuelRest{};
-  float akt_ax_NPrimE{};
-  float akt_ax_NPrimE_H{};
-  float akt_ax_NPrimE_C{};
-  float akt_ax_NPrimE_W{};
-  float akt_ax_NPrimE_RH{};
-  float akt_ax_NPrimE_F{};
-  float akt_ax_CO2{};
-  Monthly13 ax_Qfuel{};
-  Monthly13 ax_QfuelRest{};
-  Monthly13 ax_QfuelH{};
-  Monthly13 ax_QfuelC{};
-  Monthly13 ax_QfuelW{};
-  Monthly13 ax_QfuelRH{};
-  Monthly13 ax_QfuelF{};
-  float ax_NPrimE{};
-  float ax_NPrimE_H{};
-  float ax_NPrimE_C{};
-  float ax_NPrimE_W{};
-  float ax_NPrimE_RH{};
-  float ax_NPrimE_F{};
-  float ax_CO2{};
-};
+using EN_FV_v_zone = OwnElectricityUse;
+using EN_KVET_v_zone = OwnElectricityUse;
 
 // Exported energy.
 struct EN_export {
