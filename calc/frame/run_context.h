@@ -70,6 +70,9 @@ struct RunContext {
   CarrierData carriers;
   BuildingResults buildings;
   UnheatedSpaceElements unheated;
+  // The unheated space being solved as a zone model for the node balance: made on first use and reused
+  // every hour, since a zone model is too large to build per call.
+  std::unique_ptr<Zone> unheatedSpaceModel;
   HourlyFiles hourly;  // the climate, zone and building tables, open for the whole run
   // The dense system of the hourly model; made by the first step that needs it (at full size it takes
   // kMaxEquationUnknowns squared Singles, about 185 MB).
