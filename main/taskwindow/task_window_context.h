@@ -12,6 +12,7 @@
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_window_slots.h"
 #include "main/taskwindow/data_pages.h"
+#include "main/taskwindow/task_menus.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -24,6 +25,8 @@ struct TaskWindowContext {
   taskstore::TaskWindowSlots& slots;
   // The data pages the task windows open; each page registers its function here.
   DataPages pages{};
+  // The commands of the task menus that other parts carry out; the program sets those it has.
+  TaskMenuCommands commands{};
 
   [[nodiscard]] vbf::Host& host() const { return rt.host(); }
   [[nodiscard]] shell::SettingsStore& store() const { return shell.store; }
