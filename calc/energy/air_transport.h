@@ -1,0 +1,35 @@
+// air_transport.h: AirTransportAndAuxiliaryEnergy, the electricity of a zone's fans and auxiliary
+// devices in one hour: the fans of up to three forced-ventilation devices (specific fan power × air flow,
+// with the part-load factor of their control), the fans that move the extra air of warm-air heating and
+// of cold-air cooling, and the auxiliaries of the systems (auxiliary_energy.h). Books the hour into the
+// zone and its air-handling devices and writes the result columns 32 to 35.
+//
+// A fan's energy in the hour is SFP [W/(m³/s)] × flow [m³/h] / 3600 [Wh].
+#pragma once
+
+#include "calc/energy/daily_loop.h"
+
+namespace calc {
+
+inline constexpr int kVentilationColumn = 32;
+inline constexpr int kWarmAirColumn = 33;
+inline constexpr int kColdAirColumn = 34;
+inline constexpr int kAuxiliaryColumn = 35;
+inline constexpr const char* kVentilationCaption = "Energy use for forced ventilation [Wh]";
+inline constexpr const char* kWarmAirCaption = "Energy use for warm air transport [Wh]";
+inline constexpr const char* kColdAirCaption = "Energy use for cold air transport [Wh]";
+inline constexpr const char* kAuxiliaryCaption = "Energy use for auxiliary devices [Wh]";
+
+// Specific fan power and air flow of the reference variants [W/(m³/s)], and their fan part-load factor.
+inline constexpr float kReferenceFanPower = 1500.0f;
+inline constexpr float kReferencePartLoad = 0.7f;
+
+// The zone-hour's fans and auxiliaries [Wh]: forced ventilation F, warm-air transport Wwa, cold-air
+// transport Wca and all auxiliary devices A (which include Wwa and Wca, not F). `collector_heat` is the
+// collectors' usable heat of the hour and `collector_auxiliary` their auxiliary energy. An air-handling
+// device whose kind contradicts its air flows stops the run (FatalError with the zone's message).
+[[nodiscard]] AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                                              const ZoneRecord& record, float collector_heat,
+                                                              float collector_auxiliary);
+
+}  // namespace calc
