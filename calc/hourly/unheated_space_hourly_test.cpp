@@ -1,0 +1,135 @@
+// Tests of the hourly solution of an unheated space: a space between a zone at 20 degC and the
+// outdoors at 0 degC settles at the temperature its coefficients give, stays between the two on the
+// way, hands its temperature to every record of the space, and stops on a damaged working file.
+#include "calc/hourly/unheated_space_hourly.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/zones/element_test_fixture.h"
+#include "calc/zones/unheated_space_files.h"
+#include "common/records/unheated_space_record.h"
+
+namespace calc {
+namespace {
+
+using common::records::UnheatedSpaceRecord;
+using common::records::UnheatedSpaceRecordLayout;
+
+// One wall between zone and space and one wall to the outdoors, equal areas, given by U alone.
+UnheatedSpaceRecord GarageBetween(float u_zone_side, float u_outdoor_side) {
+  UnheatedSpaceRecord r = common::records::new_unheated_space_record();
+  r.set_text("SpaceName", "Garáž");
+  r.set_f32("SpaceInUse", 1.0f);
+  r.set_i16("CalcMethod", 1);
+  r.set_f32("SpaceTempPrevious", 0.0f);
+  r.set_f32("SpaceTempCurrent", kUnsolvedSpaceTemperature);
+  r.set_i16("OpaqueInUse_i", 1, 0);
+  r.set_text("OpaqueName_i", "Stena", 0);
+  r.set_f32("OpaqueA_i", 10.0f, 0);
+  r.set_f32("OpaqueU_i", u_zone_side, 0);
+  r.set_i16("OpaqueInUse_e", 1, 0);
+  r.set_text("OpaqueName_e", "Stena", 0);
+  r.set_f32("OpaqueA_e", 10.0f, 0);
+  r.set_f32("OpaqueU_e", u_outdoor_side, 0);
+  r.set_i16("OpaqueOrientation_e", 2, 0);
+  return r;
+}
+
+class UnheatedSpaceHourlyTest : public ElementBuilderTest {
+ protected:
+  // Zones 1..zones at 20 degC; `records` of the space go to the Z files of zones 1, 2, ...
+  void Start(const std::vector<UnheatedSpaceRecord>& records, int zones = 1) {
+    AddUOnly("Stena", 1, 1);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      builder.add_to_zone<UnheatedSpaceRecordLayout>(static_cast<int>(i) + 1, records[i]);
+    }
+    builder.task().set_f32("RozdilOblohy", 0.0f);
+    Run(zones);
+    rc->task.Record = builder.task();
+    for (int z = 1; z <= zones; ++z) rc->Zones.At(z).Ti_PredchoziKrok = 20.0f;
+  }
+  UnheatedSpaceRecord Record(int zone) const { return ReadUnheatedSpaceFile(rc->options.TaskPrefix, zone).at(0).record; }
+  // Solves the hour for the record of zone 1 at 0 degC outdoors in the dark, and hands it over.
+  float Hour(int day, int hour) {
+    const float theta = SolveUnheatedSpaceHour(*rc, {day, hour, 1, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1);
+    StoreUnheatedSpaceTemperature(*rc, "Garáž", theta);
+    EndUnheatedSpaceHour(*rc);
+    return theta;
+  }
+};
+
+// Equal areas and inner surface resistances, no air change, gains or bridges: in the steady state the
+// space air and the mean of its two inner surfaces are at one temperature, so the heat balance is that of
+// the two walls alone: theta_u = (U_i A 20 + U_e A 0) / (U_i A + U_e A).
+//   U_i 1.0, U_e 0.25: 20 * 1.0 / 1.25 = 16 degC;  U_i 0.5, U_e 0.5: 10 degC.
+struct SteadyCase {
+  float u_zone_side, u_outdoor_side, steady;
+};
+class UnheatedSpaceSteadyTest : public UnheatedSpaceHourlyTest, public ::testing::WithParamInterface<SteadyCase> {};
+
+TEST_P(UnheatedSpaceSteadyTest, SettlesAtTheBalanceOfItsCoefficientsAndStaysBetweenZoneAndOutdoors) {
+  const SteadyCase c = GetParam();
+  Start({GarageBetween(c.u_zone_side, c.u_outdoor_side)});
+  float theta = 0;
+  for (int day = -20; day <= -1; ++day) {
+    for (int hour = 1; hour <= 24; ++hour) {
+      theta = Hour(day, hour);
+      ASSERT_GT(theta, 0.0f);
+      ASSERT_LT(theta, 20.0f);
+    }
+  }
+  EXPECT_NEAR(theta, c.steady, 0.01);
+  EXPECT_NEAR(Record(1).f32("SpaceTempPrevious"), theta, 1e-6);
+  EXPECT_EQ(Record(1).f32("SpaceTempCurrent"), kUnsolvedSpaceTemperature);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, UnheatedSpaceSteadyTest,
+                         ::testing::Values(SteadyCase{1.0f, 0.25f, 16.0f}, SteadyCase{0.5f, 0.5f, 10.0f}));
+
+TEST_F(UnheatedSpaceHourlyTest, SolvedSpaceReachesEveryRecordOfItsNameAndIsSkippedThen) {
+  Start({GarageBetween(1.0f, 0.25f), GarageBetween(1.0f, 0.25f)}, 2);
+  const float theta = SolveUnheatedSpaceHour(*rc, {-20, 1, 1, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1);
+  StoreUnheatedSpaceTemperature(*rc, " GARáž ", theta);  // a..z folded, blanks trimmed
+  EXPECT_EQ(Record(1).f32("SpaceTempCurrent"), theta);
+  EXPECT_EQ(Record(2).f32("SpaceTempCurrent"), theta);
+  // The second zone's record is not solved again: its stored temperature comes back.
+  EXPECT_EQ(SolveUnheatedSpaceHour(*rc, {-20, 1, 1, 0.0f, 0.0f, 0.0f}, Record(2), 2, 1), theta);
+  // A record not described by its constructions gives the external temperature.
+  UnheatedSpaceRecord approximate = Record(1);
+  approximate.set_i16("CalcMethod", 0);
+  EXPECT_EQ(SolveUnheatedSpaceHour(*rc, {1, 1, 1, -7.0f, 0.0f, 0.0f}, approximate, 1, 1), -7.0f);
+}
+
+TEST_F(UnheatedSpaceHourlyTest, MissingOrChangedWorkingFileStopsTheRun) {
+  Start({GarageBetween(1.0f, 0.25f)});
+  const UnheatedSpaceHour second{-20, 2, 1, 0.0f, 0.0f, 0.0f};
+  try {
+    (void)SolveUnheatedSpaceHour(*rc, second, Record(1), 1, 1);
+    FAIL() << "no working file";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(std::string(e.what()), kMissingWorkingFileMessage);
+  }
+  (void)Hour(-20, 1);
+  const auto file = UnheatedSpaceWorkingFile(rc->options.TaskPrefix, 1, 1);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  std::ofstream(file) << "3\r\n1\r\n2\r\n3\r\n";  // one opaque chain of 5 nodes each side: 11 unknowns
+  try {
+    (void)SolveUnheatedSpaceHour(*rc, second, Record(1), 1, 1);
+    FAIL() << "changed count";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(std::string(e.what()), kUnknownCountChangedMessage);
+  }
+}
+
+TEST(UnheatedSpaceInstability, MessageNamesRecordAndZone) {
+  const std::string m = UnheatedSpaceInstabilityMessage(2, 3);
+  EXPECT_EQ(m.rfind("Výpočet pro nevytápěný prostor č. 2 u zóny č. 3 není bohužel numericky stabilní.\r\n\r\n", 0), 0u);
+  EXPECT_NE(m.find("kontaktujte prosím dodavatele programu."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace calc
