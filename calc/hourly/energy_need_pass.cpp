@@ -1,0 +1,232 @@
+// energy_need_pass.cpp: the energy-need pass of a variant, hour by hour.
+#include "calc/hourly/energy_need_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/frame/calendar.h"
+#include "calc/frame/fatal_error.h"
+#include "calc/hourly/energy_need_gains.h"
+#include "calc/hourly/energy_need_moisture.h"
+#include "calc/hourly/hourly_pass_zone_hour.h"
+#include "calc/hourly/variant_sequence.h"
+#include "calc/hourly/zone_result_block.h"
+
+namespace calc {
+
+namespace {
+
+constexpr const char* kEnergyNeedStatus = "Výpočet potřeb energie ... den č. ";
+constexpr double kTrialPowerPerArea = 100.0;  // [W/m2] of net floor area
+constexpr int kPassDayCount = 385;            // days -20..365 less one, as the progress counts them
+
+bool CooledInVariant(const Zone& z, int variant) { return variant == 1 ? z.Chlazeni : z.Chlazeni_ref; }
+
+// Heating and cooling of one zone-hour. The final state is the cooling one when both are needed.
+struct HourPower {
+  bool heated = false, cooled = false;
+  double heating = 0, cooling = 0;  // [W], cooling negative
+  [[nodiscard]] double Final() const { return cooled ? cooling : heated ? heating : 0.0; }
+};
+
+// Hours with a need turned into percent of the hours of each month and of the year.
+void HoursToPercent(Monthly13& hours) {
+  for (int m = 1; m <= 12; ++m) hours[static_cast<std::size_t>(m)] *= 100.0f / static_cast<float>(24 * DaysInMonth(m));
+  hours[0] *= 100.0f / 8760.0f;
+}
+
+class EnergyNeedPass {
+ public:
+  EnergyNeedPass(RunContext& rc, HourlyFiles& files, int variant, const EnergyNeedOptions& options)
+      : rc_(rc), files_(files), variant_(variant), options_(options) {}
+
+  void Run() {
+    zones_ = PreparePassZones(rc_, variant_);
+    const ZoneResultOwners owners{options_.freeFloatingPassRan, options_.capacityPassRan};
+    for (const PassZone& pz : zones_)
+      blocks_.emplace_back(*files_.ZoneCsv.at(static_cast<std::size_t>(pz.zone - 1)), variant_, owners,
+                           options_.pass.decimalSeparator);
+    RunHourlyPassDays(rc_, files_, variant_, zones_, options_.pass, kEnergyNeedStatus,
+                      [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); });
+    FinishYear();
+  }
+
+ private:
+  void ZoneHour(PassZone& pz, const PassHour& at) {
+    if (&pz == &zones_.front() && at.hour == 1) AdvanceMainProgress();
+    Zone& z = rc_.Zones.At(pz.zone);
+    const auto nodes = static_cast<std::size_t>(pz.balance->NodeCount());
+    if (at.day == -20 && at.hour == 1)
+      std::fill_n(z.vectorX_1.begin(), nodes, 0.0f);
+    else
+      std::copy_n(z.vectorX.begin(), nodes, z.vectorX_1.begin());
+    const ZoneHourSolution s =
+        SolveZoneHourBalance(rc_, files_, pz, variant_, at, std::span<const float>(z.vectorX_1.data(), nodes), false);
+    const ZoneHourGains gains = ZoneHourGainParts(rc_, files_, variant_, pz.zone, at, s.air);
+    CheckNodeStability(rc_, at.day, pz.zone, *pz.balance, 0.0);
+    const ZoneTemperatures free = pz.balance->Temperatures(0.0);
+    if (z.Vytapeni && CooledInVariant(z, variant_) && s.setpoints.Heating > s.setpoints.Cooling)
+      throw FatalError(SetpointOrderMessage(pz.zone));
+    if (at.day >= 1 && variant_ <= 2) AddGainsToMonth(z, gains, at.month, rc_.rounding);
+
+    const HourPower power = Decide(pz, at, free, s.setpoints);
+    const ZoneTemperatures final = SolveZoneHour(rc_, at.day, pz.zone, *pz.balance, power.Final());
+    z.Ti_AktualniKrok = static_cast<float>(final.operative);
+    StoreNeeds(z, at, power);
+
+    const MoistureHourResult moisture = ZoneMoistureBalance(
+        rc_, pz.zone,
+        {GetZoneHourHumidity(files_, pz.zone, at.day, at.hour), static_cast<float>(final.air), at.climate.Te,
+         at.climate.x, s.ventilationH, s.air.Vsup, s.ventilation.p, s.wind, s.air});
+    z.xi_AktualniKrok = moisture.humidityRatio;
+    if (at.day >= 1) {
+      z.akt_Potreba_Zvlhcovani = moisture.humidification;
+      z.akt_Potreba_Odvlhcovani = moisture.dehumidification;
+      WriteHour(pz, at, final, moisture.relativeHumidity, s.ventilation.qExt, gains.lightingPower);
+    }
+    if (&pz == &zones_.back()) EndOfHour(at);
+  }
+
+  // The heating power that lifts the controlled temperature to the heating set point, the cooling power
+  // that brings it down to the cooling set point; each from one trial power and the free state.
+  HourPower Decide(const PassZone& pz, const PassHour& at, const ZoneTemperatures& free, const ZoneSetpoints& sp) {
+    const Zone& z = rc_.Zones.At(pz.zone);
+    const double theta0 = ControlledTemperature(rc_, free);
+    HourPower p;
+    if (z.Vytapeni && theta0 < sp.Heating) {
+      p.heated = true;
+      p.heating = PowerFor(pz, at.day, kTrialPowerPerArea * z.CistaPodlPlocha, theta0, sp.Heating);
+    }
+    // The reference variants decide on the operative temperature also on the test climate.
+    const double cooling_test = variant_ == 1 ? theta0 : free.operative;
+    if (CooledInVariant(z, variant_) && cooling_test > sp.Cooling) {
+      p.cooled = true;
+      p.cooling = PowerFor(pz, at.day, -kTrialPowerPerArea * z.CistaPodlPlocha, theta0, sp.Cooling);
+    }
+    return p;
+  }
+
+  double PowerFor(const PassZone& pz, int day, double trial, double theta0, double setpoint) {
+    CheckNodeStability(rc_, day, pz.zone, *pz.balance, trial);
+    const double theta1 = ControlledTemperature(rc_, pz.balance->Temperatures(trial));
+    return InterpolatedPower(trial, theta0, theta1, setpoint);
+  }
+
+  void StoreNeeds(Zone& z, const PassHour& at, const HourPower& p) {
+    const bool year = at.day >= 1;
+    z.akt_Potreba_Vytapeni = year && p.heated ? static_cast<float>(p.heating) : 0.0f;
+    z.akt_Potreba_Chlazeni = year && p.cooled ? static_cast<float>(std::fabs(p.cooling)) : 0.0f;
+    if (!year) return;
+    const FloatRounding& r = rc_.rounding;
+    if (p.heated) {
+      AddHourToMonth(z.Qh, at.month, z.akt_Potreba_Vytapeni, r);
+      if (variant_ == 3) r.Add(z.Qh_ABC, z.akt_Potreba_Vytapeni / 1000.0);
+      z.Qh_max = std::max(z.Qh_max, z.akt_Potreba_Vytapeni / 1000.0f);
+      AddHourToMonth(z.Fh, at.month, 1000.0, r);  // one hour
+    }
+    if (p.cooled) {
+      AddHourToMonth(z.Qc, at.month, z.akt_Potreba_Chlazeni, r);
+      z.Qc_max = std::max(z.Qc_max, z.akt_Potreba_Chlazeni / 1000.0f);
+      AddHourToMonth(z.Fc, at.month, 1000.0, r);  // one hour
+    }
+  }
+
+  void WriteHour(const PassZone& pz, const PassHour& at, const ZoneTemperatures& t, float humidity, float air_flow,
+                 float lighting) {
+    const Zone& z = rc_.Zones.At(pz.zone);
+    ZoneHourResult r;
+    r.externalTemperature = at.climate.Te;
+    r.operative = static_cast<float>(t.operative);
+    r.air = static_cast<float>(t.air);
+    r.relativeHumidity = humidity;
+    r.externalAirFlow = air_flow;
+    r.heatingNeed = z.akt_Potreba_Vytapeni;
+    r.coolingNeed = z.akt_Potreba_Chlazeni;
+    r.humidificationNeed = z.akt_Potreba_Zvlhcovani;
+    r.dehumidificationNeed = z.akt_Potreba_Odvlhcovani;
+    r.lighting = lighting;
+    blocks_.at(static_cast<std::size_t>(&pz - zones_.data())).WriteHour(HourOfYear(at.day, at.hour), r);
+  }
+
+  // After the last zone of the hour, before the shared end of the hour moves the temperatures on.
+  void EndOfHour(const PassHour& at) {
+    BuildingHourNeeds needs;
+    for (const PassZone& pz : zones_) {
+      Zone& z = rc_.Zones.At(pz.zone);
+      z.xi_PredchoziKrok = z.xi_AktualniKrok;
+      needs.heating += z.akt_Potreba_Vytapeni;
+      needs.cooling += z.akt_Potreba_Chlazeni;
+      needs.humidification += z.akt_Potreba_Zvlhcovani;
+      needs.dehumidification += z.akt_Potreba_Odvlhcovani;
+    }
+    if (options_.buildingFile && at.day >= 1)
+      WriteBuildingHourNeeds(files_.BuildingCsv, variant_, HourOfYear(at.day, at.hour), needs,
+                             options_.pass.decimalSeparator);
+  }
+
+  void AdvanceMainProgress() {
+    if (options_.progress == nullptr) return;
+    DriverState& state = *options_.progress;
+    state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state.StepShare / kPassDayCount);
+    rc_.report.ShowMainProgress(static_cast<int>(state.MainProgressValue));
+  }
+
+  void FinishYear() {
+    for (const PassZone& pz : zones_) {
+      Zone& z = rc_.Zones.At(pz.zone);
+      if (z.Vytapeni) {
+        if (variant_ == 1 && options_.writeElementHeatLosses) options_.writeElementHeatLosses(rc_, pz.zone);
+        HoursToPercent(z.Fh);
+      }
+      if (CooledInVariant(z, variant_)) HoursToPercent(z.Fc);
+    }
+  }
+
+  RunContext& rc_;
+  HourlyFiles& files_;
+  int variant_;
+  const EnergyNeedOptions& options_;
+  std::vector<PassZone> zones_;
+  std::vector<ZoneResultBlock> blocks_;
+};
+
+}  // namespace
+
+double InterpolatedPower(double trial_power, double theta0, double theta1, double setpoint) {
+  if (theta1 == theta0) return trial_power * 100000.0;
+  return trial_power * (setpoint - theta0) / (theta1 - theta0);
+}
+
+std::string SetpointOrderMessage(int zone) {
+  return "V zóně č. " + std::to_string(zone) +
+         " je zadána vyšší požadovaná vnitřní návrhová teplota pro vytápění než pro chlazení.\r\nTakové zadání je "
+         "nepřípustné, výpočet nelze provést.";
+}
+
+EnergyNeedOptions DefaultEnergyNeedOptions(const RunContext& rc, DriverState& state, int variant,
+                                           bool capacity_pass_suited) {
+  const CommandLine& o = rc.options;
+  EnergyNeedOptions options;
+  options.freeFloatingPassRan = variant == 1 && o.FreeFloatingTemperatures;
+  options.capacityPassRan = variant == 1 && o.WithSystemCapacities && !o.TestClimateMode &&
+                            !rc.zoneModel.SystemsIncomplete && capacity_pass_suited;
+  options.buildingFile = rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
+  options.progress = &state;
+  return options;
+}
+
+void CalculateEnergyNeeds(RunContext& rc, HourlyFiles& files, int variant) {
+  DriverState state;
+  EnergyNeedOptions options = DefaultEnergyNeedOptions(rc, state, variant, VariantPasses{}.CapacityPassSuited(rc));
+  options.progress = nullptr;
+  CalculateEnergyNeeds(rc, files, variant, options);
+}
+
+void CalculateEnergyNeeds(RunContext& rc, HourlyFiles& files, int variant, const EnergyNeedOptions& options) {
+  EnergyNeedPass(rc, files, variant, options).Run();
+}
+
+}  // namespace calc

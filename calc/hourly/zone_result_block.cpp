@@ -1,0 +1,107 @@
+// zone_result_block.cpp: cells and captions of the energy-need pass in the hourly files.
+#include "calc/hourly/zone_result_block.h"
+
+#include <string>
+
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/need_nearby.h"
+#include "calc/hourly/hourly_pass_loop.h"
+
+namespace calc {
+
+namespace {
+
+struct Caption {
+  int column;
+  const char* text;
+};
+
+constexpr Caption kCaptions[] = {
+    {kResultHour, "Hour"},
+    {kResultExternalTemperature, "External air temperature [C]"},
+    {kResultFreeFloatingOperative, "Internal operative temperature in free-floating conditions [C]"},
+    {kResultOperative, "Internal operative temperature [C]"},
+    {kResultAir, "Internal air temperature [C]"},
+    {kResultRelativeHumidity, "Internal air relative humidity [%]"},
+    {kResultCapacityOperative, "Internal operative temperature adjusted to energy output of sources [C]"},
+    {kResultCapacityAir, "Internal air temperature adjusted to energy output of sources [C]"},
+    {kResultCapacityHumidity, "Internal air relative humidity adjusted to energy output of sources [%]"},
+    {kResultExternalAirFlow, "Total flow of external air to zone [m3/h]"},
+    {kResultHeatingNeed, "Energy need for heating [Wh]"},
+    {kResultCoolingNeed, "Energy need for cooling [Wh]"},
+    {kResultCoolingRemoved, "Energy removed from zone by cooling [Wh]"},
+    {kResultHumidificationNeed, "Energy need for air humidification [Wh]"},
+    {kResultDehumidificationNeed, "Energy need for air dehumidification [Wh]"},
+    {kResultLighting, "Energy use for lighting (+ appliances) [Wh]"},
+};
+
+constexpr const char* kBuildingCaptions[] = {
+    "Hour",
+    "Energy need for heating [Wh]",
+    "Energy need for cooling [Wh]",
+    "Energy need for air humidification [Wh]",
+    "Energy need for air dehumidification [Wh]",
+};
+
+}  // namespace
+
+const char* ZoneResultCaption(int column) {
+  for (const Caption& c : kCaptions)
+    if (c.column == column) return c.text;
+  return nullptr;
+}
+
+ZoneResultBlock::ZoneResultBlock(platform::csv::CsvTable& table, int variant, ZoneResultOwners owners,
+                                 char decimal_separator)
+    : table_(table),
+      block_start_(ResultBlockStartOfVariant(static_cast<uint8_t>(variant))),
+      owners_(owners),
+      separator_(decimal_separator) {}
+
+void ZoneResultBlock::WriteCaptions() {
+  for (const Caption& c : kCaptions) {
+    if (c.column == kResultFreeFloatingOperative && owners_.freeFloatingPassRan) continue;  // that pass's caption
+    table_.set_cell(block_start_, c.column, c.text);
+  }
+}
+
+void ZoneResultBlock::Number(int row, int column, float value, int decimals) {
+  table_.set_cell(row, column, PassCellText(value, decimals, separator_));
+}
+
+void ZoneResultBlock::WriteHour(int hour_of_year, const ZoneHourResult& r) {
+  if (hour_of_year == 1) WriteCaptions();
+  const int row = block_start_ + hour_of_year;
+  table_.set_cell(row, kResultHour, std::to_string(hour_of_year));
+  Number(row, kResultExternalTemperature, r.externalTemperature, 2);
+  if (!owners_.freeFloatingPassRan) table_.set_cell(row, kResultFreeFloatingOperative, "");
+  Number(row, kResultOperative, r.operative, 2);
+  Number(row, kResultAir, r.air, 2);
+  Number(row, kResultRelativeHumidity, r.relativeHumidity, 2);
+  if (!owners_.capacityPassRan) {
+    for (int column : {kResultCapacityOperative, kResultCapacityAir, kResultCapacityHumidity})
+      table_.set_cell(row, column, "");
+    Number(row, kResultCoolingRemoved, r.coolingNeed, 3);
+  }
+  Number(row, kResultExternalAirFlow, r.externalAirFlow, 2);
+  Number(row, kResultHeatingNeed, r.heatingNeed, 3);
+  Number(row, kResultCoolingNeed, r.coolingNeed, 3);
+  Number(row, kResultHumidificationNeed, r.humidificationNeed, 3);
+  Number(row, kResultDehumidificationNeed, r.dehumidificationNeed, 3);
+  Number(row, kResultLighting, r.lighting, 3);
+}
+
+int BuildingBlockStart(int variant) { return kEvaluatedBlockStart * (variant - 1); }
+
+void WriteBuildingHourNeeds(platform::csv::CsvTable& table, int variant, int hour_of_year,
+                            const BuildingHourNeeds& needs, char decimal_separator) {
+  const int start = BuildingBlockStart(variant);
+  if (hour_of_year == 1)
+    for (int column = 0; column < 5; ++column) table.set_cell(start, column, kBuildingCaptions[column]);
+  const int row = start + hour_of_year;
+  table.set_cell(row, 0, std::to_string(hour_of_year));
+  const float values[] = {needs.heating, needs.cooling, needs.humidification, needs.dehumidification};
+  for (int i = 0; i < 4; ++i) table.set_cell(row, 1 + i, PassCellText(values[i], 3, decimal_separator));
+}
+
+}  // namespace calc
