@@ -1,0 +1,78 @@
+// hourly_pass_loop.cpp: the day and hour loop of the hourly passes.
+#include "calc/hourly/hourly_pass_loop.h"
+
+#include <cmath>
+
+#include "calc/frame/calendar.h"
+#include "calc/frame/protocol_texts.h"
+#include "calc/frame/run_timing.h"
+#include "calc/zones/unheated_space_files.h"
+
+namespace calc {
+namespace {
+
+constexpr int kFirstPassDay = -20;
+constexpr int kLastPassDay = 365;
+constexpr float kUnsolvedSpaceTemperature = -10000.0f;
+
+void ShowDay(RunContext& rc, const std::string& status, int day) {
+  rc.report.ShowMessage(status + std::to_string(day));
+  rc.report.ShowProgress((day - kFirstPassDay) * 100 / (kLastPassDay - kFirstPassDay));
+}
+
+void MoveSpaceTemperatures(const RunContext& rc, int zone) {
+  for (auto& [number, record] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone)) {
+    if (!IsDetailedUnheatedSpaceRecord(record)) continue;
+    record.set_f32("SpaceTempPrevious", record.f32("SpaceTempCurrent"));
+    record.set_f32("SpaceTempCurrent", kUnsolvedSpaceTemperature);
+    WriteUnheatedSpaceRecord(rc.options.TaskPrefix, zone, number, record);
+  }
+}
+
+}  // namespace
+
+void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones) {
+  for (const PassZone& pz : zones) {
+    Zone& z = rc.Zones.At(pz.zone);
+    z.Ti_PredchoziKrok = z.Ti_AktualniKrok;
+    if (pz.hasUnheatedSpaces) MoveSpaceTemperatures(rc, pz.zone);
+  }
+}
+
+void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, std::vector<PassZone>& zones,
+                       const HourlyPassOptions& options, const std::string& status, const PassZoneHour& zone_hour,
+                       const PassHourStart& start_hour) {
+  for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
+    ShowDay(rc, status, day);
+    const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
+    for (int hour = 1; hour <= 24; ++hour) {
+      const PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour)};
+      if (start_hour) start_hour(at);
+      for (PassZone& pz : zones) {
+        if (pz.hasUnheatedSpaces && options.unheatedSpaces)
+          options.unheatedSpaces(rc, variant, pz.zone, day, hour, at.climate);
+        zone_hour(pz, at);
+      }
+      EndPassHour(rc, zones);
+    }
+    if (day == kFirstPassDay) {
+      if (auto text = EstimateRemainingTime(rc.timing, rc.options, rc.task.ReferenceVariantCode))
+        rc.report.ShowRemainingTime(*text);
+    }
+  }
+}
+
+std::string PassCellText(double value, int decimals, char decimal_separator) {
+  return FixedText(std::isfinite(value) ? static_cast<float>(value) : 0.0f, decimals, decimal_separator);
+}
+
+void WriteEvaluatedCell(HourlyFiles& files, int zone, const PassHour& at, int column, const char* caption,
+                        const std::string& text) {
+  if (at.day < 1) return;
+  auto& slot = files.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
+  if (!slot) return;
+  if (at.day == 1 && at.hour == 1 && caption != nullptr) slot->set_cell(kEvaluatedBlockStart, column, caption);
+  slot->set_cell(kEvaluatedBlockStart + HourOfYear(at.day, at.hour), column, text);
+}
+
+}  // namespace calc

@@ -1,0 +1,53 @@
+// hourly_pass_loop.h: the frame the hourly passes of a variant share: the day loop from -20 (21
+// warm-up days on the climate of 11 to 31 December) to 365 with its progress line and step bar, the
+// climate read once per hour for all zones, the unheated spaces solved hour by hour through a hook,
+// the end of every hour (the zones' previous operative temperature and the unheated-space records of
+// the Z files moved on) and the estimate of the remaining time after the first day. It also writes the
+// result cells of the evaluated building's block of a zone file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/hourly/hourly_pass_zone_hour.h"
+
+namespace calc {
+
+// Solves, for the hour, the unheated spaces of `zone` modelled hour by hour that are not yet solved in
+// the hour and stores their temperature in the records of that space in every zone's Z file. Called
+// for zones whose Z file holds data, before the zone's own hour.
+using UnheatedSpaceHourSolver =
+    std::function<void(RunContext& rc, int variant, int zone, int day, int hour, const ClimateHour& climate)>;
+
+// What a pass takes besides the run: the unheated-space solution (none by default: the spaces keep
+// the temperatures their records hold) and the decimal separator of the numbers it writes.
+struct HourlyPassOptions {
+  UnheatedSpaceHourSolver unheatedSpaces;
+  char decimalSeparator = ',';
+};
+
+using PassZoneHour = std::function<void(PassZone&, const PassHour&)>;
+using PassHourStart = std::function<void(const PassHour&)>;
+
+// The day loop: `status` followed by the day number as the progress line, the step bar, then for every
+// hour the climate, `start_hour` (when given), `zone_hour` for each zone of `zones` in zone order and
+// the end of the hour.
+void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, std::vector<PassZone>& zones,
+                       const HourlyPassOptions& options, const std::string& status, const PassZoneHour& zone_hour,
+                       const PassHourStart& start_hour = {});
+
+// The end of an hour: Ti_PredchoziKrok := Ti_AktualniKrok of every zone and, in the Z files, the
+// previous temperature := the current one and the current one := "not solved" (-10000) in every record
+// modelled hour by hour.
+void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones);
+
+// A number of a result cell in fixed notation (7 significant digits), a non-finite value as 0.
+[[nodiscard]] std::string PassCellText(double value, int decimals, char decimal_separator);
+
+// Writes `text` into `column` of the hour's row of the evaluated building's block of the zone file and,
+// at day 1, hour 1, `caption` (when given) into the block's caption row. Nothing for days before 1.
+void WriteEvaluatedCell(HourlyFiles& files, int zone, const PassHour& at, int column, const char* caption,
+                        const std::string& text);
+
+}  // namespace calc

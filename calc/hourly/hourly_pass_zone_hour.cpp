@@ -1,0 +1,149 @@
+// hourly_pass_zone_hour.cpp: the element model of a zone for a pass and the assembly of its hour.
+#include "calc/hourly/hourly_pass_zone_hour.h"
+
+#include "calc/envelope/window_shading_device.h"
+#include "calc/frame/input_file_checks.h"
+#include "calc/hourly/window_solar_gains.h"
+#include "calc/hourly/zone_node_model.h"
+#include "calc/zones/air_flow_model.h"
+#include "calc/zones/element_curtain_walls.h"
+#include "calc/zones/element_ground.h"
+#include "calc/zones/element_interfaces.h"
+#include "calc/zones/element_opaque.h"
+#include "calc/zones/element_unheated.h"
+#include "calc/zones/element_windows.h"
+#include "calc/zones/hourly_zone_gains.h"
+#include "calc/zones/hourly_zone_solar.h"
+#include "calc/zones/zone_record_reading.h"
+
+namespace calc {
+namespace {
+
+void BuildElements(RunContext& rc, int zone, int variant) {
+  Zone& z = rc.Zones.At(zone);
+  z.PocetNK = 0;
+  z.PocetPK = 0;
+  BuildOpaqueElements(rc, zone, variant);
+  BuildGroundElements(rc, zone, variant);
+  BuildWindowElements(rc, zone, variant);
+  BuildCurtainWallElements(rc, zone, variant);
+  BuildUnheatedSpaceElements(rc, zone, variant);
+  BuildInterfaceElements(rc, zone, variant);
+  BuildOpaqueNodeModels(z);
+}
+
+// Name, heat-recovery efficiency and bypass flag of the zone's three air-handling devices.
+AirDeviceRecoveries DeviceRecoveries(const RunContext& rc, int zone) {
+  const ZoneRecord r = ReadPreparedZoneRecord(rc.options.TaskPrefix, zone);
+  AirDeviceRecoveries devices;
+  for (std::size_t k = 0; k < devices.size(); ++k) {
+    devices[k].name = r.text("vent_Zarizeni.Nazev", k);
+    devices[k].efficiency = r.f32("vent_Zarizeni.ZZT", k);
+    devices[k].controlled = r.u8("vent_ObtokZZT", k) == 1;
+  }
+  return devices;
+}
+
+ZoneHourAirInputs AirInputs(const HourlyFiles& files, int zone, const PassHour& at, const ZoneSetpoints& setpoints) {
+  const ZoneVentilation v = GetZoneHourVentilation(files, zone, at.day, at.hour);
+  ZoneHourAirInputs air;
+  air.Vnat = v.NaturalInflow;
+  air.VnatNet = v.NetNaturalInflow;
+  air.Vsup = v.SupplyFlow;
+  air.Vexh = v.ExhaustFlow;
+  air.theta_sup = v.SupplyTemperature;
+  air.heating_setpoint = setpoints.Heating;
+  air.cooling_setpoint = setpoints.Cooling;
+  for (int k = 0; k < 3; ++k) {
+    const DeviceShares s = GetZoneHourAirDeviceShares(files, zone, at.day, at.hour, k);
+    air.supply_share[static_cast<std::size_t>(k)] = s.Inflow;
+    air.exhaust_share[static_cast<std::size_t>(k)] = s.Outflow;
+  }
+  return air;
+}
+
+ZoneHourGainInputs GainInputs(const HourlyFiles& files, int zone, const PassHour& at, const ZoneHourAirInputs& air) {
+  const ZoneGains g = GetZoneHourGains(files, zone, at.day, at.hour);
+  ZoneHourGainInputs in;
+  in.people = g.People;
+  in.appliances = g.Appliances;
+  in.additional = g.Additional;
+  in.required_illuminance = g.Illuminance;
+  in.absence = GetZoneHourAbsenceFactor(files, zone, at.day, at.hour);
+  in.heating_setpoint = air.heating_setpoint;
+  in.Vsup = air.Vsup;
+  in.Vexh = air.Vexh;
+  in.supply_share = air.supply_share;
+  in.exhaust_share = air.exhaust_share;
+  in.external_illuminance = GetClimateHourIlluminance(files, at.day, at.hour);
+  return in;
+}
+
+float SumOfGains(const ZoneHourGains& g) {
+  return g.fanGain + g.hotWaterTankGain + g.hotWaterDistributionGain + g.heatingTankGain + g.lightingGain +
+         g.additionalSources + g.applianceGain + g.peopleGain;
+}
+
+}  // namespace
+
+std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
+  std::vector<PassZone> zones;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (!rc.Zones.At(zone).Zahrnout) continue;
+    BuildElements(rc, zone, variant);
+    PassZone pz;
+    pz.zone = zone;
+    pz.hasUnheatedSpaces = !NoUnheatedSpaceData(rc.options.TaskPrefix, zone);
+    pz.builtWindowU = BuiltWindowU(rc.Zones.At(zone));
+    pz.devices = DeviceRecoveries(rc, zone);
+    pz.balance = std::make_unique<ZoneNodeBalance>(rc.Zones.At(zone), PowerSplitOf(rc.options.TestClimateMode));
+    zones.push_back(std::move(pz));
+  }
+  return zones;
+}
+
+ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, PassZone& pz, int variant,
+                                      const PassHour& at, std::span<const float> previous, bool daylight_statistics) {
+  const int zone = pz.zone;
+  Zone& z = rc.Zones.At(zone);
+  const float te = at.climate.Te;
+  const float global = at.climate.GlobalHoriz;
+  AdjacentZoneTemperatures(rc, zone, at.month, te);
+  ZoneHourSolar(rc, zone, at.month, at.dayOfMonth, at.hour, global, te, pz.builtWindowU,
+                [&rc](int element, int in_zone, float diffuse, float direct) {
+                  UpdateShadedWindowTransmittance(rc.Zones.At(in_zone).PK[static_cast<std::size_t>(element - 1)],
+                                                  diffuse, direct);
+                });
+  BuildWindowNodeModels(z);
+
+  ZoneHourSolution s;
+  ZoneHourLoads loads;
+  loads.sums = ZoneElementTotals(variant, z);
+  s.setpoints = GetZoneHourSetpoints(files, zone, at.day, at.hour);
+  s.air = AirInputs(files, zone, at, s.setpoints);
+  s.wind = ScaleFactorByType(at.climate.WindSpeed, rc.task.Record.f32("Teren"));
+  VentilationHeat heat;
+  s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);
+  s.ventilationH = heat.H;
+
+  const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
+  const std::vector<PlaneIrradiance> opaque = OpaqueShadingFactors(rc, sun, zone);
+  const std::vector<PlaneIrradiance> windows = WindowShadingFactors(rc, sun, zone);
+  s.solarGains = WindowSolarGains(rc, sun, zone, windows);
+  s.internalGains =
+      SumOfGains(ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics));
+
+  const ZoneCoupling coupling = ZoneCouplingOf(rc, zone);
+  loads.solarGains = s.solarGains;
+  loads.internalGains = s.internalGains;
+  loads.ventilationFlow = heat.HTheta;
+  loads.ventilationH = heat.H;
+  loads.externalTemperature = te;
+  loads.couplingH = coupling.H;
+  loads.couplingHT = coupling.HT;
+  loads.skyDifference = rc.task.Record.f32("RozdilOblohy");
+  pz.balance->SolveHour(z, loads, previous, opaque);
+  return s;
+}
+
+}  // namespace calc

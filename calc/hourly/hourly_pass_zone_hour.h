@@ -1,0 +1,65 @@
+// hourly_pass_zone_hour.h: what the hourly passes of a variant share for one zone: the element model
+// built once per pass (element builders, opaque node models, the factored node balance, the windows'
+// built U values, the heat recovery of the air-handling devices) and, per hour, the zone's boundary
+// data (adjacent temperatures, sun, ventilation, gains, coupling to the other zones) assembled and the
+// node balance solved once, so that any heating or cooling power of the hour is a superposition.
+//
+// The input row of the zone's hourly file is read once per zone-hour and serves every routine that
+// needs it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/run_context.h"
+#include "calc/hourly/node_balance.h"
+#include "calc/zones/hourly_zone_ventilation.h"
+
+namespace calc {
+
+// One pass day and hour with the climate of the hour.
+struct PassHour {
+  int day = 1;         // -20..365
+  int hour = 1;        // 1..24
+  int month = 1;       // of the pass day (December for the warm-up)
+  int dayOfMonth = 1;
+  ClimateHour climate;
+};
+
+// A zone's element model for the whole pass.
+struct PassZone {
+  int zone = 1;
+  bool hasUnheatedSpaces = false;  // the zone's Z file holds data
+  std::vector<float> builtWindowU;
+  AirDeviceRecoveries devices;
+  std::unique_ptr<ZoneNodeBalance> balance;
+};
+
+// Builds the element models of every included zone for `variant` (PocetNK and PocetPK from 0, the six
+// element builders, the opaque node models) and factors their node balances.
+[[nodiscard]] std::vector<PassZone> PreparePassZones(RunContext& rc, int variant);
+
+// What the zone-hour produced besides the solved balance: the inputs the moisture balance reuses.
+struct ZoneHourSolution {
+  ZoneHourAirInputs air;
+  ZoneHourVentilationResult ventilation;
+  float wind = 0;            // reduced by the terrain type
+  float ventilationH = 0;    // [W/K]
+  float internalGains = 0;   // [W]
+  float solarGains = 0;      // [W]
+  ZoneSetpoints setpoints;
+};
+
+// Assembles the zone's hour and solves its node balance from `previous` (the N node temperatures at
+// the end of the last hour). `daylight_statistics` as ZoneHourGainsAndFans takes it.
+ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, PassZone& pz, int variant,
+                                      const PassHour& at, std::span<const float> previous, bool daylight_statistics);
+
+// Air and operative temperature of the result that the passes report: the air temperature in the
+// standard test mode, else the operative one.
+[[nodiscard]] inline double ControlledTemperature(const RunContext& rc, const ZoneTemperatures& t) {
+  return rc.options.TestClimateMode ? t.air : t.operative;
+}
+
+}  // namespace calc
