@@ -63,6 +63,8 @@ TEST_F(TaskWindowTest, SecondWindowFollowsTheOpenWindowsNotTheSetting) {
 }
 
 TEST_F(TaskWindowTest, RequirementsComparisonFollowsCsnSetting) {
+  state.binFolder = (dir.path() / "bin").string();
+  Write(dir.path() / "bin" / "Kalorin2023CP", "x");  // the menu offers the item only with its module
   MDIchildHestu& w = OpenTask("Dum");
   ASSERT_TRUE(state.store.save(shell::kAppKey, "Settings", "CSN", " true "));
   vbf::ui::dropMenu(w.mnuVypocet);
@@ -72,7 +74,7 @@ TEST_F(TaskWindowTest, RequirementsComparisonFollowsCsnSetting) {
   EXPECT_FALSE(w.mnuVypocetItem[7].enabled());
   ASSERT_TRUE(state.store.save(shell::kAppKey, "Settings", "CSN", "TRUE"));
   vbf::ui::dropMenu(w.mnuVypocet);
-  EXPECT_FALSE(w.mnuVypocetItem[7].enabled());
+  EXPECT_TRUE(w.mnuVypocetItem[7].enabled());  // each opening enables it first
 }
 
 TEST_F(TaskWindowTest, LayoutKeepsMinimumSizeAndSpansTheTreeButtons) {
