@@ -240,6 +240,19 @@ struct Zone_EnergyCarriers {
   uint8_t FV_Vyuziti{};
 };
 
+// A purposes list of own electricity: five purpose names in priority order and the grid-only switch.
+struct OwnElectricityPurposes {
+  std::array<std::string, 5> purposes;
+  bool gridOnly = false;
+};
+
+// The lists of the zone whose production is being distributed, set by the distribution steps from its
+// zone record (SharedPvPurposes/SharedPvGridOnly, SharedChpPurposes/SharedChpGridOnly).
+struct SharedOwnElectricity {
+  OwnElectricityPurposes pv;
+  OwnElectricityPurposes chp;
+};
+
 // Module-wide carrier data of a run: the carriers of zones 1..99 (zone n at index n - 1) and the export
 // records, named by the energy calculation when a variant starts.
 // Building-wide values of the delivered-energy loop: the pools of one hour (cleared at the start of
@@ -260,6 +273,10 @@ struct BuildingHourPools {
   float ChpHeatTotal = 0;
   float ChpFuelByThermalEff = 0;
   float ChpFuelByTotalEff = 0;
+  // The slots and switches the last producing zone copied for the zones that share its electricity.
+  SharedOwnElectricity shared;
+  uint8_t PvProportional = 0;
+  uint8_t ChpProportional = 0;
 
   // The pools of the hour to 0; the run totals and the battery energy stay.
   void ClearHour() {

@@ -13,18 +13,8 @@
 
 namespace calc {
 
-// A purposes list of own electricity: five purpose names in priority order and the grid-only switch.
-struct OwnElectricityPurposes {
-  std::array<std::string, 5> purposes;
-  bool gridOnly = false;
-};
-
-// The lists of the zone whose production is being distributed, set by the distribution steps from its
-// zone record (SharedPvPurposes/SharedPvGridOnly, SharedChpPurposes/SharedChpGridOnly).
-struct SharedOwnElectricity {
-  OwnElectricityPurposes pv;
-  OwnElectricityPurposes chp;
-};
+// OwnElectricityPurposes and SharedOwnElectricity live in energy_carrier_records.h, beside the hour's
+// pools that hold the shared lists.
 
 // The photovoltaic and the cogeneration lists of a zone record.
 [[nodiscard]] OwnElectricityPurposes PvPurposesOf(const common::records::ZoneRecord& record);
