@@ -1,22 +1,12 @@
-// chp_fuel_totals.h: the building-wide fuel accounts of cogeneration units: run totals (kWh, and kWh
-// times the source's primary-energy and CO2 factors) kept from the loading of the zones on, and the sums
-// of the current hour (Wh, Wh times the factors) that the daily loop clears at the start of every hour.
+// chp_fuel_totals.h: the building-wide fuel accounts of cogeneration units (run totals in kWh and kWh
+// times the source's primary-energy and CO2 factors, and the sums of the current hour in Wh) are fields
+// of the building's pools of the hour; heating and cooling book into them under this name.
 #pragma once
+
+#include "calc/frame/energy_carrier_records.h"
 
 namespace calc {
 
-struct ChpFuelTotals {
-  float ChpHeatTotal = 0;
-  float ChpFuelByThermalEff = 0;
-  float ChpFuelByTotalEff = 0;
-  float ChpFuelTotal = 0;
-  float ChpFuelNpeTotal = 0;
-  float ChpFuelCo2Total = 0;
-  float HourChpFuel = 0;
-  float HourChpFuelNpe = 0;
-  float HourChpFuelCo2 = 0;
-
-  void ClearHour() { HourChpFuel = HourChpFuelNpe = HourChpFuelCo2 = 0; }
-};
+using ChpFuelTotals = BuildingHourPools;
 
 }  // namespace calc

@@ -8,13 +8,9 @@
 
 namespace calc {
 
-// The collector heat of one hour [Wh] offered and not yet taken; cleared at the start of every hour.
-struct CollectorPools {
-  float CollectorPoolSurplusHeat = 0;
-  float CollectorPoolStoredHeat = 0;
-};
-
-// One included zone of the evaluated building, after its hot-water, heating and cooling steps.
-void ShareCollectorSurplus(RunContext& rc, CollectorPools& pools, int zone);
+// One included zone of the evaluated building, after its hot-water, heating and cooling steps; the heat
+// offered and not yet taken is SharedCollectorUnused and SharedCollectorStored of the hour's pools [Wh],
+// the pool the hot water of the following zones draws from.
+void ShareCollectorSurplus(RunContext& rc, BuildingHourPools& pools, int zone);
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/source_output_limits.h"
 #include "calc/frame/need_nearby.h"
 #include "calc/frame/protocol_texts.h"
 
@@ -126,17 +127,6 @@ float AirCoolingExtra(RunContext& rc, Zone& z, const CoolingHourInputs& in) {
   return SafeDivide(x, a.distribution_eff_1 / 100.0f * a.emission_eff_1 / 100.0f);
 }
 
-float HourlySourceShare(const CoolingHourInputs& in, const std::string& name) {
-  float w = 0;
-  for (int n = 0; n < in.systems; ++n) {
-    if (in.system_share[n] <= 0) continue;
-    for (int s = 0; s < 3; ++s)
-      if (in.source_share[n][s] > 0 && TrimmedName(in.slots[n][s].name) == name)
-        w += in.system_share[n] / 100.0f * 100.0f * (in.source_share[n][s] / 100.0f);
-  }
-  return w;
-}
-
 void TankGains(RunContext& rc, Zone& z, const CoolingHourInputs& in, SourceHourOutputs& outputs) {
   for (int k = 0; k < z.chl_PocetZdroju && k < 9; ++k) {
     ZdrojChlazeni& src = z.chl_Zdroj[k];
@@ -152,33 +142,15 @@ void TankGains(RunContext& rc, Zone& z, const CoolingHourInputs& in, SourceHourO
     }
     const float t = src.akt_Qc_distr;
     if (!outputs.HasRecords()) continue;
-    const std::optional<float> c = outputs.Output(OutputKind::Cooling, name);
     // Only a real gain is checked against an output that is given.
-    if (!c || t <= 0 || *c <= kNoOutputThreshold) continue;
-    if (t >= *c) {
-      src.akt_Qc_distr = *c;
-      outputs.SetOutput(OutputKind::Cooling, name, 0);
+    if (t <= 0) continue;
+    const OutputDraw draw = DrawOutput(outputs, OutputKind::Cooling, name, t);
+    src.akt_Qc_distr = draw.delivered;
+    if (draw.short_of_output) {
       OutputWarning(rc, in, z);
       src.NedostatecnyVykon = true;
-    } else {
-      outputs.SetOutput(OutputKind::Cooling, name, *c - t);
     }
   }
-}
-
-float RequiredOutput(const RunContext& rc, const SourceHourOutputs& outputs, const std::string& name, bool& found) {
-  if (!outputs.FileExists() || !outputs.HasRecords())
-    ErrorHalt("Výpočet nelze provést, chybí soubor s popisem technických zařízení v budově " +
-              TrimmedName(rc.options.TaskPrefix + "DT5") + ".");
-  const std::optional<float> c = outputs.Output(OutputKind::Cooling, name);
-  found = c.has_value();
-  if (!c) return 0;
-  if (*c < kNoOutputThreshold)
-    ErrorHalt(std::string("Výpočet nelze provést.\r\nPro zdroj chladu \"") + name +
-              "\" není zadán chladící výkon, takže nemůže být ověřeno, do jaké míry může tento zdroj pokrýt "
-              "potřebnou dodávku chladu.\r\n\r\nDoplňte prosím výkon zdroje chladu, nebo zvolte procentuální "
-              "rozdělení dodávky chladu mezi zdroje (tj. nepoužívejte rozdělení na hlavní a pomocné zdroje).");
-  return *c;
 }
 
 struct SystemHour {
@@ -203,25 +175,19 @@ void PercentageMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys
   src.akt_ZtratyVne += delta;
   q += delta;
   if (in.use_source_capacities && outputs.FileExists() && outputs.HasRecords()) {
-    const std::optional<float> c = outputs.Output(OutputKind::Cooling, name);
-    if (c && *c > kNoOutputThreshold) {  // a record with no output given is not limited
-      if (q >= *c) {
-        p = sys.qin > 0 ? (*c - delta) * 100.0f / sys.qin : 100.0f;
-        q = *c;
-        outputs.SetOutput(OutputKind::Cooling, name, 0);
-        OutputWarning(rc, in, z);
-        src.NedostatecnyVykon = true;
-      } else {
-        outputs.SetOutput(OutputKind::Cooling, name, *c - q);
-      }
+    // A record with no output given is not limited.
+    const OutputDraw draw = DrawOutput(outputs, OutputKind::Cooling, name, q);
+    if (draw.short_of_output) {
+      p = sys.qin > 0 ? (draw.delivered - delta) * 100.0f / sys.qin : 100.0f;
+      q = draw.delivered;
+      OutputWarning(rc, in, z);
+      src.NedostatecnyVykon = true;
     }
   }
   Book(src, sys, in, p_read);
   src.akt_Qc_nd += p / 100.0f * sys.qnd;
   src.akt_Qc_distr += q;
 }
-
-bool SlotEmpty(const CoolingHourInputs& in, int n, int s) { return TrimmedName(in.slots[n][s].name).empty(); }
 
 void MainAuxMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, int s, const CoolingHourInputs& in,
                  SourceHourOutputs& outputs) {
@@ -233,13 +199,12 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, i
   const float delta = OutsideLoss(src, in, q);
   const float q_compared = q + delta;
   bool found = false;
-  const float c = RequiredOutput(rc, outputs, name, found);
+  const float c = RequiredOutput(rc, outputs, OutputKind::Cooling, name, found);
   if (!found) {
     sys.remainder = 0;  // not in the file: not limited
   } else if (q_compared >= c) {
     sys.remainder = q_compared - c;
-    const bool last = main ? (SlotEmpty(in, sys.n, 1) && SlotEmpty(in, sys.n, 2)) : (s == 2 || SlotEmpty(in, sys.n, 2));
-    if (last) {
+    if (LastSource(in, sys.n, s)) {
       if (in.use_source_capacities) {
         OutputWarning(rc, in, z);
         q = c;

@@ -4,13 +4,13 @@
 // other zones, scaling, fuel, accumulation.
 #include "calc/energy/heating_delivered.h"
 
-#include "calc/energy/source_outputs.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/source_output_limits.h"
+#include "calc/energy/source_outputs.h"
 #include "calc/frame/need_nearby.h"
 #include "calc/frame/protocol_texts.h"
 #include "calc/frame/shared_formulas.h"
@@ -139,18 +139,6 @@ float WarmAirExtraHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in) {
   return eff > 0 ? x / eff : 0.0f;
 }
 
-// Hourly share w [%] of the zone's heating that a source supplies by the hour's shares.
-float HourlySourceShare(const HeatingHourInputs& in, const std::string& name) {
-  float w = 0;
-  for (int n = 0; n < in.systems; ++n) {
-    if (in.system_share[n] <= 0) continue;
-    for (int s = 0; s < 3; ++s)
-      if (in.source_share[n][s] > 0 && TrimmedName(in.slots[n][s].name) == name)
-        w += in.system_share[n] / 100.0f * 100.0f * (in.source_share[n][s] / 100.0f);
-  }
-  return w;
-}
-
 void TankLosses(RunContext& rc, Zone& z, const HeatingHourInputs& in, SourceHourOutputs& outputs) {
   for (int k = 0; k < z.vyt_PocetZdroju && k < 9; ++k) {
     ZdrojVytapeni& src = z.vyt_Zdroj[k];
@@ -168,34 +156,14 @@ void TankLosses(RunContext& rc, Zone& z, const HeatingHourInputs& in, SourceHour
     src.akt_Qh_distr_NoLimit = t;
     // Only a real loss is checked against an output that is given: a source with no output given, or
     // an hour without tank loss, is neither limited nor reported as short.
-    const std::optional<float> c = outputs.Output(OutputKind::Heating, name);
-    if (!c || t <= 0 || *c <= kNoOutputThreshold) continue;
-    if (t >= *c) {
-      src.akt_Qh_distr = *c;
-      outputs.SetOutput(OutputKind::Heating, name, 0);
+    if (t <= 0) continue;
+    const OutputDraw draw = DrawOutput(outputs, OutputKind::Heating, name, t);
+    src.akt_Qh_distr = draw.delivered;
+    if (draw.short_of_output) {
       OutputWarning(rc, in, z);
       src.NedostatecnyVykon = true;
-    } else {
-      outputs.SetOutput(OutputKind::Heating, name, *c - t);
     }
   }
-}
-
-// Output left of a source in modes M and A; the run stops when the pool cannot tell.
-float RequiredOutput(const RunContext& rc, const SourceHourOutputs& outputs, const std::string& name,
-                     bool& found) {
-  if (!outputs.FileExists() || !outputs.HasRecords())
-    ErrorHalt("Výpočet nelze provést, chybí soubor s popisem technických zařízení v budově " +
-              TrimmedName(rc.options.TaskPrefix + "DT5") + ".");
-  const std::optional<float> c = outputs.Output(OutputKind::Heating, name);
-  found = c.has_value();
-  if (!c) return 0;
-  if (*c < kNoOutputThreshold)
-    ErrorHalt(std::string("Výpočet nelze provést.\r\nPro zdroj tepla \"") + name +
-              "\" není zadán tepelný výkon pro vytápění, takže nemůže být ověřeno, do jaké míry může tento zdroj "
-              "pokrýt potřebnou dodávku tepla.\r\n\r\nDoplňte prosím výkon zdroje tepla, nebo zvolte procentuální "
-              "rozdělení dodávky tepla mezi zdroje (tj. nepoužívejte rozdělení na hlavní a pomocné zdroje).");
-  return *c;
 }
 
 // One system's distribution state while its slots are walked.
@@ -225,18 +193,13 @@ void PercentageMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys
   q += delta;
   const float qnl = q;
   if (in.flags.use_source_capacities && outputs.FileExists()) {
-    const std::optional<float> c = outputs.Output(OutputKind::Heating, name);
     // A record with no output given is not limited.
-    if (c && *c > kNoOutputThreshold) {
-      if (q >= *c) {
-        p = sys.qin > 0 ? (*c - delta) * 100.0f / sys.qin : 100.0f;
-        q = *c;
-        outputs.SetOutput(OutputKind::Heating, name, 0);
-        OutputWarning(rc, in, z);
-        src.NedostatecnyVykon = true;
-      } else {
-        outputs.SetOutput(OutputKind::Heating, name, *c - q);
-      }
+    const OutputDraw draw = DrawOutput(outputs, OutputKind::Heating, name, q);
+    if (draw.short_of_output) {
+      p = sys.qin > 0 ? (draw.delivered - delta) * 100.0f / sys.qin : 100.0f;
+      q = draw.delivered;
+      OutputWarning(rc, in, z);
+      src.NedostatecnyVykon = true;
     }
   }
   Book(src, sys, in, p_read);
@@ -244,8 +207,6 @@ void PercentageMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys
   src.akt_Qh_distr += q;
   src.akt_Qh_distr_NoLimit += qnl;
 }
-
-bool SlotEmpty(const HeatingHourInputs& in, int n, int s) { return TrimmedName(in.slots[n][s].name).empty(); }
 
 // Main source (slot 0) or auxiliary source (slots 1, 2) of main-and-auxiliary sharing.
 void MainAuxMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys, int s, const HeatingHourInputs& in,
@@ -259,13 +220,12 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys, i
   const float q_compared = q + delta;
   float qnl = q;
   bool found = false;
-  const float c = RequiredOutput(rc, outputs, name, found);
+  const float c = RequiredOutput(rc, outputs, OutputKind::Heating, name, found);
   if (!found) {
     sys.remainder = 0;  // not in the file: not limited
   } else if (q_compared >= c) {
     sys.remainder = q_compared - c;
-    const bool last = main ? (SlotEmpty(in, sys.n, 1) && SlotEmpty(in, sys.n, 2)) : (s == 2 || SlotEmpty(in, sys.n, 2));
-    if (last) {
+    if (LastSource(in, sys.n, s)) {
       if (in.flags.use_source_capacities) {
         OutputWarning(rc, in, z);
         q = c;

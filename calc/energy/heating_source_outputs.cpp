@@ -1,5 +1,8 @@
-// heating_source_outputs.cpp: trimming of source names and the in-memory pool of hourly outputs.
+// heating_source_outputs.cpp: trimming of source names, the equipment-file store and the in-memory pool
+// of hourly outputs.
 #include "calc/energy/heating_source_outputs.h"
+
+#include <filesystem>
 
 namespace calc {
 
@@ -28,6 +31,28 @@ void MemorySourceOutputs::SetOutput(OutputKind kind, std::string_view name, floa
   const auto it = records_.find(TrimmedName(name));
   if (!exists_ || it == records_.end()) return;
   (kind == OutputKind::Heating ? it->second.heating : it->second.cooling) = wh;
+}
+
+namespace {
+HourOutputKind FileKind(OutputKind kind) {
+  return kind == OutputKind::Heating ? HourOutputKind::Heating : HourOutputKind::Cooling;
+}
+}  // namespace
+
+bool EquipmentFileOutputs::FileExists() const { return std::filesystem::exists(EquipmentFilePath(prefix_)); }
+
+bool EquipmentFileOutputs::HasRecords() const { return EquipmentRecordCount(prefix_) > 0; }
+
+std::optional<float> EquipmentFileOutputs::Output(OutputKind kind, std::string_view name) const {
+  float found = 0;
+  const HourOutputLookup lookup =
+      UpdateHourOutput(prefix_, std::string(name), FileKind(kind), [&](float& left) { found = left; });
+  if (lookup != HourOutputLookup::Found) return std::nullopt;
+  return found;
+}
+
+void EquipmentFileOutputs::SetOutput(OutputKind kind, std::string_view name, float wh) {
+  (void)UpdateHourOutput(prefix_, std::string(name), FileKind(kind), [&](float& left) { left = wh; });
 }
 
 }  // namespace calc

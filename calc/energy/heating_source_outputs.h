@@ -1,7 +1,8 @@
-// heating_source_outputs.h: what the heating and cooling routines need of the equipment file's hourly
-// outputs: the output a source still has in the hour (Wh), looked up by the source's trimmed name and
-// drawn down zone after zone. The equipment file itself is behind this interface, so the routines can be
-// run on an in-memory pool; the names are compared after trimming blanks and control characters.
+// heating_source_outputs.h: what the heating and cooling routines need of the sources' hourly outputs:
+// the output a source still has in the hour (Wh), looked up by the source's trimmed name and drawn down
+// zone after zone. A run reads and writes the equipment file through EquipmentFileOutputs
+// (source_outputs.h); tests may use the in-memory pool below. Names are compared after trimming blanks
+// and control characters.
 #pragma once
 
 #include <map>
@@ -9,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "calc/energy/source_outputs.h"
+
 namespace calc {
 
-// Output of a source with no output given in the equipment file.
-inline constexpr float kNoOutputGiven = -1000.0f;
-// Outputs at or below this value count as "not given".
-inline constexpr float kNoOutputThreshold = -100.0f;
+// Output of a source with no output given in the equipment file, and the value below which an output
+// counts as not given: the equipment file's own markers.
+inline constexpr float kNoOutputGiven = kOutputNotGiven;
+inline constexpr float kNoOutputThreshold = kOutputGivenThreshold;
 
 enum class OutputKind { Heating, Cooling };
 
@@ -52,6 +55,21 @@ class MemorySourceOutputs final : public SourceHourOutputs {
   };
   bool exists_ = true;
   std::map<std::string, Outputs, std::less<>> records_;
+};
+
+// The hourly outputs read from and written to the task's equipment file (source_outputs.h), so heating,
+// cooling and hot water draw on the one store: OutputKind::Heating is a source's heating output of the
+// hour, OutputKind::Cooling its cooling output. Every call opens the file afresh.
+class EquipmentFileOutputs final : public SourceHourOutputs {
+ public:
+  explicit EquipmentFileOutputs(std::string task_prefix) : prefix_(std::move(task_prefix)) {}
+  [[nodiscard]] bool FileExists() const override;
+  [[nodiscard]] bool HasRecords() const override;
+  [[nodiscard]] std::optional<float> Output(OutputKind kind, std::string_view name) const override;
+  void SetOutput(OutputKind kind, std::string_view name, float wh) override;
+
+ private:
+  std::string prefix_;
 };
 
 }  // namespace calc

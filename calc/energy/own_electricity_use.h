@@ -12,20 +12,9 @@
 
 namespace calc {
 
-// The produced-electricity pools of one hour of the evaluated building, cleared by the daily loop at
-// the start of each hour (the run totals of CHP fuel at the start of the run).
-struct ProducedElectricityPools {
-  float BuildingPvSurplus = 0;    // [Wh]
-  float BuildingChpSurplus = 0;   // [Wh]
-  float SharedBatteryEnergy = 0;  // [Wh], summed by the daily loop over the sharing zones' batteries
-  // The slots and switches the last producing zone copied (PvPurposeOrder, PvGridOnly, ...).
-  SharedOwnElectricity shared;
-  uint8_t PvProportional = 0;
-  uint8_t ChpProportional = 0;
-  // CHP fuel of the hour [Wh] and of the run so far [kWh], plain and times the fuels' fNPE and fCO2.
-  float HourChpFuel = 0, HourChpFuelNpe = 0, HourChpFuelCo2 = 0;
-  float ChpFuelTotal = 0, ChpFuelNpeTotal = 0, ChpFuelCo2Total = 0;
-};
+// The produced-electricity pools of one hour of the evaluated building are the building's pools of the
+// hour (cleared by the daily loop at the start of each hour, the CHP run totals when the zones load).
+using ProducedElectricityPools = BuildingHourPools;
 
 // The zone's own PV electricity (akt_Qfv) replaces delivered energy on its carriers and on FV_in;
 // `hot_water_energy` is the zone's whole hot-water energy of the hour [Wh].

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "calc/energy/heating_source_outputs.h"
 #include "calc/frame/calc_record_files.h"
 #include "calc/frame/input_data_message.h"
 #include "calc/frame/reporting.h"
@@ -148,10 +149,10 @@ HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::str
   const auto path = FilePath(task_prefix);
   if (!std::filesystem::exists(path)) return HourOutputLookup::NoFile;
   RecordFile file = OpenForUpdate(path);
-  const std::string sought = Trimmed(name);
+  const std::string sought = TrimmedName(name);
   for (std::size_t n = 1; n <= file.count(); ++n) {
     EquipmentRecord r = ReadOrStop(file, n);
-    if (Trimmed(r.text("Name")) != sought) continue;
+    if (TrimmedName(r.text("Name")) != sought) continue;
     float value = r.f32(OutputField(kind));
     update(value);
     r.set_f32(OutputField(kind), value);

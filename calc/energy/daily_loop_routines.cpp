@@ -1,0 +1,159 @@
+// daily_loop_routines.cpp: the per-use routines wired to the delivered-energy loop (see the header).
+#include "calc/energy/daily_loop_routines.h"
+
+#include <vector>
+
+#include "calc/energy/carrier_records.h"
+#include "calc/energy/chp_use.h"
+#include "calc/energy/collector_sharing.h"
+#include "calc/energy/daily_loop_routines_inputs.h"
+#include "calc/energy/export_electricity.h"
+#include "calc/energy/heating_source_outputs.h"
+#include "calc/energy/primary_energy.h"
+#include "calc/energy/pv_systems.h"
+#include "calc/energy/pv_use.h"
+#include "calc/frame/calendar.h"
+#include "calc/frame/own_electricity.h"
+#include "common/records/collector_system_record.h"
+
+namespace calc {
+
+namespace {
+
+int DayOfMonth(int day_of_year) { return DayToMonth(day_of_year).value_or(MonthDay{1, 1}).day_of_month; }
+
+std::vector<int> IncludedZones(const RunContext& rc) {
+  std::vector<int> zones;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z)
+    if (rc.Zones.At(z).Zahrnout) zones.push_back(z);
+  return zones;
+}
+
+// Heat the zone's collectors produce in the hour [Wh]: the hourly series the zone entered, or the
+// collector systems of its collector file under the hour's sun and climate.
+double CollectorProduction(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {
+  if (zone.sk_PrimoZadanaProdukce) return GetZoneHourSCDirect(run.files, at.zone, at.day, at.hour);
+  const auto systems =
+      ReadSolarSystemRecords<common::records::CollectorSystemRecordLayout>(run.rc.options.TaskPrefix, at.zone);
+  const SolarSystemHour hour = SolarSystemHourOf(GetClimateHour(run.files, at.day, at.hour), at.month,
+                                                 DayOfMonth(at.day), at.hour, run.rc.task.SiteLatitude,
+                                                 run.rc.task.GroundAlbedo);
+  return CollectorSystemsHourOutput(systems, hour);
+}
+
+ZoneExportHour PvExportOf(const Zone& zone, const Zone_EnergyCarriers& c) {
+  return {zone.fv_PanelyZadany, c.FV_Vyuziti, c.aktivniFV_out, zone.akt_Qfv, zone.akt_QfvProExport, 0};
+}
+
+ZoneExportHour ChpExportOf(const Zone& zone, const Zone_EnergyCarriers& c) {
+  return {true, c.KVET_Vyuziti, c.aktivniKVET_out, zone.akt_QelCHP, zone.akt_QelCHPproExport, 0};
+}
+
+}  // namespace
+
+CollectorCall PerUseRoutines::Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                         const ZoneRecord& record) {
+  const Zone& zone = run.rc.Zones.At(at.zone);
+  if (at.variant != 1 || !zone.sk_KolektoryZadany) return {};
+  const double production = CollectorProduction(run, at, zone);
+  const double demand = CollectorHotWaterDemand(CollectorHotWaterOf(run, at, record));
+  const CollectorHour h = CollectorHourResults(production, demand, at.month, CollectorSystemOf(record),
+                                               zone.akt_Potreba_Vytapeni, zone.akt_Potreba_Chlazeni);
+  return {static_cast<float>(h.production), static_cast<float>(h.useful), static_cast<float>(h.auxiliary)};
+}
+
+float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord&) {
+  const PhotovoltaicsCall call{at.variant, at.zone, at.month, DayOfMonth(at.day), at.day, at.hour};
+  return CalculatePhotovoltaics(call, run.rc.Zones.At(at.zone), run.files, run.rc.options.TaskPrefix,
+                                run.rc.task.SiteLatitude, run.rc.task.GroundAlbedo);
+}
+
+float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                              float te) {
+  EquipmentFileOutputs outputs(run.rc.options.TaskPrefix);
+  const HeatingHourInputs in = HeatingInputsOf(run, at, record, te);
+  const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
+  WriteHeatingResult(run.files, in, energy, run.decimal_separator);
+  return energy;
+}
+
+float PerUseRoutines::Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                              float te) {
+  EquipmentFileOutputs outputs(run.rc.options.TaskPrefix);
+  const CoolingHourInputs in = CoolingInputsOf(run, at, record, te);
+  const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
+  WriteCoolingResult(run.files, in, energy, run.decimal_separator);
+  return energy;
+}
+
+void PerUseRoutines::ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) {
+  calc::ShareCollectorSurplus(run.rc, run.rc.carriers.pools, zone);
+}
+
+HumidityCall PerUseRoutines::Humidity(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                      float x) {
+  const HumidityHourInputs in = HumidityInputsOf(run, at, record, x);
+  const HumidityHourEnergy energy = HumidityTreatmentEnergy(run.rc, in);
+  WriteHumidityResults(run.files, in, energy, run.decimal_separator);
+  return {energy.humidification, energy.dehumidification};
+}
+
+void PerUseRoutines::ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                       float hot) {
+  const ZoneHour hour{static_cast<uint8_t>(at.variant), at.zone, at.day, at.hour, at.month};
+  ZoneHourProducedEnergyUse(run.rc, run.rc.carriers.pools, names_, hour, hot, record);
+}
+
+float PerUseRoutines::SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  RunContext& rc = run.rc;
+  BuildingHourPools& pools = rc.carriers.pools;
+  if (AnyZoneSharesOwnElectricity(rc)) {
+    UpdateZonesOwnUse(rc, pools.shared);
+    if (pools.BuildingPvSurplus > 0 || pools.SharedBatteryEnergy > 0)
+      ZoneHourPVElectricityUse(rc, pools, rc.supply.MeanBatteryDischargeLoss);
+  }
+  if (pools.BuildingChpSurplus > 0) ZoneHourCHPElectricityUse(rc, pools);
+  return ZoneHourGeneratorElectricity(rc, names_.by_code, at.day, at.hour, at.month, run.decimal_separator);
+}
+
+void PerUseRoutines::Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  RunContext& rc = run.rc;
+  const std::vector<int> zones = IncludedZones(rc);
+  std::vector<float> delivered;
+  std::vector<ZoneExportHour> pv, chp;
+  for (int z : zones) {
+    const Zone& zone = rc.Zones.At(z);
+    const Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(z - 1));
+    delivered.push_back(zone.akt_Qfuel);
+    pv.push_back(PvExportOf(zone, c));
+    chp.push_back(ChpExportOf(zone, c));
+  }
+  std::vector<UnheatedSpaceDelivered> unheated;
+  for (int k = 0; k < unheated_space_count_; ++k) {
+    const UnheatedZone& u = rc.buildings.UnheatedZones.at(static_cast<std::size_t>(k));
+    unheated.push_back({u.QfuelL[0], u.QfuelF[0], u.QfuelOther[0]});
+  }
+  const float limit = HourlyExportLimit(delivered, unheated);
+  AddHourToMonthly(rc.buildings.EvaluatedBuilding.TotalLimit, at.month, limit);
+  const bool limited = rc.options.LimitExportedElectricity;
+  BuildingHourPvExport(rc.carriers.PvExport, pv, at.month, limit, limited);
+  BuildingHourChpExport(rc.carriers.ChpExport, rc.carriers.PvExport, chp, at.month, limit, limited);
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    Zone& zone = rc.Zones.At(zones[i]);
+    zone.akt_Qfv_FinExport = pv[i].final_export;
+    zone.akt_QelCHP_FinExport = chp[i].final_export;
+  }
+}
+
+EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  const ZoneHourEmissions e = PrimaryEnergyAndEmissions(run.rc, static_cast<uint8_t>(at.variant), at.zone, at.day,
+                                                        at.hour, at.month, run.decimal_separator);
+  return {e.npe, e.co2};
+}
+
+std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,
+                                                                     int unheated_space_count) {
+  return std::make_unique<PerUseRoutines>(names, unheated_space_count);
+}
+
+}  // namespace calc

@@ -1,0 +1,45 @@
+// daily_loop_routines.h: the per-use routines of the delivered-energy loop behind DeliveredEnergyRoutines:
+// each call fills its routine's inputs from the zone-hour (the hourly files, the prepared zone record,
+// the zone and the run context), runs it, writes its result columns and returns what the loop sums.
+// Heating and cooling draw on the equipment file's hourly outputs, the building's pools of the hour
+// carry collector heat, produced electricity and cogeneration fuel between the calls.
+//
+// Air transport, CHP production and CHP compensation keep the defaults of DeliveredEnergyRoutines here.
+#pragma once
+
+#include <memory>
+
+#include "calc/energy/daily_loop.h"
+#include "calc/energy/zone_carriers.h"
+
+namespace calc {
+
+class PerUseRoutines : public DeliveredEnergyRoutines {
+ public:
+  // `names` gives the carriers' protocol names (by code, and the reference headings); the unheated
+  // spaces (DailyLoopSettings::unheated_space_count) count in the hour's export limit.
+  PerUseRoutines(CarrierNames names, int unheated_space_count)
+      : names_(names), unheated_space_count_(unheated_space_count) {}
+
+  CollectorCall Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
+  float Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
+  float Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, float te) override;
+  float Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, float te) override;
+  void ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) override;
+  HumidityCall Humidity(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                        float x) override;
+  void ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                         float hot) override;
+  float SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
+  void Export(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
+  EmissionsCall PrimaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;
+
+ private:
+  CarrierNames names_;
+  int unheated_space_count_ = 0;
+};
+
+[[nodiscard]] std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,
+                                                                                   int unheated_space_count);
+
+}  // namespace calc

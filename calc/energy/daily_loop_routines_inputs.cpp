@@ -1,0 +1,190 @@
+// daily_loop_routines_inputs.cpp: filling the per-use routines' inputs of one zone-hour (see the header).
+#include "calc/energy/daily_loop_routines_inputs.h"
+
+#include <algorithm>
+
+#include "calc/frame/hourly_file_access.h"
+#include "calc/frame/need_nearby.h"
+
+namespace calc {
+
+namespace {
+
+using common::records::ZoneRecord;
+
+// The zone record's fields of a supply (heating or cooling): its systems with their source slots, the
+// air heating or cooling of system 1 and the storage tanks. Both supplies have the same shapes; two-
+// dimensional arrays are stored with the first index varying slowest (system then slot, tank then entry).
+struct SupplyFields {
+  ZoneRecord::U8 systems_less_one;
+  ZoneRecord::F32 distribution, emission;
+  ZoneRecord::U8 air_system, air_with_ventilation;
+  ZoneRecord::F32 air_supply_temperature, air_recirculation;
+  ZoneRecord::Txt slot_name;
+  ZoneRecord::U8 slot_location, slot_changed;
+  ZoneRecord::U8 tank_count;
+  ZoneRecord::F32 tank_factor1, tank_factor2;
+  ZoneRecord::Txt tank_source;
+  ZoneRecord::F32 tank_share;
+  ZoneRecord::I16 tank_by_hourly_shares;
+};
+
+constexpr SupplyFields kHeatingFields{
+    "vyt_PocetSoustav_idx", "vyt_Distribuce",       "vyt_Sdileni",         "vyt_TypSoustavy",
+    "vyt_TypSoustavyVetrani", "vyt_TPrivodu",       "vyt_Recirkulace",     "vyt_Zdroj.Nazev",
+    "vyt_Zdroj.Umisteni",   "vyt_Zdroj.MenenyZdroj", "vyt_nadrz_Pocet",    "vyt_nadrz_Objem",
+    "vyt_nadrz_MernaZtrata", "vyt_nadrz_Zdroj",     "vyt_nadrz_PodilZdroje", "vyt_nadrz_VsechnySystemy"};
+
+constexpr SupplyFields kCoolingFields{
+    "chl_PocetSoustav_idx", "chl_Distribuce",       "chl_Sdileni",         "chl_TypSoustavy",
+    "chl_TypSoustavyVetrani", "chl_TPrivodu",       "chl_Recirkulace",     "chl_Zdroj.Nazev",
+    "chl_Zdroj.Umisteni",   "chl_Zdroj.MenenyZdroj", "chl_nadrz_Pocet",    "chl_nadrz_Objem",
+    "chl_nadrz_MernyZisk",  "chl_nadrz_Zdroj",      "chl_nadrz_PodilZdroje", "chl_nadrz_VsechnySystemy"};
+
+using ShareGetter = float (*)(const HourlyFiles&, int zone, int day, int hour, int system);
+using SourceShareGetter = float (*)(const HourlyFiles&, int zone, int day, int hour, int system, int source);
+
+constexpr int kMaxTanks = 5;
+constexpr int kSlotsPerSystem = 3;
+constexpr int kEntriesPerTank = 9;
+
+// Systems, their hourly shares, the source slots and the tanks, into heating's or cooling's inputs.
+template <class In>
+void FillSupply(In& in, const DeliveredEnergyRun& run, const ZoneRecord& r, const SupplyFields& f,
+                ShareGetter system_share, SourceShareGetter source_share) {
+  in.systems = std::clamp(r.u8(f.systems_less_one) + 1, 1, 3);
+  for (int n = 0; n < 3; ++n) {
+    for (int s = 0; s < kSlotsPerSystem; ++s) {
+      const std::size_t i = static_cast<std::size_t>(n * kSlotsPerSystem + s);
+      in.slots[n][s] = HeatingSlot{r.text(f.slot_name, i), r.u8(f.slot_location, i), r.u8(f.slot_changed, i)};
+    }
+    if (n >= in.systems) continue;
+    in.system_share[n] = system_share(run.files, in.zone, in.day, in.hour, n + 1);
+    for (int s = 0; s < kSlotsPerSystem; ++s)
+      in.source_share[n][s] = source_share(run.files, in.zone, in.day, in.hour, n + 1, s + 1);
+  }
+  const int tanks = std::min<int>(r.u8(f.tank_count), kMaxTanks);
+  for (int c = 0; c < tanks; ++c) {
+    const auto tank = static_cast<std::size_t>(c);
+    HeatingTank t{r.f32(f.tank_factor1, tank), r.f32(f.tank_factor2, tank), r.i16(f.tank_by_hourly_shares, tank) != 0,
+                  {}, {}};
+    for (int j = 0; j < kEntriesPerTank; ++j) {
+      const auto entry = static_cast<std::size_t>(c * kEntriesPerTank + j);
+      t.names[static_cast<std::size_t>(j)] = r.text(f.tank_source, entry);
+      t.shares[static_cast<std::size_t>(j)] = r.f32(f.tank_share, entry);
+    }
+    in.tanks.push_back(t);
+  }
+}
+
+// Air heating or air cooling of system 1 with the ventilation it may be part of.
+template <class Air>
+Air AirOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, const SupplyFields& f) {
+  Air air;
+  air.enabled = r.u8(f.air_system) == 1;
+  air.with_ventilation = r.u8(f.air_with_ventilation) == 1;
+  air.supply_temperature = r.f32(f.air_supply_temperature);
+  air.recirculated_percent = r.f32(f.air_recirculation);
+  air.ventilation_kind = r.i16("TypVetrani");
+  air.natural_share = r.f32("ProcentoPrirozVetrani");
+  if (air.enabled) air.forced_supply_flow = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
+  air.distribution_eff_1 = r.f32(f.distribution, 0);
+  air.emission_eff_1 = r.f32(f.emission, 0);
+  return air;
+}
+
+template <class In>
+In HourOf(const DeliveredZoneHour& at, float te) {
+  In in;
+  in.variant = static_cast<uint8_t>(at.variant);
+  in.zone = at.zone;
+  in.day = at.day;
+  in.hour = at.hour;
+  in.month = at.month;
+  in.theta_e = te;
+  return in;
+}
+
+}  // namespace
+
+HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                  float te) {
+  auto in = HourOf<HeatingHourInputs>(at, te);
+  in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+  FillSupply(in, run, record, kHeatingFields, GetZoneHourHeatingShare, GetZoneHourHeatingSourceShare);
+  in.warm_air = AirOf<WarmAirHeating>(run, at, record, kHeatingFields);
+  in.flags = HeatingRunFlags{run.rc.options.WithSystemCapacities, run.rc.supply.WasteHeatUseOut,
+                             run.rc.supply.SharedCollectorUse};
+  return in;
+}
+
+CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                  float te) {
+  auto in = HourOf<CoolingHourInputs>(at, te);
+  in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+  FillSupply(in, run, record, kCoolingFields, GetZoneHourCoolingShare, GetZoneHourCoolingSourceShare);
+  in.air = AirOf<AirCooling>(run, at, record, kCoolingFields);
+  in.use_source_capacities = run.rc.options.WithSystemCapacities;
+  in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
+  return in;
+}
+
+HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                    const ZoneRecord& record, float x) {
+  HumidityHourInputs in;
+  in.variant = static_cast<uint8_t>(at.variant);
+  in.zone = at.zone;
+  in.day = at.day;
+  in.hour = at.hour;
+  in.month = at.month;
+  in.external_humidity_ratio = x;
+  for (int k = 0; k < 3; ++k) {
+    in.humidifier_share[static_cast<std::size_t>(k)] = GetZoneHourHumidifierShare(run.files, at.zone, at.day, at.hour, k + 1);
+    in.dehumidifier_share[static_cast<std::size_t>(k)] =
+        GetZoneHourDehumidifierShare(run.files, at.zone, at.day, at.hour, k + 1);
+  }
+  in.humidification_distribution = record.f32("hum_UcinnostDistribuce");
+  in.dehumidification_distribution = record.f32("dehum_UcinnostDistribuce");
+  const int block = ResultBlockStart(at.variant);
+  in.heating_setpoint = GetZoneHourSetpoints(run.files, at.zone, at.day, at.hour).Heating;
+  in.air_temperature = GetZoneResultAirTemp(run.files, at.zone, at.day, at.hour, block);
+  in.relative_humidity = GetZoneResultHumidity(run.files, at.zone, at.day, at.hour, block);
+  in.external_air_flow = GetZoneResultExternalAirFlow(run.files, at.zone, at.day, at.hour, block);
+  return in;
+}
+
+HotWaterHour CollectorHotWaterOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r) {
+  HotWaterHour w;
+  w.cold_water = r.f32("tv_TStudene");
+  w.hot_water = r.f32("tv_TTeple");
+  w.volume = GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour);
+  w.extra_mj = GetZoneHourHotWaterExtra(run.files, at.zone, at.day, at.hour);
+  w.systems = std::clamp(r.u8("tv_PocetSoustav_idx") + 1, 1, 3);
+  w.common_distribution = r.i16("tv_StejnyRozvod") != 0;
+  for (std::size_t n = 0; n < 3; ++n) {
+    const bool used = static_cast<int>(n) < w.systems;
+    w.shares[n] = used ? GetZoneHourHotWaterShare(run.files, at.zone, at.day, at.hour, static_cast<int>(n) + 1) : 0;
+    w.pipe_length[n] = r.f32("tv_DelkaRozvodu", n);
+    w.pipe_loss[n] = r.f32("tv_ZtrataRozvodu", n);
+    w.regained[n] = r.f32("tv_ZZT", n);
+  }
+  w.tanks = std::min<int>(r.u8("tv_nadrz_Pocet"), kMaxTanks);
+  for (std::size_t c = 0; c < static_cast<std::size_t>(kMaxTanks); ++c) {
+    w.tank_volume[c] = r.f32("tv_nadrz_Objem", c);
+    w.tank_loss[c] = r.f32("tv_nadrz_MernaZtrata", c);
+  }
+  return w;
+}
+
+CollectorZoneSystem CollectorSystemOf(const ZoneRecord& r) {
+  CollectorZoneSystem s;
+  s.pipe_length = r.f32("sk_RozvodDelka");
+  s.pipe_loss = r.f32("sk_RozvodZtrata");
+  s.auxiliary_power = r.f32("sk_PrikonCerpadel");
+  s.control_code = r.u8("sk_TypCerpadel");
+  s.use_code = r.u8("sk_PouzitiKolektoru");
+  for (std::size_t m = 0; m < 12; ++m) s.monthly_limit[m] = r.f32("sk_PodilTV", m);
+  return s;
+}
+
+}  // namespace calc

@@ -1,0 +1,124 @@
+// The daily loop over a year with the real per-use routines, on one zone of the evaluated building:
+// a gas boiler covering a heating need, and PV panels whose production serves the zone's lighting first.
+// Expected values are worked by hand below; every written cell of the block must be a finite number.
+#include "calc/energy/daily_loop_routines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/energy/daily_loop_test_fixture.h"
+#include "calc/energy/lighting_delivered.h"
+#include "calc/energy/primary_energy.h"
+#include "common/records/record_file.h"
+
+namespace calc {
+namespace {
+
+using common::records::ZoneRecord;
+
+constexpr int kHeatingNeedColumn = 11;
+constexpr int kHeatingColumn = 28;
+constexpr int kPvUsedColumn = 25;
+constexpr int kPvUnusedColumn = 23;
+constexpr int kSystem1Share = 16;   // input block: share of heating system 1 [%]
+constexpr int kSource11Share = 17;  // its first source [%]
+constexpr int kPvDirectColumn = 67;
+constexpr int kHour = 10;  // day 1, 10:00
+
+std::string GasName(int) { return "zemní plyn"; }
+
+float Number(const std::string& cell) {
+  std::size_t used = 0;
+  const float value = std::stof(cell, &used);
+  return used == cell.size() ? value : NAN;
+}
+
+void WriteRecord(testing::DeliveredEnergyFixture& f, const ZoneRecord& record) {
+  std::vector<ZoneRecord> records{record};
+  ASSERT_TRUE(common::records::write_records<common::records::ZoneRecordLayout>(f.Prefix() + "DT2", records));
+}
+
+void RunEvaluatedYear(testing::DeliveredEnergyFixture& f) {
+  auto routines = MakeDeliveredEnergyRoutines(CarrierNames{GasName, GasName}, 0);
+  DeliveredEnergyCalculation(*f.rc, f.rc->hourly, 1, DailyLoopSettings{0, '.'}, *routines);
+}
+
+// Every cell written into the evaluated block parses as a finite number (captions row excluded).
+void ExpectNoNonNumbers(testing::DeliveredEnergyFixture& f) {
+  const int columns = f.Table(1).column_count();
+  for (int n = 1; n <= 8760; ++n)
+    for (int column = 0; column < columns; ++column) {
+      const std::string text = f.Cell(1, 1, n, column);
+      if (text.empty()) continue;
+      ASSERT_TRUE(std::isfinite(Number(text))) << "hour " << n << " column " << column << ": " << text;
+    }
+}
+
+TEST(DailyLoopRoutines, GasBoilerFuelPrimaryEnergyAndCo2) {
+  testing::DeliveredEnergyFixture f;
+  Zone& zone = f.rc->Zones.At(1);
+  zone.Vytapeni = true;
+  zone.vyt_PocetZdroju = 1;
+  zone.vyt_Distribuce[0] = 95;  // η_dis
+  zone.vyt_Sdileni[0] = 90;     // η_em
+  ZdrojVytapeni& boiler = zone.vyt_Zdroj[0];
+  boiler.Nazev = "Kotel";
+  boiler.TypZdroje = 0;
+  boiler.Ucinnost = 92;  // η_gen
+  boiler.Energonositel = 1;
+  boiler.fNPE = 1.1f;
+  boiler.fCO2 = 0.2f;
+  ZoneRecord record;
+  record.set_u8("SpotrebiceJenZisky", 1);
+  record.set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  WriteRecord(f, record);
+  f.InputAllYear(1, kSystem1Share, 100);
+  f.InputAllYear(1, kSource11Share, 100);
+  f.Result(1, 1, kHour, kHeatingNeedColumn, 1000);
+
+  RunEvaluatedYear(f);
+
+  // Q_fuel = 1000 / (0.95 × 0.90) / 0.92 = 1271.3 Wh; primary energy × 1.1, CO2 × 0.2 g/Wh.
+  const double fuel = 1000.0 / (0.95 * 0.90) / 0.92;
+  EXPECT_NEAR(Number(f.Cell(1, 1, kHour, kHeatingColumn)), fuel, 0.01);
+  EXPECT_NEAR(Number(f.Cell(1, 1, kHour, kTotalColumn)), fuel, 0.01);
+  EXPECT_NEAR(Number(f.Cell(1, 1, kHour, kPrimaryEnergyColumn)), fuel * 1.1, 0.02);
+  EXPECT_NEAR(Number(f.Cell(1, 1, kHour, kCo2Column)), fuel * 0.2, 0.01);
+  EXPECT_EQ(f.Cell(1, 1, kHour + 30, kHeatingColumn), "0.000");  // outside the need and its neighbourhood
+  EXPECT_NEAR(zone.QfuelH_total[0], fuel / 1000, 1e-4);
+  EXPECT_EQ(f.rc->carriers.ZoneCarriers[0].Typ[0].Nazev, "zemní plyn");
+  ExpectNoNonNumbers(f);
+}
+
+TEST(DailyLoopRoutines, PanelsServeTheZonesLightingFirst) {
+  testing::DeliveredEnergyFixture f;
+  Zone& zone = f.rc->Zones.At(1);
+  zone.fv_PanelyZadany = true;
+  zone.fv_PrimoZadanaProdukce = true;
+  ZoneRecord record;
+  record.set_u8("SpotrebiceJenZisky", 1);
+  record.set_u8("fv_ZpusobVyuziti", 0);  // in the zone only
+  record.set_text("fv_Ucel", "osvětlení", 0);
+  WriteRecord(f, record);
+  f.Input(1, kHour, kPvDirectColumn, 500);
+  for (int n : {kHour, kHour + 1}) f.Result(1, 1, n, kLightingColumn, 200);
+
+  RunEvaluatedYear(f);
+
+  // Hour with 500 Wh of PV: the 200 Wh of lighting come from the panels (no primary energy), 300 Wh
+  // stay unused. The next hour has no PV: the lighting is grid electricity, 200 × 2.6 and × 0.86.
+  EXPECT_EQ(f.Cell(1, 1, kHour, 20), "500.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour, kPvUsedColumn), "200.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour, kPvUnusedColumn), "300.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour, kTotalColumn), "200.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour, kPrimaryEnergyColumn), "0.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour + 1, kPvUsedColumn), "0.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour + 1, kPrimaryEnergyColumn), "520.000");
+  EXPECT_EQ(f.Cell(1, 1, kHour + 1, kCo2Column), "172.000");
+  ExpectNoNonNumbers(f);
+}
+
+}  // namespace
+}  // namespace calc
