@@ -187,5 +187,14 @@ TEST_F(TaskMenusTest, WindowsCataloguesHelpAndOptions) {
   vbf::ui::menu(w.mnuVypocetItem[21]);
 }
 
+TEST_F(TaskMenusTest, CalculationItemLaunchesTheCalculation) {
+  MDIchildHestu& w = OpenTask("Dum");  // its task file is no task record: the launch refuses it
+  main.Status.panel("PNLDATA").text.clear();
+  host.expectMsgBox(Title("Upozornění"), Contains("(DT1) nemají formát verze 2023"), MsgResult::OK);
+  host.expectMsgBox(Title("Upozornění"), Contains("Výpočet nelze provést."), MsgResult::OK);
+  vbf::ui::menu(w.mnuVypocetItem[0]);
+  EXPECT_NE(main.Status.panel("PNLDATA").text, "");  // the output status follows all the same
+}
+
 }  // namespace
 }  // namespace taskwindow
