@@ -6,6 +6,7 @@
 #include <span>
 
 #include "calc/frame/fatal_error.h"
+#include "calc/hourly/energy_need_pass.h"
 #include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_source_limits.h"
 
@@ -13,7 +14,6 @@ namespace calc {
 namespace {
 
 constexpr float kWarningMargin = 0.1f;  // [K]
-constexpr float kFlatResponseFactor = 100000.0f;
 
 // The sources of a zone's heating and cooling, read once for the pass.
 struct ZoneSources {
@@ -25,9 +25,7 @@ struct ZoneSources {
 double RequiredPower(const RunContext& rc, const PassHour& at, int zone, const ZoneNodeBalance& balance,
                      double trial, double free, double setpoint) {
   if (trial != 0) CheckNodeStability(rc, at.day, zone, balance, trial);
-  const double reached = ControlledTemperature(rc, balance.Temperatures(trial));
-  if (reached == free) return trial * kFlatResponseFactor;
-  return trial * (setpoint - free) / (reached - free);
+  return InterpolatedPower(trial, free, ControlledTemperature(rc, balance.Temperatures(trial)), setpoint);
 }
 
 class CapacityPass {

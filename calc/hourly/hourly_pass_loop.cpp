@@ -1,6 +1,7 @@
 // hourly_pass_loop.cpp: the day and hour loop of the hourly passes.
 #include "calc/hourly/hourly_pass_loop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/frame/calendar.h"
@@ -15,9 +16,13 @@ constexpr int kFirstPassDay = -20;
 constexpr int kLastPassDay = 365;
 constexpr float kUnsolvedSpaceTemperature = -10000.0f;
 
-void ShowDay(RunContext& rc, const std::string& status, int day) {
+void ShowDay(RunContext& rc, const std::string& status, int day, DriverState* progress) {
+  constexpr int kDaySteps = kLastPassDay - kFirstPassDay;
   rc.report.ShowMessage(status + std::to_string(day));
-  rc.report.ShowProgress((day - kFirstPassDay) * 100 / (kLastPassDay - kFirstPassDay));
+  rc.report.ShowProgress((day - kFirstPassDay) * 100 / kDaySteps);
+  if (progress == nullptr) return;
+  progress->MainProgressValue = std::min(100.0f, progress->MainProgressValue + progress->StepShare / kDaySteps);
+  rc.report.ShowMainProgress(static_cast<int>(progress->MainProgressValue));
 }
 
 void MoveSpaceTemperatures(const RunContext& rc, int zone) {
@@ -43,7 +48,7 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
                        const HourlyPassOptions& options, const std::string& status, const PassZoneHour& zone_hour,
                        const PassHourStart& start_hour) {
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
-    ShowDay(rc, status, day);
+    ShowDay(rc, status, day, options.progress);
     const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
     for (int hour = 1; hour <= 24; ++hour) {
       const PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour)};

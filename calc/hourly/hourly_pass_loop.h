@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/frame/run_calculation.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
 
 namespace calc {
@@ -21,16 +22,19 @@ using UnheatedSpaceHourSolver =
     std::function<void(RunContext& rc, int variant, int zone, int day, int hour, const ClimateHour& climate)>;
 
 // What a pass takes besides the run: the unheated-space solution (none by default: the spaces keep
-// the temperatures their records hold) and the decimal separator of the numbers it writes.
+// the temperatures their records hold), the decimal separator of the numbers it writes and the overall
+// progress (StepShare, MainProgressValue), which the day loop advances (none: only the step bar moves).
 struct HourlyPassOptions {
   UnheatedSpaceHourSolver unheatedSpaces;
   char decimalSeparator = ',';
+  DriverState* progress = nullptr;
 };
 
 using PassZoneHour = std::function<void(PassZone&, const PassHour&)>;
 using PassHourStart = std::function<void(const PassHour&)>;
 
-// The day loop: `status` followed by the day number as the progress line, the step bar, then for every
+// The day loop: `status` followed by the day number as the progress line, the step bar and the overall
+// bar, then for every
 // hour the climate, `start_hour` (when given), `zone_hour` for each zone of `zones` in zone order and
 // the end of the hour.
 void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, std::vector<PassZone>& zones,

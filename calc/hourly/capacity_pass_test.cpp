@@ -1,0 +1,141 @@
+// Tests of the pass with the sources' outputs on the one-zone task of the hourly pass fixture: the zone
+// is heated to 20 degC from one boiler ("Kotel") whose output the refill hook sets every hour.
+#include "calc/hourly/capacity_pass.h"
+
+#include <gmock/gmock.h>
+
+#include "calc/frame/calc_record_files.h"
+#include "calc/hourly/hourly_pass_source_limits.h"
+#include "calc/hourly/hourly_pass_test_fixture.h"
+#include "common/records/equipment_record.h"
+#include "common/records/record_file.h"
+
+namespace calc {
+namespace {
+
+using common::records::EquipmentRecordLayout;
+using ::testing::HasSubstr;
+
+class CapacityPassTest : public HourlyPassTest {
+ protected:
+  // A heated zone with 100 W of gains whose heating system takes everything from "Kotel" with
+  // efficiencies of 100 %.
+  RunContext& StartHeated() {
+    AddZone();
+    zoneRecord->set_f32("vyt_Distribuce", 100.0f, 0);
+    zoneRecord->set_f32("vyt_Sdileni", 100.0f, 0);
+    zoneRecord->set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+    builder.add<EquipmentRecordLayout>().set_text("Name", "Kotel");
+    RunContext& run = Start(100.0f);
+    Zone& z = run.Zones.At(1);
+    z.Vytapeni = true;
+    z.vyt_PocetZdroju = 1;
+    z.vyt_Zdroj[0].Nazev = "Kotel";
+    return run;
+  }
+
+  CapacityPassOptions WithOutput(float watts) {
+    CapacityPassOptions options;
+    options.decimalSeparator = '.';
+    options.refillSourceOutputs = [watts](RunContext& rc, float) {
+      auto file = common::records::RecordFile::open(TaskFileOf<EquipmentRecordLayout>(rc.options.TaskPrefix),
+                                                    EquipmentRecordLayout::kLength,
+                                                    common::records::RecordFile::Mode::ReadWrite);
+      auto record = file->read_record<EquipmentRecordLayout>(1);
+      record->set_f32("AvailableHeatingPower", watts);
+      (void)file->write_record(1, *record);
+    };
+    return options;
+  }
+
+  float OutputLeft(const RunContext& run) const {
+    return ReadCalcRecords<EquipmentRecordLayout>(TaskFileOf<EquipmentRecordLayout>(run.options.TaskPrefix))[0].f32(
+        "AvailableHeatingPower");
+  }
+
+  // The steady heating power that holds 20 degC: the heating splits like the gains, so the gains and
+  // the heating together must give 20 / (operative temperature per watt).
+  double SteadyNeed() const { return 20.0 / SteadyOperativePerWatt() - 100.0; }  // about 226 W
+};
+
+// With ample output the zone is held at its set point, and the boiler gives exactly the need: what is
+// left of its output in the last hour is the output less the steady need. (The output also serves as
+// the trial power, whose state passes the stability stop: 600 W keep the trial below 70 degC.)
+TEST_F(CapacityPassTest, AmpleOutputHoldsTheSetPointAndDrawsTheNeed) {
+  RunContext& run = StartHeated();
+  CalculateNeedsWithCapacities(run, files, 1, WithOutput(600.0f));
+  EXPECT_NEAR(Value(8760, kCapacityOperativeColumn), 20.0, 0.005);
+  EXPECT_EQ(Cell(8760, kCapacityCoolingColumn), "0.00");
+  EXPECT_NEAR(OutputLeft(run), 600.0 - SteadyNeed(), 0.5);
+  EXPECT_TRUE(run.report.Warnings().empty());
+  EXPECT_TRUE(Cell(0, kCapacityOperativeColumn).empty());  // the captions are the energy-need pass's
+}
+
+// A boiler of 100 W cannot hold 20 degC: the zone settles where the gains and the 100 W together take
+// it, the output is used up every hour, and every hour of the year is reported with its warning.
+TEST_F(CapacityPassTest, SmallOutputLetsTheTemperatureFallBelowTheSetPointWithWarnings) {
+  RunContext& run = StartHeated();
+  CalculateNeedsWithCapacities(run, files, 1, WithOutput(100.0f));
+  EXPECT_NEAR(Value(8760, kCapacityOperativeColumn), 200.0 * SteadyOperativePerWatt(), 0.01);  // 12.3 degC
+  EXPECT_EQ(OutputLeft(run), 0.0f);
+  ASSERT_EQ(run.report.Warnings().size(), 8760u);
+  EXPECT_EQ(run.report.Warnings().back(), " Nedostatečný výkon zdrojů tepla pro vytápění (zóna: 1, den: 365, čas: 24 h).");
+}
+
+// Source draws of one system, worked by hand (efficiencies 80 % x 100 %: losses L(X) = X/0.8 - X).
+TEST(SourceDraws, FixedSharesAndSequence) {
+  ZoneSourceSystems data;
+  data.systems[0].distribution = 80;
+  data.systems[0].emission = 100;
+  data.systems[0].source = {"A", "B", "C"};
+  data.zoneSources = {"A", "B", "C"};
+  SystemShares shares{};
+  shares[0] = 100;  // system 1 takes the whole need
+  struct Case {
+    bool sequence;
+    float a, b, c;               // available outputs [W]
+    float delivered;             // of a need of 800 W
+    float left_a, left_b, left_c;
+  };
+  // Fixed shares 50/50: each source is asked 400 + 100 of losses; A (1000) covers it and gives 400, B
+  // (300) cannot and gives 300 - 75 = 225.
+  // Sequence: 800 + 200 = 1000 asked; A (600) gives 600 - 150 = 450, B the rest 400 of 500 less the
+  // open losses 200 - 150 = 50, so 350 more; C is not touched.
+  for (const Case& c : {Case{false, 1000, 300, 50, 625, 500, 0, 50}, Case{true, 600, 500, 70, 800, 0, 100, 70}}) {
+    SCOPED_TRACE(c.sequence);
+    data.systems[0].inSequence = c.sequence;
+    shares[1] = c.sequence ? 100.0f : 50.0f;
+    shares[2] = c.sequence ? 0.0f : 50.0f;
+    // A pool in a task folder of its own.
+    testsupport::TempDir dir;
+    testsupport::TaskBuilder builder(dir.path(), "Dum");
+    for (const char* name : {"A", "B", "C"}) builder.add<EquipmentRecordLayout>().set_text("Name", name);
+    builder.write();
+    const std::string prefix = builder.base().string();
+    {
+      auto file = common::records::RecordFile::open(TaskFileOf<EquipmentRecordLayout>(prefix),
+                                                    EquipmentRecordLayout::kLength,
+                                                    common::records::RecordFile::Mode::ReadWrite);
+      const float outputs[] = {c.a, c.b, c.c};
+      for (std::size_t n = 1; n <= 3; ++n) {
+        auto r = file->read_record<EquipmentRecordLayout>(n);
+        r->set_f32("AvailableHeatingPower", outputs[n - 1]);
+        (void)file->write_record(n, *r);
+      }
+    }
+    SourceOutputPool pool;
+    pool.Load(prefix);
+    EXPECT_FLOAT_EQ(ZoneSourceOutput(pool, data, SourceUse::Heating), c.a + c.b + c.c);
+    EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 800.0f), c.delivered, 1e-3);
+    EXPECT_NEAR(*pool.First(SourceUse::Heating, "A"), c.left_a, 1e-3);
+    EXPECT_NEAR(*pool.First(SourceUse::Heating, "B"), c.left_b, 1e-3);
+    EXPECT_NEAR(*pool.First(SourceUse::Heating, "C"), c.left_c, 1e-3);
+    pool.Save(prefix);
+    SourceOutputPool reread;
+    reread.Load(prefix);
+    EXPECT_NEAR(reread.Sum(SourceUse::Heating, "A"), c.left_a, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,73 @@
+// Tests of the free-floating pass on the one-zone task of the hourly pass fixture.
+#include "calc/hourly/free_floating_pass.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/hourly/hourly_pass_test_fixture.h"
+
+namespace calc {
+namespace {
+
+using FreeFloating = HourlyPassTest;
+
+// 100 W of gains against 0 degC outside: the zone warms from the cleared start towards the steady
+// state of the hand-solved network and never leaves the band between the outdoor air and it.
+TEST_F(FreeFloating, TemperaturesRiseFromOutdoorToTheSteadyStateOfTheGains) {
+  AddZone();
+  RunContext& run = Start(100.0f);
+  CalculateFreeFloating(run, files, 1, HourlyPassOptions{{}, '.', nullptr});
+  const double steady = 100.0 * SteadyOperativePerWatt();  // 6.2 degC
+  EXPECT_EQ(Cell(0, kFreeFloatingColumn), kFreeFloatingCaption);
+  for (int n = 1; n <= 8760; ++n) {
+    const double t = Value(n, kFreeFloatingColumn);
+    ASSERT_GE(t, 0.0) << n;
+    ASSERT_LE(t, steady + 0.01) << n;
+  }
+  EXPECT_NEAR(Value(8760, kFreeFloatingColumn), steady, 0.01);
+  EXPECT_NEAR(run.Zones.At(1).Ti_PredchoziKrok, steady, 0.01);
+  EXPECT_EQ(files.ZoneCsv[0]->row_count(), kEvaluatedBlockStart + 8761);  // no warm-up row, none after 8760
+}
+
+TEST_F(FreeFloating, OtherVariantsDoNothing) {
+  AddZone();
+  RunContext& run = Start(100.0f);
+  CalculateFreeFloating(run, files, 2);
+  EXPECT_EQ(files.ZoneCsv[0]->row_count(), 8760);
+}
+
+// Gains that hold the n-node zone at about 110 degC: it stops with the instability message once the
+// warm-up exemption (days -20 to -10) ends and deletes the run's outputs first. The five-node model
+// (its wall, given without a U value, gets R = 20 - Rsi - Rse) settles warmer still, but below its limit
+// of 200 degC, and runs through.
+class HotZone : public HourlyPassTest {
+ protected:
+  RunContext& StartHot(bool five_node) {
+    AddZone();
+    RunContext& run = Start(static_cast<float>(110.0 / SteadyOperativePerWatt()), 20.0f, 26.0f, five_node);
+    std::ofstream(Protocol(run)) << "old";
+    return run;
+  }
+  static std::filesystem::path Protocol(const RunContext& run) { return run.options.TaskPrefix + "out"; }
+};
+
+TEST_F(HotZone, NNodeModelStopsAbove70Degrees) {
+  RunContext& run = StartHot(false);
+  EXPECT_THAT([&] { CalculateFreeFloating(run, files, 1); },
+              ::testing::ThrowsMessage<FatalError>(InstabilityMessage(1)));
+  EXPECT_FALSE(std::filesystem::exists(Protocol(run)));
+  EXPECT_TRUE(files.ZoneCsv[0]->cell(kEvaluatedBlockStart + 1, kFreeFloatingColumn).empty());  // stopped in the warm-up
+}
+
+TEST_F(HotZone, FiveNodeModelRunsUpTo200Degrees) {
+  RunContext& run = StartHot(true);
+  EXPECT_NO_THROW(CalculateFreeFloating(run, files, 1, HourlyPassOptions{{}, '.', nullptr}));
+  EXPECT_TRUE(std::filesystem::exists(Protocol(run)));
+  EXPECT_GT(Value(8760, kFreeFloatingColumn), 110.0);
+}
+
+}  // namespace
+}  // namespace calc
