@@ -314,7 +314,10 @@ void StoreUnheatedSpaceTemperature(const RunContext& rc, std::string_view space_
 
 void SolveUnheatedSpacesOfHour(RunContext& rc, const HourlyFiles& files, int day, int hour, int variant) {
   const ClimateHour climate = GetClimateHour(files, day, hour);
-  const UnheatedSpaceHour h{day, hour, variant, climate.Te, climate.GlobalHoriz, climate.WindSpeed};
+  SolveUnheatedSpaces(rc, {day, hour, variant, climate.Te, climate.GlobalHoriz, climate.WindSpeed});
+}
+
+void SolveUnheatedSpaces(RunContext& rc, const UnheatedSpaceHour& h) {
   for (int z = 1; z <= rc.options.ZoneCount; ++z) {
     if (!rc.Zones.At(z).Zahrnout) continue;
     auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, z);

@@ -49,6 +49,8 @@ void StoreUnheatedSpaceTemperature(const RunContext& rc, std::string_view space_
 // The hook of the hourly passes: every detailed record of every included zone whose space is not yet
 // solved in this hour is solved and its temperature stored, with the climate of the hour.
 void SolveUnheatedSpacesOfHour(RunContext& rc, const HourlyFiles& files, int day, int hour, int variant);
+// The same with the hour's climate given.
+void SolveUnheatedSpaces(RunContext& rc, const UnheatedSpaceHour& hour);
 
 // After the hour: the current-hour temperature of every used record becomes the previous-hour one and
 // the current one is marked unsolved.

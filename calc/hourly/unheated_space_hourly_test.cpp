@@ -90,18 +90,34 @@ TEST_P(UnheatedSpaceSteadyTest, SettlesAtTheBalanceOfItsCoefficientsAndStaysBetw
 INSTANTIATE_TEST_SUITE_P(Walls, UnheatedSpaceSteadyTest,
                          ::testing::Values(SteadyCase{1.0f, 0.25f, 16.0f}, SteadyCase{0.5f, 0.5f, 10.0f}));
 
-TEST_F(UnheatedSpaceHourlyTest, SolvedSpaceReachesEveryRecordOfItsNameAndIsSkippedThen) {
+TEST_F(UnheatedSpaceHourlyTest, SpaceSharedByTwoZonesIsSolvedOnceAndReachesBothRecords) {
   Start({GarageBetween(1.0f, 0.25f), GarageBetween(1.0f, 0.25f)}, 2);
-  const float theta = SolveUnheatedSpaceHour(*rc, {-20, 1, 1, 0.0f, 0.0f, 0.0f}, Record(1), 1, 1);
-  StoreUnheatedSpaceTemperature(*rc, " GARáž ", theta);  // a..z folded, blanks trimmed
-  EXPECT_EQ(Record(1).f32("SpaceTempCurrent"), theta);
+  SolveUnheatedSpaces(*rc, {-20, 1, 1, 0.0f, 0.0f, 0.0f});
+  const float theta = Record(1).f32("SpaceTempCurrent");
+  EXPECT_GT(theta, 0.0f);
   EXPECT_EQ(Record(2).f32("SpaceTempCurrent"), theta);
-  // The second zone's record is not solved again: its stored temperature comes back.
+  EXPECT_TRUE(std::filesystem::exists(UnheatedSpaceWorkingFile(rc->options.TaskPrefix, 1, 1)));
+  EXPECT_FALSE(std::filesystem::exists(UnheatedSpaceWorkingFile(rc->options.TaskPrefix, 2, 1)));
+  // A solved record gives its temperature back; names match with a..z folded and blanks trimmed.
   EXPECT_EQ(SolveUnheatedSpaceHour(*rc, {-20, 1, 1, 0.0f, 0.0f, 0.0f}, Record(2), 2, 1), theta);
+  StoreUnheatedSpaceTemperature(*rc, " GARáž ", 3.0f);
+  EXPECT_EQ(Record(2).f32("SpaceTempCurrent"), 3.0f);
   // A record not described by its constructions gives the external temperature.
   UnheatedSpaceRecord approximate = Record(1);
   approximate.set_i16("CalcMethod", 0);
   EXPECT_EQ(SolveUnheatedSpaceHour(*rc, {1, 1, 1, -7.0f, 0.0f, 0.0f}, approximate, 1, 1), -7.0f);
+}
+
+// Without constructions the air node alone remains; ventilated with outdoor air only and without gains
+// it takes the outdoor temperature, and the surface mean falls back to it.
+TEST_F(UnheatedSpaceHourlyTest, SpaceWithoutConstructionsTakesItsAirTemperature) {
+  UnheatedSpaceRecord empty = GarageBetween(1.0f, 0.25f);
+  empty.set_i16("OpaqueInUse_i", 0, 0);
+  empty.set_i16("OpaqueInUse_e", 0, 0);
+  empty.set_f32("AirVolume", 30.0f);
+  empty.set_f32("AirChangeRate", 1.0f);
+  Start({empty});
+  EXPECT_NEAR(SolveUnheatedSpaceHour(*rc, {-20, 1, 1, -5.0f, 0.0f, 0.0f}, Record(1), 1, 1), -5.0f, 1e-4);
 }
 
 TEST_F(UnheatedSpaceHourlyTest, MissingOrChangedWorkingFileStopsTheRun) {
