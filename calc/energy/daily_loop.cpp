@@ -38,13 +38,6 @@ void AddUses(ZoneUses& sum, const ZoneUses& u) {
   sum.compensation += u.compensation;
 }
 
-std::vector<int> IncludedZones(const RunContext& rc) {
-  std::vector<int> zones;
-  for (int z = 1; z <= rc.options.ZoneCount; ++z)
-    if (rc.Zones.At(z).Zahrnout) zones.push_back(z);
-  return zones;
-}
-
 void ReadNeeds(DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const int block = ResultBlockStart(at.variant);
@@ -238,6 +231,13 @@ void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, cons
 }
 
 }  // namespace
+
+std::vector<int> IncludedZones(const RunContext& rc) {
+  std::vector<int> zones;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z)
+    if (rc.Zones.At(z).Zahrnout) zones.push_back(z);
+  return zones;
+}
 
 float TotalEnergyUseColumn(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneUses& u) {
   float total = u.lighting + u.hot_water + u.heating + u.cooling + u.humidification + u.dehumidification +

@@ -9,6 +9,8 @@
 // until its implementation is plugged in.
 #pragma once
 
+#include <vector>
+
 #include "calc/energy/daily_loop_cells.h"
 #include "common/records/zone_record.h"
 
@@ -86,6 +88,9 @@ struct ZoneUses {
   float ventilation = 0, warm_air = 0, cold_air = 0, auxiliary = 0, compensation = 0;
 };
 [[nodiscard]] float TotalEnergyUseColumn(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneUses& uses);
+
+// The numbers of the zones included in the calculation, ascending.
+[[nodiscard]] std::vector<int> IncludedZones(const RunContext& rc);
 
 void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant, const DailyLoopSettings& settings,
                                 DeliveredEnergyRoutines& routines);

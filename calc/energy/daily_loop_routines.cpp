@@ -22,13 +22,6 @@ namespace {
 
 int DayOfMonth(int day_of_year) { return DayToMonth(day_of_year).value_or(MonthDay{1, 1}).day_of_month; }
 
-std::vector<int> IncludedZones(const RunContext& rc) {
-  std::vector<int> zones;
-  for (int z = 1; z <= rc.options.ZoneCount; ++z)
-    if (rc.Zones.At(z).Zahrnout) zones.push_back(z);
-  return zones;
-}
-
 // Heat the zone's collectors produce in the hour [Wh]: the hourly series the zone entered, or the
 // collector systems of its collector file under the hour's sun and climate.
 double CollectorProduction(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone& zone) {

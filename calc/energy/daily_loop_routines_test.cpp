@@ -1,5 +1,5 @@
 // The daily loop over a year with the real per-use routines, on one zone of the evaluated building:
-// a gas boiler covering a heating need, and PV panels whose production serves the zone's lighting first.
+// a gas boiler covering a heating need (also limited by its output in the equipment file), and PV panels whose production serves the zone's lighting first.
 // Expected values are worked by hand below; every written cell of the block must be a finite number.
 #include "calc/energy/daily_loop_routines.h"
 
@@ -11,6 +11,7 @@
 #include "calc/energy/daily_loop_test_fixture.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/primary_energy.h"
+#include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 
 namespace calc {
@@ -56,17 +57,17 @@ void ExpectNoNonNumbers(testing::DeliveredEnergyFixture& f) {
     }
 }
 
-TEST(DailyLoopRoutines, GasBoilerFuelPrimaryEnergyAndCo2) {
-  testing::DeliveredEnergyFixture f;
+// One heating system with a gas boiler "Kotel": η_dis 95 %, η_em 90 %, η_gen 92 %, factors 1.1 and 0.2.
+void GasBoilerZone(testing::DeliveredEnergyFixture& f) {
   Zone& zone = f.rc->Zones.At(1);
   zone.Vytapeni = true;
   zone.vyt_PocetZdroju = 1;
-  zone.vyt_Distribuce[0] = 95;  // η_dis
-  zone.vyt_Sdileni[0] = 90;     // η_em
+  zone.vyt_Distribuce[0] = 95;
+  zone.vyt_Sdileni[0] = 90;
   ZdrojVytapeni& boiler = zone.vyt_Zdroj[0];
   boiler.Nazev = "Kotel";
   boiler.TypZdroje = 0;
-  boiler.Ucinnost = 92;  // η_gen
+  boiler.Ucinnost = 92;
   boiler.Energonositel = 1;
   boiler.fNPE = 1.1f;
   boiler.fCO2 = 0.2f;
@@ -76,6 +77,12 @@ TEST(DailyLoopRoutines, GasBoilerFuelPrimaryEnergyAndCo2) {
   WriteRecord(f, record);
   f.InputAllYear(1, kSystem1Share, 100);
   f.InputAllYear(1, kSource11Share, 100);
+}
+
+TEST(DailyLoopRoutines, GasBoilerFuelPrimaryEnergyAndCo2) {
+  testing::DeliveredEnergyFixture f;
+  GasBoilerZone(f);
+  const Zone& zone = f.rc->Zones.At(1);
   f.Result(1, 1, kHour, kHeatingNeedColumn, 1000);
 
   RunEvaluatedYear(f);
@@ -90,6 +97,30 @@ TEST(DailyLoopRoutines, GasBoilerFuelPrimaryEnergyAndCo2) {
   EXPECT_NEAR(zone.QfuelH_total[0], fuel / 1000, 1e-4);
   EXPECT_EQ(f.rc->carriers.ZoneCarriers[0].Typ[0].Nazev, "zemní plyn");
   ExpectNoNonNumbers(f);
+}
+
+// With the sources' outputs taken into account, the boiler's 1 kW from the equipment file limits every
+// hour anew: a need of 2000 Wh asks 2000 / 0.855 = 2339 Wh, the boiler gives 1000 Wh for 1000 / 0.92 Wh
+// of gas in each of two hours, and is marked short of output.
+TEST(DailyLoopRoutines, BoilerOutputFromTheEquipmentFileLimitsEachHour) {
+  testing::DeliveredEnergyFixture f;
+  GasBoilerZone(f);
+  f.rc->options.WithSystemCapacities = true;
+  common::records::EquipmentRecord boiler;
+  boiler.set_text("Name", "Kotel");
+  boiler.set_i16("DeviceKind", 0);
+  boiler.set_i16("InUse", 1);
+  boiler.set_i16("HeatSourceUse", 2);
+  boiler.set_f32("RatedHeatingOutput", 1);
+  boiler.set_f32("RatedDhwOutput", 1);
+  std::vector<common::records::EquipmentRecord> equipment{boiler};
+  ASSERT_TRUE(common::records::write_records<common::records::EquipmentRecordLayout>(f.Prefix() + "DT5", equipment));
+  for (int n : {kHour, kHour + 1}) f.Result(1, 1, n, kHeatingNeedColumn, 2000);
+
+  RunEvaluatedYear(f);
+
+  for (int n : {kHour, kHour + 1}) EXPECT_NEAR(Number(f.Cell(1, 1, n, kHeatingColumn)), 1000 / 0.92, 0.01) << n;
+  EXPECT_TRUE(f.rc->Zones.At(1).vyt_Zdroj[0].NedostatecnyVykon);
 }
 
 TEST(DailyLoopRoutines, PanelsServeTheZonesLightingFirst) {
