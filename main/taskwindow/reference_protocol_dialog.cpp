@@ -1,0 +1,53 @@
+// reference_protocol_dialog.cpp: the building type and design temperatures dialog of the reference
+// building protocol.
+#include "main/taskwindow/reference_protocol_dialog.h"
+
+#include "common/number_text.h"
+#include "common/string_table.h"
+
+namespace taskwindow {
+
+using common::str;
+
+frmSelRef::frmSelRef(vbf::Runtime& rt, char decimal_separator)
+    : vbf::Form(rt, "frmSelRef"), lblIntro(*this, "lblIntro"), lblTe(*this, "lblTe"), lblTim(*this, "lblTim"),
+      txtNumber(*this, "txtNumber", {0, 1}), imgHelpTTe(*this, "imgHelpTTe"), fraTyp(*this, "fraTyp"),
+      optE1(*this, "optE1", {0, 1}, &fraTyp), cmdOK(*this, "cmdOK"), cmdZrus(*this, "cmdZrus"),
+      decimal_separator_(decimal_separator) {
+  optE1[0].setValue(true);
+  cmdOK.setDefault(true);
+  cmdZrus.setCancel(true);
+  wire();
+}
+
+void frmSelRef::wire() {
+  Load += [this] { LoadResources(); };
+  cmdOK.Click += [this] { hide(); };
+  cmdZrus.Click += [this] {
+    optE1[0].setValue(false);
+    optE1[1].setValue(false);
+    hide();
+  };
+  // A temperature leaves its box as the number it reads as.
+  txtNumber.wire([this](vbf::TextBox& box) {
+    box.LostFocus += [this, &box] {
+      box.setText(common::PlainNumberText(common::TextToNumber(box.text(), decimal_separator_), decimal_separator_));
+    };
+  });
+}
+
+void frmSelRef::LoadResources() {
+  setCaption(str(9066));
+  lblIntro.setCaption(str(9067));
+  lblTe.setCaption(str(847));
+  lblTim.setCaption(str(7164));
+  lblTim.setToolTipText(str(7165));
+  imgHelpTTe.setToolTipText(str(7166));
+  fraTyp.setCaption(str(9056));
+  optE1[0].setCaption(str(9050));
+  optE1[1].setCaption(str(9051));
+  cmdOK.setCaption(str(24));
+  cmdZrus.setCaption(str(25));
+}
+
+}  // namespace taskwindow
