@@ -1,0 +1,54 @@
+// carrier_summary_reference.cpp: the carrier tables of the second reference building and its reduced
+// total primary energy.
+#include "calc/energy/carrier_summary_reference.h"
+
+#include "calc/frame/energy_classes.h"
+#include "calc/frame/run_calculation.h"
+#include "calc/protocol/building_coefficients.h"
+#include "calc/protocol/carrier_tables.h"
+
+namespace calc {
+namespace {
+
+void AddSingle(float& held, double value) { held = static_cast<float>(static_cast<double>(held) + value); }
+
+// Sum of the carriers' primary energy [kWh], carriers 0 .. PocetEN.
+float CarrierPrimaryEnergy(const Building& b) {
+  float total = 0.0f;
+  for (int s = 0; s <= b.PocetEN; ++s) AddSingle(total, b.QpnEN[static_cast<std::size_t>(s)]);
+  return total;
+}
+
+// Sets every included zone's class value and returns their sum weighted by the energy reference area.
+float WeightedZoneClassValues(RunContext& rc) {
+  float weighted = 0.0f;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout) continue;
+    z.RedukceNPE_ABC = ZoneHeatingClassValue({z.TypRefZony, z.EnVztPlocha, z.Qh[0]});
+    AddSingle(weighted, static_cast<double>(z.RedukceNPE_ABC) * z.EnVztPlocha);
+  }
+  return weighted;
+}
+
+// Total primary energy after the reduction [kWh], the reduction in percent.
+float ReducedPrimaryEnergy(float primary_energy, float reduction_percent) {
+  const double p = primary_energy;
+  return static_cast<float>(p - p * reduction_percent / 100.0);
+}
+
+}  // namespace
+
+void SummarizeEnergyCarriers(RunContext& rc) {
+  WriteCarrierTables(rc, kSecondReferenceVariant);  // the tables only: this variant has no protocol
+  Building& b = rc.buildings.ReferenceBuildingABC;
+  if (b.PocetEN < 0) return;
+  const float primary = CarrierPrimaryEnergy(b);
+  const float weighted = WeightedZoneClassValues(rc);
+  const float area = TotalEnergyReferenceFloor({rc.Zones, rc.options.ZoneCount});
+  // Included zones without area cannot weight anything: no reduction rather than a division by zero.
+  b.RedukceNPE = area > 0.0f ? static_cast<float>(static_cast<double>(weighted) / area) : 0.0f;
+  b.CelkPrimEnergie = ReducedPrimaryEnergy(primary, b.RedukceNPE);
+}
+
+}  // namespace calc
