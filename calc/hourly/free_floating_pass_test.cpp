@@ -8,6 +8,9 @@
 
 #include "calc/frame/fatal_error.h"
 #include "calc/hourly/hourly_pass_test_fixture.h"
+#include "calc/hourly/unheated_space_hourly.h"
+#include "calc/zones/unheated_space_files.h"
+#include "common/records/unheated_space_record.h"
 
 namespace calc {
 namespace {
@@ -37,6 +40,33 @@ TEST_F(FreeFloating, OtherVariantsDoNothing) {
   RunContext& run = Start(100.0f);
   CalculateFreeFloating(run, files, 2);
   EXPECT_EQ(files.ZoneCsv[0]->row_count(), 8760);
+}
+
+// An unheated space modelled hour by hour: the hook solves it once per hour before the zones, and the
+// end of every hour moves its temperature to the previous hour and marks the current one unsolved.
+TEST_F(FreeFloating, UnheatedSpacesAreSolvedEveryHourAndMovedOnAtItsEnd) {
+  AddZone();
+  auto& space = builder.add_to_zone<common::records::UnheatedSpaceRecordLayout>(1);
+  space.set_f32("SpaceInUse", 1.0f);
+  space.set_i16("CalcMethod", 1);
+  space.set_f32("AirVolume", 30.0f);  // makes the record count as data
+  RunContext& run = Start(100.0f);
+  int calls = 0;
+  HourlyPassOptions options;
+  options.unheatedSpaces = [&calls](RunContext& rc, int variant, int day, int hour, const ClimateHour&) {
+    EXPECT_EQ(variant, 1);
+    ++calls;
+    for (auto& [number, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, 1)) {
+      r.set_f32("SpaceTempCurrent", static_cast<float>(100 * day + hour));
+      WriteUnheatedSpaceRecord(rc.options.TaskPrefix, 1, number, r);
+    }
+  };
+  CalculateFreeFloating(run, files, 1, options);
+  EXPECT_EQ(calls, 386 * 24);
+  const auto records = ReadUnheatedSpaceFile(run.options.TaskPrefix, 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].record.f32("SpaceTempPrevious"), 36524.0f);
+  EXPECT_EQ(records[0].record.f32("SpaceTempCurrent"), kUnsolvedSpaceTemperature);
 }
 
 // Gains that hold the n-node zone at about 110 degC: it stops with the instability message once the

@@ -7,6 +7,7 @@
 #include "calc/frame/calendar.h"
 #include "calc/frame/protocol_texts.h"
 #include "calc/frame/run_timing.h"
+#include "calc/hourly/unheated_space_hourly.h"
 #include "calc/zones/unheated_space_files.h"
 
 namespace calc {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kFirstPassDay = -20;
 constexpr int kLastPassDay = 365;
-constexpr float kUnsolvedSpaceTemperature = -10000.0f;
 
 void ShowDay(RunContext& rc, const std::string& status, int day, DriverState* progress) {
   constexpr int kDaySteps = kLastPassDay - kFirstPassDay;
@@ -47,17 +47,16 @@ void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones) {
 void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, std::vector<PassZone>& zones,
                        const HourlyPassOptions& options, const std::string& status, const PassZoneHour& zone_hour,
                        const PassHourStart& start_hour) {
+  const bool spaces = options.unheatedSpaces &&
+                      std::any_of(zones.begin(), zones.end(), [](const PassZone& pz) { return pz.hasUnheatedSpaces; });
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
     ShowDay(rc, status, day, options.progress);
     const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
     for (int hour = 1; hour <= 24; ++hour) {
       const PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour)};
       if (start_hour) start_hour(at);
-      for (PassZone& pz : zones) {
-        if (pz.hasUnheatedSpaces && options.unheatedSpaces)
-          options.unheatedSpaces(rc, variant, pz.zone, day, hour, at.climate);
-        zone_hour(pz, at);
-      }
+      if (spaces) options.unheatedSpaces(rc, variant, day, hour, at.climate);
+      for (PassZone& pz : zones) zone_hour(pz, at);
       EndPassHour(rc, zones);
     }
     if (day == kFirstPassDay) {

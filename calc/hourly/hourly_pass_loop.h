@@ -15,11 +15,13 @@
 
 namespace calc {
 
-// Solves, for the hour, the unheated spaces of `zone` modelled hour by hour that are not yet solved in
-// the hour and stores their temperature in the records of that space in every zone's Z file. Called
-// for zones whose Z file holds data, before the zone's own hour.
+// Solves, for the hour, every unheated space modelled hour by hour that is not yet solved in the hour
+// and stores its temperature in the records of that space in every zone's Z file. Called once per hour,
+// before the zones, when some included zone's Z file holds data. The spaces see the zones' previous-hour
+// temperatures, which change only at the end of the hour, so solving them all before the zones gives
+// what solving each before its first zone gives.
 using UnheatedSpaceHourSolver =
-    std::function<void(RunContext& rc, int variant, int zone, int day, int hour, const ClimateHour& climate)>;
+    std::function<void(RunContext& rc, int variant, int day, int hour, const ClimateHour& climate)>;
 
 // What a pass takes besides the run: the unheated-space solution (none by default: the spaces keep
 // the temperatures their records hold), the decimal separator of the numbers it writes and the overall
