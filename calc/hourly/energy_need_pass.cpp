@@ -10,7 +10,9 @@
 #include "calc/frame/calendar.h"
 #include "calc/frame/fatal_error.h"
 #include "calc/hourly/energy_need_gains.h"
-#include "calc/hourly/energy_need_moisture.h"
+#include "calc/hourly/element_monthly_losses.h"
+#include "calc/hourly/hourly_pass_moisture.h"
+#include "calc/hourly/capacity_pass.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
 #include "calc/hourly/variant_sequence.h"
 #include "calc/hourly/zone_result_block.h"
@@ -77,15 +79,11 @@ class EnergyNeedPass {
     z.Ti_AktualniKrok = static_cast<float>(final.operative);
     StoreNeeds(z, at, power);
 
-    const MoistureHourResult moisture = ZoneMoistureBalance(
-        rc_, pz.zone,
-        {GetZoneHourHumidity(files_, pz.zone, at.day, at.hour), static_cast<float>(final.air), at.climate.Te,
-         at.climate.x, s.ventilationH, s.air.Vsup, s.ventilation.p, s.wind, s.air});
-    z.xi_AktualniKrok = moisture.humidityRatio;
+    const ZoneMoistureHour moisture = ZoneMoistureBalance(rc_, files_, pz.zone, at, s, final.air);
     if (at.day >= 1) {
-      z.akt_Potreba_Zvlhcovani = moisture.humidification;
-      z.akt_Potreba_Odvlhcovani = moisture.dehumidification;
-      WriteHour(pz, at, final, moisture.relativeHumidity, s.ventilation.qExt, gains.lightingPower);
+      z.akt_Potreba_Zvlhcovani = static_cast<float>(moisture.humidification);
+      z.akt_Potreba_Odvlhcovani = static_cast<float>(moisture.dehumidification);
+      WriteHour(pz, at, final, static_cast<float>(moisture.relativeHumidity), s.ventilation.qExt, gains.lightingPower);
     }
     if (&pz == &zones_.back()) EndOfHour(at);
   }
@@ -200,12 +198,6 @@ double InterpolatedPower(double trial_power, double theta0, double theta1, doubl
   return trial_power * (setpoint - theta0) / (theta1 - theta0);
 }
 
-std::string SetpointOrderMessage(int zone) {
-  return "V zóně č. " + std::to_string(zone) +
-         " je zadána vyšší požadovaná vnitřní návrhová teplota pro vytápění než pro chlazení.\r\nTakové zadání je "
-         "nepřípustné, výpočet nelze provést.";
-}
-
 EnergyNeedOptions DefaultEnergyNeedOptions(const RunContext& rc, DriverState& state, int variant,
                                            bool capacity_pass_suited) {
   const CommandLine& o = rc.options;
@@ -215,6 +207,7 @@ EnergyNeedOptions DefaultEnergyNeedOptions(const RunContext& rc, DriverState& st
                             !rc.zoneModel.SystemsIncomplete && capacity_pass_suited;
   options.buildingFile = rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
   options.progress = &state;
+  options.writeElementHeatLosses = [](RunContext& run, int zone) { WriteElementHeatLosses(run, 1, zone); };
   return options;
 }
 

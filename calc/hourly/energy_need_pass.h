@@ -40,7 +40,7 @@ struct EnergyNeedOptions {
 // The options as the variant sequence runs the passes: the free-floating and capacity passes in the
 // evaluated building with their switches (the capacity pass not on the test climate, with complete
 // systems and `capacity_pass_suited`), the building file with more than one included zone or an
-// unheated space, the overall progress of `state`.
+// unheated space, the overall progress of `state`, the element heat losses written after the year.
 [[nodiscard]] EnergyNeedOptions DefaultEnergyNeedOptions(const RunContext& rc, DriverState& state, int variant,
                                                          bool capacity_pass_suited);
 
@@ -54,7 +54,5 @@ void CalculateEnergyNeeds(RunContext& rc, HourlyFiles& files, int variant, const
 // set point, by linear interpolation with the trial power P and its temperature theta1; P x 100000
 // when the trial does not change the temperature.
 [[nodiscard]] double InterpolatedPower(double trial_power, double theta0, double theta1, double setpoint);
-
-[[nodiscard]] std::string SetpointOrderMessage(int zone);
 
 }  // namespace calc
