@@ -20,7 +20,7 @@ inline constexpr const char* kWarmAirCaption = "Energy use for warm air transpor
 inline constexpr const char* kColdAirCaption = "Energy use for cold air transport [Wh]";
 inline constexpr const char* kAuxiliaryCaption = "Energy use for auxiliary devices [Wh]";
 
-// Specific fan power and air flow of the reference variants [W/(m³/s)], and their fan part-load factor.
+// Specific fan power [W/(m³/s)] and fan part-load factor of the reference variants.
 inline constexpr float kReferenceFanPower = 1500.0f;
 inline constexpr float kReferencePartLoad = 0.7f;
 
