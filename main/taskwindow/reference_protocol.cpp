@@ -2,6 +2,7 @@
 // file written and shown.
 #include "main/taskwindow/reference_protocol.h"
 
+#include <cmath>
 #include <optional>
 
 #include "common/file_error.h"
@@ -43,7 +44,7 @@ ReferenceBuildingData ReadReferenceData(common::CXMLFileRead& reader) {
   data.building_name = std::string(platform::text::trim_blanks(NodeText(reader, "//Building/Name")));
   data.te_design = NodeNumber(reader, "//Building/Temperatures/Te_design");
   data.tim_mean = NodeNumber(reader, "//Building/Temperatures/TiM_mean");
-  const int count = static_cast<int>(NodeNumber(reader, "//Building/evlBuilding/Constructions/TotNumber"));
+  const auto count = static_cast<int>(std::lround(NodeNumber(reader, "//Building/evlBuilding/Constructions/TotNumber")));
   for (int k = 1; k <= std::min(count, kMaxConstructions); ++k)
     data.constructions.push_back(ReadRow(reader, "//Building/evlBuilding/Constructions/Constr" + std::to_string(k)));
   data.uem_n20 = NodeNumber(reader, "//Building/CSN_730540/UemN20");
