@@ -137,5 +137,27 @@ TEST(SourceDraws, FixedSharesAndSequence) {
   }
 }
 
+// The cooling twin works with the magnitude of the (negative) power and returns a negative power:
+// 800 W of cooling through 80 % efficiency ask 1000 W of the chiller's 2000 W.
+TEST(SourceDraws, CoolingIsDrawnByItsMagnitude) {
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder(dir.path(), "Dum");
+  auto& chiller = builder.add<EquipmentRecordLayout>();
+  chiller.set_text("Name", "Chladic");
+  chiller.set_f32("AvailableCoolingPower", 2000.0f);
+  builder.write();
+  ZoneSourceSystems data;
+  data.systems[0].distribution = 80;
+  data.systems[0].source = {"Chladic", "", ""};
+  data.zoneSources = {"Chladic"};
+  SystemShares shares{};
+  shares[0] = shares[1] = 100;
+  SourceOutputPool pool;
+  pool.Load(builder.base().string());
+  EXPECT_FLOAT_EQ(ZoneSourceOutput(pool, data, SourceUse::Cooling), -2000.0f);
+  EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Cooling, -800.0f), -800.0f, 1e-3);
+  EXPECT_NEAR(pool.Sum(SourceUse::Cooling, "Chladic"), 1000.0f, 1e-3);
+}
+
 }  // namespace
 }  // namespace calc
