@@ -9,10 +9,10 @@
 
 #include "calc/frame/calendar.h"
 #include "calc/frame/fatal_error.h"
-#include "calc/hourly/energy_need_gains.h"
-#include "calc/hourly/element_monthly_losses.h"
-#include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/capacity_pass.h"
+#include "calc/hourly/element_monthly_losses.h"
+#include "calc/hourly/energy_need_gains.h"
+#include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
 #include "calc/hourly/variant_sequence.h"
 #include "calc/hourly/zone_result_block.h"
@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kEnergyNeedStatus = "Výpočet potřeb energie ... den č. ";
 constexpr double kTrialPowerPerArea = 100.0;  // [W/m2] of net floor area
-constexpr int kPassDayCount = 385;            // days -20..365 less one, as the progress counts them
+constexpr int kProgressDays = 385;            // the overall bar moves StepShare / 385 a day
 
 bool CooledInVariant(const Zone& z, int variant) { return variant == 1 ? z.Chlazeni : z.Chlazeni_ref; }
 
@@ -168,7 +168,7 @@ class EnergyNeedPass {
   void AdvanceMainProgress() {
     if (options_.progress == nullptr) return;
     DriverState& state = *options_.progress;
-    state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state.StepShare / kPassDayCount);
+    state.MainProgressValue = std::min(100.0f, state.MainProgressValue + state.StepShare / kProgressDays);
     rc_.report.ShowMainProgress(static_cast<int>(state.MainProgressValue));
   }
 
