@@ -26,6 +26,7 @@ constexpr int kPvUnusedColumn = 23;
 constexpr int kSystem1Share = 16;   // input block: share of heating system 1 [%]
 constexpr int kSource11Share = 17;  // its first source [%]
 constexpr int kPvDirectColumn = 67;
+constexpr int kCollectorDirectColumn = 68;
 constexpr int kHour = 10;  // day 1, 10:00
 
 std::string GasName(int) { return "zemní plyn"; }
@@ -121,6 +122,35 @@ TEST(DailyLoopRoutines, BoilerOutputFromTheEquipmentFileLimitsEachHour) {
 
   for (int n : {kHour, kHour + 1}) EXPECT_NEAR(Number(f.Cell(1, 1, n, kHeatingColumn)), 1000 / 0.92, 0.01) << n;
   EXPECT_TRUE(f.rc->Zones.At(1).vyt_Zdroj[0].NedostatecnyVykon);
+}
+
+// Collectors entered as an hourly production of 800 Wh on 1 January: pipes of 24 m losing 10 Wh/(m·d)
+// leave Qu = 800 - 24 × 10 / 24 = 790 Wh. The heat serves hot water and heating (use code 0) and the
+// hour has a heating need, so the pumps (50 W, control code 1: × 0.83) run all hour: Qa = 41.5 Wh.
+TEST(DailyLoopRoutines, CollectorsReadTheirCircuitFromTheZoneRecord) {
+  testing::DeliveredEnergyFixture f;
+  Zone& zone = f.rc->Zones.At(1);
+  zone.sk_KolektoryZadany = true;
+  zone.sk_PrimoZadanaProdukce = true;
+  zone.sk_PouzitiKolektoru = 0;
+  ZoneRecord record;
+  record.set_u8("SpotrebiceJenZisky", 1);
+  record.set_f32("sk_RozvodDelka", 24);
+  record.set_f32("sk_RozvodZtrata", 10);
+  record.set_f32("sk_PrikonCerpadel", 50);
+  record.set_u8("sk_TypCerpadel", 1);
+  record.set_u8("sk_PouzitiKolektoru", 0);
+  WriteRecord(f, record);
+  f.Input(1, kHour, kCollectorDirectColumn, 800);
+  f.Result(1, 1, kHour, kHeatingNeedColumn, 300);
+
+  RunEvaluatedYear(f);
+
+  EXPECT_EQ(f.Cell(1, 1, kHour, 16), "800.000");
+  EXPECT_NEAR(zone.QscIni[0], 0.8, 1e-6);
+  EXPECT_NEAR(zone.Qsc[0], 0.79, 1e-6);
+  EXPECT_NEAR(zone.QfuelAuxS[0] * 1000, 41.5, 1e-3);
+  ExpectNoNonNumbers(f);
 }
 
 TEST(DailyLoopRoutines, PanelsServeTheZonesLightingFirst) {
