@@ -285,12 +285,21 @@ struct BuildingHourPools {
   }
 };
 
+// Cogeneration figures of the evaluated building that the results file reports; set by the calculation
+// sequence before the results are written, all 0 when the building has no cogeneration.
+struct ChpResultFigures {
+  float HeatShare = 0;            // mean heat share of the units: 100 x heat produced / fuel energy [%]
+  float PrimaryFactorOwnUse = 0;  // primary energy factor of CHP electricity used in the building
+  float CO2FactorOwnUse = 0;      // CO2 factor of that electricity [kg/kWh]
+};
+
 struct CarrierData {
   std::vector<Zone_EnergyCarriers> ZoneCarriers = std::vector<Zone_EnergyCarriers>(99);
   BuildingHourPools pools;
   EN_export PvExport;              // "elektřina z FV exportovaná"
   EN_export ChpExport;             // "elektřina z KVET exportovaná"
   EN_export ChpUnusedElectricity;  // "výroba elektřiny v KVET nevyuž. v budově"
+  ChpResultFigures chpResults;
 };
 
 inline constexpr const char* kPvExportName = "elektřina z FV exportovaná";
