@@ -11,6 +11,8 @@
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_open.h"
+#include "main/taskstore/task_zip.h"
+#include "main/taskwindow/reference_protocol.h"
 
 namespace kalorin {
 
@@ -61,6 +63,15 @@ void AppWiring::connectTaskHooks() {
   hooks.activeTaskBase = [this] { return taskwindow::GetActiveTaskBase(main_); };
   hooks.showDataDirectoryDialog = [this] { dialogs::ShowDataDirectoryDialog(runtime_, state_); };
   hooks.showAbout = [this] { dialogs::ShowAbout(runtime_, state_); };
+
+  // The task window's File items that act on the task store.
+  windowContext_.commands.saveTaskAs = [this](taskwindow::MDIchildHestu&) {
+    taskstore::SaveTaskAs(taskContext(), "kux");
+  };
+  windowContext_.commands.exportTaskToZip = [this](taskwindow::MDIchildHestu&) {
+    taskstore::ExportTaskToZip(taskContext());
+  };
+  windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
 }
 
 }  // namespace kalorin

@@ -14,6 +14,7 @@
 #include "main/shell/window_placement.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/charted_protocol.h"
 #include "main/taskwindow/hourly_regeneration.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
@@ -128,6 +129,16 @@ std::string Stem(const std::string& base) {
   return !base.empty() && base.back() == '.' ? base.substr(0, base.size() - 1) : base;
 }
 
+void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int zone_count,
+                 const CalculationOptions& options, const std::filesystem::path& protocol) {
+  const ChartedProtocolRequest request{task_base, zone_count, options.nominal_outputs, options.free_float};
+  // A failure leaves the protocol as the module wrote it; the steps after this one still run.
+  if (!BuildChartedProtocol(ctx.host(), request, ctx.charts, ctx.rt.rasterizer())) return;
+  // The charted copy replaces the protocol under the protocol's own name, whatever its letter case.
+  if (const auto charted = common::FindFileIgnoringCase(task_base + "cha"))
+    common::MoveFileReplacing(charted->string(), protocol.string());
+}
+
 }  // namespace
 
 void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
@@ -167,9 +178,10 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   if (!platform::process::run_and_wait(arguments)) return common::ShowWarning(host, str(311), str(308));
 
   if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
-  if (!common::FindFileIgnoringCase(task_base + "out")) return;
-  // The supplementary protocols and the charts embedded in the protocol are written by their own
-  // writers once the program has them; the calculation protocol stands as the module wrote it.
+  const auto protocol = common::FindFileIgnoringCase(task_base + "out");
+  if (!protocol) return;
+  // The supplementary protocols of other subsystems are not part of the program yet.
+  if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
   if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);
 }

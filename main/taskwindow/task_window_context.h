@@ -11,6 +11,7 @@
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_window_slots.h"
+#include "main/taskwindow/charted_protocol.h"
 #include "main/taskwindow/data_pages.h"
 #include "main/taskwindow/task_menus.h"
 #include "platform/forms/runtime.h"
@@ -27,6 +28,8 @@ struct TaskWindowContext {
   DataPages pages{};
   // The commands of the task menus that other parts carry out; the program sets those it has.
   TaskMenuCommands commands{};
+  // The charts that the charted protocol inserts; an unset one inserts nothing.
+  ProtocolChartDrawers charts{};
 
   [[nodiscard]] vbf::Host& host() const { return rt.host(); }
   [[nodiscard]] shell::SettingsStore& store() const { return shell.store; }
