@@ -192,9 +192,14 @@ TEST(OutputDeletion, DeletesEveryOutputOfTheTask) {
   EXPECT_EQ(outputs.front().filename(), "Dum.out");
   EXPECT_EQ(outputs.back().filename(), "Dum_HodinovaData_CelaBudova.csv");
   for (const auto& path : outputs) std::ofstream(path) << "x";
+  // working files a stopped run left behind
+  std::ofstream(dir.path() / "Dum.out.part") << "{\\rtf1";
+  std::ofstream(dir.path() / "Dum.exm.part") << "<?xml";
   std::ofstream(dir.path() / "Dum.DT1") << "kept";
   DeleteOutputFiles(prefix, 1, true);
   for (const auto& path : outputs) EXPECT_FALSE(fs::exists(path)) << path;
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.out.part"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.exm.part"));
   EXPECT_TRUE(fs::exists(dir.path() / "Dum.DT1"));
 }
 

@@ -63,7 +63,14 @@ void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
 }
 
 void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles) {
-  for (const auto& path : OutputFilePaths(task_prefix)) common::DeleteFileIfExists(path);
+  for (const auto& path : OutputFilePaths(task_prefix)) {
+    common::DeleteFileIfExists(path);
+    // An output is written under its name + ".part" and renamed when complete; a run stopped halfway
+    // leaves that working file, which goes with the outputs.
+    std::filesystem::path working = path;
+    working += kWorkingFileSuffix;
+    common::DeleteFileIfExists(working);
+  }
   if (!trimZoneFiles) return;
   for (int zone = 1; zone <= zone_count; ++zone) TrimZoneHourlyFile(task_prefix, zone);
 }

@@ -12,6 +12,9 @@ namespace calc {
 // stem + "_HodinovaData_Zona" + two-digit zone + ".csv"; the stem is the task prefix without its dot.
 [[nodiscard]] std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone);
 
+// Every output is written under its name + this suffix and renamed when complete.
+inline constexpr const char* kWorkingFileSuffix = ".part";
+
 // The output files deleted by a run, in the order they are deleted (the hourly zone files excluded).
 [[nodiscard]] std::vector<std::filesystem::path> OutputFilePaths(const std::string& task_prefix);
 

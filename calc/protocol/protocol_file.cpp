@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "calc/frame/fatal_error.h"
+#include "calc/frame/output_deletion.h"
 #include "platform/text/cp1250.h"
 
 namespace calc {
@@ -44,7 +45,7 @@ std::optional<std::string> ProtocolPathOf(const std::string& task_prefix, int va
   return std::nullopt;
 }
 
-std::string ProtocolWorkingPath(const std::string& protocol_path) { return protocol_path + ".part"; }
+std::string ProtocolWorkingPath(const std::string& protocol_path) { return protocol_path + kWorkingFileSuffix; }
 
 std::vector<std::string> ProtocolHeadLines(bool grey) {
   return {"{\\rtf1", kFontTable, kTabStops, grey ? kGreyColours : kColours};

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "calc/frame/output_deletion.h"
+
 namespace calc {
 namespace {
 
@@ -75,7 +77,7 @@ std::string SerializeResultsDocument(const platform::xml::Document& document) {
 
 bool ReplaceFileContents(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::path working = path;
-  working += ".part";
+  working += kWorkingFileSuffix;
   {
     std::ofstream out(working, std::ios::binary | std::ios::trunc);
     if (!out) return false;
