@@ -302,6 +302,7 @@ void FinishZoneMeans(RunContext& rc, int variant) {
 
 void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPasses& passes,
                       CalculationProtocol& protocol, ResultsXml& xml) {
+  passes.StartVariant(state);
   SetVariantStartValues(rc);
   PrepareZonesForCalculation(rc);
   HourlyFiles files;

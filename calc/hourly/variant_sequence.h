@@ -48,6 +48,9 @@ inline constexpr const char* kCapacityPassRefusedMessage =
 class VariantPasses {
  public:
   virtual ~VariantPasses() = default;
+  // Called first in every variant with the driver's state, which the passes read (unheated-space
+  // count, overall progress).
+  virtual void StartVariant(DriverState&) {}
   virtual void CalculateFreeFloating(RunContext&, HourlyFiles&, int /*variant*/) {}
   virtual void CalculateNeedsWithCapacities(RunContext&, HourlyFiles&, int /*variant*/) {}
   virtual void CalculateEnergyNeeds(RunContext&, HourlyFiles&, int /*variant*/) {}

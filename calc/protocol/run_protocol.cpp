@@ -1,0 +1,30 @@
+#include "calc/protocol/run_protocol.h"
+
+#include "calc/protocol/protocol.h"
+
+namespace calc {
+
+void RunProtocol::OpenProtocol(int variant) { calc::OpenProtocol(rc_, variant); }
+void RunProtocol::WriteProtocolTitle(int variant, bool full_run) { calc::WriteProtocolTitle(rc_, variant, full_run); }
+void RunProtocol::WriteZoneParametersProtocol(int zone, int variant) {
+  calc::WriteZoneParametersProtocol(rc_, zone, variant);
+}
+void RunProtocol::WriteZoneHeatTransferProtocol(int zone, int variant) {
+  calc::WriteZoneHeatTransferProtocol(rc_, zone, variant);
+}
+void RunProtocol::WriteZoneVentilationProtocol(int zone, int variant) {
+  calc::WriteZoneVentilationProtocol(rc_, zone, variant);
+}
+void RunProtocol::WriteZoneSolarProtocol(int zone, int variant) { calc::WriteZoneSolarProtocol(rc_, zone, variant); }
+void RunProtocol::WriteZoneInterfacesProtocol(int variant) { calc::WriteZoneInterfacesProtocol(rc_, variant); }
+void RunProtocol::WriteZoneResultsProtocol(int variant, int zone, bool first) {
+  calc::WriteZoneResultsProtocol(rc_, variant, zone, first);
+}
+void RunProtocol::WriteUnheatedSpaceProtocol(int variant, int from, int to) {
+  calc::WriteUnheatedSpaceProtocol(rc_, variant, from, to);
+}
+void RunProtocol::WriteBuildingOverviewProtocol(int variant) { calc::WriteBuildingOverviewProtocol(rc_, variant); }
+void RunProtocol::WriteBuildingProtocol(int variant) { calc::WriteBuildingProtocol(rc_, variant); }
+void RunProtocol::CloseProtocol(int variant) { calc::CloseProtocol(rc_, variant); }
+
+}  // namespace calc
