@@ -1,0 +1,191 @@
+// paid_energy_protocol.cpp: the series, lines and file of the paid-energy protocol.
+#include "calc/protocol/paid_energy_protocol.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/protocol_texts.h"
+#include "calc/protocol/decimal_separator.h"
+#include "calc/protocol/protocol_file.h"
+#include "platform/text/cp1250.h"
+
+namespace calc {
+namespace {
+
+constexpr std::size_t kTotal = kPaidEnergyColumns - 1;
+constexpr const char* kProgramIdentification = "Kalorin 2023.4 OXA - výpočetní modul";
+constexpr const char* kCaptions[kPaidEnergyColumns] = {"  Qf,H", "  Qf,C", "Qf,RH", "  Qf,F", " Qf,W",
+                                                       "  Qf,L", "Qf,KA", "  Qf,A", "Q,fuel"};
+constexpr const char* kLegend[] = {
+    "Q,f,H je vypočtená spotřeba energie na vytápění; Q,f,C je vypočtená spotřeba energie na chlazení; Q,f,RH je "
+    "vypočtená",
+    "spotřeba energie na úpravu vlhkosti vzduchu; Q,f,F je vypočtená spotřeba energie na nucené větrání; Q,f,W je "
+    "vypočtená",
+    "spotřeba energie na přípravu teplé vody; Q,f,L je vypočtená spotřeba energie na osvětlení (a případně i na "
+    "spotřebiče,",
+    "Q,f,KA je vypočtená spotřeba energie na spotřebiče a energie spotřebovaná kogenerací na výrobu exportované",
+    "elektřiny, nespotřebované elektřiny a na pokrytí tech. ztrát (využitá elektřina je součástí ostatních "
+    "dodaných",
+    "energií); Q,f,A je pomocná energie a Q,fuel je celková dodaná energie."};
+
+using Terms = std::array<double, kTotal>;
+
+// The terms of an included zone in month m, by column.
+Terms ZoneTerms(const Zone& z, std::size_t m) {
+  const auto d = [](float v) { return static_cast<double>(v); };
+  return {d(z.QfuelH_total[m]) - d(z.QfuelH_solar[m]) - d(z.QfuelH_okoli[m]),
+          d(z.QfuelC_total[m]) - d(z.QfuelC_solar[m]) - d(z.QfuelC_okoli[m]),
+          d(z.QfuelHum[m]) + d(z.QfuelDehum[m]),
+          d(z.QfuelF_total[m]),
+          d(z.QfuelW_total[m]) - d(z.QfuelW_solar[m]) - d(z.QfuelW_okoli[m]),
+          d(z.QfuelL[m]) - d(z.QfuelAppl[m]),
+          d(z.QfuelAppl[m]),
+          d(z.QfuelA[m])};
+}
+
+Terms UnheatedSpaceTerms(const UnheatedZone& u, std::size_t m) {
+  Terms terms{};
+  terms[3] = u.QfuelF[m];
+  terms[5] = u.QfuelL[m];
+  terms[7] = u.QfuelOther[m];
+  return terms;
+}
+
+void AddTerms(const FloatRounding& rounding, PaidEnergySeries& series, std::size_t m, const Terms& terms) {
+  for (std::size_t c = 0; c < kTotal; ++c) {
+    rounding.Add(series[c][m], terms[c]);
+    rounding.Add(series[kTotal][m], terms[c]);
+  }
+}
+
+std::string Cell(float kwh, char separator) {
+  return FormatValueUnit("", "--------", static_cast<float>(static_cast<double>(kwh) / 1000.0), separator);
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return {};
+  return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+void AddTitle(std::vector<std::string>& lines, const RunContext& rc) {
+  const std::string banner = "\\par \\plain\\f5\\fs10\\b\\ql\\ulnone \\tab\\highlight5\\tab\\tab\\highlight0 ";
+  const std::string title = "\\par \\plain\\f5\\fs28\\b\\ql\\ulnone \\tab\\tab\\cf1 ";
+  const std::string label = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+  const auto& task = rc.task.Record;
+  lines.insert(lines.end(),
+               {"\\pard\\tx0\\tx300\\tx600\\tx9100", "\\par", banner,
+                title + "MĚSÍČNÍ ENERGIE DODANÉ DO BUDOVY BEZ ZAPOČÍTÁNÍ",
+                title + "ENERGIÍ ZÍSKANÝCH Z OKOLNÍHO PROSTŘEDÍ",
+                title + "podle vyhlášky č. 264/2020 Sb. a ČSN 730540-2", banner, "\\par",
+                "\\par \\plain\\f5\\fs20\\ql\\ulnone \\tab\\cf0 "
+                "a podle EN ISO 52016-1, EN ISO 13370, EN ISO 13789, EN 16798-7 a dalších norem",
+                "\\par", "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab Kalorin 2023.4 OXA", "\\par", "\\par",
+                "\\pard\\tx0\\tx300\\tx1600",
+                label + "Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + Trimmed(task.text("NazevBudovy")),
+                label + "Zpracovatel: \\tab " + Trimmed(task.text("Zpracovatel")),
+                label + "Zakázka: \\tab " + Trimmed(task.text("Zakazka")),
+                label + "Datum: \\tab " + Trimmed(task.text("Datum")), "\\par", "\\par"});
+}
+
+void AddTable(std::vector<std::string>& lines, const PaidEnergySeries& series, char separator) {
+  lines.insert(lines.end(),
+               {"\\pard\\tx0\\tx300\\tx600\\tx9100",
+                "\\par \\plain\\f5\\fs22\\b\\ql\\ulnone \\tab\\highlight5\\cf4 \\tab "
+                "CELKOVÁ ENERGIE DODANÁ DO BUDOVY Z ENERGETICKÝCH SOUSTAV: \\tab\\highlight0\\cf0 ",
+                "\\par",
+                "\\pard\\tx0\\tx300\\tx950\\tx1950\\tx2850\\tx3800\\tx4700\\tx5600\\tx6500\\tx7400\\tx8300\\tx9100",
+                "\\par \\plain\\f5\\fs20\\ql\\b\\ulnone \\tab\\ul\\cf1 "
+                "Energie dodaná do budovy bez započítání energie z okolního prostředí:",
+                "\\par \\plain\\f5\\fs6\\ql\\ulnone\\cf0 "});
+  std::string head = "\\par \\plain\\f5\\fs16\\b\\ql\\ulnone \\tab Měsíc";
+  for (const char* caption : kCaptions) head += std::string(" \\tab ") + caption;
+  lines.push_back(head);
+  lines.push_back(
+      "\\par \\plain\\f5\\fs16\\b\\ql\\ulnone \\tab\\tab [MWh] \\tab [MWh] \\tab [MWh] \\tab [MWh] \\tab [MWh] "
+      "\\tab [MWh] \\tab [MWh] \\tab [MWh] \\tab [MWh]");
+  float total = 0;  // the twelve monthly totals [MWh]
+  for (std::size_t m = 1; m <= 12; ++m) {
+    std::string row = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab " + std::to_string(m);
+    for (const Monthly13& column : series) row += " \\tab " + Cell(column[m], separator);
+    total += static_cast<float>(static_cast<double>(series[kTotal][m]) / 1000.0);
+    lines.push_back(row);
+  }
+  lines.push_back("\\par \\plain\\f5\\fs8\\ql\\ulnone \\tab\\ul \\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab\\tab ");
+  std::string sums = "\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab\\b Suma:";
+  for (std::size_t c = 0; c < kTotal; ++c) sums += " \\tab " + Cell(series[c][0], separator);
+  sums += " \\tab " + FormatValueUnit("", "--------", total < 0 ? 0.0f : total, separator);
+  lines.push_back(sums);
+}
+
+void AddLegend(std::vector<std::string>& lines) {
+  lines.push_back("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
+  lines.push_back("\\par \\plain\\f5\\fs4\\ql\\ulnone \\tab ");
+  lines.push_back("\\pard\\tx0\\tx300\\tx1200");
+  lines.push_back(std::string("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab Vysvětlivky: \\tab ") + kLegend[0]);
+  for (std::size_t i = 1; i < std::size(kLegend); ++i)
+    lines.push_back(std::string("\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab\\tab ") + kLegend[i]);
+  lines.insert(lines.end(), {"\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab ", "\\pard\\tx0\\tx300\\tx4300\\tx5700\\tx7200",
+                             "\\par",
+                             std::string("\\par \\plain\\f5\\fs16\\ql\\b\\ulnone \\tab ") + kProgramIdentification,
+                             "\\par", "\\par }"});
+}
+
+[[noreturn]] void DiskError() { throw FatalError(kProtocolDiskErrorMessage); }
+
+}  // namespace
+
+std::string PaidEnergyProtocolPath(const std::string& task_prefix) {
+  const std::string stem = task_prefix.empty() ? task_prefix : task_prefix.substr(0, task_prefix.size() - 1);
+  return stem + "_PlaceneEnergie.out";
+}
+
+PaidEnergySeries ComputePaidEnergySeries(const RunContext& rc) {
+  PaidEnergySeries series{};
+  const Building& building = rc.buildings.EvaluatedBuilding;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    for (int i = 1; i <= rc.options.ZoneCount; ++i) {
+      const Zone& zone = rc.Zones.At(i);
+      if (zone.Zahrnout) AddTerms(rc.rounding, series, m, ZoneTerms(zone, m));
+    }
+    for (const UnheatedZone& space : rc.buildings.UnheatedZones) AddTerms(rc.rounding, series, m, UnheatedSpaceTerms(space, m));
+    Terms cogeneration{};
+    cogeneration[6] = building.sum_QfuelK[m];
+    AddTerms(rc.rounding, series, m, cogeneration);
+    for (Monthly13& column : series) rc.rounding.Add(column[0], column[m]);
+  }
+  return series;
+}
+
+std::vector<std::string> PaidEnergyProtocolLines(const RunContext& rc, char decimal_separator) {
+  std::vector<std::string> lines = ProtocolHeadLines(rc.options.GreyOutputs);
+  AddTitle(lines, rc);
+  AddTable(lines, ComputePaidEnergySeries(rc), decimal_separator);
+  AddLegend(lines);
+  return lines;
+}
+
+void WritePaidEnergyProtocol(RunContext& rc) {
+  const std::string path = PaidEnergyProtocolPath(rc.options.TaskPrefix);
+  const std::string working = ProtocolWorkingPath(path);
+  {
+    std::ofstream out(working, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : PaidEnergyProtocolLines(rc, UserDecimalSeparator())) {
+      if (!out) break;  // writes after the first failure are skipped
+      out << platform::text::cp1250_from_utf8(line) << "\r\n";
+    }
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(working, ignored);
+      DiskError();
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(working, path, error);
+  if (error) DiskError();
+}
+
+}  // namespace calc

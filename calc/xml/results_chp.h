@@ -1,0 +1,17 @@
+// results_chp.h: the CombinedHeatPower section of the technical systems in the results file: the
+// cogeneration units of the evaluated building, wherever the zones use them (heat source, hot-water
+// source, heat source of an absorption cooling source), one device per name, location and modified
+// flag, with the fuel used and the heat and electricity produced and used. It reads the identifiers
+// that the heating and hot-water sections gave and changes no record.
+#pragma once
+
+#include "calc/frame/run_context.h"
+#include "platform/xml/xml_node.h"
+
+namespace calc {
+
+// Appends CombinedHeatPower below `hvac`. Must run after the heating and
+// hot-water sections. False when the document refused an element.
+[[nodiscard]] bool WriteChpSection(platform::xml::Node hvac, const RunContext& rc, char decimal_separator);
+
+}  // namespace calc
