@@ -1,0 +1,30 @@
+// register_export_carriers.h: the delivered energy of the building split into the register's carrier
+// groups. The building's carriers are known by their names (the standard names and the names users
+// gave their own carriers), so they are matched to the groups by name: equal, or containing a listed
+// text, both compared with the ASCII letters in capitals and every other letter as it stands. Each
+// carrier counts in the first group that takes it; the carriers no group takes are listed one by one as
+// "other". The shares are per cent of the building's delivered energy and are not normalised.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/frame/building_records.h"
+#include "platform/xml/xml_node.h"
+
+namespace calc {
+
+struct RegisterCarrierShare {
+  std::string Group;      // energonositel
+  std::string OtherName;  // energonositelZdrojJiny; empty for none
+  float Percent = 0;      // share of the delivered energy [%]
+};
+
+// The shares of the evaluated building, in the register's group order, then the left-over carriers.
+[[nodiscard]] std::vector<RegisterCarrierShare> RegisterCarrierShares(const Building& building);
+
+// Appends podilEnergonositeluDodaneEnergii with one energonositelPodil per share. False when the
+// document refused an element.
+[[nodiscard]] bool WriteRegisterCarrierShares(platform::xml::Node penb, const Building& building);
+
+}  // namespace calc
