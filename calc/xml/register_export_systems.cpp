@@ -1,6 +1,7 @@
 // register_export_systems.cpp: sources and systems of a zone in the register export.
 #include "calc/xml/register_export_systems.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -99,32 +100,31 @@ void WriteSolarAndWasteHeat(RegisterWriter& zona, const HeatSourceNames& names, 
   }
 }
 
-void WriteHeatingSources(RegisterWriter& zona, const Zone& zone) {
-  const double need = zone.Qh[0];
+// The sources of shares above 0, each with the part of `need` it covers (its Podil without a need),
+// then the solar collectors and the waste heat sharing what the sources leave.
+template <class Source, std::size_t N>
+void WriteHeatSources(RegisterWriter& zona, const HeatSourceNames& names, const std::array<Source, N>& sources,
+                      std::size_t count, Monthly13 Source::*covered_need, double need, float solar, float waste,
+                      const Zone& zone) {
   double covered_sum = 0;
-  for (std::size_t i = 0; i < zone.vyt_PocetZdroju && i < zone.vyt_Zdroj.size(); ++i) {
-    const ZdrojVytapeni& s = zone.vyt_Zdroj[i];
+  for (std::size_t i = 0; i < count && i < N; ++i) {
+    const Source& s = sources[i];
     if (!(s.Podil > 0.0f)) continue;
-    const double share = need > 0.0 ? static_cast<double>(s.QH_nd[0]) * 100.0 / need : s.Podil;
-    HeatSource(zona, kHeatingNames, s, share);
-    covered_sum += s.QH_nd[0];
+    const double covered = (s.*covered_need)[0];
+    HeatSource(zona, names, s, need > 0.0 ? covered * 100.0 / need : s.Podil);
+    covered_sum += covered;
   }
-  WriteSolarAndWasteHeat(zona, kHeatingNames, {need, need - covered_sum, zone.QfuelH_solar[0], zone.QfuelH_odpad[0]},
-                         zone);
+  WriteSolarAndWasteHeat(zona, names, {need, need - covered_sum, solar, waste}, zone);
 }
 
-void WriteHotWaterSources(RegisterWriter& zona, const Zone& zone) {
-  const double need = static_cast<double>(zone.QW_need[0]) + zone.QW_cirk[0];
-  double covered_sum = 0;
-  for (std::size_t i = 0; i < zone.tv_PocetZdroju && i < zone.tv_Zdroj.size(); ++i) {
-    const ZdrojTV& s = zone.tv_Zdroj[i];
-    if (!(s.Podil > 0.0f)) continue;
-    const double share = need > 0.0 ? static_cast<double>(s.QW_nd[0]) * 100.0 / need : s.Podil;
-    HeatSource(zona, kHotWaterNames, s, share);
-    covered_sum += s.QW_nd[0];
-  }
-  WriteSolarAndWasteHeat(zona, kHotWaterNames,
-                         {need, need - covered_sum, zone.QfuelW_solar[0], zone.QfuelW_odpad[0]}, zone);
+void WriteHeatingSources(RegisterWriter& zona, const Zone& z) {
+  WriteHeatSources(zona, kHeatingNames, z.vyt_Zdroj, z.vyt_PocetZdroju, &ZdrojVytapeni::QH_nd, z.Qh[0],
+                   z.QfuelH_solar[0], z.QfuelH_odpad[0], z);
+}
+
+void WriteHotWaterSources(RegisterWriter& zona, const Zone& z) {
+  WriteHeatSources(zona, kHotWaterNames, z.tv_Zdroj, z.tv_PocetZdroju, &ZdrojTV::QW_nd,
+                   static_cast<double>(z.QW_need[0]) + z.QW_cirk[0], z.QfuelW_solar[0], z.QfuelW_odpad[0], z);
 }
 
 void WriteCoolingSources(RegisterWriter& zona, const Zone& zone) {
