@@ -2,8 +2,10 @@
 #include "calc/xml/results_carriers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "calc/frame/energy_carriers.h"
 #include "calc/protocol/building_coefficients.h"
@@ -49,6 +51,20 @@ CarrierTotals SumOfCarriers(const Building& b) {
   return totals;
 }
 
+// A carrier's annual values of one kind by purpose, in this order.
+constexpr std::array<const char*, 7> kPurposes{"Heating", "Cooling", "Ventilation", "Humidity",
+                                               "HotWater", "Lighting", "Other"};
+using CarrierTable = std::array<float, kMaxBuildingCarriers>;
+using PurposeTables = std::array<const CarrierTable*, kPurposes.size()>;
+
+// <prefix>Total and <prefix><purpose> of carrier r in MWh.
+void WriteByPurpose(ElementWriter values, const std::string& prefix, float total, const PurposeTables& tables,
+                    std::size_t r) {
+  values.General(prefix + "Total", total / kKWhPerMWh);
+  for (std::size_t p = 0; p < kPurposes.size(); ++p)
+    values.General(prefix + kPurposes[p], (*tables[p])[r] / kKWhPerMWh);
+}
+
 void WriteCarrier(ElementWriter& list, const Building& b, std::size_t r, const CarrierData& carriers) {
   ElementWriter carrier = list.Child(Numbered("EnergyCarrier", r + 1));
   carrier.Text("Name", ResultText(b.NameEN[r]));
@@ -56,29 +72,14 @@ void WriteCarrier(ElementWriter& list, const Building& b, std::size_t r, const C
   carrier.Fixed("PEFactor", factors.PrimaryEnergy, 2);
   carrier.Fixed("CO2Factor", factors.CO2, 4);
 
-  ElementWriter use = carrier.Child("EnergyUse");
-  use.General("Qfuel_Total", b.QfEN[r][0] / kKWhPerMWh);
-  use.General("Qfuel_Heating", b.QfEN_heating[r] / kKWhPerMWh);
-  use.General("Qfuel_Cooling", b.QfEN_cooling[r] / kKWhPerMWh);
-  use.General("Qfuel_Ventilation", b.QfEN_ventil[r] / kKWhPerMWh);
-  use.General("Qfuel_Humidity", b.QfEN_humidity[r] / kKWhPerMWh);
-  use.General("Qfuel_HotWater", b.QfEN_water[r] / kKWhPerMWh);
-  use.General("Qfuel_Lighting", b.QfEN_lighting[r] / kKWhPerMWh);
-  use.General("Qfuel_Other", b.QfEN_other[r] / kKWhPerMWh);
-
+  const PurposeTables delivered{&b.QfEN_heating, &b.QfEN_cooling, &b.QfEN_ventil, &b.QfEN_humidity,
+                                &b.QfEN_water,   &b.QfEN_lighting, &b.QfEN_other};
+  WriteByPurpose(carrier.Child("EnergyUse"), "Qfuel_", b.QfEN[r][0], delivered, r);
   ElementWriter months = carrier.Child("MonthlyEnergyUse");
   for (std::size_t m = 1; m <= 12; ++m) months.General(Numbered("Month", m), b.QfEN[r][m] / kKWhPerMWh);
-
-  ElementWriter primary = carrier.Child("PrimaryEnergy");
-  primary.General("Qprim_Total", b.QpnEN[r] / kKWhPerMWh);
-  primary.General("Qprim_Heating", b.QpnEN_heating[r] / kKWhPerMWh);
-  primary.General("Qprim_Cooling", b.QpnEN_cooling[r] / kKWhPerMWh);
-  primary.General("Qprim_Ventilation", b.QpnEN_ventil[r] / kKWhPerMWh);
-  primary.General("Qprim_Humidity", b.QpnEN_humidity[r] / kKWhPerMWh);
-  primary.General("Qprim_HotWater", b.QpnEN_water[r] / kKWhPerMWh);
-  primary.General("Qprim_Lighting", b.QpnEN_lighting[r] / kKWhPerMWh);
-  primary.General("Qprim_Other", b.QpnEN_other[r] / kKWhPerMWh);
-
+  const PurposeTables primary{&b.QpnEN_heating, &b.QpnEN_cooling,  &b.QpnEN_ventil, &b.QpnEN_humidity,
+                              &b.QpnEN_water,   &b.QpnEN_lighting, &b.QpnEN_other};
+  WriteByPurpose(carrier.Child("PrimaryEnergy"), "Qprim_", b.QpnEN[r], primary, r);
   carrier.General("CO2", b.QcEN[r]);
 }
 

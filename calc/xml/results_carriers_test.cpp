@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "calc/frame/recording_progress_view.h"
 #include "calc/xml/result_numbers.h"
+#include "calc/xml/results_run_fixture.h"
 #include "calc/xml/results_serializer.h"
 #include "platform/xml/xml_document.h"
 
@@ -22,17 +21,10 @@ namespace {
 using platform::xml::Document;
 using platform::xml::Node;
 
-struct CarrierResultsFixture : ::testing::Test {
-  UiThread ui;
-  RecordingProgressView view;
-  std::unique_ptr<RunContext> rc;
-  Document doc;
-
+// One included zone of 100 m2 energy reference area and 80 m2 net floor area, no carriers.
+struct CarrierResultsFixture : ResultsRunFixture {
   void SetUp() override {
-    CommandLine line;
-    line.ZoneCount = 1;
-    rc = std::make_unique<RunContext>(line, ui, view);
-    rc->Zones.At(1).Zahrnout = true;
+    MakeRun(1, false);
     rc->Zones.At(1).EnVztPlocha = 100;
     rc->Zones.At(1).CistaPodlPlocha = 80;
     building().PocetEN = -1;
@@ -52,7 +44,6 @@ struct CarrierResultsFixture : ::testing::Test {
   }
 
   Node Written(char separator) {
-    Node evl = *doc.create_document_element("evlBuilding");
     EXPECT_TRUE(WriteCarrierResults(evl, *rc, separator));
     return evl;
   }
@@ -64,7 +55,7 @@ std::vector<std::string> ChildNames(const Node& node) {
   return names;
 }
 
-std::string At(const Node& evl, const std::string& path) { return evl.select_single_node(path).text(); }
+std::string ValueAt(const Node& node, const std::string& path) { return node.select_single_node(path).text(); }
 
 TEST_F(CarrierResultsFixture, CarrierWithItsOwnEnergiesInOrder) {
   Carrier(0, "zemní plyn", 5000, 13000, 0.81f);
@@ -73,35 +64,35 @@ TEST_F(CarrierResultsFixture, CarrierWithItsOwnEnergiesInOrder) {
   b.QfEN_water[0] = 1000;
   b.QfEN[0][1] = 1200;
   b.QpnEN_heating[0] = 10400;
-  const Node evl = Written('.');
+  Written('.');
   EXPECT_EQ(ChildNames(evl), (std::vector<std::string>{"EnergyCarriers", "PrimaryEnergy", "CO2_Emissions"}));
-  EXPECT_EQ(At(evl, "EnergyCarriers/TotNumber"), "1");
+  EXPECT_EQ(ValueAt(evl, "EnergyCarriers/TotNumber"), "1");
   const Node carrier = evl.select_single_node("EnergyCarriers/EnergyCarrier1");
   EXPECT_EQ(ChildNames(carrier), (std::vector<std::string>{"Name", "PEFactor", "CO2Factor", "EnergyUse",
                                                            "MonthlyEnergyUse", "PrimaryEnergy", "CO2"}));
-  EXPECT_EQ(At(carrier, "Name"), "zemní plyn");
-  EXPECT_EQ(At(carrier, "PEFactor"), "2.60");
-  EXPECT_EQ(At(carrier, "CO2Factor"), "0.1620");
+  EXPECT_EQ(ValueAt(carrier, "Name"), "zemní plyn");
+  EXPECT_EQ(ValueAt(carrier, "PEFactor"), "2.60");
+  EXPECT_EQ(ValueAt(carrier, "CO2Factor"), "0.1620");
   EXPECT_EQ(ChildNames(carrier.select_single_node("EnergyUse")),
             (std::vector<std::string>{"Qfuel_Total", "Qfuel_Heating", "Qfuel_Cooling", "Qfuel_Ventilation",
                                       "Qfuel_Humidity", "Qfuel_HotWater", "Qfuel_Lighting", "Qfuel_Other"}));
-  EXPECT_EQ(At(carrier, "EnergyUse/Qfuel_Total"), "5");
-  EXPECT_EQ(At(carrier, "EnergyUse/Qfuel_Heating"), "4");
-  EXPECT_EQ(At(carrier, "EnergyUse/Qfuel_HotWater"), "1");
+  EXPECT_EQ(ValueAt(carrier, "EnergyUse/Qfuel_Total"), "5");
+  EXPECT_EQ(ValueAt(carrier, "EnergyUse/Qfuel_Heating"), "4");
+  EXPECT_EQ(ValueAt(carrier, "EnergyUse/Qfuel_HotWater"), "1");
   EXPECT_EQ(ChildNames(carrier.select_single_node("MonthlyEnergyUse")).size(), 12u);
-  EXPECT_EQ(At(carrier, "MonthlyEnergyUse/Month1"), "1.2");
+  EXPECT_EQ(ValueAt(carrier, "MonthlyEnergyUse/Month1"), "1.2");
   EXPECT_EQ(ChildNames(carrier.select_single_node("PrimaryEnergy")),
             (std::vector<std::string>{"Qprim_Total", "Qprim_Heating", "Qprim_Cooling", "Qprim_Ventilation",
                                       "Qprim_Humidity", "Qprim_HotWater", "Qprim_Lighting", "Qprim_Other"}));
-  EXPECT_EQ(At(carrier, "PrimaryEnergy/Qprim_Total"), "13");
-  EXPECT_EQ(At(carrier, "PrimaryEnergy/Qprim_Heating"), "10.4");
-  EXPECT_EQ(At(carrier, "CO2"), "0.810000002384186");
+  EXPECT_EQ(ValueAt(carrier, "PrimaryEnergy/Qprim_Total"), "13");
+  EXPECT_EQ(ValueAt(carrier, "PrimaryEnergy/Qprim_Heating"), "10.4");
+  EXPECT_EQ(ValueAt(carrier, "CO2"), "0.810000002384186");
 
   Document comma_doc;
   Node comma = *comma_doc.create_document_element("evlBuilding");
   ASSERT_TRUE(WriteCarrierResults(comma, *rc, ','));
-  EXPECT_EQ(At(comma, "EnergyCarriers/EnergyCarrier1/PEFactor"), "2,60");
-  EXPECT_EQ(At(comma, "EnergyCarriers/EnergyCarrier1/CO2Factor"), "0,1620");
+  EXPECT_EQ(ValueAt(comma, "EnergyCarriers/EnergyCarrier1/PEFactor"), "2,60");
+  EXPECT_EQ(ValueAt(comma, "EnergyCarriers/EnergyCarrier1/CO2Factor"), "0,1620");
 }
 
 TEST_F(CarrierResultsFixture, FactorsOfACarrierWithoutDeliveredEnergy) {
@@ -126,12 +117,12 @@ TEST_F(CarrierResultsFixture, FactorsOfACarrierWithoutDeliveredEnergy) {
   };
   for (std::size_t r = 0; r < cases.size(); ++r)
     Carrier(static_cast<int>(r), cases[r].name, 0, cases[r].primary, cases[r].co2);
-  const Node evl = Written('.');
-  EXPECT_EQ(At(evl, "EnergyCarriers/TotNumber"), "6");
+  Written('.');
+  EXPECT_EQ(ValueAt(evl, "EnergyCarriers/TotNumber"), "6");
   for (std::size_t r = 0; r < cases.size(); ++r) {
     const Node carrier = evl.select_single_node("EnergyCarriers/EnergyCarrier" + std::to_string(r + 1));
-    EXPECT_EQ(At(carrier, "PEFactor"), cases[r].pe_factor) << cases[r].name;
-    EXPECT_EQ(At(carrier, "CO2Factor"), cases[r].co2_factor) << cases[r].name;
+    EXPECT_EQ(ValueAt(carrier, "PEFactor"), cases[r].pe_factor) << cases[r].name;
+    EXPECT_EQ(ValueAt(carrier, "CO2Factor"), cases[r].co2_factor) << cases[r].name;
     EXPECT_EQ(carrier.select_nodes("PEFactor").nodes.size(), 1u);
   }
 
@@ -156,27 +147,27 @@ TEST_F(CarrierResultsFixture, BuildingTotalsAndTheRemaindersOfExportAndOther) {
   rc->carriers.PvExport.SkutExport[0] = 2000;
   // P = 20800 kWh: export remainder 20800 - 20000 - 4000 - 2000 = -5200; other 20800 - 21000 - 4000 = -4200.
   // C = 6.576 t: export remainder 6.576 - 8.6 = -2.024 t.
-  const Node evl = Written('.');
+  Written('.');
   EXPECT_EQ(ChildNames(evl.select_single_node("PrimaryEnergy")),
             (std::vector<std::string>{
                 "Qprim_EnergyRelArea", "Qprim_FloorArea", "Qprim_Heating", "Qprim_Heating_InclAuxE",
                 "Qprim_Cooling", "Qprim_Cooling_InclAuxE", "Qprim_Ventilation", "Qprim_Ventilation_InclAuxE",
                 "Qprim_HotWater", "Qprim_HotWater_InclAuxE", "Qprim_Humidity", "Qprim_Humidity_InclAuxE",
                 "Qprim_Lighting", "Qprim_AuxEnergy", "Qprim_Export", "Qprim_Other_InclAuxE", "Qprim_Total"}));
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_EnergyRelArea"), "208.000");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_FloorArea"), "260.000");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Heating_InclAuxE"), "21");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Export"), "-5.2");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Other_InclAuxE"), "-4.2");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Total"), "20.8");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_EnergyRelArea"), "208.000");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_FloorArea"), "260.000");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Heating_InclAuxE"), "21");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Export"), "-5.2");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Other_InclAuxE"), "-4.2");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Total"), "20.8");
   EXPECT_EQ(ChildNames(evl.select_single_node("CO2_Emissions")),
             (std::vector<std::string>{"CO2_EnergyRelArea", "CO2_FloorArea", "CO2_Heating", "CO2_Cooling",
                                       "CO2_Ventilation", "CO2_HotWater", "CO2_Humidity", "CO2_Lighting",
                                       "CO2_AuxEnergy", "CO2_Export", "CO2_Total"}));
   const float c = 8.6f + -2.024f;
-  EXPECT_EQ(At(evl, "CO2_Emissions/CO2_Total"), GeneralText(c, '.'));
-  EXPECT_EQ(At(evl, "CO2_Emissions/CO2_EnergyRelArea"), GeneralText(static_cast<double>(c) * 1000 / 100, '.'));
-  EXPECT_EQ(At(evl, "CO2_Emissions/CO2_Export"),
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_Total"), GeneralText(c, '.'));
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_EnergyRelArea"), GeneralText(static_cast<double>(c) * 1000 / 100, '.'));
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_Export"),
             GeneralText(static_cast<double>(c) - 6.0 - 2.0 - static_cast<double>(0.6f), '.'))
       << "negative, kept with its sign";
 
@@ -184,8 +175,8 @@ TEST_F(CarrierResultsFixture, BuildingTotalsAndTheRemaindersOfExportAndOther) {
   Document again;
   Node inactive = *again.create_document_element("evlBuilding");
   ASSERT_TRUE(WriteCarrierResults(inactive, *rc, '.'));
-  EXPECT_EQ(At(inactive, "PrimaryEnergy/Qprim_Export"), "0");
-  EXPECT_EQ(At(inactive, "PrimaryEnergy/Qprim_Other_InclAuxE"), "-4.2");
+  EXPECT_EQ(ValueAt(inactive, "PrimaryEnergy/Qprim_Export"), "0");
+  EXPECT_EQ(ValueAt(inactive, "PrimaryEnergy/Qprim_Other_InclAuxE"), "-4.2");
 }
 
 TEST_F(CarrierResultsFixture, RemaindersWithinTheirThresholdsAreZero) {
@@ -196,22 +187,21 @@ TEST_F(CarrierResultsFixture, RemaindersWithinTheirThresholdsAreZero) {
   b.CO2_H = 0.2f;
   rc->carriers.PvExport.Aktivni = true;
   rc->carriers.PvExport.SkutExport[0] = 100;
-  const Node evl = Written('.');
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Export"), "0");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Other_InclAuxE"), "0");
-  EXPECT_EQ(At(evl, "CO2_Emissions/CO2_Export"), "0");
+  Written('.');
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Export"), "0");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Other_InclAuxE"), "0");
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_Export"), "0");
 }
 
 TEST_F(CarrierResultsFixture, BuildingWithoutCarriersOrArea) {
   rc->Zones.At(1).Zahrnout = false;
   Written(',');
-  const Node evl = doc.document_element();
   EXPECT_EQ(ChildNames(evl.select_single_node("EnergyCarriers")), std::vector<std::string>{"TotNumber"});
-  EXPECT_EQ(At(evl, "EnergyCarriers/TotNumber"), "0");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_Total"), "0");
-  EXPECT_EQ(At(evl, "PrimaryEnergy/Qprim_EnergyRelArea"), "0,000");
-  EXPECT_EQ(At(evl, "CO2_Emissions/CO2_Total"), "0");
-  EXPECT_EQ(At(evl, "CO2_Emissions/CO2_FloorArea"), "0");
+  EXPECT_EQ(ValueAt(evl, "EnergyCarriers/TotNumber"), "0");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_Total"), "0");
+  EXPECT_EQ(ValueAt(evl, "PrimaryEnergy/Qprim_EnergyRelArea"), "0,000");
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_Total"), "0");
+  EXPECT_EQ(ValueAt(evl, "CO2_Emissions/CO2_FloorArea"), "0");
   const std::string bytes = SerializeResultsDocument(doc);
   EXPECT_EQ(bytes.find("NAN"), std::string::npos);
   EXPECT_EQ(bytes.find("INF"), std::string::npos);

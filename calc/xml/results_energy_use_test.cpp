@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/xml/results_run_fixture.h"
 #include "calc/xml/results_serializer.h"
 #include "platform/xml/xml_document.h"
 
@@ -20,20 +19,12 @@ namespace {
 using platform::xml::Document;
 using platform::xml::Node;
 
-struct EnergyUseFixture : ::testing::Test {
-  UiThread ui;
-  RecordingProgressView view;
-  std::unique_ptr<RunContext> rc;
-  Document doc;
-
+// Two included zones of 100 m2 energy reference area and 80 m2 net floor area together.
+struct EnergyUseFixture : ResultsRunFixture {
   void SetUp() override {
-    CommandLine line;
-    line.ZoneCount = 2;
-    rc = std::make_unique<RunContext>(line, ui, view);
-    rc->Zones.At(1).Zahrnout = true;
+    MakeRun(2, false);
     rc->Zones.At(1).EnVztPlocha = 60;
     rc->Zones.At(1).CistaPodlPlocha = 50;
-    rc->Zones.At(2).Zahrnout = true;
     rc->Zones.At(2).EnVztPlocha = 40;
     rc->Zones.At(2).CistaPodlPlocha = 30;
   }
@@ -41,7 +32,6 @@ struct EnergyUseFixture : ::testing::Test {
   Building& building() { return rc->buildings.EvaluatedBuilding; }
 
   Node Written(char separator) {
-    Node evl = *doc.create_document_element("evlBuilding");
     EXPECT_TRUE(WriteEnergyUseResults(evl, *rc, separator));
     return evl;
   }
@@ -53,10 +43,10 @@ std::vector<std::string> ChildNames(const Node& node) {
   return names;
 }
 
-std::string At(const Node& evl, const char* path) { return evl.select_single_node(path).text(); }
+std::string ValueAt(const Node& node, const char* path) { return node.select_single_node(path).text(); }
 
 TEST_F(EnergyUseFixture, SectionsAndSeriesInTheirOrderWithThirteenValuesEach) {
-  const Node evl = Written('.');
+  Written('.');
   EXPECT_EQ(ChildNames(evl), (std::vector<std::string>{"EnergyUse", "EnergyProduction", "WasteHeatUsage"}));
   const std::vector<std::string> use = ChildNames(evl.select_single_node("EnergyUse"));
   EXPECT_EQ(use, (std::vector<std::string>{
@@ -102,23 +92,23 @@ TEST_F(EnergyUseFixture, DeliveredEnergyInMWhWithTheSumsOfPurposesAndPerArea) {
   building().sum_Qc[0] = 4000;
 
   const Node point = Written('.');
-  EXPECT_EQ(At(point, "EnergyUse/Qfuel_EnergyRelArea"), "250.000");
-  EXPECT_EQ(At(point, "EnergyUse/Qfuel_FloorArea"), "312.500");
-  EXPECT_EQ(At(point, "EnergyUse/Heating_Use/QuseH_Annual"), "12");
-  EXPECT_EQ(At(point, "EnergyUse/Heating_AuxE/QauxH_Annual"), "0.5");
-  EXPECT_EQ(At(point, "EnergyUse/Heating_Total/QfuelH_Annual"), "12.5");
-  EXPECT_EQ(At(point, "EnergyUse/Heating_Total/QfuelH_Month1"), "2.75");
-  EXPECT_EQ(At(point, "EnergyUse/Cooling_AuxE/QuseC_Month7"), "0.125");
-  EXPECT_EQ(At(point, "EnergyUse/Cooling_Use/QuseC_Month7"), "0");
-  EXPECT_EQ(At(point, "EnergyUse/Qfuel_Total/Qfuel_Annual"), "25");
-  EXPECT_EQ(At(point, "WasteHeatUsage/AvailableWasteHeat/AWH_Annual"), "4");
-  EXPECT_EQ(At(point, "WasteHeatUsage/WasteHeatUsed_Total/WasteHeat_Total_Month3"), "3");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Qfuel_EnergyRelArea"), "250.000");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Qfuel_FloorArea"), "312.500");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Heating_Use/QuseH_Annual"), "12");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Heating_AuxE/QauxH_Annual"), "0.5");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Heating_Total/QfuelH_Annual"), "12.5");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Heating_Total/QfuelH_Month1"), "2.75");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Cooling_AuxE/QuseC_Month7"), "0.125");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Cooling_Use/QuseC_Month7"), "0");
+  EXPECT_EQ(ValueAt(point, "EnergyUse/Qfuel_Total/Qfuel_Annual"), "25");
+  EXPECT_EQ(ValueAt(point, "WasteHeatUsage/AvailableWasteHeat/AWH_Annual"), "4");
+  EXPECT_EQ(ValueAt(point, "WasteHeatUsage/WasteHeatUsed_Total/WasteHeat_Total_Month3"), "3");
 
   Document comma_doc;
   Node comma = *comma_doc.create_document_element("evlBuilding");
   ASSERT_TRUE(WriteEnergyUseResults(comma, *rc, ','));
-  EXPECT_EQ(At(comma, "EnergyUse/Qfuel_FloorArea"), "312,500");
-  EXPECT_EQ(At(comma, "EnergyUse/Heating_Total/QfuelH_Annual"), "12,5");
+  EXPECT_EQ(ValueAt(comma, "EnergyUse/Qfuel_FloorArea"), "312,500");
+  EXPECT_EQ(ValueAt(comma, "EnergyUse/Heating_Total/QfuelH_Annual"), "12,5");
 }
 
 TEST_F(EnergyUseFixture, ProductionFactorsHeatShareAndTotalExport) {
@@ -131,18 +121,18 @@ TEST_F(EnergyUseFixture, ProductionFactorsHeatShareAndTotalExport) {
   building().sum_QfuelCHP[1] = 1;     // 0.4 kWh, held as a Single
   building().sum_Qsc_tot[2] = 300;
 
-  const Node evl = Written('.');
-  EXPECT_EQ(At(evl, "EnergyProduction/PV_Factors/PV_PEFactor_ElExp"), "-2.59999990463257");
-  EXPECT_EQ(At(evl, "EnergyProduction/PV_Factors/PV_CO2Factor_ElExp"), "-1.01199996471405");
-  EXPECT_EQ(At(evl, "EnergyProduction/PV_Factors/PV_PEFactor_ElUse"), "0");
-  EXPECT_EQ(At(evl, "EnergyProduction/SC_Factors/SC_CO2Factor"), "0");
-  EXPECT_EQ(At(evl, "EnergyProduction/CHP_Factors/CHP_PEFactor_ElUse"), "1.5");
-  EXPECT_EQ(At(evl, "EnergyProduction/CHP_Factors/CHP_CO2Factor_ElUse"), "0.25");
-  EXPECT_EQ(At(evl, "EnergyProduction/CHP_HeatProduction/CHP_Heat_Annual"), "0.4");
-  EXPECT_EQ(At(evl, "EnergyProduction/CHP_HeatProduction/CHP_Heat_Month1"), "0.000400000005960464");
-  EXPECT_EQ(At(evl, "EnergyProduction/TotalElectrExport/ElExp_Annual"), "2");
-  EXPECT_EQ(At(evl, "EnergyProduction/PV_Export/PV_Exp_Annual"), "1.5");
-  EXPECT_EQ(At(evl, "EnergyProduction/SC_Production/SC_Prod_Month2"), "0.3");
+  Written('.');
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/PV_Factors/PV_PEFactor_ElExp"), "-2.59999990463257");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/PV_Factors/PV_CO2Factor_ElExp"), "-1.01199996471405");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/PV_Factors/PV_PEFactor_ElUse"), "0");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/SC_Factors/SC_CO2Factor"), "0");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/CHP_Factors/CHP_PEFactor_ElUse"), "1.5");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/CHP_Factors/CHP_CO2Factor_ElUse"), "0.25");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/CHP_HeatProduction/CHP_Heat_Annual"), "0.4");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/CHP_HeatProduction/CHP_Heat_Month1"), "0.000400000005960464");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/TotalElectrExport/ElExp_Annual"), "2");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/PV_Export/PV_Exp_Annual"), "1.5");
+  EXPECT_EQ(ValueAt(evl, "EnergyProduction/SC_Production/SC_Prod_Month2"), "0.3");
 
   rc->carriers.chpResults.HeatShare = 0;
   Document again;
