@@ -1,7 +1,15 @@
 // results_document.cpp: the file name, the start and the end of the results document.
 #include "calc/xml/results_document.h"
 
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/input_data_message.h"
 #include "calc/frame/protocol_texts.h"
+#include "calc/frame/run_timing.h"
+#include "calc/frame/zone_file_totals.h"
+#include "calc/protocol/building_coefficients.h"
+#include "calc/xml/results_needs.h"
+#include "calc/xml/results_sections.h"
+#include "calc/xml/results_zones.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_serializer.h"
 
@@ -15,7 +23,56 @@ bool AppendValue(Node parent, const char* name, const std::string& value) {
   return child && (value.empty() || child->set_text(value));
 }
 
+// A document that refuses an element (a fault of the writers, never of the user's data) cannot give a
+// results file: the run stops as for a file that cannot be written.
+void Require(bool ok) {
+  if (!ok) throw FatalError(kDiskErrorMessage);
+}
+
+Node RequireNode(std::optional<Node> node) {
+  Require(node.has_value());
+  return *node;
+}
+
+void WriteTechnicalSystems(Node evl_building, RunContext& rc, char separator) {
+  const Node hvac = RequireNode(evl_building.append_element("HVAC"));
+  results_sections::WriteHeatingXml(hvac, rc, separator);
+  results_sections::WriteCoolingXml(hvac, rc, separator);
+  results_sections::WriteVentilationXml(hvac, rc, separator);
+  results_sections::WriteHumidityTreatmentXml(hvac, rc, separator);
+  results_sections::WriteHotWaterXml(hvac, rc, separator);
+  results_sections::WriteLightingXml(hvac, rc, separator);
+  results_sections::WriteCogenerationXml(hvac, rc, separator);
+  results_sections::WriteSolarCollectorsXml(hvac, rc, separator);
+  results_sections::WritePhotovoltaicsXml(hvac, rc, separator);
+}
+
 }  // namespace
+
+void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, const ConstructionLists& lists,
+                            char separator, const ConstructionWriter& write_construction) {
+  const Node evl = RequireNode(StartResultsDocument(document, GatherResultsRootValues(rc), separator));
+  const BuildingZones b{rc.Zones, rc.options.ZoneCount};
+  Require(WriteBuildingHeatingTemperature(evl, rc, separator));
+  Require(WriteZonesSection(evl, rc, separator));
+  Require(WriteUnheatedSpacesSection(evl, CollectUnheatedSpaces(rc.options.TaskPrefix, rc.Zones, rc.options.ZoneCount)));
+  Require(WriteHeatTransferCoefficients(evl, b, separator));
+  bool constructions_ok = false;
+  const ConstructionGroupLosses losses = WriteConstructionsSection(evl, lists, write_construction, constructions_ok);
+  Require(constructions_ok);
+  Require(WriteMeanTransmittance(evl, BuildingHT(b, 1), TotalEnvelopeSurface(b), separator));
+  if (rc.options.AverageTransmittanceOnly) return;
+  const NeedAreas areas{TotalEnergyReferenceFloor(b), TotalNetFloorSurface(b)};
+  Require(WriteEnergyNeedSections(evl, rc.buildings.EvaluatedBuilding, losses, areas, separator));
+  results_sections::WriteEnergyUseSections(evl, rc, separator);
+  results_sections::WriteEnergyCarrierSections(evl, rc, separator);
+  WriteTechnicalSystems(evl, rc, separator);
+}
+
+void SaveResultsFile(platform::xml::Document& document, const RunContext& rc) {
+  if (!FinishResultsDocument(document, FormatElapsedTime(rc.timing, true), ResultsFilePath(rc.options.TaskPrefix)))
+    throw FatalError(kDiskErrorMessage);
+}
 
 std::filesystem::path ResultsFilePath(const std::string& task_prefix) { return task_prefix + "exm"; }
 

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "calc/frame/run_context.h"
+#include "calc/protocol/construction_lists.h"
+#include "calc/xml/results_heat_transfer.h"
 #include "calc/xml/results_root.h"
 #include "platform/xml/xml_document.h"
 
@@ -29,6 +32,19 @@ namespace calc {
 // without envelope area).
 [[nodiscard]] bool WriteMeanTransmittance(platform::xml::Node evl_building, float ht, float envelope_area,
                                           char decimal_separator);
+
+// The whole document of the evaluated building, in the file's order: the task-wide elements, then below
+// evlBuilding the building temperature, the zones, the unheated spaces, the heat transfer coefficients,
+// the constructions (each through write_construction) and the mean transmittance; in the full
+// calculation also the energy needs, the energy use, the carriers and the technical systems (HVAC with
+// its nine sections), the latter three through results_sections.h. The document is emptied first. An
+// element the document refuses stops the run (FatalError).
+void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, const ConstructionLists& lists,
+                            char decimal_separator, const ConstructionWriter& write_construction);
+
+// FinishResultsDocument with the elapsed time of the whole run, to the task's results file; a failed save
+// stops the run with the disk message (the previous results file stays as it was).
+void SaveResultsFile(platform::xml::Document& document, const RunContext& rc);
 
 // Adds ElapsedCalculationTime below Building and saves the document under its working name and
 // renames it (false when either fails; the previous results file then stays as it was).

@@ -2,40 +2,20 @@
 #include "calc/xml/results_root.h"
 
 #include <cmath>
+#include <vector>
 
+#include "calc/frame/energy_classes.h"
 #include "calc/frame/protocol_texts.h"
+#include "calc/frame/shared_formulas.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
+#include "calc/xml/results_elements.h"
+#include "calc/zones/reference_envelope.h"
 
 namespace calc {
 namespace {
 
 using platform::xml::Node;
-
-// Adds elements below one parent and remembers whether every addition succeeded.
-class ElementWriter {
- public:
-  ElementWriter(Node parent, char separator) : parent_(parent), separator_(separator) {}
-  void Text(const char* name, const std::string& value) {
-    auto child = parent_.append_element(name);
-    if (!child || (!value.empty() && !child->set_text(value))) ok_ = false;
-  }
-  void Fixed(const char* name, float value, int decimals) { Text(name, FixedText(value, decimals, separator_)); }
-  void General(const char* name, double value) { Text(name, GeneralText(value, separator_)); }
-  void Integer(const char* name, int value) { Text(name, std::to_string(value)); }
-  void YesNo(const char* name, bool value) { Text(name, value ? "YES" : "NO"); }
-  [[nodiscard]] ElementWriter Child(const char* name) {
-    auto child = parent_.append_element(name);
-    if (!child) ok_ = false;
-    return ElementWriter(child.value_or(Node{}), separator_);
-  }
-  [[nodiscard]] bool ok() const { return ok_ && parent_; }
-
- private:
-  Node parent_;
-  char separator_;
-  bool ok_ = true;
-};
 
 void WriteWindowReplacement(ElementWriter& csn, const ResultsRootValues& v) {
   const float excess = ExcessFacadeOpenings(v.FacadeArea, v.FacadeOpeningArea);
@@ -54,7 +34,64 @@ void WriteWindowReplacement(ElementWriter& csn, const ResultsRootValues& v) {
   csn.General("UN20_ReplacingWalls", 0.3);
 }
 
+bool NoReferenceCoolingInResidentialZones(const RunContext& rc) {
+  std::vector<ZoneReferenceCooling> zones;
+  for (int n = 1; n <= rc.options.ZoneCount; ++n) {
+    const Zone& z = rc.Zones.At(n);
+    zones.push_back({z.Zahrnout, z.TypRefZony, z.Chlazeni_ref});
+  }
+  return NoRefCoolingInType1Zones2(zones);
+}
+
+float IncludedSumAUN20b(const RunContext& rc) {
+  float sum = 0.0f;
+  for (int n = 1; n <= rc.options.ZoneCount; ++n)
+    if (rc.Zones.At(n).Zahrnout) sum = static_cast<float>(static_cast<double>(sum) + rc.Zones.At(n).SumaA_UN_b);
+  return sum;
+}
+
+Monthly12 MonthlyExternalTemperatures(const RunContext& rc) {
+  Monthly12 te{};
+  for (std::size_t m = 0; m < te.size(); ++m) te[m] = rc.task.Record.f32("Te", m);
+  return te;
+}
+
 }  // namespace
+
+ResultsRootValues GatherResultsRootValues(const RunContext& rc) {
+  const BuildingZones b{rc.Zones, rc.options.ZoneCount};
+  const auto& record = rc.task.Record;
+  const Monthly13& heating_shares = rc.buildings.EvaluatedBuilding.sum_Fh;
+  const Monthly12 te = MonthlyExternalTemperatures(rc);
+  ResultsRootValues v;
+  v.TaskName = record.text("NazevBudovy");
+  v.ReferenceBuildingSwitch = rc.options.ReferenceBuilding;
+  v.SystemsIncomplete = rc.zoneModel.SystemsIncomplete;
+  v.MeanUOnlySwitch = rc.options.AverageTransmittanceOnly;
+  v.ReferenceLevel = record.i16("Uroven");
+  v.Requirement = record.i16("Pozadavek");
+  v.BuildingType = record.i16("TypBudovy");
+  v.IncludedZoneCount = rc.zoneModel.IncludedZoneCount;
+  v.OnlyResidentialZones = NoReferenceCoolingInResidentialZones(rc);
+  v.Volume = TotalEnclosedVolume(b);
+  v.EnergyRelevantArea = TotalEnergyReferenceFloor(b);
+  v.FloorArea = TotalNetFloorSurface(b);
+  v.EnvelopeArea = TotalEnvelopeSurface(b);
+  v.FacadeArea = rc.zoneModel.BuildingFacadeArea;
+  v.FacadeOpeningArea = rc.zoneModel.BuildingWindowArea;
+  v.RoofArea = TotalRoofSurface(b);
+  v.TeDesign = DesignExternalTemperature(rc);
+  v.TeMeanAnnual = AnnualMeanExternalTemperature(te);
+  v.TiMeanWeighted = BuildingMeanInternalTemperature(b, true);
+  v.TiLargestZone = LargestZoneTemperature(rc.Zones, rc.options.ZoneCount);
+  v.SumAUN20b = CorrectedSumAUN20b(IncludedSumAUN20b(rc), v.FacadeArea, v.FacadeOpeningArea);
+  v.HeatingSeasonDays = HeatingSeasonDays(heating_shares);
+  v.TeMeanHeatingSeason = HeatingSeasonMeanExternal(heating_shares, te);
+  v.TiMeanHeatingSeason = HeatingSeasonMeanInternal(b, heating_shares, true);
+  v.DegreeDays = HeatingDegreeDays(b, heating_shares, te);
+  v.HeatingNeed = rc.buildings.EvaluatedBuilding.sum_Qh[0];
+  return v;
+}
 
 float HeatingNeedAt3422(float heating_need, float degree_days) {
   double x = heating_need;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "calc/frame/run_context.h"
 #include "calc/frame/zone_data.h"
 #include "calc/protocol/building_coefficients.h"  // ExcessFacadeOpenings
 #include "platform/xml/xml_node.h"
@@ -47,6 +48,11 @@ struct ResultsRootValues {
 [[nodiscard]] float HeatingNeedAt3422(float heating_need, float degree_days);
 // Tim of the included zone of largest volume (the earlier zone on a tie), 20 without such a zone.
 [[nodiscard]] float LargestZoneTemperature(const ZoneArray& zones, int zone_count);
+
+// The values of the evaluated building as the run holds them once its calculation and protocol are
+// done: the task record, the switches, the sums over the included zones, the climate of the task and the
+// building's sum A.U,N,20.b with excess façade openings counted as walls.
+[[nodiscard]] ResultsRootValues GatherResultsRootValues(const RunContext& rc);
 
 // Appends the root-level elements DataVersion .. STN_730540 to root. False when an element cannot be
 // added (a fault of the document).
