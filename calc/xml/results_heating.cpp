@@ -100,23 +100,6 @@ void WritePseudoDevice(ElementWriter& section, std::size_t number, const PseudoD
   w.General("Device_QH_distr", d.distributed);
 }
 
-// The need not covered by the sources, split between solar heat and waste heat by what each delivers
-// (each takes the whole when neither delivers anything).
-struct UncoveredNeed {
-  float solar = 0;
-  float waste = 0;
-};
-UncoveredNeed SplitUncoveredNeed(const RunContext& rc, double covered) {
-  const Building& b = rc.buildings.EvaluatedBuilding;
-  const double uncovered = static_cast<double>(b.sum_Qh[0]) - covered;
-  const double solar = b.sum_Qsc_H[0];
-  const double waste = b.sum_Qodpad_H[0];
-  const double both = solar + waste;
-  if (both > 0)
-    return {rc.rounding.ToSingle(uncovered * solar / both), rc.rounding.ToSingle(uncovered * waste / both)};
-  return {rc.rounding.ToSingle(uncovered), rc.rounding.ToSingle(uncovered)};
-}
-
 }  // namespace
 
 bool WriteHeatingXml(platform::xml::Node hvac, RunContext& rc, char decimal_separator) {
@@ -139,7 +122,8 @@ bool WriteHeatingXml(platform::xml::Node hvac, RunContext& rc, char decimal_sepa
     const std::vector<ZdrojVytapeni*> device_uses = UsesOf(device, all);
     covered += WriteHeatingDevice(section, ++number, device, device_uses, rc);
   }
-  const UncoveredNeed parts = SplitUncoveredNeed(rc, covered);
+  const UncoveredNeedParts parts =
+      SplitUncoveredNeed(b.sum_Qh[0], covered, b.sum_Qsc_H[0], b.sum_Qodpad_H[0], rc.rounding);
   if (solar) WritePseudoDevice(section, ++number, {kSolarDeviceName, "SK1", "100", parts.solar, b.sum_Qsc_H[0]}, rc);
   if (waste)
     WritePseudoDevice(section, ++number, {kWasteHeatDeviceName, "OT1", "101", parts.waste, b.sum_Qodpad_H[0]}, rc);

@@ -49,4 +49,14 @@ void WriteDeviceEnergies(ElementWriter& w, std::string_view kind, const DeviceEn
 
 double ShareOfNeed(double part, float total) { return total > 0 ? 100.0 * part / total : 0.0; }
 
+UncoveredNeedParts SplitUncoveredNeed(float total_need, double covered, float solar_heat, float waste_heat,
+                                 const FloatRounding& rounding) {
+  const double uncovered = static_cast<double>(total_need) - covered;
+  const double solar = solar_heat;
+  const double waste = waste_heat;
+  const double both = solar + waste;
+  if (both > 0) return {rounding.ToSingle(uncovered * solar / both), rounding.ToSingle(uncovered * waste / both)};
+  return {rounding.ToSingle(uncovered), rounding.ToSingle(uncovered)};
+}
+
 }  // namespace calc

@@ -158,4 +158,14 @@ void WriteDeviceEnergies(ElementWriter& w, std::string_view kind, const DeviceEn
 // 100 part / total when total is above 0, else 0 [%].
 [[nodiscard]] double ShareOfNeed(double part, float total);
 
+// The need that the listed sources leave uncovered (total_need - covered), split between the pseudo
+// devices of solar heat and of waste heat by what each delivers (each takes the whole when neither
+// delivers anything); stored as Singles [kWh].
+struct UncoveredNeedParts {
+  float solar = 0;
+  float waste = 0;
+};
+[[nodiscard]] UncoveredNeedParts SplitUncoveredNeed(float total_need, double covered, float solar_heat, float waste_heat,
+                                               const FloatRounding& rounding);
+
 }  // namespace calc
