@@ -108,23 +108,6 @@ void WritePseudoDevice(ElementWriter& section, std::size_t number, const PseudoD
   w.General("Device_QW_distr", d.distributed);
 }
 
-// The need not covered by the sources, split between solar heat and waste heat by what each delivers
-// (each takes the whole when neither delivers anything).
-struct UncoveredNeed {
-  float solar = 0;
-  float waste = 0;
-};
-UncoveredNeed SplitUncoveredNeed(const RunContext& rc, double covered) {
-  const Building& b = rc.buildings.EvaluatedBuilding;
-  const double uncovered = static_cast<double>(b.sum_QW_need[0]) - covered;
-  const double solar = b.sum_Qsc_TV[0];
-  const double waste = b.sum_Qodpad_TV[0];
-  const double both = solar + waste;
-  if (both > 0)
-    return {rc.rounding.ToSingle(uncovered * solar / both), rc.rounding.ToSingle(uncovered * waste / both)};
-  return {rc.rounding.ToSingle(uncovered), rc.rounding.ToSingle(uncovered)};
-}
-
 }  // namespace
 
 bool WriteHotWaterSection(platform::xml::Node hvac, RunContext& rc, char decimal_separator) {
@@ -148,7 +131,8 @@ bool WriteHotWaterSection(platform::xml::Node hvac, RunContext& rc, char decimal
     const std::vector<ZdrojTV*> device_uses = UsesOf(device, all);
     covered += WriteHotWaterDevice(section, ++number, device, device_uses, rc, totals.volume);
   }
-  const UncoveredNeed parts = SplitUncoveredNeed(rc, covered);
+  const UncoveredNeedParts parts =
+      SplitUncoveredNeed(b.sum_QW_need[0], covered, b.sum_Qsc_TV[0], b.sum_Qodpad_TV[0], rc.rounding);
   if (solar)
     WritePseudoDevice(section, ++number, {kSolarThermalSystemName, "SK1", "100", parts.solar, b.sum_Qsc_TV[0]}, rc,
                       totals.volume);
