@@ -31,7 +31,7 @@ std::vector<CoolingUse> CoolingUses(RunContext& rc) {
     if (!z.Zahrnout || !z.Chlazeni) continue;
     for (std::size_t i = 0; i < z.chl_PocetZdroju && i < z.chl_Zdroj.size(); ++i) {
       ZdrojChlazeni& s = z.chl_Zdroj[i];
-      uses.push_back(CoolingUse{&s, DeviceKey{ResultText(s.Nazev), s.Umisteni, s.MenenyZdroj}});
+      uses.push_back(CoolingUse{&s, DeviceKey{KeyName(s.Nazev), s.Umisteni, s.MenenyZdroj}});
     }
   }
   return uses;

@@ -27,7 +27,7 @@ std::vector<HeatingUse> HeatingUses(RunContext& rc) {
     if (!IsHeated(z)) continue;
     for (std::size_t i = 0; i < z.vyt_PocetZdroju && i < z.vyt_Zdroj.size(); ++i) {
       ZdrojVytapeni& s = z.vyt_Zdroj[i];
-      uses.push_back(HeatingUse{&s, DeviceKey{ResultText(s.Nazev), s.Umisteni, s.MenenyZdroj}});
+      uses.push_back(HeatingUse{&s, DeviceKey{KeyName(s.Nazev), s.Umisteni, s.MenenyZdroj}});
     }
   }
   return uses;

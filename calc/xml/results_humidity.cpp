@@ -57,7 +57,7 @@ bool WriteHumiditySection(platform::xml::Node hvac, RunContext& rc, char decimal
                           std::string_view section_name, const char* id_prefix, DevicesOf devices_of) {
   std::vector<KeyedUse<Use>> uses;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone)
-    for (Use& d : devices_of(rc.Zones.At(zone))) uses.push_back(KeyedUse<Use>{&d, DeviceKey{ResultText(d.Nazev)}});
+    for (Use& d : devices_of(rc.Zones.At(zone))) uses.push_back(KeyedUse<Use>{&d, DeviceKey{KeyName(d.Nazev)}});
   const std::span<const KeyedUse<Use>> all(uses);
   const std::vector<Device> devices = BuildDeviceList(all, [&](Use& d, int number) {
     d.ID = id_prefix + std::to_string(number);

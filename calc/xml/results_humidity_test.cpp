@@ -82,5 +82,14 @@ TEST_F(HumiditySections, WithoutDevicesBothSectionsHoldTheirCount) {
   EXPECT_EQ(Value("Dehumidification/NumberOfDevices"), "0");
 }
 
+TEST_F(HumiditySections, AControlCharacterInANameIsWrittenAsABlankButKeepsTheNameApart) {
+  Humidifier(1, "\tPara\x01X ", 90, 1);
+  Humidifier(2, "Para X", 90, 1);
+  ASSERT_TRUE(WriteHumidityTreatmentXml(hvac, *rc, '.'));
+  EXPECT_EQ(Value("Humidification/NumberOfDevices"), "2");
+  EXPECT_EQ(Value("Humidification/Device_1/Device_Name"), "Para X");
+  EXPECT_EQ(Value("Humidification/Device_2/Device_Name"), "Para X");
+}
+
 }  // namespace
 }  // namespace calc

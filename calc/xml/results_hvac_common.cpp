@@ -7,7 +7,16 @@ namespace calc {
 
 namespace {
 constexpr int kOwnCarrierCode = 13;
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
 }  // namespace
+
+std::string KeyName(std::string_view name) {
+  std::size_t begin = 0;
+  std::size_t end = name.size();
+  while (begin < end && IsBlankOrControl(name[begin])) ++begin;
+  while (end > begin && IsBlankOrControl(name[end - 1])) --end;
+  return std::string(name.substr(begin, end - begin));
+}
 
 ElementWriter StartDeviceSection(platform::xml::Node hvac, std::string_view section, std::size_t device_count,
                                  char decimal_separator) {

@@ -24,11 +24,15 @@ namespace calc {
 // What tells two uses apart within a section. Sections whose key has no location or no modified flag
 // leave them 0, which is also what their device list stores.
 struct DeviceKey {
-  std::string name;  // as the results file writes it: trimmed of blanks and control characters
+  std::string name;  // KeyName of the use's name
   int location = 0;
   int modified = 0;
   bool operator==(const DeviceKey&) const = default;
 };
+
+// A name as a key compares it: leading and trailing blanks and control characters removed, the rest
+// kept character by character (the file writes it through ResultText).
+[[nodiscard]] std::string KeyName(std::string_view name);
 
 struct Device {
   DeviceKey key;

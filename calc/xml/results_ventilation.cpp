@@ -68,7 +68,7 @@ std::vector<ZoneAirUse> ZoneAirUses(RunContext& rc) {
     if (!z.Zahrnout || !z.NucVetrani) continue;
     for (std::size_t i = 0; i < z.vent_PocetZarizeni && i < z.vent_Zarizeni.size(); ++i) {
       ZarizeniVZT& d = z.vent_Zarizeni[i];
-      uses.push_back(ZoneAirUse{&d, DeviceKey{ResultText(d.Nazev), 0, d.MeneneZarizeni}});
+      uses.push_back(ZoneAirUse{&d, DeviceKey{KeyName(d.Nazev), 0, d.MeneneZarizeni}});
     }
   }
   return uses;
@@ -76,7 +76,7 @@ std::vector<ZoneAirUse> ZoneAirUses(RunContext& rc) {
 
 SpaceAirUse SpaceUseOf(const rec::UnheatedSpaceUseRecord& r, float fan_energy) {
   SpaceAirUse use;
-  use.name = ResultText(r.text("DeviceTypeName"));
+  use.name = KeyName(r.text("DeviceTypeName"));
   AirDeviceDescription& d = use.description;
   d.type = r.u8("DeviceKind");
   d.specificInput = r.f32("SpecificFanPower");
@@ -116,7 +116,7 @@ std::vector<SpaceAirUse> SpaceAirUses(const RunContext& rc) {
 void ReadAirDeviceRecoveryData(const RunContext& rc, const std::string& name, AirDeviceDescription& d) {
   using Layout = rec::EquipmentRecordLayout;
   for (const auto& r : ReadCalcRecords<Layout>(TaskFileOf<Layout>(rc.options.TaskPrefix))) {
-    if (ResultText(r.text("Name")) != name) continue;
+    if (KeyName(r.text("Name")) != name) continue;
     d.heatRecovery = r.f32("HeatRecoveryEfficiency");
     d.modified = static_cast<int>(rc.rounding.ToInteger(r.f32("ChangeStatus")));
   }

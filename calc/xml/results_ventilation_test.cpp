@@ -4,7 +4,10 @@
 // the weighting coefficients given or taken from the summed flows.
 #include "calc/xml/results_ventilation.h"
 
+#include <fstream>
+
 #include "calc/frame/calc_record_files.h"
+#include "calc/frame/fatal_error.h"
 #include "calc/xml/results_hvac_common_fixture.h"
 #include "common/records/equipment_record.h"
 #include "common/records/unheated_space_use_record.h"
@@ -139,6 +142,16 @@ TEST_F(VentilationSection, NoVentilatedZoneAndNoUseFileGiveTheCountAlone) {
   ASSERT_TRUE(WriteVentilationXml(hvac, *rc, '.'));
   EXPECT_EQ(ChildNames("Ventilation"), std::vector<std::string>{"NumberOfDevices"});
   EXPECT_EQ(Value("Ventilation/NumberOfDevices"), "0");
+}
+
+TEST_F(VentilationSection, UnreadableUseFileStopsTheRun) {
+  std::ofstream(TaskFileOf<rec::UnheatedSpaceUseRecordLayout>(rc->options.TaskPrefix), std::ios::binary) << "short";
+  try {
+    (void)WriteVentilationXml(hvac, *rc, '.');
+    ADD_FAILURE() << "no fatal error";
+  } catch (const FatalError& e) {
+    EXPECT_STREQ(e.what(), "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.");
+  }
 }
 
 }  // namespace
