@@ -184,8 +184,8 @@ bool WriteAssessmentSection(platform::xml::Node root, const AssessmentInputs& in
   return assessment.ok();
 }
 
-bool WriteAssessmentResults(platform::xml::Document& document, RunContext& rc, const ConstructionLists& lists,
-                            char decimal_separator) {
+bool WriteAssessmentOfRun(platform::xml::Node root, RunContext& rc, const ConstructionLists& lists,
+                          char decimal_separator) {
   std::vector<ZoneReferenceCooling> cooling;
   for (int n = 1; n <= rc.options.ZoneCount; ++n) {
     const Zone& z = rc.Zones.At(n);
@@ -198,8 +198,12 @@ bool WriteAssessmentResults(platform::xml::Document& document, RunContext& rc, c
                             rc.task.Record.i16("Pozadavek"),
                             rc.options.AverageTransmittanceOnly,
                             NoRefCoolingInType1Zones(cooling)};
-  const platform::xml::Node root = document.document_element();
-  if (!root || !WriteAssessmentSection(root, in, ModifiedElementsInputsOf(rc, lists), decimal_separator)) return false;
+  return root && WriteAssessmentSection(root, in, ModifiedElementsInputsOf(rc, lists), decimal_separator);
+}
+
+bool WriteAssessmentResults(platform::xml::Document& document, RunContext& rc, const ConstructionLists& lists,
+                            char decimal_separator) {
+  if (!WriteAssessmentOfRun(document.document_element(), rc, lists, decimal_separator)) return false;
   return FinishResultsDocument(document, FormatElapsedTime(rc.timing, true), ResultsFilePath(rc.options.TaskPrefix));
 }
 

@@ -32,6 +32,11 @@ struct AssessmentInputs {
 [[nodiscard]] bool WriteAssessmentSection(platform::xml::Node root, const AssessmentInputs& in,
                                           const ModifiedElementsInputs& modified, char decimal_separator);
 
+// Assessment (and ModifiedElements) of the run below root, from its building records, zones, task
+// record and construction lists, without the save.
+[[nodiscard]] bool WriteAssessmentOfRun(platform::xml::Node root, RunContext& rc, const ConstructionLists& lists,
+                                        char decimal_separator);
+
 // The whole end of the run's results document: Assessment (and ModifiedElements), ElapsedCalculationTime,
 // and the save as the task base + "exm". False when the document refuses an element or the file cannot
 // be saved; the previous results file then stays as it was.

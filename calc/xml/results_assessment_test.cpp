@@ -8,10 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/xml/results_document.h"
-#include "platform/xml/xml_document.h"
-#include "testsupport/temp_dir.h"
+#include "calc/xml/results_run_fixture.h"
 
 namespace calc {
 namespace {
@@ -157,21 +154,10 @@ TEST(Assessment, LimitedCalculationHasOnlyTheMeanTransmittance) {
             std::vector<std::string>{"MeanTransmittance"});
 }
 
-struct AssessmentSaveFixture : ::testing::Test {
-  testsupport::TempDir dir;
-  UiThread ui;
-  RecordingProgressView view;
-  std::unique_ptr<RunContext> rc;
+struct AssessmentSaveFixture : ResultsRunFixture {
   ConstructionLists lists;
-  Document document;
 
-  void SetUp() override {
-    CommandLine line;
-    line.TaskPrefix = (dir.path() / "Dum.").string();
-    line.ZoneCount = 1;
-    rc = std::make_unique<RunContext>(line, ui, view);
-    ASSERT_TRUE(StartResultsDocument(document, ResultsRootValues{}, '.'));
-  }
+  void SetUp() override { MakeRun(1, false); }
 
   std::string Saved() const {
     std::ifstream in(dir.path() / "Dum.exm", std::ios::binary);
@@ -182,10 +168,14 @@ struct AssessmentSaveFixture : ::testing::Test {
 };
 
 TEST_F(AssessmentSaveFixture, SavedWithTheElapsedTimeLast) {
-  ASSERT_TRUE(WriteAssessmentResults(document, *rc, lists, '.'));
+  rc->task.Record.set_i16("Pozadavek", 3);  // changed elements: their list follows the assessment
+  ASSERT_TRUE(WriteAssessmentResults(doc, *rc, lists, '.'));
   const std::string bytes = Saved();
-  EXPECT_NE(bytes.find("  <Assessment>"), std::string::npos);
-  EXPECT_NE(bytes.find("  </Assessment>\r\n  <ElapsedCalculationTime/>\r\n</Building>\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("  <evlBuilding/>\r\n  <Assessment>\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("  </Assessment>\r\n  <ModifiedElements>\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("  </ModifiedElements>\r\n  <ElapsedCalculationTime/>\r\n</Building>\r\n"),
+            std::string::npos)
+      << "the elapsed time (empty below one second) last";
 }
 
 TEST_F(AssessmentSaveFixture, FailedSaveKeepsThePreviousFile) {
@@ -194,7 +184,7 @@ TEST_F(AssessmentSaveFixture, FailedSaveKeepsThePreviousFile) {
     previous << "previous";
   }
   std::filesystem::create_directory(dir.path() / "Dum.exm.part");  // the working file cannot be written
-  EXPECT_FALSE(WriteAssessmentResults(document, *rc, lists, '.'));
+  EXPECT_FALSE(WriteAssessmentResults(doc, *rc, lists, '.'));
   EXPECT_EQ(Saved(), "previous");
 }
 

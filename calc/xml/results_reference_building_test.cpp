@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/recording_progress_view.h"
-#include "platform/xml/xml_document.h"
-#include "testsupport/temp_dir.h"
+#include "calc/xml/results_run_fixture.h"
 
 namespace calc {
 namespace {
@@ -15,18 +13,11 @@ namespace {
 using platform::xml::Document;
 using platform::xml::Node;
 
-struct ReferenceBuildingFixture : ::testing::Test {
-  testsupport::TempDir dir;
-  UiThread ui;
-  RecordingProgressView view;
-  std::unique_ptr<RunContext> rc;
+struct ReferenceBuildingFixture : ResultsRunFixture {
   ConstructionLists lists;
 
   void SetUp() override {
-    CommandLine line;
-    line.TaskPrefix = (dir.path() / "Dum.").string();
-    line.ZoneCount = 3;
-    rc = std::make_unique<RunContext>(line, ui, view);
+    MakeRun(3, false);
     rc->task.Record.set_i16("Uroven", 0);
     Zone& z1 = rc->Zones.At(1);
     z1.Nazev = "Byty\x01" "A ";
@@ -41,7 +32,7 @@ struct ReferenceBuildingFixture : ::testing::Test {
     z1.Qh[0] = 1234.4f;
     z1.Hd_ref = 30, z1.HdTJ_ref = 5, z1.Hu_ref = 8, z1.Hg_ref = 4, z1.HtConstTemp_ref = 2, z1.Hv_ref = 11;
     z1.Hd_ABC = 20, z1.HdTJ_ABC = 3, z1.Hu_ABC = 6, z1.Hg_ABC = 3, z1.HtConstTemp_ABC = 1;
-    rc->Zones.At(2).Zahrnout = false;
+    rc->Zones.At(2).Zahrnout = false;  // MakeRun includes every zone
     rc->Zones.At(2).Nazev = "Vynechaná";
     Zone& z3 = rc->Zones.At(3);
     z3.Nazev = "Kanceláře";
@@ -55,14 +46,14 @@ struct ReferenceBuildingFixture : ::testing::Test {
   }
 
   Document Written(char separator = '.') {
-    Document doc;
-    auto root = doc.create_document_element("Building");
+    Document written;
+    auto root = written.create_document_element("Building");
     EXPECT_TRUE(WriteReferenceBuildingResults(*root, *rc, lists, separator));
-    return doc;
+    return written;
   }
 };
 
-std::string At(const Document& doc, const std::string& path) {
+std::string RefAt(const Document& doc, const std::string& path) {
   const Node n = doc.document_element().select_single_node("refBuilding/" + path);
   EXPECT_TRUE(n) << path;
   return n.text();
@@ -77,8 +68,8 @@ std::vector<std::string> ChildNames(const Node& node) {
 
 TEST_F(ReferenceBuildingFixture, IncludedZonesWithTheirReferenceValues) {
   const Document doc = Written();
-  EXPECT_EQ(At(doc, "Zones/TotNumber"), "2");
-  EXPECT_EQ(At(doc, "Zones/Zone2/Name"), "Kanceláře") << "zone 3 is the second included zone";
+  EXPECT_EQ(RefAt(doc, "Zones/TotNumber"), "2");
+  EXPECT_EQ(RefAt(doc, "Zones/Zone2/Name"), "Kanceláře") << "zone 3 is the second included zone";
   EXPECT_FALSE(doc.document_element().select_single_node("refBuilding/Zones/Zone3"));
   struct Case { const char* path; const char* text; };
   for (const Case c : {Case{"Zone1/Name", "Byty A"}, {"Zone1/Uem", "0.30"}, {"Zone1/Volume", "500.00"},
@@ -88,7 +79,7 @@ TEST_F(ReferenceBuildingFixture, IncludedZonesWithTheirReferenceValues) {
                        {"Zone2/Heating", "NO"}, {"Zone2/Ti_Heating", "-"}, {"Zone2/Cooling", "YES"},
                        {"Zone2/Ti_Cooling", "26.00"}, {"Zone2/RefType", "1"}, {"Zone2/QH_need_EnergyRelArea", "40"},
                        {"Zone2/QH_need_EnergyRelArea_ABC", "31"}, {"Zone2/PrimaryEnergyReduction_ABC", "12.3"}})
-    EXPECT_EQ(At(doc, std::string("Zones/") + c.path), c.text) << c.path;
+    EXPECT_EQ(RefAt(doc, std::string("Zones/") + c.path), c.text) << c.path;
   EXPECT_EQ(ChildNames(doc.document_element().select_single_node("refBuilding/Zones/Zone1")),
             (std::vector<std::string>{"Name", "EnergyRelevantArea", "FloorArea", "TypeForCSN", "RefType",
                                       "EnvelopeArea", "Uem", "Volume", "TiM", "Heating", "Ti_Heating", "Cooling",
@@ -100,11 +91,11 @@ TEST_F(ReferenceBuildingFixture, PrimaryEnergyReductionByReferenceLevel) {
   rc->task.Record.set_i16("Uroven", 1);
   rc->task.Record.set_i16("TypBudovy", 0);
   Document doc = Written();
-  EXPECT_EQ(At(doc, "Zones/Zone1/PrimaryEnergyReduction"), "25.0") << "residential zone of a family house";
-  EXPECT_EQ(At(doc, "Zones/Zone2/PrimaryEnergyReduction"), "10.0") << "non-residential zone";
+  EXPECT_EQ(RefAt(doc, "Zones/Zone1/PrimaryEnergyReduction"), "25.0") << "residential zone of a family house";
+  EXPECT_EQ(RefAt(doc, "Zones/Zone2/PrimaryEnergyReduction"), "10.0") << "non-residential zone";
   rc->task.Record.set_i16("TypBudovy", 2);
   doc = Written();
-  EXPECT_EQ(At(doc, "Zones/Zone1/PrimaryEnergyReduction"), "20.0");
+  EXPECT_EQ(RefAt(doc, "Zones/Zone1/PrimaryEnergyReduction"), "20.0");
 }
 
 TEST_F(ReferenceBuildingFixture, CoefficientBlocksAndMeanTransmittance) {
@@ -119,7 +110,7 @@ TEST_F(ReferenceBuildingFixture, CoefficientBlocksAndMeanTransmittance) {
                        {"HeatTransferCoeffs_NZEB2022/Ht/Hd", "17,000"}, {"HeatTransferCoeffs_NZEB2022/Ht/Hs", "0,000"},
                        {"MeanTransmittance/Ht", "44"}, {"MeanTransmittance/A", "200"},
                        {"MeanTransmittance/Uem", "0,22"}, {"MeanTransmittance_NZEB2022/Uem", "0,15"}})
-    EXPECT_EQ(At(doc, c.path), c.text) << c.path;
+    EXPECT_EQ(RefAt(doc, c.path), c.text) << c.path;
 }
 
 TEST_F(ReferenceBuildingFixture, LimitedCalculationEndsAfterTheMeanTransmittance) {
@@ -129,9 +120,9 @@ TEST_F(ReferenceBuildingFixture, LimitedCalculationEndsAfterTheMeanTransmittance
   EXPECT_EQ(ChildNames(doc.document_element().select_single_node("refBuilding")),
             (std::vector<std::string>{"Ti_Heating", "Zones", "HeatTransferCoeffs_NZEB2022", "HeatTransferCoeffs",
                                       "Constructions", "MeanTransmittance_NZEB2022", "MeanTransmittance"}));
-  EXPECT_EQ(At(doc, "MeanTransmittance/A"), "0");
-  EXPECT_EQ(At(doc, "MeanTransmittance/Uem"), "0.00");
-  EXPECT_EQ(At(doc, "Ti_Heating/Ti_Month12"), "20.0");
+  EXPECT_EQ(RefAt(doc, "MeanTransmittance/A"), "0");
+  EXPECT_EQ(RefAt(doc, "MeanTransmittance/Uem"), "0.00");
+  EXPECT_EQ(RefAt(doc, "Ti_Heating/Ti_Month12"), "20.0");
 }
 
 TEST_F(ReferenceBuildingFixture, EnergyResultsOfBothVariants) {
@@ -170,10 +161,10 @@ TEST_F(ReferenceBuildingFixture, EnergyResultsOfBothVariants) {
                        {"CO2_Emissions/CO2_Total", "4.5"},
                        {"CO2_Emissions/CO2_EnergyRelArea", "45"},
                        {"CO2_Emissions/CO2_Heating", "1"}})
-    EXPECT_EQ(At(doc, c.path), c.text) << c.path;
+    EXPECT_EQ(RefAt(doc, c.path), c.text) << c.path;
   for (const char* twin : {"EnergyNeedForHeating", "EnergyNeed", "EnergyUse"})
-    EXPECT_EQ(At(doc, std::string(twin) + "_NZEB2022"), At(doc, twin)) << twin;
-  EXPECT_EQ(At(doc, "PrimaryEnergy_NZEB2022/Qprim_Total"), "24");
+    EXPECT_EQ(RefAt(doc, std::string(twin) + "_NZEB2022"), RefAt(doc, twin)) << twin;
+  EXPECT_EQ(RefAt(doc, "PrimaryEnergy_NZEB2022/Qprim_Total"), "24");
   const std::vector<std::string> children = ChildNames(doc.document_element().select_single_node("refBuilding"));
   ASSERT_EQ(children.size(), 17u);
   EXPECT_EQ(children.back(), "CO2_Emissions");
@@ -185,10 +176,10 @@ TEST_F(ReferenceBuildingFixture, NoEnergyReferenceAreaGivesZeroPerArea) {
   rc->buildings.ReferenceBuilding.PocetEN = 0;
   rc->buildings.ReferenceBuilding.QcEN[0] = 3;
   const Document doc = Written(',');
-  EXPECT_EQ(At(doc, "EnergyUse/Qfuel_EnergyRelArea"), "0,000");
-  EXPECT_EQ(At(doc, "EnergyNeedForHeating/QHnd_EnergyRelArea"), "0,000");
-  EXPECT_EQ(At(doc, "PrimaryEnergy/Qprim_EnergyRelArea"), "0,000");
-  EXPECT_EQ(At(doc, "CO2_Emissions/CO2_EnergyRelArea"), "0");
+  EXPECT_EQ(RefAt(doc, "EnergyUse/Qfuel_EnergyRelArea"), "0,000");
+  EXPECT_EQ(RefAt(doc, "EnergyNeedForHeating/QHnd_EnergyRelArea"), "0,000");
+  EXPECT_EQ(RefAt(doc, "PrimaryEnergy/Qprim_EnergyRelArea"), "0,000");
+  EXPECT_EQ(RefAt(doc, "CO2_Emissions/CO2_EnergyRelArea"), "0");
 }
 
 }  // namespace
