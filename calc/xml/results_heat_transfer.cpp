@@ -6,7 +6,6 @@
 #include <cctype>
 #include <string>
 
-#include "calc/xml/results_elements.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
@@ -39,21 +38,24 @@ bool BelongsToGroup(const ConstructionRow& row, std::size_t group) {
 
 }  // namespace
 
-bool WriteHeatTransferCoefficients(Node evl_building, const BuildingZones& b, char separator) {
-  constexpr int v = 1;  // the evaluated building
-  ElementWriter evl(evl_building, separator);
-  ElementWriter coeffs = evl.Child("HeatTransferCoeffs");
-  coeffs.Fixed("H", BuildingH(b, v), 3);
-  coeffs.Fixed("Hv", BuildingHV(b, v), 3);
+void WriteBuildingCoefficients(ElementWriter parent, std::string_view name, const BuildingZones& b, int variant) {
+  ElementWriter coeffs = parent.Child(name);
+  coeffs.Fixed("H", BuildingH(b, variant), 3);
+  coeffs.Fixed("Hv", BuildingHV(b, variant), 3);
   ElementWriter ht = coeffs.Child("Ht");
-  ht.Fixed("Ht", BuildingHT(b, v), 3);
-  ht.Fixed("Hd", BuildingHd(b, v), 3);
-  ht.Fixed("Hg", BuildingHg(b, v), 3);
-  ht.Fixed("Hu", BuildingHu(b, v), 3);
-  ht.Fixed("Hc", BuildingHConstTemp(b, v), 3);
+  ht.Fixed("Ht", BuildingHT(b, variant), 3);
+  ht.Fixed("Hd", BuildingHd(b, variant), 3);
+  ht.Fixed("Hg", BuildingHg(b, variant), 3);
+  ht.Fixed("Hu", BuildingHu(b, variant), 3);
+  ht.Fixed("Hc", BuildingHConstTemp(b, variant), 3);
   ht.Fixed("Hs", 0.0f, 3);
-  ht.Fixed("Htj", BuildingHBridges(b, v), 3);
-  return ht.ok();
+  ht.Fixed("Htj", BuildingHBridges(b, variant), 3);
+}
+
+bool WriteHeatTransferCoefficients(Node evl_building, const BuildingZones& b, char separator) {
+  const ElementWriter evl(evl_building, separator);
+  WriteBuildingCoefficients(evl, "HeatTransferCoeffs", b, 1);
+  return evl.ok();
 }
 
 ConstructionGroupLosses WriteConstructionsSection(Node evl_building, const ConstructionLists& lists,

@@ -12,6 +12,7 @@
 #include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/construction_list_elements.h"
 #include "calc/protocol/construction_lists.h"
+#include "calc/xml/results_elements.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {
@@ -41,7 +42,11 @@ using ConstructionGroupLosses = std::array<float, 8>;
 using ConstructionWriter = std::function<void(platform::xml::Node constructions, int number, std::size_t position,
                                               std::string_view group_code)>;
 
-// HeatTransferCoeffs below evlBuilding, every value in fixed(3).
+// An element `name` below parent with the coefficients of building variant 1, 2 or 3: H, Hv and Ht with
+// Ht, Hd, Hg, Hu, Hc, Hs (always 0) and Htj, every value in fixed(3).
+void WriteBuildingCoefficients(ElementWriter parent, std::string_view name, const BuildingZones& b, int variant);
+
+// HeatTransferCoeffs below evlBuilding with the evaluated building's coefficients.
 [[nodiscard]] bool WriteHeatTransferCoefficients(platform::xml::Node evl_building, const BuildingZones& b,
                                                  char decimal_separator);
 

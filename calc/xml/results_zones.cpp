@@ -92,6 +92,20 @@ void WriteEnvelopeQuotients(ElementWriter& w, const Zone& z) {
   }
 }
 
+// <kind> YES/NO, then Ti_<kind> (the set-point, read only for a conditioned zone) and
+// Ti_<kind>_AnnualMean, or "-" in both.
+template <class Setpoint>
+void WriteConditioning(ElementWriter& w, const std::string& kind, bool on, Setpoint setpoint, float annual_mean) {
+  w.YesNo(kind, on);
+  if (on) {
+    w.Fixed("Ti_" + kind, setpoint(), 2);
+    w.Fixed("Ti_" + kind + "_AnnualMean", annual_mean, 2);
+  } else {
+    w.Text("Ti_" + kind, "-");
+    w.Text("Ti_" + kind + "_AnnualMean", "-");
+  }
+}
+
 void WriteZone(ElementWriter& zones, RunContext& rc, int zone, int ordinal) {
   const Zone& z = rc.Zones.At(zone);
   ElementWriter w = zones.Child(Numbered("Zone", static_cast<std::size_t>(ordinal)));
@@ -110,22 +124,8 @@ void WriteZone(ElementWriter& zones, RunContext& rc, int zone, int ordinal) {
   const double gross = z.ProcentoVzduchu > 0.0f ? static_cast<double>(z.V) * 100.0 / z.ProcentoVzduchu : z.V;
   w.Fixed("Volume", static_cast<float>(gross), 2);
   w.Fixed("TiM", z.Tim, 2);
-  w.YesNo("Heating", z.Vytapeni);
-  if (z.Vytapeni) {
-    w.Fixed("Ti_Heating", HeatingSetpoint(rc, zone), 2);
-    w.Fixed("Ti_Heating_AnnualMean", z.vyt_Ti[0], 2);
-  } else {
-    w.Text("Ti_Heating", "-");
-    w.Text("Ti_Heating_AnnualMean", "-");
-  }
-  w.YesNo("Cooling", z.Chlazeni);
-  if (z.Chlazeni) {
-    w.Fixed("Ti_Cooling", CoolingSetpoint(rc, zone), 2);
-    w.Fixed("Ti_Cooling_AnnualMean", z.chlaz_Ti[0], 2);
-  } else {
-    w.Text("Ti_Cooling", "-");
-    w.Text("Ti_Cooling_AnnualMean", "-");
-  }
+  WriteConditioning(w, "Heating", z.Vytapeni, [&] { return HeatingSetpoint(rc, zone); }, z.vyt_Ti[0]);
+  WriteConditioning(w, "Cooling", z.Chlazeni, [&] { return CoolingSetpoint(rc, zone); }, z.chlaz_Ti[0]);
   const double area = z.EnVztPlocha > 0.0f ? static_cast<double>(z.EnVztPlocha) : 1.0;
   w.Fixed("QH_need_EnergyRelArea", static_cast<float>(static_cast<double>(z.Qh[0]) / area), 0);
 }
