@@ -46,9 +46,16 @@ bool ContainsNoCase(const std::string& text, std::string_view key) {
   return upper.find(key) != std::string::npos;
 }
 
+// The nominal heating factor of the source's equipment type, 0 when it has none.
+template <class HeatSource>
+float NominalHeatingFactor(const HeatSource& s, const ModifiedElementsInputs& in) {
+  return in.nominal_heating_factor ? in.nominal_heating_factor(ResultText(s.Nazev)) : 0.0f;
+}
+
+// The factor a heat pump is judged by: the nominal one, else the seasonal COP.
 template <class HeatSource>
 float HeatPumpFactor(const HeatSource& s, const ModifiedElementsInputs& in) {
-  const float nominal = in.nominal_heating_factor ? in.nominal_heating_factor(ResultText(s.Nazev)) : 0.0f;
+  const float nominal = NominalHeatingFactor(s, in);
   return nominal > 0.0f ? nominal : s.COP;
 }
 
@@ -61,7 +68,7 @@ template <class HeatSource>
 DeviceAssessment AssessHeatSource(const HeatSource& s, const ModifiedElementsInputs& in, char sep) {
   DeviceAssessment d;
   if (s.TypZdroje == kHeatPump) {
-    const float nominal = in.nominal_heating_factor ? in.nominal_heating_factor(ResultText(s.Nazev)) : 0.0f;
+    const float nominal = NominalHeatingFactor(s, in);  // one look-up: it reads the equipment file
     const float cop = nominal > 0.0f ? nominal : s.COP;
     d.Type = "HEAT_PUMP";
     d.Values = {{"COP", Fixed1(cop, sep)}, {"COP_ref", Fixed1(kMinHeatPumpCop, sep)}};
