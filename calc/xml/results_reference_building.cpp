@@ -9,6 +9,7 @@
 #include "calc/frame/energy_classes.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
+#include "calc/xml/results_heat_transfer.h"
 #include "calc/xml/results_reference_constructions.h"
 #include "calc/xml/results_zones.h"
 
@@ -55,21 +56,7 @@ void WriteReferenceZone(ElementWriter zone_element, const Zone& z, int reference
   w.Fixed("PrimaryEnergyReduction_ABC", z.RedukceNPE_ABC, 1);
 }
 
-// ---- Heat transfer ------------------------------------------------------------------------------------
-
-void WriteCoefficients(ElementWriter parent, const char* name, const BuildingZones& b, int variant) {
-  ElementWriter w = parent.Child(name);
-  w.Fixed("H", BuildingH(b, variant), 3);
-  w.Fixed("Hv", BuildingHV(b, variant), 3);
-  ElementWriter ht = w.Child("Ht");
-  ht.Fixed("Ht", BuildingHT(b, variant), 3);
-  ht.Fixed("Hd", BuildingHd(b, variant), 3);
-  ht.Fixed("Hg", BuildingHg(b, variant), 3);
-  ht.Fixed("Hu", BuildingHu(b, variant), 3);
-  ht.Fixed("Hc", BuildingHConstTemp(b, variant), 3);
-  ht.Fixed("Hs", 0.0f, 3);
-  ht.Fixed("Htj", BuildingHBridges(b, variant), 3);
-}
+// ---- Mean transmittance -------------------------------------------------------------------------------
 
 void WriteMeanTransmittanceOf(ElementWriter parent, const char* name, const BuildingZones& b, int variant) {
   ElementWriter w = parent.Child(name);
@@ -231,8 +218,8 @@ void WriteReferenceZones(ElementWriter ref_building, const RunContext& rc) {
 
 void WriteReferenceHeatTransfer(ElementWriter ref_building, const RunContext& rc) {
   const BuildingZones b{rc.Zones, rc.options.ZoneCount};
-  WriteCoefficients(ref_building, "HeatTransferCoeffs_NZEB2022", b, kReferenceVariant2022);
-  WriteCoefficients(ref_building, "HeatTransferCoeffs", b, kReferenceVariant);
+  WriteBuildingCoefficients(ref_building, "HeatTransferCoeffs_NZEB2022", b, kReferenceVariant2022);
+  WriteBuildingCoefficients(ref_building, "HeatTransferCoeffs", b, kReferenceVariant);
 }
 
 void WriteReferenceEnergyResults(ElementWriter ref_building, const RunContext& rc) {
