@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/xml/results_root.h"
+#include "calc/xml/results_run_fixture.h"
 #include "platform/xml/xml_document.h"
 
 namespace calc {
@@ -83,6 +84,41 @@ TEST(ResultsRoot, OrderSwitchesNameAndSeparator) {
                                              "NumberOfZones", "OnlyResidentialZones", "Volume", "EnergyRelevantArea",
                                              "FloorArea", "EnvelopeArea", "Temperatures", "CSN_730540", "STN_730540"};
   EXPECT_EQ(names, expected);
+}
+
+TEST_F(ResultsRunFixture, RootValuesGatheredFromTheRun) {
+  MakeRun(3, false);
+  rc->options.ReferenceBuilding = true;
+  rc->task.Record.set_text("NazevBudovy", "Škola");
+  rc->task.Record.set_i16("Uroven", 2);
+  rc->task.Record.set_i16("TypBudovy", 1);
+  rc->task.Record.set_f32("TeNavrhova", -12);
+  rc->zoneModel.BuildingFacadeArea = 100;
+  rc->zoneModel.BuildingWindowArea = 60;  // E = 10: the sum loses 10 x 1.5 and gains 10 x 0.3
+  rc->Zones.At(2).Zahrnout = false;
+  rc->zoneModel.IncludedZoneCount = 2;
+  for (int z = 1; z <= 3; ++z) {
+    rc->Zones.At(z).SumaA_UN_b = 100;
+    rc->Zones.At(z).V = 100.0f * static_cast<float>(z);
+    rc->Zones.At(z).ProcentoVzduchu = 50;
+    rc->Zones.At(z).Tim = 18.0f + static_cast<float>(z);
+  }
+  rc->Zones.At(3).TypRefZony = 1;
+  rc->Zones.At(3).Chlazeni_ref = true;
+  rc->buildings.EvaluatedBuilding.sum_Qh[0] = 4000;
+  const ResultsRootValues v = GatherResultsRootValues(*rc);
+  EXPECT_EQ(v.TaskName, "Škola");
+  EXPECT_TRUE(v.ReferenceBuildingSwitch);
+  EXPECT_FALSE(v.MeanUOnlySwitch);
+  EXPECT_EQ(v.ReferenceLevel, 2);
+  EXPECT_EQ(v.BuildingType, 1);
+  EXPECT_EQ(v.IncludedZoneCount, 2);
+  EXPECT_FALSE(v.OnlyResidentialZones) << "an included zone of reference type 1 cooled in the reference";
+  EXPECT_EQ(v.Volume, 800.0f) << "(100 + 300) x 100 / 50";
+  EXPECT_EQ(v.TeDesign, -12.0f);
+  EXPECT_EQ(v.TiLargestZone, 21.0f);
+  EXPECT_FLOAT_EQ(v.SumAUN20b, 200.0f - 15.0f + 3.0f);
+  EXPECT_EQ(v.HeatingNeed, 4000.0f);
 }
 
 }  // namespace
