@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "calc/frame/recording_progress_view.h"
@@ -13,6 +16,13 @@
 #include "testsupport/temp_dir.h"
 
 namespace calc {
+
+[[nodiscard]] inline std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 struct ResultsRunFixture : ::testing::Test {
   testsupport::TempDir dir;

@@ -5,8 +5,6 @@
 #include "calc/xml/run_results_xml.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "calc/xml/results_document.h"
 #include "calc/xml/results_run_fixture.h"
@@ -14,13 +12,6 @@
 
 namespace calc {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct RunResultsXmlTest : ResultsRunFixture {
   ConstructionLists lists;
@@ -55,7 +46,7 @@ TEST_F(RunResultsXmlTest, LimitedCalculationGoldenFile) {
   xml.WriteResultsXml();
   ASSERT_TRUE(xml.ResultsFileSaved());
   const auto golden = std::filesystem::path(__FILE__).parent_path() / "testdata" / "evaluated_limited_comma.xml";
-  EXPECT_EQ(ReadBytes(ResultsFile()), ReadBytes(golden));
+  EXPECT_EQ(ReadFileBytes(ResultsFile()), ReadFileBytes(golden));
 }
 
 TEST_F(RunResultsXmlTest, FullCalculationWritesTheNeedsAndAnEmptySystemsSection) {
@@ -98,7 +89,7 @@ TEST_F(RunResultsXmlTest, SavedOnceAtTheRightTime) {
       xml.WriteAssessmentXml();
       EXPECT_TRUE(std::filesystem::exists(ResultsFile()));
     }
-    const std::string bytes = ReadBytes(ResultsFile());
+    const std::string bytes = ReadFileBytes(ResultsFile());
     const std::string end = "  <ElapsedCalculationTime/>\r\n</Building>\r\n";
     ASSERT_GE(bytes.size(), end.size());
     EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
