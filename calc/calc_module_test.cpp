@@ -90,9 +90,21 @@ class CalculationModuleProcess : public ::testing::Test {
   fs::path marker() const { return fs::path(base().string() + "err"); }
 };
 
+// The run of the mean transmittance alone: the frame's whole course (deletions, the steps, the end) on a
+// task that needs no more than one wall.
 TEST_F(CalculationModuleProcess, RunOnAGoodTaskEndsCleanlyAndRemovesEarlierOutputs) {
-  builder.add<ZoneRecordLayout>();
-  builder.add_to_zone<OpaqueRecordLayout>(1).set_i16("IncludeInCalculation", 1);
+  auto& zone = builder.add<ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_f32("V", 300.0f);
+  zone.set_f32("EnVztPlocha", 100.0f);
+  zone.set_f32("CistaPodlPlocha", 90.0f);
+  auto& wall = builder.add_to_zone<OpaqueRecordLayout>(1);
+  wall.set_i16("IncludeInCalculation", 1);
+  wall.set_f32("NetSurface", 20.0f);
+  wall.set_f32("GrossSurface", 20.0f);
+  wall.set_f32("UValue", 0.25f);
+  wall.set_f32("Slope", 90.0f);
+  wall.set_f32("TemperatureReductionFactor", 1.0f);
   builder.write();
   WriteText(marker(), "");
   WriteText(base().string() + "out", "old protocol");
@@ -100,11 +112,13 @@ TEST_F(CalculationModuleProcess, RunOnAGoodTaskEndsCleanlyAndRemovesEarlierOutpu
   const fs::path zone_file = dir.path() / "Dum_HodinovaData_Zona01.csv";
   WriteZoneHourlyFile(zone_file, 8763);
 
-  const ProcessResult result = RunModule(Arguments(base()), dir.path());
+  auto arguments = Arguments(base());
+  arguments[9] = "1";  // the mean transmittance alone
+  const ProcessResult result = RunModule(arguments, dir.path());
 
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_FALSE(fs::exists(marker()));
-  EXPECT_FALSE(fs::exists(base().string() + "out"));
+  EXPECT_NE(ReadFile(base().string() + "out"), "old protocol");
   EXPECT_FALSE(fs::exists(dir.path() / "Dum_TZB.out"));
   EXPECT_EQ(LineCount(ReadFile(zone_file)), 1 + 8763);
   EXPECT_NE(result.out.find("Ukončení výpočtu"), std::string::npos);
@@ -130,7 +144,7 @@ TEST_F(CalculationModuleProcess, MissingArgumentsAreRefusedWithMessageAndMarker)
 }
 
 TEST_F(CalculationModuleProcess, ZoneFileOfAWrongLengthStopsTheRunWithTheInputDataMessage) {
-  builder.add<ZoneRecordLayout>();
+  builder.add<ZoneRecordLayout>().set_u8("Zahrnout", 1);
   builder.add_to_zone<OpaqueRecordLayout>(1);
   builder.write();
   std::ofstream(base().string() + "S01", std::ios::binary | std::ios::app) << "xyz";

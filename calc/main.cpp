@@ -14,6 +14,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "calc/calculation_run.h"
 #include "calc/frame/calculation_module.h"
 #include "calc/frame/command_line.h"
 #include "calc/frame/error_marker.h"
@@ -59,7 +60,7 @@ bool IsSet(const char* name) {
 bool DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
 #endif
 
-void RunCalculationOn(calc::RunContext& context) { calc::RunCalculation(context); }
+void RunCalculationOn(calc::RunContext& context) { calc::RunFullCalculation(context); }
 
 }  // namespace
 

@@ -151,6 +151,13 @@ float SharedBatteryEnergy(const RunContext& rc, const std::vector<int>& zones) {
   return std::max(0.0f, sum);
 }
 
+// The row of the hour in the variant's block of the whole-building file as the energy-need pass writes
+// it: hour n of the year on row n of the block. (BuildingRow is the reading rule, which takes hour 8,760
+// from the block's first row; writing by it would put the last hour over the first.)
+int BuildingResultRow(const DeliveredZoneHour& at) {
+  return kEvaluatedBlockStart * (at.variant - 1) + HourOfYear(at.day, at.hour);
+}
+
 // Columns 5 to 14 of the evaluated block of the whole-building file.
 void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const std::vector<int>& zones,
                              const BuildingHourSums& sums, float& export_value) {
@@ -169,7 +176,7 @@ void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& a
   }
   const float values[] = {sums.collectors, stored, unused, used, sums.panels, replaceable,
                           pv_stored, pv_unused, replaceable - pv_used, pv_used};
-  const int row = BuildingRow(HourOfYear(at.day, at.hour));
+  const int row = BuildingResultRow(at);
   for (int i = 0; i < 10; ++i)
     run.files.BuildingCsv.set_cell(row, 5 + i, ResultCellText(values[i], run.decimal_separator));
 }
@@ -192,7 +199,7 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
   const float values[] = {u.lighting, u.hot_water, u.heating, u.cooling, u.humidification, u.dehumidification,
                           u.ventilation, u.warm_air, u.cold_air, u.auxiliary, u.compensation, sums.chp,
                           at.variant == 1 ? export_value : 0.0f, unheated, sums.total, sums.primary, sums.co2};
-  const int row = kEvaluatedBlockStart * (at.variant - 1) + BuildingRow(HourOfYear(at.day, at.hour));
+  const int row = BuildingResultRow(at);
   for (int i = 0; i < 17; ++i)
     run.files.BuildingCsv.set_cell(row, 15 + i, ResultCellText(values[i], run.decimal_separator));
 }

@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "calc/energy/air_transport.h"
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/chp_production.h"
 #include "calc/energy/chp_use.h"
 #include "calc/energy/collector_sharing.h"
 #include "calc/energy/daily_loop_routines_inputs.h"
@@ -142,6 +144,20 @@ EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const Deliv
   const ZoneHourEmissions e = PrimaryEnergyAndEmissions(run.rc, static_cast<uint8_t>(at.variant), at.zone, at.day,
                                                         at.hour, at.month, run.decimal_separator);
   return {e.npe, e.co2};
+}
+
+AirTransportCall PerUseRoutines::AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                              const ZoneRecord& record, float useful, float auxiliary) {
+  return AirTransportAndAuxiliaryEnergy(run, at, record, useful, auxiliary);
+}
+
+ChpCall PerUseRoutines::ChpProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) {
+  return CHPElectricityProduction(run, at, record);
+}
+
+float PerUseRoutines::ChpCompensation(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                      float& fuel_share) {
+  return CHPCompensationEnergy(run, at, record, fuel_share);
 }
 
 std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,

@@ -28,6 +28,11 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   void ShareCollectorSurplus(DeliveredEnergyRun& run, int zone) override;
   HumidityCall Humidity(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                         float x) override;
+  AirTransportCall AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                float useful, float auxiliary) override;
+  ChpCall ChpProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
+  float ChpCompensation(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                        float& fuel_share) override;
   void ProducedEnergyUse(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                          float hot) override;
   float SharedElectricityAndGenerators(DeliveredEnergyRun& run, const DeliveredZoneHour& at) override;

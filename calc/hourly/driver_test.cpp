@@ -137,7 +137,10 @@ TEST_F(DriverTest, RealStagesStopATaskWithoutEnvelope) {
   builder.add<common::records::ZoneRecordLayout>().set_u8("Zahrnout", 1);
   builder.write();
   CalculationModule module(Line(1, false), view);
-  const int code = module.Run(RunHourlyCalculation);
+  VariantPasses passes;
+  CalculationProtocol protocol;
+  ResultsXml xml;
+  const int code = module.Run([&](RunContext& rc) { RunHourlyCalculation(rc, passes, protocol, xml); });
   EXPECT_EQ(code, kFatalExitCode);
   EXPECT_TRUE(fs::exists(Marker()));
 }

@@ -23,7 +23,11 @@ void RunProtocol::WriteZoneResultsProtocol(int variant, int zone, bool first) {
 void RunProtocol::WriteUnheatedSpaceProtocol(int variant, int from, int to) {
   calc::WriteUnheatedSpaceProtocol(rc_, variant, from, to);
 }
-void RunProtocol::WriteBuildingOverviewProtocol(int variant) { calc::WriteBuildingOverviewProtocol(rc_, variant); }
+void RunProtocol::WriteBuildingOverviewProtocol(int variant) {
+  if (variant == 1) CollectConstructionList(rc_, lists_);
+  if (variant == 2) CollectConstructionListRef(rc_, lists_);
+  calc::WriteBuildingOverviewProtocol(rc_, variant);
+}
 void RunProtocol::WriteBuildingProtocol(int variant) { calc::WriteBuildingProtocol(rc_, variant); }
 void RunProtocol::CloseProtocol(int variant) { calc::CloseProtocol(rc_, variant); }
 

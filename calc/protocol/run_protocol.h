@@ -1,9 +1,12 @@
 // run_protocol.h: the calculation protocol as the driver of a run sees it (CalculationProtocol), bound
-// to the run's context: each call goes to the protocol file and section writers of this folder.
+// to the run's context: each call goes to the protocol file and section writers of this folder. The
+// building overview of the evaluated building collects the construction list, that of the reference
+// building completes it with the reference coefficients; the XML results read the same lists.
 #pragma once
 
 #include "calc/frame/run_calculation.h"
 #include "calc/frame/run_context.h"
+#include "calc/protocol/construction_lists.h"
 
 namespace calc {
 
@@ -24,8 +27,11 @@ class RunProtocol final : public CalculationProtocol {
   void WriteBuildingProtocol(int variant) override;
   void CloseProtocol(int variant) override;
 
+  [[nodiscard]] const ConstructionLists& Constructions() const { return lists_; }
+
  private:
   RunContext& rc_;
+  ConstructionLists lists_;
 };
 
 }  // namespace calc
