@@ -64,17 +64,11 @@ std::string Cell(float kwh, char separator) {
   return FormatValueUnit("", "--------", static_cast<float>(static_cast<double>(kwh) / 1000.0), separator);
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return {};
-  return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
 void AddTitle(std::vector<std::string>& lines, const RunContext& rc) {
   const std::string banner = "\\par \\plain\\f5\\fs10\\b\\ql\\ulnone \\tab\\highlight5\\tab\\tab\\highlight0 ";
   const std::string title = "\\par \\plain\\f5\\fs28\\b\\ql\\ulnone \\tab\\tab\\cf1 ";
   const std::string label = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
-  const auto& task = rc.task.Record;
+  const auto& task = rc.task.Record;  // its texts read trimmed of blanks
   lines.insert(lines.end(),
                {"\\pard\\tx0\\tx300\\tx600\\tx9100", "\\par", banner,
                 title + "MĚSÍČNÍ ENERGIE DODANÉ DO BUDOVY BEZ ZAPOČÍTÁNÍ",
@@ -84,10 +78,10 @@ void AddTitle(std::vector<std::string>& lines, const RunContext& rc) {
                 "a podle EN ISO 52016-1, EN ISO 13370, EN ISO 13789, EN 16798-7 a dalších norem",
                 "\\par", "\\par \\plain\\f5\\fs18\\b\\ql\\ulnone \\tab Kalorin 2023.4 OXA", "\\par", "\\par",
                 "\\pard\\tx0\\tx300\\tx1600",
-                label + "Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + Trimmed(task.text("NazevBudovy")),
-                label + "Zpracovatel: \\tab " + Trimmed(task.text("Zpracovatel")),
-                label + "Zakázka: \\tab " + Trimmed(task.text("Zakazka")),
-                label + "Datum: \\tab " + Trimmed(task.text("Datum")), "\\par", "\\par"});
+                label + "Název úlohy: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone " + task.text("NazevBudovy"),
+                label + "Zpracovatel: \\tab " + task.text("Zpracovatel"),
+                label + "Zakázka: \\tab " + task.text("Zakazka"),
+                label + "Datum: \\tab " + task.text("Datum"), "\\par", "\\par"});
 }
 
 void AddTable(std::vector<std::string>& lines, const PaidEnergySeries& series, char separator) {
@@ -150,7 +144,8 @@ PaidEnergySeries ComputePaidEnergySeries(const RunContext& rc) {
       const Zone& zone = rc.Zones.At(i);
       if (zone.Zahrnout) AddTerms(rc.rounding, series, m, ZoneTerms(zone, m));
     }
-    for (const UnheatedZone& space : rc.buildings.UnheatedZones) AddTerms(rc.rounding, series, m, UnheatedSpaceTerms(space, m));
+    for (const UnheatedZone& space : rc.buildings.UnheatedZones)
+      AddTerms(rc.rounding, series, m, UnheatedSpaceTerms(space, m));
     Terms cogeneration{};
     cogeneration[6] = building.sum_QfuelK[m];
     AddTerms(rc.rounding, series, m, cogeneration);

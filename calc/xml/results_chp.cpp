@@ -28,16 +28,20 @@ struct ChpUse {
   bool of_cooling;    // the heat source of a cooling source
 };
 
+// The unit's figures from `s`, located and flagged as the source that holds it.
 template <typename Source>
-ChpUse UseOf(const Source& s, float fuel) {
-  return {s.Nazev,   s.ID,       s.TypZdroje,   s.Umisteni, s.MenenyZdroj, s.TepVykon, s.Ucinnost,
-          s.ElektrVykon, s.Ucinnost_EE, s.Energonositel, s.VlastniEN, s.fNPE, s.fCO2, fuel, s.Qel[0], false};
+ChpUse Described(const Source& s, float fuel, int location, int modified, bool of_cooling) {
+  return {.name = s.Nazev, .id = s.ID, .type = s.TypZdroje, .location = location, .modified = modified,
+          .heat_output = s.TepVykon, .heat_efficiency = s.Ucinnost, .electric_output = s.ElektrVykon,
+          .electric_efficiency = s.Ucinnost_EE, .carrier = s.Energonositel, .own_carrier = s.VlastniEN,
+          .npe = s.fNPE, .co2 = s.fCO2, .fuel = fuel, .electricity = s.Qel[0], .of_cooling = of_cooling};
 }
 
-ChpUse UseOf(const ZdrojChlazeni& cooling) {
-  const ZdrojTeplaProChlazeni& s = cooling.ZdrojTepla;
-  return {s.Nazev,       s.ID,          s.TypZdroje,    cooling.Umisteni, cooling.MenenyZdroj, s.TepVykon, s.Ucinnost,
-          s.ElektrVykon, s.Ucinnost_EE, s.Energonositel, s.VlastniEN,     s.fNPE,  s.fCO2,     s.Q_fuel[0], s.Qel[0], true};
+ChpUse UseOf(const ZdrojVytapeni& s) { return Described(s, s.QH_fuel[0], s.Umisteni, s.MenenyZdroj, false); }
+ChpUse UseOf(const ZdrojTV& s) { return Described(s, s.QW_fuel[0], s.Umisteni, s.MenenyZdroj, false); }
+// The heat source of an absorption cooling source, located and flagged as the cooling source.
+ChpUse UseOf(const ZdrojChlazeni& c) {
+  return Described(c.ZdrojTepla, c.ZdrojTepla.Q_fuel[0], c.Umisteni, c.MenenyZdroj, true);
 }
 
 // An absorption cooling source heated by a heat source of its own.
@@ -57,16 +61,14 @@ template <typename Visit>
 void VisitHeating(const Zone& zone, Visit& visit) {
   if (!zone.Vytapeni) return;
   for (int s = 0; s < CountOf(zone.vyt_Zdroj, zone.vyt_PocetZdroju); ++s) {
-    const auto& source = zone.vyt_Zdroj[static_cast<std::size_t>(s)];
-    visit(UseOf(source, source.QH_fuel[0]));
+    visit(UseOf(zone.vyt_Zdroj[static_cast<std::size_t>(s)]));
   }
 }
 template <typename Visit>
 void VisitHotWater(const Zone& zone, Visit& visit) {
   if (!HasHotWaterNeed(zone)) return;
   for (int s = 0; s < CountOf(zone.tv_Zdroj, zone.tv_PocetZdroju); ++s) {
-    const auto& source = zone.tv_Zdroj[static_cast<std::size_t>(s)];
-    visit(UseOf(source, source.QW_fuel[0]));
+    visit(UseOf(zone.tv_Zdroj[static_cast<std::size_t>(s)]));
   }
 }
 template <typename Visit>
