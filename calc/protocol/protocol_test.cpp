@@ -10,6 +10,7 @@
 #include "calc/frame/recording_progress_view.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol.h"
+#include "calc/protocol/run_protocol.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
 
@@ -123,6 +124,24 @@ TEST_F(ProtocolFixture, UnwritableProtocolIsFatalWithTheDiskMessage) {
   } catch (const FatalError& e) {
     EXPECT_STREQ(e.what(), kProtocolDiskErrorMessage);
   }
+}
+
+// The driver's protocol sets each variant's mean transmittance at its building overview, the third
+// variant's too, which has no protocol of its own.
+TEST_F(ProtocolFixture, BuildingOverviewSetsTheMeanTransmittanceOfEveryVariant) {
+  Zone& z = rc->Zones.At(1);
+  z.Zahrnout = true;
+  z.CelkObalPlocha = 200.0f;
+  z.Hd = 60.0f;
+  z.Hg = 20.0f;
+  z.Hd_ABC = 40.0f;
+  RunProtocol protocol(*rc);
+  protocol.OpenProtocol(1);
+  protocol.WriteBuildingOverviewProtocol(1);
+  protocol.CloseProtocol(1);
+  protocol.WriteBuildingOverviewProtocol(3);
+  EXPECT_FLOAT_EQ(rc->buildings.OfVariant(1).Uem, 0.4f);  // (60 + 20) / 200
+  EXPECT_FLOAT_EQ(rc->buildings.OfVariant(3).Uem, 0.2f);  // 40 / 200
 }
 
 TEST(ProtocolNames, TablesAndTheirEnds) {

@@ -1,5 +1,6 @@
 #include "calc/protocol/run_protocol.h"
 
+#include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/protocol.h"
 
 namespace calc {
@@ -24,6 +25,9 @@ void RunProtocol::WriteUnheatedSpaceProtocol(int variant, int from, int to) {
   calc::WriteUnheatedSpaceProtocol(rc_, variant, from, to);
 }
 void RunProtocol::WriteBuildingOverviewProtocol(int variant) {
+  // The building's mean transmittance of the variant: the overview shows it, the results file, the
+  // assessment and the register export read it.
+  rc_.buildings.OfVariant(variant).Uem = BuildingUem(BuildingZones{rc_.Zones, rc_.options.ZoneCount}, variant);
   if (variant == 1) CollectConstructionList(rc_, lists_);
   if (variant == 2) CollectConstructionListRef(rc_, lists_);
   calc::WriteBuildingOverviewProtocol(rc_, variant);
