@@ -23,28 +23,22 @@ bool AppendValue(Node parent, const char* name, const std::string& value) {
   return child && (value.empty() || child->set_text(value));
 }
 
-// A document that refuses an element (a fault of the writers, never of the user's data) cannot give a
-// results file: the run stops as for a file that cannot be written.
-void Require(bool ok) {
-  if (!ok) throw FatalError(kDiskErrorMessage);
-}
-
 Node RequireNode(std::optional<Node> node) {
-  Require(node.has_value());
+  RequireWritten(node.has_value());
   return *node;
 }
 
 void WriteTechnicalSystems(Node evl_building, RunContext& rc, char separator) {
   const Node hvac = RequireNode(evl_building.append_element("HVAC"));
-  results_sections::WriteHeatingXml(hvac, rc, separator);
-  results_sections::WriteCoolingXml(hvac, rc, separator);
-  results_sections::WriteVentilationXml(hvac, rc, separator);
-  results_sections::WriteHumidityTreatmentXml(hvac, rc, separator);
-  results_sections::WriteHotWaterXml(hvac, rc, separator);
-  results_sections::WriteLightingXml(hvac, rc, separator);
-  results_sections::WriteCogenerationXml(hvac, rc, separator);
-  results_sections::WriteSolarCollectorsXml(hvac, rc, separator);
-  results_sections::WritePhotovoltaicsXml(hvac, rc, separator);
+  RequireWritten(results_sections::WriteHeatingXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteCoolingXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteVentilationXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteHumidityTreatmentXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteHotWaterXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteLightingXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteCogenerationXml(hvac, rc, separator));
+  RequireWritten(results_sections::WriteSolarCollectorsXml(hvac, rc, separator));
+  RequireWritten(results_sections::WritePhotovoltaicsXml(hvac, rc, separator));
 }
 
 }  // namespace
@@ -53,20 +47,24 @@ void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, c
                             char separator, const ConstructionWriter& write_construction) {
   const Node evl = RequireNode(StartResultsDocument(document, GatherResultsRootValues(rc), separator));
   const BuildingZones b{rc.Zones, rc.options.ZoneCount};
-  Require(WriteBuildingHeatingTemperature(evl, rc, separator));
-  Require(WriteZonesSection(evl, rc, separator));
-  Require(WriteUnheatedSpacesSection(evl, CollectUnheatedSpaces(rc.options.TaskPrefix, rc.Zones, rc.options.ZoneCount)));
-  Require(WriteHeatTransferCoefficients(evl, b, separator));
+  RequireWritten(WriteBuildingHeatingTemperature(evl, rc, separator));
+  RequireWritten(WriteZonesSection(evl, rc, separator));
+  RequireWritten(WriteUnheatedSpacesSection(evl, CollectUnheatedSpaces(rc.options.TaskPrefix, rc.Zones, rc.options.ZoneCount)));
+  RequireWritten(WriteHeatTransferCoefficients(evl, b, separator));
   bool constructions_ok = false;
   const ConstructionGroupLosses losses = WriteConstructionsSection(evl, lists, write_construction, constructions_ok);
-  Require(constructions_ok);
-  Require(WriteMeanTransmittance(evl, BuildingHT(b, 1), TotalEnvelopeSurface(b), separator));
+  RequireWritten(constructions_ok);
+  RequireWritten(WriteMeanTransmittance(evl, BuildingHT(b, 1), TotalEnvelopeSurface(b), separator));
   if (rc.options.AverageTransmittanceOnly) return;
   const NeedAreas areas{TotalEnergyReferenceFloor(b), TotalNetFloorSurface(b)};
-  Require(WriteEnergyNeedSections(evl, rc.buildings.EvaluatedBuilding, losses, areas, separator));
-  results_sections::WriteEnergyUseSections(evl, rc, separator);
-  results_sections::WriteEnergyCarrierSections(evl, rc, separator);
+  RequireWritten(WriteEnergyNeedSections(evl, rc.buildings.EvaluatedBuilding, losses, areas, separator));
+  RequireWritten(results_sections::WriteEnergyUseSections(evl, rc, separator));
+  RequireWritten(results_sections::WriteEnergyCarrierSections(evl, rc, separator));
   WriteTechnicalSystems(evl, rc, separator);
+}
+
+void RequireWritten(bool ok) {
+  if (!ok) throw FatalError(kDiskErrorMessage);
 }
 
 void SaveResultsFile(platform::xml::Document& document, const RunContext& rc) {

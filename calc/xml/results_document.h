@@ -42,6 +42,10 @@ namespace calc {
 void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, const ConstructionLists& lists,
                             char decimal_separator, const ConstructionWriter& write_construction);
 
+// Stops the run (FatalError with the disk message) when a writer reports an element the document
+// refused: a fault of the writers, never of the user's data, but no results file can be made.
+void RequireWritten(bool ok);
+
 // FinishResultsDocument with the elapsed time of the whole run, to the task's results file; a failed save
 // stops the run with the disk message (the previous results file stays as it was).
 void SaveResultsFile(platform::xml::Document& document, const RunContext& rc);

@@ -12,7 +12,8 @@ void RunResultsXml::WriteResultsXml() {
   saved_ = false;
   const auto write_construction = [this](platform::xml::Node constructions, int number, std::size_t position,
                                          std::string_view group_code) {
-    results_sections::WriteConstructionXml(constructions, rc_, lists_, number, position, group_code, separator_);
+    RequireWritten(
+        results_sections::WriteConstructionXml(constructions, rc_, lists_, number, position, group_code, separator_));
   };
   ComposeResultsDocument(results_, rc_, lists_, separator_, write_construction);
   const CommandLine& o = rc_.options;
@@ -20,18 +21,21 @@ void RunResultsXml::WriteResultsXml() {
     SaveOnce();
 }
 
-void RunResultsXml::WriteEnexXml() { results_sections::WriteRegisterExport(register_, rc_, lists_); }
+void RunResultsXml::WriteEnexXml() { RequireWritten(results_sections::WriteRegisterExport(register_, rc_, lists_)); }
 
 void RunResultsXml::WriteReferenceBuildingXml() {
-  results_sections::WriteReferenceBuildingSection(results_.document_element(), rc_, lists_, separator_);
+  RequireWritten(
+      results_sections::WriteReferenceBuildingSection(results_.document_element(), rc_, lists_, separator_));
 }
 
 void RunResultsXml::WriteAssessmentXml() {
-  results_sections::WriteAssessmentSection(results_.document_element(), rc_, lists_, separator_);
+  RequireWritten(results_sections::WriteAssessmentSection(results_.document_element(), rc_, lists_, separator_));
   SaveOnce();
 }
 
-void RunResultsXml::WriteEnexAssessmentXml() { results_sections::WriteRegisterAssessment(register_, rc_); }
+void RunResultsXml::WriteEnexAssessmentXml() {
+  RequireWritten(results_sections::WriteRegisterAssessment(register_, rc_));
+}
 
 // The file is saved once per run; a second call (which the driver never makes) would add a second
 // elapsed time to a file already written.
