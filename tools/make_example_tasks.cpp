@@ -1,5 +1,6 @@
 // make_example_tasks: writes the bundled example tasks into <folder>/<task>/ through the record
-// layouts: "RodinnyDum", a two-storey family house of one heated zone with a gas condensing boiler.
+// layouts: "RodinnyDum", a two-storey family house of one heated zone with a gas condensing boiler, and
+// "DvouzonovyDum", the same house as two zones with a cooled upper floor and photovoltaics.
 // The files in examples/ are its output; a test keeps them in step with this program.
 #include <array>
 #include <filesystem>
@@ -473,24 +474,39 @@ SubZoneRecord residential_sub_zone(std::string_view name, const ZoneSize& size) 
   // Gains, moisture, hot water and occupancy by the hourly courses.
   set_values(s, "PeopleGains.Values", 1.75f);
   set_values(s, "PeopleGains.PresenceShare", 100.0f);
-  set_profiles(s, {"PeopleGains.DayProfiles", "PeopleGains.Atypical1Profile", "PeopleGains.Atypical2Profile", "PeopleGains.Mode"}, kPeople);
+  set_profiles(s,
+               {"PeopleGains.DayProfiles", "PeopleGains.Atypical1Profile",
+                "PeopleGains.Atypical2Profile", "PeopleGains.Mode"},
+               kPeople);
   set_values(s, "ApplianceGains.Values", 2.5f);
   set_values(s, "ApplianceGains.OperationShare", 100.0f);
-  set_profiles(s, {"ApplianceGains.DayProfiles", "ApplianceGains.Atypical1Profile", "ApplianceGains.Atypical2Profile", "ApplianceGains.Mode"}, kAppliances);
+  set_profiles(s,
+               {"ApplianceGains.DayProfiles", "ApplianceGains.Atypical1Profile",
+                "ApplianceGains.Atypical2Profile", "ApplianceGains.Mode"},
+               kAppliances);
   set_values(s, "Lighting.DayValues", 150.0f);
   set_values(s, "Lighting.NightValues", 150.0f);
   s.set_u8("Lighting.Mode", sub_zone::kOneValue);
   set_values(s, "MoistureProduction.Values", 1.25f);
   set_values(s, "MoistureProduction.ProductionShare", 100.0f);
-  set_profiles(s, {"MoistureProduction.DayProfiles", "MoistureProduction.Atypical1Profile", "MoistureProduction.Atypical2Profile", "MoistureProduction.Mode"}, kMoisture);
-  set_profiles(s, {"HotWater.DayProfiles", "HotWater.Atypical1Profile", "HotWater.Atypical2Profile", "HotWater.Mode"}, kHotWater);
+  set_profiles(s,
+               {"MoistureProduction.DayProfiles", "MoistureProduction.Atypical1Profile",
+                "MoistureProduction.Atypical2Profile", "MoistureProduction.Mode"},
+               kMoisture);
+  set_profiles(s,
+               {"HotWater.DayProfiles", "HotWater.Atypical1Profile",
+                "HotWater.Atypical2Profile", "HotWater.Mode"},
+               kHotWater);
   set_values(s, "HotWater.DrawOffShares", 100.0f);
   s.set_f32("HotWater.DrawOffSum", 365.0f);
   set_hot_water_annual_total(s, size.hot_water_m3);
   s.set_u8("MinHumidity.Mode", sub_zone::kNotGiven);
   s.set_u8("MaxHumidity.Mode", sub_zone::kNotGiven);
   set_values(s, "Occupancy.Values", 100.0f);
-  set_profiles(s, {"Occupancy.DayProfiles", "Occupancy.Atypical1Profile", "Occupancy.Atypical2Profile", "Occupancy.Mode"}, kOccupancy);
+  set_profiles(s,
+               {"Occupancy.DayProfiles", "Occupancy.Atypical1Profile",
+                "Occupancy.Atypical2Profile", "Occupancy.Mode"},
+               kOccupancy);
   return s;
 }
 
@@ -576,6 +592,163 @@ void write_family_house(const std::filesystem::path& dir) {
   b.write();
 }
 
+
+// ---- DvouzonovyDum: the same house split by storeys, the upper floor cooled, PV on the south roof. ----
+
+constexpr std::string_view kSplitUnit = "Split jednotka 3,5 kW";
+
+void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw) {
+  EquipmentRecord e = new_equipment_record();
+  e.set_text("Name", name);
+  e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::ColdSource));
+  e.set_i16("InUse", 1);
+  e.set_i16("ColdSourceType", 0);
+  e.set_f32("SeasonalCoolingFactor", 3.5f);
+  e.set_i16("ColdCarrier", 5);  // grid electricity
+  e.set_f32("ColdCarrierPrimaryFactor", 2.6f);
+  e.set_f32("ColdCarrierCo2Factor", 0.86f);
+  e.set_f32("RatedCoolingOutput", output_kw);
+  e.set_f32("AvailableHeatingPower", -1000.0f);
+  e.set_f32("AvailableDhwPower", -1000.0f);
+  e.set_f32("AvailableCoolingPower", -1000.0f);
+  b.add<EquipmentRecordLayout>(e);
+}
+
+// Cooling system 1 of a zone: the split unit, to 26 °C.
+void set_cooling(ZoneRecord& z, SubZoneRecord& s, std::string_view unit, float output_kw) {
+  z.set_u8("Chlazeni", 1);
+  set_monthly(z, "chlaz_Ti", 26.0f);
+  z.set_text("chl_NazevSoustavy", "Chlazení split jednotkou", 0);
+  z.set_f32("chl_PrikonRegulace", 2.0f, 0);
+  z.set_text("chl_Zdroj.Nazev", unit, 0);
+  z.set_u8("chl_TypPodiluZdroju", 0, 0);
+  z.set_f32("chl_PodilZdroje", 100.0f, 0);
+  z.set_u8("chl_Zdroj.TypZdroje", 0, 0);
+  z.set_f32("chl_Zdroj.EER", 3.5f, 0);
+  z.set_u8("chl_Zdroj.Energonositel", 5, 0);
+  z.set_f32("chl_Zdroj.fNPE", 2.6f, 0);
+  z.set_f32("chl_Zdroj.fCO2", 0.86f, 0);
+  z.set_f32("chl_Zdroj.DistribuceVne", 100.0f, 0);
+  z.set_f32("chl_Zdroj.ChladVykon", output_kw, 0);
+  s.set_u8("Cooled", 1);
+  set_values(s, "CoolingSetpoint.Values", 26.0f);
+}
+
+// Photovoltaics computed hourly; the electricity serves the building first.
+void add_photovoltaics(testsupport::TaskBuilder& b, ZoneRecord& z, int zone) {
+  const TaskRecord& task = b.task();
+  PvSystemRecord pv = new_pv_system_record(task.text("NazevLokality"), task.f32("ZemSirka"), task.f32("Albedo"));
+  pv.set_text("PanelName", "Monokrystalický panel 400 Wp");
+  pv.set_f32("PanelSurface", 1.95f);
+  pv.set_f32("PanelEfficiency", 20.5f);
+  pv.set_f32("PowerTemperatureCoefficient", -0.35f);
+  pv.set_f32("AngularLossFactor", 0.95f);
+  pv.set_i16("TemperatureMethod", 0);
+  pv.set_f32("NominalOperatingTemperature", 45.0f);
+  pv.set_i16("LowIrradianceMethod", 1);
+  pv.set_i16("PanelTechnology", 0);
+  pv.set_i16("Orientation", static_cast<int16_t>(Orientation::South));
+  pv.set_f32("PanelAzimuth", 0.0f);
+  pv.set_f32("PanelTilt", 35.0f);
+  pv.set_i16("MountingType", 1);
+  pv.set_i16("ShadingMode", 0);
+  pv.set_f32("ShadingFactor", 1.0f);
+  pv.set_i16("PanelCount", 10);
+  pv.set_text("InverterName", "Střídač 4 kW");
+  pv.set_f32("InverterMaxEfficiency", 97.5f);
+  pv.set_f32("InverterEuroEfficiency", 96.5f);
+  pv.set_f32("DcLosses", 2.0f);
+  pv.set_f32("AcLosses", 1.0f);
+  pv.set_f32("OtherLosses", 2.0f);
+  b.add_to_zone<PvSystemRecordLayout>(zone, pv);
+  z.set_u8("fv_Vypocet", 2);
+  z.set_u8("fv_ZpusobVyuziti", 0);
+  z.set_i16("fv_Rozdeleni", 1);
+  z.set_i16("fv_JenMistoSite", 1);
+}
+
+void write_two_zone_house(const std::filesystem::path& dir) {
+  testsupport::TaskBuilder b(dir, "DvouzonovyDum", 2023);
+  fill_task_record(b.task(), "Rodinný dům Mošnov - dvě zóny",
+                   "Dvoupodlažní rodinný dům rozdělený na zónu přízemí (denní část) a zónu podkroví "
+                   "(noční část, chlazená split jednotkou); fotovoltaický systém na jižní střeše.");
+  const float wind = b.task().f32("RychlostVetru");
+  const ZoneSize ground{240.0f, 80.0f, 68.0f, 2.0f, 29.2f};
+  const ZoneSize upper{240.0f, 80.0f, 68.0f, 2.0f, 29.2f};
+  add_gas_boiler(b, kBoiler, 18.0f);
+  add_split_unit(b, kSplitUnit, 3.5f);
+  add_compositions(b);
+  add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
+  add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExt11");
+
+  ZoneRecord z1 = residential_zone("Přízemí - denní část", ground, kBoiler, 18.0f);
+  SubZoneRecord s1 = residential_sub_zone("Denní část bytu", ground);
+  ZoneRecord z2 = residential_zone("Podkroví - noční část", upper, kBoiler, 18.0f);
+  SubZoneRecord s2 = residential_sub_zone("Noční část bytu", upper);
+  set_cooling(z2, s2, kSplitUnit, 3.5f);
+  add_photovoltaics(b, z1, 1);
+  b.add<ZoneRecordLayout>(z1);
+  b.add<ZoneRecordLayout>(z2);
+
+  float id = 1.0f;
+  const WindowGroup ground_windows[] = {
+      {kWindowType, Orientation::South, 1.25f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
+      {kWindowType, Orientation::East, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kWindowType, Orientation::West, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kWindowType, Orientation::North, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kDoorType, Orientation::North, 1.1f, 2.1f, 1, 1.1f, 0.0f, "DoorExt11"},
+  };
+  for (const WindowGroup& w : ground_windows) add_windows(b, 1, id, w);
+  const WindowGroup upper_windows[] = {
+      {kWindowType, Orientation::South, 1.25f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
+      {kWindowType, Orientation::East, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kWindowType, Orientation::West, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kWindowType, Orientation::North, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
+  };
+  for (const WindowGroup& w : upper_windows) add_windows(b, 2, id, w);
+
+  // Each storey has 2.9 m of the facades.
+  const Wall ground_walls[] = {
+      {Orientation::South, 29.0f, 5.63f},
+      {Orientation::North, 29.0f, 4.19f},
+      {Orientation::East, 23.2f, 1.88f},
+      {Orientation::West, 23.2f, 1.88f},
+  };
+  for (const Wall& w : ground_walls) {
+    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
+               0.6f);
+  }
+  const Wall upper_walls[] = {
+      {Orientation::South, 29.0f, 5.63f},
+      {Orientation::North, 29.0f, 1.88f},
+      {Orientation::East, 23.2f, 1.88f},
+      {Orientation::West, 23.2f, 1.88f},
+  };
+  for (const Wall& w : upper_walls) {
+    add_opaque(b, 2, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
+               0.6f);
+  }
+  add_opaque(b, 2, kRoofType, "RoofSlo22", Orientation::South, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
+  add_opaque(b, 2, kRoofType, "RoofSlo22", Orientation::North, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
+  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind);
+
+  constexpr Bridge kGroundBridges[] = {
+      {"Kout obvodových stěn", 11.6f, -0.05f},
+      {"Stěna / stropní konstrukce", 36.0f, 0.02f},
+  };
+  add_thermal_bridges(b, 1, kGroundBridges);
+  constexpr Bridge kUpperBridges[] = {
+      {"Kout obvodových stěn", 11.6f, -0.05f},
+      {"Stěna / střecha u pozednice", 20.0f, 0.04f},
+      {"Stěna / štít u krajní krokve", 16.0f, 0.03f},
+  };
+  add_thermal_bridges(b, 2, kUpperBridges);
+  b.add_to_zone<SubZoneRecordLayout>(1, s1);
+  b.add_to_zone<SubZoneRecordLayout>(2, s2);
+  b.comment("Vzorová úloha: rodinný dům se dvěma zónami, chlazením podkroví a fotovoltaikou");
+  b.write();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -587,6 +760,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder / "RodinnyDum");
     write_family_house(folder / "RodinnyDum");
+    std::filesystem::create_directories(folder / "DvouzonovyDum");
+    write_two_zone_house(folder / "DvouzonovyDum");
   } catch (const std::exception& e) {
     std::cerr << "Vzorové úlohy nelze zapsat: " << e.what() << "\n";
     return 1;
