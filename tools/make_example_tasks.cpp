@@ -572,7 +572,7 @@ void write_family_house(const std::filesystem::path& dir) {
       {Orientation::West, 46.4f, 3.75f},
   };
   for (const Wall& w : walls) {
-    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
+    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.14f, 0.30f,
                0.6f);
   }
   // The roof: two planes of 10 × 5.3 m sloped at 35°, to the south and to the north.
@@ -715,7 +715,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
       {Orientation::West, 23.2f, 1.88f},
   };
   for (const Wall& w : ground_walls) {
-    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
+    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.14f, 0.30f,
                0.6f);
   }
   const Wall upper_walls[] = {
@@ -725,7 +725,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
       {Orientation::West, 23.2f, 1.88f},
   };
   for (const Wall& w : upper_walls) {
-    add_opaque(b, 2, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
+    add_opaque(b, 2, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.14f, 0.30f,
                0.6f);
   }
   add_opaque(b, 2, kRoofType, "RoofSlo22", Orientation::South, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
