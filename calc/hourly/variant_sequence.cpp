@@ -305,7 +305,10 @@ void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPa
   passes.StartVariant(state);
   SetVariantStartValues(rc);
   PrepareZonesForCalculation(rc);
-  HourlyFiles files;
+  // The variant's tables live in the run context, where the routines that take no tables of their own
+  // (delivered energy, the results file) read them; each variant loads them afresh.
+  HourlyFiles& files = rc.hourly;
+  files = HourlyFiles{};
   OpenHourlyFiles(rc, state, variant, files);
   RunHourlyPasses(rc, variant, passes, files);
   FinishZoneMeans(rc, variant);

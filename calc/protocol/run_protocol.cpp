@@ -1,6 +1,7 @@
 #include "calc/protocol/run_protocol.h"
 
 #include "calc/protocol/building_coefficients.h"
+#include "calc/protocol/paid_energy_protocol.h"
 #include "calc/protocol/protocol.h"
 
 namespace calc {
@@ -34,5 +35,6 @@ void RunProtocol::WriteBuildingOverviewProtocol(int variant) {
 }
 void RunProtocol::WriteBuildingProtocol(int variant) { calc::WriteBuildingProtocol(rc_, variant); }
 void RunProtocol::CloseProtocol(int variant) { calc::CloseProtocol(rc_, variant); }
+void RunProtocol::WritePaidEnergyProtocol() { calc::WritePaidEnergyProtocol(rc_); }
 
 }  // namespace calc

@@ -26,6 +26,7 @@ class RunProtocol final : public CalculationProtocol {
   void WriteBuildingOverviewProtocol(int variant) override;
   void WriteBuildingProtocol(int variant) override;
   void CloseProtocol(int variant) override;
+  void WritePaidEnergyProtocol() override;
 
   [[nodiscard]] const ConstructionLists& Constructions() const { return lists_; }
 

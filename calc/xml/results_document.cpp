@@ -8,7 +8,17 @@
 #include "calc/frame/zone_file_totals.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/results_needs.h"
-#include "calc/xml/results_sections.h"
+#include "calc/xml/results_carriers.h"
+#include "calc/xml/results_chp.h"
+#include "calc/xml/results_cooling.h"
+#include "calc/xml/results_energy_use.h"
+#include "calc/xml/results_heating.h"
+#include "calc/xml/results_hot_water.h"
+#include "calc/xml/results_humidity.h"
+#include "calc/xml/results_lighting.h"
+#include "calc/xml/results_solar.h"
+#include "calc/xml/results_systems.h"
+#include "calc/xml/results_ventilation.h"
 #include "calc/xml/results_zones.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_serializer.h"
@@ -28,17 +38,20 @@ Node RequireNode(std::optional<Node> node) {
   return *node;
 }
 
-void WriteTechnicalSystems(Node evl_building, RunContext& rc, char separator) {
-  const Node hvac = RequireNode(evl_building.append_element("HVAC"));
-  RequireWritten(results_sections::WriteHeatingXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteCoolingXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteVentilationXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteHumidityTreatmentXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteHotWaterXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteLightingXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteCogenerationXml(hvac, rc, separator));
-  RequireWritten(results_sections::WriteSolarCollectorsXml(hvac, rc, separator));
-  RequireWritten(results_sections::WritePhotovoltaicsXml(hvac, rc, separator));
+// The sections of the technical systems below HVAC in their fixed order. Each writes the identifiers it
+// gives to sources and devices back into the zone records, where the later ones find them.
+SystemSectionWriters TechnicalSystemWriters() {
+  SystemSectionWriters writers;
+  writers.heating = WriteHeatingXml;
+  writers.cooling = WriteCoolingXml;
+  writers.ventilation = WriteVentilationXml;
+  writers.humidityTreatment = WriteHumidityTreatmentXml;
+  writers.hotWater = WriteHotWaterSection;
+  writers.lighting = WriteLightingSection;
+  writers.cogeneration = WriteChpSection;
+  writers.solarCollectors = WriteSolarCollectorSection;
+  writers.photovoltaics = WritePhotovoltaicSection;
+  return writers;
 }
 
 }  // namespace
@@ -58,9 +71,9 @@ void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, c
   if (rc.options.AverageTransmittanceOnly) return;
   const NeedAreas areas{TotalEnergyReferenceFloor(b), TotalNetFloorSurface(b)};
   RequireWritten(WriteEnergyNeedSections(evl, rc.buildings.EvaluatedBuilding, losses, areas, separator));
-  RequireWritten(results_sections::WriteEnergyUseSections(evl, rc, separator));
-  RequireWritten(results_sections::WriteEnergyCarrierSections(evl, rc, separator));
-  WriteTechnicalSystems(evl, rc, separator);
+  RequireWritten(WriteEnergyUseResults(evl, rc, separator));
+  RequireWritten(WriteCarrierResults(evl, rc, separator));
+  RequireWritten(WriteTechnicalSystemsResults(evl, rc, separator, TechnicalSystemWriters()));
 }
 
 void RequireWritten(bool ok) {

@@ -37,7 +37,7 @@ namespace calc {
 // evlBuilding the building temperature, the zones, the unheated spaces, the heat transfer coefficients,
 // the constructions (each through write_construction) and the mean transmittance; in the full
 // calculation also the energy needs, the energy use, the carriers and the technical systems (HVAC with
-// its nine sections), the latter three through results_sections.h. The document is emptied first. An
+// its nine sections). The document is emptied first. An
 // element the document refuses stops the run (FatalError).
 void ComposeResultsDocument(platform::xml::Document& document, RunContext& rc, const ConstructionLists& lists,
                             char decimal_separator, const ConstructionWriter& write_construction);

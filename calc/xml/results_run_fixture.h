@@ -40,7 +40,11 @@ struct ResultsRunFixture : ::testing::Test {
     line.AverageTransmittanceOnly = mean_u_only;
     rc = std::make_unique<RunContext>(line, ui, view);
     rc->report.SetWorkerRunning(true);
-    for (int z = 1; z <= zone_count; ++z) rc->Zones.At(z).Zahrnout = true;
+    for (int z = 1; z <= zone_count; ++z) {
+      rc->Zones.At(z).Zahrnout = true;
+      // the run's hourly table of the zone, empty: every hour reads as 0
+      rc->hourly.ZoneCsv[static_cast<std::size_t>(z - 1)] = std::make_unique<platform::csv::CsvTable>();
+    }
     rc->zoneModel.IncludedZoneCount = zone_count;
     doc = platform::xml::Document();
     evl = *doc.create_document_element("Building")->append_element("evlBuilding");

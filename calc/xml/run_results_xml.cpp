@@ -3,7 +3,11 @@
 
 #include "calc/protocol/decimal_separator.h"
 #include "calc/xml/results_document.h"
-#include "calc/xml/results_sections.h"
+#include "calc/xml/register_export.h"
+#include "calc/xml/results_assessment.h"
+#include "calc/xml/results_construction_element.h"
+#include "calc/xml/results_modified_elements.h"
+#include "calc/xml/results_reference_building.h"
 
 namespace calc {
 
@@ -12,8 +16,7 @@ void RunResultsXml::WriteResultsXml() {
   saved_ = false;
   const auto write_construction = [this](platform::xml::Node constructions, int number, std::size_t position,
                                          std::string_view group_code) {
-    RequireWritten(
-        results_sections::WriteConstructionXml(constructions, rc_, lists_, number, position, group_code, separator_));
+    RequireWritten(WriteConstructionXml(constructions, lists_, number, position, group_code, separator_));
   };
   ComposeResultsDocument(results_, rc_, lists_, separator_, write_construction);
   const CommandLine& o = rc_.options;
@@ -21,20 +24,22 @@ void RunResultsXml::WriteResultsXml() {
     SaveOnce();
 }
 
-void RunResultsXml::WriteEnexXml() { RequireWritten(results_sections::WriteRegisterExport(register_, rc_, lists_)); }
+void RunResultsXml::WriteEnexXml() { RequireWritten(WriteRegisterExport(register_, rc_, lists_)); }
 
 void RunResultsXml::WriteReferenceBuildingXml() {
-  RequireWritten(
-      results_sections::WriteReferenceBuildingSection(results_.document_element(), rc_, lists_, separator_));
+  RequireWritten(WriteReferenceBuildingResults(results_.document_element(), rc_, lists_, separator_));
 }
 
 void RunResultsXml::WriteAssessmentXml() {
-  RequireWritten(results_sections::WriteAssessmentSection(results_.document_element(), rc_, lists_, separator_));
+  RequireWritten(WriteAssessmentOfRun(results_.document_element(), rc_, lists_, separator_));
   SaveOnce();
 }
 
 void RunResultsXml::WriteEnexAssessmentXml() {
-  RequireWritten(results_sections::WriteRegisterAssessment(register_, rc_));
+  // The changed constructions are tested only for the requirement that asks for it.
+  RequireWritten(WriteRegisterAssessment(register_, rc_, [this] {
+    return ModifiedElementsFulfilRequirements(ModifiedElementsInputsOf(rc_, lists_), true);
+  }));
 }
 
 // The file is saved once per run; a second call (which the driver never makes) would add a second

@@ -3,8 +3,7 @@
 // run: WriteResultsXml writes the document of the evaluated building and saves it when no later writer
 // will (see SavesAfterEvaluatedBuilding); the reference-building writer adds refBuilding and the
 // assessment writer adds its sections, the elapsed time and saves. The register export is built by
-// WriteEnexXml and completed and saved by WriteEnexAssessmentXml. The sections written elsewhere plug in
-// through results_sections.h.
+// WriteEnexXml and completed and saved by WriteEnexAssessmentXml.
 //
 // The decimal separator is the user's, taken when WriteResultsXml starts the document and kept for the
 // later writers of the same document; a test may fix it instead.

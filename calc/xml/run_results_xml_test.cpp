@@ -49,7 +49,7 @@ TEST_F(RunResultsXmlTest, LimitedCalculationGoldenFile) {
   EXPECT_EQ(ReadFileBytes(ResultsFile()), ReadFileBytes(golden));
 }
 
-TEST_F(RunResultsXmlTest, FullCalculationWritesTheNeedsAndAnEmptySystemsSection) {
+TEST_F(RunResultsXmlTest, FullCalculationWritesTheNeedsAndTheSystemsSection) {
   MakeRun(1, false);
   FillBuilding();
   rc->Zones.At(1).Vytapeni = false;  // no hourly file needed
@@ -61,7 +61,9 @@ TEST_F(RunResultsXmlTest, FullCalculationWritesTheNeedsAndAnEmptySystemsSection)
   for (const auto& child : building.select_single_node("evlBuilding").children()) sections.push_back(child.name());
   EXPECT_EQ(sections, (std::vector<std::string>{"Ti_Heating", "Zones", "UnheatedSpaces", "HeatTransferCoeffs",
                                                 "Constructions", "MeanTransmittance", "EnergyNeedForHeating",
-                                                "EnergyNeedForCooling", "EnergyNeed", "HVAC"}));
+                                                "EnergyNeedForCooling", "EnergyNeed", "EnergyUse", "EnergyProduction",
+                                                "WasteHeatUsage", "EnergyCarriers", "PrimaryEnergy", "CO2_Emissions",
+                                                "HVAC"}));
   EXPECT_EQ(building.select_single_node("evlBuilding/EnergyNeed/Heating/QHnd_Annual").text(), "12.345");
   EXPECT_EQ(building.select_single_node("evlBuilding/EnergyNeedForHeating/AnnualBalance/"
                                         "TransHeatLoss_External_Wall").text(), "5");
