@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The main job on the bundled example task RodinnyDum: build everything, then run the calculation
-# module on a copy of the task (the bundled files stay untouched). The calculation does not yet go
-# past reading and checking the task's input files; the script says what it ran.
+# The main job on the bundled example task RodinnyDum: build everything, then compute a copy of the task
+# (the bundled files stay untouched): prepare its hourly zone files as the task window does, run the
+# calculation module with the evaluated and the reference building, and print the summary of its
+# results. The script ends with a non-zero code when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -10,15 +11,32 @@ work=build/example-run
 rm -rf "$work"
 mkdir -p "$work"
 cp examples/RodinnyDum/* "$work/"
+task="$work/RodinnyDum."
 
 echo
 echo "== Vzorová úloha (examples/RodinnyDum), kopie v $work =="
 ./build/examples/kalorin_example_summary "$work/RodinnyDum.kux"
 
 echo
-echo "== Výpočetní modul Kalorin2023CM =="
-# task base, zone count, protocol type, colour, then seven switches (as the task window builds them)
-./build/calc/Kalorin2023CM "$work/RodinnyDum." 01 1 c 0 0 0 1 1 0 0
+echo "== Příprava hodinových souborů zón =="
+if ! ./build/examples/kalorin_example_prepare "$task"; then
+  echo "Chyba: hodinové soubory zón nelze připravit." >&2
+  exit 1
+fi
+
 echo
-echo "Hotovo: výpočetní modul načetl a zkontroloval vstupní data úlohy. Hodinový výpočet, protokoly"
-echo "a výsledky XML zatím nejsou součástí systému (viz README)."
+echo "== Výpočetní modul Kalorin2023CM =="
+# task base, zone count, protocol type, colour, then seven switches (as the task window builds them):
+# the evaluated and the reference building
+status=0
+./build/calc/Kalorin2023CM "$task" 01 1 c 0 0 0 1 1 0 0 || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "Chyba: výpočetní modul skončil s návratovým kódem $status." >&2
+  exit "$status"
+fi
+
+echo
+echo "== Výsledky výpočtu =="
+./build/examples/kalorin_results_summary "$task"
+echo
+echo "Hotovo."
