@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "calc/frame/fatal_error.h"
@@ -243,6 +244,137 @@ void NodeSystem::SolveAllChainsBack() {
       x_[i * r + k] = value;
     }
   }
+}
+
+}  // namespace calc
+
+namespace calc {
+
+SurfaceHubSystem::SurfaceHubSystem(std::span<const int> chain_lengths) {
+  chain_start_.reserve(chain_lengths.size() + 1);
+  int nodes = 0;
+  for (int length : chain_lengths) {
+    chain_start_.push_back(nodes);
+    nodes += length;
+  }
+  chain_start_.push_back(nodes);
+  const auto n = static_cast<std::size_t>(nodes);
+  const std::size_t chains = chain_lengths.size();
+  for (auto* v : {&lower_, &diagonal_, &upper_, &rhs_, &inverse_pivot_, &lower_scaled_, &sweep_, &back_product_, &x_})
+    v->assign(n, 0.0);
+  for (auto* v : {&alpha_, &beta_, &largest_factor_, &surface_solution_, &surface_response_}) v->assign(chains, 0.0);
+  coupling_.assign(chains, SurfaceCoupling{});
+}
+
+// Forward sweep of the chain's tridiagonal matrix (Thomas algorithm) kept as 1 / pivot, lower / pivot and
+// upper / pivot; g of the back sweep; alpha and beta from the hub columns, which are non-zero at the
+// surface alone.
+void SurfaceHubSystem::FactorChain(int chain) {
+  const std::size_t first = Node(chain, 0);
+  const std::size_t last = first + static_cast<std::size_t>(ChainLength(chain)) - 1;
+  for (std::size_t i = first; i <= last; ++i) {
+    const double lower = i > first ? lower_[i] : 0.0;
+    const double previous_sweep = i > first ? sweep_[i - 1] : 0.0;
+    const double pivot = diagonal_[i] - lower * previous_sweep;
+    if (pivot == 0.0) throw FatalError(kSingularSystemMessage);
+    inverse_pivot_[i] = 1.0 / pivot;
+    lower_scaled_[i] = lower / pivot;
+    sweep_[i] = i < last ? upper_[i] / pivot : 0.0;
+  }
+  double largest = 1.0;
+  back_product_[last] = 1.0;
+  for (std::size_t i = last; i-- > first;) {
+    back_product_[i] = -sweep_[i] * back_product_[i + 1];
+    largest = std::max(largest, std::fabs(back_product_[i]));
+  }
+  const SurfaceCoupling& c = coupling_[Index(chain)];
+  alpha_[Index(chain)] = c.toAir * inverse_pivot_[last];
+  beta_[Index(chain)] = c.toMean * inverse_pivot_[last];
+  largest_factor_[Index(chain)] = largest;
+}
+
+void SurfaceHubSystem::Solve(double air_diagonal, double air_rhs, const UnitLoad& load) {
+  // Forward sweep of the right sides, chain by chain: a recurrence per chain, the chains independent.
+  const double* rhs = rhs_.data();
+  const double* inverse_pivot = inverse_pivot_.data();
+  const double* lower_scaled = lower_scaled_.data();
+  double* x = x_.data();
+  for (int chain = 0; chain < ChainCount(); ++chain) {
+    const auto first = static_cast<std::size_t>(chain_start_[Index(chain)]);
+    const auto end = static_cast<std::size_t>(chain_start_[Index(chain) + 1]);
+    double previous = 0.0;
+    for (std::size_t i = first; i < end; ++i) {
+      previous = rhs[i] * inverse_pivot[i] - lower_scaled[i] * previous;
+      x[i] = previous;
+    }
+  }
+  SolveHubs(air_diagonal, air_rhs, load);
+  SweepBack();
+}
+
+// The chains' surfaces theta_s = f + alpha a + beta y put into the hub rows give a 2 x 2 system in a and
+// y, solved for the no-load and the unit-load right sides.
+void SurfaceHubSystem::SolveHubs(double air_diagonal, double air_rhs, const UnitLoad& load) {
+  double air_alpha = 0, air_beta = 0, mean_alpha = 0, mean_beta = 0;
+  double air_f = 0, mean_f = 0, air_unit = 0, mean_unit = 0;
+  const std::size_t chains = coupling_.size();
+  for (std::size_t c = 0; c < chains; ++c) {
+    const SurfaceCoupling& k = coupling_[c];
+    const auto last = static_cast<std::size_t>(chain_start_[c + 1]) - 1;
+    const double f = x_[last];
+    const double unit = load.surface * inverse_pivot_[last];
+    air_alpha += k.airWeight * alpha_[c];
+    air_beta += k.airWeight * beta_[c];
+    mean_alpha += k.meanWeight * alpha_[c];
+    mean_beta += k.meanWeight * beta_[c];
+    air_f += k.airWeight * f;
+    mean_f += k.meanWeight * f;
+    air_unit += k.airWeight * unit;
+    mean_unit += k.meanWeight * unit;
+  }
+  const double m11 = air_diagonal - air_alpha, m12 = -air_beta, m21 = -mean_alpha, m22 = 1.0 - mean_beta;
+  const double determinant = m11 * m22 - m12 * m21;
+  if (determinant == 0.0) throw FatalError(kSingularSystemMessage);
+  const double r0 = air_rhs + air_f, r1 = load.air + air_unit;
+  air_[0] = (r0 * m22 - m12 * mean_f) / determinant;
+  mean_[0] = (m11 * mean_f - m21 * r0) / determinant;
+  air_[1] = (r1 * m22 - m12 * mean_unit) / determinant;
+  mean_[1] = (m11 * mean_unit - m21 * r1) / determinant;
+  double response_bound = std::fabs(air_[1]);
+  bool not_a_number = std::isnan(air_[1]);
+  for (std::size_t c = 0; c < chains; ++c) {
+    const auto last = static_cast<std::size_t>(chain_start_[c + 1]) - 1;
+    surface_solution_[c] = x_[last] + alpha_[c] * air_[0] + beta_[c] * mean_[0];
+    surface_response_[c] = load.surface * inverse_pivot_[last] + alpha_[c] * air_[1] + beta_[c] * mean_[1];
+    const double bound = largest_factor_[c] * std::fabs(surface_response_[c]);
+    response_bound = bound > response_bound ? bound : response_bound;
+    not_a_number |= std::isnan(bound);
+  }
+  response_bound_ = not_a_number ? std::numeric_limits<double>::quiet_NaN() : response_bound;
+}
+
+// Each chain back from its surface temperature, with the largest magnitude of the no-load state.
+void SurfaceHubSystem::SweepBack() {
+  const double* sweep = sweep_.data();
+  double* x = x_.data();
+  double high = std::fabs(air_[0]);
+  bool not_a_number = std::isnan(air_[0]);
+  for (int chain = 0; chain < ChainCount(); ++chain) {
+    const auto first = static_cast<std::size_t>(chain_start_[Index(chain)]);
+    const auto last = static_cast<std::size_t>(chain_start_[Index(chain) + 1]) - 1;
+    double next = surface_solution_[Index(chain)];
+    x[last] = next;
+    double chain_high = std::fabs(next);
+    for (std::size_t i = last; i-- > first;) {
+      next = x[i] - sweep[i] * next;
+      x[i] = next;
+      const double magnitude = std::fabs(next);
+      chain_high = magnitude > chain_high ? magnitude : chain_high;
+    }
+    not_a_number |= std::isnan(chain_high) || std::isnan(next);
+    high = chain_high > high ? chain_high : high;
+  }
+  solution_bound_ = not_a_number ? std::numeric_limits<double>::quiet_NaN() : high;
 }
 
 }  // namespace calc

@@ -115,4 +115,97 @@ class NodeSystem {
   std::vector<double> x_, y_;  // node * sides + k, hub * sides + k
 };
 
+// The node system of a zone-hour in its particular form: every chain couples to two hubs, the air
+// temperature a and the area-weighted mean surface temperature y, through its last node (the internal
+// surface) alone. Eliminating a chain onto its surface leaves theta_s = f + alpha a + beta y, so the
+// hubs are a 2 x 2 system, and the chain follows back from its surface temperature: O(N) per solve.
+//
+// Each solve gives two states: the one of the right sides as set (no load), and the response to a unit
+// load with a fixed share on the air row and on every surface row. The unit load enters a chain only at
+// its surface, so the response of node i is g_i times the surface's response, where g (the product of the
+// back-sweep factors) is fixed once the chain is factored: the response costs nothing per node, and the
+// state for any load L is Solution + L * Response.
+//
+// No pivoting: the chains are diagonally dominant with non-positive off-diagonals (node heat balances).
+class SurfaceHubSystem {
+ public:
+  // How the surface of a chain couples to the hubs. Surface row: ... - toAir a - toMean y; air row:
+  // - airWeight theta_s; mean row: - meanWeight theta_s.
+  struct SurfaceCoupling {
+    double toAir = 0, toMean = 0, airWeight = 0, meanWeight = 0;
+  };
+  // The unit load of the response: its share on the air row and on every surface row.
+  struct UnitLoad {
+    double air = 0, surface = 0;
+  };
+
+  explicit SurfaceHubSystem(std::span<const int> chain_lengths);
+
+  [[nodiscard]] int ChainCount() const { return static_cast<int>(chain_start_.size()) - 1; }
+  [[nodiscard]] int ChainLength(int chain) const { return chain_start_[Index(chain) + 1] - chain_start_[Index(chain)]; }
+
+  // Lower * x[i-1] + Diagonal * x[i] + Upper * x[i+1] (+ the hub terms at the last node) = right side.
+  double& Lower(int chain, int i) { return lower_[Node(chain, i)]; }
+  double& Diagonal(int chain, int i) { return diagonal_[Node(chain, i)]; }
+  double& Upper(int chain, int i) { return upper_[Node(chain, i)]; }
+  void SetSurfaceCoupling(int chain, const SurfaceCoupling& coupling) { coupling_[Index(chain)] = coupling; }
+
+  // Reduces the chain from its coefficients and coupling (not its right sides) and keeps the reduction
+  // until the next FactorChain of the chain. A zero pivot throws FatalError with kSingularSystemMessage.
+  void FactorChain(int chain);
+
+  // The right sides of the chain's nodes, written before each Solve.
+  [[nodiscard]] std::span<double> ChainRhs(int chain) {
+    return std::span<double>(rhs_).subspan(Node(chain, 0), static_cast<std::size_t>(ChainLength(chain)));
+  }
+
+  // Solves with every chain factored since its coefficients last changed and the hub rows
+  //   air_diagonal a - sum airWeight theta_s = air_rhs,   y - sum meanWeight theta_s = 0
+  // (plus the unit load for the response). A singular hub system throws as FactorChain.
+  void Solve(double air_diagonal, double air_rhs, const UnitLoad& load);
+
+  [[nodiscard]] double Solution(int chain, int i) const { return x_[Node(chain, i)]; }
+  [[nodiscard]] double Response(int chain, int i) const {
+    return back_product_[Node(chain, i)] * surface_response_[Index(chain)];
+  }
+  [[nodiscard]] std::span<const double> ChainSolutions(int chain) const {
+    return std::span<const double>(x_).subspan(Node(chain, 0), static_cast<std::size_t>(ChainLength(chain)));
+  }
+  // g of the chain's nodes: Response(chain, i) = ChainResponseFactors(chain)[i] * SurfaceResponse(chain).
+  [[nodiscard]] std::span<const double> ChainResponseFactors(int chain) const {
+    return std::span<const double>(back_product_).subspan(Node(chain, 0), static_cast<std::size_t>(ChainLength(chain)));
+  }
+  [[nodiscard]] double SurfaceSolution(int chain) const { return surface_solution_[Index(chain)]; }
+  [[nodiscard]] double SurfaceResponse(int chain) const { return surface_response_[Index(chain)]; }
+  [[nodiscard]] double AirSolution() const { return air_[0]; }
+  [[nodiscard]] double AirResponse() const { return air_[1]; }
+  [[nodiscard]] double MeanSolution() const { return mean_[0]; }
+  [[nodiscard]] double MeanResponse() const { return mean_[1]; }
+  // The largest magnitudes over the air and every node, of the solution and of the response (an upper
+  // bound for the response); NaN when a value is NaN.
+  [[nodiscard]] double SolutionBound() const { return solution_bound_; }
+  [[nodiscard]] double ResponseBound() const { return response_bound_; }
+
+ private:
+  [[nodiscard]] static std::size_t Index(int chain) { return static_cast<std::size_t>(chain); }
+  [[nodiscard]] std::size_t Node(int chain, int i) const {
+    return static_cast<std::size_t>(chain_start_[Index(chain)] + i);
+  }
+  void SolveHubs(double air_diagonal, double air_rhs, const UnitLoad& load);
+  void SweepBack();
+
+  std::vector<int> chain_start_;  // first node of each chain, and the node count at the end
+  std::vector<double> lower_, diagonal_, upper_, rhs_;
+  std::vector<SurfaceCoupling> coupling_;
+  // Kept reduction: per node 1 / pivot, lower / pivot and upper / pivot of the forward sweep, and g.
+  std::vector<double> inverse_pivot_, lower_scaled_, sweep_, back_product_;
+  // Per chain: alpha and beta of theta_s, and the largest |g|.
+  std::vector<double> alpha_, beta_, largest_factor_;
+  // The last solve.
+  std::vector<double> x_;
+  std::vector<double> surface_solution_, surface_response_;
+  double air_[2] = {0, 0}, mean_[2] = {0, 0};
+  double solution_bound_ = 0, response_bound_ = 0;
+};
+
 }  // namespace calc

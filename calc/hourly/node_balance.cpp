@@ -12,17 +12,14 @@
 namespace calc {
 namespace {
 
-constexpr int kAir = 0;     // hub of the air node
-constexpr int kMean = 1;    // hub y = sum A theta_surface / areaTotal
-constexpr int kNoPower = 0;  // right side without power
-constexpr int kPerWatt = 1;  // right side of 1 W
-
 std::vector<int> ChainLengths(const Zone& zone) {
   std::vector<int> lengths;
   for (int j = 0; j < zone.PocetNK; ++j) lengths.push_back(zone.NK[static_cast<std::size_t>(j)].nVyp + 1);
   for (int k = 0; k < zone.PocetPK; ++k) lengths.push_back(2);
   return lengths;
 }
+
+bool ExposedToSun(const OpaqueConstruction& e) { return e.Typ == 2 || e.Typ == 3; }
 
 }  // namespace
 
@@ -48,12 +45,11 @@ ZoneNodeBalance::ZoneNodeBalance(const Zone& zone, PowerSplit split)
       opaque_count_(zone.PocetNK),
       window_count_(zone.PocetPK),
       node_count_(ZoneNodeCount(zone)),
-      system_(2, ChainLengths(zone), 2) {
+      system_(ChainLengths(zone)) {
   area_total_ = ZoneElementTotals(1, zone).areaTotal;
   for (int j = 0; j < opaque_count_; ++j) areas_.push_back(zone.NK[static_cast<std::size_t>(j)].A);
   for (int k = 0; k < window_count_; ++k) areas_.push_back(zone.PK[static_cast<std::size_t>(k)].A);
   for (double a : areas_) surface_area_ += a;
-  system_.HubCoefficient(kMean, kMean) = 1.0;
   FactorOpaqueChains(zone);
 }
 
@@ -72,103 +68,97 @@ void ZoneNodeBalance::FactorOpaqueChains(const Zone& zone) {
     }
     system_.Lower(j, last) = -h(last - 1);
     system_.Diagonal(j, last) = k(last) + e.hci + e.hri + h(last - 1);
-    system_.ToHub(j, last, kAir) = -e.hci;
-    system_.ToHub(j, last, kMean) = -e.hri;
-    system_.FromChain(kAir, j, last) = -static_cast<double>(e.A) * e.hci;
-    system_.FromChain(kMean, j, last) = -e.A / area_total_;
+    system_.SetSurfaceCoupling(j, {e.hci, e.hri, static_cast<double>(e.A) * e.hci, e.A / area_total_});
     system_.FactorChain(j);
+    for (int m = 0; m <= last; ++m) capacities_.push_back(k(m));
+    const bool exposed = ExposedToSun(e);
+    OpaqueBoundary b;
+    b.outerH = static_cast<double>(e.hce) + e.hre;
+    b.exposed = exposed;
+    b.absorptance = exposed ? e.Alfa : 0.0f;
+    b.skyFactor = exposed && !(e.Sklon > 120.0f) ? static_cast<double>(e.ViditelnostOblohy) * e.hre : 0.0;
+    b.fluxFactor = static_cast<double>(e.A) * e.Rse * e.U;
+    boundaries_.push_back(b);
   }
 }
 
-void ZoneNodeBalance::SetWindowChain(const TransparentConstruction& w, int chain) {
-  const double h = w.h_pl;
-  system_.Diagonal(chain, 0) = w.K_pl[0] / kHourSeconds + w.hce + w.hre + h;
-  system_.Upper(chain, 0) = -h;
-  system_.Lower(chain, 1) = -h;
-  system_.Diagonal(chain, 1) = w.K_pl[1] / kHourSeconds + w.hci + w.hri + h;
-  system_.ToHub(chain, 1, kAir) = -w.hci;
-  system_.ToHub(chain, 1, kMean) = -w.hri;
-  system_.FromChain(kAir, chain, 1) = -static_cast<double>(w.A) * w.hci;
-  system_.FromChain(kMean, chain, 1) = -w.A / area_total_;
-  system_.FactorChain(chain);
+void ZoneNodeBalance::FactorWindowChains(const Zone& zone) {
+  for (int k = 0; k < window_count_; ++k) {
+    const TransparentConstruction& w = zone.PK[static_cast<std::size_t>(k)];
+    const int chain = opaque_count_ + k;
+    const double h = w.h_pl;
+    system_.Diagonal(chain, 0) = w.K_pl[0] / kHourSeconds + w.hce + w.hre + h;
+    system_.Upper(chain, 0) = -h;
+    system_.Lower(chain, 1) = -h;
+    system_.Diagonal(chain, 1) = w.K_pl[1] / kHourSeconds + w.hci + w.hri + h;
+    system_.SetSurfaceCoupling(chain, {w.hci, w.hri, static_cast<double>(w.A) * w.hci, w.A / area_total_});
+    system_.FactorChain(chain);
+  }
 }
 
 void ZoneNodeBalance::AssembleRightSides(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
                                          std::span<const PlaneIrradiance> opaque_irradiance) {
-  const ZoneElementSums& s = loads.sums;
   const double surface_gain = (0.6 * loads.internalGains + 0.9 * loads.solarGains) / area_total_;
-  const double surface_per_watt = split_.radiative / area_total_;
-  std::size_t node = 1;
+  const float* before = previous.data() + 1;  // the chains' nodes follow the air node
+  const double* capacity = capacities_.data();
   for (int j = 0; j < opaque_count_; ++j) {
     OpaqueConstruction& e = zone.NK[static_cast<std::size_t>(j)];
-    const int last = e.nVyp;
-    auto k = [&](int m) { return e.K_pl[static_cast<std::size_t>(m)] / kHourSeconds; };
-    const bool exposed = e.Typ == 2 || e.Typ == 3;
-    const PlaneIrradiance sun =
-        exposed && static_cast<std::size_t>(j) < opaque_irradiance.size() ? opaque_irradiance[static_cast<std::size_t>(j)]
-                                                                          : PlaneIrradiance{};
-    const double solar = static_cast<double>(e.Alfa) * e.Fsun * (sun.direct + sun.diffuse);
-    const double sky = exposed ? SkyRadiation(e.ViditelnostOblohy, e.hre, e.Sklon, loads.skyDifference) : 0.0;
-    e.Fi_sol = static_cast<float>(solar * e.A * e.Rse * e.U);
-    e.Fi_sky = static_cast<float>(sky * e.A * e.Rse * e.U);
-    system_.Rhs(j, 0) = k(0) * previous[node] + (static_cast<double>(e.hce) + e.hre) * e.Te + solar - sky;
-    for (int m = 1; m < last; ++m) system_.Rhs(j, m) = k(m) * previous[node + static_cast<std::size_t>(m)];
-    system_.Rhs(j, last) = k(last) * previous[node + static_cast<std::size_t>(last)] + surface_gain;
-    system_.Rhs(j, last, kPerWatt) = surface_per_watt;
-    node += static_cast<std::size_t>(last) + 1;
+    const OpaqueBoundary& b = boundaries_[static_cast<std::size_t>(j)];
+    const std::span<double> rhs = system_.ChainRhs(j);
+    const std::size_t last = rhs.size() - 1;
+    for (std::size_t m = 0; m <= last; ++m) rhs[m] = capacity[m] * before[m];
+    const PlaneIrradiance sun = b.exposed && static_cast<std::size_t>(j) < opaque_irradiance.size()
+                                    ? opaque_irradiance[static_cast<std::size_t>(j)]
+                                    : PlaneIrradiance{};
+    const double solar = b.absorptance * e.Fsun * (sun.direct + sun.diffuse);
+    const double sky = b.skyFactor * loads.skyDifference;
+    e.Fi_sol = static_cast<float>(solar * b.fluxFactor);
+    e.Fi_sky = static_cast<float>(sky * b.fluxFactor);
+    rhs[0] += b.outerH * e.Te + solar - sky;
+    rhs[last] += surface_gain;
+    capacity += last + 1;
+    before += last + 1;
   }
-  for (int w = 0; w < window_count_; ++w, node += 2) {
+  for (int w = 0; w < window_count_; ++w, before += 2) {
     TransparentConstruction& t = zone.PK[static_cast<std::size_t>(w)];
-    const int chain = opaque_count_ + w;
+    const std::span<double> rhs = system_.ChainRhs(opaque_count_ + w);
     const double sky = SkyRadiation(t.ViditelnostOblohy, t.hre, t.Sklon, loads.skyDifference);
     t.Fi_sky = static_cast<float>(sky * t.A * t.Rse * t.U);
-    system_.Rhs(chain, 0) = t.K_pl[0] / kHourSeconds * previous[node] + (static_cast<double>(t.hce) + t.hre) * t.Te - sky;
-    system_.Rhs(chain, 1) = t.K_pl[1] / kHourSeconds * previous[node + 1] + surface_gain;
-    system_.Rhs(chain, 1, kPerWatt) = surface_per_watt;
+    rhs[0] = t.K_pl[0] / kHourSeconds * before[0] + (static_cast<double>(t.hce) + t.hre) * t.Te - sky;
+    rhs[1] = t.K_pl[1] / kHourSeconds * before[1] + surface_gain;
   }
-  const double air_capacity = s.internalCapacity / kHourSeconds;
-  system_.HubCoefficient(kAir, kAir) =
-      air_capacity + s.sumAreaHci + loads.ventilationH + s.bridgeH + loads.couplingH;
-  system_.HubRhs(kAir) = air_capacity * previous[0] + loads.ventilationFlow +
-                         static_cast<double>(s.bridgeH) * loads.externalTemperature + loads.couplingHT +
-                         0.4 * loads.internalGains + 0.1 * loads.solarGains;
-  system_.HubRhs(kAir, kPerWatt) = split_.convective;
 }
 
 void ZoneNodeBalance::SolveHour(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
                                 std::span<const PlaneIrradiance> opaque_irradiance) {
-  for (int w = 0; w < window_count_; ++w) SetWindowChain(zone.PK[static_cast<std::size_t>(w)], opaque_count_ + w);
+  FactorWindowChains(zone);
   AssembleRightSides(zone, loads, previous, opaque_irradiance);
-  system_.SolveFactored();
-  for (int side : {kNoPower, kPerWatt}) {
-    ZoneTemperatures& t = side == kNoPower ? no_power_ : per_watt_;
-    t.air = system_.HubSolution(kAir, side);
-    double weighted = 0;
-    for (int c = 0; c < system_.ChainCount(); ++c) {
-      weighted += areas_[static_cast<std::size_t>(c)] * system_.Solution(c, system_.ChainLength(c) - 1, side);
-    }
-    t.meanRadiant = surface_area_ > 0 ? weighted / surface_area_ : t.air;
-    t.operative = (t.air + t.meanRadiant) / 2;
-  }
-  // Bounds of both solutions in one pass; NaN propagates through the comparisons' else branch.
-  double high0 = std::fabs(no_power_.air), high1 = std::fabs(per_watt_.air);
-  bool not_a_number = std::isnan(no_power_.air) || std::isnan(per_watt_.air);
+  const ZoneElementSums& s = loads.sums;
+  const double air_capacity = s.internalCapacity / kHourSeconds;
+  const double air_diagonal = air_capacity + s.sumAreaHci + loads.ventilationH + s.bridgeH + loads.couplingH;
+  const double air_rhs = air_capacity * previous[0] + loads.ventilationFlow +
+                         static_cast<double>(s.bridgeH) * loads.externalTemperature + loads.couplingHT +
+                         0.4 * loads.internalGains + 0.1 * loads.solarGains;
+  system_.Solve(air_diagonal, air_rhs, {split_.convective, split_.radiative / area_total_});
+  no_power_ = SurfaceTemperatures(false);
+  per_watt_ = SurfaceTemperatures(true);
+}
+
+ZoneTemperatures ZoneNodeBalance::SurfaceTemperatures(bool response) const {
+  ZoneTemperatures t;
+  t.air = response ? system_.AirResponse() : system_.AirSolution();
+  double weighted = 0;
   for (int c = 0; c < system_.ChainCount(); ++c) {
-    const std::span<const double> x = system_.ChainSolutions(c);
-    for (std::size_t i = 0; i + 1 < x.size(); i += 2) {
-      const double a = std::fabs(x[i]), b = std::fabs(x[i + 1]);
-      high0 = a > high0 ? a : high0;
-      high1 = b > high1 ? b : high1;
-      not_a_number |= (a != a) | (b != b);
-    }
+    const double surface = response ? system_.SurfaceResponse(c) : system_.SurfaceSolution(c);
+    weighted += areas_[static_cast<std::size_t>(c)] * surface;
   }
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  bound_no_power_ = not_a_number ? nan : high0;
-  bound_per_watt_ = not_a_number ? nan : high1;
+  t.meanRadiant = surface_area_ > 0 ? weighted / surface_area_ : t.air;
+  t.operative = (t.air + t.meanRadiant) / 2;
+  return t;
 }
 
 bool ZoneNodeBalance::Exceeds(double power, double limit) const {
-  const double bound = bound_no_power_ + std::fabs(power) * bound_per_watt_;
+  const double bound = system_.SolutionBound() + std::fabs(power) * system_.ResponseBound();
   if (bound <= limit) return false;  // also false for NaN bounds, which the exact check catches
   const double largest = LargestMagnitude(power);
   return std::isnan(largest) || largest > limit;
@@ -186,8 +176,10 @@ double ZoneNodeBalance::LargestMagnitude(double power) const {
   bool not_a_number = std::isnan(air);
   for (int c = 0; c < system_.ChainCount(); ++c) {
     const std::span<const double> x = system_.ChainSolutions(c);
-    for (std::size_t i = 0; i + 1 < x.size(); i += 2) {
-      const double v = x[i] + power * x[i + 1];
+    const std::span<const double> g = system_.ChainResponseFactors(c);
+    const double surface = power * system_.SurfaceResponse(c);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const double v = x[i] + surface * g[i];
       high = v > high ? v : high;
       low = v < low ? v : low;
       not_a_number |= v != v;
@@ -200,10 +192,12 @@ double ZoneNodeBalance::LargestMagnitude(double power) const {
 template <class T>
 void ZoneNodeBalance::WriteNodeTemperatures(double power, std::span<T> out) const {
   out[0] = static_cast<T>(no_power_.air + power * per_watt_.air);
-  std::size_t node = 1;
+  T* node = out.data() + 1;
   for (int c = 0; c < system_.ChainCount(); ++c) {
     const std::span<const double> x = system_.ChainSolutions(c);
-    for (std::size_t i = 0; i + 1 < x.size(); i += 2) out[node++] = static_cast<T>(x[i] + power * x[i + 1]);
+    const std::span<const double> g = system_.ChainResponseFactors(c);
+    const double surface = power * system_.SurfaceResponse(c);
+    for (std::size_t i = 0; i < x.size(); ++i) *node++ = static_cast<T>(x[i] + surface * g[i]);
   }
 }
 

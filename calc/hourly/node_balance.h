@@ -4,9 +4,10 @@
 //
 // The system has a fixed structure: a tridiagonal chain per element, the air node coupled to every
 // internal surface, and a radiative exchange among the internal surfaces that is rank one (surface j
-// sees hri_j times the area-weighted mean y of all surface temperatures). NodeSystem solves it exactly
-// in O(N) with the air and y as hubs. The opaque chains do not change during a pass and are factored
-// once; windows are factored every hour. The power enters only the right sides, so each hour is solved
+// sees hri_j times the area-weighted mean y of all surface temperatures). SurfaceHubSystem solves it
+// exactly in O(N) with the air and y as hubs. The opaque chains, and what their elements contribute
+// besides the hour's temperatures and sun, do not change during a pass and are prepared once; windows
+// are factored every hour. The power enters only the right sides, so each hour is solved
 // for no power and for 1 W at once, and the state for any power is their superposition: the
 // free-floating, trial and final states of an hour cost one solve.
 //
@@ -72,8 +73,9 @@ struct PowerSplit {
 
 class ZoneNodeBalance {
  public:
-  // Shapes the system for the zone's elements and factors the opaque chains: once per pass, after
-  // BuildOpaqueNodeModels.
+  // Shapes the system for the zone's elements, factors the opaque chains and keeps what the opaque
+  // elements give every hour (node models, areas, surface coefficients, U, Rse, absorptance, tilt, sky
+  // view): once per pass, after the element builders and BuildOpaqueNodeModels.
   ZoneNodeBalance(const Zone& zone, PowerSplit split);
 
   [[nodiscard]] int NodeCount() const { return node_count_; }
@@ -98,12 +100,22 @@ class ZoneNodeBalance {
   void NodeTemperatures(double power, std::span<double> out) const;
 
  private:
+  // What an opaque element adds to its chain's right sides besides the stored heat, fixed for the pass.
+  struct OpaqueBoundary {
+    double outerH = 0;        // hce + hre [W/(m2 K)]
+    double absorptance = 0;   // Alfa of an element exposed to the sun, else 0
+    double skyFactor = 0;     // F_sky hre of an exposed element facing up to 120 deg, else 0
+    double fluxFactor = 0;    // A Rse U: absorbed and sky radiation to the element's heat flows
+    bool exposed = false;
+  };
+
   template <class T>
   void WriteNodeTemperatures(double power, std::span<T> out) const;
   void FactorOpaqueChains(const Zone& zone);
-  void SetWindowChain(const TransparentConstruction& w, int chain);
+  void FactorWindowChains(const Zone& zone);
   void AssembleRightSides(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
                           std::span<const PlaneIrradiance> opaque_irradiance);
+  [[nodiscard]] ZoneTemperatures SurfaceTemperatures(bool response) const;
 
   PowerSplit split_;
   int opaque_count_ = 0;
@@ -112,9 +124,10 @@ class ZoneNodeBalance {
   double area_total_ = 1;   // the radiative shares' divisor
   double surface_area_ = 0;  // sum of the element areas for the mean radiant temperature
   std::vector<double> areas_;  // of every chain
-  NodeSystem system_;
+  std::vector<double> capacities_;  // K / time step of every opaque chain node, in chain order
+  std::vector<OpaqueBoundary> boundaries_;
+  SurfaceHubSystem system_;
   ZoneTemperatures no_power_, per_watt_;
-  double bound_no_power_ = 0, bound_per_watt_ = 0;  // largest magnitudes of the two solutions
 };
 
 // The stability stop: from day -9 on, a node temperature above the limit (200 degC with the five-node
