@@ -115,8 +115,9 @@ int Bench(const fs::path& work) {
   // task base, zone count, protocol type, colour, then seven switches: evaluated and reference building
   const ChildRun module = RunMeasured({KALORIN_CM_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
                                       work / "module.out.txt", work / "module.err.txt");
-  std::printf("Výpočet RodinnyDum (hodnocená a referenční budova): %.3f s, špička paměti %.1f MB\n",
-              module.wall_seconds, static_cast<double>(module.peak_kib) / 1024.0);
+  if (module.started)
+    std::printf("Výpočet RodinnyDum (hodnocená a referenční budova): %.3f s, špička paměti %.1f MB\n",
+                module.wall_seconds, static_cast<double>(module.peak_kib) / 1024.0);
   if (!Finished(module)) {
     ReportStop("Výpočetní modul", module, work / "module.err.txt");
     return 1;

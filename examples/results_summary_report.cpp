@@ -2,11 +2,11 @@
 // window's readers and prints them.
 #include "examples/results_summary_report.h"
 
-#include <cmath>
+#include <algorithm>
+#include <charconv>
 #include <exception>
 
 #include "common/file_name_lookup.h"
-#include "common/number_text.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/host/scripted_host.h"
@@ -49,10 +49,13 @@ TaskResultsSummary ReadValues(common::CXMLFileRead& reader) {
   return s;
 }
 
-// The value rounded to `decimals` places, with a decimal comma.
+// The value with exactly `decimals` places and a decimal comma (to_chars ignores the locale).
 std::string Number(float value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return common::PlainNumberText(std::round(static_cast<double>(value) * scale) / scale, ',');
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, decimals);
+  std::string out(text, end.ec == std::errc() ? end.ptr : text);
+  std::replace(out.begin(), out.end(), '.', ',');
+  return out;
 }
 
 std::string ValueText(const std::optional<float>& value, int decimals, const char* unit) {

@@ -42,7 +42,7 @@ class ResultsSummaryTest : public ::testing::Test {
   std::ostringstream out, err;
 };
 
-// Rounded by hand: Uem 0.349999994 -> 0,35; 45.678 kWh/m² -> 45,7; 12.3456789 MWh -> 12,35; 1.5E1 -> 15.
+// Rounded by hand: Uem 0.349999994 -> 0,35; 45.678 kWh/m² -> 45,7; 12.3456789 MWh -> 12,35; 1.5E1 -> 15,00.
 TEST_F(ResultsSummaryTest, PrintsTheSameSummaryForEitherSeparatorAndFindsFilesIgnoringCase) {
   std::ofstream(dir.path() / "Dum.OUT") << "{\\rtf1}";
   for (const char sep : {'.', ','}) {
@@ -55,7 +55,7 @@ TEST_F(ResultsSummaryTest, PrintsTheSameSummaryForEitherSeparatorAndFindsFilesIg
               "  Průměrný součinitel prostupu tepla Uem: 0,35 W/(m²·K)  třída A\n"
               "  Měrná potřeba tepla na vytápění: 45,7 kWh/(m²·rok) energeticky vztažné plochy\n"
               "  Celková dodaná energie: 12,35 MWh/rok  třída C\n"
-              "  Neobnovitelná primární energie: 15 MWh/rok  třída B\n"
+              "  Neobnovitelná primární energie: 15,00 MWh/rok  třída B\n"
               "Protokol o výpočtu: " + (dir.path() / "Dum.OUT").string() + "\n"
               "Výsledky XML: " + (dir.path() / "Dum.EXM").string() + "\n");
   }
@@ -65,10 +65,10 @@ TEST_F(ResultsSummaryTest, PrintsTheSameSummaryForEitherSeparatorAndFindsFilesIg
 // A calculation of the mean transmittance alone, without the reference building: no energies, no
 // classes, no protocol on disk.
 TEST_F(ResultsSummaryTest, SaysWhatTheResultsDoNotHold) {
-  taskwindow::WriteResultsXml(base + "exm", "<evlBuilding><MeanTransmittance><Uem>0,42</Uem></MeanTransmittance></evlBuilding>");
+  taskwindow::WriteResultsXml(base + "exm", "<evlBuilding><MeanTransmittance><Uem>0,2</Uem></MeanTransmittance></evlBuilding>");
   ASSERT_EQ(SummariseTaskResults(base, out, err), 0) << err.str();
   const std::string text = out.str();
-  EXPECT_NE(text.find("Uem: 0,42 W/(m²·K)  (třída nehodnocena)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Uem: 0,20 W/(m²·K)  (třída nehodnocena)\n"), std::string::npos) << text;
   EXPECT_NE(text.find("vytápění: není ve výsledcích energeticky"), std::string::npos) << text;
   EXPECT_NE(text.find("Celková dodaná energie: není ve výsledcích  (třída nehodnocena)\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Protokol o výpočtu: nebyl vytvořen\n"), std::string::npos) << text;
