@@ -270,6 +270,7 @@ SurfaceHubSystem::SurfaceHubSystem(std::span<const int> chain_lengths) {
 // upper / pivot; g of the back sweep; alpha and beta from the hub columns, which are non-zero at the
 // surface alone.
 void SurfaceHubSystem::FactorChain(int chain) {
+  hub_sums_.reset();
   const std::size_t first = Node(chain, 0);
   const std::size_t last = first + static_cast<std::size_t>(ChainLength(chain)) - 1;
   for (std::size_t i = first; i <= last; ++i) {
@@ -277,9 +278,10 @@ void SurfaceHubSystem::FactorChain(int chain) {
     const double previous_sweep = i > first ? sweep_[i - 1] : 0.0;
     const double pivot = diagonal_[i] - lower * previous_sweep;
     if (pivot == 0.0) throw FatalError(kSingularSystemMessage);
-    inverse_pivot_[i] = 1.0 / pivot;
-    lower_scaled_[i] = lower / pivot;
-    sweep_[i] = i < last ? upper_[i] / pivot : 0.0;
+    const double inverse = 1.0 / pivot;
+    inverse_pivot_[i] = inverse;
+    lower_scaled_[i] = lower * inverse;
+    sweep_[i] = i < last ? upper_[i] * inverse : 0.0;
   }
   double largest = 1.0;
   back_product_[last] = 1.0;
@@ -312,27 +314,37 @@ void SurfaceHubSystem::Solve(double air_diagonal, double air_rhs, const UnitLoad
   SweepBack();
 }
 
+// What the factored chains give the hub matrix and the unit load's hub rows, summed again only after a
+// chain was factored.
+void SurfaceHubSystem::SumChainReductions() {
+  HubSums sums;
+  for (std::size_t c = 0; c < coupling_.size(); ++c) {
+    const SurfaceCoupling& k = coupling_[c];
+    const auto last = static_cast<std::size_t>(chain_start_[c + 1]) - 1;
+    sums.airAlpha += k.airWeight * alpha_[c];
+    sums.airBeta += k.airWeight * beta_[c];
+    sums.meanAlpha += k.meanWeight * alpha_[c];
+    sums.meanBeta += k.meanWeight * beta_[c];
+    sums.airPivot += k.airWeight * inverse_pivot_[last];
+    sums.meanPivot += k.meanWeight * inverse_pivot_[last];
+  }
+  hub_sums_ = sums;
+}
+
 // The chains' surfaces theta_s = f + alpha a + beta y put into the hub rows give a 2 x 2 system in a and
 // y, solved for the no-load and the unit-load right sides.
 void SurfaceHubSystem::SolveHubs(double air_diagonal, double air_rhs, const UnitLoad& load) {
-  double air_alpha = 0, air_beta = 0, mean_alpha = 0, mean_beta = 0;
-  double air_f = 0, mean_f = 0, air_unit = 0, mean_unit = 0;
+  if (!hub_sums_) SumChainReductions();
+  const HubSums& h = *hub_sums_;
+  double air_f = 0, mean_f = 0;
   const std::size_t chains = coupling_.size();
   for (std::size_t c = 0; c < chains; ++c) {
-    const SurfaceCoupling& k = coupling_[c];
-    const auto last = static_cast<std::size_t>(chain_start_[c + 1]) - 1;
-    const double f = x_[last];
-    const double unit = load.surface * inverse_pivot_[last];
-    air_alpha += k.airWeight * alpha_[c];
-    air_beta += k.airWeight * beta_[c];
-    mean_alpha += k.meanWeight * alpha_[c];
-    mean_beta += k.meanWeight * beta_[c];
-    air_f += k.airWeight * f;
-    mean_f += k.meanWeight * f;
-    air_unit += k.airWeight * unit;
-    mean_unit += k.meanWeight * unit;
+    const double f = x_[static_cast<std::size_t>(chain_start_[c + 1]) - 1];
+    air_f += coupling_[c].airWeight * f;
+    mean_f += coupling_[c].meanWeight * f;
   }
-  const double m11 = air_diagonal - air_alpha, m12 = -air_beta, m21 = -mean_alpha, m22 = 1.0 - mean_beta;
+  const double air_unit = load.surface * h.airPivot, mean_unit = load.surface * h.meanPivot;
+  const double m11 = air_diagonal - h.airAlpha, m12 = -h.airBeta, m21 = -h.meanAlpha, m22 = 1.0 - h.meanBeta;
   const double determinant = m11 * m22 - m12 * m21;
   if (determinant == 0.0) throw FatalError(kSingularSystemMessage);
   const double r0 = air_rhs + air_f, r1 = load.air + air_unit;

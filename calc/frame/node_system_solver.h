@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -191,6 +192,7 @@ class SurfaceHubSystem {
   [[nodiscard]] std::size_t Node(int chain, int i) const {
     return static_cast<std::size_t>(chain_start_[Index(chain)] + i);
   }
+  void SumChainReductions();
   void SolveHubs(double air_diagonal, double air_rhs, const UnitLoad& load);
   void SweepBack();
 
@@ -201,6 +203,12 @@ class SurfaceHubSystem {
   std::vector<double> inverse_pivot_, lower_scaled_, sweep_, back_product_;
   // Per chain: alpha and beta of theta_s, and the largest |g|.
   std::vector<double> alpha_, beta_, largest_factor_;
+  // Sums over the chains of weight * alpha, weight * beta and weight / pivot of the surface, for the air
+  // and the mean row; none after a chain was factored.
+  struct HubSums {
+    double airAlpha = 0, airBeta = 0, meanAlpha = 0, meanBeta = 0, airPivot = 0, meanPivot = 0;
+  };
+  std::optional<HubSums> hub_sums_;
   // The last solve.
   std::vector<double> x_;
   std::vector<double> surface_solution_, surface_response_;

@@ -47,9 +47,9 @@ ZoneNodeBalance::ZoneNodeBalance(const Zone& zone, PowerSplit split)
       node_count_(ZoneNodeCount(zone)),
       system_(ChainLengths(zone)) {
   area_total_ = ZoneElementTotals(1, zone).areaTotal;
-  for (int j = 0; j < opaque_count_; ++j) areas_.push_back(zone.NK[static_cast<std::size_t>(j)].A);
-  for (int k = 0; k < window_count_; ++k) areas_.push_back(zone.PK[static_cast<std::size_t>(k)].A);
-  for (double a : areas_) surface_area_ += a;
+  for (int j = 0; j < opaque_count_; ++j) surface_area_ += zone.NK[static_cast<std::size_t>(j)].A;
+  for (int k = 0; k < window_count_; ++k) surface_area_ += zone.PK[static_cast<std::size_t>(k)].A;
+  window_models_.resize(static_cast<std::size_t>(window_count_));
   FactorOpaqueChains(zone);
 }
 
@@ -82,9 +82,14 @@ void ZoneNodeBalance::FactorOpaqueChains(const Zone& zone) {
   }
 }
 
+// A window's chain is factored again only when its model changed since the last hour (its resistance
+// changes with the shading device).
 void ZoneNodeBalance::FactorWindowChains(const Zone& zone) {
   for (int k = 0; k < window_count_; ++k) {
     const TransparentConstruction& w = zone.PK[static_cast<std::size_t>(k)];
+    const std::array<float, 8> model{w.h_pl, w.K_pl[0], w.K_pl[1], w.hce, w.hre, w.hci, w.hri, w.A};
+    WindowModel& factored = window_models_[static_cast<std::size_t>(k)];
+    if (factored.has_value() && *factored == model) continue;
     const int chain = opaque_count_ + k;
     const double h = w.h_pl;
     system_.Diagonal(chain, 0) = w.K_pl[0] / kHourSeconds + w.hce + w.hre + h;
@@ -92,7 +97,9 @@ void ZoneNodeBalance::FactorWindowChains(const Zone& zone) {
     system_.Lower(chain, 1) = -h;
     system_.Diagonal(chain, 1) = w.K_pl[1] / kHourSeconds + w.hci + w.hri + h;
     system_.SetSurfaceCoupling(chain, {w.hci, w.hri, static_cast<double>(w.A) * w.hci, w.A / area_total_});
+    factored.reset();  // a singular chain stays unfactored
     system_.FactorChain(chain);
+    factored = model;
   }
 }
 
@@ -144,15 +151,13 @@ void ZoneNodeBalance::SolveHour(Zone& zone, const ZoneHourLoads& loads, std::spa
   per_watt_ = SurfaceTemperatures(true);
 }
 
+// The mean radiant temperature is the area-weighted mean of the surfaces, which the hub y holds but for
+// its divisor (areaTotal, 1 when there is no area).
 ZoneTemperatures ZoneNodeBalance::SurfaceTemperatures(bool response) const {
   ZoneTemperatures t;
   t.air = response ? system_.AirResponse() : system_.AirSolution();
-  double weighted = 0;
-  for (int c = 0; c < system_.ChainCount(); ++c) {
-    const double surface = response ? system_.SurfaceResponse(c) : system_.SurfaceSolution(c);
-    weighted += areas_[static_cast<std::size_t>(c)] * surface;
-  }
-  t.meanRadiant = surface_area_ > 0 ? weighted / surface_area_ : t.air;
+  const double mean = response ? system_.MeanResponse() : system_.MeanSolution();
+  t.meanRadiant = surface_area_ > 0 ? mean * area_total_ / surface_area_ : t.air;
   t.operative = (t.air + t.meanRadiant) / 2;
   return t;
 }

@@ -16,6 +16,8 @@
 // double without pivoting (the matrix is diagonally dominant with non-positive off-diagonals).
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -123,9 +125,11 @@ class ZoneNodeBalance {
   int node_count_ = 1;
   double area_total_ = 1;   // the radiative shares' divisor
   double surface_area_ = 0;  // sum of the element areas for the mean radiant temperature
-  std::vector<double> areas_;  // of every chain
   std::vector<double> capacities_;  // K / time step of every opaque chain node, in chain order
   std::vector<OpaqueBoundary> boundaries_;
+  // What each window's chain was last factored with: h_pl, K_pl, hce, hre, hci, hri, A.
+  using WindowModel = std::optional<std::array<float, 8>>;
+  std::vector<WindowModel> window_models_;
   SurfaceHubSystem system_;
   ZoneTemperatures no_power_, per_watt_;
 };
