@@ -271,7 +271,7 @@ void MeanEfficiencies(Zone& z, const CoolingHourInputs& in) {
 
 // Fuel of the outside heat source of an absorption chiller for the driving heat h [Wh].
 void OutsideHeatSourceFuel(Zone& z, ZdrojTeplaProChlazeni& hs, float h, const CoolingHourInputs& in,
-                           ChpFuelTotals& chp, float& energy) {
+                           BuildingHourPools& chp, float& energy) {
   hs.akt_Q_heat = h;
   switch (hs.TypZdroje) {
     case 0:
@@ -311,7 +311,7 @@ void OutsideHeatSourceFuel(Zone& z, ZdrojTeplaProChlazeni& hs, float h, const Co
 }
 
 // Energy use of every delivering source; returns the collector heat used.
-float EnergyUse(Zone& z, const CoolingHourInputs& in, ChpFuelTotals& chp, float& energy) {
+float EnergyUse(Zone& z, const CoolingHourInputs& in, BuildingHourPools& chp, float& energy) {
   float free_solar = z.akt_QscC, used_solar = 0;
   for (int k = 0; k < z.chl_PocetZdroju && k < 9; ++k) {
     ZdrojChlazeni& s = z.chl_Zdroj[k];

@@ -18,7 +18,7 @@ class CoolingDelivered : public ::testing::Test {
   RecordingProgressView view;
   std::unique_ptr<RunContext> rc = Context();
   MemorySourceOutputs outputs;
-  ChpFuelTotals chp;
+  BuildingHourPools chp;
 
   static std::unique_ptr<RunContext> Context(UiThread& ui, RecordingProgressView& view) {
     CommandLine line;

@@ -344,7 +344,7 @@ float TakeWasteHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in, float&
 }
 
 // Fuel of one source [Wh]; adds the ambient heat of a heat pump to the zone and to E.
-float SourceFuel(Zone& z, ZdrojVytapeni& s, const HeatingHourInputs& in, ChpFuelTotals& chp, float& energy) {
+float SourceFuel(Zone& z, ZdrojVytapeni& s, const HeatingHourInputs& in, BuildingHourPools& chp, float& energy) {
   const float q = s.akt_Qh_distr;
   // An efficiency or COP not above 0 gives no fuel instead of a division by zero.
   auto divide = [](float heat, float percent) { return percent > 0 ? heat / (percent / 100.0f) : 0.0f; };

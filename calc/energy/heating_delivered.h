@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/energy/chp_fuel_totals.h"
 #include "calc/energy/heating_source_outputs.h"
+#include "calc/frame/energy_carrier_records.h"
 #include "calc/frame/run_context.h"
 
 namespace calc {
@@ -77,7 +77,7 @@ struct HeatingHourInputs {
 // Building-wide state the routine changes beside the zone records.
 struct HeatingSharedState {
   SourceHourOutputs& outputs;
-  ChpFuelTotals& chp;
+  BuildingHourPools& chp;  // the cogeneration fuel accounts are fields of the building pools
 };
 
 // Energy use for heating E [Wh] of the zone-hour: the sources' fuel, the heat pumps' ambient heat and the

@@ -17,7 +17,7 @@ class HeatingDelivered : public ::testing::Test {
   RecordingProgressView view;
   std::unique_ptr<RunContext> rc = Context();
   MemorySourceOutputs outputs;
-  ChpFuelTotals chp;
+  BuildingHourPools chp;
 
   std::unique_ptr<RunContext> Context() {
     CommandLine line;
