@@ -7,7 +7,6 @@
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/shared_formulas.h"
 #include "common/records/record_file.h"
-#include "common/records/unheated_space_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 
@@ -357,23 +356,6 @@ VentilationInputs ReadVentilationInputs(const std::filesystem::path& task_base, 
     device.bypass = r.u8("vent_ObtokZZT", d) == 1;
   }
   return in;
-}
-
-float UnheatedSpaceAirCoefficient(const std::filesystem::path& task_base, int zone_number, int kind) {
-  using common::records::RecordFile;
-  using common::records::UnheatedSpaceRecord;
-  auto records = common::records::read_records<common::records::UnheatedSpaceRecordLayout>(
-      common::records::zone_file_path(task_base, 'Z', zone_number));
-  if (!records) throw FatalError(kInputFileMessage);
-  double sum = 0;
-  for (const UnheatedSpaceRecord& r : *records) {
-    const double flow = -static_cast<double>(r.f32("ZoneAirFlow"));
-    if (!common::records::is_space_in_use(r) || !(flow > 0.0)) continue;
-    const float b = kind == 1 ? r.f32("ComputedFactorB") : kind == 2 ? r.f32("ComputedFactorBRef")
-                                                                     : r.f32("ComputedFactorBRef07");
-    sum += kAirHeatCapacity * flow * b;
-  }
-  return static_cast<float>(sum);
 }
 
 }  // namespace calc

@@ -105,9 +105,4 @@ void ComputeVentilationCoefficients(Zone& zone, const VentilationInputs& inputs,
 // cannot be read throws FatalError with the input-data message.
 [[nodiscard]] VentilationInputs ReadVentilationInputs(const std::filesystem::path& task_base, int zone_number);
 
-// UnheatedSpaceValue: over the zone's included unheated spaces whose air flows into the zone (the
-// negated flow at the record's zone-air-flow field is positive), 0.336 x that flow x the b-factor of
-// `kind` (1 evaluated, 2 reference, 3 second reference) [W/K]; 0 without a file.
-[[nodiscard]] float UnheatedSpaceAirCoefficient(const std::filesystem::path& task_base, int zone_number, int kind);
-
 }  // namespace calc

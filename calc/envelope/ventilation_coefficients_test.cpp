@@ -11,7 +11,6 @@
 
 #include "calc/frame/fatal_error.h"
 #include "common/records/record_file.h"
-#include "common/records/unheated_space_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 
@@ -241,7 +240,7 @@ class VentilationFiles : public ::testing::Test {
   std::filesystem::path dir_, base_;
 };
 
-TEST_F(VentilationFiles, ZoneRecordInputsAndUnheatedSpaceAir) {
+TEST_F(VentilationFiles, ZoneRecordInputs) {
   using common::records::RecordFile;
   common::records::ZoneRecord first, second;
   second.set_i16("TypVetrani", 2);
@@ -266,22 +265,6 @@ TEST_F(VentilationFiles, ZoneRecordInputsAndUnheatedSpaceAir) {
   EXPECT_EQ(in.devices[1].supply_share[3], 60.0f);
   EXPECT_TRUE(in.devices[1].bypass);
   EXPECT_THROW((void)ReadVentilationInputs(base_, 3), FatalError);
-
-  // Air from the space into the zone (flow -100 m3/h) at b 0.5: 0.336 x 100 x 0.5 = 16.8 W/K; a space
-  // the zone blows into counts nothing.
-  auto from_space = common::records::new_unheated_space_record();
-  from_space.set_f32("SpaceInUse", 1.0f);
-  from_space.set_f32("ZoneAirFlow", -100.0f);
-  from_space.set_f32("ComputedFactorB", 0.5f);
-  from_space.set_f32("ComputedFactorBRef", 0.25f);
-  auto into_space = from_space;
-  into_space.set_f32("ZoneAirFlow", 100.0f);
-  const std::vector<common::records::UnheatedSpaceRecord> spaces{from_space, into_space};
-  ASSERT_TRUE(common::records::write_records<common::records::UnheatedSpaceRecordLayout>(
-      common::records::zone_file_path(base_, 'Z', 2), spaces));
-  EXPECT_NEAR(UnheatedSpaceAirCoefficient(base_, 2, 1), 16.8f, 1e-5);
-  EXPECT_NEAR(UnheatedSpaceAirCoefficient(base_, 2, 2), 8.4f, 1e-5);
-  EXPECT_EQ(UnheatedSpaceAirCoefficient(base_, 1, 1), 0.0f);
 }
 
 }  // namespace

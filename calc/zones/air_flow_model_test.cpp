@@ -103,7 +103,7 @@ TEST_F(UnheatedSpaceAir, SteadyTemperatureFromFactors) {
 // Space of 100 m3 with n = 0.5 1/h and 36 m3/h from zone 1 at 20 degC, theta_e -5, n50 0:
 //   natural H = 1211.224 * 50 / 3600 = 16.82256 W/K at -5; zone air H = 1211.224 * 36 / 3600 = 12.11224
 //   W/K at 20; no leakage. The unheated-space value counts only air flowing from a space into a zone:
-//   100 m3/h * b 0.5 * 0.336 = 16.8 W/K.
+//   100 m3/h * b 0.5 * 0.336 = 16.8 W/K; with the reference b 0.25: 8.4 W/K; a zone without a file: 0.
 TEST_F(UnheatedSpaceAir, HourlyVentilationAndMonthlyValue) {
   auto space = testing::DetailedSpace("Sklep", 100, 0.5f);
   testing::AddInteriorConstruction(space, 0, 10, 1);
@@ -114,6 +114,7 @@ TEST_F(UnheatedSpaceAir, HourlyVentilationAndMonthlyValue) {
   testing::AddInteriorConstruction(from_space, 0, 10, 1);
   from_space.set_f32("ZoneAirFlow", -100);
   from_space.set_f32("ComputedFactorB", 0.5f);
+  from_space.set_f32("ComputedFactorBRef", 0.25f);
   builder.add_to_zone<UnheatedSpaceRecordLayout>(1, from_space);
   testing::TestRun run(builder, 1);
 
@@ -122,6 +123,8 @@ TEST_F(UnheatedSpaceAir, HourlyVentilationAndMonthlyValue) {
   EXPECT_NEAR(heat.H, 16.82256 + 12.11224, 1e-3);
   EXPECT_NEAR(heat.HTheta, 16.82256 * -5 + 12.11224 * 20, 1e-3);
   EXPECT_FLOAT_EQ(UnheatedSpaceValue(*run.rc, 1, 1), 16.8f);
+  EXPECT_FLOAT_EQ(UnheatedSpaceValue(*run.rc, 1, 2), 8.4f);
+  EXPECT_EQ(UnheatedSpaceValue(*run.rc, 2, 1), 0.0f);
 }
 
 // A zone whose only flows are a supply of 100 m3/h and its leakage balances at an over-pressure where
