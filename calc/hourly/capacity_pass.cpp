@@ -6,9 +6,9 @@
 #include <span>
 
 #include "calc/frame/fatal_error.h"
-#include "calc/hourly/energy_need_pass.h"
 #include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_source_limits.h"
+#include "calc/hourly/setpoint_power.h"
 
 namespace calc {
 namespace {
@@ -19,14 +19,6 @@ constexpr float kWarningMargin = 0.1f;  // [K]
 struct ZoneSources {
   ZoneSourceSystems heating, cooling;
 };
-
-// The power that brings the controlled temperature from its free value to `setpoint`, interpolated
-// between the free state and the state at the trial power (checked for stability like every solve).
-double RequiredPower(const RunContext& rc, const PassHour& at, int zone, const ZoneNodeBalance& balance,
-                     double trial, double free, double setpoint) {
-  if (trial != 0) CheckNodeStability(rc, at.day, zone, balance, trial);
-  return InterpolatedPower(trial, free, ControlledTemperature(rc, balance.Temperatures(trial)), setpoint);
-}
 
 class CapacityPass {
  public:
@@ -98,7 +90,7 @@ class CapacityPass {
     const ZoneSources& s = sources_.at(zone);
     const ZoneSourceSystems& data = use == SourceUse::Heating ? s.heating : s.cooling;
     const float trial = ZoneSourceOutput(pool_, data, use);
-    const auto required = static_cast<float>(RequiredPower(rc_, at, zone, balance, trial, free, setpoint));
+    const auto required = static_cast<float>(RequiredPower(rc_, at.day, zone, balance, trial, free, setpoint));
     const SystemShares shares = use == SourceUse::Heating ? GetZoneHourHeatingShares(files_, zone, at.day, at.hour)
                                                           : GetZoneHourCoolingShares(files_, zone, at.day, at.hour);
     return LimitToSources(pool_, data, shares, use, required);

@@ -14,6 +14,7 @@
 #include "calc/hourly/energy_need_gains.h"
 #include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
+#include "calc/hourly/setpoint_power.h"
 #include "calc/hourly/variant_sequence.h"
 #include "calc/hourly/zone_result_block.h"
 
@@ -96,21 +97,17 @@ class EnergyNeedPass {
     HourPower p;
     if (z.Vytapeni && theta0 < sp.Heating) {
       p.heated = true;
-      p.heating = PowerFor(pz, at.day, kTrialPowerPerArea * z.CistaPodlPlocha, theta0, sp.Heating);
+      p.heating = RequiredPower(rc_, at.day, pz.zone, *pz.balance, kTrialPowerPerArea * z.CistaPodlPlocha, theta0,
+                                sp.Heating);
     }
     // The reference variants decide on the operative temperature also on the test climate.
     const double cooling_test = variant_ == 1 ? theta0 : free.operative;
     if (CooledInVariant(z, variant_) && cooling_test > sp.Cooling) {
       p.cooled = true;
-      p.cooling = PowerFor(pz, at.day, -kTrialPowerPerArea * z.CistaPodlPlocha, theta0, sp.Cooling);
+      p.cooling = RequiredPower(rc_, at.day, pz.zone, *pz.balance, -kTrialPowerPerArea * z.CistaPodlPlocha, theta0,
+                                sp.Cooling);
     }
     return p;
-  }
-
-  double PowerFor(const PassZone& pz, int day, double trial, double theta0, double setpoint) {
-    CheckNodeStability(rc_, day, pz.zone, *pz.balance, trial);
-    const double theta1 = ControlledTemperature(rc_, pz.balance->Temperatures(trial));
-    return InterpolatedPower(trial, theta0, theta1, setpoint);
   }
 
   void StoreNeeds(Zone& z, const PassHour& at, const HourPower& p) {
@@ -192,11 +189,6 @@ class EnergyNeedPass {
 };
 
 }  // namespace
-
-double InterpolatedPower(double trial_power, double theta0, double theta1, double setpoint) {
-  if (theta1 == theta0) return trial_power * 100000.0;
-  return trial_power * (setpoint - theta0) / (theta1 - theta0);
-}
 
 EnergyNeedOptions DefaultEnergyNeedOptions(const RunContext& rc, DriverState& state, int variant,
                                            bool capacity_pass_suited) {

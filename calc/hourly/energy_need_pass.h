@@ -50,9 +50,4 @@ struct EnergyNeedOptions {
 void CalculateEnergyNeeds(RunContext& rc, HourlyFiles& files, int variant);
 void CalculateEnergyNeeds(RunContext& rc, HourlyFiles& files, int variant, const EnergyNeedOptions& options);
 
-// The heating or cooling power [W] that brings the controlled temperature from theta0 (no power) to the
-// set point, by linear interpolation with the trial power P and its temperature theta1; P x 100000
-// when the trial does not change the temperature.
-[[nodiscard]] double InterpolatedPower(double trial_power, double theta0, double theta1, double setpoint);
-
 }  // namespace calc

@@ -157,11 +157,5 @@ TEST_F(EnergyNeedPassTest, HeatingSetPointAboveCoolingStopsTheRun) {
   }
 }
 
-TEST(InterpolatedPower, LinearToTheSetPointOrHundredThousandTimesTheTrial) {
-  EXPECT_DOUBLE_EQ(InterpolatedPower(1000, 15, 25, 20), 500);
-  EXPECT_DOUBLE_EQ(InterpolatedPower(-1000, 30, 20, 26), -400);
-  EXPECT_DOUBLE_EQ(InterpolatedPower(1000, 15, 15, 20), 1e8);
-}
-
 }  // namespace
 }  // namespace calc
