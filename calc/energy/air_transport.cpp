@@ -6,19 +6,15 @@
 
 #include "calc/energy/auxiliary_energy.h"
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/fatal_error.h"
 #include "calc/frame/input_file_checks.h"
 #include "calc/frame/shared_formulas.h"
+#include "calc/zones/air_device_kinds.h"
 #include "calc/zones/zone_record_reading.h"
 
 namespace calc {
 
 namespace {
 
-constexpr uint8_t kExhaustFan = 0;
-constexpr uint8_t kSupplyUnit = 1;
-constexpr uint8_t kExtractUnit = 2;
-constexpr uint8_t kSupplyExtractUnit = 3;
 // Control type whose fans run at the nominal flow whatever the hour's flow.
 constexpr uint8_t kNominalFlowControl = 5;
 constexpr int kDevices = 3;
@@ -67,36 +63,8 @@ FanPowers PowersByKind(uint8_t kind, float sfp, int variant) {
   }
 }
 
-struct DeviceFlows {
-  float supply = 0, nominal_supply = 0, exhaust = 0, nominal_exhaust = 0;  // [m³/h]
-};
-
-const char* KindMismatchText(uint8_t kind) {
-  switch (kind) {
-    case kExhaustFan:
-      return "je zadán odtahový ventilátor, přičemž pro něj buď není definován průtok odtahovaného vzduchu, nebo "
-             "je pro něj zadán nenulový průtok přiváděného vzduchu.";
-    case kSupplyUnit:
-      return "je zadána přívodní VZT jednotka s 1 ventilátorem, přičemž pro ni buď není definován průtok "
-             "přiváděného vzduchu, nebo je pro ni zadán nenulový průtok odváděného vzduchu.";
-    default:
-      return "je zadána odvodní VZT jednotka s 1 ventilátorem, přičemž pro ni buď není definován průtok "
-             "odváděného vzduchu, nebo je pro ni zadán nenulový průtok přiváděného vzduchu.";
-  }
-}
-
-// A one-fan device must move air on its own side only.
-void CheckKindMatchesFlows(int zone, uint8_t kind, const DeviceFlows& f) {
-  bool ok = true;
-  if (kind == kExhaustFan || kind == kExtractUnit)
-    ok = f.nominal_exhaust != 0 && f.exhaust != 0 && f.nominal_supply <= 0 && f.supply <= 0;
-  else if (kind == kSupplyUnit)
-    ok = f.nominal_exhaust <= 0 && f.exhaust <= 0 && f.nominal_supply != 0 && f.supply != 0;
-  if (!ok) throw FatalError(InputStopMessage("V zóně č. " + std::to_string(zone) + " " + KindMismatchText(kind)));
-}
-
-DeviceFlows FlowsOfDevice(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, int d,
-                          const ZoneVentilation& v) {
+AirDeviceFlows FlowsOfDevice(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, int d,
+                             const ZoneVentilation& v) {
   const float a = GetZoneHourInflowShare(run.files, at.zone, at.day, at.hour, d + 1);
   const float b = GetZoneHourOutflowShare(run.files, at.zone, at.day, at.hour, d + 1);
   return {v.SupplyFlow * a / 100, a * r.f32("PrutokINJmen") / 100, v.ExhaustFlow * b / 100,
@@ -105,11 +73,11 @@ DeviceFlows FlowsOfDevice(DeliveredEnergyRun& run, const DeliveredZoneHour& at, 
 
 // Fan energy of record device d in the hour [Wh]: supply fan, then exhaust fan.
 FanPowers DeviceFanEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, int d,
-                          const DeviceFlows& f) {
+                          const AirDeviceFlows& f) {
   const auto i = static_cast<std::size_t>(d);
   const uint8_t kind = r.u8("vent_Zarizeni.Typ", i);
   FanPowers p = PowersByKind(kind, DeviceFanPower(run, at, r, d), at.variant);
-  CheckKindMatchesFlows(at.zone, kind, f);
+  CheckAirDeviceKindMatchesFlows(at.zone, kind, f);
   const bool factor_given = r.u8("vent_Zarizeni.TypVypoctuVC", i) != 0;
   const uint8_t control = r.u8("vent_Zarizeni.TypSystProVC", i);
   if (at.variant != 1) {
@@ -143,7 +111,7 @@ VentilationHour ForcedVentilation(DeliveredEnergyRun& run, const DeliveredZoneHo
   VentilationHour hour;
   for (int d = 0; d < kDevices; ++d) {
     if (TrimmedText(r, "vent_Zarizeni.Nazev", static_cast<std::size_t>(d)).empty()) continue;
-    const DeviceFlows f = FlowsOfDevice(run, at, r, d, v);
+    const AirDeviceFlows f = FlowsOfDevice(run, at, r, d, v);
     if (!((f.nominal_supply > 0 && f.supply > 0) || (f.nominal_exhaust > 0 && f.exhaust > 0))) continue;
     const FanPowers e = DeviceFanEnergy(run, at, r, d, f);
     if (ZarizeniVZT* device = ZoneDevice(zone, r, d)) {

@@ -1,27 +1,13 @@
 // hourly_zone_gains.cpp: internal gains, lighting, tank and distribution losses and fan heat of a zone.
 #include "calc/zones/hourly_zone_gains.h"
 
-#include "calc/frame/fatal_error.h"
 #include "calc/frame/lighting_factors.h"
 #include "calc/frame/shared_formulas.h"
+#include "calc/zones/air_device_kinds.h"
 
 namespace calc {
 
 namespace {
-
-std::string FanStopMessage(int zone, const char* reason) {
-  return "V zóně č. " + std::to_string(zone) + " " + reason + "\r\n\r\nVýpočet nelze provést, opravte prosím zadání.";
-}
-
-constexpr const char* kExhaustFanReason =
-    "je zadán odtahový ventilátor, přičemž pro něj buď není definován průtok odtahovaného vzduchu, nebo je pro něj "
-    "zadán nenulový průtok přiváděného vzduchu.";
-constexpr const char* kSupplyUnitReason =
-    "je zadána přívodní VZT jednotka s 1 ventilátorem, přičemž pro ni buď není definován průtok přiváděného vzduchu, "
-    "nebo je pro ni zadán nenulový průtok odváděného vzduchu.";
-constexpr const char* kExhaustUnitReason =
-    "je zadána odvodní VZT jednotka s 1 ventilátorem, přičemž pro ni buď není definován průtok odváděného vzduchu, "
-    "nebo je pro ni zadán nenulový průtok přiváděného vzduchu.";
 
 ZoneHourGains Lighting(Zone& z, bool reference, const ZoneHourGainInputs& hour, bool collect) {
   ZoneHourGains g;
@@ -62,20 +48,17 @@ float FanGain(const Zone& z, int zone, bool reference, const ZoneHourGainInputs&
     const float x = hour.Vexh * hour.exhaust_share[k] / 100.0f;
     if (!((d.JmenTok_IN > 0.0f && f > 0.0f) || (d.JmenTok_OUT > 0.0f && x > 0.0f))) continue;
     const float sfp = reference ? d.MernyPrikon_ref : d.MernyPrikon;
+    CheckAirDeviceKindMatchesFlows(zone, d.Typ, AirDeviceFlows{f, d.JmenTok_IN, x, d.JmenTok_OUT});
     float ps = 0, pe = 0;
     switch (d.Typ) {
-      case 0:
-      case 2:
-        if (d.JmenTok_OUT == 0.0f || x == 0.0f || d.JmenTok_IN > 0.0f || f > 0.0f)
-          throw FatalError(FanStopMessage(zone, d.Typ == 0 ? kExhaustFanReason : kExhaustUnitReason));
+      case kExhaustFan:
+      case kExtractUnit:
         pe = sfp;
         break;
-      case 1:
-        if (d.JmenTok_OUT > 0.0f || x > 0.0f || d.JmenTok_IN == 0.0f || f == 0.0f)
-          throw FatalError(FanStopMessage(zone, kSupplyUnitReason));
+      case kSupplyUnit:
         ps = sfp;
         break;
-      case 3:
+      case kSupplyExtractUnit:
         ps = pe = sfp / 2.0f;
         break;
       default:
