@@ -37,8 +37,10 @@ struct ZdrojTeplaProChlazeni {
   Monthly13 Qel{};
 };
 
-// Heating source.
-struct ZdrojVytapeni {
+// What heating and hot-water sources share: name and identifier, type and efficiencies, energy carrier
+// and factors, distribution and location, outputs, and the figures of the hour and the year that are
+// not those of the use.
+struct HeatSourceCommon {
   std::string Nazev;
   std::string ID;
   uint8_t TypZdroje{};
@@ -57,7 +59,6 @@ struct ZdrojVytapeni {
   float fCO2{};
   float fNPE_ref{};
   float fCO2_ref{};
-  float UcinnostSdileni{};
   float UcinnostDistribuce_IntRozvody{};
   float UcinnostDistribuce{};
   uint8_t Umisteni{};
@@ -68,69 +69,38 @@ struct ZdrojVytapeni {
   std::string TypEnex;
   uint8_t MenenyZdroj{};
   float akt_Podil{};
-  float akt_UcinnostSdileni{};
   float akt_UcinnostDistribuce_IntRozvody{};
   float akt_UcinnostDistribuce{};
-  float akt_Qh_nd{};
-  float akt_Qh_distr{};
-  float akt_Qh_distr_NoLimit{};
-  float akt_Qh_fuel{};
   float akt_Qel{};
   float akt_ZtratyVne{};
-  Monthly13 QH_nd{};
-  Monthly13 QH_distr{};
-  Monthly13 QH_fuel{};
   float ZtratyVne{};
   Monthly13 Qel{};
   bool NedostatecnyVykon{};
   int16_t ProvozZaRok{};
 };
 
+// Heating source.
+struct ZdrojVytapeni : HeatSourceCommon {
+  float UcinnostSdileni{};
+  float akt_UcinnostSdileni{};
+  float akt_Qh_nd{};
+  float akt_Qh_distr{};
+  float akt_Qh_distr_NoLimit{};
+  float akt_Qh_fuel{};
+  Monthly13 QH_nd{};
+  Monthly13 QH_distr{};
+  Monthly13 QH_fuel{};
+};
+
 // Hot-water source.
-struct ZdrojTV {
-  std::string Nazev;
-  std::string ID;
-  uint8_t TypZdroje{};
-  float Podil{};
-  float Ucinnost{};
-  float Ucinnost_ref{};
-  float COP{};
-  bool PouzitVykonKrivku{};
-  std::array<float, 6> COP_VK{};
-  std::array<float, 6> Vykon_VK{};
-  float Ucinnost_EE{};
-  uint8_t Energonositel{};
-  uint8_t Energonositel_ref{};
-  std::string VlastniEN;
-  float fNPE{};
-  float fCO2{};
-  float fNPE_ref{};
-  float fCO2_ref{};
-  float UcinnostDistribuce_IntRozvody{};
-  float UcinnostDistribuce{};
-  uint8_t Umisteni{};
-  float DistribuceVne{};
-  float DistribuceVne_ref{};
-  float TepVykon{};
-  float ElektrVykon{};
-  std::string TypEnex;
-  uint8_t MenenyZdroj{};
-  float akt_Podil{};
-  float akt_UcinnostDistribuce_IntRozvody{};
-  float akt_UcinnostDistribuce{};
+struct ZdrojTV : HeatSourceCommon {
   float akt_Qw_nd{};
   float akt_Qw_distr{};
   float akt_Qw_distr_NoLimit{};
   float akt_Qw_fuel{};
-  float akt_Qel{};
-  float akt_ZtratyVne{};
   Monthly13 QW_nd{};
   Monthly13 QW_distr{};
   Monthly13 QW_fuel{};
-  float ZtratyVne{};
-  Monthly13 Qel{};
-  bool NedostatecnyVykon{};
-  int16_t ProvozZaRok{};
 };
 
 // Cooling source.
