@@ -1,23 +1,26 @@
 #include "common/records/curtain_wall_record.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "common/records/movable_shading_fields.h"
 
 namespace common::records {
 
 namespace {
 
-// The value as the page shows it with two decimals and reads it back.
-float to_two_decimals(double v) { return static_cast<float>(std::round(v * 100.0) / 100.0); }
-
-void set_default_device_details(CurtainWallRecord& r) {
-  r.set_f32("DeviceDetailed", 0.0f);
-  r.set_f32("DevicePosition", static_cast<float>(DevicePosition::OutsideGlazing));
-  r.set_f32("DeviceSolarTransmittance", 0.0f);
-  r.set_f32("DeviceSolarReflectance", 0.7f);
-  r.set_f32("DeviceBlinds45", 1.0f);
-  r.set_f32("DeviceControl", static_cast<float>(ShadingDeviceControl::Manual300));
-}
+// The movable-shading fields under this record's names.
+constexpr MovableShadingFields<CurtainWallRecordLayout> kMovableShading{
+    "HasShadingDevice",
+    "DeviceLightTransmittance",
+    "DeviceReductionFactor",
+    "DeviceDetailed",
+    "DevicePosition",
+    "DeviceSolarTransmittance",
+    "DeviceSolarReflectance",
+    "DeviceBlinds45",
+    "DeviceControl",
+    "ShutterMode",
+};
 
 }  // namespace
 
@@ -54,12 +57,7 @@ CurtainWallRecord new_curtain_wall_record(bool implicit_shading) {
   return r;
 }
 
-void set_default_movable_shading(CurtainWallRecord& r) {
-  r.set_f32("HasShadingDevice", 0.0f);
-  r.set_f32("DeviceLightTransmittance", 1.0f);
-  r.set_f32("DeviceReductionFactor", 1.0f);
-  set_default_device_details(r);
-}
+void set_default_movable_shading(CurtainWallRecord& r) { set_movable_shading_defaults(r, kMovableShading); }
 
 bool is_form_empty(const CurtainWallRecord& r) {
   return !(r.f32("SectionArea") > 0.0f) && !(r.f32("SectionU") > 0.0f) && !(r.f32("RequiredU") > 0.0f) &&
@@ -84,12 +82,7 @@ float effective_sky_view_factor(const CurtainWallRecord& r) {
 
 void derive_movable_shading_of_older_record(CurtainWallRecord& r) {
   if (r.text("VersionTag") == kCurtainWallVersionTag) return;
-  const float factor = r.f32("DeviceReductionFactor");
-  const bool device = factor < 1.0f;
-  r.set_f32("HasShadingDevice", device ? 1.0f : 0.0f);
-  r.set_f32("DeviceLightTransmittance", device ? to_two_decimals(static_cast<double>(factor) - 0.05) : 1.0f);
-  set_default_device_details(r);
-  r.set_f32("ShutterMode", 0.0f);
+  derive_movable_shading_from_factor(r, kMovableShading);
 }
 
 }  // namespace common::records

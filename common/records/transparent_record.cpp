@@ -2,23 +2,25 @@
 
 #include <cmath>
 
+#include "common/records/movable_shading_fields.h"
+
 namespace common::records {
 
 namespace {
 
-// The value as the page shows it with two decimals and reads it back.
-float to_two_decimals(double v) { return static_cast<float>(std::round(v * 100.0) / 100.0); }
-
-// The inputs of a device described in detail, at their built-in values; the light transmittance and
-// the device flag are the caller's.
-void set_default_device_details(TransparentRecord& r) {
-  r.set_f32("ShadingDetailsKnown", 0.0f);
-  r.set_f32("DevicePosition", static_cast<float>(DevicePosition::OutsideGlazing));
-  r.set_f32("DeviceSolarTransmittance", 0.0f);
-  r.set_f32("DeviceSolarReflectance", 0.7f);
-  r.set_f32("Blinds45", 1.0f);
-  r.set_f32("DeviceControl", static_cast<float>(ShadingDeviceControl::Manual300));
-}
+// The movable-shading fields under this record's names.
+constexpr MovableShadingFields<TransparentRecordLayout> kMovableShading{
+    "MovableShading",
+    "DeviceLightTransmittance",
+    "DeviceShadingFactor",
+    "ShadingDetailsKnown",
+    "DevicePosition",
+    "DeviceSolarTransmittance",
+    "DeviceSolarReflectance",
+    "Blinds45",
+    "DeviceControl",
+    "ShutterMode",
+};
 
 }  // namespace
 
@@ -53,12 +55,7 @@ TransparentRecord new_transparent_record(float opening_id, bool implicit_shading
   return r;
 }
 
-void set_default_movable_shading(TransparentRecord& r) {
-  r.set_f32("MovableShading", 0.0f);
-  r.set_f32("DeviceLightTransmittance", 1.0f);
-  r.set_f32("DeviceShadingFactor", 1.0f);
-  set_default_device_details(r);
-}
+void set_default_movable_shading(TransparentRecord& r) { set_movable_shading_defaults(r, kMovableShading); }
 
 bool is_form_empty(const TransparentRecord& r) {
   return !(r.f32("Width") > 0.0f) && !(r.f32("Height") > 0.0f) && !(r.f32("UValue") > 0.0f) &&
@@ -80,12 +77,7 @@ float effective_sky_view_factor(const TransparentRecord& r) {
 
 void derive_movable_shading_of_older_record(TransparentRecord& r) {
   if (r.text("VersionTag") == kTransparentVersionTag) return;
-  const float factor = r.f32("DeviceShadingFactor");
-  const bool device = factor < 1.0f;
-  r.set_f32("MovableShading", device ? 1.0f : 0.0f);
-  r.set_f32("DeviceLightTransmittance", device ? to_two_decimals(static_cast<double>(factor) - 0.05) : 1.0f);
-  set_default_device_details(r);
-  r.set_f32("ShutterMode", 0.0f);
+  derive_movable_shading_from_factor(r, kMovableShading);
 }
 
 }  // namespace common::records
