@@ -167,6 +167,10 @@ float ZoneUem(const Zone& zone) {
   if (!(zone.CelkObalPlocha > 0.0f)) return 0.0f;
   return static_cast<float>(HtOf(zone) / D(zone.CelkObalPlocha));
 }
+float ZoneGrossVolume(const Zone& zone) {
+  if (!(zone.ProcentoVzduchu > 0.0f)) return zone.V;
+  return static_cast<float>(D(zone.V) * 100.0 / D(zone.ProcentoVzduchu));
+}
 
 float ExcessFacadeOpenings(float facade_area, float opening_area) {
   if (D(facade_area) * 0.5 >= opening_area) return 0.0f;

@@ -73,6 +73,9 @@ struct BuildingZones {
 // A zone's Uem from its evaluated coefficients: (Hd + Hu + Hg + HtConstTemp) / CelkObalPlocha, 0 when
 // the zone has no envelope area.
 [[nodiscard]] float ZoneUem(const Zone& zone);
+// A zone's gross volume [m3]: the air volume V x 100 / ProcentoVzduchu, taken in double and held as a
+// Single; V itself when the share is not above 0.
+[[nodiscard]] float ZoneGrossVolume(const Zone& zone);
 
 // Excess of the façade openings over half of the façade area, held as a Single; 0 when there is none.
 [[nodiscard]] float ExcessFacadeOpenings(float facade_area, float opening_area);

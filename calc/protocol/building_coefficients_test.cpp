@@ -56,6 +56,10 @@ TEST_F(BuildingFixture, TotalsAndVariantCoefficients) {
   }
   EXPECT_FLOAT_EQ(BuildingUem(b, 1), 110.0f / 160.0f);
   EXPECT_FLOAT_EQ(ZoneUem(zones.At(1)), 0.84f);
+  EXPECT_FLOAT_EQ(ZoneGrossVolume(zones.At(1)), 200.0f);  // 180 x 100 / 90
+  Zone no_share = zones.At(1);
+  no_share.ProcentoVzduchu = 0;
+  EXPECT_EQ(ZoneGrossVolume(no_share), 180.0f);  // the air volume itself
 }
 
 TEST_F(BuildingFixture, BridgesSplitWhicheverWayTheyAreGiven) {

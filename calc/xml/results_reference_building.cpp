@@ -26,10 +26,6 @@ double PerPositive(double numerator, float denominator) {
 
 // ---- Zones -------------------------------------------------------------------------------------------
 
-float GrossVolume(const Zone& z) {
-  return z.ProcentoVzduchu > 0.0f ? static_cast<float>(static_cast<double>(z.V) / z.ProcentoVzduchu * 100.0) : z.V;
-}
-
 void WriteReferenceZone(ElementWriter zone_element, const Zone& z, int reference_level, int building_type) {
   ElementWriter& w = zone_element;
   w.Text("Name", ResultText(z.Nazev));
@@ -40,7 +36,7 @@ void WriteReferenceZone(ElementWriter zone_element, const Zone& z, int reference
   w.Fixed("EnvelopeArea", z.CelkObalPlocha, 2);
   if (z.CelkObalPlocha > 0.0f) w.Fixed("Uem", ZoneUem(z), 2);
   else w.Text("Uem", "0");
-  w.Fixed("Volume", GrossVolume(z), 2);
+  w.Fixed("Volume", ZoneGrossVolume(z), 2);
   w.Fixed("TiM", z.Tim, 2);
   w.YesNo("Heating", z.Vytapeni);
   if (z.Vytapeni) w.Fixed("Ti_Heating", z.vyt_Ti[0], 2);

@@ -121,8 +121,7 @@ void WriteZone(ElementWriter& zones, RunContext& rc, int zone, int ordinal) {
   w.Integer("RefType", z.TypRefZony);
   w.Fixed("EnvelopeArea", z.CelkObalPlocha, 2);
   WriteEnvelopeQuotients(w, z);
-  const double gross = z.ProcentoVzduchu > 0.0f ? static_cast<double>(z.V) * 100.0 / z.ProcentoVzduchu : z.V;
-  w.Fixed("Volume", static_cast<float>(gross), 2);
+  w.Fixed("Volume", ZoneGrossVolume(z), 2);
   w.Fixed("TiM", z.Tim, 2);
   WriteConditioning(w, "Heating", z.Vytapeni, [&] { return HeatingSetpoint(rc, zone); }, z.vyt_Ti[0]);
   WriteConditioning(w, "Cooling", z.Chlazeni, [&] { return CoolingSetpoint(rc, zone); }, z.chlaz_Ti[0]);
