@@ -37,20 +37,6 @@ FixedShadingInput FixedShadingOf(const CurtainWallRecord& r) {
   return s;
 }
 
-MovableShadingInput MovableShadingOf(const CurtainWallRecord& r) {
-  MovableShadingInput s;
-  s.device = r.f32("HasShadingDevice");
-  s.detailed = r.f32("DeviceDetailed");
-  s.position = r.f32("DevicePosition");
-  s.blind = r.f32("DeviceBlinds45");
-  s.solar_transmittance = r.f32("DeviceSolarTransmittance");
-  s.solar_reflectance = r.f32("DeviceSolarReflectance");
-  s.reduction_factor = r.f32("DeviceReductionFactor");
-  s.light_transmittance = r.f32("DeviceLightTransmittance");
-  s.control = r.f32("DeviceControl");
-  return s;
-}
-
 // Fields both parts take from the record.
 template <class Element>
 void SetCommon(Element& e, int number, const CurtainWallRecord& r, const FloatRounding& rounding) {
@@ -105,11 +91,11 @@ void BuildGlazedPart(RunContext& rc, int zone, int variant, int number, const Cu
     e.pvG = r.f32("GlazingG");
     ApplyAngleCorrection(e, t.f32("IncidenceAngleOption"), t.f32("PaneCountIndex"), t.f32("CoatingType"),
                          rc.rounding);
-    ApplyMovableShading(e, MovableShadingOf(r), rc.rounding);
+    ApplyMovableShading(e, MovableShadingOf(r, common::records::kCurtainWallMovableShading), rc.rounding);
   } else {
     e.U = variant == kReferenceVariant ? r.f32("UrefTransparent") : r.f32("UrefTransparentABC");
     ApplyReferenceGlazing(e);
-    ApplyReferenceShading(e, MovableShadingOf(r), rc.rounding);
+    ApplyReferenceShading(e, MovableShadingOf(r, common::records::kCurtainWallMovableShading), rc.rounding);
   }
   SetSurfaceCoefficients(e);
   e.Emisivita = r.f32("GlazingEmissivity");

@@ -14,20 +14,6 @@ using common::records::TransparentRecord;
 using common::records::TransparentRecordLayout;
 using common::records::WindowTypeRecord;
 
-MovableShadingInput MovableShadingOf(const TransparentRecord& r) {
-  MovableShadingInput s;
-  s.device = r.f32("MovableShading");
-  s.detailed = r.f32("ShadingDetailsKnown");
-  s.position = r.f32("DevicePosition");
-  s.blind = r.f32("Blinds45");
-  s.solar_transmittance = r.f32("DeviceSolarTransmittance");
-  s.solar_reflectance = r.f32("DeviceSolarReflectance");
-  s.reduction_factor = r.f32("DeviceShadingFactor");
-  s.light_transmittance = r.f32("DeviceLightTransmittance");
-  s.control = r.f32("DeviceControl");
-  return s;
-}
-
 FixedShadingInput FixedShadingOf(const TransparentRecord& r) {
   FixedShadingInput s;
   s.shaded = r.f32("FixedObstacles") != 0.0f;
@@ -68,7 +54,7 @@ void BuildOne(RunContext& rc, int zone, int variant, int number, const Transpare
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   e.sdDobaUzavreni = 0;
-  const MovableShadingInput device = MovableShadingOf(r);
+  const MovableShadingInput device = MovableShadingOf(r, common::records::kTransparentMovableShading);
   if (variant == kEvaluatedVariant) {
     e.OdporOkenic = r.f32("ShutterResistance");
     e.U = r.f32("UValue");

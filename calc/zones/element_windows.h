@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/frame/run_context.h"
+#include "common/records/movable_shading_fields.h"
 
 namespace calc {
 
@@ -19,6 +20,23 @@ struct MovableShadingInput {
   float solar_transmittance = 0, solar_reflectance = 0, reduction_factor = 0;
   float light_transmittance = 0, control = 0;
 };
+
+// The device as record `r` stores it under its field names `f` (windows and curtain walls alike).
+template <class L>
+[[nodiscard]] MovableShadingInput MovableShadingOf(const common::records::Record<L>& r,
+                                                   const common::records::MovableShadingFields<L>& f) {
+  MovableShadingInput s;
+  s.device = r.f32(f.device);
+  s.detailed = r.f32(f.details_known);
+  s.position = r.f32(f.position);
+  s.blind = r.f32(f.blinds45);
+  s.solar_transmittance = r.f32(f.solar_transmittance);
+  s.solar_reflectance = r.f32(f.solar_reflectance);
+  s.reduction_factor = r.f32(f.shading_factor);
+  s.light_transmittance = r.f32(f.light_transmittance);
+  s.control = r.f32(f.control);
+  return s;
+}
 
 // The record's own device (rule S).
 void ApplyMovableShading(TransparentConstruction& e, const MovableShadingInput& s, const FloatRounding& rounding);

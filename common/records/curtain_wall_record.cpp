@@ -6,24 +6,6 @@
 
 namespace common::records {
 
-namespace {
-
-// The movable-shading fields under this record's names.
-constexpr MovableShadingFields<CurtainWallRecordLayout> kMovableShading{
-    "HasShadingDevice",
-    "DeviceLightTransmittance",
-    "DeviceReductionFactor",
-    "DeviceDetailed",
-    "DevicePosition",
-    "DeviceSolarTransmittance",
-    "DeviceSolarReflectance",
-    "DeviceBlinds45",
-    "DeviceControl",
-    "ShutterMode",
-};
-
-}  // namespace
-
 CurtainWallRecord new_curtain_wall_record(bool implicit_shading) {
   CurtainWallRecord r;  // type values, results and reserved blocks stay zero bytes
   r.set_text("VersionTag", kCurtainWallVersionTag);
@@ -57,7 +39,9 @@ CurtainWallRecord new_curtain_wall_record(bool implicit_shading) {
   return r;
 }
 
-void set_default_movable_shading(CurtainWallRecord& r) { set_movable_shading_defaults(r, kMovableShading); }
+void set_default_movable_shading(CurtainWallRecord& r) {
+  set_movable_shading_defaults(r, kCurtainWallMovableShading);
+}
 
 bool is_form_empty(const CurtainWallRecord& r) {
   return !(r.f32("SectionArea") > 0.0f) && !(r.f32("SectionU") > 0.0f) && !(r.f32("RequiredU") > 0.0f) &&
@@ -82,7 +66,7 @@ float effective_sky_view_factor(const CurtainWallRecord& r) {
 
 void derive_movable_shading_of_older_record(CurtainWallRecord& r) {
   if (r.text("VersionTag") == kCurtainWallVersionTag) return;
-  derive_movable_shading_from_factor(r, kMovableShading);
+  derive_movable_shading_from_factor(r, kCurtainWallMovableShading);
 }
 
 }  // namespace common::records

@@ -1,11 +1,12 @@
 // movable_shading_fields.h: the movable-shading inputs that the transparent and the curtain-wall
 // records both hold, each under its own field names: their built-in defaults and how an older record,
-// which holds only the device's shading factor, derives them. One piece of code serves both records;
-// each record names its fields in a MovableShadingFields table.
+// which holds only the device's shading factor, derives them. One piece of code serves both records
+// through the tables of their field names below (the calculation reads the inputs through them too).
 #pragma once
 
 #include <cmath>
 
+#include "common/records/curtain_wall_record.h"
 #include "common/records/record.h"
 #include "common/records/transparent_record.h"
 
@@ -25,6 +26,32 @@ struct MovableShadingFields {
   F32 blinds45;             // blinds at 45°
   F32 control;              // ShadingDeviceControl
   F32 shutter_mode;
+};
+
+// The fields of the transparent record (windows, doors) and of the curtain-wall record.
+inline constexpr MovableShadingFields<TransparentRecordLayout> kTransparentMovableShading{
+    "MovableShading",
+    "DeviceLightTransmittance",
+    "DeviceShadingFactor",
+    "ShadingDetailsKnown",
+    "DevicePosition",
+    "DeviceSolarTransmittance",
+    "DeviceSolarReflectance",
+    "Blinds45",
+    "DeviceControl",
+    "ShutterMode",
+};
+inline constexpr MovableShadingFields<CurtainWallRecordLayout> kCurtainWallMovableShading{
+    "HasShadingDevice",
+    "DeviceLightTransmittance",
+    "DeviceReductionFactor",
+    "DeviceDetailed",
+    "DevicePosition",
+    "DeviceSolarTransmittance",
+    "DeviceSolarReflectance",
+    "DeviceBlinds45",
+    "DeviceControl",
+    "ShutterMode",
 };
 
 // The inputs of a device described in detail at their built-in values: outside the glazing, TauE,B 0,

@@ -6,24 +6,6 @@
 
 namespace common::records {
 
-namespace {
-
-// The movable-shading fields under this record's names.
-constexpr MovableShadingFields<TransparentRecordLayout> kMovableShading{
-    "MovableShading",
-    "DeviceLightTransmittance",
-    "DeviceShadingFactor",
-    "ShadingDetailsKnown",
-    "DevicePosition",
-    "DeviceSolarTransmittance",
-    "DeviceSolarReflectance",
-    "Blinds45",
-    "DeviceControl",
-    "ShutterMode",
-};
-
-}  // namespace
-
 TransparentRecord new_transparent_record(float opening_id, bool implicit_shading) {
   TransparentRecord r;  // results and reserved blocks stay zero bytes
   r.set_text("VersionTag", kTransparentVersionTag);
@@ -55,7 +37,9 @@ TransparentRecord new_transparent_record(float opening_id, bool implicit_shading
   return r;
 }
 
-void set_default_movable_shading(TransparentRecord& r) { set_movable_shading_defaults(r, kMovableShading); }
+void set_default_movable_shading(TransparentRecord& r) {
+  set_movable_shading_defaults(r, kTransparentMovableShading);
+}
 
 bool is_form_empty(const TransparentRecord& r) {
   return !(r.f32("Width") > 0.0f) && !(r.f32("Height") > 0.0f) && !(r.f32("UValue") > 0.0f) &&
@@ -77,7 +61,7 @@ float effective_sky_view_factor(const TransparentRecord& r) {
 
 void derive_movable_shading_of_older_record(TransparentRecord& r) {
   if (r.text("VersionTag") == kTransparentVersionTag) return;
-  derive_movable_shading_from_factor(r, kMovableShading);
+  derive_movable_shading_from_factor(r, kTransparentMovableShading);
 }
 
 }  // namespace common::records
