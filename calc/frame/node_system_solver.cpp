@@ -251,24 +251,22 @@ void NodeSystem::SolveAllChainsBack() {
 namespace calc {
 
 SurfaceHubSystem::SurfaceHubSystem(std::span<const int> chain_lengths) {
-  chain_start_.reserve(chain_lengths.size() + 1);
-  int nodes = 0;
-  for (int length : chain_lengths) {
-    chain_start_.push_back(nodes);
-    nodes += length;
-  }
-  chain_start_.push_back(nodes);
-  const auto n = static_cast<std::size_t>(nodes);
+  chain_start_.push_back(0);
+  for (int length : chain_lengths) chain_start_.push_back(chain_start_.back() + static_cast<std::size_t>(length));
+  const std::size_t n = chain_start_.back();
   const std::size_t chains = chain_lengths.size();
-  for (auto* v : {&lower_, &diagonal_, &upper_, &rhs_, &inverse_pivot_, &lower_scaled_, &sweep_, &back_product_, &x_})
+  for (auto* v : {&lower_, &diagonal_, &upper_, &storage_, &storage_scaled_, &inverse_pivot_, &lower_scaled_, &sweep_,
+                  &back_product_, &x_})
     v->assign(n, 0.0);
-  for (auto* v : {&alpha_, &beta_, &largest_factor_, &surface_solution_, &surface_response_}) v->assign(chains, 0.0);
+  for (auto* v : {&outer_source_, &surface_source_, &alpha_, &beta_, &largest_factor_, &surface_solution_,
+                  &surface_response_})
+    v->assign(chains, 0.0);
   coupling_.assign(chains, SurfaceCoupling{});
 }
 
-// Forward sweep of the chain's tridiagonal matrix (Thomas algorithm) kept as 1 / pivot, lower / pivot and
-// upper / pivot; g of the back sweep; alpha and beta from the hub columns, which are non-zero at the
-// surface alone.
+// Forward sweep of the chain's tridiagonal matrix (Thomas algorithm) kept as storage / pivot, 1 / pivot,
+// lower / pivot and upper / pivot; g of the back sweep; alpha and beta from the hub columns, which are
+// non-zero at the surface alone.
 void SurfaceHubSystem::FactorChain(int chain) {
   hub_sums_.reset();
   const std::size_t first = Node(chain, 0);
@@ -280,6 +278,7 @@ void SurfaceHubSystem::FactorChain(int chain) {
     if (pivot == 0.0) throw FatalError(kSingularSystemMessage);
     const double inverse = 1.0 / pivot;
     inverse_pivot_[i] = inverse;
+    storage_scaled_[i] = storage_[i] * inverse;
     lower_scaled_[i] = lower * inverse;
     sweep_[i] = i < last ? upper_[i] * inverse : 0.0;
   }
@@ -289,29 +288,49 @@ void SurfaceHubSystem::FactorChain(int chain) {
     back_product_[i] = -sweep_[i] * back_product_[i + 1];
     largest = std::max(largest, std::fabs(back_product_[i]));
   }
-  const SurfaceCoupling& c = coupling_[Index(chain)];
-  alpha_[Index(chain)] = c.toAir * inverse_pivot_[last];
-  beta_[Index(chain)] = c.toMean * inverse_pivot_[last];
-  largest_factor_[Index(chain)] = largest;
+  const std::size_t c = Index(chain);
+  alpha_[c] = coupling_[c].toAir * inverse_pivot_[last];
+  beta_[c] = coupling_[c].toMean * inverse_pivot_[last];
+  largest_factor_[c] = largest;
 }
 
-void SurfaceHubSystem::Solve(double air_diagonal, double air_rhs, const UnitLoad& load) {
-  // Forward sweep of the right sides, chain by chain: a recurrence per chain, the chains independent.
-  const double* rhs = rhs_.data();
-  const double* inverse_pivot = inverse_pivot_.data();
-  const double* lower_scaled = lower_scaled_.data();
-  double* x = x_.data();
-  for (int chain = 0; chain < ChainCount(); ++chain) {
-    const auto first = static_cast<std::size_t>(chain_start_[Index(chain)]);
-    const auto end = static_cast<std::size_t>(chain_start_[Index(chain) + 1]);
-    double previous = 0.0;
-    for (std::size_t i = first; i < end; ++i) {
-      previous = rhs[i] * inverse_pivot[i] - lower_scaled[i] * previous;
-      x[i] = previous;
-    }
-  }
+void SurfaceHubSystem::Solve(std::span<const float> previous, double air_diagonal, double air_rhs,
+                             const UnitLoad& load) {
+  SweepForward(previous);
   SolveHubs(air_diagonal, air_rhs, load);
   SweepBack();
+}
+
+// f = L^-1 b chain by chain; the sources enter at the ends. Each chain's sweep is a recurrence whose
+// speed is the latency of a multiply and a subtraction per node, so two chains go in step.
+void SurfaceHubSystem::SweepForward(std::span<const float> previous) {
+  const float* before = previous.data();
+  const double* storage = storage_scaled_.data();
+  const double* lower_scaled = lower_scaled_.data();
+  double* x = x_.data();
+  const std::size_t chains = chain_start_.size() - 1;
+  auto start = [&](std::size_t c) {
+    const std::size_t first = chain_start_[c];
+    return x[first] = storage[first] * before[first] + outer_source_[c] * inverse_pivot_[first];
+  };
+  auto finish = [&](std::size_t c, std::size_t from, double f) {
+    const std::size_t last = chain_start_[c + 1] - 1;
+    for (std::size_t i = from; i <= last; ++i) x[i] = f = storage[i] * before[i] - lower_scaled[i] * f;
+    x[last] += surface_source_[c] * inverse_pivot_[last];
+  };
+  std::size_t c = 0;
+  for (; c + 1 < chains; c += 2) {
+    const std::size_t a = chain_start_[c], b = chain_start_[c + 1];
+    const std::size_t steps = std::min(b - a, chain_start_[c + 2] - b);
+    double fa = start(c), fb = start(c + 1);
+    for (std::size_t k = 1; k < steps; ++k) {
+      x[a + k] = fa = storage[a + k] * before[a + k] - lower_scaled[a + k] * fa;
+      x[b + k] = fb = storage[b + k] * before[b + k] - lower_scaled[b + k] * fb;
+    }
+    finish(c, a + steps, fa);
+    finish(c + 1, b + steps, fb);
+  }
+  if (c < chains) finish(c, chain_start_[c] + 1, start(c));
 }
 
 // What the factored chains give the hub matrix and the unit load's hub rows, summed again only after a
@@ -320,13 +339,13 @@ void SurfaceHubSystem::SumChainReductions() {
   HubSums sums;
   for (std::size_t c = 0; c < coupling_.size(); ++c) {
     const SurfaceCoupling& k = coupling_[c];
-    const auto last = static_cast<std::size_t>(chain_start_[c + 1]) - 1;
+    const double surface_inverse = inverse_pivot_[chain_start_[c + 1] - 1];
     sums.airAlpha += k.airWeight * alpha_[c];
     sums.airBeta += k.airWeight * beta_[c];
     sums.meanAlpha += k.meanWeight * alpha_[c];
     sums.meanBeta += k.meanWeight * beta_[c];
-    sums.airPivot += k.airWeight * inverse_pivot_[last];
-    sums.meanPivot += k.meanWeight * inverse_pivot_[last];
+    sums.airPivot += k.airWeight * surface_inverse;
+    sums.meanPivot += k.meanWeight * surface_inverse;
   }
   hub_sums_ = sums;
 }
@@ -339,7 +358,7 @@ void SurfaceHubSystem::SolveHubs(double air_diagonal, double air_rhs, const Unit
   double air_f = 0, mean_f = 0;
   const std::size_t chains = coupling_.size();
   for (std::size_t c = 0; c < chains; ++c) {
-    const double f = x_[static_cast<std::size_t>(chain_start_[c + 1]) - 1];
+    const double f = x_[chain_start_[c + 1] - 1];
     air_f += coupling_[c].airWeight * f;
     mean_f += coupling_[c].meanWeight * f;
   }
@@ -355,7 +374,7 @@ void SurfaceHubSystem::SolveHubs(double air_diagonal, double air_rhs, const Unit
   double response_bound = std::fabs(air_[1]);
   bool not_a_number = std::isnan(air_[1]);
   for (std::size_t c = 0; c < chains; ++c) {
-    const auto last = static_cast<std::size_t>(chain_start_[c + 1]) - 1;
+    const std::size_t last = chain_start_[c + 1] - 1;
     surface_solution_[c] = x_[last] + alpha_[c] * air_[0] + beta_[c] * mean_[0];
     surface_response_[c] = load.surface * inverse_pivot_[last] + alpha_[c] * air_[1] + beta_[c] * mean_[1];
     const double bound = largest_factor_[c] * std::fabs(surface_response_[c]);
@@ -365,28 +384,83 @@ void SurfaceHubSystem::SolveHubs(double air_diagonal, double air_rhs, const Unit
   response_bound_ = not_a_number ? std::numeric_limits<double>::quiet_NaN() : response_bound;
 }
 
-// Each chain back from its surface temperature, with the largest magnitude of the no-load state.
+// Each chain back from its surface temperature, two in step, with the largest magnitude of the no-load
+// state. A NaN anywhere in a chain reaches its node 0 through the sweep, so that node alone is checked.
 void SurfaceHubSystem::SweepBack() {
   const double* sweep = sweep_.data();
   double* x = x_.data();
+  const std::size_t chains = chain_start_.size() - 1;
   double high = std::fabs(air_[0]);
   bool not_a_number = std::isnan(air_[0]);
-  for (int chain = 0; chain < ChainCount(); ++chain) {
-    const auto first = static_cast<std::size_t>(chain_start_[Index(chain)]);
-    const auto last = static_cast<std::size_t>(chain_start_[Index(chain) + 1]) - 1;
-    double next = surface_solution_[Index(chain)];
-    x[last] = next;
-    double chain_high = std::fabs(next);
-    for (std::size_t i = last; i-- > first;) {
-      next = x[i] - sweep[i] * next;
-      x[i] = next;
+  // Sweeps nodes last - 1 down to `to` of chain c from `next` at node last; the running value is returned.
+  auto sweep_down = [&](std::size_t last, std::size_t to, double next) {
+    for (std::size_t i = last; i-- > to;) {
+      x[i] = next = x[i] - sweep[i] * next;
       const double magnitude = std::fabs(next);
-      chain_high = magnitude > chain_high ? magnitude : chain_high;
+      high = magnitude > high ? magnitude : high;
     }
-    not_a_number |= std::isnan(chain_high) || std::isnan(next);
-    high = chain_high > high ? chain_high : high;
+    return next;
+  };
+  auto start = [&](std::size_t c) {
+    const double surface = surface_solution_[c];
+    x[chain_start_[c + 1] - 1] = surface;
+    const double magnitude = std::fabs(surface);
+    high = magnitude > high ? magnitude : high;
+    return surface;
+  };
+  std::size_t c = 0;
+  for (; c + 1 < chains; c += 2) {
+    const std::size_t a_last = chain_start_[c + 1] - 1, b_last = chain_start_[c + 2] - 1;
+    const std::size_t steps = std::min(a_last - chain_start_[c], b_last - chain_start_[c + 1]);
+    // The longer chain first down to the other's length, then both in step.
+    double a = sweep_down(a_last, a_last - (a_last - chain_start_[c] - steps), start(c));
+    double b = sweep_down(b_last, b_last - (b_last - chain_start_[c + 1] - steps), start(c + 1));
+    double high_b = high;
+    for (std::size_t k = steps; k-- > 0;) {
+      const std::size_t i = chain_start_[c] + k, j = chain_start_[c + 1] + k;
+      x[i] = a = x[i] - sweep[i] * a;
+      x[j] = b = x[j] - sweep[j] * b;
+      const double magnitude_a = std::fabs(a), magnitude_b = std::fabs(b);
+      high = magnitude_a > high ? magnitude_a : high;
+      high_b = magnitude_b > high_b ? magnitude_b : high_b;
+    }
+    high = high_b > high ? high_b : high;
+    not_a_number |= std::isnan(a) || std::isnan(b);
   }
+  if (c < chains) not_a_number |= std::isnan(sweep_down(chain_start_[c + 1] - 1, chain_start_[c], start(c)));
   solution_bound_ = not_a_number ? std::numeric_limits<double>::quiet_NaN() : high;
 }
+
+double SurfaceHubSystem::StateMagnitude(double load) const {
+  // Largest and smallest value without a branch per node.
+  const double air = air_[0] + load * air_[1];
+  double high = air, low = air;
+  bool not_a_number = std::isnan(air);
+  for (std::size_t c = 0; c + 1 < chain_start_.size(); ++c) {
+    const double scale = load * surface_response_[c];
+    for (std::size_t i = chain_start_[c]; i < chain_start_[c + 1]; ++i) {
+      const double v = x_[i] + scale * back_product_[i];
+      high = v > high ? v : high;
+      low = v < low ? v : low;
+      not_a_number |= v != v;
+    }
+  }
+  if (not_a_number) return std::numeric_limits<double>::quiet_NaN();
+  return std::max(std::fabs(high), std::fabs(low));
+}
+
+template <class T>
+void SurfaceHubSystem::WriteStateOf(double load, std::span<T> out) const {
+  const double* x = x_.data();
+  const double* g = back_product_.data();
+  T* o = out.data();
+  for (std::size_t c = 0; c + 1 < chain_start_.size(); ++c) {
+    const double scale = load * surface_response_[c];
+    for (std::size_t i = chain_start_[c]; i < chain_start_[c + 1]; ++i) o[i] = static_cast<T>(x[i] + scale * g[i]);
+  }
+}
+
+void SurfaceHubSystem::WriteState(double load, std::span<float> out) const { WriteStateOf(load, out); }
+void SurfaceHubSystem::WriteState(double load, std::span<double> out) const { WriteStateOf(load, out); }
 
 }  // namespace calc

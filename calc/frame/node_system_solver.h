@@ -127,7 +127,9 @@ class NodeSystem {
 // back-sweep factors) is fixed once the chain is factored: the response costs nothing per node, and the
 // state for any load L is Solution + L * Response.
 //
-// No pivoting: the chains are diagonally dominant with non-positive off-diagonals (node heat balances).
+// Per node and solve the work is a few multiply-adds in each sweep: the storage term and 1 / pivot are
+// folded into one factor, and the sources enter at the chains' ends only. No pivoting: the chains are
+// diagonally dominant with non-positive off-diagonals (node heat balances).
 class SurfaceHubSystem {
  public:
   // How the surface of a chain couples to the hubs. Surface row: ... - toAir a - toMean y; air row:
@@ -143,38 +145,36 @@ class SurfaceHubSystem {
   explicit SurfaceHubSystem(std::span<const int> chain_lengths);
 
   [[nodiscard]] int ChainCount() const { return static_cast<int>(chain_start_.size()) - 1; }
-  [[nodiscard]] int ChainLength(int chain) const { return chain_start_[Index(chain) + 1] - chain_start_[Index(chain)]; }
+  [[nodiscard]] int ChainLength(int chain) const {
+    return static_cast<int>(chain_start_[Index(chain) + 1] - chain_start_[Index(chain)]);
+  }
+  [[nodiscard]] int NodeCount() const { return static_cast<int>(x_.size()); }
 
-  // Lower * x[i-1] + Diagonal * x[i] + Upper * x[i+1] (+ the hub terms at the last node) = right side.
+  // Node i of a chain: Lower * x[i-1] + Diagonal * x[i] + Upper * x[i+1] (+ the hub terms at the last
+  // node) = Storage * previous[i] (+ OuterSource at node 0, + SurfaceSource at the last node).
   double& Lower(int chain, int i) { return lower_[Node(chain, i)]; }
   double& Diagonal(int chain, int i) { return diagonal_[Node(chain, i)]; }
   double& Upper(int chain, int i) { return upper_[Node(chain, i)]; }
+  double& Storage(int chain, int i) { return storage_[Node(chain, i)]; }
   void SetSurfaceCoupling(int chain, const SurfaceCoupling& coupling) { coupling_[Index(chain)] = coupling; }
+  // Kept from solve to solve until set again.
+  double& OuterSource(int chain) { return outer_source_[Index(chain)]; }
+  double& SurfaceSource(int chain) { return surface_source_[Index(chain)]; }
 
-  // Reduces the chain from its coefficients and coupling (not its right sides) and keeps the reduction
-  // until the next FactorChain of the chain. A zero pivot throws FatalError with kSingularSystemMessage.
+  // Reduces the chain from its coefficients, storage and coupling (not its sources) and keeps the
+  // reduction until the next FactorChain of the chain. A zero pivot throws FatalError with
+  // kSingularSystemMessage.
   void FactorChain(int chain);
 
-  // The right sides of the chain's nodes, written before each Solve.
-  [[nodiscard]] std::span<double> ChainRhs(int chain) {
-    return std::span<double>(rhs_).subspan(Node(chain, 0), static_cast<std::size_t>(ChainLength(chain)));
-  }
-
-  // Solves with every chain factored since its coefficients last changed and the hub rows
+  // Solves with every chain factored since its coefficients last changed, `previous` the nodes' previous
+  // values (chain by chain, node 0 first) and the hub rows
   //   air_diagonal a - sum airWeight theta_s = air_rhs,   y - sum meanWeight theta_s = 0
   // (plus the unit load for the response). A singular hub system throws as FactorChain.
-  void Solve(double air_diagonal, double air_rhs, const UnitLoad& load);
+  void Solve(std::span<const float> previous, double air_diagonal, double air_rhs, const UnitLoad& load);
 
   [[nodiscard]] double Solution(int chain, int i) const { return x_[Node(chain, i)]; }
   [[nodiscard]] double Response(int chain, int i) const {
     return back_product_[Node(chain, i)] * surface_response_[Index(chain)];
-  }
-  [[nodiscard]] std::span<const double> ChainSolutions(int chain) const {
-    return std::span<const double>(x_).subspan(Node(chain, 0), static_cast<std::size_t>(ChainLength(chain)));
-  }
-  // g of the chain's nodes: Response(chain, i) = ChainResponseFactors(chain)[i] * SurfaceResponse(chain).
-  [[nodiscard]] std::span<const double> ChainResponseFactors(int chain) const {
-    return std::span<const double>(back_product_).subspan(Node(chain, 0), static_cast<std::size_t>(ChainLength(chain)));
   }
   [[nodiscard]] double SurfaceSolution(int chain) const { return surface_solution_[Index(chain)]; }
   [[nodiscard]] double SurfaceResponse(int chain) const { return surface_response_[Index(chain)]; }
@@ -186,21 +186,29 @@ class SurfaceHubSystem {
   // bound for the response); NaN when a value is NaN.
   [[nodiscard]] double SolutionBound() const { return solution_bound_; }
   [[nodiscard]] double ResponseBound() const { return response_bound_; }
+  // The largest magnitude over the air and every node of the state for the load; NaN when one is NaN.
+  [[nodiscard]] double StateMagnitude(double load) const;
+  // The state of every node for the load, chain by chain (node 0 first), into out (NodeCount values).
+  void WriteState(double load, std::span<float> out) const;
+  void WriteState(double load, std::span<double> out) const;
 
  private:
   [[nodiscard]] static std::size_t Index(int chain) { return static_cast<std::size_t>(chain); }
-  [[nodiscard]] std::size_t Node(int chain, int i) const {
-    return static_cast<std::size_t>(chain_start_[Index(chain)] + i);
-  }
+  [[nodiscard]] std::size_t Node(int chain, int i) const { return chain_start_[Index(chain)] + static_cast<std::size_t>(i); }
+  template <class T>
+  void WriteStateOf(double load, std::span<T> out) const;
+  void SweepForward(std::span<const float> previous);
   void SumChainReductions();
   void SolveHubs(double air_diagonal, double air_rhs, const UnitLoad& load);
   void SweepBack();
 
-  std::vector<int> chain_start_;  // first node of each chain, and the node count at the end
-  std::vector<double> lower_, diagonal_, upper_, rhs_;
+  std::vector<std::size_t> chain_start_;  // first node of each chain, and the node count at the end
+  std::vector<double> lower_, diagonal_, upper_, storage_;
+  std::vector<double> outer_source_, surface_source_;
   std::vector<SurfaceCoupling> coupling_;
-  // Kept reduction: per node 1 / pivot, lower / pivot and upper / pivot of the forward sweep, and g.
-  std::vector<double> inverse_pivot_, lower_scaled_, sweep_, back_product_;
+  // Kept reduction, per node: storage / pivot, 1 / pivot, lower / pivot and upper / pivot of the forward
+  // sweep, and g.
+  std::vector<double> storage_scaled_, inverse_pivot_, lower_scaled_, sweep_, back_product_;
   // Per chain: alpha and beta of theta_s, and the largest |g|.
   std::vector<double> alpha_, beta_, largest_factor_;
   // Sums over the chains of weight * alpha, weight * beta and weight / pivot of the surface, for the air

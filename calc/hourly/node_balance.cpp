@@ -69,8 +69,8 @@ void ZoneNodeBalance::FactorOpaqueChains(const Zone& zone) {
     system_.Lower(j, last) = -h(last - 1);
     system_.Diagonal(j, last) = k(last) + e.hci + e.hri + h(last - 1);
     system_.SetSurfaceCoupling(j, {e.hci, e.hri, static_cast<double>(e.A) * e.hci, e.A / area_total_});
+    for (int m = 0; m <= last; ++m) system_.Storage(j, m) = k(m);
     system_.FactorChain(j);
-    for (int m = 0; m <= last; ++m) capacities_.push_back(k(m));
     const bool exposed = ExposedToSun(e);
     OpaqueBoundary b;
     b.outerH = static_cast<double>(e.hce) + e.hre;
@@ -97,23 +97,22 @@ void ZoneNodeBalance::FactorWindowChains(const Zone& zone) {
     system_.Lower(chain, 1) = -h;
     system_.Diagonal(chain, 1) = w.K_pl[1] / kHourSeconds + w.hci + w.hri + h;
     system_.SetSurfaceCoupling(chain, {w.hci, w.hri, static_cast<double>(w.A) * w.hci, w.A / area_total_});
+    system_.Storage(chain, 0) = w.K_pl[0] / kHourSeconds;
+    system_.Storage(chain, 1) = w.K_pl[1] / kHourSeconds;
     factored.reset();  // a singular chain stays unfactored
     system_.FactorChain(chain);
     factored = model;
   }
 }
 
-void ZoneNodeBalance::AssembleRightSides(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
-                                         std::span<const PlaneIrradiance> opaque_irradiance) {
+// The sources of the hour at the chains' ends (the stored heat the solver takes from `previous`) and the
+// elements' absorbed solar and sky radiation flows.
+void ZoneNodeBalance::SetSources(Zone& zone, const ZoneHourLoads& loads,
+                                 std::span<const PlaneIrradiance> opaque_irradiance) {
   const double surface_gain = (0.6 * loads.internalGains + 0.9 * loads.solarGains) / area_total_;
-  const float* before = previous.data() + 1;  // the chains' nodes follow the air node
-  const double* capacity = capacities_.data();
   for (int j = 0; j < opaque_count_; ++j) {
     OpaqueConstruction& e = zone.NK[static_cast<std::size_t>(j)];
     const OpaqueBoundary& b = boundaries_[static_cast<std::size_t>(j)];
-    const std::span<double> rhs = system_.ChainRhs(j);
-    const std::size_t last = rhs.size() - 1;
-    for (std::size_t m = 0; m <= last; ++m) rhs[m] = capacity[m] * before[m];
     const PlaneIrradiance sun = b.exposed && static_cast<std::size_t>(j) < opaque_irradiance.size()
                                     ? opaque_irradiance[static_cast<std::size_t>(j)]
                                     : PlaneIrradiance{};
@@ -121,32 +120,29 @@ void ZoneNodeBalance::AssembleRightSides(Zone& zone, const ZoneHourLoads& loads,
     const double sky = b.skyFactor * loads.skyDifference;
     e.Fi_sol = static_cast<float>(solar * b.fluxFactor);
     e.Fi_sky = static_cast<float>(sky * b.fluxFactor);
-    rhs[0] += b.outerH * e.Te + solar - sky;
-    rhs[last] += surface_gain;
-    capacity += last + 1;
-    before += last + 1;
+    system_.OuterSource(j) = b.outerH * e.Te + solar - sky;
+    system_.SurfaceSource(j) = surface_gain;
   }
-  for (int w = 0; w < window_count_; ++w, before += 2) {
+  for (int w = 0; w < window_count_; ++w) {
     TransparentConstruction& t = zone.PK[static_cast<std::size_t>(w)];
-    const std::span<double> rhs = system_.ChainRhs(opaque_count_ + w);
     const double sky = SkyRadiation(t.ViditelnostOblohy, t.hre, t.Sklon, loads.skyDifference);
     t.Fi_sky = static_cast<float>(sky * t.A * t.Rse * t.U);
-    rhs[0] = t.K_pl[0] / kHourSeconds * before[0] + (static_cast<double>(t.hce) + t.hre) * t.Te - sky;
-    rhs[1] = t.K_pl[1] / kHourSeconds * before[1] + surface_gain;
+    system_.OuterSource(opaque_count_ + w) = (static_cast<double>(t.hce) + t.hre) * t.Te - sky;
+    system_.SurfaceSource(opaque_count_ + w) = surface_gain;
   }
 }
 
 void ZoneNodeBalance::SolveHour(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
                                 std::span<const PlaneIrradiance> opaque_irradiance) {
   FactorWindowChains(zone);
-  AssembleRightSides(zone, loads, previous, opaque_irradiance);
+  SetSources(zone, loads, opaque_irradiance);
   const ZoneElementSums& s = loads.sums;
   const double air_capacity = s.internalCapacity / kHourSeconds;
   const double air_diagonal = air_capacity + s.sumAreaHci + loads.ventilationH + s.bridgeH + loads.couplingH;
   const double air_rhs = air_capacity * previous[0] + loads.ventilationFlow +
                          static_cast<double>(s.bridgeH) * loads.externalTemperature + loads.couplingHT +
                          0.4 * loads.internalGains + 0.1 * loads.solarGains;
-  system_.Solve(air_diagonal, air_rhs, {split_.convective, split_.radiative / area_total_});
+  system_.Solve(previous.subspan(1), air_diagonal, air_rhs, {split_.convective, split_.radiative / area_total_});
   no_power_ = SurfaceTemperatures(false);
   per_watt_ = SurfaceTemperatures(true);
 }
@@ -174,36 +170,12 @@ ZoneTemperatures ZoneNodeBalance::Temperatures(double power) const {
           no_power_.air + power * per_watt_.air};
 }
 
-double ZoneNodeBalance::LargestMagnitude(double power) const {
-  // Largest and smallest value without a branch per node; a NaN node gives NaN.
-  const double air = no_power_.air + power * per_watt_.air;
-  double high = air, low = air;
-  bool not_a_number = std::isnan(air);
-  for (int c = 0; c < system_.ChainCount(); ++c) {
-    const std::span<const double> x = system_.ChainSolutions(c);
-    const std::span<const double> g = system_.ChainResponseFactors(c);
-    const double surface = power * system_.SurfaceResponse(c);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      const double v = x[i] + surface * g[i];
-      high = v > high ? v : high;
-      low = v < low ? v : low;
-      not_a_number |= v != v;
-    }
-  }
-  if (not_a_number) return std::numeric_limits<double>::quiet_NaN();
-  return std::max(std::fabs(high), std::fabs(low));
-}
+double ZoneNodeBalance::LargestMagnitude(double power) const { return system_.StateMagnitude(power); }
 
 template <class T>
 void ZoneNodeBalance::WriteNodeTemperatures(double power, std::span<T> out) const {
   out[0] = static_cast<T>(no_power_.air + power * per_watt_.air);
-  T* node = out.data() + 1;
-  for (int c = 0; c < system_.ChainCount(); ++c) {
-    const std::span<const double> x = system_.ChainSolutions(c);
-    const std::span<const double> g = system_.ChainResponseFactors(c);
-    const double surface = power * system_.SurfaceResponse(c);
-    for (std::size_t i = 0; i < x.size(); ++i) *node++ = static_cast<T>(x[i] + surface * g[i]);
-  }
+  system_.WriteState(power, out.subspan(1, static_cast<std::size_t>(node_count_ - 1)));
 }
 
 void ZoneNodeBalance::NodeTemperatures(double power, std::span<float> out) const {

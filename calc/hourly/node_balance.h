@@ -115,8 +115,7 @@ class ZoneNodeBalance {
   void WriteNodeTemperatures(double power, std::span<T> out) const;
   void FactorOpaqueChains(const Zone& zone);
   void FactorWindowChains(const Zone& zone);
-  void AssembleRightSides(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
-                          std::span<const PlaneIrradiance> opaque_irradiance);
+  void SetSources(Zone& zone, const ZoneHourLoads& loads, std::span<const PlaneIrradiance> opaque_irradiance);
   [[nodiscard]] ZoneTemperatures SurfaceTemperatures(bool response) const;
 
   PowerSplit split_;
@@ -125,7 +124,6 @@ class ZoneNodeBalance {
   int node_count_ = 1;
   double area_total_ = 1;   // the radiative shares' divisor
   double surface_area_ = 0;  // sum of the element areas for the mean radiant temperature
-  std::vector<double> capacities_;  // K / time step of every opaque chain node, in chain order
   std::vector<OpaqueBoundary> boundaries_;
   // What each window's chain was last factored with: h_pl, K_pl, hce, hre, hci, hri, A.
   using WindowModel = std::optional<std::array<float, 8>>;
