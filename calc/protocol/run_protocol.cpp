@@ -1,6 +1,7 @@
 #include "calc/protocol/run_protocol.h"
 
 #include "calc/protocol/building_coefficients.h"
+#include "calc/protocol/carrier_tables.h"
 #include "calc/protocol/paid_energy_protocol.h"
 #include "calc/protocol/protocol.h"
 
@@ -33,7 +34,12 @@ void RunProtocol::WriteBuildingOverviewProtocol(int variant) {
   if (variant == 2) CollectConstructionListRef(rc_, lists_);
   calc::WriteBuildingOverviewProtocol(rc_, variant);
 }
-void RunProtocol::WriteBuildingProtocol(int variant) { calc::WriteBuildingProtocol(rc_, variant); }
+void RunProtocol::WriteBuildingProtocol(int variant) {
+  // The carrier tables come first: the building section and the results file read their sums. The
+  // second reference building's tables are its carrier summary's (it has no protocol).
+  if (variant == 1 || variant == 2) WriteCarrierTables(rc_, variant);
+  calc::WriteBuildingProtocol(rc_, variant);
+}
 void RunProtocol::CloseProtocol(int variant) { calc::CloseProtocol(rc_, variant); }
 void RunProtocol::WritePaidEnergyProtocol() { calc::WritePaidEnergyProtocol(rc_); }
 
