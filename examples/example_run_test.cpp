@@ -96,6 +96,12 @@ class ExampleRun : public ::testing::TestWithParam<Mode> {
     const std::string text = building.select_single_node("evlBuilding/MeanTransmittance/Uem").text();
     EXPECT_NE(text, "0.00");
     EXPECT_NE(text, "0,00");
+    if (!mode.mean_u_only) {
+      // gas and grid electricity both carry primary energy: a zero total means the carriers were lost
+      const std::string primary = building.select_single_node("evlBuilding/PrimaryEnergy/Qprim_Total").text();
+      EXPECT_NE(primary, "0") << "primary energy";
+      EXPECT_NE(building.select_single_node("evlBuilding/EnergyCarriers/TotNumber").text(), "0");
+    }
     EXPECT_EQ(fs::exists(base.substr(0, base.size() - 1) + "_REFERENCE.out"), mode.reference);
   }
 };
