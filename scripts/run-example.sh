@@ -28,12 +28,17 @@ echo
 echo "== Výpočetní modul Kalorin2023CM =="
 # task base, zone count, protocol type, colour, then seven switches (as the task window builds them):
 # the evaluated and the reference building
+# The module reports its progress line by line; the whole report goes to a log beside the task.
+log="$work/vypocet.log"
 status=0
-./build/calc/Kalorin2023CM "$task" 01 1 c 0 0 0 1 1 0 0 || status=$?
+./build/calc/Kalorin2023CM "$task" 01 1 c 0 0 0 1 1 0 0 >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "Chyba: výpočetní modul skončil s návratovým kódem $status." >&2
+  tail -n 20 "$log" >&2
+  echo "Chyba: výpočetní modul skončil s návratovým kódem $status (celý průběh v $log)." >&2
   exit "$status"
 fi
+grep -v "Odhad max. zbývající doby" "$log" | tail -n 2
+echo "Celý průběh výpočtu: $log"
 
 echo
 echo "== Výsledky výpočtu =="
