@@ -302,30 +302,52 @@ void SurfaceHubSystem::Solve(std::span<const float> previous, double air_diagona
 }
 
 // f = L^-1 b chain by chain; the sources enter at the ends. Each chain's sweep is a recurrence whose
-// speed is the latency of a multiply and a subtraction per node, so two chains go in step.
+// speed is the latency of a multiply and a subtraction per node, so four chains go in step (as far as
+// the shortest of them reaches).
 void SurfaceHubSystem::SweepForward(std::span<const float> previous) {
   const float* before = previous.data();
   const double* storage = storage_scaled_.data();
   const double* lower_scaled = lower_scaled_.data();
   double* x = x_.data();
   const std::size_t chains = chain_start_.size() - 1;
+  auto step = [&](std::size_t i, double f) { return x[i] = storage[i] * before[i] - lower_scaled[i] * f; };
   auto start = [&](std::size_t c) {
     const std::size_t first = chain_start_[c];
     return x[first] = storage[first] * before[first] + outer_source_[c] * inverse_pivot_[first];
   };
   auto finish = [&](std::size_t c, std::size_t from, double f) {
     const std::size_t last = chain_start_[c + 1] - 1;
-    for (std::size_t i = from; i <= last; ++i) x[i] = f = storage[i] * before[i] - lower_scaled[i] * f;
+    for (std::size_t i = from; i <= last; ++i) f = step(i, f);
     x[last] += surface_source_[c] * inverse_pivot_[last];
   };
+  auto common_length = [&](std::size_t c, std::size_t count) {
+    std::size_t length = chain_start_[c + 1] - chain_start_[c];
+    for (std::size_t k = 1; k < count; ++k) length = std::min(length, chain_start_[c + k + 1] - chain_start_[c + k]);
+    return length;
+  };
   std::size_t c = 0;
-  for (; c + 1 < chains; c += 2) {
+  for (; c + 4 <= chains; c += 4) {
+    const std::size_t a = chain_start_[c], b = chain_start_[c + 1], d = chain_start_[c + 2], e = chain_start_[c + 3];
+    const std::size_t steps = common_length(c, 4);
+    double fa = start(c), fb = start(c + 1), fd = start(c + 2), fe = start(c + 3);
+    for (std::size_t k = 1; k < steps; ++k) {
+      fa = step(a + k, fa);
+      fb = step(b + k, fb);
+      fd = step(d + k, fd);
+      fe = step(e + k, fe);
+    }
+    finish(c, a + steps, fa);
+    finish(c + 1, b + steps, fb);
+    finish(c + 2, d + steps, fd);
+    finish(c + 3, e + steps, fe);
+  }
+  for (; c + 2 <= chains; c += 2) {
     const std::size_t a = chain_start_[c], b = chain_start_[c + 1];
-    const std::size_t steps = std::min(b - a, chain_start_[c + 2] - b);
+    const std::size_t steps = common_length(c, 2);
     double fa = start(c), fb = start(c + 1);
     for (std::size_t k = 1; k < steps; ++k) {
-      x[a + k] = fa = storage[a + k] * before[a + k] - lower_scaled[a + k] * fa;
-      x[b + k] = fb = storage[b + k] * before[b + k] - lower_scaled[b + k] * fb;
+      fa = step(a + k, fa);
+      fb = step(b + k, fb);
     }
     finish(c, a + steps, fa);
     finish(c + 1, b + steps, fb);
@@ -384,50 +406,63 @@ void SurfaceHubSystem::SolveHubs(double air_diagonal, double air_rhs, const Unit
   response_bound_ = not_a_number ? std::numeric_limits<double>::quiet_NaN() : response_bound;
 }
 
-// Each chain back from its surface temperature, two in step, with the largest magnitude of the no-load
-// state. A NaN anywhere in a chain reaches its node 0 through the sweep, so that node alone is checked.
+// Each chain back from its surface temperature, four in step as the forward sweep, with the largest
+// magnitude of the no-load state. A NaN anywhere in a chain reaches its node 0 through the sweep, so that
+// node alone is checked.
 void SurfaceHubSystem::SweepBack() {
   const double* sweep = sweep_.data();
   double* x = x_.data();
   const std::size_t chains = chain_start_.size() - 1;
   double high = std::fabs(air_[0]);
   bool not_a_number = std::isnan(air_[0]);
-  // Sweeps nodes last - 1 down to `to` of chain c from `next` at node last; the running value is returned.
-  auto sweep_down = [&](std::size_t last, std::size_t to, double next) {
-    for (std::size_t i = last; i-- > to;) {
-      x[i] = next = x[i] - sweep[i] * next;
-      const double magnitude = std::fabs(next);
-      high = magnitude > high ? magnitude : high;
-    }
+  // One node: its value from the one above; `largest` keeps the largest magnitude.
+  auto down = [&](std::size_t i, double next, double& largest) {
+    next = x[i] = x[i] - sweep[i] * next;
+    const double magnitude = std::fabs(next);
+    largest = magnitude > largest ? magnitude : largest;
     return next;
   };
-  auto start = [&](std::size_t c) {
-    const double surface = surface_solution_[c];
-    x[chain_start_[c + 1] - 1] = surface;
-    const double magnitude = std::fabs(surface);
-    high = magnitude > high ? magnitude : high;
-    return surface;
+  // The surface and the nodes of chain c above the `steps` common to its group; the value reached.
+  auto top = [&](std::size_t c, std::size_t steps) {
+    const std::size_t last = chain_start_[c + 1] - 1;
+    double next = x[last] = surface_solution_[c];
+    high = std::max(high, std::fabs(next));
+    for (std::size_t i = last; i-- > chain_start_[c] + steps;) next = down(i, next, high);
+    return next;
+  };
+  auto common_steps = [&](std::size_t c, std::size_t count) {
+    std::size_t length = chain_start_[c + 1] - chain_start_[c];
+    for (std::size_t k = 1; k < count; ++k) length = std::min(length, chain_start_[c + k + 1] - chain_start_[c + k]);
+    return length - 1;
   };
   std::size_t c = 0;
-  for (; c + 1 < chains; c += 2) {
-    const std::size_t a_last = chain_start_[c + 1] - 1, b_last = chain_start_[c + 2] - 1;
-    const std::size_t steps = std::min(a_last - chain_start_[c], b_last - chain_start_[c + 1]);
-    // The longer chain first down to the other's length, then both in step.
-    double a = sweep_down(a_last, a_last - (a_last - chain_start_[c] - steps), start(c));
-    double b = sweep_down(b_last, b_last - (b_last - chain_start_[c + 1] - steps), start(c + 1));
-    double high_b = high;
+  for (; c + 4 <= chains; c += 4) {
+    const std::size_t a = chain_start_[c], b = chain_start_[c + 1], d = chain_start_[c + 2], e = chain_start_[c + 3];
+    const std::size_t steps = common_steps(c, 4);
+    double xa = top(c, steps), xb = top(c + 1, steps), xd = top(c + 2, steps), xe = top(c + 3, steps);
+    double hb = high, hd = high, he = high;
     for (std::size_t k = steps; k-- > 0;) {
-      const std::size_t i = chain_start_[c] + k, j = chain_start_[c + 1] + k;
-      x[i] = a = x[i] - sweep[i] * a;
-      x[j] = b = x[j] - sweep[j] * b;
-      const double magnitude_a = std::fabs(a), magnitude_b = std::fabs(b);
-      high = magnitude_a > high ? magnitude_a : high;
-      high_b = magnitude_b > high_b ? magnitude_b : high_b;
+      xa = down(a + k, xa, high);
+      xb = down(b + k, xb, hb);
+      xd = down(d + k, xd, hd);
+      xe = down(e + k, xe, he);
     }
-    high = high_b > high ? high_b : high;
-    not_a_number |= std::isnan(a) || std::isnan(b);
+    high = std::max(std::max(high, hb), std::max(hd, he));
+    not_a_number |= std::isnan(xa) || std::isnan(xb) || std::isnan(xd) || std::isnan(xe);
   }
-  if (c < chains) not_a_number |= std::isnan(sweep_down(chain_start_[c + 1] - 1, chain_start_[c], start(c)));
+  for (; c + 2 <= chains; c += 2) {
+    const std::size_t a = chain_start_[c], b = chain_start_[c + 1];
+    const std::size_t steps = common_steps(c, 2);
+    double xa = top(c, steps), xb = top(c + 1, steps);
+    double hb = high;
+    for (std::size_t k = steps; k-- > 0;) {
+      xa = down(a + k, xa, high);
+      xb = down(b + k, xb, hb);
+    }
+    high = std::max(high, hb);
+    not_a_number |= std::isnan(xa) || std::isnan(xb);
+  }
+  if (c < chains) not_a_number |= std::isnan(top(c, 0));
   solution_bound_ = not_a_number ? std::numeric_limits<double>::quiet_NaN() : high;
 }
 

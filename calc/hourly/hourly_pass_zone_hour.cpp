@@ -96,6 +96,9 @@ std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
     pz.hasUnheatedSpaces = !NoUnheatedSpaceData(rc.options.TaskPrefix, zone);
     pz.builtWindowU = BuiltWindowU(rc.Zones.At(zone));
     pz.devices = DeviceRecoveries(rc, zone);
+    pz.sums = ZoneElementTotals(variant, rc.Zones.At(zone));
+    pz.terrainType = rc.task.Record.f32("Teren");
+    pz.skyDifference = rc.task.Record.f32("RozdilOblohy");
     pz.balance = std::make_unique<ZoneNodeBalance>(rc.Zones.At(zone), PowerSplitOf(rc.options.TestClimateMode));
     zones.push_back(std::move(pz));
   }
@@ -118,10 +121,10 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
 
   ZoneHourSolution s;
   ZoneHourLoads loads;
-  loads.sums = ZoneElementTotals(variant, z);
+  loads.sums = pz.sums;
   s.setpoints = GetZoneHourSetpoints(files, zone, at.day, at.hour);
   s.air = AirInputs(files, zone, at, s.setpoints);
-  s.wind = ScaleFactorByType(at.climate.WindSpeed, rc.task.Record.f32("Teren"));
+  s.wind = ScaleFactorByType(at.climate.WindSpeed, pz.terrainType);
   VentilationHeat heat;
   s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);
   s.ventilationH = heat.H;
@@ -141,7 +144,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   loads.externalTemperature = te;
   loads.couplingH = coupling.H;
   loads.couplingHT = coupling.HT;
-  loads.skyDifference = rc.task.Record.f32("RozdilOblohy");
+  loads.skyDifference = pz.skyDifference;
   pz.balance->SolveHour(z, loads, previous, opaque);
   return s;
 }

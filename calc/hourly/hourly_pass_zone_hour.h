@@ -33,11 +33,14 @@ struct PassZone {
   bool hasUnheatedSpaces = false;  // the zone's Z file holds data
   std::vector<float> builtWindowU;
   AirDeviceRecoveries devices;
+  ZoneElementSums sums;          // of the variant's elements, which the pass does not change
+  float terrainType = 0;         // the task's terrain type (Teren) for the wind
+  float skyDifference = 0;       // the task's external air minus sky temperature [K] (RozdilOblohy)
   std::unique_ptr<ZoneNodeBalance> balance;
 };
 
 // Builds the element models of every included zone for `variant` (PocetNK and PocetPK from 0, the six
-// element builders, the opaque node models) and factors their node balances.
+// element builders, the opaque node models), their element sums, and factors their node balances.
 [[nodiscard]] std::vector<PassZone> PreparePassZones(RunContext& rc, int variant);
 
 // What the zone-hour produced besides the solved balance: the inputs the moisture balance reuses.

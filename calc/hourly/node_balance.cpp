@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "calc/frame/fatal_error.h"
@@ -89,7 +90,8 @@ void ZoneNodeBalance::FactorWindowChains(const Zone& zone) {
     const TransparentConstruction& w = zone.PK[static_cast<std::size_t>(k)];
     const std::array<float, 8> model{w.h_pl, w.K_pl[0], w.K_pl[1], w.hce, w.hre, w.hci, w.hri, w.A};
     WindowModel& factored = window_models_[static_cast<std::size_t>(k)];
-    if (factored.has_value() && *factored == model) continue;
+    // Bit for bit: an unchanged model is the same bytes.
+    if (factored.has_value() && std::memcmp(factored->data(), model.data(), sizeof(model)) == 0) continue;
     const int chain = opaque_count_ + k;
     const double h = w.h_pl;
     system_.Diagonal(chain, 0) = w.K_pl[0] / kHourSeconds + w.hce + w.hre + h;

@@ -69,8 +69,9 @@ std::unique_ptr<Zone> BenchZone() {
   return zone;
 }
 
-// Loads and boundary temperatures of hour n of the pass: a daily and yearly swing.
-ZoneHourLoads HourLoads(Zone& zone, int n, std::vector<PlaneIrradiance>& sun) {
+// Loads and boundary temperatures of hour n of the pass: a daily and yearly swing; the zone's element
+// sums as the pass keeps them.
+ZoneHourLoads HourLoads(Zone& zone, const ZoneElementSums& sums, int n, std::vector<PlaneIrradiance>& sun) {
   const double day = n / 24.0;
   const double te = 5 + 12 * std::sin(2 * 3.14159 * (day - 110) / 365) + 5 * std::sin(2 * 3.14159 * (day - 0.375));
   const double sol = std::max(0.0, 500 * std::sin(2 * 3.14159 * (day - 0.25)));
@@ -78,7 +79,7 @@ ZoneHourLoads HourLoads(Zone& zone, int n, std::vector<PlaneIrradiance>& sun) {
   for (int k = 0; k < zone.PocetPK; ++k) zone.PK[static_cast<std::size_t>(k)].Te = static_cast<float>(te);
   for (PlaneIrradiance& p : sun) p = {static_cast<float>(0.6 * sol), static_cast<float>(0.4 * sol), 40};
   ZoneHourLoads loads;
-  loads.sums = ZoneElementTotals(1, zone);
+  loads.sums = sums;
   loads.externalTemperature = static_cast<float>(te);
   loads.solarGains = static_cast<float>(sol * 4);
   loads.internalGains = 600;
@@ -96,10 +97,11 @@ void BM_StructuredZoneYear(benchmark::State& state) {
   double sink = 0;
   for (auto _ : state) {
     ZoneNodeBalance balance(*zone, PowerSplit{});  // opaque chains factored once per pass
+    const ZoneElementSums sums = ZoneElementTotals(1, *zone);
     std::fill(nodes.begin(), nodes.end(), 0.0f);
     for (int hour = 0; hour < kPassDays * 24; ++hour) {
       BuildWindowNodeModels(*zone);
-      const ZoneHourLoads loads = HourLoads(*zone, hour, sun);
+      const ZoneHourLoads loads = HourLoads(*zone, sums, hour, sun);
       balance.SolveHour(*zone, loads, nodes, sun);
       // Free state, trial of 10 W/m2 of floor, final power for 20 degC operative.
       const double free = balance.Temperatures(0).operative;
@@ -122,7 +124,7 @@ void BM_DenseZoneHour(benchmark::State& state) {
   const int n = ZoneNodeCount(*zone);
   EquationSystem system(n);
   std::vector<float> previous(static_cast<std::size_t>(n), 15.0f), x(static_cast<std::size_t>(n));
-  const ZoneHourLoads loads = HourLoads(*zone, 12, sun);
+  const ZoneHourLoads loads = HourLoads(*zone, ZoneElementTotals(1, *zone), 12, sun);
   for (auto _ : state) {
     system.Clear(n);
     AssembleZoneHourDense(
