@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/image_list.h"
 
 namespace vbf {
 
@@ -67,6 +68,9 @@ public:
 
     Event<ToolButton&> ButtonClick;
     Event<ButtonMenu&> ButtonMenuClick;
+
+    // Where the buttons' Image names are looked up; none = every button shows its caption or key.
+    const ImageList* imageList = nullptr;
 
 private:
     void renumber();

@@ -1,0 +1,249 @@
+// make_toolbar_images: draws the main window's toolbar pictures, one 16x16 bitmap per button key
+// (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
+// drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
+// same on every machine; a test keeps the committed files equal to what this writes. The
+// background is the image list's mask colour (magenta), which the desktop leaves transparent.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "platform/draw/bmp.h"
+#include "platform/draw/canvas.h"
+#include "platform/draw/raster.h"
+
+namespace {
+
+using platform::draw::Canvas;
+using platform::draw::Color;
+using platform::draw::FillStyle;
+using platform::draw::rgb;
+
+constexpr int kSize = 16;
+constexpr Color kMask = rgb(255, 0, 255);
+constexpr Color kInk = rgb(40, 40, 40);
+constexpr Color kPaper = rgb(255, 255, 255);
+constexpr Color kGrey = rgb(128, 128, 128);
+constexpr Color kLightGrey = rgb(200, 200, 200);
+constexpr Color kYellow = rgb(240, 200, 60);
+constexpr Color kOrange = rgb(230, 130, 30);
+constexpr Color kBrick = rgb(180, 70, 40);
+constexpr Color kRed = rgb(210, 30, 30);
+constexpr Color kGreen = rgb(30, 150, 50);
+constexpr Color kBlue = rgb(40, 90, 200);
+constexpr Color kSky = rgb(120, 180, 240);
+
+void filledCircle(Canvas& c, double x, double y, double r, Color outline, Color fill) {
+  c.setFillStyle(FillStyle::Solid);
+  c.setFillColor(fill);
+  c.circle(x, y, r, outline);
+  c.setFillStyle(FillStyle::Transparent);
+}
+
+// A sheet of paper with a folded top-right corner.
+void sheet(Canvas& c, int left, int top, int right, int bottom) {
+  c.fillBox(left, top, right, bottom, kPaper);
+  c.line(left, top, right - 3, top, kInk);
+  c.line(right - 3, top, right, top + 3, kInk);
+  c.line(right, top + 3, right, bottom, kInk);
+  c.line(right, bottom, left, bottom, kInk);
+  c.line(left, bottom, left, top, kInk);
+  c.line(right - 3, top, right - 3, top + 3, kInk);
+  c.line(right - 3, top + 3, right, top + 3, kInk);
+  for (int x = right - 2; x <= right; ++x)
+    for (int y = top; y < top + 3 - (right - x); ++y) c.line(x, y, x, y, kMask);
+}
+
+void drawNew(Canvas& c) {
+  sheet(c, 3, 1, 12, 14);
+  for (int y : {6, 8, 10}) c.line(5, y, 10, y, kLightGrey);
+}
+
+// Two sheets one behind the other: a choice among tasks.
+void drawNew2(Canvas& c) {
+  sheet(c, 5, 1, 13, 11);
+  sheet(c, 2, 4, 10, 14);
+  for (int y : {8, 10, 12}) c.line(4, y, 8, y, kLightGrey);
+}
+
+void drawOpen(Canvas& c) {
+  c.fillBox(1, 3, 6, 5, kOrange);
+  c.fillBox(1, 5, 14, 13, kYellow);
+  c.box(1, 5, 14, 13, kInk);
+  c.line(1, 3, 6, 3, kInk);
+  c.line(1, 3, 1, 5, kInk);
+  c.line(6, 3, 7, 5, kInk);
+}
+
+// A gear: a disc with eight teeth and a hole.
+void drawOptions(Canvas& c) {
+  const double cx = 7.5, cy = 7.5;
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * std::numbers::pi / 4;
+    const double x = cx + 6 * std::cos(a), y = cy + 6 * std::sin(a);
+    c.fillBox(std::round(x) - 1, std::round(y) - 1, std::round(x), std::round(y), kGrey);
+  }
+  filledCircle(c, cx, cy, 5, kInk, kGrey);
+  filledCircle(c, cx, cy, 2, kInk, kMask);
+}
+
+// A brick with its mortar joints.
+void drawMaterials(Canvas& c) {
+  c.fillBox(0, 3, 15, 12, kBrick);
+  c.box(0, 3, 15, 12, kInk);
+  c.line(0, 6, 15, 6, kLightGrey);
+  c.line(0, 9, 15, 9, kLightGrey);
+  for (int x : {5, 10}) c.line(x, 4, x, 5, kLightGrey);
+  for (int x : {2, 8, 13}) c.line(x, 7, x, 8, kLightGrey);
+  for (int x : {5, 10}) c.line(x, 10, x, 11, kLightGrey);
+}
+
+// A wall section: plaster, masonry and insulation layers side by side.
+void drawConstructions(Canvas& c) {
+  c.fillBox(2, 1, 3, 14, kLightGrey);
+  c.fillBox(4, 1, 9, 14, kBrick);
+  c.fillBox(10, 1, 13, 14, kYellow);
+  for (int y = 2; y < 14; y += 3) c.line(10, y, 13, y + 2, kOrange);
+  c.box(2, 1, 13, 14, kInk);
+  c.line(4, 1, 4, 14, kInk);
+  c.line(10, 1, 10, 14, kInk);
+}
+
+// A bridge: a deck on an arch over two piers.
+void drawBridges(Canvas& c) {
+  c.fillBox(0, 5, 15, 6, kGrey);
+  c.line(0, 5, 15, 5, kInk);
+  c.fillBox(1, 7, 3, 13, kGrey);
+  c.fillBox(12, 7, 14, 13, kGrey);
+  c.setDrawWidth(1);
+  c.sector(7.5, 13, 6, kInk, 0, std::numbers::pi);
+  c.line(0, 14, 15, 14, kBlue);
+}
+
+void drawTemperatures(Canvas& c) {
+  c.fillBox(6, 1, 9, 11, kPaper);
+  c.box(6, 1, 9, 11, kInk);
+  c.fillBox(7, 5, 8, 11, kRed);
+  filledCircle(c, 7.5, 12.5, 2.5, kInk, kRed);
+  for (int y : {3, 5, 7, 9}) c.line(10, y, 11, y, kInk);
+}
+
+// A sun over a clock face: hourly climate.
+void drawHourlyClimate(Canvas& c) {
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * std::numbers::pi / 4;
+    c.line(4 + 2 * std::cos(a), 4 + 2 * std::sin(a), 4 + 4 * std::cos(a), 4 + 4 * std::sin(a), kOrange);
+  }
+  filledCircle(c, 4, 4, 2, kOrange, kYellow);
+  filledCircle(c, 10, 10, 5, kInk, kPaper);
+  c.line(10, 10, 10, 7, kInk);
+  c.line(10, 10, 12, 10, kInk);
+}
+
+// A person: head and shoulders.
+void drawUsage(Canvas& c) {
+  filledCircle(c, 7.5, 4, 3, kInk, kSky);
+  c.setFillStyle(FillStyle::Solid);
+  c.setFillColor(kBlue);
+  c.sector(7.5, 15, 6, kInk, 0, std::numbers::pi);
+  c.setFillStyle(FillStyle::Transparent);
+}
+
+// A photovoltaic panel: a blue grid of cells on a stand.
+void drawPhotovoltaics(Canvas& c) {
+  c.fillBox(1, 2, 14, 11, kBlue);
+  for (int x : {4, 8, 11}) c.line(x, 2, x, 11, kSky);
+  for (int y : {5, 8}) c.line(1, y, 14, y, kSky);
+  c.box(1, 2, 14, 11, kInk);
+  c.line(7, 12, 7, 14, kInk);
+  c.line(4, 14, 11, 14, kInk);
+}
+
+void drawEvaluation(Canvas& c) {
+  c.setDrawWidth(2);
+  c.line(2, 8, 6, 12, kGreen);
+  c.line(6, 12, 13, 3, kGreen);
+  c.setDrawWidth(1);
+}
+
+// A list of requirements: a sheet with bullets and lines.
+void drawRequirements(Canvas& c) {
+  c.fillBox(2, 1, 13, 14, kPaper);
+  c.box(2, 1, 13, 14, kInk);
+  for (int y : {4, 7, 10}) {
+    c.fillBox(4, y, 5, y + 1, kBlue);
+    c.line(7, y, 11, y, kInk);
+  }
+}
+
+void drawHelp(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);
+  c.line(5, 5, 6, 3, kPaper);
+  c.line(6, 3, 9, 3, kPaper);
+  c.line(9, 3, 10, 5, kPaper);
+  c.line(10, 5, 8, 8, kPaper);
+  c.line(8, 8, 8, 9, kPaper);
+  c.fillBox(7, 11, 8, 12, kPaper);
+}
+
+// A globe: a disc with a meridian, an equator and two parallels.
+void drawWeb(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kBlue, kSky);
+  c.line(7.5, 1, 7.5, 14, kBlue);
+  c.line(1, 7.5, 14, 7.5, kBlue);
+  c.line(3, 4, 12, 4, kBlue);
+  c.line(3, 11, 12, 11, kBlue);
+  c.circle(7.5, 7.5, 3, kBlue);
+}
+
+void drawBlog(Canvas& c) {
+  c.fillBox(1, 2, 14, 10, kPaper);
+  c.box(1, 2, 14, 10, kInk);
+  c.fillBox(4, 11, 5, 11, kPaper);
+  c.line(4, 10, 4, 13, kInk);
+  c.line(4, 13, 7, 10, kInk);
+  c.line(5, 10, 6, 10, kPaper);
+  for (int y : {4, 6, 8}) c.line(3, y, 12, y, kGrey);
+}
+
+struct ToolbarImage {
+  const char* key;
+  void (*draw)(Canvas&);
+};
+
+constexpr ToolbarImage kImages[] = {
+    {"NEW", drawNew},           {"NEW2", drawNew2},          {"OPEN", drawOpen},
+    {"VOLBY2", drawOptions},    {"KATMAT", drawMaterials},   {"KATKCE", drawConstructions},
+    {"KATMOST", drawBridges},   {"KATTEP", drawTemperatures}, {"KATHOUR", drawHourlyClimate},
+    {"KATUZIV", drawUsage},     {"KATFV", drawPhotovoltaics}, {"COMP", drawEvaluation},
+    {"REQ", drawRequirements},  {"HELP", drawHelp},          {"WEB", drawWeb},
+    {"BLOG", drawBlog}};
+
+platform::draw::Image render(const ToolbarImage& image) {
+  Canvas canvas({kSize, kSize});
+  canvas.setScaleMode(platform::draw::ScaleMode::Pixels);
+  canvas.setBackColor(kMask);
+  image.draw(canvas);
+  return platform::draw::SoftwareRasterizer().render(canvas.displayList());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_toolbar_images <folder>\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const ToolbarImage& image : kImages) {
+    const std::filesystem::path file = folder / (std::string(image.key) + ".bmp");
+    if (!platform::draw::saveBmp(render(image), file)) {
+      std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,47 @@
+// The committed toolbar pictures must be exactly what tools/make_toolbar_images writes today, one
+// per toolbar button key and nothing else.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> fileNames(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
+  testsupport::TempDir dir;
+  const std::string cmd = std::string(MAKE_TOOLBAR_IMAGES) + " " + dir.path().string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::set<std::string> expected = {"NEW.bmp",     "NEW2.bmp",   "OPEN.bmp",    "VOLBY2.bmp",
+                                          "KATMAT.bmp",  "KATKCE.bmp", "KATMOST.bmp", "KATTEP.bmp",
+                                          "KATHOUR.bmp", "KATUZIV.bmp", "KATFV.bmp",  "COMP.bmp",
+                                          "REQ.bmp",     "HELP.bmp",   "WEB.bmp",     "BLOG.bmp"};
+  ASSERT_EQ(fileNames(dir.path()), expected);
+  EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
+  for (const std::string& name : expected) {
+    const std::string written = readAll(dir.path() / name);
+    EXPECT_EQ(written.size(), 54u + 16u * 16u * 3u) << name << ": a 16x16 24-bit bitmap";
+    EXPECT_TRUE(written == readAll(fs::path(TOOLBAR_IMAGES_DIR) / name))
+        << name << " differs: run make_toolbar_images resources/images/toolbar";
+  }
+}
+
+}  // namespace
