@@ -74,6 +74,28 @@ TEST(ZoneNodeBalance, AgreesWithTheDenseSolutionForAnyPower) {
   }
 }
 
+// A balance kept over a pass factors a window again when its model changes (a shading device closes):
+// every hour equals a balance built fresh for that hour.
+TEST(ZoneNodeBalance, WindowChangedDuringThePassIsFactoredAgain) {
+  std::mt19937 random(99);
+  std::unique_ptr<Zone> zone = testing::RandomZoneRecord(random, {5, 3});
+  const ZoneHourLoads loads = testing::RandomLoads(random, *zone);
+  const std::vector<PlaneIrradiance> sun = testing::RandomIrradiance(random, *zone);
+  const std::vector<float> previous = testing::RandomTemperatures(random, ZoneNodeCount(*zone));
+  ZoneNodeBalance kept(*zone, PowerSplit{});
+  const float conductances[] = {6.0f, 1.5f, 1.5f, 6.0f};
+  for (float h : conductances) {
+    zone->PK[1].h_pl = h;
+    kept.SolveHour(*zone, loads, previous, sun);
+    ZoneNodeBalance fresh(*zone, PowerSplit{});
+    fresh.SolveHour(*zone, loads, previous, sun);
+    std::vector<double> a(previous.size()), b(previous.size());
+    kept.NodeTemperatures(800.0, std::span<double>(a));
+    fresh.NodeTemperatures(800.0, std::span<double>(b));
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_DOUBLE_EQ(a[i], b[i]) << "h " << h << ", node " << i;
+  }
+}
+
 TEST(ZoneNodeBalance, SingularSystemStopsWithTheFatalMessage) {
   // No elements, no capacity and no heat transfer: the air node's equation is 0 = 0.
   Zone zone;
