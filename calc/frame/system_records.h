@@ -186,15 +186,14 @@ struct ZarizeniVZT {
   Monthly13 QC_fuel{};
 };
 
-// Humidification device.
-struct ZarizeniHum {
+// What humidification and dehumidification devices share: name and identifier, share, efficiencies,
+// energy carrier and factors, electric and heat input.
+struct HumidityDeviceCommon {
   std::string Nazev;
   std::string ID;
   float Podil{};
   float Ucinnost{};
   float Ucinnost_ref{};
-  float ZZV{};
-  float ZZV_ref{};
   uint8_t Energonositel{};
   uint8_t Energonositel_ref{};
   std::string VlastniEN;
@@ -204,6 +203,12 @@ struct ZarizeniHum {
   float fCO2_ref{};
   float ElPrikon{};
   float TepPrikon{};
+};
+
+// Humidification device.
+struct ZarizeniHum : HumidityDeviceCommon {
+  float ZZV{};
+  float ZZV_ref{};
   float akt_QH_nd{};
   float akt_QH_distr{};
   float akt_QH_fuel{};
@@ -213,22 +218,8 @@ struct ZarizeniHum {
 };
 
 // Dehumidification device.
-struct ZarizeniDeHum {
-  std::string Nazev;
-  std::string ID;
-  float Podil{};
-  float Ucinnost{};
-  float Ucinnost_ref{};
+struct ZarizeniDeHum : HumidityDeviceCommon {
   uint8_t KondOdvlhc{};
-  uint8_t Energonositel{};
-  uint8_t Energonositel_ref{};
-  std::string VlastniEN;
-  float fNPE{};
-  float fCO2{};
-  float fNPE_ref{};
-  float fCO2_ref{};
-  float ElPrikon{};
-  float TepPrikon{};
   float akt_QDH_nd{};
   float akt_QDH_distr{};
   float akt_QDH_fuel{};
