@@ -27,29 +27,30 @@ void ZeroAll(Arrays&... arrays) {
   (Zero(arrays), ...);
 }
 
+// What a heating and a hot-water source clear alike.
+void ClearCommonSourceFields(HeatSourceCommon& s) {
+  Zero(s.Qel);
+  s.ZtratyVne = 0;
+  s.ProvozZaRok = 0;
+  s.NedostatecnyVykon = false;
+  s.Podil = 0;
+  s.UcinnostDistribuce_IntRozvody = 0;
+  s.UcinnostDistribuce = 0;
+}
+
 void ClearHotWaterSources(Zone& z) {
   for (int i = 0; i < z.tv_PocetZdroju && i < static_cast<int>(z.tv_Zdroj.size()); ++i) {
     ZdrojTV& s = z.tv_Zdroj[static_cast<std::size_t>(i)];
-    ZeroAll(s.QW_nd, s.QW_distr, s.QW_fuel, s.Qel);
-    s.ZtratyVne = 0;
-    s.ProvozZaRok = 0;
-    s.NedostatecnyVykon = false;
-    s.Podil = 0;
-    s.UcinnostDistribuce_IntRozvody = 0;
-    s.UcinnostDistribuce = 0;
+    ZeroAll(s.QW_nd, s.QW_distr, s.QW_fuel);
+    ClearCommonSourceFields(s);
   }
 }
 
 void ClearHeatSources(Zone& z) {
   for (int i = 0; i < z.vyt_PocetZdroju && i < static_cast<int>(z.vyt_Zdroj.size()); ++i) {
     ZdrojVytapeni& s = z.vyt_Zdroj[static_cast<std::size_t>(i)];
-    ZeroAll(s.QH_nd, s.QH_distr, s.QH_fuel, s.Qel);
-    s.ZtratyVne = 0;
-    s.ProvozZaRok = 0;
-    s.NedostatecnyVykon = false;
-    s.Podil = 0;
-    s.UcinnostDistribuce_IntRozvody = 0;
-    s.UcinnostDistribuce = 0;
+    ZeroAll(s.QH_nd, s.QH_distr, s.QH_fuel);
+    ClearCommonSourceFields(s);
     s.UcinnostSdileni = 0;
   }
 }
