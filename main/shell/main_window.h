@@ -12,6 +12,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/menu.h"
@@ -39,6 +40,7 @@ public:
     vbf::ControlArray<vbf::Menu> mnuNapovedaItem;
     vbf::PictureBox Picture1;
     vbf::Toolbar Toolbar1;
+    vbf::ImageList ImageList1;  // the toolbar's pictures, by button key
     vbf::Label lblTime;
     vbf::StatusBar Status;
     vbf::CommonDialog CMDialog1;
@@ -51,7 +53,8 @@ public:
     void mnuNapoveda_Click();
     void mnuRecentFile_Click(int index);
     void Toolbar1_ButtonClick(vbf::ToolButton& button);
-    // Window caption, menu captions and toolbar tool tips from the string table.
+    // Window caption, menu captions and toolbar tool tips from the string table, the toolbar's
+    // pictures from the program folder.
     void LoadResources();
 
     [[nodiscard]] ShellState& state() const { return state_; }
@@ -59,6 +62,7 @@ public:
 private:
     void buildMenus();
     void buildToolbar();
+    void LoadToolbarImages();
     void buildStatusBar();
     void MDIForm_Load();
     void MDIForm_Resize();

@@ -8,6 +8,7 @@
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/main_window.h"
@@ -94,6 +95,7 @@ void MDIKalorin::buildToolbar() {
       Toolbar1.addButton("SEP" + std::to_string(++separators), {}, vbf::ButtonStyle::Separator);
   }
   Toolbar1.button("COMP").enabled = false;
+  Toolbar1.imageList = &ImageList1;
   Toolbar1.ButtonClick += [this](vbf::ToolButton& b) { Toolbar1_ButtonClick(b); };
 }
 
@@ -106,6 +108,18 @@ void MDIKalorin::LoadResources() {
   SetTexts(mnuKatalItem, kCatalogueTexts);
   SetTexts(mnuNapovedaItem, kHelpTexts);
   for (const ToolButtonSpec& spec : kButtons) Toolbar1.button(spec.key).toolTipText = str(spec.tooltip);
+  LoadToolbarImages();
+}
+
+// One picture per button key; a button whose picture is missing shows its key instead.
+void MDIKalorin::LoadToolbarImages() {
+  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  ImageList1.clear();
+  for (const ToolButtonSpec& spec : kButtons) {
+    const std::filesystem::path file = folder / (std::string(spec.key) + ".bmp");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) ImageList1.add(spec.key, file.string());
+  }
 }
 
 void MDIKalorin::mnuSouborItem_Click(int index) {

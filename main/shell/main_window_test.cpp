@@ -44,6 +44,22 @@ TEST_F(MainWindowTest, FirstStartOpensAtASixthOfTheScreenWithTextsFromTheStringT
   EXPECT_EQ(w.lblTime.left(), w.width() - w.lblTime.width());
 }
 
+TEST_F(MainWindowTest, EveryToolbarButtonFindsItsPictureInTheImageList) {
+  MDIKalorin& w = mainWindow();
+  w.show();
+  ASSERT_EQ(w.Toolbar1.imageList, &w.ImageList1);
+  EXPECT_EQ(w.ImageList1.count(), 16);
+  for (int i = 1; i <= w.Toolbar1.buttonCount(); ++i) {
+    const vbf::ToolButton& b = w.Toolbar1.button(i);
+    if (b.style == vbf::ButtonStyle::Separator) continue;
+    const vbf::ListImage* image = w.ImageList1.find(b.image);
+    ASSERT_NE(image, nullptr) << b.key;
+    EXPECT_TRUE(std::filesystem::is_regular_file(image->picture)) << image->picture;
+  }
+  w.LoadResources();  // a second load replaces the pictures rather than adding them twice
+  EXPECT_EQ(w.ImageList1.count(), 16);
+}
+
 TEST_F(MainWindowTest, StoredGeometryIsClampedToTheScreen) {
   host.screenInfo().width = 19200;
   host.screenInfo().height = 12000;
