@@ -82,15 +82,6 @@ float WriteHeatingDevice(ElementWriter& section, std::size_t number, const Devic
   return energies.need;
 }
 
-// A pseudo device: heat that no source of the zones produces.
-struct PseudoDevice {
-  const char* name;
-  const char* id;
-  const char* type;
-  float need;         // the part of the uncovered heating need [kWh]
-  float distributed;  // the heat it delivers [kWh]
-};
-
 void WritePseudoDevice(ElementWriter& section, std::size_t number, const PseudoDevice& d, const RunContext& rc) {
   ElementWriter w = StartDevice(section, number, d.name, d.id);
   w.Text("Device_Type", d.type);

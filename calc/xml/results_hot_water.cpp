@@ -88,15 +88,6 @@ float WriteHotWaterDevice(ElementWriter& section, std::size_t number, const Devi
   return energies.need;
 }
 
-// A pseudo device: heat for hot water that no source of the zones produces.
-struct PseudoDevice {
-  const char* name;
-  const char* id;
-  const char* type;
-  float need;         // the part of the uncovered hot-water need [kWh]
-  float distributed;  // the heat it delivers [kWh]
-};
-
 void WritePseudoDevice(ElementWriter& section, std::size_t number, const PseudoDevice& d, const RunContext& rc,
                        float volume) {
   ElementWriter w = StartDevice(section, number, d.name, d.id);

@@ -172,4 +172,14 @@ struct UncoveredNeedParts {
 [[nodiscard]] UncoveredNeedParts SplitUncoveredNeed(float total_need, double covered, float solar_heat, float waste_heat,
                                                const FloatRounding& rounding);
 
+// A pseudo device of a heat section: heat that no source of the zones produces (collectors, waste heat),
+// written after the section's devices with its part of the uncovered need.
+struct PseudoDevice {
+  const char* name;
+  const char* id;
+  const char* type;
+  float need;         // the part of the uncovered need [kWh]
+  float distributed;  // the heat it delivers [kWh]
+};
+
 }  // namespace calc
