@@ -4,10 +4,13 @@
 // lives at namespace scope, so tests build a fresh context and several runs can share a process.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/frame/building_records.h"
 #include "calc/frame/command_line.h"
@@ -21,6 +24,8 @@
 #include "calc/frame/task_data.h"
 #include "calc/frame/ui_thread.h"
 #include "calc/frame/zone_data.h"
+#include "common/records/equipment_record.h"
+#include "common/records/zone_link_record.h"
 
 namespace calc {
 
@@ -47,6 +52,23 @@ struct FloatRounding {
 
   // acc := acc + value, the addition exact in double and the result stored as a Single.
   void Add(float& acc, double value) const { acc = ToSingle(static_cast<double>(acc) + value); }
+};
+
+// Task files the hourly routines would otherwise look up every hour, remembered for the run. Only what a
+// run never changes is held: whether a zone has an unheated-space (Z) file at all (its records change
+// hour by hour and are read afresh) and the zone-interface records (DT3), which nothing writes.
+struct HourlyFileMemo {
+  std::array<std::optional<bool>, kMaxZones + 1> zoneHasUnheatedSpaceFile;  // [zone], 1-based
+  std::optional<std::vector<common::records::ZoneLinkRecord>> zoneLinks;     // empty for a missing file
+};
+
+// The equipment file (DT5) as the sources' hourly outputs last left it: read when the outputs are
+// refilled at the start of an hour, so the draws of the hour read it from memory; every change is still
+// written to the file at once, so the file is never behind.
+struct EquipmentFileMemo {
+  bool loaded = false;
+  bool exists = false;
+  std::vector<common::records::EquipmentRecord> records;
 };
 
 struct RunContext {
@@ -77,6 +99,9 @@ struct RunContext {
   // The dense system of the hourly model; made by the first step that needs it (at full size it takes
   // kMaxEquationUnknowns squared Singles, about 185 MB).
   std::unique_ptr<EquationSystem> equations;
+  // A memo, not state of the calculation: filled by routines that only read the context.
+  mutable HourlyFileMemo hourlyFileMemo;
+  EquipmentFileMemo equipmentFile;
 };
 
 }  // namespace calc
