@@ -3,6 +3,9 @@
 // at the bottom of the main window; on other forms they span the client area's top and bottom.
 // Buttons and panels are plain fields in the runtime, so they are compared periodically (poll).
 #include <QAction>
+#include <QBitmap>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -22,6 +25,28 @@
 
 namespace platform::qt {
 namespace {
+
+// The picture a button names in its toolbar's image list, the mask colour left transparent; a
+// null icon when there is none or the file cannot be read.
+QIcon buttonIcon(const vbf::Toolbar& t, const vbf::ToolButton& b) {
+    const vbf::ListImage* listed = t.imageList ? t.imageList->find(b.image) : nullptr;
+    if (!listed) return {};
+    const QImage image(qs(listed->picture));
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (t.imageList->useMaskColor) {
+        const vbf::Color m = t.imageList->maskColor;
+        const QColor mask(static_cast<int>(m.v & 0xFF), static_cast<int>((m.v >> 8) & 0xFF), static_cast<int>((m.v >> 16) & 0xFF));
+        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
+    }
+    return QIcon(pixmap);
+}
+
+// The picture's file for the change signature: a new picture rebuilds the bar.
+std::string pictureOf(const vbf::Toolbar& t, const vbf::ToolButton& b) {
+    const vbf::ListImage* listed = t.imageList ? t.imageList->find(b.image) : nullptr;
+    return listed ? listed->picture : std::string();
+}
 
 // Top or bottom of the client area across its width, or docked (nullopt) in an MDI frame.
 std::optional<QRect> aligned(const FormWindow& w, const vbf::Control& c, QWidget* widget, bool top) {
@@ -55,7 +80,8 @@ private:
         std::string s;
         for (int i = 1; i <= t_.buttonCount(); ++i) {
             vbf::ToolButton& b = t_.button(i);
-            s += b.key + '\t' + b.caption + '\t' + b.toolTipText + '\t' + std::to_string(static_cast<int>(b.style)) +
+            s += b.key + '\t' + b.caption + '\t' + b.toolTipText + '\t' + pictureOf(t_, b) + '\t' +
+                 std::to_string(static_cast<int>(b.style)) +
                  (b.enabled ? "e" : "") + (b.visible ? "v" : "") + (b.value ? "1" : "0");
             for (int m = 1; m <= b.menuCount(); ++m)
                 s += '/' + b.menu(m).key + ':' + b.menu(m).text + (b.menu(m).enabled ? "e" : "") + (b.menu(m).visible ? "v" : "");
@@ -77,7 +103,11 @@ private:
             return;
         }
         QAction* a = bar_->addAction(qs(b.caption.empty() ? b.key : b.caption));
-        a->setToolTip(qs(b.toolTipText));
+        // A button with a picture shows the picture (and its caption beside it, if any); the tool
+        // tip falls back to the key so a picture-only button still says what it is.
+        const QIcon icon = buttonIcon(t_, b);
+        a->setIcon(icon);
+        a->setToolTip(qs(b.toolTipText.empty() ? b.key : b.toolTipText));
         a->setEnabled(b.enabled);
         a->setVisible(b.visible);
         a->setCheckable(b.style == vbf::ButtonStyle::Check || b.style == vbf::ButtonStyle::ButtonGroup);
@@ -86,6 +116,10 @@ private:
         QObject::connect(a, &QAction::triggered, this, [this, key] {
             if (!pulling()) act([this, key] { vbf::ui::toolButton(t_, key); });
         });
+        if (auto* tb = qobject_cast<QToolButton*>(bar_->widgetForAction(a)))
+            tb->setToolButtonStyle(icon.isNull()            ? Qt::ToolButtonTextOnly
+                                   : b.caption.empty() ? Qt::ToolButtonIconOnly
+                                                       : Qt::ToolButtonTextBesideIcon);
         if (b.style != vbf::ButtonStyle::DropDown || b.menuCount() == 0) return;
         auto menu = std::make_unique<QMenu>();
         for (int m = 1; m <= b.menuCount(); ++m) {
