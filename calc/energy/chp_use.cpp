@@ -7,13 +7,13 @@
 
 namespace calc {
 
-ChpElectricityFactors SharedChpFactors(const ProducedElectricityPools& pools) {
+ChpElectricityFactors SharedChpFactors(const BuildingHourPools& pools) {
   if (pools.HourChpFuel > 0 && pools.HourChpFuelNpe > 0 && pools.HourChpFuelCo2 > 0 && pools.ChpFuelTotal > 0)
     return {pools.ChpFuelNpeTotal / pools.ChpFuelTotal, pools.ChpFuelCo2Total / pools.ChpFuelTotal};
   return {};
 }
 
-void ZoneHourCHPElectricityUse(RunContext& rc, ProducedElectricityPools& pools) {
+void ZoneHourCHPElectricityUse(RunContext& rc, BuildingHourPools& pools) {
   const ChpElectricityFactors factors = SharedChpFactors(pools);
   const float surplus_at_entry = pools.BuildingChpSurplus;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {

@@ -14,9 +14,9 @@ struct ChpElectricityFactors {
   float fNPE = 1.0f;
   float fCO2 = 0.2f;
 };
-[[nodiscard]] ChpElectricityFactors SharedChpFactors(const ProducedElectricityPools& pools);
+[[nodiscard]] ChpElectricityFactors SharedChpFactors(const BuildingHourPools& pools);
 
 // One hour of the evaluated building, after the sharing of PV electricity.
-void ZoneHourCHPElectricityUse(RunContext& rc, ProducedElectricityPools& pools);
+void ZoneHourCHPElectricityUse(RunContext& rc, BuildingHourPools& pools);
 
 }  // namespace calc

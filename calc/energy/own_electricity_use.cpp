@@ -74,7 +74,7 @@ void StoreSurplus(Zone& z, float& surplus) {
   }
 }
 
-void DisposePvSurplus(Zone& z, uint8_t mode, float surplus, ProducedElectricityPools& pools) {
+void DisposePvSurplus(Zone& z, uint8_t mode, float surplus, BuildingHourPools& pools) {
   if (surplus <= 0) {
     z.akt_QfvProExport = 0;
     return;
@@ -84,7 +84,7 @@ void DisposePvSurplus(Zone& z, uint8_t mode, float surplus, ProducedElectricityP
   else if (mode == 3 || mode == 4) pools.BuildingPvSurplus += surplus;
 }
 
-void UseWithinZone(RunContext& rc, ProducedElectricityPools& pools, int zone, float hot_water_energy,
+void UseWithinZone(RunContext& rc, BuildingHourPools& pools, int zone, float hot_water_energy,
                    const ZoneRecord& record) {
   Zone& z = rc.Zones.At(zone);
   Zone_EnergyCarriers& c = CarriersOf(rc, zone);
@@ -106,7 +106,7 @@ void UseWithinZone(RunContext& rc, ProducedElectricityPools& pools, int zone, fl
 
 }  // namespace
 
-void UseOwnPVElectricity(RunContext& rc, ProducedElectricityPools& pools, int zone, float hot_water_energy,
+void UseOwnPVElectricity(RunContext& rc, BuildingHourPools& pools, int zone, float hot_water_energy,
                          const ZoneRecord& record) {
   Zone& z = rc.Zones.At(zone);
   const Zone_EnergyCarriers& c = CarriersOf(rc, zone);
@@ -130,7 +130,7 @@ void UseOwnPVElectricity(RunContext& rc, ProducedElectricityPools& pools, int zo
   }
 }
 
-void UseOwnCHPElectricity(RunContext& rc, ProducedElectricityPools& pools, int zone, const ZoneRecord& record) {
+void UseOwnCHPElectricity(RunContext& rc, BuildingHourPools& pools, int zone, const ZoneRecord& record) {
   Zone& z = rc.Zones.At(zone);
   Zone_EnergyCarriers& c = CarriersOf(rc, zone);
   if (c.aktivniKVET_in) {

@@ -12,17 +12,13 @@
 
 namespace calc {
 
-// The produced-electricity pools of one hour of the evaluated building are the building's pools of the
-// hour (cleared by the daily loop at the start of each hour, the CHP run totals when the zones load).
-using ProducedElectricityPools = BuildingHourPools;
-
 // The zone's own PV electricity (akt_Qfv) replaces delivered energy on its carriers and on FV_in;
 // `hot_water_energy` is the zone's whole hot-water energy of the hour [Wh].
-void UseOwnPVElectricity(RunContext& rc, ProducedElectricityPools& pools, int zone, float hot_water_energy,
+void UseOwnPVElectricity(RunContext& rc, BuildingHourPools& pools, int zone, float hot_water_energy,
                          const common::records::ZoneRecord& record);
 
 // The same with the zone's CHP electricity (akt_QelCHP) on KVET_in, without storage.
-void UseOwnCHPElectricity(RunContext& rc, ProducedElectricityPools& pools, int zone,
+void UseOwnCHPElectricity(RunContext& rc, BuildingHourPools& pools, int zone,
                           const common::records::ZoneRecord& record);
 
 }  // namespace calc

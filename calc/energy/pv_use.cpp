@@ -13,7 +13,7 @@ bool Shares(const Zone& z) {
          (z.fv_TypAkumulace == 1 || z.fv_TypAkumulace == 3 || z.fv_TypAkumulace == 4);
 }
 
-void ServeZone(RunContext& rc, ProducedElectricityPools& pools, int zone, float surplus_at_entry, float loss) {
+void ServeZone(RunContext& rc, BuildingHourPools& pools, int zone, float surplus_at_entry, float loss) {
   Zone& z = rc.Zones.At(zone);
   Zone_EnergyCarriers& c = rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
   const int grid = FindGridElectricityCarrier(c);
@@ -37,7 +37,7 @@ void ServeZone(RunContext& rc, ProducedElectricityPools& pools, int zone, float 
 }
 
 // What no zone took: the export of the first zone in mode 4, else unused in the first zone with panels.
-void PlaceRemainder(RunContext& rc, ProducedElectricityPools& pools) {
+void PlaceRemainder(RunContext& rc, BuildingHourPools& pools) {
   const int count = rc.options.ZoneCount;
   for (int zone = 1; zone <= count && pools.BuildingPvSurplus > 0; ++zone) {
     Zone& z = rc.Zones.At(zone);
@@ -56,7 +56,7 @@ void PlaceRemainder(RunContext& rc, ProducedElectricityPools& pools) {
 
 }  // namespace
 
-void ZoneHourPVElectricityUse(RunContext& rc, ProducedElectricityPools& pools, float battery_discharge_loss) {
+void ZoneHourPVElectricityUse(RunContext& rc, BuildingHourPools& pools, float battery_discharge_loss) {
   const float surplus_at_entry = pools.BuildingPvSurplus;
   const float battery_at_entry = pools.SharedBatteryEnergy;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {

@@ -11,6 +11,6 @@ namespace calc {
 
 // One hour of the evaluated building, after all zones' own use. `battery_discharge_loss` is the
 // capacity-weighted mean DC/AC loss of the batteries [%].
-void ZoneHourPVElectricityUse(RunContext& rc, ProducedElectricityPools& pools, float battery_discharge_loss);
+void ZoneHourPVElectricityUse(RunContext& rc, BuildingHourPools& pools, float battery_discharge_loss);
 
 }  // namespace calc

@@ -297,7 +297,7 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNames& names, const ZoneH
   DecideUseModes(b, record);
 }
 
-void ZoneHourProducedEnergyUse(RunContext& rc, ProducedElectricityPools& pools, const CarrierNames& names,
+void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNames& names,
                                const ZoneHour& at, float hot_water_energy, const ZoneRecord& record) {
   BookZoneHourCarriers(rc, names, at, hot_water_energy, record);
   if (at.variant != 1) return;

@@ -42,7 +42,7 @@ void BookZoneHourCarriers(RunContext& rc, const CarrierNames& names, const ZoneH
                           const common::records::ZoneRecord& record);
 
 // The booking and, in the evaluated building, the use of the zone's own PV and CHP electricity.
-void ZoneHourProducedEnergyUse(RunContext& rc, ProducedElectricityPools& pools, const CarrierNames& names,
+void ZoneHourProducedEnergyUse(RunContext& rc, BuildingHourPools& pools, const CarrierNames& names,
                                const ZoneHour& at, float hot_water_energy,
                                const common::records::ZoneRecord& record);
 

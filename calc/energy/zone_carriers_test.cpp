@@ -27,7 +27,7 @@ class DeliveredEnergyHour : public ::testing::Test {
   UiThread ui;
   RecordingProgressView view;
   std::unique_ptr<RunContext> rc;
-  ProducedElectricityPools pools;
+  BuildingHourPools pools;
   CarrierNames names{ByCode, Heading};
 
   void SetUp() override {
@@ -171,7 +171,7 @@ TEST_F(DeliveredEnergyHour, SharedBatteriesCoverLightingOfAZoneWithoutPanels) {
     c.Typ[0].KodEN = 5;
     c.Typ[0].fNPE = 2.6f;
     c.Typ[0].akt_lt_Qfuel = 500;
-    pools = ProducedElectricityPools{};
+    pools = BuildingHourPools{};
     pools.shared.pv.purposes[0] = "osvětlení";
     pools.SharedBatteryEnergy = k.battery;
     ZoneHourPVElectricityUse(*rc, pools, 10);
@@ -196,7 +196,7 @@ TEST_F(DeliveredEnergyHour, SharedPvSurplusRemainderGoesToExportOrUnused) {
     c.Typ[0].KodEN = 5;
     c.Typ[0].akt_lt_Qfuel = 300;
     c.Typ[0].akt_ht_Qfuel = 400;
-    pools = ProducedElectricityPools{};
+    pools = BuildingHourPools{};
     pools.shared.pv.purposes = {"osvětlení", "vytápění", "", "", ""};
     pools.BuildingPvSurplus = 800;
     ZoneHourPVElectricityUse(*rc, pools, 10);
