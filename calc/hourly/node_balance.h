@@ -6,10 +6,11 @@
 // internal surface, and a radiative exchange among the internal surfaces that is rank one (surface j
 // sees hri_j times the area-weighted mean y of all surface temperatures). SurfaceHubSystem solves it
 // exactly in O(N) with the air and y as hubs. The opaque chains, and what their elements contribute
-// besides the hour's temperatures and sun, do not change during a pass and are prepared once; windows
-// are factored every hour. The power enters only the right sides, so each hour is solved
-// for no power and for 1 W at once, and the state for any power is their superposition: the
-// free-floating, trial and final states of an hour cost one solve.
+// besides the hour's temperatures and sun, do not change during a pass and are prepared once; a window
+// is factored again in the hours its model changed (its shading device). The power enters only the
+// right sides, so each hour is solved for no power and for 1 W at once, and the state for any power is
+// their superposition: the free-floating, trial and final states of an hour cost one solve, and the
+// response to 1 W of a node is a fixed factor of its surface's response.
 //
 // Results agree with the dense elimination of the same equations (node_balance_dense.h) within
 // rounding, not bit for bit: that one works on single-precision storage with row pivoting, this one in
@@ -82,9 +83,8 @@ class ZoneNodeBalance {
 
   [[nodiscard]] int NodeCount() const { return node_count_; }
 
-  // Assembles and solves the hour from the previous node temperatures (N values, spec numbering: air,
-  // opaque nodes element by element from the external surface, then each window's external and internal
-  // node) and the irradiance of the opaque elements' planes (OpaqueShadingFactors). Factors the windows
+  // Assembles and solves the hour from the previous node temperatures (N values: air, opaque nodes
+  // element by element from the external surface, then each window's external and internal node) and the irradiance of the opaque elements' planes (OpaqueShadingFactors). Factors the windows
   // with their models of the hour; writes Fi_sol and Fi_sky of the elements. A singular system throws
   // FatalError with kSingularSystemMessage.
   void SolveHour(Zone& zone, const ZoneHourLoads& loads, std::span<const float> previous,
@@ -97,7 +97,7 @@ class ZoneNodeBalance {
   // Whether a node temperature's magnitude exceeds the limit (or is NaN) for the power: decided from
   // the hour's bounds max|x(0)| + |power| max|x(1 W)| where they suffice, else node by node.
   [[nodiscard]] bool Exceeds(double power, double limit) const;
-  // All N node temperatures for the power (spec numbering).
+  // All N node temperatures for the power, numbered as SolveHour takes them.
   void NodeTemperatures(double power, std::span<float> out) const;
   void NodeTemperatures(double power, std::span<double> out) const;
 
