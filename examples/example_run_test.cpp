@@ -2,16 +2,29 @@
 // prepared, the calculation module run as a process with its eleven arguments, and the outputs checked —
 // no error marker, the protocols, and a results file that holds every element the system's readers take
 // from it in that mode (the task window's results panel and summary, the evaluation, the certificate).
+// Then the same run on changed copies of a task (changed through the record layouts, as the task window
+// writes them): a heating system without a source, the assessment of changed elements, and bad input
+// that must stop the module with the error marker and no results.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/records/opaque_record.h"
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/temp_dir.h"
 
@@ -19,14 +32,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program with its arguments (output to /dev/null) and returns its exit code, -1 when it did
-// not end normally.
-int RunProgram(const std::vector<std::string>& argv) {
+// Runs the program with its arguments and returns its exit code, -1 when it did not end normally. Its
+// output goes to /dev/null, its error output to `error_output` when given. Without a display the module
+// reports on the terminal, so its messages are in that error output.
+int RunProgram(const std::vector<std::string>& argv, const std::string& error_output = "/dev/null") {
   const pid_t pid = fork();
   if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
+    const int null = open("/dev/null", O_RDWR);
+    const int err = open(error_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    dup2(err, STDERR_FILENO);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -36,6 +55,22 @@ int RunProgram(const std::vector<std::string>& argv) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
+std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / (task + ".")).string();
+  EXPECT_EQ(RunProgram({PREPARE_PATH, base}), 0);
+  return base;
+}
+
+// The module's eleven arguments as the task window passes them.
+std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
+                                         bool mean_u_only) {
+  return {CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0",
+          mean_u_only ? "1" : "0", "0"};
 }
 
 struct Mode {
@@ -70,15 +105,9 @@ class ExampleRun : public ::testing::TestWithParam<Mode> {
 
   // Copies the task, prepares its hourly files and runs the module; returns the task base.
   std::string Compute(const std::string& task, const std::string& zones) {
-    for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
-      fs::copy_file(entry.path(), dir.path() / entry.path().filename());
-    const std::string base = (dir.path() / (task + ".")).string();
-    EXPECT_EQ(RunProgram({PREPARE_PATH, base}), 0);
+    const std::string base = CopyPreparedTask(dir.path(), task);
     const Mode& mode = GetParam();
-    const std::vector<std::string> arguments = {
-        CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", mode.reference ? "1" : "0",
-        mode.mean_u_only ? "1" : "0", "0"};
-    EXPECT_EQ(RunProgram(arguments), 0);
+    EXPECT_EQ(RunProgram(ModuleArguments(base, zones, mode.reference, mode.mean_u_only)), 0);
     return base;
   }
 
@@ -111,7 +140,9 @@ TEST_P(ExampleRun, FamilyHouse) { ExpectResults(Compute("RodinnyDum", "01")); }
 TEST_P(ExampleRun, TwoZoneHouseWithCoolingAndPhotovoltaics) {
   const std::string base = Compute("DvouzonovyDum", "02");
   ExpectResults(base);
-  if (!GetParam().mean_u_only) EXPECT_TRUE(fs::exists(base.substr(0, base.size() - 1) + "_HodinovaData_CelaBudova.csv"));
+  if (!GetParam().mean_u_only) {
+    EXPECT_TRUE(fs::exists(base.substr(0, base.size() - 1) + "_HodinovaData_CelaBudova.csv"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExampleRun,
@@ -119,5 +150,208 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExampleRun,
                                            Mode{"full_without_reference", false, false},
                                            Mode{"mean_transmittance_only", false, true}),
                          [](const ::testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+
+// ---- Changed copies of a task --------------------------------------------------------------------------
+
+using common::records::OpaqueRecordLayout;
+using common::records::Record;
+using common::records::TaskRecordLayout;
+using common::records::ZoneRecordLayout;
+
+// Rewrites every record of a task file through its layout, as the task window's pages write them.
+template <class Layout>
+void EditRecords(const fs::path& path, const std::function<void(std::vector<Record<Layout>>&)>& edit) {
+  auto records = common::records::read_records<Layout>(path);
+  ASSERT_TRUE(records.has_value()) << path;
+  ASSERT_FALSE(records->empty()) << path;
+  edit(*records);
+  ASSERT_TRUE(common::records::write_records<Layout>(path, *records).has_value()) << path;
+}
+
+void EditTaskRecord(const std::string& base, const std::function<void(Record<TaskRecordLayout>&)>& edit) {
+  EditRecords<TaskRecordLayout>(common::records::task_file_path(base, TaskRecordLayout::kFileSuffix),
+                                [&](auto& records) { edit(records.front()); });
+}
+
+void EditZoneRecord(const std::string& base, int zone, const std::function<void(Record<ZoneRecordLayout>&)>& edit) {
+  EditRecords<ZoneRecordLayout>(common::records::task_file_path(base, ZoneRecordLayout::kFileSuffix),
+                                [&](auto& records) {
+                                  ASSERT_GE(records.size(), static_cast<std::size_t>(zone));
+                                  edit(records[static_cast<std::size_t>(zone - 1)]);
+                                });
+}
+
+std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The names of an element's children in document order.
+std::vector<std::string> ChildNames(const platform::xml::Node& element) {
+  std::vector<std::string> names;
+  for (const auto& child : element.children())
+    if (child.is_element()) names.push_back(child.name());
+  return names;
+}
+
+class ChangedTaskRun : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+
+  // Loads the results file of a run; an empty root when it cannot be read.
+  static platform::xml::Node LoadResults(platform::xml::Document& results, const std::string& base) {
+    EXPECT_FALSE(results.load_file(base + "exm").has_value()) << "results file";
+    return results.document_element();
+  }
+
+  static std::string TextAt(const platform::xml::Node& root, const std::string& path) {
+    const platform::xml::Node node = root.select_single_node(path);
+    EXPECT_TRUE(static_cast<bool>(node)) << path;
+    return node ? node.text() : std::string();
+  }
+};
+
+// A heated zone whose heating system names none of its sources: the module computes the needs of the
+// evaluated building only, although the reference building was asked for, and still saves the results
+// at the end of the evaluated building.
+TEST_F(ChangedTaskRun, HeatingSystemWithoutSourceComputesTheNeedsOnly) {
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
+  EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) {
+    ASSERT_EQ(zone.u8("Vytapeni"), 1) << "the example's zone is heated";
+    for (std::size_t slot = 0; slot < Record<ZoneRecordLayout>::count("vyt_Zdroj.Nazev"); ++slot)
+      zone.set_text("vyt_Zdroj.Nazev", "", slot);
+  });
+  EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false)), 0);
+  EXPECT_FALSE(fs::exists(base + "err")) << "error marker";
+  EXPECT_TRUE(fs::exists(base + "out")) << "protocol";
+  EXPECT_FALSE(fs::exists(TaskStem(base) + "_REFERENCE.out")) << "no reference building is computed";
+  platform::xml::Document results;
+  const platform::xml::Node root = LoadResults(results, base);
+  ASSERT_TRUE(static_cast<bool>(root));
+  EXPECT_EQ(TextAt(root, "ReferenceBuildingCalculation"), "NO");
+  EXPECT_EQ(TextAt(root, "UemCalculationOnly"), "NO");
+  for (const char* absent : {"refBuilding", "Assessment", "ModifiedElements"})
+    EXPECT_FALSE(static_cast<bool>(root.select_single_node(absent))) << absent;
+  const std::vector<std::string> children = ChildNames(root);
+  ASSERT_FALSE(children.empty());
+  EXPECT_EQ(children.back(), "ElapsedCalculationTime");
+  for (const char* need : {"evlBuilding/EnergyNeedForHeating", "evlBuilding/EnergyNeedForCooling",
+                           "evlBuilding/EnergyNeed/Heating/QHnd_Annual", "evlBuilding/EnergyNeed/HotWater/QWnd_Annual",
+                           "evlBuilding/MeanTransmittance/Uem"})
+    EXPECT_TRUE(static_cast<bool>(root.select_single_node(need))) << need;
+  EXPECT_NE(TextAt(root, "evlBuilding/EnergyNeed/Heating/QHnd_Annual"), "0") << "the heating need is computed";
+  // Only the limited calculation of the mean transmittance drops sections: here the evaluated building
+  // keeps all of them, the delivered-energy ones included, in their order.
+  EXPECT_EQ(ChildNames(root.select_single_node("evlBuilding")),
+            (std::vector<std::string>{"Ti_Heating", "Zones", "UnheatedSpaces", "HeatTransferCoeffs", "Constructions",
+                                      "MeanTransmittance", "EnergyNeedForHeating", "EnergyNeedForCooling",
+                                      "EnergyNeed", "EnergyUse", "EnergyProduction", "WasteHeatUsage",
+                                      "EnergyCarriers", "PrimaryEnergy", "CO2_Emissions", "HVAC"}));
+  // The delivered energy is not computed without the sources: those sections hold nothing.
+  EXPECT_EQ(TextAt(root, "evlBuilding/EnergyUse/Qfuel_Total/Qfuel_Annual"), "0");
+  EXPECT_EQ(TextAt(root, "evlBuilding/EnergyCarriers/TotNumber"), "0");
+  EXPECT_EQ(TextAt(root, "evlBuilding/PrimaryEnergy/Qprim_Total"), "0");
+  // The delivered energy is not computed: sources, carriers and primary energy stay at nothing.
+}
+
+// Requirement setting 3 (the changed elements of an existing building) with one wall marked as changed
+// that misses its recommended U: the results list the changed elements and the overall evaluation
+// follows them alone, whatever the building's own energy and transmittance tests give.
+TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) {
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
+  EditTaskRecord(base, [](Record<TaskRecordLayout>& task) { task.set_i16("Pozadavek", 3); });
+  std::string changed_name;
+  EditRecords<OpaqueRecordLayout>(common::records::zone_file_path(base, 'S', 1), [&](auto& records) {
+    for (auto& record : records) {
+      if (record.i16("IncludeInCalculation") != 1) continue;
+      record.set_i16("ChangeCategory", static_cast<int16_t>(common::records::ChangeCategory::Changed));
+      // A recommended U below the wall's own: the changed wall fails, and with it the whole evaluation.
+      record.set_f32("RecommendedURec", record.f32("UValue") * 0.5f);
+      changed_name = Trimmed(record.text("TypeName"));
+      return;
+    }
+    FAIL() << "no included opaque construction";
+  });
+  EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false)), 0);
+  EXPECT_FALSE(fs::exists(base + "err")) << "error marker";
+  EXPECT_TRUE(fs::exists(base + "out")) << "protocol";
+  platform::xml::Document results;
+  const platform::xml::Node root = LoadResults(results, base);
+  ASSERT_TRUE(static_cast<bool>(root));
+  EXPECT_EQ(TextAt(root, "Requirement"), "3");
+  const std::vector<std::string> children = ChildNames(root);
+  ASSERT_GE(children.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(children.end() - 3, children.end()),
+            (std::vector<std::string>{"Assessment", "ModifiedElements", "ElapsedCalculationTime"}));
+  EXPECT_EQ(TextAt(root, "ModifiedElements/Constructions/NumberOfConstructions"), "1");
+  EXPECT_EQ(TextAt(root, "ModifiedElements/Constructions/Constr1/Name"), changed_name);
+  for (const char* element : {"ID", "Area", "Ti", "AdjacentSpace", "U", "Urc"})
+    EXPECT_FALSE(TextAt(root, std::string("ModifiedElements/Constructions/Constr1/") + element).empty()) << element;
+  EXPECT_EQ(TextAt(root, "ModifiedElements/HVAC/NumberOfDevices"), "0");
+  EXPECT_EQ(TextAt(root, "ModifiedElements/Constructions/Constr1/RequirementFulfilled"), "NO");
+  const std::string evaluation = "Assessment/Directive_264_2020_OverallEvaluation/";
+  EXPECT_EQ(TextAt(root, evaluation + "Requirements"), "YES");
+  EXPECT_EQ(TextAt(root, evaluation + "RequirementsAccordingTo"), "§ 6 odst. 2c");
+  EXPECT_EQ(TextAt(root, evaluation + "RequirementsFulfilled"), "NO") << "follows the changed element alone";
+  for (const std::string prefix : {"TotalEnergyUse/Quse", "PrimaryEnergyUse/Qprim", "MeanTransmittance/Uem"}) {
+    EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementExists"), "NO") << prefix;
+    EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementFulfilled"), "-") << prefix;
+  }
+}
+
+// Bad input stops the module: exit code 1, the error marker, the module's message, and nothing that
+// could be taken for a result.
+struct BadInput {
+  const char* name;
+  std::function<void(const std::string& base)> spoil;
+  const char* message;
+};
+
+class BadInputRun : public ::testing::TestWithParam<BadInput> {
+ protected:
+  testsupport::TempDir dir;
+};
+
+TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
+  GetParam().spoil(base);
+  const std::string error_output = (dir.path() / "stderr.txt").string();
+  EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false), error_output), 1);
+  EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
+  EXPECT_NE(ReadFile(error_output).find(GetParam().message), std::string::npos) << ReadFile(error_output);
+  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
+    EXPECT_FALSE(fs::exists(output)) << output;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputRun,
+    ::testing::Values(
+        BadInput{"no_zone_included",
+                 [](const std::string& base) {
+                   EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) { zone.set_u8("Zahrnout", 0); });
+                 },
+                 "Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."},
+        // A folder where the protocol's working file goes: it cannot be written.
+        BadInput{"protocol_not_writable",
+                 [](const std::string& base) { fs::create_directory(base + "out.part"); },
+                 "Chyba při čtení nebo při zápisu na disk!"},
+        // The task's own climate data chosen, but its file is not there.
+        BadInput{"own_climate_file_missing",
+                 [](const std::string& base) {
+                   ASSERT_FALSE(fs::exists(TaskStem(base) + "_RKR.csv"));
+                   EditTaskRecord(base, [](Record<TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
+                 },
+                 "Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést."}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace
