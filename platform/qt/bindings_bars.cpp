@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "platform/draw/color.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/form.h"
 #include "platform/forms/ui.h"
@@ -35,8 +36,8 @@ QIcon buttonIcon(const vbf::Toolbar& t, const vbf::ToolButton& b) {
     if (image.isNull()) return {};
     QPixmap pixmap = QPixmap::fromImage(image);
     if (t.imageList->useMaskColor) {
-        const vbf::Color m = t.imageList->maskColor;
-        const QColor mask(static_cast<int>(m.v & 0xFF), static_cast<int>((m.v >> 8) & 0xFF), static_cast<int>((m.v >> 16) & 0xFF));
+        const platform::draw::Color m{t.imageList->maskColor.v};
+        const QColor mask(platform::draw::red(m), platform::draw::green(m), platform::draw::blue(m));
         pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
     }
     return QIcon(pixmap);
