@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "calc/frame/run_context.h"
+
 namespace calc {
 
 namespace {
@@ -39,20 +41,32 @@ HourOutputKind FileKind(OutputKind kind) {
 }
 }  // namespace
 
-bool EquipmentFileOutputs::FileExists() const { return std::filesystem::exists(EquipmentFilePath(prefix_)); }
+EquipmentFileOutputs::EquipmentFileOutputs(RunContext& rc) : prefix_(rc.options.TaskPrefix), rc_(&rc) {}
 
-bool EquipmentFileOutputs::HasRecords() const { return EquipmentRecordCount(prefix_) > 0; }
+bool EquipmentFileOutputs::FileExists() const {
+  if (rc_ != nullptr && rc_->equipmentFile.loaded) return rc_->equipmentFile.exists;
+  return std::filesystem::exists(EquipmentFilePath(prefix_));
+}
+
+bool EquipmentFileOutputs::HasRecords() const {
+  return (rc_ != nullptr ? EquipmentRecordCount(*rc_) : EquipmentRecordCount(prefix_)) > 0;
+}
 
 std::optional<float> EquipmentFileOutputs::Output(OutputKind kind, std::string_view name) const {
   float found = 0;
-  const HourOutputLookup lookup =
-      UpdateHourOutput(prefix_, std::string(name), FileKind(kind), [&](float& left) { found = left; });
+  const auto read = [&](float& left) { found = left; };
+  const HourOutputLookup lookup = rc_ != nullptr ? UpdateHourOutput(*rc_, std::string(name), FileKind(kind), read)
+                                                 : UpdateHourOutput(prefix_, std::string(name), FileKind(kind), read);
   if (lookup != HourOutputLookup::Found) return std::nullopt;
   return found;
 }
 
 void EquipmentFileOutputs::SetOutput(OutputKind kind, std::string_view name, float wh) {
-  (void)UpdateHourOutput(prefix_, std::string(name), FileKind(kind), [&](float& left) { left = wh; });
+  const auto write = [&](float& left) { left = wh; };
+  if (rc_ != nullptr)
+    (void)UpdateHourOutput(*rc_, std::string(name), FileKind(kind), write);
+  else
+    (void)UpdateHourOutput(prefix_, std::string(name), FileKind(kind), write);
 }
 
 }  // namespace calc

@@ -59,10 +59,13 @@ class MemorySourceOutputs final : public SourceHourOutputs {
 
 // The hourly outputs read from and written to the task's equipment file (source_outputs.h), so heating,
 // cooling and hot water draw on the one store: OutputKind::Heating is a source's heating output of the
-// hour, OutputKind::Cooling its cooling output. Every call opens the file afresh.
+// hour, OutputKind::Cooling its cooling output. Made on a task prefix, every call opens the file afresh;
+// made on the run context, it reads the run's memo of the file once the hour's outputs are refilled
+// (source_outputs.h) and writes a record only when an output changes.
 class EquipmentFileOutputs final : public SourceHourOutputs {
  public:
   explicit EquipmentFileOutputs(std::string task_prefix) : prefix_(std::move(task_prefix)) {}
+  explicit EquipmentFileOutputs(RunContext& rc);
   [[nodiscard]] bool FileExists() const override;
   [[nodiscard]] bool HasRecords() const override;
   [[nodiscard]] std::optional<float> Output(OutputKind kind, std::string_view name) const override;
@@ -70,6 +73,7 @@ class EquipmentFileOutputs final : public SourceHourOutputs {
 
  private:
   std::string prefix_;
+  RunContext* rc_ = nullptr;
 };
 
 }  // namespace calc

@@ -1,12 +1,16 @@
 #include "calc/energy/source_outputs.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "calc/energy/heating_source_outputs.h"
 #include "calc/frame/calc_record_files.h"
 #include "calc/frame/input_data_message.h"
 #include "calc/frame/reporting.h"
+#include "calc/frame/run_context.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "platform/text/fixed_text.h"
@@ -117,6 +121,42 @@ void WriteOrStop(RecordFile& file, std::size_t n, const EquipmentRecord& r) {
   if (!file.write_record(n, r)) ErrorHalt(kInputDataMessage);
 }
 
+// Refills the hour outputs of one record (its kind decides which).
+void RefillRecord(EquipmentRecord& r, float te, bool use_capacities) {
+  const int kind = r.i16("DeviceKind");
+  if (kind == kHeatSource) RefillHeatSource(r, te, use_capacities);
+  if (kind == kColdSource) RefillColdSource(r, use_capacities);
+}
+
+// The bit patterns of the three hour outputs: a record whose outputs keep their bits is unchanged.
+std::array<std::uint32_t, 3> OutputBits(const EquipmentRecord& r) {
+  return {std::bit_cast<std::uint32_t>(r.f32("AvailableHeatingPower")),
+          std::bit_cast<std::uint32_t>(r.f32("AvailableDhwPower")),
+          std::bit_cast<std::uint32_t>(r.f32("AvailableCoolingPower"))};
+}
+
+// Writes records of the memo to the file, opening it on the first write only.
+class LazyWriter {
+ public:
+  explicit LazyWriter(std::filesystem::path path) : path_(std::move(path)) {}
+  void Write(std::size_t n, const EquipmentRecord& r) {
+    if (!file_) file_.emplace(OpenForUpdate(path_));
+    WriteOrStop(*file_, n, r);
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::optional<RecordFile> file_;
+};
+
+// Index of the first record of the memo with that trimmed name.
+std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, const std::string& name) {
+  const std::string sought = TrimmedName(name);
+  for (std::size_t i = 0; i < memo.records.size(); ++i)
+    if (TrimmedName(memo.records[i].text("Name")) == sought) return i;
+  return std::nullopt;
+}
+
 }  // namespace
 
 float OutputCurveValue(const std::array<float, 6>& curve, float te) {
@@ -137,11 +177,51 @@ void CheckSourceCapacities(const std::string& task_prefix, float te, bool use_ca
   RecordFile file = OpenForUpdate(path);
   for (std::size_t n = 1; n <= file.count(); ++n) {
     EquipmentRecord r = ReadOrStop(file, n);
-    const int kind = r.i16("DeviceKind");
-    if (kind == kHeatSource) RefillHeatSource(r, te, use_capacities);
-    if (kind == kColdSource) RefillColdSource(r, use_capacities);
-    WriteOrStop(file, n, r);
+    const auto before = OutputBits(r);
+    RefillRecord(r, te, use_capacities);
+    if (OutputBits(r) != before) WriteOrStop(file, n, r);
   }
+}
+
+void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities) {
+  EquipmentFileMemo& memo = rc.equipmentFile;
+  const auto path = FilePath(rc.options.TaskPrefix);
+  memo.loaded = false;
+  memo.exists = std::filesystem::exists(path);
+  memo.records = memo.exists ? ReadCalcRecords<EquipmentRecordLayout>(path) : std::vector<EquipmentRecord>{};
+  memo.loaded = true;
+  // Each record is written as soon as it changes, so a stop on a missing output leaves the file as the
+  // record-by-record refill would.
+  LazyWriter writer(path);
+  for (std::size_t i = 0; i < memo.records.size(); ++i) {
+    EquipmentRecord& r = memo.records[i];
+    const auto before = OutputBits(r);
+    RefillRecord(r, te, use_capacities);
+    if (OutputBits(r) != before) writer.Write(i + 1, r);
+  }
+}
+
+HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
+                                  const std::function<void(float&)>& update) {
+  EquipmentFileMemo& memo = rc.equipmentFile;
+  if (!memo.loaded) return UpdateHourOutput(rc.options.TaskPrefix, name, kind, update);
+  if (!memo.exists) return HourOutputLookup::NoFile;
+  const auto index = FindByName(memo, name);
+  if (!index) return HourOutputLookup::NotFound;
+  EquipmentRecord& r = memo.records[*index];
+  const float before = r.f32(OutputField(kind));
+  float value = before;
+  update(value);
+  if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(before)) {
+    r.set_f32(OutputField(kind), value);
+    LazyWriter(FilePath(rc.options.TaskPrefix)).Write(*index + 1, r);
+  }
+  return HourOutputLookup::Found;
+}
+
+int EquipmentRecordCount(const RunContext& rc) {
+  if (!rc.equipmentFile.loaded) return EquipmentRecordCount(rc.options.TaskPrefix);
+  return static_cast<int>(rc.equipmentFile.records.size());
 }
 
 HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name, HourOutputKind kind,
@@ -153,8 +233,10 @@ HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::str
   for (std::size_t n = 1; n <= file.count(); ++n) {
     EquipmentRecord r = ReadOrStop(file, n);
     if (TrimmedName(r.text("Name")) != sought) continue;
-    float value = r.f32(OutputField(kind));
+    const float before = r.f32(OutputField(kind));
+    float value = before;
     update(value);
+    if (std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(before)) return HourOutputLookup::Found;
     r.set_f32(OutputField(kind), value);
     WriteOrStop(file, n, r);
     return HourOutputLookup::Found;

@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
+
+#include "calc/energy/heating_source_outputs.h"
+#include "calc/frame/recording_progress_view.h"
+#include "calc/frame/run_context.h"
 
 #include "calc/frame/fatal_error.h"
 #include "common/records/equipment_record.h"
@@ -125,6 +131,76 @@ TEST_F(SourceOutputs, DrawDownFindsTheFirstRecordOfTheTrimmedName) {
   EXPECT_FLOAT_EQ(r[0].f32("AvailableDhwPower"), 6000.0f);
   EXPECT_FLOAT_EQ(r[1].f32("AvailableDhwPower"), 99000.0f);
   EXPECT_EQ(EquipmentRecordCount(Prefix()), 2);
+}
+
+// The run's memo of the equipment file against the file-per-call functions: the same steps on two copies
+// of one file leave the two byte for byte equal after every step, a stop in the middle of a refill
+// included.
+class SourceOutputsMemo : public ::testing::Test {
+ protected:
+  SourceOutputsMemo() {
+    CommandLine line;
+    line.TaskPrefix = Prefix(memo_dir_);
+    rc_ = std::make_unique<RunContext>(line, ui_, view_);
+  }
+  static std::string Prefix(const testsupport::TempDir& dir) { return (dir.path() / "task.").string(); }
+  void WriteBoth(const std::vector<EquipmentRecord>& records) {
+    for (const auto* dir : {&file_dir_, &memo_dir_})
+      ASSERT_TRUE(common::records::write_records<EquipmentRecordLayout>(Prefix(*dir) + "DT5", records));
+  }
+  static std::string Bytes(const testsupport::TempDir& dir) {
+    std::ifstream in(Prefix(dir) + "DT5", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void ExpectSameFiles(const char* step) const { EXPECT_EQ(Bytes(file_dir_), Bytes(memo_dir_)) << step; }
+
+  testsupport::TempDir file_dir_, memo_dir_;
+  UiThread ui_;
+  RecordingProgressView view_;
+  std::unique_ptr<RunContext> rc_;
+};
+
+TEST_F(SourceOutputsMemo, LeavesTheFileAsTheFilePerCallFunctions) {
+  WriteBoth({HeatSource("Kotel", 10, 8), ColdSource("Chladič", 5), HeatSource(" TC ", 6, 4)});
+  const std::string plain = Prefix(file_dir_);
+  auto both = [&](const char* step, const auto& on_file, const auto& on_memo) {
+    on_file();
+    on_memo();
+    ExpectSameFiles(step);
+  };
+  both("refill", [&] { CheckSourceCapacities(plain, 0.0f, false); },
+       [&] { CheckSourceCapacities(*rc_, 0.0f, false); });
+  auto draw = [](float& v) { v -= 1500; };
+  both("draw", [&] { (void)UpdateHourOutput(plain, "TC", HourOutputKind::HotWater, draw); },
+       [&] { (void)UpdateHourOutput(*rc_, "TC", HourOutputKind::HotWater, draw); });
+  EquipmentFileOutputs on_file(plain), on_memo(*rc_);
+  both("cooling set", [&] { on_file.SetOutput(OutputKind::Cooling, "Chladič", 1234.5f); },
+       [&] { on_memo.SetOutput(OutputKind::Cooling, "Chladič", 1234.5f); });
+  EXPECT_EQ(on_memo.Output(OutputKind::Cooling, " Chladič"), on_file.Output(OutputKind::Cooling, "Chladič"));
+  EXPECT_EQ(on_memo.Output(OutputKind::Heating, "Jiný"), std::nullopt);
+  EXPECT_TRUE(on_memo.FileExists());
+  EXPECT_TRUE(on_memo.HasRecords());
+  EXPECT_EQ(EquipmentRecordCount(*rc_), 3);
+  both("next hour", [&] { CheckSourceCapacities(plain, 5.0f, false); },
+       [&] { CheckSourceCapacities(*rc_, 5.0f, false); });
+
+  // The cold source has lost its output: the refill stops at it with the heat source before it refilled.
+  auto chiller = ColdSource("Chladič", 0);
+  auto boiler = HeatSource("Kotel", 10, 8);
+  boiler.set_f32("AvailableHeatingPower", 1.0f);
+  WriteBoth({boiler, chiller, HeatSource(" TC ", 6, 4)});
+  EXPECT_THROW(CheckSourceCapacities(plain, 0.0f, true), FatalError);
+  EXPECT_THROW(CheckSourceCapacities(*rc_, 0.0f, true), FatalError);
+  ExpectSameFiles("stop");
+}
+
+TEST_F(SourceOutputsMemo, BeforeTheFirstRefillAndWithoutAFileTheFileDecides) {
+  EXPECT_EQ(UpdateHourOutput(*rc_, "x", HourOutputKind::HotWater, [](float&) {}), HourOutputLookup::NoFile);
+  EXPECT_EQ(EquipmentRecordCount(*rc_), 0);
+  CheckSourceCapacities(*rc_, 0.0f, true);
+  EXPECT_FALSE(std::filesystem::exists(Prefix(memo_dir_) + "DT5"));
+  EXPECT_EQ(UpdateHourOutput(*rc_, "x", HourOutputKind::HotWater, [](float&) {}), HourOutputLookup::NoFile);
+  EXPECT_FALSE(EquipmentFileOutputs(*rc_).FileExists());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "calc/hourly/zone_node_model.h"
 #include "calc/zones/air_flow_model.h"
 #include "calc/zones/air_flow_unheated_space.h"
+#include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/unheated_space_elements.h"
 #include "calc/zones/unheated_space_files.h"
 #include "common/records/record_file.h"
@@ -43,7 +44,7 @@ struct SpaceRecord {
 std::vector<SpaceRecord> RecordsOfSpace(const RunContext& rc, std::string_view name) {
   std::vector<SpaceRecord> out;
   for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
+    if (!rc.Zones.At(z).Zahrnout || !ZoneHasUnheatedSpaceFile(rc, z)) continue;
     for (auto& [number, r] : ReadUnheatedSpaceFile(rc.options.TaskPrefix, z)) {
       if (IsDetailedUnheatedSpaceRecord(r) && SameUnheatedSpaceName(r.text("SpaceName"), name)) {
         out.push_back({z, number, std::move(r)});
@@ -241,7 +242,7 @@ ZoneHourLoads LoadsOf(const RunContext& rc, const Zone& m, const std::vector<Spa
 template <class Change>
 void RewriteUsedRecords(const RunContext& rc, Change change) {
   for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
+    if (!rc.Zones.At(z).Zahrnout || !ZoneHasUnheatedSpaceFile(rc, z)) continue;
     const auto path = common::records::zone_file_path(rc.options.TaskPrefix, 'Z', z);
     if (!std::filesystem::exists(path)) continue;
     auto file = RecordFile::open(path, UnheatedSpaceRecordLayout::kLength, RecordFile::Mode::ReadWrite);
@@ -319,7 +320,7 @@ void SolveUnheatedSpacesOfHour(RunContext& rc, const HourlyFiles& files, int day
 
 void SolveUnheatedSpaces(RunContext& rc, const UnheatedSpaceHour& h) {
   for (int z = 1; z <= rc.options.ZoneCount; ++z) {
-    if (!rc.Zones.At(z).Zahrnout) continue;
+    if (!rc.Zones.At(z).Zahrnout || !ZoneHasUnheatedSpaceFile(rc, z)) continue;
     auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, z);
     for (auto& [number, r] : records) {
       if (!IsDetailedUnheatedSpaceRecord(r) || !(r.f32("SpaceTempCurrent") < -1000.0f)) continue;

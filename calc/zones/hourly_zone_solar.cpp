@@ -2,6 +2,7 @@
 #include "calc/zones/hourly_zone_solar.h"
 
 #include "calc/frame/input_file_checks.h"
+#include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/unheated_space_files.h"
 #include "common/solar/solar_geometry.h"
 #include "common/solar/solar_irradiance.h"
@@ -45,6 +46,7 @@ float HourU(float u_el, float shutter_resistance, float gh) {
 }
 
 float UnheatedSpaceTemperatureOfHour(const RunContext& rc, int zone, int record_number, float theta_e) {
+  if (!ZoneHasUnheatedSpaceFile(rc, zone)) return theta_e;
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
   if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone) || record_number < 1 || static_cast<std::size_t>(record_number) > records.size())
     return theta_e;

@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "calc/frame/input_file_checks.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
 #include "calc/zones/air_flow_model.h"
-#include "common/records/record_file.h"
-#include "common/records/zone_file_name.h"
+#include "calc/zones/hourly_zone_files.h"
 #include "common/records/zone_link_record.h"
 
 namespace calc {
@@ -29,6 +26,7 @@ struct NeighbourAir {
 
 std::vector<NeighbourAir> UnheatedSpaceAir(const RunContext& rc, int zone, float theta_e) {
   std::vector<NeighbourAir> air;
+  if (!ZoneHasUnheatedSpaceFile(rc, zone)) return air;
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
   if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return air;
   for (const auto& [k, r] : records) {
@@ -44,15 +42,8 @@ std::vector<NeighbourAir> OtherZoneAir(const RunContext& rc, int zone) {
   int included = 0;
   for (int z = 1; z <= rc.options.ZoneCount; ++z) included += rc.Zones.At(z).Zahrnout ? 1 : 0;
   if (included <= 1) return air;
-  using common::records::ZoneLinkRecordLayout;
-  auto links = common::records::read_records<ZoneLinkRecordLayout>(
-      common::records::task_file_path(rc.options.TaskPrefix, ZoneLinkRecordLayout::kFileSuffix));
-  if (!links) {
-    if (links.error().kind == common::records::RecordFileError::Kind::NotFound) return air;
-    throw FatalError(kInputDataMessage);
-  }
   auto valid = [&](int z) { return z >= 1 && z <= rc.options.ZoneCount; };
-  for (const auto& link : *links) {
+  for (const auto& link : RunZoneLinks(rc)) {
     const int first = link.i16("FirstZoneIndex") + 1;
     const int second = link.i16("SecondZoneIndex") + 1;
     if (zone == first && valid(second)) {

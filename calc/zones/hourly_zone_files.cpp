@@ -1,0 +1,42 @@
+// hourly_zone_files.cpp: the run's memo of a zone's Z file and of the zone-interface records.
+#include "calc/zones/hourly_zone_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "calc/frame/fatal_error.h"
+#include "calc/frame/input_data_message.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+
+namespace calc {
+
+bool ZoneHasUnheatedSpaceFile(const RunContext& rc, int zone) {
+  if (zone < 1 || zone > kMaxZones) return true;  // not remembered: the caller reads as it always did
+  auto& known = rc.hourlyFileMemo.zoneHasUnheatedSpaceFile[static_cast<std::size_t>(zone)];
+  if (!known) {
+    std::error_code error;
+    const auto status = std::filesystem::status(common::records::zone_file_path(rc.options.TaskPrefix, 'Z', zone), error);
+    // Only a file known to be missing is skipped; anything else is read and judged by the reader.
+    known = status.type() != std::filesystem::file_type::not_found;
+  }
+  return *known;
+}
+
+const std::vector<common::records::ZoneLinkRecord>& RunZoneLinks(const RunContext& rc) {
+  auto& links = rc.hourlyFileMemo.zoneLinks;
+  if (!links) {
+    using common::records::ZoneLinkRecordLayout;
+    auto read = common::records::read_records<ZoneLinkRecordLayout>(
+        common::records::task_file_path(rc.options.TaskPrefix, ZoneLinkRecordLayout::kFileSuffix));
+    if (!read) {
+      if (read.error().kind != common::records::RecordFileError::Kind::NotFound) throw FatalError(kInputDataMessage);
+      links.emplace();
+    } else {
+      links = std::move(*read);
+    }
+  }
+  return *links;
+}
+
+}  // namespace calc
