@@ -27,9 +27,9 @@ void ZeroAll(Arrays&... arrays) {
   (Zero(arrays), ...);
 }
 
-// What a heating and a hot-water source clear alike.
-void ClearCommonSourceFields(HeatSourceCommon& s) {
-  Zero(s.Qel);
+// What heating, hot-water and cooling sources clear alike.
+template <class Source>
+void ClearCommonSourceFields(Source& s) {
   s.ZtratyVne = 0;
   s.ProvozZaRok = 0;
   s.NedostatecnyVykon = false;
@@ -41,7 +41,7 @@ void ClearCommonSourceFields(HeatSourceCommon& s) {
 void ClearHotWaterSources(Zone& z) {
   for (int i = 0; i < z.tv_PocetZdroju && i < static_cast<int>(z.tv_Zdroj.size()); ++i) {
     ZdrojTV& s = z.tv_Zdroj[static_cast<std::size_t>(i)];
-    ZeroAll(s.QW_nd, s.QW_distr, s.QW_fuel);
+    ZeroAll(s.QW_nd, s.QW_distr, s.QW_fuel, s.Qel);
     ClearCommonSourceFields(s);
   }
 }
@@ -49,7 +49,7 @@ void ClearHotWaterSources(Zone& z) {
 void ClearHeatSources(Zone& z) {
   for (int i = 0; i < z.vyt_PocetZdroju && i < static_cast<int>(z.vyt_Zdroj.size()); ++i) {
     ZdrojVytapeni& s = z.vyt_Zdroj[static_cast<std::size_t>(i)];
-    ZeroAll(s.QH_nd, s.QH_distr, s.QH_fuel);
+    ZeroAll(s.QH_nd, s.QH_distr, s.QH_fuel, s.Qel);
     ClearCommonSourceFields(s);
     s.UcinnostSdileni = 0;
   }
@@ -59,12 +59,7 @@ void ClearCoolingSources(Zone& z) {
   for (int i = 0; i < z.chl_PocetZdroju && i < static_cast<int>(z.chl_Zdroj.size()); ++i) {
     ZdrojChlazeni& s = z.chl_Zdroj[static_cast<std::size_t>(i)];
     ZeroAll(s.QC_nd, s.QC_distr, s.QC_fuel, s.ZdrojTepla.Qel, s.ZdrojTepla.Q_heat, s.ZdrojTepla.Q_fuel);
-    s.ZtratyVne = 0;
-    s.ProvozZaRok = 0;
-    s.NedostatecnyVykon = false;
-    s.Podil = 0;
-    s.UcinnostDistribuce_IntRozvody = 0;
-    s.UcinnostDistribuce = 0;
+    ClearCommonSourceFields(s);
     s.UcinnostSdileni = 0;
   }
 }
