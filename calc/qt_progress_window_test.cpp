@@ -171,8 +171,19 @@ int RunModuleOffscreen(const std::vector<std::string>& arguments, const fs::path
 TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   testsupport::TempDir dir;
   testsupport::TaskBuilder builder{dir.path(), "Dum"};
-  builder.add<common::records::ZoneRecordLayout>();
-  builder.add_to_zone<common::records::OpaqueRecordLayout>(1).set_i16("IncludeInCalculation", 1);
+  // The run of the mean transmittance alone on a zone with one wall: the whole course of a run.
+  auto& zone = builder.add<common::records::ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_f32("V", 300.0f);
+  zone.set_f32("EnVztPlocha", 100.0f);
+  zone.set_f32("CistaPodlPlocha", 90.0f);
+  auto& wall = builder.add_to_zone<common::records::OpaqueRecordLayout>(1);
+  wall.set_i16("IncludeInCalculation", 1);
+  wall.set_f32("NetSurface", 20.0f);
+  wall.set_f32("GrossSurface", 20.0f);
+  wall.set_f32("UValue", 0.25f);
+  wall.set_f32("Slope", 90.0f);
+  wall.set_f32("TemperatureReductionFactor", 1.0f);
   builder.write();
   const fs::path marker = builder.base().string() + "err";
   std::ofstream(marker) << "";
@@ -183,12 +194,14 @@ TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
     for (int row = 0; row < 2 * 8763; ++row) zone << row + 1 << ";1,5\r\n";
   }
   const std::vector<std::string> arguments = {
-      "\"" + builder.base().string() + "\"", "01", "1", "c", "0", "0", "0", "1", "1", "0", "1"};
+      "\"" + builder.base().string() + "\"", "01", "1", "c", "0", "0", "0", "1", "1", "1", "1"};
 
   std::string out;
   EXPECT_EQ(RunModuleOffscreen(arguments, dir.path(), out), 0);
   EXPECT_FALSE(fs::exists(marker));
-  EXPECT_FALSE(fs::exists(builder.base().string() + "out"));
+  std::ifstream protocol(builder.base().string() + "out");
+  const std::string head(std::istreambuf_iterator<char>(protocol), {});
+  EXPECT_NE(head, "old protocol") << "the earlier protocol was replaced by the run's";
   EXPECT_EQ(out.find("100 %"), std::string::npos) << "the progress went to the window, not the terminal";
 }
 
