@@ -1,37 +1,11 @@
-// energy_need_gains.cpp: the gains of a zone-hour by their parts and their monthly sums.
+// energy_need_gains.cpp: the monthly sums of a zone-hour's gains by their parts.
 #include "calc/hourly/energy_need_gains.h"
 
 namespace calc {
 
-namespace {
-
-ZoneHourGainInputs GainInputs(const HourlyFiles& files, int zone, const PassHour& at, const ZoneHourAirInputs& air) {
-  const ZoneGains g = GetZoneHourGains(files, zone, at.day, at.hour);
-  ZoneHourGainInputs in;
-  in.people = g.People;
-  in.appliances = g.Appliances;
-  in.additional = g.Additional;
-  in.required_illuminance = g.Illuminance;
-  in.absence = GetZoneHourAbsenceFactor(files, zone, at.day, at.hour);
-  in.heating_setpoint = air.heating_setpoint;
-  in.Vsup = air.Vsup;
-  in.Vexh = air.Vexh;
-  in.supply_share = air.supply_share;
-  in.exhaust_share = air.exhaust_share;
-  in.external_illuminance = GetClimateHourIlluminance(files, at.day, at.hour);
-  return in;
-}
-
-}  // namespace
-
 void AddHourToMonth(Monthly13& sum, int month, double watts, const FloatRounding& rounding) {
   rounding.Add(sum[static_cast<std::size_t>(month)], watts / 1000.0);
   rounding.Add(sum[0], watts / 1000.0);
-}
-
-ZoneHourGains ZoneHourGainParts(RunContext& rc, const HourlyFiles& files, int variant, int zone, const PassHour& at,
-                                const ZoneHourAirInputs& air) {
-  return ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, air), true);
 }
 
 float ServiceGains(const ZoneHourGains& g) {

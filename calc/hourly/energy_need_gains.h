@@ -1,20 +1,12 @@
-// energy_need_gains.h: the internal gains of a zone-hour by their parts, as the energy-need pass sums
-// them per month (people, appliances, the building services, the gains of the heating and cooling
-// balances) and the hour's lighting energy, with the daylight statistics of the lighting collected.
+// energy_need_gains.h: the monthly sums of the internal gains of a zone-hour by their parts, as the
+// energy-need pass keeps them (people, appliances, the building services, the gains of the heating and
+// cooling balances). The gains themselves come with the zone-hour's solve (ZoneHourSolution::gains).
 #pragma once
 
-#include "calc/frame/hourly_file_access.h"
 #include "calc/frame/run_context.h"
-#include "calc/hourly/hourly_pass_zone_hour.h"
 #include "calc/zones/hourly_zone_gains.h"
 
 namespace calc {
-
-// ZoneHourGainsAndFans for the zone-hour with its inputs from the zone's hourly file, adding the hour
-// to the daylight statistics of the lighting. The node balance takes the same gains (the statistics
-// do not change them).
-[[nodiscard]] ZoneHourGains ZoneHourGainParts(RunContext& rc, const HourlyFiles& files, int variant, int zone,
-                                              const PassHour& at, const ZoneHourAirInputs& air);
 
 // The four gains of the building services: fans, both tanks and the hot-water distribution [W].
 [[nodiscard]] float ServiceGains(const ZoneHourGains& g);

@@ -66,9 +66,10 @@ class EnergyNeedPass {
       std::fill_n(z.vectorX_1.begin(), nodes, 0.0f);
     else
       std::copy_n(z.vectorX.begin(), nodes, z.vectorX_1.begin());
+    // The gains of the hour come with the solve, which adds the hour to the daylight statistics.
     const ZoneHourSolution s =
-        SolveZoneHourBalance(rc_, files_, pz, variant_, at, std::span<const float>(z.vectorX_1.data(), nodes), false);
-    const ZoneHourGains gains = ZoneHourGainParts(rc_, files_, variant_, pz.zone, at, s.air);
+        SolveZoneHourBalance(rc_, files_, pz, variant_, at, std::span<const float>(z.vectorX_1.data(), nodes), true);
+    const ZoneHourGains& gains = s.gains;
     CheckNodeStability(rc_, at.day, pz.zone, *pz.balance, 0.0);
     const ZoneTemperatures free = pz.balance->Temperatures(0.0);
     if (z.Vytapeni && CooledInVariant(z, variant_) && s.setpoints.Heating > s.setpoints.Cooling)

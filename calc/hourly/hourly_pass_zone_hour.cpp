@@ -133,8 +133,8 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   const std::vector<PlaneIrradiance> opaque = OpaqueShadingFactors(rc, sun, zone);
   const std::vector<PlaneIrradiance> windows = WindowShadingFactors(rc, sun, zone);
   s.solarGains = WindowSolarGains(rc, sun, zone, windows);
-  s.internalGains =
-      SumOfGains(ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics));
+  s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics);
+  s.internalGains = SumOfGains(s.gains);
 
   const ZoneCoupling coupling = ZoneCouplingOf(rc, zone);
   loads.solarGains = s.solarGains;

@@ -14,6 +14,7 @@
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/run_context.h"
 #include "calc/hourly/node_balance.h"
+#include "calc/zones/hourly_zone_gains.h"
 #include "calc/zones/hourly_zone_ventilation.h"
 
 namespace calc {
@@ -43,13 +44,15 @@ struct PassZone {
 // element builders, the opaque node models), their element sums, and factors their node balances.
 [[nodiscard]] std::vector<PassZone> PreparePassZones(RunContext& rc, int variant);
 
-// What the zone-hour produced besides the solved balance: the inputs the moisture balance reuses.
+// What the zone-hour produced besides the solved balance: the inputs the moisture balance reuses and
+// the gains by their parts, which the energy-need pass sums per month.
 struct ZoneHourSolution {
   ZoneHourAirInputs air;
   ZoneHourVentilationResult ventilation;
+  ZoneHourGains gains;       // [W]; the lighting energy of the hour with them
   float wind = 0;            // reduced by the terrain type
   float ventilationH = 0;    // [W/K]
-  float internalGains = 0;   // [W]
+  float internalGains = 0;   // [W], the sum of `gains`
   float solarGains = 0;      // [W]
   ZoneSetpoints setpoints;
 };
