@@ -135,19 +135,20 @@ std::array<std::uint32_t, 3> OutputBits(const EquipmentRecord& r) {
           std::bit_cast<std::uint32_t>(r.f32("AvailableCoolingPower"))};
 }
 
-// Writes records of the memo to the file, opening it on the first write only.
-class LazyWriter {
- public:
-  explicit LazyWriter(std::filesystem::path path) : path_(std::move(path)) {}
-  void Write(std::size_t n, const EquipmentRecord& r) {
-    if (!file_) file_.emplace(OpenForUpdate(path_));
-    WriteOrStop(*file_, n, r);
+// Refills every record of the existing equipment file and returns them. Each record is written as soon as
+// its outputs change (only then), so a stop on a missing output leaves the records before it refilled.
+std::vector<EquipmentRecord> RefillFile(const std::filesystem::path& path, float te, bool use_capacities) {
+  RecordFile file = OpenForUpdate(path);
+  std::vector<EquipmentRecord> records;
+  for (std::size_t n = 1; n <= file.count(); ++n) {
+    records.push_back(ReadOrStop(file, n));
+    EquipmentRecord& r = records.back();
+    const auto before = OutputBits(r);
+    RefillRecord(r, te, use_capacities);
+    if (OutputBits(r) != before) WriteOrStop(file, n, r);
   }
-
- private:
-  std::filesystem::path path_;
-  std::optional<RecordFile> file_;
-};
+  return records;
+}
 
 // Index of the first record of the memo with that trimmed name.
 std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, const std::string& name) {
@@ -173,55 +174,17 @@ float OutputCurveValue(const std::array<float, 6>& curve, float te) {
 
 void CheckSourceCapacities(const std::string& task_prefix, float te, bool use_capacities) {
   const auto path = FilePath(task_prefix);
-  if (!std::filesystem::exists(path)) return;
-  RecordFile file = OpenForUpdate(path);
-  for (std::size_t n = 1; n <= file.count(); ++n) {
-    EquipmentRecord r = ReadOrStop(file, n);
-    const auto before = OutputBits(r);
-    RefillRecord(r, te, use_capacities);
-    if (OutputBits(r) != before) WriteOrStop(file, n, r);
-  }
+  if (std::filesystem::exists(path)) (void)RefillFile(path, te, use_capacities);
 }
 
 void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities) {
+  // Read afresh every hour, so a writer outside the memo (the capacity pass' pool) never leaves it stale.
   EquipmentFileMemo& memo = rc.equipmentFile;
   const auto path = FilePath(rc.options.TaskPrefix);
-  memo.loaded = false;
+  memo = EquipmentFileMemo{};
   memo.exists = std::filesystem::exists(path);
-  memo.records = memo.exists ? ReadCalcRecords<EquipmentRecordLayout>(path) : std::vector<EquipmentRecord>{};
+  if (memo.exists) memo.records = RefillFile(path, te, use_capacities);
   memo.loaded = true;
-  // Each record is written as soon as it changes, so a stop on a missing output leaves the file as the
-  // record-by-record refill would.
-  LazyWriter writer(path);
-  for (std::size_t i = 0; i < memo.records.size(); ++i) {
-    EquipmentRecord& r = memo.records[i];
-    const auto before = OutputBits(r);
-    RefillRecord(r, te, use_capacities);
-    if (OutputBits(r) != before) writer.Write(i + 1, r);
-  }
-}
-
-HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
-                                  const std::function<void(float&)>& update) {
-  EquipmentFileMemo& memo = rc.equipmentFile;
-  if (!memo.loaded) return UpdateHourOutput(rc.options.TaskPrefix, name, kind, update);
-  if (!memo.exists) return HourOutputLookup::NoFile;
-  const auto index = FindByName(memo, name);
-  if (!index) return HourOutputLookup::NotFound;
-  EquipmentRecord& r = memo.records[*index];
-  const float before = r.f32(OutputField(kind));
-  float value = before;
-  update(value);
-  if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(before)) {
-    r.set_f32(OutputField(kind), value);
-    LazyWriter(FilePath(rc.options.TaskPrefix)).Write(*index + 1, r);
-  }
-  return HourOutputLookup::Found;
-}
-
-int EquipmentRecordCount(const RunContext& rc) {
-  if (!rc.equipmentFile.loaded) return EquipmentRecordCount(rc.options.TaskPrefix);
-  return static_cast<int>(rc.equipmentFile.records.size());
 }
 
 HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name, HourOutputKind kind,
@@ -246,6 +209,30 @@ HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::str
 
 int EquipmentRecordCount(const std::string& task_prefix) {
   return static_cast<int>(ReadCalcRecords<EquipmentRecordLayout>(FilePath(task_prefix)).size());
+}
+
+HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
+                                  const std::function<void(float&)>& update) {
+  EquipmentFileMemo& memo = rc.equipmentFile;
+  if (!memo.loaded) return UpdateHourOutput(rc.options.TaskPrefix, name, kind, update);
+  if (!memo.exists) return HourOutputLookup::NoFile;
+  const auto index = FindByName(memo, name);
+  if (!index) return HourOutputLookup::NotFound;
+  EquipmentRecord& r = memo.records[*index];
+  const float before = r.f32(OutputField(kind));
+  float value = before;
+  update(value);
+  if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(before)) {
+    r.set_f32(OutputField(kind), value);
+    RecordFile file = OpenForUpdate(FilePath(rc.options.TaskPrefix));
+    WriteOrStop(file, *index + 1, r);
+  }
+  return HourOutputLookup::Found;
+}
+
+int EquipmentRecordCount(const RunContext& rc) {
+  if (!rc.equipmentFile.loaded) return EquipmentRecordCount(rc.options.TaskPrefix);
+  return static_cast<int>(rc.equipmentFile.records.size());
 }
 
 std::string EquipmentFilePath(const std::string& task_prefix) { return Trimmed(FilePath(task_prefix).string()); }
