@@ -211,7 +211,7 @@ void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, cons
   rc.carriers.pools.ClearHour();
   BuildingHourSums sums;
   const ClimateHour climate = GetClimateHour(run.files, day, hour);
-  CheckSourceCapacities(rc.options.TaskPrefix, climate.Te, rc.options.WithSystemCapacities);
+  CheckSourceCapacities(rc, climate.Te, rc.options.WithSystemCapacities);
   for (int z : zones) ReadNeeds(run, DeliveredZoneHour{variant, z, day, hour, date.month});
   for (std::size_t i = 0; i < zones.size(); ++i)
     ZonePass(run, DeliveredZoneHour{variant, zones[i], day, hour, date.month}, records[i], climate, routines, sums);

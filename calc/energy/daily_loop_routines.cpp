@@ -65,7 +65,7 @@ float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZone
 
 float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                               float te) {
-  EquipmentFileOutputs outputs(run.rc.options.TaskPrefix);
+  EquipmentFileOutputs outputs(run.rc);
   const HeatingHourInputs in = HeatingInputsOf(run, at, record, te);
   const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
   WriteHeatingResult(run.files, in, energy, run.decimal_separator);
@@ -74,7 +74,7 @@ float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& 
 
 float PerUseRoutines::Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                               float te) {
-  EquipmentFileOutputs outputs(run.rc.options.TaskPrefix);
+  EquipmentFileOutputs outputs(run.rc);
   const CoolingHourInputs in = CoolingInputsOf(run, at, record, te);
   const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
   WriteCoolingResult(run.files, in, energy, run.decimal_separator);

@@ -56,7 +56,7 @@ void CoverTankLosses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const
   source.akt_Qw_distr_NoLimit = source.akt_Qw_distr;
   const float tank_heat = source.akt_Qw_distr;
   bool short_of_output = false;
-  (void)UpdateHourOutput(run.rc.options.TaskPrefix, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+  (void)UpdateHourOutput(run.rc, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
     if (tank_heat >= left) {
       if (left > kOutputGivenThreshold) {
         source.akt_Qw_distr = left;
@@ -90,7 +90,7 @@ SlotTake TakePercentage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
   t.heat_no_limit = t.heat;
   if (run.rc.options.WithSystemCapacities) {
     bool short_of_output = false;
-    (void)UpdateHourOutput(run.rc.options.TaskPrefix, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+    (void)UpdateHourOutput(run.rc, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
       // A source without a given output is not limited (its record is not marked as used for hot water).
       if (left < kOutputGivenThreshold) return;
       if (t.heat >= left) {
@@ -140,13 +140,13 @@ std::optional<SlotTake> TakeMainOrAuxiliary(DeliveredEnergyRun& run, const Deliv
   const float outside = OutsideDistributionLoss(source, at.variant, q);
   const float compared = q + outside;
   const std::string& prefix = run.rc.options.TaskPrefix;
-  if (EquipmentRecordCount(prefix) == 0) StopWithoutEquipmentFile(prefix);
+  if (EquipmentRecordCount(run.rc) == 0) StopWithoutEquipmentFile(prefix);
   const bool last = slot == 0 ? (h.data.slot_name[n][1].empty() && h.data.slot_name[n][2].empty())
                               : (slot == 2 || h.data.slot_name[n][2].empty());
   const bool capacities = run.rc.options.WithSystemCapacities;
   bool short_of_output = false;
   t.heat = t.heat_no_limit = q;
-  const auto found = UpdateHourOutput(prefix, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
+  const auto found = UpdateHourOutput(run.rc, source.Nazev, HourOutputKind::HotWater, [&](float& left) {
     if (left < kOutputGivenThreshold) StopWithoutHotWaterOutput(source.Nazev);
     if (compared >= left) {
       rest = compared - left;
