@@ -153,18 +153,6 @@ void TankGains(RunContext& rc, Zone& z, const CoolingHourInputs& in, SourceHourO
   }
 }
 
-struct SystemHour {
-  int n = 0;
-  float qnd = 0, qin = 0, eta_d = 0, eta_e = 0, remainder = 0;
-};
-
-void Book(ZdrojChlazeni& src, const SystemHour& sys, const CoolingHourInputs& in, float share) {
-  const float u = in.system_share[sys.n] / 100.0f * 100.0f * share / 100.0f;
-  src.akt_Podil += u;
-  if (sys.eta_d > 0) src.akt_UcinnostDistribuce_IntRozvody += u / sys.eta_d;
-  if (sys.eta_e > 0) src.akt_UcinnostSdileni += u / sys.eta_e;
-}
-
 void PercentageMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, int s,
                     const CoolingHourInputs& in, SourceHourOutputs& outputs) {
   const std::string name = TrimmedName(src.Nazev);
@@ -184,7 +172,7 @@ void PercentageMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys
       src.NedostatecnyVykon = true;
     }
   }
-  Book(src, sys, in, p_read);
+  BookSourceShare(src, sys, in, p_read);
   src.akt_Qc_nd += p / 100.0f * sys.qnd;
   src.akt_Qc_distr += q;
 }
@@ -221,7 +209,7 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, i
     outputs.SetOutput(OutputKind::Cooling, name, c - q_compared);
     sys.remainder = 0;
   }
-  Book(src, sys, in, p);
+  BookSourceShare(src, sys, in, p);
   src.akt_Qc_nd += p / 100.0f * sys.qnd;
   const float d = OutsideLoss(src, in, q);
   src.akt_ZtratyVne += d;
@@ -231,27 +219,15 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojChlazeni& src, SystemHour& sys, i
 void Distribute(RunContext& rc, Zone& z, const CoolingHourInputs& in, float extra, SourceHourOutputs& outputs) {
   for (int n = 0; n < in.systems; ++n) {
     if (in.system_share[n] <= 0) continue;
-    SystemHour sys;
-    sys.n = n;
-    sys.eta_d = IsEvaluated(in) ? z.chl_Distribuce[n] : z.chl_Distribuce_ref[n];
-    sys.eta_e = IsEvaluated(in) ? z.chl_Sdileni[n] : z.chl_Sdileni_ref[n];
-    sys.qnd = z.akt_Potreba_Chlazeni * in.system_share[n] / 100.0f;
-    const float qs = sys.qnd + (n == 0 && extra > 0 ? extra : 0.0f);
-    sys.qin = sys.eta_d > 0 && sys.eta_e > 0 ? qs / ((sys.eta_d / 100.0f) * (sys.eta_e / 100.0f)) : 0.0f;
-    for (int s = 0; s < 3; ++s) {
-      const HeatingSlot& slot = in.slots[n][s];
-      const std::string slot_name = TrimmedName(slot.name);
-      if (slot_name.empty()) continue;
-      for (int k = 0; k < z.chl_PocetZdroju && k < 9; ++k) {
-        ZdrojChlazeni& src = z.chl_Zdroj[k];
-        if (TrimmedName(src.Nazev) != slot_name || src.Umisteni != slot.location || src.MenenyZdroj != slot.changed)
-          continue;
-        if (z.chl_TypPodiluZdroju[n] == 0)
-          PercentageMode(rc, z, src, sys, s, in, outputs);
-        else
-          MainAuxMode(rc, z, src, sys, s, in, outputs);
-      }
-    }
+    SystemHour sys = SystemHourOf(n, IsEvaluated(in) ? z.chl_Distribuce[n] : z.chl_Distribuce_ref[n],
+                                  IsEvaluated(in) ? z.chl_Sdileni[n] : z.chl_Sdileni_ref[n], z.akt_Potreba_Chlazeni,
+                                  in.system_share[n], extra);
+    ForEachSlotSource(in, n, z.chl_Zdroj.data(), z.chl_PocetZdroju, [&](ZdrojChlazeni& src, int s) {
+      if (z.chl_TypPodiluZdroju[n] == 0)
+        PercentageMode(rc, z, src, sys, s, in, outputs);
+      else
+        MainAuxMode(rc, z, src, sys, s, in, outputs);
+    });
   }
 }
 

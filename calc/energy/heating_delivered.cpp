@@ -167,21 +167,6 @@ void TankLosses(RunContext& rc, Zone& z, const HeatingHourInputs& in, SourceHour
 }
 
 // One system's distribution state while its slots are walked.
-struct SystemHour {
-  int n = 0;          // 0-based system
-  float qnd = 0;      // need share [Wh]
-  float qin = 0;      // system input [Wh]
-  float eta_d = 0, eta_e = 0;
-  float remainder = 0;  // U: heat left for the next auxiliary source
-};
-
-void Book(ZdrojVytapeni& src, const SystemHour& sys, const HeatingHourInputs& in, float share_for_means) {
-  const float u = in.system_share[sys.n] / 100.0f * 100.0f * share_for_means / 100.0f;
-  src.akt_Podil += u;
-  if (sys.eta_d > 0) src.akt_UcinnostDistribuce_IntRozvody += u / sys.eta_d;
-  if (sys.eta_e > 0) src.akt_UcinnostSdileni += u / sys.eta_e;
-}
-
 void PercentageMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys, int s,
                     const HeatingHourInputs& in, SourceHourOutputs& outputs) {
   const std::string name = TrimmedName(src.Nazev);
@@ -202,7 +187,7 @@ void PercentageMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys
       src.NedostatecnyVykon = true;
     }
   }
-  Book(src, sys, in, p_read);
+  BookSourceShare(src, sys, in, p_read);
   src.akt_Qh_nd += p / 100.0f * sys.qnd;
   src.akt_Qh_distr += q;
   src.akt_Qh_distr_NoLimit += qnl;
@@ -242,7 +227,7 @@ void MainAuxMode(RunContext& rc, Zone& z, ZdrojVytapeni& src, SystemHour& sys, i
     outputs.SetOutput(OutputKind::Heating, name, c - q_compared);
     sys.remainder = 0;
   }
-  Book(src, sys, in, p);
+  BookSourceShare(src, sys, in, p);
   src.akt_Qh_nd += p / 100.0f * sys.qnd;
   const float d = OutsideLoss(src, in, q);
   src.akt_ZtratyVne += d;
@@ -256,28 +241,14 @@ void DistributeOverSystems(RunContext& rc, Zone& z, const HeatingHourInputs& in,
                            SourceHourOutputs& outputs) {
   for (int n = 0; n < in.systems; ++n) {
     if (in.system_share[n] <= 0) continue;
-    SystemHour sys;
-    sys.n = n;
-    sys.eta_d = DistributionEff(z, in, n);
-    sys.eta_e = EmissionEff(z, in, n);
-    sys.qnd = z.akt_Potreba_Vytapeni * in.system_share[n] / 100.0f;
-    const float qs = sys.qnd + (n == 0 && extra > 0 ? extra : 0.0f);
-    // Efficiencies not above 0 give no input (guards the division in every variant).
-    sys.qin = sys.eta_d > 0 && sys.eta_e > 0 ? qs / ((sys.eta_d / 100.0f) * (sys.eta_e / 100.0f)) : 0.0f;
-    for (int s = 0; s < 3; ++s) {
-      const HeatingSlot& slot = in.slots[n][s];
-      const std::string slot_name = TrimmedName(slot.name);
-      if (slot_name.empty()) continue;
-      for (int k = 0; k < z.vyt_PocetZdroju && k < 9; ++k) {
-        ZdrojVytapeni& src = z.vyt_Zdroj[k];
-        if (TrimmedName(src.Nazev) != slot_name || src.Umisteni != slot.location || src.MenenyZdroj != slot.changed)
-          continue;
-        if (z.vyt_TypPodiluZdroju[n] == 0)
-          PercentageMode(rc, z, src, sys, s, in, outputs);
-        else
-          MainAuxMode(rc, z, src, sys, s, in, outputs);
-      }
-    }
+    SystemHour sys = SystemHourOf(n, DistributionEff(z, in, n), EmissionEff(z, in, n), z.akt_Potreba_Vytapeni,
+                                  in.system_share[n], extra);
+    ForEachSlotSource(in, n, z.vyt_Zdroj.data(), z.vyt_PocetZdroju, [&](ZdrojVytapeni& src, int s) {
+      if (z.vyt_TypPodiluZdroju[n] == 0)
+        PercentageMode(rc, z, src, sys, s, in, outputs);
+      else
+        MainAuxMode(rc, z, src, sys, s, in, outputs);
+    });
   }
 }
 

@@ -12,6 +12,55 @@
 
 namespace calc {
 
+// One system's part of the zone-hour.
+struct SystemHour {
+  int n = 0;            // 0-based system
+  float qnd = 0;        // need share [Wh]
+  float qin = 0;        // system input before distribution and emission [Wh]
+  float eta_d = 0, eta_e = 0;  // distribution and emission efficiency [%]
+  float remainder = 0;  // U: what is left for the next auxiliary source [Wh]
+};
+
+// System n's part of the zone's need [Wh] at its share [%], with `extra` [Wh] added to the first system
+// when positive; efficiencies not above 0 give no input (guards the division in every variant).
+[[nodiscard]] inline SystemHour SystemHourOf(int n, float eta_d, float eta_e, float need, float system_share,
+                                             float extra) {
+  SystemHour sys;
+  sys.n = n;
+  sys.eta_d = eta_d;
+  sys.eta_e = eta_e;
+  sys.qnd = need * system_share / 100.0f;
+  const float qs = sys.qnd + (n == 0 && extra > 0 ? extra : 0.0f);
+  sys.qin = eta_d > 0 && eta_e > 0 ? qs / ((eta_d / 100.0f) * (eta_e / 100.0f)) : 0.0f;
+  return sys;
+}
+
+// Books the source's share [%] of the system for the hour's mean efficiencies.
+template <class In, class Source>
+void BookSourceShare(Source& src, const SystemHour& sys, const In& in, float share) {
+  const float u = in.system_share[sys.n] / 100.0f * 100.0f * share / 100.0f;
+  src.akt_Podil += u;
+  if (sys.eta_d > 0) src.akt_UcinnostDistribuce_IntRozvody += u / sys.eta_d;
+  if (sys.eta_e > 0) src.akt_UcinnostSdileni += u / sys.eta_e;
+}
+
+// Calls visit(source, slot) for every source of the zone's list (count entries, at most 9) that slot s
+// of system n names: the same trimmed name, location and changed flag.
+template <class In, class Source, class Visit>
+void ForEachSlotSource(const In& in, int n, Source* sources, int count, Visit visit) {
+  for (int s = 0; s < 3; ++s) {
+    const auto& slot = in.slots[n][s];
+    const std::string slot_name = TrimmedName(slot.name);
+    if (slot_name.empty()) continue;
+    for (int k = 0; k < count && k < 9; ++k) {
+      Source& src = sources[k];
+      if (TrimmedName(src.Nazev) != slot_name || src.Umisteni != slot.location || src.MenenyZdroj != slot.changed)
+        continue;
+      visit(src, s);
+    }
+  }
+}
+
 // Share w [%] of the zone's supply that the source `name` (trimmed) gives by the hour's shares.
 template <class In>
 [[nodiscard]] float HourlySourceShare(const In& in, const std::string& name) {
