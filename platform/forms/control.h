@@ -29,6 +29,8 @@ public:
     [[nodiscard]] int index() const { return index_; }
     [[nodiscard]] Form& form() const;
     [[nodiscard]] Control* container() const { return container_; }
+    // The tab of the container tab control the control sits on, or -1.
+    [[nodiscard]] int tabPage() const { return tabPage_; }
     void setContainer(Control* container);
 
     [[nodiscard]] Twips left() const { return left_; }

@@ -1,0 +1,54 @@
+#include "platform/forms/form_layout.h"
+
+#include <string>
+
+#include "platform/forms/error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/tab_control.h"
+
+namespace vbf {
+namespace {
+
+void placeOnTab(Control& control, const ControlPlacement& p) {
+    auto* tabs = dynamic_cast<TabControl*>(control.container());
+    if (tabs == nullptr)
+        throw Error(err::ArrayElementMissing, "layout puts " + std::string(p.control) + " on a tab outside a tab control");
+    if (control.tabPage() != p.tabPage) tabs->addToTab(p.tabPage, control);
+    const Twips hidden = tabs->tab() == p.tabPage ? 0 : TabControl::kHiddenOffset;
+    control.move(p.left - hidden, p.top, p.width, p.height);
+}
+
+// Controls still on the runtime's default font take the form's; a font set in code stays.
+void inheritFont(Control& control, const FontSpec& formFont) {
+    const FontSpec standard;
+    if (control.font().name == standard.name && control.font().size == standard.size) {
+        FontSpec f = control.font();
+        f.name = formFont.name;
+        f.size = formFont.size;
+        control.setFont(f);
+    }
+}
+
+}  // namespace
+
+void applyLayout(Form& form, const FormLayout& layout) {
+    if (!layout.form.empty() && layout.form != form.name())
+        throw Error(err::ArrayElementMissing, "layout of " + std::string(layout.form) + " applied to " + form.name());
+    FontSpec font = form.font();
+    font.name = std::string(layout.fontName);
+    font.size = layout.fontSize;
+    form.setFont(font);
+    if (layout.width > 0 && layout.height > 0) form.move(form.left(), form.top(), layout.width, layout.height);
+    for (const ControlPlacement& p : layout.controls) {
+        Control* control = form.findControl(p.control, p.index);
+        if (control == nullptr)
+            throw Error(err::ArrayElementMissing, "layout of " + form.name() + " names no control " + std::string(p.control));
+        if (p.tabPage >= 0)
+            placeOnTab(*control, p);
+        else
+            control->move(p.left, p.top, p.width, p.height);
+    }
+    for (Control* control : form.controls()) inheritFont(*control, font);
+}
+
+}  // namespace vbf
