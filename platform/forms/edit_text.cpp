@@ -27,6 +27,7 @@ std::string utf8Encode(char32_t c) {
 
 void EditText::assign(std::string_view text) {
     text_ = std::string(text);
+    undoText_.reset();
     selStart_ = 0;
     selLength_ = 0;
 }
@@ -61,10 +62,24 @@ bool EditText::replaceSelection(std::string_view inserted) {
     const std::size_t to = byteAt(selStart_ + selLength_);
     if (to == from && inserted.empty()) return false;
     const bool same = text_.compare(from, to - from, inserted) == 0;
+    if (!same) {
+        undoText_ = text_;
+        undoCaret_ = selStart_;
+    }
     text_.replace(from, to - from, inserted);
     selStart_ += countCharacters(inserted);
     selLength_ = 0;
     return !same;
+}
+
+bool EditText::undo() {
+    if (!undoText_) return false;
+    std::string edited = std::move(text_);
+    text_ = std::move(*undoText_);
+    undoText_ = std::move(edited);
+    selStart_ = std::min(undoCaret_, length());
+    selLength_ = 0;
+    return text_ != *undoText_;
 }
 
 bool EditText::backspace() {

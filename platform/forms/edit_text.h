@@ -2,6 +2,7 @@
 // the UTF-8 text, and the edits a keystroke makes. Text boxes and editable combo boxes hold one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,12 +23,17 @@ public:
 
     // The edits of a keystroke: each returns whether the text changed.
     bool replaceSelection(std::string_view inserted);
+    // Ctrl+Z: puts back the text before the last edit; a second undo restores the edit (one level,
+    // toggling). A text set from code (assign) forgets it. True when the text changed.
+    bool undo();
     bool backspace();
     bool deleteForward();
 
 private:
     [[nodiscard]] std::size_t byteAt(int characters) const;
     std::string text_;
+    std::optional<std::string> undoText_;
+    int undoCaret_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
 };

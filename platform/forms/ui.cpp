@@ -103,6 +103,9 @@ void applyCharacter(Control& receiver, char32_t ch) {
             case 3: copy(*e, receiver); return;
             case 22: paste(*e, receiver); return;
             case 24: cut(*e, receiver); return;
+            case 26:
+                if (!e->editLocked() && e->editText().undo()) e->textEdited();
+                return;
             default: break;
         }
         if (e->editLocked()) return;
@@ -305,6 +308,10 @@ void sendKeys(Form& form, std::string_view keys) {
         }
         key(form, k.code, k.shift);
     }
+}
+
+void keyToActiveControl(Form& form, int keyCode, int shift) {
+    stroke(form, keyCode, shift, characterOf(keyCode, shift));
 }
 
 void closeBox(Form& form) {

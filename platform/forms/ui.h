@@ -44,6 +44,9 @@ void key(Form& form, int keyCode, int shift = 0);
 // The system's SendKeys into the form's active control: "^Z", "+{DEL}", "^{INSERT}", "{HOME}",
 // "~" (Enter), plain characters; "{{}" and "{}}" for braces.
 void sendKeys(Form& form, std::string_view keys);
+// One keystroke to the form's active control through the key events (KeyPreview first), without menu
+// shortcuts and without the default and cancel buttons: the keystrokes of the system's edit commands.
+void keyToActiveControl(Form& form, int keyCode, int shift = 0);
 // The close box: Unload through QueryUnload. Throws when the form has no close box.
 void closeBox(Form& form);
 // Chooses a menu item: Click of each menu it drops from (top first), then its own Click.

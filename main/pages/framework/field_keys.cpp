@@ -1,0 +1,106 @@
+#include "main/pages/framework/field_keys.h"
+
+#include <string_view>
+
+#include "common/number_text.h"
+#include "main/pages/framework/data_page.h"
+#include "main/taskstore/text_helpers.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/keys.h"
+#include "platform/text/fixed_text.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kCtrlV = 22;
+constexpr int kPasteItem = 5;
+constexpr std::string_view kRefused = "{,}\\><&";
+
+void selectAll(vbf::TextBox& box) {
+  box.setSelStart(0);
+  box.setSelLength(static_cast<int>(box.text().size()));
+}
+
+void refuse(vbf::Host& host, int& key) {
+  host.beep();
+  key = 0;
+}
+
+void enablePaste(DataPage& page, bool on) {
+  if (page.hasSkeleton()) page.skeleton().mnuUpravyItem[kPasteItem].setEnabled(on);
+}
+
+// Runs a number-field helper over the box's text and selection and writes the result back.
+template <class F>
+void withFieldState(vbf::TextBox& box, F&& f) {
+  common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
+  f(state);
+  if (state.text != box.text()) box.setText(state.text);
+  box.setSelStart(state.sel_start);
+  box.setSelLength(state.sel_length);
+}
+
+}  // namespace
+
+void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box) {
+  vbf::Host& host = page.runtime().host();
+  box.GotFocus += [&box] { selectAll(box); };
+  if (name_box) {
+    box.KeyDown += [&page](int& code, int) {
+      if (code != kEnter) return;
+      vbf::focusNextControl(page);
+      code = 0;
+    };
+  }
+  box.KeyPress += [&host, variant](int& key) {
+    if (key == kEnter && variant == TextKeyVariant::EnterSwallowed) key = 0;
+    if (key == kEnter && variant == TextKeyVariant::RefusingWithEnter) refuse(host, key);
+    if (key > 0 && key < 128 && kRefused.find(static_cast<char>(key)) != std::string_view::npos) refuse(host, key);
+  };
+  const auto strip = [&box] {
+    const std::string clean = taskstore::StripControlChars(box.text());
+    if (clean != box.text()) box.setText(clean);
+  };
+  box.KeyUp += [strip](int&, int) { strip(); };
+  box.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
+  box.LostFocus += [&box, &host] {
+    std::string text(platform::text::trim_blanks(box.text()));
+    box.setText(text);
+    box.setText(taskstore::RemoveReservedChars(host, text, true));
+  };
+}
+
+void NumericFieldKeys(DataPage& page, vbf::TextBox& box) {
+  vbf::Host& host = page.runtime().host();
+  box.GotFocus += [&page, &box] {
+    selectAll(box);
+    enablePaste(page, false);
+  };
+  box.KeyDown += [&page, &host](int& code, int shift) {
+    if (code == vbf::key::Insert && (shift & vbf::key::ShiftMask)) {
+      refuse(host, code);
+      return;
+    }
+    if (code == kEnter) {
+      vbf::focusNextControl(page);
+      code = 0;
+    }
+  };
+  box.KeyPress += [&page, &box, &host](int& key) {
+    if (key == kCtrlV) {
+      refuse(host, key);
+      return;
+    }
+    const char separator = page.services().decimalSeparator();
+    withFieldState(box, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator); });
+  };
+  box.KeyUp += [&page, &box](int&, int) {
+    const char separator = page.services().decimalSeparator();
+    withFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, separator); });
+  };
+  box.LostFocus += [&page] { enablePaste(page, true); };
+}
+
+}  // namespace pages

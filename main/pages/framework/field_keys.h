@@ -1,0 +1,28 @@
+// field_keys.h: the key rules every data page gives its free-text boxes (TextFieldKeys) and its number
+// boxes (NumericFieldKeys). Wire them before the page's own handlers of the same events: the page's
+// steps (default names, checks, tips) then run after the shared ones.
+#pragma once
+
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+class DataPage;
+
+enum class TextKeyVariant {
+  Refusing,           // "{", ",", "}", "\", ">", "<", "&" refused with a beep
+  RefusingWithEnter,  // and Enter refused the same way (a multi-line comment)
+  EnterSwallowed,     // Enter dropped without a beep, then refusing
+};
+
+// GotFocus selects all; Enter moves on (name boxes only); refused characters beep; control characters
+// are stripped at every key or mouse release; LostFocus trims and removes reserved characters with
+// the notice 835.
+void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box);
+
+// GotFocus selects all and disables Edit item 5 (paste); Shift+Insert and Ctrl+V beep; Enter moves
+// on; only numbers in the locale's notation can be typed; a second separator is taken back; LostFocus
+// enables paste again.
+void NumericFieldKeys(DataPage& page, vbf::TextBox& box);
+
+}  // namespace pages

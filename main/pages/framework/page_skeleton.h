@@ -1,0 +1,30 @@
+// page_skeleton.h: the controls every data page with the full skeleton has under the same names: the
+// position labels, the add toolbar, the overview list, the tool buttons, the width buttons and the
+// menus Úpravy, Formulář, Rychlé posuny, Pomůcky (its item 0, the field help) and Zavřít. The
+// framework creates, captions and wires them; a page places them in its layout table, adds items to
+// the menus of its own and hides what it does not offer.
+#pragma once
+
+#include "platform/forms/bars.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/static_controls.h"
+
+namespace pages {
+
+struct PageSkeleton {
+  PageSkeleton(vbf::Form& page, std::string_view list_name);
+
+  vbf::Menu mnuUpravy, mnuFormular, mnuPosuny, mnuPomucky, mnuKonec;
+  vbf::ControlArray<vbf::Menu> mnuUpravyItem, mnuFormularItem, mnuPosunyItem, mnuPomuckyItem;
+  vbf::Menu mnuClearForm;
+  vbf::Label lblFormular, lblBlok;
+  vbf::Toolbar tlbAdd;
+  vbf::ListView list;  // lstSeznam (the zone page: lstList)
+  vbf::CommandButton ToolBack, ToolNext, ToolFirst, ToolLast, ToolMove, ToolBegin, ToolEnd, ToolPaste, ToolCut,
+      ToolDelete, ToolHelp, cmdEnlarge, cmdReduce;
+};
+
+}  // namespace pages
