@@ -81,6 +81,11 @@ frmSamplePage::frmSamplePage(vbf::Runtime& rt, PageServices& services, std::file
   txtNumber.setTag("9002");
   txtCount.setTag("9003");
   chkUsed.setTag("9004");
+  txtString.setTabIndex(0);
+  txtNumber.setTabIndex(1);
+  chkUsed.setTabIndex(2);
+  txtCount.setTabIndex(3);
+  skeleton().list.setTabIndex(4);
   txtString.setMaxLength(static_cast<int>(kNameLength));
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   NumericFieldKeys(*this, txtNumber);
