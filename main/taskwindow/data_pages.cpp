@@ -1,44 +1,16 @@
-// data_pages.cpp: one opening of a data page: the task file checked and created when absent, its
-// working copy taken before the page and compared byte for byte after it, the outputs deleted when the
-// data changed, then the tree and the output status refreshed.
+// data_pages.cpp: the task window's opening of the task page: the page framework's opening protocol
+// over the task file, the outputs deleted when the data changed, then the tree and the output status
+// refreshed.
 #include "main/taskwindow/data_pages.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdlib>
 
-#include "common/file_paths.h"
-#include "common/string_table.h"
+#include "main/pages/framework/open_data_page.h"
 #include "main/shell/calculation_outputs.h"
-#include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/output_status.h"
 
 namespace taskwindow {
-namespace {
-
-namespace fs = std::filesystem;
-
-// stem + "_dt1.tst": the task base without its closing dot.
-fs::path WorkingCopyPath(const std::string& base) {
-  return fs::path(base.substr(0, base.empty() ? 0 : base.size() - 1) + "_dt1.tst");
-}
-
-// Creates the task file when it is absent; false when it can be neither opened nor created.
-bool OpenOrCreate(const fs::path& path) {
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary | std::ios::app);
-  return file.is_open();
-}
-
-// True when the working copy shows a change of the task file; the copy is removed.
-bool TaskFileChanged(const fs::path& task_file, const fs::path& copy) {
-  const bool changed = !common::FilesAreEqual(task_file, copy, true);
-  std::error_code ignored;
-  fs::remove(copy, ignored);
-  return changed;
-}
-
-}  // namespace
 
 bool DataPages::Show(MDIchildHestu& window, const DataPageTarget& target) const {
   const auto page = pages_.find(target.kind);
@@ -50,29 +22,15 @@ bool OpenDataPage(MDIchildHestu& window, const DataPages& pages, const DataPageT
   auto& ctx = window.context();
   vbf::Host& host = ctx.host();
   const std::string base = window.taskBase();
-  const fs::path task_file = base + "DT1";
-  if (!taskstore::CheckDT1Format(host, task_file.string())) {
-    host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
-    return false;
-  }
   const bool check_changes = ctx.shell.options.DataChangeCheck;
-  const fs::path copy = WorkingCopyPath(base);
-  std::error_code copy_error;
-  if (check_changes && fs::exists(task_file)) {
-    fs::copy_file(task_file, copy, fs::copy_options::overwrite_existing, copy_error);
-  }
-  if (!OpenOrCreate(task_file)) {
-    host.beep();
-    host.msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
-    return true;
-  }
-  bool modified = pages.Show(window, target);
-  if (check_changes) {
-    if (fs::exists(copy)) modified = TaskFileChanged(task_file, copy) || modified;
-    if (modified) {
-      const int zones = std::atoi(window.PZ.caption().c_str());
-      (void)shell::DeleteCalculationOutputs(host, base, zones);
-    }
+  bool modified = false;
+  const auto opening = pages::OpenDataPage(host, base, pages::kTaskPageRow, check_changes,
+                                           [&] { modified = pages.Show(window, target); });
+  if (opening.openFailed) return true;
+  if (!opening.opened) return false;
+  if (check_changes && (modified || opening.changed)) {
+    const int zones = std::atoi(window.PZ.caption().c_str());
+    (void)shell::DeleteCalculationOutputs(host, base, zones);
   }
   window.BuildTaskTree();
   ShowOutputStatus(ctx.main.Status, base);
