@@ -236,6 +236,20 @@ TEST_F(KeysTest, ClipboardKeysPassThroughTheKeyFilters) {
     EXPECT_EQ(f.txtNazev.text(), "abcabc");
 }
 
+TEST_F(KeysTest, CtrlZUndoesTheLastEditAndASecondUndoRestoresIt) {
+    ui::click(f.txtNazev);
+    f.txtNazev.setText("Stěna");  // a text set from code is no edit to undo
+    ui::sendKeys(f, "^Z");
+    EXPECT_EQ(f.txtNazev.text(), "Stěna");
+    f.txtNazev.setSelStart(5);
+    ui::type(f.txtNazev, "x");
+    ui::key(f, key::Back);
+    ui::sendKeys(f, "^Z");
+    EXPECT_EQ(f.txtNazev.text(), "Stěnax");
+    ui::sendKeys(f, "^Z");
+    EXPECT_EQ(f.txtNazev.text(), "Stěna");
+}
+
 TEST_F(EventsTest, ControlArrayElementsShareWiringAndLoadedOnesCopyTheModel) {
     ControlArray<TextBox> txtNumber{f, "txtNumber", {0, 1, 2}};
     std::vector<int> changed;
