@@ -71,6 +71,8 @@ public:
 
     // Where the buttons' Image names are looked up; none = every button shows its caption or key.
     const ImageList* imageList = nullptr;
+    // 1 across the top of the client area (the default), 2 across the bottom, 0 where it is placed.
+    int align = 1;
 
 private:
     void renumber();

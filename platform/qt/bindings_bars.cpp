@@ -73,7 +73,10 @@ public:
     }
 
 protected:
-    std::optional<QRect> placement() const override { return aligned(window(), t_, bar_, true); }
+    std::optional<QRect> placement() const override {
+        if (t_.align == 0) return Binding::placement();  // a bar placed like any control
+        return aligned(window(), t_, bar_, t_.align != 2);
+    }
     void pullOwn(std::string_view) override { poll(); }
 
 private:

@@ -59,6 +59,7 @@ PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
   mnuKonec.setCaption(str(690));
   lblFormular.setToolTipText(str(891));
   lblBlok.setToolTipText(str(892));
+  tlbAdd.align = 0;  // placed beside the list, not across the page
   tlbAdd.addButton("ADD", {}, vbf::ButtonStyle::DropDown);
   tlbAdd.button("ADD").addMenu("Empty", str(17505));
   tlbAdd.button("ADD").addMenu("Copy", str(17506));

@@ -69,6 +69,7 @@ frmSamplePage::frmSamplePage(vbf::Runtime& rt, PageServices& services, std::file
       {&skeleton().ToolEnd, "]"},  {&skeleton().ToolPaste, "+"}, {&skeleton().ToolCut, "−"},
       {&skeleton().ToolDelete, "×"}, {&skeleton().ToolHelp, "?"}};
   for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
+  skeleton().tlbAdd.button("ADD").caption = "»";  // the sample page has no image list
   skeleton().list.addColumn("Název", 3000);
   skeleton().list.addColumn("Hodnota", 1500, 1);
   skeleton().list.addColumn("Počet", 1200, 1);
