@@ -26,14 +26,16 @@ constexpr std::string_view kPositionKey = "frmHelp";
 constexpr std::string_view kZoneUnitPerFloorArea = "kJ/(m2K)";
 constexpr vbf::Twips kTextHeightWithList = 3525;
 constexpr vbf::Twips kTextHeightTextOnly = 4485;
-constexpr int kDropDownRows = 30;
+// The section caption: light text on the 3-D shadow grey.
+constexpr vbf::Color kShadow{0x808080};
+constexpr vbf::Color kLightText{0xFFFFFF};
 
 constexpr std::array kLayout{
-    ControlPlacement{"SSPanel1", -1, 0, 0, 7095, 915},
-    ControlPlacement{"Image1", -1, 120, 180, 480, 480},
-    ControlPlacement{"Label1", -1, 720, 90, 5640, 735},
-    ControlPlacement{"Image2", -1, 6480, 180, 480, 480},
-    ControlPlacement{"SSPanel2", -1, 0, 915, 7095, 5700},
+    ControlPlacement{"SSPanel1", -1, 0, 0, 7095, 1035},
+    ControlPlacement{"Image1", -1, 120, 240, 480, 480},
+    ControlPlacement{"Label1", -1, 720, 90, 5640, 855},
+    ControlPlacement{"Image2", -1, 6480, 240, 480, 480},
+    ControlPlacement{"SSPanel2", -1, 0, 1035, 7095, 5700},
     ControlPlacement{"Label2", -1, 120, 90, 6855, 255},
     ControlPlacement{"txtHelp", -1, 120, 405, 6855, kTextHeightWithList},
     ControlPlacement{"Label3", -1, 120, 4020, 1815, 255},
@@ -61,7 +63,7 @@ bool opensDiagram(int topic) {
 }  // namespace
 
 extern const vbf::FormLayout kFrmHelpLayout;
-const vbf::FormLayout kFrmHelpLayout{"frmHELP", 7185, 7005, kLayout};
+const vbf::FormLayout kFrmHelpLayout{"frmHELP", 7185, 7125, kLayout};
 
 frmHELP::frmHELP(vbf::Runtime& rt, shell::ShellState& state)
     : vbf::Form(rt, "frmHELP"),
@@ -91,9 +93,9 @@ frmHELP::frmHELP(vbf::Runtime& rt, shell::ShellState& state)
   cmbInfo.setVisible(false);
   cmdShow.setVisible(false);
   Data1.setVisible(false);
-  Label4.setForeColor(vbf::Color{0x80000014});  // 3-D highlight
-  Label4.setBackColor(vbf::Color{0x80000010});  // 3-D shadow
-  for (int i : {0, 1}) Shape5[i].borderColor = vbf::Color{0x80000010};
+  Label4.setForeColor(kLightText);
+  Label4.setBackColor(kShadow);
+  for (int i : {0, 1}) Shape5[i].borderColor = kShadow;
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
   wire();
@@ -106,6 +108,7 @@ void frmHELP::wire() {
     const std::string icon = (common::program_folder() / "images" / "toolbar" / "HELP.bmp").string();
     Image1.setPicture(icon);
     Image2.setPicture(icon);
+    cmdShow.setPicture(icon);
   };
   Activate += [this] { activate(); };
   lstHelp.Click += [this] {
