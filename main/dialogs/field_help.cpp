@@ -28,7 +28,7 @@ void warn(vbf::Host& host, const std::string& text) {
 std::optional<platform::db::RecordSet> helpRecords(const std::filesystem::path& database) {
   auto db = platform::db::Database::open(database, platform::db::Access::ReadOnly);
   if (!db) return std::nullopt;
-  auto rows = db->open_recordset("SELECT HelpIndex, HelpTitle FROM help");
+  auto rows = db->open_recordset("SELECT HelpIndex, HelpTitle, HelpOnly FROM help");
   if (!rows) return std::nullopt;
   return std::move(rows).value();
 }
@@ -87,8 +87,10 @@ std::vector<HelpTopic> HelpTopicsOf(const std::filesystem::path& database, const
     const auto title = rows->field("HelpTitle");
     if (!index || !title) continue;
     const int topic = static_cast<int>(platform::db::to_number(index.value()).value_or(0));
+    const auto only = rows->field("HelpOnly");
+    const bool help_only = only && platform::db::to_number(only.value()).value_or(0) != 0;
     if (std::find(topics.begin(), topics.end(), topic) != topics.end())
-      out.push_back({topic, platform::db::to_text(title.value())});
+      out.push_back({topic, platform::db::to_text(title.value()), help_only});
   }
   return out;
 }

@@ -46,6 +46,7 @@ FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, 
 struct HelpTopic {
   int topic = 0;
   std::string title;
+  bool helpOnly = false;  // the topic is a text without values
 };
 std::vector<HelpTopic> HelpTopicsOf(const std::filesystem::path& database, const std::vector<int>& topics);
 // The topic whose title is `title` (the first such record); nullopt when there is none.

@@ -158,6 +158,8 @@ class DataPage : public vbf::Form {
   void moveCurrentFormTo(int32_t target);
   void showAndRefresh(int flag);
   [[nodiscard]] std::filesystem::path scratchFolder() const;
+  [[nodiscard]] std::optional<std::filesystem::path> helpDatabase() const;
+  bool helpDatabaseMissing();
   [[nodiscard]] bool confirm(const std::string& message, vbf::MsgIcon icon = vbf::MsgIcon::Question);
   void warn(const std::string& message, vbf::MsgIcon icon = vbf::MsgIcon::Exclamation);
 

@@ -1,82 +1,85 @@
-// data_page_help.cpp: the help of the focused field and the page's list of help topics, both over the
-// help database of the program folder. Errors of the lookup end in the messages of a missing or
-// damaged help file; the page goes on.
+// data_page_help.cpp: the help of the focused field through the help window, and the page's list of
+// help topics, both over the help database. Titles and indexes are compared as values, never
+// spliced into a query.
 #include "main/pages/framework/data_page.h"
 
-#include "common/number_text.h"
-#include "common/string_table.h"
+#include <algorithm>
+#include <charconv>
+
+#include "main/dialogs/field_help.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/framework/frm_vyber_help.h"
-#include "main/pages/framework/help_database.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/list_controls.h"
-#include "platform/forms/text_box.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/text_box.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages {
 namespace {
 
-// The text of a text box or combo box; other controls take no value.
-void setControlText(vbf::Control& control, const std::string& value) {
+// A Tag read as a help index (a 16-bit whole number); nullopt for an empty or non-numeric Tag.
+std::optional<int> helpIndexOf(const vbf::Control& control) {
+  const std::string_view tag = platform::text::trim_blanks(control.tag());
+  int16_t n = 0;
+  const auto [end, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), n);
+  if (tag.empty() || ec != std::errc() || end != tag.data() + tag.size()) return std::nullopt;
+  return n;
+}
+
+std::string textOf(const vbf::Control& control) {
+  if (auto* box = dynamic_cast<const vbf::TextBox*>(&control)) return box->text();
+  if (auto* combo = dynamic_cast<const vbf::ComboBox*>(&control)) return combo->text();
+  return {};
+}
+
+void setTextOf(vbf::Control& control, const std::string& value) {
   if (auto* box = dynamic_cast<vbf::TextBox*>(&control)) box->setText(value);
   else if (auto* combo = dynamic_cast<vbf::ComboBox*>(&control)) combo->setText(value);
 }
 
-// The help database, or the warning 766 + name + 767, 768 when it is missing.
-std::optional<std::filesystem::path> helpDatabaseOrWarn(vbf::Host& host, const std::string& folder) {
-  auto database = FindHelpDatabase(folder);
-  if (database) return database;
-  host.beep();
-  host.msgBox(common::str(766) + kHelpDatabaseName + common::str(767) + "\r\n" + common::str(768),
-              vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
-  return std::nullopt;
+}  // namespace
+
+std::optional<std::filesystem::path> DataPage::helpDatabase() const {
+  return services_.helpDatabase ? services_.helpDatabase : dialogs::HelpDatabaseFile();
 }
 
-}  // namespace
+// True, after the warning 766 + name + 767, 768, when the help database is missing.
+bool DataPage::helpDatabaseMissing() {
+  const auto database = helpDatabase();
+  if (database && std::filesystem::is_regular_file(*database)) return false;
+  warn(text(766) + std::string(dialogs::kHelpDatabaseName) + text(767) + "\r\n" + text(768));
+  return true;
+}
 
 void DataPage::ShowFieldHelp() {
   if (file_) StoreCurrentForm();
-  const auto database = helpDatabaseOrWarn(host(), services_.shell.programFolder);
-  if (!database) return;
+  if (helpDatabaseMissing()) return;
   vbf::Control* field = activeControl();
   if (field == nullptr || field->tag().empty()) return;
-  setHourglass(true);
-  const std::vector<HelpTopic> topics = ReadHelpTopics(*database);
-  const HelpTopic* topic = FindTopicByIndex(topics, HelpIndexOfTag(field->tag()).value_or(0));
-  setHourglass(false);
-  if (topic == nullptr) {
-    warn(text(823));
-    return;
-  }
-  const std::vector<HelpValueLine> lines = topic->helpOnly ? std::vector<HelpValueLine>{} : LoadHelpValueList(*topic);
-  const bool text_only = topic->helpOnly || lines.size() < 2;
-  std::string& choice = services_.globals.HelpChoice;
-  choice.clear();
-  if (!services_.fieldHelpWindow) return;
-  if (auto window = services_.fieldHelpWindow(runtime())) choice = window->Show(*topic, lines, text_only);
-  if (choice.empty()) return;
-  std::string value = choice;
-  common::FixDecimalSeparator(value, services_.decimalSeparator());
-  setControlText(*field, value);
+  dialogs::FieldHelpRequest request;
+  request.topic = helpIndexOf(*field).value_or(0);
+  request.currentText = textOf(*field);
+  const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), services_.shell, request, helpDatabase());
+  services_.globals.HelpChoice = answer.changed ? answer.text : std::string();
+  if (answer.changed) setTextOf(*field, answer.text);
 }
 
 void DataPage::ShowHelpTopics() {
   if (file_) StoreCurrentForm();
-  const auto database = helpDatabaseOrWarn(host(), services_.shell.programFolder);
-  if (!database) return;
+  if (helpDatabaseMissing()) return;
+  const std::filesystem::path database = *helpDatabase();
   setHourglass(true);
-  const std::vector<HelpTopic> topics = ReadHelpTopics(*database);
+  std::vector<int> carried;
+  for (const vbf::Control* c : controls())
+    if (auto index = helpIndexOf(*c)) carried.push_back(*index);
+  const std::vector<dialogs::HelpTopic> topics = dialogs::HelpTopicsOf(database, carried);
   std::string& choice = services_.globals.HelpChoice;
-  const auto carried = [this](int index) {
-    for (vbf::Control* c : controls())
-      if (HelpIndexOfTag(c->tag()) == index) return true;
-    return false;
-  };
   {
     frmVyberHelp dialog(runtime(), choice);
     dialog.load();
     shell::PlaceForm(dialog, services_.shell.placement());
-    for (const HelpTopic& t : topics)
-      if (carried(t.index)) dialog.lstHelp.addItem(t.title);
+    for (const dialogs::HelpTopic& t : topics) dialog.lstHelp.addItem(t.title);
     setHourglass(false);
     // A page none of whose fields has a topic shows no empty list.
     if (dialog.lstHelp.listCount() == 0) {
@@ -89,11 +92,14 @@ void DataPage::ShowHelpTopics() {
     if (dialog.loaded()) dialog.unload();
   }
   if (choice.empty()) return;
-  const HelpTopic* topic = FindTopicByTitle(topics, choice);
-  if (topic == nullptr) return;
+  const std::optional<int> chosen = dialogs::HelpTopicByTitle(database, choice);
+  if (!chosen) return;
+  const auto topic = std::find_if(topics.begin(), topics.end(), [&](const auto& t) { return t.topic == *chosen; });
+  const bool help_only = topic != topics.end() && topic->helpOnly;
   for (vbf::Control* c : controls()) {
-    if (HelpIndexOfTag(c->tag()).value_or(0) != topic->index) continue;
-    if (topic->helpOnly && c->index() > 0) continue;
+    if (helpIndexOf(*c).value_or(0) != *chosen) continue;
+    // A text-only topic belongs to the first element of a control array.
+    if (help_only && c->index() > 0) continue;
     if (c->setFocus()) ShowFieldHelp();
     return;
   }

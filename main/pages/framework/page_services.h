@@ -1,14 +1,13 @@
 // page_services.h: what a data page uses of the program around it: the shell's settings, options and
 // folders, the answers the pages and their dialogs share (HelpChoice, GoToNumber, CurrentRowNumber,
-// InputDataChanged), and the window that shows a field's help.
+// InputDataChanged), and the help database.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
+#include <filesystem>
+#include <optional>
 #include <string>
 
-#include "main/pages/framework/field_help_window.h"
 #include "main/shell/shell_state.h"
 
 namespace pages {
@@ -24,8 +23,8 @@ struct PageGlobals {
 struct PageServices {
   shell::ShellState& shell;
   PageGlobals& globals;
-  // Makes the window that shows a field's help; empty: the program's help window is not available.
-  std::function<std::unique_ptr<FieldHelpWindow>(vbf::Runtime&)> fieldHelpWindow;
+  // The help database; unset: HELP32.MDB shipped in the program folder (found without regard to case).
+  std::optional<std::filesystem::path> helpDatabase;
 
   [[nodiscard]] char decimalSeparator() const { return shell.decimalSeparator(); }
   [[nodiscard]] const std::string& dataDirectory() const { return shell.dirs.DataDirectory; }

@@ -1,6 +1,6 @@
 // page_test_fixture.h: the headless fixture of the page framework's tests: a task folder with the
 // sample page's file, a data folder for the scratch file, a program folder with or without the help
-// database, the shell state over settings in a temporary folder, and a fake help window.
+// database, and the shell state over settings in a temporary folder.
 #pragma once
 
 #include <filesystem>
@@ -29,22 +29,6 @@ struct Form {
   bool operator==(const Form&) const = default;
 };
 
-// Answers like the help window: records what it was shown and takes `pick` with OK.
-struct FakeHelpWindow : FieldHelpWindow {
-  struct Shown {
-    int index = 0;
-    std::vector<HelpValueLine> lines;
-    bool textOnly = false;
-  };
-  explicit FakeHelpWindow(std::vector<Shown>& shown, std::string pick) : shown_(shown), pick_(std::move(pick)) {}
-  std::string Show(const HelpTopic& topic, const std::vector<HelpValueLine>& lines, bool text_only) override {
-    shown_.push_back({topic.index, lines, text_only});
-    return pick_;
-  }
-  std::vector<Shown>& shown_;
-  std::string pick_;
-};
-
 class PageTest : public testsupport::HeadlessTest {
  protected:
   PageTest() {
@@ -56,6 +40,7 @@ class PageTest : public testsupport::HeadlessTest {
 
   void InstallHelpDatabase(const std::string& name = "HELP32.MDB") {
     fs::copy_file(KALORIN_TEST_HELP_DB, program / name, fs::copy_options::overwrite_existing);
+    services.helpDatabase = program / name;
   }
 
   static std::vector<char> Bytes(const Form& f) {
@@ -108,11 +93,7 @@ class PageTest : public testsupport::HeadlessTest {
   fs::path pageFile = tasks / "Dum.DT0";
   shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), program.string()};
   PageGlobals globals;
-  std::vector<FakeHelpWindow::Shown> helpShown;
-  std::string helpPick;
-  PageServices services{state, globals, [this](vbf::Runtime&) {
-                          return std::make_unique<FakeHelpWindow>(helpShown, helpPick);
-                        }};
+  PageServices services{state, globals, program / "HELP32.MDB"};
   std::unique_ptr<frmSamplePage> page;
 };
 

@@ -1,7 +1,5 @@
--- The help table of the page framework's tests: topics for the sample page's fields (9001 to 9003;
+-- The help topics of the page framework's tests (the table is the program's help table): topics for the sample page's fields (9001 to 9003;
 -- 9004 has none), a title with an apostrophe, a text-only topic and a topic of one value line.
-CREATE TABLE help (HelpIndex INTEGER, HelpTitle TEXT, HelpX TEXT, HelpOnly INTEGER,
-  hl1 TEXT, hl2 TEXT, hl3 TEXT, hl4 TEXT, hl5 TEXT, hl6 TEXT);
 INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly, hl1, hl2)
   VALUES (9001, 'Název formuláře', 'Název, pod kterým je formulář v seznamu.', 0, 'Stěna jediný řádek', '*');
 INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly, hl1, hl2, hl3, hl4, hl5, hl6)
