@@ -139,6 +139,12 @@ TEST_F(PageUiTest, TheEditMenuEditsTheFocusedFieldAndUndoToggles) {
   EXPECT_EQ(page->txtNumber.text(), "0");
   ui::click(page->txtString);
   EXPECT_TRUE(s().mnuUpravyItem[5].enabled());
+  // A check box takes no text: cut, copy and paste are off while it has the focus; Enter moves on.
+  ui::click(page->chkUsed);
+  for (int item : {3, 4, 5}) EXPECT_FALSE(s().mnuUpravyItem[item].enabled());
+  ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &page->txtCount);
+  for (int item : {3, 4}) EXPECT_TRUE(s().mnuUpravyItem[item].enabled());
 }
 
 TEST_F(PageUiTest, CloseAsksAndStoresTheFormWhenTheUserAgrees) {

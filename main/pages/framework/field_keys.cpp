@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kCtrlV = 22;
+constexpr int kCutItem = 3;
 constexpr int kPasteItem = 5;
 constexpr std::string_view kRefused = "{,}\\><&";
 
@@ -28,8 +29,19 @@ void refuse(vbf::Host& host, int& key) {
   key = 0;
 }
 
-void enablePaste(DataPage& page, bool on) {
-  if (page.hasSkeleton()) page.skeleton().mnuUpravyItem[kPasteItem].setEnabled(on);
+void enableEditItems(DataPage& page, int first, int last, bool on) {
+  if (!page.hasSkeleton()) return;
+  for (int i = first; i <= last; ++i) page.skeleton().mnuUpravyItem[i].setEnabled(on);
+}
+
+void enablePaste(DataPage& page, bool on) { enableEditItems(page, kPasteItem, kPasteItem, on); }
+
+void enterMovesOn(DataPage& page, vbf::Control& control) {
+  control.KeyDown += [&page](int& code, int) {
+    if (code != kEnter) return;
+    vbf::focusNextControl(page);
+    code = 0;
+  };
 }
 
 // Runs a number-field helper over the box's text and selection and writes the result back.
@@ -47,13 +59,7 @@ void withFieldState(vbf::TextBox& box, F&& f) {
 void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box) {
   vbf::Host& host = page.runtime().host();
   box.GotFocus += [&box] { selectAll(box); };
-  if (name_box) {
-    box.KeyDown += [&page](int& code, int) {
-      if (code != kEnter) return;
-      vbf::focusNextControl(page);
-      code = 0;
-    };
-  }
+  if (name_box) enterMovesOn(page, box);
   box.KeyPress += [&host, variant](int& key) {
     if (key == kEnter && variant == TextKeyVariant::EnterSwallowed) key = 0;
     if (key == kEnter && variant == TextKeyVariant::RefusingWithEnter) refuse(host, key);
@@ -101,6 +107,12 @@ void NumericFieldKeys(DataPage& page, vbf::TextBox& box) {
     withFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, separator); });
   };
   box.LostFocus += [&page] { enablePaste(page, true); };
+}
+
+void ChoiceFieldKeys(DataPage& page, vbf::Control& choice) {
+  choice.GotFocus += [&page] { enableEditItems(page, kCutItem, kPasteItem, false); };
+  choice.LostFocus += [&page] { enableEditItems(page, kCutItem, kPasteItem, true); };
+  enterMovesOn(page, choice);
 }
 
 }  // namespace pages

@@ -3,6 +3,7 @@
 // steps (default names, checks, tips) then run after the shared ones.
 #pragma once
 
+#include "platform/forms/control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -24,5 +25,9 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
 // on; only numbers in the locale's notation can be typed; a second separator is taken back; LostFocus
 // enables paste again.
 void NumericFieldKeys(DataPage& page, vbf::TextBox& box);
+
+// A combo box with a fixed list or a check box: cut, copy and paste (Edit items 3 to 5) are off while
+// it has the focus, and Enter moves on.
+void ChoiceFieldKeys(DataPage& page, vbf::Control& choice);
 
 }  // namespace pages

@@ -7,6 +7,7 @@
 #include "main/pages/framework/frm_move_to.h"
 #include "main/pages/framework/frm_vloz_blok.h"
 #include "main/pages/framework/frm_vyber_help.h"
+#include "main/pages/framework/layout_check_forms.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -71,6 +72,17 @@ TEST_F(PageDialogsTest, TopicListWithoutASelectionAnswersNothing) {
   Run<frmVyberHelp>(dialog, Ending::OK, [](frmVyberHelp&) {});
   EXPECT_EQ(choice, "");
   EXPECT_EQ(dialog.caption(), str(356));
+}
+
+TEST_F(PageDialogsTest, EveryDialogOfTheLayoutCheckLoads) {
+  for (const vbf::LayoutCheckEntry& entry : LayoutCheckForms()) {
+    SCOPED_TRACE(entry.form);
+    auto form = entry.make(rt);
+    EXPECT_EQ(form->name(), entry.form);
+    form->load();
+    EXPECT_FALSE(form->caption().empty());
+    form->unload();
+  }
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ frmSamplePage::frmSamplePage(vbf::Runtime& rt, PageServices& services, std::file
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   NumericFieldKeys(*this, txtNumber);
   NumericFieldKeys(*this, txtCount);
+  ChoiceFieldKeys(*this, chkUsed);
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(file_)) return;
