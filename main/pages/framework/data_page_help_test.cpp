@@ -7,6 +7,7 @@
 #include "main/dialogs/frm_help.h"
 #include "main/pages/framework/frm_vyber_help.h"
 #include "main/pages/framework/page_test_fixture.h"
+#include "platform/forms/keys.h"
 
 namespace pages::testing {
 namespace {
@@ -36,7 +37,7 @@ class FieldHelpTest : public PageTest {
   }
   void PressF1On(vbf::Control& field) {
     ui::click(field);
-    ui::menu(page->skeleton().mnuPomuckyItem[0]);
+    ui::key(*page, vbf::key::F1);  // the shortcut of Pomůcky item 0
   }
   std::vector<Seen> seen;
 };
