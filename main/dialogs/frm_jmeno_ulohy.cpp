@@ -1,12 +1,11 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_name_check.h"
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
-#include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/shell/window_placement.h"
@@ -26,9 +25,6 @@ using common::str;
 
 constexpr int kNameTab = 0;
 constexpr int kFolderTab = 1;
-constexpr int kBackspace = 8;
-constexpr int kMaxZones = 99;
-constexpr int kZonesToConfirm = 10;
 constexpr std::string_view kCreateFolderKey = "CreateFolder";
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
@@ -45,23 +41,22 @@ frmJmenoUlohy::frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, tasksto
                              taskstore::TaskSession& session)
     : vbf::Form(rt, "frmJmenoUlohy"),
       SSTab1(*this, "SSTab1"),
-      Label3(*this, "Label3"), Label1(*this, "Label1"), Label6(*this, "Label6"), Label2(*this, "Label2"),
+      Label3(*this, "Label3"), Label1(*this, "Label1"), Label2(*this, "Label2"),
       lblDirDat(*this, "lblDirDat"),
-      txtJmeno(*this, "txtJmeno"), txtZony(*this, "txtZony"),
+      txtJmeno(*this, "txtJmeno"),
       chkZalozitAdresar(*this, "chkZalozitAdresar"),
       cmdZorodor(*this, "cmdZorodor"), cmdKalorin(*this, "cmdKalorin"), cmdChange(*this, "cmdChange"),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       state_(state), windows_(windows), session_(session) {
   SSTab1.setTabs(2);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label3, &Label1, &txtJmeno, &Label6, &txtZony,
-                                                              &chkZalozitAdresar, &cmdZorodor, &cmdKalorin}) {
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label3, &Label1, &txtJmeno, &chkZalozitAdresar,
+                                                              &cmdZorodor, &cmdKalorin}) {
     SSTab1.addToTab(kNameTab, *c);
   }
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label2, &lblDirDat, &cmdChange}) {
     SSTab1.addToTab(kFolderTab, *c);
   }
   txtJmeno.setTabIndex(0);
-  txtZony.setText("1");
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
   wire();
@@ -85,17 +80,6 @@ void frmJmenoUlohy::wire() {
     runtime().host().beep();
     key = 0;
   };
-  txtZony.GotFocus += [this] {
-    txtZony.setSelStart(0);
-    txtZony.setSelLength(static_cast<int>(txtZony.text().size()));
-  };
-  txtZony.KeyPress += [this](int& key) {
-    if ((key >= '0' && key <= '9') || key == kBackspace) return;
-    runtime().host().beep();
-    key = 0;
-  };
-  txtZony.Change += [this] { zonesConfirmed_ = false; };
-  txtZony.LostFocus += [this] { (void)zoneCount(); };
   cmdOK.Click += [this] { accept(); };
   cmdZrusit.Click += [this] { leaveWith(0); };
   cmdZorodor.Click += [this] { leaveWith(kImportZorodorZoneCount); };
@@ -109,7 +93,6 @@ void frmJmenoUlohy::setTexts() {
   SSTab1.setTabCaption(kFolderTab, "Adresář pro úlohu");
   Label3.setCaption(str(59));
   Label1.setCaption(str(60));
-  Label6.setCaption(str(954));
   chkZalozitAdresar.setCaption(str(19589));
   cmdZorodor.setCaption(str(15476));
   cmdKalorin.setCaption(str(17518));
@@ -122,24 +105,6 @@ void frmJmenoUlohy::setTexts() {
 void frmJmenoUlohy::leaveWith(int16_t zone_count) {
   leavingCode_ = zone_count;
   unload();
-}
-
-// The zone count of txtZony: at least 1; above 10 only when the user confirms it (else 1); at most 99.
-// The field shows the result; a number once checked is not asked about again.
-int16_t frmJmenoUlohy::zoneCount() {
-  const float typed = common::TextToNumber(trimmed(txtZony.text()), state_.decimalSeparator());
-  long n = std::isfinite(typed) ? std::lround(std::fmin(std::fmax(typed, 0.0f), 1.0e6f)) : 1;
-  if (!zonesConfirmed_) {
-    if (n < 1) n = 1;
-    if (n > kZonesToConfirm) {
-      const auto answer = runtime().host().msgBox(str(957), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(958));
-      if (answer == vbf::MsgResult::No) n = 1;
-    }
-    if (n > kMaxZones) n = kMaxZones;
-    txtZony.setText(std::to_string(n));
-    zonesConfirmed_ = true;
-  }
-  return static_cast<int16_t>(n);
 }
 
 void frmJmenoUlohy::changeDirectory() {
@@ -193,15 +158,24 @@ bool frmJmenoUlohy::createOwnFolder() {
   return true;
 }
 
+// The key filter lets a pasted name through: a name that is no single entry of the folder ("../x",
+// "a/b", "..", empty) would make the folder step work outside the data folder.
+bool frmJmenoUlohy::refuseInvalidName() {
+  if (common::IsValidFileName(session_.TaskName)) return false;
+  vbf::Host& host = runtime().host();
+  host.beep();
+  host.msgBox(str(common::kInvalidFileNameString), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+  return true;
+}
+
 void frmJmenoUlohy::accept() {
-  const int16_t zones = zoneCount();
   session_.TaskName = trimmed(txtJmeno.text());
-  // Without a name there is no folder of its own: nothing in the data directory itself is touched.
-  if (chkZalozitAdresar.value() == 1 && !session_.TaskName.empty() && !createOwnFolder()) return;
+  if (refuseInvalidName()) return;
+  if (chkZalozitAdresar.value() == 1 && !createOwnFolder()) return;
   session_.TaskDirectory = trimmed(lblDirDat.caption());
   const std::string path = taskPath(session_.TaskName, session_.TaskDirectory);
   if (refuseOpenTask(path) || !passLockTest(path)) return;
-  session_.ZoneCount = zones;
+  session_.ZoneCount = 1;
   (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, kCreateFolderKey,
                           chkZalozitAdresar.value() == 1 ? "1" : "0");
   handedOver_ = true;
