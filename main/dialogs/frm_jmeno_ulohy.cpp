@@ -1,39 +1,19 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "common/file_name_check.h"
-#include "common/file_name_lookup.h"
-#include "common/file_paths.h"
 #include "common/string_table.h"
-#include "main/dialogs/frm_dir_dat2.h"
 #include "main/shell/window_placement.h"
-#include "main/taskstore/frm_delete_opn.h"
-#include "main/taskstore/task_delete.h"
-#include "main/taskstore/task_naming.h"
 #include "platform/forms/runtime.h"
-#include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
-#include "platform/text/utf8.h"
 
 namespace dialogs {
-namespace fs = std::filesystem;
 namespace {
 
 using common::str;
 
 constexpr int kNameTab = 0;
 constexpr int kFolderTab = 1;
-constexpr std::string_view kCreateFolderKey = "CreateFolder";
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
-
-bool isRefusedNameKey(int key) { return key == ',' || key == '.' || key == '\\' || key == '/' || key == ':'; }
-
-std::string taskPath(const std::string& name, const std::string& directory) {
-  return common::JoinPath(name, directory) + "." + taskstore::kTaskFileExtension;
-}
 
 }  // namespace
 
@@ -65,8 +45,7 @@ frmJmenoUlohy::frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, tasksto
 void frmJmenoUlohy::wire() {
   Load += [this] {
     setTexts();
-    const std::string stored = state_.store.get(shell::kAppKey, shell::kSettingsSection, kCreateFolderKey, "1");
-    chkZalozitAdresar.setValue(trimmed(stored) == "0" ? 0 : 1);
+    LoadCreateFolderChoice(target());
   };
   // Every ending but an accepted OK hands over an empty name and folder.
   Unload += [this] {
@@ -75,16 +54,12 @@ void frmJmenoUlohy::wire() {
     session_.TaskDirectory.clear();
     session_.ZoneCount = leavingCode_;
   };
-  txtJmeno.KeyPress += [this](int& key) {
-    if (!isRefusedNameKey(key)) return;
-    runtime().host().beep();
-    key = 0;
-  };
+  txtJmeno.KeyPress += [this](int& key) { FilterTaskNameKey(runtime(), key); };
   cmdOK.Click += [this] { accept(); };
   cmdZrusit.Click += [this] { leaveWith(0); };
   cmdZorodor.Click += [this] { leaveWith(kImportZorodorZoneCount); };
   cmdKalorin.Click += [this] { leaveWith(kImportPreviousVersionZoneCount); };
-  cmdChange.Click += [this] { changeDirectory(); };
+  cmdChange.Click += [this] { ChangeTaskDirectory(target()); };
 }
 
 void frmJmenoUlohy::setTexts() {
@@ -107,77 +82,14 @@ void frmJmenoUlohy::leaveWith(int16_t zone_count) {
   unload();
 }
 
-void frmJmenoUlohy::changeDirectory() {
-  session_.TaskDirectory = trimmed(lblDirDat.caption());
-  (void)ShowTaskDirectoryChooser(runtime(), state_, session_.TaskDirectory);
-  lblDirDat.setCaption(trimmed(session_.TaskDirectory));
-}
-
-bool frmJmenoUlohy::refuseOpenTask(const std::string& task_path) {
-  if (!windows_.IsTaskWindowOpen(task_path)) return false;
-  vbf::Host& host = runtime().host();
-  host.beep();
-  host.msgBox(str(17271) + "\r\n" + str(17272), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(17270));
-  return true;
-}
-
-// The stale-lock exchange: true when there is no lock or the user chose to go on (the lock is deleted).
-bool frmJmenoUlohy::passLockTest(const std::string& task_path) {
-  const auto lock = common::FindFileIgnoringCase(taskstore::LockFilePath(task_path));
-  if (!lock) return true;
-  runtime().host().beep();
-  taskstore::frmDeleteOPN question(runtime());
-  question.load();
-  shell::PlaceForm(question, state_.placement());
-  question.show(true);
-  const int choice = question.loaded() ? question.cmbVolba.listIndex() : 0;
-  if (question.loaded()) question.unload();
-  if (choice <= 0) return false;
-  common::DeleteFileIfExists(*lock);
-  return true;
-}
-
-// The task's own folder in the folder shown: refused like the task itself, offered for overwriting when
-// it exists, created when missing. lblDirDat shows it when it exists afterwards. False: stay open.
-bool frmJmenoUlohy::createOwnFolder() {
-  const std::string& name = session_.TaskName;
-  const std::string folder = common::JoinPath(name, trimmed(lblDirDat.caption()));
-  const std::string path = taskPath(name, folder);
-  if (refuseOpenTask(path) || !passLockTest(path)) return false;
-  vbf::Host& host = runtime().host();
-  std::error_code ec;
-  if (common::DirectoryExists(folder)) {
-    const auto answer = host.msgBox(str(63) + platform::text::to_upper(name) + str(64) + "\r\n" + str(65),
-                                    vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28));
-    if (answer != vbf::MsgResult::Yes) return false;
-    (void)taskstore::DeleteTaskFiles(host, name, folder);
-    fs::remove(folder, ec);  // a folder that still holds other files stays
-  }
-  fs::create_directory(folder, ec);
-  if (common::DirectoryExists(folder)) lblDirDat.setCaption(folder);
-  return true;
-}
-
-// The key filter lets a pasted name through: a name that is no single entry of the folder ("../x",
-// "a/b", "..", empty) would make the folder step work outside the data folder.
-bool frmJmenoUlohy::refuseInvalidName() {
-  if (common::IsValidFileName(session_.TaskName)) return false;
-  vbf::Host& host = runtime().host();
-  host.beep();
-  host.msgBox(str(common::kInvalidFileNameString), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
-  return true;
+NewTaskTarget frmJmenoUlohy::target() {
+  return {runtime(), state_, windows_, session_, lblDirDat, chkZalozitAdresar};
 }
 
 void frmJmenoUlohy::accept() {
-  session_.TaskName = trimmed(txtJmeno.text());
-  if (refuseInvalidName()) return;
-  if (chkZalozitAdresar.value() == 1 && !createOwnFolder()) return;
-  session_.TaskDirectory = trimmed(lblDirDat.caption());
-  const std::string path = taskPath(session_.TaskName, session_.TaskDirectory);
-  if (refuseOpenTask(path) || !passLockTest(path)) return;
+  if (!AcceptNewTaskTarget(target(), trimmed(txtJmeno.text()))) return;
   session_.ZoneCount = 1;
-  (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, kCreateFolderKey,
-                          chkZalozitAdresar.value() == 1 ? "1" : "0");
+  StoreCreateFolderChoice(target());
   handedOver_ = true;
   unload();
 }

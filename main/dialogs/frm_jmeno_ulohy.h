@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "main/dialogs/new_task_target.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_session.h"
@@ -39,12 +40,8 @@ class frmJmenoUlohy : public vbf::Form {
   void wire();
   void setTexts();
   void accept();
-  bool createOwnFolder();
-  bool refuseOpenTask(const std::string& task_path);
-  bool passLockTest(const std::string& task_path);
-  bool refuseInvalidName();
+  NewTaskTarget target();
   void leaveWith(int16_t zone_count);
-  void changeDirectory();
 
   shell::ShellState& state_;
   taskstore::TaskWindowHost& windows_;

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "main/dialogs/frm_help.h"
+#include "main/dialogs/frm_import_kalorin.h"
 #include "main/dialogs/frm_show.h"
 #include "main/shell/shell_state.h"
+#include "main/taskstore/fake_task_windows_test_support.h"
 
 namespace dialogs {
 namespace {
@@ -16,6 +18,16 @@ shell::ShellState& checkState() {
       shell::SettingsStore(std::filesystem::temp_directory_path() / "kalorin-layout-check" / "settings"),
       std::filesystem::temp_directory_path().string());
   return state;
+}
+
+taskstore::testing::FakeTaskWindows& checkWindows() {
+  static taskstore::testing::FakeTaskWindows windows;
+  return windows;
+}
+
+taskstore::TaskSession& checkSession() {
+  static taskstore::TaskSession session;
+  return session;
 }
 
 template <class F, class... Args>
@@ -29,7 +41,10 @@ vbf::LayoutCheckEntry entry(const char* form, Args&... args) {
 
 std::vector<vbf::LayoutCheckEntry> TaskDialogLayoutCheckForms() {
   shell::ShellState& state = checkState();
+  taskstore::TaskWindowHost& windows = checkWindows();
+  taskstore::TaskSession& session = checkSession();
   return {
+      entry<frmImportKalorin>("frmImportKalorin", state, windows, session),
       entry<frmHELP>("frmHELP", state),
       entry<frmShow>("frmShow"),
       entry<frmShow2>("frmShow2"),
