@@ -5,6 +5,7 @@
 
 #include "main/dialogs/frm_help.h"
 #include "main/dialogs/frm_import_kalorin.h"
+#include "main/dialogs/frm_novy_adresar.h"
 #include "main/dialogs/frm_show.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
@@ -46,6 +47,7 @@ std::vector<vbf::LayoutCheckEntry> TaskDialogLayoutCheckForms() {
   return {
       entry<frmImportKalorin>("frmImportKalorin", state, windows, session),
       entry<frmHELP>("frmHELP", state),
+      entry<frmNovyAdresar>("frmNovyAdresar"),
       entry<frmShow>("frmShow"),
       entry<frmShow2>("frmShow2"),
   };
