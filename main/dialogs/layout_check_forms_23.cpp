@@ -5,7 +5,10 @@
 
 #include "main/dialogs/frm_help.h"
 #include "main/dialogs/frm_import_kalorin.h"
+#include "main/dialogs/frm_import_zorodor.h"
+#include "main/dialogs/frm_info_zorodor.h"
 #include "main/dialogs/frm_novy_adresar.h"
+#include "main/dialogs/frm_reimport_zorodor.h"
 #include "main/dialogs/frm_show.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
@@ -24,6 +27,11 @@ shell::ShellState& checkState() {
 taskstore::testing::FakeTaskWindows& checkWindows() {
   static taskstore::testing::FakeTaskWindows windows;
   return windows;
+}
+
+std::string& checkSourcePath() {
+  static std::string path;
+  return path;
 }
 
 taskstore::TaskSession& checkSession() {
@@ -47,6 +55,10 @@ std::vector<vbf::LayoutCheckEntry> TaskDialogLayoutCheckForms() {
   return {
       entry<frmImportKalorin>("frmImportKalorin", state, windows, session),
       entry<frmHELP>("frmHELP", state),
+      entry<frmImportZorodor>("frmImportZorodor", state, windows, session),
+      entry<frmReImportZorodor>("frmReImportZorodor", state, checkSourcePath()),
+      entry<frmInfoZorodor2>("frmInfoZorodor2"),
+      entry<frmInfoZorodor>("frmInfoZorodor"),
       entry<frmNovyAdresar>("frmNovyAdresar"),
       entry<frmShow>("frmShow"),
       entry<frmShow2>("frmShow2"),
