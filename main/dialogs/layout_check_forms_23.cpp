@@ -2,7 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "platform/forms/tree_view.h"
+
+#include "main/dialogs/category_dialogs.h"
+#include "main/dialogs/frm_add_fix_shad.h"
+#include "main/dialogs/frm_delete.h"
 #include "main/dialogs/frm_help.h"
 #include "main/dialogs/frm_import_kalorin.h"
 #include "main/dialogs/frm_import_zorodor.h"
@@ -39,6 +45,29 @@ taskstore::TaskSession& checkSession() {
   return session;
 }
 
+// The catalogue window whose tree the category dialogs list: one per runtime that asks, kept for the
+// program's run.
+struct FakeCatalogueWindow : vbf::Form {
+  explicit FakeCatalogueWindow(vbf::Runtime& rt) : vbf::Form(rt, "frmKatPodm") {
+    TreeView1.add("", "A", "Praha");
+    TreeView1.add("A", "A1", "Karlov");
+  }
+  vbf::TreeView TreeView1{*this, "TreeView1"};
+};
+
+vbf::TreeView& checkTree(vbf::Runtime& rt) {
+  static std::vector<std::unique_ptr<FakeCatalogueWindow>> windows;
+  windows.push_back(std::make_unique<FakeCatalogueWindow>(rt));
+  return windows.back()->TreeView1;
+}
+
+template <class F>
+vbf::LayoutCheckEntry categoryEntry(const char* form) {
+  return {"Kalorin2023", form, [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+            return std::make_unique<F>(rt, checkTree(rt));
+          }};
+}
+
 template <class F, class... Args>
 vbf::LayoutCheckEntry entry(const char* form, Args&... args) {
   return {"Kalorin2023", form, [&args...](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
@@ -53,6 +82,10 @@ std::vector<vbf::LayoutCheckEntry> TaskDialogLayoutCheckForms() {
   taskstore::TaskWindowHost& windows = checkWindows();
   taskstore::TaskSession& session = checkSession();
   return {
+      entry<frmAddFixShad>("frmAddFixShad", state),
+      entry<frmDelete>("frmDelete"),
+      categoryEntry<frmVyberOkr>("frmVyberOkr"),
+      categoryEntry<frmVyberFV>("frmVyberFV"),
       entry<frmImportKalorin>("frmImportKalorin", state, windows, session),
       entry<frmHELP>("frmHELP", state),
       entry<frmImportZorodor>("frmImportZorodor", state, windows, session),
