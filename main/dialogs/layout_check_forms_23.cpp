@@ -45,8 +45,8 @@ taskstore::TaskSession& checkSession() {
   return session;
 }
 
-// The catalogue window whose tree the category dialogs list: one per runtime that asks, kept for the
-// program's run.
+// The catalogue window whose tree the category dialogs list: one per dialog made, never destroyed
+// (a window must not outlive its runtime's teardown, and the check's runtimes come and go).
 struct FakeCatalogueWindow : vbf::Form {
   explicit FakeCatalogueWindow(vbf::Runtime& rt) : vbf::Form(rt, "frmKatPodm") {
     TreeView1.add("", "A", "Praha");
@@ -56,9 +56,8 @@ struct FakeCatalogueWindow : vbf::Form {
 };
 
 vbf::TreeView& checkTree(vbf::Runtime& rt) {
-  static std::vector<std::unique_ptr<FakeCatalogueWindow>> windows;
-  windows.push_back(std::make_unique<FakeCatalogueWindow>(rt));
-  return windows.back()->TreeView1;
+  auto* window = new FakeCatalogueWindow(rt);  // deliberately kept
+  return window->TreeView1;
 }
 
 template <class F>
