@@ -15,6 +15,7 @@
 #include "main/dialogs/frm_info_zorodor.h"
 #include "main/dialogs/frm_novy_adresar.h"
 #include "main/dialogs/frm_reimport_zorodor.h"
+#include "main/dialogs/insertion_dialogs.h"
 #include "main/dialogs/frm_show.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
@@ -38,6 +39,11 @@ taskstore::testing::FakeTaskWindows& checkWindows() {
 std::string& checkSourcePath() {
   static std::string path;
   return path;
+}
+
+InsertRowPosition& checkRowPosition() {
+  static InsertRowPosition position = InsertRowPosition::Cancelled;
+  return position;
 }
 
 taskstore::TaskSession& checkSession() {
@@ -93,6 +99,8 @@ std::vector<vbf::LayoutCheckEntry> TaskDialogLayoutCheckForms() {
       entry<frmInfoZorodor>("frmInfoZorodor"),
       entry<frmNovyAdresar>("frmNovyAdresar"),
       entry<frmShow>("frmShow"),
+      entry<frmVlozZonu>("frmVlozZonu"),
+      entry<frmVlozRadku>("frmVlozRadku", checkRowPosition()),
       entry<frmShow2>("frmShow2"),
   };
 }
