@@ -40,9 +40,11 @@ void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
   PlaceForm(dialog, state.placement());
   dialog.show(true);
   // The close box unloads the dialog: a fresh one is ticked with an empty path, so nothing is taken.
-  const bool ticked = !dialog.loaded() || dialog.chkKatMat.value() == 1;
-  const std::string material_source = dialog.loaded() && ticked ? Trimmed(dialog.txtKatMat.text()) : "";
-  if (dialog.loaded()) (void)dialog.unload();
+  std::string material_source;
+  if (dialog.loaded()) {
+    if (dialog.chkKatMat.value() == 1) material_source = Trimmed(dialog.txtKatMat.text());
+    (void)dialog.unload();
+  }
 
   // Into the user's own catalogue folder (the program folder is not the user's to write), and only a
   // file that is a catalogue of this version.
