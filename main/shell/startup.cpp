@@ -8,6 +8,7 @@
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/shell/catalogue_files.h"
+#include "main/shell/catalogue_takeover.h"
 #include "main/shell/import_catalogues_dialog.h"
 #include "main/shell/settings_migration.h"
 #include "main/shell/splash_window.h"
@@ -28,37 +29,26 @@ std::string Trimmed(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Replaces the target by the source; a failed copy is passed over (the old file is then gone, as the
-// delete comes first).
-void CopyCatalogue(const std::string& source, const std::string& target) {
-  common::DeleteFileIfExists(target);
-  std::error_code ignored;
-  std::filesystem::copy_file(source, target, ignored);
-}
-
 void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
   const std::string directory = OlderMaterialCatalogueDirectory(state.store);
   const std::string material = directory.empty() ? std::string() : common::JoinPath("vivur32.mdb", directory);
-  const bool has_material = !material.empty() && common::FileExists(material);
-  // No older version keeps the directory of its own construction catalogue where it could be read.
-  const bool has_construction = false;
-  if (!has_material && !has_construction) return;
+  if (material.empty() || !common::FileExists(material)) return;
 
   frmImportCat dialog(runtime);
   dialog.load();
-  dialog.txtKatMat.setText(has_material ? material : "");
-  if (!has_material) dialog.chkKatMat.setValue(0);
-  dialog.txtKatKci.setText("");
-  dialog.chkKatKci.setValue(0);
+  dialog.txtKatMat.setText(material);
   PlaceForm(dialog, state.placement());
   dialog.show(true);
-  const std::string material_source = dialog.chkKatMat.value() == 1 ? Trimmed(dialog.txtKatMat.text()) : "";
-  const std::string construction_source = dialog.chkKatKci.value() == 1 ? Trimmed(dialog.txtKatKci.text()) : "";
-  (void)dialog.unload();
+  // The close box unloads the dialog: a fresh one is ticked with an empty path, so nothing is taken.
+  std::string material_source;
+  if (dialog.loaded()) {
+    if (dialog.chkKatMat.value() == 1) material_source = Trimmed(dialog.txtKatMat.text());
+    (void)dialog.unload();
+  }
 
-  if (!material_source.empty()) CopyCatalogue(material_source, common::JoinPath("vivur32.mdb", state.programFolder));
-  if (!construction_source.empty())
-    CopyCatalogue(construction_source, common::JoinPath("KatKci32.mdb", state.programFolder));
+  // Into the user's own catalogue folder (the program folder is not the user's to write), and only a
+  // file that is a catalogue of this version.
+  if (!material_source.empty()) TakeOverMaterialCatalogue(runtime.host(), material_source, state.store);
 }
 
 void FirstStartWork(vbf::Runtime& runtime, ShellState& state) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "main/shell/catalogue_takeover.h"
 #include "main/shell/import_catalogues_dialog.h"
 #include "main/shell/shell_test_fixture.h"
 #include "platform/forms/ui.h"
@@ -72,24 +78,88 @@ TEST_F(StartupTest, PresentCataloguesLoadTheirWindowsHiddenAndFirstDialogOneEnds
   EXPECT_EQ(state.FirstDialogMode, 1);
 }
 
-TEST_F(StartupTest, FirstStartOffersTheOlderMaterialCatalogueAndCopiesItWhenConfirmed) {
+// The own catalogue as bytes, "" when missing.
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(StartupTest, FirstStartTakesOverOnlyACatalogueOfThisFormatIntoTheOwnCatalogueFolder) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;  // writes the older vivur32.mdb
+    const char* message;                                     // nullptr: taken over
+  };
+  const auto copyOf = [](const char* fixture) {
+    return [fixture](const std::filesystem::path& to) { std::filesystem::copy_file(fixture, to); };
+  };
+  const Case cases[] = {
+      {"catalogue", copyOf(KALORIN_TEST_OLDER_CATALOGUE), nullptr},
+      {"access", [](const std::filesystem::path& to) {
+         std::ofstream(to, std::ios::binary) << std::string("\x00\x01\x00\x00Standard Jet DB\x00", 20)
+                                             << std::string(2000, 'x');
+       }, "formát starší verze"},
+      {"no katalog table", copyOf(KALORIN_TEST_OTHER_DATABASE), "není katalogem materiálů"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto older = dir.path() / c.name;
+    const auto own = dir.path() / (std::string("own-") + c.name);
+    std::filesystem::create_directories(older);
+    std::filesystem::create_directories(own);
+    c.make(older / "vivur32.mdb");
+    Touch(own / "VIVUR32.MDB");  // the own catalogue as it stands, spelled in capitals
+    const std::string before = Bytes(own / "VIVUR32.MDB");
+    ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "0"));
+    ASSERT_TRUE(state.store.save("Kalorin2017", "Catalogue Directory", "CatDirectory", older.string()));
+    ASSERT_TRUE(state.store.save(kAppKey, "Catalogue Directory", "UserCatDirectory", own.string()));
+    std::string offered;
+    host.onModal("frmImportCat", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<frmImportCat&>(f);
+      offered = d.txtKatMat.text();
+      EXPECT_EQ(d.chkKatMat.value(), 1);
+      EXPECT_FALSE(d.chkKatKci.visible());
+      ui::click(d.cmdOK);
+    });
+    if (c.message) host.expectMsgBox(Title("Upozornění"), Contains(c.message), Contains("zůstal beze změny"));
+    ExpectCatalogueWarnings();
+    StartProgram(rt, state, mainWindow());
+    EXPECT_EQ(offered, (older / "vivur32.mdb").string());
+    EXPECT_EQ(Bytes(own / "VIVUR32.MDB"), c.message ? before : Bytes(older / "vivur32.mdb"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own), {}), 1);  // no second spelling, no leftover
+    EXPECT_FALSE(std::filesystem::exists(program / "vivur32.mdb"));
+  }
+}
+
+TEST_F(StartupTest, AFailedCopyLeavesTheOwnCatalogueAsItWas) {
+  const auto blocked = dir.path() / "file-not-folder";
+  Touch(blocked);
+  EXPECT_EQ(TakeOverCatalogue(KALORIN_TEST_OLDER_CATALOGUE, blocked / "vivur32.mdb"), CatalogueTakeover::CopyFailed);
+  EXPECT_EQ(TakeOverCatalogue(dir.path() / "missing.mdb", dir.path() / "vivur32.mdb"),
+            CatalogueTakeover::NotACatalogue);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));
+}
+
+TEST_F(StartupTest, StornoOrAnUntickedBoxTakesNothingOver) {
   const auto older = dir.path() / "old";
-  Touch(older / "vivur32.mdb");
-  ASSERT_TRUE(state.store.save("Kalorin2017", "Catalogue Directory", "CatDirectory", older.string()));
-  ASSERT_TRUE(state.store.save("Kalorin2013", "Catalogue Directory", "CatDirectory", "/elsewhere"));
-  EXPECT_EQ(OlderMaterialCatalogueDirectory(state.store), older.string());
-  std::string offered;
+  std::filesystem::create_directories(older);
+  std::filesystem::copy_file(KALORIN_TEST_OLDER_CATALOGUE, older / "vivur32.mdb");
+  ASSERT_TRUE(state.store.save("Kalorin2019", "Catalogue Directory", "CatDirectory", older.string()));
+  ASSERT_TRUE(state.store.save(kAppKey, "Catalogue Directory", "UserCatDirectory", dir.path().string()));
   host.onModal("frmImportCat", [&](vbf::Form& f) {
     auto& d = dynamic_cast<frmImportCat&>(f);
-    offered = d.txtKatMat.text();
-    EXPECT_EQ(d.chkKatMat.value(), 1);
-    EXPECT_EQ(d.chkKatKci.value(), 0);
-    ui::click(d.cmdOK);
+    ui::click(d.chkKatMat);
+    EXPECT_FALSE(d.Label6.enabled());
+    EXPECT_FALSE(d.cmdProchazet[0].enabled());
+    ui::click(d.chkKatMat);
+    EXPECT_TRUE(d.cmdProchazet[0].enabled());
+    EXPECT_EQ(d.txtKatMat.text(), (older / "vivur32.mdb").string());  // the path stays
+    ui::click(d.cmdZrusit);
   });
   ExpectCatalogueWarnings();
   StartProgram(rt, state, mainWindow());
-  EXPECT_EQ(offered, (older / "vivur32.mdb").string());
-  EXPECT_TRUE(std::filesystem::exists(program / "vivur32.mdb"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));
+  EXPECT_EQ(Stored("Settings", "FirstStart"), "1");
 }
 
 TEST_F(StartupTest, ASecondStartNeverOffersTheOlderCatalogues) {

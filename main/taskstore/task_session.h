@@ -19,6 +19,8 @@ struct TaskSession {
   std::string TaskDirectory;
   int16_t ZoneCount = 0;
   float LastOpeningId = 0.0f;
+  std::string ImportSourcePath;   // the previous-version task file chosen for an import ("" none)
+  std::string ZorodorSourcePath;  // the Zorodor TV transfer file chosen for an import ("" none)
 };
 
 // The directory variables as the directory settings have set them.
