@@ -30,5 +30,5 @@ fi
 # The tests compare a run under the Czech locale with one under C.UTF-8: the locale must exist.
 if ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
   echo "setup: generating the cs_CZ.UTF-8 locale"
-  $sudo_cmd localedef -i cs_CZ -c -f UTF-8 -A /usr/share/locale/locale.alias cs_CZ.UTF-8
+  $sudo_cmd localedef -i cs_CZ -c -f UTF-8 cs_CZ.UTF-8
 fi
