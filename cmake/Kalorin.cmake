@@ -4,6 +4,11 @@
 #   kalorin_test(NAME platform_text_test SOURCES a_test.cpp DEPS platform_text ...)
 #
 # The repository root is the include root: #include "platform/text/cp1250.h".
+#
+# KALORIN_BUILT_CATALOGUES: the folder where the shipped catalogues built from SQL seeds are written
+# (common::FindShippedFile looks there after the program folder).
+
+set(KALORIN_BUILT_CATALOGUES ${CMAKE_BINARY_DIR}/catalogues)
 
 function(kalorin_library)
   cmake_parse_arguments(K "" "NAME" "SOURCES;DEPS" ${ARGN})

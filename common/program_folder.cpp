@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "common/file_name_lookup.h"
+
 namespace common {
 namespace {
 
@@ -21,6 +23,11 @@ std::filesystem::path program_folder() {
   if (auto share = installed_share_folder(); !share.empty() && std::filesystem::is_directory(share, ec))
     return share;
   return KALORIN_SOURCE_RESOURCES;
+}
+
+std::optional<std::filesystem::path> FindShippedFile(std::string_view name) {
+  if (auto found = FindFileIgnoringCase(program_folder() / name)) return found;
+  return FindFileIgnoringCase(std::filesystem::path(KALORIN_BUILT_CATALOGUES) / name);
 }
 
 }  // namespace common

@@ -1,12 +1,20 @@
 // program_folder.h: where the shipped data lives (climate data, usage profiles, catalogues, string
 // tables, help). Found from KALORIN_HOME, else the installed share folder next to the executables
 // (<bin>/../share/kalorin2023), else resources/ of the source tree the program was built from.
+// Files that the build makes (the SQLite catalogues such as HELP32.MDB) lie in the build's catalogue
+// folder until they are installed beside the rest; FindShippedFile looks in both.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace common {
 
 std::filesystem::path program_folder();
+
+// The shipped file of that name, found without regard to letter case: in the program folder, else
+// (a program run from its build tree) in the folder where the build writes its catalogues.
+std::optional<std::filesystem::path> FindShippedFile(std::string_view name);
 
 }  // namespace common

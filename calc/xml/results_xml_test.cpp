@@ -29,7 +29,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 std::filesystem::path Golden(const char* name) {
-  return std::filesystem::path(__FILE__).parent_path() / "testdata" / name;
+  return std::filesystem::path(KALORIN_XML_TESTDATA) / name;
 }
 
 Node Add(Node parent, const char* name, const std::string& value = {}) {

@@ -45,7 +45,7 @@ TEST_F(RunResultsXmlTest, LimitedCalculationGoldenFile) {
   RunResultsXml xml(*rc, lists, ',');
   xml.WriteResultsXml();
   ASSERT_TRUE(xml.ResultsFileSaved());
-  const auto golden = std::filesystem::path(__FILE__).parent_path() / "testdata" / "evaluated_limited_comma.xml";
+  const auto golden = std::filesystem::path(KALORIN_XML_TESTDATA) / "evaluated_limited_comma.xml";
   EXPECT_EQ(ReadFileBytes(ResultsFile()), ReadFileBytes(golden));
 }
 

@@ -1,0 +1,108 @@
+#include "main/dialogs/field_help.h"
+
+#include <algorithm>
+
+#include "common/number_text.h"
+#include "common/program_folder.h"
+#include "common/string_table.h"
+#include "main/dialogs/frm_help.h"
+#include "main/shell/window_placement.h"
+#include "platform/db/criterion.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace dialogs {
+namespace {
+
+using common::str;
+constexpr int kHourglass = 11;
+constexpr std::string_view kPositionKey = "frmHELP";
+
+void warn(vbf::Host& host, const std::string& text) {
+  host.beep();
+  host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+}
+
+std::optional<platform::db::RecordSet> helpRecords(const std::filesystem::path& database) {
+  auto db = platform::db::Database::open(database, platform::db::Access::ReadOnly);
+  if (!db) return std::nullopt;
+  auto rows = db->open_recordset("SELECT HelpIndex, HelpTitle FROM help");
+  if (!rows) return std::nullopt;
+  return std::move(rows).value();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> HelpDatabaseFile() { return common::FindShippedFile(kHelpDatabaseName); }
+
+FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, const FieldHelpRequest& request,
+                                    std::optional<std::filesystem::path> database) {
+  FieldHelpAnswer answer{request.currentText};
+  vbf::Host& host = rt.host();
+  if (!database) database = HelpDatabaseFile();
+  if (!database || !std::filesystem::is_regular_file(*database)) {
+    warn(host, str(766) + std::string(kHelpDatabaseName) + str(767) + "\r\n" + str(768));
+    return answer;
+  }
+  frmHELP help(rt, state);
+  help.zoneHeatCapacityUnit = request.zoneHeatCapacityUnit;
+  help.setMousePointer(kHourglass);
+  shell::RestoreFormPosition(help, kPositionKey, state.placement());
+  const bool found = help.openDatabase(database->string()) && help.findTopic(request.topic);
+  help.setMousePointer(0);
+  if (!found) {
+    warn(host, str(823));
+    if (help.loaded()) help.unload();
+    return answer;
+  }
+  if (help.helpOnly()) {
+    help.showTextOnly();
+  } else {
+    help.loadValueList();
+    if (help.lstHelp.listCount() >= 2) help.lstHelp.setListIndex(0);
+    else help.showTextOnly();
+  }
+  help.HelpPickedValue.clear();
+  help.show(true);
+  if (help.loaded()) help.unload();
+  if (help.HelpPickedValue.empty()) return answer;
+  if (request.locked) {
+    answer.refusedLocked = true;
+    return answer;
+  }
+  answer.text = help.HelpPickedValue;
+  common::FixDecimalSeparator(answer.text, state.decimalSeparator());
+  answer.changed = true;
+  return answer;
+}
+
+std::vector<HelpTopic> HelpTopicsOf(const std::filesystem::path& database, const std::vector<int>& topics) {
+  std::vector<HelpTopic> out;
+  auto rows = helpRecords(database);
+  if (!rows) return out;
+  for (; !rows->eof(); (void)rows->move_next()) {
+    const auto index = rows->field("HelpIndex");
+    const auto title = rows->field("HelpTitle");
+    if (!index || !title) continue;
+    const int topic = static_cast<int>(platform::db::to_number(index.value()).value_or(0));
+    if (std::find(topics.begin(), topics.end(), topic) != topics.end())
+      out.push_back({topic, platform::db::to_text(title.value())});
+  }
+  return out;
+}
+
+std::optional<int> HelpTopicByTitle(const std::filesystem::path& database, const std::string& title) {
+  auto rows = helpRecords(database);
+  if (!rows) return std::nullopt;
+  // A bound criterion: a title with an apostrophe is just a title.
+  if (!rows->find_first({"HelpTitle", platform::db::Compare::Equal, platform::db::Value(title)}) ||
+      rows->no_match())
+    return std::nullopt;
+  const auto index = rows->field("HelpIndex");
+  if (!index) return std::nullopt;
+  return static_cast<int>(platform::db::to_number(index.value()).value_or(0));
+}
+
+}  // namespace dialogs
