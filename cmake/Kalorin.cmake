@@ -45,9 +45,11 @@ endfunction()
 
 # The shipped data, installed into <prefix>/share/kalorin2023/ where the programs look for it beside
 # their bin/ folder (common/program_folder.h). The source tree's resources/ holds the data with its
-# tests and generators, which stay behind.
+# tests, generators and the SQL seeds of the built catalogues (the *_database folders), which stay
+# behind.
 set(KALORIN_SHARE_DESTINATION share/kalorin2023)
 function(kalorin_install_shipped_data folder)
   install(DIRECTORY ${folder}/ DESTINATION ${KALORIN_SHARE_DESTINATION}
-          PATTERN CMakeLists.txt EXCLUDE PATTERN "*.cpp" EXCLUDE PATTERN "*.py" EXCLUDE PATTERN "*.md" EXCLUDE)
+          PATTERN CMakeLists.txt EXCLUDE PATTERN "*.cpp" EXCLUDE PATTERN "*.py" EXCLUDE PATTERN "*.md" EXCLUDE
+          PATTERN "*.sql" EXCLUDE PATTERN "*_database" EXCLUDE)
 endfunction()

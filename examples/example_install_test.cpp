@@ -77,11 +77,14 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
   ASSERT_EQ(std::system(install.c_str()), 0) << ReadFile(dir.path() / "install.log");
   const fs::path share = prefix / "share" / "kalorin2023";
   for (const fs::path& file : {prefix / "bin" / "Kalorin2023", prefix / "bin" / "Kalorin2023CM",
-                               share / "strings" / "main.tsv", share / "GenClimData_Czechia.csv", share / "HPU"})
+                               share / "strings" / "main.tsv", share / "GenClimData_Czechia.csv", share / "HPU",
+                               share / "HELP32.MDB"})
     EXPECT_TRUE(fs::exists(file)) << file;
   const std::set<std::string> installed = FilesBelow(prefix);
   for (const auto& file : installed)
-    EXPECT_FALSE(file.ends_with("CMakeLists.txt") || file.ends_with(".cpp") || file.ends_with(".py")) << file;
+    EXPECT_FALSE(file.ends_with("CMakeLists.txt") || file.ends_with(".cpp") || file.ends_with(".py") ||
+                 file.ends_with(".sql"))
+        << file;
 
   // The main program's first start: the user's folders made, the missing catalogues told once.
   const fs::path user = dir.path() / "user";
