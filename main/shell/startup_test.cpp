@@ -1,6 +1,11 @@
 #include "main/shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -26,11 +31,19 @@ struct FakeCatalogue : vbf::Form {
 
 class StartupTest : public ShellTest {
  protected:
+  // One notice names every missing catalogue.
   void ExpectCatalogueWarnings() {
-    host.expectMsgBox(Title("Upozornění"), Contains("VIVUR32.MDB není ve zvoleném adresáři!\r\nKatalog nebude"),
+    host.expectMsgBox(Title("Upozornění"),
+                      vbf::Text("Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!\r\n"
+                                "Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!\r\n"
+                                "Adresář katalogu tepelných vazeb CTB neexistuje!\r\nKatalog nebude možné zobrazit."),
                       vbf::Icon{vbf::MsgIcon::Exclamation}, MsgResult::OK);
-    host.expectMsgBox(Title("Upozornění"), Contains("KatKci32.mdb není"), MsgResult::OK);
-    host.expectMsgBox(Title("Upozornění"), Contains("tepelných vazeb CTB neexistuje!"), MsgResult::OK);
+  }
+  // Every file below the folder, so a test can tell that nothing was written there.
+  static std::vector<std::string> FilesBelow(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) files.push_back(e.path().string());
+    return files;
   }
 };
 
@@ -49,7 +62,11 @@ TEST_F(StartupTest, FirstStartWithoutOlderVersionShowsSplashMainWindowWarningsAn
   EXPECT_EQ(Stored("Settings", "Control"), "-1");  // migrated defaults
   EXPECT_TRUE(w.shown());
   EXPECT_EQ(rt.forms().size(), 1u);  // the splash is gone
-  EXPECT_EQ(host.beeps(), 3);
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_TRUE(FilesBelow(program).empty());
+  EXPECT_TRUE(std::filesystem::is_directory(user / "DAT"));
+  EXPECT_TRUE(std::filesystem::is_directory(user / "TemporaryFiles"));
+  EXPECT_EQ(Stored("Data Directory", "Directory"), (user / "DAT").string());
   EXPECT_EQ(state.NationalVariant, "CZ");
   EXPECT_TRUE(state.IsCzechVariant);
   EXPECT_EQ(rt.mousePointer(), 0);
@@ -61,9 +78,9 @@ TEST_F(StartupTest, PresentCataloguesLoadTheirWindowsHiddenAndFirstDialogOneEnds
   ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstDialog", "1"));
   ASSERT_TRUE(state.store.save(kAppKey, "Settings", "frmKatalog_Left", "700"));
   Touch(program / "vivur32bp.mdb");
-  Touch(program / "VIVUR32.MDB");
+  Touch(user / "VIVUR32.MDB");  // the user's own catalogues live in the user's folder
   Touch(program / "KatKci32BP.MDB");
-  Touch(program / "KatKci32.mdb");
+  Touch(user / "KatKci32.mdb");
   std::filesystem::create_directories(program / "CTB");
   vbf::FormRef<FakeCatalogue> materials(rt);
   state.catalogues.frmKatalog = WindowHook::of(materials);
@@ -158,18 +175,50 @@ TEST_F(StartupTest, StornoOrAnUntickedBoxTakesNothingOver) {
   });
   ExpectCatalogueWarnings();
   StartProgram(rt, state, mainWindow());
+<<<<<<< HEAD
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));
   EXPECT_EQ(Stored("Settings", "FirstStart"), "1");
+=======
+  EXPECT_EQ(offered, (older / "vivur32.mdb").string());
+  EXPECT_TRUE(std::filesystem::exists(user / "vivur32.mdb"));
+  EXPECT_TRUE(FilesBelow(program).empty());
+>>>>>>> i17a
 }
 
 TEST_F(StartupTest, ASecondStartNeverOffersTheOlderCatalogues) {
   Touch(dir.path() / "old" / "vivur32.mdb");
   ASSERT_TRUE(state.store.save("Kalorin2019", "Catalogue Directory", "CatDirectory", (dir.path() / "old").string()));
   ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "1"));
-  ExpectCatalogueWarnings();
-  StartProgram(rt, state, mainWindow());
+  StartProgram(rt, state, mainWindow());  // the missing catalogues were told at the first start
+  EXPECT_EQ(host.beeps(), 0);
   EXPECT_TRUE(host.modalForms().empty());
   EXPECT_EQ(Stored("Settings", "Control"), "<none>");  // no migration either
+}
+
+// A data directory that cannot be made or written to is told in one message, and nothing is
+// written into the program folder instead.
+TEST_F(StartupTest, ADataDirectoryThatCannotBeMadeGivesOneMessage) {
+  ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "1"));
+  Touch(user);  // a plain file where the user's data folder belongs
+  host.expectMsgBox(Title("Upozornění"), Contains("/user/DAT nelze zapisovat."), MsgResult::OK);
+  StartProgram(rt, state, mainWindow());
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_FALSE(state.dirs.DataDirectoryWritable);
+  EXPECT_TRUE(FilesBelow(program).empty());
+}
+
+TEST_F(StartupTest, AReadOnlyDataDirectoryGivesOneMessage) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const auto read_only = dir.path() / "jen_pro_cteni";
+  std::filesystem::create_directories(read_only);
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "1"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Data Directory", "Directory", read_only.string()));
+  host.expectMsgBox(Title("Upozornění"), Contains("jen_pro_cteni nelze zapisovat."), MsgResult::OK);
+  StartProgram(rt, state, mainWindow());
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_EQ(state.dirs.DataDirectory, read_only.string());  // the user's choice stays
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_all);
 }
 
 }  // namespace
