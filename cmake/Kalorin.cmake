@@ -20,7 +20,7 @@ function(kalorin_library)
 endfunction()
 
 # One GoogleTest binary per folder, registered with ctest as one test. Tests run with their
-# settings and program folder pointed at the build tree, never at the user's own.
+# settings, program folder and user data folder pointed at the build tree, never at the user's own.
 function(kalorin_test)
   cmake_parse_arguments(K "" "NAME;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${K_NAME} ${K_SOURCES})
@@ -32,5 +32,24 @@ function(kalorin_test)
   endif()
   set_tests_properties(${K_NAME} PROPERTIES
     TIMEOUT ${K_TIMEOUT}
-    ENVIRONMENT "KALORIN_HOME=${PROJECT_SOURCE_DIR}/resources;KALORIN_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config/${K_NAME};KALORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/testsupport/data;KALORIN_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
+    ENVIRONMENT "KALORIN_HOME=${PROJECT_SOURCE_DIR}/resources;KALORIN_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config/${K_NAME};KALORIN_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${K_NAME};KALORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/testsupport/data;KALORIN_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
+endfunction()
+
+# The system's programs (not tools, tests or benchmarks): built into build/bin/, where each program
+# finds the others beside itself as it does when installed, and installed into <prefix>/bin/.
+set(KALORIN_PROGRAM_DIR ${CMAKE_BINARY_DIR}/bin)
+function(kalorin_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KALORIN_PROGRAM_DIR})
+  install(TARGETS ${target} RUNTIME DESTINATION bin)
+endfunction()
+
+# The shipped data, installed into <prefix>/share/kalorin2023/ where the programs look for it beside
+# their bin/ folder (common/program_folder.h). The source tree's resources/ holds the data with its
+# tests, generators and the SQL seeds of the built catalogues (the *_database folders), which stay
+# behind.
+set(KALORIN_SHARE_DESTINATION share/kalorin2023)
+function(kalorin_install_shipped_data folder)
+  install(DIRECTORY ${folder}/ DESTINATION ${KALORIN_SHARE_DESTINATION}
+          PATTERN CMakeLists.txt EXCLUDE PATTERN "*.cpp" EXCLUDE PATTERN "*.py" EXCLUDE PATTERN "*.md" EXCLUDE
+          PATTERN "*.sql" EXCLUDE PATTERN "*_database" EXCLUDE)
 endfunction()

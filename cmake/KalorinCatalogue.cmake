@@ -1,11 +1,12 @@
 # Catalogue databases are built at build time from SQL scripts with the sqlite3 command-line tool.
 #
-#   kalorin_catalogue(OUTPUT <file> SQL <script.sql>... [TARGET <name>])
+#   kalorin_catalogue(OUTPUT <file> SQL <script.sql>... [TARGET <name>] [SHIPPED])
 #
 # runs the scripts in the order given into a fresh database and writes it to <file> (relative paths
 # are taken in the current binary folder). The database is built under a temporary name and renamed
 # when every script has run without error, so a failed script never leaves a half-built catalogue.
-# The build target (default: catalogue_ followed by the file name) is part of ALL.
+# The build target (default: catalogue_ followed by the file name) is part of ALL. A SHIPPED catalogue
+# is installed with the shipped data into <prefix>/share/kalorin2023/.
 #
 # Name of the shipped files: the catalogues keep the system's own ".mdb" names (HELP32.MDB,
 # WinFixShad.mdb, ...), although they are SQLite databases. The system finds, tests and names these
@@ -16,7 +17,7 @@
 find_program(KALORIN_SQLITE3 sqlite3)
 
 function(kalorin_catalogue)
-  cmake_parse_arguments(K "" "OUTPUT;TARGET" "SQL" ${ARGN})
+  cmake_parse_arguments(K "SHIPPED" "OUTPUT;TARGET" "SQL" ${ARGN})
   if(NOT K_OUTPUT OR NOT K_SQL)
     message(FATAL_ERROR "kalorin_catalogue: OUTPUT and SQL are required")
   endif()
@@ -47,4 +48,7 @@ function(kalorin_catalogue)
     COMMENT "Building catalogue ${K_OUTPUT}"
     VERBATIM)
   add_custom_target(${K_TARGET} ALL DEPENDS ${K_OUTPUT})
+  if(K_SHIPPED)
+    install(FILES ${K_OUTPUT} DESTINATION ${KALORIN_SHARE_DESTINATION})
+  endif()
 endfunction()

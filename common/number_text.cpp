@@ -1,11 +1,10 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "common/string_table.h"
+#include "platform/text/decimal_text.h"
 
 namespace common {
 namespace {
@@ -54,7 +53,7 @@ std::string c_number(std::string_view s, char sep) {
 float TextToNumber(std::string_view text, char decimal_separator) {
   const std::string c = c_number(trim(text), decimal_separator);
   if (c.empty()) return 0.0f;
-  const double v = std::strtod(c.c_str(), nullptr);
+  const double v = platform::text::parse_decimal(c).value_or(0.0);
   if (!std::isfinite(v) || std::fabs(v) > 3.4028234663852886e38) return 0.0f;  // overflow: no number
   return static_cast<float>(v);
 }
@@ -68,21 +67,17 @@ bool IsOutsideLimits(float value, float lower, float upper) { return value > upp
 
 float RoundToFourDecimals(float value) {
   if (!std::isfinite(value)) return 0.0f;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(value));
-  return static_cast<float>(std::strtod(buf, nullptr));
+  const std::string text = platform::text::fixed_decimal(static_cast<double>(value), 4);
+  return static_cast<float>(platform::text::parse_decimal(text).value_or(0.0));
 }
 
 std::string PlainNumberText(double value, char decimal_separator) {
   if (!std::isfinite(value)) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7g", value);
   // Re-write exponent forms as plain digits, then drop trailing zeros of the fraction.
-  const double rounded = std::strtod(buf, nullptr);
+  const double rounded = platform::text::parse_decimal(platform::text::general_decimal(value, 7)).value_or(0.0);
   const int magnitude = rounded == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
   const int decimals = std::max(0, 6 - magnitude);
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-  std::string s = buf;
+  std::string s = platform::text::fixed_decimal(rounded, decimals);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();

@@ -7,6 +7,7 @@
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
+#include "main/dialogs/import_hook.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
@@ -36,8 +37,10 @@ const taskstore::TaskStoreContext& AppWiring::taskContext() {
 }
 
 taskstore::NewTaskServices AppWiring::newTaskServices() {
-  // The two imports are windows of their own that this program does not have yet: no hook.
-  return taskstore::NewTaskServices{dialogs::NewTaskDialog(runtime_, state_, registry_), {}, {}};
+  // The Zorodor TV import answers that it is not available; the previous-version import comes with
+  // its conversion.
+  return taskstore::NewTaskServices{dialogs::NewTaskDialog(runtime_, state_, registry_),
+                                    dialogs::ImportHook(runtime_), {}};
 }
 
 shell::StartDialogDirectories AppWiring::startDialogDirectories() {

@@ -96,5 +96,19 @@ TEST_F(AppWiringTest, TheNewTaskCommandCreatesTheTaskNamedInItsDialog) {
   EXPECT_TRUE(fs::exists(tasks / "Novy.opn"));
 }
 
+TEST_F(AppWiringTest, TheZorodorButtonOfTheNewTaskDialogSaysTheImportIsNotAvailable) {
+  fs::create_directories(tasks);
+  ASSERT_TRUE(state.store.save(shell::kAppKey, "Data Directory", "Directory", tasks.string()));
+  shell::StartProgram(rt, state, mainWindow());
+  host.onModal("frmJmenoUlohy", [](vbf::Form& form) {
+    vbf::ui::click(static_cast<dialogs::frmJmenoUlohy&>(form).cmdZorodor);
+  });
+  host.expectMsgBox(vbf::Contains("Zorodor TV není"), vbf::Icon{vbf::MsgIcon::Information});
+  vbf::ui::menu(mainWindow().mnuSouborItem[0]);
+  host.idle();
+  EXPECT_TRUE(fs::is_empty(tasks));
+  EXPECT_EQ(wiring.windows().window(1), nullptr);
+}
+
 }  // namespace
 }  // namespace kalorin

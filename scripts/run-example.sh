@@ -31,7 +31,7 @@ echo "== Výpočetní modul Kalorin2023CM =="
 # The module reports its progress line by line; the whole report goes to a log beside the task.
 log="$work/vypocet.log"
 status=0
-./build/calc/Kalorin2023CM "$task" 01 1 c 0 0 0 1 1 0 0 >"$log" 2>&1 || status=$?
+./build/bin/Kalorin2023CM "$task" 01 1 c 0 0 0 1 1 0 0 >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   tail -n 20 "$log" >&2
   echo "Chyba: výpočetní modul skončil s návratovým kódem $status (celý průběh v $log)." >&2

@@ -7,8 +7,12 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libsqlite3-dev sqlite3 libzip-dev zip unzip libcurl4-openssl-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation xvfb xauth
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
+  locales
 )
+
+sudo_cmd=""
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd="sudo"; fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,8 +23,12 @@ done
 
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  sudo_cmd=""
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd="sudo"; fi
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests compare a run under the Czech locale with one under C.UTF-8: the locale must exist.
+if ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
+  echo "setup: generating the cs_CZ.UTF-8 locale"
+  $sudo_cmd localedef -i cs_CZ -c -f UTF-8 cs_CZ.UTF-8
 fi

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/hourly_climate.h"
+#include "platform/text/decimal_text.h"
 
 namespace tools {
 namespace {
@@ -50,9 +51,7 @@ std::pair<int, int> DayAndMonthOfRow(int row) {
 }
 
 std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text(buffer);
+  std::string text = platform::text::fixed_decimal(value, decimals);
   if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.0"
   return text;
 }

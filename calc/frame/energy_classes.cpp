@@ -3,8 +3,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/text/decimal_text.h"
 
 namespace calc {
 namespace {
@@ -89,9 +90,7 @@ std::optional<std::string> ClassLetterByType(int criterion, float reference_per_
 
 double RoundViaText(double x) {
   if (std::fabs(x) < 1e7) return std::round(x);  // std::round takes halves away from zero
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6e", x);  // 7 significant digits
-  return std::strtod(text, nullptr);
+  return platform::text::parse_decimal(platform::text::scientific_decimal(x, 6)).value_or(x);  // 7 significant digits
 }
 
 float HeatingNeedLimitCurve(bool fixed, float area, float specific_need) {

@@ -3,7 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/text/decimal_text.h"
 
 namespace calc {
 
@@ -28,12 +29,6 @@ constexpr std::array<const char*, 46> kProfileNames = {
     "Ost.provozy - hromadné garáže", "Ost.provozy - obecný profil",
 };
 
-std::string WithSeparator(std::string text, char decimal_separator) {
-  for (char& c : text)
-    if (c == '.') c = decimal_separator;
-  return text;
-}
-
 std::string ByMagnitude(std::string_view unit, std::string_view substitute, float x, char sep,
                         std::array<float, 3> limits) {
   if (IsPracticallyZero(x)) return std::string(substitute);
@@ -49,12 +44,11 @@ std::string ByMagnitude(std::string_view unit, std::string_view substitute, floa
 bool IsPracticallyZero(float x) { return std::fabs(x) < 0.00001f; }
 
 std::string FixedText(float x, int decimals, char decimal_separator) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(x));  // 7 significant digits
-  const double rounded = std::strtod(buffer, nullptr);
-  if (std::fabs(rounded) >= 1e7) return WithSeparator(buffer, decimal_separator);
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded);
-  return WithSeparator(buffer, decimal_separator);
+  using platform::text::with_decimal_separator;
+  const std::string seven_digits = platform::text::scientific_decimal(static_cast<double>(x), 6);
+  const double rounded = platform::text::parse_decimal(seven_digits).value_or(0.0);
+  if (std::fabs(rounded) >= 1e7) return with_decimal_separator(seven_digits, decimal_separator);
+  return with_decimal_separator(platform::text::fixed_decimal(rounded, decimals), decimal_separator);
 }
 
 std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }

@@ -3,9 +3,11 @@
 #include "calc/hourly/unheated_space_hourly.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <locale>
 #include <vector>
 
 #include "calc/frame/calendar.h"
@@ -24,6 +26,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/solar/glazing_angle.h"
 #include "common/solar/surface_azimuth.h"
+#include "platform/text/decimal_text.h"
 
 namespace calc {
 namespace {
@@ -186,6 +189,7 @@ double AreaHciOf(const Zone& m) {
 std::vector<float> ReadWorkingFile(const std::filesystem::path& path, int unknowns) {
   std::ifstream in(path);
   if (!in) throw FatalError(kMissingWorkingFileMessage);
+  in.imbue(std::locale::classic());
   int count = 0;
   in >> count;
   std::vector<float> values(static_cast<std::size_t>(unknowns));
@@ -198,14 +202,18 @@ std::vector<float> ReadWorkingFile(const std::filesystem::path& path, int unknow
   return values;
 }
 
+// One value of the working file: 16 significant digits, a capital exponent, right-aligned in 23 places.
+std::string WorkingFileCell(float value) {
+  std::string text = platform::text::scientific_decimal(static_cast<double>(value), 15);
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (text.size() < 23) text.insert(0, 23 - text.size(), ' ');
+  return text;
+}
+
 void WriteWorkingFile(const std::filesystem::path& path, std::span<const float> values) {
   std::ofstream out(path, std::ios::trunc);
   out << values.size() << "\r\n";
-  char cell[40];
-  for (float v : values) {
-    std::snprintf(cell, sizeof cell, "%23.15E", static_cast<double>(v));
-    out << cell << "\r\n";
-  }
+  for (float v : values) out << WorkingFileCell(v) << "\r\n";
   out.flush();
   if (!out) throw FatalError(kDiskErrorMessage);
 }

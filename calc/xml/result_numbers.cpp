@@ -3,8 +3,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/text/decimal_text.h"
 
 namespace calc {
 namespace {
@@ -16,11 +17,9 @@ struct Decimal {
   int exponent = 0;    // value = d.ddd x 10^exponent
 };
 
-// |value| rounded to 15 significant digits (the C library rounds the exact binary value correctly).
+// |value| rounded to 15 significant digits (the exact binary value rounded correctly, in any locale).
 Decimal RoundedDecimal(double magnitude) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
-  const std::string text(buffer);
+  const std::string text = platform::text::scientific_decimal(magnitude, kSignificantDigits - 1);
   const auto e = text.find('e');
   Decimal d;
   for (std::size_t i = 0; i < e; ++i)

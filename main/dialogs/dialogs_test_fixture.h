@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "main/shell/shell_state.h"
@@ -25,6 +26,15 @@ class DialogTest : public testsupport::HeadlessTest {
     return path.string();
   }
   static void touch(const std::string& path) { std::ofstream(path) << "x"; }
+  // Every file and folder under the temporary folder but the settings, for "nothing else changed".
+  std::set<std::string> tree() const {
+    std::set<std::string> all;
+    const auto settings = (tmp.path() / "settings").string();
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.path())) {
+      if (e.path().string().rfind(settings, 0) != 0) all.insert(e.path().string());
+    }
+    return all;
+  }
   std::string setting(std::string_view section, std::string_view key) const {
     return state.store.get(shell::kAppKey, section, key, "<none>");
   }

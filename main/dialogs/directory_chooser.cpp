@@ -6,6 +6,8 @@
 #include "common/file_error.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
+#include "main/dialogs/frm_novy_adresar.h"
+#include "main/dialogs/list_frame.h"
 #include "platform/forms/error.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -76,6 +78,8 @@ DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, s
       txtAdresar(*this, "txtAdresar"),
       DrvAdresar(*this, "DrvAdresar"),
       DirAdresar(*this, "DirAdresar"),
+      Shape5(*this, "Shape5"),
+      cmdNovyAdr(*this, "cmdNovyAdr"),
       cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"),
       picker_(*this, DrvAdresar, DirAdresar, txtAdresar) {
@@ -84,10 +88,20 @@ DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, s
   lblDisky.setCaption(kDrivesLabel);
   lblVyberAdresar.setCaption(kFoldersLabel);
   txtAdresar.setLocked(true);  // it follows the folder list; the user does not type into it
+  cmdNovyAdr.setCaption(kNewFolderCaption);
   cmdOK.setCaption(common::str(24));
   cmdZrusit.setCaption(common::str(25));
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
+  Load += [this] { Shape5.setHeight(ListFrameHeight(runtime().host().screen().dpi)); };
+  cmdNovyAdr.Click += [this] { OpenNewFolderDialog(runtime(), txtAdresar, DrvAdresar, DirAdresar, placeDialog); };
+}
+
+void OpenNewFolderDialog(vbf::Runtime& rt, vbf::TextBox& path, vbf::DriveList& drives, vbf::DirList& folders,
+                         const std::function<void(vbf::Form&)>& place) {
+  ShowNewFolderDialog(rt, path.text(), place);
+  skipOnError([&] { drives.refresh(); });
+  skipOnError([&] { folders.refresh(); });
 }
 
 }  // namespace dialogs

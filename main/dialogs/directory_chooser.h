@@ -4,6 +4,7 @@
 // file-error prompt (retry, or back to the drive of the current folder).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ namespace dialogs {
 // The texts of the chooser family that the string table does not hold.
 inline constexpr std::string_view kFoldersLabel = "Adresáře:";
 inline constexpr std::string_view kDrivesLabel = "Diskové jednotky:";
+inline constexpr std::string_view kNewFolderCaption = "Nový adresář";
 
 // True when the path names an existing folder (the path as given, not trimmed).
 [[nodiscard]] bool IsExistingDirectory(const std::string& path);
@@ -44,6 +46,11 @@ class DirectoryPicker {
   vbf::TextBox& path_;
 };
 
+// "Nový adresář" of a directory dialog: the new-folder dialog over the path box's folder, then both
+// lists read again so that the new folder is listed (the folder shown stays selected).
+void OpenNewFolderDialog(vbf::Runtime& rt, vbf::TextBox& path, vbf::DriveList& drives, vbf::DirList& folders,
+                         const std::function<void(vbf::Form&)>& place);
+
 // A chooser window: the common controls and their texts; the members add their own OK and Storno.
 class DirectoryChooserForm : public vbf::Form {
  public:
@@ -53,7 +60,11 @@ class DirectoryChooserForm : public vbf::Form {
   vbf::TextBox txtAdresar;
   vbf::DriveList DrvAdresar;
   vbf::DirList DirAdresar;
-  vbf::CommandButton cmdOK, cmdZrusit;
+  vbf::Shape Shape5;  // the frame around the drive list
+  vbf::CommandButton cmdNovyAdr, cmdOK, cmdZrusit;
+
+  // Places the new-folder dialog (the opener's PlaceForm); unset: where the dialog opens by itself.
+  std::function<void(vbf::Form&)> placeDialog;
 
  protected:
   DirectoryPicker picker_;

@@ -1,4 +1,5 @@
-// Tests of the directory choosers frmDirDat2 and frmDirDat5.
+// Tests of the directory choosers frmDirDat2, frmDirDat4 and frmDirDat5 and of the new-folder dialog
+// frmNovyAdresar they open.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include "main/dialogs/dialogs_test_fixture.h"
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_dir_dat5.h"
+#include "main/dialogs/frm_novy_adresar.h"
 
 namespace dialogs::testing {
 namespace {
@@ -81,6 +83,63 @@ TEST_F(DirectoryChooserTest, PictureChooserGivesBlankAfterStornoOrCloseBoxAndRef
 
   host.onModal("frmDirDat5", [](Form& d) { ui::closeBox(d); });
   EXPECT_EQ(ChoosePictureDirectory(rt, state, start), "");
+}
+
+TEST_F(DirectoryChooserTest, XmlChooserHandsItsFolderOverLikeThePictureChooser) {
+  const std::string start = folder("xml");
+  const std::string chosen = folder("xml/zorodor");
+  host.onModal("frmDirDat4", [&](Form& d) {
+    EXPECT_EQ(d.caption(), "Volba adresáře pro XML data");
+    openSubfolder(d.ctl<DirList>("DirAdresar"), "zorodor");
+    ui::click(d.ctl<CommandButton>("cmdOK"));
+  });
+  EXPECT_EQ(ChooseXmlDirectory(rt, state, start), chosen);
+}
+
+TEST_F(DirectoryChooserTest, NewFolderPathTakesOneNameOrAFullPath) {
+  struct Case {
+    const char* typed;
+    const char* expected;  // nullptr: refused
+  };
+  for (const Case c : {Case{"Nový", "/data/Nový"}, Case{"D:\\Projekty", "/Projekty"}, Case{"D:\\a\\b", "/a/b"},
+                       Case{"/srv/ulohy/", "/srv/ulohy"}, Case{"", nullptr}, Case{"..", nullptr},
+                       Case{"a/b", nullptr}, Case{"/srv/../etc", nullptr}, Case{"D:\\", nullptr},
+                       Case{"/", nullptr}}) {
+    SCOPED_TRACE(c.typed);
+    const auto path = NewFolderPath("/data", c.typed);
+    ASSERT_EQ(path.has_value(), c.expected != nullptr);
+    if (path) EXPECT_EQ(path->string(), c.expected);
+  }
+  EXPECT_EQ(NewFolderPath("/data/", "Nový")->string(), "/data/Nový");
+}
+
+TEST_F(DirectoryChooserTest, NewFolderIsMadeFromTheChooserAndListedWithoutBeingSelected) {
+  const std::string start = folder("data");
+  folder("data/exists");
+  host.onModal("frmNovyAdresar", [&](Form& d) {
+    EXPECT_EQ(d.ctl<vbf::Label>("lblAktAdresar").caption(), start);
+    for (const char* refused : {"exists", "../ven", ""}) {
+      expectInvalidDirectory();
+      d.ctl<TextBox>("txtNazev").setText(refused);
+      ui::click(d.ctl<CommandButton>("cmdOK"));
+      EXPECT_TRUE(d.shown());
+    }
+    d.ctl<TextBox>("txtNazev").setText("Nový");
+    ui::click(d.ctl<CommandButton>("cmdOK"));
+  });
+  host.onModal("frmDirDat2", [&](Form& d) {
+    auto& folders = d.ctl<DirList>("DirAdresar");
+    ui::click(d.ctl<CommandButton>("cmdNovyAdr"));
+    EXPECT_EQ(folders.path(), start);
+    bool listed = false;
+    for (int i = 0; i < folders.listCount(); ++i) listed |= std::filesystem::path(folders.list(i)).filename() == "Nový";
+    EXPECT_TRUE(listed);
+    ui::click(d.ctl<CommandButton>("cmdZrusit"));
+  });
+  std::string task_directory = start;
+  (void)ShowTaskDirectoryChooser(rt, state, task_directory);
+  EXPECT_TRUE(std::filesystem::is_directory(start + "/Nový"));
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "ven"));
 }
 
 }  // namespace

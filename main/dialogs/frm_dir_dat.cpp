@@ -1,6 +1,7 @@
 #include "main/dialogs/frm_dir_dat.h"
 
 #include "common/string_table.h"
+#include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -26,6 +27,7 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
       DrvAdresar(*this, "DrvAdresar", {0, 1}), DirAdresar(*this, "DirAdresar", {0, 1}),
       Shape5(*this, "Shape5", {0, 1}),
       chkPracAdr(*this, "chkPracAdr"),
+      cmdNovyAdr(*this, "cmdNovyAdr", {0, 1}),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       store_(store), directories_(directories),
       dataPicker_(*this, DrvAdresar[kDataTab], DirAdresar[kDataTab], txtAdresar[kDataTab]),
@@ -34,7 +36,7 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
   for (int tab : {kDataTab, kWorkTab}) {
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblAdresar[tab], &txtAdresar[tab], &lblDisky[tab],
                                                                 &DrvAdresar[tab], &lblVyberAdresar[tab],
-                                                                &DirAdresar[tab], &Shape5[tab]}) {
+                                                                &DirAdresar[tab], &Shape5[tab], &cmdNovyAdr[tab]}) {
       SSTab1.addToTab(tab, *c);
     }
     txtAdresar[tab].setLocked(true);
@@ -49,6 +51,7 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
   enableWorkDirectory();  // the design state: the work directory's lists disabled
 
   Load += [this] {
+    for (int tab : {kDataTab, kWorkTab}) Shape5[tab].setHeight(ListFrameHeight(runtime().host().screen().dpi));
     setTexts();
     chkPracAdr.setValue(directories_.UseWorkDirectory ? 1 : 0);
     enableWorkDirectory();
@@ -56,6 +59,12 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
     workPicker_.pointTo(directories_.WorkDirectory);
   };
   chkPracAdr.Click += [this] { enableWorkDirectory(); };
+  cmdNovyAdr.wire([this](vbf::CommandButton& button) {
+    button.Click += [this, &button] {
+      const int tab = button.index();
+      OpenNewFolderDialog(runtime(), txtAdresar[tab], DrvAdresar[tab], DirAdresar[tab], placeDialog);
+    };
+  });
   cmdOK.Click += [this] { accept(); };
   cmdZrusit.Click += [this] { unload(); };
 }
@@ -77,6 +86,7 @@ void frmDirDat::setTexts() {
   for (int tab : {kDataTab, kWorkTab}) {
     lblVyberAdresar[tab].setCaption(kFoldersLabel);
     lblDisky[tab].setCaption(kDrivesLabel);
+    cmdNovyAdr[tab].setCaption(kNewFolderCaption);
   }
   chkPracAdr.setCaption("používat pracovní adresář");
   cmdOK.setCaption(common::str(24));
@@ -115,6 +125,7 @@ void frmDirDat::accept() {
 
 void ShowDataDirectoryDialog(vbf::Runtime& rt, shell::ShellState& state) {
   frmDirDat dialog(rt, state.store, state.dirs);
+  dialog.placeDialog = [&state](vbf::Form& f) { shell::PlaceForm(f, state.placement()); };
   dialog.load();
   shell::PlaceForm(dialog, state.placement());
   dialog.show(true);

@@ -4,6 +4,7 @@
 // and the close box change nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "main/dialogs/directory_chooser.h"
@@ -25,7 +26,11 @@ class frmDirDat : public vbf::Form {
   vbf::ControlArray<vbf::DirList> DirAdresar;
   vbf::ControlArray<vbf::Shape> Shape5;
   vbf::CheckBox chkPracAdr;
+  vbf::ControlArray<vbf::CommandButton> cmdNovyAdr;
   vbf::CommandButton cmdOK, cmdZrusit;
+
+  // Places the new-folder dialog (the opener's PlaceForm); unset: where the dialog opens by itself.
+  std::function<void(vbf::Form&)> placeDialog;
 
  private:
   void setTexts();

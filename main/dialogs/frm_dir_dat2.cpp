@@ -23,6 +23,7 @@ frmDirDat2::frmDirDat2(vbf::Runtime& rt, std::string& task_directory)
 
 bool ShowTaskDirectoryChooser(vbf::Runtime& rt, const shell::ShellState& state, std::string& task_directory) {
   frmDirDat2 dialog(rt, task_directory);
+  dialog.placeDialog = [&state](vbf::Form& f) { shell::PlaceForm(f, state.placement()); };
   dialog.load();
   shell::PlaceForm(dialog, state.placement());
   dialog.show(true);

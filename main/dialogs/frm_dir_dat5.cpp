@@ -1,60 +1,21 @@
 #include "main/dialogs/frm_dir_dat5.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "main/shell/window_placement.h"
-#include "platform/forms/runtime.h"
-#include "platform/text/fixed_text.h"
-
 namespace dialogs {
-namespace {
-
-std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
-
-}  // namespace
 
 frmDirDat5::frmDirDat5(vbf::Runtime& rt)
-    : DirectoryChooserForm(rt, "frmDirDat5", "Volba adresáře pro obrázky budov", "Adresář s obrázky budov:"),
-      lblDirXML(*this, "lblDirXML") {
-  lblDirXML.setVisible(false);
-  Load += [this] { firstActivation_ = true; };
-  Activate += [this] {
-    if (!firstActivation_) return;
-    firstActivation_ = false;
-    const std::string start = trimmed(lblDirXML.caption());
-    if (!start.empty()) picker_.pointTo(start);
-  };
-  cmdOK.Click += [this] {
-    if (!IsExistingDirectory(txtAdresar.text())) {
-      ShowInvalidDirectory(runtime().host());
-      return;
-    }
-    lblDirXML.setCaption(txtAdresar.text());
-    hide();
-  };
-  cmdZrusit.Click += [this] {
-    lblDirXML.setCaption("");
-    hide();
-  };
-}
+    : HandOverChooserForm(rt, "frmDirDat5", "Volba adresáře pro obrázky budov", "Adresář s obrázky budov:") {}
+
+frmDirDat4::frmDirDat4(vbf::Runtime& rt)
+    : HandOverChooserForm(rt, "frmDirDat4", "Volba adresáře pro XML data", "Adresář s XML daty:") {}
 
 std::string ChoosePictureDirectory(vbf::Runtime& rt, const shell::ShellState& state, const std::string& start) {
-  std::string from = trimmed(start);
-  if (from.empty()) {
-    std::error_code ec;
-    from = std::filesystem::current_path(ec).string();
-  }
   frmDirDat5 dialog(rt);
-  dialog.load();
-  dialog.lblDirXML.setCaption(from);
-  shell::PlaceForm(dialog, state.placement());
-  dialog.show(true);
-  // Closed by its window button: unloaded with the label unread, so nothing was chosen.
-  if (!dialog.loaded()) return "";
-  std::string chosen = trimmed(dialog.lblDirXML.caption());
-  dialog.unload();
-  return chosen;
+  return ChooseThroughHandOver(dialog, state, start);
+}
+
+std::string ChooseXmlDirectory(vbf::Runtime& rt, const shell::ShellState& state, const std::string& start) {
+  frmDirDat4 dialog(rt);
+  return ChooseThroughHandOver(dialog, state, start);
 }
 
 }  // namespace dialogs

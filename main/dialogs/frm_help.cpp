@@ -5,6 +5,7 @@
 #include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/dialogs/frm_show.h"
+#include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/db/db_value.h"
 #include "platform/forms/form_layout.h"
@@ -63,7 +64,7 @@ bool opensDiagram(int topic) {
 }  // namespace
 
 extern const vbf::FormLayout kFrmHelpLayout;
-const vbf::FormLayout kFrmHelpLayout{"frmHELP", 7185, 7125, kLayout};
+const vbf::FormLayout kFrmHelpLayout{"frmHELP", 7215, 7215, kLayout};
 
 frmHELP::frmHELP(vbf::Runtime& rt, shell::ShellState& state)
     : vbf::Form(rt, "frmHELP"),
@@ -137,11 +138,8 @@ void frmHELP::setTexts() {
   cmdShow.setToolTipText(str(2011));
 }
 
-// The list frames follow the screen's resolution: 339 twips up to 95 dpi, 315 above 120, between them
-// 435 - dpi.
 void frmHELP::setFrameHeights() {
-  const int dpi = runtime().host().screen().dpi;
-  const vbf::Twips height = dpi <= 95 ? 339 : dpi > 120 ? 315 : 435 - dpi;
+  const vbf::Twips height = ListFrameHeight(runtime().host().screen().dpi);
   for (int i : {0, 1}) Shape5[i].setHeight(height);
 }
 

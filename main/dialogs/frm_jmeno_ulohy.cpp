@@ -1,43 +1,19 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 
-#include <cmath>
-#include <filesystem>
-#include <system_error>
-
-#include "common/file_name_lookup.h"
-#include "common/file_paths.h"
-#include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/dialogs/frm_dir_dat2.h"
 #include "main/shell/window_placement.h"
-#include "main/taskstore/frm_delete_opn.h"
-#include "main/taskstore/task_delete.h"
-#include "main/taskstore/task_naming.h"
 #include "platform/forms/runtime.h"
-#include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
-#include "platform/text/utf8.h"
 
 namespace dialogs {
-namespace fs = std::filesystem;
 namespace {
 
 using common::str;
 
 constexpr int kNameTab = 0;
 constexpr int kFolderTab = 1;
-constexpr int kBackspace = 8;
-constexpr int kMaxZones = 99;
-constexpr int kZonesToConfirm = 10;
-constexpr std::string_view kCreateFolderKey = "CreateFolder";
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
-
-bool isRefusedNameKey(int key) { return key == ',' || key == '.' || key == '\\' || key == '/' || key == ':'; }
-
-std::string taskPath(const std::string& name, const std::string& directory) {
-  return common::JoinPath(name, directory) + "." + taskstore::kTaskFileExtension;
-}
 
 }  // namespace
 
@@ -45,23 +21,22 @@ frmJmenoUlohy::frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, tasksto
                              taskstore::TaskSession& session)
     : vbf::Form(rt, "frmJmenoUlohy"),
       SSTab1(*this, "SSTab1"),
-      Label3(*this, "Label3"), Label1(*this, "Label1"), Label6(*this, "Label6"), Label2(*this, "Label2"),
+      Label3(*this, "Label3"), Label1(*this, "Label1"), Label2(*this, "Label2"),
       lblDirDat(*this, "lblDirDat"),
-      txtJmeno(*this, "txtJmeno"), txtZony(*this, "txtZony"),
+      txtJmeno(*this, "txtJmeno"),
       chkZalozitAdresar(*this, "chkZalozitAdresar"),
       cmdZorodor(*this, "cmdZorodor"), cmdKalorin(*this, "cmdKalorin"), cmdChange(*this, "cmdChange"),
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       state_(state), windows_(windows), session_(session) {
   SSTab1.setTabs(2);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label3, &Label1, &txtJmeno, &Label6, &txtZony,
-                                                              &chkZalozitAdresar, &cmdZorodor, &cmdKalorin}) {
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label3, &Label1, &txtJmeno, &chkZalozitAdresar,
+                                                              &cmdZorodor, &cmdKalorin}) {
     SSTab1.addToTab(kNameTab, *c);
   }
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label2, &lblDirDat, &cmdChange}) {
     SSTab1.addToTab(kFolderTab, *c);
   }
   txtJmeno.setTabIndex(0);
-  txtZony.setText("1");
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
   wire();
@@ -70,8 +45,7 @@ frmJmenoUlohy::frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, tasksto
 void frmJmenoUlohy::wire() {
   Load += [this] {
     setTexts();
-    const std::string stored = state_.store.get(shell::kAppKey, shell::kSettingsSection, kCreateFolderKey, "1");
-    chkZalozitAdresar.setValue(trimmed(stored) == "0" ? 0 : 1);
+    LoadCreateFolderChoice(target());
   };
   // Every ending but an accepted OK hands over an empty name and folder.
   Unload += [this] {
@@ -80,27 +54,12 @@ void frmJmenoUlohy::wire() {
     session_.TaskDirectory.clear();
     session_.ZoneCount = leavingCode_;
   };
-  txtJmeno.KeyPress += [this](int& key) {
-    if (!isRefusedNameKey(key)) return;
-    runtime().host().beep();
-    key = 0;
-  };
-  txtZony.GotFocus += [this] {
-    txtZony.setSelStart(0);
-    txtZony.setSelLength(static_cast<int>(txtZony.text().size()));
-  };
-  txtZony.KeyPress += [this](int& key) {
-    if ((key >= '0' && key <= '9') || key == kBackspace) return;
-    runtime().host().beep();
-    key = 0;
-  };
-  txtZony.Change += [this] { zonesConfirmed_ = false; };
-  txtZony.LostFocus += [this] { (void)zoneCount(); };
+  txtJmeno.KeyPress += [this](int& key) { FilterTaskNameKey(runtime(), key); };
   cmdOK.Click += [this] { accept(); };
   cmdZrusit.Click += [this] { leaveWith(0); };
   cmdZorodor.Click += [this] { leaveWith(kImportZorodorZoneCount); };
   cmdKalorin.Click += [this] { leaveWith(kImportPreviousVersionZoneCount); };
-  cmdChange.Click += [this] { changeDirectory(); };
+  cmdChange.Click += [this] { ChangeTaskDirectory(target()); };
 }
 
 void frmJmenoUlohy::setTexts() {
@@ -109,7 +68,6 @@ void frmJmenoUlohy::setTexts() {
   SSTab1.setTabCaption(kFolderTab, "Adresář pro úlohu");
   Label3.setCaption(str(59));
   Label1.setCaption(str(60));
-  Label6.setCaption(str(954));
   chkZalozitAdresar.setCaption(str(19589));
   cmdZorodor.setCaption(str(15476));
   cmdKalorin.setCaption(str(17518));
@@ -124,86 +82,14 @@ void frmJmenoUlohy::leaveWith(int16_t zone_count) {
   unload();
 }
 
-// The zone count of txtZony: at least 1; above 10 only when the user confirms it (else 1); at most 99.
-// The field shows the result; a number once checked is not asked about again.
-int16_t frmJmenoUlohy::zoneCount() {
-  const float typed = common::TextToNumber(trimmed(txtZony.text()), state_.decimalSeparator());
-  long n = std::isfinite(typed) ? std::lround(std::fmin(std::fmax(typed, 0.0f), 1.0e6f)) : 1;
-  if (!zonesConfirmed_) {
-    if (n < 1) n = 1;
-    if (n > kZonesToConfirm) {
-      const auto answer = runtime().host().msgBox(str(957), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(958));
-      if (answer == vbf::MsgResult::No) n = 1;
-    }
-    if (n > kMaxZones) n = kMaxZones;
-    txtZony.setText(std::to_string(n));
-    zonesConfirmed_ = true;
-  }
-  return static_cast<int16_t>(n);
-}
-
-void frmJmenoUlohy::changeDirectory() {
-  session_.TaskDirectory = trimmed(lblDirDat.caption());
-  (void)ShowTaskDirectoryChooser(runtime(), state_, session_.TaskDirectory);
-  lblDirDat.setCaption(trimmed(session_.TaskDirectory));
-}
-
-bool frmJmenoUlohy::refuseOpenTask(const std::string& task_path) {
-  if (!windows_.IsTaskWindowOpen(task_path)) return false;
-  vbf::Host& host = runtime().host();
-  host.beep();
-  host.msgBox(str(17271) + "\r\n" + str(17272), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(17270));
-  return true;
-}
-
-// The stale-lock exchange: true when there is no lock or the user chose to go on (the lock is deleted).
-bool frmJmenoUlohy::passLockTest(const std::string& task_path) {
-  const auto lock = common::FindFileIgnoringCase(taskstore::LockFilePath(task_path));
-  if (!lock) return true;
-  runtime().host().beep();
-  taskstore::frmDeleteOPN question(runtime());
-  question.load();
-  shell::PlaceForm(question, state_.placement());
-  question.show(true);
-  const int choice = question.loaded() ? question.cmbVolba.listIndex() : 0;
-  if (question.loaded()) question.unload();
-  if (choice <= 0) return false;
-  common::DeleteFileIfExists(*lock);
-  return true;
-}
-
-// The task's own folder in the folder shown: refused like the task itself, offered for overwriting when
-// it exists, created when missing. lblDirDat shows it when it exists afterwards. False: stay open.
-bool frmJmenoUlohy::createOwnFolder() {
-  const std::string& name = session_.TaskName;
-  const std::string folder = common::JoinPath(name, trimmed(lblDirDat.caption()));
-  const std::string path = taskPath(name, folder);
-  if (refuseOpenTask(path) || !passLockTest(path)) return false;
-  vbf::Host& host = runtime().host();
-  std::error_code ec;
-  if (common::DirectoryExists(folder)) {
-    const auto answer = host.msgBox(str(63) + platform::text::to_upper(name) + str(64) + "\r\n" + str(65),
-                                    vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28));
-    if (answer != vbf::MsgResult::Yes) return false;
-    (void)taskstore::DeleteTaskFiles(host, name, folder);
-    fs::remove(folder, ec);  // a folder that still holds other files stays
-  }
-  fs::create_directory(folder, ec);
-  if (common::DirectoryExists(folder)) lblDirDat.setCaption(folder);
-  return true;
+NewTaskTarget frmJmenoUlohy::target() {
+  return {runtime(), state_, windows_, session_, lblDirDat, chkZalozitAdresar};
 }
 
 void frmJmenoUlohy::accept() {
-  const int16_t zones = zoneCount();
-  session_.TaskName = trimmed(txtJmeno.text());
-  // Without a name there is no folder of its own: nothing in the data directory itself is touched.
-  if (chkZalozitAdresar.value() == 1 && !session_.TaskName.empty() && !createOwnFolder()) return;
-  session_.TaskDirectory = trimmed(lblDirDat.caption());
-  const std::string path = taskPath(session_.TaskName, session_.TaskDirectory);
-  if (refuseOpenTask(path) || !passLockTest(path)) return;
-  session_.ZoneCount = zones;
-  (void)state_.store.save(shell::kAppKey, shell::kSettingsSection, kCreateFolderKey,
-                          chkZalozitAdresar.value() == 1 ? "1" : "0");
+  if (!AcceptNewTaskTarget(target(), trimmed(txtJmeno.text()))) return;
+  session_.ZoneCount = 1;
+  StoreCreateFolderChoice(target());
   handedOver_ = true;
   unload();
 }

@@ -1,13 +1,15 @@
-// frm_jmeno_ulohy.h: frmJmenoUlohy, the new-task dialog: the task's name, its number of zones and its
-// folder (with a folder of the task's own name when asked), or one of the two imports. It hands its
-// choice over in the session's TaskName, TaskDirectory and ZoneCount: OK the name, folder and zones;
-// the imports empty name and folder with ZoneCount -2000 (Zorodor TV) or -2500 (the previous version);
-// Storno and the close box empty name and folder with ZoneCount 0. OK refuses a name whose task window
-// is open and asks about an existing lock file; it writes no task file.
+// frm_jmeno_ulohy.h: frmJmenoUlohy, the new-task dialog: the task's name and its folder (with a folder
+// of the task's own name when asked), or one of the two imports. It hands its choice over in the
+// session's TaskName, TaskDirectory and ZoneCount: OK the name and folder with ZoneCount 1 (a new task
+// starts with one zone); the imports empty name and folder with ZoneCount -2000 (Zorodor TV) or -2500
+// (the previous version); Storno and the close box empty name and folder with ZoneCount 0. OK refuses
+// an empty name or one that is no single file name, a name whose task window is open, and asks about
+// an existing lock file; it writes no task file.
 #pragma once
 
 #include <string>
 
+#include "main/dialogs/new_task_target.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_session.h"
@@ -29,8 +31,8 @@ class frmJmenoUlohy : public vbf::Form {
                 taskstore::TaskSession& session);
 
   vbf::TabControl SSTab1;
-  vbf::Label Label3, Label1, Label6, Label2, lblDirDat;
-  vbf::TextBox txtJmeno, txtZony;
+  vbf::Label Label3, Label1, Label2, lblDirDat;
+  vbf::TextBox txtJmeno;
   vbf::CheckBox chkZalozitAdresar;
   vbf::CommandButton cmdZorodor, cmdKalorin, cmdChange, cmdOK, cmdZrusit;
 
@@ -38,19 +40,14 @@ class frmJmenoUlohy : public vbf::Form {
   void wire();
   void setTexts();
   void accept();
-  bool createOwnFolder();
-  bool refuseOpenTask(const std::string& task_path);
-  bool passLockTest(const std::string& task_path);
-  int16_t zoneCount();
+  NewTaskTarget target();
   void leaveWith(int16_t zone_count);
-  void changeDirectory();
 
   shell::ShellState& state_;
   taskstore::TaskWindowHost& windows_;
   taskstore::TaskSession& session_;
   bool handedOver_ = false;     // OK passed its checks
   int16_t leavingCode_ = 0;     // ZoneCount for every other ending
-  bool zonesConfirmed_ = false; // txtZony already holds a checked number
 };
 
 // Shows the dialog placed and modal with lblDirDat = data_directory and leaves the choice in the

@@ -49,17 +49,15 @@ class NewTaskDialogTest : public DialogTest {
   taskstore::TaskSession session;
 };
 
-TEST_F(NewTaskDialogTest, OkHandsOverTheTrimmedNameTheFolderShownAndTheZones) {
+TEST_F(NewTaskDialogTest, OkHandsOverTheTrimmedNameTheFolderShownAndOneZone) {
   run([](frmJmenoUlohy& d) {
     EXPECT_EQ(d.chkZalozitAdresar.value(), 1);  // first use: ticked
     name(d, "  Rodinny dum  ");
-    ui::click(d.txtZony);
-    ui::type(d.txtZony, "3");
     ui::click(d.cmdOK);
   });
   EXPECT_EQ(session.TaskName, "Rodinny dum");
   EXPECT_EQ(session.TaskDirectory, data);
-  EXPECT_EQ(session.ZoneCount, 3);
+  EXPECT_EQ(session.ZoneCount, 1);  // a new task starts with one zone
   EXPECT_EQ(setting("Settings", "CreateFolder"), "0");
   EXPECT_FALSE(fs::exists(fs::path(data) / "Rodinny dum"));
 }
@@ -94,43 +92,43 @@ TEST_F(NewTaskDialogTest, TheNameBoxRefusesSeparatorKeysWithABeep) {
   EXPECT_EQ(host.beeps(), 5);
 }
 
-TEST_F(NewTaskDialogTest, ZoneCountIsKeptBetween1And99AndAskedAboutAbove10) {
+TEST_F(NewTaskDialogTest, OkChecksTheTrimmedNameAndTouchesNothingOutsideTheDataFolder) {
   struct Case {
-    const char* typed;
-    std::optional<MsgResult> answer;  // the question above 10
-    int zones;
+    const char* text;
+    bool pasted;          // set as a paste does (no key filter)
+    const char* handed;   // the accepted name; nullptr: refused
   };
-  for (const Case c : {Case{"0", std::nullopt, 1}, Case{"10", std::nullopt, 10}, Case{"11", MsgResult::Yes, 11},
-                       Case{"12", MsgResult::No, 1}, Case{"150", MsgResult::Yes, 99}}) {
-    SCOPED_TRACE(c.typed);
-    if (c.answer) {
-      host.expectMsgBox(vbf::Title("Možná chyba"), vbf::Contains("tak vysoký počet zón"),
-                        vbf::Icon{vbf::MsgIcon::Question}, *c.answer);
+  const Case cases[] = {
+      {" x ", false, "x"},     {"Dům 2", true, "Dům 2"}, {"a/b", true, nullptr}, {"..", true, nullptr},
+      {"../x", true, nullptr}, {"", false, nullptr},      {"   ", true, nullptr}, {"c:d", true, nullptr},
+  };
+  touch((tmp.path() / "outside.kux").string());
+  for (const Case& c : cases) {
+    for (bool own_folder : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" own folder " << own_folder);
+      const auto before = tree();
+      if (!c.handed) {
+        host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Název souboru je neplatný."),
+                          vbf::Icon{vbf::MsgIcon::Exclamation});
+      }
+      run([&](frmJmenoUlohy& d) {
+        if (c.pasted) d.txtJmeno.setText(c.text);
+        else name(d, c.text);
+        if ((d.chkZalozitAdresar.value() == 1) != own_folder) ui::click(d.chkZalozitAdresar);
+        ui::click(d.cmdOK);
+        if (!c.handed) {
+          EXPECT_TRUE(d.shown());
+          ui::closeBox(d);
+        }
+      });
+      EXPECT_EQ(session.TaskName, c.handed ? c.handed : "");
+      EXPECT_EQ(session.ZoneCount, c.handed ? 1 : 0);
+      auto expected = before;
+      if (c.handed && own_folder) expected.insert((fs::path(data) / c.handed).string());
+      EXPECT_EQ(tree(), expected);
+      if (c.handed && own_folder) fs::remove(fs::path(data) / c.handed);
     }
-    run([&](frmJmenoUlohy& d) {
-      name(d, "Dum");
-      ui::click(d.txtZony);
-      d.txtZony.setText("");
-      ui::type(d.txtZony, c.typed);
-      ui::key(d, 13);  // Enter: OK without leaving the field, asked once all the same
-    });
-    EXPECT_EQ(session.ZoneCount, c.zones);
   }
-}
-
-TEST_F(NewTaskDialogTest, ZoneFieldTakesDigitsOnlyAndIsCheckedWhenLeft) {
-  host.expectMsgBox(vbf::Title("Možná chyba"), MsgResult::No);
-  run([](frmJmenoUlohy& d) {
-    ui::click(d.txtZony);
-    ui::type(d.txtZony, "2x5");  // the whole text was selected: replaced
-    EXPECT_EQ(d.txtZony.text(), "25");
-    ui::click(d.txtJmeno);
-    EXPECT_EQ(d.txtZony.text(), "1");
-    name(d, "Dum");
-    ui::click(d.cmdOK);  // no second question
-  });
-  EXPECT_EQ(host.beeps(), 1);
-  EXPECT_EQ(session.ZoneCount, 1);
 }
 
 TEST_F(NewTaskDialogTest, OwnFolderIsCreatedAndHandedOverAndTheChoiceStored) {
@@ -164,9 +162,11 @@ TEST_F(NewTaskDialogTest, AnExistingOwnFolderIsEmptiedOfTheTaskOnlyAfterYes) {
 
 TEST_F(NewTaskDialogTest, EmptyNameWithOwnFolderTouchesNothingInTheDataFolder) {
   touch(data + "/keep.kux");
+  host.expectMsgBox(vbf::Text("Název souboru je neplatný."));
   run([](frmJmenoUlohy& d) {
     if (d.chkZalozitAdresar.value() != 1) ui::click(d.chkZalozitAdresar);
     ui::click(d.cmdOK);
+    ui::click(d.cmdZrusit);
   });
   EXPECT_EQ(session.TaskName, "");
   EXPECT_TRUE(fs::exists(data + "/keep.kux"));

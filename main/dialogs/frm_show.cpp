@@ -23,8 +23,9 @@ constexpr std::array kShowLayout{
     ControlPlacement{"cmdOK", -1, 4305, 3840, 1215, 375},
 };
 constexpr std::array kShow2Layout{
-    ControlPlacement{"Image1", -1, 120, 120, 6600, 4200},
-    ControlPlacement{"cmdOK", -1, 5505, 4440, 1215, 375},
+    ControlPlacement{"Shape1", -1, 90, 90, 9135, 5565},
+    ControlPlacement{"Image3", -1, 120, 120, 9075, 5505},
+    ControlPlacement{"cmdOK", -1, 7980, 5820, 1215, 375},
 };
 
 // A drawing on a 100 x 66 (or 110 x 70) user scale, black on white.
@@ -49,7 +50,7 @@ void label(platform::draw::Canvas& c, double x, double y, std::string_view text)
 
 extern const vbf::FormLayout kFrmShowLayout, kFrmShow2Layout;
 const vbf::FormLayout kFrmShowLayout{"frmShow", 5730, 4740, kShowLayout};
-const vbf::FormLayout kFrmShow2Layout{"frmShow2", 6930, 5340, kShow2Layout};
+const vbf::FormLayout kFrmShow2Layout{"frmShow2", 9405, 6720, kShow2Layout};
 
 frmShow::frmShow(vbf::Runtime& rt)
     : vbf::Form(rt, "frmShow"), Image1(*this, "Image1"), Image2(*this, "Image2"), cmdOK(*this, "cmdOK") {
@@ -100,7 +101,8 @@ void frmShow::drawOverhangAndFin() {
   label(c, 52, 58, "úhel bočního žebra");
 }
 
-frmShow2::frmShow2(vbf::Runtime& rt) : vbf::Form(rt, "frmShow2"), Image1(*this, "Image1"), cmdOK(*this, "cmdOK") {
+frmShow2::frmShow2(vbf::Runtime& rt)
+    : vbf::Form(rt, "frmShow2"), Image3(*this, "Image3"), Shape1(*this, "Shape1"), cmdOK(*this, "cmdOK") {
   vbf::applyLayout(*this, kFrmShow2Layout);
   cmdOK.setDefault(true);
   cmdOK.setCancel(true);
@@ -112,29 +114,61 @@ frmShow2::frmShow2(vbf::Runtime& rt) : vbf::Form(rt, "frmShow2"), Image1(*this, 
   cmdOK.Click += [this] { unload(); };
 }
 
-// Collectors on the roof, the solar store, the draw-off store with its auxiliary source, and the flows.
+// From left to right: the collectors, the solar store, the boundary of the solar system crossed by the
+// useful heat, the draw-off store with its additional source and the tap; flow pipes red, return pipes
+// blue, circulation violet; the circuits named below.
 void frmShow2::drawSolarSystem() {
-  auto& c = startDrawing(Image1, 110, 70);
-  c.line(6, 22, 30, 6, kInk);                  // collector field
-  c.line(10, 26, 34, 10, kInk);
-  c.line(6, 22, 10, 26, kInk);
-  c.line(30, 6, 34, 10, kInk);
-  label(c, 4, 28, "kolektory");
-  c.box(40, 30, 58, 62, kInk);                 // solar store
-  label(c, 38, 64, "solární zásobník");
-  c.box(72, 30, 90, 62, kInk);                 // draw-off store
-  label(c, 70, 64, "odběrový zásobník");
-  c.box(94, 36, 106, 46, kInk);                // auxiliary source
-  label(c, 92, 30, "dohřev");
-  c.line(32, 10, 49, 10, kInk);                // solar loop
-  c.line(49, 10, 49, 30, kInk);
-  c.line(20, 24, 20, 56, kInk);
-  c.line(20, 56, 40, 56, kInk);
-  c.line(58, 36, 72, 36, kInk);                // store to store
-  c.line(58, 56, 72, 56, kInk);
-  c.line(90, 41, 94, 41, kInk);                // auxiliary heat
-  c.line(81, 30, 81, 20, kInk);                // hot water drawn off
-  label(c, 78, 14, "teplá voda");
+  constexpr auto kFlow = rgb(200, 0, 0), kReturn = rgb(0, 0, 200), kCirculation = rgb(140, 0, 160);
+  auto& c = startDrawing(Image3, 150, 92);
+  c.setFontSize(7);
+  // Collectors with the radiation Q_S, the output Q_k and the circuit loss Q_z,ko.
+  c.line(4, 30, 26, 14, kInk);
+  c.line(8, 35, 30, 19, kInk);
+  c.line(4, 30, 8, 35, kInk);
+  c.line(26, 14, 30, 19, kInk);
+  label(c, 2, 38, "SOLÁRNÍ KOLEKTORY");
+  label(c, 10, 3, "Q_S");
+  c.line(14, 7, 16, 18, kInk);
+  c.line(28, 16, 44, 16, kFlow);  // collector circuit, flow
+  c.line(44, 16, 44, 40, kFlow);
+  c.line(8, 35, 8, 70, kReturn);  // and return
+  c.line(8, 70, 38, 70, kReturn);
+  label(c, 31, 10, "Q_k");
+  label(c, 12, 58, "Q_z,ko");
+  // The solar store and its loss.
+  c.box(38, 38, 54, 74, kInk);
+  label(c, 34, 76, "SOLÁRNÍ ZÁSOBNÍK");
+  label(c, 40, 32, "Q_z,sz");
+  // The boundary of the solar system, crossed by the useful heat through a heat exchanger.
+  for (double y = 8; y < 82; y += 4) c.line(66, y, 66, y + 2, kInk);
+  label(c, 58, 2, "HRANICE SOLÁRNÍ SOUSTAVY");
+  c.line(54, 46, 80, 46, kFlow);
+  c.line(54, 66, 80, 66, kReturn);
+  label(c, 67, 40, "Q_ss,u");
+  // The draw-off store, its loss and the additional source.
+  c.box(80, 38, 96, 74, kInk);
+  label(c, 76, 76, "ODBĚROVÝ ZÁSOBNÍK");
+  label(c, 82, 32, "Q_z,oz");
+  c.box(102, 50, 118, 60, kInk);
+  label(c, 100, 62, "DODATKOVÝ ZDROJ");
+  label(c, 104, 44, "Q_d");
+  c.line(96, 55, 102, 55, kFlow);
+  // The tap with its distribution and circulation losses, the cold-water inlet and the pumps.
+  c.line(88, 38, 88, 20, kFlow);
+  c.line(88, 20, 136, 20, kFlow);
+  c.line(136, 26, 92, 26, kCirculation);
+  c.line(92, 26, 92, 38, kCirculation);
+  label(c, 138, 17, "TV");
+  label(c, 132, 28, "Q_TV");
+  label(c, 110, 13, "Q_z,tv");
+  label(c, 110, 28, "Q_z,cv");
+  c.line(84, 74, 84, 84, kReturn);
+  label(c, 86, 82, "SV");
+  label(c, 20, 44, "Q_pom,el");
+  // The three circuits.
+  label(c, 2, 86, "KOLEKTOROVÝ OKRUH");
+  label(c, 40, 86, "OKRUH SOLÁRNÍHO ZÁSOBNÍKU");
+  label(c, 96, 86, "ODBĚROVÝ OKRUH (DOHŘEV)");
 }
 
 void ShowHelpDiagram(vbf::Runtime& rt, shell::ShellState& state, int topic) {

@@ -7,6 +7,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/static_controls.h"
 
 namespace dialogs {
 
@@ -24,7 +25,8 @@ class frmShow : public vbf::Form {
 class frmShow2 : public vbf::Form {
  public:
   explicit frmShow2(vbf::Runtime& rt);
-  vbf::PictureBox Image1;  // the solar thermal system
+  vbf::PictureBox Image3;  // the solar thermal system with its heat flows
+  vbf::Shape Shape1;       // the frame around it
   vbf::CommandButton cmdOK;
 
  private:

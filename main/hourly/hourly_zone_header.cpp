@@ -6,6 +6,7 @@
 #include "common/hourly_zone_columns.h"
 #include "platform/csv/csv_table.h"
 #include "platform/text/cp1250.h"
+#include "platform/text/decimal_text.h"
 
 namespace main_hourly {
 
@@ -31,11 +32,9 @@ bool SetHourlyZoneHeader(const std::filesystem::path& path) {
 }
 
 std::string HourlyValueText(float value, char decimal_separator) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-  std::string text(buffer);
-  if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = decimal_separator;
-  return text;
+  std::string text = platform::text::general_decimal(static_cast<double>(value), 7);
+  if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
+  return platform::text::with_decimal_separator(text, decimal_separator);
 }
 
 }  // namespace main_hourly

@@ -1,6 +1,8 @@
 // directory_settings.cpp: reading and repairing the directory settings.
 #include "main/shell/directory_settings.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -39,29 +41,37 @@ std::string ReadCatalogueDirectory(SettingsStore& store, DirKey key, const std::
   return value;
 }
 
-void ReadDataAndWorkDirectories(SettingsStore& store, const std::string& p, Directories& d) {
+// Creates the default folder (with the user's data folder above it) when it is missing.
+std::optional<bool> CreateWhenMissing(const std::string& folder) {
+  auto exists = Exists(folder);
+  if (exists && !*exists) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    exists = error ? std::nullopt : Exists(folder);
+  }
+  return exists;
+}
+
+void ReadDataAndWorkDirectories(SettingsStore& store, const std::string& u, Directories& d) {
   d.UseWorkDirectory = store.get(kAppKey, "Work Directory", "Operation", "False") == "True";
 
-  const std::string data_default = Under(p, kDataFolder);
+  const std::string data_default = Under(u, kDataFolder);
   d.DataDirectory = store.get(kAppKey, "Data Directory", "Directory", data_default);
   if (const auto exists = Exists(d.DataDirectory); !exists) {
     d.DataDirectory = data_default;  // this run only: the stored value stays
   } else {
     if (!*exists) d.DataDirectory = data_default;
+    if (d.DataDirectory == data_default) (void)CreateWhenMissing(data_default);
     (void)store.save(kAppKey, "Data Directory", "Directory", d.DataDirectory);
   }
+  d.DataDirectoryWritable = FolderIsWritable(d.DataDirectory);
 
-  const std::string work_default = Under(p, kWorkFolder);
+  const std::string work_default = Under(u, kWorkFolder);
   d.WorkDirectory = store.get(kAppKey, "Work Directory", "Directory", work_default);
   auto exists = Exists(d.WorkDirectory);
   if (exists && !*exists) {
     d.WorkDirectory = work_default;
-    exists = Exists(d.WorkDirectory);
-    if (exists && !*exists) {
-      std::error_code error;
-      fs::create_directory(d.WorkDirectory, error);
-      if (error) exists.reset();
-    }
+    exists = CreateWhenMissing(d.WorkDirectory);
   }
   if (!exists) {
     d.WorkDirectory = work_default;  // neither created nor stored
@@ -72,15 +82,20 @@ void ReadDataAndWorkDirectories(SettingsStore& store, const std::string& p, Dire
 
 }  // namespace
 
-Directories ReadDirectorySettings(SettingsStore& store, const std::string& p) {
+bool FolderIsWritable(const std::string& folder) {
+  std::error_code error;
+  return !folder.empty() && fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+Directories ReadDirectorySettings(SettingsStore& store, const std::string& p, const std::string& u) {
   Directories d;
-  ReadDataAndWorkDirectories(store, p, d);
+  ReadDataAndWorkDirectories(store, u, d);
   d.MaterialCatalogueDir = ReadCatalogueDirectory(store, {"Catalogue Directory", "CatDirectory"}, p);
-  d.UserMaterialCatalogueDir = ReadCatalogueDirectory(store, {"Catalogue Directory", "UserCatDirectory"}, p);
+  d.UserMaterialCatalogueDir = ReadCatalogueDirectory(store, {"Catalogue Directory", "UserCatDirectory"}, u);
   d.ConstructionCatalogueDir =
       ReadCatalogueDirectory(store, {"Windows Catalogue Directory", "WinCatDirectory"}, p);
   d.UserConstructionCatalogueDir =
-      ReadCatalogueDirectory(store, {"Windows Catalogue Directory", "UserWinCatDirectory"}, p);
+      ReadCatalogueDirectory(store, {"Windows Catalogue Directory", "UserWinCatDirectory"}, u);
   d.BoundaryCatalogueDir = ReadCatalogueDirectory(store, {"Boundary Directory", "BDirectory"}, p);
   (void)ReadCatalogueDirectory(store, {"Sun Directory", "Directory"}, p);
   d.ThermalBridgeCatalogueDir =

@@ -20,22 +20,27 @@ class DirectorySettingsTest : public ::testing::Test {
   testsupport::TempDir dir;
   SettingsStore store{dir.path() / "config"};
   std::string p = (dir.path() / "program").string();
+  std::string u = (dir.path() / "user").string();  // made by the first start
   DirectorySettingsTest() { fs::create_directories(p); }
 };
 
-TEST_F(DirectorySettingsTest, FirstStartStoresEveryDefaultAndCreatesOnlyTheWorkDirectory) {
-  const Directories d = ReadDirectorySettings(store, p);
+TEST_F(DirectorySettingsTest, FirstStartStoresEveryDefaultAndMakesTheUsersFoldersOnly) {
+  const Directories d = ReadDirectorySettings(store, p, u);
   EXPECT_FALSE(d.UseWorkDirectory);
-  EXPECT_EQ(d.DataDirectory, p + "/DAT");
-  EXPECT_EQ(d.WorkDirectory, p + "/TemporaryFiles");
+  EXPECT_EQ(d.DataDirectory, u + "/DAT");
+  EXPECT_EQ(d.WorkDirectory, u + "/TemporaryFiles");
   EXPECT_TRUE(fs::is_directory(d.WorkDirectory));
-  EXPECT_FALSE(fs::exists(p + "/DAT"));
+  EXPECT_TRUE(fs::is_directory(d.DataDirectory));
+  EXPECT_TRUE(d.DataDirectoryWritable);
+  EXPECT_TRUE(fs::is_empty(p));  // the program folder is never written to
   EXPECT_EQ(d.ThermalBridgeCatalogueDir, p + "/CTB");
   EXPECT_EQ(d.HourlyClimateDir, p + "/RKR");
   EXPECT_EQ(d.UsageProfileCatalogueDir, p + "/HPU");
   EXPECT_EQ(d.MaterialCatalogueDir, p);
+  EXPECT_EQ(d.UserMaterialCatalogueDir, u);
+  EXPECT_EQ(d.UserConstructionCatalogueDir, u);
   EXPECT_EQ(Stored("Work Directory", "Operation"), "<none>");
-  EXPECT_EQ(Stored("Data Directory", "Directory"), p + "/DAT");
+  EXPECT_EQ(Stored("Data Directory", "Directory"), u + "/DAT");
   EXPECT_EQ(Stored("Sun Directory", "Directory"), p);
   EXPECT_EQ(Stored("PVCat Directory", "Directory"), p);
   EXPECT_EQ(Stored("Thermal Bridges Directory", "Directory"), p + "/CTB");
@@ -52,13 +57,13 @@ TEST_F(DirectorySettingsTest, VanishedFoldersAreRepairedExistingOnesAndPlainFile
   ASSERT_TRUE(store.save(kAppKey, "Catalogue Directory", "CatDirectory", file));
   ASSERT_TRUE(store.save(kAppKey, "Work Directory", "Directory", (dir.path() / "smazano").string()));
   ASSERT_TRUE(store.save(kAppKey, "Work Directory", "Operation", "True"));
-  const Directories d = ReadDirectorySettings(store, p);
-  EXPECT_EQ(d.DataDirectory, p + "/DAT");
-  EXPECT_EQ(Stored("Data Directory", "Directory"), p + "/DAT");
+  const Directories d = ReadDirectorySettings(store, p, u);
+  EXPECT_EQ(d.DataDirectory, u + "/DAT");
+  EXPECT_EQ(Stored("Data Directory", "Directory"), u + "/DAT");
   EXPECT_EQ(d.BoundaryCatalogueDir, boundary);
   EXPECT_EQ(d.MaterialCatalogueDir, file);
-  EXPECT_EQ(d.WorkDirectory, p + "/TemporaryFiles");
-  EXPECT_EQ(Stored("Work Directory", "Directory"), p + "/TemporaryFiles");
+  EXPECT_EQ(d.WorkDirectory, u + "/TemporaryFiles");
+  EXPECT_EQ(Stored("Work Directory", "Directory"), u + "/TemporaryFiles");
   EXPECT_TRUE(d.UseWorkDirectory);
 }
 

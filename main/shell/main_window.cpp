@@ -115,7 +115,7 @@ void MDIKalorin::MDIForm_Load() {
   LoadResources();
   std::error_code ignored;
   fs::current_path(state_.programFolder, ignored);
-  state_.dirs = ReadDirectorySettings(state_.store, state_.programFolder);
+  state_.dirs = ReadDirectorySettings(state_.store, state_.programFolder, state_.userFolder);
   if (state_.tasks.loadRecentFilesMenu) state_.tasks.loadRecentFilesMenu();
   RestoreGeometry();
   state_.options = ReadUserSettings(state_.store);

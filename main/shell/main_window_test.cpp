@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, FirstStartOpensAtASixthOfTheScreenWithTextsFromTheStringT
   EXPECT_EQ(w.Status.panel(1).key, "PNLDATA");
   EXPECT_EQ(w.Status.panel(6).key, "PNLUPG3");
   EXPECT_EQ(std::filesystem::current_path(), program);
-  EXPECT_EQ(Stored("Data Directory", "Directory"), (program / "DAT").string());
+  EXPECT_EQ(Stored("Data Directory", "Directory"), (user / "DAT").string());
   EXPECT_TRUE(state.options.CheckLimits);
   EXPECT_EQ(w.lblTime.left(), w.width() - w.lblTime.width());
 }

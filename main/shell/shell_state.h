@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/user_data_folder.h"
 #include "main/shell/directory_settings.h"
 #include "main/shell/shell_hooks.h"
 #include "main/shell/user_settings.h"
@@ -23,6 +24,8 @@ struct ShellState {
 
   SettingsStore store;
   std::string programFolder;  // without a trailing separator
+  // The user's own data folder, where the task data, working copies and own catalogues default to.
+  std::string userFolder = common::user_data_folder().string();
   // The folder of the system's executables (the requirements and evaluation modules), by default the
   // folder of the running program.
   std::string binFolder = RunningProgramFolder();

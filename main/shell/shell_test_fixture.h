@@ -19,6 +19,7 @@ class ShellTest : public testsupport::HeadlessTest {
     std::filesystem::create_directories(program);
     std::filesystem::create_directories(bin);
     state.binFolder = bin.string();
+    state.userFolder = user.string();
   }
   ~ShellTest() override { std::filesystem::current_path(previousDirectory); }
 
@@ -41,6 +42,7 @@ class ShellTest : public testsupport::HeadlessTest {
   testsupport::TempDir dir;
   std::filesystem::path program = dir.path() / "program";
   std::filesystem::path bin = dir.path() / "bin";
+  std::filesystem::path user = dir.path() / "user";
   ShellState state{SettingsStore(dir.path() / "config"), program.string()};
   std::unique_ptr<MDIKalorin> main;
 };

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "common/file_error.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/shell/catalogue_files.h"
+#include "main/shell/catalogue_takeover.h"
 #include "main/shell/import_catalogues_dialog.h"
 #include "main/shell/settings_migration.h"
 #include "main/shell/splash_window.h"
@@ -28,37 +30,35 @@ std::string Trimmed(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Replaces the target by the source; a failed copy is passed over (the old file is then gone, as the
-// delete comes first).
-void CopyCatalogue(const std::string& source, const std::string& target) {
-  common::DeleteFileIfExists(target);
-  std::error_code ignored;
-  std::filesystem::copy_file(source, target, ignored);
-}
-
 void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
   const std::string directory = OlderMaterialCatalogueDirectory(state.store);
   const std::string material = directory.empty() ? std::string() : common::JoinPath("vivur32.mdb", directory);
-  const bool has_material = !material.empty() && common::FileExists(material);
-  // No older version keeps the directory of its own construction catalogue where it could be read.
-  const bool has_construction = false;
-  if (!has_material && !has_construction) return;
+  if (material.empty() || !common::FileExists(material)) return;
 
   frmImportCat dialog(runtime);
   dialog.load();
-  dialog.txtKatMat.setText(has_material ? material : "");
-  if (!has_material) dialog.chkKatMat.setValue(0);
-  dialog.txtKatKci.setText("");
-  dialog.chkKatKci.setValue(0);
+  dialog.txtKatMat.setText(material);
   PlaceForm(dialog, state.placement());
   dialog.show(true);
-  const std::string material_source = dialog.chkKatMat.value() == 1 ? Trimmed(dialog.txtKatMat.text()) : "";
-  const std::string construction_source = dialog.chkKatKci.value() == 1 ? Trimmed(dialog.txtKatKci.text()) : "";
-  (void)dialog.unload();
+  // The close box unloads the dialog: a fresh one is ticked with an empty path, so nothing is taken.
+  std::string material_source;
+  if (dialog.loaded()) {
+    if (dialog.chkKatMat.value() == 1) material_source = Trimmed(dialog.txtKatMat.text());
+    (void)dialog.unload();
+  }
 
-  if (!material_source.empty()) CopyCatalogue(material_source, common::JoinPath("vivur32.mdb", state.programFolder));
+<<<<<<< HEAD
+  // Into the user's own catalogue folder (the program folder is not the user's to write), and only a
+  // file that is a catalogue of this version.
+  if (!material_source.empty()) TakeOverMaterialCatalogue(runtime.host(), material_source, state.store);
+=======
+  // The user's own catalogues go where their directories default to: the user's data folder.
+  std::error_code ignored;
+  std::filesystem::create_directories(state.userFolder, ignored);
+  if (!material_source.empty()) CopyCatalogue(material_source, common::JoinPath("vivur32.mdb", state.userFolder));
   if (!construction_source.empty())
-    CopyCatalogue(construction_source, common::JoinPath("KatKci32.mdb", state.programFolder));
+    CopyCatalogue(construction_source, common::JoinPath("KatKci32.mdb", state.userFolder));
+>>>>>>> i17a
 }
 
 void FirstStartWork(vbf::Runtime& runtime, ShellState& state) {
@@ -69,7 +69,21 @@ void FirstStartWork(vbf::Runtime& runtime, ShellState& state) {
   (void)state.store.save(kAppKey, kSettingsSection, keys::FirstStart.key, "1");
 }
 
-void CatalogueWarning(vbf::Host& host, int text) { common::ShowWarning(host, str(text), str(27)); }
+// The catalogues missing at start-up in one notice (a line each), shown on the first start only: a
+// user who works without some catalogues is not told again at every start.
+void MissingCataloguesNotice(vbf::Host& host, const std::vector<int>& missing, bool first_start) {
+  if (missing.empty() || !first_start) return;
+  std::string lines;
+  for (const int text : missing) lines += (lines.empty() ? "" : "\r\n") + str(text);
+  common::ShowWarning(host, lines, str(27));
+}
+
+// The data directory could not be made or written to: tasks could not be saved anywhere.
+void DataDirectoryWarning(vbf::Host& host, const Directories& dirs) {
+  if (dirs.DataDirectoryWritable) return;
+  common::ShowWarning(host, "Do adresáře datových souborů " + dirs.DataDirectory + " nelze zapisovat.",
+                      "Úlohy nebude možné uložit; zvolte prosím jiný adresář datových souborů.");
+}
 
 // Loads a catalogue window hidden and places it, when the program has that window.
 void LoadHidden(WindowHook& window, const char* name, const ShellState& state) {
@@ -77,17 +91,19 @@ void LoadHidden(WindowHook& window, const char* name, const ShellState& state) {
   RestoreFormPosition(window.get(), name, state.placement());
 }
 
-void LoadCatalogueWindows(vbf::Runtime& runtime, ShellState& state, frmUvod& splash) {
-  vbf::Host& host = runtime.host();
+void LoadCatalogueWindows(vbf::Runtime& runtime, ShellState& state, frmUvod& splash, bool first_start) {
+  std::vector<int> missing;
   if (MaterialCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalog, "frmKatalog", state);
-  else CatalogueWarning(host, 26);
+  else missing.push_back(26);
   runtime.setMousePointer(11);
   if (ConstructionCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalogKci, "frmKatalogKci", state);
-  else CatalogueWarning(host, 29);
+  else missing.push_back(29);
   runtime.setMousePointer(11);
   splash.showStep(str(1087), 1900);
   if (ThermalBridgeCataloguePresent(state.dirs)) LoadHidden(state.catalogues.frmKatMosty, "frmKatMosty", state);
-  else CatalogueWarning(host, 962);
+  else missing.push_back(962);
+  MissingCataloguesNotice(runtime.host(), missing, first_start);
+  DataDirectoryWarning(runtime.host(), state.dirs);
   runtime.setMousePointer(11);
   splash.showStep(str(15125), 2400);
 }
@@ -103,6 +119,7 @@ std::string OlderMaterialCatalogueDirectory(const SettingsStore& store) {
 }
 
 void StartProgram(vbf::Runtime& runtime, ShellState& state, MDIKalorin& main_window) {
+  const bool first_start = ReadInt16(state.store, keys::FirstStart) == 0;
   FirstStartWork(runtime, state);
   runtime.setMousePointer(11);
 
@@ -118,7 +135,7 @@ void StartProgram(vbf::Runtime& runtime, ShellState& state, MDIKalorin& main_win
   runtime.setMousePointer(11);
   splash.showStep(str(931), 1400);
 
-  LoadCatalogueWindows(runtime, state, splash);
+  LoadCatalogueWindows(runtime, state, splash, first_start);
   splash.showStep({}, 2700);
   (void)splash.unload();
 

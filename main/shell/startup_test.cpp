@@ -1,7 +1,18 @@
 #include "main/shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "main/shell/catalogue_takeover.h"
 #include "main/shell/import_catalogues_dialog.h"
 #include "main/shell/shell_test_fixture.h"
 #include "platform/forms/ui.h"
@@ -20,11 +31,19 @@ struct FakeCatalogue : vbf::Form {
 
 class StartupTest : public ShellTest {
  protected:
+  // One notice names every missing catalogue.
   void ExpectCatalogueWarnings() {
-    host.expectMsgBox(Title("Upozornění"), Contains("VIVUR32.MDB není ve zvoleném adresáři!\r\nKatalog nebude"),
+    host.expectMsgBox(Title("Upozornění"),
+                      vbf::Text("Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!\r\n"
+                                "Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!\r\n"
+                                "Adresář katalogu tepelných vazeb CTB neexistuje!\r\nKatalog nebude možné zobrazit."),
                       vbf::Icon{vbf::MsgIcon::Exclamation}, MsgResult::OK);
-    host.expectMsgBox(Title("Upozornění"), Contains("KatKci32.mdb není"), MsgResult::OK);
-    host.expectMsgBox(Title("Upozornění"), Contains("tepelných vazeb CTB neexistuje!"), MsgResult::OK);
+  }
+  // Every file below the folder, so a test can tell that nothing was written there.
+  static std::vector<std::string> FilesBelow(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) files.push_back(e.path().string());
+    return files;
   }
 };
 
@@ -43,7 +62,11 @@ TEST_F(StartupTest, FirstStartWithoutOlderVersionShowsSplashMainWindowWarningsAn
   EXPECT_EQ(Stored("Settings", "Control"), "-1");  // migrated defaults
   EXPECT_TRUE(w.shown());
   EXPECT_EQ(rt.forms().size(), 1u);  // the splash is gone
-  EXPECT_EQ(host.beeps(), 3);
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_TRUE(FilesBelow(program).empty());
+  EXPECT_TRUE(std::filesystem::is_directory(user / "DAT"));
+  EXPECT_TRUE(std::filesystem::is_directory(user / "TemporaryFiles"));
+  EXPECT_EQ(Stored("Data Directory", "Directory"), (user / "DAT").string());
   EXPECT_EQ(state.NationalVariant, "CZ");
   EXPECT_TRUE(state.IsCzechVariant);
   EXPECT_EQ(rt.mousePointer(), 0);
@@ -55,9 +78,9 @@ TEST_F(StartupTest, PresentCataloguesLoadTheirWindowsHiddenAndFirstDialogOneEnds
   ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstDialog", "1"));
   ASSERT_TRUE(state.store.save(kAppKey, "Settings", "frmKatalog_Left", "700"));
   Touch(program / "vivur32bp.mdb");
-  Touch(program / "VIVUR32.MDB");
+  Touch(user / "VIVUR32.MDB");  // the user's own catalogues live in the user's folder
   Touch(program / "KatKci32BP.MDB");
-  Touch(program / "KatKci32.mdb");
+  Touch(user / "KatKci32.mdb");
   std::filesystem::create_directories(program / "CTB");
   vbf::FormRef<FakeCatalogue> materials(rt);
   state.catalogues.frmKatalog = WindowHook::of(materials);
@@ -72,34 +95,130 @@ TEST_F(StartupTest, PresentCataloguesLoadTheirWindowsHiddenAndFirstDialogOneEnds
   EXPECT_EQ(state.FirstDialogMode, 1);
 }
 
-TEST_F(StartupTest, FirstStartOffersTheOlderMaterialCatalogueAndCopiesItWhenConfirmed) {
+// The own catalogue as bytes, "" when missing.
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(StartupTest, FirstStartTakesOverOnlyACatalogueOfThisFormatIntoTheOwnCatalogueFolder) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;  // writes the older vivur32.mdb
+    const char* message;                                     // nullptr: taken over
+  };
+  const auto copyOf = [](const char* fixture) {
+    return [fixture](const std::filesystem::path& to) { std::filesystem::copy_file(fixture, to); };
+  };
+  const Case cases[] = {
+      {"catalogue", copyOf(KALORIN_TEST_OLDER_CATALOGUE), nullptr},
+      {"access", [](const std::filesystem::path& to) {
+         std::ofstream(to, std::ios::binary) << std::string("\x00\x01\x00\x00Standard Jet DB\x00", 20)
+                                             << std::string(2000, 'x');
+       }, "formát starší verze"},
+      {"no katalog table", copyOf(KALORIN_TEST_OTHER_DATABASE), "není katalogem materiálů"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto older = dir.path() / c.name;
+    const auto own = dir.path() / (std::string("own-") + c.name);
+    std::filesystem::create_directories(older);
+    std::filesystem::create_directories(own);
+    c.make(older / "vivur32.mdb");
+    Touch(own / "VIVUR32.MDB");  // the own catalogue as it stands, spelled in capitals
+    const std::string before = Bytes(own / "VIVUR32.MDB");
+    ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "0"));
+    ASSERT_TRUE(state.store.save("Kalorin2017", "Catalogue Directory", "CatDirectory", older.string()));
+    ASSERT_TRUE(state.store.save(kAppKey, "Catalogue Directory", "UserCatDirectory", own.string()));
+    std::string offered;
+    host.onModal("frmImportCat", [&](vbf::Form& f) {
+      auto& d = dynamic_cast<frmImportCat&>(f);
+      offered = d.txtKatMat.text();
+      EXPECT_EQ(d.chkKatMat.value(), 1);
+      EXPECT_FALSE(d.chkKatKci.visible());
+      ui::click(d.cmdOK);
+    });
+    if (c.message) host.expectMsgBox(Title("Upozornění"), Contains(c.message), Contains("zůstal beze změny"));
+    ExpectCatalogueWarnings();
+    StartProgram(rt, state, mainWindow());
+    EXPECT_EQ(offered, (older / "vivur32.mdb").string());
+    EXPECT_EQ(Bytes(own / "VIVUR32.MDB"), c.message ? before : Bytes(older / "vivur32.mdb"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own), {}), 1);  // no second spelling, no leftover
+    EXPECT_FALSE(std::filesystem::exists(program / "vivur32.mdb"));
+  }
+}
+
+TEST_F(StartupTest, AFailedCopyLeavesTheOwnCatalogueAsItWas) {
+  const auto blocked = dir.path() / "file-not-folder";
+  Touch(blocked);
+  EXPECT_EQ(TakeOverCatalogue(KALORIN_TEST_OLDER_CATALOGUE, blocked / "vivur32.mdb"), CatalogueTakeover::CopyFailed);
+  EXPECT_EQ(TakeOverCatalogue(dir.path() / "missing.mdb", dir.path() / "vivur32.mdb"),
+            CatalogueTakeover::NotACatalogue);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));
+}
+
+TEST_F(StartupTest, StornoOrAnUntickedBoxTakesNothingOver) {
   const auto older = dir.path() / "old";
-  Touch(older / "vivur32.mdb");
-  ASSERT_TRUE(state.store.save("Kalorin2017", "Catalogue Directory", "CatDirectory", older.string()));
-  ASSERT_TRUE(state.store.save("Kalorin2013", "Catalogue Directory", "CatDirectory", "/elsewhere"));
-  EXPECT_EQ(OlderMaterialCatalogueDirectory(state.store), older.string());
-  std::string offered;
+  std::filesystem::create_directories(older);
+  std::filesystem::copy_file(KALORIN_TEST_OLDER_CATALOGUE, older / "vivur32.mdb");
+  ASSERT_TRUE(state.store.save("Kalorin2019", "Catalogue Directory", "CatDirectory", older.string()));
+  ASSERT_TRUE(state.store.save(kAppKey, "Catalogue Directory", "UserCatDirectory", dir.path().string()));
   host.onModal("frmImportCat", [&](vbf::Form& f) {
     auto& d = dynamic_cast<frmImportCat&>(f);
-    offered = d.txtKatMat.text();
-    EXPECT_EQ(d.chkKatMat.value(), 1);
-    EXPECT_EQ(d.chkKatKci.value(), 0);
-    ui::click(d.cmdOK);
+    ui::click(d.chkKatMat);
+    EXPECT_FALSE(d.Label6.enabled());
+    EXPECT_FALSE(d.cmdProchazet[0].enabled());
+    ui::click(d.chkKatMat);
+    EXPECT_TRUE(d.cmdProchazet[0].enabled());
+    EXPECT_EQ(d.txtKatMat.text(), (older / "vivur32.mdb").string());  // the path stays
+    ui::click(d.cmdZrusit);
   });
   ExpectCatalogueWarnings();
   StartProgram(rt, state, mainWindow());
+<<<<<<< HEAD
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));
+  EXPECT_EQ(Stored("Settings", "FirstStart"), "1");
+=======
   EXPECT_EQ(offered, (older / "vivur32.mdb").string());
-  EXPECT_TRUE(std::filesystem::exists(program / "vivur32.mdb"));
+  EXPECT_TRUE(std::filesystem::exists(user / "vivur32.mdb"));
+  EXPECT_TRUE(FilesBelow(program).empty());
+>>>>>>> i17a
 }
 
 TEST_F(StartupTest, ASecondStartNeverOffersTheOlderCatalogues) {
   Touch(dir.path() / "old" / "vivur32.mdb");
   ASSERT_TRUE(state.store.save("Kalorin2019", "Catalogue Directory", "CatDirectory", (dir.path() / "old").string()));
   ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "1"));
-  ExpectCatalogueWarnings();
-  StartProgram(rt, state, mainWindow());
+  StartProgram(rt, state, mainWindow());  // the missing catalogues were told at the first start
+  EXPECT_EQ(host.beeps(), 0);
   EXPECT_TRUE(host.modalForms().empty());
   EXPECT_EQ(Stored("Settings", "Control"), "<none>");  // no migration either
+}
+
+// A data directory that cannot be made or written to is told in one message, and nothing is
+// written into the program folder instead.
+TEST_F(StartupTest, ADataDirectoryThatCannotBeMadeGivesOneMessage) {
+  ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "1"));
+  Touch(user);  // a plain file where the user's data folder belongs
+  host.expectMsgBox(Title("Upozornění"), Contains("/user/DAT nelze zapisovat."), MsgResult::OK);
+  StartProgram(rt, state, mainWindow());
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_FALSE(state.dirs.DataDirectoryWritable);
+  EXPECT_TRUE(FilesBelow(program).empty());
+}
+
+TEST_F(StartupTest, AReadOnlyDataDirectoryGivesOneMessage) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const auto read_only = dir.path() / "jen_pro_cteni";
+  std::filesystem::create_directories(read_only);
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  ASSERT_TRUE(state.store.save(kAppKey, "Settings", "FirstStart", "1"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Data Directory", "Directory", read_only.string()));
+  host.expectMsgBox(Title("Upozornění"), Contains("jen_pro_cteni nelze zapisovat."), MsgResult::OK);
+  StartProgram(rt, state, mainWindow());
+  EXPECT_EQ(host.beeps(), 1);
+  EXPECT_EQ(state.dirs.DataDirectory, read_only.string());  // the user's choice stays
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -5,6 +5,21 @@
 #include "platform/host/host.h"
 
 namespace taskstore {
+namespace {
+
+// The explanation, top to bottom (the string table holds only the caption and the two choices).
+constexpr std::string_view kExplanation[7] = {
+    "Program detekoval pro vybranou úlohu výskyt kontrolního dočasného souboru s příponou OPN.",
+    "Tato situace může nastat ve 2 případech:",
+    "a) úloha je právě otevřená (pravděpodobně na jiném počítačí v síti)",
+    "b) při předchozí práci s úlohou došlo k pádu aplikace a úloha nebyla standardně uzavřena.",
+    "Jde-li o případ a), s úlohou se prosím dále nepokoušejte pracovat a vyčkejte, až bude na jiném počítači "
+    "uzavřena.",
+    "Pokud jste si ZCELA JISTÍ, že jde o případ b), můžete níže zvolit příslušnou možnost a úlohu otevřít.",
+    "Další možný postup:",
+};
+
+}  // namespace
 
 frmDeleteOPN::frmDeleteOPN(vbf::Runtime& rt)
     : vbf::Form(rt, "frmDeleteOPN"),
@@ -19,10 +34,7 @@ frmDeleteOPN::frmDeleteOPN(vbf::Runtime& rt)
       cmdOK(*this, "cmdOK") {
   setCaption(common::str(19036));
   vbf::Label* labels[] = {&lblText0, &lblText1, &lblText2, &lblText3, &lblText4, &lblText5, &lblText6};
-  // The explanatory texts are shown where the string table has them.
-  for (int i = 0; i < 7; ++i) {
-    if (common::strings(common::Program::Main).contains(19037 + i)) labels[i]->setCaption(common::str(19037 + i));
-  }
+  for (int i = 0; i < 7; ++i) labels[i]->setCaption(kExplanation[i]);
   cmbVolba.setStyle(vbf::ComboStyle::DropDownList);
   cmbVolba.addItem(common::str(19044));
   cmbVolba.addItem(common::str(19045));

@@ -46,10 +46,6 @@ std::string CutTaskName(const std::string& name) {
 
 namespace {
 
-std::string init_dir(const TaskStoreContext& ctx) {
-  return ctx.directories.UseImplicitDirectory ? ctx.directories.DataDirectory : "";
-}
-
 bool other_program_uses_name(const TaskStoreContext& ctx, const std::string& stem) {
   for (const char* ext : kOtherProgramExtensions) {
     if (!common::FindFileIgnoringCase(stem + ext)) continue;
@@ -87,6 +83,7 @@ struct ChosenTask {
 ChosenTask take_choice(const TaskStoreContext& ctx, const std::string& chosen, const std::string& extension) {
   const auto split = common::SplitPath(chosen);
   ctx.session.TaskName = NameWithoutExtension(split.file_name);
+  ctx.session.LastDialogDirectory = split.directory;
   return {common::JoinPath(ctx.session.TaskName, split.directory) + "." + extension, split.directory};
 }
 
@@ -169,7 +166,7 @@ void OpenTaskWithDialog(const TaskStoreContext& ctx, const std::string& extensio
   spec.kind = vbf::FileDialogKind::Open;
   spec.filter = str(77) + extension + ")|*." + extension + str(78);
   spec.title = str(79);
-  spec.initDir = init_dir(ctx);
+  spec.initDir = DialogStartFolder(ctx);
   spec.flags = kOpenFlags;
   const auto chosen = host.fileDialog(spec);
   if (!chosen) return;
@@ -198,7 +195,7 @@ void SaveTaskAs(const TaskStoreContext& ctx, const std::string& extension) {
   spec.fileName = active->caption;
   spec.filter = str(77) + extension + ")|*." + extension;
   spec.title = str(83);
-  spec.initDir = init_dir(ctx);
+  spec.initDir = DialogStartFolder(ctx);
   spec.flags = kSaveFlags;
   const auto chosen = host.fileDialog(spec);
   if (!chosen) return;

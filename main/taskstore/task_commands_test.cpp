@@ -158,6 +158,22 @@ TEST_F(TaskCommandsTest, OpenWithTheDialog) {
   OpenTaskWithDialog(ctx, "kux");
 }
 
+TEST_F(TaskCommandsTest, DialogsStartInTheDataDirectoryThenWhereTheLastFileWasChosen) {
+  host.expectFileDialog((other / "jina.kux").string());  // no such task: only the folder counts
+  host.expectMsgBox(vbf::Contains("JINA"), MsgResult::OK);
+  OpenTaskWithDialog(ctx, "kux");
+  host.expectFileDialog(std::nullopt);
+  OpenTaskWithDialog(ctx, "kux");
+  directories.UseImplicitDirectory = true;  // the user wants the data directory offered every time
+  host.expectFileDialog(std::nullopt);
+  OpenTaskWithDialog(ctx, "kux");
+  const auto& dialogs = host.fileDialogs();
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[0].initDir, data.string());
+  EXPECT_EQ(dialogs[1].initDir, other.string());
+  EXPECT_EQ(dialogs[2].initDir, data.string());
+}
+
 TEST_F(TaskCommandsTest, SaveAsCopiesTheFamilyUnderTheNewName) {
   const std::string path = make_task(data, "abc");
   touch(data / "abc.bak1");

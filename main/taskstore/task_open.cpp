@@ -1,7 +1,6 @@
 #include "main/taskstore/task_open.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_naming.h"
 #include "main/taskstore/working_copy.h"
+#include "platform/text/decimal_text.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -25,9 +25,7 @@ std::string drop_last(const std::string& s, std::size_t n) { return s.size() >= 
 // The opening identifier as the window shows it ("12", "3.5").
 std::string number_text(float value) {
   if (std::floor(value) == value && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value));
-  return buf;
+  return platform::text::general_decimal(static_cast<double>(value), 6);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ struct TaskSession {
   std::string TaskDirectory;
   int16_t ZoneCount = 0;
   float LastOpeningId = 0.0f;
+  std::string ImportSourcePath;   // the previous-version task file chosen for an import ("" none)
+  std::string ZorodorSourcePath;  // the Zorodor TV transfer file chosen for an import ("" none)
+  std::string LastDialogDirectory;  // the folder of the file last chosen in a task file dialog
 };
 
 // The directory variables as the directory settings have set them.
@@ -39,6 +42,14 @@ struct TaskStoreContext {
   const TaskDirectories& directories;
   vbf::Host& host() const { return rt.host(); }
 };
+
+// The folder a task file dialog starts in: the data directory when the user wants it offered, and
+// before any file was chosen (the program folder, where a dialog would start on its own, is no place
+// for tasks); otherwise the folder of the file chosen last.
+inline std::string DialogStartFolder(const TaskStoreContext& ctx) {
+  const std::string& last = ctx.session.LastDialogDirectory;
+  return ctx.directories.UseImplicitDirectory || last.empty() ? ctx.directories.DataDirectory : last;
+}
 
 // The application key of this version in the settings store.
 inline constexpr const char* kApplicationKey = "Kalorin2023OXA";

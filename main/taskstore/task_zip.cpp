@@ -159,11 +159,12 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
   spec.fileName = drop_last(active->caption, 4);
   spec.filter = common::str(15307);
   spec.title = common::str(15306);
-  spec.initDir = ctx.directories.UseImplicitDirectory ? ctx.directories.DataDirectory : "";
+  spec.initDir = DialogStartFolder(ctx);
   spec.flags = kSaveFlags;
   const auto chosen = host.fileDialog(spec);
   if (!chosen || chosen->empty()) return;
   const std::string archive = *chosen;
+  ctx.session.LastDialogDirectory = common::SplitPath(archive).directory;
 
   ctx.windows.SetBusy(true);
   common::DeleteFileIfExists(archive);

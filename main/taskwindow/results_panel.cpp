@@ -3,13 +3,13 @@
 #include "main/taskwindow/results_panel.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 #include "common/file_name_lookup.h"
 #include "common/string_table.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
+#include "platform/text/decimal_text.h"
 
 namespace taskwindow {
 namespace {
@@ -23,13 +23,9 @@ std::string Trimmed(std::string_view text) {
 }
 
 std::string Fixed(float value, int decimals, char separator) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
-  std::string text = buffer;
+  std::string text = platform::text::fixed_decimal(static_cast<double>(value), decimals);
   if (text == "-0" || text == "-0.00") text.erase(0, 1);
-  for (char& c : text)
-    if (c == '.') c = separator;
-  return text;
+  return platform::text::with_decimal_separator(text, separator);
 }
 
 int Rounded(float value) { return static_cast<int>(std::nearbyint(value)); }

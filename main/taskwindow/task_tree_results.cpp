@@ -2,9 +2,9 @@
 #include "main/taskwindow/task_tree_results.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "common/string_table.h"
+#include "platform/text/decimal_text.h"
 
 namespace taskwindow {
 namespace {
@@ -92,9 +92,7 @@ class ResultsBranch {
 }  // namespace
 
 std::string PatternNumber(double value, int decimals, char decimal_separator) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  std::string text = platform::text::fixed_decimal(value, decimals);
   if (text.find_first_not_of("-0.") == std::string::npos && text[0] == '-') text.erase(0, 1);
   for (char& c : text)
     if (c == '.') c = decimal_separator;

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
+
+#include "platform/text/decimal_text.h"
 
 namespace platform::draw {
 namespace {
@@ -22,9 +23,7 @@ struct Rect {
 };
 
 std::string numberText(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", v);
-  return buffer;
+  return platform::text::general_decimal(v, 6);
 }
 
 Color darker(Color c) { return rgb(red(c) * 2 / 3, green(c) * 2 / 3, blue(c) * 2 / 3); }

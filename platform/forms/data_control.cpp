@@ -3,11 +3,11 @@
 #include "platform/forms/data_control.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "platform/forms/error.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
+#include "platform/text/decimal_text.h"
 
 namespace vbf {
 namespace {
@@ -49,9 +49,7 @@ db::Value valueOf(const std::string& text, const db::Value& current) {
         std::string dotted = text;
         for (char& ch : dotted)
             if (ch == ',') ch = '.';
-        char* end = nullptr;
-        const double v = std::strtod(dotted.c_str(), &end);
-        if (end && *end == '\0') return v;
+        if (const auto v = platform::text::parse_decimal(dotted)) return *v;
     }
     return text;
 }

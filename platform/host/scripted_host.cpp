@@ -168,6 +168,7 @@ void ScriptedHost::expectPrintDialog(std::optional<PrintSpec> answer) {
 }
 
 std::optional<std::string> ScriptedHost::fileDialog(const FileDialogSpec& spec) {
+    fileDialogs_.push_back(spec);
     auto e = take(Expectation::Kind::FileDialog, "file dialog \"" + spec.title + "\"");
     if (!e || e->cancel) return std::nullopt;
     return e->textAnswer;

@@ -101,6 +101,8 @@ public:
     [[nodiscard]] const std::vector<ProcessCall>& processes() const { return processes_; }
     [[nodiscard]] const std::vector<HelpCall>& helpCalls() const { return helpCalls_; }
     [[nodiscard]] const std::vector<std::string>& modalForms() const { return modalForms_; }
+    // The file dialogs asked for, in order.
+    [[nodiscard]] const std::vector<FileDialogSpec>& fileDialogs() const { return fileDialogs_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
     ScreenInfo& screenInfo() { return screen_; }
@@ -175,6 +177,7 @@ private:
     std::vector<ProcessCall> processes_;
     std::vector<HelpCall> helpCalls_;
     std::vector<std::string> modalForms_;
+    std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;
     int beeps_ = 0;
     int doEventsCount_ = 0;

@@ -6,12 +6,14 @@
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_font.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/renderer.h"
 
 namespace platform::qt {
 
 int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start) {
     QApplication app(argc, argv);
+    (void)installCzechTranslations(app);  // without them Qt's own dialog texts stay English
     registerBundledFonts();
     QApplication::setFont(controlFont(vbf::FontSpec{}));
     QtHost host;

@@ -31,14 +31,17 @@ QStringList qtNameFilters(const std::string& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        out << QString("%1 (%2)").arg(parts[i].trimmed(), patterns.simplified());
+        patterns = patterns.simplified();
+        const QString description = parts[i].trimmed();
+        if (description.endsWith('(' + patterns + ')')) out << description;
+        else out << QString("%1 (%2)").arg(description, patterns);
     }
     if (parts.size() % 2 == 1 && !parts.back().isEmpty()) out << QString("%1 (*)").arg(parts.back());
     return out;
 }
 
-std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec) {
-    QFileDialog dialog(parent, qs(spec.title));
+void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec) {
+    dialog.setWindowTitle(qs(spec.title));
     const bool save = spec.kind == vbf::FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !(spec.flags & kFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -54,6 +57,11 @@ std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogS
     if (!spec.fileName.empty()) dialog.selectFile(qs(spec.fileName));
     dialog.setLabelText(QFileDialog::Accept, save ? "Uložit" : "Otevřít");
     dialog.setLabelText(QFileDialog::Reject, "Storno");
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec) {
+    QFileDialog dialog(parent);
+    setUpFileDialog(dialog, spec);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }

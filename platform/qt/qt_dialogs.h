@@ -9,14 +9,19 @@
 
 #include "platform/host/host_types.h"
 
+class QFileDialog;
 class QWidget;
 class QPrinter;
 
 namespace platform::qt {
 
 // "Popis|*.ext|Popis 2|*.a;*.b" -> {"Popis (*.ext)", "Popis 2 (*.a *.b)"}; an odd last part is
-// taken as a description without patterns (all files).
+// taken as a description without patterns (all files). A description that already ends with its
+// patterns in brackets ("úloha (*.kux)|*.kux") is taken as it stands.
 [[nodiscard]] QStringList qtNameFilters(const std::string& filter);
+
+// Sets the dialog up from the spec (mode, filters, start folder, file name, Czech button texts).
+void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec);
 
 std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec);
 // QFileDialog in directory mode; the chosen folder, nullopt when cancelled.

@@ -217,6 +217,9 @@ TEST_F(QtHostTest, ScreenMetricsAgreeWithTheDpi) {
 
 TEST(QtDialogFilters, ClassicFiltersBecomeQtNameFilters) {
     EXPECT_EQ(qtNameFilters("Úlohy|*.kal|Vše|*.a;*.b"), (QStringList{"Úlohy (*.kal)", "Vše (*.a *.b)"}));
+    // descriptions that name their patterns already are not given them twice
+    EXPECT_EQ(qtNameFilters("úloha (*.kux)|*.kux|všechny soubory (*.*)|*.*|archiv (zip)|*.zip"),
+              (QStringList{"úloha (*.kux)", "všechny soubory (*.*)", "archiv (zip) (*.zip)"}));
 }
 
 }  // namespace

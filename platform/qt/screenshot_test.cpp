@@ -2,11 +2,19 @@
 // the window's size and shows something (not one flat colour).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QThread>
+#include <QTreeView>
 #include <QPixmap>
 #include <QSet>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/draw/canvas.h"
 #include "platform/forms/buttons.h"
@@ -14,8 +22,10 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/renderer.h"
 
 namespace platform::qt {
@@ -63,6 +73,39 @@ TEST(Screenshot, GrabbedFormIsNotBlankAndHasTheWindowsSize) {
     const PixelScale& s = renderer.scale();
     const QPoint inPicture = renderer.widgetOf(pic)->mapTo(window, QPoint(s.px(300), s.px(200)));
     EXPECT_EQ(QColor(back.pixel(inPicture)), QColor(200, 0, 0));
+}
+
+// Qt's own dialog texts in Czech, the task filter once, the start in the given folder. The picture
+// is left in the temporary folder for a look.
+TEST(Screenshot, FileDialogSpeaksCzech) {
+    ASSERT_TRUE(installCzechTranslations(test::app())) << "qt6-translations-l10n missing: run scripts/setup.sh";
+    const auto dir = std::filesystem::temp_directory_path() / "platform_qt_test" / "ulohy";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "RodinnyDum.kux") << "x";
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    vbf::FileDialogSpec spec;
+    spec.kind = vbf::FileDialogKind::Open;
+    spec.title = "Otevřít úlohu";
+    spec.filter = "úloha (*.kux)|*.kux|všechny soubory (*.*)|*.*";
+    spec.initDir = dir.string();
+    setUpFileDialog(dialog, spec);
+    dialog.resize(640, 420);
+    dialog.show();
+    // The folder is listed by a background thread: wait (at most a few seconds) for the task to appear.
+    const auto* list = dialog.findChild<QTreeView*>("treeView");
+    for (int i = 0; i < 300 && list && list->model()->rowCount(list->rootIndex()) == 0; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+
+    EXPECT_EQ(QDir(dialog.directory()).absolutePath().toStdString(), dir.string());
+    EXPECT_EQ(dialog.nameFilters(), (QStringList{"úloha (*.kux)", "všechny soubory (*.*)"}));
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains("Hledat v:")) << labels.join('|').toStdString();
+    const QImage shot = dialog.grab().toImage();
+    ASSERT_TRUE(shot.save(QString::fromStdString((dir.parent_path() / "file_dialog_cs.png").string()), "PNG"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
+#include <string>
 
 #include "platform/text/cp1250.h"
+#include "platform/text/decimal_text.h"
 #include "platform/text/fixed_text.h"
 
 namespace platform::text {
@@ -102,6 +105,49 @@ TEST(Utf8, EncodeDecodeRoundTripAcrossLengths) {
   std::size_t pos = 0;
   EXPECT_FALSE(next_code_point("\xE2\x82", pos));  // cut sequence
   EXPECT_EQ(pos, 1u);
+}
+
+// The process locale set to Czech for one test, as a desktop toolkit sets it from the environment.
+class CzechProcessLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "cs_CZ.UTF-8 missing: run scripts/setup.sh";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+TEST_F(CzechProcessLocale, DecimalTextsKeepThePointAndReadBack) {
+  struct Case {
+    double value;
+    const char* fixed2;
+    const char* scientific6;
+    const char* general7;
+  };
+  const Case cases[] = {
+      {0.0, "0.00", "0.000000e+00", "0"},
+      {2.5, "2.50", "2.500000e+00", "2.5"},
+      {-1234.5678, "-1234.57", "-1.234568e+03", "-1234.568"},
+      {2.98023223876953e-08, "0.00", "2.980232e-08", "2.980232e-08"},
+      {12345678.9, "12345678.90", "1.234568e+07", "1.234568e+07"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fixed_decimal(c.value, 2), c.fixed2);
+    EXPECT_EQ(scientific_decimal(c.value, 6), c.scientific6);
+    EXPECT_EQ(general_decimal(c.value, 7), c.general7);
+    EXPECT_EQ(parse_decimal(scientific_decimal(c.value, 16)), c.value) << c.fixed2;
+  }
+  EXPECT_EQ(with_decimal_separator(fixed_decimal(0.125, 3), ','), "0,125");
+}
+
+TEST_F(CzechProcessLocale, ParseTakesOnlyWholePointTexts) {
+  EXPECT_EQ(parse_decimal("+1.5e3"), 1500.0);
+  EXPECT_EQ(parse_decimal("-0.25"), -0.25);
+  for (const char* bad : {"", "+", "-", "1,5", " 1.5", "1.5 ", "1.5x", "e3"})
+    EXPECT_FALSE(parse_decimal(bad).has_value()) << '"' << bad << '"';
 }
 
 }  // namespace

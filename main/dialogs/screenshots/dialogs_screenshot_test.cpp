@@ -13,7 +13,10 @@
 #include "main/dialogs/field_help.h"
 #include "main/dialogs/frm_help.h"
 #include "main/dialogs/layout_check_forms_23.h"
+#include "main/shell/import_catalogues_dialog.h"
 #include "main/shell/shell_state.h"
+#include "main/dialogs/frm_jmeno_ulohy.h"
+#include "main/taskstore/fake_task_windows_test_support.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
 #include "platform/qt/renderer.h"
@@ -56,6 +59,19 @@ TEST_F(DialogScreenshots, EveryTaskDialogAsDesigned) {
     form->load();
     shoot(*form, entry.form + ".png");
   }
+}
+
+// Existing dialogs this work changed (their geometry tables come with the forms' layout work).
+TEST_F(DialogScreenshots, ChangedExistingDialogs) {
+  shell::frmImportCat offer(rt);
+  offer.load();
+  offer.txtKatMat.setText("/home/uzivatel/Kalorin2019/vivur32.mdb");
+  shoot(offer, "frmImportCat.png");
+  taskstore::testing::FakeTaskWindows windows;
+  taskstore::TaskSession session;
+  frmJmenoUlohy newTask(rt, state, windows, session);
+  newTask.load();
+  shoot(newTask, "frmJmenoUlohy.png");
 }
 
 TEST_F(DialogScreenshots, HelpWindowWithAListAndTextOnly) {

@@ -1,0 +1,138 @@
+// The bundled example computed as a user's desktop computes it: the hourly zone files prepared and the
+// calculation module run as a process with its progress window (offscreen), under the Czech locale and
+// under C.UTF-8, and once more under the Czech locale without a display. The desktop toolkit sets the
+// process locale from the environment; no number the module writes may change with that:
+// - with the window and without it, the Czech run writes the same bytes;
+// - the Czech and the C run write the same bytes except the decimal separator of numbers, which is the
+//   user's ("," under the Czech locale) wherever the files carry it;
+// in the results file, the protocols and the hourly files alike, apart from the run time.
+#include <fcntl.h>
+#include <locale.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunSetting {
+  const char* locale;
+  bool window;  // the progress window on Qt's offscreen platform, else no display at all
+};
+
+// Runs the program in the setting's environment; its exit code, -1 when it did not end normally or
+// hung (a message box waiting for a user) and was killed.
+int RunIn(const RunSetting& setting, const std::vector<std::string>& argv, const fs::path& log) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(null, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
+    setenv("LC_ALL", setting.locale, 1);
+    setenv("LANG", setting.locale, 1);
+    if (setting.window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  for (int waited_ms = 0; waitpid(pid, &status, WNOHANG) == 0; waited_ms += 50) {
+    if (waited_ms > 300000) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file the run leaves in the task folder (its inputs included), by name, with the run time
+// blanked out.
+std::map<std::string, std::string> ComputeExample(const RunSetting& setting, const fs::path& folder) {
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / "RodinnyDum"))
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / "RodinnyDum.").string();
+  const fs::path logs = folder.parent_path() / (folder.filename().string() + "-logs");
+  fs::create_directories(logs);
+  EXPECT_EQ(RunIn(setting, {PREPARE_PATH, base}, logs / "prepare.log"), 0) << setting.locale;
+  EXPECT_EQ(RunIn(setting, {CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
+                  logs / "module.log"),
+            0)
+      << setting.locale << (setting.window ? " with the window" : "") << ": " << ReadFile(logs / "module.log");
+  static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    files[entry.path().filename().string()] =
+        std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
+  return files;
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Where the texts differ other than by "." in `point` against "," in `comma` between two digits; the
+// text around the first such place ("" when there is none).
+std::string DifferenceBeyondSeparators(const std::string& point, const std::string& comma) {
+  if (point.size() != comma.size()) return "lengths " + std::to_string(point.size()) + " and " + std::to_string(comma.size());
+  for (std::size_t i = 0; i < point.size(); ++i) {
+    if (point[i] == comma[i]) continue;
+    const bool separator = point[i] == '.' && comma[i] == ',' && i > 0 && i + 1 < point.size() &&
+                           IsDigit(point[i - 1]) && IsDigit(point[i + 1]);
+    if (!separator) return point.substr(i < 40 ? 0 : i - 40, 80) + " | " + comma.substr(i < 40 ? 0 : i - 40, 80);
+  }
+  return {};
+}
+
+TEST(ExampleUnderLocales, NumbersInEveryOutputIgnoreTheProcessLocale) {
+  const locale_t czech = newlocale(LC_ALL_MASK, "cs_CZ.UTF-8", static_cast<locale_t>(nullptr));
+  ASSERT_NE(czech, static_cast<locale_t>(nullptr)) << "the cs_CZ.UTF-8 locale is missing: run scripts/setup.sh";
+  freelocale(czech);
+
+  testsupport::TempDir dir;
+  const auto czech_window = ComputeExample({"cs_CZ.UTF-8", true}, dir.path() / "cs-okno");
+  const auto czech_headless = ComputeExample({"cs_CZ.UTF-8", false}, dir.path() / "cs-bez-displeje");
+  const auto c_window = ComputeExample({"C.UTF-8", true}, dir.path() / "c-okno");
+
+  for (const char* output : {"RodinnyDum.exm", "RodinnyDum.out", "RodinnyDum_REFERENCE.out",
+                             "RodinnyDum_HodinovaData_Zona01.csv"})
+    EXPECT_TRUE(czech_window.contains(output)) << output;
+  ASSERT_EQ(czech_window.size(), czech_headless.size());
+  ASSERT_EQ(czech_window.size(), c_window.size());
+  for (const auto& [name, bytes] : czech_window) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(czech_headless.contains(name) && c_window.contains(name));
+    EXPECT_TRUE(bytes == czech_headless.at(name)) << "the window's process locale changed the file";
+    EXPECT_EQ(DifferenceBeyondSeparators(c_window.at(name), bytes), "");
+  }
+  // The Czech run writes the user's separator: the comparison above saw numbers, not two C files.
+  EXPECT_NE(czech_window.at("RodinnyDum.exm"), c_window.at("RodinnyDum.exm"));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// frm_add_fix_shad.h: frmAddFixShad, the dialog in which an envelope page asks for the name and a
+// short comment of a set of fixed-shading parameters that it stores in the shading database
+// "WinFixShad.mdb". The dialog neither reads nor writes the database; the page does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/shell/shell_state.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace dialogs {
+
+inline constexpr std::string_view kShadingDatabaseName = "WinFixShad.mdb";
+
+class frmAddFixShad : public vbf::Form {
+ public:
+  frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state);
+
+  vbf::Label Label1;
+  vbf::ControlArray<vbf::Label> Label2;
+  vbf::TextBox Text1, Text2;
+  vbf::CommandButton cmdOK, cmdZrusit;
+
+ private:
+  void leaveName();
+  shell::ShellState& state_;
+};
+
+struct ShadingSetName {
+  std::string name;     // trimmed, never empty
+  std::string comment;  // trimmed; a single blank when none was given
+};
+
+// The exchange of the pages: nothing without the shading database in the program folder; otherwise the
+// dialog placed at its remembered position and shown modally. nullopt: nothing is to be stored.
+[[nodiscard]] std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellState& state);
+
+// `name` made unique among `taken` by appending "_kopie" while it is taken and shorter than 251
+// characters; nullopt when it is still taken then.
+[[nodiscard]] std::optional<std::string> UniqueShadingSetName(std::string name, const std::vector<std::string>& taken);
+
+}  // namespace dialogs

@@ -1,0 +1,30 @@
+// decimal_text.h: numbers as decimal text and back, the same in every process locale. The C library's
+// printf and strtod follow LC_NUMERIC, which a desktop toolkit sets from the user's environment; every
+// number written into or read from a file goes through these instead. The text is always written with
+// "."; a caller that wants the user's separator passes it to with_decimal_separator.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::text {
+
+// The value with exactly `decimals` places (as "%.*f" in the C locale): 2.5, 1 -> "2.5".
+std::string fixed_decimal(double value, int decimals);
+
+// One digit, `precision` decimals and a signed two-digit exponent (as "%.*e"): "2.980232e-08".
+std::string scientific_decimal(double value, int precision);
+
+// At most `significant` digits, exponent form only for very small or large magnitudes, no trailing
+// zeros (as "%.*g"): 0.5 -> "0.5", 1e-8 -> "1e-08".
+std::string general_decimal(double value, int significant);
+
+// The whole text as a number written with "." (an optional sign, digits, an optional exponent, or
+// "inf"/"nan"); nullopt when any character is left over or the text is empty.
+std::optional<double> parse_decimal(std::string_view text);
+
+// The text with its "." replaced by `separator`.
+std::string with_decimal_separator(std::string text, char separator);
+
+}  // namespace platform::text
