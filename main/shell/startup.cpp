@@ -47,18 +47,9 @@ void OfferOlderCatalogues(vbf::Runtime& runtime, ShellState& state) {
     (void)dialog.unload();
   }
 
-<<<<<<< HEAD
   // Into the user's own catalogue folder (the program folder is not the user's to write), and only a
   // file that is a catalogue of this version.
   if (!material_source.empty()) TakeOverMaterialCatalogue(runtime.host(), material_source, state.store);
-=======
-  // The user's own catalogues go where their directories default to: the user's data folder.
-  std::error_code ignored;
-  std::filesystem::create_directories(state.userFolder, ignored);
-  if (!material_source.empty()) CopyCatalogue(material_source, common::JoinPath("vivur32.mdb", state.userFolder));
-  if (!construction_source.empty())
-    CopyCatalogue(construction_source, common::JoinPath("KatKci32.mdb", state.userFolder));
->>>>>>> i17a
 }
 
 void FirstStartWork(vbf::Runtime& runtime, ShellState& state) {

@@ -175,14 +175,8 @@ TEST_F(StartupTest, StornoOrAnUntickedBoxTakesNothingOver) {
   });
   ExpectCatalogueWarnings();
   StartProgram(rt, state, mainWindow());
-<<<<<<< HEAD
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "vivur32.mdb"));
   EXPECT_EQ(Stored("Settings", "FirstStart"), "1");
-=======
-  EXPECT_EQ(offered, (older / "vivur32.mdb").string());
-  EXPECT_TRUE(std::filesystem::exists(user / "vivur32.mdb"));
-  EXPECT_TRUE(FilesBelow(program).empty());
->>>>>>> i17a
 }
 
 TEST_F(StartupTest, ASecondStartNeverOffersTheOlderCatalogues) {
