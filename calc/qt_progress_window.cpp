@@ -1,4 +1,6 @@
 #include "calc/qt_progress_window.h"
+#include "calc/qt_progress_window_layout.h"
+#include "platform/qt/widget_layout.h"
 
 #include <algorithm>
 
@@ -20,24 +22,20 @@ namespace calc {
 
 namespace {
 
-constexpr int kInnerWidth = 497;
-constexpr int kInnerHeight = 316;
 constexpr int kOuterHeightWithWarnings = 530;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->setGeometry(geometry);
   label->setWordWrap(true);
   return label;
 }
 
-QProgressBar* AddBar(QWidget* parent, const char* name, const QRect& geometry, const char* hint) {
+QProgressBar* AddBar(QWidget* parent, const char* name, const char* hint) {
   auto* bar = new QProgressBar(parent);
   bar->setObjectName(name);
-  bar->setGeometry(geometry);
   bar->setRange(0, 100);
   bar->setValue(0);
   bar->setTextVisible(false);
@@ -45,17 +43,19 @@ QProgressBar* AddBar(QWidget* parent, const char* name, const QRect& geometry, c
   return bar;
 }
 
-void AddLine(QWidget* parent, const QRect& geometry) {
+QFrame* AddLine(QWidget* parent, const char* name) {
   auto* line = new QFrame(parent);
-  line->setGeometry(geometry);
+  line->setObjectName(name);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
+  return line;
 }
 
-void AddIcon(QWidget* parent, QStyle::StandardPixmap icon, const QPoint& at, int size) {
+QLabel* AddIcon(QWidget* parent, const char* name, QStyle::StandardPixmap icon, int size) {
   auto* image = new QLabel(parent);
-  image->setGeometry(QRect(at, QSize(size, size)));
+  image->setObjectName(name);
   image->setPixmap(parent->style()->standardIcon(icon).pixmap(size, size));
+  return image;
 }
 
 void SetBold(QLabel* label) {
@@ -71,42 +71,42 @@ QtProgressWindow::QtProgressWindow(std::function<void()> on_storno)
       on_storno_(std::move(on_storno)) {
   setObjectName("frmVypocet");
   setWindowTitle(QString::fromUtf8(kWindowCaption));
-  setFixedSize(kInnerWidth, kInnerHeight);
   BuildControls();
+  platform::qt::applyWidgetLayout(*this, kProgressWindowLayout);
   if (const QScreen* screen = QApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
 }
 
 void QtProgressWindow::BuildControls() {
-  AddIcon(this, QStyle::SP_MessageBoxInformation, QPoint(26, 32), 32);
-  info_ = AddLabel(this, "lblInfo", QRect(88, 24, 385, 20), QString::fromUtf8(kInitialInfo));
-  step_bar_ = AddBar(this, "ProgressBar1", QRect(88, 48, 385, 13), kStepProgressHint);
-  header_ = AddLabel(this, "lblHeader", QRect(26, 82, 447, 20), QString::fromUtf8(kInitialHeader));
+  AddIcon(this, "imgInfo", QStyle::SP_MessageBoxInformation, 32);
+  info_ = AddLabel(this, "lblInfo", QString::fromUtf8(kInitialInfo));
+  step_bar_ = AddBar(this, "ProgressBar1", kStepProgressHint);
+  header_ = AddLabel(this, "lblHeader", QString::fromUtf8(kInitialHeader));
   header_->setWordWrap(false);
   SetBold(header_);
-  main_bar_ = AddBar(this, "ProgressBar", QRect(26, 105, 447, 18), kMainProgressHint);
-  remaining_ = AddLabel(this, "Label4", QRect(26, 130, 447, 23), QString());
-  auto* note = AddLabel(this, "Label1", QRect(26, 171, 447, 22), QString::fromUtf8(kMethodNote));
+  main_bar_ = AddBar(this, "ProgressBar", kMainProgressHint);
+  remaining_ = AddLabel(this, "Label4", QString());
+  auto* note = AddLabel(this, "Label1", QString::fromUtf8(kMethodNote));
   note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   button_ = new QPushButton(QString::fromUtf8(kStornoCaption), this);
   button_->setObjectName("btnStorno");
-  button_->setGeometry(201, 199, 98, 26);
   button_->setToolTip(QString::fromUtf8(kStornoHint));
   button_->setFocus();
   connect(button_, &QPushButton::clicked, this, [this] { OnButton(); });
-  AddLine(this, QRect(26, 246, 447, 7));
+  AddLine(this, "Line1");
   // Shown only once the window grows at the end of a run with warnings.
-  AddLine(this, QRect(26, 321, 447, 7));
-  AddIcon(this, QStyle::SP_MessageBoxWarning, QPoint(26, 334), 16);
-  auto* caption = AddLabel(this, "Label3", QRect(48, 334, 425, 20), QString::fromUtf8(kWarningsCaption));
+  warning_parts_ = {AddLine(this, "Line2"), AddIcon(this, "imgWarning", QStyle::SP_MessageBoxWarning, 16)};
+  auto* caption = AddLabel(this, "Label3", QString::fromUtf8(kWarningsCaption));
   SetBold(caption);
   warnings_ = new QPlainTextEdit(this);
   warnings_->setObjectName("Memo1");
-  warnings_->setGeometry(26, 360, 447, 121);
   warnings_->setReadOnly(true);
   warnings_->setLineWrapMode(QPlainTextEdit::NoWrap);
   warnings_->setFrameShape(QFrame::Box);
+  warning_parts_.push_back(caption);
+  warning_parts_.push_back(warnings_);
+  for (QWidget* part : warning_parts_) part->hide();
 }
 
 void QtProgressWindow::OnGuiThread(const std::function<void()>& work) {
@@ -168,7 +168,8 @@ void QtProgressWindow::ShowWarningsAndWait(const std::vector<std::string>& warni
 
 void QtProgressWindow::ShowWarnings(const std::vector<std::string>& warnings) {
   const int frame_height = frameGeometry().height() - geometry().height();
-  setFixedSize(kInnerWidth, kOuterHeightWithWarnings - frame_height);
+  setFixedSize(width(), kOuterHeightWithWarnings - frame_height);
+  for (QWidget* part : warning_parts_) part->show();
   button_->setText(QStringLiteral("OK"));
   button_->setToolTip(QString());
   for (const std::string& line : warnings) warnings_->appendPlainText(Text(line));

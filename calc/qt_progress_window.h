@@ -54,6 +54,7 @@ class QtProgressWindow : public QWidget, public ProgressView {
   QProgressBar* main_bar_ = nullptr;
   QPushButton* button_ = nullptr;
   QPlainTextEdit* warnings_ = nullptr;
+  std::vector<QWidget*> warning_parts_;  // hidden until the warnings are shown
   QEventLoop* waiting_for_ok_ = nullptr;  // set while ShowWarningsAndWait waits for "OK"
 };
 

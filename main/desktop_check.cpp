@@ -44,8 +44,15 @@ DesktopCheck::DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window
     : runtime_(runtime), main_(main_window), folder_(std::move(folder)) {}
 
 void DesktopCheck::start() {
-  QTimer::singleShot(kWatchdogMs, [this] { finish("timeout", kHungCode); });
-  later([this] { run(); });
+  const char* task = std::getenv(kDesktopTaskVariable);
+  const bool flow = task != nullptr && *task != '\0';
+  QTimer::singleShot(flow ? 4 * kWatchdogMs : kWatchdogMs, [this] { finish("timeout", kHungCode); });
+  if (flow) {
+    const std::filesystem::path path(task);
+    later([this, path] { runTaskFlow(path); });
+  } else {
+    later([this] { run(); });
+  }
 }
 
 // The whole sequence; each dialog's own steps run inside its modal loop, scheduled before it opens.

@@ -6,6 +6,11 @@
 // saves options-reopened.png, reads the box and leaves with Storno, then closes the main window. What
 // it saw goes to check.txt in the folder as key=value lines ("result=ok" when every step ran); a step
 // that fails or a check that hangs for a minute ends the program with a non-zero code.
+//
+// With KALORIN_DESKTOP_TASK naming a task index file the check drives the main flow instead
+// (desktop_check_task_flow.cpp): the start dialog (a name typed, a new task created), the task of
+// KALORIN_DESKTOP_TASK opened as from the recent files, its window examined, its calculation run with
+// the options dialog confirmed, and the results panel read; each step leaves a screenshot.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +30,7 @@ class MDIKalorin;
 namespace kalorin {
 
 inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
+inline constexpr const char* kDesktopTaskVariable = "KALORIN_DESKTOP_TASK";
 
 // The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
 [[nodiscard]] std::optional<std::filesystem::path> DesktopCheckFolder();
@@ -38,6 +44,16 @@ class DesktopCheck {
 
  private:
   void run();
+  // The main flow: steps that each wait until their window is there, message boxes answered on the way.
+  struct Step {
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  void runTaskFlow(const std::filesystem::path& task);
+  void nextStep();
+  void answerMessageBox();
+  void examineTaskWindow();
+  void readResults();
   void changeOption();
   void readOptionAgain();
   void shoot(const char* form_name, const std::string& file);
@@ -50,6 +66,9 @@ class DesktopCheck {
   shell::MDIKalorin& main_;
   std::filesystem::path folder_;
   std::vector<std::pair<std::string, std::string>> lines_;
+  std::vector<Step> steps_;
+  std::size_t step_ = 0;
+  int boxes_ = 0;
 };
 
 }  // namespace kalorin

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kProgramTimeLimit = 150s;
+constexpr auto kProgramTimeLimit = 240s;
 
 std::optional<fs::path> FindOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
@@ -46,19 +47,27 @@ std::optional<fs::path> FindOnPath(const std::string& name) {
 }
 
 // The test's environment with the display variables replaced: the program must find xvfb-run's display.
-std::vector<std::string> ProgramEnvironment(const fs::path& config, const fs::path& out) {
+// Variables of the test's environment replaced for the program (`extra`: NAME=value lines).
+std::vector<std::string> ProgramEnvironment(const fs::path& config, const fs::path& out,
+                                            const std::vector<std::string>& extra = {}) {
   std::vector<std::string> env;
+  auto replaced = [&extra](const std::string& name) {
+    for (const std::string& e : extra)
+      if (e.substr(0, e.find('=')) == name) return true;
+    return false;
+  };
   for (char** entry = environ; *entry; ++entry) {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" || name == "KALORIN_CONFIG_DIR" ||
-        name == "KALORIN_DESKTOP_CHECK" || name == "XAUTHORITY")
+        name == "KALORIN_DESKTOP_CHECK" || name == "KALORIN_DESKTOP_TASK" || name == "XAUTHORITY" || replaced(name))
       continue;
     env.push_back(text);
   }
   env.push_back("QT_QPA_PLATFORM=xcb");
   env.push_back("KALORIN_CONFIG_DIR=" + config.string());
   env.push_back("KALORIN_DESKTOP_CHECK=" + out.string());
+  env.insert(env.end(), extra.begin(), extra.end());
   return env;
 }
 
@@ -159,8 +168,9 @@ class Kalorin2023Desktop : public ::testing::Test {
     ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
   }
 
+  // max_common: the largest share of one colour (an empty frame is mostly its background).
   void ExpectScreenshot(const std::map<std::string, std::string>& report, const std::string& file, QSize min,
-                        QSize max) {
+                        QSize max, double max_common = 0.9) {
     SCOPED_TRACE(file);
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString((out_ / file).string()))) << "not a readable PNG";
@@ -171,7 +181,7 @@ class Kalorin2023Desktop : public ::testing::Test {
     EXPECT_LE(image.height(), max.height());
     const PictureContent content = Examine(image);
     EXPECT_GE(content.colours, 16) << "too few colours: a blank window";
-    EXPECT_LT(content.commonest_share, 0.9) << "one colour covers almost the whole window";
+    EXPECT_LT(content.commonest_share, max_common) << "one colour covers almost the whole window";
     EXPECT_GT(content.dark_share, 0.002) << "no dark pixels: no text";
   }
 
@@ -199,9 +209,73 @@ TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
   const platform::settings::SettingsStore store(config_);
   EXPECT_EQ(store.get("Kalorin2023OXA", "Settings", "Control"), "0");
 
-  ExpectScreenshot(report, "main.png", {640, 400}, {1280, 1024});
+  ExpectScreenshot(report, "main.png", {640, 400}, {1280, 1024}, 0.95);
   ExpectScreenshot(report, "options.png", {300, 200}, {1280, 1024});
   ExpectScreenshot(report, "options-reopened.png", {300, 200}, {1280, 1024});
 }
 
 }  // namespace
+
+// The main flow as a user goes through it, in a Czech locale: the start dialog, a new task, the example
+// task opened, its window, the calculation and the results panel. The program and its calculation
+// module run from one folder, as installed.
+class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
+ protected:
+  void SetUp() override {
+    Kalorin2023Desktop::SetUp();
+    if (IsSkipped()) return;
+    fs::create_directories(bin_);
+    for (const fs::path program : {fs::path(KALORIN2023_PROGRAM), fs::path(KALORIN2023CM_PROGRAM)})
+      fs::copy_file(program, bin_ / program.filename(), fs::copy_options::overwrite_existing);
+    fs::create_directories(tasks_);
+    for (const auto& file : fs::directory_iterator(EXAMPLE_TASK_FOLDER)) fs::copy_file(file.path(), tasks_ / file.path().filename());
+    platform::settings::SettingsStore store(config_);
+    // The start dialog is on (the default), new tasks go to the data folder.
+    ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "0"));
+    ASSERT_TRUE(store.save("Kalorin2023OXA", "Data Directory", "Directory", data_.string()));
+    fs::create_directories(data_);
+  }
+
+  const fs::path bin_ = run_ / "bin";
+  const fs::path tasks_ = run_ / "tasks";
+  const fs::path data_ = run_ / "data";
+};
+
+TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzechLocale) {
+  const fs::path task = tasks_ / "RodinnyDum.kux";
+  const std::optional<int> code = RunWithTimeLimit(
+      {xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", (bin_ / "Kalorin2023").string()},
+      ProgramEnvironment(config_, out_, {"KALORIN_DESKTOP_TASK=" + task.string(), "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"}));
+  const auto report = ReadReport(out_ / "check.txt");
+  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(*code, 0);
+
+  // The start dialog: all three tabs reachable, the typed name visible in its field.
+  EXPECT_EQ(report.at("start_tabs"), "Nová úloha|Existující úlohy|Naposledy zpracovávané úlohy");
+  EXPECT_EQ(report.at("start_typed"), "NovaUloha");
+  EXPECT_NE(report.at("new_task").find("NovaUloha.kux"), std::string::npos);
+
+  // The task window: designed size, its tree, results panel and buttons on the screen with their texts.
+  int width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(report.at("task_window").c_str(), "%dx%d", &width, &height), 2);
+  EXPECT_GE(width, 700);
+  EXPECT_GE(height, 450);
+  EXPECT_GT(std::stoi(report.at("tree_nodes")), 3);
+  for (const char* name : {"TreeView1", "SSPanel1", "Label7", "imgData", "imgVypocet", "imgProtokol", "txtKomentar"})
+    EXPECT_EQ(report.at(std::string(name) + "_seen"), "1") << name;
+  EXPECT_EQ(report.at("imgVypocet_text"), "Výpočet");
+  EXPECT_EQ(report.at("imgData_text"), "Vstupní data");
+  EXPECT_NE(report.at("Label7_text"), "");
+
+  // The calculation ran and the results panel shows its values.
+  EXPECT_EQ(report.at("protocol"), "1");
+  for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
+  }
+  for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
+                           "5-calculation-options.png", "6-results.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}

@@ -1,5 +1,7 @@
 #include "main/dialogs/directory_chooser.h"
 
+#include "main/dialogs/form_layouts.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -83,6 +85,7 @@ DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, s
       cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit"),
       picker_(*this, DrvAdresar, DirAdresar, txtAdresar) {
+  vbf::applyLayout(*this, kDirectoryChooserLayout);
   setCaption(caption);
   lblAdresar.setCaption(path_label);
   lblDisky.setCaption(kDrivesLabel);

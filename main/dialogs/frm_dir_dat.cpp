@@ -2,6 +2,7 @@
 
 #include "common/string_table.h"
 #include "main/dialogs/list_frame.h"
+#include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -33,19 +34,8 @@ frmDirDat::frmDirDat(vbf::Runtime& rt, shell::SettingsStore& store, shell::Direc
       dataPicker_(*this, DrvAdresar[kDataTab], DirAdresar[kDataTab], txtAdresar[kDataTab]),
       workPicker_(*this, DrvAdresar[kWorkTab], DirAdresar[kWorkTab], txtAdresar[kWorkTab]) {
   SSTab1.setTabs(2);
-  for (int tab : {kDataTab, kWorkTab}) {
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblAdresar[tab], &txtAdresar[tab], &lblDisky[tab],
-                                                                &DrvAdresar[tab], &lblVyberAdresar[tab],
-                                                                &DirAdresar[tab], &Shape5[tab], &cmdNovyAdr[tab]}) {
-      SSTab1.addToTab(tab, *c);
-    }
-    txtAdresar[tab].setLocked(true);
-  }
-  SSTab1.addToTab(kDataTab, Label1);
-  SSTab1.addToTab(kDataTab, Label2);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkPracAdr, &Label6, &Label7}) {
-    SSTab1.addToTab(kWorkTab, *c);
-  }
+  vbf::applyLayout(*this, kDirDatLayout);  // the tab pages come with it
+  for (int tab : {kDataTab, kWorkTab}) txtAdresar[tab].setLocked(true);
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);
   enableWorkDirectory();  // the design state: the work directory's lists disabled

@@ -29,13 +29,7 @@ frmJmenoUlohy::frmJmenoUlohy(vbf::Runtime& rt, shell::ShellState& state, tasksto
       cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       state_(state), windows_(windows), session_(session) {
   SSTab1.setTabs(2);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label3, &Label1, &txtJmeno, &chkZalozitAdresar,
-                                                              &cmdZorodor, &cmdKalorin}) {
-    SSTab1.addToTab(kNameTab, *c);
-  }
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label2, &lblDirDat, &cmdChange}) {
-    SSTab1.addToTab(kFolderTab, *c);
-  }
+  vbf::applyLayout(*this, kNewTaskLayout);  // the tab pages come with it
   txtJmeno.setTabIndex(0);
   cmdOK.setDefault(true);
   cmdZrusit.setCancel(true);

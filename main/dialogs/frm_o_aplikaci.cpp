@@ -1,6 +1,7 @@
 #include "main/dialogs/frm_o_aplikaci.h"
 
 #include "common/string_table.h"
+#include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 
@@ -10,6 +11,7 @@ frmO_aplikaci::frmO_aplikaci(vbf::Runtime& rt)
     : vbf::Form(rt, "frmO_aplikaci"),
       Label1(*this, "Label1"), Label4(*this, "Label4"), Label5(*this, "Label5"), Label3(*this, "Label3"),
       btnKonec(*this, "btnKonec") {
+  vbf::applyLayout(*this, kAboutLayout);
   btnKonec.setDefault(true);
   btnKonec.setCancel(true);
   Load += [this] {

@@ -1,5 +1,7 @@
 #include "main/shell/help_text.h"
 
+#include "main/shell/form_layouts.h"
+
 #include "common/string_table.h"
 
 namespace shell {
@@ -12,6 +14,7 @@ frmHELP2::frmHELP2(vbf::Runtime& rt)
       Image2(*this, "Image2", &Panel3D1),
       txtHelp(*this, "txtHelp"),
       cmdOK(*this, "cmdOK") {
+  vbf::applyLayout(*this, kHelpTextLayout);
   txtHelp.setMultiLine(true);
   Load += [this] { LoadResources(); };
   // The text can be scrolled and selected but never changed: every typed character is discarded.

@@ -2,6 +2,8 @@
 // the catalogue file through the host's file dialog, which lists only files of the catalogue's name.
 #include "main/shell/import_catalogues_dialog.h"
 
+#include "main/shell/form_layouts.h"
+
 #include "common/string_table.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -30,15 +32,7 @@ frmImportCat::frmImportCat(vbf::Runtime& runtime)
       cmdProchazet(*this, "cmdProchazet", {0, 1, 2}),
       cmdOK(*this, "cmdOK"),
       cmdZrusit(*this, "cmdZrusit") {
-  move(0, 0, 7800, 4500);
-  lblTitle.move(120, 120, 7440, 375);
-  for (int i = 0; i < 3; ++i) Label5[i].move(120, 600 + i * 495, 7440, 435);
-  chkKatMat.move(120, 2160, 4000, 255);
-  Label6.move(120, 2520, 4000, 255);
-  txtKatMat.move(120, 2790, 6135, 315);
-  cmdProchazet[0].move(6360, 2775, 1200, 345);
-  cmdOK.move(5040, 3480, 1215, 375);
-  cmdZrusit.move(6345, 3480, 1215, 375);
+  vbf::applyLayout(*this, kImportCataloguesLayout);
   txtKatMat.setEnabled(false);
   // The other catalogues' rows: only the material catalogue is offered.
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkKatKci, &Label1, &txtKatKci, &chkKatUziv, &Label2,

@@ -13,7 +13,9 @@
 
 #include "common/file_paths.h"
 #include "main/shell/catalogue_files.h"
+#include "main/shell/form_layouts.h"
 #include "main/shell/update_check.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -84,12 +86,9 @@ MDIKalorin::MDIKalorin(vbf::Runtime& runtime, ShellState& state)
       lstSeznam(*this, "lstSeznam"),
       state_(state) {
   setCaption("Kalorin 2023");
-  move(0, 0, 12000, 8000);
-  Picture1.move(0, 0, 12000, 420);
-  Toolbar1.move(0, 0, 9000, 420);
-  lblTime.move(9000, 90, 3000, 255);
+  vbf::applyLayout(*this, kMainWindowLayout);
+  Picture1.align = 1;  // the strip across the top of the frame, above the task windows
   lblTime.setAlignment(1);
-  Status.move(0, 7600, 12000, 315);
   CMDialog1.setVisible(false);
   lstSeznam.setVisible(false);
   buildMenus();
@@ -158,11 +157,15 @@ void MDIKalorin::RestoreGeometry() {
   setTop(std::round(top));
   setWidth(std::round(width));
   setHeight(std::round(height));
+  KeepOnScreen(*this);  // a window stored on a larger screen, or at another scale, comes back whole
 }
 
 void MDIKalorin::MDIForm_Resize() {
   lblTime.setCaption(TodayText() + std::string(13, ' '));
-  lblTime.setLeft(width() - lblTime.width());
+  // The strip follows the frame's width; the date keeps to its right end, the toolbar takes the rest.
+  Picture1.setWidth(scaleWidth());
+  lblTime.setLeft(std::max<vbf::Twips>(0, Picture1.width() - lblTime.width() - 60));
+  Toolbar1.setWidth(lblTime.left());
 }
 
 void MDIKalorin::StoreGeometry() {

@@ -41,7 +41,10 @@ TEST_F(MainWindowTest, FirstStartOpensAtASixthOfTheScreenWithTextsFromTheStringT
   EXPECT_EQ(std::filesystem::current_path(), program);
   EXPECT_EQ(Stored("Data Directory", "Directory"), (user / "DAT").string());
   EXPECT_TRUE(state.options.CheckLimits);
-  EXPECT_EQ(w.lblTime.left(), w.width() - w.lblTime.width());
+  // The date keeps to the right end of the strip, which spans the frame; the toolbar ends before it.
+  EXPECT_EQ(w.Picture1.width(), w.scaleWidth());
+  EXPECT_EQ(w.lblTime.left() + w.lblTime.width() + 60, w.Picture1.width());
+  EXPECT_LE(w.Toolbar1.left() + w.Toolbar1.width(), w.lblTime.left());
 }
 
 TEST_F(MainWindowTest, EveryToolbarButtonFindsItsPictureInTheImageList) {
@@ -71,10 +74,26 @@ TEST_F(MainWindowTest, StoredGeometryIsClampedToTheScreen) {
   MDIKalorin& w = mainWindow();
   w.show();
   EXPECT_EQ(w.windowState(), 0);
-  EXPECT_EQ(w.left(), 9600);
+  EXPECT_EQ(w.left(), 0);  // beyond the screen: half its width, then moved until the window fits
   EXPECT_EQ(w.top(), 0);
   EXPECT_EQ(w.width(), 19200);
   EXPECT_EQ(w.height(), 10800);
+}
+
+// A window closed on a larger screen (or at a smaller scale factor) comes back wholly on this one.
+TEST_F(MainWindowTest, AWindowStoredPartlyOffTheScreenComesBackWhole) {
+  host.screenInfo().width = 19200;
+  host.screenInfo().height = 12000;
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Position", "Left", "15000"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Position", "Top", "9000"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Size", "Width", "9000"));
+  ASSERT_TRUE(state.store.save(kAppKey, "Window Size", "Height", "6000"));
+  MDIKalorin& w = mainWindow();
+  w.show();
+  EXPECT_EQ(w.left(), 19200 - 9000);
+  EXPECT_EQ(w.top(), 12000 - 6000);
+  EXPECT_EQ(w.width(), 9000);
+  EXPECT_EQ(w.height(), 6000);
 }
 
 TEST_F(MainWindowTest, ClosingStoresTheNormalGeometryAndEndsTheProgram) {

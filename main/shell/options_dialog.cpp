@@ -1,5 +1,7 @@
 #include "main/shell/options_dialog.h"
 
+#include "main/shell/form_layouts.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -41,101 +43,6 @@ constexpr FieldKey kSpecialistKeys[] = {
 constexpr FieldKey kDesignerKeys[] = {
     {2, &keys::MainDesigner}, {3, &keys::ID_MainDesigner}, {9, &keys::ResponsibleDesigner}, {8, &keys::ID_RespDesigner}};
 
-// Rows of controls, top to bottom, in twips of their container.
-struct Rows {
-  vbf::Twips left;
-  vbf::Twips top;
-  vbf::Twips width;
-  static constexpr vbf::Twips kRow = 330;
-  static constexpr vbf::Twips kLine = 255;
-  static constexpr vbf::Twips kField = 315;
-
-  void line(vbf::Control& c) { next(c, width, kLine); }
-  void next(vbf::Control& c, vbf::Twips w, vbf::Twips h) {
-    c.move(left, top, w, h);
-    top += std::max(kRow, h + 75);
-  }
-  // A label with its field (or a field with its button) on one row.
-  void pair(vbf::Control& first, vbf::Twips first_width, vbf::Control& second) {
-    first.move(left, top + 30, first_width, kLine);
-    second.move(left + first_width + 60, top, width - first_width - 60, kField);
-    top += kRow + 45;
-  }
-};
-
-// The dialog's geometry: one column of rows on each tab, the buttons under the tabs. Set before the
-// controls go onto their tabs, which move the controls of the tabs not shown aside.
-void PlaceOptionsControls(frmVolby& d) {
-  constexpr vbf::Twips kTabWidth = 9360, kTabHeight = 6960, kInner = 8880, kTop = 480;
-  d.move(0, 0, 9720, 8160);
-  d.SSTab1.move(120, 120, kTabWidth, kTabHeight);
-  d.cmdOK.move(6600, 7200, 1260, 375);
-  d.cmdZrusit.move(7980, 7200, 1260, 375);
-
-  Rows t0{240, kTop, kInner};
-  for (vbf::CheckBox* c : {&d.chkKontrola, &d.chkRada, &d.chkForms, &d.chkDatum, &d.chkJmeno}) t0.line(*c);
-  t0.pair(d.lblJmeno, 2400, d.txtJmeno);
-  t0.line(d.chkZmenaDat);
-  t0.pair(d.lblPozice, 4200, d.Combo2);
-  t0.pair(d.lblPodzony, 4200, d.Combo1);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&d.chkStineni, &d.chkStineniSten, &d.chkVlozKatJm,
-                                                              &d.chkPosledniClona, &d.lblZorodor, &d.chkZorodorKce,
-                                                              &d.chkZorodorPopis, &d.chkZorodorFsh})
-    t0.line(*c);
-
-  Rows t1{240, kTop, kInner};
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&d.chkUkazovat, &d.chkInterni, &d.chkTisk, &d.Label2})
-    t1.line(*c);
-  t1.next(d.Frame4, kInner, 930);
-  Rows f4{120, 270, kInner - 240};
-  for (int i : {0, 1}) f4.line(d.optTyp[i]);
-  t1.line(d.Label1);
-  t1.pair(d.txtJmeno2, kInner - 1500, d.cmdProhledat);
-  for (vbf::CheckBox* c : {&d.chkGrey, &d.chkOK, &d.chkVolbyVypoctu, &d.chkVyhod, &d.chkObrazek, &d.chkAdresarObrazku})
-    t1.line(*c);
-  t1.pair(d.lblAdresarObrazku, kInner - 1500, d.cmdAdresarObrazku);
-
-  Rows t2{240, kTop, kInner};
-  t2.line(d.chkImplAdr);
-  t2.next(d.framePict, kInner, 1800);
-  Rows fp{120, 270, kInner - 240};
-  for (int i : {0, 1, 2}) fp.line(d.optPict[i]);
-  fp.pair(d.txtPict, kInner - 1740, d.cmdHledat);
-  t2.line(d.chkJmeno2);
-  t2.next(d.frameNahled, kInner, 2100);
-  d.Image1.move(120, 270, 2400, 1680);
-  d.Label4.move(2640, 270, kInner - 2880, 1680);
-  t2.next(d.lblPoznamka, kInner, 660);
-
-  Rows t3{240, kTop, kInner};
-  t3.line(d.chkSpecialista);
-  t3.pair(d.lblSpecTyp, 3000, d.Combo3);
-  t3.next(d.SSTab2, kInner, 2460);
-  Rows physical{120, 420, kInner - 240};
-  for (int i : {14, 15, 16, 17}) physical.next(d.txtString[i], kInner - 240, Rows::kField);
-  d.SSTab3.move(120, 420, kInner - 240, 1980);
-  Rows company{120, 420, kInner - 480};
-  for (int i : {10, 11, 12, 13}) company.next(d.txtString[i], kInner - 480, Rows::kField);
-  Rows person{120, 420, kInner - 480};
-  for (int i : {6, 7}) person.next(d.txtString[i], kInner - 480, Rows::kField);
-  for (int row : kSignatureRows) {
-    const vbf::Twips top = t3.top + row * 780;
-    d.chkPodpis[row].move(240, top, 3600, Rows::kLine);
-    d.lblPodpisRow[row].move(240, top + 330, 3600, Rows::kLine);
-    d.lblPodpis[row].move(240, top + 330, 3600, Rows::kLine);
-    d.Picture1[row].move(3960, top, 2400, 690);
-    d.cmdPodpis[row].move(6480, top, 2640, 375);
-  }
-
-  Rows t4{240, kTop, kInner};
-  t4.line(d.chkProjektant);
-  for (vbf::Frame* frame : {&d.Frame1, &d.Frame3}) t4.next(*frame, kInner, 1020);
-  for (int first : {2, 8}) {  // Frame1 holds fields 2 and 3, Frame3 fields 8 and 9
-    Rows f{120, 270, kInner - 240};
-    for (int i : {first, first + 1}) f.next(d.txtString[i], kInner - 240, Rows::kField);
-  }
-}
-
 }  // namespace
 
 frmVolby::frmVolby(vbf::Runtime& rt, SettingsStore& store, UserSettings& options,
@@ -175,7 +82,6 @@ frmVolby::frmVolby(vbf::Runtime& rt, SettingsStore& store, UserSettings& options
 }
 
 void frmVolby::placeControls() {
-  PlaceOptionsControls(*this);
   SSTab1.setTabs(5);
   SSTab2.setTabs(2);
   SSTab3.setTabs(2);
@@ -200,6 +106,7 @@ void frmVolby::placeControls() {
   for (int i : {2, 3}) txtString[i].setContainer(&Frame1);
   for (int i : {8, 9}) txtString[i].setContainer(&Frame3);
   for (int row : kSignatureRows) lblPodpis[row].setVisible(false);
+  vbf::applyLayout(*this, kOptionsDialogLayout);
 }
 
 vbf::Host& frmVolby::host() const { return runtime().host(); }

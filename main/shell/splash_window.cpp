@@ -1,6 +1,8 @@
 // splash_window.cpp: the splash window.
 #include "main/shell/splash_window.h"
 
+#include "main/shell/form_layouts.h"
+
 #include <string>
 
 namespace shell {
@@ -22,14 +24,7 @@ frmUvod::frmUvod(vbf::Runtime& runtime)
       Shape1(*this, "Shape1", &Panel3D1),
       Shape2(*this, "Shape2", &Panel3D1) {
   setControlBox(false);
-  move(0, 0, 6675, 3555);
-  Panel3D1.move(0, 0, 6675, 3555);
-  Image1.move(120, 120, 2400, 2400);
-  Label6.move(2700, 480, 3800, 600);
-  Label3.move(2700, 1140, 3800, 300);
-  Label5.move(2700, 2520, 3800, 300);
-  Shape1.move(2700, 2940, 2655, 180);
-  Shape2.move(2700, 2940, 300, 180);
+  vbf::applyLayout(*this, kSplashWindowLayout);
   Shape2.fillStyle = 0;
   vbf::Font title = Label6.font();
   title.name = "Arial";

@@ -11,6 +11,7 @@
 #include "common/file_paths.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/shell/form_layouts.h"
 #include "main/shell/rename_task.h"
 #include "main/taskstore/frm_delete_opn.h"
 #include "main/taskstore/recent_files.h"
@@ -89,21 +90,7 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
       txtFN(*this, "txtFN"), txtDir(*this, "txtDir"), txtPZ(*this, "txtPZ"),
       ctx_(ctx), decimal_separator_(decimal_separator), directory_dialogs_(std::move(directory_dialogs)) {
   SSTab1.setTabs(3);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label4, &txtJmeno, &Label3, &Label6, &txtZony, &Label2,
-                                                              &lblDirDat, &chkZalozitAdresar, &cmdChange, &cmdDirDat,
-                                                              &cmdKalorin, &cmdZorodor}) {
-    SSTab1.addToTab(kNewTab, *c);
-  }
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1, &lstView2, &cmdDelete, &cmdRename}) {
-    SSTab1.addToTab(kExistingTab, *c);
-  }
-  SSTab1.addToTab(kRecentTab, lstView);
-  SSTab1.addToTab(kRecentTab, chkShow);
-  for (vbf::ListView* list : {&lstView2, &lstView}) list->setWidth(7800);
-  move(0, 0, 8175 + 120, 8175 + 465);  // the designed client size with borders and caption
-  SSTab1.move(90, 675, 7800, 6000);
-  cmdOpen.setWidth(1935);
-  cmdZrusit.setWidth(1935);
+  vbf::applyLayout(*this, kStartDialogLayout);  // the tab pages come with it
   lstView2.addColumn(str(873), 1440, 0, "ULOHA");
   lstView2.addColumn(str(874), 1440, 0, "KOMENTAR");
   lstView2.addColumn(str(875), 1440, 0, "CAS");
@@ -268,6 +255,7 @@ void frmFirst::layout() {
   set_columns(lstView2, {2, 3, 1, 0});
   set_columns(lstView, {2, 1, 2, 1, 0});
   txtJmeno.setWidth(SSTab1.width() - 1350);
+  chkShow.setLeft(lstView.left() + lstView.width() + 200);
 }
 
 void frmFirst::LoadStartDialogTexts() {

@@ -1,5 +1,7 @@
 #include "main/shell/start_dialog.h"
 
+#include "main/shell/form_layouts.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -233,7 +235,7 @@ TEST_F(StartDialogTest, ResizingKeepsTheDesignedMinimumAndTheButtonsAtTheRightEd
     ui::click(d.cmdZrusit);
   });
   EXPECT_EQ(setting("FirstDialogWidth"), "12000");
-  EXPECT_EQ(setting("FirstDialogOrigWidth"), std::to_string(8175 + 120));
+  EXPECT_EQ(setting("FirstDialogOrigWidth"), std::to_string(static_cast<int>(kStartDialogLayout.width)));
   frmFirst again(rt, ctx, ',');
   again.load();
   EXPECT_EQ(again.width(), 12000);

@@ -53,9 +53,18 @@ std::optional<double> StoredTop(const Placement& p, std::string_view name) {
 void MoveTo(vbf::Form& form, double left, double top) {
   form.setLeft(left);
   form.setTop(top);
+  KeepOnScreen(form);
 }
 
 }  // namespace
+
+void KeepOnScreen(vbf::Form& form) {
+  const vbf::ScreenInfo screen = form.runtime().host().screen();
+  const double left = std::clamp<double>(form.left(), 0, std::max<double>(0, screen.width - form.width()));
+  const double top = std::clamp<double>(form.top(), 0, std::max<double>(0, screen.height - form.height()));
+  if (left != form.left()) form.setLeft(left);
+  if (top != form.top()) form.setTop(top);
+}
 
 void RestoreFormPosition(vbf::Form& form, std::string_view name, const Placement& placement) {
   const Centre centre = Centred(form);

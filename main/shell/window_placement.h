@@ -30,6 +30,9 @@ struct Placement {
 void RestoreFormPosition(vbf::Form& form, std::string_view name, const Placement& placement);
 // Mode 1: the main window's corner; every other mode centres (a remembered position is never used).
 void PlaceForm(vbf::Form& form, const Placement& placement);
+// Moves the window so that it lies wholly on the screen (its top-left corner on it when it is larger).
+// The screen comes from the host in twips, as the window's size, so this holds at any scale factor.
+void KeepOnScreen(vbf::Form& form);
 // Remembers the window's position under name + "_Left" and name + "_Top"; false when not written.
 [[nodiscard]] bool SaveFormPosition(SettingsStore& store, const vbf::Form& form, std::string_view name);
 

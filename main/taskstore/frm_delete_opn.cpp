@@ -1,6 +1,7 @@
 #include "main/taskstore/frm_delete_opn.h"
 
 #include "common/string_table.h"
+#include "main/taskstore/form_layouts.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -32,6 +33,7 @@ frmDeleteOPN::frmDeleteOPN(vbf::Runtime& rt)
       lblText6(*this, "lblText6"),
       cmbVolba(*this, "cmbVolba"),
       cmdOK(*this, "cmdOK") {
+  vbf::applyLayout(*this, kDeleteLockLayout);
   setCaption(common::str(19036));
   vbf::Label* labels[] = {&lblText0, &lblText1, &lblText2, &lblText3, &lblText4, &lblText5, &lblText6};
   for (int i = 0; i < 7; ++i) labels[i]->setCaption(kExplanation[i]);

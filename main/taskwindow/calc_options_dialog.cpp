@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/string_table.h"
+#include "main/taskwindow/form_layouts.h"
 
 namespace taskwindow {
 
@@ -32,13 +33,7 @@ frmTypVyp::frmTypVyp(vbf::Runtime& rt, shell::SettingsStore& store)
 
 void frmTypVyp::placeControls() {
   SSTab1.setTabs(3);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkUem, &SSPanel8, &chk5uzlu, &SSPanel9, &SSPanel4})
-    SSTab1.addToTab(0, *c);
-  for (vbf::Control* c :
-       std::initializer_list<vbf::Control*>{&chkFreeFloat, &SSPanel3, &chkJmenVykony, &SSPanel2, &SSPanel10})
-    SSTab1.addToTab(1, *c);
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkRefB, &chkLimit, &SSPanel5, &SSPanel7, &SSPanel6})
-    SSTab1.addToTab(2, *c);
+  vbf::applyLayout(*this, kCalcOptionsLayout);  // the tab pages come with it
 }
 
 void frmTypVyp::wire() {

@@ -1,7 +1,10 @@
-// mdichild_hestu.cpp: the task window's controls, their design geometry and the menus' design shape.
+// mdichild_hestu.cpp: the task window's controls (their geometry is mdichild_hestu_layout.cpp) and the
+// menus' design shape.
 #include "main/taskwindow/mdichild_hestu.h"
 
 #include <charconv>
+
+#include "main/taskwindow/form_layouts.h"
 
 namespace taskwindow {
 
@@ -84,51 +87,15 @@ MDIchildHestu::MDIchildHestu(TaskWindowContext& context)
 }
 
 void MDIchildHestu::buildControls() {
-  move(0, 0, 11430, 7500);
+  vbf::applyLayout(*this, kTaskWindowLayout);
   for (vbf::Label* hidden : {&wrkTaskName, &PZ, &constrID, &lblDopVar, &lblPicture}) hidden->setVisible(false);
-  Panel3D1.move(90, 120, 6405, 5570);
-  SSPanel2.move(0, 0, 6375, 870);
-  Image1.move(90, 120, 6165, 615);
   Image1.setStretch(true);
-  Label4.move(180, 270, 5985, 390);
   vbf::Font bold = Label4.font();
   bold.bold = true;
   bold.size = 12;
   Label4.setFont(bold);
-  SSPanel3.move(0, 1080, 6375, 1935);
-  Label1.move(120, 80, 1440, 300);
-  SSPanel4.move(0, 1380, 6375, 1635);
-  txtKomentar.move(135, 1530, 6105, 1320);
-  Panel3D3.move(0, 3240, 6375, 2295);
-  imgData.move(210, 240, 1890, 510);
-  imgVypocet.move(210, 915, 1890, 516);
-  imgProtokol.move(210, 1590, 1890, 516);
-  Picture1.move(2280, 240, 1800, 1485);
-  SSPanel5.move(2400, 540, 1545, 795);
   SSPanel5.setVisible(false);
-  imgReadImage.move(2280, 1776, 1470, 330);
-  imgDeleteImage.move(3780, 1776, 300, 330);
   imgDeleteImage.setCaption("X");
-  imgGrafika.move(4260, 240, 1890, 516);
-  imgPENB.move(4260, 915, 1515, 516);
-  imgEC.move(4260, 1590, 1515, 516);
-  cmdPENB.move(5835, 915, 315, 516);
-  cmdESOB.move(5835, 1590, 315, 516);
-  SSPanel1.move(96, 5772, 6372, 1240);
-  Label7.move(150, 150, 6090, 220);
-  const double lefts[] = {150, 1275, 3150, 4725};
-  const double widths[] = {1065, 1815, 1515, 1515};
-  for (int i = 0; i < 4; ++i) {
-    pnlResult[i].move(lefts[i], 420, widths[i], 765);
-    Image3[i].move(lefts[i] + widths[i] - 360, 420 + 405, 300, 300);
-  }
-  for (vbf::Label* title : {&Label2, &Label3, &Label5, &Label6}) title->move(60, 60, 1000, 255);
-  Text1.move(6600, 120, 4620, 330);
-  cmdExpand.move(6600, 500, 1275, 255);
-  cmdInputData.move(7920, 500, 975, 255);
-  cmdResults.move(8940, 500, 975, 255);
-  cmdCollaps.move(9960, 500, 1275, 255);
-  TreeView1.move(6600, 780, 4620, 6225);
   ComDialog.setVisible(false);
   Image2.setVisible(false);
   Image2.setPicture("task_header_background");
@@ -151,6 +118,7 @@ void MDIchildHestu::buildMenus() {
   for (int i : {3, 8, 10, 12}) mnuKatalItem[i].setCaption("-");
   mnuKatalItem[5].setVisible(false);
   for (int i : {2, 4}) mnuHelpItem[i].setCaption("-");
+  mnuOkna.windowList = true;
 }
 
 int MDIchildHestu::slotNumber() const {

@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/taskwindow/form_layouts.h"
 
 namespace taskwindow {
 
@@ -14,6 +15,7 @@ frmSelRef::frmSelRef(vbf::Runtime& rt, char decimal_separator)
       txtNumber(*this, "txtNumber", {0, 1}), imgHelpTTe(*this, "imgHelpTTe"), fraTyp(*this, "fraTyp"),
       optE1(*this, "optE1", {0, 1}, &fraTyp), cmdOK(*this, "cmdOK"), cmdZrus(*this, "cmdZrus"),
       decimal_separator_(decimal_separator) {
+  vbf::applyLayout(*this, kReferenceDialogLayout);
   optE1[0].setValue(true);
   cmdOK.setDefault(true);
   cmdZrus.setCancel(true);

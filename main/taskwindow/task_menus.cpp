@@ -73,6 +73,12 @@ void MDIchildHestu::wireMenus() {
   WireItems(*this, mnuOknaItem, TaskWindowsMenuClick);
   WireItems(*this, mnuKatalItem, TaskCatalogueMenuClick);
   WireItems(*this, mnuHelpItem, TaskHelpMenuClick);
+  // A recent task is opened by its path, as from the main window (an open one is refused with a notice).
+  mnuRecentFile.wire([this](vbf::Menu& m) {
+    m.Click += [this, &m] {
+      if (m.index() >= 1 && ctx_.shell.tasks.openTaskByPath) ctx_.shell.tasks.openTaskByPath(m.caption());
+    };
+  });
 }
 
 }  // namespace taskwindow

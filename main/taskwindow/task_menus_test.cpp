@@ -198,3 +198,20 @@ TEST_F(TaskMenusTest, CalculationItemLaunchesTheCalculation) {
 
 }  // namespace
 }  // namespace taskwindow
+
+namespace taskwindow {
+namespace {
+
+// The task window's recent entries open their task through the same command as the main window's,
+// which refuses a task that is open already.
+TEST_F(TaskMenusTest, RecentEntryOpensItsTaskByPath) {
+  std::vector<std::string> opened;
+  state.tasks.openTaskByPath = [&opened](const std::string& path) { opened.push_back(path); };
+  MDIchildHestu& w = OpenTask("Dum");
+  registry.ShowRecentFileEntry(w.slotNumber(), 2, w.caption());
+  vbf::ui::menu(w.mnuRecentFile[2]);
+  EXPECT_EQ(opened, std::vector<std::string>{w.caption()});
+}
+
+}  // namespace
+}  // namespace taskwindow

@@ -9,8 +9,22 @@
 namespace vbf {
 namespace {
 
-void placeOnTab(Control& control, const ControlPlacement& p) {
-    auto* tabs = dynamic_cast<TabControl*>(control.container());
+// The tab control a table's tab page belongs to: the control's container, or else the form's only
+// tab control (a table does not name containers).
+TabControl* tabControlFor(const Form& form, const Control& control) {
+    if (auto* tabs = dynamic_cast<TabControl*>(control.container())) return tabs;
+    if (control.container() != nullptr) return nullptr;
+    TabControl* only = nullptr;
+    for (Control* c : form.controls())
+        if (auto* tabs = dynamic_cast<TabControl*>(c)) {
+            if (only != nullptr) return nullptr;
+            only = tabs;
+        }
+    return only;
+}
+
+void placeOnTab(const Form& form, Control& control, const ControlPlacement& p) {
+    TabControl* tabs = tabControlFor(form, control);
     if (tabs == nullptr)
         throw Error(err::ArrayElementMissing, "layout puts " + std::string(p.control) + " on a tab outside a tab control");
     if (control.tabPage() != p.tabPage) tabs->addToTab(p.tabPage, control);
@@ -44,7 +58,7 @@ void applyLayout(Form& form, const FormLayout& layout) {
         if (control == nullptr)
             throw Error(err::ArrayElementMissing, "layout of " + form.name() + " names no control " + std::string(p.control));
         if (p.tabPage >= 0)
-            placeOnTab(*control, p);
+            placeOnTab(form, *control, p);
         else
             control->move(p.left, p.top, p.width, p.height);
     }

@@ -22,7 +22,8 @@ class Form;
 class Runtime;
 
 // Where one control sits, in twips relative to its container. index >= 0 names an element of a
-// control array; tabPage >= 0 puts the control on that tab of its container tab control.
+// control array; tabPage >= 0 puts the control on that tab of its container tab control (of the
+// form's only tab control when the control sits on the form itself).
 struct ControlPlacement {
     std::string_view control;
     int index = -1;

@@ -26,6 +26,8 @@ public:
     void setShortcut(std::string_view s) { shortcut_ = std::string(s); }
     [[nodiscard]] bool isSeparator() const { return caption_ == "-"; }
     int helpContextId = 0;
+    // The menu lists the open MDI children of the frame below its own items (the renderer adds them).
+    bool windowList = false;
 
     void userClick() override {}  // menus are chosen with ui::menu
 

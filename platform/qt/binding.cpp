@@ -107,6 +107,7 @@ Binding::~Binding() { delete widget_.data(); }
 
 void Binding::attach(QWidget* widget) {
     widget_ = widget;
+    widget->setObjectName(qs(control_.name()));  // findable by the control's name (desktop checks)
     watch(widget);
 }
 
@@ -118,7 +119,6 @@ void Binding::watch(QWidget* widget) {
 
 std::optional<QRect> Binding::placement() const {
     const PixelScale& s = window_.scale();
-    if (auto automatic = window_.automaticRect(control_)) return *automatic;
     return QRect(s.px(control_.left()), s.px(control_.top()), std::max(0, s.px(control_.width())),
                  std::max(0, s.px(control_.height())));
 }

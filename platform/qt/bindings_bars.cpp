@@ -51,6 +51,10 @@ std::string pictureOf(const vbf::Toolbar& t, const vbf::ToolButton& b) {
 
 // Top or bottom of the client area across its width, or docked (nullopt) in an MDI frame.
 std::optional<QRect> aligned(const FormWindow& w, const vbf::Control& c, QWidget* widget, bool top) {
+    if (c.container()) {  // inside a strip (a picture box): where the design puts it
+        const PixelScale& s = w.scale();
+        return QRect(s.px(c.left()), s.px(c.top()), s.px(c.width()), std::max(s.px(c.height()), widget->sizeHint().height()));
+    }
     if (w.mdiArea()) return std::nullopt;
     const int width = w.scale().px(w.form().scaleWidth());
     const int height = std::max(w.scale().px(c.height()), widget->sizeHint().height());
@@ -64,7 +68,7 @@ public:
         bar_ = new QToolBar(parent);
         bar_->setMovable(false);
         bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        if (w.mdiArea() && w.mainWindow()) w.mainWindow()->addToolBar(Qt::TopToolBarArea, bar_);
+        if (w.mdiArea() && w.mainWindow() && !t.container()) w.mainWindow()->addToolBar(Qt::TopToolBarArea, bar_);
         attach(bar_);
     }
 

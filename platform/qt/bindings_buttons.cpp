@@ -1,6 +1,12 @@
 // bindings_buttons.cpp: check boxes (grey = partially checked), option buttons (the runtime keeps
-// the group: Qt's own exclusivity is off) and command buttons.
+// the group: Qt's own exclusivity is off) and command buttons. Check boxes and option buttons wrap
+// a caption that does not fit one line, as the classic controls do, and take a click anywhere.
 #include <QCheckBox>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStyle>
+#include <algorithm>
+#include <type_traits>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,10 +19,50 @@
 namespace platform::qt {
 namespace {
 
+// A check box or option button whose caption is a word-wrapping label beside the indicator.
+template <class Button>
+class WrappingButton : public Button {
+public:
+    explicit WrappingButton(QWidget* parent) : Button(parent) {
+        caption_ = new QLabel(this);
+        caption_->setObjectName(QStringLiteral("caption"));
+        caption_->setWordWrap(true);
+        caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setCaption(const QString& text) {
+        caption_->setText(text);
+        this->setAccessibleName(text);
+        placeCaption();
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void resizeEvent(QResizeEvent* e) override {
+        Button::resizeEvent(e);
+        placeCaption();
+    }
+    void changeEvent(QEvent* e) override {
+        Button::changeEvent(e);
+        if (e->type() == QEvent::FontChange) caption_->setFont(this->font());
+    }
+
+private:
+    void placeCaption() {
+        const bool radio = std::is_same_v<Button, QRadioButton>;
+        const int indicator =
+            this->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, this) +
+            this->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+        caption_->setGeometry(indicator, 0, std::max(0, this->width() - indicator), this->height());
+    }
+
+    QLabel* caption_;
+};
+
 class CheckBinding : public Binding {
 public:
     CheckBinding(vbf::CheckBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w), cb_(cb) {
-        box_ = new QCheckBox(parent);
+        box_ = new WrappingButton<QCheckBox>(parent);
         attach(box_);
         QObject::connect(box_, &QCheckBox::clicked, this, [this] {
             if (!pulling()) act([this] { vbf::ui::click(cb_); });
@@ -25,20 +71,20 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
-        box_->setText(qs(cb_.caption()));
+        box_->setCaption(withoutAccessKey(cb_.caption()));
         box_->setTristate(cb_.value() == 2);
         box_->setCheckState(cb_.value() == 1 ? Qt::Checked : cb_.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
 
 private:
     vbf::CheckBox& cb_;
-    QCheckBox* box_;
+    WrappingButton<QCheckBox>* box_;
 };
 
 class OptionBinding : public Binding {
 public:
     OptionBinding(vbf::OptionButton& ob, FormWindow& w, QWidget* parent) : Binding(ob, w), ob_(ob) {
-        radio_ = new QRadioButton(parent);
+        radio_ = new WrappingButton<QRadioButton>(parent);
         radio_->setAutoExclusive(false);
         attach(radio_);
         QObject::connect(radio_, &QRadioButton::clicked, this, [this] {
@@ -48,13 +94,13 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
-        radio_->setText(qs(ob_.caption()));
+        radio_->setCaption(withoutAccessKey(ob_.caption()));
         radio_->setChecked(ob_.value());
     }
 
 private:
     vbf::OptionButton& ob_;
-    QRadioButton* radio_;
+    WrappingButton<QRadioButton>* radio_;
 };
 
 class ButtonBinding : public Binding {

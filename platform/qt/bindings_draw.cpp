@@ -49,6 +49,12 @@ public:
     }
 
 protected:
+    // A strip aligned at the top of an MDI frame lies above the children's area.
+    std::optional<QRect> placement() const override {
+        const std::optional<QRect> rect = Binding::placement();
+        if (rect && pb_.align == 1 && window().mdiArea() && !pb_.container()) window().reserveMdiTop(rect->height());
+        return rect;
+    }
     void pullOwn(std::string_view p) override {
         if (p.empty() || p == "Picture") picture_ = pb_.picture().empty() ? QPixmap() : QPixmap(qs(pb_.picture()));
         widget()->update();

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "platform/forms/form.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/ui.h"
@@ -71,6 +72,12 @@ public:
             auto* frame = new QFrame(parent);
             frame->setFrameShape(panel->bevelOuter == 0 ? QFrame::NoFrame : QFrame::Panel);
             frame->setFrameShadow(panel->bevelOuter == 1 ? QFrame::Sunken : QFrame::Raised);
+            // A text panel shows its caption word-wrapped inside the bevel, under its controls.
+            panelCaption_ = new QLabel(frame);
+            panelCaption_->setObjectName(QStringLiteral("caption"));
+            panelCaption_->setWordWrap(true);
+            panelCaption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            panelCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
             attach(frame);
         } else {
             group_ = new QGroupBox(parent);
@@ -81,11 +88,23 @@ public:
 protected:
     void pullOwn(std::string_view) override {
         if (group_) group_->setTitle(qs(f_.caption()));
+        if (panelCaption_) {
+            panelCaption_->setText(withoutAccessKey(f_.caption()));
+            // A panel holding controls titles them at its top; a plain text panel centres its text.
+            bool holds = false;
+            for (const vbf::Control* c : f_.form().controls()) holds = holds || c->container() == &f_;
+            panelCaption_->setAlignment(Qt::AlignLeft | (holds ? Qt::AlignTop : Qt::AlignVCenter));
+            panelCaption_->setGeometry(widget()->rect().adjusted(kPanelMargin, 1, -kPanelMargin, -1));
+            panelCaption_->setVisible(!f_.caption().empty());
+            panelCaption_->lower();
+        }
     }
 
 private:
+    static constexpr int kPanelMargin = 4;
     vbf::Frame& f_;
     QGroupBox* group_ = nullptr;
+    QLabel* panelCaption_ = nullptr;
 };
 
 class TabBinding : public Binding {

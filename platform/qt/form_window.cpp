@@ -3,16 +3,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/shortcut.h"
 #include "platform/forms/ui.h"
 #include "platform/host/host.h"
 #include "platform/qt/binding.h"
@@ -43,14 +49,49 @@ protected:
                 if (watched == w_.window()) w_.userActivated();
                 return false;
             case QEvent::Resize:
-                if (watched == w_.client() && e->spontaneous())
+                // The user's size change, or the area's when it sizes a maximised child.
+                if (watched == w_.client() && (e->spontaneous() || (w_.subWindow() && w_.subWindow()->isMaximized())))
                     w_.userResized(static_cast<QResizeEvent*>(e)->size());
                 return false;
+            case QEvent::Move:
+                if (watched == w_.window() && !w_.subWindow() && e->spontaneous()) w_.userMoved(w_.window()->pos());
+                return false;
+            case QEvent::WindowStateChange:
+                if (watched == w_.window()) w_.userChangedState();
+                return false;
+            case QEvent::KeyPress: return menuKey(*static_cast<QKeyEvent*>(e));
             default: return false;
         }
     }
 
 private:
+    // A key with Ctrl or Alt, or a function key, that no control took (the window has no focused
+    // control, or the focus is on the window's frame): the runtime looks for the menu shortcut, in
+    // the active MDI child first.
+    bool menuKey(const QKeyEvent& k) {
+        const int code = keyCodeOf(k), shift = shiftOf(k);
+        const bool function = code >= vbf::key::F1 && code <= vbf::key::F12;
+        if (code == 0 || (!(shift & (vbf::key::CtrlMask | vbf::key::AltMask)) && !function)) return false;
+        vbf::Form& form = w_.form();
+        if (!form.shown() || !menuShortcut(form, code, shift)) return false;  // Qt's own keys stay (Ctrl+Tab)
+        w_.userAction([&form, code, shift] { vbf::ui::key(form, code, shift); });
+        return true;
+    }
+
+    // Whether a usable menu item of the menus shown has this shortcut: a frame's active child's
+    // replace the frame's own.
+    static bool menuShortcut(const vbf::Form& form, int code, int shift) {
+        const auto has = [code, shift](const vbf::Form& f) {
+            for (const vbf::Control* c : f.controls())
+                if (const auto* m = dynamic_cast<const vbf::Menu*>(c);
+                    m && !m->shortcut().empty() && m->usable() && vbf::shortcutMatches(m->shortcut(), code, shift))
+                    return true;
+            return false;
+        };
+        const auto* frame = dynamic_cast<const vbf::MdiForm*>(&form);
+        return frame && frame->activeForm() ? has(*frame->activeForm()) : has(form);
+    }
+
     FormWindow& w_;
 };
 
@@ -61,6 +102,19 @@ FormWindow::FormWindow(FormRenderer& renderer, vbf::Form& form) : renderer_(rend
     buildControls();
     menus_ = std::make_unique<MenuBar>(*this);
     pullWindow("");
+}
+
+namespace {
+// The MDI area with its viewport margins open to the frame (Qt keeps the setter protected).
+class MdiArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+    void setTopMargin(int pixels) { setViewportMargins(0, pixels, 0, 0); }
+};
+}  // namespace
+
+void FormWindow::reserveMdiTop(int pixels) {
+    if (mdiArea_) static_cast<MdiArea*>(mdiArea_.data())->setTopMargin(pixels);
 }
 
 FormWindow::~FormWindow() {
@@ -82,12 +136,6 @@ const PixelScale& FormWindow::scale() const { return renderer_.scale(); }
 
 bool FormWindow::syncing() const { return renderer_.syncing(); }
 
-std::optional<QRect> FormWindow::automaticRect(const vbf::Control& control) const {
-    const auto it = automatic_.find(&control);
-    if (it == automatic_.end()) return std::nullopt;
-    return it->second;
-}
-
 Binding* FormWindow::bindingOf(const vbf::Control& control) const {
     const auto it = bindings_.find(&control);
     return it == bindings_.end() ? nullptr : it->second.get();
@@ -97,7 +145,7 @@ void FormWindow::buildWindow() {
     auto* events = new WindowEvents(*this);
     if (dynamic_cast<vbf::MdiForm*>(&form_)) {
         main_ = new QMainWindow;
-        mdiArea_ = new QMdiArea(main_);
+        mdiArea_ = new MdiArea(main_);
         main_->setCentralWidget(mdiArea_);
         client_ = mdiArea_;
         QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* s) {
@@ -111,6 +159,13 @@ void FormWindow::buildWindow() {
         client_ = new QWidget;
         sub_ = renderer_.windowFor(*parent)->mdiArea()->addSubWindow(client_);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        // No system menu: its Ctrl+W (close) would take the key from the form's own menus, and
+        // a maximised child would show the toolkit's logo in the menu bar. The form's menus and
+        // its close box remain.
+        sub_->setSystemMenu(nullptr);
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        sub_->setWindowIcon(QIcon(blank));
     } else {
         main_ = new QMainWindow;
         client_ = new QWidget(main_);
@@ -129,13 +184,11 @@ QWidget* FormWindow::parentFor(const vbf::Control& control) {
 }
 
 void FormWindow::buildControls() {
-    automatic_ = automaticPlacement(form_, scale());
     adoptNewControls();
 }
 
 void FormWindow::forgetControl(const vbf::Control& control) {
     bindings_.erase(&control);
-    automatic_.erase(&control);
     if (menus_ && menus_->outdated()) menus_->rebuild();
 }
 
@@ -168,9 +221,8 @@ void FormWindow::propertyChanged(vbf::Control& control, std::string_view propert
         return;
     }
     if (auto* menu = dynamic_cast<vbf::Menu*>(&control)) {
-        const bool wasOutdated = menus_->outdated();
-        menus_->changed(*menu, property);
-        if (wasOutdated || property == "Visible") pullWindow("Menus");
+        const bool rebuilt = menus_->changed(*menu, property);
+        if (rebuilt || property == "Visible") pullWindow("Menus");
         return;
     }
     Binding* b = bindingOf(control);
@@ -182,10 +234,7 @@ void FormWindow::propertyChanged(vbf::Control& control, std::string_view propert
 }
 
 QSize FormWindow::clientSize() const {
-    QSize size(scale().px(form_.scaleWidth()), scale().px(form_.scaleHeight()));
-    for (const auto& [control, rect] : automatic_)  // automatic placement: the form grows to fit
-        size = size.expandedTo(QSize(rect.right() + 9, rect.bottom() + 9));
-    return size;
+    return {scale().px(form_.scaleWidth()), scale().px(form_.scaleHeight())};
 }
 
 void FormWindow::pullWindow(std::string_view p) {
@@ -195,9 +244,15 @@ void FormWindow::pullWindow(std::string_view p) {
     if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form_.caption()));
     if (all || p == "Width" || p == "Height") {
         const QSize client = clientSize();
-        if (sub_) {
-            client_->resize(client);
+        if (sub_ && (sub_->isMaximized() || sub_->isMinimized())) {
+            // The area sizes a maximised child; its size comes back to the form as the user's.
+        } else if (sub_) {
+            // The sub-window takes its size from its content's hint, which a plain client has not:
+            // the designed size becomes the client's minimum just for the adjustment.
+            client_->setMinimumSize(client);
             sub_->adjustSize();
+            client_->setMinimumSize(0, 0);
+            client_->resize(client);
         } else if (main_ && !mdiArea_) {
             const int menu = menus_ && menus_->hasVisibleMenus() ? main_->menuBar()->sizeHint().height() : 0;
             main_->resize(client.width(), client.height() + menu);
@@ -269,6 +324,12 @@ void FormWindow::showWindow() {
     if (form_.windowState() == 2) w->showMaximized();
     else if (form_.windowState() == 1) w->showMinimized();
     else w->show();
+    // A maximised child takes the area's size while the screen follows the runtime: the form hears
+    // of it once that is done, as of the user's own change.
+    if (sub_ && sub_->isMaximized())
+        QTimer::singleShot(0, client_, [this] {
+            if (sub_ && sub_->isMaximized()) userResized(client_->size());
+        });
     w->raise();
     w->activateWindow();
     syncFocus();
@@ -301,6 +362,23 @@ void FormWindow::userResized(QSize client) {
         form_.setWidth(width);
         form_.setHeight(height);
     });
+}
+
+void FormWindow::userMoved(QPoint topLeft) {
+    const PixelScale& s = scale();
+    const vbf::Twips left = s.twips(topLeft.x());
+    const vbf::Twips top = s.twips(topLeft.y());
+    userAction([this, left, top] {
+        form_.setLeft(left);
+        form_.setTop(top);
+    });
+}
+
+void FormWindow::userChangedState() {
+    QWidget* w = window();
+    if (!w || !form_.shown()) return;
+    const int state = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
+    if (state != form_.windowState()) userAction([this, state] { form_.setWindowState(state); });
 }
 
 void FormWindow::userClosed() {

@@ -47,9 +47,11 @@ public:
     [[nodiscard]] QWidget* client() const { return client_; }
     [[nodiscard]] QMainWindow* mainWindow() const { return main_; }
     [[nodiscard]] QMdiArea* mdiArea() const { return mdiArea_; }
+    // An MDI frame's strip aligned at the top (a picture box) keeps this many pixels above the
+    // children's area, so no child window lies under it.
+    void reserveMdiTop(int pixels);
     [[nodiscard]] QMdiSubWindow* subWindow() const { return sub_; }
     [[nodiscard]] const PixelScale& scale() const;
-    [[nodiscard]] std::optional<QRect> automaticRect(const vbf::Control& control) const;
     [[nodiscard]] bool syncing() const;
 
     [[nodiscard]] Binding* bindingOf(const vbf::Control& control) const;
@@ -72,6 +74,9 @@ public:
     void userAction(std::function<void()> action);
     // The user resized the window's client area to this many pixels.
     void userResized(QSize client);
+    // The user moved a top-level window, or maximised, minimised or restored it: the form follows.
+    void userMoved(QPoint topLeft);
+    void userChangedState();
     void userClosed();
     void userActivated();
 
@@ -90,7 +95,6 @@ private:
     QPointer<QMdiArea> mdiArea_;
     QPointer<QWidget> client_;
     std::map<const vbf::Control*, std::unique_ptr<Binding>> bindings_;
-    std::map<const vbf::Control*, QRect> automatic_;
     std::unique_ptr<MenuBar> menus_;
     bool shownOnce_ = false;
 };

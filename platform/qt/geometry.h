@@ -1,5 +1,5 @@
-// geometry.h: twips to pixels by the screen's dpi, and the automatic placement of forms that give
-// their controls no coordinates (every control at 0,0): the controls then stack top to bottom.
+// geometry.h: twips to pixels by the screen's dpi. Every form gives its controls their designed
+// geometry (platform/forms/form_layout.h); the renderer places them exactly there.
 #pragma once
 
 #include <QRect>
@@ -21,9 +21,6 @@ struct PixelScale {
     [[nodiscard]] int px(vbf::Twips t) const;
     [[nodiscard]] vbf::Twips twips(int pixels) const { return pixels * twipsPerPixel; }
 };
-
-// The pixel rectangles of a form's controls when the form gives no coordinates; empty when it does.
-[[nodiscard]] std::map<const vbf::Control*, QRect> automaticPlacement(const vbf::Form& form, const PixelScale& scale);
 
 // A caption with the access-key marker "&" removed ("&&" stays one "&"), for widgets that do not
 // interpret it.

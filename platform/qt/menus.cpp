@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "platform/forms/form.h"
+#include "platform/forms/mdi_form.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/geometry.h"
@@ -68,6 +70,26 @@ bool MenuBar::hasVisibleMenus() const {
 
 bool MenuBar::outdated() const { return menusOf() != built_; }
 
+namespace {
+
+// A top-level caption without an access key gets its first letter not taken by another, so every
+// menu opens with Alt and a letter.
+QString withAccessKey(const QString& caption, QString& taken) {
+    if (caption.contains('&')) return caption;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i].toLower();
+        if (!c.isLetter() || taken.contains(c)) continue;
+        taken += c;
+        return caption.left(i) + '&' + caption.mid(i);
+    }
+    return caption;
+}
+
+// The objects a window-list menu added after its own items when it last opened.
+constexpr const char* kListedWindow = "listedWindow";
+
+}  // namespace
+
 void MenuBar::rebuild() {
     actions_.clear();
     topMenus_.clear();
@@ -78,10 +100,41 @@ void MenuBar::rebuild() {
         actions_[top] = qmenu->menuAction();
         apply(*top, *qmenu->menuAction());
         vbf::Menu* dropped = top;
-        QObject::connect(qmenu.get(), &QMenu::aboutToShow, [this, dropped] {
+        QMenu* shown = qmenu.get();
+        QObject::connect(qmenu.get(), &QMenu::aboutToShow, [this, dropped, shown] {
             window_.userAction([dropped] { vbf::ui::dropMenu(*dropped); });
+            if (dropped->windowList) listWindows(*shown);
         });
         topMenus_.push_back(std::move(qmenu));
+    }
+    QString taken;
+    for (const auto& m : topMenus_) m->menuAction()->setText(withAccessKey(m->menuAction()->text(), taken));
+}
+
+// The frame's shown children, the active one checked; choosing one activates it.
+void MenuBar::listWindows(QMenu& qmenu) const {
+    for (QAction* a : qmenu.actions())
+        if (a->property(kListedWindow).toBool()) {
+            qmenu.removeAction(a);
+            a->deleteLater();
+        }
+    vbf::MdiForm* frame = window_.form().mdiParent();
+    if (!frame) return;
+    std::vector<vbf::Form*> shown;  // in the order they were opened
+    for (vbf::Form* form : window_.form().runtime().forms())
+        if (form->mdiParent() == frame && form->shown()) shown.push_back(form);
+    if (shown.empty()) return;
+    QAction* separator = qmenu.addSeparator();
+    separator->setProperty(kListedWindow, true);
+    int number = 0;
+    for (vbf::Form* child : shown) {
+        QAction* a = qmenu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(qs(child->caption())));
+        a->setProperty(kListedWindow, true);
+        a->setCheckable(true);
+        a->setChecked(frame->activeForm() == child);
+        QObject::connect(a, &QAction::triggered, [this, child] {
+            window_.userAction([child] { vbf::ui::activateChild(*child); });
+        });
     }
 }
 
@@ -126,13 +179,14 @@ void MenuBar::apply(const vbf::Menu& m, QAction& a) const {
     a.setVisible(m.visible());
 }
 
-void MenuBar::changed(const vbf::Menu& menu, std::string_view) {
-    if (outdated()) {
-        rebuild();
-        return;
-    }
+bool MenuBar::changed(const vbf::Menu& menu, std::string_view) {
     const auto it = actions_.find(&menu);
+    if (outdated() || (it != actions_.end() && it->second && it->second->isSeparator() != menu.isSeparator())) {
+        rebuild();
+        return true;
+    }
     if (it != actions_.end() && it->second) apply(menu, *it->second);
+    return false;
 }
 
 void MenuBar::showOn(QMenuBar& bar) {

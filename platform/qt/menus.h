@@ -38,7 +38,9 @@ public:
     // True when menu items were added or removed since the last build (control arrays).
     [[nodiscard]] bool outdated() const;
     void rebuild();
-    void changed(const vbf::Menu& menu, std::string_view property);
+    // Follows a changed item; true when the menus had to be rebuilt (an item became or stopped
+    // being a separator), so whoever shows them must show the new ones.
+    bool changed(const vbf::Menu& menu, std::string_view property);
     // Shows a pop-up menu at the mouse until the user chose or dismissed it.
     void popup(vbf::Menu& menu);
 
@@ -48,6 +50,7 @@ private:
     void fill(QMenu& qmenu, const vbf::Menu& parent, bool popup);
     QAction* makeItem(QMenu& into, vbf::Menu& item, bool popup);
     void apply(const vbf::Menu& menu, QAction& action) const;
+    void listWindows(QMenu& qmenu) const;
 
     FormWindow& window_;
     std::vector<std::unique_ptr<QMenu>> topMenus_;

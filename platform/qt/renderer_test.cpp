@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include "platform/forms/list_controls.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/qt/qt_host.h"
@@ -243,6 +245,40 @@ TEST_F(RendererTest, ActiveMdiChildsMenusReplaceTheFrames) {
     (void)child.unload();
     renderer.syncAll();
     EXPECT_EQ(menuTitles(main), (QStringList{"&Soubor"}));
+}
+
+}  // namespace
+}  // namespace platform::qt
+
+namespace platform::qt {
+namespace {
+
+// An MDI child opens with its designed client size, maximised or not, below the frame's top strip.
+TEST_F(RendererTest, MdiChildOpensWithItsDesignedSize) {
+    MDIKalorin frame(rt);
+    vbf::PictureBox strip(frame, "Picture1");
+    strip.align = 1;
+    strip.move(0, 0, 9000, 420);
+    frame.move(0, 0, 15000, 12000);
+    frame.show();
+    frmUloha child(rt, frame);
+    child.move(0, 0, 6120, 4665);
+    child.show();
+    host.doEvents();
+    renderer.syncAll();
+    auto* sub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(child));
+    ASSERT_NE(sub, nullptr);
+    const PixelScale& px = renderer.scale();
+    EXPECT_EQ(sub->widget()->size(), QSize(px.px(child.scaleWidth()), px.px(child.scaleHeight())));
+    EXPECT_EQ(sub->widget()->width(), 400);
+    EXPECT_GE(sub->y(), 0);  // in the area, which starts below the strip
+    const QWidget* area = sub->parentWidget();
+    EXPECT_EQ(area->mapTo(renderer.windowOf(frame), QPoint(0, 0)).y(),
+              renderer.widgetOf(strip)->mapTo(renderer.windowOf(frame), QPoint(0, 28)).y());
+
+    sub->showMaximized();
+    EXPECT_TRUE(test::waitUntil([&] { return child.width() > 6120; }));  // the form follows the area
+    EXPECT_EQ(sub->size(), area->size());
 }
 
 }  // namespace

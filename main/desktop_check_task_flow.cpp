@@ -1,0 +1,197 @@
+// desktop_check_task_flow.cpp: the main flow of the desktop check (see desktop_check.h). Each step
+// waits until its window is there; the poller keeps running inside the modal loops the steps open,
+// answers message boxes (noting their texts) and moves on.
+// The task window's headers name a member "slots", which Qt's headers would turn into a macro: they
+// come first.
+#include "common/file_name_lookup.h"
+#include "main/desktop_check.h"
+#include "main/shell/main_window.h"
+#include "main/shell/start_dialog.h"
+#include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+
+namespace kalorin {
+namespace {
+
+constexpr int kPollMs = 700;
+constexpr const char* kNewTaskName = "NovaUloha";
+
+template <class F>
+F* ShownForm(const vbf::Runtime& runtime) {
+  for (vbf::Form* form : runtime.forms())
+    if (auto* f = dynamic_cast<F*>(form); f && f->shown()) return f;
+  return nullptr;
+}
+
+taskwindow::MDIchildHestu* TaskWindow(const vbf::Runtime& runtime, const std::string& caption_part) {
+  for (vbf::Form* form : runtime.forms())
+    if (auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(form);
+        w && w->shown() && w->caption().find(caption_part) != std::string::npos)
+      return w;
+  return nullptr;
+}
+
+QWidget* TopWindow(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->objectName() == QLatin1String(name)) return window;
+  return nullptr;
+}
+
+// The sub-window of the task window in the frame (its title is the window's caption).
+QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
+  QWidget* frame = TopWindow("MDIKalorin");
+  if (!frame) return nullptr;
+  for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
+    if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
+  return nullptr;
+}
+
+std::string SizeText(const QWidget& w) { return std::to_string(w.width()) + "x" + std::to_string(w.height()); }
+
+// The text a widget shows: a button's or label's caption, a tree's items.
+std::string ShownText(const QWidget& w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text().toStdString();
+  if (const auto* l = qobject_cast<const QLabel*>(&w)) return l->text().toStdString();
+  if (const auto* t = qobject_cast<const QTreeWidget*>(&w)) {
+    std::string all;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) all += (i ? "|" : "") + t->topLevelItem(i)->text(0).toStdString();
+    return all;
+  }
+  if (const auto* caption = w.findChild<const QLabel*>(QStringLiteral("caption"))) return caption->text().toStdString();
+  return {};
+}
+
+}  // namespace
+
+void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
+  auto calculated = std::make_shared<bool>(false);
+  steps_ = {
+      // 1. The start dialog of the start-up: a name typed on the first tab, then Open.
+      {[this] { return ShownForm<shell::frmFirst>(runtime_) != nullptr; },
+       [this] {
+         shell::frmFirst& d = *ShownForm<shell::frmFirst>(runtime_);
+         shoot("frmFirst", "1-start-dialog.png");
+         QWidget* window = TopWindow("frmFirst");
+         if (const auto* bar = window ? window->findChild<QTabBar*>() : nullptr) {
+           std::string tabs;
+           for (int i = 0; i < bar->count(); ++i)
+             if (bar->tabRect(i).right() < bar->parentWidget()->width()) tabs += (i ? "|" : "") + bar->tabText(i).toStdString();
+           note("start_tabs", tabs);
+         }
+         vbf::ui::click(d.txtJmeno);
+         vbf::ui::type(d.txtJmeno, kNewTaskName);
+         QCoreApplication::processEvents();
+         shoot("frmFirst", "2-name-typed.png");
+         const auto* name = window ? window->findChild<QLineEdit*>(QStringLiteral("txtJmeno")) : nullptr;
+         note("start_typed", name && name->isVisible() && name->height() > name->fontMetrics().height()
+                                 ? name->text().toStdString()
+                                 : std::string("<not visible>"));
+         vbf::ui::click(d.cmdOpen);
+       }},
+      // 2. The new task's window; then the example task, chosen as from the recent files.
+      {[this] { return TaskWindow(runtime_, kNewTaskName) != nullptr && !QApplication::activeModalWidget(); },
+       [this, task] {
+         shoot("MDIKalorin", "3-new-task.png");
+         note("new_task", TaskWindow(runtime_, kNewTaskName)->caption());
+         main_.state().tasks.openTaskByPath(task.string());
+       }},
+      // 3. The example's window: what it shows; then its calculation.
+      {[this, task] {
+         const auto* w = TaskWindow(runtime_, task.filename().string());
+         return w && main_.activeForm() == w && !QApplication::activeModalWidget();
+       },
+       [this, task, calculated] {
+         examineTaskWindow();
+         vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgVypocet);  // returns after the run
+         *calculated = true;
+       }},
+      // 4. The calculation options, confirmed as they are.
+      {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },
+       [this] {
+         shoot("frmTypVyp", "5-calculation-options.png");
+         vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK);
+       }},
+      // 5. The results panel after the run; then the program closes.
+      {[calculated] { return *calculated && !QApplication::activeModalWidget(); },
+       [this] {
+         readResults();
+         note("result", "ok");
+         write();
+         vbf::ui::closeBox(main_);
+       }},
+  };
+  nextStep();
+}
+
+void DesktopCheck::nextStep() {
+  QTimer::singleShot(kPollMs, [this] { nextStep(); });  // keeps polling, inside modal loops too
+  guarded([this] {
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      answerMessageBox();
+      return;
+    }
+    if (step_ >= steps_.size() || !steps_[step_].ready()) return;
+    const Step& step = steps_[step_++];
+    step.act();
+  });
+}
+
+// Notes the box's text, saves its picture and presses its default (or first) button.
+void DesktopCheck::answerMessageBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  const std::string key = "box" + std::to_string(++boxes_);
+  note(key, box->text().toStdString());
+  box->grab().save(QString::fromStdString((folder_ / (key + ".png")).string()));
+  QAbstractButton* button = box->defaultButton();
+  if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+  if (button) button->click();
+}
+
+void DesktopCheck::examineTaskWindow() {
+  const auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(main_.activeForm());
+  if (!w) throw std::runtime_error("no active task window");
+  shoot("MDIKalorin", "4-task-window.png");
+  QMdiSubWindow* sub = SubWindowOf(*w);
+  if (!sub) throw std::runtime_error("the task window has no visible sub-window");
+  note("task_window", SizeText(*sub));
+  note("tree_nodes", std::to_string(w->TreeView1.nodeCount()));
+  for (const char* name : {"TreeView1", "SSPanel1", "Label7", "imgData", "imgVypocet", "imgProtokol", "txtKomentar",
+                           "cmdExpand", "Label2"}) {
+    const QWidget* widget = sub->findChild<QWidget*>(QLatin1String(name));
+    const bool seen = widget && widget->isVisible() && !widget->visibleRegion().isEmpty();
+    note(std::string(name) + "_size", widget ? SizeText(*widget) : "none");
+    note(std::string(name) + "_seen", seen ? "1" : "0");
+    note(std::string(name) + "_text", widget ? ShownText(*widget) : "");
+  }
+}
+
+void DesktopCheck::readResults() {
+  const auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(main_.activeForm());
+  if (!w) throw std::runtime_error("no active task window after the calculation");
+  shoot("MDIKalorin", "6-results.png");
+  note("protocol", common::FindFileIgnoringCase(w->taskBase() + "out") ? "1" : "0");
+  for (int i = 0; i < 4; ++i) {
+    note("result" + std::to_string(i) + "_tip", w->TaskToolTip.ToolText(w->pnlResult[i]));
+    note("result" + std::to_string(i) + "_picture", w->Image3[i].picture());
+  }
+}
+
+}  // namespace kalorin

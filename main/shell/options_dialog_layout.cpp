@@ -1,0 +1,105 @@
+// options_dialog_layout.cpp: the options dialog's table: five tabs of one column of rows each (the
+// specialist's tab with its own tabs of the person and the company), the buttons under the tabs.
+// Applied once the controls are on their tabs.
+#include <array>
+
+#include "main/shell/form_layouts.h"
+
+namespace shell {
+namespace {
+
+using vbf::ControlPlacement;
+
+constexpr std::array kControls{
+    ControlPlacement{"SSTab1", -1, 120, 120, 12840, 6960},
+    ControlPlacement{"cmdOK", -1, 10080, 7200, 1260, 375},
+    ControlPlacement{"cmdZrusit", -1, 11460, 7200, 1260, 375},
+    ControlPlacement{"chkKontrola", -1, 240, 480, 12360, 255, 0},
+    ControlPlacement{"chkRada", -1, 240, 810, 12360, 255, 0},
+    ControlPlacement{"chkForms", -1, 240, 1140, 12360, 255, 0},
+    ControlPlacement{"chkDatum", -1, 240, 1470, 12360, 255, 0},
+    ControlPlacement{"chkJmeno", -1, 240, 1800, 12360, 255, 0},
+    ControlPlacement{"lblJmeno", -1, 240, 2160, 2400, 255, 0},
+    ControlPlacement{"txtJmeno", -1, 2700, 2130, 9900, 315, 0},
+    ControlPlacement{"chkZmenaDat", -1, 240, 2505, 12360, 255, 0},
+    ControlPlacement{"lblPozice", -1, 240, 2865, 4200, 255, 0},
+    ControlPlacement{"lblPodzony", -1, 240, 3240, 4200, 255, 0},
+    ControlPlacement{"Combo2", -1, 4500, 2835, 8100, 315, 0},
+    ControlPlacement{"Combo1", -1, 4500, 3210, 8100, 315, 0},
+    ControlPlacement{"chkStineni", -1, 240, 3585, 12360, 255, 0},
+    ControlPlacement{"chkStineniSten", -1, 240, 3915, 12360, 255, 0},
+    ControlPlacement{"chkVlozKatJm", -1, 240, 4245, 12360, 255, 0},
+    ControlPlacement{"chkPosledniClona", -1, 240, 4575, 12360, 255, 0},
+    ControlPlacement{"lblZorodor", -1, 240, 4905, 12360, 255, 0},
+    ControlPlacement{"chkZorodorKce", -1, 240, 5235, 12360, 255, 0},
+    ControlPlacement{"chkZorodorPopis", -1, 240, 5565, 12360, 255, 0},
+    ControlPlacement{"chkZorodorFsh", -1, 240, 5895, 12360, 255, 0},
+    ControlPlacement{"chkUkazovat", -1, 240, 480, 12360, 255, 1},
+    ControlPlacement{"chkInterni", -1, 240, 810, 12360, 255, 1},
+    ControlPlacement{"chkTisk", -1, 240, 1140, 12360, 255, 1},
+    ControlPlacement{"Label2", -1, 240, 1470, 12360, 255, 1},
+    ControlPlacement{"Frame4", -1, 240, 1800, 12360, 930, 1},
+    ControlPlacement{"optTyp", 0, 120, 270, 12120, 255},
+    ControlPlacement{"optTyp", 1, 120, 600, 12120, 255},
+    ControlPlacement{"Label1", -1, 240, 2805, 12360, 255, 1},
+    ControlPlacement{"txtJmeno2", -1, 240, 3165, 10860, 255, 1},
+    ControlPlacement{"cmdProhledat", -1, 11160, 3135, 1440, 315, 1},
+    ControlPlacement{"chkGrey", -1, 240, 3510, 12360, 255, 1},
+    ControlPlacement{"chkOK", -1, 240, 3840, 12360, 255, 1},
+    ControlPlacement{"chkVolbyVypoctu", -1, 240, 4170, 12360, 255, 1},
+    ControlPlacement{"chkVyhod", -1, 240, 4500, 12360, 255, 1},
+    ControlPlacement{"chkObrazek", -1, 240, 4830, 12360, 255, 1},
+    ControlPlacement{"chkAdresarObrazku", -1, 240, 5160, 12360, 255, 1},
+    ControlPlacement{"lblAdresarObrazku", -1, 240, 5520, 10860, 255, 1},
+    ControlPlacement{"cmdAdresarObrazku", -1, 11160, 5490, 1440, 315, 1},
+    ControlPlacement{"chkImplAdr", -1, 240, 480, 12360, 255, 2},
+    ControlPlacement{"framePict", -1, 240, 810, 12360, 1800, 2},
+    ControlPlacement{"optPict", 0, 120, 270, 12120, 255},
+    ControlPlacement{"optPict", 1, 120, 600, 12120, 255},
+    ControlPlacement{"optPict", 2, 120, 930, 12120, 255},
+    ControlPlacement{"txtPict", -1, 120, 1290, 10620, 255},
+    ControlPlacement{"cmdHledat", -1, 10800, 1260, 1440, 315},
+    ControlPlacement{"chkJmeno2", -1, 240, 2685, 12360, 255, 2},
+    ControlPlacement{"frameNahled", -1, 240, 3015, 12360, 2100, 2},
+    ControlPlacement{"Image1", -1, 120, 270, 2400, 1680},
+    ControlPlacement{"Label4", -1, 2640, 270, 9480, 1680},
+    ControlPlacement{"lblPoznamka", -1, 240, 5190, 12360, 660, 2},
+    ControlPlacement{"chkSpecialista", -1, 240, 480, 12360, 255, 3},
+    ControlPlacement{"lblSpecTyp", -1, 240, 840, 3000, 255, 3},
+    ControlPlacement{"Combo3", -1, 3300, 810, 9300, 315, 3},
+    ControlPlacement{"SSTab2", -1, 240, 1185, 12360, 2460, 3},
+    ControlPlacement{"SSTab3", -1, 120, 420, 12120, 1980, 1},
+    ControlPlacement{"txtString", 2, 120, 270, 12120, 315},
+    ControlPlacement{"txtString", 3, 120, 660, 12120, 315},
+    ControlPlacement{"txtString", 6, 120, 420, 11880, 315, 1},
+    ControlPlacement{"txtString", 7, 120, 810, 11880, 315, 1},
+    ControlPlacement{"txtString", 8, 120, 270, 12120, 315},
+    ControlPlacement{"txtString", 9, 120, 660, 12120, 315},
+    ControlPlacement{"txtString", 10, 120, 420, 11880, 315, 0},
+    ControlPlacement{"txtString", 11, 120, 810, 11880, 315, 0},
+    ControlPlacement{"txtString", 12, 120, 1200, 11880, 315, 0},
+    ControlPlacement{"txtString", 13, 120, 1590, 11880, 315, 0},
+    ControlPlacement{"txtString", 14, 120, 420, 12120, 315, 0},
+    ControlPlacement{"txtString", 15, 120, 810, 12120, 315, 0},
+    ControlPlacement{"txtString", 16, 120, 1200, 12120, 315, 0},
+    ControlPlacement{"txtString", 17, 120, 1590, 12120, 315, 0},
+    ControlPlacement{"chkPodpis", 0, 240, 3720, 7200, 255, 3},
+    ControlPlacement{"chkPodpis", 1, 240, 4500, 7200, 255, 3},
+    ControlPlacement{"lblPodpisRow", 0, 240, 4050, 3600, 255, 3},
+    ControlPlacement{"lblPodpisRow", 1, 240, 4830, 3600, 255, 3},
+    ControlPlacement{"lblPodpis", 0, 240, 4050, 3600, 255, 3},
+    ControlPlacement{"lblPodpis", 1, 240, 4830, 3600, 255, 3},
+    ControlPlacement{"Picture1", 0, 7560, 3720, 2400, 690, 3},
+    ControlPlacement{"Picture1", 1, 7560, 4500, 2400, 690, 3},
+    ControlPlacement{"cmdPodpis", 0, 10080, 3720, 2640, 375, 3},
+    ControlPlacement{"cmdPodpis", 1, 10080, 4500, 2640, 375, 3},
+    ControlPlacement{"chkProjektant", -1, 240, 480, 12360, 255, 4},
+    ControlPlacement{"Frame1", -1, 240, 810, 12360, 1020, 4},
+    ControlPlacement{"Frame3", -1, 240, 1905, 12360, 1020, 4},
+};
+
+}  // namespace
+
+const vbf::FormLayout kOptionsDialogLayout{"frmVolby", 13200, 8160, kControls};
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+// reference_protocol_dialog_layout.cpp: the reference-building dialog's table: the introduction, the two temperatures, the building type and the buttons.
+#include <array>
+
+#include "main/taskwindow/form_layouts.h"
+
+namespace taskwindow {
+namespace {
+
+using vbf::ControlPlacement;
+
+constexpr std::array kControls{
+    ControlPlacement{"lblIntro", -1, 120, 120, 6360, 720},
+    ControlPlacement{"lblTe", -1, 120, 990, 4200, 255},
+    ControlPlacement{"txtNumber", 0, 4440, 960, 1200, 315},
+    ControlPlacement{"imgHelpTTe", -1, 5760, 960, 375, 315},
+    ControlPlacement{"lblTim", -1, 120, 1410, 4200, 480},
+    ControlPlacement{"txtNumber", 1, 4440, 1410, 1200, 315},
+    ControlPlacement{"fraTyp", -1, 120, 2010, 6360, 990},
+    ControlPlacement{"optE1", 0, 240, 300, 4000, 255},
+    ControlPlacement{"optE1", 1, 240, 630, 4000, 255},
+    ControlPlacement{"cmdOK", -1, 3900, 3180, 1215, 375},
+    ControlPlacement{"cmdZrus", -1, 5265, 3180, 1215, 375},
+};
+
+}  // namespace
+
+const vbf::FormLayout kReferenceDialogLayout{"frmSelRef", 6720, 4140, kControls};
+
+}  // namespace taskwindow

@@ -1,0 +1,134 @@
+// Menus and keys on the desktop: shortcuts work with no focused control and the active MDI child's
+// are the ones that work while it is active (it gives up Qt's own Ctrl+W), an item that becomes "-" turns into a separator,
+// every top menu gets an Alt key, a window-list menu lists the open children, and a maximised window
+// tells its form.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/menu.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_test_app.h"
+#include "platform/qt/renderer.h"
+
+namespace platform::qt {
+namespace {
+
+class frmOkno : public vbf::Form {
+public:
+    frmOkno(vbf::Runtime& rt, vbf::MdiForm& frame, const char* caption) : Form(rt, "frmOkno") {
+        setMdiParent(frame);
+        setCaption(caption);
+        mnuVypocet.setCaption("Výpočet");
+        mnuSpustit.setCaption("Výpočet úlohy");
+        mnuSpustit.setShortcut("^W");
+        mnuDelic.setCaption("Položka");
+        mnuOkna.setCaption("Okna");
+        mnuOkna.windowList = true;
+        mnuKaskada.setCaption("Kaskáda");
+        mnuSpustit.Click += [this] { ++runs; };
+    }
+    vbf::Menu mnuVypocet{*this, "mnuVypocet"};
+    vbf::Menu mnuSpustit{*this, "mnuSpustit", &mnuVypocet};
+    vbf::Menu mnuDelic{*this, "mnuDelic", &mnuVypocet};
+    vbf::Menu mnuOkna{*this, "mnuOkna"};
+    vbf::Menu mnuKaskada{*this, "mnuKaskada", &mnuOkna};
+    int runs = 0;
+};
+
+class MDIRam : public vbf::MdiForm {
+public:
+    explicit MDIRam(vbf::Runtime& rt) : MdiForm(rt, "MDIRam") {
+        mnuSoubor.setCaption("Soubor");
+        mnuNova.setCaption("Nová úloha");
+        mnuNova.setShortcut("^N");
+        mnuNova.Click += [this] { ++newTasks; };
+    }
+    vbf::Menu mnuSoubor{*this, "mnuSoubor"};
+    vbf::Menu mnuNova{*this, "mnuNova", &mnuSoubor};
+    int newTasks = 0;
+};
+
+class MenusAndKeys : public ::testing::Test {
+protected:
+    void SetUp() override { test::app(); }
+    static void ctrl(QWidget* target, Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::ControlModifier);
+        QCoreApplication::sendEvent(target, &down);
+    }
+    QMenu* topMenu(const QString& text) {
+        for (QAction* a : static_cast<QMainWindow*>(renderer.windowOf(frame))->menuBar()->actions())
+            if (a->text().remove('&') == text) return a->menu();
+        return nullptr;
+    }
+
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    MDIRam frame{rt};
+};
+
+TEST_F(MenusAndKeys, ShortcutsWorkWithoutAFocusedControlAndTheActiveChildsAreTheShownOnes) {
+    frame.show();
+    ctrl(renderer.windowOf(frame), Qt::Key_N);
+    EXPECT_EQ(frame.newTasks, 1);
+
+    frmOkno child(rt, frame, "Úloha A");
+    child.show();
+    host.doEvents();
+    renderer.syncAll();
+    auto* sub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(child));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->systemMenu(), nullptr);  // no Qt "close" on Ctrl+W
+    ctrl(sub, Qt::Key_W);
+    EXPECT_EQ(child.runs, 1);
+    ctrl(sub, Qt::Key_N);  // the frame's menus are not shown while the child's are: theirs only
+    EXPECT_EQ(frame.newTasks, 1);
+}
+
+TEST_F(MenusAndKeys, SeparatorsAltKeysAndTheWindowList) {
+    frame.show();
+    frmOkno first(rt, frame, "Úloha A");
+    frmOkno second(rt, frame, "Úloha B");
+    first.show();
+    second.show();
+    host.doEvents();
+    renderer.syncAll();
+    QMenu* calculation = topMenu("Výpočet");
+    ASSERT_NE(calculation, nullptr);
+    EXPECT_EQ(calculation->menuAction()->text(), "&Výpočet");
+    ASSERT_NE(topMenu("Okna"), nullptr);
+    EXPECT_EQ(topMenu("Okna")->menuAction()->text(), "&Okna");
+
+    second.mnuDelic.setCaption("-");
+    renderer.syncAll();
+    calculation = topMenu("Výpočet");
+    ASSERT_NE(calculation, nullptr);
+    ASSERT_EQ(calculation->actions().size(), 2);
+    EXPECT_TRUE(calculation->actions()[1]->isSeparator());
+
+    QMenu* windows = topMenu("Okna");
+    emit windows->aboutToShow();
+    QStringList listed;
+    for (QAction* a : windows->actions())
+        if (!a->isSeparator()) listed << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(listed, (QStringList{"Kaskáda", "&1 Úloha A", "&2 Úloha B*"}));
+}
+
+TEST_F(MenusAndKeys, AMaximisedWindowTellsItsForm) {
+    frame.show();
+    renderer.windowOf(frame)->showMaximized();
+    EXPECT_TRUE(test::waitUntil([this] {
+        QCoreApplication::processEvents();
+        return frame.windowState() == 2;
+    }));
+}
+
+}  // namespace
+}  // namespace platform::qt
