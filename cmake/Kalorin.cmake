@@ -32,7 +32,7 @@ function(kalorin_test)
   endif()
   set_tests_properties(${K_NAME} PROPERTIES
     TIMEOUT ${K_TIMEOUT}
-    ENVIRONMENT "KALORIN_HOME=${PROJECT_SOURCE_DIR}/resources;KALORIN_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config/${K_NAME};KALORIN_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${K_NAME};KALORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/testsupport/data;KALORIN_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
+    ENVIRONMENT "KALORIN_HOME=${PROJECT_SOURCE_DIR}/resources;KALORIN_CONFIG_DIR=${CMAKE_BINARY_DIR}/test-config/${K_NAME};KALORIN_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${K_NAME};KALORIN_TEST_DATA=${PROJECT_SOURCE_DIR}/testsupport/data")
 endfunction()
 
 # The system's programs (not tools, tests or benchmarks): built into build/bin/, where each program

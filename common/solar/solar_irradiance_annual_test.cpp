@@ -62,9 +62,9 @@ WeatherYear ParseEpw(std::istream& in) {
   return year;
 }
 
-std::filesystem::path SharedData() {
-  const char* dir = std::getenv("KALORIN_SHARED_DATA");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path("../shared/data");
+std::filesystem::path TestData() {
+  const char* dir = std::getenv("KALORIN_TEST_DATA");
+  return dir ? std::filesystem::path(dir) : std::filesystem::path("testsupport/data");
 }
 
 struct Surface {
@@ -74,7 +74,7 @@ struct Surface {
 };
 
 // Ranges of annual incident solar radiation published with the weather file's test suite (ANSI/ASHRAE
-// Standard 140, Denver TMY3 725650, the spread of the reference programs), as given in our issue.
+// Standard 140, Denver TMY3 725650, the spread of the reference programs).
 constexpr Surface kSurfaces[] = {
     {"horizontal", 0, 0, 1663, 1670},
     {"south", 0, 90, 1291, 1387},
@@ -112,8 +112,8 @@ double AnnualIrradiation(const WeatherYear& year, const Surface& s, Split how) {
 class SolarIrradianceAnnual : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::ifstream file(SharedData() / "weather" / "725650TYCST.epw");
-    ASSERT_TRUE(file) << "weather file missing under " << SharedData();
+    std::ifstream file(TestData() / "weather" / "725650TYCST.epw");
+    ASSERT_TRUE(file) << "weather file missing under " << TestData();
     year_ = new WeatherYear(ParseEpw(file));
   }
   static void TearDownTestSuite() {
