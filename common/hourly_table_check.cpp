@@ -52,8 +52,9 @@ constexpr std::array kZoneInputRules = {
     HourlyColumnRule{kFirstShareColumn, kLastShareColumn, true, 0.0f, 100.0f, kPercent},
     HourlyColumnRule{kNaturalInflow, kNaturalInflow, true, 0.0f, kNoLimit, kNegative},
     HourlyColumnRule{kLightingAbsenceFactor, kLightingAbsenceFactor, true, -kNoLimit, kNoLimit, kAnyNumber},
-    HourlyColumnRule{kUnderpressureInflow, kUnderpressureInflow, true, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kPhotovoltaicsEntered, kSolarCollectorsEntered, true, -kNoLimit, kNoLimit, kAnyNumber},
+    // The last three columns join the block only with the features that write them; blank reads 0.
+    HourlyColumnRule{kUnderpressureInflow, kUnderpressureInflow, false, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kPhotovoltaicsEntered, kSolarCollectorsEntered, false, -kNoLimit, kNoLimit, kAnyNumber},
 };
 
 std::optional<HourlyTableFault> CheckCell(const platform::csv::CsvTable& table, int row, int column,

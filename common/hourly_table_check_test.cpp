@@ -31,7 +31,7 @@ platform::csv::CsvTable ZoneInputBlock() {
   for (int column = 0; column < kHourlyZoneInputColumns; ++column) text += std::string(kHourlyZoneColumnNames[static_cast<std::size_t>(column)]) + ";";
   text += "\r\n";
   std::string row = ";20;26";
-  for (int column = 3; column < kHourlyZoneInputColumns; ++column) row += column == 16 ? ";100" : ";0";
+  for (int column = 3; column < kUnderpressureInflow + 1; ++column) row += column == 16 ? ";100" : ";0";
   for (int hour = 1; hour <= kHourlyZoneInputRows; ++hour) text += std::to_string(hour) + row + "\r\n";
   platform::csv::CsvTable table;
   table.set_has_column_names(true);

@@ -22,7 +22,9 @@ bool ValuesUsedByTheModule(const RecordKind& kind) { return kind.suffix != "DT9"
 // whose length is no whole number of records stops the run naming the file.
 std::size_t CheckedRecordCount(const std::filesystem::path& path, const RecordKind& kind) {
   auto records = common::records::read_all_records(path, kind.layout.length);
-  if (!records) throw FatalError(std::string(kInputDataMessage) + "\r\n(" + path.filename().string() + ")");
+  if (!records)
+    throw FatalError(std::string(kInputDataMessage) + "\r\nSoubor „" + path.filename().string() +
+                     "“ nelze přečíst nebo jeho délka neodpovídá celému počtu záznamů.");
   if (ValuesUsedByTheModule(kind)) CheckRecordValues(path, kind.layout, *records);
   return records->size();
 }
