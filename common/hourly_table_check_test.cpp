@@ -28,7 +28,7 @@ TEST(FileNumber, ReadsTheSystemsNumbersAndNothingElse) {
 // A zone input block of 8,760 hours: every cell a number inside its domain.
 platform::csv::CsvTable ZoneInputBlock() {
   std::string text;
-  for (int column = 0; column < kHourlyZoneInputColumns; ++column) text += std::string(kHourlyZoneColumnNames[static_cast<std::size_t>(column)]) + ";";
+  for (const std::string_view name : kHourlyZoneColumnNames) text += std::string(name) + ";";
   text += "\r\n";
   std::string row = ";20;26";
   for (int column = 3; column < kUnderpressureInflow + 1; ++column) row += column == 16 ? ";100" : ";0";

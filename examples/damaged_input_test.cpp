@@ -107,7 +107,8 @@ TEST_P(DamagedInputRun, StopsWithTheErrorMarkerAMessageAndNoResults) {
   EXPECT_EQ(testsupport::RunProgram({examples::ModuleArguments(base, "01", true, false), error_output}), 1);
   EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
   const std::string message = examples::ReadFile(error_output);
-  for (const std::string& part : GetParam().message) EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+  for (const std::string& part : GetParam().message)
+    EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
   for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
     EXPECT_FALSE(fs::exists(output)) << output;
   for (const auto& entry : fs::directory_iterator(dir.path()))
@@ -182,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("Sol", kInfinity, 3); }); },
                {"RodinnyDum.DT1", "položka Sol (prvek č. 4)", "inf"}},
         Damage{"task_design_temperature_minus_infinity",
-               [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("TeNavrhova", -kInfinity); }); },
+               [](const std::string& base) {
+                 EditTaskRecord(base, [](auto& t) { t.set_f32("TeNavrhova", -kInfinity); });
+               },
                {"RodinnyDum.DT1", "položka TeNavrhova", "-inf"}},
         Damage{"opaque_u_minus_infinity",
                [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("UValue", -kInfinity); }); },
@@ -211,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_u8("Vytapeni", 255); }); },
                {"RodinnyDum.DT2", "položka Vytapeni", "nepřípustnou hodnotu 255"}},
         Damage{"task_latitude_huge",
-               [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("ZemSirka", kLargestSingle); }); },
+               [](const std::string& base) {
+                 EditTaskRecord(base, [](auto& t) { t.set_f32("ZemSirka", kLargestSingle); });
+               },
                {"RodinnyDum.DT1", "položka ZemSirka", "-90° a 90°"}},
         Damage{"task_time_zone_1e30",
                [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("CasovePasmo", 1e30f); }); },

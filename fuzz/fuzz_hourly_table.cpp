@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int row = 0; row < rows; ++row)
       for (const auto& rule : rules)
         for (int column = rule.first_column; column <= rule.last_column; ++column)
-          if (const auto value = common::FileNumber(table.cell(row, column)); value && !std::isfinite(*value)) std::abort();
+          if (const auto value = common::FileNumber(table.cell(row, column)); value && !std::isfinite(*value))
+            std::abort();
   }
   return 0;
 }

@@ -20,7 +20,8 @@ std::optional<RecordValueFault> Check(const Record<L>& r) {
 TEST(FieldDomains, NameNumberFieldsOfTheTaskFiles) {
   for (const FieldDomain& d : field_domains()) {
     const Field* found = nullptr;
-    for (const auto& kinds : {std::span<const RecordKind>(kTaskWideRecordKinds), std::span<const RecordKind>(kZoneRecordKinds)})
+    for (const auto& kinds :
+         {std::span<const RecordKind>(kTaskWideRecordKinds), std::span<const RecordKind>(kZoneRecordKinds)})
       for (const RecordKind& kind : kinds)
         if (kind.layout.name == d.layout)
           for (const Field& f : kind.layout.fields)
