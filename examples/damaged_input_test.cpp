@@ -104,7 +104,7 @@ TEST_P(DamagedInputRun, StopsWithTheErrorMarkerAMessageAndNoResults) {
   const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
   GetParam().spoil(base);
   const fs::path error_output = dir.path() / "stderr.txt";
-  EXPECT_EQ(testsupport::RunProgram({examples::ModuleArguments(base, "01", true, false), error_output}), 1);
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), error_output), 1);
   EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
   const std::string message = examples::ReadFile(error_output);
   for (const std::string& part : GetParam().message)

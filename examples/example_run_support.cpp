@@ -18,7 +18,7 @@ std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
   for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
     fs::copy_file(entry.path(), folder / entry.path().filename());
   const std::string base = (folder / (task + ".")).string();
-  EXPECT_EQ(testsupport::RunProgram({{PREPARE_PATH, base}}), 0);
+  EXPECT_EQ(testsupport::RunProgram({PREPARE_PATH, base}), 0);
   return base;
 }
 

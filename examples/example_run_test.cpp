@@ -31,7 +31,7 @@ using examples::CopyPreparedTask;
 using examples::ModuleArguments;
 using examples::TaskStem;
 
-int RunProgram(const std::vector<std::string>& argv) { return testsupport::RunProgram({argv}); }
+using testsupport::RunProgram;
 
 struct Mode {
   const char* name;

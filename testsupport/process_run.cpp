@@ -18,16 +18,17 @@ int OpenOutput(const std::filesystem::path& path) {
 
 }  // namespace
 
-int RunProgram(const ProgramRun& run) {
+int RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& error_output,
+               const std::filesystem::path& standard_output) {
   std::vector<char*> args;
-  for (const auto& a : run.argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
     dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
-    dup2(OpenOutput(run.standard_output), STDOUT_FILENO);
-    dup2(OpenOutput(run.error_output), STDERR_FILENO);
+    dup2(OpenOutput(standard_output), STDOUT_FILENO);
+    dup2(OpenOutput(error_output), STDERR_FILENO);
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
     execv(args[0], args.data());
     _exit(127);

@@ -8,14 +8,11 @@
 
 namespace testsupport {
 
-struct ProgramRun {
-  std::vector<std::string> argv;           // argv[0] is the program's path
-  std::filesystem::path error_output;      // its error output; empty: /dev/null
-  std::filesystem::path standard_output;   // its output; empty: /dev/null
-};
-
 // The program's exit code; -1 when it did not end normally (a signal) or could not be started.
-// Without a display the programs report on the terminal, so their messages are in the error output.
-int RunProgram(const ProgramRun& run);
+// argv[0] is the program's path. Its error output goes to `error_output` and its output to
+// `standard_output` (empty: /dev/null). Without a display the programs report on the terminal, so
+// their messages are in the error output.
+int RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& error_output = {},
+               const std::filesystem::path& standard_output = {});
 
 }  // namespace testsupport
