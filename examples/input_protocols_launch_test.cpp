@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "common/records/composition_record.h"
@@ -40,17 +41,19 @@ class InputProtocolsLaunchTest : public TaskWindowTest, public ::testing::WithPa
     return fs::path(EXAMPLES_DIR) / GetParam().name / (std::string(GetParam().name) + suffix);
   }
   fs::path Copy(const std::string& suffix) const { return tasks / (std::string(GetParam().name) + suffix); }
-  // The bytes of the two files differ at most inside the named field of each record.
+  // The bytes of the two files differ at most inside the named fields of each record.
   template <class L>
-  void OnlyFieldDiffers(const fs::path& a_path, const fs::path& b_path, std::string_view field) {
+  void OnlyFieldDiffers(const fs::path& a_path, const fs::path& b_path, std::initializer_list<std::string_view> fields) {
     const std::string a = Read(a_path);
     const std::string b = Read(b_path);
     ASSERT_EQ(a.size(), b.size()) << b_path;
-    const Field& f = L::kFields[find_field(L::kFields, field)];
     for (std::size_t i = 0; i < a.size(); ++i) {
       const std::size_t in_record = i % L::kLength;
-      if (in_record >= f.offset && in_record < f.end()) continue;
-      ASSERT_EQ(a[i], b[i]) << b_path << " byte " << i;
+      const bool allowed = std::any_of(fields.begin(), fields.end(), [&](std::string_view name) {
+        const Field& f = L::kFields[find_field(L::kFields, name)];
+        return in_record >= f.offset && in_record < f.end();
+      });
+      if (!allowed) ASSERT_EQ(a[i], b[i]) << b_path << " byte " << i;
     }
   }
 };
@@ -72,8 +75,11 @@ TEST_P(InputProtocolsLaunchTest, TheCalculationLeavesTheInputProtocolsOfTheExamp
   }
   for (const char* absent : {"_LOP.out", "_ProfilyUzivani.out"}) EXPECT_FALSE(fs::exists(Copy(absent))) << absent;
 
-  OnlyFieldDiffers<CompositionRecordLayout>(Example(".DT6"), Copy(".DT6"), "Pouzito");
-  OnlyFieldDiffers<WindowTypeRecordLayout>(Example(".DT7"), Copy(".DT7"), "Used");
+  // The calculation module itself stores the outputs available from each source in the equipment file.
+  OnlyFieldDiffers<EquipmentRecordLayout>(
+      Example(".DT5"), Copy(".DT5"), {"InUse", "AvailableHeatingPower", "AvailableDhwPower", "AvailableCoolingPower"});
+  OnlyFieldDiffers<CompositionRecordLayout>(Example(".DT6"), Copy(".DT6"), {"Pouzito"});
+  OnlyFieldDiffers<WindowTypeRecordLayout>(Example(".DT7"), Copy(".DT7"), {"Used"});
   const auto compositions = read_records<CompositionRecordLayout>(Copy(".DT6"));
   const auto windows = read_records<WindowTypeRecordLayout>(Copy(".DT7"));
   const auto equipment = read_records<EquipmentRecordLayout>(Copy(".DT5"));
