@@ -3,8 +3,6 @@
 #include <string>
 
 #include "common/records/curtain_wall_record.h"
-#include "common/records/unheated_space_record.h"
-#include "common/records/zone_link_record.h"
 #include "common/string_table.h"
 #include "main/protocols/input/protocol_lines.h"
 #include "main/protocols/input/type_usage.h"
@@ -131,17 +129,7 @@ void MarkUsedCurtainWallTypes(const ProtocolRun& run, std::vector<CurtainWallTyp
   for (const auto& path : ZoneFiles(run.task_base, 'C', {"CSN", "CSV"}))
     ForEachRecord<CurtainWallRecordLayout>(run.host, path,
                                            [&](const CurtainWallRecord& r) { used.Add(r.text("TypeName")); });
-  for (const auto& path : ZoneFiles(run.task_base, 'Z', {"ZIP"}))
-    ForEachRecord<UnheatedSpaceRecordLayout>(run.host, path, [&](const UnheatedSpaceRecord& r) {
-      for (std::size_t i = 0; i < 10; ++i) {
-        used.AddWithPrefix(r.text("GlazedName_i", i), kCurtainWallTypePrefix);
-        used.AddWithPrefix(r.text("GlazedName_e", i), kCurtainWallTypePrefix);
-      }
-      used.AddWithPrefix(r.text("ApproxTypeName"), kCurtainWallTypePrefix);
-    });
-  ForEachRecord<ZoneLinkRecordLayout>(run.host, TaskFile(run.task_base, "DT3"), [&](const ZoneLinkRecord& r) {
-    for (std::size_t i = 0; i < 10; ++i) used.AddWithPrefix(r.text("ConstructionName", i), kCurtainWallTypePrefix);
-  });
+  AddOpeningTypeReferences(run, used, kCurtainWallTypePrefix);
   for (CurtainWallTypeRecord& c : types) c.set_i16("UsedFlag", used.Contains(c.text("TypeName")) ? 1 : 0);
 }
 

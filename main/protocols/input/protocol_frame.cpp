@@ -7,6 +7,7 @@
 #include "common/file_paths.h"
 #include "common/number_mask.h"
 #include "common/records/task_record.h"
+#include "common/rtf_protocol_head.h"
 #include "common/string_table.h"
 #include "main/protocols/input/protocol_lines.h"
 #include "platform/settings/atomic_file.h"
@@ -37,18 +38,6 @@ std::string Stem(const std::string& base) {
   return !base.empty() && base.back() == '.' ? base.substr(0, base.size() - 1) : base;
 }
 
-constexpr const char* kFontTable =
-    "{\\fonttbl{\\f4\\froman\\fcharset238\\fprq2 Times New Roman CE;}{\\f5\\fswiss\\fcharset238\\fprq2 Arial CE;}}";
-constexpr const char* kInitialTabs =
-    "\\pard\\tx0\\tx300\\tx600\\tx900\\tx1200\\tx1500\\tx1800\\tx2100\\tx2400\\tx2700\\tx3000\\tx3300\\tx3600"
-    "\\tx3900\\tx4200\\tx4500\\tx4800\\tx5100\\tx5400\\tx5700\\tx6000\\tx6300\\tx6600\\tx6900\\tx7200\\tx7500"
-    "\\tx7800\\tx8100\\tx8400\\tx8700\\tx10000";
-constexpr const char* kGreyColours =
-    "{\\colortbl ;\\red80\\green80\\blue80;\\red100\\green100\\blue100;\\red150\\green150\\blue150;"
-    "\\red255\\green255\\blue255;\\red120\\green120\\blue120;\\red118\\green118\\blue118;}";
-constexpr const char* kColours =
-    "{\\colortbl ;\\red50\\green82\\blue92;\\red75\\green123\\blue138;\\red110\\green160\\blue176;"
-    "\\red255\\green255\\blue255;\\red0\\green128\\blue128;\\red118\\green118\\blue118;}";
 constexpr const char* kTitleBar = "\\par \\plain\\f5\\fs10\\b\\ql\\ulnone \\tab\\highlight5\\tab\\tab\\highlight0 ";
 constexpr const char* kThinBar = "\\par \\plain\\f5\\fs2\\b\\ql\\ulnone \\tab\\highlight5\\tab\\tab\\highlight0 ";
 constexpr const char* kTitle = "\\par \\plain\\f5\\fs28\\b\\ql\\ulnone \\tab\\cf1 ";
@@ -103,10 +92,7 @@ std::string ProtocolPath(const ProtocolRun& run, const WriterParts& parts) {
 }
 
 void WriteTitleBlock(ProtocolText& text, const ProtocolRun& run, const WriterParts& parts, const std::string& building) {
-  text.Line("{\\rtf1");
-  text.Line(kFontTable);
-  text.Line(kInitialTabs);
-  text.Line(run.grey ? kGreyColours : kColours);
+  for (const std::string& line : common::RtfProtocolHeadLines(run.grey)) text.Line(line);
   text.Line(rtf::kSeparatorTabs);
   text.Line(rtf::kPar);
   text.Line(kTitleBar);

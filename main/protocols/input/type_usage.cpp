@@ -4,6 +4,8 @@
 
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
+#include "common/records/unheated_space_record.h"
+#include "common/records/zone_link_record.h"
 #include "main/taskstore/task_naming.h"
 #include "platform/text/fixed_text.h"
 
@@ -51,6 +53,29 @@ std::vector<std::filesystem::path> ZoneFiles(const std::string& task_base, char 
     found.push_back(path);
   }
   return found;
+}
+
+void AddOpeningTypeReferences(const ProtocolRun& run, UsedNames& used, std::string_view prefix) {
+  using namespace common::records;
+  const bool windows = prefix == kWindowTypePrefix;
+  auto add_opening = [&](const std::string& entry) {
+    if (windows) {
+      used.AddUnlessPrefixed(entry, kCurtainWallTypePrefix);
+    } else {
+      used.AddWithPrefix(entry, kCurtainWallTypePrefix);
+    }
+  };
+  for (const auto& path : ZoneFiles(run.task_base, 'Z', {"ZIP"}))
+    ForEachRecord<UnheatedSpaceRecordLayout>(run.host, path, [&](const UnheatedSpaceRecord& r) {
+      for (std::size_t i = 0; i < 10; ++i) {
+        add_opening(r.text("GlazedName_i", i));
+        add_opening(r.text("GlazedName_e", i));
+      }
+      used.AddWithPrefix(r.text("ApproxTypeName"), prefix);
+    });
+  ForEachRecord<ZoneLinkRecordLayout>(run.host, TaskFile(run.task_base, "DT3"), [&](const ZoneLinkRecord& r) {
+    for (std::size_t i = 0; i < 10; ++i) used.AddWithPrefix(r.text("ConstructionName", i), prefix);
+  });
 }
 
 std::filesystem::path TaskFile(const std::string& task_base, std::string_view suffix) {

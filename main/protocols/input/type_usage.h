@@ -64,6 +64,11 @@ void ForEachRecord(vbf::Host& host, const std::filesystem::path& path,
   }
 }
 
+// The references to window types (`prefix` kWindowTypePrefix) or curtain-wall types (kCurtainWallTypePrefix)
+// that the unheated spaces (Z files) and the zone interfaces (DT3) hold: their mixed lists name such a
+// type behind its prefix, while the opening lists of an unheated space name a window type without one.
+void AddOpeningTypeReferences(const ProtocolRun& run, UsedNames& used, std::string_view prefix);
+
 // The task-wide file base + suffix, found in any letter case.
 [[nodiscard]] std::filesystem::path TaskFile(const std::string& task_base, std::string_view suffix);
 

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "common/records/transparent_record.h"
-#include "common/records/unheated_space_record.h"
-#include "common/records/zone_link_record.h"
 #include "common/string_table.h"
 #include "main/protocols/input/protocol_lines.h"
 #include "main/protocols/input/type_usage.h"
@@ -112,17 +110,7 @@ void MarkUsedWindowTypes(const ProtocolRun& run, std::vector<WindowTypeRecord>& 
   for (const auto& path : ZoneFiles(run.task_base, 'O', {"OUT"}))
     ForEachRecord<TransparentRecordLayout>(run.host, path,
                                            [&](const TransparentRecord& r) { used.Add(r.text("WindowTypeName")); });
-  for (const auto& path : ZoneFiles(run.task_base, 'Z', {"ZIP"}))
-    ForEachRecord<UnheatedSpaceRecordLayout>(run.host, path, [&](const UnheatedSpaceRecord& r) {
-      for (std::size_t i = 0; i < 10; ++i) {
-        used.AddUnlessPrefixed(r.text("GlazedName_i", i), kCurtainWallTypePrefix);
-        used.AddUnlessPrefixed(r.text("GlazedName_e", i), kCurtainWallTypePrefix);
-      }
-      used.AddWithPrefix(r.text("ApproxTypeName"), kWindowTypePrefix);
-    });
-  ForEachRecord<ZoneLinkRecordLayout>(run.host, TaskFile(run.task_base, "DT3"), [&](const ZoneLinkRecord& r) {
-    for (std::size_t i = 0; i < 10; ++i) used.AddWithPrefix(r.text("ConstructionName", i), kWindowTypePrefix);
-  });
+  AddOpeningTypeReferences(run, used, kWindowTypePrefix);
   for (WindowTypeRecord& w : types) w.set_f32("Used", used.Contains(w.text("TypeName")) ? 1.0f : 0.0f);
 }
 
