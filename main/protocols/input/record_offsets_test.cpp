@@ -1,7 +1,7 @@
 // Every offset the input-data protocols rely on, as the record tables of the construction, window,
 // curtain-wall, equipment, profile, zone and envelope pages give it, pinned against the layouts the
 // writers read through (common/records). Per-layer tables of a composition are (layer, column) with the
-// layer varying fastest, so column k of layer 0 is the start of that specified array.
+// layer varying fastest, so column k of layer 0 is the start of that array as the record table lists it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -29,17 +29,17 @@ namespace {
 using namespace common::records;
 
 struct Pin {
-  std::string what;  // the specified field
+  std::string what;  // the field as the record table names it
   std::size_t actual;
-  std::size_t specified;
+  std::size_t expected;
 };
 
 template <class L>
-Pin At(const char* what, std::string_view field, std::size_t specified, std::size_t element = 0) {
+Pin At(const char* what, std::string_view field, std::size_t expected, std::size_t element = 0) {
   const std::size_t i = find_field(L::kFields, field);
-  if (i == std::size(L::kFields)) return {std::string(what) + " (no field " + std::string(field) + ")", 0, specified};
+  if (i == std::size(L::kFields)) return {std::string(what) + " (no field " + std::string(field) + ")", 0, expected};
   const Field& f = L::kFields[i];
-  return {what, f.offset + element * f.element_bytes(), specified};
+  return {what, f.offset + element * f.element_bytes(), expected};
 }
 
 TEST(RecordOffsetsTest, TheFieldsTheWritersReadLieWhereTheRecordTablesSay) {
@@ -353,7 +353,7 @@ TEST(RecordOffsetsTest, TheFieldsTheWritersReadLieWhereTheRecordTablesSay) {
       At<P>("MaximumRelativeHumidity", "MaxHumidity.Monthly", 9150),
       At<P>("MaximumRelativeHumidityCalendar", "MaxHumidity.OnPublicHolidays", 9202),
   };
-  for (const Pin& p : pins) EXPECT_EQ(p.actual, p.specified) << p.what;
+  for (const Pin& p : pins) EXPECT_EQ(p.actual, p.expected) << p.what;
 }
 
 }  // namespace
