@@ -22,7 +22,11 @@ using namespace common::records;
 
 constexpr const char* kSuffixes[] = {"_Konstrukce.out", "_Okna.out", "_LOP.out", "_TZB.out", "_ProfilyUzivani.out"};
 
-fs::path Golden(const std::string& file) { return fs::path(std::getenv("KALORIN_TEST_DATA")) / "protocols" / file; }
+// The test data folder is given by the environment the test runs in (ctest sets it).
+fs::path Golden(const std::string& file) {
+  const char* data = std::getenv("KALORIN_TEST_DATA");
+  return fs::path(data ? data : "KALORIN_TEST_DATA-not-set") / "protocols" / file;
+}
 
 class ExampleProtocolsTest : public testsupport::HeadlessTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -32,6 +36,7 @@ class ExampleProtocolsTest : public testsupport::HeadlessTest, public ::testing:
     return (dir.path() / (std::string(GetParam()) + ".")).string();
   }
   void CheckGoldens() {
+    ASSERT_NE(std::getenv("KALORIN_TEST_DATA"), nullptr) << "run the test through ctest";
     for (const char* suffix : kSuffixes) {
       const std::string name = std::string(GetParam()) + suffix;
       const fs::path written = dir.path() / name;
