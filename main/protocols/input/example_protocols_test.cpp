@@ -13,6 +13,7 @@
 #include "common/records/window_type_record.h"
 #include "main/protocols/input/input_protocols.h"
 #include "main/protocols/input/protocols_test_support.h"
+#include "platform/rtf/rtf_reader.h"
 
 namespace protocols {
 namespace {
@@ -92,6 +93,29 @@ TEST_P(ExampleProtocolsTest, TheCzechProcessLocaleChangesNoByte) {
   std::setlocale(LC_ALL, saved.c_str());
   EXPECT_TRUE(failed.empty());
   CheckGoldens();
+}
+
+TEST_P(ExampleProtocolsTest, TheProtocolsReadAsRichTextWithTheirTitlesAndNames) {
+  const std::string base = CopyExample();
+  ASSERT_TRUE(WriteInputProtocols({host, base, false, ',', {}}, {}, {}).empty());
+  struct Expected {
+    const char* suffix;
+    const char* title;
+  };
+  for (const Expected& e : {Expected{"_Konstrukce.out", "SKLADBY NEPRŮSVITNÝCH OBALOVÝCH KONSTRUKCÍ"},
+                            Expected{"_Okna.out", "PŘEHLED ZADANÝCH PARAMETRŮ VÝPLNÍ OTVORŮ"},
+                            Expected{"_TZB.out", "DETAILNÍ PARAMETRY ZADANÝCH TYPŮ TECHNICKÝCH"}}) {
+    const auto read = platform::rtf::read_rtf(testing::ReadBytes(dir.path() / (std::string(GetParam()) + e.suffix)));
+    ASSERT_TRUE(read.document) << e.suffix;
+    const std::string text = platform::rtf::plain_text(*read.document);
+    EXPECT_NE(text.find(e.title), std::string::npos) << e.suffix;
+    EXPECT_NE(text.find("Hodnocená budova:"), std::string::npos) << e.suffix;
+    EXPECT_EQ(read.document->colors.size(), 7u) << e.suffix;
+  }
+  const auto constructions = platform::rtf::read_rtf(testing::ReadBytes(dir.path() / (std::string(GetParam()) + "_Konstrukce.out")));
+  const std::string text = platform::rtf::plain_text(*constructions.document);
+  EXPECT_NE(text.find("Název konstrukce: \tObvodová stěna z pórobetonu se zateplením"), std::string::npos);
+  EXPECT_NE(text.find("Součinitel prostupu tepla konstrukce U:"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleProtocolsTest, ::testing::Values("RodinnyDum", "DvouzonovyDum"));
