@@ -145,7 +145,7 @@ TEST_F(ConstructionsTest, TheScanComparesNamesTrimmedAndUpperCasedAndSkipsTypeRe
   EXPECT_EQ(marks, (std::vector<int>{1, 0, 0, 0}));
 }
 
-TEST_F(ConstructionsTest, ZoneFilesAreFoundInAnyLetterCaseAndTheProtocolFilesAreSkipped) {
+TEST_F(ConstructionsTest, ZoneFilesAreFoundInAnyLetterCaseAndOtherFilesOfTheTaskAreSkipped) {
   Composition("Stěna", {{0.3f, 0.04f}});
   task.write();
   // The opaque constructions lie in "dum.s01"; a file "Dum.STN" of the right length names nothing.
@@ -154,7 +154,11 @@ TEST_F(ConstructionsTest, ZoneFilesAreFoundInAnyLetterCaseAndTheProtocolFilesAre
   MarkUsedCompositions(Run(), records);
   EXPECT_EQ(records[0].i16("Pouzito"), 1);
 
-  fs::rename(dir.path() / "dum.s01", dir.path() / "Dum.STN");
+  // A page's working copy beside the zone file is no zone file either.
+  fs::rename(dir.path() / "dum.s01", dir.path() / "Dum.S01.tst");
+  MarkUsedCompositions(Run(), records);
+  EXPECT_EQ(records[0].i16("Pouzito"), 0);
+  fs::rename(dir.path() / "Dum.S01.tst", dir.path() / "Dum.STN");
   MarkUsedCompositions(Run(), records);
   EXPECT_EQ(records[0].i16("Pouzito"), 0);
 }

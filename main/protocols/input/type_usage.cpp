@@ -48,9 +48,11 @@ std::vector<std::filesystem::path> ZoneFiles(const std::string& task_base, char 
     const std::string name = path.filename().string();
     if (name.size() < wanted.size() || name.size() < 3) continue;
     if (common::UpperCaseText(name.substr(0, wanted.size())) != wanted) continue;
-    const std::string last3 = common::UpperCaseText(name.substr(name.size() - 3));
-    if (std::find(skipped.begin(), skipped.end(), last3) != skipped.end()) continue;
-    found.push_back(path);
+    const std::string last3 = name.substr(name.size() - 3);
+    if (std::find(skipped.begin(), skipped.end(), common::UpperCaseText(last3)) != skipped.end()) continue;
+    // The zone file is base + the last three characters ("Dum.S01.tst", a page's working copy, is not one).
+    const auto file = common::FindFileIgnoringCase(task_base + last3);
+    if (file && std::find(found.begin(), found.end(), *file) == found.end()) found.push_back(*file);
   }
   return found;
 }

@@ -43,8 +43,9 @@ class UsedNames {
   std::set<std::string> names_;
 };
 
-// The per-zone files base + letter + "*" of the task (the name part compared ignoring case), except
-// those whose last three characters, upper-cased, are in `skipped`, in name order.
+// The per-zone files of the task: for every name base + letter + "*" in the task directory (compared
+// ignoring case) whose last three characters, upper-cased, are not in `skipped`, the file base + those
+// three characters, found ignoring case; each once, in name order.
 [[nodiscard]] std::vector<std::filesystem::path> ZoneFiles(const std::string& task_base, char letter,
                                                            std::initializer_list<std::string_view> skipped);
 
