@@ -1,0 +1,48 @@
+// layout_check_forms.cpp: the task page over the example family house's task record, copied into a
+// temporary folder, under the decimal comma.
+#include "main/pages/task/layout_check_forms.h"
+
+#include <filesystem>
+
+#include "main/pages/task/frm_filebox1.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TaskPageFakes {
+  TaskPageFakes() {
+    state.DecimalPointIsDot = false;
+    state.dirs.DataDirectory = dir.path().string();
+    std::error_code ignored;
+    fs::copy_file(fs::path(KALORIN_EXAMPLES) / "RodinnyDum" / "RodinnyDum.DT1", dir.path() / "RodinnyDum.DT1", ignored);
+  }
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, {}};
+};
+
+struct CheckedTaskPage : TaskPageFakes, frmFilebox1 {
+  explicit CheckedTaskPage(vbf::Runtime& rt) : frmFilebox1(rt, services, context(dir.path())) {}
+  static TaskPageContext context(const fs::path& folder) {
+    TaskPageContext c;
+    c.taskBase = (folder / "RodinnyDum.").string();
+    c.zoneCountText = "1";
+    c.openingIdText = "0";
+    c.currentYear = [] { return 2023; };
+    c.today = [] { return std::string("18.12.2023"); };
+    return c;
+  }
+};
+
+}  // namespace
+
+std::vector<vbf::LayoutCheckEntry> TaskPageLayoutCheckForms() {
+  return {{"Kalorin2023", "frmFilebox1",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedTaskPage>(rt); }}};
+}
+
+}  // namespace pages
