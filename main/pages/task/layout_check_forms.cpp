@@ -22,11 +22,11 @@ struct TaskPageFakes {
   testsupport::TempDir dir;
   shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
   PageGlobals globals;
-  PageServices services{state, globals, {}};
+  PageServices pageServices{state, globals, {}};
 };
 
 struct CheckedTaskPage : TaskPageFakes, frmFilebox1 {
-  explicit CheckedTaskPage(vbf::Runtime& rt) : frmFilebox1(rt, services, context(dir.path())) {}
+  explicit CheckedTaskPage(vbf::Runtime& rt) : frmFilebox1(rt, pageServices, context(dir.path())) {}
   static TaskPageContext context(const fs::path& folder) {
     TaskPageContext c;
     c.taskBase = (folder / "RodinnyDum.").string();

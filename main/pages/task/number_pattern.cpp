@@ -1,11 +1,15 @@
 #include "main/pages/task/number_pattern.h"
 
+#include <cmath>
+
 #include "platform/text/decimal_text.h"
 
 namespace pages {
 
 std::string PatternText(double value, int min_decimals, int max_decimals, char separator) {
-  std::string text = platform::text::fixed_decimal(value, max_decimals);
+  // Halves round away from zero, as the format patterns do (0.125 -> "0.13").
+  const double scale = std::pow(10.0, max_decimals);
+  std::string text = platform::text::fixed_decimal(std::round(value * scale) / scale, max_decimals);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) {
     const std::size_t keep = point + 1 + static_cast<std::size_t>(min_decimals);
