@@ -199,8 +199,11 @@ void frmFilebox1::ClearFormControls(bool) {
   setNumber(4, 0.1, "0.0");
   txtNumber[6].setText("1");
   for (vbf::ComboBox* combo : {&cmbTeren, &cmbKryti, &cmbPrvniDen, &cmbTypBudovy}) combo->setListIndex(0);
-  cmbTypVypoctu.setListIndex(0);
-  onTypVypoctu();  // run whether or not the index changed: it also sets the uniform climate data
+  // The type's handler runs whether or not the index changes: it also sets the uniform climate data.
+  if (cmbTypVypoctu.listIndex() == 0)
+    onTypVypoctu();
+  else
+    cmbTypVypoctu.setListIndex(0);
   const int year = context_.currentYear ? context_.currentYear() : 2023;
   cmbUroven.setListIndex(year >= 2022 ? 2 : 1);
   for (vbf::ComboBox* combo : {&cmbPozadavek, &cmbOchranaBudovy, &cmbOchranaUzemi, &cmbTypDat, &cmbSpecialista})
