@@ -38,11 +38,35 @@ struct CheckedTaskPage : TaskPageFakes, frmFilebox1 {
   }
 };
 
+// The page with its nested tab sets on other tabs, the recommendations shown, the project fields and
+// the designated person's frame: each pass of the check shows one of these states.
+struct Detail {
+  int climateTab, buildingTab, recommendationTab, scope;
+};
+constexpr Detail kDetails[] = {{1, 1, 0, 1}, {0, 2, 1, 1}, {1, 0, 2, 1}};
+
+std::unique_ptr<vbf::Form> DetailedPage(vbf::Runtime& rt, const Detail& d) {
+  auto page = std::make_unique<CheckedTaskPage>(rt);
+  page->load();
+  page->SSTab1.setTab(d.climateTab);
+  page->SSTab3.setTab(d.buildingTab);
+  page->cmbTypDat.setListIndex(d.scope);
+  page->SSTab4.setTab(d.recommendationTab);
+  page->chkProjekt.setValue(1);
+  page->cmbSpecialista.setListIndex(1);
+  return page;
+}
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> TaskPageLayoutCheckForms() {
-  return {{"Kalorin2023", "frmFilebox1",
-           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedTaskPage>(rt); }}};
+  std::vector<vbf::LayoutCheckEntry> entries{
+      {"Kalorin2023", "frmFilebox1",
+       [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedTaskPage>(rt); }}};
+  for (std::size_t i = 0; i < std::size(kDetails); ++i)
+    entries.push_back({"Kalorin2023", "frmFilebox1-detail" + std::to_string(i + 1),
+                       [i](vbf::Runtime& rt) { return DetailedPage(rt, kDetails[i]); }});
+  return entries;
 }
 
 }  // namespace pages

@@ -139,7 +139,10 @@ void frmFilebox1::LoadTaskPageTexts() {
   Label2[8].setCaption(str(15540) + ":");
   captions(LT, {{0, 19597}, {1, 19598}, {2, 19599}});
   static constexpr const char* kMonths[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
-  for (int m = 0; m < 12; ++m) LMJ[m].setCaption(kMonths[m]);
+  for (int m = 0; m < 12; ++m) {
+    LMJ[m].setCaption(kMonths[m]);
+    LMJ[m].setAlignment(2);
+  }
   // Units of the boundary conditions.
   const std::pair<int, const char*> units[] = {{0, "°"}, {5, "°"}, {6, "h"}, {1, "°C"}, {2, "m/s"}, {3, "°C"}};
   for (const auto& [element, unit] : units) LJ[element].setCaption(unit);
