@@ -109,6 +109,7 @@ frmFilebox1::frmFilebox1(vbf::Runtime& rt, PageServices& services, TaskPageConte
   wireTextFields();
   wireButtons();
   wireLifecycle();
+  onProjekt();  // the project fields start hidden, as the unchecked box has them
 }
 
 std::string frmFilebox1::taskStem() const {

@@ -146,6 +146,18 @@ TEST_F(TaskPageFieldTest, BuildingTypeChoosesTheUseAndScopeShowsTheRecommendatio
   EXPECT_FALSE(p.SSTab4.visible());
 }
 
+TEST_F(TaskPageFieldTest, CertificateDateAndProjectBoxesSwitchTheirFields) {
+  auto& p = Open(Base());
+  EXPECT_FALSE(p.txtString[15].visible()) << "a record without project documentation";
+  EXPECT_FALSE(p.txtString[6].enabled());
+  p.chkDatum.setValue(0);
+  EXPECT_TRUE(p.txtString[6].enabled());
+  EXPECT_EQ(p.txtString[6].text(), "");
+  p.chkProjekt.setValue(1);
+  EXPECT_TRUE(p.txtString[22].visible());
+  EXPECT_TRUE(p.Label1[17].visible());
+}
+
 TEST_F(TaskPageFieldTest, PurposeTextIsCutOnceAndLosesReservedCharacters) {
   auto& p = Open(Base());
   ui::chooseTab(p.SSTab2, 1);
