@@ -98,9 +98,10 @@ void frmFilebox1::onActivate() {
       {&chkOpenDT8, "frmFilebox28"}, {&chkOpenDT5, "frmFilebox31"}, {&chkOpenDT9, "frmFilebox32"}};
   for (const auto& [flag, page] : launchers) {
     if (flag->value() != 1) continue;
+    // Cleared first: the page becomes active again when the launched page closes.
+    flag->setValue(0);
     setVisible(false);
     OpenTaskWidePage(page);
-    flag->setValue(0);
     chkAutoClose.setValue(1);
   }
   if (chkAutoClose.value() == 1) (void)unload();

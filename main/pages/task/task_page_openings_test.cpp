@@ -89,6 +89,25 @@ TEST_F(TaskPageOpeningTest, JumpToAZoneOpensTheZonePageAndClosesTheInvisibleTask
   }
 }
 
+TEST_F(TaskPageOpeningTest, JumpOpensAModalTypePageOnceAndNeverShowsTheTaskPage) {
+  int openings = 0;
+  bool task_page_seen = false;
+  pages.openers.Register("frmFilebox22", [&](const std::string&, const PageHandOver&) {
+    ++openings;
+    vbf::Form type_page(rt, "frmFilebox22");
+    type_page.show(true);
+    return PageShown{};
+  });
+  host.onModal("frmFilebox22", [&](vbf::Form& f) {
+    for (const vbf::Form* form : rt.forms())
+      if (form->name() == "frmFilebox1" && form->visible()) task_page_seen = true;
+    (void)f.unload();
+  });
+  (void)ShowTaskPage(rt, pages, Context(Base()), {DataPageKind::Type, 6, ""});
+  EXPECT_EQ(openings, 1);
+  EXPECT_FALSE(task_page_seen);
+}
+
 TEST_F(TaskPageOpeningTest, JumpToAnUnbuiltTypePageClosesTheTaskPageAtOnce) {
   const bool changed = ShowTaskPage(rt, pages, Context(Base()), {DataPageKind::Type, 6, ""});
   EXPECT_FALSE(changed);
