@@ -1,6 +1,7 @@
 #include "main/pages/task/task_page_registration.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "main/calculators/frm_csn_te.h"
 #include "main/catalogues/frm_kat_hod_dat.h"
@@ -73,10 +74,12 @@ TaskPageContext MakeTaskPageContext(vbf::Runtime& rt, ProgramPages& pages, std::
   c.pickClimateSet = [&rt, &shell] { return PickClimateSet(rt, shell); };
   c.pickDesignTemperature = [&rt, &shell] { return PickDesignTemperature(rt, shell); };
   c.currentYear = [] { return static_cast<int>(Today().year()); };
-  c.today = [] {
+  c.today = [] {  // the Czech short date, "dd.mm.yyyy"
     const auto d = Today();
-    return std::to_string(static_cast<unsigned>(d.day())) + "." + std::to_string(static_cast<unsigned>(d.month())) +
-           "." + std::to_string(static_cast<int>(d.year()));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
+                  static_cast<int>(d.year()));
+    return std::string(text);
   };
   return c;
 }
