@@ -89,6 +89,7 @@ bool ShowTaskPage(vbf::Runtime& rt, ProgramPages& pages, TaskPageContext context
   pages.globals.InputDataChanged = false;
   frmFilebox1 page(rt, pages.services, std::move(context));
   page.load();
+  if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
   if (page.loaded()) {
     shell::RestoreFormPosition(page, "FB1", pages.services.shell.placement());
     SetHandOver(page, target);
