@@ -22,5 +22,5 @@ run() {  # target, seed files...
 }
 run fuzz_records examples/*/*.DT[0-9] examples/*/*.[A-Z][0-9][0-9]
 run fuzz_hourly_table resources/GenClimData_Czechia.csv resources/HPU/*.csv
-run fuzz_rtf fuzz/seeds/rtf/*
+run fuzz_rtf fuzz/seeds/rtf/* testsupport/data/protocols/*.out
 run fuzz_text fuzz/seeds/rtf/* resources/HPU/Profil_UbZa_Chodby_25.csv
