@@ -1,0 +1,66 @@
+#include "main/catalogues/materials/material_catalogue.h"
+
+#include "common/number_text.h"
+#include "main/catalogues/common/own_catalogue.h"
+#include "main/catalogues/materials/material_texts.h"
+#include "main/shell/catalogue_files.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace materials {
+
+frmKatalog& MaterialCatalogue::window() {
+  if (!form_ || form_->wasUnloaded()) {
+    retired_ = std::move(form_);  // a handler of the old window may still be running
+    form_ = std::make_unique<frmKatalog>(rt_, state_);
+  }
+  form_->load();
+  return *form_;
+}
+
+shell::WindowHook MaterialCatalogue::hook() {
+  return {[this]() -> vbf::Form& { return window(); }, [this] { return loaded(); }, [this] { return unload(); }};
+}
+
+std::optional<MaterialChoice> MaterialCatalogue::choose() {
+  vbf::Host& host = rt_.host();
+  if (!shell::MaterialCataloguesPresent(state_.dirs)) {
+    host.beep();
+    host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
+                vbf::MsgIcon::Exclamation, texts::kWarning);
+    return std::nullopt;
+  }
+  frmKatalog& form = window();
+  if (form.chkShow.value() != 1) {
+    host.beep();
+    host.msgBox(std::string(texts::kDatabase) + " VIVUR32.MDB " + std::string(texts::kCannotOpen),
+                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+    return std::nullopt;
+  }
+  shell::RestoreFormPosition(form, "frmKatalog", state_.placement());
+  form.cmdPouzit.setEnabled(true);
+  form.optPouzit.setValue(true);
+  form.show(true);
+  // The close box unloads the window: that is a return without a choice.
+  if (!form.loaded() || form.txtLambda.text() == "-100") return std::nullopt;
+  const char sep = state_.decimalSeparator();
+  MaterialChoice choice;
+  choice.name = form.txtNazev.text();
+  if (form.cmbD.listIndex() >= 0) choice.thickness = common::TextToNumber(form.cmbD.list(form.cmbD.listIndex()), sep);
+  choice.lambda = form.txtLambda.text();
+  choice.cp = form.txtCp.text();
+  choice.rho = form.txtRop.text();
+  choice.mu = form.txtMip.text();
+  choice.mu_winter = form.txtMi[0].text();
+  choice.mu_summer = form.txtMi[1].text();
+  return choice;
+}
+
+void PrepareOwnMaterialCatalogue(shell::ShellState& state) {
+  state.dirs.UserMaterialCatalogueDir =
+      catalogues::PrepareOwnCatalogue(state.store, {"Catalogue Directory", "UserCatDirectory", "vivur32.mdb"},
+                                      state.dirs.UserMaterialCatalogueDir, state.programFolder, state.userFolder);
+}
+
+}  // namespace materials
