@@ -101,9 +101,10 @@ void frmKatalog::onTreeClick(bool own) {
   vbf::TreeView& tree = own ? TreeView1 : TreeView2;
   vbf::Node* node = tree.selectedItem();
   if (node && node->childCount() == 0) {
+    const std::string name = node->text;  // the commit may rebuild the tree
     if (own) commitOwnRecord(true);
     setMousePointer(11);
-    (void)catalogues::FindRecord(own ? Data1 : Data2, "nazev", node->text);
+    (void)catalogues::FindRecord(own ? Data1 : Data2, "nazev", name);
     setMousePointer(0);
   }
   if (!(own ? Data1 : Data2).isOpen()) return;
