@@ -81,6 +81,8 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
   SSTab1.tabsPerRow = 4;
   vbf::applyLayout(*this, kFrmKatalogLayout);
   for (vbf::TreeView* hidden : {&trvLambda1, &trvMi1, &trvLambda2, &trvMi2}) hidden->setVisible(false);
+  Data1.setVisible(false);  // the data controls work behind the trees
+  Data2.setVisible(false);
   for (vbf::Control* hidden : std::initializer_list<vbf::Control*>{&txtLambda, &optPouzit, &chkShow, &cmdGoTo,
                                                                    &cmdUlozit, &cmdNeulozit})
     hidden->setVisible(false);

@@ -10,19 +10,6 @@
 
 namespace materials {
 
-frmKatalog& MaterialCatalogue::window() {
-  if (!form_ || form_->wasUnloaded()) {
-    retired_ = std::move(form_);  // a handler of the old window may still be running
-    form_ = std::make_unique<frmKatalog>(rt_, state_);
-  }
-  form_->load();
-  return *form_;
-}
-
-shell::WindowHook MaterialCatalogue::hook() {
-  return {[this]() -> vbf::Form& { return window(); }, [this] { return loaded(); }, [this] { return unload(); }};
-}
-
 std::optional<MaterialChoice> MaterialCatalogue::choose() {
   vbf::Host& host = rt_.host();
   if (!shell::MaterialCataloguesPresent(state_.dirs)) {

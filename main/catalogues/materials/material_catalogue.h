@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/frm_katalog.h"
 #include "main/shell/shell_hooks.h"
 #include "main/shell/shell_state.h"
@@ -23,14 +24,13 @@ struct MaterialChoice {
 
 class MaterialCatalogue {
  public:
-  MaterialCatalogue(vbf::Runtime& rt, shell::ShellState& state) : rt_(rt), state_(state) {}
+  MaterialCatalogue(vbf::Runtime& rt, shell::ShellState& state)
+      : rt_(rt), state_(state), window_([&rt, &state] { return std::make_unique<frmKatalog>(rt, state); }) {}
 
   // The window, loaded (a window closed with its close box is built anew).
-  frmKatalog& window();
-  [[nodiscard]] bool loaded() const { return form_ && form_->loaded(); }
-  bool unload() { return !loaded() || form_->unload(); }
+  frmKatalog& window() { return window_.get(); }
   // The hook the shell's Catalogue menu and start-up use.
-  [[nodiscard]] shell::WindowHook hook();
+  [[nodiscard]] shell::WindowHook hook() { return window_.hook(); }
 
   // Use mode: the files tested (missing: "Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"),
   // the ready mark tested (unticked: "Databázi VIVUR32.MDB není možné otevřít!"), the window placed
@@ -40,8 +40,7 @@ class MaterialCatalogue {
  private:
   vbf::Runtime& rt_;
   shell::ShellState& state_;
-  std::unique_ptr<frmKatalog> form_;
-  std::unique_ptr<frmKatalog> retired_;
+  catalogues::OwnedWindow<frmKatalog> window_;
 };
 
 // Before the catalogue windows load at start: the own catalogue is made where the user can write it.
