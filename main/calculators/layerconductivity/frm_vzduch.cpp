@@ -86,6 +86,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
   vbf::applyLayout(*this, kFrmVzduchLayout);
   for (vbf::Control* hidden : std::initializer_list<vbf::Control*>{&txtLambda, &txtCVysl, &txtRoVysl, &chkAir, &chkTZM})
     hidden->setVisible(false);
+  infD.setVisible(false);  // shown by a thick profile layer while hints are on
   Toolbar1.align = 0;
   vbf::ToolButton& lambda = Toolbar1.addButton("LAMBDA", "LAMBDA", vbf::ButtonStyle::DropDown);
   for (const char* key : {"Kotva1", "Kotva2", "Kotva3"}) lambda.addMenu(key, key);
