@@ -359,6 +359,12 @@ void frmKatalog::onResize() {
 
 void frmKatalog::savePosition() { (void)shell::SaveFormPosition(state_.store, *this, "frmKatalog"); }
 
+int frmKatalog::TitleBarHeight() const {
+  const vbf::ScreenInfo screen = runtime().host().screen();
+  if (screen.twipsPerPixelY <= 0) return 0;
+  return static_cast<int>(screen.captionHeight / screen.twipsPerPixelY);
+}
+
 void frmKatalog::GetTlak() {
   const char sep = state_.decimalSeparator();
   band_ = common::VapourBand(common::PartialVapourPressure(common::TextToNumber(txtTi.text(), sep),

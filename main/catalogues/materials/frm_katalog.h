@@ -69,6 +69,8 @@ class frmKatalog : public vbf::Form {
 
   // --- operations used by openers and tests ------------------------------------------------------
   void GetTlak();
+  // The height of a window caption in pixels as the desktop reports it (0 when it cannot tell).
+  [[nodiscard]] int TitleBarHeight() const;
   [[nodiscard]] common::VapourPressureBand vapourBand() const { return band_; }
   [[nodiscard]] bool recordChanged() const { return recordChanged_; }
   [[nodiscard]] float airVapourPermeability() const { return airPermeability_; }

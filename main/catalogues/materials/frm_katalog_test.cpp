@@ -260,5 +260,52 @@ TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
   ui::click(f.cmdFind2);
 }
 
+// The own record's fields: the limit marker, the normalised number, μ and δ from each other, the
+// name rules and the temperature from which the air's permeability follows.
+TEST_F(KatalogTest, FieldsFlagNormaliseAndDerive) {
+  addOwn("Izolace", "Vata", 30);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.recordChanged());  // showing a record marks nothing
+  ui::type(f.txtCp, "7000");
+  ui::click(f.txtRop);
+  EXPECT_TRUE(f.cmdCp.visible());
+  EXPECT_EQ(f.txtCp.width(), 1032);
+  host.expectMsgBox(Title("Kontrola hodnot"), Contains("leží mimo běžné fyzikální meze"), MsgResult::OK);
+  ui::click(f.cmdCp);
+  EXPECT_FALSE(f.cmdCp.visible());
+  EXPECT_EQ(f.txtCp.width(), 1164);
+  EXPECT_TRUE(f.recordChanged());
+
+  ui::type(f.txtDeltaP, "0,18824");  // the air's own permeability: μ = 1, and at its limit, inside
+  ui::click(f.txtRop);
+  EXPECT_FALSE(f.cmdDeltaP.visible());
+  EXPECT_EQ(f.txtMip.text(), "1,0");
+  ui::type(f.txtMip, "2");
+  ui::click(f.txtRop);
+  EXPECT_EQ(f.txtDeltaP.text(), "0,09412");
+  (void)f.txtRop.setFocus();
+  f.txtRop.setText("");
+  ui::click(f.txtCp);
+  EXPECT_EQ(f.txtRop.text(), "0");  // an empty number is written as 0
+
+  (void)f.txtNazev.setFocus();
+  f.txtNazev.setText("  Vata, měkká");  // pasted: a comma cannot be typed
+  host.expectMsgBox(vbf::Text("Název nesmí obsahovat čárku!"), MsgResult::OK);
+  ui::click(f.txtRop);
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+  ui::type(f.txtNazev, "   ");
+  ui::click(f.txtRop);
+  EXPECT_EQ(f.txtNazev.text(), "JMÉNO MATERIÁLU");
+
+  host.expectInputBox("teplotu při měření", std::string("23"));
+  ui::click(f.cmdSet);
+  EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "TepDifFunc").substr(0, 6), "0.1913");
+  host.expectInputBox("teplotu při měření", std::nullopt);  // Cancel keeps the value
+  ui::click(f.cmdSet);
+  EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace materials
