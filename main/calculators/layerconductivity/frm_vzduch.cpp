@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/calculators/layerconductivity/form_layouts.h"
 #include "main/catalogues/common/field_entry.h"
+#include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
@@ -69,7 +70,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
       txtLa(*this, "txtLa", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}),
       txtC(*this, "txtC", {0, 1, 2, 3, 4, 5}), txtRo(*this, "txtRo", {0, 1, 2, 3, 4, 5}),
       txtNazev(*this, "txtNazev", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
-      cmbTypCW(*this, "cmbTypCW"), Combo1(*this, "Combo1"),
+      cmbTypCW(*this, "cmbTypCW"), Combo1(*this, "Combo1"), Shape5(*this, "Shape5", {3, 4}),
       cmdShow(*this, "cmdShow", {0, 1, 2, 3, 4, 5}),
       cmdKatal(*this, "cmdKatal", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), ToolHelp(*this, "ToolHelp", {0, 1}),
       SSPanel8(*this, "SSPanel8"), Toolbar1(*this, "Toolbar1"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
@@ -96,6 +97,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
   wireChoices();
   wireButtons();
   Load += [this] {
+    for (int i : {3, 4}) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     loadFormTexts();
     setDefaults();
   };

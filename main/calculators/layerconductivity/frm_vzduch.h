@@ -38,6 +38,7 @@ class frmVzduch : public vbf::Form {
   vbf::ControlArray<vbf::Label> Label2, Label3, Label4, lblCol, lblGeom;
   vbf::ControlArray<vbf::TextBox> txtNumber, txtD, txtLa, txtC, txtRo, txtNazev;
   vbf::ComboBox cmbTypCW, Combo1;
+  vbf::ControlArray<vbf::Shape> Shape5;  // the frames of the profile and anchor type lists
   vbf::ControlArray<vbf::CommandButton> cmdShow, cmdKatal, ToolHelp;
   vbf::Panel3D SSPanel8;
   vbf::Toolbar Toolbar1;

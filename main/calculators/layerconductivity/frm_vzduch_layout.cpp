@@ -94,6 +94,7 @@ constexpr std::array kControls{
     ControlPlacement{"Label4", 21, 120, 720, 9480, 480, 2},
     ControlPlacement{"Label4", 26, 120, 1320, 1320, 255, 2},
     ControlPlacement{"cmbTypCW", -1, 1440, 1290, 3000, 315, 2},
+    ControlPlacement{"Shape5", 3, 1410, 1260, 3060, 339, 2},
     ControlPlacement{"chkVzduch", -1, 4680, 1305, 4800, 285, 2},
     ControlPlacement{"lblCol", 4, 120, 1740, 3360, 255, 2},
     ControlPlacement{"lblCol", 5, 3600, 1740, 1440, 255, 2},
@@ -131,6 +132,7 @@ constexpr std::array kControls{
     ControlPlacement{"Label4", 71, 120, 2040, 9240, 255, 0},
     ControlPlacement{"Label4", 42, 120, 2370, 1800, 255, 0},
     ControlPlacement{"Combo1", -1, 1920, 2340, 3600, 315, 0},
+    ControlPlacement{"Shape5", 4, 1890, 2310, 3660, 339, 0},
     ControlPlacement{"lblCol", 12, 120, 2760, 3360, 255, 0},
     ControlPlacement{"lblCol", 13, 3600, 2760, 1440, 255, 0},
     ControlPlacement{"lblCol", 14, 5160, 2760, 1440, 255, 0},
@@ -228,6 +230,8 @@ constexpr std::array kControls{
 };
 
 constexpr std::array kContainers{
+    ControlContainer{"Shape5", 3, "SSTab3"},
+    ControlContainer{"Shape5", 4, "SSTab2"},
     ControlContainer{"Frame3D2", -1, "SSTab3"},
     ControlContainer{"optPoloha", 0, "Frame3D2"},
     ControlContainer{"optPoloha", 1, "Frame3D2"},

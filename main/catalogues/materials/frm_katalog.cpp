@@ -12,6 +12,7 @@
 #include "main/catalogues/materials/material_notes.h"
 #include "main/catalogues/materials/material_texts.h"
 #include "main/catalogues/materials/material_trees.h"
+#include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
@@ -58,7 +59,7 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
       lblD(*this, "lblD", &SSTab1), lblDHint1(*this, "lblDHint1", &SSTab1), lblDPattern(*this, "lblDPattern", &SSTab1),
       lblDHint2(*this, "lblDHint2", &SSTab1), lblDHint3(*this, "lblDHint3", &SSTab1),
       lblMiHint1(*this, "lblMiHint1", &SSTab1), lblMiHint2(*this, "lblMiHint2", &SSTab1),
-      lblMiHint3(*this, "lblMiHint3", &SSTab1), cmbD(*this, "cmbD", &SSTab1),
+      lblMiHint3(*this, "lblMiHint3", &SSTab1), cmbD(*this, "cmbD", &SSTab1), Shape5(*this, "Shape5", &SSTab1),
       lblMi(*this, "lblMi", {0, 1}, &SSTab1), txtMi(*this, "txtMi", {0, 1}, &SSTab1), tNotes(*this, "tNotes", &SSTab1),
       cmdLambdaP(*this, "cmdLambdaP", &Frame3D8), cmdCp(*this, "cmdCp", &Frame3D8), cmdRop(*this, "cmdRop", &Frame3D8),
       cmdMip(*this, "cmdMip", &Frame3D8), cmdDeltaP(*this, "cmdDeltaP", &Frame3D8),
@@ -135,6 +136,7 @@ frmKatalog::frmKatalog(vbf::Runtime& rt, shell::ShellState& state)
 }
 
 void frmKatalog::onLoad() {
+  Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
   loadTexts();
   ownPath_ = state_.dirs.UserMaterialCatalogueDir + "/vivur32.mdb";
   standardPath_ = state_.dirs.MaterialCatalogueDir + "/vivur32bp.mdb";

@@ -53,6 +53,7 @@ class frmKatalog : public vbf::Form {
   vbf::CommandButton Command1;
   vbf::Label lblD, lblDHint1, lblDPattern, lblDHint2, lblDHint3, lblMiHint1, lblMiHint2, lblMiHint3;
   vbf::ComboBox cmbD;
+  vbf::Shape Shape5;  // the thin frame around the thickness list
   vbf::ControlArray<vbf::Label> lblMi;
   vbf::ControlArray<vbf::TextBox> txtMi;
   vbf::TextBox tNotes;

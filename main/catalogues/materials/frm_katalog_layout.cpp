@@ -90,6 +90,7 @@ constexpr std::array kControls{
     ControlPlacement{"Command1", -1, 5760, 6030, 1200, 375, 1},
     ControlPlacement{"lblD", -1, 120, 1020, 2760, 255, 2},
     ControlPlacement{"cmbD", -1, 3000, 990, 1500, 315, 2},
+    ControlPlacement{"Shape5", -1, 2970, 960, 1560, 339, 2},
     ControlPlacement{"lblDHint1", -1, 120, 1500, 6840, 495, 2},
     ControlPlacement{"lblDPattern", -1, 1200, 2040, 3000, 255, 2},
     ControlPlacement{"lblDHint2", -1, 120, 2340, 6840, 255, 2},

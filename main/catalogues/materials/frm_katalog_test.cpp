@@ -82,6 +82,7 @@ TEST_F(KatalogTest, CategoriesInCzechOrderOrTheTablesOwn) {
   EXPECT_EQ(sorted.SSPanel3.caption(), "10 položek");
   EXPECT_EQ(sorted.SSPanel1.caption(), "40 položek");
   EXPECT_EQ(sorted.SSTab2.tab(), 1);  // the standard catalogue first
+  EXPECT_EQ(sorted.Shape5.height(), 339);  // at 96 dpi
   EXPECT_EQ(sorted.txtNazev.text(), "Beton hutný 2100");  // its first material, Czech order
   sorted.unload();
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "Sorting", "False"));

@@ -2,20 +2,25 @@
 
 #include "main/catalogues/materials/form_layouts.h"
 #include "main/catalogues/materials/material_texts.h"
+#include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace materials {
 
 frmFindList::frmFindList(vbf::Runtime& rt)
     : vbf::Form(rt, "frmFindList"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4}), Combo1(*this, "Combo1"), cmbLambda(*this, "cmbLambda"),
-      cmbMi(*this, "cmbMi"), cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat") {
+      cmbMi(*this, "cmbMi"), Shape5(*this, "Shape5", {0, 1, 2}), cmdOK(*this, "cmdOK"),
+      cmdNavrat(*this, "cmdNavrat") {
   vbf::applyLayout(*this, kFrmFindListLayout);
   for (vbf::ComboBox* list : {&Combo1, &cmbLambda, &cmbMi}) list->setStyle(vbf::ComboStyle::DropDownList);
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
   Load += [this] {
+    for (int i = 0; i <= 2; ++i) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     setCaption("Seznam nalezených materiálů");
     Label1[0].setCaption(texts::kFoundCount);
     Label1[1].setCaption("Vyberte prosím ze seznamu níže materiál, na který chcete přejít:");

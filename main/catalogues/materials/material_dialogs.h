@@ -23,6 +23,7 @@ class frmFindList : public vbf::Form {
 
   vbf::ControlArray<vbf::Label> Label1;
   vbf::ComboBox Combo1, cmbLambda, cmbMi;
+  vbf::ControlArray<vbf::Shape> Shape5;  // thin frames around the three lists
   vbf::CommandButton cmdOK, cmdNavrat;
 };
 
