@@ -231,6 +231,13 @@ TEST_F(KatalogTest, HandOverInUseMode) {
          ui::click(f.cmdPouzit);
        },
        "0,040"},
+      {"double click on a material",
+       [](frmKatalog& f) {
+         ui::click(f.optVypoctova);
+         ui::clickNode(f.TreeView1, f.TreeView1.node("Vata"));
+         ui::dblClick(f.TreeView1);
+       },
+       "0,5"},
       {"close box", [](frmKatalog& f) { ui::closeBox(f); }, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -242,7 +249,17 @@ TEST_F(KatalogTest, HandOverInUseMode) {
 }
 
 TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
+  addOwn("Izolace", "Deska d'Or", 30);
+  addOwn("Izolace", "Vata", 30);
   frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  clickOwn(f, "Vata");
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+  host.expectInputBox("část názvu", std::string("D'OR"));
+  ui::click(f.cmdFind);
+  EXPECT_EQ(f.txtNazev.text(), "Deska d'Or");  // a quote in a name is just a character
+  EXPECT_EQ(f.TreeView1.selectedItem()->text, "Deska d'Or");
+  ui::chooseTab(f.SSTab2, 1);
   host.expectInputBox("část názvu", std::string("  ŽELEZO "));
   host.onModal("frmFindList", [](vbf::Form& d) {
     auto& list = dynamic_cast<frmFindList&>(d);
