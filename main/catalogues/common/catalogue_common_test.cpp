@@ -102,5 +102,26 @@ TEST_F(SettingsDialogTest, BrowseFromAMissingFolderKeepsTheField) {
   EXPECT_EQ(get("Catalogue Directory", "CatDirectory"), (dir.path() / "gone").string());  // not stored anew
 }
 
+// The chooser starts in the field's folder: OK without a change keeps it, Storno keeps the field.
+TEST_F(SettingsDialogTest, ChooserReturnsTheFolderOrNothing) {
+  const fs::path chosen = dir.path() / "katalogy";
+  fs::create_directories(chosen);
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "UserCatDirectory", chosen.string()));
+  host.onModal("frmSetKat", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<frmSetKat&>(f);
+    host.onModal("frmDirDat3", [](vbf::Form& c) { vbf::ui::click(dynamic_cast<frmDirDat3&>(c).cmdZrusit); });
+    vbf::ui::click(d.cmdProhledat2);
+    EXPECT_EQ(d.txtPath.text(), chosen.string());
+    host.onModal("frmDirDat3", [&](vbf::Form& c) {
+      EXPECT_EQ(dynamic_cast<frmDirDat3&>(c).txtAdresar.text(), chosen.string());
+      vbf::ui::click(dynamic_cast<frmDirDat3&>(c).cmdOK);
+    });
+    vbf::ui::click(d.cmdProhledat2);
+    EXPECT_EQ(d.txtPath.text(), chosen.string());
+    vbf::ui::click(d.cmdZrusit);
+  });
+  ShowCatalogueSettings(rt, state);
+}
+
 }  // namespace
 }  // namespace catalogues

@@ -8,6 +8,7 @@
 #include "main/catalogues/common/catalogue_options.h"
 #include "main/catalogues/common/form_layouts.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/error.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -92,6 +93,11 @@ void frmSetKat::browse(vbf::TextBox& field) {
   }
   frmDirDat3 chooser(runtime());
   chooser.load();
+  try {
+    chooser.DrvAdresar.setDrive(field.text());
+  } catch (const vbf::Error&) {
+    // a drive that cannot be read keeps the list's drive; the folder list still goes to the folder
+  }
   chooser.DirAdresar.setPath(field.text());
   chooser.txtAdresar.setText(field.text());
   shell::PlaceForm(chooser, state_.placement());

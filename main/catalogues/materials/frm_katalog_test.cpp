@@ -325,5 +325,23 @@ TEST_F(KatalogTest, FieldsFlagNormaliseAndDerive) {
   EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);
 }
 
+// The window keeps its height and grows only in width; the data tabs and the return buttons keep to
+// the right edge, the trees take the width.
+TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {
+  frmKatalog& f = open();
+  const vbf::Twips width = f.width(), height = f.height();
+  const vbf::Twips tabs = f.SSTab1.left(), tree = f.TreeView1.width(), back = f.cmdNavrat.left();
+  f.setWidth(width + 1000);
+  EXPECT_EQ(f.SSTab1.left(), tabs + 1000);
+  EXPECT_EQ(f.TreeView2.width(), tree + 1000);
+  EXPECT_EQ(f.cmdFind2.width(), tree + 1000);
+  EXPECT_EQ(f.cmdNavrat.left(), back + 1000);
+  EXPECT_EQ(f.cmdPouzit.left(), back + 1000 - 2580);
+  f.setWidth(width - 500);
+  EXPECT_EQ(f.width(), width);
+  f.setHeight(height + 700);
+  EXPECT_EQ(f.height(), height);
+}
+
 }  // namespace
 }  // namespace materials
