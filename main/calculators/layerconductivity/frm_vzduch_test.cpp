@@ -182,13 +182,22 @@ TEST_F(VzduchTest, FastenerInfluenceTooLargeIsRefusedWithItsMessage) {
 }
 
 TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
-  (void)ask([](frmVzduch& w) {
+  (void)ask([this](frmVzduch& w) {
     EXPECT_EQ(w.txtD[3].text(), "0,0500");
     ui::chooseTab(w.SSTab3, 2);
     ui::choose(w.cmbTypCW, 1);
     EXPECT_EQ(w.txtD[3].text(), "0,0600");
     set(w.txtD[3], "0,1");
     EXPECT_EQ(w.txtD[3].text(), "0,08");  // capped while typed
+    set(w.txtD[5], "0,02");  // thicker than 0.03 m under CD profiles: the tip appears
+    EXPECT_FALSE(w.infD.visible());
+    set(w.txtD[5], "0,031");
+    EXPECT_TRUE(w.infD.visible());
+    EXPECT_EQ(w.txtD[5].width(), 840);
+    host.expectMsgBox(Contains("CD profily"), MsgResult::OK);
+    ui::click(w.infD);
+    EXPECT_FALSE(w.infD.visible());
+    EXPECT_EQ(w.txtD[5].width(), 975);
     ui::chooseTab(w.SSTab3, 3);
     ui::choose(w.Combo1, 2);
     EXPECT_FALSE(w.txtLa[7].visible());
