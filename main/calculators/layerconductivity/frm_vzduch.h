@@ -80,7 +80,8 @@ class frmVzduch : public vbf::Form {
 
 // The layer conductivity window as its callers use it: placed under "frmVzduch", the current
 // conductivity preset (format "0.000"), shown modally; the conductivity text, or nullopt after Storno
-// or a refused input ("-100").
+// or a refused input ("-100"). Its "Katalog" buttons take materials through `choose_material`
+// (materials::ChooseMaterial for the program's material window).
 [[nodiscard]] std::optional<std::string> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
                                                               frmVzduch::MaterialChooser choose_material,
                                                               float current_lambda);

@@ -343,5 +343,20 @@ TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {
   EXPECT_EQ(f.height(), height);
 }
 
+// An opener is refused before the window shows: a missing file, a database that does not open, or a
+// program without the material window.
+TEST_F(KatalogTest, OpenersAreRefusedWithoutUsableCatalogues) {
+  host.expectMsgBox(Contains("VIVUR32.MDB není ve zvoleném adresáři!\r\nKatalog nelze zobrazit."), MsgResult::OK);
+  EXPECT_FALSE(ChooseMaterial(rt, state));  // no window hook
+  std::ofstream(dir.path() / "vivur32.mdb", std::ios::trunc) << "not a database";
+  MaterialCatalogue catalogue(rt, state);
+  host.expectMsgBox(Title("Upozornění"), vbf::Text("Databázi VIVUR32.MDB není možné otevřít!"), MsgResult::OK);
+  host.expectMsgBox(Title("Upozornění"), vbf::Text("Databázi VIVUR32.MDB není možné otevřít!"), MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose());  // the load's own message, then the opener's
+  fs::remove(dir.path() / "vivur32.mdb");
+  host.expectMsgBox(Contains("není ve zvoleném adresáři!"), MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose());
+}
+
 }  // namespace
 }  // namespace materials

@@ -1,5 +1,7 @@
 #include "main/catalogues/materials/material_catalogue.h"
 
+#include <functional>
+
 #include "common/number_text.h"
 #include "main/catalogues/common/own_catalogue.h"
 #include "main/catalogues/materials/material_texts.h"
@@ -10,28 +12,38 @@
 
 namespace materials {
 
-std::optional<MaterialChoice> MaterialCatalogue::choose() {
-  vbf::Host& host = rt_.host();
-  if (!shell::MaterialCataloguesPresent(state_.dirs)) {
+namespace {
+
+std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
+                                     const std::function<frmKatalog*()>& window) {
+  vbf::Host& host = rt.host();
+  if (!shell::MaterialCataloguesPresent(state.dirs) || !window) {
     host.beep();
     host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
                 vbf::MsgIcon::Exclamation, texts::kWarning);
     return std::nullopt;
   }
-  frmKatalog& form = window();
+  frmKatalog* opened = window();
+  if (!opened) {
+    host.beep();
+    host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
+                vbf::MsgIcon::Exclamation, texts::kWarning);
+    return std::nullopt;
+  }
+  frmKatalog& form = *opened;
   if (form.chkShow.value() != 1) {
     host.beep();
     host.msgBox(std::string(texts::kDatabase) + " VIVUR32.MDB " + std::string(texts::kCannotOpen),
                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
     return std::nullopt;
   }
-  shell::RestoreFormPosition(form, "frmKatalog", state_.placement());
+  shell::RestoreFormPosition(form, "frmKatalog", state.placement());
   form.cmdPouzit.setEnabled(true);
   form.optPouzit.setValue(true);
   form.show(true);
   // The close box unloads the window: that is a return without a choice.
   if (!form.loaded() || form.txtLambda.text() == "-100") return std::nullopt;
-  const char sep = state_.decimalSeparator();
+  const char sep = state.decimalSeparator();
   MaterialChoice choice;
   choice.name = form.txtNazev.text();
   if (form.cmbD.listIndex() >= 0) choice.thickness = common::TextToNumber(form.cmbD.list(form.cmbD.listIndex()), sep);
@@ -42,6 +54,19 @@ std::optional<MaterialChoice> MaterialCatalogue::choose() {
   choice.mu_winter = form.txtMi[0].text();
   choice.mu_summer = form.txtMi[1].text();
   return choice;
+}
+
+}  // namespace
+
+std::optional<MaterialChoice> MaterialCatalogue::choose() {
+  return Choose(rt_, state_, [this] { return &window(); });
+}
+
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state) {
+  shell::WindowHook& hook = state.catalogues.frmKatalog;
+  std::function<frmKatalog*()> window;
+  if (hook) window = [&hook] { return dynamic_cast<frmKatalog*>(&hook.get()); };
+  return Choose(rt, state, window);
 }
 
 void PrepareOwnMaterialCatalogue(shell::ShellState& state) {

@@ -43,6 +43,11 @@ class MaterialCatalogue {
   catalogues::OwnedWindow<frmKatalog> window_;
 };
 
+// The same protocol for any window of the program: through the shell's hook of the material window
+// (`state.catalogues.frmKatalog`, set by the program's wiring); without a hook the catalogue counts as
+// missing.
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state);
+
 // Before the catalogue windows load at start: the own catalogue is made where the user can write it.
 void PrepareOwnMaterialCatalogue(shell::ShellState& state);
 
