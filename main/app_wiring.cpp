@@ -21,6 +21,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
     : runtime_(runtime),
       state_(state),
       main_(main_window),
+      pages_(state),
       windowContext_{runtime, state, main_window, slots_},
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
@@ -28,6 +29,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }) {
   connectTaskHooks();
   connectCatalogues();
+  pages::RegisterTaskPage(windowContext_, pages_);
 }
 
 void AppWiring::connectCatalogues() {

@@ -7,6 +7,7 @@
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/material_catalogue.h"
+#include "main/pages/task/task_page_registration.h"
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/start_dialog.h"
@@ -41,6 +42,7 @@ class AppWiring {
   taskstore::TaskSession session_;
   taskstore::TaskWindowSlots slots_;
   taskstore::TaskDirectories directories_;
+  pages::ProgramPages pages_;
   taskwindow::TaskWindowContext windowContext_;
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;

@@ -21,7 +21,7 @@ struct CheckedSetKat : SettingsFakes, frmSetKat {
 
 }  // namespace
 
-std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
+std::vector<vbf::LayoutCheckEntry> SharedLayoutCheckForms() {
   return {testsupport::LayoutEntry<CheckedSetKat>(kProgram, "frmSetKat"),
           testsupport::LayoutEntry<frmDirDat3>(kProgram, "frmDirDat3")};
 }

@@ -7,6 +7,6 @@
 
 namespace catalogues {
 
-[[nodiscard]] std::vector<vbf::LayoutCheckEntry> LayoutCheckForms();
+[[nodiscard]] std::vector<vbf::LayoutCheckEntry> SharedLayoutCheckForms();
 
 }  // namespace catalogues
