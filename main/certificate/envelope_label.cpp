@@ -1,0 +1,222 @@
+// envelope_label.cpp: the label's required value, class scale and data-file lines.
+#include "main/certificate/envelope_label.h"
+
+#include <array>
+
+#include "main/certificate/data_number.h"
+
+namespace certificate {
+namespace {
+
+constexpr const char* kGrouped1 = "#\xC2\xA0##0.0";
+constexpr const char* kGrouped2 = "#\xC2\xA0##0.00";
+constexpr std::array<float, 6> kScale = {0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 2.5f};
+
+struct Writer {
+  DataFile& file;
+  const LabelInput& in;
+  [[nodiscard]] std::string f(float value, const char* mask) const {
+    return FormatDataNumber(value, mask, in.decimal_separator);
+  }
+};
+
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  std::string out;
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < text.size() && taken < count; ++taken) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    out += text.substr(i, length);
+    i += length;
+  }
+  return out;
+}
+
+std::string AddressLine(const LabelTaskTexts& t) {
+  if (FieldText(t.Municipality).empty()) return {};
+  return FieldText(t.Street) + " " + FieldText(t.HouseNumber) + ", " + FieldText(t.PostalCode) + " " +
+         FieldText(t.Municipality);
+}
+
+std::string DateText(const LabelInput& in) {
+  const std::string date = FieldText(in.texts.CertificateDate);
+  return date.empty() ? in.today : date;
+}
+
+bool IsCurtainWallPart(const taskwindow::EnvelopeElement& e) {
+  if (FieldText(e.GroupCode) != "CURTAIN_WALL") return false;
+  return e.Name.find("- @#$OPAQUE@#$") != std::string::npos ||
+         e.Name.find("- @#$TRANSPARENT@#$") != std::string::npos;
+}
+
+struct Sums {
+  float area = 0, ht = 0;
+  bool compliant = true;
+};
+
+Sums WriteConstructions(const Writer& w) {
+  Sums sums;
+  const auto& list = w.in.elements;
+  for (int k = 2; k <= list.ElementCount && k <= taskwindow::kMaxEnvelopeElements; ++k) {
+    const auto& e = list.entry(k);
+    if (e.Ht <= 0 || IsCurtainWallPart(e)) continue;
+    if (e.Urq > 0 && e.U > e.Urq) sums.compliant = false;
+    const float ua = e.U * e.Area;
+    w.file.line(FieldText(FirstCharacters(FieldText(e.Name), 20)) + "|" + w.f(e.Area, kGrouped1) + "|" +
+                w.f(e.U, "###0.000") + "|" + (e.Urq > 0 ? w.f(e.Urq, "###0.00") : "") + "|" +
+                (e.Urc > 0 ? w.f(e.Urc, "###0.00") : "") + "|" + (ua > 0 ? w.f(e.Ht / ua, "###0.00") : "") + "|" +
+                w.f(e.Ht, kGrouped1));
+    sums.area += e.Area;
+    sums.ht += e.Ht;
+  }
+  if (list.ElementCount >= 1 && list.entry(1).Ht > 0) {
+    w.file.line(FieldText(list.entry(1).Name) + "||||||" + w.f(list.entry(1).Ht, kGrouped1));
+    sums.ht += list.entry(1).Ht;
+  }
+  return sums;
+}
+
+std::string ClassPair(const Writer& w, float u, float n) {
+  const int c = EnvelopeClass(u, n);
+  if (c < 0) return "|";
+  return EnvelopeClassLetter(c) + "|" + w.f(u / n, kGrouped2);
+}
+
+void WriteIdentification(const Writer& w) {
+  const auto& t = w.in.texts;
+  w.file.line("$$IdentifikacniUdaje");
+  w.file.line(FieldText(t.PrevailingUse));
+  w.file.line(AddressLine(t));
+  w.file.line(FieldText(t.CadastralTerritory) + ", par. č. " + FieldText(t.ParcelNumber));
+  for (int i = 0; i < 4; ++i) w.file.line("");
+}
+
+void WriteBuilding(const Writer& w, float theta_e, float theta_im) {
+  const auto& r = w.in.results;
+  w.file.line("$$CharakteristikaBudovy");
+  w.file.line(w.f(r.Volume, "#############0.0"));
+  w.file.line(w.f(r.EnvelopeArea, "#############0.0"));
+  w.file.line(r.Volume > 0 ? w.f(r.EnvelopeArea / r.Volume, "####0.0#") : "");
+  w.file.line(w.in.type == LabelBuildingType::NewResidential ? "nová obytná" : "ostatní");
+  w.file.line(w.f(theta_im, "####0.0"));
+  w.file.line(w.f(theta_e, "####0.0"));
+}
+
+// Writes the transfer block; returns (U, N) rounded as written, both 0 without a volume.
+std::pair<float, float> WriteTransfer(const Writer& w, const Sums& sums, float theta_im) {
+  const auto& r = w.in.results;
+  w.file.line("$$StanoveniProstupuTeplaObalkyBudovy");
+  w.file.line(w.f(sums.ht, kGrouped1));
+  w.file.line(w.f(r.Uem, kGrouped2));
+  float u = 0, n = 0;
+  if (r.Volume > 0) {
+    const float required = RequiredUem(r.UemN20, r.EnvelopeArea, r.Volume, w.in.type, theta_im);
+    w.file.line("na základě hodnoty Uem,N,20 a působících teplot");
+    w.file.line(w.f(r.UemN20, kGrouped2));
+    w.file.line(w.f(0.75f * required, kGrouped2));
+    w.file.line(w.f(required, kGrouped2));
+    u = RoundAsWritten(r.Uem, "###0.00");
+    n = RoundAsWritten(required, "###0.00");
+  } else {
+    for (int i = 0; i < 4; ++i) w.file.line("");
+  }
+  w.file.line(r.Volume > 0 && u <= n ? "je" : "není");
+  return {u, n};
+}
+
+void WriteScale(const Writer& w, float u, float n) {
+  w.file.line("$$KlasifikacniTridyProstupuTeplaObalkyHodnoceneBudovy");
+  for (float k : kScale) w.file.line(n > 0 ? w.f(k * n, "###0.00") : "");
+  const int c = EnvelopeClass(u, n);
+  w.file.line(c < 0 ? "" : EnvelopeClassText(c));
+}
+
+void WriteProcessing(const Writer& w) {
+  const std::string processor = FieldText(w.in.texts.Processor);
+  w.file.line("$$UdajeOZpracovani");
+  w.file.line(DateText(w.in));
+  w.file.line(processor);
+  w.file.line("");
+  w.file.line(processor);
+}
+
+void WriteClosing(const Writer& w, float u, float n) {
+  const float uv = RoundAsWritten(w.in.variant_u, "###0.00");
+  const float nv = w.in.variant_n;
+  const bool variant = uv > 0;
+  w.file.line("$$Konec");
+  w.file.line(FieldText(w.in.texts.PrevailingUse));
+  w.file.line(AddressLine(w.in.texts));
+  w.file.line(w.f(w.in.results.EnergyRelevantArea, kGrouped1));
+  w.file.line(ClassPair(w, u, n) + "|" + ClassPair(w, uv, nv));
+  w.file.line(w.f(u, kGrouped2) + "|" + (variant ? w.f(uv, kGrouped2) : ""));
+  w.file.line(w.f(n, kGrouped2) + "|" + (variant ? w.f(nv, kGrouped2) : ""));
+  std::string scale;
+  for (std::size_t i = 0; i < kScale.size(); ++i) {
+    if (i > 0) scale += "|";
+    if (n > 0) scale += w.f(kScale[i] * n, "###0.00");
+  }
+  w.file.line(scale);
+  w.file.line("|" + DateText(w.in));
+  w.file.line(FieldText(w.in.texts.Processor));
+  w.file.line("(Kvalifikace)");
+}
+
+}  // namespace
+
+float CappedOutdoorTemperature(float theta_e) { return theta_e > -12.0f ? -12.0f : theta_e; }
+float FlooredInteriorTemperature(float theta_im) { return theta_im <= 10.0f ? 10.0f : theta_im; }
+
+float RequiredUem(float uem_n20, float area, float volume, LabelBuildingType type, float theta_im) {
+  float limit = 0.5f;
+  if (type == LabelBuildingType::Other) {
+    const float r = volume > 0 ? area / volume : 0.0f;
+    if (r <= 0.2f) limit = 1.05f;
+    else if (r >= 1.0f) limit = 0.45f;
+    else limit = 0.3f + 0.15f / r;
+  }
+  float required = uem_n20 > limit ? limit : uem_n20;
+  if (theta_im < 18.0f || theta_im > 22.0f) required = required * 16.0f / (theta_im - 4.0f);
+  return required;
+}
+
+int EnvelopeClass(float u, float n) {
+  if (u <= 0 || n <= 0) return -1;
+  for (int c = 0; c < 6; ++c) {
+    if (u <= kScale[static_cast<std::size_t>(c)] * n) return c;
+  }
+  return 6;
+}
+
+std::string EnvelopeClassText(int envelope_class) {
+  static const std::array<const char*, 7> texts = {
+      "A - velmi úsporná",    "B - úsporná",           "C - vyhovující",           "D - nevyhovující",
+      "E - nehospodárná",     "F - velmi nehospodárná", "G - mimořádně nehospodárná"};
+  return texts.at(static_cast<std::size_t>(envelope_class));
+}
+
+std::string EnvelopeClassLetter(int envelope_class) {
+  static const std::array<const char*, 7> letters = {"A", "B", "C", "D", "E ", "F", "G"};
+  return letters.at(static_cast<std::size_t>(envelope_class));
+}
+
+void WriteEnvelopeLabel(DataFile& file, const LabelInput& input) {
+  const Writer w{file, input};
+  const float theta_e = CappedOutdoorTemperature(input.theta_e);
+  const float theta_im = FlooredInteriorTemperature(input.theta_im);
+  WriteIdentification(w);
+  WriteBuilding(w, theta_e, theta_im);
+  file.line("$$CharakteristikaEnergetickyVyznamnychUdajuOchlazovanychKontrukci");
+  const Sums sums = WriteConstructions(w);
+  file.line("@@Celkem|" + w.f(sums.area, kGrouped1) + "|||||" + w.f(sums.ht, kGrouped1));
+  file.line(sums.compliant ? "splňují" : "nesplňují");
+  const auto [u, n] = WriteTransfer(w, sums, theta_im);
+  WriteScale(w, u, n);
+  WriteProcessing(w);
+  WriteClosing(w, u, n);
+}
+
+}  // namespace certificate

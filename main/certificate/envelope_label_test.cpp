@@ -1,0 +1,105 @@
+// The envelope label: required value, class scale and the data-file lines of a small building.
+#include <gtest/gtest.h>
+
+#include "main/certificate/envelope_label.h"
+
+namespace certificate {
+namespace {
+
+TEST(EnvelopeLabelRules, DesignTemperaturesAreCappedAndFloored) {
+  EXPECT_FLOAT_EQ(CappedOutdoorTemperature(-10), -12.0f);
+  EXPECT_FLOAT_EQ(CappedOutdoorTemperature(-15), -15.0f);
+  EXPECT_FLOAT_EQ(FlooredInteriorTemperature(8), 10.0f);
+  EXPECT_FLOAT_EQ(FlooredInteriorTemperature(20), 20.0f);
+}
+
+TEST(EnvelopeLabelRules, RequiredValueByShapeTypeAndTemperature) {
+  using T = LabelBuildingType;
+  struct Case { float area, volume; T type; float theta_im, expected; };
+  const Case cases[] = {
+      {200, 1000, T::Other, 20, 1.05f},   // A/V 0.2
+      {1000, 1000, T::Other, 20, 0.45f},  // A/V 1.0
+      {500, 1000, T::Other, 20, 0.6f},    // A/V 0.5: 0.3 + 0.15 / 0.5
+      {500, 1000, T::NewResidential, 20, 0.5f},
+      {500, 1000, T::NewResidential, 18, 0.5f},
+      {500, 1000, T::NewResidential, 22, 0.5f},
+      {500, 1000, T::NewResidential, 10, 0.5f * 16 / 6},
+      {500, 1000, T::NewResidential, 17.9f, 0.5f * 16 / 13.9f},
+      {500, 1000, T::NewResidential, 22.1f, 0.5f * 16 / 18.1f},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(RequiredUem(2.0f, c.area, c.volume, c.type, c.theta_im), c.expected, 1e-5) << c.area << " " << c.theta_im;
+  EXPECT_FLOAT_EQ(RequiredUem(0.3f, 500, 1000, T::NewResidential, 20), 0.3f);  // below the limit
+}
+
+TEST(EnvelopeLabelRules, ClassScaleBoundaries) {
+  const float n = 0.4f;
+  EXPECT_EQ(EnvelopeClass(0.5f * n, n), 0);
+  EXPECT_EQ(EnvelopeClass(n, n), 2);
+  EXPECT_EQ(EnvelopeClass(1.8f * n, n), 4);
+  EXPECT_EQ(EnvelopeClass(3 * n, n), 6);
+  EXPECT_EQ(EnvelopeClass(0, n), -1);
+  EXPECT_EQ(EnvelopeClassLetter(4), "E ");
+  EXPECT_EQ(EnvelopeClassText(2), "C - vyhovující");
+}
+
+LabelInput SmallBuilding() {
+  LabelInput in;
+  in.results = {1000, 500, 0.4f, 0.5f, 300};
+  in.texts = {" rodinný dům ", "Lipová", "12", "602 00", "Brno", "Žabovřesky", "123/4", "", "Ing. Nová | s.r.o."};
+  in.theta_e = -10;
+  in.theta_im = 20;
+  in.today = "1. 2. 2026";
+  auto& list = in.elements;
+  list.ElementCount = 5;
+  list.entry(1) = {"Tepelné vazby", "", 40, 0, 0};
+  list.entry(2) = {"Obvodová stěna se zateplením EPS", "WALL", 60, 300, 0.2f, 0, 0.25f, 0.3f};
+  list.entry(3) = {"LOP - @#$OPAQUE@#$", "CURTAIN_WALL", 5, 10, 0.5f, 0, 0.6f, 0.5f};
+  list.entry(4) = {"Okno", "WINDOW", 26, 20, 1.3f, 0, 1.2f, 1.5f};
+  list.entry(5) = {"Podlaha", "FLOOR", 0, 100, 0.3f, 0, 0.3f, 0.45f};
+  return in;
+}
+
+TEST(EnvelopeLabelFile, LinesOfASmallBuildingWithoutVariant) {
+  DataFile file;
+  WriteEnvelopeLabel(file, SmallBuilding());
+  const std::vector<std::string> expected = {
+      "$$IdentifikacniUdaje", "rodinný dům", "Lipová 12, 602 00 Brno", "Žabovřesky, par. č. 123/4", "", "", "", "",
+      "$$CharakteristikaBudovy", "1000,0", "500,0", "0,5", "nová obytná", "20,0", "-12,0",
+      "$$CharakteristikaEnergetickyVyznamnychUdajuOchlazovanychKontrukci",
+      "Obvodová stěna se za|300,0|0,200|0,30|0,25|1,00|60,0",
+      "Okno|20,0|1,300|1,50|1,20|1,00|26,0",
+      "Tepelné vazby||||||40,0",
+      "@@Celkem|320,0|||||126,0",
+      "splňují",
+      "$$StanoveniProstupuTeplaObalkyBudovy", "126,0", "0,40",
+      "na základě hodnoty Uem,N,20 a působících teplot", "0,50", "0,38", "0,50", "je",
+      "$$KlasifikacniTridyProstupuTeplaObalkyHodnoceneBudovy",
+      "0,25", "0,38", "0,50", "0,75", "1,00", "1,25", "C - vyhovující",
+      "$$UdajeOZpracovani", "1. 2. 2026", "Ing. Nová \xC2\xA6 s.r.o.", "", "Ing. Nová \xC2\xA6 s.r.o.",
+      "$$Konec", "rodinný dům", "Lipová 12, 602 00 Brno", "300,0", "C|0,80||", "0,40|", "0,50|",
+      "0,25|0,38|0,50|0,75|1,00|1,25", "|1. 2. 2026", "Ing. Nová \xC2\xA6 s.r.o.", "(Kvalifikace)"};
+  EXPECT_EQ(file.lines(), expected);
+}
+
+TEST(EnvelopeLabelFile, VariantColumnsAndFailingConstruction) {
+  LabelInput in = SmallBuilding();
+  in.elements.entry(4).Urq = 1.2f;  // window above its requirement
+  in.results.Uem = 0.8f;             // class E
+  in.variant_u = 0.3f;
+  in.variant_n = 0.5f;
+  in.decimal_separator = '.';
+  DataFile file;
+  WriteEnvelopeLabel(file, in);
+  const auto& lines = file.lines();
+  auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+  EXPECT_TRUE(at("nesplňují"));
+  EXPECT_TRUE(at("není"));
+  EXPECT_TRUE(at("E - nehospodárná"));
+  EXPECT_TRUE(at("E |1.60|B|0.60"));
+  EXPECT_TRUE(at("0.80|0.30"));
+  EXPECT_TRUE(at("0.50|0.50"));
+}
+
+}  // namespace
+}  // namespace certificate
