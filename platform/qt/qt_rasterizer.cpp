@@ -37,12 +37,12 @@ QPen pen(Color c, int width) {
 
 class OpPainter {
 public:
-    OpPainter(QPainter& p, const QImage& target) : p_(p), target_(target) {}
+    OpPainter(QPainter& p, QRect target) : p_(p), target_(target) {}
 
     void operator()(const ClearOp& op) {
         p_.save();
         p_.resetTransform();
-        p_.fillRect(target_.rect(), qcolor(op.color));
+        p_.fillRect(target_, qcolor(op.color));
         p_.restore();
     }
 
@@ -96,10 +96,15 @@ public:
 
 private:
     QPainter& p_;
-    const QImage& target_;
+    QRect target_;
 };
 
 }  // namespace
+
+void paintDisplayList(QPainter& painter, const DisplayList& list, QRect device_area) {
+    OpPainter ops(painter, device_area);
+    for (const DrawOp& op : list.ops) std::visit(ops, op);
+}
 
 QImage QtRasterizer::renderQImage(const DisplayList& list, PixelSize size) const {
     QImage image(std::max(0, size.width), std::max(0, size.height), QImage::Format_RGB32);
@@ -111,7 +116,7 @@ QImage QtRasterizer::renderQImage(const DisplayList& list, PixelSize size) const
     if (list.size.width > 0 && list.size.height > 0 && list.size != size)
         painter.scale(static_cast<double>(size.width) / list.size.width,
                       static_cast<double>(size.height) / list.size.height);
-    OpPainter ops(painter, image);
+    OpPainter ops(painter, image.rect());
     for (const DrawOp& op : list.ops) std::visit(ops, op);
     painter.end();
     return image;

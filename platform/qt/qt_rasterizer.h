@@ -5,10 +5,15 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 #include "platform/draw/raster.h"
 
 namespace platform::qt {
+
+// Paints the list's operations with the painter's current transform; a clearing operation fills
+// `device_area` (device coordinates). What the PDF sink shares with the rasteriser.
+void paintDisplayList(QPainter& painter, const platform::draw::DisplayList& list, QRect device_area);
 
 class QtRasterizer final : public platform::draw::Rasterizer {
 public:

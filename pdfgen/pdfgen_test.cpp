@@ -1,0 +1,157 @@
+// The PDF generator run as a process on label data files, and its layout of the pages.
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "main/certificate/envelope_label.h"
+#include "pdfgen/data_blocks.h"
+#include "pdfgen/document_layout.h"
+#include "platform/qt/qt_rasterizer.h"
+
+namespace pdfgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+QGuiApplication& App() {
+  static int argc = 1;
+  static char name[] = "pdfgen_test";
+  static char* argv[] = {name, nullptr};
+  // Left alive to the end: Qt must not be torn down among the static destructors.
+  static auto* app = new QGuiApplication(argc, argv);
+  return *app;
+}
+
+std::string LabelBytes() {
+  certificate::LabelInput in;
+  in.results = {1000, 500, 0.4f, 0.5f, 300};
+  in.texts = {"Rodinný dům | Lipová", "Lipová", "12", "602 00", "Brno", "Žabovřesky", "123/4", "1. 2. 2026", "Ing. Nová"};
+  in.elements.ElementCount = 2;
+  in.elements.entry(1) = {"Tepelné vazby", "", 40, 0, 0};
+  in.elements.entry(2) = {"Obvodová stěna", "WALL", 60, 300, 0.2f, 0, 0.25f, 0.3f};
+  certificate::DataFile file;
+  certificate::WriteEnvelopeLabel(file, in);
+  return file.bytes();
+}
+
+struct GeneratorRun {
+  int exitCode = -1;
+  std::string stderrText;
+};
+
+GeneratorRun RunGenerator(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(ORVANEX_PROGRAM), arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardError().toStdString()};
+}
+
+class GeneratorProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / "pdfgen_test folder";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  fs::path write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    return folder_ / name;
+  }
+  static QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+  fs::path folder_;
+};
+
+TEST_F(GeneratorProcess, WritesASeveralPagePdfAndDeletesItsInput) {
+  const auto input = write("dum.pd2", LabelBytes());
+  const auto output = folder_ / "dum_EŠOB_ČSN730540.pdf";
+  const GeneratorRun run = RunGenerator({"--input", q(input), "--output", q(output), "--deleteInput", "--readonly"});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  std::stringstream pdf;
+  pdf << std::ifstream(output, std::ios::binary).rdbuf();
+  EXPECT_TRUE(pdf.str().starts_with("%PDF"));
+  EXPECT_FALSE(fs::exists(input));
+  std::size_t pages = 0;
+  for (std::size_t at = 0; (at = pdf.str().find("/Type /Page\n", at)) != std::string::npos; ++at) ++pages;
+  for (std::size_t at = 0; (at = pdf.str().find("/Type /Page\r", at)) != std::string::npos; ++at) ++pages;
+  if (pages == 0)
+    for (std::size_t at = 0; (at = pdf.str().find("/Type /Page ", at)) != std::string::npos; ++at) ++pages;
+  EXPECT_GE(pages, 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);  // no temporary left
+}
+
+TEST_F(GeneratorProcess, DamagedOrMissingInputGivesACzechMessageAndNoPdf) {
+  const std::string damaged[] = {std::string(), "bez bloku\r\n$$Konec\r\n", std::string("$$Konec\r\n\0\r\n", 11)};
+  int n = 0;
+  for (const auto& bytes : damaged) {
+    const auto input = write("bad" + std::to_string(n++) + ".pd2", bytes);
+    const auto output = folder_ / "bad.pdf";
+    const GeneratorRun run = RunGenerator({"--input", q(input), "--output", q(output), "--deleteInput"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.stderrText.find("poškozen"), std::string::npos) << run.stderrText;
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(fs::exists(input));
+  }
+  const GeneratorRun missing = RunGenerator({"--input", q(folder_ / "chybi.pd2"), "--output", q(folder_ / "x.pdf")});
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.stderrText.find("nelze otevřít"), std::string::npos);
+}
+
+TEST(GeneratorLayout, FirstPageShowsTheBuildingUemAndTheClassScale) {
+  App();
+  const auto content = ParseDataBlocks(LabelBytes());
+  ASSERT_EQ(content.error, "");
+  const auto document = LayOutDocument(content.blocks, {});
+  ASSERT_GE(document.pages.size(), 2u);
+  std::string all;
+  for (const auto& page : document.pages)
+    for (const auto& text : PageTexts(page)) all += text + "\n";
+  for (const char* wanted : {"Rodinný dům \xC2\xA6 Lipová", "0,40", "Energetický štítek obálky budovy", "C - vyhovující"})
+    EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
+  const auto first = PageTexts(document.pages[0]);
+  for (const char* letter : {"A", "B", "C", "D", "E", "F", "G"})
+    EXPECT_NE(std::find(first.begin(), first.end(), letter), first.end()) << letter;
+
+  const QImage image = platform::qt::QtRasterizer().renderQImage(document.pages[0], {595, 842});
+  int dark = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) dark += qGray(image.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 500);
+  image.save(QString::fromStdString((fs::temp_directory_path() / "pdfgen_label_page1.png").string()));
+}
+
+TEST(GeneratorLayout, WithoutBackgroundDrawsNoGrey) {
+  const auto content = ParseDataBlocks(LabelBytes());
+  auto grey_fills = [&](bool without) {
+    int count = 0;
+    for (const auto& page : LayOutDocument(content.blocks, {without}).pages)
+      for (const auto& op : page.ops)
+        if (const auto* box = std::get_if<platform::draw::BoxOp>(&op); box && box->fill == BackgroundGrey()) ++count;
+    return count;
+  };
+  EXPECT_GT(grey_fills(false), 0);
+  EXPECT_EQ(grey_fills(true), 0);
+}
+
+TEST(GeneratorInput, FieldsNumbersAndBlocks) {
+  bool ok = false;
+  EXPECT_DOUBLE_EQ(FieldNumber("1\xC2\xA0" "234,5", ok), 1234.5);
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(FieldNumber("0.75", ok), 0.75);
+  FieldNumber("není", ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(SplitFields("C|0,80||").size(), 4u);
+  const auto content = ParseDataBlocks("$$A\r\nx\r\n$$B_NeniRelevantni\r\n$$C\r\nD\xF9m\r\n");
+  ASSERT_EQ(content.blocks.size(), 3u);
+  EXPECT_EQ(content.blocks[1].lines.size(), 0u);
+  EXPECT_EQ(content.blocks[2].lines.at(0), "Dům");
+}
+
+}  // namespace
+}  // namespace pdfgen
