@@ -120,7 +120,7 @@ class PageWriter {
       box(kMargin, y_, width, bar - 2, kClassColours[c], kClassColours[c]);
       textAt(kMargin + width - 14, y_ + 2, letters[c], kHeadingEm, true);
       const std::string limit = c < 6 && c < limits.size() && !limits[c].empty() ? "≤ " + limits[c] + " W/(m²·K)"
-                                : c == 6 && limits.size() >= 6 && !limits[5].empty() ? "> " + limits[5] : "";
+                                : c == 6 && limits.size() >= 6 && !limits[5].empty() ? "> " + limits[5] + " W/(m²·K)" : "";
       if (!limit.empty()) textAt(kMargin + width + 8, y_ + 3, limit, kBodyEm, false);
       y_ += bar;
     }
