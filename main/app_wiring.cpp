@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "main/certificate/envelope_label_run.h"
 #include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
@@ -86,6 +87,7 @@ void AppWiring::connectTaskHooks() {
     taskstore::ExportTaskToZip(taskContext());
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
+  windowContext_.commands.createEnvelopeLabel = certificate::GenerateEnvelopeLabel;
 }
 
 }  // namespace kalorin

@@ -1,6 +1,8 @@
 // output_buttons.cpp: the certificate and envelope label buttons of the task window and their PDFs.
 #include "main/taskwindow/output_buttons.h"
 
+#include "common/file_error.h"
+#include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/taskwindow/mdichild_hestu.h"
@@ -18,9 +20,10 @@ void RunButtonCommand(MDIchildHestu& window, const TaskMenuCommand& command, con
 }  // namespace
 
 void ShowTaskPdf(vbf::Host& host, const std::string& task_stem, const char* suffix, int missing_text) {
-  const std::string path = task_stem + suffix;
-  if (common::FileExists(path)) {
-    (void)host.shellOpen(path);  // with no viewer for PDF files nothing opens, and nothing is said
+  // The generator writes "...pdf" where the button looks for "...PDF": letter case does not count.
+  if (const auto path = common::FindFileIgnoringCase(task_stem + suffix)) {
+    if (!host.shellOpen(path->string()))
+      common::ShowWarning(host, "Dokument PDF nelze otevřít.", "Není nainstalována žádná aplikace pro soubory PDF.");
     return;
   }
   host.beep();

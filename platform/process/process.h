@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ using Arguments = std::vector<std::string>;
 // Starts the program and waits, without a time limit, until it ends. The exit code is not read:
 // callers judge by what the program leaves on disk. False when the program could not be started.
 [[nodiscard]] bool run_and_wait(const Arguments& arguments);
+
+// As run_and_wait, for a program whose exit code tells whether it did its work: the exit code, or
+// nothing when the program could not be started or did not end normally (killed by a signal).
+[[nodiscard]] std::optional<int> run_and_wait_for_exit_code(const Arguments& arguments);
 
 // Starts the program and returns at once; it runs on after this process ends and is never left as
 // a zombie. False when the program could not be started.

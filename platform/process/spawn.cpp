@@ -21,9 +21,11 @@ std::vector<char*> argv_of(const Arguments& arguments) {
   return argv;
 }
 
-void wait_for(pid_t pid) {
-  while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+int wait_for(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  return status;
 }
 
 [[noreturn]] void report_and_exit(int fd, int error) {
@@ -40,6 +42,16 @@ bool run_and_wait(const Arguments& arguments) {
   if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
   wait_for(pid);
   return true;
+}
+
+std::optional<int> run_and_wait_for_exit_code(const Arguments& arguments) {
+  if (arguments.empty() || arguments.front().empty()) return std::nullopt;
+  std::vector<char*> argv = argv_of(arguments);
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+  const int status = wait_for(pid);
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
 }
 
 bool start(const Arguments& arguments) {

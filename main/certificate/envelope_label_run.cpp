@@ -1,0 +1,148 @@
+// envelope_label_run.cpp: the label run of the task window; every stop before the data file is
+// written leaves nothing behind.
+#include "main/certificate/envelope_label_run.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/file_error.h"
+#include "common/file_open.h"
+#include "common/file_paths.h"
+#include "common/number_text.h"
+#include "common/records/task_record.h"
+#include "main/certificate/data_number.h"
+#include "main/certificate/envelope_label.h"
+#include "main/certificate/generator_run.h"
+#include "main/certificate/label_dialog.h"
+#include "main/certificate/short_date.h"
+#include "main/shell/window_placement.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/module_launch.h"
+#include "main/taskwindow/result_summary.h"
+
+namespace certificate {
+namespace {
+
+using taskwindow::ResultSummary;
+
+struct DialogChoice {
+  LabelBuildingType type;
+  float theta_e, theta_im;
+  std::string variant_path;
+};
+
+LabelResults EnvelopeValues(const ResultSummary& s) {
+  return {s.Volume, s.EnvelopeArea, s.Uem, s.UemN20, s.EnergyRelevantArea};
+}
+
+// The task's results; nullopt, after the message, when they cannot carry a label.
+std::optional<ResultSummary> TaskResults(vbf::Host& host, const std::string& base) {
+  if (!common::FileExists(taskwindow::ResultsFilePath(base))) {
+    common::ShowWarning(host, "Nejsou k dispozici potřebné údaje!", "Proveďte prosím znovu výpočet této úlohy.");
+    return std::nullopt;
+  }
+  ResultSummary summary;
+  if (taskwindow::ReadResultSummary(host, base, summary)) {
+    host.beep();
+    (void)host.msgBox("Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.",
+                      vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    return std::nullopt;
+  }
+  if (summary.UemN20 <= 0.05f) {
+    host.beep();
+    (void)host.msgBox(
+        "Energetický štítek nelze vytvořit, protože nebyla vypočtena výchozí požadovaná hodnota průměrného součinitele "
+        "prostupu tepla Uem,N,20.\r\n\r\nPříčinou chyby může je pravděpodobně chybějící zadání požadovaných součinitelů "
+        "prostupu tepla UN20 pro jednotlivé konstrukce.\r\nV prvním případě stačí doplnit hodnoty UN20 a opakovat výpočet. "
+        "V druhém případě bohužel energetický štítek vygenerovat nelze.",
+        vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    return std::nullopt;
+  }
+  return summary;
+}
+
+float DesignOutdoorTemperature(vbf::Host& host, const std::string& base) {
+  common::CXMLFileRead reader(host);
+  if (!taskwindow::OpenTaskResults(reader, base)) return 0;
+  return taskwindow::NodeNumber(reader, "//Building/Temperatures/Te_design");
+}
+
+std::optional<DialogChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, float te_design, float tim_mean) {
+  const char sep = ctx.shell.decimalSeparator();
+  frmSelReg2PDF dialog(ctx.rt, sep);
+  shell::PlaceForm(dialog, ctx.shell.placement());
+  dialog.txtNumber[0].setText(FormatDataNumber(te_design, "####0.0", sep));
+  dialog.txtNumber[1].setText(FormatDataNumber(tim_mean, "####0.0", sep));
+  dialog.show(true);
+  std::optional<DialogChoice> choice;
+  if (!dialog.cancelled()) {
+    choice = DialogChoice{dialog.optE1[0].value() ? LabelBuildingType::NewResidential : LabelBuildingType::Other,
+                          CappedOutdoorTemperature(common::TextToNumber(dialog.txtNumber[0].text(), sep)),
+                          FlooredInteriorTemperature(common::TextToNumber(dialog.txtNumber[1].text(), sep)),
+                          dialog.Text1.enabled() ? dialog.Text1.text() : std::string()};
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  return choice;
+}
+
+// Uv and Nv of the recommended variant; both 0 when there is none or its results cannot be used.
+void ReadVariant(vbf::Host& host, const DialogChoice& choice, LabelInput& input) {
+  const std::string base = VariantBase(choice.variant_path);
+  if (base.empty() || !common::FileExists(choice.variant_path) || !common::FileExists(taskwindow::ResultsFilePath(base)))
+    return;
+  ResultSummary variant;
+  if (taskwindow::ReadResultSummary(host, base, variant)) return;
+  input.variant_u = RoundAsWritten(variant.Uem, "###0.00");
+  if (variant.Volume <= 0 && choice.type == LabelBuildingType::Other) return;
+  input.variant_n = RoundAsWritten(
+      RequiredUem(variant.UemN20, variant.EnvelopeArea, variant.Volume, choice.type, choice.theta_im), "###0.00");
+}
+
+LabelTaskTexts ReadTaskTexts(vbf::Host& host, const std::string& base) {
+  using common::records::TaskRecordLayout;
+  LabelTaskTexts t;
+  const std::string path = base + "DT1";
+  if (!common::FileExists(path)) return t;
+  auto file = common::OpenRandomFile(host, path, TaskRecordLayout::kLength);
+  if (!file || file->count() < 1) return t;
+  auto record = file->read_record<TaskRecordLayout>(1);
+  if (!record) return t;
+  t = {record->text("TypVyuziti"),       record->text("Ulice"),         record->text("CisloDomu"),
+       record->text("PSC"),              record->text("Obec"),          record->text("KatastralniUzemi"),
+       record->text("ParcelniCislo"),    record->text("DatumPENB"),     record->text("Zpracovatel")};
+  return t;
+}
+
+}  // namespace
+
+void GenerateEnvelopeLabel(taskwindow::MDIchildHestu& window) {
+  taskwindow::TaskWindowContext& ctx = window.context();
+  vbf::Host& host = ctx.host();
+  const std::string base = window.taskBase();
+  const std::string stem = base.substr(0, base.size() - 1);
+  const auto results = TaskResults(host, base);
+  if (!results) return;
+  const auto choice = AskLabelData(ctx, DesignOutdoorTemperature(host, base), results->TiM_mean);
+  if (!choice) return;
+  LabelInput input;
+  input.results = EnvelopeValues(*results);
+  input.type = choice->type;
+  input.theta_e = choice->theta_e;
+  input.theta_im = choice->theta_im;
+  input.decimal_separator = ctx.shell.decimalSeparator();
+  ReadVariant(host, *choice, input);
+  if (taskwindow::LoadEnvelopeElements(host, base, input.elements)) return;
+  input.texts = ReadTaskTexts(host, base);
+  input.today = ShortDateText(std::time(nullptr));
+  DataFile file;
+  WriteEnvelopeLabel(file, input);
+  const std::string data_path = base + "pd2";
+  if (!file.save(data_path)) {
+    common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");
+    return;
+  }
+  (void)RunPdfGenerator(host, taskwindow::ModulePath(ctx.shell, kGeneratorProgram),
+                        {data_path, stem + "_EŠOB_ČSN730540.pdf", false, false});
+}
+
+}  // namespace certificate

@@ -1,0 +1,118 @@
+// The label run from the task window: its stops, the dialog, the data file and the generator process.
+#include "main/certificate/envelope_label_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "main/certificate/generator_run.h"
+#include "main/certificate/label_dialog.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/results_xml_test_support.h"
+#include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/forms/ui.h"
+#include "platform/text/cp1250.h"
+
+namespace certificate {
+namespace {
+
+namespace fs = std::filesystem;
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Title;
+
+std::string Results(const std::string& uem_n20) {
+  return "<Volume>1000</Volume><EnvelopeArea><A>500</A></EnvelopeArea><EnergyRelevantArea>300</EnergyRelevantArea>"
+         "<FloorArea>300</FloorArea><CSN_730540><UemN20>" + uem_n20 + "</UemN20></CSN_730540>"
+         "<evlBuilding><MeanTransmittance><Uem>0.4</Uem></MeanTransmittance></evlBuilding>"
+         "<Temperatures><Te_design>-15</Te_design><TiM_mean>20</TiM_mean></Temperatures>";
+}
+
+class LabelRun : public taskwindow::TaskWindowTest {
+ protected:
+  LabelRun() {
+    state.binFolder = (dir.path() / "program").string();  // never the test binary's own folder
+    state.DecimalPointIsDot = false;
+  }
+  taskwindow::MDIchildHestu& Task(const std::string& uem_n20) {
+    auto& window = OpenTask("Dum");
+    if (!uem_n20.empty()) taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(uem_n20));
+    return window;
+  }
+  // A generator in the program folder that keeps a copy of its input and writes the PDF (or fails).
+  void FakeGenerator(int exit_code, bool writes_pdf) {
+    const fs::path program = fs::path(state.binFolder) / kGeneratorProgram;
+    Write(program, "#!/bin/sh\ncp \"$2\" \"" + (dir.path() / "input.copy").string() + "\"\n" +
+                       (writes_pdf ? "echo pdf > \"$4\"\n" : "") + "exit " + std::to_string(exit_code) + "\n");
+    fs::permissions(program, fs::perms::owner_all);
+  }
+  void ChooseOther() {
+    host.onModal("frmSelReg2PDF", [](vbf::Form& form) {
+      auto& dialog = dynamic_cast<frmSelReg2PDF&>(form);
+      vbf::ui::click(dialog.optE1[1]);
+      dialog.txtNumber[0].setText("-10");
+      vbf::ui::click(dialog.cmdOK);
+    });
+  }
+  fs::path pd2() const { return tasks / "Dum.pd2"; }
+  fs::path pdf() const { return tasks / "Dum_EŠOB_ČSN730540.pdf"; }
+};
+
+TEST_F(LabelRun, StopsBeforeTheDialogWithoutUsableResults) {
+  auto& window = Task("");
+  host.expectMsgBox(Title("Upozornění"), Contains("Nejsou k dispozici potřebné údaje!"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results("0.5"), "2022.0");
+  host.expectMsgBox(Title("Upozornění"), Contains("nemá aktuální formát"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results("0.05"));
+  host.expectMsgBox(Title("Upozornění"), Contains("Uem,N,20"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  EXPECT_TRUE(host.modalForms().empty());
+  EXPECT_FALSE(fs::exists(pd2()));
+}
+
+TEST_F(LabelRun, CancelledDialogWritesNothing) {
+  auto& window = Task("0.5");
+  host.onModal("frmSelReg2PDF", [](vbf::Form& form) { vbf::ui::click(dynamic_cast<frmSelReg2PDF&>(form).cmdZrus); });
+  GenerateEnvelopeLabel(window);
+  EXPECT_FALSE(fs::exists(pd2()));
+}
+
+TEST_F(LabelRun, WritesTheDataFileAndRunsTheGeneratorFromTheProgramFolder) {
+  auto& window = Task("0.5");
+  FakeGenerator(0, true);
+  ChooseOther();
+  GenerateEnvelopeLabel(window);
+  EXPECT_TRUE(fs::exists(pdf()));
+  EXPECT_FALSE(fs::exists(pd2()));  // the run removes what the generator left
+  const std::string data = platform::text::utf8_from_cp1250(Read(dir.path() / "input.copy"));
+  EXPECT_TRUE(data.starts_with("$$IdentifikacniUdaje\r\n"));
+  EXPECT_NE(data.find("\r\nostatní\r\n20,0\r\n-12,0\r\n"), std::string::npos) << data;
+  EXPECT_TRUE(data.ends_with("(Kvalifikace)\r\n"));
+}
+
+TEST_F(LabelRun, TellsWhenTheGeneratorIsMissingOrMakesNoPdf) {
+  auto& window = Task("0.5");
+  ChooseOther();
+  host.expectMsgBox(Title("Upozornění"), Contains("chybí modul Orvanex"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  FakeGenerator(2, false);
+  ChooseOther();
+  host.expectMsgBox(Title("Upozornění"), Contains("nepodařilo vytvořit"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  EXPECT_FALSE(fs::exists(pdf()));
+}
+
+TEST(GeneratorArguments, PathsStaySingleArgumentsAndFlagsFollowInOrder) {
+  const std::vector<std::string> plain = {"/opt/k/orvanex", "--input", "/a b/\"x\".pd5", "--output", "/a b/x_PENB_vyhl264.pdf",
+                                          "--deleteInput", "--openOutput"};
+  EXPECT_EQ(GeneratorArguments("/opt/k/orvanex", {"/a b/\"x\".pd5", "/a b/x_PENB_vyhl264.pdf"}), plain);
+  auto both = plain;
+  both.push_back("--readonly");
+  both.push_back("--withoutBG");
+  EXPECT_EQ(GeneratorArguments("/opt/k/orvanex", {"/a b/\"x\".pd5", "/a b/x_PENB_vyhl264.pdf", true, true}), both);
+}
+
+}  // namespace
+}  // namespace certificate

@@ -1,0 +1,35 @@
+// generator_run.cpp: the generator's process and the messages around it.
+#include "main/certificate/generator_run.h"
+
+#include <filesystem>
+
+#include "common/file_error.h"
+#include "common/file_paths.h"
+
+namespace certificate {
+
+platform::process::Arguments GeneratorArguments(const std::string& program, const GeneratorJob& job) {
+  platform::process::Arguments args = {program, "--input", job.input, "--output", job.output, "--deleteInput",
+                                       "--openOutput"};
+  if (job.lock) args.push_back("--readonly");
+  if (job.withoutBackground) args.push_back("--withoutBG");
+  return args;
+}
+
+bool RunPdfGenerator(vbf::Host& host, const std::string& program, const GeneratorJob& job) {
+  if (!common::FileExists(program)) {
+    common::ShowWarning(host, "V adresáři programu chybí modul Orvanex - dokument v PDF nelze vygenerovat.",
+                        "Přeinstalujte prosím program.");
+    return false;
+  }
+  std::error_code ignored;
+  std::filesystem::remove(job.output + ".part", ignored);
+  const auto exit_code = platform::process::run_and_wait_for_exit_code(GeneratorArguments(program, job));
+  common::DeleteFileIfExists(job.input);
+  if (exit_code == 0 && common::FileExists(job.output)) return true;
+  common::ShowWarning(host, "Dokument v PDF se nepodařilo vytvořit.",
+                      "Modul Orvanex skončil chybou. Proveďte prosím znovu výpočet úlohy a akci opakujte.");
+  return false;
+}
+
+}  // namespace certificate
