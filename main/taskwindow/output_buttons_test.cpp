@@ -30,14 +30,21 @@ TEST_F(OutputButtonsTest, PdfButtonsOpenAnExistingPdfAndReportAMissingOne) {
     vbf::ui::click(c.button);
     EXPECT_EQ(host.beeps(), beeps + 1);
 
-    Write(tasks / c.file, "%PDF");
+    // The generator writes "...pdf"; the button finds it all the same.
+    const std::string written = c.file.substr(0, c.file.size() - 3) + "pdf";
+    Write(tasks / written, "%PDF");
     std::vector<std::string> opened;
-    host.onProcess("*" + c.file, [&](const std::vector<std::string>& target) {
+    bool viewer = true;
+    host.onProcess("*" + written, [&](const std::vector<std::string>& target) {
       opened = target;
-      return false;  // no viewer for PDF files: nothing is said
+      return viewer;
     });
     vbf::ui::click(c.button);
-    EXPECT_EQ(opened, std::vector<std::string>{(tasks / c.file).string()});
+    EXPECT_EQ(opened, std::vector<std::string>{(tasks / written).string()});
+
+    viewer = false;
+    host.expectMsgBox(Title("Upozornění"), Contains("Není nainstalována žádná aplikace pro soubory PDF"), MsgResult::OK);
+    vbf::ui::click(c.button);
   }
 }
 
