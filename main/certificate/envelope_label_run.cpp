@@ -10,6 +10,7 @@
 #include "common/file_paths.h"
 #include "common/number_text.h"
 #include "common/records/task_record.h"
+#include "main/calculators/frm_csn_te.h"
 #include "main/certificate/data_number.h"
 #include "main/certificate/envelope_label.h"
 #include "main/certificate/generator_run.h"
@@ -67,12 +68,27 @@ float DesignOutdoorTemperature(vbf::Host& host, const std::string& base) {
   return taskwindow::NodeNumber(reader, "//Building/Temperatures/Te_design");
 }
 
+// The table of design outdoor temperatures by district and altitude; its text as it closes.
+std::string PickOutdoorTemperature(taskwindow::TaskWindowContext& ctx, char sep) {
+  calculators::frmCSNTe table(ctx.rt, sep);
+  table.load();
+  shell::PlaceForm(table, ctx.shell.placement());
+  table.show(true);
+  const std::string chosen = table.txtTe.text();
+  if (table.loaded()) (void)table.unload();
+  return chosen;
+}
+
 std::optional<DialogChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, float te_design, float tim_mean) {
   const char sep = ctx.shell.decimalSeparator();
   frmSelReg2PDF dialog(ctx.rt, sep);
   shell::PlaceForm(dialog, ctx.shell.placement());
   dialog.txtNumber[0].setText(FormatDataNumber(te_design, "####0.0", sep));
   dialog.txtNumber[1].setText(FormatDataNumber(tim_mean, "####0.0", sep));
+  dialog.imgHelpTTe.Click += [&] {
+    const std::string chosen = PickOutdoorTemperature(ctx, sep);
+    if (chosen != "-100") dialog.txtNumber[0].setText(chosen);  // "-100": the table was cancelled
+  };
   dialog.show(true);
   std::optional<DialogChoice> choice;
   if (!dialog.cancelled()) {

@@ -72,6 +72,28 @@ TEST_F(LabelRun, StopsBeforeTheDialogWithoutUsableResults) {
   EXPECT_FALSE(fs::exists(pd2()));
 }
 
+TEST_F(LabelRun, TheTemperatureTableFillsTheOutdoorTemperatureUnlessCancelled) {
+  auto& window = Task("0.5");
+  FakeGenerator(0, true);
+  int tables = 0;
+  std::string chosen;
+  host.onModal("frmCSNTe", [&](vbf::Form& form) {
+    vbf::ui::click(form.ctl<vbf::CommandButton>(++tables == 1 ? "cmdZrusit" : "cmdOK"));
+    chosen = form.ctl<vbf::TextBox>("txtTe").text();
+  });
+  host.onModal("frmSelReg2PDF", [&](vbf::Form& form) {
+    auto& dialog = dynamic_cast<frmSelReg2PDF&>(form);
+    vbf::ui::click(dialog.imgHelpTTe);
+    EXPECT_EQ(dialog.txtNumber[0].text(), "-15,0");
+    vbf::ui::click(dialog.imgHelpTTe);
+    EXPECT_NE(chosen, "-100");
+    EXPECT_EQ(dialog.txtNumber[0].text(), chosen);
+    vbf::ui::click(dialog.cmdOK);
+  });
+  GenerateEnvelopeLabel(window);
+  EXPECT_EQ(tables, 2);
+}
+
 TEST_F(LabelRun, CancelledDialogWritesNothing) {
   auto& window = Task("0.5");
   host.onModal("frmSelReg2PDF", [](vbf::Form& form) { vbf::ui::click(dynamic_cast<frmSelReg2PDF&>(form).cmdZrus); });
