@@ -13,71 +13,24 @@
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/protocols/charts/year_chart_frame.h"
 #include "main/protocols/charts/zone_charts.h"
+#include "main/protocols/charts/charts_test_fixture.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::draw::Canvas;
-
-// A ";" file of `rows` lines and `columns` cells; cell(row, column) gives each text.
-void WriteTable(const fs::path& path, int rows, int columns, const std::function<std::string(int, int)>& cell) {
-  std::ofstream out(path, std::ios::binary);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) out << cell(r, c) << (c + 1 < columns ? ";" : "\r\n");
-  }
-}
-
-std::vector<std::string> DrawnTexts(const Canvas& canvas) {
-  std::vector<std::string> texts;
-  for (const auto& op : canvas.displayList().ops)
-    if (const auto* text = std::get_if<platform::draw::TextOp>(&op)) texts.push_back(text->text);
-  return texts;
-}
-
-bool Drew(const Canvas& canvas, const std::string& text) {
-  const auto texts = DrawnTexts(canvas);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using namespace charts::test;
 
 class ProtocolCharts : public ::testing::Test {
  protected:
   std::string base() const { return (dir_.path() / "Dum.").string(); }
 
-  // Zone file: the input block and spacer rows hold 999 (a read off by one row shows), the result
-  // block's hours hold column values, the rows after it hold 999 again.
-  void writeZoneFile(int zone, const std::function<std::string(int hour, int column)>& value) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Dum_HodinovaData_Zona%02d.csv", zone);
-    WriteTable(dir_.path() / name, 17530, 41, [&](int row, int column) {
-      const int hour = row - 8764;
-      return hour >= 1 && hour <= 8760 ? value(hour, column) : std::string("999");
-    });
-  }
-  void writeBuildingFile(const std::function<std::string(int hour, int column)>& value) {
-    WriteTable(dir_.path() / "Dum_HodinovaData_CelaBudova.csv", 8765, 31, [&](int row, int column) {
-      return row >= 1 && row <= 8760 ? value(row, column) : std::string("999");
-    });
-  }
-
   testsupport::TempDir dir_;
 };
 
-// A zone file whose uses per hour are heating 100, cooling 0, hot water 50.5 (decimal comma),
-// lighting 20 (decimal point), total 200 Wh; other columns carry their column number.
-std::string ZoneUses(int, int column) {
-  switch (column) {
-    case 39: return "200";
-    case 28: return "100";
-    case 29: return "0";
-    case 27: return "50,5";
-    case 26: return "20.0";
-    default: return std::to_string(column);
-  }
-}
-
 TEST_F(ProtocolCharts, DeliveredEnergyOfOneZoneTaskComesFromTheZoneResultBlock) {
-  writeZoneFile(3, ZoneUses);
+  WriteZoneFile(dir_.path(), 3, ZoneUses);
   const auto energy = charts::ReadDeliveredEnergy(base(), 3);
   ASSERT_TRUE(energy);
   // January has 744 hours, February 672.
@@ -89,8 +42,8 @@ TEST_F(ProtocolCharts, DeliveredEnergyOfOneZoneTaskComesFromTheZoneResultBlock) 
 }
 
 TEST_F(ProtocolCharts, BuildingFileIsPreferredWhateverZoneIsPassed) {
-  writeZoneFile(1, ZoneUses);
-  writeBuildingFile([](int hour, int column) { return column == 29 ? std::to_string(hour == 8760 ? 1000 : 0) : "0"; });
+  WriteZoneFile(dir_.path(), 1, ZoneUses);
+  WriteBuildingFile(dir_.path(), [](int hour, int column) { return column == 29 ? std::to_string(hour == 8760 ? 1000 : 0) : "0"; });
   const auto energy = charts::ReadDeliveredEnergy(base(), 1);
   ASSERT_TRUE(energy);
   EXPECT_FLOAT_EQ(energy->monthly[charts::kOtherUse][11], 1.0f);
@@ -98,7 +51,7 @@ TEST_F(ProtocolCharts, BuildingFileIsPreferredWhateverZoneIsPassed) {
 }
 
 TEST_F(ProtocolCharts, FourUsesAboveTheTotalLeaveNoNegativeOtherPurposes) {
-  writeZoneFile(1, [](int, int column) { return column == 39 ? "10" : column == 28 ? "30" : "0"; });
+  WriteZoneFile(dir_.path(), 1, [](int, int column) { return column == 39 ? "10" : column == 28 ? "30" : "0"; });
   const auto energy = charts::ReadDeliveredEnergy(base(), 1);
   ASSERT_TRUE(energy);
   EXPECT_EQ(energy->monthly[charts::kOtherUse][5], 0.0f);
@@ -123,7 +76,7 @@ TEST_F(ProtocolCharts, MissingOrShortFilesGiveNoChartAndNoMonthlySums) {
 }
 
 TEST_F(ProtocolCharts, MonthlyChartDrawsOnceAfterTheDeliveredChartOfTheSameProtocol) {
-  writeZoneFile(1, ZoneUses);
+  WriteZoneFile(dir_.path(), 1, ZoneUses);
   const auto drawers = charts::MainProtocolChartDrawers([] { return ','; });
   Canvas daily;
   ASSERT_TRUE(drawers.delivered_energy(daily, base(), 1));
@@ -140,13 +93,7 @@ TEST_F(ProtocolCharts, MonthlyChartDrawsOnceAfterTheDeliveredChartOfTheSameProto
 }
 
 TEST_F(ProtocolCharts, EnergyAndZoneChartsCarryTheirLegendsAndValueLabels) {
-  writeZoneFile(2, [](int hour, int column) {
-    if (column == 1) return std::string(hour % 2 ? "-12" : "33");
-    if (column == 4 || column == 7) return std::string("19,5");
-    if (column == 5 || column == 8) return std::string(hour == 5 ? "65" : "25");
-    if (column == 2) return std::string("20");
-    return ZoneUses(hour, column);
-  });
+  WriteZoneFile(dir_.path(), 2, ZoneClimate);
   struct Case {
     const char* name;
     std::function<bool(Canvas&)> draw;
@@ -201,26 +148,6 @@ TEST(YearChartFrame, ValueRangeIsWidenedClampedAndLabelledInTheUsersSeparator) {
   charts::BeginChart(canvas);
   charts::DrawValueLabels(canvas, charts::ValueRange{0, 1234.56f, 1}, "##0.0", ',');
   for (const char* text : {"0,0", "137,2", "548,7", "1234,6"}) EXPECT_TRUE(Drew(canvas, text)) << text;
-}
-
-// A climate file of `days` days of 24 rows (the header first); 29 February, when present, is hot.
-void WriteClimate(const fs::path& path, bool leap) {
-  static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::ofstream out(path, std::ios::binary);
-  out << "den;mesic;hodina;teplota;rel_vlhkost;tlak_v_p;rosny_bod;abs_vlhkost;globalni_zareni;difuzni_zareni;"
-         "prime_zareni;rychlost_vetru\r\n";
-  int index = 0;
-  for (int month = 1; month <= 12; ++month) {
-    const int days = kMonthDays[month - 1] + (leap && month == 2 ? 1 : 0);
-    for (int day = 1; day <= days; ++day) {
-      for (int hour = 0; hour < 24; ++hour) {
-        const bool leap_day = month == 2 && day == 29;
-        const int t = leap_day ? 40 : (index++ % 37) - 15;
-        const int sun = hour > 6 && hour < 18 ? 100 + hour : 0;
-        out << day << ';' << month << ';' << hour << ';' << t << ",5;50;1;1;5;" << sun + sun / 2 << ';' << sun << ';' << sun / 2 << ";2\r\n";
-      }
-    }
-  }
 }
 
 TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {
