@@ -32,7 +32,7 @@ std::optional<ValueRange> RangeScan::finish(float widening, LowerClamp clamp) co
     r.upper += widening;
     r.lower -= widening;
   }
-  if (clamp == LowerClamp::AtZero && r.lower < 0) r.lower = 0;
+  if ((clamp == LowerClamp::AtZero && r.lower < 0) || clamp == LowerClamp::Zero) r.lower = 0;
   if (std::fabs(r.upper - r.lower) != 0) r.scale = std::fabs(kPlotHeight / std::fabs(r.upper - r.lower));
   return r;
 }

@@ -36,7 +36,7 @@ struct ValueRange {
 };
 
 // How the lower bound is bounded after the scan.
-enum class LowerClamp { None, AtZero };
+enum class LowerClamp { None, AtZero, Zero };  // Zero: L = 0 whatever the data
 
 // Finds U (and L when `lower_from_data`) over the values as the charts scan them: U starts at
 // -sentinel, L at +sentinel (or is 0). nullopt when U (or a data-taken L) never left its sentinel;
