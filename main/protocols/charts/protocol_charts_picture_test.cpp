@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <cmath>
 #include <set>
 
 #include "main/protocols/charts/charts_test_fixture.h"
 #include "main/protocols/charts/main_protocol_charts.h"
+#include "main/protocols/charts/solar_charts.h"
 #include "main/taskwindow/charted_protocol_picture.h"
 #include "platform/qt/qt_rasterizer.h"
 #include "platform/qt/qt_test_app.h"
@@ -45,6 +47,15 @@ TEST(ProtocolChartPictures, EveryChartRendersWithItsSeries) {
   const auto drawers = charts::MainProtocolChartDrawers([] { return ','; });
   const platform::qt::QtRasterizer rasterizer;
 
+  // A solar year: irradiance on a plane by day and season, its output a seventh of it.
+  std::array<float, 8760> irradiance{}, output{};
+  std::array<float, 365> daily{};
+  for (int h = 0; h < 8760; ++h) {
+    const double sun = std::sin((h % 24 - 6) * 3.14159 / 12) * (0.6 + 0.4 * std::sin((h / 24 - 80) * 3.14159 / 365));
+    irradiance[h] = sun > 0 ? static_cast<float>(900 * sun) : 0;
+    output[h] = irradiance[h] / 7;
+    daily[h / 24] += output[h] / 1000;
+  }
   struct Case {
     const char* name;
     std::function<bool(Canvas&)> draw;
@@ -59,6 +70,13 @@ TEST(ProtocolChartPictures, EveryChartRendersWithItsSeries) {
       {"delivered_energy", [&](Canvas& c) { return drawers.delivered_energy(c, base, 1); }},
       {"monthly_delivered", [&](Canvas& c) { return drawers.monthly_delivered(c); }},
       {"delivered_primary", [&](Canvas& c) { return drawers.delivered_primary(c, base, 1); }},
+      {"solar_incident", [&](Canvas& c) { return charts::DrawIncidentRadiationChart(c, irradiance, output, ','); }},
+      {"solar_hourly", [&](Canvas& c) {
+         return charts::DrawHourlyProductionChart(c, output, charts::kSystemHourlyColor, ',');
+       }},
+      {"solar_daily", [&](Canvas& c) {
+         return charts::DrawDailySeriesChart(c, daily, charts::kDailyProductionColor, true, ',');
+       }},
   };
   for (const Case& c : cases) {
     Canvas canvas(taskwindow::kProtocolChartSize);
