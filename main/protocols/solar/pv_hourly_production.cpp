@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/number_mask.h"
-#include "common/numeric.h"
 #include "common/solar/pv_production.h"
 
 namespace solar {
@@ -73,56 +72,25 @@ PvPanelHour ComputePvPanelHour(const PvSystemRecord& r, const ClimateHourValues&
   return hour;
 }
 
-PvSystemYear ComputePvHourlyProduction(const PvSystemRecord& r, const ClimateYear& climate, int block,
-                                       platform::csv::CsvTable& table, char sep) {
-  PvSystemYear year;
+SolarSystemYear ComputePvHourlyProduction(const PvSystemRecord& r, const ClimateYear& climate, int block,
+                                          platform::csv::CsvTable& table, char sep) {
   const double self_consumption = InverterSelfConsumptionOf(r);
-  const int panels = r.i16("PanelCount");
-  const float surface = r.f32("PanelSurface");
-  float month_production = 0;
-  float month_incident = 0;
-  int n = 0;
-  for (int d = 1; d <= 365; ++d) {
-    const MonthDay date = *DayToMonthAndDay(d);
-    for (int h = 1; h <= 24; ++h) {
-      ++n;
-      const auto i = static_cast<std::size_t>(n - 1);
-      const ClimateHourValues c{date.month, date.day, h, climate.temperature[i], climate.diffuse[i], climate.direct[i],
-                                climate.wind[i]};
-      const int row = kResultBlockRows * block + 2 + n;
-      const std::string cells[8] = {std::to_string(date.month), std::to_string(date.day), std::to_string(h),
-                                    std::to_string(n), Mask(c.temperature, "#####0.0", sep),
-                                    Mask(c.diffuse, "######0", sep), Mask(c.direct, "######0", sep),
-                                    Mask(c.wind, "######0.0", sep)};
-      for (int cell = 0; cell < 8; ++cell) (void)table.set_cell(row, cell, cells[cell]);
-      const PvPanelHour panel = ComputePvPanelHour(r, c, self_consumption);
-      year.plane_irradiance[i] = panel.irradiance > 0 ? panel.irradiance : 0.0f;
-      float system = 0;
-      if (panel.irradiance > 0) {
-        (void)table.set_cell(row, 8, Mask(panel.irradiance, "######0", sep));
-        (void)table.set_cell(row, 9, Mask(panel.panel_temperature, "######0.0", sep));
-        (void)table.set_cell(row, 10, Mask(100 * panel.efficiency, "######0.0", sep));
-        (void)table.set_cell(row, 11, Mask(panel.dc_power, "######0", sep));
-        (void)table.set_cell(row, 12, Mask(panel.ac_power, "######0", sep));
-        system = panel.ac_power * static_cast<float>(panels);
-      } else {
-        const char* night[5] = {"0", " ", " ", "0", "0"};
-        for (int cell = 0; cell < 5; ++cell) (void)table.set_cell(row, 8 + cell, night[cell]);
-      }
-      year.output[i] = system;
-      year.specific_output[i] = surface > 0 && panels > 0 ? system / (static_cast<float>(panels) * surface) : system;
-      month_production += system;
-      month_incident += static_cast<float>(panels) * panel.irradiance * surface;
-      const int month = common::MonthOfHour(n);
-      if (n == common::kMonthEndHour[static_cast<std::size_t>(month - 1)]) {
-        year.monthly_production[static_cast<std::size_t>(month - 1)] += month_production / 1000;
-        year.monthly_incident[static_cast<std::size_t>(month - 1)] += month_incident / 1000;
-        month_production = 0;
-        month_incident = 0;
-      }
-    }
-  }
-  return year;
+  return ComputeSolarSystemYear(
+      climate, block, table, sep, {r.i16("PanelCount"), r.f32("PanelSurface")},
+      [&](const ClimateHourValues& c, int row) {
+        const PvPanelHour panel = ComputePvPanelHour(r, c, self_consumption);
+        if (panel.irradiance > 0) {
+          const std::string cells[5] = {Mask(panel.irradiance, "######0", sep),
+                                        Mask(panel.panel_temperature, "######0.0", sep),
+                                        Mask(100 * panel.efficiency, "######0.0", sep), Mask(panel.dc_power, "######0", sep),
+                                        Mask(panel.ac_power, "######0", sep)};
+          for (int cell = 0; cell < 5; ++cell) (void)table.set_cell(row, 8 + cell, cells[cell]);
+        } else {
+          const char* night[5] = {"0", " ", " ", "0", "0"};
+          for (int cell = 0; cell < 5; ++cell) (void)table.set_cell(row, 8 + cell, night[cell]);
+        }
+        return SolarHour{panel.irradiance, panel.ac_power};
+      });
 }
 
 }  // namespace solar

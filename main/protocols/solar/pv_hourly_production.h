@@ -9,8 +9,7 @@
 #include <optional>
 
 #include "common/records/pv_system_record.h"
-#include "main/protocols/solar/climate_year.h"
-#include "platform/csv/csv_table.h"
+#include "main/protocols/solar/solar_system_year.h"
 
 namespace solar {
 
@@ -22,30 +21,14 @@ struct PvPanelHour {
   float dc_power = 0;           // after the losses before the inverter [W]
   float ac_power = 0;           // [W]
 };
-struct ClimateHourValues {
-  int month, day, hour;  // hour 1..24, the hour that ends at that clock time
-  float temperature, diffuse, direct, wind;
-};
 // `self_consumption` is the inverter's threshold power for the record (InverterSelfConsumptionOf).
 [[nodiscard]] PvPanelHour ComputePvPanelHour(const common::records::PvSystemRecord& system,
                                              const ClimateHourValues& climate, double self_consumption);
 [[nodiscard]] double InverterSelfConsumptionOf(const common::records::PvSystemRecord& system);
 
-// The series of one system: irradiance on the plane (W/m2, negatives as 0), AC output per m2 of
-// panel (W/m2), the system's AC output (Wh per hour), and its monthly sums in kWh.
-struct PvSystemYear {
-  std::array<float, 8760> plane_irradiance{};
-  std::array<float, 8760> specific_output{};
-  std::array<float, 8760> output{};
-  std::array<float, 12> monthly_production{};
-  std::array<float, 12> monthly_incident{};
-};
-
-inline constexpr int kResultBlockRows = 8765;
-
 // Computes the year of one system and writes its rows 3..8,762 of block `block` into the table, with
 // the user's decimal separator.
-[[nodiscard]] PvSystemYear ComputePvHourlyProduction(const common::records::PvSystemRecord& system,
+[[nodiscard]] SolarSystemYear ComputePvHourlyProduction(const common::records::PvSystemRecord& system,
                                                      const ClimateYear& climate, int block,
                                                      platform::csv::CsvTable& table, char decimal_separator);
 
