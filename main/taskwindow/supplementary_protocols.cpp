@@ -4,6 +4,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/frm_info_chart.h"
 #include "main/protocols/input/input_protocols.h"
+#include "main/protocols/solar/collector_protocol.h"
 #include "main/protocols/solar/pv_protocol.h"
 #include "main/shell/window_placement.h"
 #include "main/taskwindow/charted_protocol_picture.h"
@@ -12,7 +13,9 @@
 namespace taskwindow {
 namespace {
 
+constexpr int kCollectorProtocolText = 19874;
 constexpr int kPvProtocolText = 19900;
+constexpr std::size_t kSolarProtocols = 2;
 
 // The solar protocols in their order; the ids of those that failed are added to `failed`.
 void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& run, dialogs::frmInfoChart& progress,
@@ -22,10 +25,14 @@ void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& r
       [&rasterizer = ctx.rt.rasterizer()](const platform::draw::Canvas& canvas) {
         return EmbeddedChartPicture(canvas, rasterizer);
       }};
-  progress.Label2.setCaption(common::str(kPvProtocolText));
-  ctx.host().doEvents();
-  if (solar::WritePvHourlyProtocol(solar_run) == solar::SolarProtocolOutcome::Failed) failed.push_back(kPvProtocolText);
-  progress.ProgressBar1.setValue(progress.ProgressBar1.value() + 1);
+  const std::pair<int, solar::SolarProtocolOutcome (*)(const solar::SolarProtocolRun&)> writers[kSolarProtocols] = {
+      {kCollectorProtocolText, solar::WriteCollectorHourlyProtocol}, {kPvProtocolText, solar::WritePvHourlyProtocol}};
+  for (const auto& [text, write] : writers) {
+    progress.Label2.setCaption(common::str(text));
+    ctx.host().doEvents();
+    if (write(solar_run) == solar::SolarProtocolOutcome::Failed) failed.push_back(text);
+    progress.ProgressBar1.setValue(progress.ProgressBar1.value() + 1);
+  }
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ void WriteSupplementaryProtocols(TaskWindowContext& ctx, const std::string& task
   progress.show(false);
   progress.Label1.setCaption(common::str(19855));
   const auto& writers = protocols::InputProtocols();
-  const std::size_t steps = (which.input ? writers.size() : 0) + (which.solar ? 1 : 0);
+  const std::size_t steps = (which.input ? writers.size() : 0) + (which.solar ? kSolarProtocols : 0);
   progress.ProgressBar1.setMin(0);
   progress.ProgressBar1.setMax(1.0 + static_cast<double>(steps));
   progress.ProgressBar1.setValue(1);

@@ -219,7 +219,7 @@ class SolarSystemsProtocol {
     const float total = std::accumulate(output->begin(), output->end(), 0.0f);
     text_.Line(std::string(rtf::kUnderlined) + str(t_.annual) + ": \\tab " + F(total / 1000, "###########0.00") + " " +
                kKwhPerYear);
-    if (counted_ > 1) systemEnd();
+    systemEnd(counted_ > 1);
   }
 
   void writeSystemsOfZone(int zone) {
@@ -269,11 +269,12 @@ class SolarSystemsProtocol {
     text_.Line(std::string(rtf::kUnderlined) + str(t_.annual) + count + ": \\tab " + F(production / 1000, "###########0.00") +
                " " + kKwhPerYear);
     if (incident > 0) rtf::LabelledLine(text_, t_.efficiency, F(production * 100 / incident, "##0.0") + " %");
-    if (counted_ > 1 || several_in_file) systemEnd();
+    systemEnd(counted_ > 1 || several_in_file);
   }
 
-  void systemEnd() {
-    text_.Line(rtf::kPar);
+  // One more paragraph after a system when several are listed.
+  void systemEnd(bool several) {
+    if (several) text_.Line(rtf::kPar);
     text_.Line(rtf::kPar);
     text_.Line("\\pard\\tx0\\tx300\\tx3700");
   }
