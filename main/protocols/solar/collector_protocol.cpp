@@ -5,6 +5,7 @@
 #include "common/records/collector_system_record.h"
 #include "main/protocols/solar/collector_hourly_production.h"
 #include "main/protocols/solar/collector_system_lines.h"
+#include "main/protocols/solar/collector_use_section.h"
 #include "main/protocols/solar/solar_systems_protocol.h"
 
 namespace solar {
@@ -37,6 +38,10 @@ const SolarKind<CollectorSystemRecordLayout>& CollectorKind() {
     k.data_lines = WriteCollectorSystemData;
     k.designation_row = [](const CollectorSystemRecord& s) { return common::str(23518) + " " + s.text("CollectorName"); };
     k.compute = ComputeCollectorHourlyProduction;
+    k.use_section = [](protocols::ProtocolText& text, const SolarProtocolRun& run, const std::vector<ActiveZone>& zones,
+                       const std::array<float, 12>& production) {
+      WriteCollectorUseSection(text, run, zones, TaskZoneCount(run.run.task_base), production);
+    };
     return k;
   }();
   return kind;

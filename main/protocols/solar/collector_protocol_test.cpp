@@ -8,6 +8,7 @@
 
 #include "common/records/collector_system_record.h"
 #include "common/records/zone_record.h"
+#include "main/protocols/charts/charts_test_fixture.h"
 #include "main/protocols/solar/collector_hourly_production.h"
 #include "main/protocols/solar/collector_protocol.h"
 #include "platform/csv/csv_table.h"
@@ -45,12 +46,13 @@ CollectorSystemRecord FlatCollector(const char* name, int16_t count) {
 
 class CollectorProtocolTest : public testsupport::HeadlessTest {
  protected:
-  std::string build() {
+  std::string build(bool counted_zone = false) {
     testsupport::TaskBuilder b(dir.path(), "Dum");
     b.task().set_text("NazevBudovy", "Dům s kolektory");
     auto& zone = b.add<ZoneRecordLayout>();
     zone.set_u8("Zahrnout", 1);
     zone.set_u8("sk_Vypocet", 2);
+    if (counted_zone) zone.set_f32("sk_Produkce", 1.0f, 0);
     b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor A", 3));
     b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor B", 1));
     (void)b.write();
@@ -87,6 +89,26 @@ TEST_F(CollectorProtocolTest, TwoSystemsGiveTwoBlocksAndTheBuildingsProduction) 
   const int noon = 3 + 24 * 180 + 12 - 1;
   EXPECT_GT(std::stoi(table.cell(noon, 9)), 0);
   EXPECT_EQ(table.cell(3, 8) + table.cell(3, 9), "00");
+}
+
+TEST_F(CollectorProtocolTest, UseOfTheHeatComesFromTheCalculationsHourlyResults) {
+  const std::string base = build(true);
+  const std::string stem = base.substr(0, base.size() - 1);
+  // Without the calculation's results the section lists the use of the zone and no balance.
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  EXPECT_NE(protocol.find("VYUŽITÍ TEPELNÉ ENERGIE Z KOLEKTORŮ V BUDOVĚ"), std::string::npos);
+  EXPECT_NE(protocol.find("Využití energie z kolektorů:"), std::string::npos);
+  EXPECT_EQ(protocol.find("Míra využití"), std::string::npos);
+  // Produced 100, not used 10, used 80 Wh in every hour of the zone's result block.
+  charts::test::WriteZoneFile(dir.path(), 1, [](int, int column) {
+    return std::string(column == 16 ? "100" : column == 18 ? "10" : column == 19 ? "80" : "0");
+  });
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  EXPECT_NE(protocol.find("Celková roční produkce energie všemi kolektory v budově: \\tab 876,0 kWh/rok"),
+            std::string::npos);
+  EXPECT_NE(protocol.find("pro krytí spotřeby energie v budově: \\tab 80,0 %"), std::string::npos);
 }
 
 TEST_F(CollectorProtocolTest, ZoneWithoutCollectorsWritesNothing) {

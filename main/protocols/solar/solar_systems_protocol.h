@@ -66,6 +66,10 @@ struct SolarKind {
   std::function<SolarSystemYear(const Rec&, const ClimateYear&, int, platform::csv::CsvTable&, char)> compute;
   std::function<float(const Rec&)> peak_power;  // kWp of a system; empty when the kind has none
   int peak_power_label = 0;
+  // The section after the building's production, given the monthly production [kWh]; may be empty.
+  std::function<void(protocols::ProtocolText&, const SolarProtocolRun&, const std::vector<ActiveZone>&,
+                     const std::array<float, 12>&)>
+      use_section;
 };
 
 // A zone of entered production needs its first value above 0; a zone of computed systems is listed
@@ -130,6 +134,8 @@ class SolarSystemsProtocol {
       else writeSystemsOfZone(zone.number);
     }
   }
+
+  [[nodiscard]] const std::array<float, 12>& monthlyProduction() const { return building_.monthly; }
 
   void writeBuildingProduction() {
     if (counted_ > 1 || (counted_ == 1 && last_file_systems_ > 1)) writeBuildingSection();
@@ -360,6 +366,7 @@ SolarProtocolOutcome WriteSolarProtocol(const SolarKind<L>& kind, const SolarPro
     detail::SolarSystemsProtocol<L> protocol(kind, run, text, table, counted, climate);
     protocol.writeZones(zones);
     protocol.writeBuildingProduction();
+    if (kind.use_section) kind.use_section(text, run, zones, protocol.monthlyProduction());
     rtf::WriteProtocolEnd(text);
   });
 }

@@ -37,6 +37,13 @@ std::vector<ActiveZone> ReadActiveZones(vbf::Host& host, const std::string& task
   return zones;
 }
 
+int TaskZoneCount(const std::string& task_base) {
+  const auto path = common::FindFileIgnoringCase(task_base + "DT2");
+  if (!path) return 0;
+  const auto count = common::records::record_count(*path, ZoneRecordLayout::kLength);
+  return count ? static_cast<int>(*count) : 0;
+}
+
 std::string ZoneSystemsFile(const std::string& task_base, std::string_view suffix, int zone) {
   char number[8];
   std::snprintf(number, sizeof number, "%02d", zone);

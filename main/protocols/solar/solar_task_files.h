@@ -23,6 +23,9 @@ struct ActiveZone {
 // length check (which warns).
 [[nodiscard]] std::vector<ActiveZone> ReadActiveZones(vbf::Host& host, const std::string& task_base);
 
+// The number of zone records of base + "DT2" (0 when it cannot be read).
+[[nodiscard]] int TaskZoneCount(const std::string& task_base);
+
 // Records of base + suffix + zone number in two digits; none when the file is missing or unreadable.
 template <class L>
 [[nodiscard]] std::vector<common::records::Record<L>> ReadZoneSystems(const std::string& task_base, int zone);
