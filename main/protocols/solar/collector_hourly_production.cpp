@@ -12,9 +12,7 @@ using common::records::CollectorSystemRecord;
 using common::records::collector_system::ModifierCurve;
 namespace cs = common::solar;
 
-// The pages' and protocols' variant of the solar-system model.
-constexpr cs::SolarSystemModel kProtocolModel{cs::SolarConstant::k1367, cs::NegativeBasePower::kZeroForNonIntegerExponent,
-                                              cs::GroundAngularLoss::kOnePlusCosTilt};
+constexpr cs::SolarSystemModel kProtocolModel = cs::kProtocolSolarSystems;
 
 float CurveAt(const CollectorSystemRecord& r, ModifierCurve curve, double degrees) {
   return static_cast<float>(common::records::incidence_angle_modifier(r, curve, degrees));
@@ -66,14 +64,14 @@ SolarHour ComputeCollectorHour(const CollectorSystemRecord& r, const ClimateHour
 
 SolarSystemYear ComputeCollectorHourlyProduction(const CollectorSystemRecord& r, const ClimateYear& climate, int block,
                                                  platform::csv::CsvTable& table, char sep) {
-  return ComputeSolarSystemYear(climate, block, table, sep, {r.i16("CollectorCount"), r.f32("CollectorAperture")},
-                                [&](const ClimateHourValues& c, int row) {
-                                  const SolarHour hour = ComputeCollectorHour(r, c);
-                                  const bool sunny = hour.irradiance > 0;
-                                  (void)table.set_cell(row, 8, sunny ? common::FormatNumberMask(hour.irradiance, "######0", sep) : "0");
-                                  (void)table.set_cell(row, 9, sunny ? common::FormatNumberMask(hour.unit_output, "######0", sep) : "0");
-                                  return hour;
-                                });
+  const SolarSystemSize size{r.i16("CollectorCount"), r.f32("CollectorAperture")};
+  return ComputeSolarSystemYear(climate, block, table, sep, size, [&](const ClimateHourValues& c, int row) {
+    const SolarHour hour = ComputeCollectorHour(r, c);
+    const bool sunny = hour.irradiance > 0;
+    (void)table.set_cell(row, 8, sunny ? common::FormatNumberMask(hour.irradiance, "######0", sep) : "0");
+    (void)table.set_cell(row, 9, sunny ? common::FormatNumberMask(hour.unit_output, "######0", sep) : "0");
+    return hour;
+  });
 }
 
 }  // namespace solar

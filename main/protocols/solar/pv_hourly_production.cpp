@@ -12,9 +12,7 @@ namespace {
 using common::records::PvSystemRecord;
 namespace cs = common::solar;
 
-// The pages' and protocols' variant of the solar-system model.
-constexpr cs::SolarSystemModel kProtocolModel{cs::SolarConstant::k1367, cs::NegativeBasePower::kZeroForNonIntegerExponent,
-                                              cs::GroundAngularLoss::kOnePlusCosTilt};
+constexpr cs::SolarSystemModel kProtocolModel = cs::kProtocolSolarSystems;
 
 // Open and row mountings cool freely; a panel on a construction does not.
 int MountingCode(const PvSystemRecord& r) {
@@ -80,10 +78,10 @@ SolarSystemYear ComputePvHourlyProduction(const PvSystemRecord& r, const Climate
       [&](const ClimateHourValues& c, int row) {
         const PvPanelHour panel = ComputePvPanelHour(r, c, self_consumption);
         if (panel.irradiance > 0) {
-          const std::string cells[5] = {Mask(panel.irradiance, "######0", sep),
-                                        Mask(panel.panel_temperature, "######0.0", sep),
-                                        Mask(100 * panel.efficiency, "######0.0", sep), Mask(panel.dc_power, "######0", sep),
-                                        Mask(panel.ac_power, "######0", sep)};
+          const std::string cells[5] = {
+              Mask(panel.irradiance, "######0", sep), Mask(panel.panel_temperature, "######0.0", sep),
+              Mask(100 * panel.efficiency, "######0.0", sep), Mask(panel.dc_power, "######0", sep),
+              Mask(panel.ac_power, "######0", sep)};
           for (int cell = 0; cell < 5; ++cell) (void)table.set_cell(row, 8 + cell, cells[cell]);
         } else {
           const char* night[5] = {"0", " ", " ", "0", "0"};
