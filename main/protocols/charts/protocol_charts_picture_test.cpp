@@ -74,6 +74,14 @@ TEST(ProtocolChartPictures, EveryChartRendersWithItsSeries) {
       {"solar_hourly", [&](Canvas& c) {
          return charts::DrawHourlyProductionChart(c, output, charts::kSystemHourlyColor, ',');
        }},
+      {"pv_pair", [&](Canvas& c) {
+         std::array<float, 365> demand{};
+         demand.fill(0.8f);
+         return charts::DrawDailyPairChart(
+             c, {daily, demand, platform::draw::rgb(134, 156, 56), platform::draw::rgb(183, 46, 33), 23392, 23393, 0.2f},
+             ',');
+       }},
+      {"pv_stored", [&](Canvas& c) { return charts::DrawStoredEnergyChart(c, output, ','); }},
       {"solar_daily", [&](Canvas& c) {
          return charts::DrawDailySeriesChart(c, daily, charts::kDailyProductionColor, true, ',');
        }},

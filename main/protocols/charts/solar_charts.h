@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/color.h"
@@ -22,5 +23,22 @@ bool DrawDailySeriesChart(platform::draw::Canvas& canvas, std::span<const float,
 // The irradiance on the plane (W/m2, axis from 0) and over it the specific output on the same axis.
 bool DrawIncidentRadiationChart(platform::draw::Canvas& canvas, std::span<const float, 8760> irradiance,
                                 std::span<const float, 8760> specific_output, char decimal_separator);
+
+// Hourly energy stored [Wh per hour], drawn in kWh with the axis from 0.
+bool DrawStoredEnergyChart(platform::draw::Canvas& canvas, std::span<const float, 8760> stored_wh,
+                           char decimal_separator);
+
+// Two daily series (kWh/day) with the axis from 0 and a legend; the second is drawn under the first,
+// day by day. A legend text of 0 leaves that text out.
+struct DailyPair {
+  std::span<const float, 365> first;
+  std::span<const float, 365> second;
+  platform::draw::Color first_color;
+  platform::draw::Color second_color;
+  int first_text;
+  int second_text;
+  float widening;  // of an all-zero range
+};
+bool DrawDailyPairChart(platform::draw::Canvas& canvas, const DailyPair& pair, char decimal_separator);
 
 }  // namespace charts

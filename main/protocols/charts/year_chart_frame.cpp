@@ -51,7 +51,8 @@ void DrawLegend(platform::draw::Canvas& canvas, std::span<const LegendSlot> slot
   canvas.setDrawWidth(2);
   for (const LegendSlot& slot : slots) canvas.line(slot.x_start, 25, slot.x_end, 25, slot.color);
   canvas.setDrawWidth(1);
-  for (const LegendSlot& slot : slots) PrintAt(canvas, slot.text_x, 11, common::str(slot.text_id));
+  for (const LegendSlot& slot : slots)
+    if (slot.text_id != 0) PrintAt(canvas, slot.text_x, 11, common::str(slot.text_id));
 }
 
 void DrawDayAxis(platform::draw::Canvas& canvas) {

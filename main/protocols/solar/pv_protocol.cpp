@@ -5,6 +5,7 @@
 #include "common/records/pv_system_record.h"
 #include "main/protocols/solar/pv_hourly_production.h"
 #include "main/protocols/solar/pv_system_lines.h"
+#include "main/protocols/solar/pv_use_section.h"
 #include "main/protocols/solar/solar_systems_protocol.h"
 
 namespace solar {
@@ -45,6 +46,11 @@ const SolarKind<PvSystemRecordLayout>& PvKind() {
              1000;
     };
     k.peak_power_label = 23418;
+    k.use_section = [](protocols::ProtocolText& text, const SolarProtocolRun& run, const std::vector<ActiveZone>& zones,
+                       const std::array<float, 12>& production) {
+      const auto listed = [](const ZoneRecord& z) { return SolarZoneListed(PvKind(), z); };
+      WritePvUseSections(text, run, {zones, TaskZoneCount(run.run.task_base), listed, production});
+    };
     return k;
   }();
   return kind;

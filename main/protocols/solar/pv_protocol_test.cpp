@@ -87,6 +87,33 @@ TEST_F(PvProtocolTest, ExampleWithPhotovoltaicsWritesProtocolAndHourTable) {
   EXPECT_EQ(table.cell(3, 8) + "|" + table.cell(3, 9) + "|" + table.cell(3, 10) + "|" + table.cell(3, 12), "0| | |0");
 }
 
+TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {
+  const std::string base = copyExample("DvouzonovyDum");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  std::string protocol = Utf8File(out(base));
+  EXPECT_NE(protocol.find("ODBĚR ENERGIE NAHRADITELNÉ ELEKTŘINOU Z FV SYSTÉMŮ"), std::string::npos);
+  EXPECT_EQ(protocol.find("Míra využití produkce FV systémů"), std::string::npos) << "no results, no balance";
+  // Every hour: replaceable 500, production 300, unused 50, grid 250, used 250 Wh.
+  charts::test::WriteBuildingFile(dir.path(), [](int, int column) {
+    switch (column) {
+      case 10: return std::string("500");
+      case 9: return std::string("300");
+      case 12: return std::string("50");
+      case 13: return std::string("250");
+      case 14: return std::string("250");
+      default: return std::string("0");
+    }
+  });
+  fs::rename(dir.path() / "Dum_HodinovaData_CelaBudova.csv", dir.path() / "DvouzonovyDum_HodinovaData_CelaBudova.csv");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  protocol = Utf8File(out(base));
+  for (const char* text : {"VYUŽITÍ ELEKTŘINY Z FV SYSTÉMŮ V BUDOVĚ", "Roční produkce FV systémů využitá v budově: \\tab 2190,0 kWh/rok",
+                           "Roční odběr elektřiny ze sítě pro kompenzaci nízké produkce FVE: \\tab 2190,0 kWh/rok",
+                           "Celk. roční spotřeba energie nahraditelná elektřinou z FV systémů: \\tab 4,380 MWh",
+                           "Míra využití produkce FV systémů"})
+    EXPECT_NE(protocol.find(text), std::string::npos) << text;
+}
+
 TEST_F(PvProtocolTest, TaskWithoutPhotovoltaicsWritesNothingAndRemovesAnOldProtocol) {
   const std::string base = copyExample("RodinnyDum");
   std::ofstream(out(base)) << "old";
