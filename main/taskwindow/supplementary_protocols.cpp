@@ -24,6 +24,16 @@ void WriteSolarProtocols(TaskWindowContext& ctx, const protocols::ProtocolRun& r
       run, common::program_folder(),
       [&rasterizer = ctx.rt.rasterizer()](const platform::draw::Canvas& canvas) {
         return EmbeddedChartPicture(canvas, rasterizer);
+      },
+      [&progress](int hour) {
+        // The second bar shows the year of the system being computed.
+        if (hour == 0) {
+          progress.ProgressBar2.setMin(1);
+          progress.ProgressBar2.setMax(8760);
+          progress.ProgressBar2.setVisible(true);
+        }
+        progress.ProgressBar2.setValue(hour < 1 ? 1 : hour);
+        progress.refresh();
       }};
   const std::pair<int, solar::SolarProtocolOutcome (*)(const solar::SolarProtocolRun&)> writers[kSolarProtocols] = {
       {kCollectorProtocolText, solar::WriteCollectorHourlyProtocol}, {kPvProtocolText, solar::WritePvHourlyProtocol}};

@@ -16,6 +16,9 @@ struct SolarProtocolRun {
   protocols::ProtocolRun run;
   std::filesystem::path program_folder;
   std::function<std::string(const platform::draw::Canvas&)> picture;
+  // The progress of one system's year: called with 0 before its first hour, then with the hours
+  // 1..8,760 as they are computed; may be empty.
+  std::function<void(int hour)> hour_progress;
 };
 
 // Written; no system to list (no protocol, and one left by an earlier run is gone); or failed (a

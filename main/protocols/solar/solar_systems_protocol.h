@@ -241,8 +241,10 @@ class SolarSystemsProtocol {
     if (kind_.peak_power) building_.peak_power += kind_.peak_power(s);
     kind_.data_lines(text_, s);
     blockHead(zone, kind_.designation_row(s), true);
+    if (run_.hour_progress) run_.hour_progress(0);
     const auto year = std::make_unique<SolarSystemYear>(
         climate_ ? kind_.compute(s, *climate_, block_, table_, sep()) : SolarSystemYear{});
+    if (run_.hour_progress) run_.hour_progress(8760);
     ++block_;
     addToBuilding(year->output);
     for (int m = 0; m < 12; ++m) building_.monthly[m] += year->monthly_production[m];
