@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/catalogues/boundary/derived_values.h"
+#include "main/catalogues/boundary/monthly_chart.h"
 #include "main/catalogues/boundary/value_limits.h"
 
 namespace boundary {
@@ -66,6 +67,25 @@ TEST(ValueFields, CanonicalTextAndInclusiveLimits) {
                                              {"txtPocetDnu", 366.0F, true}, {"txtE1", -10.0F, false},
                                              {"txtE1", 10.5F, true}, {"txtNazev", 1e9F, false}})
     EXPECT_EQ(BreaksLimits(field, value), breaks) << field << " " << value;
+}
+
+TEST(MonthlyChart, CurvesSpanSevenGridRowsAndConstantCoursesLieMidway) {
+  constexpr double row = 400.0 / 9.0;
+  std::array<float, 12> year{-20, -15, -8, 0, 8, 15, 20, 18, 10, 2, -5, -12};
+  const auto temperatures = MonthlyCurve(year, 450 - row);
+  ASSERT_TRUE(temperatures);
+  EXPECT_NEAR((*temperatures)[0], 450 - row, 1e-9);
+  EXPECT_NEAR((*temperatures)[6], 50 + row, 1e-9);
+  std::array<float, 12> empty{};
+  const auto flat = MonthlyCurve(empty, 950 - row);
+  ASSERT_TRUE(flat);
+  for (const double y : *flat) EXPECT_NEAR(y, 750, 1e-9);
+  year.fill(20000);
+  EXPECT_FALSE(MonthlyCurve(year, 450 - row));
+  platform::draw::Canvas canvas;
+  canvas.setPixelSize({152, 77});
+  DrawMonthlyChart(canvas, empty, empty);
+  EXPECT_GT(canvas.displayList().ops.size(), 40U);
 }
 
 }  // namespace
