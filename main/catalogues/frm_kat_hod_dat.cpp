@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/file_name_check.h"
 #include "common/file_name_lookup.h"
 #include "common/string_table.h"
 #include "main/catalogues/form_layouts.h"
@@ -191,6 +192,13 @@ void frmKatHodDat::wireName() {
 }
 
 void frmKatHodDat::finish(const char* answer) {
+  // The chosen name becomes a file name in the catalogue folder: a name that cannot be one is refused.
+  if (std::string_view(answer) == "ANO" && !common::IsValidFileName(platform::text::trim_blanks(txtNazev.text()))) {
+    runtime().host().beep();
+    runtime().host().msgBox(common::str(common::kInvalidFileNameString), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                            common::str(28));
+    return;
+  }
   txtLambda.setText(answer);
   savePosition();
   hide();

@@ -41,6 +41,10 @@ TEST_F(HourlyClimateCatalogue, ListsTheSetsShowsTheFirstAndHandsTheChosenOneOver
   EXPECT_EQ(w.txtLambda.text(), "ANO");
   EXPECT_FALSE(store.get(shell::kAppKey, shell::kSettingsSection, "frmKatHodDat_Left").empty());
   w.show();
+  w.txtNazev.setText("../Ostrava");  // a name that cannot be a set's file is not handed over
+  host.expectMsgBox(Contains("Název souboru je neplatný."));
+  vbf::ui::click(w.cmdPouzit);
+  EXPECT_TRUE(w.visible());
   vbf::ui::click(w.cmdNavrat);
   EXPECT_EQ(w.txtLambda.text(), "NE");
   EXPECT_FALSE(w.visible());
