@@ -120,6 +120,10 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
     out.toPage = printer.toPage();
     out.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbf::Orientation::Landscape
                                                                                    : vbf::Orientation::Portrait;
+    out.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point);  // as it lies in portrait
+    out.paperWidth = paper.width() * 20;
+    out.paperHeight = paper.height() * 20;
     return out;
 }
 
