@@ -1,6 +1,7 @@
 // clipboard_commands.cpp: cut, copy and paste of the active box's selection, always as rich text:
 // copying leaves no plain text on the clipboard, and pasting ignores plain text.
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/viewer_window.h"
 
 namespace viewer {

@@ -3,6 +3,7 @@
 #include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "platform/forms/rich_text_edit.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/qt/application.h"
 #include "platform/settings/settings_store.h"
 #include "viewer/viewer_window.h"

@@ -4,6 +4,7 @@
 #include "common/printing/page_setup_dialog.h"
 #include "common/printing/print_rich_text.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 

@@ -5,6 +5,7 @@
 #include "common/file_error.h"
 #include "common/file_paths.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/settings/atomic_file.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"

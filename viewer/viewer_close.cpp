@@ -1,6 +1,7 @@
 // viewer_close.cpp: the question before closing for every changed tab. Every changed tab is asked,
 // also after a Cancel; any Cancel keeps the window open.
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/printing/print_settings.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/form_layouts.h"
 #include "viewer/viewer_window.h"
 

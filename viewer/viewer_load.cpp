@@ -6,6 +6,7 @@
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 

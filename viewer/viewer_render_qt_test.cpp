@@ -26,6 +26,7 @@
 #include "main/taskwindow/hourly_regeneration.h"
 #include "platform/host/scripted_host.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/forms/ui.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"

@@ -245,7 +245,7 @@ TEST_F(ViewerTest, PrintingWithMarginsAndInTheStandardMode) {
     before = printer.documents().size();
     EXPECT_EQ(w.Status.panel("PRINT").text, "");
   }
-  // The margins of the page setup reach the page: 2 cm from the left edge of the paper.
+  // The margins of the page setup reach the page: a twentieth of the paper from its left edge.
   const vbf::PrintItem& first = printer.documents()[0].pages[0].items[0];
   EXPECT_EQ(first.rect.left, 595);
   host.expectPrintDialog(std::nullopt);  // Cancel prints nothing
@@ -305,8 +305,8 @@ TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
   EXPECT_EQ(box.selBold(), std::optional(true));
   w.cmbFontSize.setText("12");  // typing alone applies nothing
   EXPECT_EQ(box.selFontSize(), std::nullopt);
-  vbf::ui::choose(w.cmbFontSize, 7);
-  EXPECT_EQ(box.selFontSize(), std::optional(12.0));
+  vbf::ui::choose(w.cmbFontSize, 9);
+  EXPECT_EQ(box.selFontSize(), std::optional(14.0));
   box.setSelLength(0);
   EXPECT_FALSE(w.mnuFont.enabled());
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/rich_text_edit.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "viewer/form_layouts.h"
 #include "viewer/viewer_strings.h"
 

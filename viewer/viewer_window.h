@@ -19,6 +19,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/tab_control.h"
+#include "platform/host/host.h"
 #include "platform/settings/settings_store.h"
 #include "viewer/protocol_files.h"
 

@@ -11,6 +11,7 @@
 #include "platform/draw/image.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "platform/text/decimal_text.h"
 
 namespace printing {

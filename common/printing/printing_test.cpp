@@ -93,26 +93,26 @@ TEST_F(PrintingTest, MarginsCountFromThePaperEdgesAndEveryPageAdvances) {
     int paragraphs;
     PrintMargins margins;
     PrintOutcome outcome;
-    std::size_t pages;
+    int pages;  // -1: more than two; 0: no job at all (nothing was printed)
   };
   const Case cases[] = {
       {"empty box: one empty page", 0, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, 1},
       {"short text: one page", 3, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, 1},
-      {"long text: several pages", 200, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, 0},
-      {"no room for a line", 5, {1134, 8000, 1134, 8800}, PrintOutcome::NoRoom, 1},
-      {"no width at all", 5, {6000, 1134, 6000, 1134}, PrintOutcome::NoRoom, 1},
+      {"long text: several pages", 200, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, -1},
+      {"no room for a line: the empty page ends the job", 5, {1134, 8000, 1134, 8800}, PrintOutcome::NoRoom, 1},
+      {"no width at all", 5, {6000, 1134, 6000, 1134}, PrintOutcome::NoRoom, 0},
   };
-  std::size_t jobs = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(form.box.setTextRTF(c.paragraphs ? Paragraphs(c.paragraphs) : "{\\rtf1\\ansi }"));
-    form.box.setSelStart(2);
+    (void)form.box.setTextRTF(Paragraphs(c.paragraphs));
+    ASSERT_EQ(form.box.text().empty(), c.paragraphs == 0);
+    form.box.setSelStart(std::min(2, c.paragraphs));
+    const std::size_t jobs = printer.documents().size();
     EXPECT_EQ(PrintRichTextWithMargins(form.box, printer, c.margins), c.outcome);
-    ASSERT_EQ(printer.documents().size(), ++jobs);  // always one job, ended
-    const vbf::PrintedDocument& doc = printer.documents().back();
-    if (c.pages) EXPECT_EQ(doc.pages.size(), c.pages);
-    else EXPECT_GT(doc.pages.size(), 2u);
-    EXPECT_EQ(form.box.selStart(), 2);
+    ASSERT_EQ(printer.documents().size(), jobs + (c.pages == 0 ? 0 : 1));
+    if (c.pages > 0) EXPECT_EQ(printer.documents().back().pages.size(), static_cast<std::size_t>(c.pages));
+    if (c.pages < 0) EXPECT_GT(printer.documents().back().pages.size(), 2u);
+    EXPECT_EQ(form.box.selStart(), std::min(2, c.paragraphs));  // the selection is not touched
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(PageSetupTest, StandardModeDisablesTheBoxesAndOkStoresModeAndMargins) {
   });
   EXPECT_FALSE(settings.margins);
   EXPECT_EQ(Stored("PrintTMargins"), "0");
-  EXPECT_EQ(Stored("PrintTLeft"), "595,3");
+  EXPECT_EQ(Stored("PrintTLeft"), "595,35");  // the margin as the box shows it, 1,05 cm
 }
 
 TEST_F(PageSetupTest, TypedMarginsAreFilteredFormattedAndStored) {

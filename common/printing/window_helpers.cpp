@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace printing {
 
