@@ -30,7 +30,7 @@ constexpr ButtonSpec kButtons[] = {
     {"UNDERLINE", vbf::ButtonStyle::Check, "P", 30},
     {"SEP1", vbf::ButtonStyle::Separator, "", 0},
     {"LEFT", vbf::ButtonStyle::ButtonGroup, "Vlevo", 31},
-    {"CENTER", vbf::ButtonStyle::ButtonGroup, "Na střed", 32},
+    {"CENTER", vbf::ButtonStyle::ButtonGroup, "Střed", 32},
     {"RIGHT", vbf::ButtonStyle::ButtonGroup, "Vpravo", 33},
     {"SEP2", vbf::ButtonStyle::Separator, "", 0},
     {"CUT", vbf::ButtonStyle::Default, "Vyjmout", 34},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "platform/rtf/rtf_reader.h"
 #include "testsupport/headless_host.h"
@@ -260,6 +261,8 @@ TEST_F(ViewerTest, PrintForbiddenLeavesThePageSetup) {
   EXPECT_FALSE(w.mnuFPrintSetup.enabled());
   EXPECT_FALSE(w.Toolbar1.button("PRINT").enabled);
   EXPECT_TRUE(w.mnuPageSetup.enabled());
+  vbf::ui::keyToActiveControl(w, vbf::key::Escape);  // Esc closes the window
+  EXPECT_FALSE(w.loaded());
 }
 
 TEST_F(ViewerTest, TurningThePrinterResetsTheAreaInMemoryOnly) {

@@ -3,6 +3,7 @@
 
 #include "common/decimal_separator.h"
 #include "platform/forms/error.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/rich_text_edit.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -46,7 +47,9 @@ frmVystup::frmVystup(vbf::Runtime& rt, ViewerContext context)
   Toolbar1.align = 0;
   cmbFontName.setStyle(vbf::ComboStyle::DropDownCombo);
   cmbFontSize.setStyle(vbf::ComboStyle::DropDownCombo);
-  cmdZrus.setCancel(true);
+  // Esc closes the window (the classic off-screen cancel button, kept out of sight here).
+  cmdZrus.setVisible(false);
+  setKeyPreview(true);
   mnuFSep1.setCaption("-");
   mnuFSep2.setCaption("-");
   mnuFSave.setShortcut("^S");
@@ -76,6 +79,11 @@ void frmVystup::wire() {
   Unload += [this] { StoreWindowGeometry(); };
   SSTab1.Click += [this](int) { UpdateStatusBar(); };
   cmdZrus.Click += [this] { unload(); };
+  KeyDown += [this](int& code, int shift) {
+    if (code != vbf::key::Escape || shift != 0) return;
+    code = 0;
+    unload();
+  };
   Text.wire([this](vbf::RichTextBox& box) {
     const int n = box.index();
     box.Change += [this, n] { Text_Change(n); };
@@ -128,7 +136,6 @@ void frmVystup::Form_Load() {
   windowActive_ = false;
   LoadCaptions();
   UpdateEvaluationCommand();
-  cmdZrus.setLeft(-5000);
   const std::optional<CommandLine> line = ParseCommandLine(context_.args);
   if (!line) Fatal(39);
   printingAllowed_ = line->printing;

@@ -1,6 +1,6 @@
 // viewer_window_layout.cpp: the viewer window's table: the strip with the toolbar and the two font
 // boxes over the toolbar's placeholder, the tab control with one rich-text box per tab (the Resize
-// handler makes both follow the window), the status bar and the off-screen cancel button.
+// handler makes both follow the window), the status bar and the cancel button, never shown (Esc).
 #include <array>
 
 #include "viewer/form_layouts.h"
@@ -15,8 +15,8 @@ constexpr vbf::Twips kBoxWidth = 11640, kBoxHeight = 6190;
 constexpr std::array kControls{
     ControlPlacement{"Picture1", -1, 0, 0, 11880, kTabTop},
     ControlPlacement{"Toolbar1", -1, 0, 0, 11880, 450},
-    ControlPlacement{"cmbFontName", -1, 1710, 60, 2412, 315},
-    ControlPlacement{"cmbFontSize", -1, 4182, 60, 732, 315},
+    ControlPlacement{"cmbFontName", -1, 1380, 60, 2412, 315},
+    ControlPlacement{"cmbFontSize", -1, 3852, 60, 732, 315},
     ControlPlacement{"SSTab1", -1, 0, kTabTop, 11880, 6740},
     ControlPlacement{"Text", 1, 120, 420, kBoxWidth, kBoxHeight, 0},
     ControlPlacement{"Text", 2, 120, 420, kBoxWidth, kBoxHeight, 1},
@@ -29,7 +29,7 @@ constexpr std::array kControls{
     ControlPlacement{"Text", 9, 120, 420, kBoxWidth, kBoxHeight, 8},
     ControlPlacement{"Text", 10, 120, 420, kBoxWidth, kBoxHeight, 9},
     ControlPlacement{"Status", -1, 0, 7235, 11880, kStatusHeight},
-    ControlPlacement{"cmdZrus", -1, -5000, 0, 1215, 375},
+    ControlPlacement{"cmdZrus", -1, 10545, 60, 1215, 375},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/printing/page_setup_dialog.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 #include "testsupport/temp_dir.h"
 
 namespace printing {

@@ -66,7 +66,7 @@ frmPageSetup::frmPageSetup(vbf::Runtime& rt, PageSetupVariant variant, PageSetup
   cmdZrusit.setCancel(true);
   Picture2.setVisible(false);
   Picture2.canvas().setPicture(PagePicture());
-  Picture1.borderStyle = 0;
+  Picture1.borderStyle = 1;  // the paper's edge
   Shape1.fillStyle = 0;
   Shape1.fillColor = vbf::Color{0x808080};
   Shape1.borderColor = vbf::Color{0x808080};
