@@ -38,13 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "viewer_qt_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 int RunProgram(const std::vector<std::string>& argv) {
   const pid_t pid = fork();
@@ -103,7 +96,7 @@ QSet<QString> WidgetTexts(QWidget& window) {
   for (QTabBar* bar : window.findChildren<QTabBar*>())
     for (int i = 0; i < bar->count(); ++i) texts.insert(bar->tabText(i));
   for (QTextEdit* edit : window.findChildren<QTextEdit*>())
-    for (const QString& line : edit->toPlainText().split(QChar('\n'))) texts.insert(line.section(QChar('\t'), 0, 0));
+    for (const QString& line : edit->toPlainText().split(QChar('\n'))) texts.insert(line.trimmed().section(QChar('\t'), 0, 0).trimmed());
   return texts;
 }
 
@@ -115,7 +108,10 @@ bool HasColour(const QImage& image, QRgb colour) {
 }
 
 TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
-  App();
+  int argc = 1;
+  char name[] = "viewer_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
   testsupport::TempDir dir;
   const std::string protocol = ComputedFamilyHouse(dir.path());
   ASSERT_TRUE(fs::exists(protocol));
@@ -143,6 +139,7 @@ TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
     EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
   EXPECT_TRUE(window.SSTab1.tabVisible(1));
   EXPECT_FALSE(window.SSTab1.tabVisible(7));  // no photovoltaic systems
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("Energie z energ. soustav")));
   EXPECT_TRUE(HasColour(shot, qRgb(200, 20, 160))) << "the chart is on the screen";
 
   // The standard mode into a PDF file: the pages and the chart picture go there.
