@@ -18,6 +18,7 @@ struct ViewerFakes {
   ViewerFakes() {
     std::ofstream(dir.path() / "dum.out", std::ios::binary) << kProtocol;
     std::ofstream(dir.path() / "dum_REFERENCE.out", std::ios::binary) << kProtocol;
+    std::ofstream(dir.path() / "Kalorin2023CP") << "";  // the evaluation module beside the viewer
   }
   testsupport::TempDir dir;
   platform::settings::SettingsStore store{dir.path() / "config"};

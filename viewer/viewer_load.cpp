@@ -59,7 +59,10 @@ void frmVystup::ReadProtocol(int tab, const std::string& path, int openError) {
 }
 
 void frmVystup::FillFontBoxes() {
-  screenFonts_ = host().screen().fonts;
+  // A family offered by a second foundry comes as "Name [FOUNDRY]": the name is already listed.
+  screenFonts_.clear();
+  for (const std::string& font : host().screen().fonts)
+    if (font.find('[') == std::string::npos) screenFonts_.push_back(font);
   cmbFontName.clear();
   cmbFontName.addItem("Arial");
   const std::size_t listed = std::min(screenFonts_.size(), kListedFonts);
