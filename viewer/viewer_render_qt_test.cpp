@@ -153,7 +153,12 @@ TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Image"), std::string::npos) << "the chart is in the PDF";
   ASSERT_EQ(printer.documents().size(), 1u);
-  EXPECT_GT(printer.documents()[0].pages.size(), 1u);
+  const std::size_t pages = printer.documents()[0].pages.size();
+  EXPECT_GT(pages, 1u);
+  std::size_t pdfPages = 0;
+  for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+    ++pdfPages;
+  EXPECT_EQ(pdfPages, pages);
   window.unload();
 }
 

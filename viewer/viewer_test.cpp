@@ -312,6 +312,19 @@ TEST_F(ViewerTest, TheStripFollowsTheSelectionAndAppliesOnlyTheUsersChoices) {
   EXPECT_EQ(box.selFontSize(), std::optional(14.0));
   box.setSelLength(0);
   EXPECT_FALSE(w.mnuFont.enabled());
+
+  // The font dialog: Cancel changes nothing, OK sets every value on the whole selection.
+  box.setSelLength(8);
+  host.expectFontDialog(std::nullopt);
+  vbf::ui::menu(w.mnuFont);
+  EXPECT_EQ(box.selItalic(), std::optional(false));
+  vbf::FontSpec chosen{"Courier New", 10, false, true, false, true, vbf::Color{0x0000FF}};
+  host.expectFontDialog(chosen);
+  vbf::ui::menu(w.mnuFont);
+  EXPECT_EQ(box.selFontName(), std::optional<std::string>("Courier New"));
+  EXPECT_EQ(box.selItalic(), std::optional(true));
+  EXPECT_EQ(box.selStrikethru(), std::optional(true));
+  EXPECT_EQ(box.selColor(), std::optional(vbf::Color{0x0000FF}));
 }
 
 }  // namespace
