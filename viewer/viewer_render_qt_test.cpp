@@ -4,9 +4,7 @@
 // that is not one flat colour, the tab captions, the caption and the climate-data line among the
 // widgets' texts, and the chart's own colour on the screen. Printing the standard mode into a PDF
 // file then gives a file with the chart inside.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +28,7 @@
 #include "platform/forms/ui.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"
+#include "testsupport/run_program.h"
 #include "testsupport/temp_dir.h"
 #include "viewer/viewer_window.h"
 
@@ -38,27 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-int RunProgram(const std::vector<std::string>& argv) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -77,7 +55,13 @@ std::string ComputedFamilyHouse(const fs::path& folder) {
   if (!tasks || tasks->empty()) return base + "out";
   taskwindow::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
-  EXPECT_EQ(RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}), 0);
+  // Without a display the module reports on the terminal instead of its progress window.
+  const auto terminal = [] {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+  };
+  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
+                                    {}, terminal),
+            0);
   return base + "out";
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/number_field_box.h"
 #include "common/number_text.h"
 #include "common/printing/form_layouts.h"
 #include "common/printing/window_helpers.h"
@@ -32,16 +33,6 @@ std::shared_ptr<const platform::draw::Image> PagePicture() {
     for (int x = 4; x < end; ++x) page->setPixel(x, y, ink);
   }
   return page;
-}
-
-// Runs a number-field helper over the box's text and selection and writes the result back.
-template <class F>
-void WithFieldState(vbf::TextBox& box, F&& f) {
-  common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-  f(state);
-  if (state.text != box.text()) box.setText(state.text);
-  box.setSelStart(state.sel_start);
-  box.setSelLength(state.sel_length);
 }
 
 }  // namespace
@@ -114,10 +105,10 @@ void frmPageSetup::wireMarginBox(vbf::TextBox& box, int index) {
       key = 0;
       return;
     }
-    WithFieldState(box, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, sep); });
+    common::WithFieldState(box, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, sep); });
   };
   box.KeyUp += [&box, sep](int&, int) {
-    WithFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, sep); });
+    common::WithFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, sep); });
   };
   box.LostFocus += [this, &box, sep] { box.setText(fixed(common::TextToNumber(box.text(), sep))); };
 }
