@@ -3,8 +3,11 @@
 // font dialog. Writing the strip's state applies nothing back to the text; only the user's clicks
 // and choices do.
 #include <cmath>
+#include <filesystem>
 
+#include "common/file_paths.h"
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "platform/forms/rich_text_edit.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -17,7 +20,7 @@ namespace {
 struct ButtonSpec {
   const char* key;
   vbf::ButtonStyle style;
-  const char* caption;  // the button's own short picture text
+  const char* caption;  // shown when the button's picture is missing
   int tooltip;
 };
 
@@ -51,11 +54,21 @@ std::string SizeText(double points, char separator) {
 }  // namespace
 
 void frmVystup::BuildToolbar() {
+  const std::filesystem::path pictures = common::program_folder() / "images" / "toolbar";
   for (const ButtonSpec& spec : kButtons) {
-    vbf::ToolButton& b = Toolbar1.addButton(spec.key, spec.caption, spec.style);
+    vbf::ToolButton& b = Toolbar1.addButton(spec.key, {}, spec.style);
     if (spec.style == vbf::ButtonStyle::Placeholder) b.width = kFontBoxesWidth;
-    if (spec.tooltip) b.toolTipText = vs(spec.tooltip);
+    if (!spec.tooltip) continue;
+    b.toolTipText = vs(spec.tooltip);
+    const std::filesystem::path picture = pictures / (std::string(spec.key) + ".bmp");
+    if (common::FileExists(picture)) {
+      ImageList1.add(spec.key, picture.string());
+      b.image = spec.key;
+    } else {
+      b.caption = spec.caption;
+    }
   }
+  Toolbar1.imageList = &ImageList1;
   Toolbar1.button("LEFT").value = true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"
@@ -39,6 +40,7 @@ class frmVystup : public vbf::Form {
 
   vbf::PictureBox Picture1;  // the strip at the top
   vbf::Toolbar Toolbar1;
+  vbf::ImageList ImageList1;  // the toolbar's pictures
   vbf::ComboBox cmbFontName, cmbFontSize;
   vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::RichTextBox> Text;  // 1..10, one per tab

@@ -15,8 +15,8 @@ constexpr vbf::Twips kBoxWidth = 11640, kBoxHeight = 6190;
 constexpr std::array kControls{
     ControlPlacement{"Picture1", -1, 0, 0, 11880, kTabTop},
     ControlPlacement{"Toolbar1", -1, 0, 0, 11880, 450},
-    ControlPlacement{"cmbFontName", -1, 1380, 60, 2500, 315},
-    ControlPlacement{"cmbFontSize", -1, 3940, 60, 732, 315},
+    ControlPlacement{"cmbFontName", -1, 1110, 60, 2412, 315},
+    ControlPlacement{"cmbFontSize", -1, 3582, 60, 732, 315},
     ControlPlacement{"SSTab1", -1, 0, kTabTop, 11880, 6740},
     ControlPlacement{"Text", 1, 120, 420, kBoxWidth, kBoxHeight, 0},
     ControlPlacement{"Text", 2, 120, 420, kBoxWidth, kBoxHeight, 1},
