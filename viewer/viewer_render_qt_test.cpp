@@ -4,8 +4,6 @@
 // that is not one flat colour, the tab captions, the caption and the climate-data line among the
 // widgets' texts, and the chart's own colour on the screen. Printing the standard mode into a PDF
 // file then gives a file with the chart inside.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +26,7 @@
 #include "platform/forms/ui.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"
-#include "testsupport/run_program.h"
+#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 #include "viewer/viewer_window.h"
 
@@ -55,12 +53,7 @@ std::string ComputedFamilyHouse(const fs::path& folder) {
   if (!tasks || tasks->empty()) return base + "out";
   taskwindow::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
-  // Without a display the module reports on the terminal instead of its progress window.
-  const auto terminal = [] {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
-  };
-  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
-                                    {}, terminal),
+  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
             0);
   return base + "out";
 }
