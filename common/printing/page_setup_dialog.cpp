@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/number_field_box.h"
+#include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/printing/form_layouts.h"
 #include "common/printing/window_helpers.h"
@@ -13,7 +14,6 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
-#include "platform/text/decimal_text.h"
 
 namespace printing {
 namespace {
@@ -217,7 +217,7 @@ void frmPageSetup::confirm() {
 }
 
 std::string frmPageSetup::fixed(double value) const {
-  return platform::text::with_decimal_separator(platform::text::fixed_decimal(value, 2), context_.decimalSeparator);
+  return common::FormatPattern(value, "fixed", context_.decimalSeparator);
 }
 
 }  // namespace printing

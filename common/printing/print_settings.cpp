@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/number_format.h"
 #include "common/number_text.h"
 
 namespace printing {
@@ -58,7 +59,7 @@ bool FollowPrinterOrientation(PrintSettings& settings, const vbf::Printer& print
 
 bool StorePrintSettings(SettingsStore& store, const PrintKeys& keys, const PrintSettings& s, char sep) {
   const auto number = [&](std::string_view key, float value) {
-    return store.save(kApplicationKey, kSettingsSection, key, common::PlainNumberText(value, sep));
+    return store.save(kApplicationKey, kSettingsSection, key, common::SingleText(value, sep));
   };
   bool ok = number(keys.left, s.area.left);
   ok &= number(keys.top, s.area.top);
