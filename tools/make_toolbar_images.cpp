@@ -1,5 +1,5 @@
-// make_toolbar_images: draws the main window's toolbar pictures, one 16x16 bitmap per button key
-// (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
+// make_toolbar_images: draws the toolbar pictures of the main window and the protocol viewer, one
+// 16x16 bitmap per button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
 // background is the image list's mask colour (magenta), which the desktop leaves transparent.
@@ -207,6 +207,82 @@ void drawBlog(Canvas& c) {
   for (int y : {4, 6, 8}) c.line(3, y, 12, y, kGrey);
 }
 
+// The protocol viewer's buttons.
+
+// A diskette: the blue case, its white label and the metal shutter.
+void drawSave(Canvas& c) {
+  c.fillBox(1, 1, 14, 14, kBlue);
+  c.fillBox(4, 1, 11, 6, kPaper);
+  c.fillBox(4, 9, 11, 14, kLightGrey);
+  c.fillBox(8, 10, 9, 13, kBlue);
+  c.box(1, 1, 14, 14, kInk);
+}
+
+// A printer with a sheet going in at the top and one coming out.
+void drawPrint(Canvas& c) {
+  c.fillBox(4, 1, 11, 6, kPaper);
+  c.box(4, 1, 11, 6, kInk);
+  c.fillBox(1, 6, 14, 11, kGrey);
+  c.box(1, 6, 14, 11, kInk);
+  c.fillBox(11, 8, 12, 8, kGreen);
+  c.fillBox(4, 10, 11, 14, kPaper);
+  c.box(4, 10, 11, 14, kInk);
+}
+
+// A heavy T (bold).
+void drawBold(Canvas& c) {
+  c.fillBox(2, 2, 13, 4, kInk);
+  c.fillBox(6, 4, 9, 13, kInk);
+}
+
+// A slanted K (italic).
+void drawItalic(Canvas& c) {
+  c.line(5, 13, 8, 2, kInk);
+  c.line(6, 13, 9, 2, kInk);
+  c.line(7, 8, 13, 2, kInk);
+  c.line(8, 7, 11, 13, kInk);
+}
+
+// A P over a line (underline).
+void drawUnderline(Canvas& c) {
+  c.line(5, 1, 5, 10, kInk);
+  c.line(5, 1, 10, 1, kInk);
+  c.line(10, 1, 11, 2, kInk);
+  c.line(11, 2, 11, 4, kInk);
+  c.line(11, 4, 10, 5, kInk);
+  c.line(10, 5, 5, 5, kInk);
+  c.fillBox(2, 13, 13, 14, kInk);
+}
+
+// Lines of text flush left, centred or flush right.
+void alignedLines(Canvas& c, int align) {
+  int row = 0;
+  for (int width : {12, 8, 12, 6}) {
+    const int left = align == 0 ? 2 : align == 1 ? 2 + (12 - width) / 2 : 14 - width;
+    c.line(left, 3 + 3 * row, left + width, 3 + 3 * row, kInk);
+    ++row;
+  }
+}
+void drawLeft(Canvas& c) { alignedLines(c, 0); }
+void drawCenter(Canvas& c) { alignedLines(c, 1); }
+void drawRight(Canvas& c) { alignedLines(c, 2); }
+
+// Open scissors.
+void drawCut(Canvas& c) {
+  c.line(5, 9, 11, 1, kGrey);
+  c.line(10, 9, 4, 1, kGrey);
+  c.circle(4, 11, 2.5, kRed);
+  c.circle(11, 11, 2.5, kRed);
+}
+
+// A clipboard with a sheet on it.
+void drawPaste(Canvas& c) {
+  c.fillBox(2, 2, 11, 14, kOrange);
+  c.box(2, 2, 11, 14, kInk);
+  c.fillBox(5, 1, 8, 3, kGrey);
+  sheet(c, 7, 6, 14, 15);
+}
+
 struct ToolbarImage {
   const char* key;
   void (*draw)(Canvas&);
@@ -218,7 +294,11 @@ constexpr ToolbarImage kImages[] = {
     {"KATMOST", drawBridges},   {"KATTEP", drawTemperatures}, {"KATHOUR", drawHourlyClimate},
     {"KATUZIV", drawUsage},     {"KATFV", drawPhotovoltaics}, {"COMP", drawEvaluation},
     {"REQ", drawRequirements},  {"HELP", drawHelp},          {"WEB", drawWeb},
-    {"BLOG", drawBlog}};
+    {"BLOG", drawBlog},
+    {"SAVE", drawSave},         {"PRINT", drawPrint},        {"BOLD", drawBold},
+    {"ITALIC", drawItalic},     {"UNDERLINE", drawUnderline}, {"LEFT", drawLeft},
+    {"CENTER", drawCenter},     {"RIGHT", drawRight},        {"CUT", drawCut},
+    {"COPY", drawNew2},         {"PASTE", drawPaste},        {"CSN", drawEvaluation}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

@@ -1,5 +1,5 @@
 // The committed toolbar pictures must be exactly what tools/make_toolbar_images writes today, one
-// per toolbar button key and nothing else.
+// per toolbar button key (the main window's and the protocol viewer's) and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +33,11 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
   const std::set<std::string> expected = {"NEW.bmp",     "NEW2.bmp",   "OPEN.bmp",    "VOLBY2.bmp",
                                           "KATMAT.bmp",  "KATKCE.bmp", "KATMOST.bmp", "KATTEP.bmp",
                                           "KATHOUR.bmp", "KATUZIV.bmp", "KATFV.bmp",  "COMP.bmp",
-                                          "REQ.bmp",     "HELP.bmp",   "WEB.bmp",     "BLOG.bmp"};
+                                          "REQ.bmp",     "HELP.bmp",   "WEB.bmp",     "BLOG.bmp",
+                                          // the protocol viewer's
+                                          "SAVE.bmp",    "PRINT.bmp",  "BOLD.bmp",    "ITALIC.bmp",
+                                          "UNDERLINE.bmp", "LEFT.bmp", "CENTER.bmp",  "RIGHT.bmp",
+                                          "CUT.bmp",     "COPY.bmp",   "PASTE.bmp",   "CSN.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

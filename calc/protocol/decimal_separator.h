@@ -1,18 +1,12 @@
-// decimal_separator.h: the user's decimal separator, which the protocols and the results file write
-// numbers with. On this system "the user's locale" for numbers is the POSIX one: the first non-empty of
-// LC_ALL, LC_NUMERIC and LANG names it, and its radix character (from the system's locale data) is the
-// separator. When the named locale is not installed, a Czech or Slovak locale name ("cs...", "sk...")
-// gives "," and any other name ".". No name at all, "C" and "POSIX" give ".".
-// Tests and callers that need a fixed form pass the separator explicitly instead of asking here.
+// decimal_separator.h: the user's decimal separator for the protocols and the results file; the rule
+// is shared with the other programs (common/decimal_separator.h).
 #pragma once
 
-#include <string_view>
+#include "common/decimal_separator.h"
 
 namespace calc {
 
-// The separator of a locale name such as "cs_CZ.UTF-8".
-[[nodiscard]] char DecimalSeparatorOfLocale(std::string_view locale_name);
-// The separator of the user's locale, read from the environment at the call.
-[[nodiscard]] char UserDecimalSeparator();
+using common::DecimalSeparatorOfLocale;
+using common::UserDecimalSeparator;
 
 }  // namespace calc

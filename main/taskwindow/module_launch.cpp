@@ -62,8 +62,10 @@ void ShowProtocolFile(vbf::Host& host, const shell::ShellState& state, const std
     }
     return;
   }
+  // "WRITE" (the stored name of the system's own editor) is the user's RTF application here: the
+  // desktop opener chooses it.
   if (o.ViewerChoice == "WRITE") {
-    if (!host.startProcess({"wordpad.exe", path}) && !host.startProcess({"write.exe", path})) ShowEditorMissing(host);
+    if (!host.shellOpen(path)) ShowEditorMissing(host);
     return;
   }
   if (!host.startProcess({o.ViewerChoice, path})) ShowEditorMissing(host);

@@ -69,8 +69,9 @@ TEST_F(ModuleLaunchTest, ProtocolFollowsShowInsiderPrintAndEditor) {
   EXPECT_EQ(started.back(), (Argv{Module("Kalorin2023ED"), stem + ".OUT", "/n"}));
 
   state.options.InsiderSetting = false;
-  ShowProtocolFile(host, state, base + "REF", true);  // wordpad fails, write starts
-  EXPECT_EQ(started.back(), (Argv{"write.exe", base + "REF"}));
+  ShowProtocolFile(host, state, base + "REF", true);  // the desktop opener, never a Windows editor
+  EXPECT_EQ(started.back(), (Argv{base + "REF"}));
+  EXPECT_EQ(host.processes().back().kind, vbf::ProcessCall::Kind::ShellOpen);
 
   state.options.ViewerChoice = "write";  // an outside editor path in lower case
   host.expectMsgBox(Title("Upozornění"), Contains("Zvolený externí editor"), MsgResult::OK);

@@ -54,6 +54,10 @@ struct PrintSpec {
     int toPage = 0;
     Orientation orientation = Orientation::Portrait;
     long flags = 0;
+    // The print dialog's answer: the PDF file the user chose to print into ("" = the printer), and
+    // the paper as it lies in portrait (0 = as before).
+    std::string outputFile;
+    double paperWidth = 0, paperHeight = 0;  // twips
     friend bool operator==(const PrintSpec&, const PrintSpec&) = default;
 };
 

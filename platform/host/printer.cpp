@@ -17,6 +17,17 @@ Twips Printer::printableWidth() const { return std::max<Twips>(0, width() - 2 * 
 
 Twips Printer::printableHeight() const { return std::max<Twips>(0, height() - 2 * offsetTop); }
 
+void Printer::applyChoice(const PrintSpec& chosen) {
+    if (!chosen.printerName.empty()) deviceName = chosen.printerName;
+    outputFile = chosen.outputFile;
+    if (chosen.paperWidth > 0 && chosen.paperHeight > 0) {
+        paperWidth = chosen.paperWidth;
+        paperHeight = chosen.paperHeight;
+    }
+    orientation = chosen.orientation;
+    copies = std::max(1, chosen.copies);
+}
+
 PrintedPage& Printer::currentPage() {
     if (pages_.empty()) pages_.emplace_back();
     return pages_.back();
@@ -37,7 +48,7 @@ void Printer::newPage() {
 
 void Printer::endDoc() {
     if (pages_.empty()) return;  // nothing was printed: no document
-    done_.push_back({deviceName, orientation, copies, std::move(pages_)});
+    done_.push_back({deviceName, outputFile, paperWidth, paperHeight, orientation, copies, std::move(pages_)});
     pages_.clear();
 }
 

@@ -32,6 +32,8 @@ struct PrintedPage {
 
 struct PrintedDocument {
     std::string printerName;
+    std::string outputFile;  // the PDF file chosen instead of the printer, "" = the printer
+    Twips paperWidth = 0, paperHeight = 0;
     Orientation orientation = Orientation::Portrait;
     int copies = 1;
     std::vector<PrintedPage> pages;
@@ -48,6 +50,12 @@ public:
     Twips offsetTop = 0;
     Orientation orientation = Orientation::Portrait;
     int copies = 1;
+    // A PDF file the user chose in the print dialog instead of a printer; "" = the printer.
+    std::string outputFile;
+
+    // Takes what the user chose in a print or print-setup dialog: the printer (or the PDF file),
+    // the paper, the orientation and the copies. The system's default printer is not changed.
+    void applyChoice(const PrintSpec& chosen);
 
     // Width and height of the page as oriented.
     [[nodiscard]] Twips width() const;

@@ -195,6 +195,7 @@ std::optional<Color> ScriptedHost::colorDialog(Color) {
 std::optional<PrintSpec> ScriptedHost::printDialog(const PrintSpec&, bool setupOnly) {
     auto e = take(Expectation::Kind::PrintDialog, setupOnly ? "print setup dialog" : "print dialog");
     if (!e || e->cancel) return std::nullopt;
+    printer_.applyChoice(e->print);
     return e->print;
 }
 

@@ -27,17 +27,30 @@
 namespace platform::qt {
 namespace {
 
-// A rich-text box counts a paragraph break as two positions (CR LF), Qt's document as one.
-int runtimePosition(const QTextDocument& doc, int qt) { return qt + doc.findBlock(qt).blockNumber(); }
+// A rich-text box counts a paragraph break as two positions (CR LF) and a picture as none; Qt's
+// document counts a break and a picture as one each.
+int positionWeight(QChar c) {
+    if (c == QChar::ParagraphSeparator) return 2;
+    return c == QChar::ObjectReplacementCharacter ? 0 : 1;
+}
+
+int runtimePosition(const QTextDocument& doc, int qt) {
+    const QString text = doc.toRawText();
+    int runtime = 0;
+    for (int i = 0; i < qt && i < text.size(); ++i) runtime += positionWeight(text[i]);
+    return runtime;
+}
 
 int qtPosition(const QTextDocument& doc, int runtime) {
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const int start = b.position() + b.blockNumber();
-        const int end = start + b.length() - 1;  // the block's text, without its separator
-        if (runtime <= end || !b.next().isValid()) return b.position() + std::clamp(runtime - start, 0, b.length() - 1);
-        if (runtime < end + 2) return b.position() + b.length() - 1;  // inside the CR LF
+    const QString text = doc.toRawText();
+    int reached = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const int next = reached + positionWeight(text[i]);
+        // A position inside the CR LF of a break, or at its start, lies before the break.
+        if (runtime < next || (runtime == reached && positionWeight(text[i]) > 0)) return i;
+        reached = next;
     }
-    return 0;
+    return std::max(0, doc.characterCount() - 1);
 }
 
 }  // namespace

@@ -106,6 +106,13 @@ private:
     }
 
     void add(vbf::ToolButton& b) {
+        if (b.style == vbf::ButtonStyle::Placeholder && b.width > 0) {
+            // The room the window sets its own controls over (font boxes, for example).
+            auto* room = new QWidget(bar_);
+            room->setFixedWidth(window().scale().px(b.width));
+            bar_->addWidget(room)->setVisible(b.visible);
+            return;
+        }
         if (b.style == vbf::ButtonStyle::Separator || b.style == vbf::ButtonStyle::Placeholder) {
             bar_->addSeparator()->setVisible(b.visible);
             return;

@@ -1,5 +1,5 @@
 // bindings_edit.cpp: text boxes (single and multi-line), combo boxes (style 0 editable, style 2
-// list only), list boxes and rich-text boxes (plain text).
+// list only), list boxes and rich-text boxes (formatted, with their pictures).
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +17,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings.h"
 #include "platform/qt/geometry.h"
+#include "platform/qt/qt_rich_text.h"
 
 namespace platform::qt {
 namespace {
@@ -131,8 +132,9 @@ private:
 };
 
 // The rich-text box: a QTextEdit showing the document's runs with their fonts, sizes, styles and
-// colours and the paragraphs' alignment. Keys go through the runtime (ui::type) like a text box's,
-// so the document is edited by the runtime and shown again.
+// colours, the paragraphs' alignment and tab stops, and its pictures (qt_rich_text.h). Keys go
+// through the runtime (ui::type) like a text box's, so the document is edited by the runtime and
+// shown again.
 class RichTextBinding : public Binding {
 public:
     RichTextBinding(vbf::RichTextBox& rt, FormWindow& w, QWidget* parent) : Binding(rt, w), rt_(rt) {
@@ -154,39 +156,7 @@ protected:
 
 private:
     void show(const platform::rtf::Document& doc) {
-        edit_->clear();
-        QTextCursor cursor(edit_->document());
-        for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
-            const platform::rtf::Paragraph& p = doc.paragraphs[i];
-            QTextBlockFormat block;
-            block.setAlignment(p.format.align == platform::rtf::Align::Center  ? Qt::AlignHCenter
-                               : p.format.align == platform::rtf::Align::Right ? Qt::AlignRight
-                               : p.format.align == platform::rtf::Align::Justify ? Qt::AlignJustify
-                                                                                   : Qt::AlignLeft);
-            if (i == 0) cursor.setBlockFormat(block);
-            else cursor.insertBlock(block, charFormat(doc, p.mark));
-            for (const platform::rtf::Run& run : p.runs)
-                if (!run.picture) cursor.insertText(qs(run.text), charFormat(doc, run.format));
-        }
-    }
-    static QTextCharFormat charFormat(const platform::rtf::Document& doc, const platform::rtf::CharFormat& f) {
-        QTextCharFormat out;
-        if (const platform::rtf::Font* font = platform::rtf::find_font(doc, f.font))
-            out.setFontFamilies({qs(font->name)});
-        out.setFontPointSize(f.size / 2.0);
-        out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
-        out.setFontItalic(f.italic);
-        out.setFontUnderline(f.underline);
-        out.setFontStrikeOut(f.strike);
-        const auto colour = [&](int index) -> std::optional<QColor> {
-            if (index <= 0 || index >= static_cast<int>(doc.colors.size())) return std::nullopt;
-            const platform::rtf::Color& c = doc.colors[static_cast<std::size_t>(index)];
-            if (c.automatic) return std::nullopt;
-            return QColor(c.red, c.green, c.blue);
-        };
-        if (auto c = colour(f.color)) out.setForeground(*c);
-        if (auto c = colour(f.highlight)) out.setBackground(*c);
-        return out;
+        fillTextDocument(*edit_->document(), doc, edit_->logicalDpiX() / 1440.0, RichPictures::Included);
     }
 
     vbf::RichTextBox& rt_;

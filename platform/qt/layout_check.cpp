@@ -182,6 +182,8 @@ bool isContainer(const vbf::Control& c) {
 
 // Bars and strips the renderer aligns to the window's edges: placed by the window, not the design.
 bool docked(const vbf::Control& c) {
+    // A toolbar in a strip is placed by the strip, and controls set over its placeholder belong there.
+    if (dynamic_cast<const vbf::Toolbar*>(&c)) return true;
     if (c.container()) return false;
     if (dynamic_cast<const vbf::Toolbar*>(&c) || dynamic_cast<const vbf::StatusBar*>(&c)) return true;
     const auto* picture = dynamic_cast<const vbf::PictureBox*>(&c);

@@ -11,6 +11,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "platform/qt/qt_font.h"
 
@@ -101,7 +102,9 @@ std::optional<vbf::Color> runColorDialog(QWidget* parent, vbf::Color current) {
 
 std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer, const vbf::PrintSpec& current,
                                              bool setupOnly) {
-    if (!current.printerName.empty()) printer.setPrinterName(qs(current.printerName));
+    // A name no installed printer has (the model's stand-in when there is none) is not asked for.
+    if (!current.printerName.empty() && !QPrinterInfo::printerInfo(qs(current.printerName)).isNull())
+        printer.setPrinterName(qs(current.printerName));
     printer.setCopyCount(std::max(1, current.copies));
     printer.setPageOrientation(current.orientation == vbf::Orientation::Landscape ? QPageLayout::Landscape
                                                                                   : QPageLayout::Portrait);
@@ -120,6 +123,10 @@ std::optional<vbf::PrintSpec> runPrintDialog(QWidget* parent, QPrinter& printer,
     out.toPage = printer.toPage();
     out.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? vbf::Orientation::Landscape
                                                                                    : vbf::Orientation::Portrait;
+    out.outputFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point);  // as it lies in portrait
+    out.paperWidth = paper.width() * 20;
+    out.paperHeight = paper.height() * 20;
     return out;
 }
 

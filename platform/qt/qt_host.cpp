@@ -55,11 +55,8 @@ std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current) { return runCo
 std::optional<vbf::PrintSpec> QtHost::printDialog(const vbf::PrintSpec& current, bool setupOnly) {
     QPrinter printer;
     auto chosen = runPrintDialog(dialogParent(), printer, current, setupOnly);
-    if (chosen) {
-        printer_->deviceName = chosen->printerName;
-        printer_->copies = chosen->copies;
-        printer_->orientation = chosen->orientation;
-    }
+    // The choice holds for this program's printing only; the system's default printer stays.
+    if (chosen) printer_->applyChoice(*chosen);
     return chosen;
 }
 

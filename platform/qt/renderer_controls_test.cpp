@@ -1,5 +1,5 @@
-// The renderer and the controls added later: the rich-text box shows its formats and takes keys
-// through the runtime, the chart is drawn and double clicks select the part under the mouse,
+// The renderer and the controls added later: the rich-text box shows its formats, pictures and tab
+// stops and takes keys through the runtime, the chart is drawn and double clicks select the part under the mouse,
 // chart copies use the desktop's rasteriser, file lists show their entries, and a form destroyed
 // without an unload takes its window with it.
 #include <gtest/gtest.h>
@@ -63,6 +63,31 @@ TEST_F(RendererControlsTest, RichTextShowsFormatsAndTakesKeysThroughTheRuntime) 
     EXPECT_EQ(f.rtbText.text(), "Tučné\r\nSxtřed");
     EXPECT_EQ(f.rtbText.selStart(), 9);
     EXPECT_EQ(edit->textCursor().position(), 8);
+}
+
+// A picture is shown (one character in Qt's document, none in the runtime's positions) and tab
+// stops reach the paragraph.
+TEST_F(RendererControlsTest, RichTextShowsPicturesAndTabStopsWithTheRuntimesPositions) {
+    frmProtokol f(rt);
+    const std::string dib = "28000000" "02000000" "02000000" "0100" "1800" "00000000" "10000000" "00000000"
+                            "00000000" "00000000" "00000000" "0000ff0000ff0000" "0000ff0000ff0000";
+    ASSERT_TRUE(f.rtbText.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\\tx2880 "
+                                     "{\\pict\\dibitmap0\\picw2\\pich2\\picwgoal300\\pichgoal300 " + dib + "}A\\tab B}"));
+    f.show();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.widgetOf(f.rtbText));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QString(QChar::ObjectReplacementCharacter) + "A\tB");
+    const QList<QTextOption::Tab> tabs = edit->document()->firstBlock().blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 1);
+    EXPECT_NEAR(tabs[0].position, 2880 * edit->logicalDpiX() / 1440.0, 0.01);
+    QTextCursor c(edit->document());
+    c.setPosition(2);  // after the picture and "A": the runtime's position 1
+    edit->setTextCursor(c);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QCoreApplication::sendEvent(edit, &key);
+    EXPECT_EQ(f.rtbText.text(), "Ax\tB");
+    EXPECT_EQ(f.rtbText.selStart(), 2);
+    EXPECT_EQ(edit->textCursor().position(), 3);
 }
 
 TEST_F(RendererControlsTest, ChartIsDrawnAndADoubleClickSelectsThePart) {

@@ -2,6 +2,9 @@
 // Unicode text, pictures, damaged input, and round trips through the model.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "platform/rtf/rtf_picture.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
@@ -202,6 +205,42 @@ TEST(RtfRead, DamagedInput) {
     ReadResult r = read_rtf(head.substr(0, n));
     EXPECT_TRUE(r.document) << n;
   }
+}
+
+// A metafile holding one stretched 24-bit bitmap, as the charted protocol embeds its charts, and a
+// bare bitmap: the pixels come back in place, top row first; anything else gives no bitmap.
+TEST(RtfPicture, BitmapInsideAMetafileIsRead) {
+  // Bitmap 2 x 2, bottom row first, blue-green-red, rows padded to four bytes.
+  const std::string dib = "28000000" "02000000" "02000000" "0100" "1800" "00000000" "10000000"
+                          "00000000" "00000000" "00000000" "00000000"
+                          "0000ff" "00ff00" "0000"   // bottom row: red, green
+                          "ff0000" "ffffff" "0000";  // top row: blue, white
+  const int words = static_cast<int>((6 + 22 + dib.size() / 2) / 2);
+  char size[9];
+  std::snprintf(size, sizeof size, "%02x%02x0000", words & 0xFF, (words >> 8) & 0xFF);
+  Picture metafile;
+  metafile.kind = PictureKind::WindowsMetafile;
+  metafile.hex = std::string("010009000003" "00000000" "0000" "00000000" "0000") + "05000000" "0b02" "00000000" +
+                 size + "430f" "2000cc00" "0000" "0200" "0200" "0000" "0000" "0200" "0200" "0000" "0000" + dib +
+                 "030000000000";
+  const auto image = bitmap_of_picture(metafile);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->size(), (platform::draw::PixelSize{2, 2}));
+  EXPECT_EQ(image->pixel(0, 0), platform::draw::rgb(0, 0, 255));
+  EXPECT_EQ(image->pixel(1, 0), platform::draw::rgb(255, 255, 255));
+  EXPECT_EQ(image->pixel(0, 1), platform::draw::rgb(255, 0, 0));
+  EXPECT_EQ(image->pixel(1, 1), platform::draw::rgb(0, 255, 0));
+
+  Picture bitmap{PictureKind::Bitmap};
+  bitmap.hex = dib;
+  const auto bare = bitmap_of_picture(bitmap);
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->rgbBytes(), image->rgbBytes());
+  Picture png{PictureKind::Png};
+  png.hex = "89504e47";
+  EXPECT_FALSE(bitmap_of_picture(png));
+  metafile.hex.resize(60);  // cut short: no bitmap, no crash
+  EXPECT_FALSE(bitmap_of_picture(metafile));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/number_field_box.h"
 #include "common/number_text.h"
 #include "main/pages/framework/data_page.h"
 #include "main/taskstore/text_helpers.h"
@@ -44,16 +45,6 @@ void enterMovesOn(DataPage& page, vbf::Control& control) {
     vbf::focusNextControl(page);
     code = 0;
   };
-}
-
-// Runs a number-field helper over the box's text and selection and writes the result back.
-template <class F>
-void withFieldState(vbf::TextBox& box, F&& f) {
-  common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-  f(state);
-  if (state.text != box.text()) box.setText(state.text);
-  box.setSelStart(state.sel_start);
-  box.setSelLength(state.sel_length);
 }
 
 }  // namespace
@@ -104,11 +95,11 @@ void NumericFieldKeys(DataPage& page, vbf::TextBox& box) {
       return;
     }
     const char separator = page.services().decimalSeparator();
-    withFieldState(box, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator); });
+    common::WithFieldState(box, [&](common::NumberFieldState& s) { common::FilterNumericKey(host, s, key, separator); });
   };
   box.KeyUp += [&page, &box](int&, int) {
     const char separator = page.services().decimalSeparator();
-    withFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, separator); });
+    common::WithFieldState(box, [&](common::NumberFieldState& s) { common::RemoveSecondSeparator(s, separator); });
   };
   box.LostFocus += [&page] { enablePaste(page, true); };
 }

@@ -1,12 +1,12 @@
 // decimal_separator.cpp: the user's decimal separator from the POSIX locale variables.
-#include "calc/protocol/decimal_separator.h"
+#include "common/decimal_separator.h"
 
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 #include <string>
 
-namespace calc {
+namespace common {
 namespace {
 
 bool StartsWithLanguage(std::string_view name, std::string_view language) {
@@ -35,4 +35,4 @@ char UserDecimalSeparator() {
   return '.';
 }
 
-}  // namespace calc
+}  // namespace common

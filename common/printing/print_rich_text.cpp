@@ -1,0 +1,34 @@
+// print_rich_text.cpp: the page loop of printing with margins.
+#include "common/printing/print_rich_text.h"
+
+#include "platform/forms/rich_text_edit.h"
+
+namespace printing {
+
+vbf::RectTwips DrawingRectangle(const vbf::Printer& printer, const PrintMargins& m) {
+  const double left = m.left - printer.offsetLeft, top = m.top - printer.offsetTop;
+  const double right = (printer.width() - m.right) - printer.offsetLeft;
+  const double bottom = (printer.height() - m.bottom) - printer.offsetTop;
+  return {left, top, right - left, bottom - top};
+}
+
+PrintOutcome PrintRichTextWithMargins(const vbf::RichTextBox& box, vbf::Printer& printer, const PrintMargins& margins) {
+  const vbf::RectTwips rect = DrawingRectangle(printer, margins);
+  const int length = vbf::richedit::textLength(box.document());
+  int first = 0;
+  for (;;) {
+    const int next = (rect.width > 0 && rect.height > 0) ? box.formatRange(printer, rect, first) : first;
+    if (next >= length) break;
+    // A page that takes not even one line would repeat for ever: the job ends here.
+    if (next <= first) {
+      printer.endDoc();
+      return PrintOutcome::NoRoom;
+    }
+    first = next;
+    printer.newPage();
+  }
+  printer.endDoc();
+  return PrintOutcome::Printed;
+}
+
+}  // namespace printing

@@ -1,0 +1,78 @@
+// print_settings.cpp: defaults, loading, the reset on a turned printer and storing of the print settings.
+#include "common/printing/print_settings.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/number_format.h"
+#include "common/number_text.h"
+
+namespace printing {
+namespace {
+
+using platform::settings::SettingsStore;
+
+// A stored number: either separator is accepted; a text that is no number reads as 0.
+float StoredNumber(const SettingsStore& store, std::string_view key, float deflt) {
+  std::string text = store.get(kApplicationKey, kSettingsSection, key, "\x01");
+  if (text == "\x01") return deflt;
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return common::TextToNumber(text, '.');
+}
+
+int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+vbf::Orientation OrientationFrom(float stored) {
+  return Rounded(stored) == static_cast<int>(vbf::Orientation::Landscape) ? vbf::Orientation::Landscape
+                                                                          : vbf::Orientation::Portrait;
+}
+
+}  // namespace
+
+PrintArea DefaultPrintArea(const vbf::Printer& printer) {
+  const double w = printer.width(), h = printer.height();
+  return {static_cast<float>(w / 20), static_cast<float>(h / 20), static_cast<float>(w * 18 / 20),
+          static_cast<float>(h * 18 / 20)};
+}
+
+PrintSettings LoadPrintSettings(const SettingsStore& store, const PrintKeys& keys, const vbf::Printer& printer) {
+  const PrintArea defaults = DefaultPrintArea(printer);
+  PrintSettings s;
+  s.area.left = StoredNumber(store, keys.left, defaults.left);
+  s.area.top = StoredNumber(store, keys.top, defaults.top);
+  s.area.width = StoredNumber(store, keys.width, defaults.width);
+  s.area.height = StoredNumber(store, keys.height, defaults.height);
+  s.orient = OrientationFrom(StoredNumber(store, keys.orient, static_cast<float>(printer.orientation)));
+  s.margins = keys.margins.empty() || StoredNumber(store, keys.margins, -1) != 0;
+  FollowPrinterOrientation(s, printer);
+  return s;
+}
+
+bool FollowPrinterOrientation(PrintSettings& settings, const vbf::Printer& printer) {
+  if (settings.orient == printer.orientation) return false;
+  settings.area = DefaultPrintArea(printer);
+  settings.orient = printer.orientation;
+  settings.margins = true;
+  return true;
+}
+
+bool StorePrintSettings(SettingsStore& store, const PrintKeys& keys, const PrintSettings& s, char sep) {
+  const auto number = [&](std::string_view key, float value) {
+    return store.save(kApplicationKey, kSettingsSection, key, common::SingleText(value, sep));
+  };
+  bool ok = number(keys.left, s.area.left);
+  ok &= number(keys.top, s.area.top);
+  ok &= number(keys.width, s.area.width);
+  ok &= number(keys.height, s.area.height);
+  ok &= store.save(kApplicationKey, kSettingsSection, keys.orient, std::to_string(static_cast<int>(s.orient)));
+  if (!keys.margins.empty()) ok &= store.save(kApplicationKey, kSettingsSection, keys.margins, s.margins ? "-1" : "0");
+  return ok;
+}
+
+PrintMargins MarginsOf(const PrintArea& a, const vbf::Printer& printer) {
+  const double w = printer.width(), h = printer.height();
+  return {Rounded(a.left), Rounded(a.top), Rounded(w - a.width - a.left), Rounded(h - a.height - a.top)};
+}
+
+}  // namespace printing

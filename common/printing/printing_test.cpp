@@ -1,0 +1,190 @@
+// Tests of the shared printing: the stored settings and their defaults, printing a rich-text box
+// inside margins on the printer model, and the page-setup dialog.
+#include <gtest/gtest.h>
+
+#include "common/printing/page_setup_dialog.h"
+#include "common/printing/print_rich_text.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace printing {
+namespace {
+
+using platform::settings::SettingsStore;
+
+class PrintingTest : public testsupport::HeadlessTest {
+ protected:
+  std::string Stored(std::string_view key) { return store.get(kApplicationKey, kSettingsSection, key, "-"); }
+  void Store(std::string_view key, std::string_view value) {
+    ASSERT_TRUE(store.save(kApplicationKey, kSettingsSection, key, value));
+  }
+
+  testsupport::TempDir dir;
+  SettingsStore store{dir.path() / "config"};
+  vbf::Printer& printer = host.printer();
+};
+
+// A form holding one rich-text box, for the page loop.
+class BoxForm : public vbf::Form {
+ public:
+  explicit BoxForm(vbf::Runtime& rt) : vbf::Form(rt, "frmBox"), box(*this, "box") {}
+  vbf::RichTextBox box;
+};
+
+std::string Paragraphs(int count) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+  for (int i = 1; i <= count; ++i) rtf += "Radek " + std::to_string(i) + "\\par ";
+  return rtf + "}";
+}
+
+TEST_F(PrintingTest, DefaultsFollowThePaperAndAStoredAreaForTheOtherOrientationIsReset) {
+  const PrintSettings fresh = LoadPrintSettings(store, kViewerPrintKeys, printer);
+  EXPECT_FLOAT_EQ(fresh.area.left, 595.3f);
+  EXPECT_FLOAT_EQ(fresh.area.top, 841.9f);
+  EXPECT_FLOAT_EQ(fresh.area.width, 10715.4f);
+  EXPECT_FLOAT_EQ(fresh.area.height, 15154.2f);
+  EXPECT_TRUE(fresh.margins);
+  EXPECT_EQ(fresh.orient, vbf::Orientation::Portrait);
+
+  // Stored for portrait with a comma, then the printer turns: the landscape defaults, margins mode,
+  // and the stored values stay as they were.
+  Store("PrintTLeft", "1134,5");
+  Store("PrintTOrient", "1");
+  Store("PrintTMargins", "0");
+  EXPECT_FLOAT_EQ(LoadPrintSettings(store, kViewerPrintKeys, printer).area.left, 1134.5f);
+  printer.orientation = vbf::Orientation::Landscape;
+  const PrintSettings turned = LoadPrintSettings(store, kViewerPrintKeys, printer);
+  EXPECT_FLOAT_EQ(turned.area.left, 841.9f);
+  EXPECT_FLOAT_EQ(turned.area.width, 15154.2f);
+  EXPECT_TRUE(turned.margins);
+  EXPECT_EQ(turned.orient, vbf::Orientation::Landscape);
+  EXPECT_EQ(Stored("PrintTLeft"), "1134,5");
+
+  // A text that is no number reads as 0; the graphics keys have no mode.
+  Store("PrintTop", "abc");
+  const PrintSettings graphics = LoadPrintSettings(store, kGraphicsPrintKeys, printer);
+  EXPECT_EQ(graphics.area.top, 0);
+  EXPECT_TRUE(graphics.margins);
+}
+
+TEST_F(PrintingTest, StoredNumbersTakeTheSeparatorAndReadBackWithEither) {
+  PrintSettings s{{595.3f, 841.9f, 10715.4f, 15154.2f}, vbf::Orientation::Portrait, false};
+  ASSERT_TRUE(StorePrintSettings(store, kEvaluationPrintKeys, s, ','));
+  EXPECT_EQ(Stored("PrintCLeft"), "595,3");
+  EXPECT_EQ(Stored("PrintCMargins"), "0");
+  EXPECT_EQ(Stored("PrintCOrient"), "1");
+  const PrintSettings back = LoadPrintSettings(store, kEvaluationPrintKeys, printer);
+  EXPECT_EQ(back.area, s.area);
+  EXPECT_FALSE(back.margins);
+  EXPECT_EQ(MarginsOf(back.area, printer), (PrintMargins{595, 842, 595, 842}));
+}
+
+TEST_F(PrintingTest, MarginsCountFromThePaperEdgesAndEveryPageAdvances) {
+  BoxForm form(rt);
+  printer.offsetLeft = 360;
+  printer.offsetTop = 300;
+  EXPECT_EQ(DrawingRectangle(printer, {1134, 1134, 1134, 1134}),
+            (vbf::RectTwips{774, 834, 11906 - 2268, 16838 - 2268}));
+
+  struct Case {
+    const char* name;
+    int paragraphs;
+    PrintMargins margins;
+    PrintOutcome outcome;
+    int pages;  // -1: more than two; 0: no job at all (nothing was printed)
+  };
+  const Case cases[] = {
+      {"empty box: one empty page", 0, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, 1},
+      {"short text: one page", 3, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, 1},
+      {"long text: several pages", 200, {1134, 1134, 1134, 1134}, PrintOutcome::Printed, -1},
+      {"no room for a line: the empty page ends the job", 5, {1134, 8000, 1134, 8800}, PrintOutcome::NoRoom, 1},
+      {"no width at all", 5, {6000, 1134, 6000, 1134}, PrintOutcome::NoRoom, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (void)form.box.setTextRTF(Paragraphs(c.paragraphs));
+    ASSERT_EQ(form.box.text().empty(), c.paragraphs == 0);
+    form.box.setSelStart(std::min(2, c.paragraphs));
+    const std::size_t jobs = printer.documents().size();
+    EXPECT_EQ(PrintRichTextWithMargins(form.box, printer, c.margins), c.outcome);
+    ASSERT_EQ(printer.documents().size(), jobs + (c.pages == 0 ? 0 : 1));
+    if (c.pages > 0) EXPECT_EQ(printer.documents().back().pages.size(), static_cast<std::size_t>(c.pages));
+    if (c.pages < 0) EXPECT_GT(printer.documents().back().pages.size(), 2u);
+    EXPECT_EQ(form.box.selStart(), std::min(2, c.paragraphs));  // the selection is not touched
+  }
+}
+
+class PageSetupTest : public PrintingTest {
+ protected:
+  PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);
+  void Open(std::function<void(frmPageSetup&)> user) {
+    host.onModal("frmPageSetup", [user](vbf::Form& f) { user(dynamic_cast<frmPageSetup&>(f)); });
+    frmPageSetup dialog(rt, ViewerPageSetup(), PageSetupContext{settings, store, ','});
+    dialog.open();
+  }
+};
+
+TEST_F(PageSetupTest, OpensWithTheMarginsInCentimetresAndTheMarginsMode) {
+  Open([](frmPageSetup& d) {
+    EXPECT_EQ(d.caption(), "Nastavení stránky");
+    EXPECT_EQ(d.txtB[0].text(), "1,05");
+    EXPECT_EQ(d.txtB[1].text(), "1,05");
+    EXPECT_EQ(d.txtB[2].text(), "1,48");
+    EXPECT_EQ(d.txtB[3].text(), "1,48");
+    EXPECT_TRUE(d.optTisk[1].value());
+    EXPECT_TRUE(d.txtB[0].enabled());
+    // Portrait A4: the preview is 3000 high and proportionally narrower.
+    EXPECT_EQ(d.Picture1.height(), 3000);
+    EXPECT_NEAR(d.Picture1.width(), 11906.0 * 3000 / 16838, 0.01);
+    vbf::ui::click(d.cmdZrusit);
+  });
+  EXPECT_EQ(Stored("PrintTLeft"), "-");  // Storno stores nothing
+}
+
+TEST_F(PageSetupTest, StandardModeDisablesTheBoxesAndOkStoresModeAndMargins) {
+  Open([](frmPageSetup& d) {
+    vbf::ui::click(d.optTisk[0]);
+    EXPECT_FALSE(d.txtB[0].enabled());
+    EXPECT_FALSE(d.Frame1.enabled());
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_FALSE(settings.margins);
+  EXPECT_EQ(Stored("PrintTMargins"), "0");
+  EXPECT_EQ(Stored("PrintTLeft"), "595,35");  // the margin as the box shows it, 1,05 cm
+}
+
+TEST_F(PageSetupTest, TypedMarginsAreFilteredFormattedAndStored) {
+  Open([this](frmPageSetup& d) {
+    vbf::ui::click(d.txtB[0]);
+    vbf::ui::type(d.txtB[0], "2,5x");  // the letter is refused with a beep
+    EXPECT_EQ(d.txtB[0].text(), "2,5");
+    const int beeps = host.beeps();
+    vbf::ui::sendKeys(d, "^v");  // no pasting
+    EXPECT_EQ(host.beeps(), beeps + 1);
+    vbf::ui::click(d.txtB[1]);
+    EXPECT_EQ(d.txtB[0].text(), "2,50");
+    EXPECT_FLOAT_EQ(d.areaFromBoxes().left, 2.5f * 567);
+    vbf::ui::click(d.cmdOK);
+  });
+  EXPECT_EQ(host.beeps(), 2);
+  EXPECT_FLOAT_EQ(settings.area.left, 1417.5f);
+  EXPECT_EQ(Stored("PrintTLeft"), "1417,5");
+  EXPECT_EQ(Stored("PrintTOrient"), "1");
+  EXPECT_EQ(Stored("PrintTMargins"), "-1");
+}
+
+TEST_F(PageSetupTest, LandscapePaperGivesAWidePreview) {
+  printer.orientation = vbf::Orientation::Landscape;
+  settings = LoadPrintSettings(store, kViewerPrintKeys, printer);
+  Open([](frmPageSetup& d) {
+    EXPECT_EQ(d.Picture1.width(), 4000);
+    EXPECT_NEAR(d.Picture1.height(), 11906.0 * 4000 / 16838, 0.01);
+    EXPECT_EQ(d.txtB[0].text(), "1,48");
+    vbf::ui::click(d.cmdZrusit);
+  });
+}
+
+}  // namespace
+}  // namespace printing

@@ -1,0 +1,132 @@
+// qt_rich_text.cpp: building a QTextDocument from the rich-text model, and the picture cache.
+#include "platform/qt/qt_rich_text.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "platform/qt/qt_image.h"
+#include "platform/rtf/rtf_picture.h"
+
+namespace platform::qt {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+Qt::Alignment alignmentOf(platform::rtf::Align align) {
+    switch (align) {
+        case platform::rtf::Align::Center: return Qt::AlignHCenter;
+        case platform::rtf::Align::Right: return Qt::AlignRight;
+        case platform::rtf::Align::Justify: return Qt::AlignJustify;
+        default: return Qt::AlignLeft;
+    }
+}
+
+QTextCharFormat charFormat(const platform::rtf::Document& doc, const platform::rtf::CharFormat& f) {
+    QTextCharFormat out;
+    if (const platform::rtf::Font* font = platform::rtf::find_font(doc, f.font)) out.setFontFamilies({qs(font->name)});
+    out.setFontPointSize(f.size / 2.0);
+    out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    out.setFontItalic(f.italic);
+    out.setFontUnderline(f.underline);
+    out.setFontStrikeOut(f.strike);
+    const auto colour = [&](int index) -> std::optional<QColor> {
+        if (index <= 0 || index >= static_cast<int>(doc.colors.size())) return std::nullopt;
+        const platform::rtf::Color& c = doc.colors[static_cast<std::size_t>(index)];
+        if (c.automatic) return std::nullopt;
+        return QColor(c.red, c.green, c.blue);
+    };
+    if (auto c = colour(f.color)) out.setForeground(*c);
+    if (auto c = colour(f.highlight)) out.setBackground(*c);
+    return out;
+}
+
+QTextBlockFormat blockFormat(const platform::rtf::ParaFormat& p, double unitsPerTwip) {
+    QTextBlockFormat block;
+    block.setAlignment(alignmentOf(p.align));
+    QList<QTextOption::Tab> tabs;
+    for (int position : p.tabs) tabs.append(QTextOption::Tab(position * unitsPerTwip, QTextOption::LeftTab));
+    block.setTabPositions(tabs);
+    return block;
+}
+
+// The picture's goal size in twips (its scale applied), else its own size.
+QSizeF goalTwips(const platform::rtf::Picture& p, const QImage& image) {
+    double w = p.goal_width > 0 ? p.goal_width : image.width() * 15.0;
+    double h = p.goal_height > 0 ? p.goal_height : image.height() * 15.0;
+    if (p.scale_x) w = w * *p.scale_x / 100.0;
+    if (p.scale_y) h = h * *p.scale_y / 100.0;
+    return {w, h};
+}
+
+void insertPicture(QTextCursor& cursor, QTextDocument& out, const platform::rtf::Picture& picture, double unitsPerTwip,
+                   int& counter) {
+    const QImage image = pictureImage(picture);
+    if (image.isNull()) return;
+    const QString name = QStringLiteral("rtfpicture:%1").arg(++counter);
+    out.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    const QSizeF size = goalTwips(picture, image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(size.width() * unitsPerTwip);
+    format.setHeight(size.height() * unitsPerTwip);
+    cursor.insertImage(format);
+}
+
+QImage decode(const platform::rtf::Picture& picture) {
+    if (picture.kind == platform::rtf::PictureKind::Png || picture.kind == platform::rtf::PictureKind::Jpeg) {
+        const std::vector<std::uint8_t> bytes = platform::rtf::picture_bytes(picture);
+        QImage image;
+        image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+        return image;
+    }
+    const std::optional<platform::draw::Image> bitmap = platform::rtf::bitmap_of_picture(picture);
+    return bitmap ? toQImage(*bitmap) : QImage();
+}
+
+}  // namespace
+
+QImage pictureImage(const platform::rtf::Picture& picture) {
+    // Keyed by the data itself: the same picture shown, edited and printed is decoded once.
+    static std::mutex mutex;
+    static std::map<std::string, QImage> decoded;
+    const std::lock_guard lock(mutex);
+    const auto found = decoded.find(picture.hex);
+    if (found != decoded.end()) return found->second;
+    QImage image = decode(picture);
+    if (decoded.size() > 64) decoded.clear();
+    decoded.emplace(picture.hex, image);
+    return image;
+}
+
+void fillTextDocument(QTextDocument& out, const platform::rtf::Document& doc, double unitsPerTwip,
+                      RichPictures pictures) {
+    out.clear();
+    QTextCursor cursor(&out);
+    int counter = 0;
+    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+        const platform::rtf::Paragraph& p = doc.paragraphs[i];
+        const QTextBlockFormat block = blockFormat(p.format, unitsPerTwip);
+        if (i == 0) {
+            cursor.setBlockFormat(block);
+            cursor.setBlockCharFormat(charFormat(doc, p.mark));
+        } else {
+            cursor.insertBlock(block, charFormat(doc, p.mark));
+        }
+        for (const platform::rtf::Run& run : p.runs) {
+            if (run.picture) {
+                if (pictures == RichPictures::Included) insertPicture(cursor, out, *run.picture, unitsPerTwip, counter);
+                continue;
+            }
+            QString text = qs(run.text);
+            text.replace(QChar('\v'), QChar(QChar::LineSeparator));
+            cursor.insertText(text, charFormat(doc, run.format));
+        }
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,34 @@
+// evaluation_start.cpp: starting the evaluation module on the task of the main protocol's tab. The
+// module gets an argument vector (its program, the task base), so folders with blanks need no quotes.
+#include "common/file_name_lookup.h"
+#include "common/file_paths.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "viewer/viewer_strings.h"
+#include "viewer/viewer_window.h"
+
+namespace viewer {
+namespace {
+
+std::string EvaluationProgram(const std::string& binFolder) { return common::JoinPath("Kalorin2023CP", binFolder); }
+
+}  // namespace
+
+void frmVystup::UpdateEvaluationCommand() {
+  const bool present = common::FileExists(EvaluationProgram(context_.binFolder));
+  mnuVyhodnoceni.setEnabled(present);
+  Toolbar1.button("CSN").enabled = present;
+  Toolbar1.refresh();
+}
+
+void frmVystup::StartEvaluation() {
+  const std::string base = TaskBase(paths_[0]);
+  if (!common::FindFileIgnoringCase(base + "EXM")) {
+    host().beep();
+    host().msgBox(vs(49) + "\r\n" + vs(50), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
+    return;
+  }
+  (void)host().startProcess({EvaluationProgram(context_.binFolder), base});
+}
+
+}  // namespace viewer

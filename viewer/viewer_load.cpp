@@ -1,0 +1,76 @@
+// viewer_load.cpp: loading the task's protocols into the tabs and filling the font boxes. The main
+// protocol is tried first; a protocol that exists but cannot be read, or that the rich-text reader
+// refuses, ends the program with its tab's message rather than showing an empty tab that looks fine.
+#include <algorithm>
+
+#include "common/file_open.h"
+#include "common/file_paths.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "viewer/viewer_strings.h"
+#include "viewer/viewer_window.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kHourglass = 11;
+constexpr std::size_t kListedFonts = 26;
+
+}  // namespace
+
+void frmVystup::Fatal(int textId) {
+  host().beep();
+  host().msgBox(vs(textId), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
+  host().exitProcess(1);
+}
+
+void frmVystup::LoadProtocols(const CommandLine& line) {
+  paths_ = ProtocolPaths(line.protocol);
+  LoadMainProtocol(paths_[0]);
+  setCaption(vs(10) + CaptionFileName(paths_[0]));
+  for (int tab = 1; tab < kTabCount; ++tab) LoadSibling(tab, paths_[static_cast<std::size_t>(tab)]);
+  modified_.fill(false);
+}
+
+void frmVystup::LoadMainProtocol(const std::string& path) {
+  if (!common::FileExists(path)) {
+    SSTab1.setTabVisible(0, false);
+    return;
+  }
+  if (common::FileSize(path) < 1) Fatal(41);
+  ReadProtocol(0, path, kProtocolTabs[0].openError);
+}
+
+void frmVystup::LoadSibling(int tab, const std::string& path) {
+  const bool present = common::FileExists(path) && common::FileSize(path) > 0;
+  SSTab1.setTabVisible(tab, present);
+  if (present) ReadProtocol(tab, path, kProtocolTabs[static_cast<std::size_t>(tab)].openError);
+}
+
+// Opens with the file-error prompt, reads the whole file and hands it to the tab's box as RTF.
+void frmVystup::ReadProtocol(int tab, const std::string& path, int openError) {
+  std::optional<common::TextInputFile> file = common::OpenInputFile(host(), path);
+  if (!file) Fatal(openError);
+  setMousePointer(kHourglass);
+  const std::optional<std::string> content = file->ReadAll();
+  file.reset();
+  setMousePointer(0);
+  if (!content || !Text[tab + 1].setTextRTF(*content)) Fatal(openError);
+}
+
+void frmVystup::FillFontBoxes() {
+  // A family offered by a second foundry comes as "Name [FOUNDRY]": the name is already listed.
+  screenFonts_.clear();
+  for (const std::string& font : host().screen().fonts)
+    if (font.find('[') == std::string::npos) screenFonts_.push_back(font);
+  cmbFontName.clear();
+  cmbFontName.addItem("Arial");
+  const std::size_t listed = std::min(screenFonts_.size(), kListedFonts);
+  for (std::size_t i = 0; i < listed; ++i) cmbFontName.addItem(screenFonts_[i]);
+  cmbFontName.setListIndex(0);
+  cmbFontSize.clear();
+  for (int size = 5; size <= 48; ++size) cmbFontSize.addItem(std::to_string(size));
+  cmbFontSize.setListIndex(1);
+}
+
+}  // namespace viewer

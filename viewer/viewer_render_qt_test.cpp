@@ -1,0 +1,143 @@
+// The viewer on a computed example, rendered offscreen: the family house is computed by the
+// calculation module with its reference building, a chart picture (in the form the charted protocol
+// embeds it) is put into the main protocol, and the window is shown, grabbed and checked: a picture
+// that is not one flat colour, the tab captions, the caption and the climate-data line among the
+// widgets' texts, and the chart's own colour on the screen. Printing the standard mode into a PDF
+// file then gives a file with the chart inside.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QSet>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/taskwindow/hourly_regeneration.h"
+#include "platform/host/scripted_host.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "platform/forms/ui.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/renderer.h"
+#include "testsupport/process_run.h"
+#include "testsupport/temp_dir.h"
+#include "viewer/viewer_window.h"
+
+namespace viewer {
+namespace {
+
+namespace fs = std::filesystem;
+
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The family house computed with its reference building; returns the main protocol's path.
+std::string ComputedFamilyHouse(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / "RodinnyDum"))
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / "RodinnyDum.").string();
+  // What the task window does before a calculation: every zone gets its hourly file.
+  vbf::ScriptedHost quiet([](const std::string& what) { ADD_FAILURE() << what; });
+  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
+  EXPECT_TRUE(tasks && !tasks->empty());
+  if (!tasks || tasks->empty()) return base + "out";
+  taskwindow::HourlyZoneTask task{quiet, base, tasks->front()};
+  taskwindow::CheckZoneHourlyFiles(task);
+  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
+            0);
+  return base + "out";
+}
+
+// A chart picture of one strong colour put after the protocol's first paragraph.
+void AddChart(const std::string& protocol) {
+  platform::draw::Image chart(taskwindow::kProtocolChartSize, platform::draw::rgb(200, 20, 160));
+  std::string rtf = ReadFile(protocol);
+  const std::size_t par = rtf.find("\\par");
+  ASSERT_NE(par, std::string::npos);
+  rtf.insert(par, "\\par " + taskwindow::EmbeddedChartPicture(chart));
+  std::ofstream(protocol, std::ios::binary | std::ios::trunc) << rtf;
+}
+
+QSet<QString> WidgetTexts(QWidget& window) {
+  QSet<QString> texts{window.windowTitle()};
+  for (QTabBar* bar : window.findChildren<QTabBar*>())
+    for (int i = 0; i < bar->count(); ++i) texts.insert(bar->tabText(i));
+  for (QTextEdit* edit : window.findChildren<QTextEdit*>())
+    for (const QString& line : edit->toPlainText().split(QChar('\n'))) texts.insert(line.trimmed().section(QChar('\t'), 0, 0).trimmed());
+  return texts;
+}
+
+bool HasColour(const QImage& image, QRgb colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+  return false;
+}
+
+TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
+  int argc = 1;
+  char name[] = "viewer_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const std::string protocol = ComputedFamilyHouse(dir.path());
+  ASSERT_TRUE(fs::exists(protocol));
+  AddChart(protocol);
+
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  platform::settings::SettingsStore store(dir.path() / "config");
+  frmVystup window(rt, ViewerContext{store, dir.path().string(), {protocol, "/y"}});
+  window.start();
+  QApplication::processEvents();
+  QWidget* shown = renderer.windowOf(window);
+  ASSERT_NE(shown, nullptr);
+  const QImage shot = shown->grab().toImage();
+  shot.save(QString::fromStdString((fs::path(PICTURES_DIR) / "Kalorin2023ED-RodinnyDum.png").string()));
+
+  QSet<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 7)
+    for (int x = 0; x < shot.width(); x += 7) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 3);
+  const QSet<QString> texts = WidgetTexts(*shown);
+  for (const char* text : {"Hodnocená budova", "Referenční budova", "Kalorin 2023 OXA - výsledky : RODINNYDUM.OUT",
+                           "Klimatická data:"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+  EXPECT_TRUE(window.SSTab1.tabVisible(1));
+  EXPECT_FALSE(window.SSTab1.tabVisible(7));  // no photovoltaic systems
+  EXPECT_TRUE(texts.contains(QString::fromUtf8("Energie z energ. soustav")));
+  EXPECT_TRUE(HasColour(shot, qRgb(200, 20, 160))) << "the chart is on the screen";
+
+  // The standard mode into a PDF file: the pages and the chart picture go there.
+  window.Text[1].setSelLength(0);
+  host.printer().outputFile = (dir.path() / "protokol.pdf").string();
+  vbf::Printer& printer = host.printer();
+  printer.copies = 1;
+  window.Text[1].selPrint(printer);
+  printer.endDoc();
+  const std::string pdf = ReadFile(dir.path() / "protokol.pdf");
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("/Image"), std::string::npos) << "the chart is in the PDF";
+  ASSERT_EQ(printer.documents().size(), 1u);
+  const std::size_t pages = printer.documents()[0].pages.size();
+  EXPECT_GT(pages, 1u);
+  std::size_t pdfPages = 0;
+  for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+    ++pdfPages;
+  EXPECT_EQ(pdfPages, pages);
+  window.unload();
+}
+
+}  // namespace
+}  // namespace viewer
