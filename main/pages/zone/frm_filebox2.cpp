@@ -82,7 +82,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   for (vbf::CommandButton* hidden : {&s.ToolFirst, &s.ToolLast, &s.ToolMove, &s.ToolBegin, &s.ToolCut})
     hidden->setVisible(false);
   const std::pair<vbf::CommandButton*, const char*> glyphs[] = {
-      {&s.ToolBack, "◄"}, {&s.ToolNext, "►"}, {&s.ToolEnd, "☑"}, {&s.ToolPaste, "⧉"},
+      {&s.ToolBack, "◄"}, {&s.ToolNext, "►"}, {&s.ToolEnd, "☑"}, {&s.ToolPaste, "+"},
       {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
   for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
   s.tlbAdd.button("ADD").caption = "»";

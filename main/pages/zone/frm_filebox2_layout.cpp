@@ -18,7 +18,7 @@ using vbf::ControlPlacement;
 using vbf::Twips;
 
 constexpr Twips kTabWidth = 16800, kTabHeight = 5820;  // SSTab5
-constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kLine = 210;
+constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
 constexpr Twips kGridRow = 240;
 constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
 
@@ -83,7 +83,7 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab) {
     const int column = static_cast<int>(n * columns / fields.size());
     const Twips x = kMargin + column * column_width;
     const bool wide = row.kind == ZoneControlKind::Text || row.kind == ZoneControlKind::Combo;
-    const Twips field_width = wide ? kTextWidth : kFieldWidth;
+    const Twips field_width = row.kind == ZoneControlKind::Combo ? kComboWidth : wide ? kTextWidth : kFieldWidth;
     Twips& y = top[static_cast<std::size_t>(column)];
     if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
       const Twips w = column_width - 200;
