@@ -94,6 +94,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
+  QueryUnload += [this](bool& cancel) { onQueryUnload(cancel); };
   Unload += [this] { onUnload(); };
 }
 

@@ -83,6 +83,7 @@ class frmFilebox2 : public DataPage {
   bool refuseHundredthZone();
   void reportRenumberingFailure(const std::filesystem::path& file);
   void reopenAfterFailure(int32_t current);
+  void onQueryUnload(bool& cancel);
   void onLoad();
   void onUnload();
   void rebuildHourlyFiles();

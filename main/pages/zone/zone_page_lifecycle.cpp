@@ -7,6 +7,7 @@
 #include "common/file_paths.h"
 #include "common/records/zone_record.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_closing_checks.h"
 #include "main/pages/zone/zone_renumbering.h"
 #include "platform/forms/buttons.h"
 
@@ -37,6 +38,36 @@ void frmFilebox2::onLoad() {
   InitFormFile(context_.startZone);
   context_.zoneCount = static_cast<int16_t>(FormCount());
   LoadPageGeometry();
+}
+
+// Every zone is checked before the page closes; zones without their main data leave the balance.
+void frmFilebox2::onQueryUnload(bool& cancel) {
+  if (pageFile() == nullptr) return;
+  if (pnlProcess2.visible()) {
+    cancel = true;
+    return;
+  }
+  StoreCurrentForm();
+  if (!context_.storeOnClose) return;
+  std::vector<ZoneRecord> zones;
+  for (int32_t n = 1; n <= FormCount(); ++n)
+    if (const auto bytes = ReadForm(n)) zones.push_back(ZoneRecord::from_bytes(*bytes));
+  ClosingDialogs dialogs;
+  dialogs.ask = [this](const std::string& message) {
+    host().beep();
+    return host().msgBox(message, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::Yes;
+  };
+  dialogs.refuse = [this](const std::string& message) {
+    host().beep();
+    host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+  };
+  const ClosingResult result = CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs);
+  for (int n : result.excluded) {
+    setBuffer(zones[static_cast<std::size_t>(n - 1)]);
+    (void)pageFile()->write(static_cast<std::size_t>(n), buffer());
+  }
+  if (!result.excluded.empty()) ShowCurrentForm(kShowOnLoad);
+  cancel = !result.mayClose;
 }
 
 void frmFilebox2::onUnload() {

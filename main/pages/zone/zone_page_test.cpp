@@ -92,7 +92,6 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   for (std::size_t n = 1; n < zones.size(); ++n) ui::click(page->skeleton().ToolNext);
   ui::click(page->skeleton().ToolBack);
   page->GoToFirstForm();
-  Close();
   const auto after = task.Zones();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t n = 0; n < before.size(); ++n) {
@@ -100,6 +99,9 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
     expected.set_text("Verze", common::records::kZoneRecordVersion);
     EXPECT_TRUE(after[n] == expected) << "zone " << n + 1;
   }
+  task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
+  Close();
+  EXPECT_EQ(task.Zones()[zones.size() - 2].u8("Zahrnout"), 0);
 }
 
 TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
@@ -125,9 +127,13 @@ TEST_F(ZonePageTest, NextOnTheLastZoneAddsOneUpToNinetyNine) {
   EXPECT_EQ(page->FormCount(), 3);
   EXPECT_EQ(page->ZoneCount(), 3);
   EXPECT_EQ(page->CurrentForm(), 3);
+  host.expectMsgBox(Contains("Pro zónu č. 3 nebyly vyplněné základní parametry"), MsgResult::Yes);
   Close();
+  EXPECT_EQ(task.Zones()[2].u8("Zahrnout"), 0);
 
-  task.WriteZones(std::vector<ZoneRecord>(99, CompleteZone("Z")));
+  std::vector<ZoneRecord> many;
+  for (int n = 1; n <= 99; ++n) many.push_back(CompleteZone("Z" + std::to_string(n)));
+  task.WriteZones(many);
   Open();
   page->GoToLastForm();
   host.expectMsgBox(Contains("Jste na konci"), MsgResult::Yes);
