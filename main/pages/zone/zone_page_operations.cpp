@@ -2,6 +2,7 @@
 // record operation changes the zone file; the renumbering moves the zones' files and the interface
 // file's zone numbers with it, and puts everything back when a step fails.
 #include "common/string_table.h"
+#include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_renumbering.h"
 #include "platform/forms/buttons.h"
@@ -112,7 +113,9 @@ void frmFilebox2::InsertZoneCopy(bool ask_position) {
       host().msgBox(text(8525), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
       return 0;
     }
-    lastInsertPosition_ = InsertBlockAsk(ask_position, true);
+    const auto side = ask_position ? dialogs::AskZoneCopySide(runtime(), services().shell) : dialogs::ZoneCopySide::After;
+    if (side == dialogs::ZoneCopySide::Before && InsertBlockBefore(true)) lastInsertPosition_ = 1;
+    if (side == dialogs::ZoneCopySide::After && InsertBlockAfter(true)) lastInsertPosition_ = 2;
     return lastInsertPosition_ == 1 ? current : lastInsertPosition_ == 2 ? current + 1 : 0;
   });
   if (result.outcome == ZoneFilesOutcome::Failed) {

@@ -2,7 +2,7 @@
 // and the zone commands with their files.
 #include <gtest/gtest.h>
 
-#include "main/pages/framework/frm_vloz_blok.h"
+#include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/zone_renumbering.h"
@@ -149,11 +149,7 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
   Open();
   page->ChooseZone();
-  host.onModal("frmVlozBlok", [](vbf::Form& d) {
-    auto& dialog = static_cast<frmVlozBlok&>(d);
-    ui::click(dialog.optZa);
-    ui::click(dialog.cmdOK);
-  });
+  host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdOK); });
   page->InsertZoneCopy(true);
   EXPECT_EQ(page->LastInsertPosition(), 2);
   const auto zones = task.Zones();
@@ -163,8 +159,29 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   EXPECT_EQ(ReadBytes(paths.zoneFile('S', 2)), (std::vector<char>{'s', '1'}));
   EXPECT_EQ(ReadBytes(paths.zoneFile('S', 3)), (std::vector<char>{'s', '2'}));
   EXPECT_EQ(page->ZoneCount(), 3);
+  EXPECT_EQ(page->CurrentForm(), 1);
+  // Before the current zone: the copy takes its number and is shown; Storno inserts nothing.
+  host.onModal("frmVlozZonu", [](vbf::Form& d) {
+    auto& dialog = static_cast<dialogs::frmVlozZonu&>(d);
+    ui::click(dialog.optPred);
+    ui::click(dialog.cmdOK);
+  });
+  page->InsertZoneCopy(true);
+  EXPECT_EQ(page->LastInsertPosition(), 1);
+  EXPECT_EQ(Box("txtString").text(), "Byt (kopie)");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 1)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 4)), (std::vector<char>{'s', '2'}));
+  host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdZrus); });
+  page->InsertZoneCopy(true);
+  EXPECT_EQ(page->LastInsertPosition(), 0);
+  EXPECT_EQ(task.Zones().size(), 4u);
+  host.expectMsgBox(Contains("Název BYT (KOPIE) je použit pro více zón."));
+  bool cancel = false;
+  page->QueryUnload(cancel);
+  EXPECT_TRUE(cancel);
+  page->ctl<vbf::TextBox>("txtString").setText("Byt 2");
   Close();
-  EXPECT_EQ(task.closedWith, 3);
+  EXPECT_EQ(task.closedWith, 4);
 }
 
 TEST_F(ZonePageTest, DeletingAsksAndMovesTheFilesOfTheZonesBehind) {
