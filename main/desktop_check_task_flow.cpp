@@ -5,6 +5,7 @@
 // come first.
 #include "common/file_name_lookup.h"
 #include "main/desktop_check.h"
+#include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
 #include "main/shell/start_dialog.h"
 #include "main/taskwindow/calc_options_dialog.h"
@@ -120,8 +121,22 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
        },
        [this, task, calculated] {
          examineTaskWindow();
-         vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgVypocet);  // returns after the run
+         auto* w = TaskWindow(runtime_, task.filename().string());
+         if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {  // the zone page, at zone 1
+           w->TreeView1.setSelectedItem(zone);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
+         vbf::ui::click(w->imgVypocet);  // returns after the run
          *calculated = true;
+       }},
+      // 3b. The zone page opened from the tree: its picture, then it closes.
+      {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         shoot("frmFilebox2", "4b-zone-page.png");
+         note("zone_page", page.caption());
+         note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
+         vbf::ui::closeBox(page);
        }},
       // 4. The calculation options, confirmed as they are.
       {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },

@@ -19,7 +19,7 @@ using vbf::Twips;
 
 constexpr Twips kTabWidth = 16800, kTabHeight = 5820;  // SSTab5
 constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
-constexpr Twips kGridRow = 240;
+constexpr Twips kGridRow = 330;
 constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
 
 std::vector<ControlPlacement> FramePlaces() {
@@ -92,6 +92,14 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab) {
       y += std::max<Twips>(h, 300) + 60;
       continue;
     }
+    if (row.kind == ZoneControlKind::Combo) {  // a long list: its caption on a line of its own above it
+      const Twips w = column_width - 200;
+      const Twips h = CaptionLines(row.caption, w) * kLine + 45;
+      p.push_back({kCaptionLabel, static_cast<int>(i), x, y, w, h});
+      p.push_back({row.control, row.index, x + 200, y + h + 30, kComboWidth, 315});
+      y += h + 30 + 315 + 90;
+      continue;
+    }
     const Twips label_width = column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : 0);
     const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
     if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
@@ -102,8 +110,8 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab) {
   }
   Twips y = *std::max_element(top.begin(), top.end()) + 60;
   for (const auto& [name, rows] : grids) {
-    const Twips h = rows * kGridRow + 60;
-    p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 60, h});
+    const Twips h = rows * kGridRow + 120;
+    p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 120, h});
     y += h + 120;
   }
 }

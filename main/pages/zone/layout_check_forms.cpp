@@ -15,16 +15,25 @@ struct ZonePageFakes {
   testing::ZonePageTask task;
 };
 
+// `tab`: the page of SSTab5 shown, so the check sees each of them.
 class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
  public:
-  explicit CheckedZonePage(vbf::Runtime& rt) : frmFilebox2(rt, task.services(), task.context()) {}
+  CheckedZonePage(vbf::Runtime& rt, int tab) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this, tab] { SSTab5.setTab(tab); };
+  }
 };
 
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {{"Kalorin2023", "frmFilebox2",
-           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedZonePage>(rt); }}};
+  std::vector<vbf::LayoutCheckEntry> entries;
+  for (int tab = 0; tab < static_cast<int>(BasicsTabCaptions().size()); ++tab) {
+    entries.push_back({"Kalorin2023", tab == 0 ? "frmFilebox2" : "frmFilebox2-SSTab5-" + std::to_string(tab),
+                       [tab](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                         return std::make_unique<CheckedZonePage>(rt, tab);
+                       }});
+  }
+  return entries;
 }
 
 }  // namespace pages::zone
