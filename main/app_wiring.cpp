@@ -21,12 +21,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
     : runtime_(runtime),
       state_(state),
       main_(main_window),
-      zonePages_(state),
+      pages_(state),
       windowContext_{runtime, state, main_window, slots_},
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_} {
   connectTaskHooks();
-  pages::zone::RegisterZonePage(windowContext_, zonePages_.services);
+  pages::RegisterTaskPage(windowContext_, pages_);
+  pages::zone::RegisterZonePage(runtime_, pages_.services, pages_.openers);
 }
 
 const taskstore::TaskStoreContext& AppWiring::taskContext() {

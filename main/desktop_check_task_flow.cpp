@@ -5,9 +5,10 @@
 // come first.
 #include "common/file_name_lookup.h"
 #include "main/desktop_check.h"
-#include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
 #include "main/shell/start_dialog.h"
+#include "main/pages/task/frm_filebox1.h"
+#include "main/pages/zone/frm_filebox2.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kPollMs = 700;
 constexpr const char* kNewTaskName = "NovaUloha";
+constexpr const char* kRenamedBuilding = "Rodinný dům Mošnov po úpravě";
 
 template <class F>
 F* ShownForm(const vbf::Runtime& runtime) {
@@ -121,6 +123,7 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
        },
        [this, task, calculated] {
          examineTaskWindow();
+         vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgData);  // returns when the page closed
          auto* w = TaskWindow(runtime_, task.filename().string());
          if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {  // the zone page, at zone 1
            w->TreeView1.setSelectedItem(zone);
@@ -129,11 +132,22 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          vbf::ui::click(w->imgVypocet);  // returns after the run
          *calculated = true;
        }},
-      // 3b. The zone page opened from the tree: its picture, then it closes.
+      // 3b. The task page from the data command: the building renamed, the page closed and confirmed.
+      {[this] { return ShownForm<pages::frmFilebox1>(runtime_) != nullptr; },
+       [this] {
+         pages::frmFilebox1& page = *ShownForm<pages::frmFilebox1>(runtime_);
+         shoot("frmFilebox1", "4b-task-page.png");
+         note("task_page_climate", page.txtTe[0].text());
+         vbf::ui::click(page.txtString[0]);
+         page.txtString[0].setText(kRenamedBuilding);
+         vbf::ui::click(page.txtString[1]);
+         vbf::ui::menu(page.mnuKonec);  // the close question is answered with its first button, "Ano"
+       }},
+      // 3c. The zone page opened from the tree: its picture, then it closes.
       {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
        [this] {
          auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
-         shoot("frmFilebox2", "4b-zone-page.png");
+         shoot("frmFilebox2", "4c-zone-page.png");
          note("zone_page", page.caption());
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
          vbf::ui::closeBox(page);

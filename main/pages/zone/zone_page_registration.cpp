@@ -4,7 +4,6 @@
 
 #include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
-#include "main/pages/framework/open_data_page.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/task_file.h"
@@ -36,41 +35,51 @@ void WriteZoneCount(vbf::Host& host, taskwindow::MDIchildHestu& window, int16_t 
   window.PZ.setCaption(std::to_string(zones));
 }
 
+// The task window of the task (the zone count goes to its index file and its label).
+taskwindow::MDIchildHestu* TaskWindowOf(vbf::Runtime& rt, const std::string& task_base) {
+  for (vbf::Form* form : rt.forms())
+    if (auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(form); w && w->taskBase() == task_base) return w;
+  return nullptr;
+}
+
 }  // namespace
 
-bool ShowZonePage(vbf::Runtime& rt, PageServices& services, taskwindow::MDIchildHestu& window, int start_zone) {
-  const std::string base = window.taskBase();
-  const pages::DataPageRow& row = *pages::FindDataPageRow("frmFilebox2");
-  const auto opening = pages::OpenDataPage(rt.host(), base, row, services.shell.options.DataChangeCheck, [&] {
-    const auto hourly = std::make_shared<taskwindow::HourlyZoneTask>(HourlyTask(rt, services, base));
-    ZonePageContext context;
-    context.taskBase = base;
-    context.zoneCount = static_cast<int16_t>(std::atoi(window.PZ.caption().c_str()));
-    context.startZone = start_zone;
-    context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
-      taskwindow::RebuildZoneColumns(*hourly, r, zone);
-    };
-    context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
-      taskwindow::WriteSystemShareColumns(*hourly, r, zone);
-    };
-    context.createHourlyFile = [hourly](int zone) {
-      return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone));
-    };
-    context.closed = [&rt, &window](int16_t zones) { WriteZoneCount(rt.host(), window, zones); };
-    frmFilebox2 page(rt, services, std::move(context));
-    page.load();
+PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
+                       const PageHandOver& hand_over) {
+  const auto hourly = std::make_shared<taskwindow::HourlyZoneTask>(HourlyTask(rt, services, task_base));
+  taskwindow::MDIchildHestu* window = TaskWindowOf(rt, task_base);
+  ZonePageContext context;
+  context.taskBase = task_base;
+  context.zoneCount = window ? static_cast<int16_t>(std::atoi(window->PZ.caption().c_str())) : int16_t{0};
+  context.startZone = hand_over.zone >= 1 ? hand_over.zone : -1;
+  context.storeOnClose = hand_over.checkZones || !hand_over.skipChecks;
+  context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
+    taskwindow::RebuildZoneColumns(*hourly, r, zone);
+  };
+  context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
+    taskwindow::WriteSystemShareColumns(*hourly, r, zone);
+  };
+  context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
+  PageShown shown;
+  context.closed = [&rt, window, &shown](int16_t zones) {
+    shown.zoneCount = zones;
+    if (window) WriteZoneCount(rt.host(), *window, zones);
+  };
+  frmFilebox2 page(rt, services, std::move(context));
+  page.load();
+  if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
+  if (page.loaded()) {
     shell::RestoreFormPosition(page, "FB2", services.shell.placement());
     page.show(true);
     if (page.loaded()) (void)page.unload();
-  });
-  return opening.changed;
+  }
+  return shown;
 }
 
-void RegisterZonePage(taskwindow::TaskWindowContext& windows, PageServices& services) {
-  windows.pages.Register(taskwindow::DataPageKind::Zone,
-                         [&windows, &services](taskwindow::MDIchildHestu& window, const taskwindow::DataPageTarget& t) {
-                           return ShowZonePage(windows.rt, services, window, t.number >= 1 ? t.number : -1);
-                         });
+void RegisterZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
+  openers.Register("frmFilebox2", [&rt, &services](const std::string& task_base, const PageHandOver& hand_over) {
+    return ShowZonePage(rt, services, task_base, hand_over);
+  });
 }
 
 }  // namespace pages::zone

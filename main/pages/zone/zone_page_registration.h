@@ -1,27 +1,19 @@
-// zone_page_registration.h: the zone page in the program: opened from the task window (a zone of the
-// tree) through the opening protocol of its file, with the task window's hourly column writers and
-// the task index file rewritten with the zone count when it closes.
+// zone_page_registration.h: the zone page in the program's table of pages: the task page opens it
+// (its zone button, or a jump from the task window to a zone) through the opening protocol of the
+// zone file; the page gets the task window's hourly column writers, and when it closes the task index
+// file gets the zone count.
 #pragma once
 
+#include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/page_services.h"
-#include "main/taskwindow/data_pages.h"
-#include "main/taskwindow/task_window_context.h"
+#include "platform/forms/runtime.h"
 
 namespace pages::zone {
 
-// The answers and services the zone page shares with the other pages of the program.
-struct ZonePageServices {
-  explicit ZonePageServices(shell::ShellState& shell) : services{shell, globals, {}} {}
-  ZonePageServices(const ZonePageServices&) = delete;
-  ZonePageServices& operator=(const ZonePageServices&) = delete;
+// Shows the zone page modally for the task with what its opener hands over.
+PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
+                       const PageHandOver& hand_over);
 
-  PageGlobals globals;
-  PageServices services;
-};
-
-// Shows the zone page modally at zone `start_zone` (-1: the first); true when the zone file changed.
-bool ShowZonePage(vbf::Runtime& rt, PageServices& services, taskwindow::MDIchildHestu& window, int start_zone);
-
-void RegisterZonePage(taskwindow::TaskWindowContext& windows, PageServices& services);
+void RegisterZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
 
 }  // namespace pages::zone
