@@ -2,6 +2,8 @@
 // and the zone commands with their files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -116,6 +118,46 @@ TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
   EXPECT_EQ(zones[0].text("Nazev"), "Podkroví");
   EXPECT_EQ(zones[0].text("vyt_Zdroj.Nazev", 0), "Kotel");  // a field without a control is carried
   EXPECT_EQ(Line(1), " Podkroví");
+  Close();
+}
+
+TEST_F(ZonePageTest, MovesBetweenZones) {
+  task.WriteZones({CompleteZone("A"), CompleteZone("B"), CompleteZone("C")});
+  Open();
+  host.expectMsgBox(Title("Informace"), Contains("Jste na prvním formuláři!"));
+  ui::click(page->skeleton().ToolBack);
+  EXPECT_EQ(Box("txtString").text(), "A");
+  struct Step {
+    std::function<void()> move;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {[&] { ui::click(page->skeleton().ToolNext); }, "B"},
+      {[&] { page->GoToLastForm(); }, "C"},
+      {[&] { page->GoToFirstForm(); }, "A"},
+      {[&] { page->skeleton().list.clickItem(page->skeleton().list.item(2)); }, "B"},
+      {[&] {
+         host.onModal("frmGoTo", [](vbf::Form& d) {
+           auto& box = d.ctl<vbf::TextBox>("txtFormular");
+           box.setText("3");
+           ui::click(d.ctl<vbf::CommandButton>("cmdOK"));
+         });
+         page->GoToFormNumber();
+       },
+       "C"},
+  };
+  for (const Step& s : steps) {
+    s.move();
+    EXPECT_EQ(Box("txtString").text(), s.shown);
+    EXPECT_EQ(page->skeleton().list.selectedItem()->text, std::string(" ") + s.shown);
+  }
+  // A chosen zone that no longer exists is refused.
+  page->ChooseZone();  // zone 3
+  host.expectMsgBox(Contains("Chcete opravdu odstranit"), MsgResult::Yes);
+  page->DeleteCurrentZone();
+  host.expectMsgBox(Title("Upozornění"), Contains("Chybné číslo vybrané zóny!"));
+  page->InsertZoneCopy(false);
+  EXPECT_EQ(task.Zones().size(), 2u);
   Close();
 }
 
