@@ -51,7 +51,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   SSTab3.setTabs(static_cast<int>(main_tabs.size()));
   for (std::size_t k = 0; k < main_tabs.size(); ++k) {
     SSTab3.setTabCaption(static_cast<int>(k), "  " + str(main_tabs[k]));
-    SSTab3.setTabVisible(static_cast<int>(k), k == 0);  // the other tabs come with their contents
+    SSTab3.setTabVisible(static_cast<int>(k), k <= 1);  // the other tabs come with their contents
   }
   const auto basics_tabs = BasicsTabCaptions();
   SSTab5.setTabs(static_cast<int>(basics_tabs.size()));

@@ -18,6 +18,7 @@ using vbf::ControlPlacement;
 using vbf::Twips;
 
 constexpr Twips kTabWidth = 16800, kTabHeight = 5820;  // SSTab5
+constexpr Twips kMainTabWidth = 17040;                  // SSTab3
 constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
 constexpr Twips kGridRow = 330;
 constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
@@ -62,8 +63,8 @@ int CaptionLines(int caption, Twips width) {
   return std::max<Twips>(1, (characters * kTwipsPerCharacter + width - 1) / width);
 }
 
-// The table rows of one page of SSTab5, fields first and grids below.
-void PlaceTab(std::vector<ControlPlacement>& p, int tab) {
+// The table rows of one tab page (`width` wide), fields first and grids below.
+void PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width) {
   const auto table = ZoneControlTable();
   std::vector<std::size_t> fields;
   std::map<std::string_view, int> grids;  // name -> rows
@@ -75,7 +76,7 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab) {
       fields.push_back(i);
   }
   const int columns = fields.size() > 9 ? 2 : 1;
-  const Twips column_width = (kTabWidth - 2 * kMargin) / columns;
+  const Twips column_width = (width - 2 * kMargin) / columns;
   std::vector<Twips> top(columns, kContentTop);
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
@@ -121,8 +122,13 @@ std::vector<ControlPlacement> TablePlaces() {
   const int tabs = static_cast<int>(BasicsTabCaptions().size());
   for (int tab = 0; tab < tabs; ++tab) {
     const std::size_t first = p.size();
-    PlaceTab(p, tab);
+    PlaceTab(p, tab, kTabWidth);
     for (std::size_t k = first; k < p.size(); ++k) p[k].tabPage = tab;
+  }
+  for (int page = 1; page < static_cast<int>(MainTabCaptions().size()); ++page) {
+    const std::size_t first = p.size();
+    PlaceTab(p, kMainTab + page, kMainTabWidth);
+    for (std::size_t k = first; k < p.size(); ++k) p[k].tabPage = page;
   }
   return p;
 }

@@ -19,7 +19,10 @@ struct ZonePageFakes {
 class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
  public:
   CheckedZonePage(vbf::Runtime& rt, int tab) : frmFilebox2(rt, task.services(), task.context()) {
-    Load += [this, tab] { SSTab5.setTab(tab); };
+    Load += [this, tab] {
+      if (tab >= kMainTab) SSTab3.setTab(tab - kMainTab);
+      else SSTab5.setTab(tab);
+    };
   }
 };
 
@@ -33,6 +36,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
                          return std::make_unique<CheckedZonePage>(rt, tab);
                        }});
   }
+  entries.push_back({"Kalorin2023", "frmFilebox2-SSTab3-1", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<CheckedZonePage>(rt, kMainTab + 1);
+                     }});
   return entries;
 }
 

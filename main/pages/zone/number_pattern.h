@@ -1,8 +1,6 @@
-// number_pattern.h: a number shown by one of the page's format patterns ("####0.0", "#####0.0#",
-// "######0.0##"): no grouping, at least one digit before the separator, as many decimals as the
-// pattern's zeros after the point at least and its places after the point at most (rounded), the
-// locale's separator. An empty pattern is the plain form (up to seven significant digits). Independent
-// of the process locale.
+// number_pattern.h: a number of the zone page shown by its format pattern ("####0.0", "#####0.0#")
+// through the shared number mask, or in the plain form (up to seven significant digits) when the
+// pattern is empty; the locale's separator, independent of the process locale.
 #pragma once
 
 #include <string>

@@ -108,6 +108,15 @@ constexpr ZoneControl kRows[] = {
     {K::Number, "txtNum", 38, "dehum_RH", 0, "###0.0", kHumidity, 19710},
     {K::GridRow, "grdRH", 1, "hum_RH", 1, "", kHumidity, 19737},
     {K::GridRow, "grdRH", 2, "dehum_RH", 1, "", kHumidity, 19738},
+    // Constructions and bridges (SSTab3 page 1): the zone's envelope options.
+    {K::Check, "chkZadatDeltaU", -1, "VazbyPriblizne", 0, "", kMainTab + 1, 7131},
+    {K::Number, "txtNumber", 19, "DeltaU", 0, "######0.0##", kMainTab + 1, 7132},
+    {K::Check, "chkUmoznitZadaniPsi", -1, "UmoznitZadaniPsi", 0, "", kMainTab + 1, 8020},
+    {K::Check, "chkCm", -1, "KapacitaNaM2", 0, "", kMainTab + 1, 8060},
+    {K::Number, "txtNumber", 7, "VnitrniKapacita", 0, "##########0.0##", kMainTab + 1, 1112},
+    {K::Number, "txtNumber", 14, "n50", 0, "######0.0#", kMainTab + 1, 1127},
+    {K::Number, "txtNumber", 18, "SklonStrechy", 0, "######0.0#", kMainTab + 1, 16929},
+    {K::Check, "chkCrossVentil", -1, "PricneProvetravani", 0, "", kMainTab + 1, 16928},
 };
 
 constexpr int kZoneTypes[] = {17718, 17719};
