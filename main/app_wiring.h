@@ -8,6 +8,7 @@
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/pages/task/task_page_registration.h"
+#include "main/pages/zone/zone_page_registration.h"
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/start_dialog.h"

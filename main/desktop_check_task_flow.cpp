@@ -8,6 +8,7 @@
 #include "main/shell/main_window.h"
 #include "main/shell/start_dialog.h"
 #include "main/pages/task/frm_filebox1.h"
+#include "main/pages/zone/frm_filebox2.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
@@ -123,7 +124,12 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
        [this, task, calculated] {
          examineTaskWindow();
          vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgData);  // returns when the page closed
-         vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgVypocet);  // returns after the run
+         auto* w = TaskWindow(runtime_, task.filename().string());
+         if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {  // the zone page, at zone 1
+           w->TreeView1.setSelectedItem(zone);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
+         vbf::ui::click(w->imgVypocet);  // returns after the run
          *calculated = true;
        }},
       // 3b. The task page from the data command: the building renamed, the page closed and confirmed.
@@ -136,6 +142,15 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          page.txtString[0].setText(kRenamedBuilding);
          vbf::ui::click(page.txtString[1]);
          vbf::ui::menu(page.mnuKonec);  // the close question is answered with its first button, "Ano"
+       }},
+      // 3c. The zone page opened from the tree: its picture, then it closes.
+      {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         shoot("frmFilebox2", "4c-zone-page.png");
+         note("zone_page", page.caption());
+         note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
+         vbf::ui::closeBox(page);
        }},
       // 4. The calculation options, confirmed as they are.
       {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },

@@ -278,6 +278,9 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
 
   // The calculation ran and the results panel shows its values.
   EXPECT_EQ(report.at("protocol"), "1");
+  // The zone page from the tree, at zone 1 of the example.
+  EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
+  EXPECT_EQ(report.at("zone_lines"), "1");
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;

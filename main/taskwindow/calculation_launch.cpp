@@ -67,17 +67,6 @@ bool AcceptLimitedCalculation(vbf::Host& host) {
   return host.msgBox(text, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, str(19283)) == vbf::MsgResult::Yes;
 }
 
-// Record 1 of base + "DT1"; a zero record when it cannot be read.
-common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base) {
-  const std::string path = base + "DT1";
-  if (common::FileExists(path)) {
-    if (auto file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength); file && file->count()) {
-      if (auto record = file->read_record<common::records::TaskRecordLayout>(1)) return std::move(*record);
-    }
-  }
-  return {};
-}
-
 void DisableAndClear(vbf::CheckBox& box) {
   box.setValue(0);
   box.setEnabled(false);

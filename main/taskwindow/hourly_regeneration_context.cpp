@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/file_open.h"
+#include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
 
@@ -39,6 +40,16 @@ int16_t HourlyZoneTask::first_weekday() const {
 
 std::string HourlyZoneTask::cell_text(float value) const {
   return main_hourly::HourlyValueText(value, decimal_separator);
+}
+
+common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base) {
+  const std::string path = base + "DT1";
+  if (common::FileExists(path)) {
+    if (auto file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength); file && file->count()) {
+      if (auto record = file->read_record<common::records::TaskRecordLayout>(1)) return std::move(*record);
+    }
+  }
+  return {};
 }
 
 bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path) {

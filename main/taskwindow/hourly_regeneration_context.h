@@ -42,6 +42,9 @@ struct HourlyZoneTask {
   }
 };
 
+// Record 1 of base + "DT1" (what the writers need of the task); a zero record when it cannot be read.
+[[nodiscard]] common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base);
+
 // The hourly table as every writer loads it: column names on, ";".
 [[nodiscard]] bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path);
 

@@ -30,6 +30,8 @@ public:
     }
 
     [[nodiscard]] bool wired() const { return !handlers_.empty(); }
+    // Drops every handler: a window that takes over a command wired by the framework it builds on.
+    void clear() { handlers_.clear(); }
 
 private:
     std::vector<Handler> handlers_;

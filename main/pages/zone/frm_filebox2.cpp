@@ -1,0 +1,254 @@
+// frm_filebox2.cpp: the zone page's construction, its commands and its record hooks.
+#include "main/pages/zone/frm_filebox2.h"
+
+#include "common/records/zone_record.h"
+#include "common/string_table.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/zone/form_layouts.h"
+#include "main/pages/zone/number_pattern.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::zone {
+namespace {
+
+using common::records::ZoneRecord;
+using common::str;
+
+constexpr std::size_t kNameLength = 100;
+
+}  // namespace
+
+PageTraits frmFilebox2::Traits() {
+  PageTraits t;
+  t.key = "FB2";
+  t.recordLength = common::records::ZoneRecordLayout::kLength;
+  t.height = kZonePageHeight;
+  t.listColumns = {2000, 1350, 850, 1600, 1600, 1500, 1200, 1300, 1300, 1500, 1500, 1700, 1800, 1800};
+  t.listName = "lstList";
+  t.position.blockPrefix = 8519;
+  t.position.separator = " - ";
+  t.position.lastFormTip = 19034;
+  t.position.nextFormTip = 19035;
+  t.position.lastFormPicture = "6";
+  t.position.nextFormPicture = "10";
+  t.invalidBlockText = 8525;
+  t.maxForms = 99;
+  t.maxFormsText = 8515;
+  t.emptyCopyNameText = 19274;
+  t.emptyCopyNameJoin = "";
+  return t;
+}
+
+frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageContext context)
+    : DataPage(rt, "frmFilebox2", services, Traits()), SSTab3(*this, "SSTab3"), SSTab5(*this, "SSTab5", &SSTab3),
+      Label80_5(*this, "Label80", &SSTab5, 5), pnlProcess2(*this, "pnlProcess2"),
+      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), context_(std::move(context)) {
+  const auto main_tabs = MainTabCaptions();
+  SSTab3.setTabs(static_cast<int>(main_tabs.size()));
+  for (std::size_t k = 0; k < main_tabs.size(); ++k) {
+    SSTab3.setTabCaption(static_cast<int>(k), "  " + str(main_tabs[k]));
+    SSTab3.setTabVisible(static_cast<int>(k), k <= 1);  // the other tabs come with their contents
+  }
+  const auto basics_tabs = BasicsTabCaptions();
+  SSTab5.setTabs(static_cast<int>(basics_tabs.size()));
+  SSTab5.tabsPerRow = SSTab5.tabs();
+  SSTab3.tabsPerRow = SSTab3.tabs();
+  for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
+  controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) -> vbf::Control* {
+    if (tab < 0) return nullptr;
+    return tab >= kMainTab ? static_cast<vbf::Control*>(&SSTab3) : &SSTab5;
+  });
+  vbf::applyLayout(*this, ZonePageLayout());
+  pnlProcess2.setVisible(false);
+  setCaption(str(1101) + ":    " + str(8416) + "1");
+  PageSkeleton& s = skeleton();
+  s.mnuFormular.setCaption(str(8514));
+  const std::pair<int, int> form_items[] = {{0, 8512}, {1, 8513}, {3, 8510}, {4, 8511}};
+  for (const auto& [item, text] : form_items) s.mnuFormularItem[item].setCaption(str(text));
+  s.mnuFormularItem[4].setShortcut("{F7}");
+  for (int item : {5, 6}) s.mnuFormularItem[item].setVisible(false);
+  s.mnuClearForm.setVisible(false);
+  s.ToolDelete.setToolTipText(str(8513));
+  s.ToolEnd.setToolTipText(str(8510));
+  s.ToolPaste.setToolTipText(str(8511));
+  s.lblBlok.setToolTipText(str(8520));
+  s.tlbAdd.setToolTipText(str(18368));
+  s.tlbAdd.button("ADD").menu("Empty").text = str(18367);
+  s.tlbAdd.button("ADD").menu("Copy").text = str(18366);
+  for (vbf::CommandButton* hidden : {&s.ToolFirst, &s.ToolLast, &s.ToolMove, &s.ToolBegin, &s.ToolCut})
+    hidden->setVisible(false);
+  const std::pair<vbf::CommandButton*, const char*> glyphs[] = {
+      {&s.ToolBack, "◄"}, {&s.ToolNext, "►"}, {&s.ToolEnd, "☑"}, {&s.ToolPaste, "+"},
+      {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
+  for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
+  s.tlbAdd.button("ADD").caption = "»";
+  const int columns[] = {1759, 18894, 18299, 18298, 18892, 18297, 18359, 16100, 16103, 16101, 17834, 18893, 19703, 19704};
+  for (std::size_t k = 0; k < std::size(columns); ++k) s.list.addColumn(str(columns[k]), Traits().listColumns[k]);
+  s.list.setToolTipText(str(18897));
+  wireZoneCommands();
+  wireControlEvents();
+  Load += [this] { onLoad(); };
+  Activate += [this] { loading_ = false; };
+  Resize += [this] { LayoutPageWindow(); };
+  QueryUnload += [this](bool& cancel) { onQueryUnload(cancel); };
+  Unload += [this] { onUnload(); };
+}
+
+frmFilebox2::~frmFilebox2() = default;
+
+void frmFilebox2::wireZoneCommands() {
+  PageSkeleton& s = skeleton();
+  for (int item : {0, 1, 3, 4}) {
+    s.mnuFormularItem[item].Click.clear();
+    s.mnuFormularItem[item].Click += [this, item] {
+      if (item == 0) InsertEmptyZone();
+      if (item == 1) DeleteCurrentZone();
+      if (item == 3) ChooseZone();
+      if (item == 4) InsertZoneCopy(true);
+    };
+  }
+  s.ToolDelete.Click.clear();
+  s.ToolDelete.Click += [this] { DeleteCurrentZone(); };
+  s.ToolEnd.Click.clear();
+  s.ToolEnd.Click += [this] { ChooseZone(); };
+  s.ToolPaste.Click.clear();
+  s.ToolPaste.Click += [this] { InsertZoneCopy(true); };
+  s.tlbAdd.ButtonMenuClick.clear();
+  s.tlbAdd.ButtonMenuClick += [this](vbf::ButtonMenu& m) {
+    if (m.key == "Empty") AddEmptyZoneAfter();
+    if (m.key == "Copy") {
+      StoreCurrentForm();
+      const int32_t start = BlockStart(), end = BlockEnd();
+      SetBlock(CurrentForm(), CurrentForm());
+      InsertZoneCopy(false);
+      const bool inserted = lastInsertPosition_ != 0;
+      SetBlock(start, end);
+      ShowFormPosition();
+      if (inserted) GoToNextForm();
+    }
+  };
+  // On the last zone "next" adds a zone after it, as "Přidat další zónu" does.
+  const auto next = [this] {
+    if (CurrentForm() < FormCount()) {
+      GoToNextForm();
+      return;
+    }
+    StoreCurrentForm();
+    host().beep();
+    if (host().msgBox(text(813) + "\r\n" + text(814), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, text(167)) ==
+        vbf::MsgResult::Yes)
+      AddEmptyZoneAfter();
+  };
+  s.ToolNext.Click.clear();
+  s.ToolNext.Click += next;
+  s.mnuPosunyItem[1].Click.clear();
+  s.mnuPosunyItem[1].Click += next;
+  s.tlbAdd.ButtonClick.clear();
+  s.tlbAdd.ButtonClick += [next](vbf::ToolButton&) { next(); };
+}
+
+void frmFilebox2::wireControlEvents() {
+  auto& name = ctl<vbf::TextBox>("txtString");
+  TextFieldKeys(*this, name, TextKeyVariant::Refusing, true);
+  TextFieldKeys(*this, ctl<vbf::TextBox>("txtKomentar"), TextKeyVariant::Refusing, false);
+  TextFieldKeys(*this, ctl<vbf::TextBox>("txtTypOsvetleni"), TextKeyVariant::Refusing, false);
+  name.Change += [this, &name] {
+    if (loading_) return;
+    vbf::ListItem* line = skeleton().list.selectedItem();
+    if (line) line->text = " " + std::string(platform::text::trim_blanks(name.text()));
+    RefreshZoneSummaryLine();
+  };
+  for (const ZoneControl& row : ZoneControlTable()) {
+    if (row.kind == ZoneControlKind::Number) NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index));
+    if (row.kind == ZoneControlKind::Combo) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index));
+  }
+  for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
+    ctl<vbf::CheckBox>(check).Click += [this] { RefreshZoneSummaryLine(); };
+  }
+  ctl<vbf::CheckBox>("chkVytapeni").Click += [this] {
+    const bool on = ctl<vbf::CheckBox>("chkVytapeni").value() == 1;
+    SSTab3.setTabEnabled(2, on);
+    ctl<vbf::TextBox>("txtNum", 6).setEnabled(on);
+  };
+  ctl<vbf::CheckBox>("chkChlazeni").Click += [this] {
+    const bool on = ctl<vbf::CheckBox>("chkChlazeni").value() == 1;
+    SSTab3.setTabEnabled(5, on);
+    ctl<vbf::TextBox>("txtNum", 7).setEnabled(on);
+  };
+  for (const char* combo : {"cmbTypZony", "cmbTypVetrani"})
+    ctl<vbf::ComboBox>(combo).Click += [this] { RefreshZoneSummaryLine(); };
+  for (int i : {0, 2, 4, 5, 6, 7, 18, 34, 38})
+    ctl<vbf::TextBox>("txtNum", i).Change += [this] { RefreshZoneSummaryLine(); };
+  for (int i : {96, 97}) ctl<vbf::TextBox>("txtNumber", i).Change += [this] { RefreshZoneSummaryLine(); };
+}
+
+void frmFilebox2::ShowFormRecord(int) {
+  loading_ = true;
+  setHourglass(true);
+  setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
+  controls_->show(buffer(), services().decimalSeparator());
+  showZoneSpecials();
+  loading_ = false;
+  setHourglass(false);
+  RefreshZoneSummaryLine();
+}
+
+// The values the table's plain mapping does not show: the persons by zone type, the dwelling units
+// and the maintenance factor of records of the older format.
+void frmFilebox2::showZoneSpecials() {
+  const auto r = bufferAs<ZoneRecord>();
+  const char sep = services().decimalSeparator();
+  const bool residential = r.u8("TypRefZony") == 0;
+  ctl<vbf::Label>("lblPocetOsob").setCaption(FormatByPattern(r.f32("VypoctenyPocetOsob"), residential ? "#####0" : "#####0.0", sep));
+  const float units = r.f32("PocetBJ");
+  Label80_5.setCaption(units > 0 ? str(19772) + " " + FormatByPattern(units, "", sep) + " " + str(19773) : "");
+  if (platform::text::trim_blanks(r.text("Verze")) == "2020") {
+    float factor = 2 * r.f32("osv_CinitelKonstOsv") - 1;
+    if (!(factor > 0)) factor = 0.1f;
+    ctl<vbf::TextBox>("txtNum", 37).setText(FormatByPattern(factor, "####0.00", sep));
+  }
+}
+
+void frmFilebox2::GatherFormControls() {
+  std::vector<char> record(buffer().begin(), buffer().end());
+  controls_->gather(record, services().decimalSeparator());
+  auto r = ZoneRecord::from_bytes(record);
+  r.set_text("Verze", common::records::kZoneRecordVersion);
+  setBuffer(r);
+}
+
+void frmFilebox2::ClearFormControls(bool) {
+  const auto blank = common::records::new_zone_record(bufferAs<ZoneRecord>());
+  const bool was = loading_;
+  loading_ = true;
+  controls_->show(blank.bytes(), services().decimalSeparator());
+  loading_ = was;
+  // The blank record's bytes stand for what the controls do not show.
+  setBuffer(blank);
+}
+
+bool frmFilebox2::IsFormEmpty() const {
+  const auto r = bufferAs<ZoneRecord>();
+  return !(r.f32("Tim") > 0) && !(r.f32("V") > 0) && !(r.f32("EnVztPlocha") > 0);
+}
+
+void frmFilebox2::RenameCopy(int32_t position) {
+  auto r = bufferAs<ZoneRecord>();
+  r.set_text("Nazev", CopyName(r.text("Nazev"), position, kNameLength));
+  setBuffer(r);
+}
+
+void frmFilebox2::LayoutPageControls() {
+  PageSkeleton& s = skeleton();
+  const vbf::Twips inner = std::max<vbf::Twips>(width() - 2 * 120 - 240, 2000);
+  s.list.setWidth(inner);
+  SSTab3.setWidth(inner + 120);
+  s.tlbAdd.setLeft(s.list.left() + s.list.width() - s.tlbAdd.width());
+  s.cmdReduce.setLeft(s.list.left() + s.list.width() - s.cmdReduce.width());
+}
+
+}  // namespace pages::zone

@@ -1,0 +1,100 @@
+// frm_filebox2.h: the zone page. It edits the zone file base + "DT2", one ZoneRecord per zone, on the
+// page framework: its controls, display and storing come from the control table (zone_controls.h),
+// its list from the zone records read once (zone_list.h), and its zone inserts, copies and deletes
+// move the zones' files with them through the undoable renumbering (zone_renumbering.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/records/zone_record.h"
+#include "main/pages/framework/data_page.h"
+#include "main/pages/zone/zone_controls.h"
+#include "main/pages/zone/zone_file_ops.h"
+#include "platform/forms/bars.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+
+namespace pages::zone {
+
+// What the zone page needs of the task it edits.
+struct ZonePageContext {
+  std::string taskBase;               // the task index path without "kux", ending with "."
+  int16_t zoneCount = 0;              // ZoneCount of the task; the page keeps it in step
+  int32_t startZone = -1;             // the zone to show first (a jump from the task window), -1: none
+  bool storeOnClose = true;           // false: the page was only a way to an envelope page
+  // The five column writers of a zone's hourly file, in their order; unset: no rebuild.
+  std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyFile;
+  // Only the systems and shares column (after a changed zone file).
+  std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyShares;
+  // Creates a missing hourly file with its header; false when it could not be created.
+  std::function<bool(int zone)> createHourlyFile;
+  // After the page closed: the task index file gets the zone count.
+  std::function<void(int16_t zoneCount)> closed;
+  // The file steps of the zone operations (tests make them fail); unset: the real files.
+  FileOps* fileOps = nullptr;
+};
+
+class frmFilebox2 : public DataPage {
+ public:
+  frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageContext context);
+  ~frmFilebox2() override;
+
+  static PageTraits Traits();
+
+  vbf::TabControl SSTab3, SSTab5;
+  vbf::Label Label80_5;  // the dwelling units beside the persons ("v celkem 12 BJ")
+  vbf::Panel3D pnlProcess2;
+  vbf::ProgressBar ProgressBar4;
+
+  // ---- Hooks ----
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override;
+  [[nodiscard]] bool IsFormEmpty() const override;
+  void RenameCopy(int32_t position) override;
+  void ClearSingleForm() override;
+  void LayoutPageControls() override;
+
+  // ---- Zone operations ----
+  void InsertEmptyZone();                   // before the current zone
+  void AddEmptyZoneAfter();                 // "Přidat další zónu", tlbAdd on the last zone
+  void InsertZoneCopy(bool ask_position);   // the chosen zone (block start)
+  void DeleteCurrentZone();                 // asks 8517
+  void ChooseZone();                        // "Vybrat zónu": the current zone becomes the chosen one
+
+  // Rewrites the selected list line from the controls (while the user edits).
+  void RefreshZoneSummaryLine();
+
+  [[nodiscard]] int16_t ZoneCount() const { return context_.zoneCount; }
+  [[nodiscard]] bool ZonePageLoading() const { return loading_; }
+  // 0 nothing inserted, 1 the copy went before the current zone, 2 after it.
+  [[nodiscard]] int LastInsertPosition() const { return lastInsertPosition_; }
+
+ private:
+  void wireZoneCommands();
+  void wireControlEvents();
+  void showZoneSpecials();
+  void setZoneCount(int16_t count);
+  bool refuseHundredthZone();
+  void reportRenumberingFailure(const std::filesystem::path& file);
+  void reopenAfterFailure(int32_t current);
+  void onQueryUnload(bool& cancel);
+  void onLoad();
+  void onUnload();
+  void rebuildHourlyFiles();
+  [[nodiscard]] FileOps& fileOps();
+  [[nodiscard]] std::string taskStem() const;
+
+  ZonePageContext context_;
+  std::unique_ptr<ZoneControlSet> controls_;
+  std::unique_ptr<FileOps> ownOps_;
+  bool loading_ = false;
+  int lastInsertPosition_ = 0;
+};
+
+}  // namespace pages::zone

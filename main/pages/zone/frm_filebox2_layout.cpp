@@ -1,0 +1,149 @@
+// frm_filebox2_layout.cpp: the zone page's geometry. The frame is placed by hand; the controls of the
+// control table are placed from it: on each page of SSTab5 a caption and its field per line (two
+// columns when the page holds many fields), its monthly grid below them.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/string_table.h"
+#include "main/pages/zone/form_layouts.h"
+#include "main/pages/zone/zone_controls.h"
+#include "platform/text/utf8.h"
+
+namespace pages::zone {
+namespace {
+
+using vbf::ControlPlacement;
+using vbf::Twips;
+
+constexpr Twips kTabWidth = 16800, kTabHeight = 5820;  // SSTab5
+constexpr Twips kMainTabWidth = 17040;                  // SSTab3
+constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
+constexpr Twips kGridRow = 330;
+constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
+
+std::vector<ControlPlacement> FramePlaces() {
+  std::vector<ControlPlacement> p;
+  const char* tools[] = {"ToolBack", "ToolNext", "ToolBegin", "ToolEnd",    "ToolPaste", "ToolCut",
+                         "ToolDelete", "ToolHelp", "ToolFirst", "ToolLast", "ToolMove"};
+  Twips x = 120;
+  for (const char* t : tools) {
+    p.push_back({t, -1, x, 60, 375, 375});
+    x += 420;
+  }
+  p.push_back({"lblFormular", -1, 5000, 120, 1600, 255});
+  p.push_back({"lblBlok", -1, 6700, 120, 2000, 255});
+  p.push_back({"tlbAdd", -1, 16440, 60, 600, 375});
+  p.push_back({kCaptionLabel, 0, 120, 540, 1300, 255});
+  p.push_back({"txtString", -1, 1500, 510, 5400, 315});
+  p.push_back({"chkZahrnout", -1, 7100, 540, 7800, 255});
+  p.push_back({kCaptionLabel, 2, 120, 900, 1300, 255});
+  p.push_back({"txtKomentar", -1, 1500, 870, 15540, 315});
+  p.push_back({"SSTab3", -1, 120, 1290, 17040, 6660});
+  p.push_back({"SSTab5", -1, 120, 420, kTabWidth, kTabHeight, 0});
+  p.push_back({"lstList", -1, 120, 8040, 16920, 2280});
+  p.push_back({"cmdEnlarge", -1, 120, 10400, 900, 330});
+  p.push_back({"cmdReduce", -1, 16140, 10400, 900, 330});
+  p.push_back({"pnlProcess2", -1, 4200, 4200, 9000, 900});
+  p.push_back({"ProgressBar4", -1, 300, 420, 8400, 300});
+  return p;
+}
+
+Twips Characters(const std::string& text) {
+  Twips n = 0;
+  for (std::size_t pos = 0; pos < text.size() && platform::text::next_code_point(text, pos);) ++n;
+  return n;
+}
+
+// Lines a caption takes in a label of the width.
+int CaptionLines(int caption, Twips width) {
+  if (caption == 0) return 1;
+  const Twips characters = Characters(common::str(caption));
+  return std::max<Twips>(1, (characters * kTwipsPerCharacter + width - 1) / width);
+}
+
+// The table rows of one tab page (`width` wide), fields first and grids below.
+void PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width) {
+  const auto table = ZoneControlTable();
+  std::vector<std::size_t> fields;
+  std::map<std::string_view, int> grids;  // name -> rows
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].tab != tab) continue;
+    if (table[i].kind == ZoneControlKind::GridRow)
+      grids[table[i].control] = std::max(grids[table[i].control], table[i].index + 1);
+    else
+      fields.push_back(i);
+  }
+  const int columns = fields.size() > 9 ? 2 : 1;
+  const Twips column_width = (width - 2 * kMargin) / columns;
+  std::vector<Twips> top(columns, kContentTop);
+  for (std::size_t n = 0; n < fields.size(); ++n) {
+    const std::size_t i = fields[n];
+    const ZoneControl& row = table[i];
+    const int column = static_cast<int>(n * columns / fields.size());
+    const Twips x = kMargin + column * column_width;
+    const bool wide = row.kind == ZoneControlKind::Text || row.kind == ZoneControlKind::Combo;
+    const Twips field_width = row.kind == ZoneControlKind::Combo ? kComboWidth : wide ? kTextWidth : kFieldWidth;
+    Twips& y = top[static_cast<std::size_t>(column)];
+    if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
+      const Twips w = column_width - 200;
+      const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
+      p.push_back({row.control, row.index, x, y, w, h});
+      y += std::max<Twips>(h, 300) + 60;
+      continue;
+    }
+    if (row.kind == ZoneControlKind::Combo) {  // a long list: its caption on a line of its own above it
+      const Twips w = column_width - 200;
+      const Twips h = CaptionLines(row.caption, w) * kLine + 45;
+      p.push_back({kCaptionLabel, static_cast<int>(i), x, y, w, h});
+      p.push_back({row.control, row.index, x + 200, y + h + 30, kComboWidth, 315});
+      y += h + 30 + 315 + 90;
+      continue;
+    }
+    const Twips label_width = column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : 0);
+    const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
+    if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
+    const Twips fx = x + label_width + 100;
+    p.push_back({row.control, row.index, fx, y, field_width, row.kind == ZoneControlKind::Label ? 255 : 315});
+    if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
+    y += std::max<Twips>(label_height + 30, 315) + 60;
+  }
+  Twips y = *std::max_element(top.begin(), top.end()) + 60;
+  for (const auto& [name, rows] : grids) {
+    const Twips h = rows * kGridRow + 120;
+    p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 120, h});
+    y += h + 120;
+  }
+}
+
+std::vector<ControlPlacement> TablePlaces() {
+  std::vector<ControlPlacement> p;
+  const int tabs = static_cast<int>(BasicsTabCaptions().size());
+  for (int tab = 0; tab < tabs; ++tab) {
+    const std::size_t first = p.size();
+    PlaceTab(p, tab, kTabWidth);
+    for (std::size_t k = first; k < p.size(); ++k) p[k].tabPage = tab;
+  }
+  for (int page = 1; page < static_cast<int>(MainTabCaptions().size()); ++page) {
+    const std::size_t first = p.size();
+    PlaceTab(p, kMainTab + page, kMainTabWidth);
+    for (std::size_t k = first; k < p.size(); ++k) p[k].tabPage = page;
+  }
+  return p;
+}
+
+}  // namespace
+
+const vbf::FormLayout& ZonePageLayout() {
+  static const std::vector<ControlPlacement> places = [] {
+    auto p = FramePlaces();
+    auto t = TablePlaces();
+    p.insert(p.end(), t.begin(), t.end());
+    return p;
+  }();
+  static const vbf::FormLayout layout{"frmFilebox2", kZonePageWidth, kZonePageHeight, places};
+  return layout;
+}
+
+}  // namespace pages::zone

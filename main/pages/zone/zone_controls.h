@@ -1,0 +1,87 @@
+// zone_controls.h: the zone page's controls as one table. Each row names a control (or a row of a
+// monthly grid), the ZoneRecord field it shows by its layout name, the element, the format pattern,
+// its tab, its caption, its usual limits and its help index. The page creates its controls from the
+// table (ZoneControlSet), shows the record through it and gathers it back through it, and its layout
+// places the controls from it; a control is added to the page by adding its row.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace vbf {
+class Form;
+class Label;
+class Grid;
+}  // namespace vbf
+
+namespace pages::zone {
+
+enum class ZoneControlKind {
+  Text,      // TextBox, a text field (trimmed)
+  Number,    // TextBox, a number by its pattern
+  Check,     // CheckBox, a byte 0/1
+  CheckTwice,// CheckBox set to 2 first, so its Click always runs (heating, cooling)
+  Combo,     // ComboBox, the list index in a byte or an integer
+  Label,     // Label, a number shown only
+  GridRow,   // a row of a monthly grid: columns 1..12 from 12 elements, plain numbers
+};
+
+struct ZoneControl {
+  ZoneControlKind kind;
+  std::string_view control;   // "txtNum", "grdTi"
+  int index;                  // control-array element, -1 for a single control; the row of a grid
+  std::string_view field;     // ZoneRecord field by its layout name
+  int element;                // first element of the field
+  std::string_view pattern;   // "####0.0"; "" the plain form
+  int tab;                    // page of SSTab5 (0..8, on SSTab3 page 0); kMainTab + k: page k of SSTab3
+  int caption;                // string-table text: the label beside it, the check box's own caption,
+                              // the grid row's title; 0 for none
+  float lower = 0, upper = 0; // usual limits (lower == upper: none)
+  int help = 0;               // the control's Tag
+};
+
+inline constexpr int kMainTab = 100;
+
+// The combo boxes' items (string-table texts), by control name.
+struct ZoneComboItems {
+  std::string_view control;
+  std::span<const int> items;
+};
+
+[[nodiscard]] std::span<const ZoneControl> ZoneControlTable();
+[[nodiscard]] std::span<const ZoneComboItems> ZoneComboTable();
+// The captions (string-table texts) of the tabs of SSTab3 and of SSTab5.
+[[nodiscard]] std::span<const int> MainTabCaptions();
+[[nodiscard]] std::span<const int> BasicsTabCaptions();
+
+// The name of the caption label of table row i: "lblPopis"(i).
+inline constexpr std::string_view kCaptionLabel = "lblPopis";
+
+// True when the row has a caption label of its own beside the control.
+[[nodiscard]] bool HasCaptionLabel(const ZoneControl& row);
+
+// The controls of the table, created on the page (one per distinct control and element, one grid per
+// grid name, one caption label per row that has one).
+class ZoneControlSet {
+ public:
+  // `container` gives the container of a table tab (nullptr: the page itself).
+  ZoneControlSet(vbf::Form& page, const std::function<vbf::Control*(int tab)>& container);
+  ZoneControlSet(const ZoneControlSet&) = delete;
+  ZoneControlSet& operator=(const ZoneControlSet&) = delete;
+
+  // Record bytes -> controls, in table order (handlers run as the values change).
+  void show(std::span<const char> record, char separator) const;
+  // Controls -> record bytes. A field whose control still shows the stored value keeps its bytes.
+  void gather(std::span<char> record, char separator) const;
+
+ private:
+  vbf::Form& page_;
+  std::vector<std::unique_ptr<vbf::Control>> owned_;
+};
+
+}  // namespace pages::zone

@@ -1,0 +1,121 @@
+// zone_page_lifecycle.cpp: the zone page's loading and unloading. Closing stores the zone, gives every
+// zone an hourly file that is complete and follows the zone file, keeps the page geometry and hands
+// the zone count to the task index file.
+#include <algorithm>
+#include <filesystem>
+
+#include "common/file_paths.h"
+#include "common/records/zone_record.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_closing_checks.h"
+#include "main/pages/zone/zone_renumbering.h"
+#include "platform/forms/buttons.h"
+
+namespace pages::zone {
+namespace {
+
+using common::records::ZoneRecord;
+
+// A file shorter than this lacks columns: every writer fills it again.
+constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
+
+std::uintmax_t FileLength(const std::filesystem::path& p) {
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(p, ec);
+  return ec ? 0 : n;
+}
+
+}  // namespace
+
+void frmFilebox2::onLoad() {
+  loading_ = true;
+  LoadPageWidth();
+  if (!OpenPageFile(context_.taskBase + "DT2")) {
+    loading_ = false;
+    return;
+  }
+  if (context_.zoneCount == 1) ctl<vbf::CheckBox>("chkZahrnout").setValue(1);
+  InitFormFile(context_.startZone);
+  context_.zoneCount = static_cast<int16_t>(FormCount());
+  LoadPageGeometry();
+}
+
+// Every zone is checked before the page closes; zones without their main data leave the balance.
+void frmFilebox2::onQueryUnload(bool& cancel) {
+  if (pageFile() == nullptr) return;
+  if (pnlProcess2.visible()) {
+    cancel = true;
+    return;
+  }
+  StoreCurrentForm();
+  if (!context_.storeOnClose) return;
+  std::vector<ZoneRecord> zones;
+  for (int32_t n = 1; n <= FormCount(); ++n)
+    if (const auto bytes = ReadForm(n)) zones.push_back(ZoneRecord::from_bytes(*bytes));
+  ClosingDialogs dialogs;
+  dialogs.ask = [this](const std::string& message) {
+    host().beep();
+    return host().msgBox(message, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::Yes;
+  };
+  dialogs.refuse = [this](const std::string& message) {
+    host().beep();
+    host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+  };
+  const ClosingResult result = CheckZonesOnClosing(zones, services().shell.options.CheckFormsOnClose, dialogs);
+  for (int n : result.excluded) {
+    setBuffer(zones[static_cast<std::size_t>(n - 1)]);
+    (void)pageFile()->write(static_cast<std::size_t>(n), buffer());
+  }
+  if (!result.excluded.empty()) ShowCurrentForm(kShowOnLoad);
+  cancel = !result.mayClose;
+}
+
+void frmFilebox2::onUnload() {
+  if (pageFile() == nullptr) return;
+  if (context_.storeOnClose) {
+    StoreCurrentForm();
+    SSTab3.setEnabled(false);
+    rebuildHourlyFiles();
+    SavePageGeometry();
+  }
+  ClosePageFile();
+  pnlProcess2.setVisible(false);
+  if (context_.closed) context_.closed(context_.zoneCount);
+}
+
+// Missing hourly files are created and filled, short ones filled again; when the zone file differs
+// from its working copy every zone's systems and shares column follows it.
+void frmFilebox2::rebuildHourlyFiles() {
+  const ZoneTaskPaths task{context_.taskBase};
+  const int count = FormCount();
+  const auto record = [this](int zone) {
+    const auto bytes = ReadForm(zone);
+    return bytes ? std::optional<ZoneRecord>(ZoneRecord::from_bytes(*bytes)) : std::nullopt;
+  };
+  const auto progress = [this, count](int zone) {
+    pnlProcess2.setVisible(true);
+    ProgressBar4.setMax(std::max(count, 1));
+    ProgressBar4.setValue(zone);
+    pnlProcess2.refresh();
+  };
+  const auto rebuild = [&](int zone) {
+    if (!context_.rebuildHourlyFile) return;
+    progress(zone);
+    if (const auto r = record(zone)) context_.rebuildHourlyFile(*r, zone);
+  };
+  for (int zone = 1; zone <= count; ++zone) {
+    if (common::FileExists(task.hourlyFile(zone))) continue;
+    if (context_.createHourlyFile && context_.createHourlyFile(zone)) rebuild(zone);
+  }
+  for (int zone = 1; zone <= count; ++zone)
+    if (FileLength(task.hourlyFile(zone)) < kShortHourlyFileBytes) rebuild(zone);
+  const std::filesystem::path copy = taskStem() + "_dt2.tst";
+  if (common::FileExists(copy) && common::FilesAreEqual(copy, task.taskFile("DT2"), true)) return;
+  if (!context_.rebuildHourlyShares) return;
+  for (int zone = 1; zone <= count; ++zone) {
+    progress(zone);
+    if (const auto r = record(zone)) context_.rebuildHourlyShares(*r, zone);
+  }
+}
+
+}  // namespace pages::zone

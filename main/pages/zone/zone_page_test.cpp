@@ -1,0 +1,283 @@
+// The zone page headless: showing and storing through the control table, navigation, the zone list,
+// and the zone commands with their files.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "main/dialogs/insertion_dialogs.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_renumbering.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::zone {
+namespace {
+
+using testing::CompleteZone;
+using testing::ReadBytes;
+using testing::ZonePageTask;
+using testing::WriteBytes;
+using vbf::MsgResult;
+using vbf::Contains;
+using vbf::Title;
+namespace ui = vbf::ui;
+using common::records::ZoneRecord;
+namespace fs = std::filesystem;
+
+class ZonePageTest : public testsupport::HeadlessTest {
+ protected:
+  frmFilebox2& Open(ZonePageContext context) {
+    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  frmFilebox2& Open() { return Open(task.context()); }
+  void Close() {
+    if (page && page->loaded()) (void)page->unload();
+  }
+  vbf::TextBox& Box(const char* name, int index = -1) { return page->ctl<vbf::TextBox>(name, index); }
+  std::string Line(int n) { return page->skeleton().list.item(n).text; }
+
+  ZonePageTask task;
+  std::unique_ptr<frmFilebox2> page;
+};
+
+TEST_F(ZonePageTest, ShowsTheZoneOnItsTabsAndInTheList) {
+  auto zone = CompleteZone("Obývací pokoj");
+  zone.set_f32("vyt_Ti", 21, 3);
+  zone.set_u8("TypRefZony", 1);
+  zone.set_f32("PocetBJ", 12);
+  task.WriteZones({zone, CompleteZone("Garáž")});
+  task.state.DecimalPointIsDot = false;
+  Open();
+  EXPECT_EQ(page->caption(), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
+  EXPECT_EQ(Box("txtString").text(), "Obývací pokoj");
+  EXPECT_EQ(Box("txtNum", 0).text(), "20,0");
+  EXPECT_EQ(Box("txtNum", 2).text(), "400,0");
+  EXPECT_EQ(page->ctl<vbf::Label>("lblPocetOsob").caption(), "3,4");  // a zone other than residential
+  EXPECT_EQ(page->Label80_5.caption(), "v celkem 12 BJ");
+  EXPECT_EQ(page->ctl<vbf::Grid>("grdTi").textMatrix(1, 3), "21");
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbTypZony").listIndex(), 1);
+  ASSERT_EQ(page->skeleton().list.itemCount(), 2);
+  EXPECT_EQ(Line(1), " Obývací pokoj");
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(5), "400,0 m3");
+  Close();
+}
+
+// Showing and storing without input gives the same bytes: example zones and builder fixtures.
+TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
+  std::vector<ZoneRecord> zones;
+  for (const char* example : {"RodinnyDum/RodinnyDum.DT2", "DvouzonovyDum/DvouzonovyDum.DT2"}) {
+    const auto bytes = ReadBytes(std::filesystem::path(KALORIN_EXAMPLES_DIR) / example);
+    for (std::size_t at = 0; at + ZoneRecord::kLength <= bytes.size(); at += ZoneRecord::kLength)
+      zones.push_back(ZoneRecord::from_bytes(std::span<const char>(bytes).subspan(at, ZoneRecord::kLength)));
+  }
+  ASSERT_GE(zones.size(), 3u);
+  auto blank = common::records::new_zone_record();
+  blank.set_text("Verze", common::records::kZoneRecordVersion);
+  zones.push_back(blank);
+  auto odd = CompleteZone("Lichá čísla");
+  odd.set_text("Verze", common::records::kZoneRecordVersion);
+  odd.set_f32("Tim", 20.123f);          // more decimals than the pattern shows
+  odd.set_f32("IntPrirozVetrani", 0.3333f, 5);
+  odd.set_i16("TypVetrani", -1);        // no type chosen
+  zones.push_back(odd);
+  task.WriteZones(zones);
+  const auto before = task.Zones();
+  Open();
+  for (std::size_t n = 1; n < zones.size(); ++n) ui::click(page->skeleton().ToolNext);
+  ui::click(page->skeleton().ToolBack);
+  page->GoToFirstForm();
+  const auto after = task.Zones();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t n = 0; n < before.size(); ++n) {
+    auto expected = before[n];
+    expected.set_text("Verze", common::records::kZoneRecordVersion);
+    EXPECT_TRUE(after[n] == expected) << "zone " << n + 1;
+  }
+  task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
+  Close();
+  EXPECT_EQ(task.Zones()[zones.size() - 2].u8("Zahrnout"), 0);
+}
+
+TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
+  Open();
+  Box("txtNum", 2).setText("512.5");
+  page->ctl<vbf::Grid>("grdTi").setTextMatrix(1, 1, "18.5");
+  Box("txtString").setText("  Podkroví ");
+  page->GoToNextForm();
+  const auto zones = task.Zones();
+  EXPECT_FLOAT_EQ(zones[0].f32("V"), 512.5f);
+  EXPECT_FLOAT_EQ(zones[0].f32("vyt_Ti", 1), 18.5f);
+  EXPECT_EQ(zones[0].text("Nazev"), "Podkroví");
+  EXPECT_EQ(zones[0].text("vyt_Zdroj.Nazev", 0), "Kotel");  // a field without a control is carried
+  EXPECT_EQ(Line(1), " Podkroví");
+  Close();
+}
+
+TEST_F(ZonePageTest, MovesBetweenZones) {
+  task.WriteZones({CompleteZone("A"), CompleteZone("B"), CompleteZone("C")});
+  Open();
+  host.expectMsgBox(Title("Informace"), Contains("Jste na prvním formuláři!"));
+  ui::click(page->skeleton().ToolBack);
+  EXPECT_EQ(Box("txtString").text(), "A");
+  struct Step {
+    std::function<void()> move;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {[&] { ui::click(page->skeleton().ToolNext); }, "B"},
+      {[&] { page->GoToLastForm(); }, "C"},
+      {[&] { page->GoToFirstForm(); }, "A"},
+      {[&] { page->skeleton().list.clickItem(page->skeleton().list.item(2)); }, "B"},
+      {[&] {
+         host.onModal("frmGoTo", [](vbf::Form& d) {
+           auto& box = d.ctl<vbf::TextBox>("txtFormular");
+           box.setText("3");
+           ui::click(d.ctl<vbf::CommandButton>("cmdOK"));
+         });
+         page->GoToFormNumber();
+       },
+       "C"},
+  };
+  for (const Step& s : steps) {
+    s.move();
+    EXPECT_EQ(Box("txtString").text(), s.shown);
+    EXPECT_EQ(page->skeleton().list.selectedItem()->text, std::string(" ") + s.shown);
+  }
+  // A chosen zone that no longer exists is refused.
+  page->ChooseZone();  // zone 3
+  host.expectMsgBox(Contains("Chcete opravdu odstranit"), MsgResult::Yes);
+  page->DeleteCurrentZone();
+  host.expectMsgBox(Title("Upozornění"), Contains("Chybné číslo vybrané zóny!"));
+  page->InsertZoneCopy(false);
+  EXPECT_EQ(task.Zones().size(), 2u);
+  Close();
+}
+
+TEST_F(ZonePageTest, NextOnTheLastZoneAddsOneUpToNinetyNine) {
+  Open();
+  page->GoToLastForm();
+  host.expectMsgBox(Contains("Jste na konci souboru formulářů."), MsgResult::Yes);
+  ui::click(page->skeleton().ToolNext);
+  EXPECT_EQ(page->FormCount(), 3);
+  EXPECT_EQ(page->ZoneCount(), 3);
+  EXPECT_EQ(page->CurrentForm(), 3);
+  host.expectMsgBox(Contains("Pro zónu č. 3 nebyly vyplněné základní parametry"), MsgResult::Yes);
+  Close();
+  EXPECT_EQ(task.Zones()[2].u8("Zahrnout"), 0);
+
+  std::vector<ZoneRecord> many;
+  for (int n = 1; n <= 99; ++n) many.push_back(CompleteZone("Z" + std::to_string(n)));
+  task.WriteZones(many);
+  Open();
+  page->GoToLastForm();
+  host.expectMsgBox(Contains("Jste na konci"), MsgResult::Yes);
+  host.expectMsgBox(Title("Upozornění"), Contains("Zón může být maximálně 99!"));
+  ui::click(page->skeleton().ToolNext);
+  EXPECT_EQ(page->FormCount(), 99);
+  Close();
+}
+
+TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
+  const ZoneTaskPaths paths{task.base};
+  WriteBytes(paths.zoneFile('S', 1), {'s', '1'});
+  WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
+  Open();
+  page->ChooseZone();
+  host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdOK); });
+  page->InsertZoneCopy(true);
+  EXPECT_EQ(page->LastInsertPosition(), 2);
+  const auto zones = task.Zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[1].text("Nazev"), "Byt (kopie)");
+  EXPECT_EQ(zones[2].text("Nazev"), "Garáž");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 2)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 3)), (std::vector<char>{'s', '2'}));
+  EXPECT_EQ(page->ZoneCount(), 3);
+  EXPECT_EQ(page->CurrentForm(), 1);
+  // Before the current zone: the copy takes its number and is shown; Storno inserts nothing.
+  host.onModal("frmVlozZonu", [](vbf::Form& d) {
+    auto& dialog = static_cast<dialogs::frmVlozZonu&>(d);
+    ui::click(dialog.optPred);
+    ui::click(dialog.cmdOK);
+  });
+  page->InsertZoneCopy(true);
+  EXPECT_EQ(page->LastInsertPosition(), 1);
+  EXPECT_EQ(Box("txtString").text(), "Byt (kopie)");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 1)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 4)), (std::vector<char>{'s', '2'}));
+  host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdZrus); });
+  page->InsertZoneCopy(true);
+  EXPECT_EQ(page->LastInsertPosition(), 0);
+  EXPECT_EQ(task.Zones().size(), 4u);
+  host.expectMsgBox(Contains("Název BYT (KOPIE) je použit pro více zón."));
+  bool cancel = false;
+  page->QueryUnload(cancel);
+  EXPECT_TRUE(cancel);
+  page->ctl<vbf::TextBox>("txtString").setText("Byt 2");
+  Close();
+  EXPECT_EQ(task.closedWith, 4);
+}
+
+TEST_F(ZonePageTest, DeletingAsksAndMovesTheFilesOfTheZonesBehind) {
+  const ZoneTaskPaths paths{task.base};
+  WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
+  Open();
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální zónu"), MsgResult::No);
+  page->DeleteCurrentZone();
+  EXPECT_EQ(task.Zones().size(), 2u);
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální zónu"), MsgResult::Yes);
+  page->DeleteCurrentZone();
+  ASSERT_EQ(task.Zones().size(), 1u);
+  EXPECT_EQ(task.Zones()[0].text("Nazev"), "Garáž");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 1)), (std::vector<char>{'s', '2'}));
+  EXPECT_FALSE(std::filesystem::exists(paths.zoneFile('S', 2)));
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkZahrnout").value(), 1);
+  Close();
+}
+
+// A rename that fails puts the zone file back and names the file; no zone's data is lost.
+TEST_F(ZonePageTest, AFailedRenameLeavesTheTaskAsItWas) {
+  struct FailingRename : FileOps {
+    bool rename(const fs::path&, const fs::path&) override { return false; }
+  } ops;
+  const ZoneTaskPaths paths{task.base};
+  WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
+  auto context = task.context();
+  context.fileOps = &ops;
+  Open(std::move(context));
+  const auto before = ReadBytes(task.base + "DT2");
+  host.expectMsgBox(Title("Upozornění"), Contains("Soubory zón nelze přečíslovat"));
+  page->InsertEmptyZone();
+  EXPECT_EQ(ReadBytes(task.base + "DT2"), before);
+  EXPECT_EQ(page->FormCount(), 2);
+  EXPECT_EQ(Box("txtString").text(), "Byt");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 2)), (std::vector<char>{'s', '2'}));
+  Close();
+}
+
+TEST_F(ZonePageTest, ClosingRebuildsMissingHourlyFilesAndReportsTheZoneCount) {
+  std::vector<int> created, rebuilt;
+  auto context = task.context();
+  context.createHourlyFile = [&](int zone) {
+    created.push_back(zone);
+    return true;
+  };
+  context.rebuildHourlyFile = [&](const ZoneRecord&, int zone) { rebuilt.push_back(zone); };
+  Open(std::move(context));
+  Close();
+  EXPECT_EQ(created, (std::vector<int>{1, 2}));
+  // Created in the first pass and, still short, filled again in the second.
+  EXPECT_EQ(rebuilt, (std::vector<int>{1, 2, 1, 2}));
+  EXPECT_EQ(task.closedWith, 2);
+}
+
+}  // namespace
+}  // namespace pages::zone
