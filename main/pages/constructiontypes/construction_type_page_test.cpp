@@ -1,0 +1,154 @@
+// The construction-type page headless: blank and show-then-store parity, the closing's renames, its
+// refusals and the propagation it starts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/opaque_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/shell/shell_state.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::CompositionRecord;
+
+CompositionRecord Wall(const char* name, float insulation) {
+  auto r = rec::new_composition_record();
+  r.set_text("Nazev", name);
+  r.set_i16("TypKce", 0);
+  r.set_text("KodTypu", "WallExtH11");
+  r.set_f32("Rsi", 0.13f);
+  r.set_f32("Rse", 0.04f);
+  r.set_f32("UN20", 0.3f);
+  r.set_i16("ZmenaNZU", 2);
+  const std::pair<float, float> layers[] = {{0.3f, 0.6f}, {insulation, 0.04f}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    r.set_i16("Pouzit", 1, i);
+    r.set_text("NazevVrstvy", i == 0 ? "Zdivo" : "Tepelná izolace", i);
+    r.set_f32("D", layers[i].first, i);
+    r.set_f32("La", layers[i].second, i);
+    r.set_f32("C", 840.0f, i);
+    r.set_f32("Ro", 1200.0f, i);
+  }
+  r.set_f32("Mi", 5.0f, 0);  // carried as read
+  r.set_i16("Pouzit", 1, 17);  // slots beyond the page's 15 layers are carried as read
+  return r;
+}
+
+class ConstructionTypePageTest : public testsupport::HeadlessTest {
+ protected:
+  ConstructionTypePageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+  }
+
+  frmFilebox22& Open() {
+    builder.write();
+    ConstructionTypeContext c;
+    c.taskBase = builder.base();
+    c.suffixes = &suffixes;
+    page = std::make_unique<frmFilebox22>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<CompositionRecord> Types() const {
+    auto file = rec::RecordFile::open(rec::task_file_path(builder.base(), "DT6"), rec::CompositionRecordLayout::kLength,
+                                      rec::RecordFile::Mode::ReadOnly);
+    std::vector<CompositionRecord> out;
+    for (std::size_t n = 1; n <= file->count(); ++n) out.push_back(*file->read_record<rec::CompositionRecordLayout>(n));
+    return out;
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::unique_ptr<frmFilebox22> page;
+};
+
+TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Obvodová stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  builder.write();
+  const auto before = Types();
+  auto& p = Open();
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+  p.GoToNextForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types(), before);
+}
+
+TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  ASSERT_EQ(types.size(), 1u);
+  auto expected = rec::new_composition_record();
+  expected.set_text("Nazev", "1. konstrukce");
+  expected.set_text("KodTypu", types[0].text("KodTypu"));  // the first code of the list
+  EXPECT_EQ(types[0], expected);
+}
+
+TEST_F(ConstructionTypePageTest, ThickerInsulationReachesTheEnvelopeOnClosing) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Stěna");
+  auto& p = Open();
+  p.txtD[1].setText("0,2");
+  host.idle();
+  EXPECT_EQ(p.lblSum[2].caption(), "0,176");  // 1 / 5.67
+  ASSERT_TRUE(p.unload());
+  EXPECT_TRUE(globals.InputDataChanged);
+  auto file = rec::RecordFile::open(rec::zone_file_path(builder.base(), 'S', 1), rec::OpaqueRecordLayout::kLength,
+                                    rec::RecordFile::Mode::ReadOnly);
+  const auto s = *file->read_record<rec::OpaqueRecordLayout>(1);
+  EXPECT_FLOAT_EQ(s.f32("UValue"), 0.176f);
+  EXPECT_FLOAT_EQ(s.f32("RequiredURq"), 0.30f);
+  EXPECT_EQ(s.i16("ChangeCategory"), 0);
+  EXPECT_EQ(Types()[0].i16("Pouzito"), 1);
+}
+
+TEST_F(ConstructionTypePageTest, DuplicateUnusedNamesAreRenamedAndUsedOnesRefusedWithoutU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall(" STĚNA", 0.1f));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  EXPECT_TRUE(types[0].text("Nazev").starts_with("Stěna_"));  // the last duplicate keeps its name
+  EXPECT_EQ(types[1].text("Nazev"), "STĚNA");
+}
+
+TEST_F(ConstructionTypePageTest, AUsedTypeWithoutThermalValueKeepsThePageOpen) {
+  auto used = Wall("Stěna", 0.1f);
+  used.set_i16("ZadaniU", 1);
+  builder.add<rec::CompositionRecordLayout>(used);
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "stěna");
+  auto& p = Open();
+  host.expectMsgBox(vbf::Title("Nepřípustné zadání konstrukce"), vbf::Contains("již byla použita"));
+  EXPECT_FALSE(p.unload());
+  // With the check off, the propagation refuses it by name.
+  state.options.CheckFormsOnClose = false;
+  host.expectMsgBox(vbf::Contains("Pro skladbu s označením STĚNA vychází nulový"));
+  EXPECT_FALSE(p.unload());
+  p.txtU.setText("0,25");
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
