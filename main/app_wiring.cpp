@@ -8,6 +8,7 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
+#include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
@@ -27,6 +28,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_} {
   connectTaskHooks();
   pages::RegisterTaskPage(windowContext_, pages_);
+  pages::RegisterConstructionTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 const taskstore::TaskStoreContext& AppWiring::taskContext() {

@@ -5,6 +5,7 @@
 #include "common/requirement_types.h"
 #include "main/pages/constructiontypes/form_layouts.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/page_skeleton.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -56,6 +57,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
   Load += [this] {

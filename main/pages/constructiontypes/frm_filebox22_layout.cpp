@@ -59,12 +59,12 @@ constexpr std::array kFixed{
     ControlPlacement{"Label3", 6, 5640, 7710, 3900, 255},  ControlPlacement{"txtNumber", 3, 9600, 7680, 855, 315},
     ControlPlacement{"Label3", 0, 5640, 8070, 3900, 255},  ControlPlacement{"txtNumber", 5, 9600, 8040, 855, 315},
     ControlPlacement{"Label3", 2, 120, 8430, 9420, 255},   ControlPlacement{"txtNumber", 2, 9600, 8400, 855, 315},
-    ControlPlacement{"Label6", 0, 10620, 7440, 4380, 255}, ControlPlacement{"Combo5", 0, 10620, 7710, 4380, 315},
-    ControlPlacement{"Label6", 2, 10620, 8070, 1800, 255}, ControlPlacement{"cmbTypKce", -1, 12480, 8040, 2520, 315},
-    ControlPlacement{"Label6", 3, 10620, 8430, 4380, 255}, ControlPlacement{"cmbUsporadani", -1, 10620, 8700, 4380, 315},
-    ControlPlacement{"lstSeznam", -1, 120, 9120, 14880, 1260},
-    ControlPlacement{"cmdEnlarge", -1, 120, 10440, 1000, 315},
-    ControlPlacement{"cmdReduce", -1, 14000, 10440, 1000, 315},
+    ControlPlacement{"Label6", 0, 120, 8790, 2700, 255},   ControlPlacement{"Combo5", 0, 2880, 8760, 5700, 315},
+    ControlPlacement{"Label6", 2, 8760, 8790, 1740, 255},  ControlPlacement{"cmbTypKce", -1, 10560, 8760, 2400, 315},
+    ControlPlacement{"Label6", 3, 120, 9150, 2700, 255},   ControlPlacement{"cmbUsporadani", -1, 2880, 9120, 7200, 315},
+    ControlPlacement{"lstSeznam", -1, 120, 9540, 14880, 1020},
+    ControlPlacement{"cmdEnlarge", -1, 120, 10620, 1000, 315},
+    ControlPlacement{"cmdReduce", -1, 14000, 10620, 1000, 315},
 };
 
 // One row of the layer table: number, in-use box, name, thickness, conductivity, capacity, density,
