@@ -6,5 +6,6 @@
 namespace calculators {
 
 extern const vbf::FormLayout kDesignTemperatureLayout;  // frmCSNTe
+extern const vbf::FormLayout kChangeNameLayout;         // frmChangeName
 
 }  // namespace calculators

@@ -1,6 +1,7 @@
 // construction_type_closing.cpp: the construction-type page's in-use marks when it opens and its
 // closing: unique names, thermal values, and the types' values written into the envelope records.
 #include "common/records/composition_record.h"
+#include "main/calculators/frm_change_name.h"
 #include "main/pages/constructiontypes/composition_propagation.h"
 #include "main/pages/constructiontypes/composition_references.h"
 #include "main/pages/constructiontypes/composition_values.h"
@@ -115,6 +116,38 @@ bool frmFilebox22::propagate(const std::vector<CompositionRecord>& types) {
   host().msgBox(text(17410) + " " + result.refusedType + " " + text(17411) + "\r\n\r\n" + text(17409),
                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   return false;
+}
+
+void frmFilebox22::askNewName() {
+  auto request = calculators::ConstructionTypeRenameRequest();
+  request.currentName = txtString.text();
+  const std::vector<CompositionRecord> types = readAll();
+  for (std::size_t i = 0; i < types.size(); ++i)
+    if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("Nazev"));
+  std::string newName;
+  {
+    calculators::frmChangeName dialog(runtime(), std::move(request));
+    dialog.show(true);
+    newName = dialog.newName();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (!newName.empty()) RenameType(newName);
+}
+
+void frmFilebox22::RenameType(const std::string& newName) {
+  setHourglass(true);
+  const auto failed = RenameTypeReferences(context_.taskBase, constructiontypes::CompositionReferenceFields(),
+                                           txtString.text(), newName);
+  setHourglass(false);
+  txtString.setText(newName);
+  StoreCurrentForm();
+  RefreshFormList();
+  if (!failed.empty()) {
+    std::string list;
+    for (const auto& f : failed) list += "\r\n" + f.filename().string();
+    host().beep();
+    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  }
 }
 
 bool frmFilebox22::CloseChecks() {

@@ -4,7 +4,11 @@
 
 #include <fstream>
 
+#include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/solar_construction_record.h"
+#include "common/records/unheated_space_record.h"
+#include "common/records/zone_link_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
@@ -147,6 +151,57 @@ TEST_F(ConstructionTypePageTest, AUsedTypeWithoutThermalValueKeepsThePageOpen) {
   host.expectMsgBox(vbf::Contains("Pro skladbu s označením STĚNA vychází nulový"));
   EXPECT_FALSE(p.unload());
   p.txtU.setText("0,25");
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, RenamingAUsedTypeRewritesEveryReference) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "stěna ");
+  auto& floor = builder.add_to_zone<rec::FloorRecordLayout>(1);
+  floor.set_text("CompositionName", "Jiná");
+  floor.set_text("WallCompositionName", "STĚNA");  // renamed whatever the floor kind
+  auto& space = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(2);
+  space.set_text("OpaqueName_i", "Stěna", 9);
+  space.set_text("OpaqueName_e", "Stěna", 0);
+  space.set_text("ApproxTypeName", "Stěna");
+  builder.add<rec::ZoneLinkRecordLayout>().set_text("ConstructionName", "Stěna", 4);
+  builder.add_to_zone<rec::SolarConstructionRecordLayout>(3).set_text("TypeName", "Stěna");
+  builder.write();
+  for (const char* suffix : {"ZIP", "STN"})
+    std::ofstream(rec::task_file_path(builder.base(), suffix), std::ios::binary) << std::string(3676, 'x');
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.locked(), true);  // a used type is renamed by the button only
+  p.RenameType("Obvodová stěna");
+  EXPECT_EQ(p.txtString.text(), "Obvodová stěna");
+  EXPECT_EQ(Types()[0].text("Nazev"), "Obvodová stěna");
+  const auto base = builder.base();
+  const auto read = [&](auto layout, char letter, int zone) {
+    using L = decltype(layout);
+    auto file = rec::RecordFile::open(rec::zone_file_path(base, letter, zone), L::kLength, rec::RecordFile::Mode::ReadOnly);
+    return *file->template read_record<L>(1);
+  };
+  EXPECT_EQ(read(rec::OpaqueRecordLayout{}, 'S', 1).text("TypeName"), "Obvodová stěna");
+  EXPECT_EQ(read(rec::FloorRecordLayout{}, 'P', 1).text("WallCompositionName"), "Obvodová stěna");
+  EXPECT_EQ(read(rec::FloorRecordLayout{}, 'P', 1).text("CompositionName"), "Jiná");
+  const auto z = read(rec::UnheatedSpaceRecordLayout{}, 'Z', 2);
+  EXPECT_EQ(z.text("OpaqueName_i", 9), "Obvodová stěna");
+  EXPECT_EQ(z.text("OpaqueName_e", 0), "Obvodová stěna");
+  EXPECT_EQ(z.text("ApproxTypeName"), "Obvodová stěna");
+  EXPECT_EQ(read(rec::SolarConstructionRecordLayout{}, 'T', 3).text("TypeName"), "Obvodová stěna");
+  auto links = rec::RecordFile::open(rec::task_file_path(base, "DT3"), rec::ZoneLinkRecordLayout::kLength,
+                                     rec::RecordFile::Mode::ReadOnly);
+  EXPECT_EQ(links->read_record<rec::ZoneLinkRecordLayout>(1)->text("ConstructionName", 4), "Obvodová stěna");
+  for (const char* suffix : {"ZIP", "STN"}) {
+    std::ifstream in(rec::task_file_path(base, suffix), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, std::string(3676, 'x')) << suffix;
+  }
   ASSERT_TRUE(p.unload());
 }
 

@@ -44,7 +44,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
       cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0}),
-      chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"),
+      chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"), cmdChangeName(*this, "cmdChangeName"),
+      cmdInfoName(*this, "cmdInfoName"),
       Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
       Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
       lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
@@ -97,6 +98,9 @@ void frmFilebox22::loadTexts() {
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
   chk2plast.setCaption(text(18820));
+  cmdChangeName.setCaption(text(19046));
+  cmdInfoName.setCaption("?");
+  cmdInfoName.setToolTipText(text(16073));
   for (int i = 0; i < kLayers; ++i) {
     lblVrstva[i].setCaption(std::to_string(i + 1));
     chkU[i].setCaption(text(15400));
@@ -149,6 +153,15 @@ void frmFilebox22::wireFields() {
     UpdateCompositionSummary();
   };
   Combo1.Click += [this] { Combo1_KOD.setListIndex(Combo1.listIndex()); };
+  chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
+  cmdChangeName.Click += [this] { askNewName(); };
+  cmdInfoName.Click += [this] {
+    host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
+                  "propojení mezi skladbou konstrukce a dalšími formuláři pro zadání obálky budovy. Jakákoli změna "
+                  "skladby konstrukce se následně automaticky projeví změnou součinitele prostupu tepla na všech "
+                  "formulářích, kde byla skladba použita.",
+                  vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména konstrukce");
+  };
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Combo1), static_cast<vbf::Control*>(&Combo3),
                           static_cast<vbf::Control*>(&Combo4), static_cast<vbf::Control*>(&Combo5[0]),
                           static_cast<vbf::Control*>(&cmbTypKce), static_cast<vbf::Control*>(&cmbUsporadani),

@@ -42,6 +42,7 @@ class frmFilebox22 : public DataPage {
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
   vbf::ControlArray<vbf::ComboBox> Combo5;
   vbf::CheckBox chkUsed, chk2plast;
+  vbf::CommandButton cmdChangeName, cmdInfoName;
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
   vbf::ControlArray<vbf::Label> lblVrstva;
@@ -60,6 +61,8 @@ class frmFilebox22 : public DataPage {
   void UpdateCompositionSummary();
   // The closing's checks and propagation; false keeps the page open.
   bool CloseChecks();
+  // A used type's name changed everywhere the task names it (the rename button).
+  void RenameType(const std::string& newName);
 
  private:
   void loadTexts();
@@ -71,6 +74,7 @@ class frmFilebox22 : public DataPage {
   bool checkThermalValues(const std::vector<common::records::CompositionRecord>& types);
   bool propagate(const std::vector<common::records::CompositionRecord>& types);
   void markTypesInUse();
+  void askNewName();
 
   ConstructionTypeContext context_;
   bool showing_ = false;

@@ -36,6 +36,13 @@ struct ReferencedNames {
 [[nodiscard]] ReferencedNames ReadReferencedNames(const std::filesystem::path& taskBase,
                                                   std::span<const TypeReferenceField> table);
 
+// Rewrites every name field of the table that holds `oldName` (trimmed, any case) with `newName`,
+// each record written once when a field of it changed; returns the files that could not be read or
+// written (the others are still rewritten).
+std::vector<std::filesystem::path> RenameTypeReferences(const std::filesystem::path& taskBase,
+                                                        std::span<const TypeReferenceField> table,
+                                                        std::string_view oldName, std::string_view newName);
+
 // The key a name is compared by: trimmed, in upper case.
 [[nodiscard]] std::string TypeNameKey(std::string_view name);
 
