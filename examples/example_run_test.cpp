@@ -3,20 +3,12 @@
 // no error marker, the protocols, and a results file that holds every element the system's readers take
 // from it in that mode (the task window's results panel and summary, the evaluation, the certificate).
 // Then the same run on changed copies of a task (changed through the record layouts, as the task window
-// writes them): a heating system without a source, the assessment of changed elements, and bad input
-// that must stop the module with the error marker and no results.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// writes them): a heating system without a source and the assessment of changed elements. Damaged input
+// is damaged_input_test.cpp.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,53 +17,21 @@
 #include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "examples/example_run_support.h"
 #include "platform/xml/xml_document.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program with its arguments and returns its exit code, -1 when it did not end normally. Its
-// output goes to /dev/null, its error output to `error_output` when given. Without a display the module
-// reports on the terminal, so its messages are in that error output.
-int RunProgram(const std::vector<std::string>& argv, const std::string& error_output = "/dev/null") {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    const int err = open(error_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using examples::CopyPreparedTask;
+using examples::ModuleArguments;
+using examples::TaskStem;
 
-// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
-std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
-  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
-    fs::copy_file(entry.path(), folder / entry.path().filename());
-  const std::string base = (folder / (task + ".")).string();
-  EXPECT_EQ(RunProgram({PREPARE_PATH, base}), 0);
-  return base;
-}
-
-// The module's eleven arguments as the task window passes them.
-std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
-                                         bool mean_u_only) {
-  return {CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0",
-          mean_u_only ? "1" : "0", "0"};
-}
+using testsupport::RunProgram;
 
 struct Mode {
   const char* name;
@@ -158,35 +118,9 @@ using common::records::Record;
 using common::records::TaskRecordLayout;
 using common::records::ZoneRecordLayout;
 
-// Rewrites every record of a task file through its layout, as the task window's pages write them.
-template <class Layout>
-void EditRecords(const fs::path& path, const std::function<void(std::vector<Record<Layout>>&)>& edit) {
-  auto records = common::records::read_records<Layout>(path);
-  ASSERT_TRUE(records.has_value()) << path;
-  ASSERT_FALSE(records->empty()) << path;
-  edit(*records);
-  ASSERT_TRUE(common::records::write_records<Layout>(path, *records).has_value()) << path;
-}
-
-void EditTaskRecord(const std::string& base, const std::function<void(Record<TaskRecordLayout>&)>& edit) {
-  EditRecords<TaskRecordLayout>(common::records::task_file_path(base, TaskRecordLayout::kFileSuffix),
-                                [&](auto& records) { edit(records.front()); });
-}
-
-void EditZoneRecord(const std::string& base, int zone, const std::function<void(Record<ZoneRecordLayout>&)>& edit) {
-  EditRecords<ZoneRecordLayout>(common::records::task_file_path(base, ZoneRecordLayout::kFileSuffix),
-                                [&](auto& records) {
-                                  ASSERT_GE(records.size(), static_cast<std::size_t>(zone));
-                                  edit(records[static_cast<std::size_t>(zone - 1)]);
-                                });
-}
-
-std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using examples::EditTaskRecord;
+using examples::EditZoneRecord;
+using testsupport::EditRecords;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -306,52 +240,5 @@ TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) 
     EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementFulfilled"), "-") << prefix;
   }
 }
-
-// Bad input stops the module: exit code 1, the error marker, the module's message, and nothing that
-// could be taken for a result.
-struct BadInput {
-  const char* name;
-  std::function<void(const std::string& base)> spoil;
-  const char* message;
-};
-
-class BadInputRun : public ::testing::TestWithParam<BadInput> {
- protected:
-  testsupport::TempDir dir;
-};
-
-TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
-  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
-  GetParam().spoil(base);
-  const std::string error_output = (dir.path() / "stderr.txt").string();
-  EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false), error_output), 1);
-  EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
-  EXPECT_NE(ReadFile(error_output).find(GetParam().message), std::string::npos) << ReadFile(error_output);
-  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
-    EXPECT_FALSE(fs::exists(output)) << output;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInputRun,
-    ::testing::Values(
-        BadInput{"no_zone_included",
-                 [](const std::string& base) {
-                   EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) { zone.set_u8("Zahrnout", 0); });
-                 },
-                 "Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."},
-        // A folder where the protocol's working file goes: it cannot be written.
-        BadInput{"protocol_not_writable",
-                 [](const std::string& base) { fs::create_directory(base + "out.part"); },
-                 "Chyba při čtení nebo při zápisu na disk!"},
-        // The task's own climate data chosen, but its file is not there.
-        BadInput{"own_climate_file_missing",
-                 [](const std::string& base) {
-                   ASSERT_FALSE(fs::exists(TaskStem(base) + "_RKR.csv"));
-                   EditTaskRecord(base, [](Record<TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
-                 },
-                 "Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést."}),
-    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace
