@@ -7,5 +7,6 @@ namespace calculators {
 
 extern const vbf::FormLayout kDesignTemperatureLayout;  // frmCSNTe
 extern const vbf::FormLayout kChangeNameLayout;         // frmChangeName
+extern const vbf::FormLayout kSurfaceResistanceLayout;  // frmPrestup
 
 }  // namespace calculators

@@ -4,6 +4,7 @@
 
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
+#include "main/calculators/frm_prestup.h"
 
 namespace calculators {
 
@@ -14,6 +15,11 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              auto request = ConstructionTypeRenameRequest();
              request.currentName = "Obvodová stěna s kontaktním zateplením";
              return std::make_unique<frmChangeName>(rt, request);
+           }},
+          {"Kalorin2023", "frmPrestup", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmPrestup>(rt, ',');
+             dialog->Preset(1, 0.0f);
+             return dialog;
            }}};
 }
 

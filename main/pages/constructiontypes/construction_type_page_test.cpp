@@ -102,7 +102,11 @@ TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
   ASSERT_EQ(types.size(), 1u);
   auto expected = rec::new_composition_record();
   expected.set_text("Nazev", "1. konstrukce");
-  expected.set_text("KodTypu", types[0].text("KodTypu"));  // the first code of the list
+  // The first code of the list with its standard values.
+  expected.set_text("KodTypu", "WallExtH11");
+  expected.set_f32("UN20", 0.30f);
+  expected.set_f32("Rsi", 0.13f);
+  expected.set_f32("Rse", 0.04f);
   EXPECT_EQ(types[0], expected);
 }
 
@@ -159,6 +163,33 @@ TEST_F(ConstructionTypePageTest, AUsedTypeWithoutThermalValueKeepsThePageOpen) {
 
 namespace pages {
 namespace {
+
+TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
+  auto& p = Open();
+  const auto show = [&](const char* code) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == code) p.Combo1.setListIndex(i);
+  };
+  struct Case { const char* code; int shell, flow; const char *un, *rsi, *rse; bool locked, surface; };
+  for (const Case& c : {Case{"WallExtH11", 0, 0, "0,30", "0,13", "0,04", true, true},
+                        {"WallExtH11", 1, 0, "0,30", "0,13", "0,13", true, true},
+                        {"FloorGro11", 0, 0, "0,45", "0,17", "0,00", true, false},
+                        {"CeilIntU11", 0, 2, "0,60", "0,17", "0,10", true, false},
+                        {"CeilIntU11", 0, 1, "0,60", "0,10", "0,10", true, false},
+                        {"IndivInput", 0, 0, "", "0,13", "0,04", false, true}}) {
+    show(c.code);
+    p.chk2plast.setValue(c.shell);
+    p.Combo4.setListIndex(c.flow);
+    p.Combo1_KOD_Click();  // as on any change; a choice that did not change raises nothing
+    EXPECT_EQ(p.txtUN.text(), c.un) << c.code;
+    EXPECT_EQ(p.txtNumber[0].text(), c.rsi) << c.code;
+    EXPECT_EQ(p.txtNumber[1].text(), c.rse) << c.code << c.shell << c.flow;
+    EXPECT_EQ(p.txtNumber[0].enabled(), !c.locked) << c.code;
+    EXPECT_EQ(p.txtNumber[5].visible(), c.surface) << c.code;
+  }
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
 
 TEST_F(ConstructionTypePageTest, RenamingAUsedTypeRewritesEveryReference) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));

@@ -137,7 +137,7 @@ void frmFilebox22::ClearFormControls(bool reset) {
   }
   showing_ = false;
   showInputType();
-  UpdateCompositionSummary();
+  Combo1_KOD_Click();  // the first code's standard values
 }
 
 void frmFilebox22::RefreshFormList() {

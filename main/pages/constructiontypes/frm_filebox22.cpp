@@ -3,7 +3,10 @@
 
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
+#include "main/calculators/frm_prestup.h"
 #include "main/pages/constructiontypes/form_layouts.h"
+#include "main/pages/constructiontypes/requirement_code_settings.h"
+#include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "platform/forms/form_layout.h"
@@ -39,7 +42,6 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
-      lblUrq(*this, "lblUrq"),
       txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
@@ -153,8 +155,15 @@ void frmFilebox22::wireFields() {
     UpdateCompositionSummary();
   };
   Combo1.Click += [this] { Combo1_KOD.setListIndex(Combo1.listIndex()); };
+  Combo1_KOD.Click += [this] { Combo1_KOD_Click(); };
+  chk2plast.Click += [this] { Combo1_KOD_Click(); };
+  Combo4.Click += [this] { Combo1_KOD_Click(); };
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
+  vbf::Menu& aux = skeleton().mnuPomuckyItem.load(6);
+  aux.setCaption(text(681));
+  aux.setVisible(true);
+  aux.Click += [this] { AuxiliaryCalculation(); };
   cmdInfoName.Click += [this] {
     host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
                   "propojení mezi skladbou konstrukce a dalšími formuláři pro zadání obálky budovy. Jakákoli změna "
@@ -167,6 +176,65 @@ void frmFilebox22::wireFields() {
                           static_cast<vbf::Control*>(&cmbTypKce), static_cast<vbf::Control*>(&cmbUsporadani),
                           static_cast<vbf::Control*>(&chk2plast)})
     ChoiceFieldKeys(*this, *c);
+}
+
+void frmFilebox22::Combo1_KOD_Click() {
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&chk2plast), static_cast<vbf::Control*>(&Label5),
+                          static_cast<vbf::Control*>(&Combo4)})
+    c->setVisible(false);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label80), static_cast<vbf::Control*>(&txtUN),
+                          static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
+                          static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
+    c->setEnabled(false);
+  const auto showSurface = [this](bool on) {
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&Label3[0]), static_cast<vbf::Control*>(&txtNumber[5]),
+                            static_cast<vbf::Control*>(&Label3[6]), static_cast<vbf::Control*>(&txtNumber[3])})
+      c->setVisible(on);
+  };
+  showSurface(true);
+  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
+  common::RequiredU required{0, 0, 0};
+  (void)common::GetRequiredU(code, 0.0, required);
+  const auto settings = constructiontypes::SettingsOfCode(code);
+  if (settings) {
+    using Rule = constructiontypes::CodeSettings::Rule;
+    const char sep = services().decimalSeparator();
+    if (settings->rule == Rule::DoubleShell) chk2plast.setVisible(true);
+    if (settings->rule == Rule::HeatFlow) {
+      Label5.setVisible(true);
+      Combo4.setVisible(true);
+    }
+    if (settings->rule == Rule::General) {
+      for (vbf::Control* c : {static_cast<vbf::Control*>(&Label80), static_cast<vbf::Control*>(&txtUN),
+                              static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
+                              static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
+        c->setEnabled(true);
+      txtUN.setText("");
+    } else {
+      txtUN.setText(PatternText(required.un20, 2, 2, sep));
+    }
+    const auto rs = constructiontypes::StandardResistances(*settings, chk2plast.value(), Combo4.listIndex());
+    txtNumber[0].setText(PatternText(rs.rsi, 2, 3, sep));
+    txtNumber[1].setText(PatternText(rs.rse, 2, 3, sep));
+    if (!settings->surfaceProperties) showSurface(false);
+  }
+  UpdateCompositionSummary();
+}
+
+void frmFilebox22::AuxiliaryCalculation() {
+  const vbf::Control* focused = activeControl();
+  for (const int side : {0, 1})
+    if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+}
+
+void frmFilebox22::CalcSurfaceResistance(int side) {
+  const char sep = services().decimalSeparator();
+  calculators::frmPrestup dialog(runtime(), sep);
+  dialog.Preset(side, side == 0 ? 20.0f : 0.0f);
+  dialog.show(true);
+  const auto result = dialog.result();
+  if (dialog.loaded()) (void)dialog.unload();
+  if (result) txtNumber[side].setText(PatternText(*result, 2, 3, sep));
 }
 
 void frmFilebox22::showInputType() {

@@ -36,7 +36,7 @@ class frmFilebox22 : public DataPage {
 
   // Header, input type, code, direct U.
   vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11, lblSum;
-  vbf::Label Label5, Label80, Frame3D3, Frame2, lblUrq;
+  vbf::Label Label5, Label80, Frame3D3, Frame2;
   vbf::TextBox txtString, txtU, txtUN;
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 Rsi, 1 Rse, 2 DeltaU, 3 emissivity, 5 absorptance
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
@@ -61,6 +61,14 @@ class frmFilebox22 : public DataPage {
   void UpdateCompositionSummary();
   // The closing's checks and propagation; false keeps the page open.
   bool CloseChecks();
+  // The requirement-type code's settings: U,N,20, the standard Rsi and Rse, the controls the code
+  // offers and the locks (runs on every change of the code, the double-shell box and the heat flow).
+  void Combo1_KOD_Click();
+  // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
+  // windows of the other fields are not part of this program yet).
+  void AuxiliaryCalculation();
+  // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
+  void CalcSurfaceResistance(int side);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 

@@ -38,7 +38,6 @@ constexpr std::array kFixed{
     ControlPlacement{"txtU", -1, 3300, 1380, 750, 315},
     ControlPlacement{"Label80", -1, 4200, 1410, 2280, 255},
     ControlPlacement{"txtUN", -1, 6540, 1380, 780, 315},
-    ControlPlacement{"lblUrq", -1, 7440, 1410, 2640, 255},
     ControlPlacement{"chk2plast", -1, 10200, 1410, 2700, 255},
     ControlPlacement{"Label5", -1, 10200, 1770, 1320, 255},
     ControlPlacement{"Combo4", -1, 11580, 1740, 3420, 315},
