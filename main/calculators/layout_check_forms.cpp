@@ -5,6 +5,7 @@
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
 #include "main/calculators/frm_prestup.h"
+#include "main/calculators/frm_urq_urc.h"
 
 namespace calculators {
 
@@ -19,6 +20,13 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
           {"Kalorin2023", "frmPrestup", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmPrestup>(rt, ',');
              dialog->Preset(1, 0.0f);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmUrq_Urc", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmUrq_Urc>(rt, ',');
+             dialog->cmbTyp.setListIndex(3);
+             dialog->txtFii.setText("80");
+             dialog->CalculateRequiredU();
              return dialog;
            }}};
 }

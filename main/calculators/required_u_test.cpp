@@ -54,3 +54,36 @@ TEST(RequiredU, RowsOfTheConstructionCodes) {
 
 }  // namespace
 }  // namespace calculators
+
+#include "main/calculators/frm_urq_urc.h"
+#include "testsupport/headless_host.h"
+
+namespace calculators {
+namespace {
+
+class RequiredUWindowTest : public testsupport::HeadlessTest {};
+
+TEST_F(RequiredUWindowTest, CalculatesAndHandsBackOrCancels) {
+  frmUrq_Urc d(rt, ',');
+  d.show();
+  d.cmbTyp.setListIndex(3);
+  d.optE3[1].setValue(true);
+  EXPECT_FALSE(d.txtT_ext.enabled());
+  d.txtFii.setText("80");
+  EXPECT_TRUE(d.txtT_ext.enabled());
+  d.cmdVypocitat.Click();
+  EXPECT_EQ(d.lblUN20.caption(), "0,30");
+  EXPECT_EQ(d.lblUpoz.caption(), "0,24");
+  EXPECT_EQ(d.lblUdop.caption(), "0,20");
+  d.txtTiM.setText("15");  // any change empties the results
+  EXPECT_EQ(d.lblUdop.caption(), "");
+  d.cmdZrusit.Click();
+  EXPECT_EQ(d.lblUdop.caption(), "-100");
+  frmUrq_Urc closed(rt, ',');
+  closed.show();
+  EXPECT_TRUE(closed.unload());
+  EXPECT_EQ(closed.lblUdop.caption(), "-100");
+}
+
+}  // namespace
+}  // namespace calculators

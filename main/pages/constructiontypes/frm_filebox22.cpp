@@ -4,6 +4,8 @@
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/form_layouts.h"
 #include "main/pages/constructiontypes/requirement_code_settings.h"
 #include "main/pages/framework/number_pattern.h"
@@ -160,6 +162,10 @@ void frmFilebox22::wireFields() {
   Combo4.Click += [this] { Combo1_KOD_Click(); };
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
+  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
+  required.setCaption(text(18952));
+  required.setVisible(true);
+  required.Click += [this] { ShowRequiredU(); };
   vbf::Menu& aux = skeleton().mnuPomuckyItem.load(6);
   aux.setCaption(text(681));
   aux.setVisible(true);
@@ -225,6 +231,18 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+}
+
+void frmFilebox22::ShowRequiredU() {
+  const char sep = services().decimalSeparator();
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
+  dialog.cmbTyp.setListIndex(row.row);
+  dialog.optE3[row.heavy ? 0 : 1].setValue(true);
+  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
+  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
+  dialog.show(true);
+  if (dialog.loaded()) (void)dialog.unload();
 }
 
 void frmFilebox22::CalcSurfaceResistance(int side) {

@@ -67,6 +67,8 @@ class frmFilebox22 : public DataPage {
   // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
   // windows of the other fields are not part of this program yet).
   void AuxiliaryCalculation();
+  // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
+  void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
   // A used type's name changed everywhere the task names it (the rename button).
