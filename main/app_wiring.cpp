@@ -1,6 +1,7 @@
 // app_wiring.cpp: the task hooks of the main window pointed at the task store and its dialogs.
 #include "main/app_wiring.h"
 
+#include <optional>
 #include <string>
 
 #include "main/dialogs/frm_dir_dat.h"
@@ -31,7 +32,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   connectTaskHooks();
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
-  pages::RegisterConstructionTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterConstructionTypePage(runtime_, pages_.services, pages_.openers,
+                                      [this]() -> std::optional<pages::LayerMaterial> {
+                                        const auto chosen = materials_.choose();
+                                        if (!chosen) return std::nullopt;
+                                        return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
+                                                                    chosen->cp, chosen->rho};
+                                      });
 }
 
 void AppWiring::connectCatalogues() {

@@ -57,6 +57,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   frmFilebox22& Open() {
     builder.write();
     ConstructionTypeContext c;
+    c.pickMaterial = [this] { return picked; };
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
     page = std::make_unique<frmFilebox22>(rt, services, c);
@@ -78,6 +79,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   PageGlobals globals;
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   NameSuffixSource suffixes{3};
+  std::optional<LayerMaterial> picked;
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -188,6 +190,22 @@ TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
     EXPECT_EQ(p.txtNumber[5].visible(), c.surface) << c.code;
   }
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  picked = LayerMaterial{"Minerální vata", 0.0f, "0.036", "800", "40"};
+  p.txtNazev[1].GotFocus();
+  p.TakeMaterialFromCatalogue();
+  EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  EXPECT_EQ(p.txtD[1].text(), "0,1");  // no manufactured thickness chosen: the row keeps its own
+  EXPECT_EQ(p.txtLambda[1].text(), "0,036");
+  EXPECT_EQ(p.lblSum[2].caption(), "0,290");  // 1 / (0.13 + 0.5 + 2.778 + 0.04)
+  picked.reset();  // nothing taken
+  p.TakeMaterialFromCatalogue();
+  EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
   ASSERT_TRUE(p.unload());
 }
 

@@ -5,9 +5,12 @@
 
 namespace pages {
 
-void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox22", [&rt, &services](const std::string& base, const PageHandOver& handOver) {
+void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                                  MaterialPicker pickMaterial) {
+  openers.Register("frmFilebox22", [&rt, &services, pickMaterial](const std::string& base,
+                                                                   const PageHandOver& handOver) {
     ConstructionTypeContext context;
+    context.pickMaterial = pickMaterial;
     context.taskBase = base;
     context.startForm = handOver.typeNumber > 0 ? handOver.typeNumber : 1;
     frmFilebox22 page(rt, services, std::move(context));

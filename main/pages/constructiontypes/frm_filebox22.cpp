@@ -1,6 +1,9 @@
 // frm_filebox22.cpp: the construction-type page's controls, texts, field wiring and lifecycle.
 #include "main/pages/constructiontypes/frm_filebox22.h"
 
+#include <algorithm>
+
+#include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
@@ -162,6 +165,13 @@ void frmFilebox22::wireFields() {
   Combo4.Click += [this] { Combo1_KOD_Click(); };
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
+  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
+  catalogue.setCaption(text(678));
+  catalogue.setVisible(true);
+  catalogue.setEnabled(static_cast<bool>(context_.pickMaterial));
+  catalogue.Click += [this] { TakeMaterialFromCatalogue(); };
+  for (auto* column : {&txtNazev, &txtD, &txtLambda, &txtC, &txtRo})
+    column->wire([this](vbf::TextBox& box) { box.GotFocus += [this, &box] { activeLayerRow_ = box.index() + 1; }; });
   vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
   required.setCaption(text(18952));
   required.setVisible(true);
@@ -231,6 +241,28 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+}
+
+void frmFilebox22::TakeMaterialFromCatalogue() {
+  if (!context_.pickMaterial) return;
+  StoreCurrentForm();
+  const int remembered = activeLayerRow_;
+  const auto material = context_.pickMaterial();
+  activeLayerRow_ = remembered;
+  if (!material) return;
+  const int r = std::max(activeLayerRow_, 1) - 1;
+  const char sep = services().decimalSeparator();
+  const auto localised = [sep](std::string text) {
+    common::FixDecimalSeparator(text, sep);
+    return text;
+  };
+  txtNazev[r].setText(material->name);
+  if (material->thickness > 0) txtD[r].setText(PatternText(material->thickness, 1, 5, sep));
+  txtLambda[r].setText(localised(material->lambda));
+  txtC[r].setText(localised(material->cp));
+  txtRo[r].setText(localised(material->rho));
+  colour_[r] = common::records::kNoFillColour;
+  colourText_[r].clear();
 }
 
 void frmFilebox22::ShowRequiredU() {

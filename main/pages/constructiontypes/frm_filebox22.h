@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/records/composition_record.h"
@@ -21,10 +23,20 @@
 
 namespace pages {
 
+// A material picked in the material catalogue for a layer row: texts in the user's notation.
+struct LayerMaterial {
+  std::string name;
+  float thickness = 0;  // the chosen manufactured thickness [m]; 0: the row keeps its own
+  std::string lambda, cp, rho;
+};
+// The material catalogue in use mode; nullopt when nothing was taken (or it cannot be shown).
+using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
+
 struct ConstructionTypeContext {
   std::filesystem::path taskBase;      // the task path without extension, ending with the dot
   int32_t startForm = 1;               // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
 };
 
 class frmFilebox22 : public DataPage {
@@ -67,6 +79,8 @@ class frmFilebox22 : public DataPage {
   // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
   // windows of the other fields are not part of this program yet).
   void AuxiliaryCalculation();
+  // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
+  void TakeMaterialFromCatalogue();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
@@ -88,6 +102,7 @@ class frmFilebox22 : public DataPage {
 
   ConstructionTypeContext context_;
   bool showing_ = false;
+  int activeLayerRow_ = 0;  // 1 + the layer row whose field has the focus; 0: none
   // Per layer what the page keeps beside its controls: the fill colour and its description.
   std::array<int32_t, kLayers> colour_{};
   std::array<std::string, kLayers> colourText_{};
