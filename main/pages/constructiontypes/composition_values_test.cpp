@@ -96,3 +96,40 @@ TEST(CompositionValues, RenovationStatusAndZoneRequirement) {
 
 }  // namespace
 }  // namespace constructiontypes
+
+#include "main/pages/constructiontypes/composition_layers.h"
+
+namespace constructiontypes {
+namespace {
+
+TEST(PermuteLayers, EveryPerLayerValueMovesWithItsLayerAndTwiceRestores) {
+  auto r = common::records::new_composition_record();
+  for (std::size_t i = 0; i < 5; ++i) {
+    r.set_i16("Pouzit", i == 3 ? 0 : 1, i);
+    r.set_text("NazevVrstvy", "Vrstva " + std::to_string(i), i);
+    r.set_f32("D", 0.1f * static_cast<float>(i + 1), i);
+    r.set_f32("Spad2", static_cast<float>(i), common::records::at_layer(i, 7));
+    r.set_text("VypL_Texty", "M" + std::to_string(i), common::records::at_layer(i, 9));
+    r.set_i32("RezervaVrstvy2", static_cast<int32_t>(i), common::records::at_layer(i, 15));
+    r.set_text("BarvaPopis", "pozn " + std::to_string(i), i);
+  }
+  r.set_i16("RezervaVrstvy6", 9, 0);  // stays with its slot
+  const auto original = r;
+  PermuteLayers(r, ReversedOrder(5));
+  EXPECT_EQ(r.text("NazevVrstvy", 0), "Vrstva 4");
+  EXPECT_EQ(r.i16("Pouzit", 1), 0);  // the empty row 3 became row 1
+  EXPECT_FLOAT_EQ(r.f32("D", 4), 0.1f);
+  EXPECT_FLOAT_EQ(r.f32("Spad2", common::records::at_layer(0, 7)), 4.0f);
+  EXPECT_EQ(r.text("VypL_Texty", common::records::at_layer(4, 9)), "M0");
+  EXPECT_EQ(r.i32("RezervaVrstvy2", common::records::at_layer(0, 15)), 4);
+  EXPECT_EQ(r.text("BarvaPopis", 0), "pozn 4");
+  EXPECT_EQ(r.i16("RezervaVrstvy6", 0), 9);
+  PermuteLayers(r, ReversedOrder(5));
+  EXPECT_EQ(r, original);
+  PermuteLayers(r, MovedUpOrder(2));
+  EXPECT_EQ(r.text("NazevVrstvy", 1), "Vrstva 2");
+  EXPECT_EQ(r.text("NazevVrstvy", 2), "Vrstva 1");
+}
+
+}  // namespace
+}  // namespace constructiontypes

@@ -209,6 +209,22 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(ConstructionTypePageTest, ReversingAndMovingRowsKeepEachRowWhole) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i16("Nezapocitat", 1, 0);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  p.ReverseLayers();
+  EXPECT_EQ(p.txtNazev[0].text(), "Tepelná izolace");
+  EXPECT_EQ(p.chkU[1].value(), 0);  // the uncounted masonry moved to row 2 with its mark
+  EXPECT_EQ(Types()[0].text("NazevVrstvy", 1), "Zdivo");
+  EXPECT_FLOAT_EQ(Types()[0].f32("Mi", 1), 5.0f);
+  p.cmdUpw[1].Click();
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");
+  EXPECT_EQ(Types()[0], wall);
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, RenamingAUsedTypeRewritesEveryReference) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "stěna ");

@@ -9,6 +9,7 @@
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/required_u.h"
+#include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/form_layouts.h"
 #include "main/pages/constructiontypes/requirement_code_settings.h"
 #include "main/pages/framework/number_pattern.h"
@@ -52,7 +53,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
       cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0}),
       chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"), cmdChangeName(*this, "cmdChangeName"),
-      cmdInfoName(*this, "cmdInfoName"),
+      cmdInfoName(*this, "cmdInfoName"), cmdOtocit(*this, "cmdOtocit"),
+      cmdUpw(*this, "cmdUpw", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
       Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
       Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
       lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
@@ -107,6 +109,12 @@ void frmFilebox22::loadTexts() {
   chk2plast.setCaption(text(18820));
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");
+  cmdOtocit.setCaption(text(15912));
+  cmdOtocit.setToolTipText(text(15911));
+  for (int i = 1; i < kLayers; ++i) {
+    cmdUpw[i].setCaption("▲");
+    cmdUpw[i].setToolTipText(text(15989));
+  }
   cmdInfoName.setToolTipText(text(16073));
   for (int i = 0; i < kLayers; ++i) {
     lblVrstva[i].setCaption(std::to_string(i + 1));
@@ -165,6 +173,8 @@ void frmFilebox22::wireFields() {
   Combo4.Click += [this] { Combo1_KOD_Click(); };
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
+  cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdUpw.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MoveLayerUp(b.index()); }; });
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
   catalogue.setVisible(true);
@@ -242,6 +252,31 @@ void frmFilebox22::AuxiliaryCalculation() {
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
 }
+
+void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
+  GatherFormControls();
+  auto r = bufferAs<common::records::CompositionRecord>();
+  constructiontypes::PermuteLayers(r, order);
+  setBuffer(r);
+  ShowFormRecord(kShowOnLoad);  // the controls from the reordered record, then stored
+  StoreCurrentForm();
+}
+
+void frmFilebox22::ReverseLayers() {
+  const char sep = services().decimalSeparator();
+  int last = 1;
+  for (int i = kLayers - 1; i >= 0; --i) {
+    bool used = chkVrstva[i].value() == 1 || !platform::text::trim_blanks(txtNazev[i].text()).empty();
+    for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo}) used = used || common::TextToNumber((*column)[i].text(), sep) > 0;
+    if (used) {
+      last = i + 1;
+      break;
+    }
+  }
+  reorderLayers(constructiontypes::ReversedOrder(last));
+}
+
+void frmFilebox22::MoveLayerUp(int row) { reorderLayers(constructiontypes::MovedUpOrder(row)); }
 
 void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;

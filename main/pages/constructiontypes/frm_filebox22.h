@@ -54,7 +54,8 @@ class frmFilebox22 : public DataPage {
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
   vbf::ControlArray<vbf::ComboBox> Combo5;
   vbf::CheckBox chkUsed, chk2plast;
-  vbf::CommandButton cmdChangeName, cmdInfoName;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdOtocit;
+  vbf::ControlArray<vbf::CommandButton> cmdUpw;  // 1..14: moves its row one place up
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
   vbf::ControlArray<vbf::Label> lblVrstva;
@@ -79,6 +80,9 @@ class frmFilebox22 : public DataPage {
   // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
   // windows of the other fields are not part of this program yet).
   void AuxiliaryCalculation();
+  // The layers in use (up to the last used row) in reverse order; a row moved one place up.
+  void ReverseLayers();
+  void MoveLayerUp(int row);
   // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
   void TakeMaterialFromCatalogue();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
@@ -99,6 +103,7 @@ class frmFilebox22 : public DataPage {
   bool propagate(const std::vector<common::records::CompositionRecord>& types);
   void markTypesInUse();
   void askNewName();
+  void reorderLayers(const std::array<int, kLayers>& order);
 
   ConstructionTypeContext context_;
   bool showing_ = false;

@@ -54,6 +54,7 @@ constexpr std::array kFixed{
     ControlPlacement{"Label8", 2, 12420, 2895, 1440, 255},  ControlPlacement{"lblSum", 1, 13920, 2895, 1080, 255},
     ControlPlacement{"Label8", 3, 12420, 3210, 1440, 255},  ControlPlacement{"lblSum", 2, 13920, 3210, 1080, 255},
     ControlPlacement{"Label8", 4, 12420, 3525, 1440, 255},  ControlPlacement{"lblSum", 3, 13920, 3525, 1080, 255},
+    ControlPlacement{"cmdOtocit", -1, 12420, 3960, 2580, 375},
     ControlPlacement{"Frame2", -1, 120, 7380, 4200, 255},
     ControlPlacement{"Label11", 4, 120, 7710, 4440, 255},  ControlPlacement{"txtNumber", 0, 4620, 7680, 855, 315},
     ControlPlacement{"Label11", 5, 120, 8070, 4440, 255},  ControlPlacement{"txtNumber", 1, 4620, 8040, 855, 315},
@@ -83,11 +84,13 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
 }
 
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 8> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 8 + kRows - 1> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
   for (int i = 0; i < kRows; ++i)
     for (const auto& p : Row(i)) all[n++] = p;
+  // Row 1 has no move-up button.
+  for (int i = 1; i < kRows; ++i) all[n++] = ControlPlacement{"cmdUpw", i, 11760, kRowTop + i * kRowStep, 300, 300};
   return all;
 }
 
