@@ -10,6 +10,7 @@
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
+#include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
@@ -95,6 +96,8 @@ void AppWiring::connectTaskHooks() {
     taskstore::ExportTaskToZip(taskContext());
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
+  // The charted calculation protocol inserts the climate, zone and energy charts.
+  windowContext_.charts = charts::MainProtocolChartDrawers([this] { return state_.decimalSeparator(); });
 }
 
 }  // namespace kalorin
