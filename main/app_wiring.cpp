@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "main/catalogues/own_data_catalogues.h"
 #include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
@@ -45,7 +46,10 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
-  state_.catalogues.prepareOwnCatalogues = [this] { materials::PrepareOwnMaterialCatalogue(state_); };
+  state_.catalogues.prepareOwnCatalogues = [this] {
+    materials::PrepareOwnMaterialCatalogue(state_);
+    catalogues::PrepareOwnDataCatalogues(state_);
+  };
 }
 
 const taskstore::TaskStoreContext& AppWiring::taskContext() {
