@@ -1,6 +1,7 @@
 // app_wiring.cpp: the task hooks of the main window pointed at the task store and its dialogs.
 #include "main/app_wiring.h"
 
+#include <optional>
 #include <string>
 
 #include "main/catalogues/own_data_catalogues.h"
@@ -10,6 +11,7 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
+#include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
@@ -34,6 +36,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
   pages::zone::RegisterZonePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterConstructionTypePage(runtime_, pages_.services, pages_.openers,
+                                      [this]() -> std::optional<pages::LayerMaterial> {
+                                        const auto chosen = materials_.choose();
+                                        if (!chosen) return std::nullopt;
+                                        return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
+                                                                    chosen->cp, chosen->rho};
+                                      });
 }
 
 void AppWiring::connectCatalogues() {

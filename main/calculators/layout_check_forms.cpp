@@ -1,13 +1,34 @@
-// layout_check_forms.cpp: the design outdoor temperature dialog under the decimal comma.
+// layout_check_forms.cpp: the design outdoor temperature dialog under the decimal comma and the
+// rename of a used construction type.
 #include "main/calculators/layout_check_forms.h"
 
+#include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
+#include "main/calculators/frm_prestup.h"
+#include "main/calculators/frm_urq_urc.h"
 
 namespace calculators {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023", "frmCSNTe",
-           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmCSNTe>(rt, ','); }}};
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmCSNTe>(rt, ','); }},
+          {"Kalorin2023", "frmChangeName", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto request = ConstructionTypeRenameRequest();
+             request.currentName = "Obvodová stěna s kontaktním zateplením";
+             return std::make_unique<frmChangeName>(rt, request);
+           }},
+          {"Kalorin2023", "frmPrestup", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmPrestup>(rt, ',');
+             dialog->Preset(1, 0.0f);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmUrq_Urc", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmUrq_Urc>(rt, ',');
+             dialog->cmbTyp.setListIndex(3);
+             dialog->txtFii.setText("80");
+             dialog->CalculateRequiredU();
+             return dialog;
+           }}};
 }
 
 }  // namespace calculators

@@ -200,4 +200,13 @@ void DataPage::wireSkeleton() {
   s.cmdReduce.Click += [this] { RestoreWindowWidth(); };
 }
 
+void SetToolGlyphs(PageSkeleton& s) {
+  const std::pair<vbf::CommandButton*, const char*> glyphs[] = {
+      {&s.ToolBack, "◄"}, {&s.ToolNext, "►"},  {&s.ToolFirst, "⇤"}, {&s.ToolLast, "⇥"},
+      {&s.ToolMove, "⇅"}, {&s.ToolBegin, "["}, {&s.ToolEnd, "]"},   {&s.ToolPaste, "+"},
+      {&s.ToolCut, "−"},  {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
+  for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
+  s.tlbAdd.button("ADD").caption = "»";
+}
+
 }  // namespace pages

@@ -27,4 +27,7 @@ struct PageSkeleton {
       ToolDelete, ToolHelp, cmdEnlarge, cmdReduce;
 };
 
+// The tool buttons' glyphs and the add button's caption, where a page has no image list.
+void SetToolGlyphs(PageSkeleton& s);
+
 }  // namespace pages

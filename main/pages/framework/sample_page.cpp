@@ -63,13 +63,7 @@ frmSamplePage::frmSamplePage(vbf::Runtime& rt, PageServices& services, std::file
       Label1(*this, "Label1", {0, 1, 2}), txtString(*this, "txtString"), txtNumber(*this, "txtNumber"),
       txtCount(*this, "txtCount"), chkUsed(*this, "chkUsed"), file_(std::move(file)) {
   vbf::applyLayout(*this, kLayout);
-  const std::pair<vbf::CommandButton*, const char*> glyphs[] = {
-      {&skeleton().ToolBack, "◄"}, {&skeleton().ToolNext, "►"},  {&skeleton().ToolFirst, "⇤"},
-      {&skeleton().ToolLast, "⇥"}, {&skeleton().ToolMove, "⇅"},  {&skeleton().ToolBegin, "["},
-      {&skeleton().ToolEnd, "]"},  {&skeleton().ToolPaste, "+"}, {&skeleton().ToolCut, "−"},
-      {&skeleton().ToolDelete, "×"}, {&skeleton().ToolHelp, "?"}};
-  for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
-  skeleton().tlbAdd.button("ADD").caption = "»";  // the sample page has no image list
+  SetToolGlyphs(skeleton());  // the sample page has no image list
   skeleton().list.addColumn("Název", 3000);
   skeleton().list.addColumn("Hodnota", 1500, 1);
   skeleton().list.addColumn("Počet", 1200, 1);

@@ -1,4 +1,4 @@
-#include "main/pages/task/number_pattern.h"
+#include "main/pages/framework/number_pattern.h"
 
 #include <cmath>
 

@@ -1,0 +1,49 @@
+// frmChangeName: a taken name is refused, reserved characters never pass, "Storno" and the close box
+// change nothing.
+#include "main/calculators/frm_change_name.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/headless_host.h"
+
+namespace calculators {
+namespace {
+
+class ChangeNameTest : public testsupport::HeadlessTest {
+ protected:
+  std::unique_ptr<frmChangeName> Dialog() {
+    auto request = ConstructionTypeRenameRequest();
+    request.currentName = " Stěna ";
+    request.otherNames = {"Střecha", "Podlaha"};
+    auto d = std::make_unique<frmChangeName>(rt, request);
+    d->show();
+    return d;
+  }
+};
+
+TEST_F(ChangeNameTest, ATakenNameIsRefusedAndAFreeOneTaken) {
+  auto d = Dialog();
+  EXPECT_EQ(d->Text1.text(), "Stěna");
+  d->Text1.setText(" STŘECHA ");
+  host.expectMsgBox(vbf::Text{"Název není jedinečný - už je v seznamu typů konstrukcí použit."},
+                    vbf::Icon{vbf::MsgIcon::Critical});
+  d->cmdOK.Click();
+  EXPECT_TRUE(d->newName().empty());
+  d->Text1.setText("Stěna, nová <2>");
+  host.expectMsgBox(vbf::Contains("nepřípustné znaky"));
+  d->cmdOK.Click();
+  EXPECT_EQ(d->newName(), "Stěna nová 2");
+}
+
+TEST_F(ChangeNameTest, StornoAndTheCloseBoxGiveNoName) {
+  auto d = Dialog();
+  d->Text1.setText("Nová");
+  d->cmdNavrat.Click();
+  EXPECT_TRUE(d->newName().empty());
+  auto closed = Dialog();
+  EXPECT_TRUE(closed->unload());
+  EXPECT_TRUE(closed->newName().empty());
+}
+
+}  // namespace
+}  // namespace calculators

@@ -1,0 +1,153 @@
+#include "main/calculators/frm_urq_urc.h"
+
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/form_layouts.h"
+#include "main/calculators/required_u.h"
+#include "main/pages/framework/number_pattern.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+
+namespace calculators {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kCtrlV = 22;
+constexpr const char* kCancelled = "-100";
+
+}  // namespace
+
+frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
+    : vbf::Form(rt, "frmUrq_Urc"), lblTyp(*this, "lblTyp"), cmbTyp(*this, "cmbTyp"),
+      Frame3D4(*this, "Frame3D4"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
+      optE3(*this, "optE3", {0, 1}, &Frame3D4), lblFw(*this, "lblFw", &Frame2), lblFwUnit(*this, "lblFwUnit", &Frame2),
+      lblTiM(*this, "lblTiM"), lblTiMNote(*this, "lblTiMNote"), Label2(*this, "Label2", {0, 1, 2, 3, 4}, &Frame3),
+      lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5}), lblResult(*this, "lblResult", {0, 1, 2}, &Frame4),
+      txtFw(*this, "txtFw", &Frame2), txtTi(*this, "txtTi", &Frame3), txtFii(*this, "txtFii", &Frame3),
+      txtDeltaTai(*this, "txtDeltaTai", &Frame3), txtTe(*this, "txtTe", &Frame3), txtT_ext(*this, "txtT_ext", &Frame3),
+      txtTiM(*this, "txtTiM"), lblUN20(*this, "lblUN20", &Frame4), lblUpoz(*this, "lblUpoz", &Frame4),
+      lblUdop(*this, "lblUdop", &Frame4), cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
+  using common::str;
+  cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
+  vbf::applyLayout(*this, kRequiredULayout);
+  setCaption(str(16978));
+  lblTyp.setCaption(str(16741));
+  Frame3D4.setCaption(str(16778));
+  optE3[0].setCaption(str(16779));
+  optE3[1].setCaption(str(16780));
+  Frame2.setCaption(str(16770));
+  lblFw.setCaption(str(16771));
+  lblFwUnit.setCaption("%");
+  Frame3.setCaption(str(16763));
+  for (int i = 0; i < 5; ++i) Label2[i].setCaption(str(16764 + i));
+  const char* units[] = {"C", "%", "K", "C", "C", "C"};
+  for (int i = 0; i < 6; ++i) lblUnit[i].setCaption(units[i]);
+  lblTiM.setCaption(str(16773));
+  lblTiMNote.setCaption(str(16774));
+  Frame4.setCaption(str(16977));
+  lblResult[0].setCaption("Výchozí požadovaná tabulková hodnota UN20:");
+  lblResult[1].setCaption(str(16980));
+  lblResult[2].setCaption(str(16776));
+  cmdVypocitat.setCaption(str(16981));
+  cmdOK.setCaption(str(24));
+  cmdZrusit.setCaption(str(25));
+  cmdZrusit.setCancel(true);
+  txtTi.setText("20");
+  txtFii.setText("50");
+  txtDeltaTai.setText("0");
+  txtTe.setText("-15");
+  txtT_ext.setText("-15");
+  txtTiM.setText("20");
+  for (int row = 0; row < kRequiredURows; ++row) cmbTyp.addItem(str(16742 + row));
+  optE3[0].setValue(true);
+  cmbTyp.Click += [this] { showRow(); };
+  for (int i = 0; i < 2; ++i) optE3[i].Click += [this] { clearResults(); };
+  wireNumber(txtFw, false);
+  wireNumber(txtDeltaTai, false);
+  wireNumber(txtT_ext, false);
+  for (vbf::TextBox* box : {&txtFii, &txtTe, &txtTi, &txtTiM}) wireNumber(*box, true);
+  txtFii.Change += [this] { showHumidity(); };
+  cmbTyp.setListIndex(0);
+  showHumidity();
+  cmdVypocitat.Click += [this] { CalculateRequiredU(); };
+  cmdOK.Click += [this] { hide(); };
+  cmdZrusit.Click += [this] {
+    lblUdop.setCaption(kCancelled);
+    hide();
+  };
+  // Closed by its box it hands back nothing, as after "Storno".
+  QueryUnload += [this](bool&) {
+    if (visible()) lblUdop.setCaption(kCancelled);
+  };
+}
+
+void frmUrq_Urc::wireNumber(vbf::TextBox& box, bool swallowEnter) {
+  vbf::Host& host = runtime().host();
+  box.GotFocus += [&box] {
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.text().size()));
+  };
+  box.KeyPress += [this, &box, &host, swallowEnter](int& key) {
+    if (key == kEnter && swallowEnter) {
+      key = 0;
+      return;
+    }
+    if (key == kCtrlV) {
+      host.beep();
+      key = 0;
+      return;
+    }
+    common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
+    common::FilterNumericKey(host, state, key, separator_);
+  };
+  box.Change += [this] { clearResults(); };
+  box.LostFocus += [this, &box] {
+    box.setText(common::PlainNumberText(common::TextToNumber(box.text(), separator_), separator_));
+  };
+}
+
+void frmUrq_Urc::clearResults() {
+  for (vbf::Label* l : {&lblUN20, &lblUpoz, &lblUdop}) l->setCaption("");
+}
+
+void frmUrq_Urc::showRow() {
+  clearResults();
+  const int row = cmbTyp.listIndex();
+  Frame3D4.setEnabled(row == 3);
+  for (int i = 0; i < 2; ++i) optE3[i].setEnabled(row == 3);
+  Frame2.setVisible(row == 20);
+  Frame3D4.setVisible(row != 20);
+}
+
+void frmUrq_Urc::showHumidity() {
+  clearResults();
+  const bool on = common::TextToNumber(txtFii.text(), separator_) > 60;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtDeltaTai), static_cast<vbf::Control*>(&txtT_ext),
+                          static_cast<vbf::Control*>(&Label2[2]), static_cast<vbf::Control*>(&Label2[4])})
+    c->setEnabled(on);
+}
+
+void frmUrq_Urc::CalculateRequiredU() {
+  clearResults();
+  const auto number = [this](const vbf::TextBox& box) { return common::TextToNumber(box.text(), separator_); };
+  RequiredUInput in;
+  in.row = cmbTyp.listIndex();
+  in.heavy = optE3[0].value();
+  in.fwPercent = number(txtFw);
+  in.thetaI = number(txtTi);
+  in.phiI = number(txtFii);
+  in.deltaTai = number(txtDeltaTai);
+  in.thetaE = number(txtT_ext);
+  in.thetaIm = number(txtTiM);
+  const RequiredUResult r = calculators::CalculateRequiredU(in);
+  if (r.badInterior) {
+    runtime().host().beep();
+    runtime().host().msgBox(common::str(16781), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
+  }
+  lblUN20.setCaption(pages::PatternText(r.un20, 2, 2, separator_));
+  lblUpoz.setCaption(pages::PatternText(r.un, 2, 2, separator_));
+  lblUdop.setCaption(pages::PatternText(r.urec, 2, 2, separator_));
+}
+
+}  // namespace calculators

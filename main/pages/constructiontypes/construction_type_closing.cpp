@@ -1,0 +1,160 @@
+// construction_type_closing.cpp: the construction-type page's in-use marks when it opens and its
+// closing: unique names, thermal values, and the types' values written into the envelope records.
+#include "common/records/composition_record.h"
+#include "main/calculators/frm_change_name.h"
+#include "main/pages/constructiontypes/composition_propagation.h"
+#include "main/pages/constructiontypes/composition_references.h"
+#include "main/pages/constructiontypes/composition_values.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/framework/type_references.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::CompositionRecord;
+
+constexpr int kMaxRenamePasses = 100;
+
+}  // namespace
+
+void frmFilebox22::markTypesInUse() {
+  setHourglass(true);
+  const ReferencedNames used = ReadReferencedNames(context_.taskBase, constructiontypes::CompositionReferenceFields());
+  std::vector<CompositionRecord> types = readAll();
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    auto& r = types[i];
+    const int16_t flag = used.names.contains(TypeNameKey(r.text("Nazev"))) ? 1 : 0;
+    // A file that could not be read never clears a mark.
+    if (flag == r.i16("Pouzito") || (flag == 0 && !used.unreadable.empty())) continue;
+    r.set_i16("Pouzito", flag);
+    (void)pageFile()->write(i + 1, r.bytes());
+  }
+  setHourglass(false);
+}
+
+bool frmFilebox22::makeNamesUnique() {
+  NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
+  std::vector<CompositionRecord> types = readAll();
+  std::vector<std::string> names;
+  for (const auto& r : types) names.emplace_back(platform::text::trim_blanks(r.text("Nazev")));
+  const auto answer = [&](std::size_t i) {
+    return MakeUniqueName(names, static_cast<int>(i), names[i], kTypeNameKept, source);
+  };
+  bool unique = true;
+  for (std::size_t i = 0; i < types.size() && unique; ++i)
+    unique = types[i].i16("Pouzito") != 0 || TypeNameKey(answer(i)) == TypeNameKey(names[i]);
+  if (!unique) {
+    host().beep();
+    const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
+    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
+      return false;
+  }
+  bool changed = true;
+  int pass = 0;
+  for (; changed && pass < kMaxRenamePasses; ++pass) {
+    changed = false;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      if (types[i].i16("Pouzito") != 0) continue;
+      const std::string renamed(platform::text::trim_blanks(answer(i)));
+      if (TypeNameKey(renamed) == TypeNameKey(names[i])) continue;
+      names[i] = renamed;
+      types[i].set_text("Nazev", renamed);
+      (void)pageFile()->write(i + 1, types[i].bytes());
+      changed = true;
+    }
+  }
+  ShowCurrentForm(kShowOnLoad);
+  RefreshFormList();
+  if (changed) {
+    host().beep();
+    host().msgBox(text(16727) + "\r\n\r\n" + text(16728), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return false;
+  }
+  return true;
+}
+
+bool frmFilebox22::checkThermalValues(const std::vector<CompositionRecord>& types) {
+  if (!services().shell.options.CheckFormsOnClose) return true;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (!constructiontypes::HasNoThermalValue(types[i])) continue;
+    const std::string number = std::to_string(i + 1);
+    host().beep();
+    if (types[i].i16("Pouzito") == 1) {
+      host().msgBox(text(19693) + " " + number + " " + text(19694) + "\r\n" + text(19695) + "\r\n\r\n" + text(19696),
+                    vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(19697));
+      return false;
+    }
+    const std::string question = text(790) + number + text(791) + "\r\n" + text(792) + "\r\n\r\n" + text(793) +
+                                 "\r\n\r\n" + text(794);
+    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
+      return false;
+  }
+  return true;
+}
+
+bool frmFilebox22::propagate(const std::vector<CompositionRecord>& types) {
+  setHourglass(true);
+  bool zonesUnreadable = false;
+  const auto temperature = constructiontypes::ZoneTemperaturesOf(context_.taskBase, zonesUnreadable);
+  const auto result = constructiontypes::PropagateCompositions(context_.taskBase, types, temperature);
+  setHourglass(false);
+  // Outputs computed from the old values are stale once an envelope record changed.
+  if (result.envelopeChanged) services().globals.InputDataChanged = true;
+  if (zonesUnreadable) {
+    host().beep();
+    host().msgBox(text(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+  }
+  if (!result.unreadableFiles.empty()) {
+    std::string list;
+    for (const auto& f : result.unreadableFiles) list += "\r\n" + f.filename().string();
+    host().beep();
+    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  }
+  if (!result.refused) return true;
+  host().beep();
+  host().msgBox(text(17410) + " " + result.refusedType + " " + text(17411) + "\r\n\r\n" + text(17409),
+                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+  return false;
+}
+
+void frmFilebox22::askNewName() {
+  auto request = calculators::ConstructionTypeRenameRequest();
+  request.currentName = txtString.text();
+  const std::vector<CompositionRecord> types = readAll();
+  for (std::size_t i = 0; i < types.size(); ++i)
+    if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("Nazev"));
+  std::string newName;
+  {
+    calculators::frmChangeName dialog(runtime(), std::move(request));
+    dialog.show(true);
+    newName = dialog.newName();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (!newName.empty()) RenameType(newName);
+}
+
+void frmFilebox22::RenameType(const std::string& newName) {
+  setHourglass(true);
+  const auto failed = RenameTypeReferences(context_.taskBase, constructiontypes::CompositionReferenceFields(),
+                                           txtString.text(), newName);
+  setHourglass(false);
+  txtString.setText(newName);
+  StoreCurrentForm();
+  RefreshFormList();
+  if (!failed.empty()) {
+    std::string list;
+    for (const auto& f : failed) list += "\r\n" + f.filename().string();
+    host().beep();
+    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  }
+}
+
+bool frmFilebox22::CloseChecks() {
+  StoreCurrentForm();
+  if (!makeNamesUnique()) return false;
+  const std::vector<CompositionRecord> types = readAll();
+  return checkThermalValues(types) && propagate(types);
+}
+
+}  // namespace pages

@@ -1,0 +1,274 @@
+// The construction-type page headless: blank and show-then-store parity, the closing's renames, its
+// refusals and the propagation it starts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/floor_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/solar_construction_record.h"
+#include "common/records/unheated_space_record.h"
+#include "common/records/zone_link_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/shell/shell_state.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::CompositionRecord;
+
+CompositionRecord Wall(const char* name, float insulation) {
+  auto r = rec::new_composition_record();
+  r.set_text("Nazev", name);
+  r.set_i16("TypKce", 0);
+  r.set_text("KodTypu", "WallExtH11");
+  r.set_f32("Rsi", 0.13f);
+  r.set_f32("Rse", 0.04f);
+  r.set_f32("UN20", 0.3f);
+  r.set_i16("ZmenaNZU", 2);
+  const std::pair<float, float> layers[] = {{0.3f, 0.6f}, {insulation, 0.04f}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    r.set_i16("Pouzit", 1, i);
+    r.set_text("NazevVrstvy", i == 0 ? "Zdivo" : "Tepelná izolace", i);
+    r.set_f32("D", layers[i].first, i);
+    r.set_f32("La", layers[i].second, i);
+    r.set_f32("C", 840.0f, i);
+    r.set_f32("Ro", 1200.0f, i);
+  }
+  r.set_f32("Mi", 5.0f, 0);  // carried as read
+  r.set_i16("Pouzit", 1, 17);  // slots beyond the page's 15 layers are carried as read
+  return r;
+}
+
+class ConstructionTypePageTest : public testsupport::HeadlessTest {
+ protected:
+  ConstructionTypePageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+  }
+
+  frmFilebox22& Open() {
+    builder.write();
+    ConstructionTypeContext c;
+    c.pickMaterial = [this] { return picked; };
+    c.taskBase = builder.base();
+    c.suffixes = &suffixes;
+    page = std::make_unique<frmFilebox22>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<CompositionRecord> Types() const {
+    auto file = rec::RecordFile::open(rec::task_file_path(builder.base(), "DT6"), rec::CompositionRecordLayout::kLength,
+                                      rec::RecordFile::Mode::ReadOnly);
+    std::vector<CompositionRecord> out;
+    for (std::size_t n = 1; n <= file->count(); ++n) out.push_back(*file->read_record<rec::CompositionRecordLayout>(n));
+    return out;
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::optional<LayerMaterial> picked;
+  std::unique_ptr<frmFilebox22> page;
+};
+
+TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Obvodová stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  builder.write();
+  const auto before = Types();
+  auto& p = Open();
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315");  // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+  p.GoToNextForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types(), before);
+}
+
+TEST_F(ConstructionTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "1. konstrukce");
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  ASSERT_EQ(types.size(), 1u);
+  auto expected = rec::new_composition_record();
+  expected.set_text("Nazev", "1. konstrukce");
+  // The first code of the list with its standard values.
+  expected.set_text("KodTypu", "WallExtH11");
+  expected.set_f32("UN20", 0.30f);
+  expected.set_f32("Rsi", 0.13f);
+  expected.set_f32("Rse", 0.04f);
+  EXPECT_EQ(types[0], expected);
+}
+
+TEST_F(ConstructionTypePageTest, ThickerInsulationReachesTheEnvelopeOnClosing) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Stěna");
+  auto& p = Open();
+  p.txtD[1].setText("0,2");
+  host.idle();
+  EXPECT_EQ(p.lblSum[2].caption(), "0,176");  // 1 / 5.67
+  ASSERT_TRUE(p.unload());
+  EXPECT_TRUE(globals.InputDataChanged);
+  auto file = rec::RecordFile::open(rec::zone_file_path(builder.base(), 'S', 1), rec::OpaqueRecordLayout::kLength,
+                                    rec::RecordFile::Mode::ReadOnly);
+  const auto s = *file->read_record<rec::OpaqueRecordLayout>(1);
+  EXPECT_FLOAT_EQ(s.f32("UValue"), 0.176f);
+  EXPECT_FLOAT_EQ(s.f32("RequiredURq"), 0.30f);
+  EXPECT_EQ(s.i16("ChangeCategory"), 0);
+  EXPECT_EQ(Types()[0].i16("Pouzito"), 1);
+}
+
+TEST_F(ConstructionTypePageTest, DuplicateUnusedNamesAreRenamedAndUsedOnesRefusedWithoutU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall(" STĚNA", 0.1f));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  EXPECT_TRUE(types[0].text("Nazev").starts_with("Stěna_"));  // the last duplicate keeps its name
+  EXPECT_EQ(types[1].text("Nazev"), "STĚNA");
+}
+
+TEST_F(ConstructionTypePageTest, AUsedTypeWithoutThermalValueKeepsThePageOpen) {
+  auto used = Wall("Stěna", 0.1f);
+  used.set_i16("ZadaniU", 1);
+  builder.add<rec::CompositionRecordLayout>(used);
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "stěna");
+  auto& p = Open();
+  host.expectMsgBox(vbf::Title("Nepřípustné zadání konstrukce"), vbf::Contains("již byla použita"));
+  EXPECT_FALSE(p.unload());
+  // With the check off, the propagation refuses it by name.
+  state.options.CheckFormsOnClose = false;
+  host.expectMsgBox(vbf::Contains("Pro skladbu s označením STĚNA vychází nulový"));
+  EXPECT_FALSE(p.unload());
+  p.txtU.setText("0,25");
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
+  auto& p = Open();
+  const auto show = [&](const char* code) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == code) p.Combo1.setListIndex(i);
+  };
+  struct Case { const char* code; int shell, flow; const char *un, *rsi, *rse; bool locked, surface; };
+  for (const Case& c : {Case{"WallExtH11", 0, 0, "0,30", "0,13", "0,04", true, true},
+                        {"WallExtH11", 1, 0, "0,30", "0,13", "0,13", true, true},
+                        {"FloorGro11", 0, 0, "0,45", "0,17", "0,00", true, false},
+                        {"CeilIntU11", 0, 2, "0,60", "0,17", "0,10", true, false},
+                        {"CeilIntU11", 0, 1, "0,60", "0,10", "0,10", true, false},
+                        {"IndivInput", 0, 0, "", "0,13", "0,04", false, true}}) {
+    show(c.code);
+    p.chk2plast.setValue(c.shell);
+    p.Combo4.setListIndex(c.flow);
+    p.Combo1_KOD_Click();  // as on any change; a choice that did not change raises nothing
+    EXPECT_EQ(p.txtUN.text(), c.un) << c.code;
+    EXPECT_EQ(p.txtNumber[0].text(), c.rsi) << c.code;
+    EXPECT_EQ(p.txtNumber[1].text(), c.rse) << c.code << c.shell << c.flow;
+    EXPECT_EQ(p.txtNumber[0].enabled(), !c.locked) << c.code;
+    EXPECT_EQ(p.txtNumber[5].visible(), c.surface) << c.code;
+  }
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  picked = LayerMaterial{"Minerální vata", 0.0f, "0.036", "800", "40"};
+  p.txtNazev[1].GotFocus();
+  p.TakeMaterialFromCatalogue();
+  EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  EXPECT_EQ(p.txtD[1].text(), "0,1");  // no manufactured thickness chosen: the row keeps its own
+  EXPECT_EQ(p.txtLambda[1].text(), "0,036");
+  EXPECT_EQ(p.lblSum[2].caption(), "0,290");  // 1 / (0.13 + 0.5 + 2.778 + 0.04)
+  picked.reset();  // nothing taken
+  p.TakeMaterialFromCatalogue();
+  EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, ReversingAndMovingRowsKeepEachRowWhole) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i16("Nezapocitat", 1, 0);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  p.ReverseLayers();
+  EXPECT_EQ(p.txtNazev[0].text(), "Tepelná izolace");
+  EXPECT_EQ(p.chkU[1].value(), 0);  // the uncounted masonry moved to row 2 with its mark
+  EXPECT_EQ(Types()[0].text("NazevVrstvy", 1), "Zdivo");
+  EXPECT_FLOAT_EQ(Types()[0].f32("Mi", 1), 5.0f);
+  p.cmdUpw[1].Click();
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");
+  EXPECT_EQ(Types()[0], wall);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, RenamingAUsedTypeRewritesEveryReference) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "stěna ");
+  auto& floor = builder.add_to_zone<rec::FloorRecordLayout>(1);
+  floor.set_text("CompositionName", "Jiná");
+  floor.set_text("WallCompositionName", "STĚNA");  // renamed whatever the floor kind
+  auto& space = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(2);
+  space.set_text("OpaqueName_i", "Stěna", 9);
+  space.set_text("OpaqueName_e", "Stěna", 0);
+  space.set_text("ApproxTypeName", "Stěna");
+  builder.add<rec::ZoneLinkRecordLayout>().set_text("ConstructionName", "Stěna", 4);
+  builder.add_to_zone<rec::SolarConstructionRecordLayout>(3).set_text("TypeName", "Stěna");
+  builder.write();
+  for (const char* suffix : {"ZIP", "STN"})
+    std::ofstream(rec::task_file_path(builder.base(), suffix), std::ios::binary) << std::string(3676, 'x');
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.locked(), true);  // a used type is renamed by the button only
+  p.RenameType("Obvodová stěna");
+  EXPECT_EQ(p.txtString.text(), "Obvodová stěna");
+  EXPECT_EQ(Types()[0].text("Nazev"), "Obvodová stěna");
+  const auto base = builder.base();
+  const auto read = [&](auto layout, char letter, int zone) {
+    using L = decltype(layout);
+    auto file = rec::RecordFile::open(rec::zone_file_path(base, letter, zone), L::kLength, rec::RecordFile::Mode::ReadOnly);
+    return *file->template read_record<L>(1);
+  };
+  EXPECT_EQ(read(rec::OpaqueRecordLayout{}, 'S', 1).text("TypeName"), "Obvodová stěna");
+  EXPECT_EQ(read(rec::FloorRecordLayout{}, 'P', 1).text("WallCompositionName"), "Obvodová stěna");
+  EXPECT_EQ(read(rec::FloorRecordLayout{}, 'P', 1).text("CompositionName"), "Jiná");
+  const auto z = read(rec::UnheatedSpaceRecordLayout{}, 'Z', 2);
+  EXPECT_EQ(z.text("OpaqueName_i", 9), "Obvodová stěna");
+  EXPECT_EQ(z.text("OpaqueName_e", 0), "Obvodová stěna");
+  EXPECT_EQ(z.text("ApproxTypeName"), "Obvodová stěna");
+  EXPECT_EQ(read(rec::SolarConstructionRecordLayout{}, 'T', 3).text("TypeName"), "Obvodová stěna");
+  auto links = rec::RecordFile::open(rec::task_file_path(base, "DT3"), rec::ZoneLinkRecordLayout::kLength,
+                                     rec::RecordFile::Mode::ReadOnly);
+  EXPECT_EQ(links->read_record<rec::ZoneLinkRecordLayout>(1)->text("ConstructionName", 4), "Obvodová stěna");
+  for (const char* suffix : {"ZIP", "STN"}) {
+    std::ifstream in(rec::task_file_path(base, suffix), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, std::string(3676, 'x')) << suffix;
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages

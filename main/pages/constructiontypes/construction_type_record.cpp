@@ -1,0 +1,209 @@
+// construction_type_record.cpp: the construction-type page between its controls and the record:
+// showing, gathering, the blank form, the overview list and the composition's summary.
+#include <cmath>
+
+#include "common/number_text.h"
+#include "main/pages/constructiontypes/composition_values.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/framework/number_pattern.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::CompositionRecord;
+using common::records::at_layer;
+
+// A list index as stored: -1 for no choice; an index beyond the list shows no choice.
+void ShowListIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 && index < box.listCount() ? index : -1); }
+
+int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.listIndex()); }
+
+}  // namespace
+
+void frmFilebox22::ShowFormRecord(int) {
+  const auto r = bufferAs<CompositionRecord>();
+  const char sep = services().decimalSeparator();
+  const auto number = [sep](float v) { return PatternText(v, 1, 3, sep); };
+  showing_ = true;
+  txtString.setText(r.text("Nazev"));
+  ShowListIndex(Combo1, r.i16("TypKce"));
+  ShowListIndex(Combo1_KOD, r.i16("TypKce"));
+  chk2plast.setValue(r.i16("Dvouplastova") == 1 ? 1 : 0);
+  ShowListIndex(Combo4, r.i16("SmerToku"));
+  txtUN.setText(number(r.f32("UN20")));
+  txtNumber[0].setText(number(r.f32("Rsi")));
+  txtNumber[1].setText(number(r.f32("Rse")));
+  txtNumber[2].setText(number(r.f32("DeltaU")));
+  txtNumber[3].setText(number(r.f32("Emisivita")));
+  txtNumber[5].setText(number(r.f32("Alfa")));
+  ShowListIndex(Combo3, r.i16("ZadaniU"));
+  txtU.setText(number(r.f32("Uprimo")));
+  for (int i = 0; i < kLayers; ++i) {
+    chkVrstva[i].setValue(r.i16("Pouzit", i) == 1 ? 1 : 0);
+    txtNazev[i].setText(r.text("NazevVrstvy", i));
+    txtD[i].setText(number(r.f32("D", i)));
+    txtLambda[i].setText(number(r.f32("La", i)));
+    txtC[i].setText(number(r.f32("C", i)));
+    txtRo[i].setText(number(r.f32("Ro", i)));
+    chkU[i].setValue(r.i16("Nezapocitat", i) == 1 ? 0 : 1);
+    colour_[i] = r.i32("Barva", i);
+    colourText_[i] = r.text("BarvaPopis", i);
+  }
+  chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
+  ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
+  ShowListIndex(cmbTypKce, r.i16("CharakterKce"));
+  ShowListIndex(cmbUsporadani, r.i16("Usporadani"));
+  showing_ = false;
+  showInputType();
+  GatherFormControls();
+  UpdateCompositionSummary();
+}
+
+CompositionRecord frmFilebox22::gathered() {
+  auto r = bufferAs<CompositionRecord>();
+  const char sep = services().decimalSeparator();
+  const auto number = [sep](const vbf::TextBox& box) { return common::TextToNumber(box.text(), sep); };
+  // A list without a choice keeps the record's value, so showing and storing keeps the bytes.
+  const auto index = [](const vbf::ComboBox& box, CompositionRecord& rec, CompositionRecord::I16 field) {
+    if (box.listIndex() >= 0) rec.set_i16(field, StoredIndex(box));
+  };
+  r.set_text("Verze", common::records::kCompositionRecordVersion);
+  r.set_text("Nazev", txtString.text());
+  index(Combo1, r, "TypKce");
+  if (Combo1_KOD.listIndex() >= 0)
+    r.set_text("KodTypu", platform::text::trim_blanks(Combo1_KOD.text()));
+  r.set_i16("Dvouplastova", static_cast<int16_t>(chk2plast.value()));
+  index(Combo4, r, "SmerToku");
+  r.set_f32("UN20", number(txtUN));
+  r.set_f32("DeltaU", number(txtNumber[2]));
+  r.set_f32("Rsi", number(txtNumber[0]));
+  r.set_f32("Rse", number(txtNumber[1]));
+  index(Combo3, r, "ZadaniU");
+  r.set_f32("Uprimo", number(txtU));
+  for (int i = 0; i < kLayers; ++i) {
+    r.set_i16("Pouzit", static_cast<int16_t>(chkVrstva[i].value()), i);
+    r.set_text("NazevVrstvy", txtNazev[i].text(), i);
+    r.set_f32("D", number(txtD[i]), i);
+    r.set_f32("La", number(txtLambda[i]), i);
+    r.set_f32("C", number(txtC[i]), i);
+    r.set_f32("Ro", number(txtRo[i]), i);
+    r.set_i16("Nezapocitat", chkU[i].value() == 1 ? 0 : 1, i);
+    r.set_i32("Barva", colour_[i], i);
+    r.set_text("BarvaPopis", colourText_[i], i);
+  }
+  r.set_i16("Pouzito", static_cast<int16_t>(chkUsed.value()));
+  r.set_f32("Emisivita", number(txtNumber[3]));
+  index(Combo5[0], r, "ZmenaNZU");
+  r.set_f32("Alfa", number(txtNumber[5]));
+  index(cmbTypKce, r, "CharakterKce");
+  index(cmbUsporadani, r, "Usporadani");
+  return r;
+}
+
+void frmFilebox22::GatherFormControls() {
+  setHourglass(true);
+  setBuffer(gathered());
+  setHourglass(false);
+}
+
+void frmFilebox22::ClearFormControls(bool reset) {
+  // A cleared form is a blank type: what the page keeps beside its controls starts blank as well.
+  setBuffer(common::records::new_composition_record());
+  const char sep = services().decimalSeparator();
+  showing_ = true;
+  txtString.setText("");
+  chkUsed.setValue(0);
+  for (const int i : {0, 1, 2}) txtNumber[i].setText("0");
+  txtNumber[3].setText(PatternText(0.9, 1, 3, sep));
+  txtNumber[5].setText(PatternText(0.6, 1, 3, sep));
+  txtU.setText("0");
+  txtUN.setText("0");
+  Combo1.setListIndex(0);
+  Combo1_KOD.setListIndex(0);
+  chk2plast.setValue(0);
+  Combo4.setListIndex(0);
+  Combo5[0].setListIndex(0);
+  cmbTypKce.setListIndex(2);
+  cmbUsporadani.setListIndex(3);
+  if (reset) Combo3.setListIndex(0);
+  for (int i = 0; i < kLayers; ++i) {
+    chkVrstva[i].setValue(0);
+    txtNazev[i].setText("");
+    for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo}) (*column)[i].setText("0");
+    chkU[i].setValue(1);
+    colour_[i] = common::records::kNoFillColour;
+    colourText_[i].clear();
+  }
+  showing_ = false;
+  showInputType();
+  Combo1_KOD_Click();  // the first code's standard values
+}
+
+void frmFilebox22::RefreshFormList() {
+  vbf::ListView& list = skeleton().list;
+  list.clearItems();
+  const char sep = services().decimalSeparator();
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    const auto bytes = ReadForm(n);
+    if (!bytes) break;
+    const auto r = CompositionRecord::from_bytes(*bytes);
+    vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("Nazev"))));
+    item.setSubItem(1, PatternText(constructiontypes::CompositionU(r), 3, 3, sep));
+    item.setSubItem(2, PatternText(r.f32("UN20"), 2, 2, sep));
+    const int code = r.i16("TypKce");
+    item.setSubItem(3, code >= 0 && code < Combo1.listCount() ? Combo1.list(code) : std::string());
+  }
+  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+bool frmFilebox22::IsFormEmpty() const {
+  return constructiontypes::HasNoThermalValue(bufferAs<CompositionRecord>());
+}
+
+bool frmFilebox22::IsBlockInUse(int32_t first, int32_t last) {
+  bool used = false;
+  for (int32_t n = first; n <= last && !used; ++n)
+    if (auto bytes = ReadForm(n)) used = CompositionRecord::from_bytes(*bytes).i16("Pouzito") == 1;
+  return used;
+}
+
+void frmFilebox22::RenameCopy(int32_t position) {
+  auto r = bufferAs<CompositionRecord>();
+  r.set_text("Nazev", CopyName(r.text("Nazev"), position, 150));
+  r.set_i16("Pouzito", 0);
+  setBuffer(r);
+}
+
+void frmFilebox22::UpdateCompositionSummary() {
+  if (showing_) return;
+  const auto r = gathered();
+  double thickness = 0, mass = 0;
+  for (int i = 0; i < kLayers; ++i) {
+    if (r.i16("Pouzit", i) != 1 || r.i16("Nezapocitat", i) != 0) continue;
+    thickness += r.f32("D", i);
+    mass += static_cast<double>(r.f32("D", i)) * r.f32("Ro", i);
+  }
+  const char sep = services().decimalSeparator();
+  const bool direct = r.i16("ZadaniU") != 0;
+  lblSum[0].setCaption(direct ? "" : PatternText(thickness, 3, 3, sep));
+  lblSum[1].setCaption(direct ? "" : PatternText(mass, 1, 1, sep));
+  lblSum[2].setCaption(PatternText(constructiontypes::CompositionU(r), 3, 3, sep));
+  lblSum[3].setCaption(PatternText(direct ? constructiontypes::CompositionR(r) : constructiontypes::LayerResistance(r), 2,
+                                   3, sep));
+  // The overview line follows the form on screen.
+  vbf::ListView& list = skeleton().list;
+  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) {
+    vbf::ListItem& item = list.item(CurrentForm());
+    item.setSubItem(1, lblSum[2].caption());
+  }
+}
+
+std::vector<CompositionRecord> frmFilebox22::readAll() const {
+  std::vector<CompositionRecord> types;
+  for (int32_t n = 1; n <= FormCount(); ++n)
+    if (auto bytes = ReadForm(n)) types.push_back(CompositionRecord::from_bytes(*bytes));
+  return types;
+}
+
+}  // namespace pages

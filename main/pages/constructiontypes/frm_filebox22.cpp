@@ -1,0 +1,337 @@
+// frm_filebox22.cpp: the construction-type page's controls, texts, field wiring and lifecycle.
+#include "main/pages/constructiontypes/frm_filebox22.h"
+
+#include <algorithm>
+
+#include "common/number_text.h"
+#include "common/records/zone_file_name.h"
+#include "common/requirement_types.h"
+#include "main/calculators/frm_prestup.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u.h"
+#include "main/pages/constructiontypes/composition_layers.h"
+#include "main/pages/constructiontypes/form_layouts.h"
+#include "main/pages/constructiontypes/requirement_code_settings.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "platform/forms/form_layout.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::CompositionRecordLayout;
+
+std::initializer_list<int> kLayerIndexes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
+}  // namespace
+
+PageTraits frmFilebox22::Traits() {
+  PageTraits t;
+  t.key = "FB22";
+  t.recordLength = CompositionRecordLayout::kLength;
+  t.height = 11685;
+  t.listColumns = {2000, 1100, 1100, 7000};
+  t.blockInUseTexts = {17299};
+  t.emptyCopyNameText = 15990;
+  t.emptyCopyNameJoin = ". ";
+  return t;
+}
+
+frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context)
+    : DataPage(rt, "frmFilebox22", services, Traits()),
+      Label1(*this, "Label1", {0}),
+      Label3(*this, "Label3", {0, 1, 2, 3, 4, 6}),
+      Label6(*this, "Label6", {0, 2, 3}),
+      Label8(*this, "Label8", {0, 1, 2, 3, 4}),
+      Label11(*this, "Label11", {4, 5}),
+      lblSum(*this, "lblSum", {0, 1, 2, 3}),
+      Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
+      txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
+      Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
+      cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0}),
+      chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"), cmdChangeName(*this, "cmdChangeName"),
+      cmdInfoName(*this, "cmdInfoName"), cmdOtocit(*this, "cmdOtocit"),
+      cmdUpw(*this, "cmdUpw", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
+      Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
+      lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
+      chkU(*this, "chkU", kLayerIndexes), txtNazev(*this, "txtNazev", kLayerIndexes),
+      txtD(*this, "txtD", kLayerIndexes), txtLambda(*this, "txtLambda", kLayerIndexes),
+      txtC(*this, "txtC", kLayerIndexes), txtRo(*this, "txtRo", kLayerIndexes),
+      context_(std::move(context)) {
+  for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
+    c->setStyle(vbf::ComboStyle::DropDownList);
+  vbf::applyLayout(*this, kConstructionTypePageLayout);
+  Combo1_KOD.setVisible(false);
+  chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  SetToolGlyphs(skeleton());
+  loadTexts();
+  wireFields();
+  Load += [this] {
+    LoadPageWidth();
+    if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT6"))) return;
+    InitFormFile();
+    markTypesInUse();
+    InitFormFile(context_.startForm);
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
+    LoadPageGeometry();
+  };
+  QueryUnload += [this](bool& cancel) {
+    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
+  };
+  Resize += [this] { LayoutPageWindow(); };
+  Unload += [this] {
+    if (pageFile() == nullptr) return;
+    StoreCurrentForm();
+    SavePageGeometry();
+    ClosePageFile();
+  };
+}
+
+void frmFilebox22::loadTexts() {
+  setCaption(text(15885));
+  const std::pair<vbf::Label*, int> captions[] = {
+      {&Label1[0], 17255}, {&Label3[0], 19518}, {&Label3[1], 16006}, {&Label3[2], 19357}, {&Label3[3], 16939},
+      {&Label3[4], 16942}, {&Label3[6], 19271}, {&Frame3D3, 15897}, {&Label16, 1158}, {&Label17, 1159},
+      {&Label18, 15898}, {&Label19, 15899}, {&Label20, 15900}, {&Label21, 15901}, {&Label22, 15902},
+      {&Frame2, 19362}, {&Label11[4], 19355}, {&Label11[5], 19356}, {&Label8[0], 15915}, {&Label80, 9972},
+      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}};
+  for (const auto& [label, id] : captions) label->setCaption(text(id));
+  const char* sumNames[] = {"d [m]:", "m [kg/m2]:", "U [W/(m2K)]:", "R [m2K/W]:"};
+  for (int i = 0; i < 4; ++i) {
+    Label8[i + 1].setCaption(sumNames[i]);
+    Label8[i + 1].setToolTipText(text(15916 + i));
+  }
+  chk2plast.setCaption(text(18820));
+  cmdChangeName.setCaption(text(19046));
+  cmdInfoName.setCaption("?");
+  cmdOtocit.setCaption(text(15912));
+  cmdOtocit.setToolTipText(text(15911));
+  for (int i = 1; i < kLayers; ++i) {
+    cmdUpw[i].setCaption("▲");
+    cmdUpw[i].setToolTipText(text(15989));
+  }
+  cmdInfoName.setToolTipText(text(16073));
+  for (int i = 0; i < kLayers; ++i) {
+    lblVrstva[i].setCaption(std::to_string(i + 1));
+    chkU[i].setCaption(text(15400));
+  }
+  const auto fill = [this](vbf::ComboBox& box, std::initializer_list<int> ids, int chosen) {
+    box.clear();
+    for (int id : ids) box.addItem(text(id));
+    box.setListIndex(chosen);
+  };
+  fill(Combo3, {16940, 16941}, 0);
+  fill(Combo4, {18847, 18848, 18849}, 0);
+  fill(Combo5[0], {19359, 19360, 19361, 19760, 19761}, 0);
+  fill(cmbTypKce, {19520, 19521, 19522, 19523, 19524}, 2);
+  fill(cmbUsporadani, {19526, 19527, 19528, 19529, 20088}, 0);
+  // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its display text.
+  Combo1.clear();
+  Combo1_KOD.clear();
+  for (int id = common::kConstructionCodeTexts2011.first; id <= common::kConstructionCodeTexts2011.last; ++id) {
+    const std::string entry = text(id);
+    Combo1_KOD.addItem(entry.substr(0, 10));
+    Combo1.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
+  }
+  Combo1.setListIndex(0);
+  skeleton().list.addColumn(text(18854), 2000);
+  skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
+  skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
+  skeleton().list.addColumn(text(18855), 7000);
+}
+
+void frmFilebox22::wireFields() {
+  TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  txtString.setMaxLength(150);
+  for (vbf::TextBox* box : {&txtU, &txtUN}) NumericFieldKeys(*this, *box);
+  txtNumber.wire([this](vbf::TextBox& box) { NumericFieldKeys(*this, box); });
+  for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo})
+    column->wire([this](vbf::TextBox& box) {
+      NumericFieldKeys(*this, box);
+      box.Change += [this] { UpdateCompositionSummary(); };
+    });
+  txtNazev.wire([this](vbf::TextBox& box) {
+    TextFieldKeys(*this, box, TextKeyVariant::Refusing, false);
+    box.setMaxLength(100);
+  });
+  chkVrstva.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
+  chkU.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
+  for (const int i : {0, 1, 2}) txtNumber[i].Change += [this] { UpdateCompositionSummary(); };
+  txtU.Change += [this] { UpdateCompositionSummary(); };
+  Combo3.Click += [this] {
+    showInputType();
+    UpdateCompositionSummary();
+  };
+  Combo1.Click += [this] { Combo1_KOD.setListIndex(Combo1.listIndex()); };
+  Combo1_KOD.Click += [this] { Combo1_KOD_Click(); };
+  chk2plast.Click += [this] { Combo1_KOD_Click(); };
+  Combo4.Click += [this] { Combo1_KOD_Click(); };
+  chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
+  cmdChangeName.Click += [this] { askNewName(); };
+  cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdUpw.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MoveLayerUp(b.index()); }; });
+  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
+  catalogue.setCaption(text(678));
+  catalogue.setVisible(true);
+  catalogue.setEnabled(static_cast<bool>(context_.pickMaterial));
+  catalogue.Click += [this] { TakeMaterialFromCatalogue(); };
+  for (auto* column : {&txtNazev, &txtD, &txtLambda, &txtC, &txtRo})
+    column->wire([this](vbf::TextBox& box) { box.GotFocus += [this, &box] { activeLayerRow_ = box.index() + 1; }; });
+  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
+  required.setCaption(text(18952));
+  required.setVisible(true);
+  required.Click += [this] { ShowRequiredU(); };
+  vbf::Menu& aux = skeleton().mnuPomuckyItem.load(6);
+  aux.setCaption(text(681));
+  aux.setVisible(true);
+  aux.Click += [this] { AuxiliaryCalculation(); };
+  cmdInfoName.Click += [this] {
+    host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
+                  "propojení mezi skladbou konstrukce a dalšími formuláři pro zadání obálky budovy. Jakákoli změna "
+                  "skladby konstrukce se následně automaticky projeví změnou součinitele prostupu tepla na všech "
+                  "formulářích, kde byla skladba použita.",
+                  vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména konstrukce");
+  };
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Combo1), static_cast<vbf::Control*>(&Combo3),
+                          static_cast<vbf::Control*>(&Combo4), static_cast<vbf::Control*>(&Combo5[0]),
+                          static_cast<vbf::Control*>(&cmbTypKce), static_cast<vbf::Control*>(&cmbUsporadani),
+                          static_cast<vbf::Control*>(&chk2plast)})
+    ChoiceFieldKeys(*this, *c);
+}
+
+void frmFilebox22::Combo1_KOD_Click() {
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&chk2plast), static_cast<vbf::Control*>(&Label5),
+                          static_cast<vbf::Control*>(&Combo4)})
+    c->setVisible(false);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label80), static_cast<vbf::Control*>(&txtUN),
+                          static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
+                          static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
+    c->setEnabled(false);
+  const auto showSurface = [this](bool on) {
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&Label3[0]), static_cast<vbf::Control*>(&txtNumber[5]),
+                            static_cast<vbf::Control*>(&Label3[6]), static_cast<vbf::Control*>(&txtNumber[3])})
+      c->setVisible(on);
+  };
+  showSurface(true);
+  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
+  common::RequiredU required{0, 0, 0};
+  (void)common::GetRequiredU(code, 0.0, required);
+  const auto settings = constructiontypes::SettingsOfCode(code);
+  if (settings) {
+    using Rule = constructiontypes::CodeSettings::Rule;
+    const char sep = services().decimalSeparator();
+    if (settings->rule == Rule::DoubleShell) chk2plast.setVisible(true);
+    if (settings->rule == Rule::HeatFlow) {
+      Label5.setVisible(true);
+      Combo4.setVisible(true);
+    }
+    if (settings->rule == Rule::General) {
+      for (vbf::Control* c : {static_cast<vbf::Control*>(&Label80), static_cast<vbf::Control*>(&txtUN),
+                              static_cast<vbf::Control*>(&Label11[4]), static_cast<vbf::Control*>(&txtNumber[0]),
+                              static_cast<vbf::Control*>(&Label11[5]), static_cast<vbf::Control*>(&txtNumber[1])})
+        c->setEnabled(true);
+      txtUN.setText("");
+    } else {
+      txtUN.setText(PatternText(required.un20, 2, 2, sep));
+    }
+    const auto rs = constructiontypes::StandardResistances(*settings, chk2plast.value(), Combo4.listIndex());
+    txtNumber[0].setText(PatternText(rs.rsi, 2, 3, sep));
+    txtNumber[1].setText(PatternText(rs.rse, 2, 3, sep));
+    if (!settings->surfaceProperties) showSurface(false);
+  }
+  UpdateCompositionSummary();
+}
+
+void frmFilebox22::AuxiliaryCalculation() {
+  const vbf::Control* focused = activeControl();
+  for (const int side : {0, 1})
+    if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+}
+
+void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
+  GatherFormControls();
+  auto r = bufferAs<common::records::CompositionRecord>();
+  constructiontypes::PermuteLayers(r, order);
+  setBuffer(r);
+  ShowFormRecord(kShowOnLoad);  // the controls from the reordered record, then stored
+  StoreCurrentForm();
+}
+
+void frmFilebox22::ReverseLayers() {
+  const char sep = services().decimalSeparator();
+  int last = 1;
+  for (int i = kLayers - 1; i >= 0; --i) {
+    bool used = chkVrstva[i].value() == 1 || !platform::text::trim_blanks(txtNazev[i].text()).empty();
+    for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo}) used = used || common::TextToNumber((*column)[i].text(), sep) > 0;
+    if (used) {
+      last = i + 1;
+      break;
+    }
+  }
+  reorderLayers(constructiontypes::ReversedOrder(last));
+}
+
+void frmFilebox22::MoveLayerUp(int row) { reorderLayers(constructiontypes::MovedUpOrder(row)); }
+
+void frmFilebox22::TakeMaterialFromCatalogue() {
+  if (!context_.pickMaterial) return;
+  StoreCurrentForm();
+  const int remembered = activeLayerRow_;
+  const auto material = context_.pickMaterial();
+  activeLayerRow_ = remembered;
+  if (!material) return;
+  const int r = std::max(activeLayerRow_, 1) - 1;
+  const char sep = services().decimalSeparator();
+  const auto localised = [sep](std::string text) {
+    common::FixDecimalSeparator(text, sep);
+    return text;
+  };
+  txtNazev[r].setText(material->name);
+  if (material->thickness > 0) txtD[r].setText(PatternText(material->thickness, 1, 5, sep));
+  txtLambda[r].setText(localised(material->lambda));
+  txtC[r].setText(localised(material->cp));
+  txtRo[r].setText(localised(material->rho));
+  colour_[r] = common::records::kNoFillColour;
+  colourText_[r].clear();
+}
+
+void frmFilebox22::ShowRequiredU() {
+  const char sep = services().decimalSeparator();
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
+  dialog.cmbTyp.setListIndex(row.row);
+  dialog.optE3[row.heavy ? 0 : 1].setValue(true);
+  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
+  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
+  dialog.show(true);
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox22::CalcSurfaceResistance(int side) {
+  const char sep = services().decimalSeparator();
+  calculators::frmPrestup dialog(runtime(), sep);
+  dialog.Preset(side, side == 0 ? 20.0f : 0.0f);
+  dialog.show(true);
+  const auto result = dialog.result();
+  if (dialog.loaded()) (void)dialog.unload();
+  if (result) txtNumber[side].setText(PatternText(*result, 2, 3, sep));
+}
+
+void frmFilebox22::showInputType() {
+  const bool direct = Combo3.listIndex() == 1;
+  txtU.setEnabled(direct);
+  for (int i = 0; i < kLayers; ++i) {
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&chkVrstva[i]), static_cast<vbf::Control*>(&txtNazev[i]),
+                            static_cast<vbf::Control*>(&txtD[i]), static_cast<vbf::Control*>(&txtLambda[i]),
+                            static_cast<vbf::Control*>(&txtC[i]), static_cast<vbf::Control*>(&txtRo[i]),
+                            static_cast<vbf::Control*>(&chkU[i])})
+      c->setEnabled(!direct);
+  }
+}
+
+}  // namespace pages

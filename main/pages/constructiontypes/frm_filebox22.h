@@ -1,0 +1,116 @@
+// frm_filebox22.h: frmFilebox22, the construction-type page over base + "DT6": a type's name, its
+// requirement-type code, the input type (layers from the interior or a U entered directly), the layer
+// table of 15 rows with the composition's summary, the surface resistances and the surface and
+// renovation properties. Closing makes the names unique, checks the thermal values and brings every
+// envelope record that names a type up to date.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/records/composition_record.h"
+#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page_support.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+// A material picked in the material catalogue for a layer row: texts in the user's notation.
+struct LayerMaterial {
+  std::string name;
+  float thickness = 0;  // the chosen manufactured thickness [m]; 0: the row keeps its own
+  std::string lambda, cp, rho;
+};
+// The material catalogue in use mode; nullopt when nothing was taken (or it cannot be shown).
+using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
+
+struct ConstructionTypeContext {
+  std::filesystem::path taskBase;      // the task path without extension, ending with the dot
+  int32_t startForm = 1;               // the type to open on (the opener's named type)
+  NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
+};
+
+class frmFilebox22 : public DataPage {
+ public:
+  frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);
+
+  static PageTraits Traits();
+  static constexpr int kLayers = 15;
+
+  // Header, input type, code, direct U.
+  vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11, lblSum;
+  vbf::Label Label5, Label80, Frame3D3, Frame2;
+  vbf::TextBox txtString, txtU, txtUN;
+  vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 Rsi, 1 Rse, 2 DeltaU, 3 emissivity, 5 absorptance
+  vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
+  vbf::ControlArray<vbf::ComboBox> Combo5;
+  vbf::CheckBox chkUsed, chk2plast;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdOtocit;
+  vbf::ControlArray<vbf::CommandButton> cmdUpw;  // 1..14: moves its row one place up
+  // The layer table.
+  vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
+  vbf::ControlArray<vbf::Label> lblVrstva;
+  vbf::ControlArray<vbf::CheckBox> chkVrstva, chkU;
+  vbf::ControlArray<vbf::TextBox> txtNazev, txtD, txtLambda, txtC, txtRo;
+
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override;
+  [[nodiscard]] bool IsFormEmpty() const override;
+  [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
+  void RenameCopy(int32_t position) override;
+
+  // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
+  void UpdateCompositionSummary();
+  // The closing's checks and propagation; false keeps the page open.
+  bool CloseChecks();
+  // The requirement-type code's settings: U,N,20, the standard Rsi and Rse, the controls the code
+  // offers and the locks (runs on every change of the code, the double-shell box and the heat flow).
+  void Combo1_KOD_Click();
+  // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
+  // windows of the other fields are not part of this program yet).
+  void AuxiliaryCalculation();
+  // The layers in use (up to the last used row) in reverse order; a row moved one place up.
+  void ReverseLayers();
+  void MoveLayerUp(int row);
+  // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
+  void TakeMaterialFromCatalogue();
+  // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
+  void ShowRequiredU();
+  // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
+  void CalcSurfaceResistance(int side);
+  // A used type's name changed everywhere the task names it (the rename button).
+  void RenameType(const std::string& newName);
+
+ private:
+  void loadTexts();
+  void wireFields();
+  void showInputType();
+  [[nodiscard]] common::records::CompositionRecord gathered();
+  [[nodiscard]] std::vector<common::records::CompositionRecord> readAll() const;
+  bool makeNamesUnique();
+  bool checkThermalValues(const std::vector<common::records::CompositionRecord>& types);
+  bool propagate(const std::vector<common::records::CompositionRecord>& types);
+  void markTypesInUse();
+  void askNewName();
+  void reorderLayers(const std::array<int, kLayers>& order);
+
+  ConstructionTypeContext context_;
+  bool showing_ = false;
+  int activeLayerRow_ = 0;  // 1 + the layer row whose field has the focus; 0: none
+  // Per layer what the page keeps beside its controls: the fill colour and its description.
+  std::array<int32_t, kLayers> colour_{};
+  std::array<std::string, kLayers> colourText_{};
+};
+
+}  // namespace pages

@@ -1,0 +1,103 @@
+// frm_filebox22_layout.cpp: the designed geometry of the construction-type page (twips): the header
+// with the toolbar, name, input type and code; the table of 15 layers with the summary beside it; the
+// surface and renovation settings; the overview list.
+#include <array>
+
+#include "main/pages/constructiontypes/form_layouts.h"
+
+namespace pages {
+namespace {
+
+using vbf::ControlPlacement;
+
+constexpr vbf::Twips kRowTop = 2580;
+constexpr vbf::Twips kRowStep = 315;
+constexpr int kRows = 15;
+
+constexpr std::array kFixed{
+    ControlPlacement{"ToolBack", -1, 120, 90, 375, 375},    ControlPlacement{"ToolNext", -1, 540, 90, 375, 375},
+    ControlPlacement{"ToolFirst", -1, 960, 90, 375, 375},   ControlPlacement{"ToolLast", -1, 1380, 90, 375, 375},
+    ControlPlacement{"ToolMove", -1, 1800, 90, 375, 375},   ControlPlacement{"ToolBegin", -1, 2280, 90, 375, 375},
+    ControlPlacement{"ToolEnd", -1, 2700, 90, 375, 375},    ControlPlacement{"ToolPaste", -1, 3120, 90, 375, 375},
+    ControlPlacement{"ToolCut", -1, 3540, 90, 375, 375},    ControlPlacement{"ToolDelete", -1, 3960, 90, 375, 375},
+    ControlPlacement{"ToolHelp", -1, 4440, 90, 375, 375},
+    ControlPlacement{"lblFormular", -1, 5040, 150, 2400, 255},
+    ControlPlacement{"lblBlok", -1, 7560, 150, 1500, 255},
+    ControlPlacement{"tlbAdd", -1, 14400, 90, 600, 375},
+    ControlPlacement{"Label1", 0, 120, 630, 1500, 255},
+    ControlPlacement{"txtString", -1, 1680, 600, 8400, 315},
+    ControlPlacement{"chkUsed", -1, 14700, 630, 300, 255},
+    ControlPlacement{"cmdChangeName", -1, 10200, 600, 3000, 315},
+    ControlPlacement{"cmdInfoName", -1, 13320, 600, 375, 315},
+    ControlPlacement{"Label3", 3, 120, 1020, 1500, 255},
+    ControlPlacement{"Combo3", -1, 1680, 990, 4200, 315},
+    ControlPlacement{"Label3", 1, 6000, 1020, 1440, 255},
+    ControlPlacement{"Combo1", -1, 7500, 990, 7500, 315},
+    ControlPlacement{"Combo1_KOD", -1, 7500, 990, 1200, 315},
+    ControlPlacement{"Label3", 4, 120, 1410, 3120, 255},
+    ControlPlacement{"txtU", -1, 3300, 1380, 750, 315},
+    ControlPlacement{"Label80", -1, 4200, 1410, 2280, 255},
+    ControlPlacement{"txtUN", -1, 6540, 1380, 780, 315},
+    ControlPlacement{"chk2plast", -1, 10200, 1410, 2700, 255},
+    ControlPlacement{"Label5", -1, 10200, 1770, 1320, 255},
+    ControlPlacement{"Combo4", -1, 11580, 1740, 3420, 315},
+    ControlPlacement{"Frame3D3", -1, 120, 1800, 4200, 255},
+    ControlPlacement{"Label16", -1, 120, 2100, 600, 435},
+    ControlPlacement{"Label17", -1, 780, 2100, 5400, 435},
+    ControlPlacement{"Label18", -1, 6240, 2100, 1080, 435},
+    ControlPlacement{"Label19", -1, 7380, 2100, 1080, 435},
+    ControlPlacement{"Label20", -1, 8520, 2100, 1080, 435},
+    ControlPlacement{"Label21", -1, 9660, 2100, 1080, 435},
+    ControlPlacement{"Label22", -1, 10800, 2100, 1380, 435},
+    ControlPlacement{"Label8", 0, 12420, 2100, 2580, 255},
+    ControlPlacement{"Label8", 1, 12420, 2580, 1440, 255},  ControlPlacement{"lblSum", 0, 13920, 2580, 1080, 255},
+    ControlPlacement{"Label8", 2, 12420, 2895, 1440, 255},  ControlPlacement{"lblSum", 1, 13920, 2895, 1080, 255},
+    ControlPlacement{"Label8", 3, 12420, 3210, 1440, 255},  ControlPlacement{"lblSum", 2, 13920, 3210, 1080, 255},
+    ControlPlacement{"Label8", 4, 12420, 3525, 1440, 255},  ControlPlacement{"lblSum", 3, 13920, 3525, 1080, 255},
+    ControlPlacement{"cmdOtocit", -1, 12420, 3960, 2580, 375},
+    ControlPlacement{"Frame2", -1, 120, 7380, 4200, 255},
+    ControlPlacement{"Label11", 4, 120, 7710, 4440, 255},  ControlPlacement{"txtNumber", 0, 4620, 7680, 855, 315},
+    ControlPlacement{"Label11", 5, 120, 8070, 4440, 255},  ControlPlacement{"txtNumber", 1, 4620, 8040, 855, 315},
+    ControlPlacement{"Label3", 6, 5640, 7710, 3900, 255},  ControlPlacement{"txtNumber", 3, 9600, 7680, 855, 315},
+    ControlPlacement{"Label3", 0, 5640, 8070, 3900, 255},  ControlPlacement{"txtNumber", 5, 9600, 8040, 855, 315},
+    ControlPlacement{"Label3", 2, 120, 8430, 9420, 255},   ControlPlacement{"txtNumber", 2, 9600, 8400, 855, 315},
+    ControlPlacement{"Label6", 0, 120, 8790, 2700, 255},   ControlPlacement{"Combo5", 0, 2880, 8760, 5700, 315},
+    ControlPlacement{"Label6", 2, 8760, 8790, 1740, 255},  ControlPlacement{"cmbTypKce", -1, 10560, 8760, 2400, 315},
+    ControlPlacement{"Label6", 3, 120, 9150, 2700, 255},   ControlPlacement{"cmbUsporadani", -1, 2880, 9120, 7200, 315},
+    ControlPlacement{"lstSeznam", -1, 120, 9540, 14880, 1020},
+    ControlPlacement{"cmdEnlarge", -1, 120, 10620, 1000, 315},
+    ControlPlacement{"cmdReduce", -1, 14000, 10620, 1000, 315},
+};
+
+// One row of the layer table: number, in-use box, name, thickness, conductivity, capacity, density,
+// counted in U.
+constexpr std::array<ControlPlacement, 8> Row(int i) {
+  const vbf::Twips top = kRowTop + i * kRowStep;
+  return {ControlPlacement{"lblVrstva", i, 120, top + 30, 300, 255},
+          ControlPlacement{"chkVrstva", i, 450, top + 30, 270, 255},
+          ControlPlacement{"txtNazev", i, 780, top, 5400, 300},
+          ControlPlacement{"txtD", i, 6240, top, 1080, 300},
+          ControlPlacement{"txtLambda", i, 7380, top, 1080, 300},
+          ControlPlacement{"txtC", i, 8520, top, 1080, 300},
+          ControlPlacement{"txtRo", i, 9660, top, 1080, 300},
+          ControlPlacement{"chkU", i, 10800, top + 30, 900, 255}};
+}
+
+constexpr auto Places() {
+  std::array<ControlPlacement, kFixed.size() + kRows * 8 + kRows - 1> all{};
+  std::size_t n = 0;
+  for (const auto& p : kFixed) all[n++] = p;
+  for (int i = 0; i < kRows; ++i)
+    for (const auto& p : Row(i)) all[n++] = p;
+  // Row 1 has no move-up button.
+  for (int i = 1; i < kRows; ++i) all[n++] = ControlPlacement{"cmdUpw", i, 11760, kRowTop + i * kRowStep, 300, 300};
+  return all;
+}
+
+constexpr auto kPlaces = Places();
+
+}  // namespace
+
+const vbf::FormLayout kConstructionTypePageLayout{"frmFilebox22", 15300, 11685, kPlaces};
+
+}  // namespace pages

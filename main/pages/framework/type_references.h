@@ -1,0 +1,49 @@
+// type_references.h: where the envelope and task records name a type of a type page, as one table per
+// type kind: the file (a per-zone letter or a task-wide suffix), its record layout, the name field and
+// whether names of other type kinds ("¨ " window and door types, "° " curtain-wall types) share it.
+// The in-use marks of a type page read the table; the files are walked once per load.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records/layout.h"
+
+namespace pages {
+
+struct TypeReferenceField {
+  char letter = 0;                  // per-zone files base + letter + NN; 0: the task-wide file `suffix`
+  std::string_view suffix;
+  common::records::LayoutView layout;
+  std::string_view field;           // a text field (an array: every element)
+  bool otherKindsShareIt = false;   // names beginning "¨ " or "° " are no type of this kind
+  // Counted only when this Integer field holds `onlyWhenValue` (the basement wall of floor kind 2).
+  std::string_view onlyWhenField;
+  int onlyWhenValue = 0;
+};
+
+struct ReferencedNames {
+  std::set<std::string> names;                    // trimmed, in upper case
+  std::vector<std::filesystem::path> unreadable;  // files skipped; their types keep their marks
+};
+
+// Every name the fields of the table hold in the task's files.
+[[nodiscard]] ReferencedNames ReadReferencedNames(const std::filesystem::path& taskBase,
+                                                  std::span<const TypeReferenceField> table);
+
+// Rewrites every name field of the table that holds `oldName` (trimmed, any case) with `newName`,
+// each record written once when a field of it changed; returns the files that could not be read or
+// written (the others are still rewritten).
+std::vector<std::filesystem::path> RenameTypeReferences(const std::filesystem::path& taskBase,
+                                                        std::span<const TypeReferenceField> table,
+                                                        std::string_view oldName, std::string_view newName);
+
+// The key a name is compared by: trimmed, in upper case.
+[[nodiscard]] std::string TypeNameKey(std::string_view name);
+
+}  // namespace pages
