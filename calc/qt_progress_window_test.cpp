@@ -3,11 +3,6 @@
 // (offscreen) with the same outcome in the task directory as on the terminal.
 #include "calc/qt_progress_window.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -28,6 +23,7 @@
 
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
+#include "testsupport/child_process.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -142,30 +138,9 @@ TEST_F(ProgressWindow, WarningsAtTheEndWaitForOkAndDoNotCountAsStorno) {
 int RunModuleOffscreen(const std::vector<std::string>& arguments, const fs::path& dir, std::string& out) {
   std::vector<std::string> all = {KALORIN_CM_PATH};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const fs::path out_path = dir / "stdout.txt";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, STDOUT_FILENO);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  for (int waited_ms = 0; waitpid(pid, &status, WNOHANG) == 0; waited_ms += 50) {
-    if (waited_ms > 60000) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  std::ifstream in(out_path);
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const auto result = testsupport::RunProcess(all, dir, testsupport::Offscreen(), std::chrono::minutes(1));
+  out = result.out;
+  return result.exit_code;
 }
 
 TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +39,19 @@ int qtPosition(const QTextDocument& doc, int runtime) {
         if (runtime < end + 2) return b.position() + b.length() - 1;  // inside the CR LF
     }
     return 0;
+}
+
+// A thin plain edge of the palette's mid colour in place of the sunken one: framed widgets (lists,
+// multi-line fields) change their frame, the others take it from a style sheet of their class.
+void makeFlat(QWidget& widget) {
+    if (auto* frame = qobject_cast<QFrame*>(&widget)) {
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Plain);
+        frame->setLineWidth(1);
+        return;
+    }
+    widget.setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); }")
+                             .arg(QString::fromLatin1(widget.metaObject()->className())));
 }
 
 }  // namespace
@@ -148,6 +162,7 @@ void Binding::pull(std::string_view p) {
         }
         widget_->setPalette(pal);
     }
+    if ((all || p == "FlatBorder") && control_.flatBorder()) makeFlat(*widget_);
     pullOwn(p);
     if (all || p == "Text" || p == "ListIndex") pullSelection();
     pulling_ = false;
