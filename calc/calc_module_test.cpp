@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/module_test_task.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
 #include "testsupport/child_process.h"
@@ -59,18 +60,7 @@ class CalculationModuleProcess : public ::testing::Test {
 // The run of the mean transmittance alone: the frame's whole course (deletions, the steps, the end) on a
 // task that needs no more than one wall.
 TEST_F(CalculationModuleProcess, RunOnAGoodTaskEndsCleanlyAndRemovesEarlierOutputs) {
-  auto& zone = builder.add<ZoneRecordLayout>();
-  zone.set_u8("Zahrnout", 1);
-  zone.set_f32("V", 300.0f);
-  zone.set_f32("EnVztPlocha", 100.0f);
-  zone.set_f32("CistaPodlPlocha", 90.0f);
-  auto& wall = builder.add_to_zone<OpaqueRecordLayout>(1);
-  wall.set_i16("IncludeInCalculation", 1);
-  wall.set_f32("NetSurface", 20.0f);
-  wall.set_f32("GrossSurface", 20.0f);
-  wall.set_f32("UValue", 0.25f);
-  wall.set_f32("Slope", 90.0f);
-  wall.set_f32("TemperatureReductionFactor", 1.0f);
+  calc::testing::AddOneWallZone(builder);
   builder.write();
   WriteText(marker(), "");
   WriteText(base().string() + "out", "old protocol");

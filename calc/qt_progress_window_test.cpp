@@ -21,8 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/opaque_record.h"
-#include "common/records/zone_record.h"
+#include "calc/module_test_task.h"
 #include "testsupport/child_process.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -147,18 +146,7 @@ TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   testsupport::TempDir dir;
   testsupport::TaskBuilder builder{dir.path(), "Dum"};
   // The run of the mean transmittance alone on a zone with one wall: the whole course of a run.
-  auto& zone = builder.add<common::records::ZoneRecordLayout>();
-  zone.set_u8("Zahrnout", 1);
-  zone.set_f32("V", 300.0f);
-  zone.set_f32("EnVztPlocha", 100.0f);
-  zone.set_f32("CistaPodlPlocha", 90.0f);
-  auto& wall = builder.add_to_zone<common::records::OpaqueRecordLayout>(1);
-  wall.set_i16("IncludeInCalculation", 1);
-  wall.set_f32("NetSurface", 20.0f);
-  wall.set_f32("GrossSurface", 20.0f);
-  wall.set_f32("UValue", 0.25f);
-  wall.set_f32("Slope", 90.0f);
-  wall.set_f32("TemperatureReductionFactor", 1.0f);
+  calc::testing::AddOneWallZone(builder);
   builder.write();
   const fs::path marker = builder.base().string() + "err";
   std::ofstream(marker) << "";

@@ -5,10 +5,6 @@
 // Then the same run on changed copies of a task (changed through the record layouts, as the task window
 // writes them): a heating system without a source, the assessment of changed elements, and bad input
 // that must stop the module with the error marker and no results.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,57 +17,13 @@
 #include <vector>
 
 #include "common/records/opaque_record.h"
-#include "common/records/record_file.h"
-#include "common/records/task_record.h"
-#include "common/records/zone_file_name.h"
-#include "common/records/zone_record.h"
+#include "examples/example_task_support.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Runs the program with its arguments and returns its exit code, -1 when it did not end normally. Its
-// output goes to /dev/null, its error output to `error_output` when given. Without a display the module
-// reports on the terminal, so its messages are in that error output.
-int RunProgram(const std::vector<std::string>& argv, const std::string& error_output = "/dev/null") {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    const int err = open(error_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
-std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
-  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
-    fs::copy_file(entry.path(), folder / entry.path().filename());
-  const std::string base = (folder / (task + ".")).string();
-  EXPECT_EQ(RunProgram({PREPARE_PATH, base}), 0);
-  return base;
-}
-
-// The module's eleven arguments as the task window passes them.
-std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
-                                         bool mean_u_only) {
-  return {CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0",
-          mean_u_only ? "1" : "0", "0"};
-}
+using namespace examples_test;
 
 struct Mode {
   const char* name;
@@ -154,39 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExampleRun,
 // ---- Changed copies of a task --------------------------------------------------------------------------
 
 using common::records::OpaqueRecordLayout;
-using common::records::Record;
-using common::records::TaskRecordLayout;
-using common::records::ZoneRecordLayout;
-
-// Rewrites every record of a task file through its layout, as the task window's pages write them.
-template <class Layout>
-void EditRecords(const fs::path& path, const std::function<void(std::vector<Record<Layout>>&)>& edit) {
-  auto records = common::records::read_records<Layout>(path);
-  ASSERT_TRUE(records.has_value()) << path;
-  ASSERT_FALSE(records->empty()) << path;
-  edit(*records);
-  ASSERT_TRUE(common::records::write_records<Layout>(path, *records).has_value()) << path;
-}
-
-void EditTaskRecord(const std::string& base, const std::function<void(Record<TaskRecordLayout>&)>& edit) {
-  EditRecords<TaskRecordLayout>(common::records::task_file_path(base, TaskRecordLayout::kFileSuffix),
-                                [&](auto& records) { edit(records.front()); });
-}
-
-void EditZoneRecord(const std::string& base, int zone, const std::function<void(Record<ZoneRecordLayout>&)>& edit) {
-  EditRecords<ZoneRecordLayout>(common::records::task_file_path(base, ZoneRecordLayout::kFileSuffix),
-                                [&](auto& records) {
-                                  ASSERT_GE(records.size(), static_cast<std::size_t>(zone));
-                                  edit(records[static_cast<std::size_t>(zone - 1)]);
-                                });
-}
-
-std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -326,7 +245,7 @@ TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
   const std::string error_output = (dir.path() / "stderr.txt").string();
   EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false), error_output), 1);
   EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
-  EXPECT_NE(ReadFile(error_output).find(GetParam().message), std::string::npos) << ReadFile(error_output);
+  EXPECT_NE(testsupport::ReadWholeFile(error_output).find(GetParam().message), std::string::npos) << testsupport::ReadWholeFile(error_output);
   for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
     EXPECT_FALSE(fs::exists(output)) << output;
   for (const auto& entry : fs::directory_iterator(dir.path()))
