@@ -16,6 +16,7 @@ constexpr std::array kControls{
     ControlPlacement{"DrvAdresar", -1, 120, 1080, 5760, 315},
     ControlPlacement{"lblVyberAdresar", -1, 120, 1500, 5760, 255},
     ControlPlacement{"DirAdresar", -1, 120, 1770, 5760, 2400},
+    ControlPlacement{"cmdNovyAdr", -1, 120, 4320, 1500, 375},
     ControlPlacement{"cmdOK", -1, 3300, 4320, 1215, 375},
     ControlPlacement{"cmdZrusit", -1, 4665, 4320, 1215, 375},
 };

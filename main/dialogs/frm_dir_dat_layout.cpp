@@ -19,6 +19,7 @@ constexpr std::array kControls{
     ControlPlacement{"DrvAdresar", 0, 240, 2340, 6480, 315, 0},
     ControlPlacement{"lblVyberAdresar", 0, 240, 2760, 6480, 255, 0},
     ControlPlacement{"DirAdresar", 0, 240, 3030, 6480, 2700, 0},
+    ControlPlacement{"cmdNovyAdr", 0, 240, 5880, 1500, 375, 0},
     ControlPlacement{"Label6", -1, 240, 480, 6480, 480, 1},
     ControlPlacement{"Label7", -1, 240, 1020, 6480, 720, 1},
     ControlPlacement{"chkPracAdr", -1, 240, 1800, 6480, 255, 1},
@@ -28,7 +29,8 @@ constexpr std::array kControls{
     ControlPlacement{"lblDisky", 1, 240, 2850, 6480, 255, 1},
     ControlPlacement{"DrvAdresar", 1, 240, 3120, 6480, 315, 1},
     ControlPlacement{"lblVyberAdresar", 1, 240, 3540, 6480, 255, 1},
-    ControlPlacement{"DirAdresar", 1, 240, 3810, 6480, 2400, 1},
+    ControlPlacement{"DirAdresar", 1, 240, 3810, 6480, 2280, 1},
+    ControlPlacement{"cmdNovyAdr", 1, 240, 6150, 1500, 375, 1},
     ControlPlacement{"cmdOK", -1, 4620, 6840, 1215, 375},
     ControlPlacement{"cmdZrusit", -1, 5865, 6840, 1215, 375},
 };

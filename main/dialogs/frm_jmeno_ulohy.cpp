@@ -1,6 +1,7 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 
 #include "common/string_table.h"
+#include "main/dialogs/form_layouts.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"

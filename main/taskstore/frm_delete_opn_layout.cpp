@@ -13,15 +13,15 @@ constexpr std::array kControls{
     ControlPlacement{"lblText1", -1, 120, 390, 7440, 255},
     ControlPlacement{"lblText2", -1, 120, 660, 7440, 255},
     ControlPlacement{"lblText3", -1, 120, 930, 7440, 255},
-    ControlPlacement{"lblText4", -1, 120, 1200, 7440, 255},
-    ControlPlacement{"lblText5", -1, 120, 1470, 7440, 255},
-    ControlPlacement{"lblText6", -1, 120, 1740, 7440, 255},
-    ControlPlacement{"cmbVolba", -1, 120, 2100, 7440, 315},
-    ControlPlacement{"cmdOK", -1, 6345, 2580, 1215, 375},
+    ControlPlacement{"lblText4", -1, 120, 1200, 7440, 480},
+    ControlPlacement{"lblText5", -1, 120, 1695, 7440, 255},
+    ControlPlacement{"lblText6", -1, 120, 1965, 7440, 255},
+    ControlPlacement{"cmbVolba", -1, 120, 2325, 7440, 315},
+    ControlPlacement{"cmdOK", -1, 6345, 2805, 1215, 375},
 };
 
 }  // namespace
 
-const vbf::FormLayout kDeleteLockLayout{"frmDeleteOPN", 7800, 3540, kControls};
+const vbf::FormLayout kDeleteLockLayout{"frmDeleteOPN", 7800, 3765, kControls};
 
 }  // namespace taskstore
