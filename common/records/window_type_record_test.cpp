@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/records/record_file.h"
 #include "testsupport/temp_dir.h"
 
 namespace common::records {

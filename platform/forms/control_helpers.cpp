@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/runtime.h"
+#include "platform/host/host.h"
 
 namespace vbf {
 
