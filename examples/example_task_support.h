@@ -36,11 +36,14 @@ inline int RunProgram(const std::vector<std::string>& argv, const std::string& e
   return result.exit_code;
 }
 
-// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
-inline std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
+// Copies the bundled task into `folder`, applies `change` to the copy's input files (the task base
+// given) and prepares its hourly zone files from them; returns the task base.
+inline std::string CopyPreparedTask(const fs::path& folder, const std::string& task,
+                                    const std::function<void(const std::string& base)>& change = {}) {
   for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
     fs::copy_file(entry.path(), folder / entry.path().filename());
   const std::string base = (folder / (task + ".")).string();
+  if (change) change(base);
   EXPECT_EQ(RunProgram({PREPARE_PATH, base}), 0);
   return base;
 }

@@ -15,8 +15,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/records/composition_record.h"
+#include "common/records/equipment_record.h"
+#include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/transparent_record.h"
 #include "examples/example_task_support.h"
@@ -27,19 +31,22 @@ namespace {
 
 using namespace examples_test;
 using namespace std::chrono_literals;
+using common::records::CompositionRecordLayout;
+using common::records::EquipmentRecordLayout;
+using common::records::FloorRecordLayout;
 using common::records::OpaqueRecordLayout;
 using common::records::TransparentRecordLayout;
 
-// Data rows of a zone's hourly file when a run has been undone: the hours and the three spacer rows.
-constexpr int kInputBlockRows = 8763;
-
 struct FaultCase {
-  const char* name;
-  const char* task;  // the bundled task the copy is made of
-  std::function<void(const std::string& base)> spoil;
+  const char* name = "";
+  const char* task = "RodinnyDum";  // the bundled task the copy is made of
+  std::function<void(const std::string& base)> change = nullptr;  // the input, before the hourly files are made
+  std::function<void(const std::string& base)> spoil = nullptr;   // the prepared task
+  bool with_capacities = false;  // switch 5: the needs with the sources' outputs
   bool window = false;  // the progress window (offscreen), else the terminal
   int signal = 0;       // sent once `signal_when` holds
-  std::function<bool(const std::string& base)> signal_when;
+  std::function<bool(const std::string& base)> signal_when = nullptr;
+  std::chrono::milliseconds settle{0};  // waited after `signal_when` holds; the module must still run then
   int exit_code = 1;
   bool marker = true;
   bool complete = false;        // the run's results stand (the end was asked for at the final "OK")
@@ -58,6 +65,10 @@ int LineCount(const fs::path& path) {
 
 bool Exists(const std::string& path) { return fs::exists(path); }
 
+fs::path HourlyFile(const std::string& base, int zone) {
+  return TaskStem(base) + "_HodinovaData_Zona0" + std::to_string(zone) + ".csv";
+}
+
 class ModuleFault : public ::testing::TestWithParam<FaultCase> {
  protected:
   testsupport::TempDir dir;
@@ -66,12 +77,20 @@ class ModuleFault : public ::testing::TestWithParam<FaultCase> {
 
 TEST_P(ModuleFault, EndsWithItsCodeMarkerMessageAndNoResultTakenForComplete) {
   const FaultCase& c = GetParam();
-  const std::string base = CopyPreparedTask(dir.path(), c.task);
+  const std::string base = CopyPreparedTask(dir.path(), c.task, c.change);
   if (c.spoil) c.spoil(base);
+  std::vector<int> prepared_lines;
+  for (int zone = 1; zone <= ZoneCount(c.task); ++zone) prepared_lines.push_back(LineCount(HourlyFile(base, zone)));
   const testsupport::Environment environment = c.window ? testsupport::Offscreen() : testsupport::WithoutDisplay();
-  testsupport::ChildProcess module(ModuleArguments(base, ZoneList(c.task), true, false), logs.path(), environment);
+  std::vector<std::string> arguments = ModuleArguments(base, ZoneList(c.task), true, false);
+  if (c.with_capacities) arguments[5] = "1";
+  testsupport::ChildProcess module(arguments, logs.path(), environment);
   if (c.signal != 0) {
     ASSERT_TRUE(module.WaitFor([&] { return c.signal_when(base); }, 120s)) << "the state to signal in";
+    if (c.settle > 0ms) {
+      std::this_thread::sleep_for(c.settle);
+      EXPECT_TRUE(module.Running()) << "the module waits for its user";
+    }
     module.Signal(c.signal);
   }
   const testsupport::ProcessResult result = module.Wait(c.signal != 0 ? 10s : 180s);
@@ -84,10 +103,9 @@ TEST_P(ModuleFault, EndsWithItsCodeMarkerMessageAndNoResultTakenForComplete) {
     EXPECT_EQ(Exists(output), c.complete) << output;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     EXPECT_NE(entry.path().extension(), ".part") << entry.path();
-  for (int zone = 1; zone <= ZoneCount(c.task) && !c.complete; ++zone) {
-    const fs::path hourly = TaskStem(base) + "_HodinovaData_Zona0" + std::to_string(zone) + ".csv";
-    EXPECT_EQ(LineCount(hourly), 1 + kInputBlockRows) << hourly;
-  }
+  // Undone: every hourly zone file is back to the input block it had before the run.
+  for (int zone = 1; zone <= ZoneCount(c.task) && !c.complete; ++zone)
+    EXPECT_EQ(LineCount(HourlyFile(base, zone)), prepared_lines[static_cast<std::size_t>(zone - 1)]) << zone;
 }
 
 // A further gain of 5 MW in every month: the zone's nodes leave every physical range.
@@ -97,7 +115,7 @@ void HugeGains(const std::string& base) {
   });
 }
 
-// Every opaque and transparent element of zone `zone` left out of the calculation.
+// Every opaque, transparent and ground-contact element of zone `zone` left out of the calculation.
 void WithoutEnvelope(const std::string& base, int zone) {
   EditRecords<OpaqueRecordLayout>(common::records::zone_file_path(base, 'S', zone), [](auto& records) {
     for (auto& r : records) r.set_i16("IncludeInCalculation", 0);
@@ -105,6 +123,18 @@ void WithoutEnvelope(const std::string& base, int zone) {
   EditRecords<TransparentRecordLayout>(common::records::zone_file_path(base, 'O', zone), [](auto& records) {
     for (auto& r : records) r.set_i16("IncludeInCalculation", 0);
   });
+  EditRecords<FloorRecordLayout>(common::records::zone_file_path(base, 'P', zone), [](auto& records) {
+    for (auto& r : records) r.set_i16("Included", 0);
+  });
+}
+
+// Heat sources of 0.5 kW: the needs with the sources' outputs fall short, which the run lists at its end.
+void SmallHeatSources(const std::string& base) {
+  EditRecords<EquipmentRecordLayout>(common::records::task_file_path(base, EquipmentRecordLayout::kFileSuffix),
+                                     [](auto& records) {
+                                       for (auto& r : records)
+                                         if (r.f32("RatedHeatingOutput") > 0.0f) r.set_f32("RatedHeatingOutput", 0.5f);
+                                     });
 }
 
 void WithoutHourlyFiles(const std::string& base) { fs::remove(TaskStem(base) + "_HodinovaData_Zona01.csv"); }
@@ -118,10 +148,10 @@ const char* const kZeroEnvelope = "Průměrný součinitel prostupu tepla vychá
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModuleFault,
     ::testing::Values(
-        FaultCase{.name = "stability_stop", .task = "RodinnyDum", .spoil = HugeGains, .message = kUnstable},
+        FaultCase{.name = "stability_stop", .task = "RodinnyDum", .change = HugeGains, .message = kUnstable},
         FaultCase{.name = "zero_envelope",
                   .task = "RodinnyDum",
-                  .spoil = [](const std::string& base) { WithoutEnvelope(base, 1); },
+                  .change = [](const std::string& base) { WithoutEnvelope(base, 1); },
                   .message = kZeroEnvelope},
         FaultCase{.name = "sigint_as_storno_on_the_terminal",
                   .task = "RodinnyDum",
@@ -141,31 +171,45 @@ INSTANTIATE_TEST_SUITE_P(
                   .spoil = WithoutHourlyFiles,
                   .window = true,
                   .signal = SIGTERM,
-                  .signal_when = [](const std::string& base) { return Exists(base + "err"); }}),
+                  .signal_when = [](const std::string& base) { return Exists(base + "err"); }},
+        FaultCase{.name = "sigterm_at_the_final_warnings",
+                  .task = "RodinnyDum",
+                  .change = SmallHeatSources,
+                  .with_capacities = true,
+                  .window = true,
+                  .signal = SIGTERM,
+                  .signal_when = [](const std::string& base) { return Exists(base + "exm"); },
+                  .settle = 2s,
+                  .exit_code = 0,
+                  .marker = false,
+                  .complete = true}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-// The family house as a light zone under a dark roof (absorptance 0.9) on the Denver test climate of
-// the ASHRAE 140 class I cases: its outer roof surface passes 70 degC in the summer sun, which is real
-// physics and runs through to the results.
+// The family house, whose pitched roof is a light construction of mineral wool between rafters, under a
+// dark roof covering (absorptance 0.9) on the Denver test climate of the ASHRAE 140 class I cases: the
+// roof's outer nodes pass 70 degC in the summer sun, which is real physics and runs through to the
+// results.
 TEST(DarkRoof, RunsThroughTheSummerOfTheDenverTestClimate) {
   testsupport::TempDir dir;
-  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
-  const fs::path epw = fs::path(std::getenv("KALORIN_TEST_DATA")) / "weather" / "725650TYCST.epw";
-  ASSERT_EQ(RunProgram({EPW_TO_CLIMATE_PATH, epw.string(), TaskStem(base) + "_RKR.csv"}), 0);
-  EditTaskRecord(base, [](Record<TaskRecordLayout>& task) {
-    task.set_i16("KlimaData", 1);
-    task.set_f32("ZemSirka", 39.83f);
-    task.set_f32("ZemDelka", -104.65f);
-    task.set_f32("CasovePasmo", -7.0f);
-  });
-  EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) { zone.set_f32("VnitrniKapacita", 10.0f); });
   int roofs = 0;
-  EditRecords<OpaqueRecordLayout>(common::records::zone_file_path(base, 'S', 1), [&](auto& records) {
-    for (auto& r : records) {
-      if (r.i16("IncludeInCalculation") != 1 || r.f32("Slope") > 45.0f) continue;
-      r.set_f32("SolarAbsorptance", 0.9f);
-      ++roofs;
-    }
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum", [&roofs](const std::string& base) {
+    const fs::path epw = fs::path(std::getenv("KALORIN_TEST_DATA")) / "weather" / "725650TYCST.epw";
+    ASSERT_EQ(RunProgram({EPW_TO_CLIMATE_PATH, epw.string(), TaskStem(base) + "_RKR.csv"}), 0);
+    EditTaskRecord(base, [](Record<TaskRecordLayout>& task) {
+      task.set_i16("KlimaData", 1);
+      task.set_f32("ZemSirka", 39.83f);
+      task.set_f32("ZemDelka", -104.65f);
+      task.set_f32("CasovePasmo", -7.0f);
+    });
+    // The hourly model takes the absorptance of the construction's composition.
+    EditRecords<CompositionRecordLayout>(
+        common::records::task_file_path(base, CompositionRecordLayout::kFileSuffix), [&roofs](auto& records) {
+          for (auto& r : records) {
+            if (!r.text("KodTypu").starts_with("Roof")) continue;
+            r.set_f32("Alfa", 0.9f);
+            ++roofs;
+          }
+        });
   });
   ASSERT_GT(roofs, 0) << "the example has a roof";
   std::vector<std::string> arguments = ModuleArguments(base, "01", false, false);

@@ -50,6 +50,7 @@ class ChildProcess {
   // Polls `condition` until it holds (true) or the process ended or the limit passed (false).
   bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit);
   void Signal(int signal_number);
+  [[nodiscard]] bool Running() { return !Ended(); }
   // Waits for the end within `limit`; a process still running then is killed and marked timed out.
   ProcessResult Wait(std::chrono::milliseconds limit);
   [[nodiscard]] std::string Output() const;  // standard output so far
