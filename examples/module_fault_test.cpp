@@ -1,6 +1,6 @@
 // The calculation module's fault paths as the user meets them: Kalorin2023CM run as a process on a copy
-// of a bundled task made to fail in one way each (numbers that leave every physical range, a node
-// system without a solution, a zone without envelope, missing hourly files), stopped from outside
+// of a bundled task made to fail in one way each (numbers that leave every physical range, a zone
+// without envelope, missing hourly files), stopped from outside
 // (SIGINT on the terminal, SIGTERM to the progress window during a run, at the fatal message and at
 // the final list of warnings), and checked for what it leaves: the exit code, the error marker, the
 // Czech message on the terminal, hourly zone files cut back to their input block, and no results file
@@ -65,6 +65,8 @@ int LineCount(const fs::path& path) {
 
 bool Exists(const std::string& path) { return fs::exists(path); }
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 fs::path HourlyFile(const std::string& base, int zone) {
   return TaskStem(base) + "_HodinovaData_Zona0" + std::to_string(zone) + ".csv";
 }
@@ -115,17 +117,22 @@ void HugeGains(const std::string& base) {
   });
 }
 
+// Sets the 16-bit flag `field` of every record of the zone's file of `Layout` (letter) to 0, where the
+// zone has that file.
+template <class Layout>
+void LeaveOut(const std::string& base, char letter, int zone, typename Record<Layout>::I16 field) {
+  const fs::path path = common::records::zone_file_path(base, letter, zone);
+  if (!fs::exists(path)) return;
+  EditRecords<Layout>(path, [&](auto& records) {
+    for (auto& r : records) r.set_i16(field, 0);
+  });
+}
+
 // Every opaque, transparent and ground-contact element of zone `zone` left out of the calculation.
 void WithoutEnvelope(const std::string& base, int zone) {
-  EditRecords<OpaqueRecordLayout>(common::records::zone_file_path(base, 'S', zone), [](auto& records) {
-    for (auto& r : records) r.set_i16("IncludeInCalculation", 0);
-  });
-  EditRecords<TransparentRecordLayout>(common::records::zone_file_path(base, 'O', zone), [](auto& records) {
-    for (auto& r : records) r.set_i16("IncludeInCalculation", 0);
-  });
-  EditRecords<FloorRecordLayout>(common::records::zone_file_path(base, 'P', zone), [](auto& records) {
-    for (auto& r : records) r.set_i16("Included", 0);
-  });
+  LeaveOut<OpaqueRecordLayout>(base, 'S', zone, "IncludeInCalculation");
+  LeaveOut<TransparentRecordLayout>(base, 'O', zone, "IncludeInCalculation");
+  LeaveOut<FloorRecordLayout>(base, 'P', zone, "Included");
 }
 
 // Heat sources of 0.5 kW: the needs with the sources' outputs fall short, which the run lists at its end.
