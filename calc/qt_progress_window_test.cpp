@@ -22,7 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/module_test_task.h"
-#include "testsupport/child_process.h"
+#include "testsupport/hourly_zone_file.h"
+#include "testsupport/process_run.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -151,11 +152,7 @@ TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   const fs::path marker = builder.base().string() + "err";
   std::ofstream(marker) << "";
   std::ofstream(builder.base().string() + "out") << "old protocol";
-  {
-    std::ofstream zone(dir.path() / "Dum_HodinovaData_Zona01.csv", std::ios::binary);
-    zone << "Hour;Te\r\n";
-    for (int row = 0; row < 2 * 8763; ++row) zone << row + 1 << ";1,5\r\n";
-  }
+  testsupport::WriteHourlyZoneFile(dir.path() / "Dum_HodinovaData_Zona01.csv", {}, 2 * 8763 - 8760);
   const std::vector<std::string> arguments = {
       "\"" + builder.base().string() + "\"", "01", "1", "c", "0", "0", "0", "1", "1", "1", "1"};
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/child_process.h"
+#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
 namespace {

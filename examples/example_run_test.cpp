@@ -3,27 +3,35 @@
 // no error marker, the protocols, and a results file that holds every element the system's readers take
 // from it in that mode (the task window's results panel and summary, the evaluation, the certificate).
 // Then the same run on changed copies of a task (changed through the record layouts, as the task window
-// writes them): a heating system without a source, the assessment of changed elements, and bad input
-// that must stop the module with the error marker and no results.
+// writes them): a heating system without a source and the assessment of changed elements. Damaged input
+// is damaged_input_test.cpp.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/records/opaque_record.h"
-#include "examples/example_task_support.h"
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "examples/example_run_support.h"
 #include "platform/xml/xml_document.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
 
-using namespace examples_test;
+namespace fs = std::filesystem;
+
+using examples::CopyPreparedTask;
+using examples::ModuleArguments;
+using examples::TaskStem;
+
+using testsupport::RunProgram;
 
 struct Mode {
   const char* name;
@@ -106,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, ExampleRun,
 // ---- Changed copies of a task --------------------------------------------------------------------------
 
 using common::records::OpaqueRecordLayout;
+using common::records::Record;
+using common::records::TaskRecordLayout;
+using common::records::ZoneRecordLayout;
+
+using examples::EditTaskRecord;
+using examples::EditZoneRecord;
+using testsupport::EditRecords;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -225,52 +240,5 @@ TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) 
     EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementFulfilled"), "-") << prefix;
   }
 }
-
-// Bad input stops the module: exit code 1, the error marker, the module's message, and nothing that
-// could be taken for a result.
-struct BadInput {
-  const char* name;
-  std::function<void(const std::string& base)> spoil;
-  const char* message;
-};
-
-class BadInputRun : public ::testing::TestWithParam<BadInput> {
- protected:
-  testsupport::TempDir dir;
-};
-
-TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
-  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
-  GetParam().spoil(base);
-  const std::string error_output = (dir.path() / "stderr.txt").string();
-  EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false), error_output), 1);
-  EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
-  EXPECT_NE(testsupport::ReadWholeFile(error_output).find(GetParam().message), std::string::npos) << testsupport::ReadWholeFile(error_output);
-  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
-    EXPECT_FALSE(fs::exists(output)) << output;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInputRun,
-    ::testing::Values(
-        BadInput{"no_zone_included",
-                 [](const std::string& base) {
-                   EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) { zone.set_u8("Zahrnout", 0); });
-                 },
-                 "Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."},
-        // A folder where the protocol's working file goes: it cannot be written.
-        BadInput{"protocol_not_writable",
-                 [](const std::string& base) { fs::create_directory(base + "out.part"); },
-                 "Chyba při čtení nebo při zápisu na disk!"},
-        // The task's own climate data chosen, but its file is not there.
-        BadInput{"own_climate_file_missing",
-                 [](const std::string& base) {
-                   ASSERT_FALSE(fs::exists(TaskStem(base) + "_RKR.csv"));
-                   EditTaskRecord(base, [](Record<TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
-                 },
-                 "Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést."}),
-    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,13 +23,24 @@
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/transparent_record.h"
-#include "examples/example_task_support.h"
-#include "testsupport/child_process.h"
+#include "examples/example_run_support.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
 
-using namespace examples_test;
+namespace fs = std::filesystem;
+using common::records::Record;
+using common::records::TaskRecordLayout;
+using common::records::ZoneRecordLayout;
+using examples::CopyPreparedTask;
+using examples::EditTaskRecord;
+using examples::EditZoneRecord;
+using examples::ModuleArguments;
+using examples::TaskStem;
+using testsupport::EditRecords;
+using testsupport::RunProgram;
 using namespace std::chrono_literals;
 using common::records::CompositionRecordLayout;
 using common::records::EquipmentRecordLayout;

@@ -1,6 +1,5 @@
 #include "calc/frame/hourly_file_access.h"
 
-#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -11,6 +10,7 @@
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/moist_air.h"
 #include "calc/frame/zone_data.h"
+#include "common/file_number.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
@@ -22,16 +22,6 @@ constexpr int kHoursOfYear = 8760;
 std::string BadCellMessage(int row, int column, const std::string& text) {
   return "Hodinový soubor obsahuje v řádku " + std::to_string(row) + " a sloupci " + std::to_string(column) +
          " údaj, který není číslem: \"" + text + "\".\r\nVýpočet nelze provést.";
-}
-
-// The system's number rule: "." and "," both as the decimal separator, an optional sign and exponent.
-bool ParseNumber(std::string_view text, float& value) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  std::string normal(text);
-  if (const auto comma = normal.find(','); comma != std::string::npos) normal[comma] = '.';
-  const char* end = normal.data() + normal.size();
-  const auto [ptr, ec] = std::from_chars(normal.data(), end, value);
-  return ec == std::errc() && ptr == end;
 }
 
 float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
@@ -70,14 +60,15 @@ constexpr ShareTexts kCoolingShareTexts = {
 }
 
 void CheckShares(const SystemShares& s, int zone, int day, int hour, const ShareTexts& texts) {
-  if (std::fabs(100.0f - s[0] - s[4] - s[8]) > 0.1f) ShareError(zone, day, hour, texts.totals);
+  // Written so that a share that is no number fails the check as well.
+  if (!(std::fabs(100.0f - s[0] - s[4] - s[8]) <= 0.1f)) ShareError(zone, day, hour, texts.totals);
   for (int k = 0; k < 3; ++k) {
     const int base = 4 * k;
     if (!(s[base] > 0.01f)) continue;
     float rest = 100.0f - s[base + 1];  // the first source always counts
     if (s[base + 2] > 0) rest -= s[base + 2];
     if (s[base + 3] > 0) rest -= s[base + 3];
-    if (std::fabs(rest) > 0.01f) ShareError(zone, day, hour, texts.sources[static_cast<std::size_t>(k)]);
+    if (!(std::fabs(rest) <= 0.01f)) ShareError(zone, day, hour, texts.sources[static_cast<std::size_t>(k)]);
   }
 }
 
@@ -105,9 +96,9 @@ float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   const std::string text = table.cell(row, column);
   const auto trimmed = platform::text::trim_blanks(text);
   if (trimmed.empty()) return 0.0f;
-  float value = 0.0f;
-  if (!ParseNumber(trimmed, value)) throw FatalError(BadCellMessage(row, column, text));
-  return value;
+  const auto value = common::FileNumber(trimmed);
+  if (!value) throw FatalError(BadCellMessage(row, column, text));
+  return *value;
 }
 
 float ClimateHumidityRatio(float theta, float phi, float pressure_hpa) {

@@ -1,7 +1,7 @@
-// child_process.h: runs a program of the build as a process for a test, as the desktop or a script
-// starts it: an argument vector (no shell), standard input from /dev/null, its output and error output
-// into files, environment variables set or removed. A test can wait for what the process leaves on
-// disk, send it a signal and wait for its end within a limit; a process still running when the limit
+// process_run.h: runs one of the system's programs as a process for a test, as the desktop or a script
+// starts it: an argument vector (never a shell), standard input from /dev/null, its output and error
+// output into files, environment variables set or removed. A test can wait for what the process leaves
+// on disk, send it a signal and wait for its end within a limit; a process still running when the limit
 // passes, or when the object goes, is killed, so no test leaves a process behind.
 //
 //   testsupport::ChildProcess module({KALORIN_CM_PATH, base, "01", ...}, dir.path(), {{"DISPLAY", std::nullopt}});
@@ -38,11 +38,18 @@ struct ProcessResult {
   std::string err;         // error output
 };
 
+// Where the output and the error output go; an empty path is /dev/null.
+struct OutputFiles {
+  std::filesystem::path out;
+  std::filesystem::path err;
+};
+
 class ChildProcess {
  public:
   // Starts argv[0] with `argv`; the output files are written into `output_dir`.
   ChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& output_dir,
                const Environment& environment = {});
+  ChildProcess(const std::vector<std::string>& argv, OutputFiles files, const Environment& environment = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -61,14 +68,20 @@ class ChildProcess {
   pid_t pid_ = -1;
   bool ended_ = false;
   int status_ = 0;
-  std::filesystem::path out_path_;
-  std::filesystem::path err_path_;
+  OutputFiles files_;
 };
 
 // Starts, waits within `limit` and returns the result.
 [[nodiscard]] ProcessResult RunProcess(const std::vector<std::string>& argv, const std::filesystem::path& output_dir,
                                        const Environment& environment = {},
                                        std::chrono::milliseconds limit = std::chrono::minutes(5));
+
+// Runs the program without a display and waits for its end: its exit code, -1 when it did not end by
+// itself. Its error output goes to `error_output` and its output to `standard_output` (empty:
+// /dev/null); without a display the programs report on the terminal, so their messages are in the
+// error output.
+int RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& error_output = {},
+               const std::filesystem::path& standard_output = {});
 
 // The whole content of a file, "" when it cannot be read.
 [[nodiscard]] std::string ReadWholeFile(const std::filesystem::path& path);

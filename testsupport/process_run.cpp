@@ -1,5 +1,5 @@
-// child_process.cpp: fork and exec with redirected output, polling waits and the kill at the limit.
-#include "testsupport/child_process.h"
+// process_run.cpp: fork and exec with redirected output, polling waits and the kill at the limit.
+#include "testsupport/process_run.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,11 +17,16 @@ namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
-[[noreturn]] void ExecChild(const std::vector<std::string>& argv, const std::filesystem::path& out,
-                            const std::filesystem::path& err, const Environment& environment) {
+int OpenOutput(const std::filesystem::path& path) {
+  if (path.empty()) return open("/dev/null", O_WRONLY);
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+}
+
+[[noreturn]] void ExecChild(const std::vector<std::string>& argv, const OutputFiles& files,
+                            const Environment& environment) {
   const int null = open("/dev/null", O_RDONLY);
-  const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int out_fd = OpenOutput(files.out);
+  const int err_fd = OpenOutput(files.err);
   if (null < 0 || out_fd < 0 || err_fd < 0) _exit(126);
   dup2(null, STDIN_FILENO);
   dup2(out_fd, STDOUT_FILENO);
@@ -59,14 +64,24 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& output_dir,
-                           const Environment& environment) {
+namespace {
+
+OutputFiles FilesIn(const std::filesystem::path& output_dir) {
   static int started = 0;
   const std::string stem = "process" + std::to_string(++started);
-  out_path_ = output_dir / (stem + ".out.txt");
-  err_path_ = output_dir / (stem + ".err.txt");
+  return {output_dir / (stem + ".out.txt"), output_dir / (stem + ".err.txt")};
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& output_dir,
+                           const Environment& environment)
+    : ChildProcess(argv, FilesIn(output_dir), environment) {}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, OutputFiles files, const Environment& environment)
+    : files_(std::move(files)) {
   pid_ = fork();
-  if (pid_ == 0) ExecChild(argv, out_path_, err_path_, environment);
+  if (pid_ == 0) ExecChild(argv, files_, environment);
   ended_ = pid_ < 0;
 }
 
@@ -106,17 +121,23 @@ ProcessResult ChildProcess::Wait(std::chrono::milliseconds limit) {
   }
   if (pid_ > 0 && WIFEXITED(status_)) result.exit_code = WEXITSTATUS(status_);
   if (pid_ > 0 && WIFSIGNALED(status_) && !result.timed_out) result.signal = WTERMSIG(status_);
-  result.out = ReadWholeFile(out_path_);
-  result.err = ReadWholeFile(err_path_);
+  result.out = ReadWholeFile(files_.out);
+  result.err = ReadWholeFile(files_.err);
   return result;
 }
 
-std::string ChildProcess::Output() const { return ReadWholeFile(out_path_); }
+std::string ChildProcess::Output() const { return ReadWholeFile(files_.out); }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::filesystem::path& output_dir,
                          const Environment& environment, std::chrono::milliseconds limit) {
   ChildProcess process(argv, output_dir, environment);
   return process.Wait(limit);
+}
+
+int RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& error_output,
+               const std::filesystem::path& standard_output) {
+  ChildProcess process(argv, OutputFiles{standard_output, error_output}, WithoutDisplay());
+  return process.Wait(std::chrono::hours(24)).exit_code;
 }
 
 }  // namespace testsupport
