@@ -23,6 +23,7 @@
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/transparent_record.h"
+#include "common/records/zone_file_name.h"
 #include "examples/example_run_support.h"
 #include "testsupport/process_run.h"
 #include "testsupport/record_edits.h"
