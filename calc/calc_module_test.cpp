@@ -1,20 +1,17 @@
 // Runs Kalorin2023CM as a process on tasks written with the task builder and checks what it leaves in
 // the task directory: exit code, error marker, deleted and trimmed outputs.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "calc/module_test_task.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
 #include "testsupport/hourly_zone_file.h"
+#include "testsupport/process_run.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -24,44 +21,14 @@ namespace fs = std::filesystem;
 using common::records::OpaqueRecordLayout;
 using common::records::ZoneRecordLayout;
 
-struct ProcessResult {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
+using testsupport::ProcessResult;
+using testsupport::ReadWholeFile;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Starts the module with an argument vector (no shell) and waits for it.
+// Starts the module on the terminal (no display) and waits for it.
 ProcessResult RunModule(const std::vector<std::string>& arguments, const fs::path& dir) {
-  const fs::path out_path = dir / "stdout.txt";
-  const fs::path err_path = dir / "stderr.txt";
   std::vector<std::string> all = {KALORIN_CM_PATH};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ProcessResult result;
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadFile(out_path);
-  result.err = ReadFile(err_path);
-  return result;
+  return testsupport::RunProcess(all, dir, testsupport::WithoutDisplay());
 }
 
 std::vector<std::string> Arguments(const fs::path& base, const std::string& zones = "01") {
@@ -87,18 +54,7 @@ class CalculationModuleProcess : public ::testing::Test {
 // The run of the mean transmittance alone: the frame's whole course (deletions, the steps, the end) on a
 // task that needs no more than one wall.
 TEST_F(CalculationModuleProcess, RunOnAGoodTaskEndsCleanlyAndRemovesEarlierOutputs) {
-  auto& zone = builder.add<ZoneRecordLayout>();
-  zone.set_u8("Zahrnout", 1);
-  zone.set_f32("V", 300.0f);
-  zone.set_f32("EnVztPlocha", 100.0f);
-  zone.set_f32("CistaPodlPlocha", 90.0f);
-  auto& wall = builder.add_to_zone<OpaqueRecordLayout>(1);
-  wall.set_i16("IncludeInCalculation", 1);
-  wall.set_f32("NetSurface", 20.0f);
-  wall.set_f32("GrossSurface", 20.0f);
-  wall.set_f32("UValue", 0.25f);
-  wall.set_f32("Slope", 90.0f);
-  wall.set_f32("TemperatureReductionFactor", 1.0f);
+  calc::testing::AddOneWallZone(builder);
   builder.write();
   WriteText(marker(), "");
   WriteText(base().string() + "out", "old protocol");
@@ -112,9 +68,9 @@ TEST_F(CalculationModuleProcess, RunOnAGoodTaskEndsCleanlyAndRemovesEarlierOutpu
 
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_FALSE(fs::exists(marker()));
-  EXPECT_NE(ReadFile(base().string() + "out"), "old protocol");
+  EXPECT_NE(ReadWholeFile(base().string() + "out"), "old protocol");
   EXPECT_FALSE(fs::exists(dir.path() / "Dum_TZB.out"));
-  EXPECT_EQ(LineCount(ReadFile(zone_file)), 1 + 8763);
+  EXPECT_EQ(LineCount(ReadWholeFile(zone_file)), 1 + 8763);
   EXPECT_NE(result.out.find("Ukončení výpočtu"), std::string::npos);
   EXPECT_NE(result.out.find("100 %"), std::string::npos);
 }

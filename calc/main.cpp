@@ -2,7 +2,8 @@
 // a worker thread while this thread serves the progress display, and ends with 0 (done or "Storno") or
 // a non-zero code after a fatal error, which also leaves the error marker beside the task files.
 // With a display (and Qt at build time) the progress window shows the run; without one the progress
-// goes to the terminal. SIGINT and SIGTERM act as "Storno" in both.
+// goes to the terminal. SIGINT and SIGTERM end the module in every state: during a run as "Storno" does,
+// at a message or the final list of warnings as "OK" does (the terminal never waits for one).
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -36,17 +37,17 @@ int RefuseCommandLine(const std::vector<std::string>& arguments) {
   return calc::kFatalExitCode;
 }
 
-// Blocks SIGINT and SIGTERM in every thread started later and turns them into "Storno" on a thread
-// of their own, which the end of the process takes down with it.
-void WatchStornoSignals(std::function<void()> storno) {
+// Blocks SIGINT and SIGTERM in every thread started later and hands each to `end` on a thread of its
+// own, which the end of the process takes down with it.
+void WatchEndSignals(std::function<void()> end) {
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread([storno = std::move(storno), signals] {
+  std::thread([end = std::move(end), signals] {
     int received = 0;
-    if (sigwait(&signals, &received) == 0) storno();
+    while (sigwait(&signals, &received) == 0) end();
   }).detach();
 }
 
@@ -74,12 +75,12 @@ int main(int argc, char** argv) {
 #ifdef KALORIN_CM_QT
   if (DisplayAvailable()) {
     calc::StornoRelay storno;
-    WatchStornoSignals([&storno] { storno.Request(); });
+    WatchEndSignals([&storno] { storno.RequestEnd(); });
     return calc::RunInProgressWindow(argc, argv, *line, RunCalculationOn, storno);
   }
 #endif
   calc::TerminalProgressView view(std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
   calc::CalculationModule module(*line, view);
-  WatchStornoSignals([&module] { module.RequestStorno(); });
+  WatchEndSignals([&module] { module.RequestStorno(); });
   return module.Run(RunCalculationOn);
 }

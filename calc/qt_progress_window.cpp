@@ -142,28 +142,43 @@ void QtProgressWindow::Beep() {
 }
 
 void QtProgressWindow::WarningBox(const std::string& text) {
-  OnGuiThread([&] {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), Text(text), QMessageBox::Ok, this);
-    box.exec();
-  });
+  OnGuiThread([&] { ShowBox(QMessageBox::Warning, "Warning", text); });
 }
 
 void QtProgressWindow::ErrorBox(const std::string& text) {
-  OnGuiThread([&] {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), Text(text), QMessageBox::Ok, this);
-    box.exec();
-  });
+  OnGuiThread([&] { ShowBox(QMessageBox::Critical, "Error", text); });
+}
+
+void QtProgressWindow::ShowBox(int icon, const char* caption, const std::string& text) {
+  if (answer_every_wait_) return;
+  QMessageBox box(static_cast<QMessageBox::Icon>(icon), QString::fromUtf8(caption), Text(text), QMessageBox::Ok,
+                  this);
+  open_box_ = &box;
+  box.exec();
+  open_box_ = nullptr;
 }
 
 void QtProgressWindow::ShowWarningsAndWait(const std::vector<std::string>& warnings) {
   OnGuiThread([&] {
     ShowWarnings(warnings);
+    if (answer_every_wait_) return;
     // The window stays responsive while it waits: the user reads the list, then presses "OK".
     QEventLoop loop;
     waiting_for_ok_ = &loop;
     loop.exec();
     waiting_for_ok_ = nullptr;
   });
+}
+
+void QtProgressWindow::AnswerEveryWait() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        answer_every_wait_ = true;
+        if (auto* box = qobject_cast<QMessageBox*>(open_box_)) box->done(QMessageBox::Ok);
+        if (waiting_for_ok_ != nullptr) waiting_for_ok_->quit();
+      },
+      Qt::QueuedConnection);
 }
 
 void QtProgressWindow::ShowWarnings(const std::vector<std::string>& warnings) {

@@ -36,6 +36,10 @@ class QtProgressWindow : public QWidget, public ProgressView {
   void ErrorBox(const std::string& text) override;
   void ShowWarningsAndWait(const std::vector<std::string>& warnings) override;
 
+  // Answers the open box or the final wait with "OK", and every later one at once; callable from any
+  // thread. The module's end on SIGTERM or SIGINT uses it so that no state waits for a user.
+  void AnswerEveryWait();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -43,6 +47,7 @@ class QtProgressWindow : public QWidget, public ProgressView {
   void BuildControls();
   void OnButton();
   void ShowWarnings(const std::vector<std::string>& warnings);
+  void ShowBox(int icon, const char* caption, const std::string& text);
   // Runs `work` on the GUI thread and returns when it is done there.
   void OnGuiThread(const std::function<void()>& work);
 
@@ -56,6 +61,8 @@ class QtProgressWindow : public QWidget, public ProgressView {
   QPlainTextEdit* warnings_ = nullptr;
   std::vector<QWidget*> warning_parts_;  // hidden until the warnings are shown
   QEventLoop* waiting_for_ok_ = nullptr;  // set while ShowWarningsAndWait waits for "OK"
+  QWidget* open_box_ = nullptr;           // the message box on screen
+  bool answer_every_wait_ = false;        // set by AnswerEveryWait
 };
 
 }  // namespace calc

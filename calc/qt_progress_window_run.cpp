@@ -19,6 +19,24 @@ void StornoRelay::Request() {
   }
 }
 
+void StornoRelay::RequestEnd() {
+  Request();
+  std::lock_guard lock(mutex_);
+  end_requested_ = true;
+  if (answer_waits_) answer_waits_();
+}
+
+void StornoRelay::AttachWindow(std::function<void()> answer_waits) {
+  std::lock_guard lock(mutex_);
+  answer_waits_ = std::move(answer_waits);
+  if (end_requested_) answer_waits_();
+}
+
+void StornoRelay::DetachWindow() {
+  std::lock_guard lock(mutex_);
+  answer_waits_ = nullptr;
+}
+
 void StornoRelay::Attach(CalculationModule& module) {
   std::lock_guard lock(mutex_);
   module_ = &module;
@@ -36,6 +54,7 @@ int RunInProgressWindow(int& argc, char** argv, const CommandLine& line, const C
   QApplication::setApplicationName(QStringLiteral("Kalorin 2023 OXA Calculation Module"));
   QApplication::setQuitOnLastWindowClosed(false);
   QtProgressWindow window([&storno] { storno.Request(); });
+  storno.AttachWindow([&window] { window.AnswerEveryWait(); });
   window.show();
 
   std::thread module_thread;
@@ -51,6 +70,7 @@ int RunInProgressWindow(int& argc, char** argv, const CommandLine& line, const C
   });
   const int exit_code = QApplication::exec();
   if (module_thread.joinable()) module_thread.join();
+  storno.DetachWindow();
   return exit_code;
 }
 

@@ -4,6 +4,7 @@
 // shown and the event loop runs.
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 #include "calc/frame/calculation_module.h"
@@ -16,13 +17,22 @@ namespace calc {
 class StornoRelay {
  public:
   void Request();
+  // The end asked for from outside (SIGTERM, SIGINT): "Storno", and "OK" to the open box, the final
+  // wait and every later one, so the module ends in every state: a run as "Storno" ends it, a fatal
+  // message or the final list at once.
+  void RequestEnd();
   void Attach(CalculationModule& module);
   void Detach();
+  // The window that answers the waits; `answer_waits` must be callable from any thread.
+  void AttachWindow(std::function<void()> answer_waits);
+  void DetachWindow();
 
  private:
   std::mutex mutex_;
   CalculationModule* module_ = nullptr;
   bool requested_early_ = false;
+  bool end_requested_ = false;
+  std::function<void()> answer_waits_;
 };
 
 // Runs the whole module in the progress window; returns the module's exit code.

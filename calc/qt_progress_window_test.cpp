@@ -3,11 +3,6 @@
 // (offscreen) with the same outcome in the task directory as on the terminal.
 #include "calc/qt_progress_window.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -26,9 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/opaque_record.h"
-#include "common/records/zone_record.h"
+#include "calc/module_test_task.h"
 #include "testsupport/hourly_zone_file.h"
+#include "testsupport/process_run.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -143,48 +138,16 @@ TEST_F(ProgressWindow, WarningsAtTheEndWaitForOkAndDoNotCountAsStorno) {
 int RunModuleOffscreen(const std::vector<std::string>& arguments, const fs::path& dir, std::string& out) {
   std::vector<std::string> all = {KALORIN_CM_PATH};
   all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const fs::path out_path = dir / "stdout.txt";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, STDOUT_FILENO);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  for (int waited_ms = 0; waitpid(pid, &status, WNOHANG) == 0; waited_ms += 50) {
-    if (waited_ms > 60000) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  std::ifstream in(out_path);
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const auto result = testsupport::RunProcess(all, dir, testsupport::Offscreen(), std::chrono::minutes(1));
+  out = result.out;
+  return result.exit_code;
 }
 
 TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   testsupport::TempDir dir;
   testsupport::TaskBuilder builder{dir.path(), "Dum"};
   // The run of the mean transmittance alone on a zone with one wall: the whole course of a run.
-  auto& zone = builder.add<common::records::ZoneRecordLayout>();
-  zone.set_u8("Zahrnout", 1);
-  zone.set_f32("V", 300.0f);
-  zone.set_f32("EnVztPlocha", 100.0f);
-  zone.set_f32("CistaPodlPlocha", 90.0f);
-  auto& wall = builder.add_to_zone<common::records::OpaqueRecordLayout>(1);
-  wall.set_i16("IncludeInCalculation", 1);
-  wall.set_f32("NetSurface", 20.0f);
-  wall.set_f32("GrossSurface", 20.0f);
-  wall.set_f32("UValue", 0.25f);
-  wall.set_f32("Slope", 90.0f);
-  wall.set_f32("TemperatureReductionFactor", 1.0f);
+  calc::testing::AddOneWallZone(builder);
   builder.write();
   const fs::path marker = builder.base().string() + "err";
   std::ofstream(marker) << "";

@@ -2,10 +2,6 @@
 // share/kalorin2023/ with the shipped data. Run from there, without KALORIN_HOME, the main program
 // starts (headless: it tells its questions on stderr) and the calculation module computes the bundled
 // example from the shipped data; neither writes anything into the installed folders.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -25,26 +22,14 @@ namespace fs = std::filesystem;
 // Runs the program with the shipped data found only beside it and the user's data in `user`; its exit
 // code (-1 when it did not end normally). Its output goes to `log`.
 int RunInstalled(const std::vector<std::string>& argv, const fs::path& user, const fs::path& log) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(null, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(out, STDERR_FILENO);
-    for (const char* name : {"KALORIN_HOME", "KALORIN_DATA_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-      unsetenv(name);
-    setenv("XDG_DATA_HOME", user.c_str(), 1);
-    setenv("KALORIN_CONFIG_DIR", (user / "config").c_str(), 1);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  testsupport::Environment environment = testsupport::WithoutDisplay();
+  environment["KALORIN_HOME"] = std::nullopt;
+  environment["KALORIN_DATA_DIR"] = std::nullopt;
+  environment["XDG_DATA_HOME"] = user.string();
+  environment["KALORIN_CONFIG_DIR"] = (user / "config").string();
+  const auto result = testsupport::RunProcess(argv, log.parent_path(), environment);
+  std::ofstream(log, std::ios::binary) << result.out << result.err;
+  return result.exit_code;
 }
 
 std::set<std::string> FilesBelow(const fs::path& folder) {
@@ -52,11 +37,6 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     files.insert(fs::relative(entry.path(), folder).string());
   return files;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {
@@ -74,7 +54,7 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
   const fs::path prefix = dir.path() / "prefix";
   const std::string install = std::string("\"") + CMAKE_COMMAND + "\" --install \"" + BUILD_DIR + "\" --prefix \"" +
                               prefix.string() + "\" > \"" + (dir.path() / "install.log").string() + "\" 2>&1";
-  ASSERT_EQ(std::system(install.c_str()), 0) << ReadFile(dir.path() / "install.log");
+  ASSERT_EQ(std::system(install.c_str()), 0) << testsupport::ReadWholeFile(dir.path() / "install.log");
   const fs::path share = prefix / "share" / "kalorin2023";
   for (const fs::path& file : {prefix / "bin" / "Kalorin2023", prefix / "bin" / "Kalorin2023CM",
                                share / "strings" / "main.tsv", share / "GenClimData_Czechia.csv", share / "HPU",
@@ -89,7 +69,7 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
   // The main program's first start: the user's folders made, the missing catalogues told once.
   const fs::path user = dir.path() / "user";
   EXPECT_EQ(RunInstalled({(prefix / "bin" / "Kalorin2023").string()}, user, dir.path() / "main.log"), 1);
-  const std::string told = ReadFile(dir.path() / "main.log");
+  const std::string told = testsupport::ReadWholeFile(dir.path() / "main.log");
   EXPECT_EQ(Count(told, "Katalog nebude možné zobrazit."), 1u) << told;
   EXPECT_NE(told.find("needs a display"), std::string::npos) << told;
   EXPECT_TRUE(fs::is_directory(user / "kalorin2023" / "DAT"));
@@ -106,9 +86,9 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
                           "0", "0"},
                          user, dir.path() / "module.log"),
             0)
-      << ReadFile(dir.path() / "module.log");
+      << testsupport::ReadWholeFile(dir.path() / "module.log");
   EXPECT_FALSE(fs::exists(base + "err"));
-  EXPECT_NE(ReadFile(base + "exm").find("<Qprim_Total>"), std::string::npos);
+  EXPECT_NE(testsupport::ReadWholeFile(base + "exm").find("<Qprim_Total>"), std::string::npos);
 
   EXPECT_EQ(FilesBelow(prefix), installed) << "a program wrote into its installed folders";
 }

@@ -6,11 +6,7 @@
 // - the Czech and the C run write the same bytes except the decimal separator of numbers, which is the
 //   user's ("," under the Czech locale) wherever the files carry it;
 // in the results file, the protocols and the hourly files alike, apart from the run time.
-#include <fcntl.h>
 #include <locale.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +18,9 @@
 #include <map>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -36,41 +32,17 @@ struct RunSetting {
   bool window;  // the progress window on Qt's offscreen platform, else no display at all
 };
 
-// Runs the program in the setting's environment; its exit code, -1 when it did not end normally or
-// hung (a message box waiting for a user) and was killed.
+// Runs the program in the setting's environment, its output and error output into `log`; its exit
+// code, -1 when it did not end normally or hung (a message box waiting for a user) and was killed.
 int RunIn(const RunSetting& setting, const std::vector<std::string>& argv, const fs::path& log) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(null, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(out, STDERR_FILENO);
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
-    setenv("LC_ALL", setting.locale, 1);
-    setenv("LANG", setting.locale, 1);
-    if (setting.window) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  for (int waited_ms = 0; waitpid(pid, &status, WNOHANG) == 0; waited_ms += 50) {
-    if (waited_ms > 300000) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  testsupport::Environment environment = setting.window ? testsupport::Offscreen() : testsupport::WithoutDisplay();
+  environment["LANGUAGE"] = std::nullopt;
+  environment["LC_NUMERIC"] = std::nullopt;
+  environment["LC_ALL"] = setting.locale;
+  environment["LANG"] = setting.locale;
+  const auto result = testsupport::RunProcess(argv, log.parent_path(), environment, std::chrono::minutes(5));
+  std::ofstream(log, std::ios::binary) << result.out << result.err;
+  return result.exit_code;
 }
 
 // Every file the run leaves in the task folder (its inputs included), by name, with the run time
@@ -86,12 +58,12 @@ std::map<std::string, std::string> ComputeExample(const RunSetting& setting, con
   EXPECT_EQ(RunIn(setting, {CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
                   logs / "module.log"),
             0)
-      << setting.locale << (setting.window ? " with the window" : "") << ": " << ReadFile(logs / "module.log");
+      << setting.locale << (setting.window ? " with the window" : "") << ": " << testsupport::ReadWholeFile(logs / "module.log");
   static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder))
     files[entry.path().filename().string()] =
-        std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
+        std::regex_replace(testsupport::ReadWholeFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
   return files;
 }
 

@@ -14,10 +14,12 @@ namespace examples {
 
 namespace fs = std::filesystem;
 
-std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
+std::string CopyPreparedTask(const fs::path& folder, const std::string& task,
+                             const std::function<void(const std::string& base)>& change) {
   for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
     fs::copy_file(entry.path(), folder / entry.path().filename());
   const std::string base = (folder / (task + ".")).string();
+  if (change) change(base);
   EXPECT_EQ(testsupport::RunProgram({PREPARE_PATH, base}), 0);
   return base;
 }

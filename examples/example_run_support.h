@@ -12,8 +12,10 @@
 
 namespace examples {
 
-// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
-std::string CopyPreparedTask(const std::filesystem::path& folder, const std::string& task);
+// Copies the bundled task into `folder`, applies `change` to the copy's input files (given the task
+// base) and prepares its hourly zone files from them; returns the task base.
+std::string CopyPreparedTask(const std::filesystem::path& folder, const std::string& task,
+                             const std::function<void(const std::string& base)>& change = {});
 
 // The module's eleven arguments as the task window passes them (argv[0] is the module).
 std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,

@@ -3,10 +3,11 @@
 // from its result block, calls the per-use routines of every zone in their fixed order, and writes the
 // delivered-energy columns of the zone hourly files and of the whole-building file.
 //
-// The routines of the uses not built in this file (collectors and panels of a zone, heating, cooling,
-// humidity treatment, air transport, cogeneration, booking by carrier, shared electricity, export,
-// primary energy) are reached through DeliveredEnergyRoutines; each does nothing and gives 0 by default
-// until its implementation is plugged in.
+// The routines of the uses that live in their own files (collectors and panels of a zone, heating,
+// cooling, humidity treatment, air transport, cogeneration, booking by carrier, shared electricity,
+// export, primary energy) are reached through DeliveredEnergyRoutines; PerUseRoutines
+// (daily_loop_routines.h) is the calculation's set. The base class does nothing and gives 0, so a test
+// of the loop can plug in only the routines it looks at.
 #pragma once
 
 #include <vector>

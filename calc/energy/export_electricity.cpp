@@ -48,9 +48,7 @@ float HourlyExportLimit(std::span<const float> zone_delivered, std::span<const U
 
 void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int month, float limit, bool limit_applies) {
   if (!CollectPossibleExport(pv, zones)) return;
-  pv.Nazev = kPvExportName;
-  pv.fNPE = kExportNpe;
-  pv.fCO2 = kExportCo2;
+  NameExport(pv, kPvExportName);
   pv.akt_SkutExport = pv.akt_MaxMoznyExport;
   if (limit_applies && pv.akt_MaxMoznyExport > limit) pv.akt_SkutExport = limit;
   ShareAndAccumulate(pv, zones, month);
@@ -59,9 +57,7 @@ void BuildingHourPvExport(EN_export& pv, std::span<ZoneExportHour> zones, int mo
 void BuildingHourChpExport(EN_export& chp, const EN_export& pv, std::span<ZoneExportHour> zones, int month,
                            float limit, bool limit_applies) {
   if (!CollectPossibleExport(chp, zones)) return;
-  chp.Nazev = kChpExportName;
-  chp.fNPE = kExportNpe;
-  chp.fCO2 = kExportCo2;
+  NameExport(chp, kChpExportName);
   chp.akt_SkutExport = chp.akt_MaxMoznyExport;
   if (limit_applies) {
     const float rest = limit - pv.akt_SkutExport;

@@ -46,8 +46,4 @@ float ComplexModulus(ComplexNumber a) {
   return static_cast<float>(std::sqrt(static_cast<double>(a.R) * a.R + static_cast<double>(a.I) * a.I));
 }
 
-double HypSine(double x) { return (std::exp(x) - std::exp(-x)) / 2.0; }
-
-double HypCosine(double x) { return (std::exp(x) + std::exp(-x)) / 2.0; }
-
 }  // namespace calc

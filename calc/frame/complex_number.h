@@ -25,8 +25,4 @@ inline constexpr double kComplexProductLimit = 1e10;
 // sqrt(R^2 + I^2).
 [[nodiscard]] float ComplexModulus(ComplexNumber a);
 
-// (e^x - e^-x) / 2 and (e^x + e^-x) / 2, in double precision.
-[[nodiscard]] double HypSine(double x);
-[[nodiscard]] double HypCosine(double x);
-
 }  // namespace calc

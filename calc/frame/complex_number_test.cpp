@@ -56,14 +56,5 @@ TEST(ComplexNumber, PartialProductsAreLimitedToTenToTheTen) {
   EXPECT_FLOAT_EQ(big.R, -1e10f);
 }
 
-TEST(ComplexNumber, HyperbolicFunctionsMatchTabulatedValues) {
-  // Tabulated: sinh 1 = 1.1752011936, cosh 1 = 1.5430806348, sinh 0 = 0, cosh 0 = 1.
-  EXPECT_NEAR(HypSine(1.0), 1.1752011936, 1e-10);
-  EXPECT_NEAR(HypCosine(1.0), 1.5430806348, 1e-10);
-  EXPECT_EQ(HypSine(0.0), 0.0);
-  EXPECT_EQ(HypCosine(0.0), 1.0);
-  EXPECT_NEAR(HypSine(-2.0), -3.6268604078, 1e-9);
-}
-
 }  // namespace
 }  // namespace calc

@@ -60,7 +60,7 @@ std::string ClassByGroups(std::span<const Layer> layers) {
 HeatTransferMatrix LayerTransferMatrix(const Layer& layer, double period_s) {
   const double delta = std::sqrt(period_s * layer.La / (layer.Ro * kDynamicPi * layer.C));
   const double xi = layer.D / delta;
-  const double sh = HypSine(xi), ch = HypCosine(xi), s = std::sin(xi), c = std::cos(xi);
+  const double sh = std::sinh(xi), ch = std::cosh(xi), s = std::sin(xi), c = std::cos(xi);
   const double f12 = -delta / (2.0 * layer.La);
   const double f21 = -layer.La / delta;
   const ComplexNumber diagonal{static_cast<float>(ch * c), static_cast<float>(sh * s)};

@@ -309,4 +309,11 @@ inline constexpr const char* kChpUnusedElectricityName = "výroba elektřiny v K
 inline constexpr float kExportNpe = -2.6f;
 inline constexpr float kExportCo2 = -1.012f;
 
+// Names an export record and gives it the export factors.
+inline void NameExport(EN_export& record, const char* name) {
+  record.Nazev = name;
+  record.fNPE = kExportNpe;
+  record.fCO2 = kExportCo2;
+}
+
 }  // namespace calc

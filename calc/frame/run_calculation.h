@@ -42,7 +42,8 @@ struct DriverState {
   float MainProgressValue = 0;   // position of the overall bar [%]
 };
 
-// The calculation protocol (RTF). Every call does nothing until the protocol writers exist.
+// The calculation protocol (RTF), written by calc/protocol (RunProtocol). The base class writes nothing:
+// the frame's own tests and a run of the start alone use it.
 class CalculationProtocol {
  public:
   virtual ~CalculationProtocol() = default;
@@ -61,7 +62,8 @@ class CalculationProtocol {
   virtual void WritePaidEnergyProtocol() {}
 };
 
-// The XML results and the register file. Every call does nothing until the writers exist.
+// The XML results and the register file, written by calc/xml (RunResultsXml). The base class writes
+// nothing, for the same callers as the protocol's.
 class ResultsXml {
  public:
   virtual ~ResultsXml() = default;

@@ -60,7 +60,7 @@ class CapacityPassTest : public HourlyPassTest {
 
 // With ample output the zone is held at its set point, and the boiler gives exactly the need: what is
 // left of its output in the last hour is the output less the steady need. (The output also serves as
-// the trial power, whose state passes the stability stop: 600 W keep the trial below 70 degC.)
+// the trial power, whose state passes the stability stop: 600 W keep the trial below 200 degC.)
 TEST_F(CapacityPassTest, AmpleOutputHoldsTheSetPointAndDrawsTheNeed) {
   RunContext& run = StartHeated();
   CalculateNeedsWithCapacities(run, files, 1, WithOutput(600.0f));

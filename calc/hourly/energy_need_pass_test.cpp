@@ -6,7 +6,7 @@
 // surface for the radiative part. Hand balances:
 //   heating  Q = H (20 - 0) - 0.4 x 300 = 10000 - 120 = 9880 W
 //   cooling  Q = H (30 - 26) + 0.4 x 300 = 2000 + 120 = 2120 W
-// (H is large enough for the trial power of 100 W/m2 to stay within the stability limit of 70 degC.)
+// (H is large enough for the trial power of 100 W/m2 to stay within the stability limit of 200 degC.)
 // January to June are 181 days (4344 h), July to December 184 days (4416 h).
 #include "calc/hourly/energy_need_pass.h"
 

@@ -69,35 +69,38 @@ TEST_F(FreeFloating, UnheatedSpacesAreSolvedEveryHourAndMovedOnAtItsEnd) {
   EXPECT_EQ(records[0].record.f32("SpaceTempCurrent"), kUnsolvedSpaceTemperature);
 }
 
-// Gains that hold the n-node zone at about 110 degC: it stops with the instability message once the
-// warm-up exemption (days -20 to -10) ends and deletes the run's outputs first. The five-node model
-// (its wall, given without a U value, gets R = 20 - Rsi - Rse) settles warmer still, but below its limit
-// of 200 degC, and runs through.
-class HotZone : public HourlyPassTest {
+// Gains that hold the n-node zone at `degrees`; the five-node model (its wall, given without a U value,
+// gets R = 20 - Rsi - Rse) settles a little warmer. Both models share the limit of 200 degC: a hot
+// zone of 110 degC runs through, one of 300 degC stops with the instability message once the warm-up
+// exemption (days -20 to -10) ends and deletes the run's outputs first.
+class HotZone : public HourlyPassTest, public ::testing::WithParamInterface<bool> {
  protected:
-  RunContext& StartHot(bool five_node) {
+  RunContext& StartHot(double degrees) {
     AddZone();
-    RunContext& run = Start(static_cast<float>(110.0 / SteadyOperativePerWatt()), 20.0f, 26.0f, five_node);
+    RunContext& run = Start(static_cast<float>(degrees / SteadyOperativePerWatt()), 20.0f, 26.0f, GetParam());
     std::ofstream(Protocol(run)) << "old";
     return run;
   }
   static std::filesystem::path Protocol(const RunContext& run) { return run.options.TaskPrefix + "out"; }
 };
 
-TEST_F(HotZone, NNodeModelStopsAbove70Degrees) {
-  RunContext& run = StartHot(false);
+TEST_P(HotZone, RunsThroughAt110Degrees) {
+  RunContext& run = StartHot(110.0);
+  EXPECT_NO_THROW(CalculateFreeFloating(run, files, 1, HourlyPassOptions{{}, '.', nullptr}));
+  EXPECT_TRUE(std::filesystem::exists(Protocol(run)));
+  EXPECT_GT(Value(8760, kFreeFloatingColumn), 100.0);
+}
+
+TEST_P(HotZone, StopsAbove200Degrees) {
+  RunContext& run = StartHot(300.0);
   EXPECT_THAT([&] { CalculateFreeFloating(run, files, 1); },
               ::testing::ThrowsMessage<FatalError>(InstabilityMessage(1)));
   EXPECT_FALSE(std::filesystem::exists(Protocol(run)));
   EXPECT_TRUE(files.ZoneCsv[0]->cell(kEvaluatedBlockStart + 1, kFreeFloatingColumn).empty());  // stopped in the warm-up
 }
 
-TEST_F(HotZone, FiveNodeModelRunsUpTo200Degrees) {
-  RunContext& run = StartHot(true);
-  EXPECT_NO_THROW(CalculateFreeFloating(run, files, 1, HourlyPassOptions{{}, '.', nullptr}));
-  EXPECT_TRUE(std::filesystem::exists(Protocol(run)));
-  EXPECT_GT(Value(8760, kFreeFloatingColumn), 110.0);
-}
+INSTANTIATE_TEST_SUITE_P(NodeModels, HotZone, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "FiveNode" : "NNode"; });
 
 }  // namespace
 }  // namespace calc

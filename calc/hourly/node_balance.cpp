@@ -200,7 +200,9 @@ std::string InstabilityMessage(int zone) {
          crlf + crlf + "Nebude-li postačovat ani tato úprava, kontaktujte prosím dodavatele programu.";
 }
 
-double StabilityLimit(const RunContext& rc) { return rc.options.FiveNodeModelEverywhere ? 200.0 : 70.0; }
+bool NodeTemperaturesUnstable(double largest_magnitude) {
+  return !std::isfinite(largest_magnitude) || largest_magnitude > kNodeTemperatureLimit;
+}
 
 namespace {
 
@@ -213,12 +215,12 @@ namespace {
 
 void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude) {
   if (day < -9) return;
-  if (largest_magnitude > StabilityLimit(rc) || std::isnan(largest_magnitude)) StopUnstable(rc, zone);
+  if (NodeTemperaturesUnstable(largest_magnitude)) StopUnstable(rc, zone);
 }
 
 void CheckNodeStability(const RunContext& rc, int day, int zone, const ZoneNodeBalance& balance, double power) {
   if (day < -9) return;
-  if (balance.Exceeds(power, StabilityLimit(rc))) StopUnstable(rc, zone);
+  if (balance.Exceeds(power, kNodeTemperatureLimit)) StopUnstable(rc, zone);
 }
 
 ZoneTemperatures SolveZoneHour(RunContext& rc, int day, int zone, const ZoneNodeBalance& balance,

@@ -132,13 +132,20 @@ class ZoneNodeBalance {
   ZoneTemperatures no_power_, per_watt_;
 };
 
-// The stability stop: from day -9 on, a node temperature above the limit (200 degC with the five-node
-// model everywhere, else 70 degC) deletes the run's outputs, cuts the hourly zone files back to their
-// input block and throws FatalError with the instability message of the zone.
+// Largest node temperature magnitude a solved hour may show [degC], with either node model. Real
+// surfaces stay far below it (the inner surface of a dark, well-insulated roof under a high summer sun
+// reaches about 70 degC), while a system that has lost its numbers leaves it at once or gives no
+// finite value.
+inline constexpr double kNodeTemperatureLimit = 200.0;
+// True for a largest magnitude that is not finite or lies above kNodeTemperatureLimit.
+[[nodiscard]] bool NodeTemperaturesUnstable(double largest_magnitude);
+
+// The stability stop: from day -9 on, unstable node temperatures delete the run's outputs, cut the
+// hourly zone files back to their input block and throw FatalError with the instability message of
+// the zone.
 void CheckNodeStability(const RunContext& rc, int day, int zone, double largest_magnitude);
 // The same for the hour `balance` solved, with the power.
 void CheckNodeStability(const RunContext& rc, int day, int zone, const ZoneNodeBalance& balance, double power);
-[[nodiscard]] double StabilityLimit(const RunContext& rc);
 [[nodiscard]] std::string InstabilityMessage(int zone);
 
 // One call of the hour for a power: the stability stop, then the node temperatures into zone.vectorX

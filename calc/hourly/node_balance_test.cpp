@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -252,9 +253,13 @@ TEST(ZoneNodeBalance, StabilityStopFromDayMinusNine) {
     double largest;
     bool stops;
   };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  // The same limit for both node models: a hot roof's 75 degC runs on, 201 degC or no number stops.
   const Case cases[] = {
-      {-9, false, 71, true},  {-10, false, 71, false}, {-9, true, 71, false}, {-9, true, 201, true},
-      {5, false, 70, false},  {-5, false, 75, true},  {-20, true, 500, false},
+      {-9, false, 201, true}, {-10, false, 201, false}, {-9, true, 75, false}, {-9, true, 201, true},
+      {5, false, 75, false},  {5, false, 200, false},   {-5, false, nan, true}, {-5, true, nan, true},
+      {3, false, inf, true},  {-20, true, 500, false},  {-20, false, nan, false},
   };
   for (const Case& c : cases) {
     testsupport::TempDir dir;

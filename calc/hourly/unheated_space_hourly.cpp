@@ -305,7 +305,7 @@ float SolveUnheatedSpaceHour(RunContext& rc, const UnheatedSpaceHour& h, const U
   balance.SolveHour(model, loads, previous, irradiance);
   if (h.day >= -9) {
     const double largest = balance.LargestMagnitude(0.0);
-    if (std::isnan(largest) || largest > StabilityLimit(rc)) StopUnstable(rc, record_number, zone);
+    if (NodeTemperaturesUnstable(largest)) StopUnstable(rc, record_number, zone);
   }
   std::vector<float> solution(static_cast<std::size_t>(unknowns));
   balance.NodeTemperatures(0.0, std::span<float>(solution));

@@ -125,9 +125,7 @@ float PercentOr100(double part, double whole) {
 void ActivateExport(EN_export& record, bool active, const char* name) {
   record.Aktivni = active;
   if (active) {
-    record.Nazev = name;
-    record.fNPE = -2.6f;
-    record.fCO2 = -1.012f;
+    NameExport(record, name);
     return;
   }
   record.Nazev.clear();

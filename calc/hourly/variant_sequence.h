@@ -5,8 +5,8 @@
 // systems, the export records, the save of the hourly files, the protocol, the building sums and the
 // XML results.
 //
-// The passes are reached through VariantPasses: the hourly passes, the delivered energy and the carrier
-// summary are built elsewhere and plug in there; until they do, a pass does nothing.
+// The passes are reached through VariantPasses: the hourly passes, the delivered energy and the building
+// sums live in the libraries above this one and plug in there (CalculationPasses, calc/calculation_run.h).
 #pragma once
 
 #include <filesystem>
@@ -44,7 +44,8 @@ inline constexpr const char* kCapacityPassRefusedMessage =
 // The climate file of the task: the program folder's national file for choice 0, else the task's own.
 [[nodiscard]] std::filesystem::path ClimateFilePath(const RunContext& rc);
 
-// The passes of a variant that live in other parts of the calculation. Each does nothing by default.
+// The passes of a variant that live in other parts of the calculation. The base class does nothing, so
+// the sequence's own tests plug in only the passes they look at.
 class VariantPasses {
  public:
   virtual ~VariantPasses() = default;
@@ -55,8 +56,8 @@ class VariantPasses {
   virtual void CalculateNeedsWithCapacities(RunContext&, HourlyFiles&, int /*variant*/) {}
   virtual void CalculateEnergyNeeds(RunContext&, HourlyFiles&, int /*variant*/) {}
   virtual void DeliveredEnergyCalculation(RunContext&, HourlyFiles&, int /*variant*/) {}
-  // With complete systems: the needs and the delivered energy summed into the building record. Until
-  // the delivered-energy sums exist this forms the needs part (SumZoneNeedsToBuilding).
+  // With complete systems: the needs and the delivered energy summed into the building record. The
+  // base class forms the needs part alone (SumZoneNeedsToBuilding).
   virtual void SumZoneEnergyToBuilding(RunContext& rc, int variant);
   // Whether the capacity pass can run with the task's waste-heat and collector-surplus settings.
   [[nodiscard]] virtual bool CapacityPassSuited(const RunContext& rc) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/envelope/shading_hourly.h"
+#include "calc/zones/surface_irradiance.h"
 #include "common/solar/glazing_angle.h"
 #include "common/solar/solar_geometry.h"
 #include "common/solar/solar_irradiance.h"
@@ -14,10 +15,6 @@ namespace calc {
 namespace {
 
 namespace solar = common::solar;
-
-solar::SolarConstant ConstantOf(const RunContext& rc) {
-  return rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
-}
 
 struct SunOfHour {
   float declination = 0, hour_angle = 0, altitude = 0, azimuth = 0;
@@ -93,22 +90,8 @@ bool WindowReceivesSun(int type) { return type == 2; }
 }  // namespace
 
 PlaneIrradiance IrradianceOnPlane(const RunContext& rc, const HourSun& sun, float tilt, float azimuth) {
-  if (!(sun.globalHorizontal > 0.0f)) return {};
-  const auto constant = ConstantOf(rc);
-  const float lat = rc.task.SiteLatitude;
-  const int n = solar::DayOfYear(sun.month, sun.dayOfMonth);
-  const SunOfHour s = SunAt(rc, sun);
-  const auto split =
-      solar::SplitHorizontalIrradiance(sun.month, sun.dayOfMonth, s.hour_angle, lat, sun.globalHorizontal, constant);
-  const float theta = solar::SurfaceIncidenceAngle(s.hour_angle, azimuth, tilt, lat, s.declination);
-  const float zenith = solar::SolarZenith(s.altitude);
-  const float m = solar::AirMass(s.hour_angle, lat, s.declination);
-  const float i_ext = solar::ExtraterrestrialIrradiance(n, constant);
-  const float direct =
-      solar::DirectIrradianceOnSurface(i_ext, m, s.altitude, zenith, theta, split.diffuse, split.direct_normal);
-  const float diffuse = solar::DiffuseAndReflectedIrradianceOnSurface(
-      tilt, i_ext, m, s.altitude, zenith, theta, split.diffuse, split.direct_normal, rc.task.GroundAlbedo);
-  return {std::max(direct, 0.0f), std::max(diffuse, 0.0f), theta};
+  const auto i = SurfaceIrradianceOfHour(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal, tilt, azimuth);
+  return {i.direct, i.diffuse, i.incidence};
 }
 
 float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azimuth) {

@@ -3,9 +3,8 @@
 
 #include "calc/frame/input_file_checks.h"
 #include "calc/zones/hourly_zone_files.h"
+#include "calc/zones/surface_irradiance.h"
 #include "calc/zones/unheated_space_files.h"
-#include "common/solar/solar_geometry.h"
-#include "common/solar/solar_irradiance.h"
 #include "common/solar/surface_azimuth.h"
 
 namespace calc {
@@ -18,24 +17,8 @@ struct PlaneIrradiance {
 
 PlaneIrradiance IrradianceOnWindow(const RunContext& rc, const TransparentConstruction& w, int month, int day,
                                    int hour, float gh) {
-  namespace solar = common::solar;
-  if (!(gh > 0.0f)) return {};
-  const auto constant = rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
-  const float lat = rc.task.SiteLatitude;
-  const int n = solar::DayOfYear(month, day);
-  const float delta = solar::SolarDeclination(n);
-  const float omega = solar::HourAngle(solar::SolarTime(n, hour, solar::TimeShift(rc.task.SiteLongitude, rc.task.SiteTimeZone)));
-  const float alpha = solar::SolarAltitude(omega, lat, delta);
-  const float gamma = solar::ParseAzimuth(w.Orient, w.Azimut);
-  const auto split = solar::SplitHorizontalIrradiance(month, day, omega, lat, gh, constant);
-  const float theta = solar::SurfaceIncidenceAngle(omega, gamma, w.Sklon, lat, delta);
-  const float zenith = solar::SolarZenith(alpha);
-  const float m = solar::AirMass(omega, lat, delta);
-  const float i_ext = solar::ExtraterrestrialIrradiance(n, constant);
-  const float dir = solar::DirectIrradianceOnSurface(i_ext, m, alpha, zenith, theta, split.diffuse, split.direct_normal);
-  const float dif = solar::DiffuseAndReflectedIrradianceOnSurface(w.Sklon, i_ext, m, alpha, zenith, theta, split.diffuse,
-                                                                   split.direct_normal, rc.task.GroundAlbedo);
-  return {dif > 0.0f ? dif : 0.0f, dir > 0.0f ? dir : 0.0f};
+  const auto i = SurfaceIrradianceOfHour(rc, month, day, hour, gh, w.Sklon, common::solar::ParseAzimuth(w.Orient, w.Azimut));
+  return {i.diffuse, i.direct};
 }
 
 // The hour's U of an external window: with shutters in the dark 1/(R_w + R_shutter + 0.17).

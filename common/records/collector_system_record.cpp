@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/records/entered_values.h"
+
 namespace common::records {
 
 using collector_system::kModifierCount;
@@ -71,18 +73,8 @@ double incidence_angle_modifier(const CollectorSystemRecord& r, ModifierCurve cu
   return r.f32(field, k) * (1.0 - share) + r.f32(field, k + 1) * share;
 }
 
-float stored_collector_shading_factor(float entered) {
-  if (entered > 1.0f) return 1.0f;
-  if (entered < 0.0f) return 0.0f;
-  return entered;
-}
+float stored_collector_shading_factor(float entered) { return stored_unit_factor(entered); }
 
-std::optional<int16_t> stored_collector_count(float entered) {
-  const float rounded = std::nearbyint(entered);  // default rounding: a half to the even neighbour
-  if (!std::isfinite(rounded) || rounded > std::numeric_limits<int16_t>::max() ||
-      rounded < std::numeric_limits<int16_t>::min())
-    return std::nullopt;
-  return rounded < 0 ? int16_t{0} : static_cast<int16_t>(rounded);
-}
+std::optional<int16_t> stored_collector_count(float entered) { return stored_piece_count(entered); }
 
 }  // namespace common::records

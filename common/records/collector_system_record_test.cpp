@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
@@ -18,11 +16,6 @@ CollectorSystemRecord complete_flat_collector() {
   r.set_f32("MeanFluidTemperature", 45.0f);
   r.set_f32("LongitudinalModifiers", 0.95f, 5);
   return r;
-}
-
-TEST(CollectorSystemRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<CollectorSystemRecordLayout>(dir.path());
 }
 
 TEST(CollectorSystemRecord, NewRecordIsABlankFormWithTheTaskValues) {

@@ -5,16 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(CompositionRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<CompositionRecordLayout>(dir.path());
-}
 
 TEST(CompositionRecord, NewRecordIsABlankType) {
   const CompositionRecord r = new_composition_record();

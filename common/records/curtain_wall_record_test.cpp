@@ -5,16 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(CurtainWallRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<CurtainWallRecordLayout>(dir.path());
-}
 
 TEST(CurtainWallRecord, NewRecordDefaults) {
   const CurtainWallRecord r = new_curtain_wall_record(false);

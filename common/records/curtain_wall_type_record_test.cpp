@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(CurtainWallTypeRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<CurtainWallTypeRecordLayout>(dir.path());
-}
 
 TEST(CurtainWallTypeRecord, BlankRecord) {
   const CurtainWallTypeRecord r = new_curtain_wall_type_record();

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(EquipmentRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<EquipmentRecordLayout>(dir.path());
-}
 
 TEST(EquipmentRecord, BlankRecord) {
   const EquipmentRecord r = new_equipment_record();

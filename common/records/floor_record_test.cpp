@@ -5,16 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(FloorRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<FloorRecordLayout>(dir.path());
-}
 
 TEST(FloorRecord, ResultsBlockSitsAtItsOffsets) {
   FloorRecord r;

@@ -5,16 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(OpaqueRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<OpaqueRecordLayout>(dir.path());
-}
 
 TEST(OpaqueRecord, FieldsSitWhereOtherProgramsReadThem) {
   // Offsets the calculation module and the windows page rely on, written through the names.

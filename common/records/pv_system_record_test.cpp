@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
@@ -18,11 +16,6 @@ PvSystemRecord complete_record() {
   r.set_f32("AngularLossFactor", 0.16f);
   r.set_f32("NominalOperatingTemperature", 45.0f);
   return r;
-}
-
-TEST(PvSystemRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<PvSystemRecordLayout>(dir.path());
 }
 
 TEST(PvSystemRecord, NewRecordIsABlankFormWithTheTaskValues) {

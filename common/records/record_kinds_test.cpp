@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "common/records/record_checks.h"
 #include "testsupport/temp_dir.h"
@@ -35,6 +36,42 @@ TEST(RecordKinds, EveryFileKindHasItsLengthAndSuffix) {
     EXPECT_EQ(all[i].per_zone, expected[i].suffix.size() == 1);
     EXPECT_TRUE(is_contiguous(all[i].layout.fields, all[i].layout.length)) << expected[i].name;
   }
+}
+
+// Every layout of the table: contiguous up to its length, every field keeping a value of its own, and
+// the record coming back from a record file byte for byte.
+template <class L>
+class EveryLayout : public ::testing::Test {};
+
+using AllLayouts = ::testing::Types<
+    TaskRecordLayout, ZoneRecordLayout, ZoneLinkRecordLayout, UnheatedSpaceUseRecordLayout, EquipmentRecordLayout,
+    CompositionRecordLayout, WindowTypeRecordLayout, CurtainWallTypeRecordLayout, UsageProfileRecordLayout,
+    OpaqueRecordLayout, TransparentRecordLayout, CurtainWallRecordLayout, FloorRecordLayout, UnheatedSpaceRecordLayout,
+    ThermalBridgeRecordLayout, PvSystemRecordLayout, CollectorSystemRecordLayout, SubZoneRecordLayout,
+    SolarConstructionRecordLayout>;
+
+struct LayoutName {
+  template <class L>
+  static std::string GetName(int) {
+    return std::string(L::kName);
+  }
+};
+
+TYPED_TEST_SUITE(EveryLayout, AllLayouts, LayoutName);
+
+TYPED_TEST(EveryLayout, KeepsEveryFieldThroughARecordFile) {
+  testsupport::TempDir dir;
+  testing::expect_sound_record_type<TypeParam>(dir.path());
+}
+
+// The typed list above and the table of file kinds name the same layouts.
+TEST(RecordKinds, EveryKindIsInTheRoundTripList) {
+  std::set<std::string_view> listed;
+  [&]<class... L>(::testing::Types<L...>*) { (listed.insert(L::kName), ...); }(static_cast<AllLayouts*>(nullptr));
+  std::set<std::string_view> kinds;
+  for (const RecordKind& k : kTaskWideRecordKinds) kinds.insert(k.layout.name);
+  for (const RecordKind& k : kZoneRecordKinds) kinds.insert(k.layout.name);
+  EXPECT_EQ(listed, kinds);
 }
 
 }  // namespace

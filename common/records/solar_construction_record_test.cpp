@@ -4,16 +4,9 @@
 
 #include <vector>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(SolarConstructionRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<SolarConstructionRecordLayout>(dir.path());
-}
 
 TEST(SolarConstructionRecord, FieldsSitWhereOtherProgramsReadThem) {
   struct Case { std::string_view name; std::size_t offset; };

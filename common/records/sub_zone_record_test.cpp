@@ -4,16 +4,9 @@
 
 #include <cmath>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(SubZoneRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<SubZoneRecordLayout>(dir.path());
-}
 
 TEST(SubZoneRecord, ScheduleBlockMembersSitAtTheirFileOffsets) {
   // Offsets of the block members as the hourly generation and the calculation read them.

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(TaskRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<TaskRecordLayout>(dir.path());
-}
 
 TEST(TaskRecord, NewRecordDefaults) {
   const TaskRecord r2022 = new_task_record(2022);

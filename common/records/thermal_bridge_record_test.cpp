@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(ThermalBridgeRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<ThermalBridgeRecordLayout>(dir.path());
-}
 
 TEST(ThermalBridgeRecord, NewRecordIsABlankForm) {
   const ThermalBridgeRecord r = new_thermal_bridge_record();

@@ -4,16 +4,9 @@
 
 #include <cstring>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(TransparentRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<TransparentRecordLayout>(dir.path());
-}
 
 TEST(TransparentRecord, FieldsSitWhereTheOpaquePageReadsThem) {
   // The opaque page reads the include flag, the id and the count of a group by position.

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(UnheatedSpaceRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<UnheatedSpaceRecordLayout>(dir.path());
-}
 
 TEST(UnheatedSpaceRecord, FieldsSitWhereOtherProgramsReadThem) {
   // Offsets that the calculation, the type pages and the certificate read directly.

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(UnheatedSpaceUseRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<UnheatedSpaceUseRecordLayout>(dir.path());
-}
 
 TEST(UnheatedSpaceUseRecord, BlankRecord) {
   const UnheatedSpaceUseRecord r = new_unheated_space_use_record();

@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
 #include "platform/text/cp1250.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(UsageProfileRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<UsageProfileRecordLayout>(dir.path());
-}
 
 TEST(UsageProfileRecord, DaySchedulesSitWhereTheTableSaysAndNotOverlap) {
   using L = UsageProfileRecordLayout;

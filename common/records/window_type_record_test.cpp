@@ -5,16 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/records/record_checks.h"
+#include "common/records/record_file.h"
 #include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(WindowTypeRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<WindowTypeRecordLayout>(dir.path());
-}
 
 TEST(WindowTypeRecord, BlankRecord) {
   const WindowTypeRecord r = new_window_type_record();

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
-
-TEST(ZoneLinkRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<ZoneLinkRecordLayout>(dir.path());
-}
 
 TEST(ZoneLinkRecord, BlankRecord) {
   const ZoneLinkRecord r = new_zone_link_record();

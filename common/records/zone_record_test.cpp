@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "common/records/record_checks.h"
-#include "testsupport/temp_dir.h"
 
 namespace common::records {
 namespace {
@@ -21,11 +19,6 @@ float single_at(const ZoneRecord& r, std::size_t offset) {
 
 std::string text_at(const ZoneRecord& r, std::size_t offset, std::size_t n) {
   return std::string(r.bytes().data() + offset, n);
-}
-
-TEST(ZoneRecord, LayoutAndRoundTrip) {
-  testsupport::TempDir dir;
-  testing::expect_sound_record_type<ZoneRecordLayout>(dir.path());
 }
 
 // Array elements land where the record tables put them (first index fastest), and fields whose file

@@ -14,8 +14,9 @@
 
 namespace common::solar {
 
-// Solar constant variant. The calculation module uses 1370 W/m², except in the test-climate mode (a
-// climate of the ASHRAE 140 class I test), and other programs use 1367 W/m²; each caller says which.
+// Solar constant variant. The calculation module uses 1370 W/m², except for the Erbs split in the
+// test-climate mode (a climate of the ASHRAE 140 class I test), and other programs use 1367 W/m²; each
+// caller says which.
 enum class SolarConstant {
   k1370,  // the calculation's normal value
   k1367,  // test-climate mode of the calculation; photovoltaic and collector production

@@ -3,22 +3,14 @@
 // Storno, and optPred selected for the item only.
 #pragma once
 
+#include "main/dialogs/before_after_choice.h"
 #include "main/shell/shell_state.h"
-#include "platform/forms/buttons.h"
-#include "platform/forms/form.h"
-#include "platform/forms/static_controls.h"
-#include "platform/forms/text_box.h"
 
 namespace dialogs {
 
-class frmDelete : public vbf::Form {
+class frmDelete : public BeforeAfterChoice {
  public:
   explicit frmDelete(vbf::Runtime& rt);
-
-  vbf::Frame Frame3D1;
-  vbf::OptionButton optPred, optZa;
-  vbf::CommandButton cmdOK, cmdZrus;
-  vbf::TextBox Pouzit;
 };
 
 enum class DeleteScope { Nothing, SelectedItem, WholeCategory };

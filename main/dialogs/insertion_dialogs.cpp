@@ -12,8 +12,6 @@ namespace {
 using common::str;
 using vbf::ControlPlacement;
 
-constexpr std::string_view kConfirmed = "ANO";
-
 constexpr std::array kZoneLayout{
     ControlPlacement{"Frame3D1", -1, 120, 120, 4335, 1095},
     ControlPlacement{"optPred", -1, 180, 300, 3975, 315},
@@ -39,31 +37,7 @@ const vbf::FormLayout kFrmVlozZonuLayout{"frmVlozZonu", 4695, 2295, kZoneLayout}
 const vbf::FormLayout kFrmVlozRadkuLayout{"frmVlozRadku", 5535, 3075, kRowLayout};
 
 frmVlozZonu::frmVlozZonu(vbf::Runtime& rt)
-    : vbf::Form(rt, "frmVlozZonu"),
-      Frame3D1(*this, "Frame3D1"), optPred(*this, "optPred", &Frame3D1), optZa(*this, "optZa", &Frame3D1),
-      cmdOK(*this, "cmdOK"), cmdZrus(*this, "cmdZrus"), Pouzit(*this, "Pouzit") {
-  vbf::applyLayout(*this, kFrmVlozZonuLayout);
-  Pouzit.setVisible(false);
-  optZa.setValue(true);
-  cmdOK.setDefault(true);
-  cmdZrus.setCancel(true);
-  Load += [this] {
-    setCaption(str(8521));
-    Frame3D1.setCaption(str(8522));
-    optPred.setCaption(str(8523));
-    optZa.setCaption(str(8524));
-    cmdOK.setCaption(str(24));
-    cmdZrus.setCaption(str(25));
-  };
-  cmdOK.Click += [this] {
-    Pouzit.setText(kConfirmed);
-    hide();
-  };
-  cmdZrus.Click += [this] {
-    Pouzit.setText("NE");
-    hide();
-  };
-}
+    : BeforeAfterChoice(rt, "frmVlozZonu", kFrmVlozZonuLayout, {8521, 8522, 8523, 8524}, true) {}
 
 frmVlozRadku::frmVlozRadku(vbf::Runtime& rt, InsertRowPosition& position)
     : vbf::Form(rt, "frmVlozRadku"),
@@ -98,7 +72,7 @@ ZoneCopySide AskZoneCopySide(vbf::Runtime& rt, const shell::ShellState& state) {
   shell::PlaceForm(dialog, state.placement());
   dialog.show(true);
   ZoneCopySide side = ZoneCopySide::Cancelled;
-  if (dialog.loaded() && dialog.Pouzit.text() == kConfirmed)
+  if (dialog.loaded() && ChoiceConfirmed(dialog))
     side = dialog.optPred.value() ? ZoneCopySide::Before : ZoneCopySide::After;
   if (dialog.loaded()) dialog.unload();
   return side;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "main/dialogs/before_after_choice.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
@@ -13,13 +14,9 @@
 
 namespace dialogs {
 
-class frmVlozZonu : public vbf::Form {
+class frmVlozZonu : public BeforeAfterChoice {
  public:
   explicit frmVlozZonu(vbf::Runtime& rt);
-  vbf::Frame Frame3D1;
-  vbf::OptionButton optPred, optZa;
-  vbf::CommandButton cmdOK, cmdZrus;
-  vbf::TextBox Pouzit;  // the answer: "ANO" after OK, "NE" after Storno
 };
 
 // InsertRowPosition: 0 cancelled, 1 before the current row, 2 after it.

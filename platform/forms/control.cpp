@@ -27,6 +27,7 @@ Control::Control(const Control& model)
       visible_(model.visible_),
       enabled_(model.enabled_),
       tabStop_(model.tabStop_),
+      flatBorder_(model.flatBorder_),
       tabIndex_(model.tabIndex_),
       tag_(model.tag_),
       toolTip_(model.toolTip_),
@@ -111,6 +112,11 @@ void Control::setTabIndex(int v) {
 }
 
 void Control::setTag(std::string_view v) { tag_ = std::string(v); }
+
+void Control::setFlatBorder(bool v) {
+    flatBorder_ = v;
+    changed("FlatBorder");
+}
 
 void Control::setToolTipText(std::string_view v) {
     toolTip_ = std::string(v);

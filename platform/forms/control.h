@@ -62,6 +62,9 @@ public:
     void setBackColor(Color c);
     [[nodiscard]] const Font& font() const { return font_; }
     void setFont(const Font& f);
+    // A thin flat edge instead of the sunken 3-D one.
+    [[nodiscard]] bool flatBorder() const { return flatBorder_; }
+    void setFlatBorder(bool v);
 
     // Visible and Enabled, its own and every container's, on a loaded form. A hidden or disabled
     // container makes its children unusable without changing their own properties.
@@ -106,7 +109,7 @@ private:
     Control* container_ = nullptr;
     int tabPage_ = -1;  // the tab it sits on when its container is a tab control
     Twips left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
-    bool visible_ = true, enabled_ = true, tabStop_ = true;
+    bool visible_ = true, enabled_ = true, tabStop_ = true, flatBorder_ = false;
     int tabIndex_ = 0;
     std::string tag_, toolTip_;
     Color fore_{0x80000008}, back_{0x80000005};

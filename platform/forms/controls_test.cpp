@@ -8,8 +8,10 @@
 
 #include "platform/forms/bars.h"
 #include "platform/forms/common_dialog.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/rich_text_box.h"
@@ -33,6 +35,7 @@ struct frmMain : Form {
     CommonDialog dlg{*this, "dlg"};
     PictureBox picGraf{*this, "picGraf"};
     RichTextBox rtb{*this, "rtb"};
+    ComboBox cbo{*this, "cbo"};
 };
 
 class ControlsTest : public testsupport::HeadlessTest {
@@ -69,6 +72,29 @@ TEST_F(ControlsTest, ToolbarButtonsByKeyWithGroupsMenusAndTheFocusStaying) {
     } catch (const Error& e) {
         EXPECT_EQ(e.number(), 35601);
     }
+}
+
+TEST_F(ControlsTest, ComboListWidthRowsAndFlatBorder) {
+    host.screenInfo().twipsPerPixelX = 12;
+    f.cbo.setWidth(1500);  // 125 pixels
+    SetComboBoxListWidth(f.cbo, 1.15);
+    EXPECT_EQ(f.cbo.dropDownWidth(), 144);  // 1.15 x 125 = 143.75
+    f.cbo.setHorizontalExtent(200);         // an extent set wins over the box's width
+    SetComboBoxListWidth(f.cbo, 3.6);
+    EXPECT_EQ(f.cbo.dropDownWidth(), 720);
+    host.screenInfo().twipsPerPixelX = 15;
+    f.cbo.setHorizontalExtent(0);
+    f.cbo.setWidth(1510);  // 100 whole pixels: the division drops the rest before the factor
+    SetComboBoxListWidth(f.cbo, 1.5);
+    EXPECT_EQ(f.cbo.dropDownWidth(), 150);
+
+    EXPECT_EQ(f.cbo.dropDownRows(), 0);
+    SetComboDropDownRows(f.cbo, 10);
+    EXPECT_EQ(f.cbo.dropDownRows(), 10);
+
+    EXPECT_FALSE(f.txt.flatBorder());
+    SetFlatBorder(f.txt);
+    EXPECT_TRUE(f.txt.flatBorder());
 }
 
 TEST_F(ControlsTest, StatusPanelsByKeyAndProgressRange) {

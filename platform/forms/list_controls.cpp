@@ -125,4 +125,14 @@ void ComboBox::textEdited() {
     Change();
 }
 
+void ComboBox::setDropDownWidth(int pixels) {
+    dropDownWidth_ = pixels < 0 ? 0 : pixels;
+    changed("DropDownWidth");
+}
+
+void ComboBox::setDropDownRows(int rows) {
+    dropDownRows_ = rows < 0 ? 0 : rows;
+    changed("DropDownRows");
+}
+
 }  // namespace vbf

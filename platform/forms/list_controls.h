@@ -79,6 +79,16 @@ public:
     void setSelStart(int v) { edit_.setSelStart(v); }
     void setSelLength(int v) { edit_.setSelLength(v); }
 
+    // The list's horizontal extent [pixels]; 0 = none set.
+    [[nodiscard]] int horizontalExtent() const { return horizontalExtent_; }
+    void setHorizontalExtent(int pixels) { horizontalExtent_ = pixels; }
+    // Width of the drop-down list [pixels]; 0 = as wide as the box.
+    [[nodiscard]] int dropDownWidth() const { return dropDownWidth_; }
+    void setDropDownWidth(int pixels);
+    // Rows the drop-down list shows before it scrolls; 0 = the platform's number.
+    [[nodiscard]] int dropDownRows() const { return dropDownRows_; }
+    void setDropDownRows(int rows);
+
     bool canFocus() const override { return true; }
     EditText& editText() override { return edit_; }
     bool editLocked() const override { return style_ == ComboStyle::DropDownList; }
@@ -89,6 +99,7 @@ public:
 private:
     ComboStyle style_ = ComboStyle::DropDownCombo;
     int listIndex_ = -1;
+    int horizontalExtent_ = 0, dropDownWidth_ = 0, dropDownRows_ = 0;
     EditText edit_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QFrame>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +52,19 @@ int qtPosition(const QTextDocument& doc, int runtime) {
         reached = next;
     }
     return std::max(0, doc.characterCount() - 1);
+}
+
+// A thin plain edge of the palette's mid colour in place of the sunken one: framed widgets (lists,
+// multi-line fields) change their frame, the others take it from a style sheet of their class.
+void makeFlat(QWidget& widget) {
+    if (auto* frame = qobject_cast<QFrame*>(&widget)) {
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Plain);
+        frame->setLineWidth(1);
+        return;
+    }
+    widget.setStyleSheet(QStringLiteral("%1 { border: 1px solid palette(mid); }")
+                             .arg(QString::fromLatin1(widget.metaObject()->className())));
 }
 
 }  // namespace
@@ -161,6 +175,7 @@ void Binding::pull(std::string_view p) {
         }
         widget_->setPalette(pal);
     }
+    if ((all || p == "FlatBorder") && control_.flatBorder()) makeFlat(*widget_);
     pullOwn(p);
     if (all || p == "Text" || p == "ListIndex") pullSelection();
     pulling_ = false;

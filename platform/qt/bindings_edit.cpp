@@ -1,5 +1,6 @@
 // bindings_edit.cpp: text boxes (single and multi-line), combo boxes (style 0 editable, style 2
 // list only), list boxes and rich-text boxes (formatted, with their pictures).
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,6 +91,10 @@ protected:
         return r;
     }
     void pullOwn(std::string_view p) override {
+        // The list is never narrower than the box; a set width widens it, 0 takes it back.
+        if (p.empty() || p == "DropDownWidth") combo_->view()->setMinimumWidth(cb_.dropDownWidth());
+        if (p.empty() || p == "DropDownRows")
+            combo_->setMaxVisibleItems(cb_.dropDownRows() > 0 ? cb_.dropDownRows() : kDefaultDropDownRows);
         if (!p.empty() && p != "List" && p != "ListIndex" && p != "Text") return;
         syncItems(
             cb_, [this] { return combo_->count(); }, [this](int i) { return combo_->itemText(i); },
@@ -99,6 +104,7 @@ protected:
     }
 
 private:
+    static constexpr int kDefaultDropDownRows = 10;  // Qt's own
     vbf::ComboBox& cb_;
     QComboBox* combo_;
 };

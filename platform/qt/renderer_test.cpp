@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/mdi_form.h"
@@ -118,6 +120,22 @@ TEST_F(RendererTest, CodeSetsReachTheWidgetsAndRaiseTheirEventOnce) {
     EXPECT_FALSE(line->isEnabled());
     f.txtNazev.setVisible(false);
     EXPECT_FALSE(line->isVisible());
+}
+
+TEST_F(RendererTest, ComboListWidthRowsAndFlatBorderReachTheWidgets) {
+    frmZadani f(rt, log);
+    f.show();
+    auto* combo = widget<QComboBox>(f.cboDruh);
+    auto* line = widget<QLineEdit>(f.txtNazev);
+    ASSERT_TRUE(combo && line);
+    f.cboDruh.setHorizontalExtent(150);
+    vbf::SetComboBoxListWidth(f.cboDruh, 2.0);
+    EXPECT_EQ(combo->view()->minimumWidth(), 300);
+    vbf::SetComboDropDownRows(f.cboDruh, 25);
+    EXPECT_EQ(combo->maxVisibleItems(), 25);
+    EXPECT_TRUE(line->styleSheet().isEmpty());
+    vbf::SetFlatBorder(f.txtNazev);
+    EXPECT_TRUE(line->styleSheet().contains("border: 1px solid"));
 }
 
 TEST_F(RendererTest, ControlsSitAtTheirTwipGeometry) {

@@ -1,0 +1,242 @@
+// The calculation module's fault paths as the user meets them: Kalorin2023CM run as a process on a copy
+// of a bundled task made to fail in one way each (numbers that leave every physical range, a zone
+// without envelope, missing hourly files), stopped from outside
+// (SIGINT on the terminal, SIGTERM to the progress window during a run, at the fatal message and at
+// the final list of warnings), and checked for what it leaves: the exit code, the error marker, the
+// Czech message on the terminal, hourly zone files cut back to their input block, and no results file
+// or protocol that could be taken for complete. Beside them, the real physics the stability stop must let
+// through: a dark roof in the sun of the Denver test climate.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/records/composition_record.h"
+#include "common/records/equipment_record.h"
+#include "common/records/floor_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/transparent_record.h"
+#include "common/records/zone_file_name.h"
+#include "examples/example_run_support.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using common::records::Record;
+using common::records::TaskRecordLayout;
+using common::records::ZoneRecordLayout;
+using examples::CopyPreparedTask;
+using examples::EditTaskRecord;
+using examples::EditZoneRecord;
+using examples::ModuleArguments;
+using examples::TaskStem;
+using testsupport::EditRecords;
+using testsupport::RunProgram;
+using namespace std::chrono_literals;
+using common::records::CompositionRecordLayout;
+using common::records::EquipmentRecordLayout;
+using common::records::FloorRecordLayout;
+using common::records::OpaqueRecordLayout;
+using common::records::TransparentRecordLayout;
+
+struct FaultCase {
+  const char* name = "";
+  const char* task = "RodinnyDum";  // the bundled task the copy is made of
+  std::function<void(const std::string& base)> change = nullptr;  // the input, before the hourly files are made
+  std::function<void(const std::string& base)> spoil = nullptr;   // the prepared task
+  bool with_capacities = false;  // switch 5: the needs with the sources' outputs
+  bool window = false;  // the progress window (offscreen), else the terminal
+  int signal = 0;       // sent once `signal_when` holds
+  std::function<bool(const std::string& base)> signal_when = nullptr;
+  std::chrono::milliseconds settle{0};  // waited after `signal_when` holds; the module must still run then
+  int exit_code = 1;
+  bool marker = true;
+  bool complete = false;        // the run's results stand (the end was asked for at the final "OK")
+  const char* message = "";     // on the terminal
+};
+
+int ZoneCount(const std::string& task) { return task == std::string("DvouzonovyDum") ? 2 : 1; }
+
+std::string ZoneList(const std::string& task) { return ZoneCount(task) == 2 ? "02" : "01"; }
+
+int LineCount(const fs::path& path) {
+  int lines = 0;
+  for (char c : testsupport::ReadWholeFile(path)) lines += c == '\n';
+  return lines;
+}
+
+bool Exists(const std::string& path) { return fs::exists(path); }
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+fs::path HourlyFile(const std::string& base, int zone) {
+  return TaskStem(base) + "_HodinovaData_Zona0" + std::to_string(zone) + ".csv";
+}
+
+class ModuleFault : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  testsupport::TempDir dir;
+  testsupport::TempDir logs;
+};
+
+TEST_P(ModuleFault, EndsWithItsCodeMarkerMessageAndNoResultTakenForComplete) {
+  const FaultCase& c = GetParam();
+  const std::string base = CopyPreparedTask(dir.path(), c.task, c.change);
+  if (c.spoil) c.spoil(base);
+  std::vector<int> prepared_lines;
+  for (int zone = 1; zone <= ZoneCount(c.task); ++zone) prepared_lines.push_back(LineCount(HourlyFile(base, zone)));
+  const testsupport::Environment environment = c.window ? testsupport::Offscreen() : testsupport::WithoutDisplay();
+  std::vector<std::string> arguments = ModuleArguments(base, ZoneList(c.task), true, false);
+  if (c.with_capacities) arguments[5] = "1";
+  testsupport::ChildProcess module(arguments, logs.path(), environment);
+  if (c.signal != 0) {
+    ASSERT_TRUE(module.WaitFor([&] { return c.signal_when(base); }, 120s)) << "the state to signal in";
+    if (c.settle > 0ms) {
+      std::this_thread::sleep_for(c.settle);
+      EXPECT_TRUE(module.Running()) << "the module waits for its user";
+    }
+    module.Signal(c.signal);
+  }
+  const testsupport::ProcessResult result = module.Wait(c.signal != 0 ? 10s : 180s);
+
+  ASSERT_FALSE(result.timed_out) << "the module did not end";
+  EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
+  EXPECT_EQ(Exists(base + "err"), c.marker) << "error marker";
+  EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
+    EXPECT_EQ(Exists(output), c.complete) << output;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+  // Undone: every hourly zone file is back to the input block it had before the run.
+  for (int zone = 1; zone <= ZoneCount(c.task) && !c.complete; ++zone)
+    EXPECT_EQ(LineCount(HourlyFile(base, zone)), prepared_lines[static_cast<std::size_t>(zone - 1)]) << zone;
+}
+
+// A further gain of 5 MW in every month: the zone's nodes leave every physical range.
+void HugeGains(const std::string& base) {
+  EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) {
+    for (std::size_t month = 0; month < 12; ++month) zone.set_f32("PridavnyZisk", 5.0e6f, month);
+  });
+}
+
+// Sets the 16-bit flag `field` of every record of the zone's file of `Layout` (letter) to 0, where the
+// zone has that file.
+template <class Layout>
+void LeaveOut(const std::string& base, char letter, int zone, typename Record<Layout>::I16 field) {
+  const fs::path path = common::records::zone_file_path(base, letter, zone);
+  if (!fs::exists(path)) return;
+  EditRecords<Layout>(path, [&](auto& records) {
+    for (auto& r : records) r.set_i16(field, 0);
+  });
+}
+
+// Every opaque, transparent and ground-contact element of zone `zone` left out of the calculation.
+void WithoutEnvelope(const std::string& base, int zone) {
+  LeaveOut<OpaqueRecordLayout>(base, 'S', zone, "IncludeInCalculation");
+  LeaveOut<TransparentRecordLayout>(base, 'O', zone, "IncludeInCalculation");
+  LeaveOut<FloorRecordLayout>(base, 'P', zone, "Included");
+}
+
+// Heat sources of 0.5 kW: the needs with the sources' outputs fall short, which the run lists at its end.
+void SmallHeatSources(const std::string& base) {
+  EditRecords<EquipmentRecordLayout>(common::records::task_file_path(base, EquipmentRecordLayout::kFileSuffix),
+                                     [](auto& records) {
+                                       for (auto& r : records)
+                                         if (r.f32("RatedHeatingOutput") > 0.0f) r.set_f32("RatedHeatingOutput", 0.5f);
+                                     });
+}
+
+void WithoutHourlyFiles(const std::string& base) { fs::remove(TaskStem(base) + "_HodinovaData_Zona01.csv"); }
+
+// The evaluated building's protocol is being written: the run is in its hourly passes.
+bool Running(const std::string& base) { return Exists(base + "out.part"); }
+
+const char* const kUnstable = "Výpočet pro zónu č. 1 není bohužel numericky stabilní.";
+const char* const kZeroEnvelope = "Průměrný součinitel prostupu tepla vychází nulový";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModuleFault,
+    ::testing::Values(
+        FaultCase{.name = "stability_stop", .task = "RodinnyDum", .change = HugeGains, .message = kUnstable},
+        FaultCase{.name = "zero_envelope",
+                  .task = "RodinnyDum",
+                  .change = [](const std::string& base) { WithoutEnvelope(base, 1); },
+                  .message = kZeroEnvelope},
+        FaultCase{.name = "sigint_as_storno_on_the_terminal",
+                  .task = "RodinnyDum",
+                  .signal = SIGINT,
+                  .signal_when = Running,
+                  .exit_code = 0,
+                  .marker = false},
+        FaultCase{.name = "sigterm_as_storno_in_the_window",
+                  .task = "RodinnyDum",
+                  .window = true,
+                  .signal = SIGTERM,
+                  .signal_when = Running,
+                  .exit_code = 0,
+                  .marker = false},
+        FaultCase{.name = "sigterm_at_the_fatal_message",
+                  .task = "RodinnyDum",
+                  .spoil = WithoutHourlyFiles,
+                  .window = true,
+                  .signal = SIGTERM,
+                  .signal_when = [](const std::string& base) { return Exists(base + "err"); }},
+        FaultCase{.name = "sigterm_at_the_final_warnings",
+                  .task = "RodinnyDum",
+                  .change = SmallHeatSources,
+                  .with_capacities = true,
+                  .window = true,
+                  .signal = SIGTERM,
+                  .signal_when = [](const std::string& base) { return Exists(base + "exm"); },
+                  .settle = 2s,
+                  .exit_code = 0,
+                  .marker = false,
+                  .complete = true}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// The family house, whose pitched roof is a light construction of mineral wool between rafters, under a
+// dark roof covering (absorptance 0.9) on the Denver test climate of the ASHRAE 140 class I cases: the
+// roof's outer nodes pass 70 degC in the summer sun, which is real physics and runs through to the
+// results.
+TEST(DarkRoof, RunsThroughTheSummerOfTheDenverTestClimate) {
+  testsupport::TempDir dir;
+  int roofs = 0;
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum", [&roofs](const std::string& base) {
+    const fs::path epw = fs::path(std::getenv("KALORIN_TEST_DATA")) / "weather" / "725650TYCST.epw";
+    ASSERT_EQ(RunProgram({EPW_TO_CLIMATE_PATH, epw.string(), TaskStem(base) + "_RKR.csv"}), 0);
+    EditTaskRecord(base, [](Record<TaskRecordLayout>& task) {
+      task.set_i16("KlimaData", 1);
+      task.set_f32("ZemSirka", 39.83f);
+      task.set_f32("ZemDelka", -104.65f);
+      task.set_f32("CasovePasmo", -7.0f);
+    });
+    // The hourly model takes the absorptance of the construction's composition.
+    EditRecords<CompositionRecordLayout>(
+        common::records::task_file_path(base, CompositionRecordLayout::kFileSuffix), [&roofs](auto& records) {
+          for (auto& r : records) {
+            if (!r.text("KodTypu").starts_with("Roof")) continue;
+            r.set_f32("Alfa", 0.9f);
+            ++roofs;
+          }
+        });
+  });
+  ASSERT_GT(roofs, 0) << "the example has a roof";
+  std::vector<std::string> arguments = ModuleArguments(base, "01", false, false);
+  arguments[7] = "1";  // switch 7: the test climate
+  const std::string error_output = (dir.path() / "stderr.txt").string();
+  EXPECT_EQ(RunProgram(arguments, error_output), 0) << testsupport::ReadWholeFile(error_output);
+  EXPECT_FALSE(fs::exists(base + "err")) << "error marker";
+  EXPECT_TRUE(fs::exists(base + "exm")) << "results file";
+}
+
+}  // namespace

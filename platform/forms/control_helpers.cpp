@@ -1,0 +1,28 @@
+// control_helpers.cpp: the list width from the screen's twips per pixel, the rows and the border.
+#include "platform/forms/control_helpers.h"
+
+#include <cmath>
+
+#include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace vbf {
+
+void SetComboBoxListWidth(ComboBox& combo, double factor) {
+    double base = combo.horizontalExtent();
+    if (base == 0) {
+        const auto twips_per_pixel = static_cast<long long>(combo.form().runtime().host().screen().twipsPerPixelX);
+        base = twips_per_pixel > 0 ? static_cast<double>(static_cast<long long>(combo.width()) / twips_per_pixel) : 0;
+    }
+    const double width = std::round(factor * base);
+    combo.setDropDownWidth(std::isfinite(width) && width > 0 ? static_cast<int>(width) : 0);
+    combo.refresh();
+}
+
+void SetComboDropDownRows(ComboBox& combo, int rows) { combo.setDropDownRows(rows); }
+
+void SetFlatBorder(Control& control) { control.setFlatBorder(true); }
+
+}  // namespace vbf
