@@ -5,9 +5,6 @@
 // Then the same run on changed copies of a task (changed through the record layouts, as the task window
 // writes them): a heating system without a source, the assessment of changed elements, and bad input
 // that must stop the module with the error marker and no results.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +22,7 @@
 #include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "examples/example_process.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/temp_dir.h"
 
@@ -32,46 +30,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program with its arguments and returns its exit code, -1 when it did not end normally. Its
-// output goes to /dev/null, its error output to `error_output` when given. Without a display the module
-// reports on the terminal, so its messages are in that error output.
-int RunProgram(const std::vector<std::string>& argv, const std::string& error_output = "/dev/null") {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    const int err = open(error_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
 std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
-  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
-    fs::copy_file(entry.path(), folder / entry.path().filename());
-  const std::string base = (folder / (task + ".")).string();
-  EXPECT_EQ(RunProgram({PREPARE_PATH, base}), 0);
-  return base;
+  const std::string base = examples::CopyPreparedTask(EXAMPLES_DIR, PREPARE_PATH, folder, task);
+  EXPECT_FALSE(base.empty()) << "the hourly zone files of " << task << " were not prepared";
+  return base.empty() ? (folder / (task + ".")).string() : base;
 }
 
 // The module's eleven arguments as the task window passes them.
 std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
                                          bool mean_u_only) {
-  return {CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0",
-          mean_u_only ? "1" : "0", "0"};
+  return examples::ModuleArguments(CALCULATION_MODULE_PATH, base, zones, reference, mean_u_only);
 }
+
+using examples::RunProgram;
 
 struct Mode {
   const char* name;
@@ -98,6 +70,19 @@ const std::vector<std::string> kFullCalculation = {
 const std::vector<std::string> kWithReference = {
     "refBuilding", "Assessment/MeanTransmittance/Uem_Classif", "Assessment/TotalEnergyUse/Quse_Classif",
     "Assessment/PrimaryEnergyUse/Qprim_Classif"};
+
+// Delivered energy of lighting and of heating in the results [MWh/a]; the number in the element's text.
+const std::string kLightingDelivered = "evlBuilding/EnergyUse/Lighting_Total/QfuelL_Annual";
+const std::string kHeatingDelivered = "evlBuilding/EnergyUse/Heating_Use/QuseH_Annual";
+
+double ResultNumber(const platform::xml::Node& root, const std::string& path) {
+  const platform::xml::Node node = root.select_single_node(path);
+  EXPECT_TRUE(static_cast<bool>(node)) << path;
+  std::string text = node ? node.text() : std::string("0");
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return std::strtod(text.c_str(), nullptr);
+}
 
 class ExampleRun : public ::testing::TestWithParam<Mode> {
  protected:
@@ -135,7 +120,22 @@ class ExampleRun : public ::testing::TestWithParam<Mode> {
   }
 };
 
-TEST_P(ExampleRun, FamilyHouse) { ExpectResults(Compute("RodinnyDum", "01")); }
+TEST_P(ExampleRun, FamilyHouse) {
+  const std::string base = Compute("RodinnyDum", "01");
+  ExpectResults(base);
+  if (GetParam().mean_u_only) return;
+  // Lit by the residential profile's hours, a family house needs far less for its lighting than for
+  // its heating.
+  platform::xml::Document results;
+  ASSERT_FALSE(results.load_file(base + "exm").has_value());
+  const platform::xml::Node root = results.document_element();
+  const double lighting = ResultNumber(root, kLightingDelivered);
+  const double heating = ResultNumber(root, kHeatingDelivered);
+  EXPECT_GT(lighting, 0.0);
+  EXPECT_LT(lighting, 0.5 * heating) << "lighting " << lighting << " against heating " << heating;
+}
+
+TEST_P(ExampleRun, ApartmentBuildingOfTenZones) { ExpectResults(Compute("BytovyDum", "10")); }
 
 TEST_P(ExampleRun, TwoZoneHouseWithCoolingAndPhotovoltaics) {
   const std::string base = Compute("DvouzonovyDum", "02");
