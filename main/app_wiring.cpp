@@ -21,10 +21,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
     : runtime_(runtime),
       state_(state),
       main_(main_window),
+      pages_(state),
       windowContext_{runtime, state, main_window, slots_},
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_} {
   connectTaskHooks();
+  pages::RegisterTaskPage(windowContext_, pages_);
 }
 
 const taskstore::TaskStoreContext& AppWiring::taskContext() {

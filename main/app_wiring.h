@@ -4,6 +4,7 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include "main/pages/task/task_page_registration.h"
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/start_dialog.h"
@@ -37,6 +38,7 @@ class AppWiring {
   taskstore::TaskSession session_;
   taskstore::TaskWindowSlots slots_;
   taskstore::TaskDirectories directories_;
+  pages::ProgramPages pages_;
   taskwindow::TaskWindowContext windowContext_;
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;

@@ -9,7 +9,8 @@
 //
 // With KALORIN_DESKTOP_TASK naming a task index file the check drives the main flow instead
 // (desktop_check_task_flow.cpp): the start dialog (a name typed, a new task created), the task of
-// KALORIN_DESKTOP_TASK opened as from the recent files, its window examined, its calculation run with
+// KALORIN_DESKTOP_TASK opened as from the recent files, its window examined, its task page opened from
+// the data command (the building renamed, the page closed and confirmed), its calculation run with
 // the options dialog confirmed, and the results panel read; each step leaves a screenshot.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "main/desktop_check.h"
 #include "main/shell/main_window.h"
 #include "main/shell/start_dialog.h"
+#include "main/pages/task/frm_filebox1.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kPollMs = 700;
 constexpr const char* kNewTaskName = "NovaUloha";
+constexpr const char* kRenamedBuilding = "Rodinný dům Mošnov po úpravě";
 
 template <class F>
 F* ShownForm(const vbf::Runtime& runtime) {
@@ -120,8 +122,20 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
        },
        [this, task, calculated] {
          examineTaskWindow();
+         vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgData);  // returns when the page closed
          vbf::ui::click(TaskWindow(runtime_, task.filename().string())->imgVypocet);  // returns after the run
          *calculated = true;
+       }},
+      // 3b. The task page from the data command: the building renamed, the page closed and confirmed.
+      {[this] { return ShownForm<pages::frmFilebox1>(runtime_) != nullptr; },
+       [this] {
+         pages::frmFilebox1& page = *ShownForm<pages::frmFilebox1>(runtime_);
+         shoot("frmFilebox1", "4b-task-page.png");
+         note("task_page_climate", page.txtTe[0].text());
+         vbf::ui::click(page.txtString[0]);
+         page.txtString[0].setText(kRenamedBuilding);
+         vbf::ui::click(page.txtString[1]);
+         vbf::ui::menu(page.mnuKonec);  // the close question is answered with its first button, "Ano"
        }},
       // 4. The calculation options, confirmed as they are.
       {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },

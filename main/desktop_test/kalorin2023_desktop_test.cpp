@@ -217,7 +217,7 @@ TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
 }  // namespace
 
 // The main flow as a user goes through it, in a Czech locale: the start dialog, a new task, the example
-// task opened, its window, the calculation and the results panel. The program and its calculation
+// task opened, its window, its task page (the building renamed), the calculation and the results panel. The program and its calculation
 // module run from one folder, as installed.
 class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
  protected:
@@ -269,6 +269,9 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   EXPECT_EQ(report.at("imgData_text"), "Vstupní data");
   EXPECT_NE(report.at("Label7_text"), "");
 
+  // The task page from the data command: the uniform climate data charted (January's mean shown).
+  EXPECT_NE(report.at("task_page_climate"), "");
+
   // The calculation ran and the results panel shows its values.
   EXPECT_EQ(report.at("protocol"), "1");
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
@@ -276,6 +279,6 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
-                           "5-calculation-options.png", "6-results.png"})
+                           "4b-task-page.png", "5-calculation-options.png", "6-results.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }

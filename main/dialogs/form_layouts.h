@@ -10,5 +10,6 @@ extern const vbf::FormLayout kDirDatLayout;
 extern const vbf::FormLayout kDirectoryChooserLayout;
 extern const vbf::FormLayout kNewTaskLayout;
 extern const vbf::FormLayout kAboutLayout;
+extern const vbf::FormLayout kInfoChartLayout;
 
 }  // namespace dialogs

@@ -7,6 +7,7 @@
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_dir_dat5.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
+#include "main/dialogs/frm_info_chart.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/layout_check_forms_23.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
@@ -46,6 +47,7 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
       testsupport::LayoutEntry<frmDirDat5>(kProgram, "frmDirDat5"),
       testsupport::LayoutEntry<CheckedNewTask>(kProgram, "frmJmenoUlohy"),
       testsupport::LayoutEntry<frmO_aplikaci>(kProgram, "frmO_aplikaci"),
+      testsupport::LayoutEntry<frmInfoChart>(kProgram, "frmInfoChart"),
   };
   for (auto& entry : TaskDialogLayoutCheckForms()) forms.push_back(std::move(entry));
   return forms;

@@ -20,6 +20,7 @@
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/output_status.h"
 #include "main/taskwindow/result_summary.h"
+#include "main/taskwindow/supplementary_protocols.h"
 #include "main/taskwindow/zone_check.h"
 #include "platform/text/fixed_text.h"
 
@@ -180,7 +181,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
   const auto protocol = common::FindFileIgnoringCase(task_base + "out");
   if (!protocol) return;
-  // The supplementary protocols of other subsystems are not part of the program yet.
+  if (options.input_protocols) WriteSupplementaryProtocols(ctx, task_base);
   if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
   if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);

@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
+#include "common/records/composition_record.h"
+#include "common/records/equipment_record.h"
+#include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/results_xml_test_support.h"
@@ -18,6 +22,9 @@ namespace taskwindow {
 namespace {
 
 namespace fs = std::filesystem;
+using common::records::CompositionRecordLayout;
+using common::records::EquipmentRecordLayout;
+using common::records::OpaqueRecordLayout;
 using common::records::ZoneRecordLayout;
 using vbf::Contains;
 using vbf::MsgResult;
@@ -114,6 +121,28 @@ TEST_F(CalculationLaunchTest, ASuccessfulRunWithTheDefaultsHandsTheElevenArgumen
   vbf::ui::click(w.imgVypocet);
   EXPECT_EQ(Arguments(), (std::vector<std::string>{base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "1"}));
   EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));  // the missing hourly file was made
+}
+
+TEST_F(CalculationLaunchTest, AfterTheRunTheInputProtocolsAreWrittenAndOneThatFailedIsNamed) {
+  testsupport::TaskBuilder builder(tasks, "Dum");
+  auto& zone = builder.add<ZoneRecordLayout>();
+  zone.set_u8("Zahrnout", 1);
+  zone.set_text("vyt_Zdroj.Nazev", "Kotel", 0);
+  builder.add<EquipmentRecordLayout>().set_text("Name", "Kotel");
+  // A composition whose directly entered U is no number: its protocol cannot be written.
+  auto& wall = builder.add<CompositionRecordLayout>(common::records::new_composition_record());
+  wall.set_text("Nazev", "Stěna");
+  wall.set_i16("ZadaniU", 1);
+  wall.set_f32("Uprimo", std::numeric_limits<float>::quiet_NaN());
+  builder.add_to_zone<OpaqueRecordLayout>(1).set_text("TypeName", "Stěna");
+  MDIchildHestu& w = OpenBuilt(builder);
+  InstallModule("out");
+  host.expectMsgBox(Text("Tyto doplňkové protokoly se nepodařilo vytvořit:\r\n- Protokol zadaných neprůsvitných konstrukcí"),
+                    Title("Upozornění"), MsgResult::OK);
+  StartCalculation(w, base);
+  EXPECT_TRUE(fs::exists(tasks / "Dum_TZB.out"));
+  EXPECT_FALSE(fs::exists(tasks / "Dum_Konstrukce.out"));
+  EXPECT_FALSE(fs::exists(tasks / "Dum_Konstrukce.out.part"));
 }
 
 TEST_F(CalculationLaunchTest, AnErrorMarkerRemovesTheProtocolResultsAndCertificateInputsOnly) {

@@ -56,6 +56,9 @@ class DataPage : public vbf::Form {
   virtual void ClearSingleForm();
   // The page's own steps of LayoutPageWindow after the framework's (panels, shapes). Default: none.
   virtual void LayoutPageControls();
+  // The items of the page's Edit menu, which the field keys enable and disable. Default: the
+  // skeleton's; a page without the skeleton returns its own menu (or nullptr for none).
+  [[nodiscard]] virtual vbf::ControlArray<vbf::Menu>* EditMenuItems();
 
   // ---- State ----
   [[nodiscard]] int32_t CurrentForm() const { return current_; }

@@ -18,6 +18,7 @@ constexpr int kCtrlV = 22;
 constexpr int kCutItem = 3;
 constexpr int kPasteItem = 5;
 constexpr std::string_view kRefused = "{,}\\><&";
+constexpr std::string_view kRefusedMarkup = "{}\\><&";
 
 void selectAll(vbf::TextBox& box) {
   box.setSelStart(0);
@@ -30,8 +31,9 @@ void refuse(vbf::Host& host, int& key) {
 }
 
 void enableEditItems(DataPage& page, int first, int last, bool on) {
-  if (!page.hasSkeleton()) return;
-  for (int i = first; i <= last; ++i) page.skeleton().mnuUpravyItem[i].setEnabled(on);
+  vbf::ControlArray<vbf::Menu>* items = page.EditMenuItems();
+  if (items == nullptr) return;
+  for (int i = first; i <= last; ++i) (*items)[i].setEnabled(on);
 }
 
 void enablePaste(DataPage& page, bool on) { enableEditItems(page, kPasteItem, kPasteItem, on); }
@@ -63,7 +65,8 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
   box.KeyPress += [&host, variant](int& key) {
     if (key == kEnter && variant == TextKeyVariant::EnterSwallowed) key = 0;
     if (key == kEnter && variant == TextKeyVariant::RefusingWithEnter) refuse(host, key);
-    if (key > 0 && key < 128 && kRefused.find(static_cast<char>(key)) != std::string_view::npos) refuse(host, key);
+    const std::string_view refused = variant == TextKeyVariant::Markup ? kRefusedMarkup : kRefused;
+    if (key > 0 && key < 128 && refused.find(static_cast<char>(key)) != std::string_view::npos) refuse(host, key);
   };
   const auto strip = [&box] {
     const std::string clean = taskstore::StripControlChars(box.text());
@@ -71,10 +74,11 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
   };
   box.KeyUp += [strip](int&, int) { strip(); };
   box.MouseUp += [strip](int, int, vbf::Twips, vbf::Twips) { strip(); };
-  box.LostFocus += [&box, &host] {
+  box.LostFocus += [&box, &host, variant] {
     std::string text(platform::text::trim_blanks(box.text()));
     box.setText(text);
-    box.setText(taskstore::RemoveReservedChars(host, text, true));
+    box.setText(variant == TextKeyVariant::Markup ? taskstore::RemoveMarkupChars(host, text, true)
+                                                  : taskstore::RemoveReservedChars(host, text, true));
   };
 }
 

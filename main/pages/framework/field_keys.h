@@ -14,6 +14,8 @@ enum class TextKeyVariant {
   Refusing,           // "{", ",", "}", "\", ">", "<", "&" refused with a beep
   RefusingWithEnter,  // and Enter refused the same way (a multi-line comment)
   EnterSwallowed,     // Enter dropped without a beep, then refusing
+  Markup,             // "{", "}", "\\", ">", "<", "&" refused (the comma passes); leaving removes only
+                      // "&", "<", ">", "\\" (the task page's texts)
 };
 
 // GotFocus selects all; Enter moves on (name boxes only); refused characters beep; control characters

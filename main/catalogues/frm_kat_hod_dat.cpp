@@ -1,0 +1,190 @@
+#include "main/catalogues/frm_kat_hod_dat.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/file_name_lookup.h"
+#include "common/string_table.h"
+#include "main/catalogues/form_layouts.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/error.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace catalogues {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEnter = 13;
+constexpr int kComma = ',';
+constexpr std::string_view kDefaultName = "JMÉNO LOKALITY";
+
+bool isCsv(const fs::path& file) { return platform::text::equal_ignoring_case(file.extension().string(), ".csv"); }
+
+// The set files of the folder in ascending order of their names.
+std::vector<fs::path> setFiles(const std::string& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && isCsv(it->path())) files.push_back(it->path());
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    return platform::text::to_upper(a.filename().string()) < platform::text::to_upper(b.filename().string());
+  });
+  return files;
+}
+
+}  // namespace
+
+frmKatHodDat::frmKatHodDat(vbf::Runtime& rt, shell::SettingsStore& store, std::string folder)
+    : vbf::Form(rt, "frmKatHodDat"), SSTab2(*this, "SSTab2"), TreeView1(*this, "TreeView1", &SSTab2),
+      SSPanel3(*this, "SSPanel3", &SSTab2), Label23(*this, "Label23"), txtNazev(*this, "txtNazev"),
+      txtLambda(*this, "txtLambda"), optPouzit(*this, "optPouzit"), cmdPridat(*this, "cmdPridat"),
+      cmdVymazat(*this, "cmdVymazat"), cmdPouzit(*this, "cmdPouzit"), cmdNavrat(*this, "cmdNavrat"),
+      store_(store), folder_(std::move(folder)) {
+  SSTab2.setTabs(1);
+  vbf::applyLayout(*this, kHourlyClimateCatalogueLayout);
+  txtLambda.setVisible(false);
+  optPouzit.setVisible(false);
+  cmdPouzit.setEnabled(false);  // browse mode unless the caller asks for the use mode
+  Load += [this] { onLoad(); };
+  Activate += [this] {
+    if (closeOnActivate_) (void)unload();
+  };
+  Unload += [this] { savePosition(); };
+  cmdPouzit.Click += [this] { finish("ANO"); };
+  cmdNavrat.Click += [this] { finish("NE"); };
+  wireTree();
+  wireName();
+}
+
+void frmKatHodDat::onLoad() {
+  setCaption(common::str(15535));
+  SSTab2.setTabCaption(0, common::str(8969) + "  ");
+  cmdPouzit.setCaption("Použít");
+  cmdNavrat.setCaption(common::str(180));
+  cmdPridat.setCaption("Přidat");
+  cmdVymazat.setCaption("Vymazat");
+  Label23.setCaption(common::str(15548));
+  closeOnActivate_ = false;
+  LoadSetCatalogue();
+  ApplyCatalogueLock();
+}
+
+void frmKatHodDat::LoadSetCatalogue() {
+  if (setFiles(folder_).empty()) {
+    runtime().host().beep();
+    runtime().host().msgBox("Katalog hodinových klimatických dat je prázdný!\r\n" + common::str(97),
+                            vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    closeOnActivate_ = true;
+    return;
+  }
+  FillSetTree();
+  if (TreeView1.nodeCount() == 0) return;
+  TreeView1.setSelectedItem(&TreeView1.node(1));
+  ShowClimateSet(TreeView1.node(1).text);
+}
+
+void frmKatHodDat::FillSetTree() {
+  TreeView1.clear();
+  vbf::Node* last = nullptr;
+  for (const fs::path& file : setFiles(folder_)) {
+    const std::string name = file.filename().string();
+    const std::string set = name.substr(0, name.size() - 4);
+    try {
+      last = &TreeView1.add("", set, set);
+    } catch (const vbf::Error& e) {
+      runtime().host().msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::None, common::str(28));
+    }
+  }
+  if (last != nullptr) TreeView1.ensureVisible(*last);
+  SSPanel3.setCaption(std::to_string(TreeView1.nodeCount()) + common::str(163));
+}
+
+bool frmKatHodDat::SetNameExists(std::string_view name) const {
+  const std::string wanted = platform::text::to_upper(platform::text::trim_blanks(name));
+  for (const vbf::Node* node : TreeView1.roots())
+    if (platform::text::to_upper(platform::text::trim_blanks(node->text)) == wanted) return true;
+  return false;
+}
+
+// The window shows the set's name; its year charts belong to the catalogue's own charts.
+void frmKatHodDat::ShowClimateSet(const std::string& name) {
+  const fs::path file = fs::path(folder_) / (name + ".csv");
+  const auto found = common::FindFileIgnoringCase(file);
+  std::error_code ec;
+  if (found && fs::is_regular_file(*found, ec)) {
+    txtNazev.setText(name);
+    return;
+  }
+  runtime().host().beep();
+  runtime().host().msgBox(common::str(15550) + " " + file.string() + " " + common::str(15551) + "\r\nKlimatická data nelze zobrazit.",
+                          vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+  txtNazev.setText("");
+}
+
+void frmKatHodDat::ApplyCatalogueLock() {
+  const std::string enabled =
+      std::string(platform::text::trim_blanks(store_.get(shell::kAppKey, "Hourly Data Directory", "Enabled", "True")));
+  const bool locked = platform::text::equal_ignoring_case(enabled, "False") || enabled == "0";
+  if (!locked) return;
+  cmdPridat.setEnabled(false);
+  cmdVymazat.setEnabled(false);
+}
+
+void frmKatHodDat::wireTree() {
+  const auto show_selected = [this] {
+    const vbf::Node* node = TreeView1.selectedItem();
+    if (node != nullptr && node->childCount() == 0) ShowClimateSet(node->text);
+  };
+  TreeView1.NodeClick += [show_selected](vbf::Node&) { show_selected(); };
+  TreeView1.KeyUp += [show_selected](int& code, int) {
+    if (code == 33 || code == 34 || code == 35 || code == 36 || code == 38 || code == 40) show_selected();
+  };
+  const auto use_selected = [this] {
+    const vbf::Node* node = TreeView1.selectedItem();
+    if (node != nullptr && node->childCount() == 0 && cmdPouzit.enabled() && cmdPouzit.visible()) finish("ANO");
+  };
+  TreeView1.DblClick += use_selected;
+  TreeView1.KeyDown += [use_selected](int& code, int) {
+    if (code == kEnter) use_selected();
+  };
+}
+
+void frmKatHodDat::wireName() {
+  txtNazev.GotFocus += [this] {
+    txtNazev.setSelStart(0);
+    txtNazev.setSelLength(static_cast<int>(txtNazev.text().size()));
+  };
+  txtNazev.KeyPress += [this](int& key) {
+    if (key != kComma) return;
+    runtime().host().beep();
+    key = 0;
+  };
+  txtNazev.LostFocus += [this] {
+    if (txtNazev.text().empty()) {
+      txtNazev.setText(kDefaultName);
+      return;
+    }
+    const std::size_t comma = txtNazev.text().find(',');
+    if (comma == std::string::npos) return;
+    runtime().host().beep();
+    runtime().host().msgBox(common::str(166), vbf::MsgButtons::OK, vbf::MsgIcon::Information, common::str(167));
+    txtNazev.setText(txtNazev.text().substr(0, comma));
+  };
+}
+
+void frmKatHodDat::finish(const char* answer) {
+  txtLambda.setText(answer);
+  savePosition();
+  hide();
+}
+
+void frmKatHodDat::savePosition() { (void)shell::SaveFormPosition(store_, *this, "frmKatHodDat"); }
+
+}  // namespace catalogues

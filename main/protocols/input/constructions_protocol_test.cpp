@@ -1,0 +1,175 @@
+// The constructions protocol: R and U per EN ISO 6946 with the correction and the ground rule, the
+// direct-U block, the marks, the internal calculation table, and the scan that marks the compositions
+// in use (names compared trimmed and upper-cased, Czech letters too; per-zone files in any case).
+#include <gtest/gtest.h>
+
+#include "common/records/composition_record.h"
+#include "common/records/floor_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/zone_link_record.h"
+#include "main/protocols/input/constructions_protocol.h"
+#include "main/protocols/input/construction_type_names.h"
+#include "main/protocols/input/protocols_test_support.h"
+
+namespace protocols {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace common::records;
+
+constexpr const char* kOut = "_Konstrukce.out";
+constexpr const char* kRow = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+
+class ConstructionsTest : public testing::ProtocolTest {
+ protected:
+  CompositionRecord& Composition(const std::string& name, std::initializer_list<std::pair<float, float>> layers) {
+    CompositionRecord& c = task.add<CompositionRecordLayout>(new_composition_record());
+    c.set_text("Nazev", name);
+    std::size_t p = 0;
+    for (auto [d, lambda] : layers) {
+      c.set_i16("Pouzit", 1, p);
+      c.set_text("NazevVrstvy", "Vrstva " + std::to_string(p + 1), p);
+      c.set_f32("D", d, p);
+      c.set_f32("La", lambda, p);
+      ++p;
+    }
+    c.set_f32("Rsi", 0.13f);
+    c.set_f32("Rse", 0.04f);
+    task.add_to_zone<OpaqueRecordLayout>(1).set_text("TypeName", name);
+    return c;
+  }
+  std::vector<std::string> Write() {
+    task.write();
+    EXPECT_EQ(WriteConstructionsProtocol(Run()), ProtocolOutcome::Written);
+    return Lines(kOut);
+  }
+  static std::string R(const char* value) { return std::string(kRow) + "Tepelný odpor konstrukce R: \\tab " + value + " m2K/W"; }
+  static std::string U(const char* value) {
+    return std::string(kRow) + "Součinitel prostupu tepla konstrukce U: \\tab\\b " + value + " W/(m2.K)";
+  }
+};
+
+TEST_F(ConstructionsTest, RAndUWithTheCorrection) {
+  Composition("Stěna", {{0.3f, 0.04f}}).set_f32("DeltaU", 0.02f);
+  const auto lines = Write();
+  EXPECT_TRUE(Has(lines, U("0,150")));
+  EXPECT_TRUE(Has(lines, R("6,480")));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Korekce součinitele prostupu dU: \\tab 0,020 W/(m2K)"));
+}
+
+TEST_F(ConstructionsTest, ACorrectionThatLeavesNoUPrintsDashesAndTheLayerSum) {
+  Composition("Stěna", {{0.3f, 0.04f}}).set_f32("DeltaU", -1.0f);
+  const auto lines = Write();
+  EXPECT_TRUE(Has(lines, U("---")));
+  EXPECT_TRUE(Has(lines, R("7,500")));
+}
+
+TEST_F(ConstructionsTest, AGroundLayerOverOnePointNineMetresIsLeftOut) {
+  struct Case {
+    float ground;
+    const char* r;
+    bool dagger;
+  };
+  for (const Case& c : {Case{2.0f, "2,500", true}, Case{1.9f, "3,450", false}}) {
+    task = testsupport::TaskBuilder(dir.path(), "Dum");
+    CompositionRecord& floor = Composition("Podlaha", {{0.1f, 0.04f}, {c.ground, 2.0f}});
+    floor.set_text("KodTypu", "FloorGro22");
+    floor.set_i16("VyjmutaVrstva", 1);
+    const auto lines = Write();
+    EXPECT_TRUE(Has(lines, R(c.r))) << c.ground;
+    EXPECT_EQ(HasPart(lines, "\\cf6 \\tab 2 \u2020 \\tab Vrstva 2"), c.dagger) << c.ground;
+    EXPECT_EQ(HasPart(lines, "vrstva se neuvažuje při výpočtu"), c.dagger) << c.ground;
+    EXPECT_TRUE(HasPart(lines, "podlaha vytápěného prostoru přilehlá k zemině")) << c.ground;
+  }
+}
+
+TEST_F(ConstructionsTest, ACompositionWithoutACountedLayerGetsNoBlockButDirectUAlwaysDoes) {
+  Composition("Bez vrstev", {{0.3f, 0.0f}});
+  CompositionRecord& direct = Composition("Přímé U", {});
+  direct.set_i16("ZadaniU", 1);
+  direct.set_f32("Uprimo", 0.25f);
+  direct.set_i16("CharakterKce", 3);
+  direct.set_i16("Usporadani", 9);  // not a code of the page: no line
+  const auto lines = Write();
+  EXPECT_FALSE(HasPart(lines, "Bez vrstev"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "součinitele prostupu tepla U: \\tab\\b 0,250 W/(m2.K)"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Charakter konstrukce: \\tab těžká"));
+  EXPECT_FALSE(HasPart(lines, "Uspořádání vrstev"));
+  EXPECT_FALSE(HasPart(lines, "Okrajové podmínky"));
+}
+
+TEST_F(ConstructionsTest, InternalCalculationsOfALayer) {
+  CompositionRecord& c = Composition("Fasáda", {{0.2f, 0.045f}, {0.02f, 10.0f}});
+  c.set_text("NazevVrstvy", "Tepelná izolace kotvená celokovovými kotvami z oceli", 0);
+  c.set_i16("VypL_Volby", -1, at_layer(0, 0));
+  c.set_i16("VypL_Volby", 3, at_layer(0, 1));    // point bridges
+  c.set_i16("VypL_Volby", 0, at_layer(0, 2));    // anchors of a system type
+  c.set_i16("VypL_Volby2", 1, at_layer(0, 2));   // all-metal of steel
+  c.set_f32("VypL_Hodnoty", 0.04f, at_layer(0, 13));  // insulation conductivity
+  c.set_f32("VypL_Hodnoty", 12.0f, at_layer(0, 10));  // wall conductivity above 10
+  const auto lines = Write();
+  const std::string value = "\\par \\plain\\f5\\fs14\\ql\\ulnone \\tab\\tab\\tab\\tab\\cf6 ";
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "1 \\tab Tepelná izolace kotvená celokovovými kotvami z oceli"));
+  EXPECT_TRUE(Has(lines, "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\tab\\tab\\cf0 vliv celokovových kotev typu Spidi"));
+  EXPECT_TRUE(Has(lines, value + "Tep. vodivost tep. izolace: 0,040 W/(m.K)"));
+  EXPECT_TRUE(Has(lines, value + "Tep. vodivost nosné stěny: 12,0 W/(m.K)"));
+  EXPECT_TRUE(Has(lines, value + "Izolační podložka: není použita"));
+  EXPECT_TRUE(Has(lines, value + "Typ bodové kotvy: celokovová z oceli"));
+  EXPECT_TRUE(Has(lines, "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab\\cf0 2 \\tab Vrstva 2 \\tab\\tab ---"));
+  // The layer table cuts the name to 30 characters and marks the computed lambda.
+  EXPECT_TRUE(HasPart(lines, "\\tab 1 \\tab Tepelná izolace kotvená celoko \\tab 0,2000 \\tab 0,0450* \\tab "));
+  EXPECT_TRUE(HasPart(lines, "ekvival. tep. vodivost s vlivem tepelných mostů"));
+}
+
+TEST_F(ConstructionsTest, TheScanComparesNamesTrimmedAndUpperCasedAndSkipsTypeReferences) {
+  Composition("Šikmá střecha", {{0.3f, 0.04f}});
+  task.add_to_zone<OpaqueRecordLayout>(1).set_text("TypeName", "  šIKMÁ STŘECHA ");
+  // Used only behind the window or curtain-wall mark of a zone interface, or as a basement wall of a
+  // method other than 2: not a use of the composition.
+  for (const char* name : {"Okno", "Lehký plášť", "Suterén"}) {
+    CompositionRecord& c = task.add<CompositionRecordLayout>(new_composition_record());
+    c.set_text("Nazev", name);
+  }
+  ZoneLinkRecord& link = task.add<ZoneLinkRecordLayout>();
+  link.set_text("ConstructionName", "\u00A8 Okno", 0);
+  link.set_text("ConstructionName", "\u00B0 Lehký plášť", 1);
+  FloorRecord& floor = task.add_to_zone<FloorRecordLayout>(1);
+  floor.set_i16("FloorType", 1);
+  floor.set_text("WallCompositionName", "Suterén");
+  task.write();
+  std::vector<CompositionRecord> records = *read_records<CompositionRecordLayout>(task.base().string() + "DT6");
+  records[0].set_i16("Pouzito", 0);
+  MarkUsedCompositions(Run(), records);
+  std::vector<int> marks;
+  for (const auto& r : records) marks.push_back(r.i16("Pouzito"));
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST_F(ConstructionsTest, ZoneFilesAreFoundInAnyLetterCaseAndOtherFilesOfTheTaskAreSkipped) {
+  Composition("Stěna", {{0.3f, 0.04f}});
+  task.write();
+  // The opaque constructions lie in "dum.s01"; a file "Dum.STN" of the right length names nothing.
+  fs::rename(task.base().string() + "S01", dir.path() / "dum.s01");
+  std::vector<CompositionRecord> records = *read_records<CompositionRecordLayout>(task.base().string() + "DT6");
+  MarkUsedCompositions(Run(), records);
+  EXPECT_EQ(records[0].i16("Pouzito"), 1);
+
+  // A page's working copy beside the zone file is no zone file either.
+  fs::rename(dir.path() / "dum.s01", dir.path() / "Dum.S01.tst");
+  MarkUsedCompositions(Run(), records);
+  EXPECT_EQ(records[0].i16("Pouzito"), 0);
+  fs::rename(dir.path() / "Dum.S01.tst", dir.path() / "Dum.STN");
+  MarkUsedCompositions(Run(), records);
+  EXPECT_EQ(records[0].i16("Pouzito"), 0);
+}
+
+TEST(TypeCodeTextTest, CodesOfBothEditions) {
+  EXPECT_EQ(TypeCodeText("RoofSlop22"), "střecha strmá se sklonem nad 60°");
+  EXPECT_EQ(TypeCodeText("RoofSlop11"), "střecha strmá se sklonem nad 45°");
+  EXPECT_EQ(TypeCodeText("CoolCham22"), "obecný typ konstrukce (vlastní zadání)");
+  EXPECT_EQ(TypeCodeText("CoolCham11"), "obalová konstrukce mrazírny či chladírny");
+  EXPECT_EQ(TypeCodeText("wallexth11"), "obecný typ konstrukce (vlastní zadání)");
+}
+
+}  // namespace
+}  // namespace protocols

@@ -1,0 +1,134 @@
+// The equipment protocol: which zone and unheated-space references put a type in use, the code tables,
+// and the lines of the blocks that depend on codes and values (heat pump table, monthly fan power,
+// generator carrier).
+#include <gtest/gtest.h>
+
+#include "common/records/equipment_record.h"
+#include "common/records/unheated_space_use_record.h"
+#include "common/records/zone_record.h"
+#include "main/protocols/input/equipment_names.h"
+#include "main/protocols/input/equipment_protocol.h"
+#include "main/protocols/input/protocols_test_support.h"
+
+namespace protocols {
+namespace {
+
+using namespace common::records;
+
+constexpr const char* kRow = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+
+class EquipmentTest : public testing::ProtocolTest {
+ protected:
+  EquipmentRecord& Type(const std::string& name, int16_t kind) {
+    EquipmentRecord& e = task.add<EquipmentRecordLayout>();
+    e.set_text("Name", name);
+    e.set_i16("DeviceKind", kind);
+    return e;
+  }
+  // Writes the protocol with every type named by zone 1's heat sources.
+  std::vector<std::string> Write() {
+    ZoneRecord& zone = task.add<ZoneRecordLayout>();
+    for (std::size_t i = 0; i < types_; ++i) zone.set_text("vyt_Zdroj.Nazev", "Typ " + std::to_string(i), i);
+    task.write();
+    EXPECT_EQ(WriteEquipmentProtocol(Run()), ProtocolOutcome::Written);
+    return Lines("_TZB.out");
+  }
+  EquipmentRecord& Next(int16_t kind) { return Type("Typ " + std::to_string(types_++), kind); }
+  std::size_t types_ = 0;
+};
+
+TEST_F(EquipmentTest, ReferencesOfZonesAndUnheatedSpaces) {
+  Type("KOTEL", 0);
+  Type("Generátor", 4);
+  Type("Jednotka", 3);
+  Type("Chladič", 1);
+  ZoneRecord& zone = task.add<ZoneRecordLayout>();
+  zone.set_text("tv_Zdroj.Nazev", " kotel", 8);
+  zone.set_text("gen_Nazev", "Generátor");  // without the generator switched on: no use
+  zone.set_i16("ZdrojElektriny", 0);
+  task.add<UnheatedSpaceUseRecordLayout>().set_text("DeviceTypeName", "JEDNOTKA");
+  task.write();
+  std::vector<EquipmentRecord> types = *read_records<EquipmentRecordLayout>(task.base().string() + "DT5");
+  MarkEquipmentInUse(Run(), types);
+  std::vector<int> marks;
+  for (const auto& t : types) marks.push_back(t.i16("InUse"));
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 1, 0}));
+
+  // A zone file of three records and one byte more is no zone file.
+  std::ofstream(task.base().string() + "DT2", std::ios::binary | std::ios::app) << std::string(1, '\0');
+  MarkEquipmentInUse(Run(), types);
+  marks.clear();
+  for (const auto& t : types) marks.push_back(t.i16("InUse"));
+  EXPECT_EQ(marks, (std::vector<int>{0, 0, 1, 0}));
+}
+
+TEST(EquipmentNamesTest, CodesOutsideTheTables) {
+  EXPECT_EQ(EquipmentCarrierName(0), "zemní plyn");
+  EXPECT_EQ(EquipmentCarrierName(14), "");
+  EXPECT_EQ(HeatSourceEnexName(40), "CZT");
+  EXPECT_EQ(HeatSourceEnexName(41), "Jiný zdroj tepla");
+  EXPECT_EQ(HeatSourceEnexName(0), "");
+  EXPECT_EQ(ColdSourceEnexName(7), "");
+  EXPECT_EQ(MonthName(11), "Prosinec");
+  EXPECT_EQ(MonthName(12), "");
+}
+
+TEST_F(EquipmentTest, AHeatPumpWithValuesByOutdoorTemperatureForHotWaterOnly) {
+  EquipmentRecord& pump = Next(0);
+  pump.set_i16("HeatSourceType", 1);
+  pump.set_i16("HeatSourceUse", 1);
+  pump.set_f32("UsePerformanceCurves", 1.0f);
+  for (std::size_t i = 0; i < 6; ++i) pump.set_f32("DhwCopCurve", 2.0f + 0.5f * static_cast<float>(i), i);
+  EquipmentRecord& constant = Next(0);
+  constant.set_i16("HeatSourceType", 1);
+  constant.set_f32("UsePerformanceCurves", 0.999f);
+  const auto lines = Write();
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Příprava TV: COP [-]: \\tab 2,0 \\tab 2,5 \\tab 3,0 \\tab 3,5 \\tab 4,0 \\tab 4,5"));
+  EXPECT_FALSE(HasPart(lines, "Vytápění: COP"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Tepelný výkon a topný faktor: \\tab konstantní hodnoty nezávislé na venkovní teplotě"));
+  // Only the constant heat pump has nominal output lines.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kRow) + "Jmenovitý tepelný výkon pro přípravu TV: \\tab 0,0 kW"), 1);
+}
+
+TEST_F(EquipmentTest, TheLowestAndHighestMonthOfTheFanPower) {
+  struct Case {
+    std::vector<float> months;
+    const char* lowest;
+    const char* highest;
+  };
+  const Case cases[] = {
+      {{40, 30, 30, 50, 60, 70, 80, 80, 45, 35, 31, 79}, "30 Ws/m3 (Únor)", "80 Ws/m3 (Červenec)"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "0 Ws/m3 (Leden)", "0 Ws/m3 (Leden)"},
+      {{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 1}, "1 Ws/m3 (Prosinec)", "9 Ws/m3 (Leden)"},
+  };
+  for (const Case& c : cases) {
+    EquipmentRecord& fan = Next(3);
+    fan.set_f32("MonthlyFanPowerGiven", 1.4f);
+    for (std::size_t m = 0; m < 12; ++m) fan.set_f32("MonthlySpecificFanPower", c.months[m], m);
+  }
+  const auto lines = Write();
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Has(lines, std::string(kRow) + "Nejnižší měsíční měrný příkon zařízení: \\tab " + c.lowest)) << c.lowest;
+    EXPECT_TRUE(Has(lines, std::string(kRow) + "Nejvyšší měsíční měrný příkon zařízení: \\tab " + c.highest)) << c.highest;
+  }
+  EXPECT_TRUE(HasPart(lines, "VHČ: \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 0,00 \\tab 1,00"));
+}
+
+TEST_F(EquipmentTest, TheGeneratorsCarrierCodeIsAReal) {
+  struct Case {
+    float code;
+    const char* carrier;
+  };
+  const Case cases[] = {{13.0f, "Vlastní nosič"}, {13.2f, "obecný energonositel (individuální zadání)"},
+                        {12.5f, "odpadní teplo z technologie"}};
+  for (const Case& c : cases) {
+    EquipmentRecord& g = Next(4);
+    g.set_f32("GeneratorCarrier", c.code);
+    g.set_text("GeneratorCarrierName", "  Vlastní nosič ");
+  }
+  const auto lines = Write();
+  for (const Case& c : cases) EXPECT_TRUE(Has(lines, std::string(kRow) + "Energonositel: \\tab " + c.carrier)) << c.code;
+}
+
+}  // namespace
+}  // namespace protocols

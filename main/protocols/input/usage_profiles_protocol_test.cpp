@@ -1,0 +1,115 @@
+// The usage-profiles protocol: which sub-zones put an own profile in use, the parameter lines, the
+// monthly tables, the table of input methods and the hourly schedule tables with their notes.
+#include <gtest/gtest.h>
+
+#include "common/records/sub_zone_record.h"
+#include "common/records/usage_profile_record.h"
+#include "main/protocols/input/protocols_test_support.h"
+#include "main/protocols/input/usage_profiles_protocol.h"
+
+namespace protocols {
+namespace {
+
+using namespace common::records;
+
+constexpr const char* kOut = "_ProfilyUzivani.out";
+constexpr const char* kRow = "\\par \\plain\\f5\\fs18\\ql\\ulnone \\tab ";
+
+class UsageProfilesTest : public testing::ProtocolTest {
+ protected:
+  UsageProfileRecord& Profile(const std::string& name) {
+    UsageProfileRecord& p = task.add<UsageProfileRecordLayout>();  // every value 0, every method "one value"
+    p.set_text("Name", name);
+    return p;
+  }
+  void SubZone(const std::string& profile, uint8_t kind = 1, uint8_t profile_kind = 1, int zone = 1) {
+    SubZoneRecord& s = task.add_to_zone<SubZoneRecordLayout>(zone);
+    s.set_u8("SubZoneKind", kind);
+    s.set_u8("ProfileKind", profile_kind);
+    s.set_text("OwnProfileName", profile);
+  }
+  std::vector<std::string> Write() {
+    task.write();
+    EXPECT_EQ(WriteUsageProfilesProtocol(Run()), ProtocolOutcome::Written);
+    return Lines(kOut);
+  }
+};
+
+TEST_F(UsageProfilesTest, OnlyOwnProfilesOfSubZonesOtherThanResidentialAreInUse) {
+  for (const char* name : {"Kancelář", "Byt", "Škola", "Sklad"}) Profile(name);
+  SubZone(" kancelář ");
+  SubZone("Byt", 0);        // residential
+  SubZone("Škola", 1, 0);   // a standard profile
+  SubZone("ŠKOLA", 1, 1, 2);
+  task.write();
+  std::vector<UsageProfileRecord> profiles = *read_records<UsageProfileRecordLayout>(task.base().string() + "DT9");
+  RefreshProfileUsedFlags(Run(), profiles);
+  std::vector<int> marks;
+  for (const auto& p : profiles) marks.push_back(p.i16("Used"));
+  EXPECT_EQ(marks, (std::vector<int>{1, 0, 1, 0}));
+}
+
+TEST_F(UsageProfilesTest, ParametersMonthlyTablesAndInputMethods) {
+  UsageProfileRecord& p = Profile("  Kancelář  ");
+  p.set_f32("DesignIndoorTemperature", 20.0f);
+  p.set_f32("CharacteristicRoomIndex", 1.5f);
+  p.set_u8("AbsenceFromOccupancy", 1);
+  p.set_u8("HeatingSetpoint.Method", 3);  // heating switched off
+  p.set_u8("VentilationType", 0);
+  p.set_u8("NaturalVentilation.RateMethod", 0);
+  p.set_f32("NaturalVentilation.RateWithoutPersons", 0.3f);
+  p.set_f32("NaturalVentilation.RateFullOccupancy", 0.5f);
+  p.set_f32("Occupancy.Monthly", 12345.678f, 7);
+  SubZone("Kancelář");
+  const auto lines = Write();
+  EXPECT_TRUE(HasPart(lines, "Název profilu užívání: \\tab \\plain\\f5\\fs22\\b\\ql\\ulnone Kancelář"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) +
+                             "Návrh. vnitřní teplota pro určení požadavků na souč. prostupu tepla konstrukcí:   20,0 C"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Index charakteristické místnosti: \\tab 1,50"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Činitel absence osob: \\tab odvozen výpočtem z aktuální obsazenosti"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       std::string(kRow) + "Ti (vytápění) [°C]: \\tab --- \\tab --- \\tab --- \\tab --- \\tab --- \\tab ---"),
+            2);  // both half-years
+  EXPECT_TRUE(HasPart(lines, "Obsazenost [%]: \\tab 12345,7 \\tab "));
+  EXPECT_TRUE(HasPart(lines, "n (přiroz.větrání) [1/h]: \\tab 0,00"));
+  EXPECT_FALSE(HasPart(lines, std::string(kRow) + "n (mimo provoz) [1/h]:"));
+  // The table of input methods: heating without a method, natural ventilation from the persons present.
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Ti (vytápění) [°C]: \\tab --- \\tab --- \\tab --- \\tab ---"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "n (přiroz.větrání) [1/h]: \\tab --- \\tab --- \\tab --- \\tab ano"));
+  EXPECT_TRUE(Has(lines, "\\par \\plain\\f5\\fs16\\ql\\ulnone \\tab (interpolační výpočet s n=0,30/h pro stav bez osob a "
+                         "n=0,50/h pro stav s plnou obsazeností)"));
+  EXPECT_EQ(lines.back(), "\\par }");
+}
+
+TEST_F(UsageProfilesTest, AnHourlyTableHasTwentyFiveRowsAndItsNotes) {
+  UsageProfileRecord& p = Profile("Škola");
+  p.set_u8("Occupancy.Method", 2);
+  for (std::size_t h = 0; h <= 24; ++h) p.set_f32("Occupancy.Weekday", static_cast<float>(h), h);
+  p.set_u8("Occupancy.HolidayGiven", 1);
+  p.set_u8("Occupancy.OnPublicHolidays", 1);
+  p.set_u8("Occupancy.OnSchoolHolidays", 0);
+  p.set_u8("Occupancy.HolidayUse", 1);
+  p.set_u8("Occupancy.HolidayWeeks", 1, 51);
+  p.set_u8("Occupancy.HolidayWeeks", 1, 0);
+  p.set_u8("Occupancy.HolidayWeeks", 2, 5);  // only exactly 1 marks a week
+  SubZone("Škola");
+  const auto lines = Write();
+  EXPECT_TRUE(HasPart(lines, "Zadané hodinové podíly z maximální obsazenosti prostoru v %:"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "0 \\tab 0,0 \\tab 0,0 \\tab 0,0 \\tab 0,0 \\tab -----"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "24 \\tab 24,0 \\tab 0,0 \\tab 0,0 \\tab 0,0 \\tab -----"));
+  EXPECT_FALSE(HasPart(lines, std::string(kRow) + "25 \\tab"));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Sváteční provoz platí pro státní svátky."));
+  EXPECT_TRUE(Has(lines, std::string(kRow) + "Sváteční provoz se dále použije pro týden č.: 1, 52"));
+  EXPECT_FALSE(HasPart(lines, "Mimořádný provoz"));
+}
+
+TEST_F(UsageProfilesTest, AProfileNoSubZoneUsesLeavesNoProtocol) {
+  Profile("Sklad");
+  task.write();
+  std::ofstream(Output(kOut)) << "old";
+  EXPECT_EQ(WriteUsageProfilesProtocol(Run()), ProtocolOutcome::NoneInUse);
+  EXPECT_FALSE(std::filesystem::exists(Output(kOut)));
+}
+
+}  // namespace
+}  // namespace protocols
