@@ -1,5 +1,7 @@
 #include "calc/frame/hourly_file_access.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -25,12 +27,22 @@ std::string BadCellMessage(int row, int column, const std::string& text) {
 }
 
 // The system's number rule: "." and "," both as the decimal separator, an optional sign and exponent.
+// Read with std::from_chars, which knows no locale; a cell of ordinary length is read in place of a copy
+// on the stack.
 bool ParseNumber(std::string_view text, float& value) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  std::string normal(text);
-  if (const auto comma = normal.find(','); comma != std::string::npos) normal[comma] = '.';
-  const char* end = normal.data() + normal.size();
-  const auto [ptr, ec] = std::from_chars(normal.data(), end, value);
+  std::array<char, 64> buffer;
+  std::string long_text;
+  char* begin = buffer.data();
+  if (text.size() < buffer.size()) {
+    std::copy(text.begin(), text.end(), buffer.begin());
+  } else {
+    long_text.assign(text);
+    begin = long_text.data();
+  }
+  char* end = begin + text.size();
+  if (char* comma = std::find(begin, end, ','); comma != end) *comma = '.';
+  const auto [ptr, ec] = std::from_chars(begin, end, value);
   return ec == std::errc() && ptr == end;
 }
 
@@ -102,11 +114,15 @@ int ZoneResultRow(int block_start, int n) { return block_start + (n == kHoursOfY
 int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 
 float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
-  const std::string text = table.cell(row, column);
+  // A plain cell is read where it stands; only a quoted one is decoded into a copy.
+  const std::string_view raw = table.raw_cell(row, column);
+  const bool quoted = !raw.empty() && raw.front() == '"';
+  const std::string decoded = quoted ? table.cell(row, column) : std::string();
+  const std::string_view text = quoted ? std::string_view(decoded) : raw;
   const auto trimmed = platform::text::trim_blanks(text);
   if (trimmed.empty()) return 0.0f;
   float value = 0.0f;
-  if (!ParseNumber(trimmed, value)) throw FatalError(BadCellMessage(row, column, text));
+  if (!ParseNumber(trimmed, value)) throw FatalError(BadCellMessage(row, column, std::string(text)));
   return value;
 }
 
