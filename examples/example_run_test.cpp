@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -323,6 +324,7 @@ class BadInputRun : public ::testing::TestWithParam<BadInput> {
 TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
   const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
   GetParam().spoil(base);
+  const std::string equipment = ReadFile(base + "DT5");
   const std::string error_output = (dir.path() / "stderr.txt").string();
   EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false), error_output), 1);
   EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
@@ -331,6 +333,8 @@ TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
     EXPECT_FALSE(fs::exists(output)) << output;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
+  // The equipment file, which the run works on in memory, stays as it was before the run.
+  EXPECT_TRUE(ReadFile(base + "DT5") == equipment) << "the equipment file changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,6 +349,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"protocol_not_writable",
                  [](const std::string& base) { fs::create_directory(base + "out.part"); },
                  "Chyba při čtení nebo při zápisu na disk!"},
+        // The equipment file, which holds the sources' hourly outputs, with a byte too many.
+        BadInput{"equipment_file_of_wrong_length",
+                 [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
+                 "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují."},
         // The task's own climate data chosen, but its file is not there.
         BadInput{"own_climate_file_missing",
                  [](const std::string& base) {
