@@ -14,6 +14,7 @@
 
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
+#include "testsupport/hourly_zone_file.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -69,13 +70,6 @@ std::vector<std::string> Arguments(const fs::path& base, const std::string& zone
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// A zone hourly file: column names, 8,763 rows of the input block and spacers, then `extra` rows.
-void WriteZoneHourlyFile(const fs::path& path, int extra) {
-  std::string text = "Hour;Te\r\n";
-  for (int row = 0; row < 8763 + extra; ++row) text += std::to_string(row + 1) + ";1,5\r\n";
-  WriteText(path, text);
-}
-
 int LineCount(const std::string& text) {
   int lines = 0;
   for (char c : text) lines += c == '\n';
@@ -110,7 +104,7 @@ TEST_F(CalculationModuleProcess, RunOnAGoodTaskEndsCleanlyAndRemovesEarlierOutpu
   WriteText(base().string() + "out", "old protocol");
   WriteText(dir.path() / "Dum_TZB.out", "old");
   const fs::path zone_file = dir.path() / "Dum_HodinovaData_Zona01.csv";
-  WriteZoneHourlyFile(zone_file, 8763);
+  testsupport::WriteHourlyZoneFile(zone_file, {}, 3 + 8763);  // the input block, the spacers, one result block
 
   auto arguments = Arguments(base());
   arguments[9] = "1";  // the mean transmittance alone

@@ -28,6 +28,7 @@
 
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"
+#include "testsupport/hourly_zone_file.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -188,11 +189,7 @@ TEST(ProgressWindowProcess, RunOnAGoodTaskEndsCleanlyInTheWindow) {
   const fs::path marker = builder.base().string() + "err";
   std::ofstream(marker) << "";
   std::ofstream(builder.base().string() + "out") << "old protocol";
-  {
-    std::ofstream zone(dir.path() / "Dum_HodinovaData_Zona01.csv", std::ios::binary);
-    zone << "Hour;Te\r\n";
-    for (int row = 0; row < 2 * 8763; ++row) zone << row + 1 << ";1,5\r\n";
-  }
+  testsupport::WriteHourlyZoneFile(dir.path() / "Dum_HodinovaData_Zona01.csv", {}, 2 * 8763 - 8760);
   const std::vector<std::string> arguments = {
       "\"" + builder.base().string() + "\"", "01", "1", "c", "0", "0", "0", "1", "1", "1", "1"};
 

@@ -1,9 +1,12 @@
 # Catalogue databases are built at build time from SQL scripts with the sqlite3 command-line tool.
 #
-#   kalorin_catalogue(OUTPUT <file> SQL <script.sql>... [TARGET <name>] [SHIPPED])
+#   kalorin_catalogue(OUTPUT <file> SQL <script.sql>... [CSV <table>=<rows.csv>...] [TARGET <name>] [SHIPPED])
 #
-# runs the scripts in the order given into a fresh database and writes it to <file> (relative paths
-# are taken in the current binary folder). The database is built under a temporary name and renamed
+# runs the scripts in the order given into a fresh database, then imports each CSV file into its table
+# (created by the scripts), and writes the database to <file> (relative paths are taken in the current
+# binary folder). A CSV seed is readable rows: a header line with the column names, then one row per
+# line, fields separated by ";" and quoted with '"' where they hold one; numbers written with a point.
+# The table's column types decide what is stored (a REAL column stores the number, not its text). The database is built under a temporary name and renamed
 # when every script has run without error, so a failed script never leaves a half-built catalogue.
 # The build target (default: catalogue_ followed by the file name) is part of ALL. A SHIPPED catalogue
 # is installed with the shipped data into <prefix>/share/kalorin2023/.
@@ -17,7 +20,7 @@
 find_program(KALORIN_SQLITE3 sqlite3)
 
 function(kalorin_catalogue)
-  cmake_parse_arguments(K "SHIPPED" "OUTPUT;TARGET" "SQL" ${ARGN})
+  cmake_parse_arguments(K "SHIPPED" "OUTPUT;TARGET" "SQL;CSV" ${ARGN})
   if(NOT K_OUTPUT OR NOT K_SQL)
     message(FATAL_ERROR "kalorin_catalogue: OUTPUT and SQL are required")
   endif()
@@ -31,6 +34,14 @@ function(kalorin_catalogue)
     cmake_path(ABSOLUTE_PATH sql BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     list(APPEND scripts ${sql})
     list(APPEND reads ".read '${sql}'")
+  endforeach()
+  foreach(seed IN LISTS K_CSV)
+    string(REPLACE "=" ";" parts "${seed}")
+    list(GET parts 0 table)
+    list(GET parts 1 csv)
+    cmake_path(ABSOLUTE_PATH csv BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND scripts ${csv})
+    list(APPEND reads ".mode csv" ".separator $<SEMICOLON>" ".import --skip 1 '${csv}' ${table}")
   endforeach()
   if(NOT K_TARGET)
     cmake_path(GET K_OUTPUT FILENAME name)

@@ -19,7 +19,8 @@
 #include <sstream>
 #include <string>
 
-#include "examples/example_process.h"
+#include "examples/example_run_support.h"
+#include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -86,12 +87,14 @@ class ExampleGolden : public ::testing::TestWithParam<std::tuple<Task, Mode>> {}
 TEST_P(ExampleGolden, OutputsKeepTheirBytes) {
   const auto& [task, mode] = GetParam();
   testsupport::TempDir dir;
-  const std::string base = examples::CopyPreparedTask(EXAMPLES_DIR, PREPARE_PATH, dir.path(), task.name, "C.UTF-8");
-  ASSERT_FALSE(base.empty()) << "the hourly zone files were not prepared";
+  // The files carry the user's decimal separator: the programs run under one fixed locale.
+  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANG", "C.UTF-8", 1);
+  const std::string base = examples::CopyPreparedTask(dir.path(), task.name);
   const fs::path errors = dir.path().parent_path() / (dir.path().filename().string() + ".stderr");
-  ASSERT_EQ(examples::RunProgram(
-                examples::ModuleArguments(CALCULATION_MODULE_PATH, base, task.zones, mode.reference, mode.mean_u_only),
-                errors.string(), "C.UTF-8"),
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, task.zones, mode.reference, mode.mean_u_only),
+                                    errors),
             0)
       << ReadFile(errors);
   fs::remove(errors);

@@ -3,18 +3,13 @@
 // no error marker, the protocols, and a results file that holds every element the system's readers take
 // from it in that mode (the task window's results panel and summary, the evaluation, the certificate).
 // Then the same run on changed copies of a task (changed through the record layouts, as the task window
-// writes them): a heating system without a source, the assessment of changed elements, and bad input
-// that must stop the module with the error marker and no results.
-
+// writes them): a heating system without a source and the assessment of changed elements. Damaged input
+// is damaged_input_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,28 +18,21 @@
 #include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
-#include "examples/example_process.h"
+#include "examples/example_run_support.h"
 #include "platform/xml/xml_document.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
-std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
-  const std::string base = examples::CopyPreparedTask(EXAMPLES_DIR, PREPARE_PATH, folder, task);
-  EXPECT_FALSE(base.empty()) << "the hourly zone files of " << task << " were not prepared";
-  return base.empty() ? (folder / (task + ".")).string() : base;
-}
+using examples::CopyPreparedTask;
+using examples::ModuleArguments;
+using examples::TaskStem;
 
-// The module's eleven arguments as the task window passes them.
-std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
-                                         bool mean_u_only) {
-  return examples::ModuleArguments(CALCULATION_MODULE_PATH, base, zones, reference, mean_u_only);
-}
-
-using examples::RunProgram;
+using testsupport::RunProgram;
 
 struct Mode {
   const char* name;
@@ -72,10 +60,7 @@ const std::vector<std::string> kWithReference = {
     "refBuilding", "Assessment/MeanTransmittance/Uem_Classif", "Assessment/TotalEnergyUse/Quse_Classif",
     "Assessment/PrimaryEnergyUse/Qprim_Classif"};
 
-// Delivered energy of lighting and of heating in the results [MWh/a]; the number in the element's text.
-const std::string kLightingDelivered = "evlBuilding/EnergyUse/Lighting_Total/QfuelL_Annual";
-const std::string kHeatingDelivered = "evlBuilding/EnergyUse/Heating_Use/QuseH_Annual";
-
+// The number in an element's text [MWh/a].
 double ResultNumber(const platform::xml::Node& root, const std::string& path) {
   const platform::xml::Node node = root.select_single_node(path);
   EXPECT_TRUE(static_cast<bool>(node)) << path;
@@ -130,10 +115,10 @@ TEST_P(ExampleRun, FamilyHouse) {
   platform::xml::Document results;
   ASSERT_FALSE(results.load_file(base + "exm").has_value());
   const platform::xml::Node root = results.document_element();
-  const double lighting = ResultNumber(root, kLightingDelivered);
-  const double heating = ResultNumber(root, kHeatingDelivered);
+  const double lighting = ResultNumber(root, "evlBuilding/EnergyUse/Lighting_Total/QfuelL_Annual");
+  const double heating = ResultNumber(root, "evlBuilding/EnergyUse/Heating_Use/QuseH_Annual");
   EXPECT_GT(lighting, 0.0);
-  EXPECT_LT(lighting, 0.5 * heating) << "lighting " << lighting << " against heating " << heating;
+  EXPECT_LT(lighting, 0.5 * heating) << "lighting " << lighting << " against heating " << heating << " MWh";
 }
 
 TEST_P(ExampleRun, ApartmentBuildingOfTenZones) { ExpectResults(Compute("BytovyDum", "10")); }
@@ -159,35 +144,9 @@ using common::records::Record;
 using common::records::TaskRecordLayout;
 using common::records::ZoneRecordLayout;
 
-// Rewrites every record of a task file through its layout, as the task window's pages write them.
-template <class Layout>
-void EditRecords(const fs::path& path, const std::function<void(std::vector<Record<Layout>>&)>& edit) {
-  auto records = common::records::read_records<Layout>(path);
-  ASSERT_TRUE(records.has_value()) << path;
-  ASSERT_FALSE(records->empty()) << path;
-  edit(*records);
-  ASSERT_TRUE(common::records::write_records<Layout>(path, *records).has_value()) << path;
-}
-
-void EditTaskRecord(const std::string& base, const std::function<void(Record<TaskRecordLayout>&)>& edit) {
-  EditRecords<TaskRecordLayout>(common::records::task_file_path(base, TaskRecordLayout::kFileSuffix),
-                                [&](auto& records) { edit(records.front()); });
-}
-
-void EditZoneRecord(const std::string& base, int zone, const std::function<void(Record<ZoneRecordLayout>&)>& edit) {
-  EditRecords<ZoneRecordLayout>(common::records::task_file_path(base, ZoneRecordLayout::kFileSuffix),
-                                [&](auto& records) {
-                                  ASSERT_GE(records.size(), static_cast<std::size_t>(zone));
-                                  edit(records[static_cast<std::size_t>(zone - 1)]);
-                                });
-}
-
-std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using examples::EditTaskRecord;
+using examples::EditZoneRecord;
+using testsupport::EditRecords;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -307,59 +266,5 @@ TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) 
     EXPECT_EQ(TextAt(root, "Assessment/" + prefix + "_RequirementFulfilled"), "-") << prefix;
   }
 }
-
-// Bad input stops the module: exit code 1, the error marker, the module's message, and nothing that
-// could be taken for a result.
-struct BadInput {
-  const char* name;
-  std::function<void(const std::string& base)> spoil;
-  const char* message;
-};
-
-class BadInputRun : public ::testing::TestWithParam<BadInput> {
- protected:
-  testsupport::TempDir dir;
-};
-
-TEST_P(BadInputRun, StopsWithTheErrorMarkerAndNoResults) {
-  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
-  GetParam().spoil(base);
-  const std::string equipment = ReadFile(base + "DT5");
-  const std::string error_output = (dir.path() / "stderr.txt").string();
-  EXPECT_EQ(RunProgram(ModuleArguments(base, "01", true, false), error_output), 1);
-  EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
-  EXPECT_NE(ReadFile(error_output).find(GetParam().message), std::string::npos) << ReadFile(error_output);
-  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
-    EXPECT_FALSE(fs::exists(output)) << output;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
-  // The equipment file, which the run works on in memory, stays as it was before the run.
-  EXPECT_TRUE(ReadFile(base + "DT5") == equipment) << "the equipment file changed";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInputRun,
-    ::testing::Values(
-        BadInput{"no_zone_included",
-                 [](const std::string& base) {
-                   EditZoneRecord(base, 1, [](Record<ZoneRecordLayout>& zone) { zone.set_u8("Zahrnout", 0); });
-                 },
-                 "Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."},
-        // A folder where the protocol's working file goes: it cannot be written.
-        BadInput{"protocol_not_writable",
-                 [](const std::string& base) { fs::create_directory(base + "out.part"); },
-                 "Chyba při čtení nebo při zápisu na disk!"},
-        // The equipment file, which holds the sources' hourly outputs, with a byte too many.
-        BadInput{"equipment_file_of_wrong_length",
-                 [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
-                 "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují."},
-        // The task's own climate data chosen, but its file is not there.
-        BadInput{"own_climate_file_missing",
-                 [](const std::string& base) {
-                   ASSERT_FALSE(fs::exists(TaskStem(base) + "_RKR.csv"));
-                   EditTaskRecord(base, [](Record<TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
-                 },
-                 "Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést."}),
-    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace

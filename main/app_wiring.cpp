@@ -24,9 +24,18 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       pages_(state),
       windowContext_{runtime, state, main_window, slots_},
       registry_(windowContext_),
-      storeContext_{runtime, state.store, registry_, slots_, session_, directories_} {
+      storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
+      materials_(runtime, state),
+      catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }) {
   connectTaskHooks();
+  connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
+}
+
+void AppWiring::connectCatalogues() {
+  state_.catalogues.frmKatalog = materials_.hook();
+  state_.catalogues.frmSetKat = catalogueSettings_.hook();
+  state_.catalogues.prepareOwnCatalogues = [this] { materials::PrepareOwnMaterialCatalogue(state_); };
 }
 
 const taskstore::TaskStoreContext& AppWiring::taskContext() {

@@ -4,6 +4,9 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include "main/catalogues/common/catalogue_settings_dialog.h"
+#include "main/catalogues/common/owned_window.h"
+#include "main/catalogues/materials/material_catalogue.h"
 #include "main/pages/task/task_page_registration.h"
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
@@ -31,6 +34,7 @@ class AppWiring {
   [[nodiscard]] taskstore::NewTaskServices newTaskServices();
   [[nodiscard]] shell::StartDialogDirectories startDialogDirectories();
   void connectTaskHooks();
+  void connectCatalogues();
 
   vbf::Runtime& runtime_;
   shell::ShellState& state_;
@@ -42,6 +46,8 @@ class AppWiring {
   taskwindow::TaskWindowContext windowContext_;
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;
+  materials::MaterialCatalogue materials_;
+  catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
 };
 
 }  // namespace kalorin

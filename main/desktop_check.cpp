@@ -1,6 +1,8 @@
 // desktop_check.cpp: the scripted check of the desktop program (see desktop_check.h).
 #include "main/desktop_check.h"
 
+#include "main/catalogues/materials/frm_katalog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -68,6 +70,8 @@ void DesktopCheck::run() {
     vbf::ui::toolButton(main_.Toolbar1, "VOLBY2");
     later([this] { guarded([this] { readOptionAgain(); }); });
     vbf::ui::toolButton(main_.Toolbar1, "VOLBY2");
+    later([this] { guarded([this] { browseMaterials(); }); });
+    vbf::ui::menu(main_.mnuKatalItem[0]);
     note("result", "ok");
     write();
     vbf::ui::closeBox(main_);  // the main window's unload ends the program
@@ -88,6 +92,18 @@ void DesktopCheck::readOptionAgain() {
   note("reopened", std::to_string(dialog.chkKontrola.value()));
   shoot("frmVolby", "options-reopened.png");
   vbf::ui::click(dialog.cmdZrusit);
+}
+
+void DesktopCheck::browseMaterials() {
+  for (vbf::Form* form : runtime_.forms()) {
+    auto* catalogue = dynamic_cast<materials::frmKatalog*>(form);
+    if (!catalogue || !catalogue->shown()) continue;
+    shoot("frmKatalog", "catalogue.png");
+    note("catalogue_items", catalogue->SSPanel1.caption());
+    vbf::ui::click(catalogue->cmdNavrat);
+    return;
+  }
+  throw std::runtime_error("the material catalogue is not open");
 }
 
 // Saves the visible top-level window of the form and notes its pixel size under the file name.

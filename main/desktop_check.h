@@ -3,7 +3,9 @@
 // never sets it, and the program reads no command line. After the start-up it acts as a user would,
 // through the ui:: actions: it saves the main window as main.png, opens the options dialog from the
 // toolbar, saves it as options.png, clicks the check box "chkKontrola" and OK, opens the dialog again,
-// saves options-reopened.png, reads the box and leaves with Storno, then closes the main window. What
+// saves options-reopened.png, reads the box and leaves with Storno, opens the material catalogue from the
+// Catalogue menu, saves it as catalogue.png and leaves it with "Návrat bez výběru", then closes the main
+// window. What
 // it saw goes to check.txt in the folder as key=value lines ("result=ok" when every step ran); a step
 // that fails or a check that hangs for a minute ends the program with a non-zero code.
 //
@@ -57,6 +59,7 @@ class DesktopCheck {
   void readResults();
   void changeOption();
   void readOptionAgain();
+  void browseMaterials();
   void shoot(const char* form_name, const std::string& file);
   void guarded(const std::function<void()>& step);
   void note(std::string key, std::string value);

@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libsqlite3-dev sqlite3 libzip-dev zip unzip libcurl4-openssl-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
   locales
+  clang libclang-rt-dev
 )
 
 sudo_cmd=""

@@ -69,7 +69,7 @@ void CheckShares(const Zone& z, const CoolingHourInputs& in, bool sources) {
   if (!sources) {
     float sum = 0;
     for (int n = 0; n < in.systems; ++n) sum += in.system_share[n];
-    if (std::fabs(sum - 100.0f) > 0.1f)
+    if (!(std::fabs(sum - 100.0f) <= 0.1f))
       ErrorHalt(DayHour(in) + "součet podílů jednotlivých chladících systémů roven 100 %." + kContinue);
     return;
   }
@@ -78,7 +78,7 @@ void CheckShares(const Zone& z, const CoolingHourInputs& in, bool sources) {
     float sum = 0;
     for (int s = 0; s < 3; ++s)
       if (!TrimmedName(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
-    if (std::fabs(sum - 100.0f) > 0.01f)
+    if (!(std::fabs(sum - 100.0f) <= 0.01f))
       ErrorHalt(DayHour(in) + "součet podílů jednotlivých zdrojů chladu na chlazení v soustavě č. " +
                 std::to_string(n + 1) + " roven 100 %." + kContinue);
   }

@@ -75,7 +75,7 @@ void ResetHour(Zone& z) {
 void CheckSystemShares(const HeatingHourInputs& in) {
   float sum = 0;
   for (int n = 0; n < in.systems; ++n) sum += in.system_share[n];
-  if (std::fabs(sum - 100.0f) > 0.1f)
+  if (!(std::fabs(sum - 100.0f) <= 0.1f))  // a share that is no number fails too
     ErrorHalt("V zóně č. " + std::to_string(in.zone) + " není v den č. " + std::to_string(in.day) + " v " +
               std::to_string(in.hour) + " h součet podílů jednotlivých otopných soustav roven 100 %." + kContinue);
 }
@@ -86,7 +86,7 @@ void CheckSourceShares(const Zone& z, const HeatingHourInputs& in) {
     float sum = 0;
     for (int s = 0; s < 3; ++s)
       if (!TrimmedName(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
-    if (std::fabs(sum - 100.0f) > 0.01f)
+    if (!(std::fabs(sum - 100.0f) <= 0.01f))
       ErrorHalt("V zóně č. " + std::to_string(in.zone) + " není v den č. " + std::to_string(in.day) + " v " +
                 std::to_string(in.hour) + " h součet podílů jednotlivých zdrojů tepla na vytápění v soustavě č. " +
                 std::to_string(n + 1) + " roven 100 %." + kContinue);

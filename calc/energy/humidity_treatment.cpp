@@ -24,7 +24,7 @@ float SafeDivide(float q, float divisor) { return divisor > 0 ? q / divisor : 0.
 void CheckShares(const HumidityHourInputs& in, const std::array<float, 3>& shares, int count, const char* what) {
   float sum = 0;
   for (int k = 0; k < count && k < 3; ++k) sum += shares[k];
-  if (std::fabs(sum - 100.0f) > 0.1f)
+  if (!(std::fabs(sum - 100.0f) <= 0.1f))
     ErrorHalt("V zóně č. " + std::to_string(in.zone) + " není v den č. " + std::to_string(in.day) + " v " +
               std::to_string(in.hour) + " h součet podílů jednotlivých zdrojů na " + what +
               " vzduchu roven 100 %.\r\nVe výpočtu nelze pokračovat, opravte prosím zadání.");

@@ -1,8 +1,5 @@
 #include "calc/frame/hourly_file_access.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -13,6 +10,7 @@
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/moist_air.h"
 #include "calc/frame/zone_data.h"
+#include "common/file_number.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
@@ -24,26 +22,6 @@ constexpr int kHoursOfYear = 8760;
 std::string BadCellMessage(int row, int column, const std::string& text) {
   return "Hodinový soubor obsahuje v řádku " + std::to_string(row) + " a sloupci " + std::to_string(column) +
          " údaj, který není číslem: \"" + text + "\".\r\nVýpočet nelze provést.";
-}
-
-// The system's number rule: "." and "," both as the decimal separator, an optional sign and exponent.
-// Read with std::from_chars, which knows no locale; a cell of ordinary length is read in place of a copy
-// on the stack.
-bool ParseNumber(std::string_view text, float& value) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  std::array<char, 64> buffer;
-  std::string long_text;
-  char* begin = buffer.data();
-  if (text.size() < buffer.size()) {
-    std::copy(text.begin(), text.end(), buffer.begin());
-  } else {
-    long_text.assign(text);
-    begin = long_text.data();
-  }
-  char* end = begin + text.size();
-  if (char* comma = std::find(begin, end, ','); comma != end) *comma = '.';
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
-  return ec == std::errc() && ptr == end;
 }
 
 float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
@@ -82,14 +60,15 @@ constexpr ShareTexts kCoolingShareTexts = {
 }
 
 void CheckShares(const SystemShares& s, int zone, int day, int hour, const ShareTexts& texts) {
-  if (std::fabs(100.0f - s[0] - s[4] - s[8]) > 0.1f) ShareError(zone, day, hour, texts.totals);
+  // Written so that a share that is no number fails the check as well.
+  if (!(std::fabs(100.0f - s[0] - s[4] - s[8]) <= 0.1f)) ShareError(zone, day, hour, texts.totals);
   for (int k = 0; k < 3; ++k) {
     const int base = 4 * k;
     if (!(s[base] > 0.01f)) continue;
     float rest = 100.0f - s[base + 1];  // the first source always counts
     if (s[base + 2] > 0) rest -= s[base + 2];
     if (s[base + 3] > 0) rest -= s[base + 3];
-    if (std::fabs(rest) > 0.01f) ShareError(zone, day, hour, texts.sources[static_cast<std::size_t>(k)]);
+    if (!(std::fabs(rest) <= 0.01f)) ShareError(zone, day, hour, texts.sources[static_cast<std::size_t>(k)]);
   }
 }
 
@@ -121,9 +100,9 @@ float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   const std::string_view text = quoted ? std::string_view(decoded) : raw;
   const auto trimmed = platform::text::trim_blanks(text);
   if (trimmed.empty()) return 0.0f;
-  float value = 0.0f;
-  if (!ParseNumber(trimmed, value)) throw FatalError(BadCellMessage(row, column, std::string(text)));
-  return value;
+  const auto value = common::FileNumber(trimmed);
+  if (!value) throw FatalError(BadCellMessage(row, column, std::string(text)));
+  return *value;
 }
 
 float ClimateHumidityRatio(float theta, float phi, float pressure_hpa) {

@@ -9,8 +9,9 @@
 // building files the row of hour 1.
 //
 // Cells: an empty or missing cell reads as 0 (except where a getter says otherwise); "." and "," both
-// work as the decimal separator; a cell that is not a number stops the run (FatalError) naming the row
-// and column, instead of passing a made-up value on.
+// work as the decimal separator; a cell that is not a number (common/file_number.h: "nan" and "inf" are
+// none) stops the run (FatalError) naming the row and column, instead of passing a made-up value on.
+// The input tables are checked whole when they load (input_value_gate.h), so no input hour is missing.
 #pragma once
 
 #include <array>

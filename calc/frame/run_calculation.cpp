@@ -211,6 +211,8 @@ void RunCalculation(RunContext& context) {
 
 void RunCalculation(RunContext& context, CalculationStages& stages) {
   StartOfRun(context);
+  // Before anything reads a record: a value no calculation can take stops the run here, naming it.
+  CheckTaskRecordFiles(context);
   context.zoneModel.SystemsIncomplete = false;
   for (int zone = 1; zone <= context.options.ZoneCount; ++zone) {
     if (stages.LoadZoneRecord(context, zone)) {
@@ -222,7 +224,6 @@ void RunCalculation(RunContext& context, CalculationStages& stages) {
   const int step_count = CalculationStepCount(context.options, context.zoneModel.SystemsIncomplete);
   DeleteOutputFiles(context.options.TaskPrefix, context.options.ZoneCount, true);
   LoadTaskRecord(context.options.TaskPrefix, context.task);
-  CheckTaskRecordFiles(context);
   if (context.options.AverageTransmittanceOnly)
     HeatTransferRun(context, stages);
   else

@@ -6,6 +6,7 @@
 
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/input_file_checks.h"
+#include "calc/frame/input_value_gate.h"
 #include "calc/hourly/building_needs.h"
 #include "calc/hourly/monthly_zone_balance.h"
 #include "calc/hourly/variant_preparation.h"
@@ -76,15 +77,19 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
     files.ClimateCsv.set_has_column_names(true);
     files.ClimateCsv.set_delimiter(';');
     if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
+    CheckClimateTable(climate, files.ClimateCsv);
   }
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     if (!rc.Zones.At(zone).Zahrnout) continue;
+    const fs::path path = ZoneHourlyFilePath(rc.options.TaskPrefix, zone);
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
-    if (table) continue;
-    table = std::make_unique<platform::csv::CsvTable>();
-    table->set_has_column_names(true);
-    table->set_delimiter(';');
-    if (!table->load_file(ZoneHourlyFilePath(rc.options.TaskPrefix, zone))) ErrorHalt(ZoneHourlyFileMessage(zone));
+    if (!table) {
+      table = std::make_unique<platform::csv::CsvTable>();
+      table->set_has_column_names(true);
+      table->set_delimiter(';');
+      if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
+    }
+    CheckZoneInputTable(path, *table);
   }
   if (!BuildingFileUsed(rc, state)) return;
   const fs::path building = BuildingHourlyFilePath(rc.options.TaskPrefix);

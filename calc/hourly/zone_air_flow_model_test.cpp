@@ -21,6 +21,7 @@
 #include "common/records/unheated_space_record.h"
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_record.h"
+#include "testsupport/hourly_zone_file.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -104,11 +105,9 @@ class ZoneAirFlowStagesTest : public ::testing::Test {
 
   // The zone's hourly operation: heating set point 20 degC, cooling 26 degC every hour, nothing else.
   void WriteHourlyFile() const {
-    std::ofstream out(HourlyZoneFilePath(builder.base().string(), 1));
-    out << "Hour";
-    for (int c = 1; c < 14; ++c) out << ";c" << c;
-    out << "\n";
-    for (int h = 1; h <= 8760; ++h) out << h << ";20;26;0;0;0;0;0;0;0;0;0;0;0\n";
+    testsupport::WriteHourlyZoneFile(HourlyZoneFilePath(builder.base().string(), 1), [](int, int column) {
+      return std::string(column == 1 ? "20" : column == 2 ? "26" : "");
+    });
   }
 
   // The stages as the driver calls them up to the heat transfer of zone 1, then the unheated spaces'

@@ -7,6 +7,7 @@
 #include "calc/xml/register_export_evaluation.h"
 #include "calc/xml/register_export_systems.h"
 #include "calc/xml/register_export_zones.h"
+#include "calc/xml/result_number_check.h"
 #include "calc/xml/results_lighting.h"
 #include "calc/xml/results_serializer.h"
 
@@ -61,8 +62,10 @@ bool WriteRegisterAssessment(platform::xml::Document& document, RunContext& rc,
       [&rc](const std::string& text) { rc.report.WarningBox(text); },
   };
   // A document that refused an element is not saved: the previous file is better than a damaged one.
-  return WriteRegisterEvaluation(penb, in) &&
-         SaveResultsDocument(document, RegisterExportFilePath(rc.options.TaskPrefix));
+  if (!WriteRegisterEvaluation(penb, in)) return false;
+  const auto path = RegisterExportFilePath(rc.options.TaskPrefix);
+  RequireNumbersOnly(document.document_element(), path.filename().string());
+  return SaveResultsDocument(document, path);
 }
 
 }  // namespace calc

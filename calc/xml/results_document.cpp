@@ -7,6 +7,7 @@
 #include "calc/frame/run_timing.h"
 #include "calc/frame/zone_file_totals.h"
 #include "calc/protocol/building_coefficients.h"
+#include "calc/xml/result_number_check.h"
 #include "calc/xml/results_needs.h"
 #include "calc/xml/results_carriers.h"
 #include "calc/xml/results_chp.h"
@@ -81,6 +82,7 @@ void RequireWritten(bool ok) {
 }
 
 void SaveResultsFile(platform::xml::Document& document, const RunContext& rc) {
+  RequireNumbersOnly(document.document_element(), ResultsFilePath(rc.options.TaskPrefix).filename().string());
   if (!FinishResultsDocument(document, FormatElapsedTime(rc.timing, true), ResultsFilePath(rc.options.TaskPrefix)))
     throw FatalError(kDiskErrorMessage);
 }

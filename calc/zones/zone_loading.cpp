@@ -6,6 +6,7 @@
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/input_data_message.h"
+#include "calc/frame/input_value_gate.h"
 #include "calc/frame/output_deletion.h"
 #include "calc/zones/source_loading.h"
 #include "calc/zones/zone_record_reading.h"
@@ -40,7 +41,9 @@ void LoadHourlyFile(const RunContext& rc, HourlyFiles& files, int zone) {
   auto table = std::make_unique<platform::csv::CsvTable>();
   table->set_delimiter(';');
   table->set_has_column_names(true);
-  if (!table->load_file(HourlyZoneFilePath(rc.options.TaskPrefix, zone))) throw FatalError(DamagedZoneFileMessage(zone));
+  const auto path = HourlyZoneFilePath(rc.options.TaskPrefix, zone);
+  if (!table->load_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
+  CheckZoneInputTable(path, *table);
   files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(table);
 }
 

@@ -10,6 +10,7 @@
 #include "calc/frame/output_deletion.h"
 #include "calc/zones/zone_test_support.h"
 #include "common/records/zone_record.h"
+#include "testsupport/hourly_zone_file.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
@@ -34,13 +35,15 @@ class NoSolarFiles : public ZoneSolarFiles {
 // Hourly file: heating set point 8 degC in the first 744 hours (January) and 20 after, cooling 26,
 // 0.01 m3 of hot water and 0.36 MJ of further hot-water energy every hour.
 void WriteHourlyFile(const std::string& prefix, int zone) {
-  std::ofstream out(HourlyZoneFilePath(prefix, zone));
-  out << "Hour";
-  for (int c = 1; c < 14; ++c) out << ";c" << c;
-  out << "\n";
-  for (int h = 1; h <= 8760; ++h) {
-    out << h << ";" << (h <= 744 ? "8" : "20") << ";26;0;0;0;0;0;0;0,01;0;0;0;0.36\n";
-  }
+  testsupport::WriteHourlyZoneFile(HourlyZoneFilePath(prefix, zone), [](int hour, int column) -> std::string {
+    switch (column) {
+      case 1: return hour <= 744 ? "8" : "20";
+      case 2: return "26";
+      case 9: return "0,01";
+      case 13: return "0.36";
+      default: return "";
+    }
+  });
 }
 
 struct Task {

@@ -150,12 +150,14 @@ class Kalorin2023Desktop : public ::testing::Test {
   }
 
   // An installed system has its catalogues; without them the start-up warns about each one in a
-  // message box. The catalogue windows are not part of this program's build, so empty files do.
+  // message box. The material catalogue window opens its databases: the shipped ones; the windows of
+  // the other catalogues are not part of this program's build, so empty files do.
   void SeedCatalogues() const {
     const fs::path catalogues = run_ / "catalogues";
     fs::create_directories(catalogues / "bridges");
-    for (const char* file : {"VIVUR32BP.MDB", "VIVUR32.MDB", "KatKci32.MDB", "KatKci32BP.MDB"})
-      std::ofstream(catalogues / file).put('\n');
+    for (const char* file : {"KatKci32.MDB", "KatKci32BP.MDB"}) std::ofstream(catalogues / file).put('\n');
+    const fs::path shipped = std::getenv("KALORIN_HOME");
+    for (const char* file : {"vivur32bp.mdb", "vivur32.mdb"}) fs::copy_file(shipped / file, catalogues / file);
     platform::settings::SettingsStore store(config_);
     const std::string folder = catalogues.string();
     const std::pair<const char*, const char*> keys[] = {{"Catalogue Directory", "CatDirectory"},
@@ -212,6 +214,8 @@ TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
   ExpectScreenshot(report, "main.png", {640, 400}, {1280, 1024}, 0.95);
   ExpectScreenshot(report, "options.png", {300, 200}, {1280, 1024});
   ExpectScreenshot(report, "options-reopened.png", {300, 200}, {1280, 1024});
+  ExpectScreenshot(report, "catalogue.png", {500, 400}, {1280, 1024});
+  EXPECT_EQ(report.count("catalogue_items") ? report.at("catalogue_items") : "", "40 položek");
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ struct CatalogueWindows {
   WindowHook frmKatHodProf;  // usage profiles
   WindowHook frmKatFV;       // photovoltaic panels
   WindowHook frmSetKat;      // catalogue settings
+  // Run at start before the catalogue windows load: the own catalogues made where the user can write.
+  std::function<void()> prepareOwnCatalogues;
 };
 
 }  // namespace shell

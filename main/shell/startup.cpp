@@ -84,6 +84,7 @@ void LoadHidden(WindowHook& window, const char* name, const ShellState& state) {
 
 void LoadCatalogueWindows(vbf::Runtime& runtime, ShellState& state, frmUvod& splash, bool first_start) {
   std::vector<int> missing;
+  if (state.catalogues.prepareOwnCatalogues) state.catalogues.prepareOwnCatalogues();
   if (MaterialCataloguesPresent(state.dirs)) LoadHidden(state.catalogues.frmKatalog, "frmKatalog", state);
   else missing.push_back(26);
   runtime.setMousePointer(11);

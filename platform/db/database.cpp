@@ -1,6 +1,8 @@
 // database.cpp: opening catalogue databases and running their SELECT statements.
 #include "platform/db/database.h"
 
+#include "platform/db/czech_collation.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -61,6 +63,9 @@ Result<Database> Database::open(const std::filesystem::path& file, Access access
     return Error{kCannotOpen, "Databázi " + file.string() + " nelze otevřít: " + sqlite3_errmsg(connection->handle)};
   }
   sqlite3_busy_timeout(connection->handle, 2000);
+  if (!detail::register_catalogue_sql(connection->handle)) {
+    return Error{kCannotOpen, "Databázi " + file.string() + " nelze otevřít: chybí české řazení."};
+  }
   return Database(std::move(connection));
 }
 
@@ -82,6 +87,16 @@ Result<RecordSet> Database::open_recordset(std::string_view select_sql, std::vec
                     std::move(source), std::make_shared<RecordSet::Rows>());
   if (Status read = records.requery(); !read) return read.error();
   return records;
+}
+
+Result<int> Database::execute(std::string_view sql, std::vector<Value> parameters) const {
+  if (connection_->read_only) return Error{kReadOnly, "Databáze je otevřena jen pro čtení."};
+  Statement stmt(connection_->handle, sql);
+  if (!stmt.prepared()) return detail::sql_error(connection_->handle, "statement");
+  if (!stmt.bind_all(parameters)) return Error{kSqlFailure, "statement: the parameters do not fit the statement"};
+  const int step = sqlite3_step(stmt.get());
+  if (step != SQLITE_DONE) return detail::sql_error(connection_->handle, "statement");
+  return sqlite3_changes(connection_->handle);
 }
 
 }  // namespace platform::db

@@ -29,6 +29,11 @@ class Database {
   // columns (as "SELECT * FROM table ..." gives).
   [[nodiscard]] Result<RecordSet> open_recordset(std::string_view select_sql, std::vector<Value> parameters = {}) const;
 
+  // Runs one statement that changes rows (an INSERT, UPDATE or DELETE of the program's own text) with
+  // its values bound to "?" parameters; the number of rows changed. A read-only database refuses
+  // (kReadOnly). Every connection knows the collation CS_CZ and the function FOLD (czech_collation.h).
+  [[nodiscard]] Result<int> execute(std::string_view sql, std::vector<Value> parameters = {}) const;
+
  private:
   explicit Database(std::shared_ptr<detail::Connection> c) : connection_(std::move(c)) {}
   std::shared_ptr<detail::Connection> connection_;

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/db/czech_collation.h"
 #include "platform/db/database.h"
 
 namespace platform::db {
@@ -253,6 +256,47 @@ TEST_F(DbTest, ClonesShareRowsButNotThePosition) {
   RecordSet computed = query(db, "SELECT Nazev, Cinitel * 2 AS Dvojnasobek, Kategorie, OknoStineno, Poznamka FROM hodnoty");
   EXPECT_FALSE(computed.updatable()) << "a computed column";
   EXPECT_EQ(to_number(computed.field("Dvojnasobek").value()), 0.3);
+}
+
+// Czech order: "ch" after "h", the háček letters after their base letter; the table's own order
+// without the collation.
+TEST_F(DbTest, CzechCollationOrdersAsCzechDictionaries) {
+  Database db = open();
+  ASSERT_TRUE(db.execute("DELETE FROM hodnoty").ok());
+  const std::vector<std::string> names{"Žula", "Zdivo", "Chladivo", "Hliník", "Čedič",
+                                       "Cihly", "Šamot", "Sklo", "Řezivo", "Rákos"};
+  for (const std::string& name : names) {
+    Result<int> added = db.execute("INSERT INTO hodnoty (Nazev, Kategorie) VALUES (?, ?)", {Value(name), Value(name)});
+    ASSERT_TRUE(added.ok()) << added.error().description;
+    EXPECT_EQ(added.value(), 1);
+  }
+  auto read = [&](const std::string& sql) {
+    Result<RecordSet> rows = db.open_recordset(sql);
+    std::vector<std::string> out;
+    for (; rows.ok() && !rows->eof(); (void)rows->move_next()) out.push_back(to_text(rows->field("Nazev").value()));
+    return out;
+  };
+  EXPECT_EQ(read("SELECT * FROM hodnoty ORDER BY Kategorie COLLATE CS_CZ, Nazev COLLATE CS_CZ"),
+            (std::vector<std::string>{"Cihly", "Čedič", "Hliník", "Chladivo", "Rákos", "Řezivo", "Sklo", "Šamot",
+                                      "Zdivo", "Žula"}));
+  EXPECT_EQ(read("SELECT * FROM hodnoty"), names);
+  EXPECT_LT(czech_compare("hrad", "chrám"), 0);
+  EXPECT_GT(czech_compare("Šamot", "Sklo"), 0);
+}
+
+// FOLD selects as FindFirst matches: letter case (Czech letters too) does not count, quotes are data.
+TEST_F(DbTest, FoldDeletesAsFindMatchesAndReadOnlyRefuses) {
+  Database db = open();
+  Result<int> gone = db.execute("DELETE FROM hodnoty WHERE FOLD(Kategorie) = FOLD(?)", {Value(std::string("CLONY"))});
+  ASSERT_TRUE(gone.ok());
+  EXPECT_EQ(gone.value(), 2);
+  Result<int> none = db.execute("DELETE FROM hodnoty WHERE FOLD(Kategorie) = FOLD(?)",
+                                {Value(std::string("x' OR '1'='1"))});
+  ASSERT_TRUE(none.ok());
+  EXPECT_EQ(none.value(), 0);
+  Result<int> refused = open(Access::ReadOnly).execute("DELETE FROM hodnoty");
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().number, kReadOnly);
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ std::string contentOf(Control* c) {
 }
 
 void show(Control* c, const std::string& text) {
-    if (auto* t = dynamic_cast<TextBox*>(c)) t->setText(text);
-    else dynamic_cast<Label&>(*c).setCaption(text);
+    if (auto* t = dynamic_cast<TextBox*>(c)) {
+        t->showDataText(text);
+        return;
+    }
+    dynamic_cast<Label&>(*c).setCaption(text);
     boundOf(c).dataChanged = false;
 }
 

@@ -9,6 +9,14 @@ void TextBox::setText(std::string_view text) {
     textEdited();
 }
 
+void TextBox::showDataText(std::string_view text) {
+    dataChanged = false;
+    if (text == edit_.text()) return;
+    edit_.assign(text);
+    changed("Text");
+    Change();
+}
+
 void TextBox::setSelText(std::string_view text) {
     if (edit_.replaceSelection(text)) textEdited();
 }

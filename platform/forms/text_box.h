@@ -31,6 +31,9 @@ public:
 
     [[nodiscard]] const std::string& text() const { return edit_.text(); }
     void setText(std::string_view text);
+    // The data control's display of a field: the text without the changed mark, which stays clear
+    // also while the Change it raises runs (only a later change of the text sets DataChanged).
+    void showDataText(std::string_view text);
     [[nodiscard]] int selStart() const { return edit_.selStart(); }
     [[nodiscard]] int selLength() const { return edit_.selLength(); }
     [[nodiscard]] std::string selText() const { return edit_.selText(); }

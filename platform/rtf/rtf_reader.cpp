@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "platform/text/cp1250.h"
@@ -10,6 +11,9 @@
 
 namespace platform::rtf {
 namespace {
+
+constexpr int kNoCharacter = -100000;  // below the escape's range
+constexpr char32_t kReplacement = 0xFFFD;  // what a unicode escape that is no character reads as
 
 enum class Destination { Text, FontTable, ColorTable, Picture, Skip };
 
@@ -181,7 +185,7 @@ class Reader {
     if (w == "qj") return pf.align = Align::Justify, true;
     if (w == "tx") return pf.tabs.push_back(v), true;
     if (w == "uc") return st_.uc = v, true;
-    if (w == "u") return unicode(v), true;
+    if (w == "u") return unicode(has_value, v), true;
     if (w == "ansi") return doc_.ansi = true, true;
     if (w == "ansicpg") return doc_.code_page = v, true;
     if (w == "deff") return doc_.default_font = v, st_.cf.font = v, true;
@@ -305,22 +309,30 @@ class Reader {
     text_utf8(s);
   }
 
-  void unicode(int v) {
-    char32_t c = static_cast<char32_t>(v < 0 ? v + 65536 : v);
+  // The unicode escape: a signed 16-bit number, UTF-16 surrogate pairs as two of them. A number outside
+  // that range (or none) or a surrogate without its partner is no character and reads as U+FFFD.
+  void unicode(bool has_value, int v) {
+    unicode_character(has_value ? v : kNoCharacter);
+    skip_ = st_.uc;
+  }
+
+  void unicode_character(int v) {
+    if (v < -32768 || v > 65535) return symbol(kReplacement);
+    const auto c = static_cast<char32_t>(v < 0 ? v + 65536 : v);
     if (c >= 0xD800 && c <= 0xDBFF) {
+      if (std::exchange(high_surrogate_, 0)) symbol(kReplacement);
       high_surrogate_ = c;
+    } else if (c >= 0xDC00 && c <= 0xDFFF) {
+      const char32_t high = std::exchange(high_surrogate_, 0);
+      symbol(high ? 0x10000 + ((high - 0xD800) << 10) + (c - 0xDC00) : kReplacement);
     } else {
-      if (c >= 0xDC00 && c <= 0xDFFF && high_surrogate_) {
-        c = 0x10000 + ((high_surrogate_ - 0xD800) << 10) + (c - 0xDC00);
-      }
-      high_surrogate_ = 0;
       symbol(c);
     }
-    skip_ = st_.uc;
   }
 
   void add_text(std::string_view utf8) {
     if (utf8.empty()) return;
+    if (std::exchange(high_surrogate_, 0)) add_text("\xEF\xBF\xBD");  // a high surrogate left alone
     std::vector<Run>& runs = paragraph_.runs;
     if (!runs.empty() && !runs.back().picture && runs.back().format == st_.cf) {
       runs.back().text += utf8;

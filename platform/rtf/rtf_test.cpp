@@ -124,6 +124,10 @@ TEST(RtfRead, CharactersEscapesAndUnicode) {
       {"{\\rtf1 a\r\nb\\tab c\\line d}", "ab\tc\vd"},                      // line ends are no text
       {"{\\rtf1{\\*\\generator Riched20;}{\\stylesheet{x;}}{\\*\\unknown zz}ok}", "ok"},
       {"{\\rtf1 \\lquote x\\rquote  \\endash}", "‘x’ –"},
+      // a number beyond the escape's 16 bits, or a surrogate without its partner, is no character
+      {"{\\rtf1 \\u1114112?a\\u2000000000?b\\u99999999999?c}", "\xef\xbf\xbd" "a\xef\xbf\xbd" "b\xef\xbf\xbd" "c"},
+      {"{\\rtf1 \\u-8704?x\\u-10179?y\\u-10179?\\u-10179?\\u-8704?}",
+       "\xef\xbf\xbd" "x\xef\xbf\xbd" "y\xef\xbf\xbd" "\xf0\x9f\x98\x80"},
   };
   for (const Case& c : cases) {
     const Document doc = read_ok(c.rtf);

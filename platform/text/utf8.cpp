@@ -3,6 +3,7 @@
 namespace platform::text {
 
 void append_utf8(std::string& out, char32_t cp) {
+  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;  // no character: never malformed UTF-8
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

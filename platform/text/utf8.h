@@ -9,7 +9,7 @@
 
 namespace platform::text {
 
-// Appends the UTF-8 form of one code point.
+// Appends the UTF-8 form of one code point; a surrogate or a number beyond U+10FFFF appends U+FFFD.
 void append_utf8(std::string& out, char32_t code_point);
 
 // Decodes the code point at `pos` and moves `pos` past it. A malformed or cut sequence gives nullopt

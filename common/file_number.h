@@ -1,0 +1,16 @@
+// file_number.h: the one rule for a number read from one of the system's files (hourly zone,
+// climate and profile files, cells that hold numbers). A number is optional blanks, an optional sign,
+// digits with "." or "," as the decimal separator, an optional exponent and optional blanks, and its
+// value is finite in single precision. "nan", "inf" and "infinity" are texts, not numbers, and so is
+// a value beyond the range of a Single: none of them may ever reach a result.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace common {
+
+// The number of the text; nullopt for a blank text or any text that is no number by the rule above.
+[[nodiscard]] std::optional<float> FileNumber(std::string_view text);
+
+}  // namespace common

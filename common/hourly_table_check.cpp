@@ -1,0 +1,91 @@
+// hourly_table_check.cpp: the gate and the domain tables of the hourly files.
+#include "common/hourly_table_check.h"
+
+#include <array>
+#include <limits>
+
+#include "common/file_number.h"
+#include "common/hourly_climate.h"
+#include "common/hourly_zone_columns.h"
+#include "platform/text/fixed_text.h"
+
+namespace common {
+
+namespace {
+
+constexpr float kAbsoluteZero = -273.15f;
+constexpr float kNoLimit = std::numeric_limits<float>::max();
+
+constexpr const char* kBelowAbsoluteZero = "teplota nemůže být nižší než absolutní nula (-273,15 °C)";
+constexpr const char* kNegative = "tato veličina nemůže být záporná";
+constexpr const char* kPercent = "podíl v procentech leží mezi 0 a 100 %";
+constexpr const char* kRelativeHumidity = "relativní vlhkost leží mezi 0 a 100 %";
+constexpr const char* kAnyNumber = "";
+
+constexpr std::array kClimateRules = {
+    HourlyColumnRule{kClimateTemperature, kClimateTemperature, true, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
+    HourlyColumnRule{kClimateRelativeHumidity, kClimateRelativeHumidity, true, 0.0f, 100.0f, kRelativeHumidity},
+    HourlyColumnRule{kClimateVapourPressure, kClimateVapourPressure, false, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kClimateDewPoint, kClimateDewPoint, false, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
+    HourlyColumnRule{kClimateAbsoluteHumidity, kClimateAbsoluteHumidity, false, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kClimateGlobal, kClimateDirect, true, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kClimateWindSpeed, kClimateWindSpeed, true, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kClimateWindDirection, kClimateWindDirection, false, -kNoLimit, kNoLimit, kAnyNumber},
+    // an empty or non-positive pressure has its own meaning (an air density of 1 kg/m³)
+    HourlyColumnRule{kClimateAirPressure, kClimateAirPressure, false, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kClimateIlluminance, kClimateIlluminance, false, 0.0f, kNoLimit, kNegative},
+};
+
+constexpr int kFirstShareColumn = 16;  // systems, air devices, humidifiers, dehumidifiers, hot water, cooling
+constexpr int kLastShareColumn = 63;
+
+constexpr std::array kZoneInputRules = {
+    HourlyColumnRule{kHourColumn, kHourColumn, true, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kHeatingSetPoint, kCoolingSetPoint, true, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
+    HourlyColumnRule{kNaturalAirChangeRate, kLightingIlluminance, true, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kGainsPeople, kGainsAppliances, true, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kHotWaterVolume, kHotWaterVolume, true, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kVapourProduction, kVapourProduction, true, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kInflowAirTemperature, kInflowAirTemperature, true, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
+    HourlyColumnRule{kGainsAdditional, kHotWaterAdditionalEnergy, true, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kHumidityMaximum, kHumidityMinimum, true, 0.0f, 100.0f, kRelativeHumidity},
+    HourlyColumnRule{kFirstShareColumn, kLastShareColumn, true, 0.0f, 100.0f, kPercent},
+    HourlyColumnRule{kNaturalInflow, kNaturalInflow, true, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kLightingAbsenceFactor, kLightingAbsenceFactor, true, -kNoLimit, kNoLimit, kAnyNumber},
+    // The last three columns join the block only with the features that write them; blank reads 0.
+    HourlyColumnRule{kUnderpressureInflow, kUnderpressureInflow, false, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kPhotovoltaicsEntered, kSolarCollectorsEntered, false, -kNoLimit, kNoLimit, kAnyNumber},
+};
+
+std::optional<HourlyTableFault> CheckCell(const platform::csv::CsvTable& table, int row, int column,
+                                          const HourlyColumnRule& rule) {
+  std::string text = table.cell(row, column);
+  if (platform::text::trim_blanks(text).empty()) {
+    if (!rule.required) return std::nullopt;
+    return HourlyTableFault{HourlyTableFault::Kind::MissingNumber, row, column, std::move(text), &rule};
+  }
+  const auto value = FileNumber(text);
+  if (!value) return HourlyTableFault{HourlyTableFault::Kind::NotANumber, row, column, std::move(text), &rule};
+  // written so that nothing but a number inside the domain passes
+  if (!(*value >= rule.lowest && *value <= rule.highest))
+    return HourlyTableFault{HourlyTableFault::Kind::OutsideDomain, row, column, std::move(text), &rule};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
+                                                 std::span<const HourlyColumnRule> rules) {
+  for (int row = 0; row < data_rows; ++row) {
+    if (row >= table.row_count()) return HourlyTableFault{HourlyTableFault::Kind::MissingRows, row, -1, {}, nullptr};
+    for (const HourlyColumnRule& rule : rules)
+      for (int column = rule.first_column; column <= rule.last_column; ++column)
+        if (auto fault = CheckCell(table, row, column, rule)) return fault;
+  }
+  return std::nullopt;
+}
+
+std::span<const HourlyColumnRule> ClimateColumnRules() { return kClimateRules; }
+std::span<const HourlyColumnRule> ZoneInputColumnRules() { return kZoneInputRules; }
+
+}  // namespace common

@@ -1,0 +1,53 @@
+// hourly_table_check.h: the gate of the hourly tables (the climate file, the input block of a zone's
+// hourly file): every hour the readers take is there, every cell where a number belongs holds one
+// (common/file_number.h), and every number lies in its physical domain. The column tables below are
+// the domain table of these files: the readers check a loaded file with them once, and a page that
+// writes such values can check its own input with the same table.
+//
+// A domain refuses only what cannot be: a temperature below absolute zero, a negative flow, volume or
+// irradiance, a share outside 0 to 100 %. Everything a real building or climate can have passes.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/csv/csv_table.h"
+
+namespace common {
+
+// The rule of a range of columns (first..last, inclusive, 0-based).
+struct HourlyColumnRule {
+  int first_column;
+  int last_column;
+  bool required;         // a blank or missing cell is missing data (else it is allowed to be blank)
+  float lowest;          // domain, inclusive
+  float highest;
+  std::string_view why;  // Czech: why a number outside the domain is impossible
+};
+
+struct HourlyTableFault {
+  enum class Kind {
+    MissingRows,    // the table ends at data row `data_row`
+    MissingNumber,  // a required cell is blank or missing
+    NotANumber,     // the cell's text is no number (nan and inf included)
+    OutsideDomain,  // the number lies outside the rule's domain
+  };
+  Kind kind;
+  int data_row;  // 0-based data row (column names on: the file's line is data_row + 2)
+  int column;    // 0-based; -1 for MissingRows
+  std::string text;                         // the cell as read
+  const HourlyColumnRule* rule = nullptr;   // for MissingNumber, NotANumber and OutsideDomain
+};
+
+// The first fault of data rows 0..data_rows - 1 under the rules (rows first, then columns), or nullopt.
+[[nodiscard]] std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
+                                                               std::span<const HourlyColumnRule> rules);
+
+// The columns of the climate file that the calculation reads (hourly_climate.h).
+[[nodiscard]] std::span<const HourlyColumnRule> ClimateColumnRules();
+// The 69 columns of a zone file's input block (hourly_zone_columns.h).
+[[nodiscard]] std::span<const HourlyColumnRule> ZoneInputColumnRules();
+
+}  // namespace common

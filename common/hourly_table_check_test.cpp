@@ -1,0 +1,108 @@
+// Tests of the number rule of the files and the gate of the hourly tables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/file_number.h"
+#include "common/hourly_climate.h"
+#include "common/hourly_table_check.h"
+#include "common/hourly_zone_columns.h"
+
+namespace common {
+namespace {
+
+TEST(FileNumber, ReadsTheSystemsNumbersAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<float> value;
+  };
+  const Case cases[] = {
+      {"21", 21.0f},       {" -3,5 ", -3.5f},    {"+0.25", 0.25f},     {"1e3", 1000.0f},  {"1,5E-1", 0.15f},
+      {"", std::nullopt},  {"  ", std::nullopt}, {"nan", std::nullopt}, {"NaN", std::nullopt},
+      {"-nan", std::nullopt}, {"inf", std::nullopt}, {"-Infinity", std::nullopt}, {"1e39", std::nullopt},
+      {"12a", std::nullopt}, {"1,2,3", std::nullopt}, {"0x10", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileNumber(c.text), c.value) << c.text;
+}
+
+// A zone input block of 8,760 hours: every cell a number inside its domain.
+platform::csv::CsvTable ZoneInputBlock() {
+  std::string text;
+  for (const std::string_view name : kHourlyZoneColumnNames) text += std::string(name) + ";";
+  text += "\r\n";
+  std::string row = ";20;26";
+  for (int column = 3; column < kUnderpressureInflow + 1; ++column) row += column == 16 ? ";100" : ";0";
+  for (int hour = 1; hour <= kHourlyZoneInputRows; ++hour) text += std::to_string(hour) + row + "\r\n";
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text(text);
+  return table;
+}
+
+TEST(HourlyTableCheck, ACompleteZoneBlockPassesAndEachFaultIsNamedByRowAndColumn) {
+  using Kind = HourlyTableFault::Kind;
+  struct Case {
+    const char* name;
+    int row, column;
+    const char* text;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {"not a number", 17, kGainsPeople, "nan", Kind::NotANumber},
+      {"infinite", 17, kHeatingSetPoint, "-inf", Kind::NotANumber},
+      {"blank", 8759, kForcedSupplyFlow, "", Kind::MissingNumber},
+      {"share above 100 %", 5, 20, "100,5", Kind::OutsideDomain},
+      {"negative share", 5, 63, "-1", Kind::OutsideDomain},
+      {"below absolute zero", 0, kInflowAirTemperature, "-274", Kind::OutsideDomain},
+      {"negative flow", 9, kNaturalInflow, "-0.5", Kind::OutsideDomain},
+  };
+  EXPECT_EQ(CheckHourlyTable(ZoneInputBlock(), kHourlyZoneInputRows, ZoneInputColumnRules()), std::nullopt);
+  for (const Case& c : cases) {
+    auto table = ZoneInputBlock();
+    ASSERT_TRUE(table.set_cell(c.row, c.column, c.text));
+    const auto fault = CheckHourlyTable(table, kHourlyZoneInputRows, ZoneInputColumnRules());
+    ASSERT_TRUE(fault.has_value()) << c.name;
+    EXPECT_EQ(fault->kind, c.kind) << c.name;
+    EXPECT_EQ(fault->data_row, c.row) << c.name;
+    EXPECT_EQ(fault->column, c.column) << c.name;
+    EXPECT_EQ(fault->text, c.text) << c.name;
+  }
+  // Values a real zone can have pass: a negative gain (a permanent loss), a share of exactly 0 and 100.
+  auto table = ZoneInputBlock();
+  ASSERT_TRUE(table.set_cell(3, kGainsAdditional, "-250"));
+  ASSERT_TRUE(table.set_cell(3, 17, "100"));
+  EXPECT_EQ(CheckHourlyTable(table, kHourlyZoneInputRows, ZoneInputColumnRules()), std::nullopt);
+}
+
+TEST(HourlyTableCheck, AShortTableNamesItsFirstMissingRow) {
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text(std::string(kClimateHeaderLine) + "\r\n1;1;0;0.3;90;5.62;;0.00445;0;0;0;2.3;12;993.6;\r\n");
+  const auto fault = CheckHourlyTable(table, 8760, ClimateColumnRules());
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->kind, HourlyTableFault::Kind::MissingRows);
+  EXPECT_EQ(fault->data_row, 1);
+
+  platform::csv::CsvTable empty;
+  empty.set_has_column_names(true);
+  empty.load_text("");
+  ASSERT_TRUE(CheckHourlyTable(empty, 8760, ClimateColumnRules()).has_value());
+  EXPECT_EQ(CheckHourlyTable(empty, 8760, ClimateColumnRules())->data_row, 0);
+}
+
+TEST(HourlyTableCheck, TheClimateFileMayLeaveItsOptionalColumnsBlank) {
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  std::string text = std::string(kClimateHeaderLine) + "\r\n";
+  for (int hour = 0; hour < 8760; ++hour) text += "1;1;0;-12.5;100;;;;0;0;0;0;;;\r\n";  // dew point etc. empty
+  table.load_text(text);
+  EXPECT_EQ(CheckHourlyTable(table, 8760, ClimateColumnRules()), std::nullopt);
+  ASSERT_TRUE(table.set_cell(4000, kClimateIlluminance, "nan"));
+  const auto fault = CheckHourlyTable(table, 8760, ClimateColumnRules());
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->kind, HourlyTableFault::Kind::NotANumber);
+  EXPECT_EQ(fault->column, kClimateIlluminance);
+}
+
+}  // namespace
+}  // namespace common

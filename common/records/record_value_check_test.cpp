@@ -1,0 +1,113 @@
+// Tests of the number gate of the records and of its domain table.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "common/records/record_kinds.h"
+#include "common/records/record_value_check.h"
+
+namespace common::records {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+template <class L>
+std::optional<RecordValueFault> Check(const Record<L>& r) {
+  return check_record_values(Record<L>::layout(), r.bytes());
+}
+
+// Every entry names a number field of a record kind that the task files hold.
+TEST(FieldDomains, NameNumberFieldsOfTheTaskFiles) {
+  for (const FieldDomain& d : field_domains()) {
+    const Field* found = nullptr;
+    for (const auto& kinds :
+         {std::span<const RecordKind>(kTaskWideRecordKinds), std::span<const RecordKind>(kZoneRecordKinds)})
+      for (const RecordKind& kind : kinds)
+        if (kind.layout.name == d.layout)
+          for (const Field& f : kind.layout.fields)
+            if (f.name == d.field) found = &f;
+    ASSERT_NE(found, nullptr) << d.layout << "." << d.field;
+    EXPECT_TRUE(found->type != FieldType::Text && found->type != FieldType::Bytes) << d.layout << "." << d.field;
+    EXPECT_LT(d.lowest, d.highest) << d.layout << "." << d.field;
+    EXPECT_FALSE(d.why.empty()) << d.layout << "." << d.field;
+  }
+}
+
+// The records the pages create pass: the gate refuses no value a real task starts with.
+TEST(RecordValueCheck, NewRecordsPass) {
+  EXPECT_EQ(Check(new_zone_record()), std::nullopt);
+  EXPECT_EQ(Check(new_composition_record()), std::nullopt);
+  EXPECT_EQ(Check(new_opaque_record(true)), std::nullopt);
+  EXPECT_EQ(Check(new_transparent_record(1.0f, true)), std::nullopt);
+  EXPECT_EQ(Check(new_floor_record(4.0f)), std::nullopt);
+  EXPECT_EQ(Check(new_equipment_record()), std::nullopt);
+  EXPECT_EQ(Check(new_unheated_space_record()), std::nullopt);
+  EXPECT_EQ(Check(Record<TaskRecordLayout>()), std::nullopt);
+}
+
+TEST(RecordValueCheck, NamesTheFirstBadFieldAndElement) {
+  auto zone = new_zone_record();
+  zone.set_f32("chlaz_Ti", kNaN, 4);
+  zone.set_f32("Tim", std::numeric_limits<float>::infinity());
+  auto fault = Check(zone);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->field, "Tim");  // field order: Tim comes first
+  EXPECT_EQ(fault->count, 1u);
+  EXPECT_EQ(fault->domain, nullptr);
+
+  zone.set_f32("Tim", 20.0f);
+  fault = Check(zone);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->field, "chlaz_Ti");
+  EXPECT_EQ(fault->element, 4u);
+  EXPECT_EQ(fault->count, 13u);
+
+  zone.set_f32("chlaz_Ti", 26.0f, 4);
+  zone.set_u8("Vytapeni", 255);
+  fault = Check(zone);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->field, "Vytapeni");
+  EXPECT_EQ(fault->value, 255.0);
+  ASSERT_NE(fault->domain, nullptr);
+  EXPECT_EQ(fault->domain->highest, 1.0);
+}
+
+TEST(RecordValueCheck, DomainsRefuseOnlyTheImpossible) {
+  using Task = Record<TaskRecordLayout>;
+  struct Case {
+    const char* name;
+    void (*set)(Task&);
+    bool refused;
+  };
+  const Case cases[] = {
+      {"latitude at the pole", [](Task& t) { t.set_f32("ZemSirka", 90.0f); }, false},
+      {"latitude beyond the pole", [](Task& t) { t.set_f32("ZemSirka", -90.5f); }, true},
+      {"time zone -12 h", [](Task& t) { t.set_f32("CasovePasmo", -12.0f); }, false},
+      {"time zone 14.5 h", [](Task& t) { t.set_f32("CasovePasmo", 14.5f); }, true},
+      {"design temperature -50 °C", [](Task& t) { t.set_f32("TeNavrhova", -50.0f); }, false},
+      {"design temperature -300 °C", [](Task& t) { t.set_f32("TeNavrhova", -300.0f); }, true},
+      {"negative solar energy", [](Task& t) { t.set_f32("Sol", -1.0f, 11); }, true},
+      {"requirement code 5", [](Task& t) { t.set_i16("Pozadavek", 5); }, true},
+  };
+  for (const Case& c : cases) {
+    Task task;
+    c.set(task);
+    EXPECT_EQ(Check(task).has_value(), c.refused) << c.name;
+  }
+  auto layers = new_composition_record();
+  layers.set_f32("D", 10.0f, 19);
+  EXPECT_EQ(Check(layers), std::nullopt) << "a 10 m layer";
+  layers.set_f32("D", 10.01f, 19);
+  ASSERT_TRUE(Check(layers).has_value());
+  EXPECT_EQ(Check(layers)->element, 19u);
+}
+
+TEST(RecordValueCheck, ReservedFieldsAreCarriedUnchecked) {
+  auto opaque = new_opaque_record(false);
+  opaque.set_f32("ReservedValues", kNaN, 7);
+  opaque.set_f32("Reserved1", kNaN);
+  EXPECT_EQ(Check(opaque), std::nullopt);
+}
+
+}  // namespace
+}  // namespace common::records

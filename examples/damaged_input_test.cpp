@@ -1,0 +1,255 @@
+// Damaged copies of the bundled example task computed by the calculation module as a process: each
+// damage (one change to a record, an hourly zone file or the task's own climate file, or a bad choice)
+// must stop the run with exit code 1, the error marker and a Czech message that names the file and
+// the field or line, and leave nothing that could be taken for a result.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/records/composition_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/task_record.h"
+#include "common/records/transparent_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "examples/example_run_support.h"
+#include "platform/csv/csv_table.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace r = common::records;
+
+using examples::EditTaskRecord;
+using examples::EditZoneRecord;
+using examples::TaskStem;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kLargestSingle = 3.4e38f;
+
+std::string ZoneFile(const std::string& base) { return TaskStem(base) + "_HodinovaData_Zona01.csv"; }
+std::string OwnClimateFile(const std::string& base) { return TaskStem(base) + "_RKR.csv"; }
+
+// Loads an hourly file (header line first), changes it and saves it.
+void EditHourly(const fs::path& path, const std::function<void(platform::csv::CsvTable&)>& edit) {
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  ASSERT_TRUE(table.load_file(path)) << path;
+  edit(table);
+  ASSERT_TRUE(table.save_file(path)) << path;
+}
+
+void EditZoneFile(const std::string& base, const std::function<void(platform::csv::CsvTable&)>& edit) {
+  EditHourly(ZoneFile(base), edit);
+}
+
+// The task computes with its own climate file: the shipped one, changed.
+void UseOwnClimate(const std::string& base, const std::function<void(platform::csv::CsvTable&)>& edit) {
+  fs::copy_file(fs::path(std::getenv("KALORIN_HOME")) / "GenClimData_Czechia.csv", OwnClimateFile(base));
+  EditHourly(OwnClimateFile(base), edit);
+  EditTaskRecord(base, [](r::Record<r::TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
+}
+
+void UseOwnClimateText(const std::string& base, const std::string& text) {
+  { std::ofstream(OwnClimateFile(base), std::ios::binary) << text; }
+  EditTaskRecord(base, [](r::Record<r::TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
+}
+
+// The shipped climate file cut after `data_rows` hours.
+std::string ShippedClimateLines(int data_rows) {
+  const std::string text = examples::ReadFile(fs::path(std::getenv("KALORIN_HOME")) / "GenClimData_Czechia.csv");
+  std::size_t end = 0;
+  for (int line = 0; line <= data_rows; ++line) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+void SetCells(platform::csv::CsvTable& table, int first_row, int rows, int column, const std::string& text) {
+  for (int row = first_row; row < first_row + rows; ++row) ASSERT_TRUE(table.set_cell(row, column, text));
+}
+
+template <class Layout>
+void EditZoneFileRecord(const std::string& base, char letter,
+                        const std::function<void(r::Record<Layout>&)>& edit) {
+  testsupport::EditFirstRecord<Layout>(r::zone_file_path(base, letter, 1), edit);
+}
+
+void EditFirstOpaque(const std::string& base, const std::function<void(r::Record<r::OpaqueRecordLayout>&)>& edit) {
+  EditZoneFileRecord<r::OpaqueRecordLayout>(base, 'S', edit);
+}
+
+void CutFile(const fs::path& path, std::uintmax_t bytes) { fs::resize_file(path, fs::file_size(path) - bytes); }
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::string& base)> spoil;
+  std::vector<std::string> message;  // every part appears in the module's message
+};
+
+class DamagedInputRun : public ::testing::TestWithParam<Damage> {
+ protected:
+  testsupport::TempDir dir;
+};
+
+TEST_P(DamagedInputRun, StopsWithTheErrorMarkerAMessageAndNoResults) {
+  const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
+  GetParam().spoil(base);
+  const std::string equipment = examples::ReadFile(base + "DT5");
+  const fs::path error_output = dir.path() / "stderr.txt";
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), error_output), 1);
+  EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
+  const std::string message = examples::ReadFile(error_output);
+  for (const std::string& part : GetParam().message)
+    EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
+    EXPECT_FALSE(fs::exists(output)) << output;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
+  // The equipment file, which the run works on in memory, stays as it was before the run.
+  EXPECT_TRUE(examples::ReadFile(base + "DT5") == equipment) << "the equipment file changed";
+}
+
+const std::string kCannot = "Výpočet nelze provést.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInputRun,
+    ::testing::Values(
+        // ---- the hourly zone file ----
+        Damage{"zone_file_heating_share_nan",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 100, 1, 16, "nan"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 102", "1st heating system: Total share [%]", "\"nan\"",
+                kCannot}},
+        Damage{"zone_file_heating_set_point_nan_every_hour",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 1, "nan"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 2", "Temperature: heating [°C]"}},
+        Damage{"zone_file_infinity",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 5000, 1, 7, "-inf"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 5002", "Internal gains: people [W/m2]", "\"-inf\""}},
+        Damage{"zone_file_blank_cell",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 8759, 1, 4, ""); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 8761", "chybí", "Forced ventilation: supply air flow"}},
+        Damage{"zone_file_share_above_100_percent",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 10, 1, 16, "150"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 12", "nepřípustná hodnota 150", "0 a 100 %"}},
+        Damage{"zone_file_cut_short",
+               [](const std::string& base) {
+                 const std::string text = examples::ReadFile(ZoneFile(base));
+                 std::size_t end = 0;
+                 for (int line = 0; line < 4001; ++line) end = text.find('\n', end) + 1;
+                 std::ofstream(ZoneFile(base), std::ios::binary) << text.substr(0, end);
+               },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "neúplný", "řádkem 4002"}},
+        // ---- the equipment file, which holds the sources' hourly outputs ----
+        Damage{"equipment_file_of_wrong_length",
+               [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
+               {"Nelze otevřít soubor se vstupními daty"}},
+        // ---- the task's own climate file ----
+        Damage{"own_climate_file_empty", [](const std::string& base) { UseOwnClimateText(base, ""); },
+               {"RodinnyDum_RKR.csv", "neúplný", "řádkem 2"}},
+        Damage{"own_climate_file_header_only",
+               [](const std::string& base) { UseOwnClimateText(base, ShippedClimateLines(0)); },
+               {"RodinnyDum_RKR.csv", "neúplný", "řádkem 2"}},
+        Damage{"own_climate_file_1000_rows",
+               [](const std::string& base) { UseOwnClimateText(base, ShippedClimateLines(1000)); },
+               {"RodinnyDum_RKR.csv", "neúplný", "řádkem 1002"}},
+        Damage{"own_climate_illuminance_nan_for_a_day",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 4000, 24, 15, "nan"); }); },
+               {"RodinnyDum_RKR.csv", "řádku 4002", "\"nan\""}},
+        Damage{"own_climate_temperature_nan",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 17, 1, 3, "nan"); }); },
+               {"RodinnyDum_RKR.csv", "řádku 19", "„teplota“", "\"nan\""}},
+        Damage{"own_climate_temperature_infinite",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 17, 1, 3, "inf"); }); },
+               {"RodinnyDum_RKR.csv", "řádku 19", "„teplota“", "\"inf\""}},
+        Damage{"own_climate_temperature_below_absolute_zero",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 17, 1, 3, "-300"); }); },
+               {"RodinnyDum_RKR.csv", "řádku 19", "„teplota“", "-300", "absolutní nula"}},
+        Damage{"own_climate_irradiance_blank",
+               [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 3000, 1, 8, ""); }); },
+               {"RodinnyDum_RKR.csv", "řádku 3002", "chybí", "„globalni_zareni“"}},
+        Damage{"own_climate_file_missing",
+               [](const std::string& base) {
+                 ASSERT_FALSE(fs::exists(OwnClimateFile(base)));
+                 EditTaskRecord(base, [](r::Record<r::TaskRecordLayout>& task) { task.set_i16("KlimaData", 1); });
+               },
+               {"Soubor s hodinovými klimatickými daty neexistuje, výpočet nelze provést."}},
+        // ---- the records: numbers that are none ----
+        Damage{"zone_tim_nan",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("Tim", kNaN); }); },
+               {"RodinnyDum.DT2", "záznam č. 1", "položka Tim", "neobsahuje platné číslo", kCannot}},
+        Damage{"task_solar_energy_infinite",
+               [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("Sol", kInfinity, 3); }); },
+               {"RodinnyDum.DT1", "položka Sol (prvek č. 4)", "inf"}},
+        Damage{"task_design_temperature_minus_infinity",
+               [](const std::string& base) {
+                 EditTaskRecord(base, [](auto& t) { t.set_f32("TeNavrhova", -kInfinity); });
+               },
+               {"RodinnyDum.DT1", "položka TeNavrhova", "-inf"}},
+        Damage{"opaque_u_minus_infinity",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("UValue", -kInfinity); }); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka UValue"}},
+        Damage{"opaque_u_nan",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("UValue", kNaN); }); },
+               {"RodinnyDum.S01", "položka UValue", "nan"}},
+        Damage{"window_u_nan",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::TransparentRecordLayout>(base, 'O', [](auto& o) { o.set_f32("UValue", kNaN); });
+               },
+               {"RodinnyDum.O01", "položka UValue", "nan"}},
+        // ---- the records: impossible values ----
+        Damage{"opaque_reduction_factor_huge",
+               [](const std::string& base) {
+                 EditFirstOpaque(base, [](auto& s) { s.set_f32("TemperatureReductionFactor", kLargestSingle); });
+               },
+               {"RodinnyDum.S01", "položka TemperatureReductionFactor", "nepřípustnou hodnotu"}},
+        Damage{"layer_thickness_1e30",
+               [](const std::string& base) {
+                 testsupport::EditFirstRecord<r::CompositionRecordLayout>(
+                     r::task_file_path(base, "DT6"), [](auto& c) { c.set_f32("D", 1e30f, 0); });
+               },
+               {"RodinnyDum.DT6", "položka D (prvek č. 1)", "10 m"}},
+        Damage{"zone_heating_flag_255",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_u8("Vytapeni", 255); }); },
+               {"RodinnyDum.DT2", "položka Vytapeni", "nepřípustnou hodnotu 255"}},
+        Damage{"task_latitude_huge",
+               [](const std::string& base) {
+                 EditTaskRecord(base, [](auto& t) { t.set_f32("ZemSirka", kLargestSingle); });
+               },
+               {"RodinnyDum.DT1", "položka ZemSirka", "-90° a 90°"}},
+        Damage{"task_time_zone_1e30",
+               [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("CasovePasmo", 1e30f); }); },
+               {"RodinnyDum.DT1", "položka CasovePasmo", "14 h"}},
+        Damage{"zone_volume_negative",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", -1.0f); }); },
+               {"RodinnyDum.DT2", "položka V ", "nemůže být záporná"}},
+        // ---- record file lengths ----
+        Damage{"subzone_file_one_byte_short",
+               [](const std::string& base) { CutFile(r::zone_file_path(base, 'D', 1), 1); },
+               {"RodinnyDum.D01"}},
+        Damage{"subzone_file_and_a_half_record",
+               [](const std::string& base) {
+                 const fs::path path = r::zone_file_path(base, 'D', 1);
+                 std::string text = examples::ReadFile(path);
+                 text += text.substr(0, text.size() / 2);
+                 std::ofstream(path, std::ios::binary) << text;
+               },
+               {"RodinnyDum.D01"}},
+        // ---- choices that leave nothing to compute, and outputs that cannot be written ----
+        Damage{"no_zone_included",
+               [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_u8("Zahrnout", 0); }); },
+               {"Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."}},
+        // A folder where the protocol's working file goes: it cannot be written.
+        Damage{"protocol_not_writable", [](const std::string& base) { fs::create_directory(base + "out.part"); },
+               {"Chyba při čtení nebo při zápisu na disk!"}}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace

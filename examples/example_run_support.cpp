@@ -1,0 +1,55 @@
+// example_run_support.cpp: the shared steps of the example run tests.
+#include "examples/example_run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "common/records/zone_file_name.h"
+#include "testsupport/process_run.h"
+#include "testsupport/record_edits.h"
+
+namespace examples {
+
+namespace fs = std::filesystem;
+
+std::string CopyPreparedTask(const fs::path& folder, const std::string& task) {
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / (task + ".")).string();
+  EXPECT_EQ(testsupport::RunProgram({PREPARE_PATH, base}), 0);
+  return base;
+}
+
+std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
+                                         bool mean_u_only) {
+  return {CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0",
+          mean_u_only ? "1" : "0", "0"};
+}
+
+std::string TaskStem(const std::string& base) { return base.substr(0, base.size() - 1); }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using common::records::Record;
+using common::records::TaskRecordLayout;
+using common::records::ZoneRecordLayout;
+
+void EditTaskRecord(const std::string& base, const std::function<void(Record<TaskRecordLayout>&)>& edit) {
+  testsupport::EditFirstRecord<TaskRecordLayout>(common::records::task_file_path(base, TaskRecordLayout::kFileSuffix),
+                                                 edit);
+}
+
+void EditZoneRecord(const std::string& base, int zone, const std::function<void(Record<ZoneRecordLayout>&)>& edit) {
+  testsupport::EditRecords<ZoneRecordLayout>(
+      common::records::task_file_path(base, ZoneRecordLayout::kFileSuffix), [&](auto& records) {
+        ASSERT_GE(records.size(), static_cast<std::size_t>(zone));
+        edit(records[static_cast<std::size_t>(zone - 1)]);
+      });
+}
+
+}  // namespace examples

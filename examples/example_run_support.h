@@ -1,0 +1,33 @@
+// example_run_support.h: what the tests that compute the bundled example tasks share: a prepared copy
+// of a task, the module's arguments, and the task's file names.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/records/task_record.h"
+#include "common/records/zone_record.h"
+
+namespace examples {
+
+// Copies the bundled task into `folder` and prepares its hourly zone files; returns the task base.
+std::string CopyPreparedTask(const std::filesystem::path& folder, const std::string& task);
+
+// The module's eleven arguments as the task window passes them (argv[0] is the module).
+std::vector<std::string> ModuleArguments(const std::string& base, const std::string& zones, bool reference,
+                                         bool mean_u_only);
+
+// The task stem: the base without its dot.
+std::string TaskStem(const std::string& base);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// The task record, and the record of zone 1..n, changed through their layouts.
+void EditTaskRecord(const std::string& base,
+                    const std::function<void(common::records::Record<common::records::TaskRecordLayout>&)>& edit);
+void EditZoneRecord(const std::string& base, int zone,
+                    const std::function<void(common::records::Record<common::records::ZoneRecordLayout>&)>& edit);
+
+}  // namespace examples

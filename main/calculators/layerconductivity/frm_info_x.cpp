@@ -1,0 +1,32 @@
+#include "main/calculators/layerconductivity/frm_info_x.h"
+
+#include "common/string_table.h"
+#include "main/calculators/layerconductivity/form_layouts.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/form_layout.h"
+
+namespace layerconductivity {
+
+frmInfoX::frmInfoX(vbf::Runtime& rt) : vbf::Form(rt, "frmInfoX"), Text1(*this, "Text1"), cmdOK(*this, "cmdOK") {
+  vbf::applyLayout(*this, kFrmInfoXLayout);
+  Text1.setMultiLine(true);
+  Text1.setLocked(true);  // the course can be selected and copied, not changed
+  cmdOK.setDefault(true);
+  cmdOK.setCancel(true);
+  Load += [this] {
+    setCaption(common::str(15126));
+    cmdOK.setCaption(common::str(24));
+  };
+  cmdOK.Click += [this] { unload(); };
+}
+
+void ShowCourse(vbf::Runtime& rt, const shell::ShellState& state, const std::string& text) {
+  frmInfoX window(rt);
+  window.load();
+  shell::PlaceForm(window, state.placement());
+  window.Text1.setText(text);
+  window.show(true);
+  if (window.loaded()) window.unload();
+}
+
+}  // namespace layerconductivity

@@ -1,0 +1,89 @@
+// frm_vzduch.h: frmVzduch, "Výpočet součinitele tepelné vodivosti": the equivalent conductivity of
+// one layer that is not homogeneous. Its tabs hold the air layers (three methods), two-material
+// layers, layers with metal profiles, layers with point bridges (double-skin anchors, fasteners,
+// minor bridges) and the rough thermal-bridge factor. OK computes the tab visible now and hides the
+// window with the result in txtLambda ("-100": no value); Storno leaves "-100". "Ukázat výsledky"
+// computes and shows the course in frmInfoX. The result fields lie below the visible part.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "main/catalogues/materials/material_catalogue.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/bars.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace layerconductivity {
+
+class frmVzduch : public vbf::Form {
+ public:
+  // `choose_material` opens the material catalogue in use mode (nullopt: nothing taken).
+  using MaterialChooser = std::function<std::optional<materials::MaterialChoice>()>;
+  frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser choose_material);
+
+  vbf::ControlArray<vbf::Label> Label1;
+  vbf::TabControl SSTab3, SSTab1, SSTab2;
+  vbf::Frame Frame3D2, Frame1, Frame3D1, Frame3D1b, Frame3D1c, Frame3;
+  vbf::ControlArray<vbf::OptionButton> optPoloha, optTyp, optTZM;
+  vbf::CommandButton cmdHelp, cmdInfo, cmdInf, infD, cmdBlog;
+  vbf::CheckBox chkMi, chkVzduch, chkChi;
+  vbf::ControlArray<vbf::CheckBox> chkVlivRoC;
+  vbf::ControlArray<vbf::Label> Label2, Label3, Label4, lblCol, lblGeom;
+  vbf::ControlArray<vbf::TextBox> txtNumber, txtD, txtLa, txtC, txtRo, txtNazev;
+  vbf::ComboBox cmbTypCW, Combo1;
+  vbf::ControlArray<vbf::Shape> Shape5;  // the frames of the profile and anchor type lists
+  vbf::ControlArray<vbf::CommandButton> cmdShow, cmdKatal, ToolHelp;
+  vbf::Panel3D SSPanel8;
+  vbf::Toolbar Toolbar1;
+  vbf::CommandButton cmdOK, cmdZrusit;
+  // The results the caller reads.
+  vbf::TextBox txtLambda, txtCVysl, txtRoVysl;
+  vbf::CheckBox chkAir, chkTZM;
+
+  // The computations of the tabs; `course` shows the course of the calculation in frmInfoX.
+  void CalcAirLayerCommon(bool course);
+  void CalcAirLayerDetailed(bool course);
+  void CalcSmallAirCavity(bool course);
+  void CalcInhomogeneousLayer(bool course);
+  void CalcMetalProfileLayer(bool course);
+  void CalcApproximateLambda();
+  void CalcDoubleSkinAnchors(bool course);
+  void CalcFastenerLayer(bool course);
+  void CalcMinorBridgesLayer(bool course);
+
+ private:
+  void loadFormTexts();
+  void setDefaults();
+  void wireFields();
+  void wireChoices();
+  void wireButtons();
+  void onOK();
+  void onShow(int index);
+  void fromCatalogue(int index);
+  [[nodiscard]] float num(vbf::TextBox& box) const;
+  [[nodiscard]] std::string fmt(double value, std::string_view pattern) const;
+  void showCourse(const std::string& text);
+  void refuse();
+  void message(const std::string& text, vbf::MsgIcon icon, std::string_view title);
+  void airCourse(float ha, float hr, float R, float lambda, bool with_h);
+
+  shell::ShellState& state_;
+  MaterialChooser chooseMaterial_;
+};
+
+// The layer conductivity window as its callers use it: placed under "frmVzduch", the current
+// conductivity preset (format "0.000"), shown modally; the conductivity text, or nullopt after Storno
+// or a refused input ("-100"). Its "Katalog" buttons take materials through `choose_material`
+// (materials::ChooseMaterial for the program's material window).
+[[nodiscard]] std::optional<std::string> AskLayerConductivity(vbf::Runtime& rt, shell::ShellState& state,
+                                                              frmVzduch::MaterialChooser choose_material,
+                                                              float current_lambda);
+
+}  // namespace layerconductivity

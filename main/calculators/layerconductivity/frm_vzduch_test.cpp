@@ -1,0 +1,233 @@
+// The layer conductivity window as its callers use it: each tab computed at OK from its fields, the
+// result text in the Czech notation, the refusals, Storno, the course window and the handlers that
+// change what a tab shows.
+#include "main/calculators/layerconductivity/frm_vzduch.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "main/calculators/layerconductivity/frm_info_x.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace layerconductivity {
+namespace {
+
+namespace ui = vbf::ui;
+using vbf::Contains;
+using vbf::MsgResult;
+
+class VzduchTest : public testsupport::HeadlessTest {
+ protected:
+  VzduchTest() { state.DecimalPointIsDot = false; }
+
+  // Opens the window as a caller does, lets `user` work in it and returns what the caller takes.
+  std::optional<std::string> ask(const std::function<void(frmVzduch&)>& user) {
+    host.onModal("frmVzduch", [&](vbf::Form& f) {
+      auto& w = dynamic_cast<frmVzduch&>(f);
+      user(w);
+      air = w.chkAir.value();
+      tzm = w.chkTZM.value();
+      c = w.txtCVysl.text();
+    });
+    return AskLayerConductivity(rt, state, {}, 0.04f);
+  }
+  static void set(vbf::TextBox& box, const char* text) { box.setText(text); }
+
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  int air = -1, tzm = -1;
+  std::string c;
+};
+
+TEST_F(VzduchTest, OkComputesTheVisibleTab) {
+  struct Case {
+    const char* name;
+    std::function<void(frmVzduch&)> fill;
+    std::optional<std::string> lambda;
+    int air, tzm;
+  };
+  const Case cases[] = {
+      {"air layer, common case",
+       [](frmVzduch& w) {
+         ui::click(w.optPoloha[1]);
+         set(w.txtNumber[0], "0,012");
+       },
+       "0,0759", 1, 0},
+      {"air layer, D.2",
+       [](frmVzduch& w) {
+         ui::click(w.optPoloha[1]);
+         set(w.txtNumber[0], "0,05");
+         ui::chooseTab(w.SSTab1, 1);
+       },
+       "0,271", 1, 0},
+      {"air layer, D.4 (the shared fields copied)",
+       [](frmVzduch& w) {
+         ui::click(w.optPoloha[1]);
+         set(w.txtNumber[0], "0,05");
+         set(w.txtNumber[7], "0,05");
+         ui::chooseTab(w.SSTab1, 2);
+       },
+       "0,218", 1, 0},
+      {"two materials",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 1);
+         for (auto [box, text] : {std::pair{&w.txtD[0], "0,1"}, {&w.txtD[1], "0,6"}, {&w.txtD[2], "0,06"},
+                                  {&w.txtLa[0], "0,04"}, {&w.txtLa[1], "0,13"}})
+           set(*box, text);
+       },
+       "0,048", 0, 0},
+      {"CW profiles",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 2);
+         for (auto [box, text] : {std::pair{&w.txtD[4], "0,6"}, {&w.txtD[5], "0,1"}, {&w.txtD[6], "0,0006"},
+                                  {&w.txtLa[2], "50"}, {&w.txtLa[3], "0,04"}})
+           set(*box, text);
+       },
+       "0,057", 0, 0},
+      {"CW profiles with air inside",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 2);
+         for (auto [box, text] : {std::pair{&w.txtD[4], "0,6"}, {&w.txtD[5], "0,1"}, {&w.txtD[6], "0,0006"},
+                                  {&w.txtLa[2], "50"}, {&w.txtLa[3], "0,04"}})
+           set(*box, text);
+         ui::click(w.chkVzduch);
+       },
+       "0,089", 0, 0},
+      {"steel anchors",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 3);
+         ui::choose(w.Combo1, 1);
+         for (auto [box, text] : {std::pair{&w.txtLa[6], "0,3"}, {&w.txtLa[10], "0,6"}, {&w.txtLa[7], "0,003"},
+                                  {&w.txtLa[11], "0,1"}, {&w.txtLa[8], "0,12"}, {&w.txtLa[13], "0,04"},
+                                  {&w.txtLa[12], "4"}})
+           set(*box, text);
+       },
+       "0,067", 0, 0},
+      {"minor bridges",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 3);
+         ui::chooseTab(w.SSTab2, 2);
+         for (auto [box, text] : {std::pair{&w.txtNumber[10], "1000"}, {&w.txtNumber[11], "10"},
+                                  {&w.txtLa[4], "0,2"}, {&w.txtLa[5], "0,04"}})
+           set(*box, text);
+       },
+       "0,042", 0, 0},
+      {"fastener with χ 0",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 3);
+         ui::chooseTab(w.SSTab2, 1);
+         ui::click(w.chkChi);
+         for (auto [box, text] : {std::pair{&w.txtLa[14], "0,2"}, {&w.txtLa[15], "0,04"}, {&w.txtLa[16], "0,18"},
+                                  {&w.txtLa[17], "0,1"}, {&w.txtLa[18], "0,04"}, {&w.txtLa[19], "0"}})
+           set(*box, text);
+       },
+       "0,040", 0, 0},
+      {"rough factor",
+       [](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 5);
+         set(w.txtNumber[8], "0,04");
+       },
+       "0,044", 0, 1},
+      {"refused input: OK closes, nothing taken",
+       [](frmVzduch& w) { set(w.txtNumber[0], "0"); }, std::nullopt, 1, 0},
+      {"Storno after a shown result",
+       [this](frmVzduch& w) {
+         ui::chooseTab(w.SSTab3, 3);
+         ui::chooseTab(w.SSTab2, 2);
+         for (auto [box, text] : {std::pair{&w.txtNumber[10], "1000"}, {&w.txtNumber[11], "10"},
+                                  {&w.txtLa[4], "0,2"}, {&w.txtLa[5], "0,04"}, {&w.txtC[4], "1000"}})
+           set(*box, text);
+         host.onModal("frmInfoX", [](vbf::Form& f) {
+           EXPECT_NE(dynamic_cast<frmInfoX&>(f).Text1.text().find("Tepelná vodivost Lambda: 0,042 W/mK"),
+                     std::string::npos);
+           ui::click(dynamic_cast<frmInfoX&>(f).cmdOK);
+         });
+         ui::click(w.cmdShow[3]);
+         ui::click(w.cmdZrusit);
+       },
+       std::nullopt, 0, 0},
+  };
+  for (const Case& k : cases) {
+    const auto lambda = ask([&](frmVzduch& w) {
+      k.fill(w);
+      if (w.shown()) ui::click(w.cmdOK);
+    });
+    EXPECT_EQ(lambda, k.lambda) << k.name;
+    if (std::string(k.name).find("Storno") == std::string::npos) {
+      EXPECT_EQ(air, k.air) << k.name;
+      EXPECT_EQ(tzm, k.tzm) << k.name;
+    }
+  }
+  EXPECT_EQ(c, "10,0");  // Storno leaves the c that "Ukázat výsledky" wrote
+}
+
+TEST_F(VzduchTest, FastenerInfluenceTooLargeIsRefusedWithItsMessage) {
+  const auto lambda = ask([this](frmVzduch& w) {
+    ui::chooseTab(w.SSTab3, 3);
+    ui::chooseTab(w.SSTab2, 1);
+    ui::click(w.chkChi);
+    for (auto [box, text] : {std::pair{&w.txtLa[14], "0,2"}, {&w.txtLa[15], "0,04"}, {&w.txtLa[16], "0,18"},
+                             {&w.txtLa[17], "0,1"}, {&w.txtLa[18], "0,04"}, {&w.txtLa[19], "0,5"},
+                             {&w.txtLa[21], "5"}})
+      set(*box, text);
+    host.expectMsgBox(Contains("Vliv upevňovacích prvků je příliš velký"), MsgResult::OK);
+    ui::click(w.cmdOK);
+  });
+  EXPECT_FALSE(lambda);
+}
+
+TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
+  (void)ask([this](frmVzduch& w) {
+    EXPECT_EQ(w.txtD[3].text(), "0,0500");
+    ui::chooseTab(w.SSTab3, 2);
+    ui::choose(w.cmbTypCW, 1);
+    EXPECT_EQ(w.txtD[3].text(), "0,0600");
+    set(w.txtD[3], "0,1");
+    EXPECT_EQ(w.txtD[3].text(), "0,08");  // capped while typed
+    set(w.txtD[5], "0,02");  // thicker than 0.03 m under CD profiles: the tip appears
+    EXPECT_FALSE(w.infD.visible());
+    set(w.txtD[5], "0,031");
+    EXPECT_TRUE(w.infD.visible());
+    EXPECT_EQ(w.txtD[5].width(), 840);
+    host.expectMsgBox(Contains("CD profily"), MsgResult::OK);
+    ui::click(w.infD);
+    EXPECT_FALSE(w.infD.visible());
+    EXPECT_EQ(w.txtD[5].width(), 975);
+    ui::chooseTab(w.SSTab3, 3);
+    ui::choose(w.Combo1, 2);
+    EXPECT_FALSE(w.txtLa[7].visible());
+    ui::choose(w.Combo1, 0);
+    EXPECT_TRUE(w.txtLa[7].visible());
+    EXPECT_EQ(w.txtLa[11].text(), "0,087");
+    ui::chooseTab(w.SSTab2, 1);
+    ui::click(w.chkChi);
+    EXPECT_EQ(w.Label4[63].caption(), "W/K");
+    EXPECT_FALSE(w.txtLa[20].visible());
+    EXPECT_FALSE(w.txtD[7].enabled());
+    ui::click(w.chkChi);
+    ui::toolMenu(w.Toolbar1, "LAMBDA", "Kotva2");
+    EXPECT_EQ(w.txtLa[20].text(), "18,100");
+    ui::chooseTab(w.SSTab3, 5);
+    EXPECT_EQ(w.txtNumber[9].text(), "0,10");
+    EXPECT_FALSE(w.txtNumber[9].enabled());
+    ui::click(w.optTZM[10]);
+    EXPECT_EQ(w.txtNumber[9].text(), "0,00");
+    EXPECT_TRUE(w.txtNumber[9].enabled());
+    ui::chooseTab(w.SSTab3, 0);
+    ui::chooseTab(w.SSTab1, 1);
+    ui::type(w.txtNumber[12], "7");
+    EXPECT_EQ(w.txtNumber[13].text(), "7");
+    ui::chooseTab(w.SSTab1, 2);
+    ui::type(w.txtNumber[13], "9");
+    EXPECT_EQ(w.txtNumber[12].text(), "7,00");  // one way only: leaving 12 normalised it
+    ui::click(w.cmdZrusit);
+  });
+}
+
+}  // namespace
+}  // namespace layerconductivity

@@ -1,0 +1,10 @@
+// form_layouts.h: the designed geometry of the shared catalogue windows.
+#pragma once
+
+#include "platform/forms/form_layout.h"
+
+namespace catalogues {
+
+extern const vbf::FormLayout kFrmSetKatLayout;
+
+}  // namespace catalogues

@@ -1,0 +1,362 @@
+// The material catalogue window as a user works it: the trees in Czech order, the own catalogue's
+// add, copy, edit, save question and delete, editing switched off, and the hand-over in use mode.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/program_folder.h"
+#include "main/catalogues/materials/frm_katalog.h"
+#include "main/catalogues/materials/material_catalogue.h"
+#include "main/catalogues/materials/material_dialogs.h"
+#include "main/dialogs/frm_delete.h"
+#include "platform/db/database.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace materials {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Title;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class KatalogTest : public testsupport::HeadlessTest {
+ protected:
+  KatalogTest() {
+    for (const char* f : {"vivur32.mdb", "vivur32bp.mdb"}) fs::copy_file(common::program_folder() / f, dir.path() / f);
+    state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = dir.path().string();
+    state.DecimalPointIsDot = false;
+  }
+  void addOwn(const std::string& category, const std::string& name, double density) {
+    auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok());
+    ASSERT_TRUE(db->execute("INSERT INTO katalog (Kategorie, nazev, LambdaP, c, Ro, Mi, Poznamka) "
+                            "VALUES (?, ?, 0.5, 900, ?, 10, 'd=50;100 mm')",
+                            {platform::db::Value(category), platform::db::Value(name), platform::db::Value(density)})
+                    .ok());
+  }
+  frmKatalog& open() {
+    form = std::make_unique<frmKatalog>(rt, state);
+    form->load();
+    form->show();
+    return *form;
+  }
+  std::vector<std::string> roots(vbf::TreeView& tree) {
+    std::vector<std::string> out;
+    for (vbf::Node* n : tree.roots()) out.push_back(n->text);
+    return out;
+  }
+  void clickOwn(frmKatalog& f, const std::string& name) { ui::clickNode(f.TreeView1, f.TreeView1.node(name)); }
+  std::string stored(const std::string& name, const std::string& column) {
+    auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::ReadOnly);
+    auto rows = db->open_recordset("SELECT " + column + " FROM katalog WHERE nazev = ?", {platform::db::Value(name)});
+    if (!rows || rows->eof()) return "<none>";
+    return platform::db::to_text(rows->field(column).value());
+  }
+
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  std::unique_ptr<frmKatalog> form;
+};
+
+TEST_F(KatalogTest, CategoriesInCzechOrderOrTheTablesOwn) {
+  const std::vector<std::string> table{"Žula", "Zdivo", "Chladivo", "Hliník", "Čedič",
+                                       "Cihly", "Šamot", "Sklo", "Řezivo", "Rákos"};
+  for (const std::string& c : table) addOwn(c, "materiál " + c, 1000);
+  frmKatalog& sorted = open();
+  EXPECT_EQ(roots(sorted.TreeView1), (std::vector<std::string>{"Cihly", "Čedič", "Hliník", "Chladivo", "Rákos",
+                                                               "Řezivo", "Sklo", "Šamot", "Zdivo", "Žula"}));
+  EXPECT_EQ(sorted.SSPanel3.caption(), "10 položek");
+  EXPECT_EQ(sorted.SSPanel1.caption(), "40 položek");
+  EXPECT_EQ(sorted.SSTab2.tab(), 1);  // the standard catalogue first
+  EXPECT_EQ(sorted.Shape5.height(), 339);  // at 96 dpi
+  EXPECT_EQ(sorted.txtNazev.text(), "Beton hutný 2100");  // its first material, Czech order
+  sorted.unload();
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "Sorting", "False"));
+  EXPECT_EQ(roots(open().TreeView1), table);
+}
+
+TEST_F(KatalogTest, OwnCatalogueAddCopyEditAndDelete) {
+  const std::string shipped_before = Bytes(common::program_folder() / "vivur32bp.mdb");
+  const std::string standard_before = Bytes(dir.path() / "vivur32bp.mdb");
+  addOwn("Izolace", "Vata", 30);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+
+  // Add into a new category.
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    dialog.Combo1.setText("Zdivo");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  EXPECT_EQ(f.caption(), "Vlastní katalog materiálů:   Zdivo");
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  ui::type(f.txtNazev, "Cihla plná");
+  ui::type(f.txtRop, "1800");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.cmdUlozit.visible());
+  EXPECT_EQ(stored("Cihla plná", "Ro"), "1800");
+  EXPECT_EQ(stored("Cihla plná", "Kategorie"), "Zdivo");
+  EXPECT_EQ(f.TreeView1.selectedItem()->text, "Cihla plná");
+
+  // Copy: the name is refused in any letter case until renamed.
+  clickOwn(f, "Vata");
+  host.onModal("frmVyberKat", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<frmVyberKat&>(d);
+    EXPECT_EQ(dialog.Combo1.text(), "Izolace");  // the copied material's category
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdKopie);
+  host.expectMsgBox(Contains("je již v katalogu obsaženo"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  ui::type(f.txtNazev, "VATA");
+  host.expectMsgBox(Contains("je již v katalogu obsaženo"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  ui::type(f.txtNazev, "Vata 2");
+  ui::click(f.cmdUlozit);
+  EXPECT_EQ(stored("Vata 2", "Ro"), "30");
+  EXPECT_EQ(stored("Vata 2", "Poznamka"), "d=50;100 mm");
+
+  // Edit, then "Uložit změny?": No restores, Yes writes.
+  clickOwn(f, "Vata");
+  ui::type(f.txtRop, "45");
+  host.expectMsgBox(Title("Potvrzení:"), Contains("Uložit změny?"), MsgResult::No);
+  clickOwn(f, "Vata 2");
+  EXPECT_EQ(stored("Vata", "Ro"), "30");
+  clickOwn(f, "Vata");
+  EXPECT_EQ(f.txtRop.text(), "30");
+  ui::type(f.txtRop, "45");
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  clickOwn(f, "Vata 2");
+  EXPECT_EQ(stored("Vata", "Ro"), "45");
+  EXPECT_EQ(f.txtNazev.text(), "Vata 2");
+
+  // Delete one material, then a whole category through frmDelete.
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat materiál VATA 2 ?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(stored("Vata 2", "Ro"), "<none>");
+  clickOwn(f, "Vata");
+  host.onModal("frmDelete", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmDelete&>(d);
+    ui::click(dialog.optZa);
+    ui::click(dialog.cmdOK);
+  });
+  host.expectMsgBox(Contains("celou kategorii IZOLACE z katalogu?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(stored("Vata", "Ro"), "<none>");
+  EXPECT_EQ(stored("Cihla plná", "Ro"), "1800");
+  EXPECT_EQ(roots(f.TreeView1), std::vector<std::string>{"Zdivo"});
+
+  EXPECT_EQ(Bytes(dir.path() / "vivur32bp.mdb"), standard_before);
+  EXPECT_EQ(Bytes(common::program_folder() / "vivur32bp.mdb"), shipped_before);
+}
+
+TEST_F(KatalogTest, EditingSwitchedOffRefusesEveryCommit) {
+  addOwn("Izolace", "Vata", 30);
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "Enabled", "False"));
+  const std::string before = Bytes(dir.path() / "vivur32.mdb");
+  frmKatalog& f = open();
+  EXPECT_FALSE(f.cmdPridat.enabled());
+  EXPECT_FALSE(f.cmdVymazat.enabled());
+  host.expectMsgBox(vbf::Text("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.cmdKopie.enabled());
+  ui::type(f.txtRop, "45");
+  host.expectMsgBox(vbf::Text("Katalog není možné otevřít či upravovat."), MsgResult::OK);
+  clickOwn(f, "Vata");
+  EXPECT_EQ(Bytes(dir.path() / "vivur32.mdb"), before);
+}
+
+// Use mode through the opening protocol: what each way of leaving hands over.
+TEST_F(KatalogTest, HandOverInUseMode) {
+  addOwn("Izolace", "Vata", 30);
+  {
+    auto db = platform::db::Database::open(dir.path() / "vivur32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db->execute("UPDATE katalog SET LambdaK = 0.04, Zw = 1, z2 = 0.1, Wmk = 2, Fu = 0.5").ok());
+  }
+  MaterialCatalogue catalogue(rt, state);
+  struct Case {
+    const char* name;
+    std::function<void(frmKatalog&)> user;
+    std::optional<std::string> lambda;
+  };
+  const Case cases[] = {
+      {"Návrat bez výběru", [](frmKatalog& f) { ui::click(f.cmdNavrat); }, std::nullopt},
+      {"design, dry interior",
+       [](frmKatalog& f) {
+         ui::chooseTab(f.SSTab2, 0);
+         ui::clickNode(f.TreeView1, f.TreeView1.node("Vata"));
+         ui::click(f.cmdPouzit);
+       },
+       "0,5"},
+      {"design, humid interior: asked",
+       [this](frmKatalog& f) {
+         f.txtFii.setText("60");
+         host.expectMsgBox(Contains("Chcete přesto použít návrhovou Lambdu?"), MsgResult::OK);
+         ui::click(f.cmdPouzit);
+       },
+       "0,5"},
+      {"characteristic of a condensing material: asked",
+       [this](frmKatalog& f) {
+         f.txtFii.setText("50");
+         ui::click(f.optCharakter);
+         ui::chooseTab(f.SSTab1, 1);
+         ui::click(f.chkKondenzuje);
+         host.expectMsgBox(Contains("nebo dochází v konstrukci ke kondenzaci."), MsgResult::OK);
+         ui::click(f.cmdPouzit);
+       },
+       "0,04"},
+      {"computed by EN ISO 10456",
+       [this](frmKatalog& f) {
+         ui::click(f.chkKondenzuje);
+         ui::chooseTab(f.SSTab1, 0);
+         host.expectMsgBox(Title("Informace"), Contains("výpočtem"), MsgResult::OK);
+         ui::click(f.optVypoctena);
+         f.txtWmp.setText("4");
+         ui::click(f.cmdPouzit);
+       },
+       "0,040"},
+      {"double click on a material",
+       [](frmKatalog& f) {
+         ui::click(f.optVypoctova);
+         ui::clickNode(f.TreeView1, f.TreeView1.node("Vata"));
+         ui::dblClick(f.TreeView1);
+       },
+       "0,5"},
+      {"close box", [](frmKatalog& f) { ui::closeBox(f); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    host.onModal("frmKatalog", [&c](vbf::Form& f) { c.user(dynamic_cast<frmKatalog&>(f)); });
+    const auto choice = catalogue.choose();
+    EXPECT_EQ(choice ? std::optional<std::string>(choice->lambda) : std::nullopt, c.lambda) << c.name;
+    if (choice) EXPECT_EQ(choice->name, "Vata") << c.name;
+  }
+}
+
+TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
+  addOwn("Izolace", "Deska d'Or", 30);
+  addOwn("Izolace", "Vata", 30);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  clickOwn(f, "Vata");
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+  host.expectInputBox("část názvu", std::string("D'OR"));
+  ui::click(f.cmdFind);
+  EXPECT_EQ(f.txtNazev.text(), "Deska d'Or");  // a quote in a name is just a character
+  EXPECT_EQ(f.TreeView1.selectedItem()->text, "Deska d'Or");
+  ui::chooseTab(f.SSTab2, 1);
+  host.expectInputBox("část názvu", std::string("  ŽELEZO "));
+  host.onModal("frmFindList", [](vbf::Form& d) {
+    auto& list = dynamic_cast<frmFindList&>(d);
+    EXPECT_EQ(list.Label1[0].caption(), "Bylo nalezeno celkem 3 materiálů se zadaným jménem.");
+    ui::choose(list.cmbMi, 2);
+    EXPECT_EQ(list.Combo1.listIndex(), 2);
+    ui::click(list.cmdOK);
+  });
+  ui::click(f.cmdFind2);
+  EXPECT_EQ(f.txtNazev.text(), "Železobeton 2500");
+  host.expectInputBox("část názvu", std::string("xps"));
+  ui::click(f.cmdFind2);
+  EXPECT_EQ(f.txtNazev.text(), "XPS");
+  host.expectInputBox("část názvu", std::string("nic takového"));
+  host.expectMsgBox(vbf::Text("Nebyl nalezen žádný materiál s daným jménem."), MsgResult::OK);
+  ui::click(f.cmdFind2);
+}
+
+// The own record's fields: the limit marker, the normalised number, μ and δ from each other, the
+// name rules and the temperature from which the air's permeability follows.
+TEST_F(KatalogTest, FieldsFlagNormaliseAndDerive) {
+  addOwn("Izolace", "Vata", 30);
+  frmKatalog& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.recordChanged());  // showing a record marks nothing
+  ui::type(f.txtCp, "7000");
+  ui::click(f.txtRop);
+  EXPECT_TRUE(f.cmdCp.visible());
+  EXPECT_EQ(f.txtCp.width(), 1032);
+  host.expectMsgBox(Title("Kontrola hodnot"), Contains("leží mimo běžné fyzikální meze"), MsgResult::OK);
+  ui::click(f.cmdCp);
+  EXPECT_FALSE(f.cmdCp.visible());
+  EXPECT_EQ(f.txtCp.width(), 1164);
+  EXPECT_TRUE(f.recordChanged());
+
+  ui::type(f.txtDeltaP, "0,18824");  // the air's own permeability: μ = 1, and at its limit, inside
+  ui::click(f.txtRop);
+  EXPECT_FALSE(f.cmdDeltaP.visible());
+  EXPECT_EQ(f.txtMip.text(), "1,0");
+  ui::type(f.txtMip, "2");
+  ui::click(f.txtRop);
+  EXPECT_EQ(f.txtDeltaP.text(), "0,09412");
+  (void)f.txtRop.setFocus();
+  f.txtRop.setText("");
+  ui::click(f.txtCp);
+  EXPECT_EQ(f.txtRop.text(), "0");  // an empty number is written as 0
+
+  (void)f.txtNazev.setFocus();
+  f.txtNazev.setText("  Vata, měkká");  // pasted: a comma cannot be typed
+  host.expectMsgBox(vbf::Text("Název nesmí obsahovat čárku!"), MsgResult::OK);
+  ui::click(f.txtRop);
+  EXPECT_EQ(f.txtNazev.text(), "Vata");
+  ui::type(f.txtNazev, "   ");
+  ui::click(f.txtRop);
+  EXPECT_EQ(f.txtNazev.text(), "JMÉNO MATERIÁLU");
+
+  host.expectInputBox("teplotu při měření", std::string("23"));
+  ui::click(f.cmdSet);
+  EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "TepDifFunc").substr(0, 6), "0.1913");
+  host.expectInputBox("teplotu při měření", std::nullopt);  // Cancel keeps the value
+  ui::click(f.cmdSet);
+  EXPECT_NEAR(f.airVapourPermeability(), 0.19132f, 1e-4f);
+}
+
+// The window keeps its height and grows only in width; the data tabs and the return buttons keep to
+// the right edge, the trees take the width.
+TEST_F(KatalogTest, ResizingWidensTheTreesOnly) {
+  frmKatalog& f = open();
+  const vbf::Twips width = f.width(), height = f.height();
+  const vbf::Twips tabs = f.SSTab1.left(), tree = f.TreeView1.width(), back = f.cmdNavrat.left();
+  f.setWidth(width + 1000);
+  EXPECT_EQ(f.SSTab1.left(), tabs + 1000);
+  EXPECT_EQ(f.TreeView2.width(), tree + 1000);
+  EXPECT_EQ(f.cmdFind2.width(), tree + 1000);
+  EXPECT_EQ(f.cmdNavrat.left(), back + 1000);
+  EXPECT_EQ(f.cmdPouzit.left(), back + 1000 - 2580);
+  f.setWidth(width - 500);
+  EXPECT_EQ(f.width(), width);
+  f.setHeight(height + 700);
+  EXPECT_EQ(f.height(), height);
+}
+
+// An opener is refused before the window shows: a missing file, a database that does not open, or a
+// program without the material window.
+TEST_F(KatalogTest, OpenersAreRefusedWithoutUsableCatalogues) {
+  host.expectMsgBox(Contains("VIVUR32.MDB není ve zvoleném adresáři!\r\nKatalog nelze zobrazit."), MsgResult::OK);
+  EXPECT_FALSE(ChooseMaterial(rt, state));  // no window hook
+  std::ofstream(dir.path() / "vivur32.mdb", std::ios::trunc) << "not a database";
+  MaterialCatalogue catalogue(rt, state);
+  host.expectMsgBox(Title("Upozornění"), vbf::Text("Databázi VIVUR32.MDB není možné otevřít!"), MsgResult::OK);
+  host.expectMsgBox(Title("Upozornění"), vbf::Text("Databázi VIVUR32.MDB není možné otevřít!"), MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose());  // the load's own message, then the opener's
+  fs::remove(dir.path() / "vivur32.mdb");
+  host.expectMsgBox(Contains("není ve zvoleném adresáři!"), MsgResult::OK);
+  EXPECT_FALSE(catalogue.choose());
+}
+
+}  // namespace
+}  // namespace materials

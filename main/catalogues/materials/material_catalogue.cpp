@@ -1,0 +1,78 @@
+#include "main/catalogues/materials/material_catalogue.h"
+
+#include <functional>
+
+#include "common/number_text.h"
+#include "main/catalogues/common/own_catalogue.h"
+#include "main/catalogues/materials/material_texts.h"
+#include "main/shell/catalogue_files.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace materials {
+
+namespace {
+
+std::optional<MaterialChoice> Choose(vbf::Runtime& rt, shell::ShellState& state,
+                                     const std::function<frmKatalog*()>& window) {
+  vbf::Host& host = rt.host();
+  if (!shell::MaterialCataloguesPresent(state.dirs) || !window) {
+    host.beep();
+    host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
+                vbf::MsgIcon::Exclamation, texts::kWarning);
+    return std::nullopt;
+  }
+  frmKatalog* opened = window();
+  if (!opened) {
+    host.beep();
+    host.msgBox(std::string(texts::kMissing) + "\r\n" + std::string(texts::kCannotShow), vbf::MsgButtons::OK,
+                vbf::MsgIcon::Exclamation, texts::kWarning);
+    return std::nullopt;
+  }
+  frmKatalog& form = *opened;
+  if (form.chkShow.value() != 1) {
+    host.beep();
+    host.msgBox(std::string(texts::kDatabase) + " VIVUR32.MDB " + std::string(texts::kCannotOpen),
+                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+    return std::nullopt;
+  }
+  shell::RestoreFormPosition(form, "frmKatalog", state.placement());
+  form.cmdPouzit.setEnabled(true);
+  form.optPouzit.setValue(true);
+  form.show(true);
+  // The close box unloads the window: that is a return without a choice.
+  if (!form.loaded() || form.txtLambda.text() == "-100") return std::nullopt;
+  const char sep = state.decimalSeparator();
+  MaterialChoice choice;
+  choice.name = form.txtNazev.text();
+  if (form.cmbD.listIndex() >= 0) choice.thickness = common::TextToNumber(form.cmbD.list(form.cmbD.listIndex()), sep);
+  choice.lambda = form.txtLambda.text();
+  choice.cp = form.txtCp.text();
+  choice.rho = form.txtRop.text();
+  choice.mu = form.txtMip.text();
+  choice.mu_winter = form.txtMi[0].text();
+  choice.mu_summer = form.txtMi[1].text();
+  return choice;
+}
+
+}  // namespace
+
+std::optional<MaterialChoice> MaterialCatalogue::choose() {
+  return Choose(rt_, state_, [this] { return &window(); });
+}
+
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state) {
+  shell::WindowHook& hook = state.catalogues.frmKatalog;
+  std::function<frmKatalog*()> window;
+  if (hook) window = [&hook] { return dynamic_cast<frmKatalog*>(&hook.get()); };
+  return Choose(rt, state, window);
+}
+
+void PrepareOwnMaterialCatalogue(shell::ShellState& state) {
+  state.dirs.UserMaterialCatalogueDir =
+      catalogues::PrepareOwnCatalogue(state.store, {"Catalogue Directory", "UserCatDirectory", "vivur32.mdb"},
+                                      state.dirs.UserMaterialCatalogueDir, state.programFolder, state.userFolder);
+}
+
+}  // namespace materials

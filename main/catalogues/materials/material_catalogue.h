@@ -1,0 +1,54 @@
+// material_catalogue.h: the program's one material catalogue window and the protocol of the windows
+// that open it. The window is loaded once (hidden, at start) and reused by every opener; closed with
+// its close box it is loaded anew by its next opener. An opener in use mode tests both database
+// files and the window's ready mark, shows it modally and reads the chosen material afterwards.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "main/catalogues/common/owned_window.h"
+#include "main/catalogues/materials/frm_katalog.h"
+#include "main/shell/shell_hooks.h"
+#include "main/shell/shell_state.h"
+
+namespace materials {
+
+// What a caller reads after a choice: texts as the window shows them, in the user's notation.
+struct MaterialChoice {
+  std::string name;
+  float thickness = 0;  // the selected manufactured thickness in m, 0 without one
+  std::string lambda, cp, rho, mu, mu_winter, mu_summer;
+};
+
+class MaterialCatalogue {
+ public:
+  MaterialCatalogue(vbf::Runtime& rt, shell::ShellState& state)
+      : rt_(rt), state_(state), window_([&rt, &state] { return std::make_unique<frmKatalog>(rt, state); }) {}
+
+  // The window, loaded (a window closed with its close box is built anew).
+  frmKatalog& window() { return window_.get(); }
+  // The hook the shell's Catalogue menu and start-up use.
+  [[nodiscard]] shell::WindowHook hook() { return window_.hook(); }
+
+  // Use mode: the files tested (missing: "Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"),
+  // the ready mark tested (unticked: "Databázi VIVUR32.MDB není možné otevřít!"), the window placed
+  // and shown; nullopt when nothing was taken.
+  std::optional<MaterialChoice> choose();
+
+ private:
+  vbf::Runtime& rt_;
+  shell::ShellState& state_;
+  catalogues::OwnedWindow<frmKatalog> window_;
+};
+
+// The same protocol for any window of the program: through the shell's hook of the material window
+// (`state.catalogues.frmKatalog`, set by the program's wiring); without a hook the catalogue counts as
+// missing.
+std::optional<MaterialChoice> ChooseMaterial(vbf::Runtime& rt, shell::ShellState& state);
+
+// Before the catalogue windows load at start: the own catalogue is made where the user can write it.
+void PrepareOwnMaterialCatalogue(shell::ShellState& state);
+
+}  // namespace materials
