@@ -62,20 +62,8 @@ void add_apartment_compositions(testsupport::TaskBuilder& b) {
 
 // The floor of a zone above the unheated cellar (EN ISO 13370, floor over an unheated basement).
 void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
-  FloorRecord r = new_floor_record(wind);
-  r.set_i16("CalcMethod", static_cast<int16_t>(FloorCalcMethod::Detailed));
-  r.set_i16("FloorType", static_cast<int16_t>(FloorType::UnheatedBasement));
-  r.set_i16("Included", 1);
-  r.set_text("CompositionName", kCellarCeiling);
-  r.set_text("TypeCode", "CeilUnh22");
-  r.set_f32("UN20", 0.60f);
-  r.set_f32("URq", 0.60f);
-  r.set_f32("URec", 0.40f);
-  r.set_f32("GroundConductivity", 2.0f);
-  r.set_f32("JunctionPsi", 0.10f);
-  r.set_f32("GroundwaterFactor", 1.0f);
-  r.set_f32("FloorArea", area);
-  r.set_f32("ExposedPerimeter", perimeter);
+  FloorRecord r =
+      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilUnh22", 0.60f, 0.40f, area, perimeter}, wind);
   r.set_f32("UnheatedWallThickness", 0.45f);
   r.set_f32("UnheatedHeatedPartArea", 0.0f);
   r.set_f32("UnheatedFloorResistance", 3.1f);

@@ -116,21 +116,26 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
   b.add_to_zone<TransparentRecordLayout>(zone, r);
 }
 
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+FloorRecord ground_floor(const GroundFloor& f, float wind) {
   FloorRecord r = new_floor_record(wind);
   r.set_i16("CalcMethod", static_cast<int16_t>(FloorCalcMethod::Detailed));
-  r.set_i16("FloorType", static_cast<int16_t>(FloorType::SlabOnGround));
+  r.set_i16("FloorType", static_cast<int16_t>(f.type));
   r.set_i16("Included", 1);
-  r.set_text("CompositionName", kFloorType);
-  r.set_text("TypeCode", "FloorGro22");
-  r.set_f32("UN20", 0.45f);
-  r.set_f32("URq", 0.45f);
-  r.set_f32("URec", 0.30f);
+  r.set_text("CompositionName", f.composition);
+  r.set_text("TypeCode", f.code);
+  r.set_f32("UN20", f.un20);
+  r.set_f32("URq", f.un20);
+  r.set_f32("URec", f.urec);
   r.set_f32("GroundConductivity", 2.0f);
   r.set_f32("JunctionPsi", 0.10f);
   r.set_f32("GroundwaterFactor", 1.0f);
-  r.set_f32("FloorArea", area);
-  r.set_f32("ExposedPerimeter", perimeter);
+  r.set_f32("FloorArea", f.area);
+  r.set_f32("ExposedPerimeter", f.perimeter);
+  return r;
+}
+
+void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+  FloorRecord r = ground_floor({FloorType::SlabOnGround, kFloorType, "FloorGro22", 0.45f, 0.30f, area, perimeter}, wind);
   r.set_f32("SlabWallThickness", 0.48f);
   r.set_f32("SlabFloorResistance", 4.3f);
   r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));

@@ -80,6 +80,16 @@ struct WindowGroup {
 
 void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w);
 
+// A floor towards the ground (EN ISO 13370) with what every kind shares; the caller adds its kind's own.
+struct GroundFloor {
+  common::records::FloorType type;
+  std::string_view composition;
+  std::string_view code;
+  float un20, urec;  // required and recommended U [W/(m²·K)]
+  float area, perimeter;
+};
+common::records::FloorRecord ground_floor(const GroundFloor& floor, float wind);
+
 // The insulated slab on the ground of the family house.
 void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind);
 
