@@ -62,7 +62,8 @@ TEST_P(InputProtocolsLaunchTest, TheCalculationLeavesTheInputProtocolsOfTheExamp
   MDIchildHestu& window = OpenTask(GetParam().name, GetParam().zones);
   for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / GetParam().name))
     fs::copy_file(entry.path(), tasks / entry.path().filename(), fs::copy_options::overwrite_existing);
-  for (const char* planted : {"_LOP.out", "_ProfilyUzivani.out"}) Write(Copy(planted), "old");
+  for (const char* planted : {"_LOP.out", "_ProfilyUzivani.out", "_HodinovyVypocetSK.out", "_HodinovyVypocetFV.csv"})
+    Write(Copy(planted), "old");
 
   StartCalculation(window, window.taskBase());
   host.idle();
@@ -74,6 +75,12 @@ TEST_P(InputProtocolsLaunchTest, TheCalculationLeavesTheInputProtocolsOfTheExamp
     EXPECT_TRUE(Read(Copy(written)).starts_with("{\\rtf1\r\n")) << written;
   }
   for (const char* absent : {"_LOP.out", "_ProfilyUzivani.out"}) EXPECT_FALSE(fs::exists(Copy(absent))) << absent;
+  // The solar protocols: no collectors in either example, photovoltaics in the two-zone house only.
+  EXPECT_FALSE(fs::exists(Copy("_HodinovyVypocetSK.out")));
+  const bool photovoltaics = std::string(GetParam().name) == "DvouzonovyDum";
+  for (const char* file : {"_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv"})
+    EXPECT_EQ(fs::exists(Copy(file)), photovoltaics) << file;
+  if (photovoltaics) EXPECT_NE(Read(Copy("_HodinovyVypocetFV.out")).find("{\\pict\\wmetafile8"), std::string::npos);
 
   // The calculation module itself stores the outputs available from each source in the equipment file.
   OnlyFieldDiffers<EquipmentRecordLayout>(

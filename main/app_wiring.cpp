@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "main/catalogues/own_data_catalogues.h"
 #include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
+#include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
@@ -35,7 +37,10 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
-  state_.catalogues.prepareOwnCatalogues = [this] { materials::PrepareOwnMaterialCatalogue(state_); };
+  state_.catalogues.prepareOwnCatalogues = [this] {
+    materials::PrepareOwnMaterialCatalogue(state_);
+    catalogues::PrepareOwnDataCatalogues(state_);
+  };
 }
 
 const taskstore::TaskStoreContext& AppWiring::taskContext() {
@@ -86,6 +91,8 @@ void AppWiring::connectTaskHooks() {
     taskstore::ExportTaskToZip(taskContext());
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
+  // The charted calculation protocol inserts the climate, zone and energy charts.
+  windowContext_.charts = charts::MainProtocolChartDrawers([this] { return state_.decimalSeparator(); });
 }
 
 }  // namespace kalorin

@@ -42,6 +42,10 @@ struct SolarSystemModel {
 inline constexpr SolarSystemModel kCalculationSolarSystems{SolarConstant::k1370,
                                                            NegativeBasePower::kSignedWhenHalfExponentFractional,
                                                            GroundAngularLoss::kOneMinusCosTilt};
+// The pages' and the solar protocols' hourly production of photovoltaics and collectors.
+inline constexpr SolarSystemModel kProtocolSolarSystems{SolarConstant::k1367,
+                                                        NegativeBasePower::kZeroForNonIntegerExponent,
+                                                        GroundAngularLoss::kOnePlusCosTilt};
 
 [[nodiscard]] float SolarDegToRad(float degrees);
 [[nodiscard]] float SolarRadToDeg(float radians);

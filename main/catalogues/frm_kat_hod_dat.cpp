@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/file_name_check.h"
 #include "common/file_name_lookup.h"
 #include "common/string_table.h"
 #include "main/catalogues/form_layouts.h"
@@ -41,13 +42,26 @@ std::vector<fs::path> setFiles(const std::string& folder) {
 
 }  // namespace
 
-frmKatHodDat::frmKatHodDat(vbf::Runtime& rt, shell::SettingsStore& store, std::string folder)
+frmKatHodDat::frmKatHodDat(vbf::Runtime& rt, shell::SettingsStore& store, std::string folder, char decimalSeparator)
     : vbf::Form(rt, "frmKatHodDat"), SSTab2(*this, "SSTab2"), TreeView1(*this, "TreeView1", &SSTab2),
       SSPanel3(*this, "SSPanel3", &SSTab2), Label23(*this, "Label23"), txtNazev(*this, "txtNazev"),
       txtLambda(*this, "txtLambda"), optPouzit(*this, "optPouzit"), cmdPridat(*this, "cmdPridat"),
       cmdVymazat(*this, "cmdVymazat"), cmdPouzit(*this, "cmdPouzit"), cmdNavrat(*this, "cmdNavrat"),
-      store_(store), folder_(std::move(folder)) {
+      cmdUlozit(*this, "cmdUlozit"), cmdNeulozit(*this, "cmdNeulozit"), SSTab1(*this, "SSTab1"),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5}, &SSTab1), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5}, &SSTab1),
+      pctTeplota(*this, "pctTeplota", &SSTab1), pctGlobZareni(*this, "pctGlobZareni", &SSTab1),
+      pctPrimeZareni(*this, "pctPrimeZareni", &SSTab1), pctDifZareni(*this, "pctDifZareni", &SSTab1),
+      pctVitr(*this, "pctVitr", &SSTab1), pctRH(*this, "pctRH", &SSTab1), cmdWWW(*this, "cmdWWW", &SSTab1),
+      CMDialog1(*this, "CMDialog1"), store_(store), folder_(std::move(folder)), decimalSeparator_(decimalSeparator) {
   SSTab2.setTabs(1);
+  SSTab1.tabsPerRow = 4;
+  SSTab1.setTabs(7);
+  for (vbf::PictureBox* box : charts()) {
+    box->autoRedraw = true;
+    box->canvas().setBackColor(platform::draw::syscolor::Window);
+    box->canvas().setForeColor(platform::draw::syscolor::WindowText);
+    box->canvas().setFontName("MS Sans Serif");
+  }
   vbf::applyLayout(*this, kHourlyClimateCatalogueLayout);
   txtLambda.setVisible(false);
   optPouzit.setVisible(false);
@@ -61,16 +75,11 @@ frmKatHodDat::frmKatHodDat(vbf::Runtime& rt, shell::SettingsStore& store, std::s
   cmdNavrat.Click += [this] { finish("NE"); };
   wireTree();
   wireName();
+  wireCommands();
 }
 
 void frmKatHodDat::onLoad() {
-  setCaption(common::str(15535));
-  SSTab2.setTabCaption(0, common::str(8969) + "  ");
-  cmdPouzit.setCaption("Použít");
-  cmdNavrat.setCaption(common::str(180));
-  cmdPridat.setCaption("Přidat");
-  cmdVymazat.setCaption("Vymazat");
-  Label23.setCaption(common::str(15548));
+  LoadCatalogueTexts();
   closeOnActivate_ = false;
   LoadSetCatalogue();
   ApplyCatalogueLock();
@@ -85,9 +94,10 @@ void frmKatHodDat::LoadSetCatalogue() {
     return;
   }
   FillSetTree();
+  SSTab1.setTab(0);
   if (TreeView1.nodeCount() == 0) return;
   TreeView1.setSelectedItem(&TreeView1.node(1));
-  ShowClimateSet(TreeView1.node(1).text);
+  showSelected();
 }
 
 void frmKatHodDat::FillSetTree() {
@@ -113,18 +123,19 @@ bool frmKatHodDat::SetNameExists(std::string_view name) const {
   return false;
 }
 
-// The window shows the set's name; its year charts belong to the catalogue's own charts.
 void frmKatHodDat::ShowClimateSet(const std::string& name) {
   const fs::path file = fs::path(folder_) / (name + ".csv");
   const auto found = common::FindFileIgnoringCase(file);
   std::error_code ec;
   if (found && fs::is_regular_file(*found, ec)) {
     txtNazev.setText(name);
+    PlotYearCharts(found->string());
     return;
   }
   runtime().host().beep();
   runtime().host().msgBox(common::str(15550) + " " + file.string() + " " + common::str(15551) + "\r\nKlimatická data nelze zobrazit.",
                           vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+  clearCharts();
   txtNazev.setText("");
 }
 
@@ -137,14 +148,15 @@ void frmKatHodDat::ApplyCatalogueLock() {
   cmdVymazat.setEnabled(false);
 }
 
+void frmKatHodDat::showSelected() {
+  const vbf::Node* node = TreeView1.selectedItem();
+  if (node != nullptr && node->childCount() == 0) ShowClimateSet(node->text);
+}
+
 void frmKatHodDat::wireTree() {
-  const auto show_selected = [this] {
-    const vbf::Node* node = TreeView1.selectedItem();
-    if (node != nullptr && node->childCount() == 0) ShowClimateSet(node->text);
-  };
-  TreeView1.NodeClick += [show_selected](vbf::Node&) { show_selected(); };
-  TreeView1.KeyUp += [show_selected](int& code, int) {
-    if (code == 33 || code == 34 || code == 35 || code == 36 || code == 38 || code == 40) show_selected();
+  TreeView1.NodeClick += [this](vbf::Node&) { showSelected(); };
+  TreeView1.KeyUp += [this](int& code, int) {
+    if (code == 33 || code == 34 || code == 35 || code == 36 || code == 38 || code == 40) showSelected();
   };
   const auto use_selected = [this] {
     const vbf::Node* node = TreeView1.selectedItem();
@@ -180,6 +192,13 @@ void frmKatHodDat::wireName() {
 }
 
 void frmKatHodDat::finish(const char* answer) {
+  // The chosen name becomes a file name in the catalogue folder: a name that cannot be one is refused.
+  if (std::string_view(answer) == "ANO" && !common::IsValidFileName(platform::text::trim_blanks(txtNazev.text()))) {
+    runtime().host().beep();
+    runtime().host().msgBox(common::str(common::kInvalidFileNameString), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                            common::str(28));
+    return;
+  }
   txtLambda.setText(answer);
   savePosition();
   hide();

@@ -1,7 +1,8 @@
 // The hourly climate catalogue in use mode: the set tree, the name box rules, Use and Return, the
-// empty catalogue and the catalogue lock.
+// empty catalogue and the catalogue lock; adding, storing and deleting sets and the year charts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "main/catalogues/frm_kat_hod_dat.h"
@@ -40,6 +41,10 @@ TEST_F(HourlyClimateCatalogue, ListsTheSetsShowsTheFirstAndHandsTheChosenOneOver
   EXPECT_EQ(w.txtLambda.text(), "ANO");
   EXPECT_FALSE(store.get(shell::kAppKey, shell::kSettingsSection, "frmKatHodDat_Left").empty());
   w.show();
+  w.txtNazev.setText("../Ostrava");  // a name that cannot be a set's file is not handed over
+  host.expectMsgBox(Contains("Název souboru je neplatný."));
+  vbf::ui::click(w.cmdPouzit);
+  EXPECT_TRUE(w.visible());
   vbf::ui::click(w.cmdNavrat);
   EXPECT_EQ(w.txtLambda.text(), "NE");
   EXPECT_FALSE(w.visible());
@@ -81,6 +86,97 @@ TEST_F(HourlyClimateCatalogue, LockedCatalogueDisablesAddAndDeleteOnly) {
   EXPECT_FALSE(w.cmdPridat.enabled());
   EXPECT_FALSE(w.cmdVymazat.enabled());
   EXPECT_TRUE(w.cmdNavrat.enabled());
+}
+
+class HourlyClimateCommands : public HourlyClimateCatalogue {
+ protected:
+  HourlyClimateCommands() {
+    AddSet("Brno.csv");
+    AddSet("Praha.csv");
+    std::filesystem::create_directory(outside.path());
+    std::ofstream(outside.path() / "Praha.csv") << "den;mesic;hodina;teplota;\n1;1;1;-5;\n";
+  }
+  std::size_t files() const {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) count += entry.path().extension() == ".csv";
+    return count;
+  }
+  testsupport::TempDir outside;
+};
+
+TEST_F(HourlyClimateCommands, StoringATakenNameAddsTheFirstFreeVariant) {
+  frmKatHodDat w(rt, store, dir.path().string());
+  w.load();
+  w.show();
+  for (const char* expected : {"Praha_var1", "Praha_var2"}) {
+    host.expectFileDialog((outside.path() / "Praha.csv").string());
+    vbf::ui::click(w.cmdPridat);
+    EXPECT_EQ(w.txtNazev.text(), "Praha");
+    EXPECT_TRUE(w.cmdUlozit.visible());
+    EXPECT_FALSE(w.cmdPouzit.visible());
+    EXPECT_FALSE(w.TreeView1.enabled());
+    host.expectMsgBox(Title("Upozornění"), Contains("již v katalogu"), vbf::MsgResult::Yes);
+    vbf::ui::click(w.cmdUlozit);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / (std::string(expected) + ".csv"))) << expected;
+    EXPECT_TRUE(w.cmdPridat.visible());
+    EXPECT_EQ(w.txtNazev.text(), "Brno");
+  }
+  EXPECT_EQ(w.SSPanel3.caption(), "4 položek");
+  host.verifyDone();
+}
+
+TEST_F(HourlyClimateCommands, RefusedNamesCancelAndDontStoreWriteNothing) {
+  frmKatHodDat w(rt, store, dir.path().string());
+  w.load();
+  w.show();
+  host.expectFileDialog(std::nullopt);
+  vbf::ui::click(w.cmdPridat);
+  EXPECT_FALSE(w.cmdUlozit.visible());
+  host.expectFileDialog((outside.path() / "Praha.csv").string());
+  vbf::ui::click(w.cmdPridat);
+  for (const char* name : {"../x", "a/b"}) {
+    w.txtNazev.setText(name);
+    host.expectMsgBox(Contains("Název souboru je neplatný."));
+    vbf::ui::click(w.cmdUlozit);
+    EXPECT_TRUE(w.cmdUlozit.visible()) << name;
+  }
+  vbf::ui::click(w.cmdNeulozit);
+  EXPECT_EQ(w.txtNazev.text(), "Brno");
+  EXPECT_EQ(files(), 2U);
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "x.csv"));
+  host.expectFileDialog((outside.path() / "chybi.csv").string());
+  host.expectMsgBox(Contains("nelze otevřít"));
+  vbf::ui::click(w.cmdPridat);
+  EXPECT_FALSE(w.cmdUlozit.visible());
+  host.verifyDone();
+}
+
+TEST_F(HourlyClimateCommands, DeletesTheSelectedSetButNeverTheLast) {
+  frmKatHodDat w(rt, store, dir.path().string());
+  w.load();
+  w.show();
+  host.expectMsgBox(Title("Potvrzení:"), Contains("vymazat datovou sadu BRNO.CSV ?"), vbf::MsgResult::Yes);
+  vbf::ui::click(w.cmdVymazat);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Brno.csv"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Praha.csv"));
+  EXPECT_EQ(w.txtNazev.text(), "Praha");
+  host.expectMsgBox(Contains("jen jednu datovou sadu"));
+  vbf::ui::click(w.cmdVymazat);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Praha.csv"));
+  host.verifyDone();
+}
+
+TEST_F(HourlyClimateCommands, UnreadableFileWarnsOncePerChartAndKeepsThePictures) {
+  frmKatHodDat w(rt, store, dir.path().string());
+  w.load();
+  w.show();
+  const std::size_t drawn = w.pctTeplota.canvas().displayList().ops.size();
+  ASSERT_GT(drawn, 8759U);
+  std::filesystem::create_directory(outside.path() / "adresar.csv");
+  for (int i = 0; i < 6; ++i) host.expectMsgBox(Contains("nemá předepsaný formát"));
+  w.PlotYearCharts((outside.path() / "adresar.csv").string());
+  EXPECT_EQ(w.pctTeplota.canvas().displayList().ops.size(), drawn);
+  host.verifyDone();
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
   const auto protocol = common::FindFileIgnoringCase(task_base + "out");
   if (!protocol) return;
-  if (options.input_protocols) WriteSupplementaryProtocols(ctx, task_base);
+  WriteSupplementaryProtocols(ctx, task_base,
+                              {options.input_protocols, options.solar_protocols && options.uem_only != 1});
   if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
   if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);

@@ -54,6 +54,29 @@ TEST(OwnCatalogue, StartsAsACopyOutsideTheProgramFolder) {
   EXPECT_EQ(Bytes(other / "vivur32.mdb"), "shipped");
 }
 
+TEST(OwnCatalogue, FolderCatalogueIsSeededOnceInTheUserFolder) {
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore store(dir.path() / "config");
+  const fs::path shipped = dir.path() / "program" / "RKR", user = dir.path() / "user" / "RKR";
+  fs::create_directories(shipped);
+  std::ofstream(shipped / "Praha.csv", std::ios::binary) << "shipped";
+  std::ofstream(shipped / "README.md") << "not a set";
+  EXPECT_EQ(PrepareOwnCatalogueFolder(store, "Hourly Data Directory", "Directory", shipped.string(), shipped.string(),
+                                      user.string()),
+            user.string());
+  EXPECT_EQ(Bytes(user / "Praha.csv"), "shipped");
+  EXPECT_FALSE(fs::exists(user / "README.md"));
+  EXPECT_EQ(store.get("Kalorin2023OXA", "Hourly Data Directory", "Directory"), user.string());
+  fs::remove(user / "Praha.csv");  // the user's deletions stay deleted
+  (void)PrepareOwnCatalogueFolder(store, "Hourly Data Directory", "Directory", shipped.string(), shipped.string(),
+                                  user.string());
+  EXPECT_FALSE(fs::exists(user / "Praha.csv"));
+  const fs::path chosen = dir.path() / "elsewhere";  // a folder the user chose is left alone
+  EXPECT_EQ(PrepareOwnCatalogueFolder(store, "Hourly Data Directory", "Directory", chosen.string(), shipped.string(),
+                                      user.string()),
+            chosen.string());
+}
+
 class SettingsDialogTest : public testsupport::HeadlessTest {
  protected:
   testsupport::TempDir dir;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/file_name_lookup.h"
+#include "platform/text/utf8.h"
 
 namespace catalogues {
 namespace {
@@ -13,6 +14,9 @@ bool SameFolder(const std::string& a, const std::string& b) {
   std::error_code ec;
   return !a.empty() && !b.empty() && fs::equivalent(a, b, ec) && !ec;
 }
+
+// The catalogue folders hold their sets as ".csv" files; nothing else of the shipped folder is seeded.
+bool IsCsv(const fs::path& file) { return platform::text::equal_ignoring_case(file.extension().string(), ".csv"); }
 
 constexpr std::string_view kAppKey = "Kalorin2023OXA";
 
@@ -46,6 +50,31 @@ std::string PrepareOwnCatalogue(platform::settings::SettingsStore& store, const 
   }
   if (target_folder != folder) (void)store.save(kAppKey, own.section, own.key, target_folder);
   return target_folder;
+}
+
+std::string PrepareOwnCatalogueFolder(platform::settings::SettingsStore& store, std::string_view section,
+                                      std::string_view key, const std::string& folder,
+                                      const std::string& shipped_folder, const std::string& user_folder) {
+  if (!SameFolder(folder, shipped_folder) || user_folder.empty() || SameFolder(user_folder, shipped_folder))
+    return folder;
+  std::error_code ec;
+  if (!fs::is_directory(user_folder, ec)) {
+    // Seeded under a temporary name and renamed, so a failed seed is tried again at the next start.
+    const fs::path partial = fs::path(user_folder).concat(".part");
+    fs::remove_all(partial, ec);
+    for (fs::directory_iterator it(shipped_folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && IsCsv(it->path()) && !CopyCatalogueFile(it->path(), partial / it->path().filename()))
+        return folder;
+    fs::create_directories(partial, ec);
+    if (ec) return folder;
+    fs::rename(partial, user_folder, ec);
+    if (ec) {
+      fs::remove_all(partial, ec);
+      return folder;
+    }
+  }
+  (void)store.save(kAppKey, section, key, user_folder);
+  return user_folder;
 }
 
 }  // namespace catalogues

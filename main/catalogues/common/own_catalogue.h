@@ -29,6 +29,14 @@ std::string PrepareOwnCatalogue(platform::settings::SettingsStore& store, const 
                                 const std::string& folder, const std::string& program_folder,
                                 const std::string& user_folder);
 
+// The same for a catalogue that is a folder of files (the hourly climate sets, the usage profiles):
+// a folder equal to `shipped_folder` is replaced by `user_folder` (the setting too), which is created
+// and seeded once with the shipped folder's ".csv" files when it does not exist yet. The folder is returned
+// unchanged when the seed could not be made.
+std::string PrepareOwnCatalogueFolder(platform::settings::SettingsStore& store, std::string_view section,
+                                      std::string_view key, const std::string& folder,
+                                      const std::string& shipped_folder, const std::string& user_folder);
+
 // Copies `source` to `target` through a temporary file beside the target; false on any failure, the
 // target then untouched.
 [[nodiscard]] bool CopyCatalogueFile(const std::filesystem::path& source, const std::filesystem::path& target);

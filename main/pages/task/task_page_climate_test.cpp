@@ -69,17 +69,24 @@ TEST_F(TaskPageClimateTest, NothingChosenOrAMissingSetLeavesTheTasksCopy) {
   AnswerCatalogue("Praha");
   ui::click(p.cmdClimData);
   ASSERT_TRUE(fs::exists(Copy()));
-  // A name typed into the catalogue's name box that names no set, or a path outside the catalogue.
-  for (const char* name : {"Brno", "../Praha"}) {
-    host.onModal("frmKatHodDat", [name](vbf::Form& f) {
-      f.ctl<vbf::TextBox>("txtNazev").setText(name);
-      ui::click(f.ctl<vbf::CommandButton>("cmdPouzit"));
-    });
-    host.expectMsgBox(Title("Upozornění"), Contains("není v podadresáři RKR"));
-    ui::click(p.cmdClimData);
-    EXPECT_EQ(p.txtString[4].text(), "");
-    EXPECT_TRUE(fs::exists(Copy())) << "the previous copy stays";
-  }
+  // A name typed into the catalogue's name box that names no set.
+  host.onModal("frmKatHodDat", [](vbf::Form& f) {
+    f.ctl<vbf::TextBox>("txtNazev").setText("Brno");
+    ui::click(f.ctl<vbf::CommandButton>("cmdPouzit"));
+  });
+  host.expectMsgBox(Title("Upozornění"), Contains("není v podadresáři RKR"));
+  ui::click(p.cmdClimData);
+  EXPECT_EQ(p.txtString[4].text(), "");
+  EXPECT_TRUE(fs::exists(Copy())) << "the previous copy stays";
+  // A path outside the catalogue is refused by the catalogue's Use; the user returns without a choice.
+  host.onModal("frmKatHodDat", [](vbf::Form& f) {
+    f.ctl<vbf::TextBox>("txtNazev").setText("../Praha");
+    ui::click(f.ctl<vbf::CommandButton>("cmdPouzit"));
+    ui::click(f.ctl<vbf::CommandButton>("cmdNavrat"));
+  });
+  host.expectMsgBox(Contains("Název souboru je neplatný."));
+  ui::click(p.cmdClimData);
+  EXPECT_TRUE(fs::exists(Copy())) << "the previous copy stays";
 }
 
 TEST_F(TaskPageClimateTest, MissingCatalogueFolderOnlyWarns) {

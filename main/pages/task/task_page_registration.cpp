@@ -15,7 +15,7 @@ namespace pages {
 namespace {
 
 std::optional<std::string> PickClimateSet(vbf::Runtime& rt, shell::ShellState& shell) {
-  catalogues::frmKatHodDat dialog(rt, shell.store, shell.dirs.HourlyClimateDir);
+  catalogues::frmKatHodDat dialog(rt, shell.store, shell.dirs.HourlyClimateDir, shell.decimalSeparator());
   dialog.load();
   shell::RestoreFormPosition(dialog, "frmKatHodDat", shell.placement());
   dialog.cmdPouzit.setEnabled(true);

@@ -1,0 +1,42 @@
+// The boundary-condition catalogue shipped in the program folder holds exactly the rows of its seed:
+// the districts as exterior records by state, Praha with its monthly normals, no interior records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/program_folder.h"
+#include "platform/db/database.h"
+
+namespace boundary {
+namespace {
+
+namespace db = platform::db;
+
+std::vector<std::string> Rows(const std::filesystem::path& file, const std::string& sql) {
+  std::vector<std::string> out;
+  auto opened = db::Database::open(file, db::Access::ReadOnly);
+  EXPECT_TRUE(opened.ok()) << file;
+  if (!opened) return out;
+  auto set = opened->open_recordset(sql);
+  for (; set && !set->eof(); (void)set->move_next()) {
+    std::string line;
+    for (std::size_t i = 0; i < set->field_count(); ++i) line += db::to_text(set->field(set->field_name(i)).value()) + "|";
+    out.push_back(line);
+  }
+  return out;
+}
+
+TEST(ShippedBoundaryCatalogue, MatchesItsSeed) {
+  const std::filesystem::path shipped = common::program_folder() / "OPODM32.MDB";
+  const std::filesystem::path seed = std::filesystem::path(KALORIN_SEED_CATALOGUES) / "OPODM32.MDB";
+  EXPECT_EQ(Rows(shipped, "SELECT * FROM hodnoty"), Rows(seed, "SELECT * FROM hodnoty"));
+  EXPECT_EQ(Rows(shipped, "SELECT Kategorie, COUNT(*), MIN(Exterier) FROM hodnoty GROUP BY Kategorie ORDER BY Kategorie COLLATE CS_CZ"),
+            (std::vector<std::string>{"Česká republika|72|1|", "Slovenská republika|36|1|"}));
+  EXPECT_EQ(Rows(shipped, "SELECT VypTe, More, Te06, T1, P12, Fi1 FROM hodnoty WHERE Lokalita = 'Praha'"),
+            (std::vector<std::string>{"-12|181|-12|-0.7|565|89.5|"}));
+}
+
+}  // namespace
+}  // namespace boundary

@@ -1,0 +1,29 @@
+#include "main/catalogues/own_data_catalogues.h"
+
+#include <filesystem>
+
+#include "main/catalogues/common/own_catalogue.h"
+#include "main/shell/directory_settings.h"
+
+namespace catalogues {
+namespace {
+
+std::string Under(const std::string& folder, std::string_view name) {
+  return (std::filesystem::path(folder) / name).string();
+}
+
+}  // namespace
+
+void PrepareOwnDataCatalogues(shell::ShellState& state) {
+  shell::Directories& d = state.dirs;
+  d.BoundaryCatalogueDir = PrepareOwnCatalogue(state.store, {"Boundary Directory", "BDirectory", "OPODM32.MDB"},
+                                               d.BoundaryCatalogueDir, state.programFolder, state.userFolder);
+  d.HourlyClimateDir = PrepareOwnCatalogueFolder(state.store, "Hourly Data Directory", "Directory", d.HourlyClimateDir,
+                                                 Under(state.programFolder, shell::kHourlyClimateFolder),
+                                                 Under(state.userFolder, shell::kHourlyClimateFolder));
+  d.UsageProfileCatalogueDir = PrepareOwnCatalogueFolder(
+      state.store, "User Behaviour Catalogue Directory", "Directory", d.UsageProfileCatalogueDir,
+      Under(state.programFolder, shell::kUsageProfileFolder), Under(state.userFolder, shell::kUsageProfileFolder));
+}
+
+}  // namespace catalogues

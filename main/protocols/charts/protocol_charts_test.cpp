@@ -1,0 +1,172 @@
+// The year charts of the calculation protocol over small hourly files: which rows and columns they
+// read, what they draw, and that a missing or broken file gives no chart rather than old numbers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/protocols/charts/climate_charts.h"
+#include "main/protocols/charts/energy_charts.h"
+#include "main/protocols/charts/main_protocol_charts.h"
+#include "main/protocols/charts/year_chart_frame.h"
+#include "main/protocols/charts/zone_charts.h"
+#include "main/protocols/charts/charts_test_fixture.h"
+#include "testsupport/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::draw::Canvas;
+using namespace charts::test;
+
+class ProtocolCharts : public ::testing::Test {
+ protected:
+  std::string base() const { return (dir_.path() / "Dum.").string(); }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(ProtocolCharts, DeliveredEnergyOfOneZoneTaskComesFromTheZoneResultBlock) {
+  WriteZoneFile(dir_.path(), 3, ZoneUses);
+  const auto energy = charts::ReadDeliveredEnergy(base(), 3);
+  ASSERT_TRUE(energy);
+  // January has 744 hours, February 672.
+  EXPECT_NEAR(energy->monthly[charts::kHeatingUse][0], 74.4, 0.01);
+  EXPECT_NEAR(energy->monthly[charts::kHotWaterUse][1], 33.936, 0.01);
+  EXPECT_NEAR(energy->monthly[charts::kOtherUse][0], 744 * 29.5 / 1000, 0.01);
+  EXPECT_FLOAT_EQ(energy->total[364], 4.8f);
+  EXPECT_FLOAT_EQ(energy->uses[charts::kLightingUse][0], 0.48f);
+}
+
+TEST_F(ProtocolCharts, BuildingFileIsPreferredWhateverZoneIsPassed) {
+  WriteZoneFile(dir_.path(), 1, ZoneUses);
+  WriteBuildingFile(dir_.path(), [](int hour, int column) { return column == 29 ? std::to_string(hour == 8760 ? 1000 : 0) : "0"; });
+  const auto energy = charts::ReadDeliveredEnergy(base(), 1);
+  ASSERT_TRUE(energy);
+  EXPECT_FLOAT_EQ(energy->monthly[charts::kOtherUse][11], 1.0f);
+  EXPECT_FLOAT_EQ(energy->monthly[charts::kOtherUse][0], 0.0f);
+}
+
+TEST_F(ProtocolCharts, FourUsesAboveTheTotalLeaveNoNegativeOtherPurposes) {
+  WriteZoneFile(dir_.path(), 1, [](int, int column) { return column == 39 ? "10" : column == 28 ? "30" : "0"; });
+  const auto energy = charts::ReadDeliveredEnergy(base(), 1);
+  ASSERT_TRUE(energy);
+  EXPECT_EQ(energy->monthly[charts::kOtherUse][5], 0.0f);
+}
+
+TEST_F(ProtocolCharts, MissingOrShortFilesGiveNoChartAndNoMonthlySums) {
+  const auto drawers = charts::MainProtocolChartDrawers([] { return ','; });
+  Canvas canvas;
+  EXPECT_FALSE(drawers.energy_need(canvas, base(), 1));
+  EXPECT_FALSE(drawers.delivered_energy(canvas, base(), 1));
+  EXPECT_FALSE(drawers.monthly_delivered(canvas));
+  EXPECT_FALSE(drawers.delivered_primary(canvas, base(), 1));
+  EXPECT_FALSE(drawers.zone_climate(canvas, base(), 1));
+  EXPECT_FALSE(drawers.climate_temperature(canvas, dir_.path() / "missing.csv"));
+  EXPECT_FALSE(drawers.radiation(canvas, dir_.path() / "missing.csv"));
+  EXPECT_TRUE(DrawnTexts(canvas).empty());
+  // A zone file that ends inside the result block is a failed read, not a chart of zeros.
+  WriteTable(dir_.path() / "Dum_HodinovaData_Zona01.csv", 9000, 41, [](int, int) { return "5"; });
+  EXPECT_FALSE(drawers.delivered_energy(canvas, base(), 1));
+  EXPECT_FALSE(drawers.zone_climate(canvas, base(), 1));
+  EXPECT_FALSE(drawers.monthly_delivered(canvas));
+}
+
+TEST_F(ProtocolCharts, MonthlyChartDrawsOnceAfterTheDeliveredChartOfTheSameProtocol) {
+  WriteZoneFile(dir_.path(), 1, ZoneUses);
+  const auto drawers = charts::MainProtocolChartDrawers([] { return ','; });
+  Canvas daily;
+  ASSERT_TRUE(drawers.delivered_energy(daily, base(), 1));
+  EXPECT_TRUE(Drew(daily, "příprava TV"));
+  EXPECT_TRUE(Drew(daily, "334"));
+  Canvas monthly;
+  ASSERT_TRUE(drawers.monthly_delivered(monthly));
+  // The largest month (31 days of 4.8 kWh) tops the axis, in MWh with two decimals.
+  EXPECT_TRUE(Drew(monthly, "0,15"));
+  EXPECT_TRUE(Drew(monthly, "12"));
+  EXPECT_TRUE(Drew(monthly, "ostatní účely"));
+  Canvas again;
+  EXPECT_FALSE(drawers.monthly_delivered(again));
+}
+
+TEST_F(ProtocolCharts, EnergyAndZoneChartsCarryTheirLegendsAndValueLabels) {
+  WriteZoneFile(dir_.path(), 2, ZoneClimate);
+  struct Case {
+    const char* name;
+    std::function<bool(Canvas&)> draw;
+    std::vector<std::string> texts;
+  };
+  const std::string b = base();
+  const std::vector<Case> cases = {
+      {"need", [&](Canvas& c) { return charts::DrawEnergyNeedChart(c, b, 2, ','); }, {"vytápění", "úprava vlhkosti"}},
+      {"primary", [&](Canvas& c) { return charts::DrawDeliveredPrimaryEnergyChart(c, b, 2, ','); },
+       {"dodaná energie", "primární energie", "365"}},
+      // Outdoor -12 to 33, humidity up to 65: L = -12, U = 65; level 1 reads -3,4.
+      {"climate", [&](Canvas& c) { return charts::DrawZoneClimateChart(c, b, 2, charts::ZoneClimateSources::Unlimited, ','); },
+       {"teplota ext.vzduchu [°C]", "rel.vlhkost [%]", "-12,0", "-3,4", "56,4", "65,0"}},
+      {"nominal", [&](Canvas& c) { return charts::DrawZoneClimateChart(c, b, 2, charts::ZoneClimateSources::Nominal, '.'); },
+       {"teplota int.vzduchu [°C]", "-3.4"}},
+      {"free floating", [&](Canvas& c) { return charts::DrawZoneFreeFloatingChart(c, b, 2, ','); },
+       {"vnitřní operativní teplota bez vlivu TZB [°C]", "33,0"}},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    ASSERT_TRUE(c.draw(canvas)) << c.name;
+    for (const std::string& text : c.texts) EXPECT_TRUE(Drew(canvas, text)) << c.name << ": " << text;
+  }
+}
+
+TEST(YearChartFrame, ValueRangeIsWidenedClampedAndLabelledInTheUsersSeparator) {
+  struct Case {
+    std::vector<float> values;
+    bool lower_from_data;
+    float widening;
+    charts::LowerClamp clamp;
+    float lower, upper, scale;
+  };
+  const std::vector<Case> cases = {
+      {{20, 20}, true, 1, charts::LowerClamp::None, 19, 21, 245},
+      {{0, 0}, true, 2, charts::LowerClamp::AtZero, 0, 2, 245},
+      {{0, 0}, false, 1, charts::LowerClamp::None, -1, 1, 245},
+      {{0, 1234.56f}, false, 1, charts::LowerClamp::None, 0, 1234.56f, 490 / 1234.56f},
+  };
+  for (const Case& c : cases) {
+    charts::RangeScan scan(10000, c.lower_from_data);
+    scan.add(c.values);
+    const auto range = scan.finish(c.widening, c.clamp);
+    ASSERT_TRUE(range);
+    EXPECT_FLOAT_EQ(range->lower, c.lower);
+    EXPECT_FLOAT_EQ(range->upper, c.upper);
+    EXPECT_FLOAT_EQ(range->scale, c.scale);
+  }
+  EXPECT_FALSE(charts::RangeScan(10000, true).finish(1, charts::LowerClamp::None));
+
+  Canvas canvas;
+  charts::BeginChart(canvas);
+  charts::DrawValueLabels(canvas, charts::ValueRange{0, 1234.56f, 1}, "##0.0", ',');
+  for (const char* text : {"0,0", "137,2", "548,7", "1234,6"}) EXPECT_TRUE(Drew(canvas, text)) << text;
+}
+
+TEST(ClimateCharts, LeapYearFileDrawsTheSameChartsAsTheCommonYear) {
+  testsupport::TempDir dir;
+  WriteClimate(dir.path() / "common.csv", false);
+  WriteClimate(dir.path() / "leap.csv", true);
+  using Draw = bool (*)(Canvas&, const fs::path&, char);
+  for (Draw draw : {Draw{charts::DrawClimateTemperatureChart}, Draw{charts::DrawRadiationChart}}) {
+    Canvas common_year;
+    Canvas leap_year;
+    ASSERT_TRUE(draw(common_year, dir.path() / "common.csv", ','));
+    ASSERT_TRUE(draw(leap_year, dir.path() / "leap.csv", ','));
+    EXPECT_EQ(DrawnTexts(common_year), DrawnTexts(leap_year));
+    EXPECT_EQ(common_year.displayList().ops.size(), leap_year.displayList().ops.size());
+  }
+  Canvas radiation;
+  ASSERT_TRUE(charts::DrawRadiationChart(radiation, dir.path() / "common.csv", ','));
+  EXPECT_TRUE(Drew(radiation, "difúzní složka"));
+  EXPECT_TRUE(Drew(radiation, "175"));  // the largest global radiation: 117 diffuse + 58 direct
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// solar_charts.cpp: the solar protocol charts on the shared year chart frame, without a legend row.
+#include "main/protocols/charts/solar_charts.h"
+
+#include <vector>
+
+#include "main/protocols/charts/year_chart_frame.h"
+
+namespace charts {
+namespace {
+
+using platform::draw::Canvas;
+using platform::draw::Color;
+
+constexpr float kSentinel = 10000.0f;
+constexpr Color kIncidentColor = platform::draw::rgb(183, 46, 33);
+constexpr Color kSpecificOutputColor = platform::draw::rgb(166, 202, 47);
+
+void DrawPlainFrame(Canvas& canvas, const ValueRange& range, std::string_view mask, char separator) {
+  BeginChart(canvas);
+  DrawDayAxis(canvas);
+  DrawValueGrid(canvas);
+  DrawValueLabels(canvas, range, mask, separator);
+  canvas.setDrawWidth(1);
+}
+
+// An hourly curve with the axis from 0; only U widens, as L is 0 anyway.
+bool DrawHourlyChart(Canvas& canvas, std::span<const float, 8760> values, Color color, float widening,
+                     std::string_view mask, char separator) {
+  RangeScan scan(kSentinel, true);
+  scan.add(values);
+  const auto range = scan.finish(widening, LowerClamp::Zero);
+  if (!range) return false;
+  DrawPlainFrame(canvas, *range, mask, separator);
+  DrawHourlyCurve(canvas, *range, values, color);
+  CloseChart(canvas);
+  return true;
+}
+
+// Day d at the end of its interval, every segment drawn.
+void DrawDaySegment(Canvas& canvas, const ValueRange& range, std::span<const float, 365> values, int k, Color color) {
+  canvas.line(DayX(k), range.y(values[k - 1]), DayX(k + 1), range.y(values[k]), color);
+}
+
+}  // namespace
+
+bool DrawHourlyProductionChart(Canvas& canvas, std::span<const float, 8760> values, Color color, char separator) {
+  return DrawHourlyChart(canvas, values, color, 0.2f, "##0", separator);
+}
+
+bool DrawStoredEnergyChart(Canvas& canvas, std::span<const float, 8760> stored_wh, char separator) {
+  std::vector<float> kwh(stored_wh.begin(), stored_wh.end());
+  for (float& v : kwh) v /= 1000;
+  return DrawHourlyChart(canvas, std::span<const float, 8760>(kwh.data(), 8760), platform::draw::rgb(63, 94, 141), 0.1f,
+                         "####0.0", separator);
+}
+
+bool DrawDailyPairChart(Canvas& canvas, const DailyPair& pair, char separator) {
+  RangeScan scan(kSentinel, true);
+  for (int d = 0; d < kDays; ++d) {
+    scan.add(pair.first[d]);
+    scan.add(pair.second[d]);
+  }
+  const auto range = scan.finish(pair.widening, LowerClamp::Zero);
+  if (!range) return false;
+  BeginChart(canvas);
+  std::vector<LegendSlot> legend;
+  legend.push_back({200, 250, 265, pair.first_color, pair.first_text});
+  legend.push_back({600, 650, 665, pair.second_color, pair.second_text});
+  DrawLegend(canvas, legend);
+  DrawDayAxis(canvas);
+  DrawValueGrid(canvas);
+  DrawValueLabels(canvas, *range, "##0.0", separator);
+  canvas.setDrawWidth(1);
+  for (int k = 1; k < kDays; ++k) {
+    DrawDaySegment(canvas, *range, pair.second, k, pair.second_color);
+    DrawDaySegment(canvas, *range, pair.first, k, pair.first_color);
+  }
+  CloseChart(canvas);
+  return true;
+}
+
+bool DrawDailySeriesChart(Canvas& canvas, std::span<const float, 365> values, Color color, bool zero_floor,
+                          char separator) {
+  RangeScan scan(kSentinel, true);
+  scan.add(values);
+  const auto range = scan.finish(0.2f, zero_floor ? LowerClamp::Zero : LowerClamp::None);
+  if (!range) return false;
+  DrawPlainFrame(canvas, *range, "##0.0", separator);
+  for (int k = 1; k < kDays; ++k) DrawDaySegment(canvas, *range, values, k, color);
+  CloseChart(canvas);
+  return true;
+}
+
+bool DrawIncidentRadiationChart(Canvas& canvas, std::span<const float, 8760> irradiance,
+                                std::span<const float, 8760> specific_output, char separator) {
+  RangeScan scan(kSentinel, true);
+  scan.add(irradiance);
+  const auto range = scan.finish(2, LowerClamp::AtZero);
+  if (!range) return false;
+  DrawPlainFrame(canvas, *range, "##0", separator);
+  DrawHourlyCurve(canvas, *range, irradiance, kIncidentColor);
+  DrawHourlyCurve(canvas, *range, specific_output, kSpecificOutputColor);
+  CloseChart(canvas);
+  return true;
+}
+
+}  // namespace charts

@@ -1,0 +1,138 @@
+// The solar collector protocol on a small task with one zone of two collector systems: the files, the
+// blocks of the hour table, and the building's production section.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/records/collector_system_record.h"
+#include "common/records/zone_record.h"
+#include "main/protocols/charts/charts_test_fixture.h"
+#include "main/protocols/solar/collector_hourly_production.h"
+#include "main/protocols/solar/collector_protocol.h"
+#include "platform/csv/csv_table.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace solar {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace common::records;
+
+std::string Utf8File(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return platform::text::utf8_from_cp1250(text.str());
+}
+
+CollectorSystemRecord FlatCollector(const char* name, int16_t count) {
+  CollectorSystemRecord r = new_collector_system_record("", 50, 0.2f);
+  r.set_text("CollectorName", name);
+  r.set_f32("CollectorAperture", 2.0f);
+  r.set_f32("Eta0", 0.78f);
+  r.set_f32("LossCoefficientA1", 3.5f);
+  r.set_f32("LossCoefficientA2", 0.015f);
+  r.set_f32("MeanFluidTemperature", 40);
+  for (std::size_t k = 0; k < 10; ++k) r.set_f32("LongitudinalModifiers", 1.0f - 0.1f * static_cast<float>(k), k);
+  r.set_f32("CollectorTilt", 45);
+  r.set_i16("CollectorCount", count);
+  return r;
+}
+
+class CollectorProtocolTest : public testsupport::HeadlessTest {
+ protected:
+  std::string build(bool counted_zone = false) {
+    testsupport::TaskBuilder b(dir.path(), "Dum");
+    b.task().set_text("NazevBudovy", "Dům s kolektory");
+    auto& zone = b.add<ZoneRecordLayout>();
+    zone.set_u8("Zahrnout", 1);
+    zone.set_u8("sk_Vypocet", 2);
+    if (counted_zone) zone.set_f32("sk_Produkce", 1.0f, 0);
+    b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor A", 3));
+    b.add_to_zone<CollectorSystemRecordLayout>(1, FlatCollector("Plochý kolektor B", 1));
+    (void)b.write();
+    return b.base().string();
+  }
+  SolarProtocolOutcome write(const std::string& base) {
+    const char* home = std::getenv("KALORIN_HOME");
+    return WriteCollectorHourlyProtocol(SolarProtocolRun{{host, base, true, ',', {}},
+                                                         home ? fs::path(home) : fs::path("KALORIN_HOME-not-set"),
+                                                         [](const platform::draw::Canvas&) { return std::string("{\\pict x}"); }});
+  }
+  testsupport::TempDir dir;
+};
+
+TEST_F(CollectorProtocolTest, TwoSystemsGiveTwoBlocksAndTheBuildingsProduction) {
+  const std::string base = build();
+  EXPECT_EQ(CountCollectorSystems(host, base), 2);
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  const std::string stem = base.substr(0, base.size() - 1);
+  const std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  for (const char* text : {"VÝPOČET PRODUKCE TEPELNÉ ENERGIE SOLÁRNÍMI", "Plochý kolektor A", "Plochý kolektor B",
+                           "Solární kolektory v zóně č. 1", "VÝSLEDNÁ PRODUKCE ENERGIE VŠEMI KOLEKTORY V BUDOVĚ",
+                           "(3x kolektor)", "K,theta:"})
+    EXPECT_NE(protocol.find(text), std::string::npos) << text;
+
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.load_text(Utf8File(stem + "_HodinovyVypocetSK.csv"));
+  EXPECT_EQ(table.cell(1, 0), "Označení kolektoru: Plochý kolektor A");
+  EXPECT_EQ(table.cell(8765 + 1, 0), "Označení kolektoru: Plochý kolektor B");
+  EXPECT_EQ(table.cell(8765 + 2, 9), "produkce tepla 1 kolektorem [Wh]");
+  EXPECT_EQ(table.cell(8765 + 8762, 3), "8760");
+  // A clear summer noon heats; a night does not.
+  const int noon = 3 + 24 * 180 + 12 - 1;
+  EXPECT_GT(std::stoi(table.cell(noon, 9)), 0);
+  EXPECT_EQ(table.cell(3, 8) + table.cell(3, 9), "00");
+}
+
+TEST_F(CollectorProtocolTest, UseOfTheHeatComesFromTheCalculationsHourlyResults) {
+  const std::string base = build(true);
+  const std::string stem = base.substr(0, base.size() - 1);
+  // Without the calculation's results the section lists the use of the zone and no balance.
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  std::string protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  EXPECT_NE(protocol.find("VYUŽITÍ TEPELNÉ ENERGIE Z KOLEKTORŮ V BUDOVĚ"), std::string::npos);
+  EXPECT_NE(protocol.find("Využití energie z kolektorů:"), std::string::npos);
+  EXPECT_EQ(protocol.find("Míra využití"), std::string::npos);
+  // Produced 100, not used 10, used 80 Wh in every hour of the zone's result block.
+  charts::test::WriteZoneFile(dir.path(), 1, [](int, int column) {
+    return std::string(column == 16 ? "100" : column == 18 ? "10" : column == 19 ? "80" : "0");
+  });
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  protocol = Utf8File(stem + "_HodinovyVypocetSK.out");
+  EXPECT_NE(protocol.find("Celková roční produkce energie všemi kolektory v budově: \\tab 876,0 kWh/rok"),
+            std::string::npos);
+  EXPECT_NE(protocol.find("pro krytí spotřeby energie v budově: \\tab 80,0 %"), std::string::npos);
+}
+
+TEST_F(CollectorProtocolTest, ZoneWithoutCollectorsWritesNothing) {
+  testsupport::TaskBuilder b(dir.path(), "Dum");
+  b.add<ZoneRecordLayout>().set_u8("Zahrnout", 1);
+  (void)b.write();
+  const std::string base = b.base().string();
+  EXPECT_EQ(write(base), SolarProtocolOutcome::NoSystems);
+  EXPECT_FALSE(fs::exists(base.substr(0, base.size() - 1) + "_HodinovyVypocetSK.out"));
+}
+
+TEST(CollectorHour, ShadingModesAndNoSun) {
+  const CollectorSystemRecord open = FlatCollector("A", 1);
+  const ClimateHourValues noon{6, 21, 13, 25, 150, 700, 2};
+  const SolarHour unshaded = ComputeCollectorHour(open, noon);
+  EXPECT_GT(unshaded.unit_output, 0);
+  CollectorSystemRecord beam_blocked = open;
+  beam_blocked.set_i16("ShadingMode", 1);
+  EXPECT_LT(ComputeCollectorHour(beam_blocked, noon).unit_output, unshaded.unit_output);
+  CollectorSystemRecord unknown = open;
+  unknown.set_i16("ShadingMode", 7);
+  EXPECT_EQ(ComputeCollectorHour(unknown, noon).unit_output, 0);
+  EXPECT_EQ(ComputeCollectorHour(open, {1, 1, 1, -5, 0, 0, 2}).unit_output, 0);
+}
+
+}  // namespace
+}  // namespace solar

@@ -1,0 +1,202 @@
+// The photovoltaic protocol on the bundled examples and on small fixtures: what it writes, where the
+// hour rows go, and that a missing task record or climate file leaves no file behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/solar/pv_production.h"
+#include "main/protocols/charts/charts_test_fixture.h"
+#include "main/protocols/solar/climate_year.h"
+#include "main/protocols/solar/pv_hourly_production.h"
+#include "main/protocols/solar/pv_protocol.h"
+#include "platform/csv/csv_table.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace solar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8File(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return platform::text::utf8_from_cp1250(text.str());
+}
+
+fs::path ProgramFolder() {
+  const char* home = std::getenv("KALORIN_HOME");
+  return home ? fs::path(home) : fs::path("KALORIN_HOME-not-set");
+}
+
+class PvProtocolTest : public testsupport::HeadlessTest {
+ protected:
+  std::string copyExample(const char* name) {
+    for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / name))
+      fs::copy_file(entry.path(), dir.path() / entry.path().filename());
+    return (dir.path() / (std::string(name) + ".")).string();
+  }
+  SolarProtocolOutcome write(const std::string& base, const fs::path& program = ProgramFolder()) {
+    return WritePvHourlyProtocol(
+        SolarProtocolRun{{host, base, false, ',', {}}, program, [](const platform::draw::Canvas&) {
+                           return std::string("{\\pict obrazek}");
+                         }});
+  }
+  static std::string out(const std::string& base) { return base.substr(0, base.size() - 1) + "_HodinovyVypocetFV.out"; }
+  static std::string csv(const std::string& base) { return base.substr(0, base.size() - 1) + "_HodinovyVypocetFV.csv"; }
+  bool anyWorkingFile() const {
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().extension() == ".part") return true;
+    return false;
+  }
+
+  testsupport::TempDir dir;
+};
+
+TEST_F(PvProtocolTest, ExampleWithPhotovoltaicsWritesProtocolAndHourTable) {
+  const std::string base = copyExample("DvouzonovyDum");
+  ASSERT_GE(CountPvSystems(host, base), 1);
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  EXPECT_FALSE(anyWorkingFile());
+
+  const std::string protocol = Utf8File(out(base));
+  for (const char* text : {"VÝPOČET PRODUKCE ELEKTŘINY FOTOVOLTAICKÝM", "KLIMATICKÁ DATA", "Označení FV panelu:",
+                           "Celková produkce střídavého proudu FV systémem", "{\\pict obrazek}",
+                           "Protokol byl vytvořen programem"})
+    EXPECT_NE(protocol.find(text), std::string::npos) << text;
+  EXPECT_EQ(protocol.rfind("\\par }"), protocol.size() - 8);
+
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.load_text(Utf8File(csv(base)));
+  EXPECT_EQ(table.cell(0, 0).rfind("Zóna č. ", 0), 0u);
+  EXPECT_EQ(table.cell(2, 3), "hodina v roce");
+  // The first hour of the year in row 3, the last in row 8,762.
+  EXPECT_EQ(table.cell(3, 0) + table.cell(3, 1) + table.cell(3, 2) + table.cell(3, 3), "1111");
+  EXPECT_EQ(table.cell(8762, 0) + "/" + table.cell(8762, 1) + "/" + table.cell(8762, 2) + "/" + table.cell(8762, 3),
+            "12/31/24/8760");
+  // A summer noon produces, with the user's decimal comma in the panel temperature.
+  const int noon = 3 + 24 * 180 + 12 - 1;
+  EXPECT_GT(std::stoi(table.cell(noon, 12)), 0);
+  EXPECT_NE(table.cell(noon, 9).find(','), std::string::npos);
+  // Night: "0", " ", " ", "0", "0".
+  EXPECT_EQ(table.cell(3, 8) + "|" + table.cell(3, 9) + "|" + table.cell(3, 10) + "|" + table.cell(3, 12), "0| | |0");
+}
+
+TEST_F(PvProtocolTest, UseAndBalanceComeFromTheCalculationsHourlyResults) {
+  const std::string base = copyExample("DvouzonovyDum");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  std::string protocol = Utf8File(out(base));
+  EXPECT_NE(protocol.find("ODBĚR ENERGIE NAHRADITELNÉ ELEKTŘINOU Z FV SYSTÉMŮ"), std::string::npos);
+  EXPECT_EQ(protocol.find("Míra využití produkce FV systémů"), std::string::npos) << "no results, no balance";
+  // Every hour: replaceable 500, production 300, unused 50, grid 250, used 250 Wh.
+  charts::test::WriteBuildingFile(dir.path(), [](int, int column) {
+    switch (column) {
+      case 10: return std::string("500");
+      case 9: return std::string("300");
+      case 12: return std::string("50");
+      case 13: return std::string("250");
+      case 14: return std::string("250");
+      default: return std::string("0");
+    }
+  });
+  fs::rename(dir.path() / "Dum_HodinovaData_CelaBudova.csv", dir.path() / "DvouzonovyDum_HodinovaData_CelaBudova.csv");
+  ASSERT_EQ(write(base), SolarProtocolOutcome::Written);
+  protocol = Utf8File(out(base));
+  for (const char* text : {"VYUŽITÍ ELEKTŘINY Z FV SYSTÉMŮ V BUDOVĚ", "Roční produkce FV systémů využitá v budově: \\tab 2190,0 kWh/rok",
+                           "Roční odběr elektřiny ze sítě pro kompenzaci nízké produkce FVE: \\tab 2190,0 kWh/rok",
+                           "Celk. roční spotřeba energie nahraditelná elektřinou z FV systémů: \\tab 4,380 MWh",
+                           "Míra využití produkce FV systémů"})
+    EXPECT_NE(protocol.find(text), std::string::npos) << text;
+}
+
+TEST_F(PvProtocolTest, TaskWithoutPhotovoltaicsWritesNothingAndRemovesAnOldProtocol) {
+  const std::string base = copyExample("RodinnyDum");
+  std::ofstream(out(base)) << "old";
+  std::ofstream(csv(base)) << "old";
+  EXPECT_EQ(write(base), SolarProtocolOutcome::NoSystems);
+  EXPECT_FALSE(fs::exists(out(base)));
+  EXPECT_FALSE(fs::exists(csv(base)));
+}
+
+TEST_F(PvProtocolTest, MissingTaskRecordOrClimateGivesAMessageAndNoFile) {
+  const std::string base = copyExample("DvouzonovyDum");
+  host.expectMsgBox(vbf::Contains("Nelze otevřít soubor se vstupními daty"), vbf::Title("Upozornění"),
+                    vbf::MsgResult::OK);
+  fs::rename(base + "DT1", base + "DT1.bak");
+  EXPECT_EQ(write(base), SolarProtocolOutcome::Failed);
+  fs::rename(base + "DT1.bak", base + "DT1");
+
+  host.expectMsgBox(vbf::Contains("klimatickými daty nelze načíst"), vbf::Contains("GenClimData_Czechia.csv"),
+                    vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  EXPECT_EQ(write(base, dir.path() / "no-program-folder"), SolarProtocolOutcome::Failed);
+  EXPECT_FALSE(fs::exists(out(base)));
+  EXPECT_FALSE(fs::exists(csv(base)));
+  EXPECT_FALSE(anyWorkingFile());
+}
+
+TEST(PvHourlyProduction, LeapYearClimateGivesTheSameHoursAsTheCommonYear) {
+  testsupport::TempDir dir;
+  charts::test::WriteClimate(dir.path() / "common.csv", false);
+  charts::test::WriteClimate(dir.path() / "leap.csv", true);
+  auto system = common::records::new_pv_system_record("", 50, 0.2f);
+  system.set_f32("PanelSurface", 1.6f);
+  system.set_f32("PanelEfficiency", 20);
+  system.set_f32("PowerTemperatureCoefficient", -0.4f);
+  system.set_f32("AngularLossFactor", 0.16f);
+  system.set_f32("NominalOperatingTemperature", 45);
+  system.set_f32("PanelTilt", 35);
+  const auto common_year = LoadClimateYear(dir.path() / "common.csv");
+  const auto leap_year = LoadClimateYear(dir.path() / "leap.csv");
+  ASSERT_TRUE(common_year && leap_year);
+  platform::csv::CsvTable a, b;
+  const auto first = ComputePvHourlyProduction(system, *common_year, 0, a, ',');
+  const auto second = ComputePvHourlyProduction(system, *leap_year, 0, b, ',');
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_EQ(a.save_text(), b.save_text());
+  float total = 0;
+  for (float v : first.output) total += v;
+  EXPECT_GT(total, 0);
+  float months = 0;
+  for (float v : first.monthly_production) months += v;
+  EXPECT_NEAR(months, total / 1000, total / 1000 * 1e-4);
+}
+
+TEST(PvHourlyProduction, DayOfYearToMonthAndDay) {
+  struct Case { int day, month, day_of_month; };
+  for (const Case& c : {Case{0, 12, 31}, Case{-20, 12, 11}, Case{31, 1, 31}, Case{59, 2, 28}, Case{60, 3, 1},
+                        Case{365, 12, 31}}) {
+    const auto date = DayToMonthAndDay(c.day);
+    ASSERT_TRUE(date) << c.day;
+    EXPECT_EQ(date->month * 100 + date->day, c.month * 100 + c.day_of_month) << c.day;
+  }
+  EXPECT_FALSE(DayToMonthAndDay(366));
+  EXPECT_FALSE(DayToMonthAndDay(-21));
+}
+
+TEST(PvPanelFormulas, TemperatureEfficiencyAndInverter) {
+  namespace cs = common::solar;
+  // NOCT: 20 + (45 - 20) 800 / 800 = 45, + 800 / 50 on a construction.
+  EXPECT_FLOAT_EQ(cs::PanelCellTemperatureNoct(cs::kPanelFreelyCooled, 45, 20, 800), 45);
+  EXPECT_FLOAT_EQ(cs::PanelCellTemperatureNoct(cs::kPanelOnConstruction, 45, 20, 800), 61);
+  // Sandia, glass-cell-glass open: 1000 exp(-3.47 - 0.0594 * 2) + 20 + 3.
+  EXPECT_NEAR(cs::PanelModuleTemperature(true, cs::kPanelFreelyCooled, 2, 20, 1000), 1000 * std::exp(-3.5888) + 23, 1e-3);
+  EXPECT_NEAR(cs::PanelModuleTemperature(false, cs::kPanelOnConstruction, 0, 20, 1000), 1000 * std::exp(-2.81) + 23,
+              1e-3);
+  // Huld at 1000 W/m2 and 25 °C: the relative efficiency is 1 for every technology (record 0..3 -> 1..4).
+  for (int technology = 1; technology <= 4; ++technology)
+    EXPECT_NEAR(cs::PanelEfficiencyHuld(1, 1000, 25, technology, -0.4f, 20), 0.2, 1e-6) << technology;
+  // At 500 W/m2 crystalline silicon: 1 - 0.017162 ln 0.5 - 0.040289 ln² 0.5.
+  const double l = std::log(0.5);
+  EXPECT_NEAR(cs::PanelEfficiencyHuld(1, 500, 25, 1, -0.4f, 20), 0.2 * (1 - 0.017162 * l - 0.040289 * l * l), 1e-6);
+  // Inverter: nothing without DC power; at full load ηmax (1 - L_AC) of the nominal power.
+  EXPECT_EQ(cs::InverterOutput(1, 95, 96, 0, 1000), 0);
+  EXPECT_NEAR(cs::InverterOutput(1, 95, 96, 1000, 1000), 0.96 * 1000 * 0.99, 1e-3);
+}
+
+}  // namespace
+}  // namespace solar
