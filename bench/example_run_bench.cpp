@@ -1,21 +1,28 @@
-// example_run_bench.cpp: the calculation module on the bundled family house. Copies examples/RodinnyDum
-// to a temporary folder, prepares its hourly zone files with kalorin_example_prepare, runs Kalorin2023CM
-// with the evaluated and the reference building and reports the wall time and the peak memory of that
-// run. Goals: under 1 s and under 500 MB. A run that stops is reported with its exit code and the end of
-// its error output. Exit code 0 when the run finished within both goals, else 1.
+// example_run_bench.cpp: the calculation module on the bundled example tasks. For each task (the family
+// house, the two-zone house, the ten-zone apartment building) and for the evaluated building alone and
+// with the reference building: copies the task to a temporary folder, prepares its hourly zone files
+// with kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time
+// and the peak memory of that run; then runs it once more under strace (when it is installed) to count
+// its file opens, closes, status calls, writes and futex waits (the thread hand-overs). Goals: the family
+// house with its reference building under 0.3 s, the apartment building with its reference building
+// under 1 s, every run under 500 MB. A run that stops is reported with its exit code and the end of its
+// error output. Exit code 0 when every run finished within its goals, else 1.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kWallTimeGoalSeconds = 1.0;
 constexpr long kPeakMemoryGoalKiB = 500L * 1024;
 
 struct ChildRun {
@@ -103,30 +109,100 @@ void ReportStop(const char* what, const ChildRun& run, const fs::path& errors) {
   if (!tail.empty()) std::cout << "  Chybový výstup (konec):\n" << tail;
 }
 
-int Bench(const fs::path& work) {
-  fs::copy(fs::path(EXAMPLES_DIR) / "RodinnyDum", work, fs::copy_options::recursive);
-  const std::string base = (work / "RodinnyDum.").string();
+struct Example {
+  const char* task;
+  const char* zones;
+  double goal_with_reference_seconds;  // 0 = no time goal
+};
 
-  const ChildRun prepare = RunMeasured({KALORIN_PREPARE_PATH, base}, work / "prepare.out.txt", work / "prepare.err.txt");
+constexpr Example kExamples[] = {
+    {"RodinnyDum", "01", 0.3}, {"DvouzonovyDum", "02", 0.0}, {"BytovyDum", "10", 1.0}};
+
+// Copies the task into `folder` and prepares its hourly zone files; the task base, empty on a failure.
+std::string PrepareTask(const Example& example, const fs::path& folder) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / example.task))
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / (std::string(example.task) + ".")).string();
+  const ChildRun prepare = RunMeasured({KALORIN_PREPARE_PATH, base}, folder / "prepare.out.txt", folder / "prepare.err.txt");
   if (!Finished(prepare)) {
-    ReportStop("Příprava hodinových souborů", prepare, work / "prepare.err.txt");
-    return 1;
+    ReportStop("Příprava hodinových souborů", prepare, folder / "prepare.err.txt");
+    return {};
   }
-  // task base, zone count, protocol type, colour, then seven switches: evaluated and reference building
-  const ChildRun module = RunMeasured({KALORIN_CM_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"},
-                                      work / "module.out.txt", work / "module.err.txt");
+  return base;
+}
+
+std::vector<std::string> ModuleArguments(const std::string& base, const Example& example, bool reference) {
+  // task base, zone count, protocol type, colour, then seven switches
+  return {KALORIN_CM_PATH, base, example.zones, "1", "c", "0", "0", "0", "1", reference ? "1" : "0", "0", "0"};
+}
+
+// The system calls of one run counted by `strace -f -c`: name -> calls; empty without strace.
+std::map<std::string, long> CountSystemCalls(const std::vector<std::string>& module_arguments, const fs::path& folder) {
+  if (!fs::exists("/usr/bin/strace")) return {};
+  const fs::path summary = folder / "strace.txt";
+  std::vector<std::string> arguments = {"/usr/bin/strace", "-f", "-c", "-o", summary.string()};
+  arguments.insert(arguments.end(), module_arguments.begin(), module_arguments.end());
+  if (!Finished(RunMeasured(arguments, folder / "strace.out.txt", folder / "strace.err.txt"))) return {};
+  std::map<std::string, long> calls;
+  std::ifstream in(summary);
+  for (std::string line; std::getline(in, line);) {
+    // "% time  seconds  usecs/call  calls  [errors]  syscall"
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string w; fields >> w;) words.push_back(w);
+    if (words.size() < 5 || !std::isdigit(static_cast<unsigned char>(words[0][0]))) continue;
+    calls[words.back()] = std::atol(words[3].c_str());
+  }
+  return calls;
+}
+
+long Calls(const std::map<std::string, long>& calls, std::initializer_list<const char*> names) {
+  long sum = 0;
+  for (const char* name : names)
+    if (auto it = calls.find(name); it != calls.end()) sum += it->second;
+  return sum;
+}
+
+// One example in one mode; true when it finished within its goals.
+bool BenchOne(const Example& example, bool reference, const fs::path& work) {
+  const fs::path folder = work / (std::string(example.task) + (reference ? "-ref" : "-hod"));
+  const std::string base = PrepareTask(example, folder);
+  if (base.empty()) return false;
+  const auto arguments = ModuleArguments(base, example, reference);
+  const ChildRun module = RunMeasured(arguments, folder / "module.out.txt", folder / "module.err.txt");
+  const char* what = reference ? "hodnocená a referenční budova" : "hodnocená budova";
   if (module.started)
-    std::printf("Výpočet RodinnyDum (hodnocená a referenční budova): %.3f s, špička paměti %.1f MB\n",
-                module.wall_seconds, static_cast<double>(module.peak_kib) / 1024.0);
+    std::printf("%-14s %-30s %7.3f s  %7.1f MB", example.task, what, module.wall_seconds,
+                static_cast<double>(module.peak_kib) / 1024.0);
   if (!Finished(module)) {
-    ReportStop("Výpočetní modul", module, work / "module.err.txt");
-    return 1;
+    std::printf("\n");
+    ReportStop("Výpočetní modul", module, folder / "module.err.txt");
+    return false;
   }
-  const bool fast = module.wall_seconds < kWallTimeGoalSeconds;
+  if (PrepareTask(example, folder).empty()) return false;
+  const auto calls = CountSystemCalls(arguments, folder);
+  if (calls.empty())
+    std::printf("  (počty volání: strace není k dispozici)\n");
+  else
+    std::printf("  openat %6ld  close %6ld  stat %6ld  zápisy %6ld  futex %6ld\n", Calls(calls, {"openat", "open"}),
+                Calls(calls, {"close"}), Calls(calls, {"newfstatat", "fstat", "stat", "statx", "lstat"}),
+                Calls(calls, {"write", "pwrite64", "writev"}), Calls(calls, {"futex"}));
+  bool fast = true;
+  if (reference && example.goal_with_reference_seconds > 0) fast = module.wall_seconds < example.goal_with_reference_seconds;
   const bool small = module.peak_kib < kPeakMemoryGoalKiB;
-  std::printf("Cíl pod %.0f s: %s; cíl pod %ld MB: %s\n", kWallTimeGoalSeconds, fast ? "splněn" : "NESPLNĚN",
-              kPeakMemoryGoalKiB / 1024, small ? "splněn" : "NESPLNĚN");
-  return fast && small ? 0 : 1;
+  if (!fast) std::printf("  cíl pod %.1f s NESPLNĚN\n", example.goal_with_reference_seconds);
+  if (!small) std::printf("  cíl pod %ld MB NESPLNĚN\n", kPeakMemoryGoalKiB / 1024);
+  return fast && small;
+}
+
+int Bench(const fs::path& work) {
+  bool all = true;
+  for (const Example& example : kExamples)
+    for (const bool reference : {false, true}) all = BenchOne(example, reference, work) && all;
+  std::printf("Cíle: %s\n", all ? "splněny" : "NESPLNĚNY");
+  return all ? 0 : 1;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void CalculationPasses::CalculateNeedsWithCapacities(RunContext& rc, HourlyFiles
   CapacityPassOptions options;
   static_cast<HourlyPassOptions&>(options) = PassOptions();
   options.refillSourceOutputs = [](RunContext& context, float te) {
-    CheckSourceCapacities(context.options.TaskPrefix, te, context.options.WithSystemCapacities);
+    CheckSourceCapacities(context, te, context.options.WithSystemCapacities);
   };
   calc::CalculateNeedsWithCapacities(rc, files, variant, options);
 }

@@ -103,6 +103,7 @@ class DamagedInputRun : public ::testing::TestWithParam<Damage> {
 TEST_P(DamagedInputRun, StopsWithTheErrorMarkerAMessageAndNoResults) {
   const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
   GetParam().spoil(base);
+  const std::string equipment = examples::ReadFile(base + "DT5");
   const fs::path error_output = dir.path() / "stderr.txt";
   EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), error_output), 1);
   EXPECT_TRUE(fs::exists(base + "err")) << "error marker";
@@ -113,6 +114,8 @@ TEST_P(DamagedInputRun, StopsWithTheErrorMarkerAMessageAndNoResults) {
     EXPECT_FALSE(fs::exists(output)) << output;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".part") << entry.path();
+  // The equipment file, which the run works on in memory, stays as it was before the run.
+  EXPECT_TRUE(examples::ReadFile(base + "DT5") == equipment) << "the equipment file changed";
 }
 
 const std::string kCannot = "Výpočet nelze provést.";
@@ -145,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                  std::ofstream(ZoneFile(base), std::ios::binary) << text.substr(0, end);
                },
                {"RodinnyDum_HodinovaData_Zona01.csv", "neúplný", "řádkem 4002"}},
+        // ---- the equipment file, which holds the sources' hourly outputs ----
+        Damage{"equipment_file_of_wrong_length",
+               [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
+               {"Nelze otevřít soubor se vstupními daty"}},
         // ---- the task's own climate file ----
         Damage{"own_climate_file_empty", [](const std::string& base) { UseOwnClimateText(base, ""); },
                {"RodinnyDum_RKR.csv", "neúplný", "řádkem 2"}},

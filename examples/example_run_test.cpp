@@ -7,6 +7,7 @@
 // is damaged_input_test.cpp.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -59,6 +60,16 @@ const std::vector<std::string> kWithReference = {
     "refBuilding", "Assessment/MeanTransmittance/Uem_Classif", "Assessment/TotalEnergyUse/Quse_Classif",
     "Assessment/PrimaryEnergyUse/Qprim_Classif"};
 
+// The number in an element's text [MWh/a].
+double ResultNumber(const platform::xml::Node& root, const std::string& path) {
+  const platform::xml::Node node = root.select_single_node(path);
+  EXPECT_TRUE(static_cast<bool>(node)) << path;
+  std::string text = node ? node.text() : std::string("0");
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return std::strtod(text.c_str(), nullptr);
+}
+
 class ExampleRun : public ::testing::TestWithParam<Mode> {
  protected:
   testsupport::TempDir dir;
@@ -95,7 +106,22 @@ class ExampleRun : public ::testing::TestWithParam<Mode> {
   }
 };
 
-TEST_P(ExampleRun, FamilyHouse) { ExpectResults(Compute("RodinnyDum", "01")); }
+TEST_P(ExampleRun, FamilyHouse) {
+  const std::string base = Compute("RodinnyDum", "01");
+  ExpectResults(base);
+  if (GetParam().mean_u_only) return;
+  // Lit by the residential profile's hours, a family house needs far less for its lighting than for
+  // its heating.
+  platform::xml::Document results;
+  ASSERT_FALSE(results.load_file(base + "exm").has_value());
+  const platform::xml::Node root = results.document_element();
+  const double lighting = ResultNumber(root, "evlBuilding/EnergyUse/Lighting_Total/QfuelL_Annual");
+  const double heating = ResultNumber(root, "evlBuilding/EnergyUse/Heating_Use/QuseH_Annual");
+  EXPECT_GT(lighting, 0.0);
+  EXPECT_LT(lighting, 0.5 * heating) << "lighting " << lighting << " against heating " << heating << " MWh";
+}
+
+TEST_P(ExampleRun, ApartmentBuildingOfTenZones) { ExpectResults(Compute("BytovyDum", "10")); }
 
 TEST_P(ExampleRun, TwoZoneHouseWithCoolingAndPhotovoltaics) {
   const std::string base = Compute("DvouzonovyDum", "02");

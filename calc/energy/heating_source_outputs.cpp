@@ -44,7 +44,10 @@ HourOutputKind FileKind(OutputKind kind) {
 EquipmentFileOutputs::EquipmentFileOutputs(RunContext& rc) : prefix_(rc.options.TaskPrefix), rc_(&rc) {}
 
 bool EquipmentFileOutputs::FileExists() const {
-  if (rc_ != nullptr && rc_->equipmentFile.loaded) return rc_->equipmentFile.exists;
+  if (rc_ != nullptr) {
+    rc_->equipmentFile.Load(prefix_);
+    return rc_->equipmentFile.Exists();
+  }
   return std::filesystem::exists(EquipmentFilePath(prefix_));
 }
 

@@ -37,7 +37,7 @@ class SourceHourOutputs {
   virtual void SetOutput(OutputKind kind, std::string_view name, float wh) = 0;
 };
 
-// The pool held in memory (tests, and a run that has read the file once per hour).
+// The pool held in memory (tests).
 class MemorySourceOutputs final : public SourceHourOutputs {
  public:
   MemorySourceOutputs() = default;
@@ -60,8 +60,7 @@ class MemorySourceOutputs final : public SourceHourOutputs {
 // The hourly outputs read from and written to the task's equipment file (source_outputs.h), so heating,
 // cooling and hot water draw on the one store: OutputKind::Heating is a source's heating output of the
 // hour, OutputKind::Cooling its cooling output. Made on a task prefix, every call opens the file afresh;
-// made on the run context, it reads the run's memo of the file once the hour's outputs are refilled
-// (source_outputs.h) and writes a record only when an output changes.
+// made on the run context, it works on the run's copy of the file (source_outputs.h).
 class EquipmentFileOutputs final : public SourceHourOutputs {
  public:
   explicit EquipmentFileOutputs(std::string task_prefix) : prefix_(std::move(task_prefix)) {}

@@ -153,8 +153,8 @@ std::vector<EquipmentRecord> RefillFile(const std::filesystem::path& path, float
 // Index of the first record of the memo with that trimmed name.
 std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, const std::string& name) {
   const std::string sought = TrimmedName(name);
-  for (std::size_t i = 0; i < memo.records.size(); ++i)
-    if (TrimmedName(memo.records[i].text("Name")) == sought) return i;
+  for (std::size_t i = 0; i < memo.Records().size(); ++i)
+    if (TrimmedName(memo.Records()[i].text("Name")) == sought) return i;
   return std::nullopt;
 }
 
@@ -178,13 +178,13 @@ void CheckSourceCapacities(const std::string& task_prefix, float te, bool use_ca
 }
 
 void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities) {
-  // Read afresh every hour, so a writer outside the memo (the capacity pass' pool) never leaves it stale.
   EquipmentFileMemo& memo = rc.equipmentFile;
-  const auto path = FilePath(rc.options.TaskPrefix);
-  memo = EquipmentFileMemo{};
-  memo.exists = std::filesystem::exists(path);
-  if (memo.exists) memo.records = RefillFile(path, te, use_capacities);
-  memo.loaded = true;
+  memo.Load(rc.options.TaskPrefix);
+  for (EquipmentRecord& r : memo.Records()) {
+    const auto before = OutputBits(r);
+    RefillRecord(r, te, use_capacities);
+    if (OutputBits(r) != before) memo.MarkChanged();
+  }
 }
 
 HourOutputLookup UpdateHourOutput(const std::string& task_prefix, const std::string& name, HourOutputKind kind,
@@ -214,25 +214,24 @@ int EquipmentRecordCount(const std::string& task_prefix) {
 HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
                                   const std::function<void(float&)>& update) {
   EquipmentFileMemo& memo = rc.equipmentFile;
-  if (!memo.loaded) return UpdateHourOutput(rc.options.TaskPrefix, name, kind, update);
-  if (!memo.exists) return HourOutputLookup::NoFile;
+  memo.Load(rc.options.TaskPrefix);
+  if (!memo.Exists()) return HourOutputLookup::NoFile;
   const auto index = FindByName(memo, name);
   if (!index) return HourOutputLookup::NotFound;
-  EquipmentRecord& r = memo.records[*index];
+  EquipmentRecord& r = memo.Records()[*index];
   const float before = r.f32(OutputField(kind));
   float value = before;
   update(value);
   if (std::bit_cast<std::uint32_t>(value) != std::bit_cast<std::uint32_t>(before)) {
     r.set_f32(OutputField(kind), value);
-    RecordFile file = OpenForUpdate(FilePath(rc.options.TaskPrefix));
-    WriteOrStop(file, *index + 1, r);
+    memo.MarkChanged();
   }
   return HourOutputLookup::Found;
 }
 
 int EquipmentRecordCount(const RunContext& rc) {
-  if (!rc.equipmentFile.loaded) return EquipmentRecordCount(rc.options.TaskPrefix);
-  return static_cast<int>(rc.equipmentFile.records.size());
+  if (!rc.equipmentFile.Loaded()) return EquipmentRecordCount(rc.options.TaskPrefix);
+  return static_cast<int>(rc.equipmentFile.Records().size());
 }
 
 std::string EquipmentFilePath(const std::string& task_prefix) { return Trimmed(FilePath(task_prefix).string()); }

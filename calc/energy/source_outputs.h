@@ -1,10 +1,9 @@
 // source_outputs.h: the hourly output budget of every heat and cooling source, held in the three working
 // fields of the task's equipment file: refilled at the start of every hour from the nominal outputs (or a
 // heat pump's output curves at the hour's outdoor temperature), and drawn down by the routines that take
-// heat or cold from a named source in that hour. The file is the single store: a zone sees what the
-// zones before it left. The functions on a task prefix open the file for every access; those on the
-// run context read it once per hour, at the refill, hold its records in the run's memo for the draws of
-// the hour and write a record only when its bytes change, at once, so the file is never behind.
+// heat or cold from a named source in that hour. A zone sees what the zones before it left. The
+// functions on a task prefix open the file for every access; those on the run context work on the run's
+// copy of the file (RunContext::equipmentFile), which the run writes back once when it is complete.
 #pragma once
 
 #include <array>
@@ -41,9 +40,8 @@ enum class HourOutputLookup { NoFile, NotFound, Found };
 // Records in the equipment file; 0 when it is missing.
 [[nodiscard]] int EquipmentRecordCount(const std::string& task_prefix);
 
-// The same on the run's memo of the equipment file (RunContext::equipmentFile). The refill reads the
-// file afresh and loads the memo; until the first refill the others fall back to the file. Every writer
-// of the file between two refills must go through these (or refill again), else the memo is stale.
+// The same on the run's copy of the equipment file (RunContext::equipmentFile), read on first use. Every
+// writer of the sources' outputs during a run goes through these or through the copy itself.
 void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities);
 [[nodiscard]] HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
                                                 const std::function<void(float&)>& update);

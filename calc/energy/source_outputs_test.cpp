@@ -138,7 +138,8 @@ TEST_F(SourceOutputs, DrawDownFindsTheFirstRecordOfTheTrimmedName) {
 // included.
 class SourceOutputsMemo : public ::testing::Test {
  protected:
-  SourceOutputsMemo() {
+  SourceOutputsMemo() { NewRun(); }
+  void NewRun() {
     CommandLine line;
     line.TaskPrefix = Prefix(memo_dir_);
     rc_ = std::make_unique<RunContext>(line, ui_, view_);
@@ -163,9 +164,11 @@ class SourceOutputsMemo : public ::testing::Test {
 TEST_F(SourceOutputsMemo, LeavesTheFileAsTheFilePerCallFunctions) {
   WriteBoth({HeatSource("Kotel", 10, 8), ColdSource("Chladič", 5), HeatSource(" TC ", 6, 4)});
   const std::string plain = Prefix(file_dir_);
+  // The run writes its copy back when it is complete: here after every step.
   auto both = [&](const char* step, const auto& on_file, const auto& on_memo) {
     on_file();
     on_memo();
+    rc_->equipmentFile.Save(Prefix(memo_dir_));
     ExpectSameFiles(step);
   };
   both("refill", [&] { CheckSourceCapacities(plain, 0.0f, false); },
@@ -184,14 +187,16 @@ TEST_F(SourceOutputsMemo, LeavesTheFileAsTheFilePerCallFunctions) {
   both("next hour", [&] { CheckSourceCapacities(plain, 5.0f, false); },
        [&] { CheckSourceCapacities(*rc_, 5.0f, false); });
 
-  // The cold source has lost its output: the refill stops at it with the heat source before it refilled.
+  // The cold source has lost its output: the refill stops at it, and the stopped run leaves the task's
+  // file as it was before the run.
   auto chiller = ColdSource("Chladič", 0);
   auto boiler = HeatSource("Kotel", 10, 8);
   boiler.set_f32("AvailableHeatingPower", 1.0f);
   WriteBoth({boiler, chiller, HeatSource(" TC ", 6, 4)});
-  EXPECT_THROW(CheckSourceCapacities(plain, 0.0f, true), FatalError);
+  const std::string before = Bytes(memo_dir_);
+  NewRun();
   EXPECT_THROW(CheckSourceCapacities(*rc_, 0.0f, true), FatalError);
-  ExpectSameFiles("stop");
+  EXPECT_EQ(Bytes(memo_dir_), before);
 }
 
 TEST_F(SourceOutputsMemo, BeforeTheFirstRefillAndWithoutAFileTheFileDecides) {

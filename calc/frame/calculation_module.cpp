@@ -27,6 +27,7 @@ void CalculationModule::Worker(const Calculation& calculation) {
   context->report.SetWorkerRunning(true);
   try {
     calculation(*context);
+    context->report.Flush();
     context->report.SetWorkerRunning(false);
     auto warnings = context->report.Warnings();
     ui_.Post([this, warnings] { WorkerEnded(Outcome::Completed, warnings); });

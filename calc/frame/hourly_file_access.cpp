@@ -93,11 +93,15 @@ int ZoneResultRow(int block_start, int n) { return block_start + (n == kHoursOfY
 int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 
 float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
-  const std::string text = table.cell(row, column);
+  // A plain cell is read where it stands; only a quoted one is decoded into a copy.
+  const std::string_view raw = table.raw_cell(row, column);
+  const bool quoted = !raw.empty() && raw.front() == '"';
+  const std::string decoded = quoted ? table.cell(row, column) : std::string();
+  const std::string_view text = quoted ? std::string_view(decoded) : raw;
   const auto trimmed = platform::text::trim_blanks(text);
   if (trimmed.empty()) return 0.0f;
   const auto value = common::FileNumber(trimmed);
-  if (!value) throw FatalError(BadCellMessage(row, column, text));
+  if (!value) throw FatalError(BadCellMessage(row, column, std::string(text)));
   return *value;
 }
 

@@ -228,6 +228,9 @@ void RunCalculation(RunContext& context, CalculationStages& stages) {
     HeatTransferRun(context, stages);
   else
     FullRun(context, stages, step_count);
+  // The sources' outputs as the last hour of the last variant left them: written once, now the run is
+  // complete (a run that stopped leaves the task's equipment file as it was).
+  context.equipmentFile.Save(context.options.TaskPrefix);
   EndOfRun(context);
 }
 

@@ -17,6 +17,7 @@
 #include "calc/frame/element_records.h"
 #include "calc/frame/energy_carrier_records.h"
 #include "calc/frame/equation_system.h"
+#include "calc/frame/equipment_file_memo.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/progress_view.h"
 #include "calc/frame/reporting.h"
@@ -24,7 +25,6 @@
 #include "calc/frame/task_data.h"
 #include "calc/frame/ui_thread.h"
 #include "calc/frame/zone_data.h"
-#include "common/records/equipment_record.h"
 #include "common/records/zone_link_record.h"
 
 namespace calc {
@@ -62,15 +62,6 @@ struct HourlyFileMemo {
   std::optional<std::vector<common::records::ZoneLinkRecord>> zoneLinks;     // empty for a missing file
 };
 
-// The equipment file (DT5) as the sources' hourly outputs last left it: read when the outputs are
-// refilled at the start of an hour, so the draws of the hour read it from memory; every change is still
-// written to the file at once, so the file is never behind.
-struct EquipmentFileMemo {
-  bool loaded = false;
-  bool exists = false;
-  std::vector<common::records::EquipmentRecord> records;
-};
-
 struct RunContext {
   RunContext(CommandLine line, UiThread& ui, ProgressView& view)
       : options(std::move(line)), report(ui, view, timing, options.TaskPrefix) {}
@@ -101,7 +92,7 @@ struct RunContext {
   std::unique_ptr<EquationSystem> equations;
   // A memo, not state of the calculation: filled by routines that only read the context.
   mutable HourlyFileMemo hourlyFileMemo;
-  EquipmentFileMemo equipmentFile;
+  EquipmentFileMemo equipmentFile;  // the sources' hourly outputs, written back at the end of the run
 };
 
 }  // namespace calc

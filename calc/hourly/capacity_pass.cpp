@@ -44,7 +44,7 @@ class CapacityPass {
 
   void StartHour(const PassHour& at) {
     if (options_.refillSourceOutputs) options_.refillSourceOutputs(rc_, at.climate.Te);
-    pool_.Load(rc_.options.TaskPrefix);
+    pool_.Load(rc_.equipmentFile, rc_.options.TaskPrefix);
   }
 
   void ZoneHour(PassZone& pz, const PassHour& at) {
@@ -80,7 +80,7 @@ class CapacityPass {
     Write(pz.zone, at, kCapacityCoolingColumn, cooling ? std::fabs(power) : 0.0);
     const ZoneMoistureHour moisture = ZoneMoistureBalance(rc_, files_, pz.zone, at, s, t.air);
     Write(pz.zone, at, kCapacityHumidityColumn, moisture.relativeHumidity);
-    pool_.Save(rc_.options.TaskPrefix);
+    pool_.Save();
   }
 
   // The required power found with the sources' whole output as the trial power, limited to what the

@@ -38,17 +38,15 @@ class CapacityPassTest : public HourlyPassTest {
     CapacityPassOptions options;
     options.decimalSeparator = '.';
     options.refillSourceOutputs = [watts](RunContext& rc, float) {
-      auto file = common::records::RecordFile::open(TaskFileOf<EquipmentRecordLayout>(rc.options.TaskPrefix),
-                                                    EquipmentRecordLayout::kLength,
-                                                    common::records::RecordFile::Mode::ReadWrite);
-      auto record = file->read_record<EquipmentRecordLayout>(1);
-      record->set_f32("AvailableHeatingPower", watts);
-      (void)file->write_record(1, *record);
+      rc.equipmentFile.Load(rc.options.TaskPrefix);
+      rc.equipmentFile.Records().at(0).set_f32("AvailableHeatingPower", watts);
+      rc.equipmentFile.MarkChanged();
     };
     return options;
   }
 
-  float OutputLeft(const RunContext& run) const {
+  float OutputLeft(RunContext& run) const {
+    run.equipmentFile.Save(run.options.TaskPrefix);
     return ReadCalcRecords<EquipmentRecordLayout>(TaskFileOf<EquipmentRecordLayout>(run.options.TaskPrefix))[0].f32(
         "AvailableHeatingPower");
   }
@@ -123,16 +121,19 @@ TEST(SourceDraws, FixedSharesAndSequence) {
         (void)file->write_record(n, *r);
       }
     }
+    EquipmentFileMemo file;
     SourceOutputPool pool;
-    pool.Load(prefix);
+    pool.Load(file, prefix);
     EXPECT_FLOAT_EQ(ZoneSourceOutput(pool, data, SourceUse::Heating), c.a + c.b + c.c);
     EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Heating, 800.0f), c.delivered, 1e-3);
     EXPECT_NEAR(*pool.First(SourceUse::Heating, "A"), c.left_a, 1e-3);
     EXPECT_NEAR(*pool.First(SourceUse::Heating, "B"), c.left_b, 1e-3);
     EXPECT_NEAR(*pool.First(SourceUse::Heating, "C"), c.left_c, 1e-3);
-    pool.Save(prefix);
+    pool.Save();
+    file.Save(prefix);
+    EquipmentFileMemo reread_file;
     SourceOutputPool reread;
-    reread.Load(prefix);
+    reread.Load(reread_file, prefix);
     EXPECT_NEAR(reread.Sum(SourceUse::Heating, "A"), c.left_a, 1e-3);
   }
 }
@@ -152,8 +153,9 @@ TEST(SourceDraws, CoolingIsDrawnByItsMagnitude) {
   data.zoneSources = {"Chladic"};
   SystemShares shares{};
   shares[0] = shares[1] = 100;
+  EquipmentFileMemo file;
   SourceOutputPool pool;
-  pool.Load(builder.base().string());
+  pool.Load(file, builder.base().string());
   EXPECT_FLOAT_EQ(ZoneSourceOutput(pool, data, SourceUse::Cooling), -2000.0f);
   EXPECT_NEAR(LimitToSources(pool, data, shares, SourceUse::Cooling, -800.0f), -800.0f, 1e-3);
   EXPECT_NEAR(pool.Sum(SourceUse::Cooling, "Chladic"), 1000.0f, 1e-3);

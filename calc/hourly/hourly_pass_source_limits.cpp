@@ -146,27 +146,23 @@ float DrawInSequence(SourceOutputPool& pool, const ZoneSourceSystems::System& s,
 
 }  // namespace
 
-void SourceOutputPool::Load(const std::string& task_prefix) {
-  const auto path = TaskFileOf<EquipmentRecordLayout>(task_prefix);
-  std::error_code ignored;
-  exists_ = std::filesystem::exists(path, ignored);
-  records_ = ReadCalcRecords<EquipmentRecordLayout>(path);
+void SourceOutputPool::Load(EquipmentFileMemo& file, const std::string& task_prefix) {
+  file.Load(task_prefix);
+  file_ = &file;
+  exists_ = file.Exists();
   entries_.clear();
-  for (const auto& r : records_)
+  for (const auto& r : file.Records())
     entries_.push_back({Trimmed(r.text("Name")), r.f32("AvailableHeatingPower"), r.f32("AvailableCoolingPower"), false});
 }
 
-void SourceOutputPool::Save(const std::string& task_prefix) {
-  if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.changed; })) return;
-  auto file = RecordFile::open(TaskFileOf<EquipmentRecordLayout>(task_prefix), EquipmentRecordLayout::kLength,
-                               RecordFile::Mode::ReadWrite);
-  if (!file) throw FatalError(kInputDataMessage);
+void SourceOutputPool::Save() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (!e.changed) continue;
-    records_[i].set_f32("AvailableHeatingPower", e.heating);
-    records_[i].set_f32("AvailableCoolingPower", e.cooling);
-    if (!file->write_record(i + 1, records_[i])) throw FatalError(kInputDataMessage);
+    auto& record = file_->Records()[i];
+    record.set_f32("AvailableHeatingPower", e.heating);
+    record.set_f32("AvailableCoolingPower", e.cooling);
+    file_->MarkChanged();
     e.changed = false;
   }
 }

@@ -1,8 +1,8 @@
 // hourly_pass_source_limits.h: how much of a zone's required heating or cooling power its sources can
 // deliver in an hour. The outputs still available in the hour live in the equipment file (base +
-// "DT5"); the pass refills them at the start of the hour, holds the file in memory for the hour (every
-// zone draws on the outputs the zones before it left) and writes the changed records back at the end of
-// the hour, so the file ends each hour as if every draw had been written at once.
+// "DT5"), which the run holds in memory (RunContext::equipmentFile): the pass refills them at the start
+// of the hour, every zone draws on the outputs the zones before it left, and the changed records go
+// back into the run's copy at the end of each zone's hour.
 //
 // Order of the draws of one zone: the storage tanks' hourly losses first, then the systems by their
 // hourly shares, either with fixed shares of their sources or with the sources in sequence. Every draw
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/frame/equipment_file_memo.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/zone_data.h"
 #include "common/records/equipment_record.h"
@@ -22,13 +23,14 @@ namespace calc {
 
 enum class SourceUse { Heating, Cooling };
 
-// The equipment file of the hour in memory.
+// The sources' outputs of the hour, taken from the run's copy of the equipment file.
 class SourceOutputPool {
  public:
-  // Reads the file; a missing file holds no records. An unreadable file stops the run.
-  void Load(const std::string& task_prefix);
-  // Writes back the records changed since Load. A failure stops the run.
-  void Save(const std::string& task_prefix);
+  // Takes the outputs from the copy, which reads the file on first use (a missing file holds no
+  // records; an unreadable one stops the run).
+  void Load(EquipmentFileMemo& file, const std::string& task_prefix);
+  // Puts the outputs drawn since Load back into the copy.
+  void Save();
   [[nodiscard]] bool FileExists() const { return exists_; }
   // Sum of the available output of `use` [W] over every record of that name.
   [[nodiscard]] float Sum(SourceUse use, const std::string& name) const;
@@ -43,7 +45,7 @@ class SourceOutputPool {
     bool changed = false;
   };
   bool exists_ = false;
-  std::vector<common::records::EquipmentRecord> records_;
+  EquipmentFileMemo* file_ = nullptr;
   std::vector<Entry> entries_;
 };
 

@@ -68,33 +68,41 @@ bool BuildingFileUsed(const RunContext& rc, const DriverState& state) {
   return rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
 }
 
+// The tables stay in memory from one variant to the next, the zone tables from the loading of the zones
+// on: each holds what its file holds, as the run last saved it. Only what is not held yet is read.
 void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, HourlyFiles& files) {
-  const fs::path climate = ClimateFilePath(rc);
-  if (!fs::exists(climate)) ErrorHalt(kClimateMissingMessage);
-  files.ClimateCsv.set_has_column_names(true);
-  files.ClimateCsv.set_delimiter(';');
-  if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
-  CheckClimateTable(climate, files.ClimateCsv);
+  if (files.ClimateCsv.row_count() == 0) {
+    const fs::path climate = ClimateFilePath(rc);
+    if (!fs::exists(climate)) ErrorHalt(kClimateMissingMessage);
+    files.ClimateCsv.set_has_column_names(true);
+    files.ClimateCsv.set_delimiter(';');
+    if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
+    CheckClimateTable(climate, files.ClimateCsv);
+  }
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     if (!rc.Zones.At(zone).Zahrnout) continue;
-    auto table = std::make_unique<platform::csv::CsvTable>();
-    table->set_has_column_names(true);
-    table->set_delimiter(';');
     const fs::path path = ZoneHourlyFilePath(rc.options.TaskPrefix, zone);
-    if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
+    auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
+    if (!table) {
+      table = std::make_unique<platform::csv::CsvTable>();
+      table->set_has_column_names(true);
+      table->set_delimiter(';');
+      if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
+    }
     CheckZoneInputTable(path, *table);
-    files.ZoneCsv[static_cast<std::size_t>(zone - 1)] = std::move(table);
   }
   if (!BuildingFileUsed(rc, state)) return;
-  files.BuildingCsv.set_has_column_names(false);
-  files.BuildingCsv.set_delimiter(';');
   const fs::path building = BuildingHourlyFilePath(rc.options.TaskPrefix);
   if (variant == 1) {
+    files.BuildingCsv = platform::csv::CsvTable{};
     std::error_code ignored;
     fs::remove(building, ignored);
-  } else if (!files.BuildingCsv.load_file(building)) {
-    ErrorHalt(kBuildingFileLoadMessage);
+  } else if (files.BuildingCsv.row_count() > 0) {
+    return;
   }
+  files.BuildingCsv.set_has_column_names(false);
+  files.BuildingCsv.set_delimiter(';');
+  if (variant != 1 && !files.BuildingCsv.load_file(building)) ErrorHalt(kBuildingFileLoadMessage);
 }
 
 void RunHourlyPasses(RunContext& rc, int variant, VariantPasses& passes, HourlyFiles& files) {
@@ -308,9 +316,8 @@ void CalculateVariant(RunContext& rc, DriverState& state, int variant, VariantPa
   SetVariantStartValues(rc);
   PrepareZonesForCalculation(rc);
   // The variant's tables live in the run context, where the routines that take no tables of their own
-  // (delivered energy, the results file) read them; each variant loads them afresh.
+  // (delivered energy, the results file) read them.
   HourlyFiles& files = rc.hourly;
-  files = HourlyFiles{};
   OpenHourlyFiles(rc, state, variant, files);
   RunHourlyPasses(rc, variant, passes, files);
   FinishZoneMeans(rc, variant);

@@ -486,20 +486,14 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
     z.DeltaU = z.VazbyPriblizne ? r.f32("DeltaU") : 0.0f;
     z.ref_DeltaU = 0.02f;
     SetSetPoints(z, r);
-    {
-      HourlyFiles files;
-      LoadHourlyFile(rc, files, j);
-      SetGroundTemperatureAndCoolingMinimum(rc, z, files, j);
-    }
+    // The zone's hourly table is read once for the run: the variants go on with it (variant_sequence).
+    LoadHourlyFile(rc, rc.hourly, j);
+    SetGroundTemperatureAndCoolingMinimum(rc, z, rc.hourly, j);
     SetLighting(z, r);
     SetHumidityAndGenerator(z, r);
     SetGainsAndEnvelopeInputs(z, r, j);
-    {
-      HourlyFiles files;
-      LoadHourlyFile(rc, files, j);
-      z.tv_RozdilTeplot = r.f32("tv_TTeple") - r.f32("tv_TStudene");
-      SetHotWaterNeeds(rc, z, files, j);
-    }
+    z.tv_RozdilTeplot = r.f32("tv_TTeple") - r.f32("tv_TStudene");
+    SetHotWaterNeeds(rc, z, rc.hourly, j);
     LoadHeating(z, j, r, equipment);
     LoadCooling(rc, z, j, r, equipment);
     if (z.VyuzitiOdpTepla_out == 2 || z.VyuzitiOdpTepla_out == 3)

@@ -25,6 +25,8 @@ class CsvRow {
 
   int cell_count() const { return static_cast<int>(starts_.size()); }
   std::string cell(int index) const;  // "" for a cell the row does not have
+  // The cell as the line holds it, quotes and all; valid until the row changes.
+  std::string_view raw_cell(int index) const;
   void set_cell(int index, std::string_view text, char delimiter);
 
   // The same cells written with another delimiter.
@@ -34,7 +36,6 @@ class CsvRow {
   std::string_view text() const { return text_; }
 
  private:
-  std::string_view raw_cell(int index) const;
   // The fast path for a line without any double quote; false (nothing changed) for other lines.
   bool parse_plain_line(std::string_view text, std::size_t& pos, char delimiter);
 

@@ -118,6 +118,13 @@ std::string CsvTable::cell(int row, int column) const {
   return lines_[index].cell(column);
 }
 
+std::string_view CsvTable::raw_cell(int row, int column) const {
+  if (row < 0) return {};
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size() || column < 0 || column >= lines_[index].cell_count()) return {};
+  return lines_[index].raw_cell(column);
+}
+
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
   while (lines_.size() <= index) lines_.emplace_back(new_line_end_);
   return lines_[index];

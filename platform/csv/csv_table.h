@@ -45,6 +45,9 @@ class CsvTable {
 
   // The cell's text; "" for a cell or row the table does not have.
   std::string cell(int row, int column) const;
+  // The cell as the file holds it (a quoted cell with its quotes), valid until the table changes; empty
+  // where cell() is empty. Reading it takes no copy.
+  std::string_view raw_cell(int row, int column) const;
   // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
   bool set_cell(int row, int column, std::string_view text);
 

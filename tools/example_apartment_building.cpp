@@ -1,0 +1,215 @@
+// example_apartment_building.cpp: "BytovyDum", an apartment building of ten zones: a shop with cooling on
+// the ground floor, eight flats on the four storeys above it, the heated staircase through all five
+// storeys and an unheated cellar under the whole building; one gas condensing boiler heats every zone
+// and the hot water, a split unit cools the shop.
+//
+// The building is 24 × 12 m with storeys of 3 m (external dimensions): the staircase takes the east
+// 4 m, the shop the other 20 m of the ground floor, and each upper storey has a west flat and a middle
+// flat of 10 × 12 m. The partitions between heated zones are left out, as their temperatures differ
+// little; the roof is flat.
+#include <string>
+
+#include "common/records/record_kinds.h"
+#include "tools/example_task_parts.h"
+#include "tools/example_tasks.h"
+
+namespace example_tasks {
+namespace {
+
+using namespace common::records;
+
+constexpr std::string_view kBlockWall = "Obvodová stěna z keramických tvárnic se zateplením";
+constexpr std::string_view kFlatRoof = "Plochá střecha se spádovou tepelnou izolací";
+constexpr std::string_view kCellarCeiling = "Strop nad nevytápěným suterénem";
+constexpr std::string_view kShopfront = "Výloha s izolačním dvojsklem";
+constexpr std::string_view kFlatWindow = "Okno bytu s izolačním trojsklem";
+constexpr std::string_view kEntranceDoor = "Vstupní dveře domu";
+constexpr std::string_view kCentralBoiler = "Plynový kondenzační kotel 60 kW";
+constexpr std::string_view kShopCooling = "Split jednotka obchodu 16 kW";
+constexpr float kBoilerOutput = 60.0f;
+constexpr float kStorey = 3.0f;
+
+void add_apartment_compositions(testsupport::TaskBuilder& b) {
+  constexpr LayerData kWall[] = {
+      {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f, 19.0f},
+      {"Keramické tvárnice 300 mm", 0.300f, 0.22f, 960.0f, 800.0f, 6.0f},
+      {"Lepicí tmel", 0.005f, 0.87f, 920.0f, 1500.0f, 20.0f},
+      {"Minerální vata fasádní", 0.160f, 0.036f, 840.0f, 130.0f, 1.0f},
+      {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f, 80.0f},
+  };
+  add_composition(b, {kBlockWall, "WallExtH22", HeatFlowDirection::Undetermined, 0.13f, 0.04f, 0.30f,
+                      MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
+                  kWall);
+  constexpr LayerData kRoof[] = {
+      {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f, 23.0f},
+      {"Asfaltový pás parotěsný", 0.004f, 0.21f, 1470.0f, 1400.0f, 20000.0f},
+      {"Pěnový polystyren EPS 150 S", 0.220f, 0.035f, 1270.0f, 25.0f, 50.0f},
+      {"Hydroizolační fólie PVC", 0.002f, 0.16f, 960.0f, 1300.0f, 15000.0f},
+  };
+  add_composition(b, {kFlatRoof, "RoofFlat22", HeatFlowDirection::Upwards, 0.10f, 0.04f, 0.24f,
+                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
+                  kRoof);
+  constexpr LayerData kCeiling[] = {
+      {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f, 200.0f},
+      {"Cementový potěr", 0.050f, 1.16f, 1020.0f, 2000.0f, 19.0f},
+      {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f, 23.0f},
+      {"Minerální vata stropní", 0.100f, 0.036f, 840.0f, 100.0f, 1.0f},
+  };
+  add_composition(b, {kCellarCeiling, "CeilUnh22", HeatFlowDirection::Downwards, 0.17f, 0.17f, 0.60f,
+                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
+                  kCeiling);
+}
+
+// The floor of a zone above the unheated cellar (EN ISO 13370, floor over an unheated basement).
+void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+  FloorRecord r =
+      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilUnh22", 0.60f, 0.40f, area, perimeter}, wind);
+  r.set_f32("UnheatedWallThickness", 0.45f);
+  r.set_f32("UnheatedHeatedPartArea", 0.0f);
+  r.set_f32("UnheatedFloorResistance", 3.1f);
+  r.set_f32("UnheatedBasementFloorResistance", 0.2f);
+  r.set_f32("UnheatedWallResistanceBelow", 0.5f);
+  r.set_f32("UnheatedWallResistanceAbove", 0.5f);
+  r.set_f32("UnheatedAirChange", 0.3f);
+  r.set_f32("UnheatedAirVolume", area * 2.4f);
+  r.set_f32("UnheatedFloorHeight", 0.6f);
+  r.set_f32("UnheatedBasementDepth", 2.0f);
+  r.set_i16("UnheatedWallAreaManual", 0);
+  r.set_f32("UnheatedWallAreaAbove", perimeter * 0.6f);
+  r.set_f32("UnheatedWallAreaBelow", perimeter * 2.0f);
+  b.add_to_zone<FloorRecordLayout>(zone, r);
+}
+
+void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls) {
+  for (const Wall& w : walls)
+    add_opaque(b, zone, kBlockWall, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
+               0.5f);
+}
+
+void add_flat_roof(testsupport::TaskBuilder& b, int zone, float area) {
+  add_opaque(b, zone, kFlatRoof, "RoofFlat22", Orientation::Horizontal, 0.0f, area, area, 0.15f, 0.24f, 0.9f);
+}
+
+// ---- The zones. ----
+
+struct Context {
+  testsupport::TaskBuilder& b;
+  float wind;
+  float window_id = 1.0f;
+};
+
+void add_shop(Context& c) {
+  constexpr int kZone = 1;
+  const ZoneSize size{720.0f, 240.0f, 205.0f, 12.0f, 21.9f, 0.0f};
+  const ZoneUse use{"prodejna v přízemí", 1, 20.0f, 1.42f, 1.07f, 0.99f};
+  ZoneRecord z = heated_zone("Obchod v přízemí", size, use, kCentralBoiler, kBoilerOutput);
+  SubZoneRecord s = standard_sub_zone("Prodejní plocha", size, ShopProfile());
+  set_cooling(z, s, kShopCooling, 16.0f);
+  c.b.add<ZoneRecordLayout>(z);
+  const WindowGroup windows[] = {
+      {kShopfront, Orientation::South, 3.0f, 2.2f, 5, 1.1f, 0.6f, "WinExtVe11"},
+      {kShopfront, Orientation::West, 3.0f, 2.2f, 1, 1.1f, 0.6f, "WinExtVe11"},
+      {kFlatWindow, Orientation::North, 1.5f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
+  };
+  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w);
+  const Wall walls[] = {
+      {Orientation::South, 20.0f * kStorey, 33.0f},
+      {Orientation::North, 20.0f * kStorey, 6.75f},
+      {Orientation::West, 12.0f * kStorey, 6.6f},
+  };
+  add_walls(c.b, kZone, walls);
+  add_floor_over_cellar(c.b, kZone, 240.0f, 52.0f, c.wind);
+  constexpr Bridge kBridges[] = {
+      {"Nadpraží a ostění výloh", 46.0f, 0.05f},
+      {"Stěna / strop nad suterénem", 52.0f, 0.08f},
+  };
+  add_thermal_bridges(c.b, kZone, kBridges);
+  c.b.add_to_zone<SubZoneRecordLayout>(kZone, s);
+}
+
+void add_staircase(Context& c) {
+  constexpr int kZone = 2;
+  const ZoneSize size{720.0f, 240.0f, 200.0f, 0.0f, 0.0f, 0.0f};
+  const ZoneUse use{"společné prostory domu přes všechna podlaží", 0, 16.0f, 0.0f, 0.0f, 0.0f};
+  c.b.add<ZoneRecordLayout>(heated_zone("Schodiště a chodby", size, use, kCentralBoiler, kBoilerOutput));
+  const WindowGroup windows[] = {
+      {kEntranceDoor, Orientation::South, 1.5f, 2.4f, 1, 1.2f, 0.0f, "DoorExt11"},
+      {kFlatWindow, Orientation::South, 1.2f, 1.5f, 4, 0.8f, 0.5f, "WinExtVe11"},
+      {kFlatWindow, Orientation::North, 1.2f, 1.5f, 5, 0.8f, 0.5f, "WinExtVe11"},
+  };
+  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w);
+  const Wall walls[] = {
+      {Orientation::South, 4.0f * 5 * kStorey, 10.8f},
+      {Orientation::North, 4.0f * 5 * kStorey, 9.0f},
+      {Orientation::East, 12.0f * 5 * kStorey, 0.0f},
+  };
+  add_walls(c.b, kZone, walls);
+  add_flat_roof(c.b, kZone, 48.0f);
+  add_floor_over_cellar(c.b, kZone, 48.0f, 20.0f, c.wind);
+  constexpr Bridge kBridges[] = {
+      {"Kout obvodových stěn", 30.0f, -0.05f},
+      {"Stěna / plochá střecha u atiky", 20.0f, 0.10f},
+      {"Stěna / stropní konstrukce", 80.0f, 0.02f},
+  };
+  add_thermal_bridges(c.b, kZone, kBridges);
+  c.b.add_to_zone<SubZoneRecordLayout>(kZone, standard_sub_zone("Domovní komunikace", size, StaircaseProfile()));
+}
+
+// Flat `number` (1 west, 2 middle) of storey `storey` (2..5); zone 3 onwards, two per storey.
+void add_flat(Context& c, int storey, int number) {
+  const int zone = 3 + 2 * (storey - 2) + (number - 1);
+  const bool west = number == 1;
+  const bool top = storey == 5;
+  const ZoneSize size{360.0f, 120.0f, 100.0f, 3.0f, 43.8f, 1.0f};
+  const ZoneUse use{west ? "byt 3+kk na západní straně" : "byt 3+kk uprostřed domu", 0, 20.0f, 1.45f, 1.56f, 1.04f};
+  const std::string name = "Byt " + std::to_string(storey) + ".0" + std::to_string(number);
+  c.b.add<ZoneRecordLayout>(heated_zone(name, size, use, kCentralBoiler, kBoilerOutput));
+  std::vector<WindowGroup> windows = {
+      {kFlatWindow, Orientation::South, 1.5f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
+      {kFlatWindow, Orientation::North, 1.2f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
+  };
+  if (west) windows.push_back({kFlatWindow, Orientation::West, 1.2f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"});
+  for (const WindowGroup& w : windows) add_windows(c.b, zone, c.window_id, w);
+  std::vector<Wall> walls = {
+      {Orientation::South, 10.0f * kStorey, 6.75f},
+      {Orientation::North, 10.0f * kStorey, 3.6f},
+  };
+  if (west) walls.push_back({Orientation::West, 12.0f * kStorey, 1.8f});
+  add_walls(c.b, zone, walls);
+  if (top) add_flat_roof(c.b, zone, 120.0f);
+  std::vector<Bridge> bridges = {{"Stěna / stropní konstrukce", west ? 32.0f : 20.0f, 0.02f},
+                                 {"Ostění a nadpraží oken", west ? 30.0f : 26.0f, 0.03f}};
+  if (west) bridges.push_back({"Kout obvodových stěn", 6.0f, -0.05f});
+  if (top) bridges.push_back({"Stěna / plochá střecha u atiky", west ? 32.0f : 20.0f, 0.10f});
+  add_thermal_bridges(c.b, zone, bridges);
+  c.b.add_to_zone<SubZoneRecordLayout>(zone, standard_sub_zone("Byt", size, FlatProfile()));
+}
+
+}  // namespace
+
+void write_apartment_building(const std::filesystem::path& dir) {
+  testsupport::TaskBuilder b(dir, "BytovyDum", 2023);
+  fill_task_record(b.task(), "Bytový dům Mošnov",
+                   "Pětipodlažní bytový dům se zděnými stěnami z keramických tvárnic s kontaktním zateplením a "
+                   "plochou střechou: prodejna s chlazením v přízemí, osm bytů ve čtyřech patrech, vytápěné "
+                   "schodiště a nevytápěný suterén; vytápění a příprava teplé vody plynovým kondenzačním kotlem.");
+  b.task().set_i16("TypBudovy", 1);  // apartment building
+  b.task().set_text("TypVyuziti", "Bytový dům");
+  b.task().set_text("CisloDomu", "14");
+  b.task().set_text("ParcelniCislo", "512/5");
+  Context c{b, b.task().f32("RychlostVetru")};
+  add_gas_boiler(b, kCentralBoiler, kBoilerOutput);
+  add_split_unit(b, kShopCooling, 16.0f);
+  add_apartment_compositions(b);
+  add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
+  add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");
+  add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExt11");
+  add_shop(c);
+  add_staircase(c);
+  for (int storey = 2; storey <= 5; ++storey)
+    for (int number = 1; number <= 2; ++number) add_flat(c, storey, number);
+  b.comment("Vzorová úloha: bytový dům s deseti zónami, prodejnou s chlazením a nevytápěným suterénem");
+  b.write();
+}
+
+}  // namespace example_tasks

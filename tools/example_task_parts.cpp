@@ -1,0 +1,514 @@
+// example_task_parts.cpp: the pieces of the bundled example tasks (see example_task_parts.h).
+#include "tools/example_task_parts.h"
+
+#include <array>
+#include <optional>
+
+
+namespace example_tasks {
+
+using namespace common::records;
+
+// ---- Construction types (DT6), layers from the interior side outwards. ----
+
+void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, std::span<const LayerData> layers) {
+  CompositionRecord c = new_composition_record();
+  c.set_text("Nazev", data.name);
+  c.set_text("KodTypu", data.code);
+  c.set_i16("ZadaniU", static_cast<int16_t>(CompositionInput::Layers));
+  c.set_i16("SmerToku", static_cast<int16_t>(data.flow));
+  c.set_f32("Rsi", data.rsi);
+  c.set_f32("Rse", data.rse);
+  c.set_f32("UN20", data.un20);
+  c.set_i16("Pouzito", 1);
+  c.set_i16("CharakterKce", static_cast<int16_t>(data.mass));
+  c.set_i16("Usporadani", static_cast<int16_t>(data.arrangement));
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const LayerData& l = layers[i];
+    c.set_i16("Pouzit", 1, i);
+    c.set_text("NazevVrstvy", l.name, i);
+    c.set_f32("D", l.d, i);
+    c.set_f32("La", l.la, i);
+    c.set_f32("C", l.c, i);
+    c.set_f32("Ro", l.ro, i);
+    c.set_f32("Mi", l.mi, i);
+  }
+  b.add<CompositionRecordLayout>(c);
+}
+
+// ---- Window and door types (DT7). ----
+
+void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float width, float height, float uw,
+                     float g, float glazed_share, std::string_view code) {
+  WindowTypeRecord t = new_window_type_record();
+  t.set_text("TypeName", name);
+  t.set_text("TypeCode", code);
+  t.set_f32("Width", width);
+  t.set_f32("Height", height);
+  t.set_i16("UInputMode", static_cast<int16_t>(WindowUInputMode::DirectForSize));
+  t.set_f32("Uw", uw);
+  t.set_f32("UwStandard", uw);
+  t.set_f32("MakerUw", uw);
+  t.set_f32("SolarTransmittance", g);
+  t.set_f32("GlazingCorrection", glazed_share);
+  t.set_f32("Ug", 0.6f);
+  t.set_f32("Slope", 90.0f);
+  t.set_f32("UN20", code == "DoorExt11" ? 1.7f : 1.5f);
+  t.set_f32("Emissivity", 0.84f);
+  t.set_f32("Used", 1.0f);
+  t.set_f32("IncidenceAngleEffect", 1.0f);
+  t.set_f32("PaneCount", 2.0f);  // three panes
+  b.add<WindowTypeRecordLayout>(t);
+}
+
+// ---- Envelope of the zone. ----
+
+void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
+                Orientation orientation, float slope, float net, float gross, float u, float un20, float absorptance) {
+  OpaqueRecord r = new_opaque_record(false);
+  r.set_text("TypeName", type);
+  r.set_text("RequirementCode", code);
+  r.set_i16("IncludeInCalculation", 1);
+  r.set_f32("NetSurface", net);
+  r.set_f32("GrossSurface", gross);
+  r.set_f32("UValue", u);
+  r.set_f32("RequiredUN20", un20);
+  r.set_f32("RequiredURq", un20);
+  r.set_f32("RecommendedURec", un20 * 0.6f);
+  r.set_f32("Slope", slope);
+  r.set_i16("Orientation", static_cast<int16_t>(orientation));
+  r.set_f32("TemperatureReductionFactor", 1.0f);
+  r.set_f32("SolarAbsorptance", absorptance);
+  r.set_f32("ShadingFactorFh", 1.0f);
+  r.set_f32("ShadingFactorFf", 1.0f);
+  r.set_f32("ShadingFactorFc", 1.0f);
+  r.set_f32("Emissivity", 0.9f);
+  r.set_f32("SkyViewFactor", slope < 45.0f ? 1.0f : 0.5f);
+  b.add_to_zone<OpaqueRecordLayout>(zone, r);
+}
+
+void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w) {
+  TransparentRecord r = new_transparent_record(next_id, false);
+  next_id += 1.0f;
+  r.set_i16("IncludeInCalculation", 1);
+  r.set_text("WindowTypeName", w.type);
+  r.set_text("RequirementCode", w.code);
+  r.set_f32("Width", w.width);
+  r.set_f32("Height", w.height);
+  r.set_i16("WindowCount", w.count);
+  r.set_f32("UValue", w.u);
+  r.set_f32("RequiredU20", w.code == "DoorExt11" ? 1.7f : 1.5f);
+  r.set_f32("RequiredUSpecific", w.code == "DoorExt11" ? 1.7f : 1.5f);
+  r.set_f32("RecommendedU", w.code == "DoorExt11" ? 1.2f : 1.2f);
+  r.set_i16("Orientation", static_cast<int16_t>(w.orientation));
+  r.set_f32("Slope", 90.0f);
+  r.set_f32("SolarTransmittance", w.g);
+  r.set_f32("GlazingCorrectionFactor", w.g > 0.0f ? 0.7f : 0.0f);
+  r.set_f32("ShadingFactorBuildings", 1.0f);
+  r.set_f32("ShadingFactorOverhangs", 1.0f);
+  r.set_f32("ShadingFactorFins", 1.0f);
+  r.set_f32("PsiJamb", 0.02f);
+  r.set_f32("PsiHead", 0.02f);
+  r.set_f32("PsiSill", 0.02f);
+  r.set_f32("SkyViewFactor", 0.5f);
+  r.set_f32("Emissivity", 0.84f);
+  r.set_f32("TemperatureReductionFactor", 1.0f);
+  b.add_to_zone<TransparentRecordLayout>(zone, r);
+}
+
+FloorRecord ground_floor(const GroundFloor& f, float wind) {
+  FloorRecord r = new_floor_record(wind);
+  r.set_i16("CalcMethod", static_cast<int16_t>(FloorCalcMethod::Detailed));
+  r.set_i16("FloorType", static_cast<int16_t>(f.type));
+  r.set_i16("Included", 1);
+  r.set_text("CompositionName", f.composition);
+  r.set_text("TypeCode", f.code);
+  r.set_f32("UN20", f.un20);
+  r.set_f32("URq", f.un20);
+  r.set_f32("URec", f.urec);
+  r.set_f32("GroundConductivity", 2.0f);
+  r.set_f32("JunctionPsi", 0.10f);
+  r.set_f32("GroundwaterFactor", 1.0f);
+  r.set_f32("FloorArea", f.area);
+  r.set_f32("ExposedPerimeter", f.perimeter);
+  return r;
+}
+
+void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+  FloorRecord r = ground_floor({FloorType::SlabOnGround, kFloorType, "FloorGro22", 0.45f, 0.30f, area, perimeter}, wind);
+  r.set_f32("SlabWallThickness", 0.48f);
+  r.set_f32("SlabFloorResistance", 4.3f);
+  r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));
+  r.set_f32("EdgeThickness", 0.10f);
+  r.set_f32("EdgeConductivity", 0.034f);
+  r.set_f32("EdgeWidth", 0.80f);
+  b.add_to_zone<FloorRecordLayout>(zone, r);
+}
+
+void add_thermal_bridges(testsupport::TaskBuilder& b, int zone, std::span<const Bridge> bridges) {
+  ThermalBridgeRecord r = new_thermal_bridge_record();
+  r.set_text("SetName", "Tepelné vazby obvodových konstrukcí");
+  for (std::size_t i = 0; i < bridges.size(); ++i) {
+    r.set_i16("LinearInUse", 1, i);
+    r.set_text("LinearName", bridges[i].name, i);
+    r.set_f32("LinearLength", bridges[i].length, i);
+    r.set_f32("LinearPsi", bridges[i].psi, i);
+    r.set_f32("LinearFactorB", 1.0f, i);
+  }
+  b.add_to_zone<ThermalBridgeRecordLayout>(zone, r);
+}
+
+// ---- Equipment (DT5). ----
+
+void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float output_kw) {
+  EquipmentRecord e = new_equipment_record();
+  e.set_text("Name", name);
+  e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::HeatSource));
+  e.set_i16("InUse", 1);
+  e.set_i16("HeatSourceType", 0);  // boiler
+  e.set_i16("HeatSourceUse", 2);   // heating and hot water
+  e.set_f32("HeatingEfficiency", 102.0f);
+  e.set_f32("DhwEfficiency", 95.0f);
+  e.set_i16("HeatCarrier", 0);  // natural gas
+  e.set_f32("HeatCarrierPrimaryFactor", 1.0f);
+  e.set_f32("HeatCarrierCo2Factor", 0.2f);
+  e.set_i16("HeatSourceEnexCode", 2);
+  e.set_f32("RatedHeatingOutput", output_kw);
+  e.set_f32("RatedDhwOutput", output_kw);
+  e.set_f32("AvailableHeatingPower", -1000.0f);
+  e.set_f32("AvailableDhwPower", -1000.0f);
+  e.set_f32("AvailableCoolingPower", -1000.0f);
+  b.add<EquipmentRecordLayout>(e);
+}
+
+// ---- Zone record (DT2). ----
+
+void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value) {
+  for (std::size_t m = 0; m < field.field().count; ++m) z.set_f32(field, value, m);
+}
+
+namespace {
+
+// Hot-water system 1: the boiler with an indirectly heated tank.
+void set_hot_water_system(ZoneRecord& z, std::string_view boiler, float boiler_output_kw) {
+  z.set_text("tv_NazevSoustavy", "Příprava teplé vody kotlem a zásobníkem", 0);
+  z.set_f32("tv_DelkaRozvodu", 15.0f, 0);
+  z.set_f32("tv_ZtrataRozvodu", 7.0f, 0);
+  z.set_f32("tv_PrikonRegulace", 2.0f, 0);
+  z.set_f32("tv_PrikonCerpadel", 0.0f, 0);
+  z.set_u8("tv_TypCerpadel", static_cast<uint8_t>(PumpType::NotCountedUncontrolled), 0);
+  z.set_text("tv_Zdroj.Nazev", boiler, 0);
+  z.set_u8("tv_TypPodiluZdroju", 0, 0);
+  z.set_f32("tv_PodilZdroje", 100.0f, 0);
+  z.set_u8("tv_Zdroj.TypZdroje", 0, 0);
+  z.set_f32("tv_Zdroj.Ucinnost", 95.0f, 0);
+  z.set_u8("tv_Zdroj.Energonositel", 0, 0);
+  z.set_f32("tv_Zdroj.fNPE", 1.0f, 0);
+  z.set_f32("tv_Zdroj.fCO2", 0.2f, 0);
+  z.set_u8("tv_TypEnex", 2, 0);
+  z.set_f32("tv_Zdroj.TepVykon", boiler_output_kw, 0);
+  z.set_f32("tv_Zdroj.DistribuceVne", 100.0f, 0);
+  z.set_u8("tv_nadrz_Pocet", 1);
+  z.set_f32("tv_nadrz_Objem", 160.0f, 0);
+  z.set_f32("tv_nadrz_MernaZtrata", 5.5f, 0);
+  z.set_text("tv_nadrz_Zdroj", boiler, at_tank(0, 0));
+  z.set_f32("tv_nadrz_PodilZdroje", 100.0f, at_tank(0, 0));
+}
+
+}  // namespace
+
+// The values the zone page shows from the sub-zone of its standard profile, and the boiler as the
+// source of heating system 1 and (when the zone draws hot water) hot-water system 1.
+ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, const ZoneUse& use, std::string_view boiler,
+                       float boiler_output_kw) {
+  ZoneRecord z = new_zone_record();
+  z.set_text("Nazev", name);
+  z.set_text("Komentar", use.comment);
+  z.set_u8("TypRefZony", use.reference_zone_type);
+  z.set_f32("Tim", use.setpoint);
+  z.set_f32("PlochaNaOsobu", size.persons > 0.0f ? size.floor_area / size.persons : 0.0f);
+  z.set_f32("VypoctenyPocetOsob", size.persons);
+  z.set_f32("PocetBJ", size.dwelling_units);
+  z.set_f32("V", size.volume);
+  z.set_f32("ProcentoVzduchu", 80.0f);
+  z.set_f32("ObjemVzduchu", size.volume * 0.8f);
+  z.set_f32("EnVztPlocha", size.reference_area);
+  z.set_f32("CistaPodlPlocha", size.floor_area);
+  z.set_f32("CinitelDenniOsv", 2.0f);
+  set_monthly(z, "vyt_Ti", use.setpoint);
+  set_monthly(z, "chlaz_Ti", 26.0f);
+  z.set_i16("TypVetrani", static_cast<int16_t>(VentilationType::Natural));
+  z.set_f32("ProcentoPrirozVetrani", 100.0f);
+  set_monthly(z, "IntPrirozVetrani", 0.5f);
+  z.set_f32("IntPrirozVetraniMimoProvoz", 0.5f);
+  set_monthly(z, "IntPrirozVetraniMimoProvoz_m", 0.5f);
+  // Lighting.
+  z.set_text("osv_PrevazTypZdroju", "LED zdroje");
+  z.set_f32("osv_MernyPrikonOsvetleni", 0.05f);
+  set_monthly(z, "osv_OsvetlenostDen", 150.0f);
+  set_monthly(z, "osv_OsvetlenostNoc", 150.0f);
+  z.set_f32("osv_IndexZony", 1.0f);
+  z.set_f32("osv_CinitelKonstOsv", 1.0f);
+  z.set_f32("osv_CinitelRizeni", 1.0f);
+  z.set_f32("osv_CinitelTypuZdroju", 1.0f);
+  z.set_f32("osv_UcinnostSvetel", 80.0f);
+  z.set_f32("osv_CinitelUdrzby", 0.8f);
+  // Internal gains and moisture of the residential profile.
+  set_monthly(z, "PodilPritomnostiOsob", 100.0f);
+  set_monthly(z, "ZiskOsoby", use.people_gains);
+  set_monthly(z, "PodilProvozuSpotrebicu", 100.0f);
+  set_monthly(z, "ZiskSpotrebice", use.appliance_gains);
+  set_monthly(z, "ProdukceVP_m", use.moisture);
+  set_monthly(z, "PodilProdukceVP", 100.0f);
+  z.set_f32("ProdukceVP", use.moisture);
+  // Hot water: the annual use and its months by their days.
+  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  z.set_f32("tv_ObjemTV", size.hot_water_m3, 0);
+  for (std::size_t m = 0; m < 12; ++m) z.set_f32("tv_ObjemTV", size.hot_water_m3 * kDays[m] / 365.0f, m + 1);
+  // Envelope: thermal bridges entered one by one, airtightness by n50.
+  z.set_u8("VazbyPriblizne", 0);
+  z.set_u8("UmoznitZadaniPsi", 1);
+  z.set_i16("TypZadaniTesnosti", 0);
+  z.set_f32("n50", 1.5f);
+  z.set_f32("SklonStrechy", 35.0f);
+  // Heating system 1: the boiler, radiators with thermostatic valves.
+  z.set_text("vyt_NazevSoustavy", "Teplovodní otopná soustava s otopnými tělesy", 0);
+  z.set_f32("vyt_Distribuce", 95.0f, 0);
+  z.set_f32("vyt_Sdileni", 90.0f, 0);
+  z.set_f32("vyt_PrikonRegulace", 5.0f, 0);
+  z.set_f32("vyt_PrikonCerpadel", 25.0f, 0);
+  z.set_u8("vyt_TypCerpadel", static_cast<uint8_t>(PumpType::CountedVariableControl), 0);
+  z.set_text("vyt_Zdroj.Nazev", boiler, 0);
+  z.set_u8("vyt_TypPodiluZdroju", 0, 0);
+  z.set_f32("vyt_PodilZdroje", 100.0f, 0);
+  z.set_u8("vyt_Zdroj.TypZdroje", 0, 0);
+  z.set_f32("vyt_Zdroj.Ucinnost", 102.0f, 0);
+  z.set_u8("vyt_Zdroj.Energonositel", 0, 0);
+  z.set_f32("vyt_Zdroj.fNPE", 1.0f, 0);
+  z.set_f32("vyt_Zdroj.fCO2", 0.2f, 0);
+  z.set_u8("vyt_TypEnexKod", 2, 0);
+  z.set_f32("vyt_Zdroj.TepVykon", boiler_output_kw, 0);
+  z.set_f32("vyt_Zdroj.DistribuceVne", 100.0f, 0);
+  if (size.hot_water_m3 > 0.0f) set_hot_water_system(z, boiler, boiler_output_kw);
+  z.set_i16("ZdrojElektriny", 0);
+  return z;
+}
+
+// ---- Sub-zone (D) with a standard profile. ----
+
+namespace {
+
+// The fields of one schedule block that hold its hourly courses.
+struct ProfileFields {
+  SubZoneRecord::F32 days;
+  SubZoneRecord::F32 atypical1;
+  SubZoneRecord::F32 atypical2;
+  SubZoneRecord::U8 mode;
+};
+
+// The day types take their courses: working day, Saturday and Sunday in the day profiles, the holiday and
+// exceptional operation in the profiles of the two atypical rules.
+void set_profiles(SubZoneRecord& s, const ProfileFields& f, const DayCourses& c) {
+  const std::array<const DayHours*, 3> days = {&c.workday, &c.saturday, &c.sunday};
+  for (std::size_t k = 0; k < 3; ++k)
+    for (std::size_t h = 0; h < 24; ++h) s.set_f32(f.days, (*days[k])[h], 24 * k + h);
+  for (std::size_t h = 0; h < 24; ++h) {
+    s.set_f32(f.atypical1, c.holiday[h], h);
+    s.set_f32(f.atypical2, c.exceptional[h], h);
+  }
+  s.set_u8(f.mode, sub_zone::kHourlyProfiles);
+}
+
+void set_values(SubZoneRecord& s, SubZoneRecord::F32 field, float value) {
+  for (std::size_t m = 0; m < 13; ++m) s.set_f32(field, value, m);
+}
+
+// A block given as one value all year, or by its hourly courses when the profile has them.
+void set_block(SubZoneRecord& s, SubZoneRecord::F32 values, const ProfileFields& f, float value,
+               const std::optional<DayCourses>& courses) {
+  set_values(s, values, value);
+  if (courses)
+    set_profiles(s, f, *courses);
+  else
+    s.set_u8(f.mode, sub_zone::kOneValue);
+}
+
+void set_sub_zone_size(SubZoneRecord& s, const ZoneSize& size, const UsageProfile& p) {
+  s.set_f32("Volume", size.volume);
+  s.set_f32("AirVolumePercent", 80.0f);
+  s.set_f32("AirVolume", size.volume * 0.8f);
+  s.set_f32("ReferenceFloorSpace", size.reference_area);
+  s.set_f32("InternalFloorSpace", size.floor_area);
+  s.set_f32("FloorSpacePerPerson", p.floor_per_person);
+  s.set_u8("PersonsMode", 0);
+  s.set_f32("MaxPersons", size.persons);
+  s.set_f32("DwellingUnits", size.dwelling_units);
+  s.set_f32("DesignInternalTemperature", p.heating);
+}
+
+void set_sub_zone_lighting(SubZoneRecord& s, const UsageProfile& p) {
+  s.set_u8("HasDaylight", 1);
+  s.set_f32("DaylightFactor", 2.0f);
+  s.set_f32("RequiredIlluminance", p.illuminance);
+  s.set_f32("AbsenceFactor", 0.0f);
+  s.set_f32("RoomIndex", 1.0f);
+  s.set_f32("SpaceUseFactor", 1.0f);
+  s.set_f32("DaylightDependencyFactor", 1.0f);
+  s.set_f32("ConstantIlluminanceFactor", 1.0f);
+  s.set_f32("LightSourceTypeFactor", 1.0f);
+  s.set_f32("ControlSystemFactor", 1.0f);
+  s.set_f32("MaintenanceFactor", 0.8f);
+  s.set_f32("LightSourceEfficacy", 80.0f);
+  s.set_u8("LightingPowerMethod", 0);
+  s.set_u8("LightingType", 0);
+  s.set_f32("LightingSpecificPower", 0.05f);
+  s.set_u8("LightingControl", 0);
+  // The profile's required illuminance hour by hour; the day and night values keep its maximum.
+  set_values(s, "Lighting.DayValues", p.illuminance);
+  set_values(s, "Lighting.NightValues", p.illuminance);
+  set_profiles(s, {"Lighting.DayProfiles", "Lighting.Atypical1Profile", "Lighting.Atypical2Profile", "Lighting.Mode"},
+               p.lighting);
+}
+
+void set_sub_zone_hot_water(SubZoneRecord& s, const ZoneSize& size, const UsageProfile& p) {
+  s.set_f32("HotWaterPerUnit", p.hot_water_per_person);
+  s.set_u8("HotWaterUnitKind", 0);
+  s.set_f32("HotWaterUnits", size.persons);
+  s.set_f32("HotWaterReduction", 1.0f);
+  s.set_u8("HotWaterDaysPerWeek", 7);
+  s.set_f32("HotWaterPerDay", p.hot_water_per_person * size.persons);
+  set_profiles(s, {"HotWater.DayProfiles", "HotWater.Atypical1Profile", "HotWater.Atypical2Profile", "HotWater.Mode"},
+               p.hot_water);
+  set_values(s, "HotWater.DrawOffShares", 100.0f);
+  s.set_f32("HotWater.DrawOffSum", p.hot_water_draw_off_sum);
+  set_hot_water_annual_total(s, size.hot_water_m3);
+}
+
+}  // namespace
+
+SubZoneRecord standard_sub_zone(std::string_view name, const ZoneSize& size, const UsageProfile& p) {
+  SubZoneRecord s = new_sub_zone_record();
+  s.set_text("Name", name);
+  s.set_i16("IncludeInCalculation", 1);
+  s.set_u8("SubZoneKind", p.kind);
+  s.set_u8("ProfileKind", sub_zone::kStandardProfile);
+  if (p.kind == sub_zone::kResidential)
+    s.set_u8("StandardProfileResidential", p.number);
+  else
+    s.set_u8("StandardProfileNonResidential", p.number);
+  set_sub_zone_size(s, size, p);
+  set_sub_zone_lighting(s, p);
+  set_sub_zone_hot_water(s, size, p);
+  s.set_u8("Heated", 1);
+  set_block(s, "HeatingSetpoint.Values",
+            {"HeatingSetpoint.DayProfiles", "HeatingSetpoint.Atypical1Profile", "HeatingSetpoint.Atypical2Profile",
+             "HeatingSetpoint.Mode"},
+            p.heating, p.heating_setpoint);
+  set_block(s, "CoolingSetpoint.Values",
+            {"CoolingSetpoint.DayProfiles", "CoolingSetpoint.Atypical1Profile", "CoolingSetpoint.Atypical2Profile",
+             "CoolingSetpoint.Mode"},
+            50.0f, p.cooling_setpoint);
+  // Natural ventilation 0.5 1/h.
+  s.set_u8("VentilationType", 0);
+  s.set_f32("AirChangeOutsideUse", 0.5f);
+  s.set_f32("FreshAirFullUse", 0.5f);
+  s.set_f32("FreshAirUnit", 0.0f);
+  set_values(s, "NaturalVentilation.Values", 0.5f);
+  s.set_u8("NaturalVentilation.Mode", sub_zone::kOneValue);
+  s.set_u8("ForcedVentilation.Mode", sub_zone::kNotGiven);
+  // Gains, moisture and occupancy by the hourly courses.
+  set_values(s, "PeopleGains.Values", p.people);
+  set_values(s, "PeopleGains.PresenceShare", 100.0f);
+  set_profiles(s,
+               {"PeopleGains.DayProfiles", "PeopleGains.Atypical1Profile", "PeopleGains.Atypical2Profile",
+                "PeopleGains.Mode"},
+               p.people_hours);
+  set_values(s, "ApplianceGains.Values", p.appliances);
+  set_values(s, "ApplianceGains.OperationShare", 100.0f);
+  set_profiles(s,
+               {"ApplianceGains.DayProfiles", "ApplianceGains.Atypical1Profile", "ApplianceGains.Atypical2Profile",
+                "ApplianceGains.Mode"},
+               p.appliance_hours);
+  set_values(s, "MoistureProduction.Values", p.moisture);
+  set_values(s, "MoistureProduction.ProductionShare", 100.0f);
+  set_profiles(s,
+               {"MoistureProduction.DayProfiles", "MoistureProduction.Atypical1Profile",
+                "MoistureProduction.Atypical2Profile", "MoistureProduction.Mode"},
+               p.moisture_hours);
+  s.set_u8("MinHumidity.Mode", sub_zone::kNotGiven);
+  s.set_u8("MaxHumidity.Mode", sub_zone::kNotGiven);
+  set_values(s, "Occupancy.Values", 100.0f);
+  set_profiles(s,
+               {"Occupancy.DayProfiles", "Occupancy.Atypical1Profile", "Occupancy.Atypical2Profile",
+                "Occupancy.Mode"},
+               p.occupancy);
+  return s;
+}
+
+// ---- The task record (DT1). ----
+
+void fill_task_record(TaskRecord& task, std::string_view building, std::string_view description) {
+  task.set_text("NazevBudovy", building);
+  task.set_text("Zakazka", "Vzorová úloha");
+  task.set_text("Zpracovatel", "Energetický specialista");
+  task.set_text("Datum", "17.12.2026");
+  task.set_text("UcelPENB", "nová budova");
+  task.set_i16("TypBudovy", 0);    // family house
+  task.set_i16("TypVypoctu", 0);   // hourly calculation
+  task.set_i16("Pozadavek", 0);
+  task.set_i16("KlimaData", 0);    // the uniform national climate data
+  task.set_text("NazevLokality", "Česká republika");
+  task.set_f32("ZemSirka", 49.69f);
+  task.set_f32("ZemDelka", 18.11f);
+  task.set_text("Obec", "Mošnov");
+  task.set_text("PSC", "742 51");
+  task.set_text("Ulice", "Polní");
+  task.set_text("CisloDomu", "12");
+  task.set_text("KatastralniUzemi", "Mošnov");
+  task.set_text("ParcelniCislo", "512/4");
+  task.set_text("TypVyuziti", "Rodinný dům");
+  task.set_text("ObdobiVystavby", "2026");
+  task.set_text("Popis", description);
+  task.set_text("SpecJmeno", "Ing. Jana Nováková");
+  task.set_text("SpecOpravneni", "0001");
+}
+
+// ---- Cooling. ----
+
+void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw) {
+  EquipmentRecord e = new_equipment_record();
+  e.set_text("Name", name);
+  e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::ColdSource));
+  e.set_i16("InUse", 1);
+  e.set_i16("ColdSourceType", 0);
+  e.set_f32("SeasonalCoolingFactor", 3.5f);
+  e.set_i16("ColdCarrier", 5);  // grid electricity
+  e.set_f32("ColdCarrierPrimaryFactor", 2.6f);
+  e.set_f32("ColdCarrierCo2Factor", 0.86f);
+  e.set_f32("RatedCoolingOutput", output_kw);
+  e.set_f32("AvailableHeatingPower", -1000.0f);
+  e.set_f32("AvailableDhwPower", -1000.0f);
+  e.set_f32("AvailableCoolingPower", -1000.0f);
+  b.add<EquipmentRecordLayout>(e);
+}
+
+void set_cooling(ZoneRecord& z, SubZoneRecord& s, std::string_view unit, float output_kw) {
+  z.set_u8("Chlazeni", 1);
+  set_monthly(z, "chlaz_Ti", 26.0f);
+  z.set_text("chl_NazevSoustavy", "Chlazení split jednotkou", 0);
+  z.set_f32("chl_PrikonRegulace", 2.0f, 0);
+  z.set_text("chl_Zdroj.Nazev", unit, 0);
+  z.set_u8("chl_TypPodiluZdroju", 0, 0);
+  z.set_f32("chl_PodilZdroje", 100.0f, 0);
+  z.set_u8("chl_Zdroj.TypZdroje", 0, 0);
+  z.set_f32("chl_Zdroj.EER", 3.5f, 0);
+  z.set_u8("chl_Zdroj.Energonositel", 5, 0);
+  z.set_f32("chl_Zdroj.fNPE", 2.6f, 0);
+  z.set_f32("chl_Zdroj.fCO2", 0.86f, 0);
+  z.set_f32("chl_Zdroj.DistribuceVne", 100.0f, 0);
+  z.set_f32("chl_Zdroj.ChladVykon", output_kw, 0);
+  s.set_u8("Cooled", 1);
+  set_values(s, "CoolingSetpoint.Values", 26.0f);
+}
+
+}  // namespace example_tasks
