@@ -8,7 +8,7 @@ seconds="${FUZZ_SECONDS:-10}"
 bash scripts/setup.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DKALORIN_FUZZ=ON \
-  -DKALORIN_ONLY="platform/text;platform/csv;platform/rtf;common/records;fuzz" >/dev/null
+  -DKALORIN_ONLY="platform/text;platform/csv;platform/draw;platform/rtf;common/records;fuzz" >/dev/null
 cmake --build build-fuzz --target fuzzers --parallel "${FUZZ_JOBS:-3}"
 
 corpus="$(mktemp -d)"
