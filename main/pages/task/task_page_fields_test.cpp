@@ -13,6 +13,13 @@ namespace ui = vbf::ui;
 
 using TaskPageFieldTest = TaskPageTest;
 
+TEST_F(TaskPageFieldTest, LoadGivesTheUsageListTwentyRowsAndTheTextButtonsAFlatBorder) {
+  auto& p = Open(Base());
+  EXPECT_EQ(p.cmbTypVyuziti.dropDownRows(), 20);
+  EXPECT_TRUE(p.cmdClimData.flatBorder());
+  for (const int i : p.cmdInText.indexes()) EXPECT_TRUE(p.cmdInText[i].flatBorder()) << i;
+}
+
 TEST_F(TaskPageFieldTest, FieldRulesCutRefuseCleanAndBoundWhatIsTyped) {
   struct Case {
     const char* field;  // "s<n>" one-line text, "n<n>" number

@@ -8,6 +8,7 @@
 #include "main/pages/task/frm_filebox1.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
 
@@ -78,6 +79,9 @@ void frmFilebox1::setHelpTags() {
 }
 
 void frmFilebox1::onLoad() {
+  vbf::SetComboDropDownRows(cmbTypVyuziti, 20);
+  for (const int i : cmdInText.indexes()) vbf::SetFlatBorder(cmdInText[i]);
+  vbf::SetFlatBorder(cmdClimData);
   const vbf::Twips shape_height = ShapeHeightForDpi(host().screen().dpi);
   for (const int i : Shape5.indexes()) Shape5[i].setHeight(shape_height);
   if (!OpenPageFile(context_.taskBase + "DT1")) return;
