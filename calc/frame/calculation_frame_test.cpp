@@ -1,8 +1,10 @@
 // Tests of the calculation module's frame: command line, reporting, timing texts, output deletion and
 // the worker/UI threads with their ends (normal, warnings, fatal error, Storno).
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -261,8 +263,12 @@ TEST_F(ModuleTest, StornoParksTheWorkerAtItsNextReportAndDeletesThePartialOutput
   const int code = module.Run([&](RunContext& context) {
     std::ofstream(dir.path() / "Dum.out") << "partial";
     module.RequestStorno();
-    // The UI thread handles the request while the worker reports; the report after it never returns.
-    for (int i = 0; i < 1000; ++i) context.report.ShowProgress(i);
+    // The UI thread handles the request while the worker reports (progress is posted without waiting,
+    // so it may take a few reports); the report after it never returns.
+    for (int i = 0; i < 5000; ++i) {
+      context.report.ShowProgress(i % 100);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     reached_after_storno = true;
   });
   EXPECT_EQ(code, 0);
