@@ -20,7 +20,7 @@ namespace platform::qt {
 // patterns in brackets ("úloha (*.kux)|*.kux") is taken as it stands.
 [[nodiscard]] QStringList qtNameFilters(const std::string& filter);
 
-// Sets the dialog up from the spec (mode, filters, start folder, file name, Czech button texts).
+// Sets the dialog up from the caller's request (mode, filters, start folder, file name, Czech button texts).
 void setUpFileDialog(QFileDialog& dialog, const vbf::FileDialogSpec& spec);
 
 std::optional<std::string> runFileDialog(QWidget* parent, const vbf::FileDialogSpec& spec);
