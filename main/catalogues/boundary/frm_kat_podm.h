@@ -9,7 +9,7 @@
 //
 // Openers: browse mode from the catalogue menus; use mode (cmdPouzit enabled, optPouzit set) from the
 // usage-profile page, which reads txtLambda ("1" exterior, "2" interior, "-100" nothing chosen),
-// txtExterier and txtTi after the window is hidden (OpenBoundaryCatalogueForUse).
+// txtExterier and txtTi after the window is hidden (ChooseBoundaryConditions).
 #pragma once
 
 #include <functional>

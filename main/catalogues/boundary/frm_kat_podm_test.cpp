@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "common/program_folder.h"
+#include "main/catalogues/boundary/boundary_catalogue_use.h"
 #include "main/catalogues/boundary/frm_kat_podm.h"
+#include "main/catalogues/common/owned_window.h"
 #include "main/dialogs/category_dialogs.h"
 #include "main/dialogs/frm_delete.h"
 #include "platform/db/database.h"
@@ -110,6 +112,26 @@ TEST_F(KatPodmTest, UseModeHandsOverTheInteriorSpaceType) {
   f.show();
   ui::click(f.cmdNavrat);
   EXPECT_EQ(f.txtLambda.text(), "-100");
+}
+
+TEST_F(KatPodmTest, APageTakesTheSpaceTypeThroughTheUseMode) {
+  catalogues::OwnedWindow<frmKatPodm> window([this] { return std::make_unique<frmKatPodm>(rt, state); });
+  state.catalogues.frmKatPodm = window.hook();
+  host.onModal("frmKatPodm", [](vbf::Form& w) {
+    auto& f = dynamic_cast<frmKatPodm&>(w);
+    EXPECT_EQ(f.SSTab2.tab(), 1);
+    EXPECT_EQ(f.txtNazev.text(), "Učebna s 'apostrofem'");
+    ui::clickNode(f.TreeView1[1], f.TreeView1[1].node("Koupelna"));
+    ui::click(f.cmdPouzit);
+  });
+  const auto chosen = ChooseBoundaryConditions(rt, state);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_FALSE(chosen->exterior);
+  EXPECT_EQ(chosen->internal, "24");
+  EXPECT_FALSE(window.loaded());
+
+  host.onModal("frmKatPodm", [](vbf::Form& w) { ui::closeBox(w); });  // the close box: nothing taken
+  EXPECT_FALSE(ChooseBoundaryConditions(rt, state).has_value());
 }
 
 TEST_F(KatPodmTest, AddStoreAndDiscard) {
