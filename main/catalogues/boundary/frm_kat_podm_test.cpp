@@ -37,6 +37,11 @@ class KatPodmTest : public testsupport::HeadlessTest {
     state.dirs.BoundaryCatalogueDir = dir.path().string();
     state.DecimalPointIsDot = false;
     state.options.CheckLimits = true;
+    // The tests' own space types instead of the shipped ones.
+    {
+      auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+      EXPECT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty WHERE Exterier = 0", {}).ok());
+    }
     interior("Obytné budovy", "Obytná místnost", 21, 20, 50, 1);
     interior("Obytné budovy", "Koupelna", 25, 24, 50, 1);
     interior("Občanské budovy", "Učebna s 'apostrofem'", 21, 20, 50, 1);
@@ -285,6 +290,13 @@ TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
   ui::click(f.cmdVymazat);
   EXPECT_EQ(stored("Benešov", "Lokalita"), "<none>");
   EXPECT_EQ(f.SSPanel3[0].caption(), "37 položek");  // Slovakia stays
+}
+
+TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
+  interior("Sklady", "Koupelna", 11, 10, 60, 1);
+  host.expectMsgBox(Contains("Koupelna"), MsgResult::OK);
+  frmKatPodm& f = open();
+  EXPECT_EQ(f.SSPanel3[1].caption(), "6 položek");
 }
 
 TEST_F(KatPodmTest, ACatalogueThatMayNotBeChanged) {

@@ -26,10 +26,29 @@ struct CheckedKatPodm : CatalogueFake, frmKatPodm {
   explicit CheckedKatPodm(vbf::Runtime& rt) : frmKatPodm(rt, state) {}
 };
 
+// The same window on the first interior space type: the interior design values instead of the exterior.
+struct CheckedKatPodmInterior : CheckedKatPodm {
+  explicit CheckedKatPodmInterior(vbf::Runtime& rt) : CheckedKatPodm(rt) {
+    Load += [this] { SSTab2.setTab(1); };
+  }
+};
+
+// And on its auxiliary tab with the surcharge.
+struct CheckedKatPodmSurcharge : CheckedKatPodm {
+  explicit CheckedKatPodmSurcharge(vbf::Runtime& rt) : CheckedKatPodm(rt) {
+    Load += [this] {
+      SSTab2.setTab(1);
+      SSTab3.setTab(1);
+    };
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {testsupport::LayoutEntry<CheckedKatPodm>(kProgram, "frmKatPodm")};
+  return {testsupport::LayoutEntry<CheckedKatPodm>(kProgram, "frmKatPodm"),
+          testsupport::LayoutEntry<CheckedKatPodmInterior>(kProgram, "frmKatPodm-interior"),
+          testsupport::LayoutEntry<CheckedKatPodmSurcharge>(kProgram, "frmKatPodm-surcharge")};
 }
 
 }  // namespace boundary
