@@ -324,3 +324,57 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, LayerRowsAreCutCopiedAndInsertedWithTheirValues) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i32("Barva", 0x0000FF, 1);  // the insulation's fill goes with its row
+  wall.set_f32("Spad1", 7.0f, rec::at_layer(1, 3));
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  auto names = [&p] {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += p.txtNazev[i].text() + "|";
+    return out;
+  };
+  vbf::ui::click(p.txtNazev[1]);
+  auto& edit = p.skeleton().mnuUpravyItem;
+  EXPECT_TRUE(edit[7].enabled());
+  vbf::ui::menu(edit[7]);  // cut the insulation
+  EXPECT_EQ(names(), "Zdivo||||");
+  p.setCurrentLayerRow(1);
+  host.onModal("frmVlozRadku", [](vbf::Form& d) { vbf::ui::closeBox(d); });
+  vbf::ui::menu(edit[9]);  // from the clipboard, asked where; closed without an answer: nothing inserted
+  EXPECT_EQ(names(), "Zdivo||||");
+  host.onModal("frmVlozRadku", [](vbf::Form& d) { vbf::ui::click(d.ctl<vbf::CommandButton>("cmdOK")); });
+  p.setCurrentLayerRow(1);
+  vbf::ui::menu(edit[9]);
+  EXPECT_EQ(names(), "Tepelná izolace|Zdivo|||");
+  p.cmdDown[0].Click();
+  EXPECT_EQ(names(), "Zdivo|Tepelná izolace|||");
+  p.setCurrentLayerRow(2);
+  p.InsertLayerRow(false, true, false);  // an empty row after the insulation
+  EXPECT_EQ(names(), "Zdivo|Tepelná izolace|||");
+  EXPECT_EQ(p.txtD[2].text(), "0,0");
+  ASSERT_TRUE(p.unload());
+  const auto r = Types()[0];
+  EXPECT_EQ(r.i32("Barva", 1), 0x0000FF);
+  EXPECT_FLOAT_EQ(r.f32("Spad1", rec::at_layer(1, 3)), 7.0f);
+  EXPECT_EQ(r.i32("Barva", 2), rec::kNoFillColour);
+  EXPECT_EQ(r.i16("Nezapocitat", 2), 0);
+}
+
+TEST_F(ConstructionTypePageTest, InsertingFromAnEmptyClipboardOnlyBeeps) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  const int beeps = host.beeps();
+  p.setCurrentLayerRow(1);
+  p.InsertLayerRow(true, true, false);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+}
+
+}  // namespace
+}  // namespace pages
