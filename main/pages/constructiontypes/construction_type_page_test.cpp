@@ -13,7 +13,9 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
@@ -374,6 +376,45 @@ TEST_F(ConstructionTypePageTest, InsertingFromAnEmptyClipboardOnlyBeeps) {
   p.InsertLayerRow(true, true, false);
   EXPECT_EQ(host.beeps(), beeps + 1);
   EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ALayerTakesAColourAndANote) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i32("Barva", constructiontypes::kLayerPalette[5], 1);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x800080});
+  host.onModal("frmColor", [this](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    EXPECT_TRUE(dialog.optBarva[5].value());  // palette 5, shown lighter
+    EXPECT_EQ(dialog.optBarva[5].backColor(), vbf::Color{0xC000C0});
+    vbf::ui::click(dialog.optBarva[12]);
+    vbf::ui::click(dialog.Text1);
+    dialog.Text1.setText("ETICS, lepeno a kotveno hmoždinkami");  // pasted with a comma
+    host.expectMsgBox(vbf::Contains("Název nesmí obsahovat čárku!"), vbf::MsgResult::OK);
+    vbf::ui::click(dialog.cmdOK);
+  });
+  p.Flood[1].Click();
+  EXPECT_EQ(p.Flood[1].toolTipText(), "ETICS");
+  host.onModal("frmColor", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    vbf::ui::click(dialog.optBarva[3]);
+    vbf::ui::key(dialog, vbf::key::Escape);  // Storno: nothing changes
+  });
+  p.Flood[1].Click();
+  vbf::ui::click(p.chkVrstva[1]);  // not a layer: the bar shows the button face
+  EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x8000000F});
+  vbf::ui::click(p.chkVrstva[1]);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i32("Barva", 1), constructiontypes::kLayerPalette[12]);
+  EXPECT_EQ(Types()[0].text("BarvaPopis", 1), "ETICS");
+  EXPECT_EQ(constructiontypes::SwatchOfColour(rec::kNoFillColour), 15);
 }
 
 }  // namespace

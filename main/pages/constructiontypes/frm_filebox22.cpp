@@ -56,6 +56,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdInfoName(*this, "cmdInfoName"), cmdOtocit(*this, "cmdOtocit"),
       cmdUpw(*this, "cmdUpw", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
       cmdDown(*this, "cmdDown", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+      Flood(*this, "Flood", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
       Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
       Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
       lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
@@ -162,7 +163,13 @@ void frmFilebox22::wireFields() {
     TextFieldKeys(*this, box, TextKeyVariant::Refusing, false);
     box.setMaxLength(100);
   });
-  chkVrstva.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
+  chkVrstva.wire([this](vbf::CheckBox& box) {
+    box.Click += [this, &box] {
+      showLayerColour(box.index());
+      UpdateCompositionSummary();
+    };
+  });
+  Flood.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { ChooseLayerColour(b.index()); }; });
   chkU.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
   for (const int i : {0, 1, 2}) txtNumber[i].Change += [this] { UpdateCompositionSummary(); };
   txtU.Change += [this] { UpdateCompositionSummary(); };
@@ -301,6 +308,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   txtRo[r].setText(localised(material->rho));
   colour_[r] = common::records::kNoFillColour;
   colourText_[r].clear();
+  showLayerColour(r);
 }
 
 void frmFilebox22::ShowRequiredU() {

@@ -57,6 +57,7 @@ class frmFilebox22 : public DataPage {
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdOtocit;
   vbf::ControlArray<vbf::CommandButton> cmdUpw;   // 1..14: moves its row one place up
   vbf::ControlArray<vbf::CommandButton> cmdDown;  // 0..13: moves its row one place down
+  vbf::ControlArray<vbf::CommandButton> Flood;    // each row's colour bar; its tool tip is the row's note
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
   vbf::ControlArray<vbf::Label> lblVrstva;
@@ -85,6 +86,8 @@ class frmFilebox22 : public DataPage {
   void ReverseLayers();
   void MoveLayerUp(int row);
   void MoveLayerDown(int row);
+  // frmColor for a layer row's colour and note.
+  void ChooseLayerColour(int row);
   // The row operations of the Edit menu on the current layer row (1..15; 0: none): the row into the
   // page's one-row clipboard, the row removed (the rows below move up), an empty or the clipboard's
   // row inserted before or after it (asked when neither is given; the rows below move down).
@@ -119,6 +122,7 @@ class frmFilebox22 : public DataPage {
   void reorderLayers(const std::array<int, kLayers>& order);
   void wireRowCommands();
   void finishRowChange(common::records::CompositionRecord& r);
+  void showLayerColour(int row);
 
   ConstructionTypeContext context_;
   bool showing_ = false;
