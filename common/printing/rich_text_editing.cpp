@@ -72,8 +72,12 @@ bool SetToolbarPicture(vbf::ToolButton& button, vbf::ImageList& images, std::str
 
 bool SaveRichTextFile(vbf::Host& host, const std::string& path, const std::string& rtf,
                       const std::string& otherFailure, const std::string& title) {
+  // The text and one line end after its closing brace.
+  std::string content = rtf;
+  while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
+  content += "\r\n";
   for (;;) {
-    const int err = WriteOnce(path, rtf + "\r\n");
+    const int err = WriteOnce(path, content);
     if (err == 0) return true;
     host.beep();
     const common::FileErrorAction action = common::FileErrorPrompt(host, common::FileErrorCodeFromErrno(err, path));
