@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/printing/print_settings.h"
+#include "evaluation/report_form.h"
 #include "evaluation/results_file.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
@@ -90,6 +91,7 @@ class frmCSN : public vbf::Form {
   void wireNumberField(vbf::TextBox& box);
   void WriteDecreeReport();
   void WriteCsnReport();
+  void ShowReport(const ReportForm& report);
   // report_editor.cpp
   void BuildToolbar();
   void Toolbar1_ButtonClick(vbf::ToolButton& button);

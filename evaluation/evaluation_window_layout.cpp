@@ -1,6 +1,7 @@
 // evaluation_window_layout.cpp: frmCSN's table: three pages of one size at one place inside the outer
 // panel (page 1 the choice, page 2 the parameters, the report page with its strip and box), and the
-// band of buttons below them.
+// band of buttons below them. The font boxes lie over the toolbar's placeholder, after its three
+// first buttons.
 #include <array>
 
 #include "evaluation/form_layouts.h"
@@ -47,9 +48,9 @@ constexpr std::array kControls{
     ControlPlacement{"Label4", 6, 240, 4080, 7785, 1680},
     // Report page
     ControlPlacement{"Panel3D2", 4, 120, 0, 8730, 405},
-    ControlPlacement{"Toolbar1", -1, 120, 540, 8355, 330},
-    ControlPlacement{"cmbFontName", -1, 1320, 540, 2300, 315},
-    ControlPlacement{"cmbFontSize", -1, 3650, 540, 650, 315},
+    ControlPlacement{"Toolbar1", -1, 120, 540, 8730, 330},
+    ControlPlacement{"cmbFontName", -1, 1650, 540, 1800, 315},
+    ControlPlacement{"cmbFontSize", -1, 3480, 540, 600, 315},
     ControlPlacement{"txtVysledek", -1, 120, 1050, 8730, 8145},
     // The band of buttons
     ControlPlacement{"shpBand", -1, 0, 9420, 9315, 435},

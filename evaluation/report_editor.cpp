@@ -35,7 +35,7 @@ constexpr ButtonSpec kButtons[] = {
     {"PASTE", vbf::ButtonStyle::Default, "Vložit", 2376},
 };
 
-constexpr vbf::Twips kFontBoxesWidth = 3500;
+constexpr vbf::Twips kFontBoxesWidth = 2700;
 
 }  // namespace
 

@@ -106,7 +106,7 @@ void frmCSN::wireNumberField(vbf::TextBox& box) {
 
 void frmCSN::WriteDecreeReport() {
   const ReportForm report = DecreeReport(summary_, *results_, decimalSeparator_, summary_.Uem);
-  (void)txtVysledek.setTextRTF(report.Rtf());
+  ShowReport(report);
 }
 
 void frmCSN::WriteCsnReport() {
@@ -119,7 +119,11 @@ void frmCSN::WriteCsnReport() {
   in.uem = summary_.Uem;
   const CsnResult result = EvaluateCsn(in);
   summary_.Uem = result.uem;
-  (void)txtVysledek.setTextRTF(CsnReport(summary_.Name, in, result, decimalSeparator_).Rtf());
+  ShowReport(CsnReport(summary_.Name, in, result, decimalSeparator_));
+}
+
+void frmCSN::ShowReport(const ReportForm& report) {
+  (void)txtVysledek.setTextRTF(report.Rtf());  // the caret at the top
 }
 
 }  // namespace evaluation
