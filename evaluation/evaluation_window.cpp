@@ -82,14 +82,7 @@ void frmCSN::wire() {
   cmdInfo.Click += [this] { cmdInfo_Click(); };
   txtNumber.wire([this](vbf::TextBox& box) { wireNumberField(box); });
   Toolbar1.ButtonClick += [this](vbf::ToolButton& b) { Toolbar1_ButtonClick(b); };
-  cmbFontName.Click += [this] { ApplyFontBox(false); };
-  cmbFontSize.Click += [this] { ApplyFontBox(true); };
-  cmbFontName.KeyDown += [this](int& code, int) {
-    if (code == 13) ApplyFontBox(false);
-  };
-  cmbFontSize.KeyDown += [this](int& code, int) {
-    if (code == 13) ApplyFontBox(true);
-  };
+  printing::WireFontBoxes(cmbFontName, cmbFontSize, [this](bool size) { ApplyFontBox(size); });
   txtVysledek.SelChange += [this] {
     printing::ShowSelectionFormat(txtVysledek, cmbFontName, cmbFontSize, Toolbar1, decimalSeparator_);
   };

@@ -1,7 +1,6 @@
 // report_editor.cpp: the report page as a small editor: its toolbar (save, page setup, print, the
 // styles and alignments of the selection, copy and paste as rich text) and the two font boxes, which
 // act only once the window was activated.
-#include "common/number_text.h"
 #include "common/printing/rich_text_editing.h"
 #include "evaluation/evaluation_strings.h"
 #include "evaluation/evaluation_window.h"
@@ -11,44 +10,33 @@
 namespace evaluation {
 namespace {
 
-struct ButtonSpec {
-  const char* key;
-  vbf::ButtonStyle style;
-  const char* caption;  // shown when the button's picture is missing
-  int tooltip;
+using vbf::ButtonStyle;
+
+constexpr printing::ToolbarButtonSpec kButtons[] = {
+    {"SAVE", ButtonStyle::Default, "Uložit", 2366},
+    {"PROP", ButtonStyle::Default, "Stránka", 2377},
+    {"PRINT", ButtonStyle::Default, "Tisk", 2367},
+    {"FONTS", ButtonStyle::Placeholder, "", 0},
+    {"BOLD", ButtonStyle::Check, "T", 2368},
+    {"ITALIC", ButtonStyle::Check, "K", 2369},
+    {"UNDERLINE", ButtonStyle::Check, "P", 2370},
+    {"SEP1", ButtonStyle::Separator, "", 0},
+    {"LEFT", ButtonStyle::ButtonGroup, "Vlevo", 2371},
+    {"CENTER", ButtonStyle::ButtonGroup, "Střed", 2372},
+    {"RIGHT", ButtonStyle::ButtonGroup, "Vpravo", 2373},
+    {"SEP2", ButtonStyle::Separator, "", 0},
+    {"COPY", ButtonStyle::Default, "Kopírovat", 2375},
+    {"PASTE", ButtonStyle::Default, "Vložit", 2376},
 };
 
-constexpr ButtonSpec kButtons[] = {
-    {"SAVE", vbf::ButtonStyle::Default, "Uložit", 2366},
-    {"PROP", vbf::ButtonStyle::Default, "Stránka", 2377},
-    {"PRINT", vbf::ButtonStyle::Default, "Tisk", 2367},
-    {"FONTS", vbf::ButtonStyle::Placeholder, "", 0},
-    {"BOLD", vbf::ButtonStyle::Check, "T", 2368},
-    {"ITALIC", vbf::ButtonStyle::Check, "K", 2369},
-    {"UNDERLINE", vbf::ButtonStyle::Check, "P", 2370},
-    {"SEP1", vbf::ButtonStyle::Separator, "", 0},
-    {"LEFT", vbf::ButtonStyle::ButtonGroup, "Vlevo", 2371},
-    {"CENTER", vbf::ButtonStyle::ButtonGroup, "Střed", 2372},
-    {"RIGHT", vbf::ButtonStyle::ButtonGroup, "Vpravo", 2373},
-    {"SEP2", vbf::ButtonStyle::Separator, "", 0},
-    {"COPY", vbf::ButtonStyle::Default, "Kopírovat", 2375},
-    {"PASTE", vbf::ButtonStyle::Default, "Vložit", 2376},
-};
-
+// The placeholder under the two font boxes.
 constexpr vbf::Twips kFontBoxesWidth = 2700;
 
 }  // namespace
 
 void frmCSN::BuildToolbar() {
-  for (const ButtonSpec& spec : kButtons) {
-    vbf::ToolButton& b = Toolbar1.addButton(spec.key, {}, spec.style);
-    if (spec.style == vbf::ButtonStyle::Placeholder) b.width = kFontBoxesWidth;
-    if (!spec.tooltip) continue;
-    b.toolTipText = es(spec.tooltip);
-    if (!printing::SetToolbarPicture(b, ImageList1, spec.key)) b.caption = spec.caption;
-  }
-  Toolbar1.imageList = &ImageList1;
-  Toolbar1.button("LEFT").value = true;
+  printing::BuildFormatToolbar(Toolbar1, ImageList1, kButtons, common::strings(common::Program::Evaluation),
+                               kFontBoxesWidth);
 }
 
 void frmCSN::Toolbar1_ButtonClick(vbf::ToolButton& button) {
@@ -58,30 +46,11 @@ void frmCSN::Toolbar1_ButtonClick(vbf::ToolButton& button) {
   if (key == "PRINT") return PrintReport();
   if (key == "COPY") return CopySelection();
   if (key == "PASTE") return PasteClipboard();
-  if (key == "LEFT" || key == "CENTER" || key == "RIGHT") {
-    txtVysledek.setSelAlignment(key == "LEFT"     ? vbf::RtfAlign::Left
-                                : key == "CENTER" ? vbf::RtfAlign::Center
-                                                  : vbf::RtfAlign::Right);
-    (void)txtVysledek.setFocus();
-  } else if (key == "BOLD") {
-    txtVysledek.setSelBold(button.value);
-  } else if (key == "ITALIC") {
-    txtVysledek.setSelItalic(button.value);
-  } else if (key == "UNDERLINE") {
-    txtVysledek.setSelUnderline(button.value);
-  }
+  (void)printing::ApplyFormatButton(txtVysledek, button);
 }
 
 void frmCSN::ApplyFontBox(bool size) {
-  if (!activated_) return;
-  if (size) {
-    // A text that is no usable size changes nothing.
-    const float points = common::TextToNumber(cmbFontSize.text(), decimalSeparator_);
-    if (points > 0 && points <= 1638) txtVysledek.setSelFontSize(points);
-  } else {
-    txtVysledek.setSelFontName(cmbFontName.text());
-  }
-  (void)txtVysledek.setFocus();
+  if (activated_) printing::ApplyFontBox(txtVysledek, size ? cmbFontSize : cmbFontName, size, decimalSeparator_);
 }
 
 void frmCSN::CopySelection() {

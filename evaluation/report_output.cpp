@@ -3,7 +3,6 @@
 // the printer's standard margins, pictures included) and saving under a name the user chooses.
 #include "common/file_paths.h"
 #include "common/printing/page_setup_dialog.h"
-#include "common/printing/print_rich_text.h"
 #include "common/printing/rich_text_editing.h"
 #include "evaluation/evaluation_strings.h"
 #include "evaluation/evaluation_window.h"
@@ -14,10 +13,6 @@ namespace evaluation {
 namespace {
 
 constexpr int kHourglass = 11;
-// Print dialog options: no print-to-file box, no page range; the selection preset or disabled.
-constexpr long kNoPageNumsNoPrintToFile = 1048576 + 8;
-constexpr long kSelection = 1;
-constexpr long kNoSelection = 4;
 constexpr long kOverwritePromptHideReadOnlyNoChangeDir = 14;
 
 printing::PageSetupVariant EvaluationPageSetup() {
@@ -39,34 +34,12 @@ void frmCSN::ShowPageSetup() {
 }
 
 void frmCSN::PrintReport() {
-  vbf::Printer& printer = host().printer();
-  const long selection = txtVysledek.selLength() > 0 ? kSelection : kNoSelection;
-  vbf::PrintSpec spec;
-  spec.printerName = printer.deviceName;
-  spec.orientation = printer.orientation;
-  spec.flags = kNoPageNumsNoPrintToFile | selection;
-  const std::optional<vbf::PrintSpec> chosen = host().printDialog(spec, false);
-  if (!chosen) return;
-  const int copies = std::max(1, chosen->copies);
+  const std::optional<int> copies = printing::AskPrintCopies(host(), txtVysledek);
+  if (!copies) return;
   txtVysledek.refresh();
   setMousePointer(kHourglass);
   refresh();
-  if (printSettings_.margins) {
-    // Every copy the whole report, whatever is selected.
-    const printing::PrintMargins margins = printing::MarginsOf(printSettings_.area, printer);
-    printer.copies = 1;
-    for (int copy = 0; copy < copies; ++copy) {
-      if (printing::PrintRichTextWithMargins(txtVysledek, printer, margins) == printing::PrintOutcome::NoRoom) {
-        host().beep();
-        host().msgBox(es(217), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, es(28));
-        break;
-      }
-    }
-  } else {
-    printer.copies = copies;
-    txtVysledek.selPrint(printer);
-    printer.endDoc();
-  }
+  printing::PrintRichTextBox(host(), txtVysledek, printSettings_, *copies, es(217), es(28));
   setMousePointer(0);
 }
 
@@ -90,7 +63,10 @@ void frmCSN::SaveReport() {
   const std::string path = AskSavePath();
   if (path.empty()) return;
   runtime().setMousePointer(kHourglass);
-  (void)printing::SaveRichTextFile(host(), path, txtVysledek.textRTF(), es(216), es(28));
+  // The rich text and one line end after its closing brace.
+  std::string content = txtVysledek.textRTF();
+  while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
+  (void)printing::SaveRichTextFile(host(), path, content + "\r\n", es(216), es(28));
   runtime().setMousePointer(0);
 }
 
