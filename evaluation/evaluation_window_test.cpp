@@ -86,6 +86,24 @@ TEST_F(EvaluationWindowTest, RefusedStartsEndTheProgramAfterTheirMessage) {
       {"no XML", Base(), [this] { WriteResults("<Building><Name>"); }, m2, false},
       {"another version", Base(), [this] { WriteResults(Results("VYHLASKA CZ", "2022.0")); },
        "Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.", true},
+      {"no Uem,N,20", Base(),
+       [this] {
+         std::string xml = Results();
+         xml.replace(xml.find("0,38"), 4, "0.05");
+         WriteResults(xml);
+       },
+       "Budovu nelze vyhodnotit z hlediska požadavků ČSN 730540-2 na průměrný součinitel prostupu tepla Uem, protože "
+       "nebyla vypočtena výchozí požadovaná hodnota Uem,N,20.\r\n\r\nPříčinou chyby může je pravděpodobně chybějící "
+       "zadání požadovaných součinitelů prostupu tepla UN20 pro jednotlivé konstrukce.\r\nV prvním případě stačí "
+       "doplnit hodnoty UN20 a opakovat výpočet. V druhém případě bohužel vyhodnocení podle ČSN 730540-2 provést nelze.",
+       true},
+      {"a requirement beyond 16 bits", Base(),
+       [this] {
+         std::string xml = Results();
+         xml.replace(xml.find("<Requirement>0"), 14, "<Requirement>40000");
+         WriteResults(xml);
+       },
+       "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.", true},
       {"no reference building", Base(), [this] { WriteResults(Results("VYHLASKA CZ", "2023.0", false)); },
        "Vyhodnocení nelze provést, protože nejsou k dispozici údaje pro referenční budovu.\r\nProveďte prosím "
        "znovu výpočet této úlohy, a to včetně referenční budovy.",
