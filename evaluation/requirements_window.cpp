@@ -96,7 +96,7 @@ frmCharakt::frmCharakt(vbf::Runtime& rt)
   cmdZrus.setCancel(true);
   const auto pictures = common::program_folder() / "images" / "requirements";
   for (int i = 0; i < static_cast<int>(kPictures.size()); ++i)
-    Image4[i].setPicture((pictures / (std::string(kPictures[static_cast<std::size_t>(i)]) + ".bmp")).string());
+    Image4[i].setPicture((pictures / (std::string(kPictures[static_cast<std::size_t>(i)]) + ".png")).string());
   Load += [this] {
     LoadResources();
     printing::CentreForm(*this);
