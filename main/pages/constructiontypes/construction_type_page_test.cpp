@@ -13,6 +13,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
 #include "platform/forms/keys.h"
@@ -440,6 +441,45 @@ TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
   EXPECT_EQ(p.txtString.text(), "Střecha");
   p.ClearSingleForm();
   EXPECT_EQ(p.txtString.text(), "Střecha");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsItsInputs) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtLambda[1]);
+  std::string result_lambda;
+  host.onModal("frmVzduch", [&result_lambda](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,1");   // the row's thickness
+    EXPECT_EQ(v.txtNazev[6].text(), "Zdivo");  // the row above for the double-skin anchors
+    EXPECT_EQ(v.txtLa[16].text(), "0,32");     // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+    v.SSTab3.setTab(0);
+    v.txtNumber[0].setText("0,05");
+    vbf::ui::click(v.cmdOK);
+    result_lambda = v.txtLambda.text();
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_NE(result_lambda, "-100");
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);
+  EXPECT_EQ(p.txtD[1].text(), "0,0500");
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0xECE5DB});
+  host.onModal("frmVzduch", [](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.SSTab3.tab(), 0);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,05");  // the stored input wins
+    vbf::ui::click(v.cmdZrusit);
+  });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);  // Storno keeps the value and drops the mark
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0x80000005});
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("VypL_Volby", rec::at_layer(1, 0)), 0);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void frmFilebox22::ShowFormRecord(int) {
     colourText_[i] = r.text("BarvaPopis", i);
     showLayerColour(i);
   }
+  for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
   ShowListIndex(cmbTypKce, r.i16("CharakterKce"));

@@ -188,6 +188,7 @@ void frmFilebox22::wireFields() {
   chkVrstva.wire([this](vbf::CheckBox& box) {
     box.Click += [this, &box] {
       showLayerColour(box.index());
+      markConductivityRow(box.index());
       UpdateCompositionSummary();
     };
   });
@@ -281,8 +282,10 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
-  for (int row = 0; row < kLayers; ++row)
+  for (int row = 0; row < kLayers; ++row) {
     if (focused == &txtD[row]) OpenTaperedLayer(row);
+    if (focused == &txtLambda[row]) LayerConductivityFromDialog(row);
+  }
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {

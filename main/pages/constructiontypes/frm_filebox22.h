@@ -107,6 +107,9 @@ class frmFilebox22 : public DataPage {
   // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
   // result into the row's thickness and conductivity, the partial areas kept in the record.
   void OpenTaperedLayer(int row);
+  // frmVzduch for a layer row (0-based): filled from the row, the row above and the surface
+  // resistances, the inputs confirmed last time for the row restored, the result and the inputs kept.
+  void LayerConductivityFromDialog(int row);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 
@@ -126,6 +129,7 @@ class frmFilebox22 : public DataPage {
   void wireRowCommands();
   void finishRowChange(common::records::CompositionRecord& r);
   void showLayerColour(int row);
+  void markConductivityRow(int row);
 
   ConstructionTypeContext context_;
   bool showing_ = false;
