@@ -484,3 +484,53 @@ TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsIts
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_text("NazevVrstvy", "Vzduchová mezera", 1);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  auto& p = Open();
+  const vbf::Twips full = p.txtD[0].width();
+  vbf::ui::type(p.txtD[0], "12");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtD[0].text(), "10,0000");
+  EXPECT_TRUE(p.cmdD[0].visible());
+  EXPECT_EQ(p.txtD[0].width(), full - 135);
+  host.expectMsgBox(vbf::Contains("tloušťky vrstvy"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdD[0]);
+  EXPECT_FALSE(p.cmdD[0].visible());
+  EXPECT_EQ(p.txtD[0].width(), full);
+
+  // An air layer whose thickness is not one of the catalogue's gets the advice.
+  vbf::ui::type(p.txtD[1], "0,04");
+  EXPECT_TRUE(p.cmdD[0].visible());  // the marker's click gave the focus back to the field, left again
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_TRUE(p.infLambda[1].visible());
+  vbf::ui::type(p.txtD[1], "0,05");
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_FALSE(p.infLambda[1].visible());
+  EXPECT_FALSE(p.cmdLambda[1].visible());  // 0.25 lies inside 0.01..1000
+
+  // The emissivity is kept inside 0.1..0.9.
+  vbf::ui::type(p.txtNumber[3], "1");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtNumber[3].text(), "0,9");
+  vbf::ui::type(p.txtNumber[3], "0");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtNumber[3].text(), "0,1");
+  p.GoToNextForm();  // showing a form removes every mark
+  EXPECT_FALSE(p.cmdD[0].visible());
+}
+
+}  // namespace
+}  // namespace pages

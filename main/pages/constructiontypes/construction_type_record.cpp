@@ -22,6 +22,7 @@ int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.
 }  // namespace
 
 void frmFilebox22::ShowFormRecord(int) {
+  HideValueMarkers();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
   const auto number = [sep](float v) { return PatternText(v, 1, 3, sep); };

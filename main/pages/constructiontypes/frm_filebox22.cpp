@@ -64,6 +64,9 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       chkU(*this, "chkU", kLayerIndexes), txtNazev(*this, "txtNazev", kLayerIndexes),
       txtD(*this, "txtD", kLayerIndexes), txtLambda(*this, "txtLambda", kLayerIndexes),
       txtC(*this, "txtC", kLayerIndexes), txtRo(*this, "txtRo", kLayerIndexes),
+      cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
+      cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
+      infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -73,6 +76,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   SetToolGlyphs(skeleton());
   loadTexts();
   SetFieldHelpTags();
+  wireFieldChecks();
   wireFields();
   Load += [this] {
     LoadPageWidth();
