@@ -1,5 +1,6 @@
 #include "testsupport/old_task_fixture.h"
 
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -69,6 +70,7 @@ OldSubZoneRecord SubZone(const char* name, bool own_profile) {
   const float sizes[] = {300.0f, 80.0f, 240.0f, 100.0f, 90.0f};
   for (int i = 0; i < 5; ++i) std::memcpy(r.raw("Sizes").data() + 4 * i, &sizes[i], 4);
   r.set_f32("DesignInternalTemperature", 20.0f);
+  r.set_f32("DwellingUnits", 1.0f);
   return r;
 }
 
