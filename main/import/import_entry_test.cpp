@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 
+#include "common/program_folder.h"
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/transparent_record.h"
@@ -46,7 +47,7 @@ class ImportEntryTest : public testsupport::HeadlessTest {
   void SetUp() override {
     fs::create_directories(target);
     fixture = testsupport::WriteOldTaskFixture(dir.path() / "stara");
-    env.program_folder = std::getenv("KALORIN_HOME");
+    env.program_folder = common::program_folder();
     env.decimal_separator = ',';
     directories.DataDirectory = target.string();
   }
@@ -171,16 +172,17 @@ TEST_F(ImportEntryTest, RefusalsAndFailuresLeaveTheTargetAsItWas) {
   EXPECT_TRUE(windows.windows.empty());
 }
 
-TEST_F(ImportEntryTest, ReadOnlyTargetIsRefusedWithoutATrace) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  const auto before = Snapshot(target);
-  fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+TEST_F(ImportEntryTest, TargetThatCannotBeWrittenIsRefusedWithoutATrace) {
+  // A "folder" that is a file: nothing can be created in it, whoever runs the test.
+  std::ofstream(dir.path() / "soubor") << "x";
+  const auto before = Snapshot(dir.path());
   Choose("Nova", fixture.wvx);
+  session.TaskDirectory = (dir.path() / "soubor").string();
   host.expectMsgBox(vbf::Text("Soubor nelze založit!\r\n\r\nMožná příčina: adresář úloh může být chybný."),
                     MsgResult::OK);
   EXPECT_FALSE(RunPreviousVersionImport(ctx, env));
-  fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(Snapshot(target), before);
+  EXPECT_EQ(Snapshot(dir.path()), before);
+  EXPECT_TRUE(windows.windows.empty());
 }
 
 TEST_F(ImportEntryTest, MissingOldFilesGiveEmptyNewFilesAndAMissingTaskEndsSilently) {
