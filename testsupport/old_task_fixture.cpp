@@ -124,7 +124,16 @@ OldTaskFixture WriteOldTaskFixture(const std::filesystem::path& dir, const std::
   opening.set_f32("OpeningId", 3.0f);
   WriteFile<OldOpeningRecordLayout>(OldTaskFile(f, "O01"), {opening});
 
+  // A wall of 20 m2 and U 0.25 W/(m2.K): enough envelope for the calculation module.
   auto opaque = Tagged<OpaqueRecordLayout>("2020");
+  opaque.blank_all_texts();
+  opaque.set_text("VersionTag", "2020");
+  opaque.set_i16("IncludeInCalculation", 1);
+  opaque.set_f32("NetSurface", 20.0f);
+  opaque.set_f32("GrossSurface", 20.0f);
+  opaque.set_f32("UValue", 0.25f);
+  opaque.set_f32("Slope", 90.0f);
+  opaque.set_f32("TemperatureReductionFactor", 1.0f);
   WriteFile<OpaqueRecordLayout>(OldTaskFile(f, "S01"), {opaque});
 
   OldCurtainWallRecord wall;
