@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/hourly/standard_profiles.h"
+#include "main/import/lighting_power.h"
 #include "main/import/record_fill.h"
 #include "main/import/sub_zone_defaults.h"
 
@@ -260,6 +261,8 @@ void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number
   r.set_u8("Humidified", Switch(d.humidified));
   r.set_u8("Dehumidified", Switch(d.dehumidified));
   ReadProfileSchedules(r, profile, d);
+  // The conversion always derives the lighting power from the type and the room index (552 is 0).
+  LightingPowerFromRoomIndex(r);
 }
 
 }  // namespace import_previous
