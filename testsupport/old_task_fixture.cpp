@@ -71,6 +71,7 @@ OldSubZoneRecord SubZone(const char* name, bool own_profile) {
   for (int i = 0; i < 5; ++i) std::memcpy(r.raw("Sizes").data() + 4 * i, &sizes[i], 4);
   r.set_f32("DesignInternalTemperature", 20.0f);
   r.set_f32("DwellingUnits", 1.0f);
+  r.set_u8("Heated", 1);
   return r;
 }
 

@@ -117,6 +117,13 @@ TEST_F(ImportEntryTest, FixtureBecomesACompleteTaskThatOpensWithItsNotice) {
   EXPECT_FLOAT_EQ(zone.f32("CistaPodlPlocha"), 90.0f);
   EXPECT_FLOAT_EQ(zone.f32("VypoctenyPocetOsob"), 2.0f);  // 90 m2 / 40 m2, rounded
   EXPECT_TRUE(fs::exists(target / "Nova_HodinovaData_Zona01.csv"));
+  // Values read back from the hourly columns: heated at the profile's 20 °C most of the time, naturally
+  // ventilated, not dehumidified, the lighting power of the sub-zone.
+  EXPECT_GT(zone.f32("vyt_Ti", 1), 15.0f);
+  EXPECT_EQ(zone.i16("TypVetrani"), 0);
+  EXPECT_FLOAT_EQ(zone.f32("ProcentoPrirozVetrani"), 100.0f);
+  EXPECT_FLOAT_EQ(zone.f32("dehum_RH", 7), 100.0f);
+  EXPECT_FLOAT_EQ(zone.f32("osv_MernyPrikonOsvetleni"), 0.032f);
 
   // The previous task is only read.
   EXPECT_EQ(fs::file_size(testsupport::OldTaskFile(fixture, "DT2")), 27577u);

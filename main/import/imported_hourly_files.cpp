@@ -2,6 +2,7 @@
 
 #include "common/records/record_file.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/import/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
 #include "main/taskwindow/hourly_regeneration.h"
 
@@ -20,6 +21,8 @@ void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
       taskwindow::ShowHourlyFileError(run.host);
     } else {
       taskwindow::RebuildZoneColumns(hourly, record, zone);
+      platform::csv::CsvTable table;
+      if (taskwindow::LoadHourlyTable(table, hourly.hourly_file(zone))) StoreZoneHourlyValues(record, *sub_zones, table);
     }
   }
   if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) ReportConversionFailure(run.host, kCannotOpenDataFile);

@@ -36,4 +36,16 @@ std::uint8_t ByteOf(const common::records::Record<L>& r, const std::string& name
   return static_cast<std::uint8_t>(r.bytes()[common::records::detail::field_named<L>(name).offset]);
 }
 
+// The first element of a Single field, read and written by a run-time name.
+template <class L>
+float SingleOf(const common::records::Record<L>& r, const std::string& name) {
+  float v;
+  std::memcpy(&v, r.bytes().data() + common::records::detail::field_named<L>(name).offset, 4);
+  return v;
+}
+template <class L>
+void SetSingle(common::records::Record<L>& r, const std::string& name, float v) {
+  std::memcpy(r.mutable_bytes().data() + common::records::detail::field_named<L>(name).offset, &v, 4);
+}
+
 }  // namespace import_previous
