@@ -13,6 +13,7 @@
 #include "main/import/lighting_power.h"
 #include "main/import/record_fill.h"
 #include "main/import/sub_zone_defaults.h"
+#include "main/import/sub_zone_profile_values.h"
 
 namespace import_previous {
 namespace {
@@ -261,8 +262,13 @@ void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number
   r.set_u8("Humidified", Switch(d.humidified));
   r.set_u8("Dehumidified", Switch(d.dehumidified));
   ReadProfileSchedules(r, profile, d);
-  // The conversion always derives the lighting power from the type and the room index (552 is 0).
+  // The conversion derives the persons from the occupancy (490 is 0) and the lighting power from the
+  // type and the room index (552 is 0).
+  DerivePersons(r);
+  ComputeMonthlySeries(r, profile);
   LightingPowerFromRoomIndex(r);
+  r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), PeakSupplyAirFlow(r)));
+  r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), PeakExhaustAirFlow(r)));
 }
 
 }  // namespace import_previous
