@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/file_name_check.h"
+#include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/dialogs/frm_import_kalorin.h"
@@ -131,7 +132,8 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
   if (taskstore::RefuseNameOfOtherProgram(ctx, stem)) return false;
   const std::string task_path = stem + ".kux";
   std::error_code ec;
-  if (fs::exists(task_path, ec) && !taskstore::ConfirmOverwrite(ctx)) return false;
+  const bool existing = common::FindFileIgnoringCase(task_path).has_value();
+  if (existing && !taskstore::ConfirmOverwrite(ctx)) return false;
   const std::string source(platform::text::trim_blanks(session.ImportSourcePath));
   if (source.size() < 3 || !fs::is_regular_file(source, ec)) return false;
 
@@ -152,14 +154,13 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
     RemoveFolder(*staging);
     return false;
   }
-  host.msgBox(ClosingNotice(run.flags), vbf::MsgButtons::OK, vbf::MsgIcon::Information, kImportTitle);
   if (!WriteIndexFile(host, staged_index, source, run.zone_count)) {
     ShowCannotCreateTask(host);
     RemoveFolder(*staging);
     return false;
   }
   // Only now does an existing task of the name give way.
-  if (fs::exists(task_path, ec) && taskstore::DeleteTaskFiles(host, name, session.TaskDirectory)) {
+  if (existing && taskstore::DeleteTaskFiles(host, name, session.TaskDirectory)) {
     RemoveFolder(*staging);
     return false;
   }
@@ -169,6 +170,8 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
     return false;
   }
   RemoveFolder(*staging);
+  // The notice comes once the task is in place, so no success is told of a task that then fails to land.
+  host.msgBox(ClosingNotice(run.flags), vbf::MsgButtons::OK, vbf::MsgIcon::Information, kImportTitle);
   session.ZoneCount = static_cast<int16_t>(run.zone_count);
   session.LastOpeningId = 0.0f;
   taskstore::OpenCheckedTask(ctx, task_path, session.TaskDirectory, true);

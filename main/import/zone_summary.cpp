@@ -54,6 +54,7 @@ float DominantTemperature(const std::vector<Entry>& entries) {
 
 bool ComputeZoneSummary(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones) {
   ClearDerivedFields(z);
+  if (sub_zones.empty()) return false;  // no sub-zone given yet: the zone stays as included as it was
   float volume = 0, air = 0, reference = 0, floor = 0, residential = 0, other = 0, persons = 0;
   PersonsGroup groups[] = {{30.0f}, {40.0f}};
   std::vector<Entry> entries;

@@ -10,8 +10,8 @@
 
 namespace import_previous {
 
-// Clears the derived fields and sets them from the sub-zones. False when no sub-zone is active (or a
-// sum is not above 0): the zone is then marked as not included.
+// Clears the derived fields and sets them from the sub-zones. False without sub-zones, and when no
+// sub-zone is active (or a sum is not above 0): the zone is then marked as not included.
 bool ComputeZoneSummary(common::records::ZoneRecord& zone, const std::vector<common::records::SubZoneRecord>& sub_zones);
 
 }  // namespace import_previous
