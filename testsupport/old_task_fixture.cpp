@@ -53,6 +53,11 @@ OldZoneRecord Zone() {
   r.set_u8("Zahrnout", 1);
   r.set_u8("Vytapeni", 1);
   r.set_u8("Fotovoltaika", 2);
+  r.set_f32("n50", 1.5f);
+  r.set_f32("q50", 1.5f);
+  // The internal heat capacity closes the humidity block: 165 kJ/(m2.K).
+  const float capacity = 165.0f;
+  std::memcpy(r.raw("Vlhkost").data() + 13, &capacity, 4);
   return r;
 }
 
@@ -62,9 +67,12 @@ OldSubZoneRecord SubZone(const char* name, bool own_profile) {
   r.set_text("VersionTag", "2020");
   r.set_text("Name", name);
   r.set_i16("IncludeInCalculation", 1);
-  r.set_u8("SubZoneKind", 0);
+  // The standard one is a classroom: a monthly profile of the previous version that has only a
+  // substitute hourly profile now (old position 9).
+  r.set_u8("SubZoneKind", own_profile ? 0 : 1);
   r.set_u8("ProfileKind", own_profile ? 1 : 0);
   r.set_u8("StandardProfileResidential", 0);
+  r.set_u8("StandardProfileNonResidential", 9);
   if (own_profile) r.set_text("OwnProfileName", "Můj profil");
   // Volume, air share, air volume, reference area, floor area (the first five Singles of "Sizes").
   const float sizes[] = {300.0f, 80.0f, 240.0f, 100.0f, 90.0f};
@@ -106,7 +114,7 @@ OldTaskFixture WriteOldTaskFixture(const std::filesystem::path& dir, const std::
   WriteFile<OldTaskRecordLayout>(OldTaskFile(f, "DT1"), {TaskData()});
   WriteFile<OldZoneRecordLayout>(OldTaskFile(f, "DT2"), {Zone()});
   WriteFile<OldSubZoneRecordLayout>(OldTaskFile(f, "D01"),
-                                    {SubZone("Byt", false), SubZone("Dílna", true)});
+                                    {SubZone("Učebna", false), SubZone("Dílna", true)});
   WriteFile<OldUsageProfileRecordLayout>(OldTaskFile(f, "DT9"), {Profile()});
 
   auto composition = Tagged<CompositionRecordLayout>("");

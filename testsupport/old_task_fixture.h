@@ -1,7 +1,7 @@
 // old_task_fixture.h: a task of the previous program version for the import tests, written from the
 // old record layouts of common/records: the task file "<name>.wvx" (only its path matters) and the
 // fixed-record files beside it. The default fixture is one zone with two sub-zones (a standard
-// profile and an own profile), an opening of unknown orientation (9), an opaque construction, a
+// profile that has only a substitute now, and an own profile), an opening of unknown orientation (9), an opaque construction, a
 // curtain wall, a photovoltaic file and the task-wide files DT1 to DT9.
 #pragma once
 

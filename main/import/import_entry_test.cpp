@@ -82,7 +82,7 @@ TEST_F(ImportEntryTest, FixtureBecomesACompleteTaskThatOpensWithItsNotice) {
   host.expectMsgBox(vbf::Title("Import dat"), vbf::Icon(vbf::MsgIcon::Information),
                     vbf::Contains("Import dat z Kalorin 2020/21 byl úspěšně dokončen."),
                     vbf::Contains("Zadané vlastní profily užívání"), vbf::Contains("orientace na východ"),
-                    MsgResult::OK);
+                    vbf::Contains("náhradní hodinové profily"), MsgResult::OK);
   ASSERT_TRUE(RunPreviousVersionImport(ctx, env));
 
   // The new task in place, no staging folder left, the lock and the window as for any opened task.
@@ -106,7 +106,8 @@ TEST_F(ImportEntryTest, FixtureBecomesACompleteTaskThatOpensWithItsNotice) {
   ASSERT_TRUE(sub_zones && sub_zones->size() == 2);
   EXPECT_EQ((*sub_zones)[0].i16("IncludeInCalculation"), 1);
   EXPECT_EQ((*sub_zones)[0].u8("HeatingSetpoint.Mode"), 2);
-  EXPECT_FLOAT_EQ((*sub_zones)[0].f32("FloorSpacePerPerson"), 40.0f);
+  EXPECT_EQ((*sub_zones)[0].u8("StandardProfileNonResidential"), 9);
+  EXPECT_FLOAT_EQ((*sub_zones)[0].f32("FloorSpacePerPerson"), 5.4f);
   EXPECT_EQ((*sub_zones)[1].i16("IncludeInCalculation"), 0);
   const auto opening = read_records<TransparentRecordLayout>(target / "Nova.O01");
   EXPECT_EQ(opening->front().i16("Orientation"), 0);
@@ -115,10 +116,10 @@ TEST_F(ImportEntryTest, FixtureBecomesACompleteTaskThatOpensWithItsNotice) {
   const auto zone = read_records<ZoneRecordLayout>(target / "Nova.DT2")->front();
   EXPECT_FLOAT_EQ(zone.f32("V"), 300.0f);
   EXPECT_FLOAT_EQ(zone.f32("CistaPodlPlocha"), 90.0f);
-  EXPECT_FLOAT_EQ(zone.f32("VypoctenyPocetOsob"), 2.0f);  // 90 m2 / 40 m2, rounded
+  EXPECT_FLOAT_EQ(zone.f32("VypoctenyPocetOsob"), 16.7f);  // 90 m2 / 5.4 m2 per person
   EXPECT_TRUE(fs::exists(target / "Nova_HodinovaData_Zona01.csv"));
-  // Values read back from the hourly columns: heated at the profile's 20 °C most of the time, naturally
-  // ventilated, not dehumidified, the lighting power of the sub-zone.
+  // Values read back from the hourly columns: heated at the profile's set points, naturally ventilated,
+  // not dehumidified, the lighting power of the sub-zone.
   EXPECT_GT(zone.f32("vyt_Ti", 1), 15.0f);
   EXPECT_EQ(zone.i16("TypVetrani"), 0);
   EXPECT_FLOAT_EQ(zone.f32("ProcentoPrirozVetrani"), 100.0f);
