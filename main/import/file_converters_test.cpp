@@ -9,6 +9,7 @@
 #include "common/records/pv_system_record.h"
 #include "common/records/record_file.h"
 #include "main/import/envelope_import.h"
+#include "main/import/task_data_import.h"
 #include "main/import/zone_import.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -90,6 +91,30 @@ TEST_F(FileConverters, SolarFilesTakeTheNewLocationAndNothingElse) {
   }
   EXPECT_EQ(fs::file_size(New("K03")), 0u);
   EXPECT_FALSE(fs::exists(New("KCE")));
+}
+
+TEST_F(FileConverters, TaskDataFileTakesItsFirstRecordOrTheDefaults) {
+  run.program_folder = dir.path();  // no climate file: the monthly values stay zero
+  WriteBytes(Old("DT1"), 0);
+  ASSERT_TRUE(ImportTaskDataFile(run));
+  auto records = read_records<TaskRecordLayout>(New("DT1"));
+  ASSERT_TRUE(records && records->size() == 1);
+  EXPECT_EQ(records->front().text("NazevLokality"), kGeneralLocality);
+  EXPECT_FLOAT_EQ(records->front().f32("TeNavrhova"), -15.0f);
+  EXPECT_FLOAT_EQ(records->front().f32("Te", 0), 0.0f);
+
+  OldTaskRecord first, second;
+  first.set_text("NazevBudovy", "První");
+  second.set_text("NazevBudovy", "Druhá");
+  ASSERT_TRUE(write_records<OldTaskRecordLayout>(Old("DT1"), std::vector{first, second}));
+  ASSERT_TRUE(ImportTaskDataFile(run));
+  records = read_records<TaskRecordLayout>(New("DT1"));
+  ASSERT_TRUE(records && records->size() == 1);
+  EXPECT_EQ(records->front().text("NazevBudovy"), "První");
+
+  fs::remove(Old("DT1"));
+  ASSERT_TRUE(ImportTaskDataFile(run));
+  EXPECT_EQ(fs::file_size(New("DT1")), 0u);
 }
 
 TEST_F(FileConverters, ZoneFileLengths) {
