@@ -45,10 +45,11 @@ void ShowCannotCreateTask(vbf::Host& host) {
 }
 
 // A fresh folder beside the target, on the same file system, so the finished task moves by renames.
-std::optional<fs::path> CreateStagingFolder(const fs::path& directory, const std::string& name) {
+// Its name does not carry the task's name, which may already be as long as a file name can be.
+std::optional<fs::path> CreateStagingFolder(const fs::path& directory) {
   std::random_device random;
   for (int attempt = 0; attempt < 20; ++attempt) {
-    const fs::path folder = directory / ("." + name + "~import~" + std::to_string(random() % 1000000));
+    const fs::path folder = directory / (".import~" + std::to_string(random() % 1000000));
     std::error_code ec;
     if (fs::create_directory(folder, ec)) return folder;
   }
@@ -137,7 +138,7 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
   const std::string source(platform::text::trim_blanks(session.ImportSourcePath));
   if (source.size() < 3 || !fs::is_regular_file(source, ec)) return false;
 
-  const auto staging = CreateStagingFolder(session.TaskDirectory, name);
+  const auto staging = CreateStagingFolder(session.TaskDirectory);
   if (!staging) {
     ShowCannotCreateTask(host);
     return false;
