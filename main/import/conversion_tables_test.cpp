@@ -234,7 +234,7 @@ TEST(EnvelopeConversion, OpeningMovesBlocksAndDerivesMovableShading) {
   EXPECT_EQ(F32At(unshaded, 526), 1.0f);
 }
 
-TEST(EnvelopeConversion, CurtainWallOpaqueAndUnheatedSpace) {
+TEST(EnvelopeConversion, CurtainWallOpaqueBridgesFloorsAndUnheatedSpace) {
   OldCurtainWallRecord wall;
   FillPattern(wall);
   PutI16(wall, 260, 1);
@@ -265,6 +265,22 @@ TEST(EnvelopeConversion, CurtainWallOpaqueAndUnheatedSpace) {
   EXPECT_EQ(I16At(s, 202), 0);
   EXPECT_TRUE(ZeroBetween(s, 852, 979));
   EXPECT_TRUE(ZeroBetween(s, 996, 3675));
+
+  ThermalBridgeRecord bridges;
+  FillPattern(bridges);
+  const auto j = ConvertThermalBridgeRecord(bridges);
+  EXPECT_EQ(TextAt(j, 0, 10), "2020      ");
+  EXPECT_EQ(0, std::memcmp(j.bytes().data() + 10, bridges.bytes().data() + 10, 3390));
+  EXPECT_TRUE(ZeroBetween(j, 3400, 6099));
+
+  FloorRecord floor;
+  FillPattern(floor);
+  const auto p = ConvertFloorRecord(floor);
+  EXPECT_EQ(TextAt(p, 0, 10), "2020      ");
+  EXPECT_EQ(0, std::memcmp(p.bytes().data() + 10, floor.bytes().data() + 10, 696));
+  EXPECT_EQ(0, std::memcmp(p.bytes().data() + 1310, floor.bytes().data() + 1310, 8));
+  EXPECT_TRUE(ZeroBetween(p, 706, 1309));
+  EXPECT_TRUE(ZeroBetween(p, 1318, 5237));
 
   UnheatedSpaceRecord space;
   FillPattern(space);
