@@ -16,7 +16,6 @@
 #include "main/import/zone_import.h"
 #include "main/shell/user_settings.h"
 #include "main/taskstore/task_commands.h"
-#include "main/taskstore/task_delete.h"
 #include "main/taskstore/task_file.h"
 #include "main/taskstore/task_naming.h"
 #include "main/taskstore/task_open.h"
@@ -68,13 +67,41 @@ bool WriteIndexFile(vbf::Host& host, const fs::path& path, const std::string& so
   return taskstore::WriteTaskFile(host, path, contents);
 }
 
+using Moves = std::vector<std::pair<fs::path, fs::path>>;  // (from, to)
+
+// Renames each file; false at the first failure, with the renames done so far in `done`.
+bool RenameAll(const Moves& moves, Moves& done) {
+  std::error_code ec;
+  for (const auto& [from, to] : moves) {
+    fs::rename(from, to, ec);
+    if (ec) return false;
+    done.emplace_back(from, to);
+  }
+  return true;
+}
+
+void UndoRenames(const Moves& done) {
+  std::error_code ec;
+  for (auto it = done.rbegin(); it != done.rend(); ++it) fs::rename(it->second, it->first, ec);
+}
+
+// The existing task's files moved into `aside`, so the new task can take their place and they can
+// come back when it cannot.
+bool SetAside(const fs::path& directory, const std::string& name, const fs::path& aside, Moves& done) {
+  std::error_code ec;
+  if (!fs::create_directory(aside, ec)) return false;
+  Moves moves;
+  for (const fs::path& file : taskstore::TaskFileFamily(directory, name)) moves.emplace_back(file, aside / file.filename());
+  return RenameAll(moves, done);
+}
+
 // Moves every staged file into the task folder, the index file (".kux") last. On a failure the files
 // already moved are taken back out of the task folder.
 bool MoveIntoPlace(const fs::path& staging, const fs::path& directory, const std::string& index_name) {
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(staging, ec))
-    if (entry.path().filename() != index_name) files.push_back(entry.path());
+    if (entry.is_regular_file(ec) && entry.path().filename() != index_name) files.push_back(entry.path());
   files.push_back(staging / index_name);
   std::vector<fs::path> moved;
   for (const fs::path& file : files) {
@@ -160,12 +187,12 @@ bool RunPreviousVersionImport(const taskstore::TaskStoreContext& ctx, const Impo
     RemoveFolder(*staging);
     return false;
   }
-  // Only now does an existing task of the name give way.
-  if (existing && taskstore::DeleteTaskFiles(host, name, session.TaskDirectory)) {
-    RemoveFolder(*staging);
-    return false;
-  }
-  if (!MoveIntoPlace(*staging, session.TaskDirectory, name + ".kux")) {
+  // Only now does an existing task of the name give way: set aside, and back when the new one fails
+  // to land; it goes with the staging folder.
+  Moves set_aside;
+  if ((existing && !SetAside(session.TaskDirectory, name, *staging / "previous", set_aside)) ||
+      !MoveIntoPlace(*staging, session.TaskDirectory, name + ".kux")) {
+    UndoRenames(set_aside);
     ShowCannotCreateTask(host);
     RemoveFolder(*staging);
     return false;

@@ -180,6 +180,21 @@ TEST_F(ImportEntryTest, RefusalsAndFailuresLeaveTheTargetAsItWas) {
   EXPECT_TRUE(windows.windows.empty());
 }
 
+TEST_F(ImportEntryTest, YesReplacesTheWholeExistingTaskOnlyWhenTheImportSucceeds) {
+  std::ofstream(target / "Nova.kux", std::ios::binary) << "KalorinCentralDataFile\r\n2023.0\r\nstara\r\n7\r\n0\r\n\r\n\r\n";
+  std::ofstream(target / "Nova.S05", std::ios::binary) << "stara zona";
+  std::ofstream(target / "Nova_HodinovaData_Zona07.csv", std::ios::binary) << "stara";
+  Choose("Nova", fixture.wvx);
+  host.expectMsgBox(vbf::Text("Úloha NOVA již ve zvolené složce existuje!\r\nChcete tuto úlohu přepsat?"),
+                    MsgResult::Yes);
+  host.expectMsgBox(vbf::Title("Import dat"), MsgResult::OK);
+  ASSERT_TRUE(RunPreviousVersionImport(ctx, env));
+  EXPECT_FALSE(fs::exists(target / "Nova.S05"));
+  EXPECT_FALSE(fs::exists(target / "Nova_HodinovaData_Zona07.csv"));
+  EXPECT_EQ(fs::file_size(target / "Nova.DT1"), 32420u);
+  for (const auto& e : fs::directory_iterator(target)) EXPECT_NE(e.path().filename().string()[0], '.');
+}
+
 TEST_F(ImportEntryTest, TargetThatCannotBeWrittenIsRefusedWithoutATrace) {
   // A "folder" that is a file: nothing can be created in it, whoever runs the test.
   std::ofstream(dir.path() / "soubor") << "x";
