@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 class ImportedTaskCalculation : public testsupport::HeadlessTest {};
 
 TEST_F(ImportedTaskCalculation, ModuleCompletesAndWritesItsResults) {
+#ifndef KALORIN_CM_PATH
+  GTEST_SKIP() << "the calculation module is not part of this build";
+#else
   testsupport::TempDir dir;
   const auto fixture = testsupport::WriteOldTaskFixture(dir.path() / "stara");
   fs::create_directories(dir.path() / "ulohy");
@@ -42,6 +45,7 @@ TEST_F(ImportedTaskCalculation, ModuleCompletesAndWritesItsResults) {
   EXPECT_NE(result.out.find("Ukončení výpočtu"), std::string::npos) << result.out;
   EXPECT_TRUE(fs::exists(base.string() + "out"));
   EXPECT_FALSE(fs::exists(base.string() + "err"));
+#endif
 }
 
 }  // namespace
