@@ -354,6 +354,21 @@ TEST(ZoneConversion, ZoneRecordBlocksBranchesAndStorage) {
   EXPECT_EQ(I16At(p, 24154), 0);  // no collectors
 }
 
+TEST(ZoneConversion, FieldsTheOldLayoutLacksKeepTheNewZonesValues) {
+  const auto r = ConvertZoneRecord(OldZoneRecord{}, std::nullopt);
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_FLOAT_EQ(F32At(r, 21634 + 4 * k), 45.0f);  // photovoltaic items
+    EXPECT_FLOAT_EQ(F32At(r, 21654 + 4 * k), 1.0f);
+    EXPECT_FLOAT_EQ(F32At(r, 21938 + 4 * k), 45.0f);  // collector items
+    EXPECT_FLOAT_EQ(F32At(r, 21958 + 4 * k), 1.0f);
+  }
+  EXPECT_EQ(U8At(r, 21982), 3);
+  EXPECT_FLOAT_EQ(F32At(r, 22000), 100.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 22455), 80.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 22459), 10.0f);
+  EXPECT_EQ(I16At(r, 22473), 1);
+}
+
 class SubZoneConversion : public testsupport::HeadlessTest {};
 
 TEST_F(SubZoneConversion, OwnProfileSubZoneIsExcludedWithBlankName) {

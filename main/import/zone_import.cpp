@@ -137,6 +137,9 @@ SubZoneRecord ConvertSubZoneRecord(vbf::Host& host, const OldSubZoneRecord& old,
 
 ZoneRecord ConvertZoneRecord(const OldZoneRecord& old, const std::optional<OldUFileRecord>& storage) {
   ZoneRecord r = new_zone_record();
+  // The previous layout has no photovoltaic and collector items: a new zone's items lie at 45 degrees.
+  FillSingles(r, "fv_Parametr4", 45.0f);
+  FillSingles(r, "sk_Parametr5", 45.0f);
   ZeroFrom(r, "fv_TepKapacitaZasobniku");
   r.set_i16("sk_PouzitPrebytkyKolektoru", 0);
   apply_moves(old, r, kOldZoneMoves);
