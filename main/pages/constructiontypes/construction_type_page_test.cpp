@@ -419,3 +419,28 @@ TEST_F(ConstructionTypePageTest, ALayerTakesAColourAndANote) {
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Střecha");
+  auto& p = Open();
+  EXPECT_EQ(p.txtNazev[3].tag(), "471");
+  EXPECT_EQ(p.txtNumber[3].tag(), "805");
+  p.GoToNextForm();
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Contains("Typ konstrukce na formuláři č. 2 nelze vymazat - je použit v obálce budovy.\r\n"
+                                  "Pokud chcete skladbu vymazat"),
+                    vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Střecha");
+  p.ClearSingleForm();
+  EXPECT_EQ(p.txtString.text(), "Střecha");
+}
+
+}  // namespace
+}  // namespace pages

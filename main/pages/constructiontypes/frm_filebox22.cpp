@@ -33,7 +33,8 @@ PageTraits frmFilebox22::Traits() {
   t.recordLength = CompositionRecordLayout::kLength;
   t.height = 11685;
   t.listColumns = {2000, 1100, 1100, 7000};
-  t.blockInUseTexts = {17299};
+  t.blockInUseTexts = {17299, 17300};
+  t.formInUseTexts = {17296, 17297, 17298};
   t.emptyCopyNameText = 15990;
   t.emptyCopyNameJoin = ". ";
   return t;
@@ -71,6 +72,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   SetToolGlyphs(skeleton());
   loadTexts();
+  SetFieldHelpTags();
   wireFields();
   Load += [this] {
     LoadPageWidth();
@@ -92,6 +94,26 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     SavePageGeometry();
     ClosePageFile();
   };
+}
+
+void frmFilebox22::SetFieldHelpTags() {
+  // Help indexes of the field help (HELP32.MDB), not string-table numbers.
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtString, 502}, {&Combo1, 468},     {&txtNumber[0], 477}, {&txtNumber[1], 478}, {&txtNumber[2], 469},
+      {&txtNumber[3], 805}, {&txtNumber[5], 90}, {&Combo3, 543},      {&txtU, 544},         {&Combo4, 790},
+      {&chk2plast, 791},  {&txtUN, 792},      {&Combo5[0], 809},    {&cmbTypKce, 820},    {&cmbUsporadani, 821}};
+  for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+  for (int i = 0; i < kLayers; ++i) {
+    const std::pair<vbf::Control*, int> row[] = {{&chkVrstva[i], 470}, {&txtNazev[i], 471}, {&txtD[i], 472},
+                                                 {&txtLambda[i], 473}, {&txtC[i], 474},     {&txtRo[i], 475},
+                                                 {&chkU[i], 476}};
+    for (const auto& [control, tag] : row) control->setTag(std::to_string(tag));
+  }
+}
+
+void frmFilebox22::ClearSingleForm() {
+  if (chkUsed.value() == 1) return;
+  DataPage::ClearSingleForm();
 }
 
 void frmFilebox22::loadTexts() {

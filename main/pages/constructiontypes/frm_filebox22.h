@@ -71,6 +71,8 @@ class frmFilebox22 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // A type used in the envelope is never cleared.
+  void ClearSingleForm() override;
 
   // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
   void UpdateCompositionSummary();
@@ -110,6 +112,7 @@ class frmFilebox22 : public DataPage {
 
  private:
   void loadTexts();
+  void SetFieldHelpTags();
   void wireFields();
   void showInputType();
   [[nodiscard]] common::records::CompositionRecord gathered();
