@@ -79,7 +79,7 @@ std::optional<SectionDataFileContent> ParseSectionDataFile(std::string_view byte
   return content;
 }
 
-bool SaveSectionDataFile(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
   return platform::settings::replace_file_atomically(path, bytes);
 }
 

@@ -33,7 +33,7 @@ struct SectionDataFileContent {
 [[nodiscard]] std::optional<SectionDataFileContent> ParseSectionDataFile(std::string_view bytes, char separator);
 
 // Saves through a temporary file and a rename: false when it fails, the old file then intact.
-[[nodiscard]] bool SaveSectionDataFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 // The whole file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> LoadFileBytes(const std::filesystem::path& path);
 

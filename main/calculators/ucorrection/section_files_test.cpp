@@ -61,8 +61,8 @@ TEST(SectionDataFile, OlderLayoutFillsTenLayersAndTruncatedFilesAreRefused) {
 TEST(SectionDataFile, SavesThroughARenameAndKeepsTheOldFileOnFailure) {
   testsupport::TempDir dir;
   const std::filesystem::path path = dir.path() / "skladba.adu";
-  ASSERT_TRUE(SaveSectionDataFile(path, "old"));
-  EXPECT_FALSE(SaveSectionDataFile(dir.path() / "missing" / "x.adu", "new"));
+  ASSERT_TRUE(WriteFileReplacing(path, "old"));
+  EXPECT_FALSE(WriteFileReplacing(dir.path() / "missing" / "x.adu", "new"));
   EXPECT_EQ(*LoadFileBytes(path), "old");
   EXPECT_FALSE(LoadFileBytes(dir.path() / "none.adu"));
 }
