@@ -11,7 +11,7 @@ std::unique_ptr<vbf::Form> Slab(vbf::Runtime& rt) {
   window->lblU.setCaption("0,45");
   window->lblArea.setCaption("100");
   GroundReductionInputs stored;
-  stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {4, 40}, {7, 0.1f}, {8, 0.04f}, {9, 1}};
+  stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {3, 100}, {4, 40}, {6, 2.05f}, {7, 0.1f}, {8, 0.04f}, {9, 1}};
   stored.edge = 2;
   window->ApplyStoredInputs(stored);
   return window;
@@ -24,6 +24,8 @@ std::unique_ptr<vbf::Form> CrawlSpace(vbf::Runtime& rt) {
   GroundReductionInputs stored;
   stored.type = 1;
   stored.ventilation = 1;
+  stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {3, 100}, {4, 40}, {6, 2}, {13, 0.5f}, {15, 0.3f}, {16, 0.4f},
+                   {17, 2}, {18, 4}, {19, 0.05f}};
   window->ApplyStoredInputs(stored);
   return window;
 }

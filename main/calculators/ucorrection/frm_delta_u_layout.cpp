@@ -10,12 +10,12 @@ namespace {
 using vbf::ControlPlacement;
 
 constexpr std::array kPlaces{
-    ControlPlacement{"Label7", -1, 120, 120, 11160, 450, -1},
-    ControlPlacement{"SSTab1", -1, 120, 660, 11160, 5220, -1},
+    ControlPlacement{"Label7", -1, 120, 120, 13560, 450, -1},
+    ControlPlacement{"SSTab1", -1, 120, 660, 13560, 5220, -1},
     ControlPlacement{"Label3", 15, 120, 720, 8400, 450, 0},
     ControlPlacement{"txtNumber", 7, 8640, 720, 600, 315, 0},
     ControlPlacement{"Label3", 29, 120, 1260, 3600, 255, 0},
-    ControlPlacement{"Label3", 16, 8760, 1500, 1500, 255, 0},
+    ControlPlacement{"Label3", 16, 9000, 1500, 2040, 255, 0},
     ControlPlacement{"Label3", 19, 120, 1590, 900, 255, 0},
     ControlPlacement{"Label3", 18, 1080, 1590, 600, 255, 0},
     ControlPlacement{"txtNumber", 8, 1740, 1560, 900, 315, 0},
@@ -84,7 +84,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label3", 13, 120, 2250, 5400, 255, 2},
     ControlPlacement{"txtNumber", 6, 5640, 2220, 1080, 315, 2},
     ControlPlacement{"lblUnit", 6, 6780, 2250, 700, 255, 2},
-    ControlPlacement{"Toolbar1", -1, 7560, 2190, 600, 375, 2},
+    ControlPlacement{"Toolbar1", -1, 7560, 2190, 1320, 375, 2},
     ControlPlacement{"Label3", 45, 120, 2640, 5400, 255, 2},
     ControlPlacement{"txtNumber", 18, 5640, 2610, 1080, 315, 2},
     ControlPlacement{"lblUnit", 18, 6780, 2640, 700, 255, 2},
@@ -104,12 +104,14 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label3", 47, 120, 120, 8400, 450, -1},
     ControlPlacement{"cmdBlog", -1, 8760, 120, 1800, 375, -1},
     ControlPlacement{"Label3", 42, 120, 750, 4200, 255, 3},
+    ControlPlacement{"Shape5", 1, 4380, 675, 3120, 405, 3},
     ControlPlacement{"cmbMisto", -1, 4440, 720, 3000, 315, 3},
     ControlPlacement{"cmdSrazky", -1, 7560, 720, 315, 315, 3},
     ControlPlacement{"Label3", 31, 120, 1170, 5400, 255, 3},
     ControlPlacement{"txtNumber", 12, 5640, 1140, 1080, 315, 3},
     ControlPlacement{"Label3", 36, 6780, 1170, 900, 255, 3},
     ControlPlacement{"Label3", 44, 120, 1560, 5400, 255, 3},
+    ControlPlacement{"Shape5", 2, 60, 1785, 11040, 405, 3},
     ControlPlacement{"cmbDrenaz", -1, 120, 1830, 10920, 315, 3},
     ControlPlacement{"Label3", 43, 120, 2280, 5400, 255, 3},
     ControlPlacement{"txtNumber", 17, 5640, 2250, 1080, 315, 3},
@@ -142,16 +144,16 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 0, 120, 7260, 2520, 255, -1},
     ControlPlacement{"lblU", -1, 2700, 7260, 900, 255, -1},
     ControlPlacement{"lblResUnit", 4, 3660, 7260, 900, 255, -1},
-    ControlPlacement{"Label1", 5, 4800, 6000, 6480, 450, -1},
-    ControlPlacement{"Label1", 4, 4800, 6540, 6480, 450, -1},
+    ControlPlacement{"Label1", 5, 4800, 6000, 8880, 450, -1},
+    ControlPlacement{"Label1", 4, 4800, 6540, 8880, 450, -1},
     ControlPlacement{"cmdVypocitat", -1, 120, 7680, 2040, 375, -1},
     ControlPlacement{"cmdProtocol", -1, 2280, 7680, 2280, 375, -1},
-    ControlPlacement{"cmdOK", -1, 7440, 7680, 1800, 375, -1},
-    ControlPlacement{"cmdZrusit", -1, 9420, 7680, 1860, 375, -1},
+    ControlPlacement{"cmdOK", -1, 9720, 7680, 1800, 375, -1},
+    ControlPlacement{"cmdZrusit", -1, 11700, 7680, 1860, 375, -1},
 };
 
 }  // namespace
 
-const vbf::FormLayout kUCorrectionLayout{"frmDeltaU", 11520, 8595, kPlaces};
+const vbf::FormLayout kUCorrectionLayout{"frmDeltaU", 13920, 8595, kPlaces};
 
 }  // namespace calculators
