@@ -18,6 +18,7 @@
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_open.h"
 #include "main/taskstore/task_zip.h"
+#include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/reference_protocol.h"
 
 namespace kalorin {
@@ -42,6 +43,9 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         if (!chosen) return std::nullopt;
                                         return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
                                                                     chosen->cp, chosen->rho};
+                                      },
+                                      [this](const std::string& path) {
+                                        taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
                                       });
 }
 

@@ -12,8 +12,10 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -206,6 +208,28 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   picked.reset();  // nothing taken
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsDeltaU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.onModal("frmDeltaU", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmDeltaU&>(f);
+    EXPECT_EQ(d.txtNumber[0].text(), "2,50");   // the insulation, the largest d/λ
+    EXPECT_EQ(d.txtNumber[1].text(), "3,00");   // 0.5 + 2.5
+    EXPECT_EQ(d.txtNumber[21].text(), "0,1000");
+    EXPECT_EQ(d.txtNumber[16].text(), "3,17");
+    d.optNetes[2].setValue(true);
+    d.Calculate();
+    vbf::ui::click(d.cmdOK);
+  });
+  p.txtNumber[2].setFocus();
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[2].text(), "0,025");  // 0.04 (2.5/3.17)²
+  host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmDeltaU&>(f).cmdZrusit); });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[2].text(), "0,025");
   ASSERT_TRUE(p.unload());
 }
 

@@ -8,6 +8,7 @@
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/form_layouts.h"
@@ -251,6 +252,28 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+  if (focused == &txtNumber[2]) CalcCorrection();
+}
+
+void frmFilebox22::CalcCorrection() {
+  const char sep = services().decimalSeparator();
+  const auto number = [sep](const vbf::TextBox& box) { return common::TextToNumber(box.text(), sep); };
+  calculators::DeltaUContext context;
+  for (int i = 0; i < kLayers; ++i)
+    context.page[i] = {static_cast<short>(chkVrstva[i].value()), txtNazev[i].text(), number(txtD[i]), number(txtLambda[i])};
+  context.pageRsi = number(txtNumber[0]);
+  context.pageRse = number(txtNumber[1]);
+  if (context_.pickMaterial)
+    context.chooseMaterialLambda = [pick = context_.pickMaterial]() -> std::optional<std::string> {
+      const auto material = pick();
+      if (!material) return std::nullopt;
+      return material->lambda;
+    };
+  context.showProtocol = context_.showProtocol;
+  context.programLine = "Kalorin 2023, verze 2023.4 OXA";
+  if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
+  if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context))) txtNumber[2].setText(*total);
+  txtNumber[2].setFocus();
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {

@@ -37,6 +37,7 @@ struct ConstructionTypeContext {
   int32_t startForm = 1;               // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
+  std::function<void(const std::string& path)> showProtocol;  // the protocol viewer; empty: none
 };
 
 class frmFilebox22 : public DataPage {
@@ -89,6 +90,8 @@ class frmFilebox22 : public DataPage {
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
+  // frmDeltaU over the layers on screen; its total correction goes into txtNumber(2).
+  void CalcCorrection();
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 
