@@ -55,6 +55,7 @@ frmOdpor::frmOdpor(vbf::Runtime& rt, char separator, ResistanceCalculatorService
   QueryUnload += [this](bool&) {
     if (visible()) lblK.setCaption(kCancelledResult);
   };
+  setTabOrder();
   cmdCatal.Click += [this] { fromConstructionCatalogue(); };
   cmdHestu.Click += [this] { importComposition(); };
   // Kept for the look of the window; they have nothing to do.
@@ -102,6 +103,19 @@ void frmOdpor::loadTexts() {
   cmdOpen.setCaption(str(8977));
   cmdSave.setCaption(str(8976));
   cmdDelete.setCaption(str(10053));
+}
+
+// Row by row from the include flag to the catalogue button, then the buttons below the table, the
+// reduction, the calculation and the exit buttons, and last the unheated space.
+void frmOdpor::setTabOrder() {
+  std::vector<vbf::Control*> order;
+  for (int i = 0; i < kResistanceLayerCount; ++i)
+    order.insert(order.end(), {&chkVrstva[i], &txtJmeno[i], &txtD[i], &txtLa[i], &cmdLambda[i], &cmdKatalog[i]});
+  order.insert(order.end(), {&cmdHestu, &cmdCatal, &txtDelta, &cmdVypocet, &cmdOK, &cmdZrusit});
+  for (int i = 0; i < 3; ++i) order.push_back(&optTyp[i]);
+  for (int i = 0; i < 4; ++i) order.push_back(&optStrecha[i]);
+  order.insert(order.end(), {&txtAu, &txtAi, &txtV});
+  for (std::size_t i = 0; i < order.size(); ++i) order[i]->setTabIndex(static_cast<int>(i));
 }
 
 void frmOdpor::wireRow(int i) {

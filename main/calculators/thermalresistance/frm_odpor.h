@@ -53,6 +53,7 @@ class frmOdpor : public vbf::Form {
 
  private:
   void loadTexts();
+  void setTabOrder();
   void wireRow(int i);
   void wireSpaceFields();
   void chooseSpaceKind();
