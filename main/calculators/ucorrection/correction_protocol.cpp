@@ -69,9 +69,9 @@ void WriteSection(ProtocolWriter& w, const SectionInputs& in, const SectionCompo
   w.line("\\pard\\tx0\\tx430\\tx1000\\tx3950\\tx5600");
   int k = 0;
   for (const SectionLayer& layer : section) {
-    if (layer.use != 1) continue;
+    if (layer.inUse != 1) continue;
     ++k;
-    w.line(kPlain + std::to_string(k) + kTab + FirstCharacters(layer.name, 14) + kTab + w.number(layer.d, "####0.0000") +
+    w.line(kPlain + std::to_string(k) + kTab + FirstCharacters(layer.name, 14) + kTab + w.number(layer.thickness, "####0.0000") +
            kTab + w.number(layer.lambda, "####0.0000"));
   }
   w.line("\\par");

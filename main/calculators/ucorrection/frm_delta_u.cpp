@@ -274,12 +274,12 @@ void frmDeltaU::PresetFromPage() {
   for (int f : {3, 14}) txtNumber[f].setText(pattern(rse, "0.00#"));
   float sum = 0, largest = 0, thickness = 0;
   for (const SectionLayer& layer : context_.page) {
-    if (layer.use != 1 || !(layer.lambda > 0)) continue;
-    const float r = layer.d / layer.lambda;
+    if (layer.inUse != 1 || !(layer.lambda > 0)) continue;
+    const float r = layer.thickness / layer.lambda;
     sum = sum + r;
     if (r > largest) {
       largest = r;
-      thickness = layer.d;
+      thickness = layer.thickness;
     }
   }
   txtNumber[1].setText(pattern(sum, "###0.00#"));
@@ -292,10 +292,10 @@ void frmDeltaU::PresetFromPage() {
 }
 
 void frmDeltaU::editSection(int k) {
-  if (k == 0 && !SectionHasLayers(sections[0])) sections[0] = context_.page;
+  if (k == 0 && !detaillayers::HasUsableLayer(sections[0])) sections[0] = context_.page;
   if (!context_.editSection) return;
   SectionComposition rows = sections[static_cast<std::size_t>(k)];
-  if (context_.editSection(k, rows)) sections[static_cast<std::size_t>(k)] = rows;
+  if (context_.editSection(k + 1, rows)) sections[static_cast<std::size_t>(k)] = rows;
 }
 
 std::optional<std::string> AskUCorrection(vbf::Runtime& rt, char separator, DeltaUContext context) {

@@ -28,7 +28,7 @@ struct DeltaUContext {
   // The conductivity of a material taken from the material catalogue (the catalogue shows its own
   // messages); nothing when none was taken.
   std::function<std::optional<std::string>()> chooseMaterialLambda;
-  // The composition dialog of section `section` (0..3) over its rows; false after its Storno.
+  // The composition dialog frmSkladba of section `section` (1..4) over its rows; false after its Storno.
   std::function<bool(int section, SectionComposition& rows)> editSection;
   std::function<void(const std::string& path)> showProtocol;  // the protocol viewer or the desktop opener
   std::string programLine;                                    // the protocol's last line

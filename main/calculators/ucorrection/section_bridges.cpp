@@ -13,14 +13,14 @@ constexpr float kReplacedTotal = 0.17f;
 
 float Fraction(const SectionInputs& in, int j) { return in.shown[j] ? in.share[j] / 100 : 0.0f; }
 
-bool Used(const SectionLayer& l) { return l.use == 1; }
+bool Used(const SectionLayer& l) { return l.inUse == 1; }
 
 // The conductivity of the used layer of `s` in which depth `start` lies; 0 when none.
 float LambdaAt(const SectionComposition& s, float start) {
   float sum = 0;
   for (const SectionLayer& l : s) {
     if (!Used(l)) continue;
-    sum = sum + l.d;
+    sum = sum + l.thickness;
     if (sum > start) return l.lambda;
   }
   return 0;
@@ -33,21 +33,15 @@ std::string Folded(const std::string& text) { return platform::text::to_upper(pl
 float SectionResistance(const SectionComposition& s) {
   float r = 0;
   for (const SectionLayer& l : s)
-    if (Used(l) && l.lambda > 0) r = r + l.d / l.lambda;
+    if (Used(l) && l.lambda > 0) r = r + l.thickness / l.lambda;
   return r;
 }
 
 float SectionThickness(const SectionComposition& s) {
   float d = 0;
   for (const SectionLayer& l : s)
-    if (Used(l)) d = d + l.d;
+    if (Used(l)) d = d + l.thickness;
   return d;
-}
-
-bool SectionHasLayers(const SectionComposition& s) {
-  for (const SectionLayer& l : s)
-    if (Used(l) && l.d > 0 && l.lambda > 0) return true;
-  return false;
 }
 
 float CalcUpperLimitTotal(const SectionInputs& in, const SectionLayerTable& t) {
@@ -76,7 +70,7 @@ float NextLayerBoundary(const SectionLayerTable& t, int count, float depth) {
     float sum = 0;
     for (const SectionLayer& l : t[j]) {
       if (!Used(l)) continue;
-      sum = sum + l.d;
+      sum = sum + l.thickness;
       if (sum > depth) break;
     }
     if (sum < a) a = sum;
@@ -141,9 +135,9 @@ bool SectionThicknessesEqual(const SectionInputs& in, const SectionLayerTable& t
 
 bool SectionMatches(const SectionComposition& a, const SectionComposition& page) {
   for (int i = 0; i < kSectionLayers; ++i) {
-    if (a[i].use != page[i].use) return false;
+    if (a[i].inUse != page[i].inUse) return false;
     if (Folded(a[i].name) != Folded(page[i].name)) return false;
-    if (std::fabs(a[i].d - page[i].d) > 0.0001f) return false;
+    if (std::fabs(a[i].thickness - page[i].thickness) > 0.0001f) return false;
     if (std::fabs(a[i].lambda - page[i].lambda) > 0.0001f) return false;
   }
   return true;
@@ -153,7 +147,7 @@ BridgeCorrection CalculateCorrections(const SectionInputs& in, const SectionLaye
                                       const SectionComposition& page) {
   BridgeCorrection c;
   bool any = false;
-  for (int j = 0; j < in.count && j < kSectionCount; ++j) any = any || SectionHasLayers(t[j]);
+  for (int j = 0; j < in.count && j < kSectionCount; ++j) any = any || detaillayers::HasUsableLayer(t[j]);
   if (!any) c.check = SectionCheck::NoLayers;
   else if (std::fabs(SumSectionShares(in) - 100) > 0.001f) c.check = SectionCheck::SharesNot100;
   else if (AnyShareNotPositive(in)) c.check = SectionCheck::ShareNotPositive;

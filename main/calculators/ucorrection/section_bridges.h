@@ -7,19 +7,17 @@
 #include <array>
 #include <string>
 
+#include "main/calculators/detaillayers/section_composition.h"
+
 namespace calculators {
 
 inline constexpr int kSectionCount = 4;
-inline constexpr int kSectionLayers = 15;
+inline constexpr int kSectionLayers = detaillayers::kLayerRows;
 
-struct SectionLayer {
-  short use = 0;  // 1 = part of the composition
-  std::string name;
-  float d = 0;
-  float lambda = 0;
-};
-
-using SectionComposition = std::array<SectionLayer, kSectionLayers>;
+// A layer row (inUse 1 = part of the composition) and the 15 rows of a section, as the composition
+// dialog frmSkladba edits them.
+using SectionLayer = detaillayers::DetailLayerRow;
+using SectionComposition = detaillayers::SectionComposition;
 using SectionLayerTable = std::array<SectionComposition, kSectionCount>;
 
 // What the bridge tab shows: the number of sections and the share of each shown section (a hidden
@@ -33,7 +31,6 @@ struct SectionInputs {
 
 [[nodiscard]] float SectionResistance(const SectionComposition& s);
 [[nodiscard]] float SectionThickness(const SectionComposition& s);
-[[nodiscard]] bool SectionHasLayers(const SectionComposition& s);
 
 [[nodiscard]] float CalcUpperLimitTotal(const SectionInputs& in, const SectionLayerTable& t);
 [[nodiscard]] float CalcUpperLimitLayers(const SectionInputs& in, const SectionLayerTable& t);

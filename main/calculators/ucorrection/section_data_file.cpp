@@ -46,9 +46,9 @@ std::string SectionDataFileText(const std::array<std::string, kSectionDataHeadLi
   line(kSectionDataTag);
   for (const SectionComposition& section : table) {
     for (const SectionLayer& layer : section) {
-      line(std::to_string(layer.use));
+      line(std::to_string(layer.inUse));
       line(layer.name);
-      line(common::PlainNumberText(layer.d, separator));
+      line(common::PlainNumberText(layer.thickness, separator));
       line(common::PlainNumberText(layer.lambda, separator));
     }
   }
@@ -69,9 +69,9 @@ std::optional<SectionDataFileContent> ParseSectionDataFile(std::string_view byte
   for (SectionComposition& section : content.table) {
     for (int i = 0; i < content.layersPerSection; ++i) {
       SectionLayer& layer = section[i];
-      layer.use = static_cast<short>(std::nearbyint(ReadNumber(lines[at], separator)));
+      layer.inUse = static_cast<int16_t>(std::nearbyint(ReadNumber(lines[at], separator)));
       layer.name = lines[at + 1];
-      layer.d = ReadNumber(lines[at + 2], separator);
+      layer.thickness = ReadNumber(lines[at + 2], separator);
       layer.lambda = ReadNumber(lines[at + 3], separator);
       at += 4;
     }

@@ -33,8 +33,8 @@ TEST(SectionDataFile, WrittenAndReadBackRestoresEveryFieldAndLayer) {
   for (int s = 0; s < kSectionCount; ++s)
     for (int i = 0; i < kSectionLayers; ++i) {
       EXPECT_EQ(back->table[s][i].name, SampleTable()[s][i].name);
-      EXPECT_EQ(back->table[s][i].use, SampleTable()[s][i].use);
-      EXPECT_FLOAT_EQ(back->table[s][i].d, SampleTable()[s][i].d);
+      EXPECT_EQ(back->table[s][i].inUse, SampleTable()[s][i].inUse);
+      EXPECT_FLOAT_EQ(back->table[s][i].thickness, SampleTable()[s][i].thickness);
       EXPECT_FLOAT_EQ(back->table[s][i].lambda, SampleTable()[s][i].lambda);
     }
   // Written under a decimal point, read under a decimal comma.

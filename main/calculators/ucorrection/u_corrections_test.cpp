@@ -52,7 +52,7 @@ TEST(SectionBridges, ChecksInOrder) {
   for (const Case& c : cases) {
     WorkedExample x;
     x.in.share = c.shares;
-    x.table[1][1].d = c.secondThickness - 0.15f;
+    x.table[1][1].thickness = c.secondThickness - 0.15f;
     EXPECT_EQ(CalculateCorrections(x.in, x.table, x.table[0]).check, c.expected) << c.shares[1] << " " << c.secondThickness;
   }
   WorkedExample none;
@@ -64,7 +64,7 @@ TEST(SectionBridges, PageComparisonIgnoresCaseAndBlanksButNotStaleRows) {
   WorkedExample x;
   SectionComposition page = x.table[0];
   page[0].name = "  eps ";
-  page[1].d = 0.10009f;
+  page[1].thickness = 0.10009f;
   EXPECT_TRUE(SectionMatches(x.table[0], page));
   page[7].name = "stale";
   EXPECT_FALSE(SectionMatches(x.table[0], page));
@@ -78,7 +78,7 @@ TEST(SectionBridges, EqualSectionsGiveZeroAndSectionsEndingEarlyStillEnd) {
   EXPECT_NEAR(CalculateCorrections(x.in, x.table, x.table[0]).deltaU, 0, 1e-6f);
   // Section 2 ends 0.00005 m before section 1: no boundary beyond it, the loop ends at section 1's end.
   WorkedExample early;
-  early.table[1][1].d = 0.04995f;
+  early.table[1][1].thickness = 0.04995f;
   EXPECT_GT(CalcLowerLimitLayers(early.in, early.table), 3.9f);
   // Four staggered sections: about 60 slices, all summed.
   SectionInputs in;

@@ -12,6 +12,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/detaillayers/frm_skladba.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/shell/shell_state.h"
@@ -214,13 +215,20 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
 TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsDeltaU) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
-  host.onModal("frmDeltaU", [](vbf::Form& f) {
+  host.onModal("frmDeltaU", [this](vbf::Form& f) {
     auto& d = dynamic_cast<calculators::frmDeltaU&>(f);
+    host.onModal("frmSkladba", [](vbf::Form& s) {
+      EXPECT_EQ(dynamic_cast<detaillayers::frmSkladba&>(s).txtJmeno[1].text(), "Tepelná izolace");
+      vbf::ui::click(dynamic_cast<detaillayers::frmSkladba&>(s).cmdOK);
+    });
+    vbf::ui::click(d.cmdSkladba[0]);  // section 1 starts from the page's layers
+    EXPECT_EQ(d.sections[0][0].name, "Zdivo");
     EXPECT_EQ(d.txtNumber[0].text(), "2,50");   // the insulation, the largest d/λ
     EXPECT_EQ(d.txtNumber[1].text(), "3,00");   // 0.5 + 2.5
     EXPECT_EQ(d.txtNumber[21].text(), "0,1000");
     EXPECT_EQ(d.txtNumber[16].text(), "3,17");
     d.optNetes[2].setValue(true);
+    host.expectMsgBox(vbf::Contains{"nemají stejnou tloušťku"});  // section 2 is still empty
     d.Calculate();
     vbf::ui::click(d.cmdOK);
   });

@@ -8,6 +8,7 @@
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/detaillayers/section_composition.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/composition_layers.h"
@@ -260,7 +261,7 @@ void frmFilebox22::CalcCorrection() {
   const auto number = [sep](const vbf::TextBox& box) { return common::TextToNumber(box.text(), sep); };
   calculators::DeltaUContext context;
   for (int i = 0; i < kLayers; ++i)
-    context.page[i] = {static_cast<short>(chkVrstva[i].value()), txtNazev[i].text(), number(txtD[i]), number(txtLambda[i])};
+    context.page[i] = {static_cast<int16_t>(chkVrstva[i].value()), txtNazev[i].text(), number(txtD[i]), number(txtLambda[i])};
   context.pageRsi = number(txtNumber[0]);
   context.pageRse = number(txtNumber[1]);
   if (context_.pickMaterial)
@@ -270,6 +271,10 @@ void frmFilebox22::CalcCorrection() {
       return material->lambda;
     };
   context.showProtocol = context_.showProtocol;
+  context.editSection = [this](int section, calculators::SectionComposition& rows) {
+    return detaillayers::EditSectionComposition(runtime(), services().shell, section, rows,
+                                                [this] { return std::optional(detaillayers::PageLayersOf(*this)); });
+  };
   context.programLine = "Kalorin 2023, verze 2023.4 OXA";
   if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
   if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context))) txtNumber[2].setText(*total);
