@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "main/calculators/frm_delta_tai.h"
 #include "main/catalogues/own_data_catalogues.h"
 #include "main/certificate/envelope_label_run.h"
 #include "main/dialogs/frm_dir_dat.h"
@@ -33,7 +34,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
-      boundaryCatalogue_([&runtime, &state] { return std::make_unique<boundary::frmKatPodm>(runtime, state); }) {
+      boundaryCatalogue_([&runtime, &state] {
+        return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
+          const auto addition =
+              calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), state.NationalVariant == "CZ");
+          return addition ? *addition : std::string("-100");
+        });
+      }) {
   connectTaskHooks();
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);

@@ -330,7 +330,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
 
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep);
+  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
   const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
   dialog.cmbTyp.setListIndex(row.row);
   dialog.optE3[row.heavy ? 0 : 1].setValue(true);
