@@ -37,7 +37,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       boundaryCatalogue_([&runtime, &state] {
         return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
           const auto addition =
-              calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), state.NationalVariant == "CZ");
+              calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), state.NationalVariant == "CZ", &state);
           return addition ? *addition : std::string("-100");
         });
       }) {

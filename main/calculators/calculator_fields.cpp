@@ -1,6 +1,9 @@
 #include "main/calculators/calculator_fields.h"
 
 #include "common/number_text.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/host/host.h"
 
@@ -54,6 +57,13 @@ void WireNumberField(vbf::Host& host, vbf::TextBox& box, char separator, NumberF
     box.LostFocus += [&box, separator, leave = rules.leave] {
       box.setText(leave(common::TextToNumber(box.text(), separator)));
     };
+}
+
+void RememberPosition(vbf::Form& form, const std::string& name, shell::ShellState* state) {
+  if (state == nullptr) return;
+  form.load();
+  shell::RestoreFormPosition(form, name, state->placement());
+  form.Unload += [&form, name, state] { (void)shell::SaveFormPosition(state->store, form, name); };
 }
 
 void WireFocusWalk(vbf::Control& from, vbf::Control& next, vbf::Control& previous) {

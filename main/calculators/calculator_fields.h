@@ -11,8 +11,13 @@
 
 namespace vbf {
 class Control;
+class Form;
 class Host;
 }  // namespace vbf
+
+namespace shell {
+struct ShellState;
+}  // namespace shell
 
 namespace calculators {
 
@@ -30,6 +35,10 @@ void WireNumberField(vbf::Host& host, vbf::TextBox& box, char separator, NumberF
 
 // A text field: the whole text selected on entry.
 void SelectAllOnFocus(vbf::TextBox& box);
+
+// The window placed by the form-position setting under `name` and its position remembered there when
+// it is unloaded; nothing without the program's state (tests, the layout check).
+void RememberPosition(vbf::Form& form, const std::string& name, shell::ShellState* state);
 
 // Enter moves the focus to `next` (the key is consumed); Ctrl+Left to `previous`.
 void WireFocusWalk(vbf::Control& from, vbf::Control& next, vbf::Control& previous);

@@ -119,8 +119,10 @@ void frmDeltaTai::chooseTable() {
   if (!general) setAdditionFromTable(pair);
 }
 
-std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech) {
+std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech,
+                                                        shell::ShellState* state) {
   frmDeltaTai dialog(rt, separator, czech);
+  RememberPosition(dialog, "frmDeltaTai", state);
   dialog.show(true);
   std::optional<std::string> result;
   if (dialog.loaded() && dialog.txtTap.text() != kCancelledResult) {

@@ -14,6 +14,10 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace calculators {
 
 class frmDeltaTai : public vbf::Form {
@@ -38,6 +42,8 @@ class frmDeltaTai : public vbf::Form {
 
 // The dialog as frmUrq_Urc and the boundary-condition catalogue use it: the addition text for the
 // caller's field (separator fixed), nothing after "Storno".
-[[nodiscard]] std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech);
+// With the program's state the window is placed under "frmDeltaTai" and remembers its position.
+[[nodiscard]] std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech,
+                                                                    shell::ShellState* state = nullptr);
 
 }  // namespace calculators

@@ -334,11 +334,14 @@ GroundReductionInputs frmRedukceU::StoredInputs() const {
 
 void frmRedukceU::openResistanceCalculator(int field) {
   const bool walls = field == 13;
-  const auto r = AskThermalResistance(runtime(), separator_, services_.resistance, [&](frmOdpor& w) {
-    w.txtAlfaI.setText(common::PlainNumberText(walls ? 0.13f : 0.17f, separator_));
-    w.txtAlfaE.setText(common::PlainNumberText(walls ? 0.04f : 0.0f, separator_));
-    w.txtNazevKce.setText("");
-  });
+  const auto r = AskThermalResistance(
+      runtime(), separator_, services_.resistance,
+      [&](frmOdpor& w) {
+        w.txtAlfaI.setText(common::PlainNumberText(walls ? 0.13f : 0.17f, separator_));
+        w.txtAlfaE.setText(common::PlainNumberText(walls ? 0.04f : 0.0f, separator_));
+        w.txtNazevKce.setText("");
+      },
+      services_.state);
   if (r) txtNumber[field].setText(*r);
 }
 
@@ -357,8 +360,10 @@ void frmRedukceU::showFieldHelp() {
 std::optional<GroundReductionAnswer> AskGroundReduction(vbf::Runtime& rt, char separator,
                                                         GroundReductionServices services, const std::string& u0,
                                                         const std::string& area,
-                                                        const std::optional<GroundReductionInputs>& stored) {
+                                                        const std::optional<GroundReductionInputs>& stored,
+                                                        shell::ShellState* state) {
   frmRedukceU window(rt, separator, std::move(services));
+  RememberPosition(window, "frmRedukceU", state);
   window.lblU.setCaption(u0);
   window.lblArea.setCaption(area);
   if (stored)

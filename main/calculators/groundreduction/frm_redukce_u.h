@@ -21,6 +21,10 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace calculators {
 
 // The inputs the opener stores with the construction and hands back at the next opening.
@@ -33,6 +37,7 @@ struct GroundReductionInputs {
 
 struct GroundReductionServices {
   ResistanceCalculatorServices resistance;  // for frmOdpor on F2
+  shell::ShellState* state = nullptr;       // window positions; none in tests
   // The field help of a help topic: the text picked for the field, nothing when none was picked.
   std::function<std::optional<std::string>(int topic, const std::string& current)> fieldHelp;
 };
@@ -86,6 +91,7 @@ struct GroundReductionAnswer {
 [[nodiscard]] std::optional<GroundReductionAnswer> AskGroundReduction(vbf::Runtime& rt, char separator,
                                                                       GroundReductionServices services,
                                                                       const std::string& u0, const std::string& area,
-                                                                      const std::optional<GroundReductionInputs>& stored);
+                                                                      const std::optional<GroundReductionInputs>& stored,
+                                                                      shell::ShellState* state = nullptr);
 
 }  // namespace calculators

@@ -122,8 +122,9 @@ void frmCalcB2::showSpaceHelp() {
 }
 
 std::optional<std::string> AskReductionFactor(vbf::Runtime& rt, char separator, const std::string& interiorTemperature,
-                                              float designOutdoor, AdjacentSpace space) {
+                                              float designOutdoor, AdjacentSpace space, shell::ShellState* state) {
   frmCalcB2 dialog(rt, separator, designOutdoor);
+  RememberPosition(dialog, "frmCalcB2", state);
   dialog.txtNumber[0].setText(interiorTemperature);
   dialog.txtNumber[1].setText(interiorTemperature);
   dialog.SetVariant(space);

@@ -14,6 +14,10 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace calculators {
 
 enum class AdjacentSpace { Ground, UnheatedSpace };
@@ -45,6 +49,7 @@ class frmCalcB2 : public vbf::Form {
 // The dialog as the ground-contact and the unheated-space pages open it for their b field.
 [[nodiscard]] std::optional<std::string> AskReductionFactor(vbf::Runtime& rt, char separator,
                                                             const std::string& interiorTemperature,
-                                                            float designOutdoor, AdjacentSpace space);
+                                                            float designOutdoor, AdjacentSpace space,
+                                                            shell::ShellState* state = nullptr);
 
 }  // namespace calculators

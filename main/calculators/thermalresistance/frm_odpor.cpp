@@ -246,8 +246,9 @@ void frmOdpor::SetRow(int row, bool included, const std::string& name, const std
 }
 
 std::optional<std::string> AskThermalResistance(vbf::Runtime& rt, char separator, ResistanceCalculatorServices services,
-                                                const std::function<void(frmOdpor&)>& prepare) {
+                                                const std::function<void(frmOdpor&)>& prepare, shell::ShellState* state) {
   frmOdpor window(rt, separator, std::move(services));
+  RememberPosition(window, "frmOdpor", state);
   if (prepare) prepare(window);
   window.show(true);
   std::optional<std::string> result;

@@ -18,6 +18,10 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace calculators {
 
 class frmOdpor : public vbf::Form {
@@ -75,6 +79,7 @@ class frmOdpor : public vbf::Form {
 // after Storno. `prepare` may fill the hidden fields before it is shown.
 [[nodiscard]] std::optional<std::string> AskThermalResistance(vbf::Runtime& rt, char separator,
                                                               ResistanceCalculatorServices services,
-                                                              const std::function<void(frmOdpor&)>& prepare = {});
+                                                              const std::function<void(frmOdpor&)>& prepare = {},
+                                                              shell::ShellState* state = nullptr);
 
 }  // namespace calculators

@@ -298,8 +298,10 @@ void frmDeltaU::editSection(int k) {
   if (context_.editSection(k + 1, rows)) sections[static_cast<std::size_t>(k)] = rows;
 }
 
-std::optional<std::string> AskUCorrection(vbf::Runtime& rt, char separator, DeltaUContext context) {
+std::optional<std::string> AskUCorrection(vbf::Runtime& rt, char separator, DeltaUContext context,
+                                          shell::ShellState* state) {
   frmDeltaU dialog(rt, separator, std::move(context));
+  RememberPosition(dialog, "frmDeltaU", state);
   dialog.PresetFromPage();
   dialog.show(true);
   std::optional<std::string> result;

@@ -20,6 +20,10 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace calculators {
 
 struct DeltaUContext {
@@ -93,6 +97,7 @@ class frmDeltaU : public vbf::Form {
 
 // The dialog as the construction-type page uses it: the total correction text for its ΔU field
 // (separator fixed), nothing after Storno.
-[[nodiscard]] std::optional<std::string> AskUCorrection(vbf::Runtime& rt, char separator, DeltaUContext context);
+[[nodiscard]] std::optional<std::string> AskUCorrection(vbf::Runtime& rt, char separator, DeltaUContext context,
+                                                        shell::ShellState* state = nullptr);
 
 }  // namespace calculators

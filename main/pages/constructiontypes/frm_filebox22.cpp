@@ -277,7 +277,8 @@ void frmFilebox22::CalcCorrection() {
   };
   context.programLine = "Kalorin 2023, verze 2023.4 OXA";
   if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
-  if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context))) txtNumber[2].setText(*total);
+  if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context), &services().shell))
+    txtNumber[2].setText(*total);
   txtNumber[2].setFocus();
 }
 
