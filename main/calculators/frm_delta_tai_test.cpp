@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "main/calculators/frm_urq_urc.h"
+#include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace calculators {
 namespace {
@@ -55,6 +57,18 @@ TEST_F(DeltaTaiTest, GeneralRoomKeepsTheValueForTypingAndStornoOrCloseBoxGiveNot
             std::optional<std::string>("2,5"));
   EXPECT_FALSE(ask(true, [](frmDeltaTai& d) { vbf::ui::click(d.cmdZrusit); }));
   EXPECT_FALSE(ask(true, [](frmDeltaTai& d) { vbf::ui::closeBox(d); }));
+}
+
+TEST_F(DeltaTaiTest, WithTheProgramsStateTheWindowRemembersItsPosition) {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  host.onModal("frmDeltaTai", [](vbf::Form& f) {
+    f.move(1500, 900, f.width(), f.height());
+    vbf::ui::click(dynamic_cast<frmDeltaTai&>(f).cmdZrusit);
+  });
+  EXPECT_FALSE(AskIndoorTemperatureAddition(rt, ',', true, &state));
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmDeltaTai_Left", ""), "1500");
+  EXPECT_EQ(state.store.get("Kalorin2023OXA", "Settings", "frmDeltaTai_Top", ""), "900");
 }
 
 TEST_F(DeltaTaiTest, RequiredUTakesTheAdditionThroughItsButton) {
