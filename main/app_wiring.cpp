@@ -36,8 +36,8 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
       boundaryCatalogue_([&runtime, &state] {
         return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
-          const auto addition =
-              calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), state.NationalVariant == "CZ", &state);
+          const bool czech = state.NationalVariant == "CZ";
+          const auto addition = calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), czech, &state);
           return addition ? *addition : std::string("-100");
         });
       }) {

@@ -14,14 +14,14 @@ struct MobrintaCompositionRecordLayout {
   static constexpr std::string_view kFileSuffix = "dt2";
   static constexpr std::size_t kLength = 9004;
   static constexpr Field kFields[] = {
-      bytes("Hlavicka", 0, 66),           // the program's own values, carried as read
-      i16("Pouzit", 66, 10),              // per layer: 1 = the layer is part of the composition
-      text("NazevVrstvy", 86, 20, 10),    // per layer: name
-      f32("D", 286, 10),                  // per layer: thickness [m]
-      f32("La", 326, 10),                 // per layer: thermal conductivity [W/(m·K)]
-      bytes("Rezerva1", 366, 7962),       // carried as read
-      text("Nazev", 8328, 100),           // name of the construction
-      bytes("Rezerva2", 8428, 576),       // carried as read
+      bytes("Hlavicka", 0, 66),         // the program's own values, carried as read
+      i16("Pouzit", 66, 10),            // per layer: 1 = the layer is part of the composition
+      text("NazevVrstvy", 86, 20, 10),  // per layer: name
+      f32("D", 286, 10),                // per layer: thickness [m]
+      f32("La", 326, 10),               // per layer: thermal conductivity [W/(m·K)]
+      bytes("Rezerva1", 366, 7962),     // carried as read
+      text("Nazev", 8328, 100),         // name of the construction
+      bytes("Rezerva2", 8428, 576),     // carried as read
   };
 };
 

@@ -54,9 +54,8 @@ void WireNumberField(vbf::Host& host, vbf::TextBox& box, char separator, NumberF
     Apply(box, state);
   };
   if (rules.leave)
-    box.LostFocus += [&box, separator, leave = rules.leave] {
-      box.setText(leave(common::TextToNumber(box.text(), separator)));
-    };
+    box.LostFocus +=
+        [&box, separator, leave = rules.leave] { box.setText(leave(common::TextToNumber(box.text(), separator))); };
 }
 
 void RememberPosition(vbf::Form& form, const std::string& name, shell::ShellState* state) {

@@ -35,10 +35,20 @@ constexpr const char* kSlovakHeating[] = {"vytápění sálavým plošným nízk
 }  // namespace
 
 frmDeltaTai::frmDeltaTai(vbf::Runtime& rt, char separator, bool czech)
-    : vbf::Form(rt, "frmDeltaTai"), Label1(*this, "Label1"), Label3(*this, "Label3"), lblTFii(*this, "lblTFii"),
-      lblUnit(*this, "lblUnit"), optDelta(*this, "optDelta", {0, 1, 2}), lblList(*this, "lblList", {0, 1}),
-      Combo1(*this, "Combo1", {0, 1}), Combo2(*this, "Combo2", {0, 1}), Shape5(*this, "Shape5", {0, 1}),
-      txtTFii(*this, "txtTFii"), txtTap(*this, "txtTap"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
+    : vbf::Form(rt, "frmDeltaTai"),
+      Label1(*this, "Label1"),
+      Label3(*this, "Label3"),
+      lblTFii(*this, "lblTFii"),
+      lblUnit(*this, "lblUnit"),
+      optDelta(*this, "optDelta", {0, 1, 2}),
+      lblList(*this, "lblList", {0, 1}),
+      Combo1(*this, "Combo1", {0, 1}),
+      Combo2(*this, "Combo2", {0, 1}),
+      Shape5(*this, "Shape5", {0, 1}),
+      txtTFii(*this, "txtTFii"),
+      txtTap(*this, "txtTap"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
       separator_(separator) {
   for (int i = 0; i < 2; ++i) {
     Combo1[i].setStyle(vbf::ComboStyle::DropDownList);
@@ -64,9 +74,8 @@ frmDeltaTai::frmDeltaTai(vbf::Runtime& rt, char separator, bool czech)
   cmdZrusit.setCancel(true);
   txtTap.setVisible(false);
   txtTap.setText(kCancelledResult);
-  WireNumberField(rt.host(), txtTFii, separator, {false, [separator](float v) {
-                                                    return common::PlainNumberText(v, separator);
-                                                  }});
+  WireNumberField(rt.host(), txtTFii, separator,
+                  {false, [separator](float v) { return common::PlainNumberText(v, separator); }});
   for (int pair = 0; pair < 2; ++pair) {
     Combo1[pair].Click += [this, pair] { setAdditionFromTable(pair); };
     Combo2[pair].Click += [this, pair] { setAdditionFromTable(pair); };

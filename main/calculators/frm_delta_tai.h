@@ -27,7 +27,7 @@ class frmDeltaTai : public vbf::Form {
 
   vbf::Label Label1, Label3, lblTFii, lblUnit;
   vbf::ControlArray<vbf::OptionButton> optDelta;
-  vbf::ControlArray<vbf::Label> lblList;  // 0 building type, 1 heating type
+  vbf::ControlArray<vbf::Label> lblList;            // 0 building type, 1 heating type
   vbf::ControlArray<vbf::ComboBox> Combo1, Combo2;  // index 0 the Czech pair, 1 the Slovak pair
   vbf::ControlArray<vbf::Shape> Shape5;             // 0 around the Slovak lists, 1 around the Czech ones
   vbf::TextBox txtTFii, txtTap;
@@ -44,6 +44,6 @@ class frmDeltaTai : public vbf::Form {
 // caller's field (separator fixed), nothing after "Storno".
 // With the program's state the window is placed under "frmDeltaTai" and remembers its position.
 [[nodiscard]] std::optional<std::string> AskIndoorTemperatureAddition(vbf::Runtime& rt, char separator, bool czech,
-                                                                    shell::ShellState* state = nullptr);
+                                                                      shell::ShellState* state = nullptr);
 
 }  // namespace calculators

@@ -28,8 +28,9 @@ frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech)
       txtFw(*this, "txtFw", &Frame2), txtTi(*this, "txtTi", &Frame3), txtFii(*this, "txtFii", &Frame3),
       txtDeltaTai(*this, "txtDeltaTai", &Frame3), txtTe(*this, "txtTe", &Frame3), txtT_ext(*this, "txtT_ext", &Frame3),
       txtTiM(*this, "txtTiM"), lblUN20(*this, "lblUN20", &Frame4), lblUpoz(*this, "lblUpoz", &Frame4),
-      lblUdop(*this, "lblUdop", &Frame4), cmdDeltaTai(*this, "cmdDeltaTai", &Frame3), cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"),
-      cmdZrusit(*this, "cmdZrusit"), separator_(separator), czech_(czech) {
+      lblUdop(*this, "lblUdop", &Frame4), cmdDeltaTai(*this, "cmdDeltaTai", &Frame3),
+      cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), separator_(separator),
+      czech_(czech) {
   using common::str;
   cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kRequiredULayout);

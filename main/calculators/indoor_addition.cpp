@@ -3,8 +3,8 @@
 namespace calculators {
 namespace {
 
-constexpr float kCzech[kCzechBuildingRows][kCzechHeatingRows] = {
-    {2, 1, 3}, {1, 0.5f, 1.5f}, {0.6f, 0.3f, 0.9f}, {0, 0, 0}, {1, 0.5f, 1.5f}, {2, 1, 3}};
+constexpr float kCzech[kCzechBuildingRows][kCzechHeatingRows] = {{2, 1, 3}, {1, 0.5f, 1.5f}, {0.6f, 0.3f, 0.9f},
+                                                                 {0, 0, 0}, {1, 0.5f, 1.5f}, {2, 1, 3}};
 constexpr float kSlovakBuilding1[kSlovakHeatingRows] = {-1, 0, 1, 1, 2, 2};
 
 }  // namespace

@@ -47,9 +47,9 @@ const FieldText kFieldTexts[] = {
     {5, 10, "Tepelný odpor hodnocené suterénní stěny:", "m2K/W", 0},
     {24, 48, nullptr, "m", 610},
 };
-const std::pair<int, int> kStringCaptions[] = {{0, 1253}, {2, 1255}, {7, 1270}, {8, 1271}, {9, 1272}, {10, 1273},
-                                               {13, 1275}, {14, 1276}, {15, 1277}, {16, 1278}, {17, 1286}, {18, 1287},
-                                               {19, 1288}, {20, 1289}, {24, 1292}};
+const std::pair<int, int> kStringCaptions[] = {{0, 1253},  {2, 1255},  {7, 1270},  {8, 1271},  {9, 1272},
+                                               {10, 1273}, {13, 1275}, {14, 1276}, {15, 1277}, {16, 1278},
+                                               {17, 1286}, {18, 1287}, {19, 1288}, {20, 1289}, {24, 1292}};
 
 std::vector<int> LabelIndexes() {
   std::vector<int> v{0, 24, 49, 50};
@@ -65,7 +65,8 @@ const FieldText& TextOf(int field) {
 
 // The panels of the three construction kinds and the frames inside them hold their fields.
 void Nest(frmRedukceU& w) {
-  const auto into = [&w](vbf::Control& container, std::initializer_list<int> fields, std::initializer_list<int> labels) {
+  const auto into = [&w](vbf::Control& container, std::initializer_list<int> fields,
+                         std::initializer_list<int> labels) {
     for (int f : fields) {
       w.txtNumber[f].setContainer(&container);
       if (w.lblUnit.exists(f)) w.lblUnit[f].setContainer(&container);
@@ -90,17 +91,32 @@ void Nest(frmRedukceU& w) {
 
 frmRedukceU::frmRedukceU(vbf::Runtime& rt, char separator, GroundReductionServices services)
     : vbf::Form(rt, "frmRedukceU"),
-      Label1(*this, "Label1", {0, 2, 4, 5, 7, 10, 11, 13, 15, 16, 18, 20, 22, 24, 26, 30, 32, 34, 36, 38, 40, 48, 49,
-                               50, 67}),
+      Label1(*this, "Label1",
+             {0, 2, 4, 5, 7, 10, 11, 13, 15, 16, 18, 20, 22, 24, 26, 30, 32, 34, 36, 38, 40, 48, 49, 50, 67}),
       Label2(*this, "Label2", {0, 2}),
       lblUnit(*this, "lblUnit", {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 24, 21, 22}),
-      Label3(*this, "Label3"), lblU(*this, "lblU"), lblUred(*this, "lblUred"), lblArea(*this, "lblArea"),
-      chkInput(*this, "chkInput"), chkPsi(*this, "chkPsi"), cmbTypKce(*this, "cmbTypKce"),
-      pnlZemina(*this, "pnlZemina"), pnlPrulez(*this, "pnlPrulez"), pnlSuteren(*this, "pnlSuteren"),
-      Frame1(*this, "Frame1"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
-      optOkraj(*this, "optOkraj", {0, 1, 2}), optVetr(*this, "optVetr", {0, 1, 2, 3}), SSTab3(*this, "SSTab3"),
+      Label3(*this, "Label3"),
+      lblU(*this, "lblU"),
+      lblUred(*this, "lblUred"),
+      lblArea(*this, "lblArea"),
+      chkInput(*this, "chkInput"),
+      chkPsi(*this, "chkPsi"),
+      cmbTypKce(*this, "cmbTypKce"),
+      pnlZemina(*this, "pnlZemina"),
+      pnlPrulez(*this, "pnlPrulez"),
+      pnlSuteren(*this, "pnlSuteren"),
+      Frame1(*this, "Frame1"),
+      Frame2(*this, "Frame2"),
+      Frame3(*this, "Frame3"),
+      Frame4(*this, "Frame4"),
+      optOkraj(*this, "optOkraj", {0, 1, 2}),
+      optVetr(*this, "optVetr", {0, 1, 2, 3}),
+      SSTab3(*this, "SSTab3"),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 24}),
-      cmdVypocet(*this, "cmdVypocet"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), separator_(separator),
+      cmdVypocet(*this, "cmdVypocet"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
+      separator_(separator),
       services_(std::move(services)) {
   cmbTypKce.setStyle(vbf::ComboStyle::DropDownList);
   SSTab3.setTabs(2);
@@ -311,7 +327,8 @@ void frmRedukceU::Calculate() {
 void frmRedukceU::ApplyStoredInputs(const GroundReductionInputs& stored) {
   cmbTypKce.setListIndex(stored.type);
   for (const auto& [field, value] : stored.fields)
-    if (txtNumber.exists(field)) txtNumber[field].setText(common::FormatNumberMask(value, "#########0.00##", separator_));
+    if (txtNumber.exists(field))
+      txtNumber[field].setText(common::FormatNumberMask(value, "#########0.00##", separator_));
   optOkraj[stored.edge].setValue(true);
   showEdge();
   optVetr[stored.ventilation].setValue(true);

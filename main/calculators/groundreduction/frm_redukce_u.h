@@ -88,10 +88,8 @@ struct GroundReductionAnswer {
 
 // The window as the unheated-space page opens it for one construction; nothing after Storno (the
 // opener then drops its stored inputs).
-[[nodiscard]] std::optional<GroundReductionAnswer> AskGroundReduction(vbf::Runtime& rt, char separator,
-                                                                      GroundReductionServices services,
-                                                                      const std::string& u0, const std::string& area,
-                                                                      const std::optional<GroundReductionInputs>& stored,
-                                                                      shell::ShellState* state = nullptr);
+[[nodiscard]] std::optional<GroundReductionAnswer> AskGroundReduction(
+    vbf::Runtime& rt, char separator, GroundReductionServices services, const std::string& u0, const std::string& area,
+    const std::optional<GroundReductionInputs>& stored, shell::ShellState* state = nullptr);
 
 }  // namespace calculators

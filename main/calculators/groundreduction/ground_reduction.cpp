@@ -120,15 +120,21 @@ GroundUResult CalcSuspendedFloorU(const GroundReductionInput& in) {
   const float ux0 = 2 * in.h * uw / b;
   float u = 0;
   switch (in.ventilation) {
-    case CrawlVentilation::None: u = 1 / (1 / uf + 1 / (g + ux0)); break;
+    case CrawlVentilation::None:
+      u = 1 / (1 / uf + 1 / (g + ux0));
+      break;
     case CrawlVentilation::Natural: {
       const float epsilon = in.openings / in.perimeter;
       const float ux = 1450 * epsilon * in.wind * in.shielding / b + ux0;
       u = 1 / (1 / uf + 1 / (g + ux));
       break;
     }
-    case CrawlVentilation::ForcedFromInside: u = 1 / (1 / uf + (1 + 1230 * in.flow / (uf * in.area)) / (g + ux0)); break;
-    case CrawlVentilation::ForcedFromOutside: u = 1 / (1 / uf + 1 / (g + ux0 + 1230 * in.flow / in.area)); break;
+    case CrawlVentilation::ForcedFromInside:
+      u = 1 / (1 / uf + (1 + 1230 * in.flow / (uf * in.area)) / (g + ux0));
+      break;
+    case CrawlVentilation::ForcedFromOutside:
+      u = 1 / (1 / uf + 1 / (g + ux0 + 1230 * in.flow / in.area));
+      break;
   }
   return Finish(u, std::move(errors));
 }
@@ -160,10 +166,14 @@ GroundUResult CalcBasementWallU(const GroundReductionInput& in) {
 
 GroundUResult CalcGroundU(const GroundReductionInput& in) {
   switch (in.type) {
-    case GroundConstruction::SlabOnGround: return CalcSlabOnGroundU(in);
-    case GroundConstruction::SuspendedFloor: return CalcSuspendedFloorU(in);
-    case GroundConstruction::BasementFloor: return CalcBasementFloorU(in);
-    case GroundConstruction::BasementWall: return CalcBasementWallU(in);
+    case GroundConstruction::SlabOnGround:
+      return CalcSlabOnGroundU(in);
+    case GroundConstruction::SuspendedFloor:
+      return CalcSuspendedFloorU(in);
+    case GroundConstruction::BasementFloor:
+      return CalcBasementFloorU(in);
+    case GroundConstruction::BasementWall:
+      return CalcBasementWallU(in);
   }
   return CalcSlabOnGroundU(in);
 }
@@ -177,6 +187,8 @@ GroundReduction ComputeReduction(const GroundReductionInput& in, float u0) {
   return {delta, {}};
 }
 
-std::string ReductionText(float deltaU, char separator) { return common::FormatNumberMask(deltaU, "###0.000", separator); }
+std::string ReductionText(float deltaU, char separator) {
+  return common::FormatNumberMask(deltaU, "###0.000", separator);
+}
 
 }  // namespace calculators

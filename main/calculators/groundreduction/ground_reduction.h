@@ -15,21 +15,21 @@ enum class CrawlVentilation { None = 0, Natural = 1, ForcedFromInside = 2, Force
 
 struct GroundReductionInput {
   GroundConstruction type = GroundConstruction::SlabOnGround;
-  float lambda = 0;   // ground conductivity [W/(m.K)]
-  float w = 0;        // wall thickness [m]
-  float gw = 0;       // groundwater factor, applies from 1
-  float area = 0;     // floor area A [m2]
-  float perimeter = 0;// exposed perimeter P [m]
-  float rw = 0;       // basement wall resistance [m2K/W]
-  float rf = 0;       // floor resistance [m2K/W]
+  float lambda = 0;     // ground conductivity [W/(m.K)]
+  float w = 0;          // wall thickness [m]
+  float gw = 0;         // groundwater factor, applies from 1
+  float area = 0;       // floor area A [m2]
+  float perimeter = 0;  // exposed perimeter P [m]
+  float rw = 0;         // basement wall resistance [m2K/W]
+  float rf = 0;         // floor resistance [m2K/W]
   EdgeInsulation edge = EdgeInsulation::None;
   bool psiKnown = false;
   float dn = 0, lambdaN = 0, edgeD = 0, psiGe = 0;
-  float abw = 0;      // basement wall area, carried only
+  float abw = 0;  // basement wall area, carried only
   float rwc = 0, rg = 0, h = 0, zc = 0;
   CrawlVentilation ventilation = CrawlVentilation::None;
   float openings = 0, wind = 0, shielding = 0, flow = 0;
-  float z = 0;        // basement depth [m]
+  float z = 0;  // basement depth [m]
 };
 
 // The input checks that failed, in the order the window shows them (texts of the messages).

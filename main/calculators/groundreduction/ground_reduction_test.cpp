@@ -1,9 +1,9 @@
 // The EN ISO 13370 transmittances of the four constructions, their checks and the reduction.
+#include "main/calculators/groundreduction/ground_reduction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "main/calculators/groundreduction/ground_reduction.h"
 
 namespace calculators {
 namespace {
@@ -24,14 +24,19 @@ TEST(GroundReduction, SlabOnGroundCasesAndTheirReductions) {
       {"plain", [](GroundReductionInput&) {}, 0.2824f, "-0,168"},
       {"small floor", [](GroundReductionInput& in) { in.area = 40; }, 0.3488f, "-0,101"},
       {"vertical edge",
-       [](GroundReductionInput& in) { in.edge = EdgeInsulation::Vertical, in.dn = 0.1f, in.lambdaN = 0.04f, in.edgeD = 1; },
+       [](GroundReductionInput& in) {
+         in.edge = EdgeInsulation::Vertical, in.dn = 0.1f, in.lambdaN = 0.04f, in.edgeD = 1;
+       },
        0.2416f, "-0,208"},
       {"horizontal edge",
-       [](GroundReductionInput& in) { in.edge = EdgeInsulation::Horizontal, in.dn = 0.1f, in.lambdaN = 0.04f, in.edgeD = 1; },
+       [](GroundReductionInput& in) {
+         in.edge = EdgeInsulation::Horizontal, in.dn = 0.1f, in.lambdaN = 0.04f, in.edgeD = 1;
+       },
        0.2593f, "-0,191"},
       {"groundwater", [](GroundReductionInput& in) { in.gw = 1.5f; }, 0.4235f, "-0,026"},
       {"groundwater below 1", [](GroundReductionInput& in) { in.gw = 0.5f; }, 0.2824f, "-0,168"},
-      {"psi known", [](GroundReductionInput& in) { in.edge = EdgeInsulation::Vertical, in.psiKnown = true, in.psiGe = -0.1f; },
+      {"psi known",
+       [](GroundReductionInput& in) { in.edge = EdgeInsulation::Vertical, in.psiKnown = true, in.psiGe = -0.1f; },
        0.2824f - 0.04f, "-0,208"},
   };
   for (const Case& c : cases) {

@@ -24,8 +24,8 @@ std::unique_ptr<vbf::Form> CrawlSpace(vbf::Runtime& rt) {
   GroundReductionInputs stored;
   stored.type = 1;
   stored.ventilation = 1;
-  stored.fields = {{0, 2}, {1, 0.3f}, {2, 1}, {3, 100}, {4, 40}, {6, 2}, {13, 0.5f}, {15, 0.3f}, {16, 0.4f},
-                   {17, 2}, {18, 4}, {19, 0.05f}};
+  stored.fields = {{0, 2},     {1, 0.3f},  {2, 1},     {3, 100}, {4, 40}, {6, 2},
+                   {13, 0.5f}, {15, 0.3f}, {16, 0.4f}, {17, 2},  {18, 4}, {19, 0.05f}};
   window->ApplyStoredInputs(stored);
   return window;
 }

@@ -27,10 +27,17 @@ std::string Lines(int first, int last) {
 }  // namespace
 
 frmCalcB2::frmCalcB2(vbf::Runtime& rt, char separator, float designOutdoor)
-    : vbf::Form(rt, "frmCalcB2"), txtNumber(*this, "txtNumber", {0, 1, 2, 3}),
-      Label1(*this, "Label1", {0, 1, 2, 3, 4, 6}), lblUnit(*this, "lblUnit", {0, 1, 2, 3}), cmdTe(*this, "cmdTe"),
-      cmdTu(*this, "cmdTu"), lblObjem(*this, "lblObjem"), cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"),
-      cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
+    : vbf::Form(rt, "frmCalcB2"),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3}),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 6}),
+      lblUnit(*this, "lblUnit", {0, 1, 2, 3}),
+      cmdTe(*this, "cmdTe"),
+      cmdTu(*this, "cmdTu"),
+      lblObjem(*this, "lblObjem"),
+      cmdVypocitat(*this, "cmdVypocitat"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
+      separator_(separator) {
   using common::str;
   vbf::applyLayout(*this, kReductionFactorLayout);
   txtNumber[2].setText(common::FormatNumberMask(designOutdoor, "####0.0", separator));
@@ -93,9 +100,9 @@ void frmCalcB2::Compute() {
 
 void frmCalcB2::accept() {
   if (!(common::TextToNumber(lblObjem.caption(), separator_) > 0)) {
-    const vbf::MsgResult answer = runtime().host().msgBox(common::str(8798) + "\r\n\r\n" + common::str(8799),
-                                                          vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation,
-                                                          common::str(28));
+    const vbf::MsgResult answer =
+        runtime().host().msgBox(common::str(8798) + "\r\n\r\n" + common::str(8799), vbf::MsgButtons::YesNo,
+                                vbf::MsgIcon::Exclamation, common::str(28));
     if (answer == vbf::MsgResult::No) lblObjem.setCaption(common::FormatNumberMask(1, kResultMask, separator_));
   }
   hide();

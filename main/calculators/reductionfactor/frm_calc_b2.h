@@ -48,8 +48,7 @@ class frmCalcB2 : public vbf::Form {
 
 // The dialog as the ground-contact and the unheated-space pages open it for their b field.
 [[nodiscard]] std::optional<std::string> AskReductionFactor(vbf::Runtime& rt, char separator,
-                                                            const std::string& interiorTemperature,
-                                                            float designOutdoor, AdjacentSpace space,
-                                                            shell::ShellState* state = nullptr);
+                                                            const std::string& interiorTemperature, float designOutdoor,
+                                                            AdjacentSpace space, shell::ShellState* state = nullptr);
 
 }  // namespace calculators

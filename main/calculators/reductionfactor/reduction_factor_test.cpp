@@ -1,8 +1,9 @@
 // The temperature reduction factor b.
+#include "main/calculators/reductionfactor/reduction_factor.h"
+
 #include <gtest/gtest.h>
 
 #include "common/number_mask.h"
-#include "main/calculators/reductionfactor/reduction_factor.h"
 
 namespace calculators {
 namespace {

@@ -12,9 +12,17 @@
 namespace calculators {
 
 frmUtoR::frmUtoR(vbf::Runtime& rt, char separator)
-    : vbf::Form(rt, "frmUtoR"), Label1(*this, "Label1"), Label2(*this, "Label2", {0, 1, 2, 3}),
-      lblUnit(*this, "lblUnit", {0, 1, 2, 3}), txtU(*this, "txtU"), lblRsi(*this, "lblRsi"), lblRse(*this, "lblRse"),
-      lblR(*this, "lblR"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
+    : vbf::Form(rt, "frmUtoR"),
+      Label1(*this, "Label1"),
+      Label2(*this, "Label2", {0, 1, 2, 3}),
+      lblUnit(*this, "lblUnit", {0, 1, 2, 3}),
+      txtU(*this, "txtU"),
+      lblRsi(*this, "lblRsi"),
+      lblRse(*this, "lblRse"),
+      lblR(*this, "lblR"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
+      separator_(separator) {
   vbf::applyLayout(*this, kResistanceFromULayout);
   setCaption("Výpočet tepelného odporu ze součinitele prostupu tepla");
   Label1.setCaption(

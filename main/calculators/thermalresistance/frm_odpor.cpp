@@ -14,21 +14,49 @@
 
 namespace calculators {
 frmOdpor::frmOdpor(vbf::Runtime& rt, char separator, ResistanceCalculatorServices services)
-    : vbf::Form(rt, "frmOdpor"), Label1(*this, "Label1"), SSTab1(*this, "SSTab1"), SSTab2(*this, "SSTab2", &SSTab1),
-      lblHead(*this, "lblHead", {0, 1, 2, 3}, &SSTab1), chkVrstva(*this, "chkVrstva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
-      txtJmeno(*this, "txtJmeno", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1), txtD(*this, "txtD", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
-      txtLa(*this, "txtLa", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1), cmdLambda(*this, "cmdLambda", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
-      cmdKatalog(*this, "cmdKatalog", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1), cmdHestu(*this, "cmdHestu", &SSTab1),
-      cmdCatal(*this, "cmdCatal", &SSTab1), cmdOpen(*this, "cmdOpen", &SSTab1), cmdSave(*this, "cmdSave", &SSTab1), cmdDelete(*this, "cmdDelete", &SSTab1),
-      lblSpaceNote(*this, "lblSpaceNote", &SSTab1), fraTyp(*this, "fraTyp", &SSTab1), fraStrecha(*this, "fraStrecha", &SSTab2),
-      optTyp(*this, "optTyp", {0, 1, 2}, &fraTyp), optStrecha(*this, "optStrecha", {0, 1, 2, 3}, &fraStrecha),
-      lblNote(*this, "lblNote", {0, 1, 2}, &SSTab2), lblSpace(*this, "lblSpace", {0, 1, 2}, &SSTab2),
-      lblSpaceUnit(*this, "lblSpaceUnit", {0, 1, 2}, &SSTab2), txtAu(*this, "txtAu", &SSTab2), txtAi(*this, "txtAi", &SSTab2), txtV(*this, "txtV", &SSTab2),
-      lblDelta(*this, "lblDelta"), lblDeltaUnit(*this, "lblDeltaUnit"), lblDeltaNote(*this, "lblDeltaNote"),
-      lblKCap(*this, "lblKCap"), lblK(*this, "lblK"), lblKUnit(*this, "lblKUnit"), txtDelta(*this, "txtDelta"),
-      cmdVypocet(*this, "cmdVypocet"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
-      txtNazevKce(*this, "txtNazevKce"), txtAlfaI(*this, "txtAlfaI"), txtAlfaE(*this, "txtAlfaE"),
-      CMDialog1(*this, "CMDialog1"), separator_(separator), services_(std::move(services)) {
+    : vbf::Form(rt, "frmOdpor"),
+      Label1(*this, "Label1"),
+      SSTab1(*this, "SSTab1"),
+      SSTab2(*this, "SSTab2", &SSTab1),
+      lblHead(*this, "lblHead", {0, 1, 2, 3}, &SSTab1),
+      chkVrstva(*this, "chkVrstva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
+      txtJmeno(*this, "txtJmeno", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
+      txtD(*this, "txtD", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
+      txtLa(*this, "txtLa", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
+      cmdLambda(*this, "cmdLambda", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
+      cmdKatalog(*this, "cmdKatalog", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &SSTab1),
+      cmdHestu(*this, "cmdHestu", &SSTab1),
+      cmdCatal(*this, "cmdCatal", &SSTab1),
+      cmdOpen(*this, "cmdOpen", &SSTab1),
+      cmdSave(*this, "cmdSave", &SSTab1),
+      cmdDelete(*this, "cmdDelete", &SSTab1),
+      lblSpaceNote(*this, "lblSpaceNote", &SSTab1),
+      fraTyp(*this, "fraTyp", &SSTab1),
+      fraStrecha(*this, "fraStrecha", &SSTab2),
+      optTyp(*this, "optTyp", {0, 1, 2}, &fraTyp),
+      optStrecha(*this, "optStrecha", {0, 1, 2, 3}, &fraStrecha),
+      lblNote(*this, "lblNote", {0, 1, 2}, &SSTab2),
+      lblSpace(*this, "lblSpace", {0, 1, 2}, &SSTab2),
+      lblSpaceUnit(*this, "lblSpaceUnit", {0, 1, 2}, &SSTab2),
+      txtAu(*this, "txtAu", &SSTab2),
+      txtAi(*this, "txtAi", &SSTab2),
+      txtV(*this, "txtV", &SSTab2),
+      lblDelta(*this, "lblDelta"),
+      lblDeltaUnit(*this, "lblDeltaUnit"),
+      lblDeltaNote(*this, "lblDeltaNote"),
+      lblKCap(*this, "lblKCap"),
+      lblK(*this, "lblK"),
+      lblKUnit(*this, "lblKUnit"),
+      txtDelta(*this, "txtDelta"),
+      cmdVypocet(*this, "cmdVypocet"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
+      txtNazevKce(*this, "txtNazevKce"),
+      txtAlfaI(*this, "txtAlfaI"),
+      txtAlfaE(*this, "txtAlfaE"),
+      CMDialog1(*this, "CMDialog1"),
+      separator_(separator),
+      services_(std::move(services)) {
   SSTab1.setTabs(2);
   SSTab2.setTabs(3);
   vbf::applyLayout(*this, kThermalResistanceLayout);
@@ -126,10 +154,10 @@ void frmOdpor::wireRow(int i) {
     invalidate();
   };
   showRowColours(i);
-  WireNumberField(host, txtD[i], sep, {true, [sep](float d) {
-                                         return common::FormatNumberMask(d >= 10 ? 10 : d, "0.0000#", sep);
-                                       }});
-  WireNumberField(host, txtLa[i], sep, {true, [sep](float l) { return common::FormatNumberMask(l, "####0.000#", sep); }});
+  WireNumberField(host, txtD[i], sep,
+                  {true, [sep](float d) { return common::FormatNumberMask(d >= 10 ? 10 : d, "0.0000#", sep); }});
+  WireNumberField(host, txtLa[i], sep,
+                  {true, [sep](float l) { return common::FormatNumberMask(l, "####0.000#", sep); }});
   for (vbf::TextBox* box : {&txtD[i], &txtLa[i]}) box->Change += [this] { invalidate(); };
   SelectAllOnFocus(txtJmeno[i]);
   txtJmeno[i].KeyPress += [&host](int& key) {
@@ -246,7 +274,8 @@ void frmOdpor::SetRow(int row, bool included, const std::string& name, const std
 }
 
 std::optional<std::string> AskThermalResistance(vbf::Runtime& rt, char separator, ResistanceCalculatorServices services,
-                                                const std::function<void(frmOdpor&)>& prepare, shell::ShellState* state) {
+                                                const std::function<void(frmOdpor&)>& prepare,
+                                                shell::ShellState* state) {
   frmOdpor window(rt, separator, std::move(services));
   RememberPosition(window, "frmOdpor", state);
   if (prepare) prepare(window);

@@ -38,8 +38,8 @@ class frmOdpor : public vbf::Form {
   vbf::Label lblSpaceNote;
   vbf::Frame fraTyp, fraStrecha;
   vbf::ControlArray<vbf::OptionButton> optTyp, optStrecha;
-  vbf::ControlArray<vbf::Label> lblNote;     // the three notes of SSTab2 tab 0
-  vbf::ControlArray<vbf::Label> lblSpace;    // Ae, Ai, V
+  vbf::ControlArray<vbf::Label> lblNote;   // the three notes of SSTab2 tab 0
+  vbf::ControlArray<vbf::Label> lblSpace;  // Ae, Ai, V
   vbf::ControlArray<vbf::Label> lblSpaceUnit;
   vbf::TextBox txtAu, txtAi, txtV;
   vbf::Label lblDelta, lblDeltaUnit, lblDeltaNote, lblKCap, lblK, lblKUnit;

@@ -57,7 +57,8 @@ void frmOdpor::fromConductivity(int row) {
   if (services_.conductivity) {
     ConductivityRequest request{row, txtJmeno[row].text(), txtD[row].text(), txtLa[row].text(), std::nullopt, ""};
     if (row >= 1)
-      request.previous = std::array<std::string, 3>{txtJmeno[row - 1].text(), txtD[row - 1].text(), txtLa[row - 1].text()};
+      request.previous =
+          std::array<std::string, 3>{txtJmeno[row - 1].text(), txtD[row - 1].text(), txtLa[row - 1].text()};
     float r = 0.13f + 0.04f;
     for (int i = 0; i < kResistanceLayerCount; ++i) {
       const float d = number(txtD[i]);

@@ -6,9 +6,9 @@
 
 #include <fstream>
 
+#include "common/number_mask.h"
 #include "common/records/composition_record.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
-#include "common/number_mask.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -163,7 +163,8 @@ TEST_F(OdporTest, ImportClosesUpTheIncludedLayersAndSetsTheReduction) {
   std::ofstream(dir.path() / "u.dt6", std::ios::binary).write(r.bytes().data(), static_cast<long>(r.bytes().size()));
   window.SetRow(9, true, "stará", "1", "1");
   host.expectFileDialog((dir.path() / "u.dt6").string());
-  host.onModal("frmSelHestu", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu&>(f).cmdOK); });
+  host.onModal("frmSelHestu",
+               [](vbf::Form& f) { vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu&>(f).cmdOK); });
   vbf::ui::click(window.cmdHestu);
   EXPECT_EQ(window.txtJmeno[1].text(), "Vrstva 2");
   EXPECT_EQ(window.txtJmeno[2].text(), "Vrstva 7");

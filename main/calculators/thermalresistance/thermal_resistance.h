@@ -29,8 +29,8 @@ struct ThermalResistanceInput {
 };
 
 struct ThermalResistanceResult {
-  float r = 0;             // never below 0
-  bool inputError = false; // an included layer, area or volume not above 0, or a sum out of range
+  float r = 0;              // never below 0
+  bool inputError = false;  // an included layer, area or volume not above 0, or a sum out of range
 };
 
 // Ru of a roof space by its kind of roof: 0.06, 0.2, 0.3, 0.3.

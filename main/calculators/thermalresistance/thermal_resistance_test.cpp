@@ -1,9 +1,9 @@
 // The thermal resistance of a composition with an unheated space and a reduction, and ΔR from ΔU.
+#include "main/calculators/thermalresistance/thermal_resistance.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "main/calculators/thermalresistance/thermal_resistance.h"
 
 namespace calculators {
 namespace {
@@ -62,7 +62,7 @@ TEST(ThermalResistance, ReductionForACorrectionOfU) {
   const auto delta = ReductionForCorrection(3.0f, 0.13f, 0.04f, 0.05f);
   ASSERT_TRUE(delta);
   EXPECT_NEAR(*delta, 3.0f - (1 / (1 / 3.17f + 0.05f) - 0.17f), 1e-5f);
-  EXPECT_FALSE(ReductionForCorrection(0, 0, 0, 0.1f));        // no total resistance
+  EXPECT_FALSE(ReductionForCorrection(0, 0, 0, 0.1f));         // no total resistance
   EXPECT_FALSE(ReductionForCorrection(1.0f, 0.1f, 0.1f, -2));  // corrected U not positive
 }
 

@@ -38,7 +38,8 @@ class ProtocolWriter {
 void WriteHead(ProtocolWriter& w, const SectionInputs& in) {
   using common::str;
   w.line("{\\rtf1");
-  w.line("{\\fonttbl{\\f4\\froman\\fcharset238\\fprq2 Times New Roman CE;}{\\f5\\fswiss\\fcharset238\\fprq2 Arial CE;}}");
+  w.line(
+      "{\\fonttbl{\\f4\\froman\\fcharset238\\fprq2 Times New Roman CE;}{\\f5\\fswiss\\fcharset238\\fprq2 Arial CE;}}");
   std::string stops = "\\pard";
   for (int t = 0; t <= 8700; t += 300) stops += "\\tx" + std::to_string(t);
   w.line(stops);
@@ -71,8 +72,8 @@ void WriteSection(ProtocolWriter& w, const SectionInputs& in, const SectionCompo
   for (const SectionLayer& layer : section) {
     if (layer.inUse != 1) continue;
     ++k;
-    w.line(kPlain + std::to_string(k) + kTab + FirstCharacters(layer.name, 14) + kTab + w.number(layer.thickness, "####0.0000") +
-           kTab + w.number(layer.lambda, "####0.0000"));
+    w.line(kPlain + std::to_string(k) + kTab + FirstCharacters(layer.name, 14) + kTab +
+           w.number(layer.thickness, "####0.0000") + kTab + w.number(layer.lambda, "####0.0000"));
   }
   w.line("\\par");
 }

@@ -15,8 +15,9 @@
 namespace calculators {
 namespace {
 
-constexpr const char* kLocations[] = {"---",            "Brno",    "České Budějovice", "Harrachov", "Hradec Králové",
-                                      "Lysá Hora",      "Ostrava", "Plzeň",            "Praha (Ruzyně)"};
+constexpr const char* kLocations[] = {"---",       "Brno",           "České Budějovice",
+                                      "Harrachov", "Hradec Králové", "Lysá Hora",
+                                      "Ostrava",   "Plzeň",          "Praha (Ruzyně)"};
 
 // Controls inside the panels and the frame of the tabs.
 void Nest(frmDeltaU& w) {
@@ -34,25 +35,50 @@ void Nest(frmDeltaU& w) {
 }  // namespace
 
 frmDeltaU::frmDeltaU(vbf::Runtime& rt, char separator, DeltaUContext context)
-    : vbf::Form(rt, "frmDeltaU"), Label7(*this, "Label7"), SSTab1(*this, "SSTab1"),
-      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, &SSTab1),
-      Label3(*this, "Label3",
-             {0,  2,  4,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-              28, 29, 30, 31, 32, 34, 36, 37, 39, 41, 42, 43, 44, 45, 46, 47},
+    : vbf::Form(rt, "frmDeltaU"),
+      Label7(*this, "Label7"),
+      SSTab1(*this, "SSTab1"),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
+                &SSTab1),
+      Label3(*this, "Label3", {0,  2,  4,  6,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                               25, 26, 27, 28, 29, 30, 31, 32, 34, 36, 37, 39, 41, 42, 43, 44, 45, 46, 47},
              &SSTab1),
-      Label4(*this, "Label4", {0, 65}, &SSTab1), Label6(*this, "Label6", {0, 1, 2, 3, 4, 5}, &SSTab1),
+      Label4(*this, "Label4", {0, 65}, &SSTab1),
+      Label6(*this, "Label6", {0, 1, 2, 3, 4, 5}, &SSTab1),
       lblUnit(*this, "lblUnit", {0, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 21}, &SSTab1),
-      Command1(*this, "Command1", {0, 1, 2, 3}, &SSTab1), cmdSkladba(*this, "cmdSkladba", {0, 1, 2, 3}, &SSTab1),
-      Shape1(*this, "Shape1", {0, 1, 2, 3}, &SSTab1), Shape5(*this, "Shape5", {0, 1, 2}, &SSTab1),
-      Frame1(*this, "Frame1", &SSTab1), optNetes(*this, "optNetes", {0, 1, 2}), cmbSpara(*this, "cmbSpara", &SSTab1),
-      cmbMisto(*this, "cmbMisto", &SSTab1), cmbDrenaz(*this, "cmbDrenaz", &SSTab1), chkChi(*this, "chkChi", &SSTab1),
-      Toolbar1(*this, "Toolbar1", &SSTab1), SSPanel1(*this, "SSPanel1", &SSTab1), SSPanel8(*this, "SSPanel8", &SSTab1),
-      cmdSave(*this, "cmdSave", &SSTab1), cmdOpen(*this, "cmdOpen", &SSTab1), cmdInf(*this, "cmdInf", &SSTab1),
-      cmdHelp(*this, "cmdHelp", &SSTab1), cmdBlog(*this, "cmdBlog"), cmdSrazky(*this, "cmdSrazky", &SSTab1),
-      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}), lblResUnit(*this, "lblResUnit", {0, 1, 2, 3, 4}),
-      lblUm(*this, "lblUm"), lblUg(*this, "lblUg"), lblUf(*this, "lblUf"), lblUi(*this, "lblUi"), lblU(*this, "lblU"),
-      cmdVypocitat(*this, "cmdVypocitat"), cmdProtocol(*this, "cmdProtocol"), cmdOK(*this, "cmdOK"),
-      cmdZrusit(*this, "cmdZrusit"), CMDialog1(*this, "CMDialog1"), separator_(separator), context_(std::move(context)) {
+      Command1(*this, "Command1", {0, 1, 2, 3}, &SSTab1),
+      cmdSkladba(*this, "cmdSkladba", {0, 1, 2, 3}, &SSTab1),
+      Shape1(*this, "Shape1", {0, 1, 2, 3}, &SSTab1),
+      Shape5(*this, "Shape5", {0, 1, 2}, &SSTab1),
+      Frame1(*this, "Frame1", &SSTab1),
+      optNetes(*this, "optNetes", {0, 1, 2}),
+      cmbSpara(*this, "cmbSpara", &SSTab1),
+      cmbMisto(*this, "cmbMisto", &SSTab1),
+      cmbDrenaz(*this, "cmbDrenaz", &SSTab1),
+      chkChi(*this, "chkChi", &SSTab1),
+      Toolbar1(*this, "Toolbar1", &SSTab1),
+      SSPanel1(*this, "SSPanel1", &SSTab1),
+      SSPanel8(*this, "SSPanel8", &SSTab1),
+      cmdSave(*this, "cmdSave", &SSTab1),
+      cmdOpen(*this, "cmdOpen", &SSTab1),
+      cmdInf(*this, "cmdInf", &SSTab1),
+      cmdHelp(*this, "cmdHelp", &SSTab1),
+      cmdBlog(*this, "cmdBlog"),
+      cmdSrazky(*this, "cmdSrazky", &SSTab1),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}),
+      lblResUnit(*this, "lblResUnit", {0, 1, 2, 3, 4}),
+      lblUm(*this, "lblUm"),
+      lblUg(*this, "lblUg"),
+      lblUf(*this, "lblUf"),
+      lblUi(*this, "lblUi"),
+      lblU(*this, "lblU"),
+      cmdVypocitat(*this, "cmdVypocitat"),
+      cmdProtocol(*this, "cmdProtocol"),
+      cmdOK(*this, "cmdOK"),
+      cmdZrusit(*this, "cmdZrusit"),
+      CMDialog1(*this, "CMDialog1"),
+      separator_(separator),
+      context_(std::move(context)) {
   SSTab1.setTabs(5);
   for (vbf::ComboBox* c : {&cmbSpara, &cmbMisto, &cmbDrenaz}) {
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -115,10 +141,10 @@ void frmDeltaU::loadTexts() {
   for (int i = 0; i < 5; ++i) SSTab1.setTabCaption(i, str(tabs[i]));
   Frame1.setCaption(str(367));
   for (int i = 0; i < 3; ++i) optNetes[i].setCaption(str(368 + i));
-  const std::pair<int, int> labels[] = {{0, 371},   {2, 372},   {4, 373},   {6, 374},   {8, 376},   {9, 377},
+  const std::pair<int, int> labels[] = {{0, 371},   {2, 372},   {4, 373},    {6, 374},    {8, 376},    {9, 377},
                                         {11, 378},  {13, 379},  {10, 15951}, {14, 15952}, {47, 15953}, {15, 3181},
-                                        {16, 3182}, {29, 3200}, {30, 3213}, {32, 373},  {34, 374},  {31, 6304},
-                                        {37, 6306}, {39, 6307}, {41, 6308}, {42, 15942}, {43, 15943}, {44, 15944}};
+                                        {16, 3182}, {29, 3200}, {30, 3213},  {32, 373},   {34, 374},   {31, 6304},
+                                        {37, 6306}, {39, 6307}, {41, 6308},  {42, 15942}, {43, 15943}, {44, 15944}};
   for (const auto& [index, id] : labels) Label3[index].setCaption(str(id));
   Label3[36].setCaption(str(6305));
   Label3[45].setCaption("Hloubka zapuštění upevňovacího prvku do izolace:");
@@ -153,10 +179,10 @@ void frmDeltaU::loadTexts() {
   for (int i = 0; i < 4; ++i) Command1[i].setCaption("?");
   cmdInf.setCaption("?");
   cmdSrazky.setCaption("?");
-  const std::pair<int, const char*> units[] = {{0, "m2K/W"}, {1, "m2K/W"}, {2, "m2K/W"}, {3, "m2K/W"}, {4, "W/mK"},
-                                               {5, "1/m2"},  {6, "mm2"},   {13, "m2K/W"}, {14, "m2K/W"}, {15, "m2K/W"},
-                                               {16, "m2K/W"}, {17, "%"},    {18, "m"},     {19, "m2K/W"}, {20, "m2K/W"},
-                                               {21, "m"}};
+  const std::pair<int, const char*> units[] = {{0, "m2K/W"},  {1, "m2K/W"},  {2, "m2K/W"},  {3, "m2K/W"},
+                                               {4, "W/mK"},   {5, "1/m2"},   {6, "mm2"},    {13, "m2K/W"},
+                                               {14, "m2K/W"}, {15, "m2K/W"}, {16, "m2K/W"}, {17, "%"},
+                                               {18, "m"},     {19, "m2K/W"}, {20, "m2K/W"}, {21, "m"}};
   for (const auto& [index, unit] : units) lblUnit[index].setCaption(unit);
   for (int i = 0; i < 5; ++i) lblResUnit[i].setCaption("W/(m2K)");
 }
@@ -193,14 +219,13 @@ void frmDeltaU::wireChoices() {
     txtNumber[17].setEnabled(!f);
   };
   chkChi.Click += [this] { showFastenerMode(); };
-  Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) {
-    txtNumber[6].setText(pattern(AnchorCrossSection(m.key), "###0.0##"));
-  };
+  Toolbar1.ButtonMenuClick +=
+      [this](vbf::ButtonMenu& m) { txtNumber[6].setText(pattern(AnchorCrossSection(m.key), "###0.0##")); };
   for (int i = 0; i < 4; ++i)
     Command1[i].Click += [this] {
       using common::str;
-      info(str(388) + "\r\n\r\n" + str(389) + "\r\n\r\n" + str(390) + "\r\n" + str(391) + "\r\n" + str(392) + "\r\n\r\n" +
-           str(393) + "\r\n\r\n" + str(394) + "\r\n" + str(395));
+      info(str(388) + "\r\n\r\n" + str(389) + "\r\n\r\n" + str(390) + "\r\n" + str(391) + "\r\n" + str(392) +
+           "\r\n\r\n" + str(393) + "\r\n\r\n" + str(394) + "\r\n" + str(395));
     };
   cmdInf.Click += [this] { info(common::str(380) + "\r\n\r\n" + common::str(381)); };
   cmdSrazky.Click += [this] { info(common::str(6381)); };
@@ -265,7 +290,9 @@ void frmDeltaU::resetResults() {
 
 float frmDeltaU::number(int field) const { return common::TextToNumber(txtNumber[field].text(), separator_); }
 
-std::string frmDeltaU::pattern(float v, const char* mask) const { return common::FormatNumberMask(v, mask, separator_); }
+std::string frmDeltaU::pattern(float v, const char* mask) const {
+  return common::FormatNumberMask(v, mask, separator_);
+}
 
 void frmDeltaU::PresetFromPage() {
   const float rsi = context_.pageRsi > 0 ? context_.pageRsi : 0.13f;

@@ -61,14 +61,16 @@ void frmDeltaU::layoutSections() {
   const int n = SectionCountFromText(txtNumber[kCountField].text(), separator_, 2, 4);
   for (int i = 1; i <= 4; ++i) {
     const bool shown = i <= n;
-    for (vbf::Control* c : {static_cast<vbf::Control*>(&Label3[3 * i + 16]), static_cast<vbf::Control*>(&Label3[3 * i + 15]),
-                            static_cast<vbf::Control*>(&txtNumber[i + 7]), static_cast<vbf::Control*>(&Label3[3 * i + 14])})
+    for (vbf::Control* c :
+         {static_cast<vbf::Control*>(&Label3[3 * i + 16]), static_cast<vbf::Control*>(&Label3[3 * i + 15]),
+          static_cast<vbf::Control*>(&txtNumber[i + 7]), static_cast<vbf::Control*>(&Label3[3 * i + 14])})
       c->setVisible(shown);
     cmdSkladba[i - 1].setEnabled(shown);
     txtNumber[i + 7].setEnabled(shown && i < n);
   }
   const std::vector<float> shares = StartingShares(n);
-  for (int i = 0; i < n; ++i) txtNumber[kFirstShare + i].setText(pattern(shares[static_cast<std::size_t>(i)], "###0.00"));
+  for (int i = 0; i < n; ++i)
+    txtNumber[kFirstShare + i].setText(pattern(shares[static_cast<std::size_t>(i)], "###0.00"));
 }
 
 void frmDeltaU::balanceShares(int field) {

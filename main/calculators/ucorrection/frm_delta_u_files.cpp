@@ -20,11 +20,20 @@ constexpr int kHeadFields[kSectionDataHeadLines] = {7, 8, 9, 10, 11, 13, 14};
 void CheckMessage(vbf::Host& host, SectionCheck check) {
   int first = 0;
   switch (check) {
-    case SectionCheck::SharesNot100: first = 3215; break;
-    case SectionCheck::ShareNotPositive: first = 3217; break;
-    case SectionCheck::FirstNotPrevailing: first = 3219; break;
-    case SectionCheck::ThicknessesDiffer: first = 3224; break;
-    default: return;
+    case SectionCheck::SharesNot100:
+      first = 3215;
+      break;
+    case SectionCheck::ShareNotPositive:
+      first = 3217;
+      break;
+    case SectionCheck::FirstNotPrevailing:
+      first = 3219;
+      break;
+    case SectionCheck::ThicknessesDiffer:
+      first = 3224;
+      break;
+    default:
+      return;
   }
   host.beep();
   host.msgBox(common::str(first) + "\r\n" + common::str(first + 1), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
@@ -39,8 +48,8 @@ void frmDeltaU::Calculate() {
   CheckMessage(host, bridges.check);
   if (bridges.differsFromPage) {
     host.beep();
-    host.msgBox(common::str(3221) + "\r\n\r\n" + common::str(3222) + "\r\n\r\n" + common::str(3223), vbf::MsgButtons::OK,
-                vbf::MsgIcon::Exclamation, common::str(28));
+    host.msgBox(common::str(3221) + "\r\n\r\n" + common::str(3222) + "\r\n\r\n" + common::str(3223),
+                vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
   }
   if (bridges.limitsApart) {
     host.beep();

@@ -148,11 +148,16 @@ BridgeCorrection CalculateCorrections(const SectionInputs& in, const SectionLaye
   BridgeCorrection c;
   bool any = false;
   for (int j = 0; j < in.count && j < kSectionCount; ++j) any = any || detaillayers::HasUsableLayer(t[j]);
-  if (!any) c.check = SectionCheck::NoLayers;
-  else if (std::fabs(SumSectionShares(in) - 100) > 0.001f) c.check = SectionCheck::SharesNot100;
-  else if (AnyShareNotPositive(in)) c.check = SectionCheck::ShareNotPositive;
-  else if (!FirstSectionPrevails(in)) c.check = SectionCheck::FirstNotPrevailing;
-  else if (!SectionThicknessesEqual(in, t)) c.check = SectionCheck::ThicknessesDiffer;
+  if (!any)
+    c.check = SectionCheck::NoLayers;
+  else if (std::fabs(SumSectionShares(in) - 100) > 0.001f)
+    c.check = SectionCheck::SharesNot100;
+  else if (AnyShareNotPositive(in))
+    c.check = SectionCheck::ShareNotPositive;
+  else if (!FirstSectionPrevails(in))
+    c.check = SectionCheck::FirstNotPrevailing;
+  else if (!SectionThicknessesEqual(in, t))
+    c.check = SectionCheck::ThicknessesDiffer;
   if (c.check != SectionCheck::Passed) return c;
   c.differsFromPage = !SectionMatches(t[0], page);
   const float upper = CalcUpperLimitTotal(in, t);

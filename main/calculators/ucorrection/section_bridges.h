@@ -23,9 +23,9 @@ using SectionLayerTable = std::array<SectionComposition, kSectionCount>;
 // What the bridge tab shows: the number of sections and the share of each shown section (a hidden
 // share box counts as not shown).
 struct SectionInputs {
-  int count = 2;                               // 1..4
-  std::array<float, kSectionCount> share{};    // %, as read
-  std::array<bool, kSectionCount> shown{};     // share box shown
+  int count = 2;                             // 1..4
+  std::array<float, kSectionCount> share{};  // %, as read
+  std::array<bool, kSectionCount> shown{};   // share box shown
   float rsi = 0, rse = 0;
 };
 

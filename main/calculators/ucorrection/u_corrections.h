@@ -17,13 +17,13 @@ namespace calculators {
 
 struct FastenerInput {
   bool chiKnown = false;
-  int type = 0;          // list index 0..5, -1 = none
-  float lambdaOrChi = 0; // λf [W/(m.K)], or χ [W/K] when chiKnown
-  float count = 0;       // nf [1/m2]
-  float areaMm2 = 0;     // Af [mm2]
-  float d0 = 0;          // insulation thickness [m]
-  float recess = 0;      // depth the fastener stops short of the full thickness [m]
-  float r1 = 0, rt = 0;  // insulation and total resistance [m2K/W]
+  int type = 0;           // list index 0..5, -1 = none
+  float lambdaOrChi = 0;  // λf [W/(m.K)], or χ [W/K] when chiKnown
+  float count = 0;        // nf [1/m2]
+  float areaMm2 = 0;      // Af [mm2]
+  float d0 = 0;           // insulation thickness [m]
+  float recess = 0;       // depth the fastener stops short of the full thickness [m]
+  float r1 = 0, rt = 0;   // insulation and total resistance [m2K/W]
 };
 inline constexpr int kFastenerTypes = 6;
 // The fastener types computed by EN ISO 6946 F.3 (the others take ETAG 004's point values).

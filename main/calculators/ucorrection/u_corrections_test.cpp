@@ -1,10 +1,11 @@
 // The corrections of the systematic thermal bridges, air gaps, fasteners and inverted roofs, and the
 // share fields' arithmetic.
+#include "main/calculators/ucorrection/u_corrections.h"
+
 #include <gtest/gtest.h>
 
 #include "main/calculators/ucorrection/section_bridges.h"
 #include "main/calculators/ucorrection/section_shares.h"
-#include "main/calculators/ucorrection/u_corrections.h"
 
 namespace calculators {
 namespace {
@@ -42,18 +43,16 @@ TEST(SectionBridges, ChecksInOrder) {
     float secondThickness;
     SectionCheck expected;
   } cases[] = {
-      {{50, 50}, 0.2f, SectionCheck::FirstNotPrevailing},
-      {{100, 0}, 0.2f, SectionCheck::ShareNotPositive},
-      {{60, 40.0005f}, 0.2f, SectionCheck::Passed},
-      {{60, 40.002f}, 0.2f, SectionCheck::SharesNot100},
-      {{60, 40}, 0.20009f, SectionCheck::Passed},
-      {{60, 40}, 0.2002f, SectionCheck::ThicknessesDiffer},
+      {{50, 50}, 0.2f, SectionCheck::FirstNotPrevailing}, {{100, 0}, 0.2f, SectionCheck::ShareNotPositive},
+      {{60, 40.0005f}, 0.2f, SectionCheck::Passed},       {{60, 40.002f}, 0.2f, SectionCheck::SharesNot100},
+      {{60, 40}, 0.20009f, SectionCheck::Passed},         {{60, 40}, 0.2002f, SectionCheck::ThicknessesDiffer},
   };
   for (const Case& c : cases) {
     WorkedExample x;
     x.in.share = c.shares;
     x.table[1][1].thickness = c.secondThickness - 0.15f;
-    EXPECT_EQ(CalculateCorrections(x.in, x.table, x.table[0]).check, c.expected) << c.shares[1] << " " << c.secondThickness;
+    EXPECT_EQ(CalculateCorrections(x.in, x.table, x.table[0]).check, c.expected)
+        << c.shares[1] << " " << c.secondThickness;
   }
   WorkedExample none;
   none.table = {};
@@ -120,11 +119,11 @@ TEST(SectionShares, BalancingFollowsTheKeystrokeTable) {
     std::optional<int> field;
     float value;
   } cases[] = {
-      {2, 8, {65, 0, 0, 0}, 9, 35},  {2, 9, {65, 0, 0, 0}, std::nullopt, 0},
-      {3, 8, {6, 0, 30, 0}, 9, 64},  {3, 8, {60, 64, 30, 0}, 10, -24},
-      {3, 9, {0, 20, 10, 0}, 8, 70}, {4, 8, {60, 0, 0, 30}, std::nullopt, 0},
-      {4, 8, {60, 15, 10, 5}, 11, 15}, {4, 10, {70, 0, 10, 5}, 9, 15}, {4, 10, {0, 20, 10, 5}, 8, 65},
-      {1, 8, {50, 0, 0, 0}, std::nullopt, 0},
+      {2, 8, {65, 0, 0, 0}, 9, 35},    {2, 9, {65, 0, 0, 0}, std::nullopt, 0},
+      {3, 8, {6, 0, 30, 0}, 9, 64},    {3, 8, {60, 64, 30, 0}, 10, -24},
+      {3, 9, {0, 20, 10, 0}, 8, 70},   {4, 8, {60, 0, 0, 30}, std::nullopt, 0},
+      {4, 8, {60, 15, 10, 5}, 11, 15}, {4, 10, {70, 0, 10, 5}, 9, 15},
+      {4, 10, {0, 20, 10, 5}, 8, 65},  {1, 8, {50, 0, 0, 0}, std::nullopt, 0},
   };
   for (const Case& c : cases) {
     const auto w = BalanceShares(c.n, c.changed, c.s);

@@ -89,7 +89,8 @@ std::string ListItem(const ImportedConstruction& c, int number) {
   return name.empty() ? common::str(5134) + " " + std::to_string(number) : name;
 }
 
-std::optional<ImportedConstruction> ChooseImportedComposition(vbf::Runtime& rt, vbf::CommonDialog& dialog, char separator) {
+std::optional<ImportedConstruction> ChooseImportedComposition(vbf::Runtime& rt, vbf::CommonDialog& dialog,
+                                                              char separator) {
   dialog.cancelError = false;
   dialog.filter = common::str(8890);
   dialog.dialogTitle = common::str(8889);

@@ -17,10 +17,10 @@ enum class CompositionSource { Hestu, Kalorin, Mobrinta };
 
 struct SourceFile {
   CompositionSource source = CompositionSource::Kalorin;
-  std::string path;       // the record file to read
+  std::string path;  // the record file to read
   std::size_t recordLength = 0;
-  int positions = 0;      // layer positions read: 15, or 10 for Mobrinta
-  int chooserText = 0;    // the chooser's explanation (text id)
+  int positions = 0;    // layer positions read: 15, or 10 for Mobrinta
+  int chooserText = 0;  // the chooser's explanation (text id)
 };
 
 // By the first of ".HST", ".DT6", ".MBR" that the upper-case path contains; the record file is the
@@ -55,6 +55,6 @@ struct ReadOutcome {
 // The whole dialog path: the open-file dialog, the reading with its messages and the chooser. The
 // chosen construction, or nothing (cancelled, refused file, nothing chosen).
 [[nodiscard]] std::optional<ImportedConstruction> ChooseImportedComposition(vbf::Runtime& rt, vbf::CommonDialog& dialog,
-                                                                           char separator);
+                                                                            char separator);
 
 }  // namespace compositionimport

@@ -31,7 +31,10 @@ CompositionRecord Composition(const char* name) {
     short use;
     const char* name;
     float d, lambda;
-  } layers[] = {{0, 1, "Omítka", 0.015f, 0.88f}, {2, 1, "Cihla", 0.3f, 0.5f}, {4, 2, "Jiná", 0.1f, 1}, {7, 1, "EPS", 0.1f, 0.04f}};
+  } layers[] = {{0, 1, "Omítka", 0.015f, 0.88f},
+                {2, 1, "Cihla", 0.3f, 0.5f},
+                {4, 2, "Jiná", 0.1f, 1},
+                {7, 1, "EPS", 0.1f, 0.04f}};
   for (const auto& l : layers) {
     r.set_i16("Pouzit", l.use, l.p);
     r.set_text("NazevVrstvy", l.name, l.p);

@@ -7,10 +7,20 @@
 
 namespace compositionimport {
 frmSelHestu::frmSelHestu(vbf::Runtime& rt, const std::vector<ImportedConstruction>& constructions, char separator)
-    : vbf::Form(rt, "frmSelHestu"), Label1(*this, "Label1"), lblList(*this, "lblList"), lblPreview(*this, "lblPreview"),
-      Combo1(*this, "Combo1"), lblCol(*this, "lblCol", {0, 1, 2, 3}), lblNum(*this, "lblNum", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
-      lblName(*this, "lblName", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}), lblD(*this, "lblD", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}), lblLa(*this, "lblLa", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
-      cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat"), constructions_(constructions), separator_(separator) {
+    : vbf::Form(rt, "frmSelHestu"),
+      Label1(*this, "Label1"),
+      lblList(*this, "lblList"),
+      lblPreview(*this, "lblPreview"),
+      Combo1(*this, "Combo1"),
+      lblCol(*this, "lblCol", {0, 1, 2, 3}),
+      lblNum(*this, "lblNum", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      lblName(*this, "lblName", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      lblD(*this, "lblD", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      lblLa(*this, "lblLa", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      cmdOK(*this, "cmdOK"),
+      cmdNavrat(*this, "cmdNavrat"),
+      constructions_(constructions),
+      separator_(separator) {
   using common::str;
   Combo1.setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kChooserLayout);

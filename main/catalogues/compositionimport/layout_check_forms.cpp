@@ -7,8 +7,8 @@ namespace compositionimport {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   static const std::vector<ImportedConstruction> constructions{
-      {"Obvodová stěna", {{1, "Omítka vápenocementová", 0.015f, 0.88f}, {1, "Cihla plná", 0.45f, 0.8f},
-                          {1, "EPS 70F", 0.16f, 0.039f}}},
+      {"Obvodová stěna",
+       {{1, "Omítka vápenocementová", 0.015f, 0.88f}, {1, "Cihla plná", 0.45f, 0.8f}, {1, "EPS 70F", 0.16f, 0.039f}}},
       {"", {}}};
   return {{"Kalorin2023", "frmSelHestu", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto chooser = std::make_unique<frmSelHestu>(rt, constructions, ',');
