@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "main/calculators/frm_delta_tai.h"
 #include "main/catalogues/own_data_catalogues.h"
 #include "main/certificate/envelope_label_run.h"
 #include "main/dialogs/frm_dir_dat.h"
@@ -19,6 +20,7 @@
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_open.h"
 #include "main/taskstore/task_zip.h"
+#include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/reference_protocol.h"
 
 namespace kalorin {
@@ -33,7 +35,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
-      boundaryCatalogue_([&runtime, &state] { return std::make_unique<boundary::frmKatPodm>(runtime, state); }) {
+      boundaryCatalogue_([&runtime, &state] {
+        return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
+          const bool czech = state.NationalVariant == "CZ";
+          const auto addition = calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), czech, &state);
+          return addition ? *addition : std::string("-100");
+        });
+      }) {
   connectTaskHooks();
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
@@ -44,6 +52,9 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         if (!chosen) return std::nullopt;
                                         return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
                                                                     chosen->cp, chosen->rho};
+                                      },
+                                      [this](const std::string& path) {
+                                        taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
                                       });
 }
 

@@ -6,11 +6,13 @@
 namespace pages {
 
 void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                                  MaterialPicker pickMaterial) {
-  openers.Register("frmFilebox22", [&rt, &services, pickMaterial](const std::string& base,
+                                  MaterialPicker pickMaterial,
+                                  std::function<void(const std::string& path)> showProtocol) {
+  openers.Register("frmFilebox22", [&rt, &services, pickMaterial, showProtocol](const std::string& base,
                                                                    const PageHandOver& handOver) {
     ConstructionTypeContext context;
     context.pickMaterial = pickMaterial;
+    context.showProtocol = showProtocol;
     context.taskBase = base;
     context.startForm = handOver.typeNumber > 0 ? handOver.typeNumber : 1;
     frmFilebox22 page(rt, services, std::move(context));
