@@ -4,6 +4,7 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include "main/catalogues/bridges/bridge_choice.h"
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/material_catalogue.h"
@@ -48,6 +49,7 @@ class AppWiring {
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;
   materials::MaterialCatalogue materials_;
+  bridges::BridgeCatalogue bridges_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
 };
 

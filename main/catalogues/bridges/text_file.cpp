@@ -86,6 +86,7 @@ std::string Trim(std::string_view text) {
 }
 
 std::string Upper(std::string_view text) { return platform::text::to_upper(text); }
+std::string Lower(std::string_view text) { return platform::text::to_lower(text); }
 
 float RoundFour(float value) { return common::RoundToFourDecimals(value); }
 

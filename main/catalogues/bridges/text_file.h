@@ -23,6 +23,7 @@ bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem
 std::optional<float> ParseNumber(std::string_view text);
 std::string Trim(std::string_view text);
 std::string Upper(std::string_view text);  // Czech letters too
+std::string Lower(std::string_view text);
 float RoundFour(float value);
 
 }  // namespace bridges
