@@ -85,6 +85,15 @@ void frmJPGDetail::wireFields() {
       key = 0;
     };
   };
+  for (vbf::TextBox* box : {&Text1, &Text2, &Text3, &txtNumber[0], &txtNumber[1], &txtNumber[2]})
+    box->GotFocus += [box] {
+      box->setSelStart(0);
+      box->setSelLength(static_cast<int>(box->text().size()));
+    };
+  Combo1.GotFocus += [this] {
+    Combo1.setSelStart(0);
+    Combo1.setSelLength(static_cast<int>(Combo1.text().size()));
+  };
   Combo1.KeyPress += refuse("{,}\\");
   Text2.KeyPress += refuse("{,}\\");
   Text3.KeyPress += refuse(",");

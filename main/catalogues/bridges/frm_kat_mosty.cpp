@@ -51,6 +51,7 @@ frmKatMosty::frmKatMosty(vbf::Runtime& rt, shell::ShellState& state)
   for (vbf::TextBox* box : {&txtNazev, &txtJmeno, &txtL, &txtSirka, &txtVyska, &txtPsi[0], &txtPsi[1], &txtPsi[2]})
     box->setLocked(true);
   Picture1.autoRedraw = true;
+  Image1.setStretch(true);
   Picture1.canvas().setBackColor(platform::draw::rgb(255, 255, 255));
   for (int k : {0, 1}) {
     vbf::Font big = Label3[k].font();

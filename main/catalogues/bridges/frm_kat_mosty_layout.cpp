@@ -31,7 +31,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 0, kRight, 420, 4200, 255, 0},
     ControlPlacement{"cmbAIndex", -1, kRight, 690, 4200, 315, 0},
     ControlPlacement{"Label1", 2, kRight, 1080, 4200, 450, 0},
-    ControlPlacement{"Shape5", -1, kRight, 1620, 4200, 1740, 0},
+    ControlPlacement{"Shape5", -1, kRight, 1620, 4200, 1980, 0},
     ControlPlacement{"Label1", 3, kRight + 120, 1680, 3960, 255, 0},
     ControlPlacement{"Label1", 9, kRight + 120, 2010, 1200, 255, 0},
     ControlPlacement{"txtJmeno", -1, kRight + 1440, 1980, 2640, 315, 0},
