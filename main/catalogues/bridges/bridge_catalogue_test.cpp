@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/program_folder.h"
 #include "main/catalogues/bridges/bridge_catalogue.h"
 #include "main/catalogues/bridges/detail_mesh.h"
 #include "main/catalogues/bridges/psi_evaluation.h"
@@ -173,6 +174,39 @@ TEST_F(Computed, NoHeatFlowOrNoResultGivesZero) {
   const PsiResult none = RecalcPsi(base, points, groups);
   EXPECT_TRUE(none.readFailed);
   EXPECT_EQ(none.psi, (std::array<float, 3>{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace bridges
+
+namespace bridges {
+namespace {
+
+// The shipped illustrative details: their stored psi values are what q_tornx and the psi evaluation
+// give for their detail files today.
+TEST(ShippedDetails, PsiValuesAreTheSolversOwn) {
+  testsupport::TempDir tmp;
+  const fs::path shipped = common::program_folder() / "CTB";
+  const DetailTree tree = BuildTree(shipped, DetailType::Changeable);
+  ASSERT_EQ(tree.nodeCount(), 3u);
+  for (const ListedDetail& listed : tree.categories.front().details) {
+    SCOPED_TRACE(listed.stem);
+    BridgeDescriptor d;
+    ASSERT_EQ(ReadDescriptor(shipped / (listed.stem + ".psi"), d), DescriptorRead::Read);
+    EXPECT_NE(d.description.find("q_tornx"), std::string::npos);
+    DetailModel m;
+    ASSERT_EQ(ReadDetailFile(shipped / (listed.stem + ".apf"), m), ReadResult::Read);
+    std::vector<DetailPoint> points;
+    for (const auto& [v, h] : d.reference.points) {
+      ASSERT_TRUE(v >= 1 && v <= static_cast<int>(m.axisX.size()) && h >= 1 && h <= static_cast<int>(m.axisY.size()));
+      points.push_back({m.axisX[static_cast<std::size_t>(v - 1)], m.axisY[static_cast<std::size_t>(h - 1)]});
+    }
+    const std::string base = (tmp.path() / "w_0_0_0_.").string();
+    ASSERT_EQ(WriteTrnFile(base + "apf", m), TrnResult::Written);
+    ASSERT_EQ(std::system(("\"" + std::string(Q_TORNX_PATH) + "\" \"" + base + "\"").c_str()), 0);
+    const PsiResult r = RecalcPsi(base, points, d.reference.groups);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(r.psi[k], d.psi[k], 5e-4);
+  }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct CheckedCatalogue : CatalogueFakes, frmKatMosty {
 struct CatalogueOwner : CatalogueFakes {
   explicit CatalogueOwner(vbf::Runtime& rt) : catalogue(rt, state) {
     catalogue.load();
-    catalogue.TreeClick(2);
+    catalogue.TreeClick(1);
   }
   frmKatMosty catalogue;
 };
