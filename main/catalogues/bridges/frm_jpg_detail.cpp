@@ -7,6 +7,8 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/catalogues/bridges/bridge_catalogue.h"
+#include "main/catalogues/bridges/bridge_fields.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/bridges/bridge_texts.h"
 #include "main/catalogues/bridges/form_layouts.h"
 #include "main/catalogues/bridges/frm_kat_mosty.h"
@@ -20,8 +22,6 @@ namespace bridges {
 namespace {
 
 using common::str;
-
-bool Refused(int key, std::string_view chars) { return key > 0 && key < 128 && chars.find(static_cast<char>(key)) != std::string_view::npos; }
 
 }  // namespace
 
@@ -68,62 +68,34 @@ void frmJPGDetail::loadTexts() {
   cmdZrusit.setCaption(str(25));
 }
 
-void frmJPGDetail::commaRule(vbf::Control&, std::string text, const std::function<void(std::string)>& set) {
-  const auto comma = text.find(',');
-  if (comma == std::string::npos) return;
-  runtime().host().beep();
-  runtime().host().msgBox(std::string(texts::kNoComma), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
-                          std::string(texts::kInformation));
-  set(text.substr(0, comma));
-}
-
 void frmJPGDetail::wireFields() {
-  const auto refuse = [this](std::string_view chars) {
-    return [this, chars](int& key) {
-      if (!Refused(key, chars)) return;
-      runtime().host().beep();
-      key = 0;
-    };
-  };
-  for (vbf::TextBox* box : {&Text1, &Text2, &Text3, &txtNumber[0], &txtNumber[1], &txtNumber[2]})
-    box->GotFocus += [box] {
-      box->setSelStart(0);
-      box->setSelLength(static_cast<int>(box->text().size()));
-    };
+  vbf::Host& host = runtime().host();
+  const char sep = catalogue_.state().decimalSeparator();
+  for (int k = 0; k < 3; ++k) catalogues::NumberFieldKeys(host, txtNumber[k], [sep] { return sep; });
+  catalogues::NameFieldKeys(host, Text2);
+  for (vbf::TextBox* box : {&Text1, &Text3}) box->GotFocus += [box] { catalogues::SelectAll(*box); };
   Combo1.GotFocus += [this] {
     Combo1.setSelStart(0);
     Combo1.setSelLength(static_cast<int>(Combo1.text().size()));
   };
-  Combo1.KeyPress += refuse("{,}\\");
-  Text2.KeyPress += refuse("{,}\\");
-  Text3.KeyPress += refuse(",");
+  RefuseCharacters(host, Combo1, "{,}\\");
+  RefuseCharacters(host, Text3, ",");
+  // The defaults first, then the comma rule (both on leaving, in this order).
   Combo1.LostFocus += [this] {
     if (Trim(Combo1.text()).empty()) Combo1.setText(texts::kDefaultCategory);
-    commaRule(Combo1, Combo1.text(), [this](std::string t) { Combo1.setText(t); });
   };
   Text2.LostFocus += [this] {
     if (Trim(Text2.text()).empty()) Text2.setText(texts::kDefaultName);
-    commaRule(Text2, Text2.text(), [this](std::string t) { Text2.setText(t); });
   };
+  CutAtCommaOnLeaving(host, Combo1, [this] { return Combo1.text(); }, [this](const std::string& t) { Combo1.setText(t); });
+  CutAtCommaOnLeaving(host, Text2, [this] { return Text2.text(); }, [this](const std::string& t) { Text2.setText(t); });
   Text3.LostFocus += [this] {
-    if (!checkStem()) return;
-    commaRule(Text3, Text3.text(), [this](std::string t) { Text3.setText(t); });
+    if (checkStem() && Text3.text().find(',') != std::string::npos) Text3.setText(Text3.text().substr(0, Text3.text().find(',')));
   };
-  const char sep = catalogue_.state().decimalSeparator();
-  txtNumber.wire([this, sep](vbf::TextBox& box) {
-    box.KeyPress += [this, &box, sep](int& key) {
-      if (key == 22) {
-        runtime().host().beep();
-        key = 0;
-        return;
-      }
-      common::NumberFieldState f{box.text(), box.selStart(), box.selLength()};
-      common::FilterNumericKey(runtime().host(), f, key, sep);
+  for (int k = 0; k < 3; ++k)
+    txtNumber[k].LostFocus += [this, k, sep] {
+      txtNumber[k].setText(common::FormatPattern(common::TextToNumber(txtNumber[k].text(), sep), "##0.00#", sep));
     };
-    box.LostFocus += [&box, sep] {
-      box.setText(common::FormatPattern(common::TextToNumber(box.text(), sep), "##0.00#", sep));
-    };
-  });
 }
 
 bool frmJPGDetail::checkStem() {

@@ -37,7 +37,6 @@ class frmJPGDetail : public vbf::Form {
   void onBrowse();
   void onOK();
   bool checkStem();
-  void commaRule(vbf::Control& field, std::string text, const std::function<void(std::string)>& set);
 
   frmKatMosty& catalogue_;
   std::string picturePath_;

@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/string_table.h"
+#include "main/catalogues/bridges/bridge_fields.h"
 #include "main/catalogues/bridges/bridge_texts.h"
 #include "main/catalogues/bridges/detail_drawing.h"
 #include "main/catalogues/bridges/form_layouts.h"
@@ -259,11 +260,7 @@ bool frmKatMosty::ReadDetailQuick(const std::string& stem) {
 }
 
 void frmKatMosty::ListDetailRegions(int selected) {
-  cmbAIndex.clear();
-  const DetailModel& m = session_.detail.model;
-  for (std::size_t i = 0; i < m.regions.size(); ++i)
-    cmbAIndex.addItem(std::string(texts::kRegionItem) + std::to_string(i + 1) + "   (" + Trim(m.regions[i].name) + ")");
-  cmbAIndex.setListIndex(-1);
+  FillRegionCombo(cmbAIndex, session_.detail.model, -1);
   cmbAIndex.setListIndex(selected);
 }
 

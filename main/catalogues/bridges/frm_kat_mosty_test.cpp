@@ -57,6 +57,14 @@ class CatalogueWindow : public testsupport::HeadlessTest {
     catalogue().SSTab2.setTab(tree);
     vbf::ui::clickNode(catalogue().TreeView1[tree], detail(tree, name));
   }
+  // Step 1 with the editor closed by OK (the detail unchanged), the calculation, step 3.
+  void computeUnchanged(frmRadce& wizard) {
+    host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
+    vbf::ui::click(wizard.cmdQuick);
+    vbf::ui::click(wizard.cmdDalsi);
+    vbf::ui::click(wizard.cmdVypocet);
+    vbf::ui::click(wizard.cmdDalsi);
+  }
   bool workFilesLeft() const {
     for (const char* ext : {".apf", ".tep", ".psi", ".trn"})
       if (fs::exists(folder / (std::string(kWorkStem) + ext))) return true;
@@ -211,11 +219,7 @@ TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
   host.onModal("frmRadce", [this](vbf::Form& f) {
     auto& wizard = dynamic_cast<frmRadce&>(f);
-    host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
-    vbf::ui::click(wizard.cmdQuick);
-    vbf::ui::click(wizard.cmdDalsi);
-    vbf::ui::click(wizard.cmdVypocet);
-    vbf::ui::click(wizard.cmdDalsi);
+    computeUnchanged(wizard);
     wizard.txtHD.setText(" W_0_0_0_ ");
     host.expectMsgBox(Contains("Jméno W_0_0_0_ je vyhraženo"));
     vbf::ui::click(wizard.cmdOK);

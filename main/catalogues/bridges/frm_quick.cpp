@@ -7,7 +7,9 @@
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/catalogues/bridges/bridge_fields.h"
 #include "main/catalogues/bridges/bridge_texts.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/bridges/detail_drawing.h"
 #include "main/catalogues/bridges/form_layouts.h"
 #include "main/catalogues/bridges/text_file.h"
@@ -206,23 +208,9 @@ bool frmQuick::reportMesh(MeshResult r) {
   return false;
 }
 
-void frmQuick::FillRegionList(int index) {
-  for (int k : {0}) {
-    cmbAIndex[k].clear();
-    for (std::size_t i = 0; i < session_.detail.model.regions.size(); ++i)
-      cmbAIndex[k].addItem(std::string(texts::kRegionItem) + std::to_string(i + 1) + "   (" +
-                           Trim(session_.detail.model.regions[i].name) + ")");
-    cmbAIndex[k].setListIndex(index);
-  }
-}
+void frmQuick::FillRegionList(int index) { FillRegionCombo(cmbAIndex[0], session_.detail.model, index); }
 
-void frmQuick::FillKeptRegionList(int index) {
-  cmbAIndex[1].clear();
-  for (std::size_t i = 0; i < session_.detail.model.regions.size(); ++i)
-    cmbAIndex[1].addItem(std::string(texts::kRegionItem) + std::to_string(i + 1) + "   (" +
-                         Trim(session_.detail.model.regions[i].name) + ")");
-  cmbAIndex[1].setListIndex(index);
-}
+void frmQuick::FillKeptRegionList(int index) { FillRegionCombo(cmbAIndex[1], session_.detail.model, index); }
 
 void frmQuick::showRegion() {
   const int i = cmbAIndex[0].listIndex();
@@ -344,38 +332,14 @@ void frmQuick::onOK() {
 void frmQuick::wireRegionFields() {
   const char sep = state_.decimalSeparator();
   txtNazev.Change += [this] { compareRegion(); };
-  txtNazev.KeyPress += [this](int& key) {
-    if (key == 13) key = 0;
-    if (key != ',') return;
-    runtime().host().beep();
-    key = 0;
-  };
-  txtNazev.LostFocus += [this] {
-    std::string text = Trim(txtNazev.text());
-    const auto comma = text.find(',');
-    if (comma != std::string::npos) {
-      runtime().host().beep();
-      runtime().host().msgBox(str(166), vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(167));
-      text = text.substr(0, comma);
-    }
-    txtNazev.setText(text);
-  };
+  txtNazev.GotFocus += [this] { catalogues::SelectAll(txtNazev); };
+  RefuseCharacters(runtime().host(), txtNazev, "\r,");
+  txtNazev.LostFocus += [this] { txtNazev.setText(Trim(txtNazev.text())); };
+  CutAtCommaOnLeaving(runtime().host(), txtNazev, [this] { return txtNazev.text(); },
+                      [this](const std::string& t) { txtNazev.setText(t); });
   for (int i = 0; i <= 3; ++i) {
-    vbf::TextBox& box = txtNumber[i];
-    box.Change += [this] { compareRegion(); };
-    box.KeyPress += [this, &box, sep](int& key) {
-      if (key == 22) {
-        runtime().host().beep();
-        key = 0;
-        return;
-      }
-      if (key == 13) {
-        key = 0;
-        return;
-      }
-      common::NumberFieldState f{box.text(), box.selStart(), box.selLength()};
-      common::FilterNumericKey(runtime().host(), f, key, sep);
-    };
+    catalogues::NumberFieldKeys(runtime().host(), txtNumber[i], [sep] { return sep; });
+    txtNumber[i].Change += [this] { compareRegion(); };
   }
   txtNumber[0].LostFocus += [this, sep] { txtNumber[0].setText(common::FormatPattern(number(0), "######0.000", sep)); };
   for (int i : {2, 3}) {

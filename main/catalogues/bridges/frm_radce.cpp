@@ -7,6 +7,8 @@
 #include "common/number_format.h"
 #include "common/string_table.h"
 #include "main/catalogues/bridges/bridge_catalogue.h"
+#include "main/catalogues/bridges/bridge_fields.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/bridges/bridge_texts.h"
 #include "main/catalogues/bridges/detail_mesh.h"
 #include "main/catalogues/bridges/form_layouts.h"
@@ -276,29 +278,15 @@ bool frmRadce::SaveDetail() {
 }
 
 void frmRadce::wireFields() {
-  const auto refuse = [this](std::string_view chars) {
-    return [this, chars](int& key) {
-      if (key <= 0 || key >= 128 || chars.find(static_cast<char>(key)) == std::string_view::npos) return;
-      runtime().host().beep();
-      key = 0;
-    };
-  };
-  txtHD.KeyPress += refuse(",.\\/:");
-  txtJmeno.KeyPress += refuse(",");
-  cmbKategorie.KeyPress += refuse(",");
-  txtPozn.KeyPress += refuse("\r");
-  const auto cut = [this](auto& field) {
-    return [this, &field] {
-      const std::string text = field.text();
-      const auto comma = text.find(',');
-      if (comma == std::string::npos) return;
-      runtime().host().beep();
-      runtime().host().msgBox(str(166), vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(167));
-      field.setText(text.substr(0, comma));
-    };
-  };
-  txtJmeno.LostFocus += cut(txtJmeno);
-  cmbKategorie.LostFocus += cut(cmbKategorie);
+  vbf::Host& host = runtime().host();
+  RefuseCharacters(host, txtHD, ",.\\/:");
+  RefuseCharacters(host, txtJmeno, ",");
+  RefuseCharacters(host, cmbKategorie, ",");
+  RefuseCharacters(host, txtPozn, "\r");
+  CutAtCommaOnLeaving(host, txtJmeno, [this] { return txtJmeno.text(); }, [this](const std::string& t) { txtJmeno.setText(t); });
+  CutAtCommaOnLeaving(host, cmbKategorie, [this] { return cmbKategorie.text(); },
+                      [this](const std::string& t) { cmbKategorie.setText(t); });
+  for (vbf::TextBox* box : {&txtHD, &txtJmeno, &txtPozn}) box->GotFocus += [box] { catalogues::SelectAll(*box); };
   txtHD.Change += [this] { Check(); };
   txtJmeno.Change += [this] { Check(); };
   cmbKategorie.Change += [this] { Check(); };
