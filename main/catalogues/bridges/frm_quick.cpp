@@ -157,10 +157,7 @@ void frmQuick::LoadResources() {
   chkVyska.setCaption("zachovat výšku zvolené oblasti");
   Label1[8].setCaption("Číslo upravované skupiny podmínek:");
   for (int k = 0; k < 4; ++k) Label1[9 + k].setCaption(kConditionLabels[static_cast<std::size_t>(k)]);
-  for (int k = 0; k < 5; ++k) {
-    if (k < 4) Label1[13 + k].setCaption(kDescriptionLabels[static_cast<std::size_t>(k)]);
-  }
-  Label1[17].setCaption(kDescriptionLabels[4]);
+  for (int k = 0; k < 5; ++k) Label1[13 + k].setCaption(kDescriptionLabels[static_cast<std::size_t>(k)]);
 }
 
 bool frmQuick::LoadDetail() {

@@ -13,10 +13,10 @@ using vbf::ControlPlacement;
 constexpr int kInner = 3240;  // the inner tab control's left edge within SSTab1
 
 constexpr ControlPlacement Colour(int k) {
-  return {"optBarva", k, 240 + (k % 3) * 1500, 300 + (k / 3) * 360, 1080, 300};
+  return {"optBarva", k, 240 + (k % 3) * 1500, 300 + (k / 3) * 360, 300, 300};
 }
 constexpr ControlPlacement Swatch(int k) {
-  return {"shpBarva", k, 1320 + (k % 3) * 1500, 330 + (k / 3) * 360, 240, 240};
+  return {"shpBarva", k, 600 + (k % 3) * 1500, 330 + (k / 3) * 360, 600, 240};
 }
 
 constexpr std::array kPlaces{
