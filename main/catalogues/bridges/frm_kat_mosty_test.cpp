@@ -239,3 +239,43 @@ TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
 
 }  // namespace
 }  // namespace bridges
+
+namespace bridges {
+namespace {
+
+TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
+  BridgeSession session;
+  session.detailFilePath = (folder / "roh_etics.apf").string();
+  session.quickEditAccepted = true;
+  const auto before = ReadTextLines(folder / "roh_etics.apf");
+  frmQuick editor(rt, state, session);
+  ASSERT_TRUE(editor.LoadDetail());
+  editor.show();
+  EXPECT_EQ(editor.txtNazev.text(), "EPS 70 F");
+  // A layer thinner than 1 mm becomes 1 mm with the same resistance and diffusion thickness.
+  editor.txtNumber[0].setText("0,040");
+  editor.txtNumber[1].setText("10");
+  vbf::ui::type(editor.txtNumber[2], "0,0004");
+  host.expectMsgBox(Contains("Nejmenší přípustný rozměr je 1 mm!"));
+  vbf::ui::click(editor.txtNumber[3]);
+  EXPECT_EQ(editor.txtNumber[2].text(), "0,0010");
+  EXPECT_EQ(editor.txtNumber[0].text(), "0,100");
+  EXPECT_EQ(editor.txtNumber[1].text(), "4,0");
+  // A conductivity outside its usual limits gets the marker; typing takes it away.
+  vbf::ui::type(editor.txtNumber[0], "0,005");
+  vbf::ui::click(editor.txtNumber[3]);
+  EXPECT_TRUE(editor.cmdNumber[0].visible());
+  vbf::ui::type(editor.txtNumber[0], "0,04");
+  EXPECT_FALSE(editor.cmdNumber[0].visible());
+  // OK with values not stored asks first; No keeps the editor open.
+  EXPECT_TRUE(editor.regionChanged());
+  host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);
+  vbf::ui::click(editor.cmdOK);
+  EXPECT_TRUE(editor.visible());
+  vbf::ui::click(editor.cmdZrusit);  // Storno writes nothing
+  EXPECT_FALSE(fs::exists(folder / "roh_etics.trn"));
+  EXPECT_EQ(ReadTextLines(folder / "roh_etics.apf"), before);
+}
+
+}  // namespace
+}  // namespace bridges

@@ -17,6 +17,7 @@
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -38,7 +39,8 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       Label1(*this, "Label1", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21}, &SSTab1),
       cmbAIndex(*this, "cmbAIndex", {0, 1}, &SSTab1), Picture1(*this, "Picture1", &SSTab1),
       SSTab2(*this, "SSTab2", &SSTab1), txtNazev(*this, "txtNazev", &SSTab2),
-      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), cmdKatalog(*this, "cmdKatalog", &SSTab2),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), cmdNumber(*this, "cmdNumber", {0}, &SSTab2),
+      cmdKatalog(*this, "cmdKatalog", &SSTab2),
       Frame3D1(*this, "Frame3D1", &SSTab2), optBarva(*this, "optBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
       shpBarva(*this, "shpBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
       chkProvaz(*this, "chkProvaz", &SSTab2), Frame1(*this, "Frame1", &SSTab2), Frame2(*this, "Frame2", &Frame1),
@@ -118,6 +120,42 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   };
   wireRegionFields();
   wireSettings();
+  wireLimitsAndKeys();
+}
+
+void frmQuick::wireLimitsAndKeys() {
+  // The conductivity outside its usual limits (with the option "Control" on): a beep and a marker
+  // beside the narrowed field; the marker's click shows the limits, typing takes it away.
+  constexpr float kLow = 0.01f, kHigh = 1000;
+  const vbf::Twips full = txtNumber[0].width(), narrow = full - cmdNumber[0].width();
+  cmdNumber[0].setCaption("!");
+  cmdNumber[0].setVisible(false);
+  const auto hideMarker = [this, full] {
+    cmdNumber[0].setVisible(false);
+    txtNumber[0].setWidth(full);
+  };
+  txtNumber[0].Change += hideMarker;
+  txtNumber[0].LostFocus += [this, narrow] {
+    if (!state_.options.CheckLimits || !common::IsOutsideLimits(number(0), kLow, kHigh)) return;
+    runtime().host().beep();
+    txtNumber[0].setWidth(narrow);
+    cmdNumber[0].setVisible(true);
+  };
+  cmdNumber[0].Click += [this, hideMarker] {
+    common::CheckValueLimits(runtime().host(), "souč. tep. vodivosti", number(0), kLow, kHigh, state_.decimalSeparator());
+    hideMarker();
+    (void)txtNumber[0].setFocus();
+  };
+  // Enter moves forward and Ctrl+Left back in the ring name, conductivity, width, height.
+  std::array<vbf::TextBox*, 4> ring{&txtNazev, &txtNumber[0], &txtNumber[2], &txtNumber[3]};
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    vbf::TextBox* next = ring[(k + 1) % ring.size()];
+    vbf::TextBox* previous = ring[(k + ring.size() - 1) % ring.size()];
+    ring[k]->KeyDown += [next, previous](int& code, int shift) {
+      if (code == vbf::key::Return) (void)next->setFocus();
+      else if (code == vbf::key::Left && (shift & vbf::key::CtrlMask)) (void)previous->setFocus();
+    };
+  }
 }
 
 void frmQuick::LoadResources() {

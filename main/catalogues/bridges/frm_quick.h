@@ -31,6 +31,7 @@ class frmQuick : public vbf::Form {
   vbf::TabControl SSTab2;
   vbf::TextBox txtNazev;
   vbf::ControlArray<vbf::TextBox> txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit marker beside the conductivity
   vbf::CommandButton cmdKatalog;
   vbf::Frame Frame3D1;
   vbf::ControlArray<vbf::OptionButton> optBarva;
@@ -64,6 +65,7 @@ class frmQuick : public vbf::Form {
   void onOK();
   void wireRegionFields();
   void wireSettings();
+  void wireLimitsAndKeys();
   bool reportMesh(MeshResult r);
   [[nodiscard]] float number(int i) const;
   [[nodiscard]] int colour() const;
