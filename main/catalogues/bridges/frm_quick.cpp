@@ -14,7 +14,9 @@
 #include "main/catalogues/bridges/form_layouts.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/catalogues/bridges/trn_writer.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/materials/material_catalogue.h"
+#include "main/shell/help_text.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
@@ -40,7 +42,7 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
       cmbAIndex(*this, "cmbAIndex", {0, 1}, &SSTab1), Picture1(*this, "Picture1", &SSTab1),
       SSTab2(*this, "SSTab2", &SSTab1), txtNazev(*this, "txtNazev", &SSTab2),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), cmdNumber(*this, "cmdNumber", {0}, &SSTab2),
-      cmdKatalog(*this, "cmdKatalog", &SSTab2),
+      cmdKatalog(*this, "cmdKatalog", &SSTab2), imgHelp(*this, "imgHelp", &SSTab2), imgL(*this, "imgL", &SSTab2),
       Frame3D1(*this, "Frame3D1", &SSTab2), optBarva(*this, "optBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
       shpBarva(*this, "shpBarva", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, &Frame3D1),
       chkProvaz(*this, "chkProvaz", &SSTab2), Frame1(*this, "Frame1", &SSTab2), Frame2(*this, "Frame2", &Frame1),
@@ -121,6 +123,28 @@ frmQuick::frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& se
   wireRegionFields();
   wireSettings();
   wireLimitsAndKeys();
+  imgHelp.setCaption("?");
+  imgL.setCaption("L");
+  imgHelp.Click += [this] {
+    shell::frmHELP2 help(runtime());
+    shell::PlaceForm(help, state_.placement());
+    help.txtHelp.setText(
+        "Lambda je návrhová hodnota součinitele tepelné vodivosti dané oblasti, stanovená dle ČSN 730540-3, čl. "
+        "5.2.1 a tab.A1, A2, B1, C1 a C2.\r\nJednotka [W/mK].\r\n\r\nMinimální rozměr pro šířku i výšku oblasti je "
+        "1 mm. Pokud je zadávaná oblast užší, je nutné přepočítat její materiálové charakteristiky tak, aby výsledný "
+        "tepelný odpor zůstal i při tl. 1 mm stejný.\r\n\r\nKATALOG materiálů je přístupný přes tlačítko Katalog.");
+    help.show(true);
+  };
+  imgL.Click += [this] {  // the conductivity of an air layer or a non-uniform layer
+    const auto lambda = layerconductivity::AskLayerConductivity(
+        runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, number(0));
+    if (lambda) {
+      std::string text = *lambda;
+      common::FixDecimalSeparator(text, state_.decimalSeparator());
+      txtNumber[0].setText(text);
+    }
+    (void)txtNumber[0].setFocus();
+  };
 }
 
 void frmQuick::wireLimitsAndKeys() {

@@ -32,7 +32,7 @@ class frmQuick : public vbf::Form {
   vbf::TextBox txtNazev;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit marker beside the conductivity
-  vbf::CommandButton cmdKatalog;
+  vbf::CommandButton cmdKatalog, imgHelp, imgL;
   vbf::Frame Frame3D1;
   vbf::ControlArray<vbf::OptionButton> optBarva;
   vbf::ControlArray<vbf::Shape> shpBarva;

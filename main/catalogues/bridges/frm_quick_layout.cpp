@@ -32,6 +32,8 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label1", 4, 120, 810, 3000, 255, 0},
     ControlPlacement{"txtNumber", 0, 3240, 780, 1080, 315, 0},
     ControlPlacement{"cmdNumber", 0, 4170, 780, 150, 315, 0},
+    ControlPlacement{"imgHelp", -1, 4380, 780, 270, 315, 0},
+    ControlPlacement{"imgL", -1, 4680, 780, 270, 315, 0},
     ControlPlacement{"cmdKatalog", -1, 1680, 1200, 3240, 375, 0},
     ControlPlacement{"Label1", 5, 120, 1710, 3000, 255, 0},
     ControlPlacement{"txtNumber", 1, 3240, 1680, 1080, 315, 0},
