@@ -42,6 +42,7 @@ struct ChildRun {
   int exit_code = -1;  // -1 when the program ended by a signal
   int signal = 0;
   double wall_seconds = 0;
+  double cpu_seconds = 0;  // user + system: steadier than the wall time on a shared machine
   long peak_kib = 0;  // ru_maxrss of this child alone
 };
 
@@ -80,6 +81,8 @@ ChildRun RunMeasured(const std::vector<std::string>& arguments, const fs::path& 
     if (errno != EINTR) return run;
   run.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.peak_kib = usage.ru_maxrss;
+  run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
@@ -174,8 +177,8 @@ bool BenchOne(const Example& example, bool reference, const fs::path& work) {
   const ChildRun module = RunMeasured(arguments, folder / "module.out.txt", folder / "module.err.txt");
   const char* what = reference ? "hodnocená a referenční budova" : "hodnocená budova";
   if (module.started)
-    std::printf("%-14s %-30s %7.3f s  %7.1f MB", example.task, what, module.wall_seconds,
-                static_cast<double>(module.peak_kib) / 1024.0);
+    std::printf("%-14s %-30s %7.3f s (CPU %6.3f s)  %7.1f MB", example.task, what, module.wall_seconds,
+                module.cpu_seconds, static_cast<double>(module.peak_kib) / 1024.0);
   if (!Finished(module)) {
     std::printf("\n");
     ReportStop("Výpočetní modul", module, folder / "module.err.txt");

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calc/frame/positive_hours.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
@@ -29,6 +30,8 @@ struct HourlyFiles {
   platform::csv::CsvTable ClimateCsv;   // column names on: data row 0 is the line after the header
   std::array<std::unique_ptr<platform::csv::CsvTable>, 99> ZoneCsv;  // zone n at [n - 1], column names on
   platform::csv::CsvTable BuildingCsv;  // column names off: row 0 is the file's first line
+  // What the nearby-need searches derived from the tables; it follows their changes by itself.
+  mutable PositiveHours positiveHours;
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   [[nodiscard]] const platform::csv::CsvTable& Zone(int zone) const;

@@ -1,7 +1,5 @@
 #include "calc/frame/need_nearby.h"
 
-#include <functional>
-
 namespace calc {
 
 namespace {
@@ -15,12 +13,19 @@ int Wrap(int n) {
   return n;
 }
 
-// `row_of_hour` gives the file row of hour 1..8760.
-bool NeedNearby(const platform::csv::CsvTable& table, int column, int day, int hour,
-                const std::function<int(int)>& row_of_hour) {
+// Hour n = 1..8760 is in file row `row_of_hour_0 + n`. The cells come from the run's memo of the
+// column; a cell that is not a number is read again only to stop the run with its message.
+bool NeedNearby(const HourlyFiles& f, const platform::csv::CsvTable& table, int column, int day, int hour,
+                int row_of_hour_0) {
   int h = day > 0 ? (day - 1) * 24 + hour : day * 24 + 8736 + hour;
   if (h == kHours) h = 1;
-  auto positive = [&](int n) { return CellNumber(table, row_of_hour(Wrap(n)), column) > 0.0f; };
+  const auto& cells = f.positiveHours.Of(table, column, row_of_hour_0);
+  auto positive = [&](int n) {
+    const int wrapped = Wrap(n);
+    const auto cell = cells[static_cast<std::size_t>(wrapped)];
+    if (cell == PositiveHours::Cell::NotANumber) (void)CellNumber(table, row_of_hour_0 + wrapped, column);
+    return cell == PositiveHours::Cell::Positive;
+  };
   int before = h - kReach;
   for (int k = 0; k <= kReach; ++k)
     if (positive(h - k)) {
@@ -49,16 +54,16 @@ int ResultBlockStartOfVariant(uint8_t variant) {
 
 bool HeatingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour) {
   const int block = ResultBlockStartOfVariant(variant);
-  return NeedNearby(f.Zone(zone), 11, day, hour, [block](int n) { return block + n; });
+  return NeedNearby(f, f.Zone(zone), 11, day, hour, block);
 }
 
 bool CoolingNeedNearby(const HourlyFiles& f, uint8_t variant, int zone, int day, int hour) {
   const int block = ResultBlockStartOfVariant(variant);
-  return NeedNearby(f.Zone(zone), 12, day, hour, [block](int n) { return block + n; });
+  return NeedNearby(f, f.Zone(zone), 12, day, hour, block);
 }
 
 bool HotWaterUseNearby(const HourlyFiles& f, int zone, int day, int hour) {
-  return NeedNearby(f.Zone(zone), 9, day, hour, [](int n) { return n - 1; });
+  return NeedNearby(f, f.Zone(zone), 9, day, hour, -1);
 }
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 #include "platform/csv/csv_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -45,12 +46,34 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+std::uint64_t next_stamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
 void CsvTable::set_delimiter(char delimiter) {
   if (delimiter == delimiter_) return;
   for (CsvRow& row : lines_) row = row.with_delimiter(delimiter);
   delimiter_ = delimiter;
+  all_columns_changed();
+}
+
+void CsvTable::set_has_column_names(bool on) {
+  if (on == has_column_names_) return;
+  has_column_names_ = on;
+  all_columns_changed();  // every data row moved by one line
+}
+
+void CsvTable::all_columns_changed() {
+  column_stamps_.clear();
+  table_stamp_ = next_stamp();
+}
+
+std::uint64_t CsvTable::column_stamp(int column) const {
+  if (column < 0 || static_cast<std::size_t>(column) >= column_stamps_.size()) return table_stamp_;
+  return std::max(table_stamp_, column_stamps_[static_cast<std::size_t>(column)]);
 }
 
 void CsvTable::load_text(std::string_view text) {
@@ -63,6 +86,7 @@ void CsvTable::load_text(std::string_view text) {
     expected_cells = lines.back().cell_count();
   }
   lines_ = std::move(lines);
+  all_columns_changed();
   new_line_end_ = LineEnd::crlf;
   if (!lines_.empty() && lines_.front().line_end() != LineEnd::none) {
     new_line_end_ = lines_.front().line_end();
@@ -133,6 +157,9 @@ CsvRow& CsvTable::line_for_writing(std::size_t index) {
 bool CsvTable::set_cell(int row, int column, std::string_view text) {
   if (row < 0 || column < 0) return false;
   line_for_writing(static_cast<std::size_t>(row + first_data_line())).set_cell(column, text, delimiter_);
+  const auto index = static_cast<std::size_t>(column);
+  if (index >= column_stamps_.size()) column_stamps_.resize(index + 1, 0);
+  column_stamps_[index] = next_stamp();
   return true;
 }
 
@@ -152,6 +179,7 @@ bool CsvTable::delete_row(int row) {
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size()) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+  all_columns_changed();
   return true;
 }
 

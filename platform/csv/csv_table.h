@@ -15,6 +15,7 @@
 // Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ class CsvTable {
   void set_delimiter(char delimiter);
   char delimiter() const { return delimiter_; }
 
-  void set_has_column_names(bool on) { has_column_names_ = on; }
+  void set_has_column_names(bool on);
   bool has_column_names() const { return has_column_names_; }
 
   // Replaces the table with the file's content; false (table unchanged) when it cannot be read.
@@ -58,9 +59,22 @@ class CsvTable {
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
 
+  // A stamp of the column's data cells that changes whenever one of them may have changed (a write to
+  // the column, a load, a deleted row, another delimiter or column-name setting), so a reader can keep
+  // what it derived from a column for as long as the stamp stays. Stamps come from one process-wide
+  // counter, so a table made later at the same address never repeats an earlier table's stamp; 0 is the
+  // stamp of a column nothing has been loaded or written into.
+  std::uint64_t column_stamp(int column) const;
+
  private:
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
+  void all_columns_changed();
+
+  // Stamps of the columns written since table_stamp_ was drawn; a column beyond the vector or with a
+  // smaller stamp has table_stamp_.
+  std::vector<std::uint64_t> column_stamps_;
+  std::uint64_t table_stamp_ = 0;
 
   std::vector<CsvRow> lines_;
   char delimiter_ = ';';

@@ -166,6 +166,28 @@ TEST(CsvTable, DeleteRow) {
   EXPECT_EQ(table.save_text(), "h\r\n");
 }
 
+TEST(CsvTable, ColumnStampChangesWithTheColumnOnly) {
+  CsvTable table;
+  EXPECT_EQ(table.column_stamp(0), 0u);
+  table.load_text("1;2\r\n3;4\r\n");
+  const auto loaded = table.column_stamp(1);
+  EXPECT_NE(loaded, 0u);
+  ASSERT_TRUE(table.set_cell(5, 0, "x"));  // another column, new rows
+  EXPECT_EQ(table.column_stamp(1), loaded);
+  ASSERT_TRUE(table.set_cell(0, 1, "7"));
+  const auto written = table.column_stamp(1);
+  EXPECT_NE(written, loaded);
+  CsvTable later = table;  // a copy holds the same cells, so it may keep the stamp
+  ASSERT_TRUE(later.set_cell(0, 1, "8"));
+  EXPECT_NE(later.column_stamp(1), written);
+  for (auto change : {+[](CsvTable& t) { (void)t.delete_row(0); }, +[](CsvTable& t) { t.set_delimiter(','); },
+                      +[](CsvTable& t) { t.set_has_column_names(true); }, +[](CsvTable& t) { t.load_text("1"); }}) {
+    const auto before = table.column_stamp(1);
+    change(table);
+    EXPECT_NE(table.column_stamp(1), before);
+  }
+}
+
 TEST(CsvTable, LinesLongerThan64KiB) {
   CsvTable table;
   const std::string wide(70000, 'w');

@@ -1,0 +1,33 @@
+// positive_hours.h: which hours of a column of an hourly table hold a positive number, remembered per
+// (table, column, row of hour 0) for as long as the column is unchanged. The nearby-need searches look
+// at up to 49 hours around every zone hour; parsing those cells anew on every search took a large share
+// of a run, while the columns they read are written in one pass and then only read.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/csv/csv_table.h"
+
+namespace calc {
+
+class PositiveHours {
+ public:
+  enum class Cell : uint8_t { NotPositive, Positive, NotANumber };
+
+  // The cells of hours 0..8760 (index = hour) of the column, hour n in row `row_of_hour_0 + n`; index 0
+  // is unused. A cell that is not a number is marked so that the reader can report it where it meets
+  // it. Valid until the next call.
+  const std::vector<Cell>& Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0);
+
+ private:
+  struct Column {
+    std::uint64_t stamp = 0;
+    std::vector<Cell> cells;
+  };
+  std::map<std::tuple<const platform::csv::CsvTable*, int, int>, Column> columns_;
+};
+
+}  // namespace calc
