@@ -88,8 +88,10 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
       table->set_has_column_names(true);
       table->set_delimiter(';');
       if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
+      CheckZoneInputTable(path, *table);
     }
-    CheckZoneInputTable(path, *table);
+    // A held table was checked when it was loaded: the run writes only the result blocks below the
+    // input block, so checking it again for every variant would only repeat the same answer.
   }
   if (!BuildingFileUsed(rc, state)) return;
   const fs::path building = BuildingHourlyFilePath(rc.options.TaskPrefix);
