@@ -261,7 +261,10 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   const std::vector<int> zones = IncludedZones(rc);
   std::vector<ZoneRecord> records;
   records.reserve(zones.size());
-  for (int z : zones) records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
+  for (int z : zones) {
+    records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
+    run.hotWaterSystems[z] = ReadHotWaterSystems(records.back());
+  }
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
     rc.report.ShowProgress(100 * day / 365);

@@ -4,8 +4,10 @@
 // separator in the variant's result block, the caption into the block's caption row on day 1, hour 1.
 #pragma once
 
+#include <map>
 #include <string>
 
+#include "calc/energy/hot_water_need.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/run_context.h"
 
@@ -16,6 +18,10 @@ struct DeliveredEnergyRun {
   RunContext& rc;
   HourlyFiles& files;
   char decimal_separator = ',';
+  // The hot-water systems of the pass's zone records by zone, read once when the pass starts: the
+  // records do not change while the hours run, and reading their many fields for every zone-hour took
+  // a noticeable share of a run. A zone missing here is read from the record it comes with.
+  std::map<int, HotWaterSystemsData> hotWaterSystems = {};
 };
 
 // One zone-hour: variant 1 evaluated, 2 reference, 3 second reference building; day 1..365, hour 1..24.

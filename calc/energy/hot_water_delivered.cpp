@@ -49,9 +49,18 @@ float SumOf(const Zone& zone, float ZdrojTV::*field) {
   return sum;
 }
 
+// The zone's systems as the pass holds them, else read from the record into `read`.
+const HotWaterSystemsData& SystemsOf(const DeliveredEnergyRun& run, int zone, const common::records::ZoneRecord& record,
+                                     HotWaterSystemsData& read) {
+  if (const auto held = run.hotWaterSystems.find(zone); held != run.hotWaterSystems.end()) return held->second;
+  read = ReadHotWaterSystems(record);
+  return read;
+}
+
 float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record, float te) {
   Zone& zone = run.rc.Zones.At(at.zone);
-  const HotWaterSystemsData data = ReadHotWaterSystems(record);
+  HotWaterSystemsData read;
+  const HotWaterSystemsData& data = SystemsOf(run, at.zone, record, read);
   const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water,
                                      GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour));
   const float extra = ExtraNeedHeat(GetZoneHourHotWaterExtra(run.files, at.zone, at.day, at.hour));
