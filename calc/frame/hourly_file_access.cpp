@@ -25,11 +25,12 @@ std::string BadCellMessage(int row, int column, const std::string& text) {
 }
 
 float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
-  return CellNumber(f.Zone(zone), ZoneInputRow(HourOfYear(day, hour)), column);
+  const platform::csv::CsvTable& table = f.Zone(zone);  // checks the zone number first
+  return f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].At(table, ZoneInputRow(HourOfYear(day, hour)), column);
 }
 
 float Climate(const HourlyFiles& f, int day, int hour, int column) {
-  return CellNumber(f.ClimateCsv, ClimateRow(HourOfYear(day, hour)), column);
+  return f.climateNumbers.At(f.ClimateCsv, ClimateRow(HourOfYear(day, hour)), column);
 }
 
 std::string ClimateText(const HourlyFiles& f, int day, int hour, int column) {

@@ -1,7 +1,8 @@
 // hourly_file_access.h: the hourly files the calculation reads cell by cell for the whole run (the
 // climate file, every included zone's hourly file, the whole-building file), held in memory in the
 // compact CSV table, and the getters that turn a (day, hour) of the calculation into a row and read the
-// cells of fixed columns as numbers. Nothing is cached: each call reads its cells anew.
+// cells of fixed columns as numbers. The climate and zone-input getters read through a memo of parsed
+// columns that is dropped for a column as soon as its hour rows change; the others read their cells anew.
 //
 // Days are 1..365, or 0 and below for the days before 1 January (day 0 = 31 December; the year is
 // cyclic, day -365 and below unsupported); hours 1..24. Hour 8760 of the year is never read from its
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calc/frame/hour_numbers.h"
 #include "calc/frame/positive_hours.h"
 #include "platform/csv/csv_table.h"
 
@@ -32,6 +34,10 @@ struct HourlyFiles {
   platform::csv::CsvTable BuildingCsv;  // column names off: row 0 is the file's first line
   // What the nearby-need searches derived from the tables; it follows their changes by itself.
   mutable PositiveHours positiveHours;
+  // The parsed hour rows of the climate table and of each zone table's input block, read through the
+  // getters below; like the memo above they follow the tables' changes by themselves.
+  mutable HourNumbers climateNumbers;
+  mutable std::array<HourNumbers, 99> zoneInputNumbers;  // zone n at [n - 1]
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
   [[nodiscard]] const platform::csv::CsvTable& Zone(int zone) const;

@@ -9,7 +9,7 @@ const std::vector<PositiveHours::Cell>& PositiveHours::Of(const platform::csv::C
                                                            int row_of_hour_0) {
   constexpr int kHours = 8760;
   Column& memo = columns_[{&table, column, row_of_hour_0}];
-  const std::uint64_t stamp = table.column_stamp(column);
+  const std::uint64_t stamp = table.column_stamp(column, row_of_hour_0 + 1, row_of_hour_0 + kHours);
   if (!memo.cells.empty() && memo.stamp == stamp) return memo.cells;
   memo.cells.assign(kHours + 1, Cell::NotPositive);
   for (int n = 1; n <= kHours; ++n) {

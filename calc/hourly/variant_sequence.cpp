@@ -86,6 +86,8 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
     if (!table) {
       table = std::make_unique<platform::csv::CsvTable>();
       table->set_has_column_names(true);
+      // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
+      table->set_stamp_band_rows(kEvaluatedBlockStart);
       table->set_delimiter(';');
       if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
       CheckZoneInputTable(path, *table);

@@ -41,6 +41,8 @@ void LoadHourlyFile(const RunContext& rc, HourlyFiles& files, int zone) {
   auto table = std::make_unique<platform::csv::CsvTable>();
   table->set_delimiter(';');
   table->set_has_column_names(true);
+  // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
+  table->set_stamp_band_rows(kEvaluatedBlockStart);
   const auto path = HourlyZoneFilePath(rc.options.TaskPrefix, zone);
   if (!table->load_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
   CheckZoneInputTable(path, *table);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -67,13 +68,30 @@ void CsvTable::set_has_column_names(bool on) {
 }
 
 void CsvTable::all_columns_changed() {
-  column_stamps_.clear();
+  band_stamps_.clear();
   table_stamp_ = next_stamp();
 }
 
+void CsvTable::set_stamp_band_rows(int rows) {
+  band_rows_ = std::max(0, rows);
+  all_columns_changed();
+}
+
 std::uint64_t CsvTable::column_stamp(int column) const {
-  if (column < 0 || static_cast<std::size_t>(column) >= column_stamps_.size()) return table_stamp_;
-  return std::max(table_stamp_, column_stamps_[static_cast<std::size_t>(column)]);
+  return column_stamp(column, 0, std::numeric_limits<int>::max());
+}
+
+std::uint64_t CsvTable::column_stamp(int column, int first_row, int last_row) const {
+  // Every stamp drawn is larger than all before it, so the largest stamp of the bands changes with
+  // any write to one of them.
+  std::uint64_t stamp = table_stamp_;
+  if (column < 0) return stamp;
+  const auto index = static_cast<std::size_t>(column);
+  const auto first = static_cast<std::size_t>(std::max(0, band_of(std::max(0, first_row))));
+  const auto last = static_cast<std::size_t>(std::max(0, band_of(std::max(0, last_row))));
+  for (std::size_t band = first; band <= last && band < band_stamps_.size(); ++band)
+    if (index < band_stamps_[band].size()) stamp = std::max(stamp, band_stamps_[band][index]);
+  return stamp;
 }
 
 void CsvTable::load_text(std::string_view text) {
@@ -157,9 +175,12 @@ CsvRow& CsvTable::line_for_writing(std::size_t index) {
 bool CsvTable::set_cell(int row, int column, std::string_view text) {
   if (row < 0 || column < 0) return false;
   line_for_writing(static_cast<std::size_t>(row + first_data_line())).set_cell(column, text, delimiter_);
+  const auto band = static_cast<std::size_t>(band_of(row));
+  if (band >= band_stamps_.size()) band_stamps_.resize(band + 1);
+  auto& stamps = band_stamps_[band];
   const auto index = static_cast<std::size_t>(column);
-  if (index >= column_stamps_.size()) column_stamps_.resize(index + 1, 0);
-  column_stamps_[index] = next_stamp();
+  if (index >= stamps.size()) stamps.resize(index + 1, 0);
+  stamps[index] = next_stamp();
   return true;
 }
 

@@ -65,16 +65,25 @@ class CsvTable {
   // counter, so a table made later at the same address never repeats an earlier table's stamp; 0 is the
   // stamp of a column nothing has been loaded or written into.
   std::uint64_t column_stamp(int column) const;
+  // The same for the data rows first_row..last_row only. Writes are told apart by bands of data rows
+  // (set_stamp_band_rows; the whole table is one band by default): a write to a band changes the stamp
+  // of every range touching that band, so a file of several blocks can keep one block's derived values
+  // while another block is written.
+  std::uint64_t column_stamp(int column, int first_row, int last_row) const;
+  void set_stamp_band_rows(int rows);
 
  private:
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
   void all_columns_changed();
 
-  // Stamps of the columns written since table_stamp_ was drawn; a column beyond the vector or with a
-  // smaller stamp has table_stamp_.
-  std::vector<std::uint64_t> column_stamps_;
+  int band_of(int row) const { return band_rows_ > 0 ? row / band_rows_ : 0; }
+
+  // Stamps [band][column] of the columns written since table_stamp_ was drawn; a column beyond the
+  // vectors or with a smaller stamp has table_stamp_.
+  std::vector<std::vector<std::uint64_t>> band_stamps_;
   std::uint64_t table_stamp_ = 0;
+  int band_rows_ = 0;  // 0: one band
 
   std::vector<CsvRow> lines_;
   char delimiter_ = ';';

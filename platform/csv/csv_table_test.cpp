@@ -188,6 +188,18 @@ TEST(CsvTable, ColumnStampChangesWithTheColumnOnly) {
   }
 }
 
+TEST(CsvTable, RangeStampsFollowTheirBandsOnly) {
+  CsvTable table;
+  table.set_stamp_band_rows(10);
+  const auto block0 = table.column_stamp(2, 0, 9);
+  const auto block1 = table.column_stamp(2, 10, 19);
+  ASSERT_TRUE(table.set_cell(15, 2, "1"));
+  EXPECT_EQ(table.column_stamp(2, 0, 9), block0);
+  EXPECT_NE(table.column_stamp(2, 10, 19), block1);
+  EXPECT_NE(table.column_stamp(2, 5, 12), block0);  // a range across both bands
+  EXPECT_NE(table.column_stamp(2), block1);
+}
+
 TEST(CsvTable, LinesLongerThan64KiB) {
   CsvTable table;
   const std::string wide(70000, 'w');
