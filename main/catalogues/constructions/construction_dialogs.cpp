@@ -64,6 +64,7 @@ std::optional<FoundConstruction> ChooseFoundConstruction(vbf::Runtime& rt, const
 frmVyberKci::frmVyberKci(vbf::Runtime& rt, vbf::TreeView& own_tree)
     : dialogs::CategoryDialog(rt, "frmVyberKci", own_tree, texts::kCategoryPrompt) {
   Label2.setVisible(false);
+  typedFirstCategory_ = true;  // the own catalogue ships empty: its first category is typed
   Combo1.KeyPress += [this](int& key) {
     if (key != '\\') return;
     runtime().host().beep();

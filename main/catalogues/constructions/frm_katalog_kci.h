@@ -203,6 +203,7 @@ class frmKatalogKci : public vbf::Form {
   std::string currentOwnCategory_, currentStandardCategory_, newCategory_;
   std::string returnName_, returnCategory_;
   bool recordChanged_ = false, positioning_ = false, adding_ = false, firstRefresh_ = true;
+  bool recomputing_ = false;  // a curtain-wall result is being written: its fields start nothing
   float meanFrameWidth_ = 0;
   // Editor defaults from the settings (read at load).
   float ugForUw_ = 1.1f, ufForUw_ = 1.8f, psiForUw_ = 0.1f, bfForUw_ = 0.12f, procAfForUw_ = 30;

@@ -7,10 +7,12 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "main/catalogues/common/field_entry.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/construction_u.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "platform/forms/error.h"
+#include "platform/forms/runtime.h"
 
 namespace constructions {
 
@@ -76,8 +78,16 @@ void frmKatalogKci::wireFields() {
     mirror("TypKce", cmbTypKonstrukce.text());
     showKindPanel();
   };
+  txtNazev.GotFocus += [this] { catalogues::SelectAll(txtNazev); };
   for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
-    for (const TextColumn& c : kind->texts) c.box->Change += [this, c] { mirrorText(c); };
+    for (const TextColumn& c : kind->texts) {
+      c.box->Change += [this, c] { mirrorText(c); };
+      if (c.number) {
+        catalogues::NumberFieldKeys(runtime().host(), *c.box, [this] { return state_.decimalSeparator(); });
+      } else {
+        c.box->GotFocus += [box = c.box] { catalogues::SelectAll(*box); };
+      }
+    }
     for (const FlagColumn& f : kind->flags)
       f.box->Click += [this, f] {
         const bool ticked = f.box->value() == 1;
@@ -161,8 +171,10 @@ void frmKatalogKci::wireFields() {
   for (int k : txtNumberLOP.indexes()) {
     if (k == 6 || k == 7 || k == 28 || k >= 29) continue;
     txtNumberLOP[k].Change += [this, k] {
+      // A result written into a disabled field starts nothing.
+      if (!txtNumberLOP[k].enabled() || recomputing_) return;
       if (cmbZadaniU_LOP.listIndex() == 0) {
-        if (txtNumberLOP[k].enabled()) ComputeCurtainWallU();
+        ComputeCurtainWallU();
       } else if (k <= 5) {
         SplitCurtainWallU();
       }
@@ -364,7 +376,7 @@ void frmKatalogKci::showStandardSizeU() {
 }
 
 void frmKatalogKci::ComputeCurtainWallU() {
-  if (positioning_ || cmbZadaniU_LOP.listIndex() != 0) return;
+  if (positioning_ || recomputing_ || cmbZadaniU_LOP.listIndex() != 0) return;
   if (!adding_ && texts::kWallInput[1] == storedText("TypZadaniUcw")) return;
   CurtainWallInput in;
   in.columns = std::max(0, cmbPocetSloupku.listIndex()) + 1;
@@ -381,6 +393,11 @@ void frmKatalogKci::ComputeCurtainWallU() {
   in.psi_f = number(txtNumberLOP[20]), in.psi_p = number(txtNumberLOP[21]);
   in.slope = number(txtNumberLOP[1]);
   const CurtainWallResult r = CurtainWallU(in);
+  recomputing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{recomputing_};
   if (r.failed) {
     for (int k : {2, 3, 7, 5, 4, 0, 28}) setNumber(txtNumberLOP[k], 0, "###0.00##");
     return;
@@ -391,11 +408,13 @@ void frmKatalogKci::ComputeCurtainWallU() {
   setNumber(txtNumberLOP[0], r.u, "###0.000");
   if (r.opaque_u) setNumber(txtNumberLOP[5], *r.opaque_u, "##0.000");
   if (r.split_choice >= 0) {
+    recomputing_ = false;  // the split follows the section's U
     if (cmbVolbaU.listIndex() == r.split_choice) {
       SplitCurtainWallU();
     } else {
       cmbVolbaU.setListIndex(r.split_choice);
     }
+    recomputing_ = true;
   } else {
     setNumber(txtNumberLOP[4], 0, "###0.00##");
     setNumber(txtNumberLOP[5], 0, "###0.00##");
@@ -404,7 +423,12 @@ void frmKatalogKci::ComputeCurtainWallU() {
 }
 
 void frmKatalogKci::SplitCurtainWallU() {
-  if (positioning_) return;
+  if (positioning_ || recomputing_) return;
+  recomputing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{recomputing_};
   const float at = number(txtNumberLOP[2]), ao = number(txtNumberLOP[3]), u = number(txtNumberLOP[0]);
   txtNumberLOP[4].setBackColor(kWindowBackground);
   txtNumberLOP[5].setBackColor(kWindowBackground);

@@ -145,7 +145,7 @@ TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
   addNew(f, "Stěny");
   EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
   EXPECT_EQ(f.txtNumberNK[0].text(), "0,13");
-  ui::type(f.txtNumberNK[2], "0");
+  ui::type(f.txtNumberNK[2], "0,0");
   EXPECT_EQ(f.txtU.text(), "5,882");  // no layer: 1 / (Rsi + Rse)
   layer(f, 0, "0,3", "0,04");
   EXPECT_EQ(f.txtU.text(), "0,130");
@@ -156,7 +156,7 @@ TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
   EXPECT_EQ(f.txtU.text(), "5,902");
   f.cmbTypZadaniNK.setListIndex(1);  // direct U: the layers no longer count
   ui::type(f.txtU, "0,2");
-  ui::click(f.chkU[0]);
+  f.txtD[0].setText("0,5");  // the hidden layer table changes nothing
   EXPECT_EQ(f.txtU.text(), "0,2");
   ui::click(f.cmdNeulozit);
 }
@@ -170,18 +170,21 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   // The geometry from the outer size and the frame width.
   ui::type(f.txtNumber[0], "1,23");
   ui::type(f.txtNumber[1], "1,48");
+  ui::chooseTab(f.SSTab4, 1);
   ui::type(f.txtNumber[2], "0,1");
   EXPECT_EQ(f.txtNumber[5].text(), "0,502");
   EXPECT_EQ(f.txtNumber[7].text(), "4,62");
   EXPECT_EQ(f.txtNumber[3].text(), "1,318");
   EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 100 mm");
   // The U for the entered components, with the slope on the whole Uw.
-  f.chkDruhaVypln.setValue(0);
+  ui::chooseTab(f.SSTab4, 0);
   ui::type(f.txtNumber[0], "1,5");
   ui::type(f.txtNumber[1], "1,5");
-  for (auto [k, v] : {std::pair{3, "1,5"}, {4, "1,1"}, {5, "0,6"}, {6, "1,3"}, {7, "5"}, {8, "0,04"}, {11, "90"}})
+  ui::chooseTab(f.SSTab4, 1);
+  for (auto [k, v] : {std::pair{3, "1,5"}, {4, "1,1"}, {5, "0,6"}, {6, "1,3"}, {7, "5"}, {8, "0,04"}})
     ui::type(f.txtNumber[k], v);
   EXPECT_EQ(f.txtNumber[20].text(), "1,25");
+  ui::chooseTab(f.SSTab4, 0);
   ui::type(f.txtNumber[11], "45");
   EXPECT_EQ(f.txtNumber[20].text(), "1,34");
   ui::click(f.cmdNeulozit);
@@ -196,7 +199,7 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   ui::type(f.txtNumberLOP[0], "1");
   ui::type(f.txtNumberLOP[4], "0,8");
   EXPECT_EQ(f.txtNumberLOP[5].text(), "1,600");
-  ui::type(f.txtNumberLOP[4], "1,5");
+  f.txtNumberLOP[4].setText("1,5");  // the field keeps the focus: retyped whole
   EXPECT_EQ(f.txtNumberLOP[5].text(), "-0,500");
   EXPECT_EQ(f.txtNumberLOP[5].backColor(), vbf::Color{0x0000FF});
   // By components: one glazed cell 1.5 x 3.0.
@@ -206,7 +209,7 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
     ui::type(f.txtNumberLOP[k], v);
   EXPECT_EQ(f.txtNumberLOP[0].text(), "1,252");
   EXPECT_EQ(f.txtNumberLOP[7].text(), "0,95");
-  ui::type(f.txtNumberLOP[1], "60");
+  f.txtNumberLOP[1].setText("60");
   EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
   ui::click(f.cmdNeulozit);
 }
@@ -223,7 +226,10 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
       {"Zdivo z plných cihel 450 mm, zateplení EPS 140 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
       {"Okno 1230 x 1480 mm, Ug 1,1, Uf 1,8, Psi 0,1", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,6"); }},
       {"Okno, přímo zadané Uw 1,2", [](frmKatalogKci& k) { ui::type(k.txtNumber[20], "1,1"); }},
-      {"LOP, zasklené pole 1500 x 3000 mm", [](frmKatalogKci& k) { ui::type(k.txtNumberLOP[29], "0,5"); }},
+      {"LOP, zasklené pole 1500 x 3000 mm", [](frmKatalogKci& k) {
+         ui::chooseTab(k.SSTab1, 1);
+         ui::type(k.txtNumberLOP[29], "0,5");
+       }},
   };
   for (const Case& c : cases) {
     click(f.TreeView1, c.name);
@@ -328,8 +334,8 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   host.expectInputBox("část názvu", std::string("OKNO"));
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "Okno 1230 x 1480 mm, Ug 1,1, Uf 1,8, Psi 0,1");
-  host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   host.expectInputBox("část názvu", std::string("xyz"));
+  host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
 }
 
