@@ -31,6 +31,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
+      constructions_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }) {
   connectTaskHooks();
   connectCatalogues();
@@ -47,9 +48,11 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
+  state_.catalogues.frmKatalogKci = constructions_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
+    constructions::PrepareOwnConstructionCatalogue(state_);
     catalogues::PrepareOwnDataCatalogues(state_);
   };
 }

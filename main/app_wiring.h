@@ -6,6 +6,7 @@
 
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
+#include "main/catalogues/constructions/construction_catalogue.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/pages/task/task_page_registration.h"
 #include "main/pages/zone/zone_page_registration.h"
@@ -48,6 +49,7 @@ class AppWiring {
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;
   materials::MaterialCatalogue materials_;
+  constructions::ConstructionCatalogue constructions_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
 };
 

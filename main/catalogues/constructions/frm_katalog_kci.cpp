@@ -2,9 +2,11 @@
 // and lists, the two databases with their trees, the tabs and the tree clicks.
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 
+#include "common/file_name_lookup.h"
 #include "common/number_text.h"
 #include "main/catalogues/common/catalogue_data.h"
 #include "main/catalogues/common/catalogue_options.h"
@@ -291,9 +293,14 @@ bool frmKatalogKci::openDatabases() {
     bool read_only;
     const char* name;
   };
+  // The files are found regardless of letter case, as the start-up's presence test finds them.
+  auto file = [](const std::string& folder, const char* name) {
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    return common::FindFileIgnoringCase(path).value_or(path).string();
+  };
   const Catalogue both[] = {
-      {Data1, state_.dirs.UserConstructionCatalogueDir + "/KatKci32.mdb", !options.enabled, " KatKci32.mdb "},
-      {Data2, state_.dirs.ConstructionCatalogueDir + "/KatKci32bp.mdb", true, " KatKci32bp.mdb "}};
+      {Data1, file(state_.dirs.UserConstructionCatalogueDir, "KatKci32.mdb"), !options.enabled, " KatKci32.mdb "},
+      {Data2, file(state_.dirs.ConstructionCatalogueDir, "KatKci32bp.mdb"), true, " KatKci32bp.mdb "}};
   for (const Catalogue& c : both) {
     if (catalogues::OpenCatalogue(c.data, c.path, c.read_only, select)) continue;
     runtime().host().beep();
@@ -378,18 +385,22 @@ void frmKatalogKci::onTabSwitch() {
 void frmKatalogKci::onTreeClick(bool own) {
   vbf::TreeView& tree = own ? TreeView1 : TreeView2;
   vbf::Node* node = tree.selectedItem();
-  if (own) CommitRecord(false);
-  if (!node) {
-    showConstruction(own, {}, {});
+  if (node && node->childCount() > 0) {
+    if (own) CommitRecord(false);
     return;
   }
-  if (node->childCount() > 0) return;
-  // A category name is what precedes the first separator of the node's path ("\" and "|" are refused
-  // in new category names, so a category never holds one).
-  const std::string path = tree.fullPath(*node);
-  std::string category = path.substr(0, path.find(tree.pathSeparator));
+  // A category is what precedes the first separator of the node's path ("\" and "|" are refused in new
+  // category names). Read before the pending edit is settled: storing rebuilds the tree.
+  std::string name, category;
+  if (node) {
+    name = node->text;
+    const std::string path = tree.fullPath(*node);
+    category = path.substr(0, path.find(tree.pathSeparator));
+  }
+  if (own) CommitRecord(false);
   (own ? currentOwnCategory_ : currentStandardCategory_) = category;
-  showConstruction(own, node->text, category);
+  if (vbf::Node* again = tree.findNode(category + name); again && !name.empty()) tree.setSelectedItem(again);
+  showConstruction(own, name, category);
   if (own) recordChanged_ = false;
 }
 
@@ -408,6 +419,7 @@ void frmKatalogKci::showConstruction(bool own, const std::string& name, std::str
       rows.moveFirst();
       for (std::size_t i = 0; i < *at; ++i) rows.moveNext();
     }
+
     if (!found && rows.recordCount() > 0) rows.moveFirst();
   } catch (const vbf::Error&) {
   }

@@ -51,6 +51,17 @@ struct CurtainWallShown : CheckedKatalogKci {
   explicit CurtainWallShown(vbf::Runtime& rt)
       : CheckedKatalogKci(rt, "Lehké obvodové pláště", "LOP, zasklené pole 1500 x 3000 mm") {}
 };
+// The inner tabs (the check pictures only the window's outer tabs by itself).
+struct WindowPartsShown : WindowShown {
+  explicit WindowPartsShown(vbf::Runtime& rt) : WindowShown(rt) {
+    Load += [this] { SSTab4.setTab(1); };
+  }
+};
+struct CurtainWallSupplementShown : CurtainWallShown {
+  explicit CurtainWallSupplementShown(vbf::Runtime& rt) : CurtainWallShown(rt) {
+    Load += [this] { SSTab1.setTab(1); };
+  }
+};
 struct CheckedFindList2 : frmFindList2 {
   explicit CheckedFindList2(vbf::Runtime& rt) : frmFindList2(rt) {
     Load += [this] {
@@ -79,7 +90,9 @@ struct CheckedVyberKci : TreeFake, frmVyberKci {
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {testsupport::LayoutEntry<OpaqueShown>(kProgram, "frmKatalogKci"),
           testsupport::LayoutEntry<WindowShown>(kProgram, "frmKatalogKci-okno"),
+          testsupport::LayoutEntry<WindowPartsShown>(kProgram, "frmKatalogKci-okno-casti"),
           testsupport::LayoutEntry<CurtainWallShown>(kProgram, "frmKatalogKci-lop"),
+          testsupport::LayoutEntry<CurtainWallSupplementShown>(kProgram, "frmKatalogKci-lop-doplnky"),
           testsupport::LayoutEntry<CheckedFindList2>(kProgram, "frmFindList2"),
           testsupport::LayoutEntry<CheckedVyberKci>(kProgram, "frmVyberKci")};
 }
