@@ -74,7 +74,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       txtNumberNK(*this, "txtNumberNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena),
       lblNK(*this, "lblNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), txtU(*this, "txtU", &Frame6),
       lblU(*this, "lblU", &Frame6), lblUNote(*this, "lblUNote", &Frame6), lblUResult(*this, "lblUResult", &Frame3D3),
-      lblTypKce(*this, "lblTypKce", &pnlStena), lblUsporadani(*this, "lblUsporadani", &pnlStena),
+      lblTypKce(*this, "lblTypKce", &pnlStena), lblUsporadani(*this, "lblUsporadani", &pnlStena), cmdHestu(*this, "cmdHestu", &pnlStena),
       SSTab4(*this, "SSTab4", &pnlOkno), cmbZadaniU(*this, "cmbZadaniU", &SSTab4),
       cmbPocetSkel(*this, "cmbPocetSkel", &SSTab4), cmbTypPokoveni(*this, "cmbTypPokoveni", &SSTab4),
       cmbPoutec(*this, "cmbPoutec", &Frame14), cmbTypVypoctu(*this, "cmbTypVypoctu", &SSTab4),

@@ -73,6 +73,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblNK;          // captions of txtNumberNK
   vbf::TextBox txtU;
   vbf::Label lblU, lblUNote, lblUResult, lblTypKce, lblUsporadani;
+  vbf::CommandButton cmdHestu;  // the composition of a construction from a task file
   // --- window or door -----------------------------------------------------------------------------
   vbf::TabControl SSTab4;
   vbf::ComboBox cmbZadaniU, cmbPocetSkel, cmbTypPokoveni, cmbPoutec, cmbTypVypoctu;
@@ -107,6 +108,8 @@ class frmKatalogKci : public vbf::Form {
   [[nodiscard]] EditorRecord editorRecord() const;
   // A new own row filled from a type page (cmdImport), or any other prepared record (composition import).
   void TakeIntoEditor(const EditorRecord& values);
+  // cmdHestu: a composition read from a task file of this program, Hestu or Mobrinta.
+  void ImportComposition();
   void UpdateOpaqueU();
   void ComputeWindowGeometry();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)

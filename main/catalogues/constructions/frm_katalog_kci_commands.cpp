@@ -38,6 +38,7 @@ void frmKatalogKci::wireCommands() {
   cmdVymazat.Click += [this] { deleteConstruction(); };
   cmdPouzit.Click += [this] { leave(true); };
   cmdNavrat.Click += [this] { leave(false); };
+  cmdHestu.Click += [this] { ImportComposition(); };
   cmdImport.Click += [this] {
     if (!importFromPage.empty()) TakeIntoEditor(importFromPage);
   };

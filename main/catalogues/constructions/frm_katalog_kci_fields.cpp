@@ -269,6 +269,7 @@ void frmKatalogKci::SetEditorEditable() {
       c->setEnabled(true);
   }
   cmbTypKonstrukce.setEnabled(adding_);
+  cmdHestu.setEnabled(true);
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) chkU[i].setEnabled(chkVrstva[i].value() == 1);
   arrangeWindowInput();
   arrangeWallInput();

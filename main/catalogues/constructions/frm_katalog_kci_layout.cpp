@@ -47,7 +47,8 @@ std::vector<ControlPlacement> Controls() {
   // Opaque construction (pnlStena).
   at("lblTypZadaniNK", -1, 120, 150, 1200, 255);
   at("cmbTypZadaniNK", -1, 1380, 120, 4300, 315);
-  at("chk2plast", 0, 6000, 120, 4000, 315);
+  at("chk2plast", 0, 5880, 120, 3000, 315);
+  at("cmdHestu", -1, 9000, 90, 2640, 375);
   at("chk2plast", 1, 1200, 1200, 4000, 315);
   at("Frame3D3", -1, 120, 540, 11520, 6250);
   at("Frame6", -1, 120, 540, 11520, 6250);

@@ -6,6 +6,7 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
+#include "main/catalogues/constructions/composition_columns.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "platform/text/fixed_text.h"
@@ -132,10 +133,16 @@ void frmKatalogKci::RestoreEditorSnapshot(const EditorRecord& snapshot) {
 }
 
 void frmKatalogKci::TakeIntoEditor(const EditorRecord& values) {
-  const bool was_adding = adding_;
   RestoreEditorSnapshot(values);
-  // What arrives is an edit of the new row: every value goes into it.
-  if (was_adding) EditorToRecord();
+  // What arrives is an edit of the own row, as if typed: mirrored and the U brought up to date.
+  EditorToRecord();
+  if (shownKind() == ConstructionKind::Opaque) UpdateOpaqueU();
+}
+
+void frmKatalogKci::ImportComposition() {
+  if (!ownShown()) return;
+  if (const auto c = compositionimport::ChooseComposition(runtime(), state_))
+    TakeIntoEditor(CompositionColumns(*c, state_.decimalSeparator()));
 }
 
 void frmKatalogKci::addColumns(const KindColumns& columns, EditorRecord& record) const {

@@ -48,6 +48,7 @@ void frmKatalogKci::loadTexts() {
   }
   chk2plast[0].setCaption("jde o dvouplášťovou konstrukci");
   chk2plast[1].setCaption("jde o dvouplášťovou konstrukci");
+  cmdHestu.setCaption("Načíst skladbu z programu...");
   Captions(lblNK, {{0, "Odpor při přestupu tepla na vnitřním povrchu Rsi [m2K/W]:"},
                    {1, "Odpor při přestupu tepla na vnějším povrchu Rse [m2K/W]:"},
                    {2, "Přirážka na vliv tep. mostů (např. kotev) a na vliv srážek u obrácených střech DeltaU:"},
