@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "common/program_folder.h"
+#include "common/records/composition_record.h"
 #include "common/records/construction_catalogue_record.h"
+#include "common/records/record_file.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
+#include "main/catalogues/constructions/composition_columns.h"
 #include "main/catalogues/constructions/construction_catalogue.h"
 #include "main/catalogues/constructions/construction_dialogs.h"
 #include "main/catalogues/constructions/construction_u.h"
@@ -398,6 +402,62 @@ TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
   const auto rows = Rows(dir.path() / "KatKci32.mdb");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][0], "Stěny");
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, ACompositionFromATaskFileFillsTheLayersAsTyped) {
+  namespace r = common::records;
+  r::CompositionRecord rec = r::new_composition_record();
+  rec.set_text("Nazev", "Stěna z úlohy");
+  rec.set_text("Verze", "v2022");
+  rec.set_f32("Rsi", 0.13f);
+  rec.set_f32("Rse", 0.04f);
+  for (std::size_t s : {0u, 2u}) {
+    rec.set_i16("Pouzit", 1, s);
+    rec.set_text("NazevVrstvy", s == 0 ? "Omítka" : "EPS", s);
+    rec.set_f32("D", s == 0 ? 0.01f : 0.3f, s);
+    rec.set_f32("La", s == 0 ? 0.99f : 0.04f, s);
+  }
+  const fs::path task = dir.path() / "x.hst" / "uloha.DT6";  // a folder named like a Hestu task
+  fs::create_directories(task.parent_path());
+  const std::vector<r::CompositionRecord> records{rec};
+  ASSERT_TRUE(r::write_records<r::CompositionRecordLayout>(task, records).has_value());
+
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "Můj název");
+  host.expectFileDialog(task.string());
+  host.onModal("frmSelHestu", [](vbf::Form& d) { ui::click(dynamic_cast<compositionimport::frmSelHestu&>(d).cmdOK); });
+  ui::click(f.cmdHestu);
+  EXPECT_EQ(f.txtNazev.text(), "Můj název");  // the name stays
+  EXPECT_EQ(f.txtJmeno[0].text(), "Omítka");
+  EXPECT_EQ(f.chkVrstva[1].value(), 0);  // slot 1 not in use: its row stays empty
+  EXPECT_EQ(f.txtJmeno[2].text(), "EPS");
+  EXPECT_EQ(f.txtMi[2].text(), "");  // no diffusion factor stored: left empty
+  EXPECT_EQ(f.txtU.text(), "0,130");
+  ui::type(f.txtNazev, "Stěna z úlohy");
+  ui::click(f.cmdUlozit);
+  const auto rows = Rows(dir.path() / "KatKci32.mdb");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], "Stěna z úlohy");
+
+  // Mobrinta gives no diffusion factor and no surcharge.
+  compositionimport::ImportedComposition mobrinta;
+  mobrinta.kind = compositionimport::SourceKind::Mobrinta;
+  mobrinta.delta_u = 5;
+  mobrinta.slots = {{1, "Beton", 0.2f, 1.7f, 1000, 2300, 80, true}};
+  const EditorRecord v = CompositionColumns(mobrinta, ',');
+  EXPECT_EQ(v.at("DeltaU"), "0");
+  EXPECT_EQ(v.at("Mi0"), "");
+  EXPECT_EQ(v.at("Zahrnout0"), "0");
+  EXPECT_EQ(v.at("Rsi"), "0,0");
+  EXPECT_EQ(v.at("Chk14"), "0");
 }
 
 }  // namespace
