@@ -70,7 +70,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       lblLayerHead(*this, "lblLayerHead", {0, 1, 2, 3, 4, 5, 6, 7}, &Frame3D3),
       KCI_LAYER_ARRAY(chkVrstva), KCI_LAYER_ARRAY(chkU), chk2plast(*this, "chk2plast", {0, 1}, &pnlStena),
       KCI_LAYER_ARRAY(txtJmeno), KCI_LAYER_ARRAY(txtD), KCI_LAYER_ARRAY(txtLambda), KCI_LAYER_ARRAY(txtC),
-      KCI_LAYER_ARRAY(txtRo), KCI_LAYER_ARRAY(txtMi),
+      KCI_LAYER_ARRAY(txtRo), KCI_LAYER_ARRAY(txtMi), KCI_LAYER_ARRAY(cmdKatalog), KCI_LAYER_ARRAY(cmdLa),
       txtNumberNK(*this, "txtNumberNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena),
       lblNK(*this, "lblNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), txtU(*this, "txtU", &Frame6),
       lblU(*this, "lblU", &Frame6), lblUNote(*this, "lblUNote", &Frame6), lblUResult(*this, "lblUResult", &Frame3D3),

@@ -69,6 +69,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblLayerHead;  // 0 layer .. 7 counts in U
   vbf::ControlArray<vbf::CheckBox> chkVrstva, chkU, chk2plast;
   vbf::ControlArray<vbf::TextBox> txtJmeno, txtD, txtLambda, txtC, txtRo, txtMi;
+  vbf::ControlArray<vbf::CommandButton> cmdKatalog, cmdLa;  // a row's material, its equivalent conductivity
   vbf::ControlArray<vbf::TextBox> txtNumberNK;  // 0 Rsi, 1 Rse, 2 DeltaU, 3/4 emissivity, 5/6 absorptance
   vbf::ControlArray<vbf::Label> lblNK;          // captions of txtNumberNK
   vbf::TextBox txtU;
@@ -110,6 +111,9 @@ class frmKatalogKci : public vbf::Form {
   void TakeIntoEditor(const EditorRecord& values);
   // cmdHestu: a composition read from a task file of this program, Hestu or Mobrinta.
   void ImportComposition();
+  // cmdKatalog(i) / cmdLa(i): row i from the material catalogue / the conductivity calculator.
+  void TakeLayerMaterial(int row);
+  void ComputeLayerConductivity(int row);
   void UpdateOpaqueU();
   void ComputeWindowGeometry();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)

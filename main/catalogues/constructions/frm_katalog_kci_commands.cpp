@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/common/catalogue_data.h"
+#include "main/catalogues/materials/material_catalogue.h"
 #include "main/catalogues/constructions/construction_dialogs.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
@@ -39,6 +42,10 @@ void frmKatalogKci::wireCommands() {
   cmdPouzit.Click += [this] { leave(true); };
   cmdNavrat.Click += [this] { leave(false); };
   cmdHestu.Click += [this] { ImportComposition(); };
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    cmdKatalog[i].Click += [this, i] { TakeLayerMaterial(i); };
+    cmdLa[i].Click += [this, i] { ComputeLayerConductivity(i); };
+  }
   cmdImport.Click += [this] {
     if (!importFromPage.empty()) TakeIntoEditor(importFromPage);
   };
@@ -246,6 +253,27 @@ void frmKatalogKci::searchCatalogue(bool own) {
   }
   (own ? currentOwnCategory_ : currentStandardCategory_) = chosen->category;
   showConstruction(own, chosen->name, chosen->category);
+}
+
+// Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
+void frmKatalogKci::TakeLayerMaterial(int row) {
+  const auto material = materials::ChooseMaterial(runtime(), state_);
+  if (material) {
+    txtJmeno[row].setText(material->name);
+    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, state_.decimalSeparator()));
+    txtLambda[row].setText(material->lambda);
+    txtC[row].setText(material->cp);
+    txtRo[row].setText(material->rho);
+    txtMi[row].setText(material->mu);
+  }
+  if (txtJmeno[row].enabled()) (void)txtJmeno[row].setFocus();
+}
+
+void frmKatalogKci::ComputeLayerConductivity(int row) {
+  const auto lambda = layerconductivity::AskLayerConductivity(
+      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, number(txtLambda[row]));
+  if (lambda) txtLambda[row].setText(*lambda);
+  if (txtLambda[row].enabled()) (void)txtLambda[row].setFocus();
 }
 
 void frmKatalogKci::leave(bool take) {

@@ -270,6 +270,10 @@ void frmKatalogKci::SetEditorEditable() {
   }
   cmbTypKonstrukce.setEnabled(adding_);
   cmdHestu.setEnabled(true);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    cmdKatalog[i].setEnabled(true);
+    cmdLa[i].setEnabled(true);
+  }
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) chkU[i].setEnabled(chkVrstva[i].value() == 1);
   arrangeWindowInput();
   arrangeWallInput();

@@ -61,7 +61,9 @@ std::vector<ControlPlacement> Controls() {
     at("txtJmeno", i, 780, y, 3000, 300);
     const char* numbers[] = {"txtD", "txtLambda", "txtC", "txtRo", "txtMi"};
     for (int k = 0; k < 5; ++k) at(numbers[k], i, columns[k + 2], y, 1050, 300);
-    at("chkU", i, 9390, y, 1000, 300);
+    at("chkU", i, 9390, y, 960, 300);
+    at("cmdKatalog", i, 10380, y, 540, 300);
+    at("cmdLa", i, 10950, y, 480, 300);
   }
   at("lblNK", 3, 120, 5880, 2200, 255);
   at("txtNumberNK", 3, 2340, 5850, 750, 300);

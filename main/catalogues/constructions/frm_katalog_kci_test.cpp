@@ -20,6 +20,9 @@
 #include "main/catalogues/constructions/construction_dialogs.h"
 #include "main/catalogues/constructions/construction_u.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/catalogues/materials/frm_katalog.h"
+#include "main/catalogues/materials/material_catalogue.h"
 #include "main/dialogs/frm_delete.h"
 #include "platform/db/database.h"
 #include "platform/forms/ui.h"
@@ -458,6 +461,44 @@ TEST_F(KatalogKciTest, ACompositionFromATaskFileFillsTheLayersAsTyped) {
   EXPECT_EQ(v.at("Zahrnout0"), "0");
   EXPECT_EQ(v.at("Rsi"), "0,0");
   EXPECT_EQ(v.at("Chk14"), "0");
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator) {
+  for (const char* file : {"vivur32.mdb", "vivur32bp.mdb"}) fs::copy_file(common::program_folder() / file, dir.path() / file);
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = dir.path().string();
+  materials::MaterialCatalogue material_window(rt, state);
+  state.catalogues.frmKatalog = material_window.hook();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::click(f.chkVrstva[0]);
+  // A return without a choice leaves the row as it was.
+  host.onModal("frmKatalog", [](vbf::Form& m) { ui::click(dynamic_cast<materials::frmKatalog&>(m).cmdNavrat); });
+  ui::click(f.cmdKatalog[0]);
+  EXPECT_EQ(f.txtJmeno[0].text(), "");
+  host.onModal("frmKatalog", [](vbf::Form& m) {
+    auto& k = dynamic_cast<materials::frmKatalog&>(m);
+    for (int i = 1; i <= k.TreeView2.nodeCount(); ++i)
+      if (k.TreeView2.node(i).text == "EPS 100 S") ui::clickNode(k.TreeView2, k.TreeView2.node(i));
+    ui::click(k.cmdPouzit);
+  });
+  ui::click(f.cmdKatalog[0]);
+  EXPECT_EQ(f.txtJmeno[0].text(), "EPS 100 S");
+  EXPECT_EQ(f.txtLambda[0].text(), "0,037");
+  EXPECT_EQ(f.txtMi[0].text(), "40");
+  ui::type(f.txtD[0], "0,2");
+  EXPECT_EQ(f.txtU.text(), "0,179");
+  // The calculator cancelled: the conductivity stays.
+  host.onModal("frmVzduch", [](vbf::Form& v) { ui::click(dynamic_cast<layerconductivity::frmVzduch&>(v).cmdZrusit); });
+  ui::click(f.cmdLa[0]);
+  EXPECT_EQ(f.txtLambda[0].text(), "0,037");
+  ui::click(f.cmdNeulozit);
 }
 
 }  // namespace

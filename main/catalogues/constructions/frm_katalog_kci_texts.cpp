@@ -45,6 +45,10 @@ void frmKatalogKci::loadTexts() {
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
     chkVrstva[i].setCaption(std::to_string(i + 1));
     chkU[i].setCaption("ano");
+    cmdKatalog[i].setCaption("Kat.");
+    cmdKatalog[i].setToolTipText("Katalog materiálů");
+    cmdLa[i].setCaption("λ");
+    cmdLa[i].setToolTipText("Výpočet součinitele tepelné vodivosti");
   }
   chk2plast[0].setCaption("jde o dvouplášťovou konstrukci");
   chk2plast[1].setCaption("jde o dvouplášťovou konstrukci");
