@@ -260,6 +260,11 @@ void frmKatalogKci::SetEditorReadOnly() {
       if (c != &chkShow && c != &optPouzit) c->setEnabled(false);
   }
   cmdImport.setVisible(false);
+  cmdHestu.setEnabled(false);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    cmdKatalog[i].setEnabled(false);
+    cmdLa[i].setEnabled(false);
+  }
 }
 
 void frmKatalogKci::SetEditorEditable() {

@@ -143,6 +143,8 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.txtU.text(), "0,253");
   EXPECT_EQ(f.txtD[1].text(), "0,375");
   EXPECT_TRUE(f.txtD[1].locked());  // the standard catalogue is read-only
+  EXPECT_FALSE(f.cmdKatalog[1].enabled());
+  EXPECT_FALSE(f.cmdHestu.enabled());
   EXPECT_FALSE(f.cmdPouzit.enabled());  // opened without a caller tag
 }
 
