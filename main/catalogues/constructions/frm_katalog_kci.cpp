@@ -148,7 +148,11 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   SSTab2.setTab(1);  // the standard catalogue when the window is first shown
   buildColumnTables();
   Load += [this] { onLoad(); };
-  Unload += [this] { savePosition(); };
+  Unload += [this] {
+    // Closing settles a pending edit of the own row as leaving it does (a new row is dropped).
+    if (recordChanged_ && !adding_ && ownShown()) CommitRecord(false);
+    savePosition();
+  };
   // A search move never writes what is pending; the standard catalogue never writes at all.
   Data1.Validate += [](int&, bool& save) { save = false; };
   Data2.Validate += [](int&, bool& save) { save = false; };
