@@ -4,6 +4,7 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include "main/catalogues/boundary/frm_kat_podm.h"
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/constructions/construction_catalogue.h"
@@ -51,6 +52,7 @@ class AppWiring {
   materials::MaterialCatalogue materials_;
   constructions::ConstructionCatalogue constructions_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
+  catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
 };
 
 }  // namespace kalorin
