@@ -12,6 +12,7 @@
 #include "main/catalogues/constructions/construction_u.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "platform/forms/error.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
 
 namespace constructions {
@@ -19,6 +20,7 @@ namespace constructions {
 namespace {
 
 constexpr vbf::Color kRed{0x0000FF};
+constexpr int kEnterKey = 13;
 constexpr vbf::Color kWindowBackground{0x80000005};
 
 bool SameValue(const platform::db::Value& a, const platform::db::Value& b) {
@@ -97,6 +99,20 @@ void frmKatalogKci::wireFields() {
       c.list->Click += [this, c] {
         if (c.list->listIndex() >= 0) mirror(c.column, c.list->text());
       };
+  }
+  // Enter in a list or field of the editor moves on to the next input by tab order.
+  auto enter_moves_on = [this](vbf::Control& c) {
+    c.KeyDown += [this](int& key, int) {
+      if (key != kEnterKey) return;
+      key = 0;
+      vbf::focusNextControl(*this);
+    };
+  };
+  enter_moves_on(txtNazev);
+  enter_moves_on(cmbTypKonstrukce);
+  for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
+    for (const TextColumn& c : kind->texts) enter_moves_on(*c.box);
+    for (const ChoiceColumn& c : kind->choices) enter_moves_on(*c.list);
   }
   // Live U of an opaque construction.
   for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
