@@ -24,6 +24,7 @@ namespace constructions {
 namespace {
 
 constexpr int kEscape = 27;
+constexpr int kEnter = 13;
 
 std::string Key(std::string_view text) {
   return platform::text::to_upper(std::string(platform::text::trim_blanks(text)));
@@ -55,6 +56,10 @@ void frmKatalogKci::wireCommands() {
   TreeView2.DblClick += [this] {
     if (cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
   };
+  for (vbf::TreeView* tree : {&TreeView1, &TreeView2})
+    tree->KeyPress += [this](int& key) {
+      if (key == kEnter && cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
+    };
   setKeyPreview(true);
   KeyDown += [this](int& key, int) {
     if (key != kEscape) return;

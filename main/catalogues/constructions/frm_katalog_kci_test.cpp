@@ -505,3 +505,69 @@ TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator
 
 }  // namespace
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// Stored texts are read trimmed and compared exactly; an empty or unknown one shows the default.
+TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    const char* rows[] = {
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, Charakter, Usporadani, Zahrnout2, EmisivitaNK) "
+        "VALUES ('A', 'Neprůsvitná', '', 0, 'Těžká', '  podobně hmotné vrstvy v celé konstrukci ', 1, '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, gW, SklonW, fgW, PocetSkelW, PokoveniW) "
+        "VALUES ('A', 'Dveře plné', '', 1, 'jiný', '', '', 0, '5', 'neznámé')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, gW) VALUES ('A', 'Okno', ' výplň otvoru (okno, dveře) ', '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, VolbaU) "
+        "VALUES ('A', 'Plášť', 'lehký obvodový plášť', '', 'x')",
+    };
+    for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  struct Case {
+    const char* name;
+    std::function<void(frmKatalogKci&)> check;
+  } cases[] = {
+      {"Neprůsvitná",
+       [](frmKatalogKci& k) {
+         EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 0);
+         EXPECT_EQ(k.cmbTypKce.text(), "středně těžká");  // case counts: "Těžká" is unknown
+         EXPECT_EQ(k.cmbUsporadani.listIndex(), 3);
+         EXPECT_EQ(k.chkU[2].value(), 0);  // stored 1: the layer does not count
+         EXPECT_EQ(k.chkU[3].value(), 1);
+         EXPECT_EQ(k.txtNumberNK[3].text(), "0,9");
+         EXPECT_EQ(k.txtNumberNK[5].text(), "0,6");
+       }},
+      {"Dveře plné",
+       [](frmKatalogKci& k) {
+         EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 1);  // empty kind with Okno set
+         EXPECT_EQ(k.cmbZadaniU.listIndex(), 2);
+         EXPECT_EQ(k.txtNumber[21].text(), "0");  // an opaque door lets no sun through
+         EXPECT_EQ(k.txtNumber[11].text(), "90");
+         EXPECT_EQ(k.txtNumber[19].text(), "0");  // a stored 0 is no empty value
+         EXPECT_EQ(k.cmbPocetSkel.text(), "2");
+         EXPECT_EQ(k.cmbTypPokoveni.listIndex(), 0);
+         EXPECT_FALSE(k.txtNumber[0].visible());  // no link to the dimensions
+       }},
+      {"Okno", [](frmKatalogKci& k) { EXPECT_EQ(k.txtNumber[21].text(), "0,5"); }},
+      {"Plášť",
+       [](frmKatalogKci& k) {
+         EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 2);
+         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 1);
+         EXPECT_EQ(k.cmbVolbaU.listIndex(), 1);
+         EXPECT_FALSE(k.SSTab1.tabEnabled(0));
+       }},
+  };
+  for (const Case& c : cases) {
+    click(f.TreeView1, c.name);
+    SCOPED_TRACE(c.name);
+    c.check(f);
+    EXPECT_FALSE(f.recordChanged());  // showing writes nothing
+  }
+}
+
+}  // namespace
+}  // namespace constructions
