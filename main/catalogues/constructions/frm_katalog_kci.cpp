@@ -102,6 +102,13 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
              {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
               30, 31}),
       lblLOPHead(*this, "lblLOPHead", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), chkVlivDopaduLOP(*this, "chkVlivDopaduLOP", &SSTab1),
+      cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 19, 20, 21, 22}, &SSTab4),
+      cmdNumberLOP(*this, "cmdNumberLOP",
+                   {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                    29, 30, 31}),
+      cmdNumberNK(*this, "cmdNumberNK", {0, 1, 2, 3, 4, 5, 6}, &pnlStena), KCI_LAYER_ARRAY(cmdD),
+      KCI_LAYER_ARRAY(cmdLambda), KCI_LAYER_ARRAY(cmdC), KCI_LAYER_ARRAY(cmdRo), KCI_LAYER_ARRAY(cmdMi),
+      cmdU(*this, "cmdU", &Frame6),
       cmdPridat(*this, "cmdPridat"), cmdKopirovat(*this, "cmdKopirovat"), cmdVymazat(*this, "cmdVymazat"),
       cmdUlozit(*this, "cmdUlozit"), cmdNeulozit(*this, "cmdNeulozit"), cmdImport(*this, "cmdImport"),
       cmdPouzit(*this, "cmdPouzit"), cmdNavrat(*this, "cmdNavrat"), txtFB(*this, "txtFB"),
@@ -124,6 +131,10 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   }
   txtNumber[2].setContainer(&Frame9);
   lblNumber[2].setContainer(&Frame9);
+  // Each marker sits where its field does.
+  for (int k : txtNumberLOP.indexes()) cmdNumberLOP[k].setContainer(txtNumberLOP[k].container());
+  for (int k : txtNumberNK.indexes()) cmdNumberNK[k].setContainer(txtNumberNK[k].container());
+  cmdNumber[2].setContainer(&Frame9);
   SSTab2.setTabs(2);
   SSTab2.tabsPerRow = 2;
   SSTab4.setTabs(2);
@@ -160,6 +171,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   TreeView1.NodeClick += [this](vbf::Node&) { onTreeClick(true); };
   TreeView2.NodeClick += [this](vbf::Node&) { onTreeClick(false); };
   wireFields();
+  wireLimitMarkers();
   wireCommands();
 }
 

@@ -94,6 +94,9 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblLOPHead;  // 0 types, 1 view widths, 2 U, 3 junctions, 4..7 list captions
   vbf::CheckBox chkVlivDopaduLOP;
   // --- commands and hidden state ----------------------------------------------------------------------
+  // Out-of-limit markers at the right end of the number fields (shown by a field's focus-loss check).
+  vbf::ControlArray<vbf::CommandButton> cmdNumber, cmdNumberLOP, cmdNumberNK, cmdD, cmdLambda, cmdC, cmdRo, cmdMi;
+  vbf::CommandButton cmdU;
   vbf::CommandButton cmdPridat, cmdKopirovat, cmdVymazat, cmdUlozit, cmdNeulozit, cmdImport, cmdPouzit, cmdNavrat;
   vbf::TextBox txtFB, txtVyslStav;
   vbf::OptionButton optPouzit;
@@ -167,6 +170,15 @@ class frmKatalogKci : public vbf::Form {
   [[nodiscard]] vbf::DataControl& shownData() { return ownShown() ? Data1 : Data2; }
   [[nodiscard]] std::string storedText(std::string_view column);
   void savePosition();
+
+  // Value limits (frm_katalog_kci_limits.cpp).
+  struct Limits {
+    std::string_view name;  // the quantity in the warning; empty: the marker only hides itself
+    float lower, upper;
+  };
+  void wireLimitMarker(vbf::TextBox& box, vbf::CommandButton& marker, std::function<Limits()> limits);
+  void wireLimitMarkers();
+  [[nodiscard]] Limits windowLimits(int k) const;
 
   // Editor fields (frm_katalog_kci_fields.cpp).
   void wireFields();

@@ -188,6 +188,16 @@ std::vector<ControlPlacement> Controls() {
   at("cmbPocetSkelLOP", -1, 3180, 2010, 780, 315, 1);
   at("lblLOPHead", 8, 120, 2400, 2000, 255, 1);
   at("cmbTypPokoveniLOP", -1, 2200, 2370, 7800, 315, 1);
+  // The out-of-limit marker of each number field: 135 twips at the field's right end.
+  const std::pair<std::string_view, std::string_view> markers[] = {
+      {"txtNumber", "cmdNumber"}, {"txtNumberLOP", "cmdNumberLOP"}, {"txtNumberNK", "cmdNumberNK"},
+      {"txtU", "cmdU"},           {"txtD", "cmdD"},                 {"txtLambda", "cmdLambda"},
+      {"txtC", "cmdC"},           {"txtRo", "cmdRo"},               {"txtMi", "cmdMi"}};
+  const std::size_t fields = c.size();
+  for (std::size_t i = 0; i < fields; ++i)
+    for (const auto& [field, marker] : markers)
+      if (c[i].control == field)
+        at(marker, c[i].index, c[i].left + c[i].width - 135, c[i].top, 135, c[i].height, c[i].tabPage);
   return c;
 }
 

@@ -571,3 +571,28 @@ TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
 
 }  // namespace
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, AValueOutsideItsLimitsIsMarkedAndExplainedNeverChanged) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  const vbf::Twips full = f.txtLambda[0].width();
+  ui::click(f.chkVrstva[0]);
+  ui::type(f.txtLambda[0], "2000");
+  ui::type(f.txtD[0], "0,1");  // leaving the conductivity checks it
+  EXPECT_TRUE(f.cmdLambda[0].visible());
+  EXPECT_EQ(f.txtLambda[0].width(), full - 135);
+  EXPECT_FALSE(f.cmdD[0].visible());
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"), Contains("součinitele tep. vodivosti"), MsgResult::OK);
+  ui::click(f.cmdLambda[0]);
+  EXPECT_FALSE(f.cmdLambda[0].visible());
+  EXPECT_EQ(f.txtLambda[0].width(), full);
+  EXPECT_EQ(f.txtLambda[0].text(), "2000");
+  ui::click(f.cmdNeulozit);
+}
+
+}  // namespace
+}  // namespace constructions
