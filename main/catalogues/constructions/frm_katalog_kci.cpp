@@ -158,6 +158,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
   chkShow.setValue(1);
   SSTab2.setTab(1);  // the standard catalogue when the window is first shown
   buildColumnTables();
+  AssignFieldHelpTopics();
   Load += [this] { onLoad(); };
   Unload += [this] {
     // Closing settles a pending edit of the own row as leaving it does (a new row is dropped).

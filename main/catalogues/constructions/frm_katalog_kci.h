@@ -118,6 +118,8 @@ class frmKatalogKci : public vbf::Form {
   void TakeLayerMaterial(int row);
   void ComputeLayerConductivity(int row);
   void UpdateOpaqueU();
+  // F1: the help topic of the focused field (frm_katalog_kci_help.cpp).
+  void ShowCatalogueFieldHelp();
   void ComputeWindowGeometry();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)
   void ComputeCurtainWallU();
@@ -170,6 +172,8 @@ class frmKatalogKci : public vbf::Form {
   [[nodiscard]] vbf::DataControl& shownData() { return ownShown() ? Data1 : Data2; }
   [[nodiscard]] std::string storedText(std::string_view column);
   void savePosition();
+
+  void AssignFieldHelpTopics();
 
   // Value limits (frm_katalog_kci_limits.cpp).
   struct Limits {

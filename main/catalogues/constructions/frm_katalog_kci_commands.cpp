@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kEscape = 27;
 constexpr int kEnter = 13;
+constexpr int kF1 = 112;
 
 std::string Key(std::string_view text) {
   return platform::text::to_upper(std::string(platform::text::trim_blanks(text)));
@@ -62,9 +63,13 @@ void frmKatalogKci::wireCommands() {
     };
   setKeyPreview(true);
   KeyDown += [this](int& key, int) {
-    if (key != kEscape) return;
-    key = 0;
-    leave(false);
+    if (key == kF1) {
+      key = 0;
+      ShowCatalogueFieldHelp();
+    } else if (key == kEscape) {
+      key = 0;
+      leave(false);
+    }
   };
 }
 

@@ -596,3 +596,21 @@ TEST_F(KatalogKciTest, AValueOutsideItsLimitsIsMarkedAndExplainedNeverChanged) {
 
 }  // namespace
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, FieldsCarryTheirHelpTopics) {
+  frmKatalogKci& f = open();
+  EXPECT_EQ(f.txtNumberLOP[12].tag(), "586");
+  EXPECT_EQ(f.txtLambda[7].tag(), "473");
+  EXPECT_EQ(f.txtNumber[22].tag(), f.txtNumberLOP[29].tag());  // the emissivities share one topic
+  EXPECT_EQ(f.txtNazev.tag(), "");
+  // F1 on a field without a topic shows nothing.
+  ui::chooseTab(f.SSTab2, 0);
+  (void)f.txtNazev.setFocus();
+  ui::key(f, 112);
+}
+
+}  // namespace
+}  // namespace constructions
