@@ -34,6 +34,7 @@ inline constexpr std::string_view kDeleteCategory = "Chcete opravdu vymazat celo
 inline constexpr std::string_view kDeleteCategoryTail = " z katalogu?";
 inline constexpr std::string_view kCategoryPrompt = "Zvolte kategorii, do které bude zařazena nová konstrukce:";
 inline constexpr std::string_view kUnit = " W/(m2K)";
+inline constexpr std::string_view kDefaultName = "JMÉNO KONSTRUKCE";
 
 inline constexpr std::array<std::string_view, 3> kKinds = {"neprůsvitná konstrukce (stěna, střecha, podlaha)",
                                                            "výplň otvoru (okno, dveře)", "lehký obvodový plášť"};

@@ -11,9 +11,11 @@
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/construction_u.h"
 #include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/taskstore/text_helpers.h"
 #include "platform/forms/error.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
 
 namespace constructions {
 
@@ -80,15 +82,24 @@ void frmKatalogKci::wireFields() {
     mirror("TypKce", cmbTypKonstrukce.text());
     showKindPanel();
   };
-  txtNazev.GotFocus += [this] { catalogues::SelectAll(txtNazev); };
+  // Names: "{", ",", "}" and "\" refused as typed; on leaving trimmed, the reserved characters removed
+  // with a notice, an empty construction name given the placeholder.
+  for (vbf::TextBox* name : {&txtNazev, &txtJmeno[0], &txtJmeno[1], &txtJmeno[2], &txtJmeno[3], &txtJmeno[4],
+                             &txtJmeno[5], &txtJmeno[6], &txtJmeno[7], &txtJmeno[8], &txtJmeno[9], &txtJmeno[10],
+                             &txtJmeno[11], &txtJmeno[12], &txtJmeno[13], &txtJmeno[14]}) {
+    catalogues::NameFieldKeys(runtime().host(), *name);
+    name->LostFocus += [this, name] {
+      if (name->locked()) return;
+      std::string text(platform::text::trim_blanks(taskstore::StripControlChars(name->text())));
+      if (name == &txtNazev && text.empty()) text = texts::kDefaultName;
+      (void)taskstore::RemoveReservedChars(runtime().host(), text, true);
+      name->setText(text);
+    };
+  }
   for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
     for (const TextColumn& c : kind->texts) {
       c.box->Change += [this, c] { mirrorText(c); };
-      if (c.number) {
-        catalogues::NumberFieldKeys(runtime().host(), *c.box, [this] { return state_.decimalSeparator(); });
-      } else {
-        c.box->GotFocus += [box = c.box] { catalogues::SelectAll(*box); };
-      }
+      if (c.number) catalogues::NumberFieldKeys(runtime().host(), *c.box, [this] { return state_.decimalSeparator(); });
     }
     for (const FlagColumn& f : kind->flags)
       f.box->Click += [this, f] {

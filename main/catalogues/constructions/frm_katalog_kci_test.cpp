@@ -134,7 +134,7 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   EXPECT_EQ(f.SSPanel1.caption(), "9 položek");
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
   EXPECT_EQ(f.SSTab2.tab(), 1);
-  EXPECT_EQ(f.txtNazev.text(), "LOP, zasklené pole 1500 x 3000 mm");
+  EXPECT_EQ(f.txtNazev.text(), "LOP se zaskleným polem 1500 x 3000 mm");
   EXPECT_TRUE(f.pnlLOP.visible());
   EXPECT_EQ(f.txtNumberLOP[0].text(), "1,252");
   click(f.TreeView2, "Pórobeton 375 mm");
@@ -232,10 +232,10 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
     const char* name;
     std::function<void(frmKatalogKci&)> edit;
   } cases[] = {
-      {"Zdivo z plných cihel 450 mm, zateplení EPS 140 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
-      {"Okno 1230 x 1480 mm, Ug 1,1, Uf 1,8, Psi 0,1", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,6"); }},
-      {"Okno, přímo zadané Uw 1,2", [](frmKatalogKci& k) { ui::type(k.txtNumber[20], "1,1"); }},
-      {"LOP, zasklené pole 1500 x 3000 mm", [](frmKatalogKci& k) {
+      {"Zdivo z plných cihel 450 mm se zateplením EPS 140 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
+      {"Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.8 / Psi 0.1)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,6"); }},
+      {"Okno s přímo zadaným Uw 1.2", [](frmKatalogKci& k) { ui::type(k.txtNumber[20], "1,1"); }},
+      {"LOP se zaskleným polem 1500 x 3000 mm", [](frmKatalogKci& k) {
          ui::chooseTab(k.SSTab1, 1);
          ui::type(k.txtNumberLOP[29], "0,5");
        }},
@@ -342,7 +342,7 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   });
   host.expectInputBox("část názvu", std::string("OKNO"));
   ui::click(f.cmdFind2);
-  EXPECT_EQ(f.txtNazev.text(), "Okno 1230 x 1480 mm, Ug 1,1, Uf 1,8, Psi 0,1");
+  EXPECT_EQ(f.txtNazev.text(), "Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.8 / Psi 0.1)");
   host.expectInputBox("část názvu", std::string("xyz"));
   host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
@@ -358,11 +358,11 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
   } cases[] = {
       {"FB22", "Pórobeton 375 mm", true, ConstructionKind::Opaque},
       {"FB5", "Pórobeton 375 mm", true, ConstructionKind::Opaque},
-      {"FB23", "Okno, přímo zadané Uw 1,2", true, ConstructionKind::Window},
-      {"FB23_pomVyp", "Okno, přímo zadané Uw 1,2", true, ConstructionKind::Window},
-      {"FB28", "LOP, zasklené pole 1500 x 3000 mm", true, ConstructionKind::CurtainWall},
+      {"FB23", "Okno s přímo zadaným Uw 1.2", true, ConstructionKind::Window},
+      {"FB23_pomVyp", "Okno s přímo zadaným Uw 1.2", true, ConstructionKind::Window},
+      {"FB28", "LOP se zaskleným polem 1500 x 3000 mm", true, ConstructionKind::CurtainWall},
       {"FB23", "Pórobeton 375 mm", false, std::nullopt},
-      {"FB22", "LOP, zasklené pole 1500 x 3000 mm", false, std::nullopt},
+      {"FB22", "LOP se zaskleným polem 1500 x 3000 mm", false, std::nullopt},
   };
   for (const Case& c : cases) {
     host.onModal("frmKatalogKci", [&c](vbf::Form& form) {
@@ -610,6 +610,26 @@ TEST_F(KatalogKciTest, FieldsCarryTheirHelpTopics) {
   ui::chooseTab(f.SSTab2, 0);
   (void)f.txtNazev.setFocus();
   ui::key(f, 112);
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, NamesLoseReservedCharactersAndAnEmptyNameGetsThePlaceholder) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "  A&B, C ");  // the comma is refused as typed
+  host.expectMsgBox(Contains("nepřípustné znaky"), MsgResult::OK);
+  ui::type(f.txtJmeno[0], "Omítka");
+  EXPECT_EQ(f.txtNazev.text(), "AB C");
+  ui::type(f.txtNazev, "   ");
+  ui::type(f.txtJmeno[1], "Zdivo");
+  EXPECT_EQ(f.txtNazev.text(), "JMÉNO KONSTRUKCE");
+  ui::click(f.cmdNeulozit);
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ struct CheckedKatalogKci : CatalogueFakes, frmKatalogKci {
 };
 struct OpaqueShown : CheckedKatalogKci {
   explicit OpaqueShown(vbf::Runtime& rt)
-      : CheckedKatalogKci(rt, "Stěny", "Zdivo z plných cihel 450 mm, zateplení EPS 140 mm") {}
+      : CheckedKatalogKci(rt, "Stěny", "Zdivo z plných cihel 450 mm se zateplením EPS 140 mm") {}
 };
 struct WindowShown : CheckedKatalogKci {
   explicit WindowShown(vbf::Runtime& rt)
-      : CheckedKatalogKci(rt, "Okna a dveře", "Okno 1230 x 1480 mm, Ug 1,1, Uf 1,3, Psi 0,04") {}
+      : CheckedKatalogKci(rt, "Okna a dveře", "Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.3 / Psi 0.04)") {}
 };
 struct CurtainWallShown : CheckedKatalogKci {
   explicit CurtainWallShown(vbf::Runtime& rt)
-      : CheckedKatalogKci(rt, "Lehké obvodové pláště", "LOP, zasklené pole 1500 x 3000 mm") {}
+      : CheckedKatalogKci(rt, "Lehké obvodové pláště", "LOP se zaskleným polem 1500 x 3000 mm") {}
 };
 // The inner tabs (the check pictures only the window's outer tabs by itself).
 struct WindowPartsShown : WindowShown {
