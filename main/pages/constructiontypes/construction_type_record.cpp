@@ -49,6 +49,7 @@ void frmFilebox22::ShowFormRecord(int) {
     chkU[i].setValue(r.i16("Nezapocitat", i) == 1 ? 0 : 1);
     colour_[i] = r.i32("Barva", i);
     colourText_[i] = r.text("BarvaPopis", i);
+    showLayerColour(i);
   }
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
@@ -134,6 +135,7 @@ void frmFilebox22::ClearFormControls(bool reset) {
     chkU[i].setValue(1);
     colour_[i] = common::records::kNoFillColour;
     colourText_[i].clear();
+    showLayerColour(i);
   }
   showing_ = false;
   showInputType();
