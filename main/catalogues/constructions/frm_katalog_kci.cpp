@@ -88,7 +88,7 @@ frmKatalogKci::frmKatalogKci(vbf::Runtime& rt, shell::ShellState& state)
       chkStand(*this, "chkStand", &Frame9), chkPoutec(*this, "chkPoutec", &Frame14),
       chkDruhaVypln(*this, "chkDruhaVypln", &SSTab4), chkPlnaVypln(*this, "chkPlnaVypln", &SSTab4),
       chkParapet(*this, "chkParapet", &SSTab4), Frame9(*this, "Frame9", &SSTab4), Frame14(*this, "Frame14", &SSTab4),
-      Frame10(*this, "Frame10", &SSTab4), optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14),
+      Frame10(*this, "Frame10", &SSTab4), Frame2(*this, "Frame2", &SSTab4), picSchema(*this, "picSchema", &Frame2), optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14),
       optTyp(*this, "optTyp", {0, 1, 2, 3}, &Frame10),
       Frame11(*this, "Frame11", &pnlLOP), SSTab1(*this, "SSTab1", &pnlLOP),
       cmbZadaniU_LOP(*this, "cmbZadaniU_LOP", &Frame11), cmbVolbaU(*this, "cmbVolbaU", &Frame11),

@@ -32,6 +32,7 @@
 #include "platform/forms/data_control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -82,7 +83,8 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblNumber;  // caption of txtNumber(k)
   vbf::Label lblZadaniU, lblPocetSkel, lblTypPokoveni, lblPoutec, lblTypVypoctu, lblUstCaption, lblUst, lblSirka;
   vbf::CheckBox chkVlivDopadu, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkPlnaVypln, chkParapet;
-  vbf::Frame Frame9, Frame14, Frame10;
+  vbf::Frame Frame9, Frame14, Frame10, Frame2;
+  vbf::PictureBox picSchema;  // the sketch of the sashes and glazing bars
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
   // --- curtain wall ---------------------------------------------------------------------------------
   vbf::Frame Frame11;
@@ -121,6 +123,8 @@ class frmKatalogKci : public vbf::Form {
   // F1: the help topic of the focused field (frm_katalog_kci_help.cpp).
   void ShowCatalogueFieldHelp();
   void ComputeWindowGeometry();
+  // The sketch of the division, the controls that depend on it, and Uw emptied for its recomputation.
+  void ShowWindowScheme();
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)
   void ComputeCurtainWallU();
   void SplitCurtainWallU();

@@ -13,6 +13,7 @@
 #include "main/catalogues/constructions/frm_katalog_kci.h"
 #include "main/taskstore/text_helpers.h"
 #include "platform/forms/error.h"
+#include "platform/draw/canvas.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -152,6 +153,8 @@ void frmKatalogKci::wireFields() {
   for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
   for (vbf::CheckBox* box : {&chkStand, &chkPoutec, &chkDruhaVypln, &chkPlnaVypln, &chkParapet})
     box->Click += geometry_and_u;
+  chkPoutec.Click += [this] { ShowWindowScheme(); };
+  cmbPoutec.Click += [this] { ShowWindowScheme(); };
   chkProcento.Click += [this, geometry_and_u] {
     if (!positioning_) setNumber(txtNumber[2], chkProcento.value() == 1 ? 30.0f : 0.12f,
                                  chkProcento.value() == 1 ? "0.0" : "0.00");
@@ -163,6 +166,7 @@ void frmKatalogKci::wireFields() {
   for (int i = 0; i < 4; ++i) {
     optWIn[i].Click += [this, i, geometry_and_u] {
       mirror("PocetKridel", std::to_string(i + 1));
+      ShowWindowScheme();
       geometry_and_u();
     };
     optTyp[i].Click += [this, i, geometry_and_u] {
@@ -323,6 +327,39 @@ void frmKatalogKci::UpdateOpaqueU() {
   if (!std::isfinite(u)) return;
   setNumber(txtU, u, "##0.000");
   lblUResult.setCaption("U = " + txtU.text() + std::string(texts::kUnit));
+}
+
+void frmKatalogKci::ShowWindowScheme() {
+  platform::draw::Canvas& c = picSchema.canvas();
+  c.cls();
+  int sashes = 0;
+  for (int i = 3; i >= 0; --i)
+    if (optWIn[i].value()) sashes = i + 1;
+  if (sashes > 0) {
+    const bool bars = chkPoutec.value() != 0;
+    const int count = !bars ? 0 : cmbPoutec.listIndex() == 0 ? 1 : cmbPoutec.listIndex() == 1 ? 2 : 3;
+    lblPoutec.setEnabled(bars);
+    cmbPoutec.setEnabled(bars && ownShown());
+    if (sashes == 1 && !bars) chkDruhaVypln.setValue(0);
+    chkDruhaVypln.setEnabled(!(sashes == 1 && !bars) && ownShown());
+    // The frame, the sashes side by side, the glazing bars across each sash.
+    constexpr platform::draw::Color kLine = platform::draw::rgb(0, 0, 0);
+    c.scale(0, 0, 100, 100);
+    c.box(6, 6, 94, 94, kLine);
+    const double width = 88.0 / sashes;
+    for (int s = 0; s < sashes; ++s) {
+      const double left = 6 + s * width;
+      c.box(left + 3, 9, left + width - 3, 91, kLine);
+      for (int b = 1; b <= count; ++b) {
+        const double y = 9 + 82.0 * b / (count + 1);
+        c.line(left + 3, y, left + width - 3, y, kLine);
+      }
+    }
+  }
+  if (ownShown() && !positioning_) {
+    txtNumber[20].setText("");
+    lblUst.setCaption("");
+  }
 }
 
 void frmKatalogKci::ComputeWindowGeometry() {

@@ -118,6 +118,8 @@ std::vector<ControlPlacement> Controls() {
   at("Frame10", -1, 120, 3540, 5900, 2040, 1);
   for (int i = 0; i < 4; ++i) at("optTyp", i, 120, 270 + i * 420, 5650, 390);
   at("lblSirka", -1, 120, 5700, 4000, 255, 1);
+  at("Frame2", -1, 120, 6060, 5900, 2160, 1);
+  at("picSchema", -1, 1830, 270, 2400, 1770);
   at("lblTypVypoctu", -1, 6180, 450, 2600, 420, 1);
   at("cmbTypVypoctu", -1, 8840, 480, 2800, 315, 1);
   const std::pair<int, vbf::Twips> parts[] = {{3, 900},  {4, 1350}, {13, 2610}, {14, 3060}, {5, 3510},

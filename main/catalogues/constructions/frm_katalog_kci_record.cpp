@@ -98,6 +98,7 @@ void frmKatalogKci::showValues(const ValueSource& value) {
             if (Trimmed(*stored) == std::to_string(i + 1)) chosen = i;
           (*group)[chosen].setValue(true);
         }
+        ShowWindowScheme();
         // The frame field after the share box, which puts its own default in.
         if (const auto frame = value("SirkaRamuW")) txtNumber[2].setText(*frame);
       }

@@ -634,3 +634,28 @@ TEST_F(KatalogKciTest, NamesLoseReservedCharactersAndAnEmptyNameGetsThePlacehold
 
 }  // namespace
 }  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, TheDivisionOfAWindowDecidesWhatCanBeEntered) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  ui::chooseTab(f.SSTab4, 1);
+  EXPECT_TRUE(f.optWIn[0].value());
+  EXPECT_FALSE(f.chkDruhaVypln.enabled());  // one sash without glazing bars has one glazing
+  EXPECT_FALSE(f.cmbPoutec.enabled());
+  ui::click(f.chkPoutec);
+  EXPECT_TRUE(f.cmbPoutec.enabled());
+  EXPECT_TRUE(f.chkDruhaVypln.enabled());
+  EXPECT_EQ(f.chkDruhaVypln.value(), 0);
+  ui::click(f.chkPoutec);
+  ui::click(f.optWIn[1]);
+  EXPECT_TRUE(f.chkDruhaVypln.enabled());
+  ui::click(f.cmdNeulozit);
+}
+
+}  // namespace
+}  // namespace constructions

@@ -108,6 +108,7 @@ void frmKatalogKci::loadTexts() {
   Frame10.setCaption("Typ výplně a standard. rozměry:");
   lblUstCaption.setCaption("Souč. prostupu tepla pro standard. rozměry:");
   lblSirka.setCaption("prům. šířka rámu b =");
+  Frame2.setCaption("Schéma:");
   lblTypVypoctu.setCaption("Typ výpočtu součinitele prostupu tepla:");
   chkDruhaVypln.setCaption("ve výplni otvoru je použito více typů zasklení/plných panelů");
   chkPlnaVypln.setCaption("druhý typ je plný panel");
