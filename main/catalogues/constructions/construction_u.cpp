@@ -240,9 +240,9 @@ CurtainWallResult CurtainWallU(const CurtainWallInput& in) {
                   Term(in.uf, sum.a_f) + Term(in.psi_g, sum.l_g) + Term(in.psi_gf, sum.l_gf) +
                   Term(in.psi_f, sum.l_f) + Term(in.psi_p, sum.l_p);
   r.u = n / sum.a_cw;
-  if (!std::isfinite(r.u)) {
+  if (!std::isfinite(r.u) || !std::isfinite(r.fg) || !std::isfinite(r.transparent_area)) {
     r = CurtainWallResult{};
-    r.failed = true;
+    r.fault = true;
     return r;
   }
   if (r.transparent_area > 0 && sum.a_op > 0 && r.u >= 0) {

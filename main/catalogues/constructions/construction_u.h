@@ -108,6 +108,7 @@ struct ColumnGeometry {
 
 struct CurtainWallResult {
   bool failed = false;  // no usable section: the result fields show zeros
+  bool fault = false;   // the arithmetic overflowed: the result fields are left as they were
   float u = 0, transparent_area = 0, opaque_area = 0, fg = 0, width = 0;
   std::optional<float> opaque_u;  // only when both parts exist
   int split_choice = -1;          // cmbVolbaU item to select (0 transparent entered, 1 opaque), -1 none

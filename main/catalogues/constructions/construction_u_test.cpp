@@ -157,6 +157,13 @@ TEST(CurtainWall, UByComponentsWithTheSlopeOnTheGlazingOnly) {
   EXPECT_NEAR(CurtainWallU(in).u, (0.27f + 0.1305f + 4.70525f) / 4.5f, 1e-4f);
   in.rows_choice = 1;
   EXPECT_TRUE(CurtainWallU(in).failed);
+  // An overflow is no result at all (the fields keep what they show), not a crash.
+  in = OneGlazedCell();
+  in.widths[0] = 3e38f, in.heights[1] = 3e38f;
+  EXPECT_TRUE(CurtainWallU(in).fault);
+  WindowComponents huge;
+  huge.width = huge.height = 3e38f, huge.ag = 3e38f, huge.ug = 3e38f;
+  EXPECT_FALSE(WindowUForDimensions(huge).has_value());
   in.rows_choice = -1;
   EXPECT_TRUE(CurtainWallU(in).failed);
 }

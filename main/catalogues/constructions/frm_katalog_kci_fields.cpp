@@ -467,6 +467,7 @@ void frmKatalogKci::ComputeCurtainWallU() {
   in.psi_f = number(txtNumberLOP[20]), in.psi_p = number(txtNumberLOP[21]);
   in.slope = number(txtNumberLOP[1]);
   const CurtainWallResult r = CurtainWallU(in);
+  if (r.fault) return;
   recomputing_ = true;
   struct Done {
     bool& flag;
