@@ -13,6 +13,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
 #include "platform/forms/keys.h"
@@ -440,6 +441,95 @@ TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
   EXPECT_EQ(p.txtString.text(), "Střecha");
   p.ClearSingleForm();
   EXPECT_EQ(p.txtString.text(), "Střecha");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsItsInputs) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtLambda[1]);
+  std::string result_lambda;
+  host.onModal("frmVzduch", [&result_lambda](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,1");   // the row's thickness
+    EXPECT_EQ(v.txtNazev[6].text(), "Zdivo");  // the row above for the double-skin anchors
+    EXPECT_EQ(v.txtLa[16].text(), "0,32");     // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+    v.SSTab3.setTab(0);
+    v.txtNumber[0].setText("0,05");
+    vbf::ui::click(v.cmdOK);
+    result_lambda = v.txtLambda.text();
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_NE(result_lambda, "-100");
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);
+  EXPECT_EQ(p.txtD[1].text(), "0,0500");
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0xECE5DB});
+  host.onModal("frmVzduch", [](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.SSTab3.tab(), 0);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,05");  // the stored input wins
+    vbf::ui::click(v.cmdZrusit);
+  });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);  // Storno keeps the value and drops the mark
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0x80000005});
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("VypL_Volby", rec::at_layer(1, 0)), 0);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_text("NazevVrstvy", "Vzduchová mezera", 1);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  auto& p = Open();
+  const vbf::Twips full = p.txtD[0].width();
+  vbf::ui::type(p.txtD[0], "12");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtD[0].text(), "10,0000");
+  EXPECT_TRUE(p.cmdD[0].visible());
+  EXPECT_EQ(p.txtD[0].width(), full - 135);
+  host.expectMsgBox(vbf::Contains("tloušťky vrstvy"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdD[0]);
+  EXPECT_FALSE(p.cmdD[0].visible());
+  EXPECT_EQ(p.txtD[0].width(), full);
+
+  // An air layer whose thickness is not one of the catalogue's gets the advice.
+  vbf::ui::type(p.txtD[1], "0,04");
+  EXPECT_TRUE(p.cmdD[0].visible());  // the marker's click gave the focus back to the field, left again
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_TRUE(p.infLambda[1].visible());
+  vbf::ui::type(p.txtD[1], "0,05");
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_FALSE(p.infLambda[1].visible());
+  EXPECT_FALSE(p.cmdLambda[1].visible());  // 0.25 lies inside 0.01..1000
+
+  // The emissivity is kept inside 0.1..0.9.
+  vbf::ui::type(p.txtNumber[3], "1");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtNumber[3].text(), "0,9");
+  vbf::ui::type(p.txtNumber[3], "0");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtNumber[3].text(), "0,1");
+  p.GoToNextForm();  // showing a form removes every mark
+  EXPECT_FALSE(p.cmdD[0].visible());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.
 }  // namespace
 
 void frmFilebox22::ShowFormRecord(int) {
+  HideValueMarkers();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
   const auto number = [sep](float v) { return PatternText(v, 1, 3, sep); };
@@ -51,6 +52,7 @@ void frmFilebox22::ShowFormRecord(int) {
     colourText_[i] = r.text("BarvaPopis", i);
     showLayerColour(i);
   }
+  for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
   ShowListIndex(cmbTypKce, r.i16("CharakterKce"));

@@ -64,6 +64,9 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       chkU(*this, "chkU", kLayerIndexes), txtNazev(*this, "txtNazev", kLayerIndexes),
       txtD(*this, "txtD", kLayerIndexes), txtLambda(*this, "txtLambda", kLayerIndexes),
       txtC(*this, "txtC", kLayerIndexes), txtRo(*this, "txtRo", kLayerIndexes),
+      cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
+      cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
+      infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -73,6 +76,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   SetToolGlyphs(skeleton());
   loadTexts();
   SetFieldHelpTags();
+  wireFieldChecks();
   wireFields();
   Load += [this] {
     LoadPageWidth();
@@ -188,6 +192,7 @@ void frmFilebox22::wireFields() {
   chkVrstva.wire([this](vbf::CheckBox& box) {
     box.Click += [this, &box] {
       showLayerColour(box.index());
+      markConductivityRow(box.index());
       UpdateCompositionSummary();
     };
   });
@@ -281,8 +286,10 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
-  for (int row = 0; row < kLayers; ++row)
+  for (int row = 0; row < kLayers; ++row) {
     if (focused == &txtD[row]) OpenTaperedLayer(row);
+    if (focused == &txtLambda[row]) LayerConductivityFromDialog(row);
+  }
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {

@@ -63,6 +63,9 @@ class frmFilebox22 : public DataPage {
   vbf::ControlArray<vbf::Label> lblVrstva;
   vbf::ControlArray<vbf::CheckBox> chkVrstva, chkU;
   vbf::ControlArray<vbf::TextBox> txtNazev, txtD, txtLambda, txtC, txtRo;
+  // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
+  // cmdNumber), and the advice on an air layer's conductivity (infLambda).
+  vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -71,6 +74,8 @@ class frmFilebox22 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // Every marker hidden and every field at its designed width (before a form is shown).
+  void HideValueMarkers();
   // A type used in the envelope is never cleared.
   void ClearSingleForm() override;
 
@@ -107,6 +112,9 @@ class frmFilebox22 : public DataPage {
   // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
   // result into the row's thickness and conductivity, the partial areas kept in the record.
   void OpenTaperedLayer(int row);
+  // frmVzduch for a layer row (0-based): filled from the row, the row above and the surface
+  // resistances, the inputs confirmed last time for the row restored, the result and the inputs kept.
+  void LayerConductivityFromDialog(int row);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 
@@ -126,6 +134,11 @@ class frmFilebox22 : public DataPage {
   void wireRowCommands();
   void finishRowChange(common::records::CompositionRecord& r);
   void showLayerColour(int row);
+  void markConductivityRow(int row);
+  void wireFieldChecks();
+  void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
+  void leaveNumberField(int index);
+  [[nodiscard]] bool layerChecksApply(int row) const;
 
   ConstructionTypeContext context_;
   bool showing_ = false;
