@@ -35,6 +35,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
       bridges_(runtime, state),
+      constructions_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
       boundaryCatalogue_([&runtime, &state] {
         return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
@@ -62,10 +63,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
   state_.catalogues.frmKatMosty = bridges_.hook();
+  state_.catalogues.frmKatalogKci = constructions_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
+    constructions::PrepareOwnConstructionCatalogue(state_);
     catalogues::PrepareOwnDataCatalogues(state_);
     bridges::PrepareOwnBridgeCatalogue(state_);
   };
