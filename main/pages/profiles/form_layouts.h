@@ -12,8 +12,8 @@ namespace pages::profiles {
 inline constexpr vbf::Twips kPageWidth = 17400;
 inline constexpr vbf::Twips kPageHeight = 11970;
 // The schedule grids: the day-type column and the 25 hour columns (0..24).
-inline constexpr vbf::Twips kGridTitleWidth = 1000;
-inline constexpr vbf::Twips kGridHourWidth = 400;
-inline constexpr vbf::Twips kGridRowHeight = 200;
+inline constexpr vbf::Twips kGridTitleWidth = 1200;
+inline constexpr vbf::Twips kGridHourWidth = 360;
+inline constexpr vbf::Twips kGridRowHeight = 240;
 
 }  // namespace pages::profiles

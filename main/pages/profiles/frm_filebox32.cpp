@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 12> kScheduleTabCaptions{
     "Zisky od spotrebicu", "Osvetleni", "Produkce vlhkosti", "Tepla voda", "Zvlhcovani", "Odvlhcovani"};
 constexpr std::array<int, 11> kMainTabCaptions{17829, 17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
 constexpr std::array<std::string_view, 5> kDayTypeNames{"Všední den", "Sobota", "Neděle", "Svátek", "Mimoř.pr."};
+constexpr std::array<std::string_view, 5> kExhaustNames{"Odvod VD", "Odvod So", "Odvod Ne", "Odvod Sv", "Odvod MP"};
 
 }  // namespace
 
@@ -229,10 +230,11 @@ void frmFilebox32::loadTexts() {
       grid.setColWidth(c, profiles::kGridHourWidth);
       grid.setTextMatrix(0, c, std::to_string(c - 1));
     }
+    for (int r = 0; r < grid.rows(); ++r) grid.setRowHeight(r, profiles::kGridRowHeight);
     for (int r = 1; r <= 5; ++r) grid.setTextMatrix(r, 0, kDayTypeNames[static_cast<std::size_t>(r - 1)]);
     if (s.quantity == ProfileQuantity::kOccupancy) grid.setTextMatrix(6, 0, "Podíl času %");
     if (s.quantity == ProfileQuantity::kForcedVentilation)
-      for (int r = 6; r <= 10; ++r) grid.setTextMatrix(r, 0, "Odvod: " + std::string(kDayTypeNames[static_cast<std::size_t>(r - 6)]));
+      for (int r = 6; r <= 10; ++r) grid.setTextMatrix(r, 0, std::string(kExhaustNames[static_cast<std::size_t>(r - 6)]));
   }
   cmdNucVetrOut_PoHodinach.setCaption(text(17884));
   chkAbsence.setCaption(text(19977));

@@ -20,7 +20,7 @@ constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110, kTabSeries 
 constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840, kPanelSeries = 1110;
 constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 900, kMonthLeft = 6000, kAnnualLeft = 4980;
 constexpr Twips kLine = 315, kLabel = 255;
-constexpr Twips kCalendarLeft = 11210, kCalendarStep = 430, kCalendarRow = 225;
+constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
 
 // Names built at run time live as long as the table.
 std::string_view Keep(std::string name) {
@@ -61,8 +61,8 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label2", 22, 9120, 850, 7920, 300});
   p.push_back({"Frame1", -1, 120, 1200, kWide, 1740});
   p.push_back({"SSTab1", -1, 120, 3000, kWide, 3400});
-  p.push_back({"SSTab2", -1, 120, 6460, kWide, 3480});
-  p.push_back({"lstList", -1, 120, 10000, kWide, 1040});
+  p.push_back({"SSTab2", -1, 120, 6460, kWide, 3600});
+  p.push_back({"lstList", -1, 120, 10120, kWide, 920});
 }
 
 void ConstantsPlaces(std::vector<ControlPlacement>& p) {
@@ -108,8 +108,8 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   for (const ProfileSection& s : ProfileSections()) {
     const bool panel = IsPanel(s.place);
     const Twips line1 = panel ? kPanelLine1 : kTabLine1;
-    p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1500 : 3900, kLabel));
-    p.push_back(At(s.methodList, -1, s.place, panel ? 11220 : 4080, line1, 5400, kLine));
+    p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1500 : 5400, kLabel));
+    p.push_back(At(s.methodList, -1, s.place, panel ? 11220 : 5580, line1, panel ? 5400 : 3960, kLine));
     if (s.quantity == main_hourly::ProfileQuantity::kForcedVentilation)
       p.push_back(At(s.editorButton, -1, s.place, 120, 2190, 5700, 375));
     else if (panel)
@@ -153,21 +153,21 @@ void SchedulePlaces(std::vector<ControlPlacement>& p) {
   int tab = 0;
   for (const ProfileSection& s : ProfileSections()) {
     const int rows = 6 + ExtraGridRows(s.quantity);
-    p.push_back({s.grid, -1, 120, 360, kGridTitleWidth + 25 * kGridHourWidth + 60, rows * kGridRowHeight + 60, tab});
+    p.push_back({s.grid, -1, 120, 360, kGridTitleWidth + 25 * kGridHourWidth + 240, rows * kGridRowHeight + 240, tab});
     const auto name = [&s](std::string_view kind, std::string_view prefix, std::string_view suffix) {
       return Keep(ControlName(kind, prefix, suffix));
     };
     for (int block = 0; block < 2; ++block) {
-      const Twips top = 360 + block * 1440;
+      const Twips top = 360 + block * 1470;
       const std::string_view n = block == 0 ? "_atyp1" : "_atyp2";
       p.push_back({name("chk", s.prefix, n), -1, kCalendarLeft, top, 2700, kCalendarRow, tab});
       for (int r = 0; r < 4; ++r)
-        CheckRow(p, name("lst", s.prefix, n), tab, 1 + 13 * r, 13, top + 240 + r * kCalendarRow);
-      CheckRow(p, name("lst", s.prefix, block == 0 ? "_Dny1" : "_Dny2"), tab, 1, 7, top + 240 + 4 * kCalendarRow);
+        CheckRow(p, name("lst", s.prefix, n), tab, 1 + 13 * r, 13, top + 330 + r * kCalendarRow);
+      CheckRow(p, name("lst", s.prefix, block == 0 ? "_Dny1" : "_Dny2"), tab, 1, 7, top + 330 + 4 * kCalendarRow);
     }
-    p.push_back({"cmbAtyp1_Vyuziti", tab, kCalendarLeft + 2760, 330, 1500, kLine, tab});
-    p.push_back({name("chk", s.switches, "_Svatky"), -1, kCalendarLeft, 3180, 2600, kCalendarRow, tab});
-    p.push_back({name("chk", s.switches, "_Prazdniny"), -1, kCalendarLeft + 2700, 3180, 2800, kCalendarRow, tab});
+    p.push_back({"cmbAtyp1_Vyuziti", tab, kCalendarLeft + 2760, 360, 1500, kLine, tab});
+    p.push_back({name("chk", s.switches, "_Svatky"), -1, kCalendarLeft, 3300, 2600, kCalendarRow, tab});
+    p.push_back({name("chk", s.switches, "_Prazdniny"), -1, kCalendarLeft + 2700, 3300, 2800, kCalendarRow, tab});
     ++tab;
   }
 }
