@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "main/hourly/profile_averages.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/profiles/course_editor_requests.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "platform/text/fixed_text.h"
 
@@ -240,6 +241,9 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   gatherCalendar(q);
   const bool taken = context_.editCourses ? context_.editCourses(store_, q, exhaust) : RunCourseEditor(q, exhaust);
   if (!taken) return;
+  // Balanced ventilation: the exhaust follows the supply.
+  if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1)
+    store_.exhaust = store_[q].profiles;
   showing_ = true;
   showCourses(q);
   showCalendar(q);
@@ -247,7 +251,22 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   if (MethodList(q).listIndex() == 2) FillMonthlyAverages(q);
 }
 
-bool frmFilebox32::RunCourseEditor(ProfileQuantity, bool) { return false; }
+bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
+  const bool share = cmbMetodaNucVetr.listIndex() == 2;
+  servicedialogs::frmHodinData dialog(runtime(),
+                                      profiles::CourseEditorRequest(q, exhaust, share, services().decimalSeparator()));
+  main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
+  dialog.Present(courses, store_[q].calendar);
+  dialog.show(true);
+  const bool taken = !dialog.cancelled();
+  if (taken) {
+    main_hourly::OwnCalendarSettings calendar = store_[q].calendar;
+    dialog.Take(courses, calendar);
+    if (!exhaust) store_[q].calendar = calendar;  // the exhaust courses share the supply's calendar
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  return taken;
+}
 
 void frmFilebox32::RefreshFormList() {
   vbf::ListView& list = skeleton().list;
