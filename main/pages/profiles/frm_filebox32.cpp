@@ -302,6 +302,7 @@ void frmFilebox32::wireFields() {
                           static_cast<vbf::Control*>(&cmbVychTV), static_cast<vbf::Control*>(&cmbOsvetl)})
     ChoiceFieldKeys(*this, *c);
   cmdChangeName.Click += [this] { askNewName(); };
+  cmdKatalog.Click += [this] { OpenCatalogue(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(17779), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17778));
   };

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,12 @@ class frmFilebox32 : public DataPage {
   void RenameProfile(const std::string& newName);
   // True when a profile holds none of the key values: no name and no constant.
   [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
+  // The profile catalogue in use mode; a chosen profile is taken into the shown profile.
+  void OpenCatalogue();
+  // A catalogue profile file into the shown profile; a file that does not load changes nothing.
+  void TakeCatalogueProfile(const std::filesystem::path& path);
+  // "Přidat profil": the shown profile as an own catalogue profile; its category and name when added.
+  std::optional<std::pair<std::string, std::string>> AddProfileToCatalogue(const std::vector<std::string>& categories);
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 

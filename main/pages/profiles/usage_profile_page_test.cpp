@@ -5,6 +5,8 @@
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
+#include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/profiles/frm_filebox32.h"
@@ -170,6 +172,45 @@ TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) 
   ASSERT_TRUE(subZones);
   EXPECT_EQ((*subZones)[0].text("OwnProfileName"), "Rodinný dům");
   EXPECT_EQ((*subZones)[1].text("OwnProfileName"), "Jiný");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoadChangesNothing) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  auto source = rec::new_usage_profile_record();
+  source.set_u8("HeatingSetpoint.Method", 3);
+  for (std::size_t h = 0; h <= 24; ++h) source.set_f32("Occupancy.Weekday", h >= 8 && h <= 17 ? 50.0f : 0.0f, h);
+  const auto path = tmp.path() / "UP_Kanceláře_Open space.csv";
+  ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}, ','),
+                                           path));
+  host.expectMsgBox(vbf::Contains("nebylo možné načíst"), vbf::MsgResult::OK);
+  p.TakeCatalogueProfile(tmp.path() / "chybí.csv");
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 2);
+
+  p.TakeCatalogueProfile(path);
+  EXPECT_EQ(p.txtString.text(), "Byt");
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 3);
+  EXPECT_EQ(p.CourseGrid(ProfileQuantity::kOccupancy).textMatrix(1, 10), "50");
+  const auto expected = main_hourly::AverageProfile(p.Schedules(), ProfileQuantity::kOccupancy, 1);
+  EXPECT_EQ(p.Number(9).text(), PatternText(expected.mean[1], 1, 2, ','));
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("HeatingSetpoint.Method"), 3);
+}
+
+TEST_F(UsageProfilePageTest, AProfileWithMonthlyValuesIsNotAddedToTheCatalogue) {
+  auto monthly = Profile("Byt");
+  monthly.set_u8("Lighting.Method", 1);
+  builder.add<rec::UsageProfileRecordLayout>(monthly);
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("lze přidat pouze takové vlastní profily"), vbf::MsgResult::OK);
+  EXPECT_FALSE(p.AddProfileToCatalogue({}));
+  ASSERT_TRUE(p.unload());
 }
 
 }  // namespace
