@@ -107,6 +107,8 @@ bool frmKatHodProf::RefreshCatalogue() {
         TreeView1[t].ensureVisible(*root->children.front());
         TreeView1[t].setSelectedItem(root->children.front());
       }
+  // The own profiles when there is no contractual one.
+  if (TreeView1[0].nodeCount() == 0 && SSTab2.tab() == 0) SSTab2.setTab(1);
   showSelected();
   return true;
 }
