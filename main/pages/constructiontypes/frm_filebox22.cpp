@@ -55,6 +55,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"), cmdChangeName(*this, "cmdChangeName"),
       cmdInfoName(*this, "cmdInfoName"), cmdOtocit(*this, "cmdOtocit"),
       cmdUpw(*this, "cmdUpw", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      cmdDown(*this, "cmdDown", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
       Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
       Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
       lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
@@ -114,6 +115,8 @@ void frmFilebox22::loadTexts() {
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
     cmdUpw[i].setToolTipText(text(15989));
+    cmdDown[i - 1].setCaption("▼");
+    cmdDown[i - 1].setToolTipText(text(15987));
   }
   cmdInfoName.setToolTipText(text(16073));
   for (int i = 0; i < kLayers; ++i) {
@@ -174,14 +177,12 @@ void frmFilebox22::wireFields() {
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
-  cmdUpw.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MoveLayerUp(b.index()); }; });
+  wireRowCommands();
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
   catalogue.setVisible(true);
   catalogue.setEnabled(static_cast<bool>(context_.pickMaterial));
   catalogue.Click += [this] { TakeMaterialFromCatalogue(); };
-  for (auto* column : {&txtNazev, &txtD, &txtLambda, &txtC, &txtRo})
-    column->wire([this](vbf::TextBox& box) { box.GotFocus += [this, &box] { activeLayerRow_ = box.index() + 1; }; });
   vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
   required.setCaption(text(18952));
   required.setVisible(true);
@@ -251,6 +252,8 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+  for (int row = 0; row < kLayers; ++row)
+    if (focused == &txtD[row]) OpenTaperedLayer(row);
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
@@ -276,7 +279,7 @@ void frmFilebox22::ReverseLayers() {
   reorderLayers(constructiontypes::ReversedOrder(last));
 }
 
-void frmFilebox22::MoveLayerUp(int row) { reorderLayers(constructiontypes::MovedUpOrder(row)); }
+
 
 void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;

@@ -55,7 +55,8 @@ class frmFilebox22 : public DataPage {
   vbf::ControlArray<vbf::ComboBox> Combo5;
   vbf::CheckBox chkUsed, chk2plast;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdOtocit;
-  vbf::ControlArray<vbf::CommandButton> cmdUpw;  // 1..14: moves its row one place up
+  vbf::ControlArray<vbf::CommandButton> cmdUpw;   // 1..14: moves its row one place up
+  vbf::ControlArray<vbf::CommandButton> cmdDown;  // 0..13: moves its row one place down
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
   vbf::ControlArray<vbf::Label> lblVrstva;
@@ -83,12 +84,24 @@ class frmFilebox22 : public DataPage {
   // The layers in use (up to the last used row) in reverse order; a row moved one place up.
   void ReverseLayers();
   void MoveLayerUp(int row);
+  void MoveLayerDown(int row);
+  // The row operations of the Edit menu on the current layer row (1..15; 0: none): the row into the
+  // page's one-row clipboard, the row removed (the rows below move up), an empty or the clipboard's
+  // row inserted before or after it (asked when neither is given; the rows below move down).
+  void CopyLayerRowToClipboard();
+  void DeleteLayerRow();
+  void InsertLayerRow(bool fromClipboard, bool after, bool before);
+  [[nodiscard]] int currentLayerRow() const { return activeLayerRow_; }
+  void setCurrentLayerRow(int row) { activeLayerRow_ = row; }
   // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
   void TakeMaterialFromCatalogue();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
+  // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
+  // result into the row's thickness and conductivity, the partial areas kept in the record.
+  void OpenTaperedLayer(int row);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 
@@ -104,10 +117,14 @@ class frmFilebox22 : public DataPage {
   void markTypesInUse();
   void askNewName();
   void reorderLayers(const std::array<int, kLayers>& order);
+  void wireRowCommands();
+  void finishRowChange(common::records::CompositionRecord& r);
 
   ConstructionTypeContext context_;
   bool showing_ = false;
-  int activeLayerRow_ = 0;  // 1 + the layer row whose field has the focus; 0: none
+  int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
+  // The page's one-row clipboard: the record the row was copied from, and its slot.
+  std::optional<std::pair<common::records::CompositionRecord, int>> layerClipboard_;
   // Per layer what the page keeps beside its controls: the fill colour and its description.
   std::array<int32_t, kLayers> colour_{};
   std::array<std::string, kLayers> colourText_{};

@@ -84,13 +84,15 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
 }
 
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 8 + kRows - 1> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 8 + 2 * (kRows - 1)> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
   for (int i = 0; i < kRows; ++i)
     for (const auto& p : Row(i)) all[n++] = p;
   // Row 1 has no move-up button.
   for (int i = 1; i < kRows; ++i) all[n++] = ControlPlacement{"cmdUpw", i, 11760, kRowTop + i * kRowStep, 300, 300};
+  // Row 15 has no move-down button.
+  for (int i = 0; i + 1 < kRows; ++i) all[n++] = ControlPlacement{"cmdDown", i, 12120, kRowTop + i * kRowStep, 300, 300};
   return all;
 }
 
