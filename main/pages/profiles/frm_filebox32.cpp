@@ -4,7 +4,10 @@
 #include "common/records/task_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/number_text.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/profiles/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -260,7 +263,11 @@ void frmFilebox32::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
-    for (int i = 0; i < row.count; ++i) NumericFieldKeys(*this, Number(row.first + i));
+    for (int i = 0; i < row.count; ++i) {
+      vbf::TextBox& box = Number(row.first + i);
+      NumericFieldKeys(*this, box);
+      box.LostFocus += [this, index = row.first + i] { NumberBoxLeft(index); };
+    }
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
     MethodList(q).Click += [this, q] { MethodChosen(q); };
@@ -316,6 +323,18 @@ void frmFilebox32::wireFields() {
       clash = static_cast<int32_t>(i + 1) != CurrentForm() && SameTypeName(all[i].text("Name"), name);
     lblWarn.setVisible(clash);
   };
+}
+
+void frmFilebox32::NumberBoxLeft(int index) {
+  const char sep = services().decimalSeparator();
+  vbf::TextBox& box = Number(index);
+  const bool flows = (index >= 64 && index <= 76) || (index >= 78 && index <= 90);
+  const float value = common::TextToNumber(box.text(), sep);
+  box.setText(PatternText(value, 1, flows ? 3 : 2, sep));
+  const bool share = cmbMetodaNucVetr.listIndex() == 2;
+  const profiles::BoxLimits limits = profiles::LimitsOfBox(index, share);
+  if (services().shell.options.CheckLimits && common::IsOutsideLimits(value, limits.lower, limits.upper)) host().beep();
+  if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
 }
 
 void frmFilebox32::ventilationTypeChosen() {

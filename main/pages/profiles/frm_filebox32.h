@@ -93,6 +93,9 @@ class frmFilebox32 : public DataPage {
   void RenameProfile(const std::string& newName);
   // True when a profile holds none of the key values: no name and no constant.
   [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
+  // A number box left: its text formatted, a value outside the usual limits flagged with a beep while
+  // the limit check is on, an impossible value corrected.
+  void NumberBoxLeft(int index);
   // The profile catalogue in use mode; a chosen profile is taken into the shown profile.
   void OpenCatalogue();
   // A catalogue profile file into the shown profile; a file that does not load changes nothing.

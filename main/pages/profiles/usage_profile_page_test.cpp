@@ -215,3 +215,30 @@ TEST_F(UsageProfilePageTest, AProfileWithMonthlyValuesIsNotAddedToTheCatalogue) 
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(UsageProfilePageTest, ALeftNumberBoxIsFormattedFlaggedAndCorrected) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  struct Case { int box; const char* typed; const char* left; bool beep; };
+  const Case cases[] = {
+      {8, "150", "100", true},       // a share above 100 %
+      {5, "-0,5", "0", true},        // an absence factor below 0
+      {7, "0,2", "0,6", true},       // a room index below 0.6
+      {34, "35", "35,0", true},      // flagged, not corrected
+      {21, "20", "20,0", false},     {64, "12,3456", "12,346", false}, {0, "abc", "0,0", false},
+  };
+  for (const Case& c : cases) {
+    const int beeps = host.beeps();
+    p.Number(c.box).setText(c.typed);
+    p.NumberBoxLeft(c.box);
+    EXPECT_EQ(p.Number(c.box).text(), c.left) << c.box;
+    EXPECT_EQ(host.beeps() - beeps, c.beep ? 1 : 0) << c.box;
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
