@@ -286,6 +286,12 @@ void frmFilebox32::wireFields() {
   }
   cmdNucVetrOut_PoHodinach.Click += [this] { EditCourses(ProfileQuantity::kForcedVentilation, true); };
   cmbTypVetrani.Click += [this] { ventilationTypeChosen(); };
+  for (ProfileQuantity q : {ProfileQuantity::kForcedVentilation, ProfileQuantity::kPersonGains,
+                            ProfileQuantity::kMoistureProduction, ProfileQuantity::kNaturalVentilation})
+    DerivationMethodList(q)->Click += [this, q] {
+      MethodChosen(q);
+      DeriveFromOccupancy(q);
+    };
   chkAbsence.Click += [this] { Number(5).setVisible(chkAbsence.value() != 1); };
   chkPlosVyuziti.Click += [this] { Number(6).setVisible(chkPlosVyuziti.value() != 1); };
   chkUsed.Click += [this] { usedStateChanged(); };
@@ -335,6 +341,8 @@ void frmFilebox32::NumberBoxLeft(int index) {
   const profiles::BoxLimits limits = profiles::LimitsOfBox(index, share);
   if (services().shell.options.CheckLimits && common::IsOutsideLimits(value, limits.lower, limits.upper)) host().beep();
   if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
+  // The constants and the occupancy that derived values follow.
+  if (index <= 3 || (index >= 8 && index <= 20) || index == 62 || index == 63) DeriveAllFromOccupancy();
 }
 
 void frmFilebox32::ventilationTypeChosen() {

@@ -93,6 +93,13 @@ class frmFilebox32 : public DataPage {
   void RenameProfile(const std::string& newName);
   // True when a profile holds none of the key values: no name and no constant.
   [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
+  // The values of a quantity whose method is "from the presence of persons", from the occupancy (year
+  // value, monthly values or day courses with the occupancy's calendar); nothing for another method.
+  void DeriveFromOccupancy(main_hourly::ProfileQuantity q);
+  void DeriveAllFromOccupancy();
+  // The method list of a quantity that can be derived from the occupancy (nullptr for the others).
+  [[nodiscard]] vbf::ComboBox* DerivationMethodList(main_hourly::ProfileQuantity q);
+  [[nodiscard]] bool IsDerived(main_hourly::ProfileQuantity q);
   // A number box left: its text formatted, a value outside the usual limits flagged with a beep while
   // the limit check is on, an impossible value corrected.
   void NumberBoxLeft(int index);

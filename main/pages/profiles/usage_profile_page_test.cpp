@@ -242,3 +242,38 @@ TEST_F(UsageProfilePageTest, ALeftNumberBoxIsFormattedFlaggedAndCorrected) {
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
+  auto r = Profile("Kancelář");
+  r.set_f32("FloorAreaPerPerson", 10);
+  r.set_f32("FreshAirPerPerson", 25);
+  r.set_f32("HeatPerPerson", 70);
+  r.set_f32("NaturalVentilation.RateWithoutPersons", 0.3f);
+  r.set_f32("NaturalVentilation.RateFullOccupancy", 1.5f);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  EXPECT_FALSE(p.MethodList(ProfileQuantity::kPersonGains).enabled());  // derived: no input of its own
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(0);
+  p.Number(8).setText("50");
+  p.NumberBoxLeft(8);
+  EXPECT_EQ(p.Number(64).text(), "1,250");
+  EXPECT_EQ(p.Number(78).text(), "1,250");
+  EXPECT_EQ(p.Number(76).text(), "1,250");
+  EXPECT_EQ(p.Number(91).text(), "100,0");
+  EXPECT_EQ(p.Number(104).text(), "3,5");
+  EXPECT_EQ(p.Number(49).text(), "0,9");
+
+  // Hourly occupancy: the derived courses take the occupancy's hours and calendar.
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(2);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kPersonGains).listIndex(), 2);
+  EXPECT_FLOAT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].profiles.at(main_hourly::DayType::kWorkday, 5), 4.9f);
+  EXPECT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].calendar.public_holidays, 1);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("PersonGains.Method"), 2);
+}
+
+}  // namespace
+}  // namespace pages

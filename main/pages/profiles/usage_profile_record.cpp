@@ -207,15 +207,19 @@ void frmFilebox32::ClearFormControls(bool) {
 
 void frmFilebox32::MethodChosen(ProfileQuantity q) {
   const profiles::ProfileSection& s = profiles::SectionOf(q);
+  // A quantity derived from the occupancy takes no input of its own.
+  const bool derived = IsDerived(q);
   const int method = MethodList(q).listIndex();
+  MethodList(q).setEnabled(!derived);
   for (int first : s.series) {
     if (first < 0) continue;
-    Number(first).setEnabled(method == 0);
-    for (int m = 1; m <= 12; ++m) Number(first + m).setEnabled(method == 1);
+    Number(first).setEnabled(!derived && method == 0);
+    for (int m = 1; m <= 12; ++m) Number(first + m).setEnabled(!derived && method == 1);
   }
-  EditorButton(q).setEnabled(method == 2);
-  if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(method == 2);
+  EditorButton(q).setEnabled(!derived && method == 2);
+  if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
+  if (q == ProfileQuantity::kOccupancy && !showing_) DeriveAllFromOccupancy();
 }
 
 void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
@@ -244,6 +248,7 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   // Balanced ventilation: the exhaust follows the supply.
   if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1)
     store_.exhaust = store_[q].profiles;
+  if (q == ProfileQuantity::kOccupancy) DeriveAllFromOccupancy();
   showing_ = true;
   showCourses(q);
   showCalendar(q);
