@@ -13,7 +13,10 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
@@ -374,6 +377,109 @@ TEST_F(ConstructionTypePageTest, InsertingFromAnEmptyClipboardOnlyBeeps) {
   p.InsertLayerRow(true, true, false);
   EXPECT_EQ(host.beeps(), beeps + 1);
   EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ALayerTakesAColourAndANote) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i32("Barva", constructiontypes::kLayerPalette[5], 1);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x800080});
+  host.onModal("frmColor", [this](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    EXPECT_TRUE(dialog.optBarva[5].value());  // palette 5, shown lighter
+    EXPECT_EQ(dialog.optBarva[5].backColor(), vbf::Color{0xC000C0});
+    vbf::ui::click(dialog.optBarva[12]);
+    vbf::ui::click(dialog.Text1);
+    dialog.Text1.setText("ETICS, lepeno a kotveno hmoždinkami");  // pasted with a comma
+    host.expectMsgBox(vbf::Contains("Název nesmí obsahovat čárku!"), vbf::MsgResult::OK);
+    vbf::ui::click(dialog.cmdOK);
+  });
+  p.Flood[1].Click();
+  EXPECT_EQ(p.Flood[1].toolTipText(), "ETICS");
+  host.onModal("frmColor", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    vbf::ui::click(dialog.optBarva[3]);
+    vbf::ui::key(dialog, vbf::key::Escape);  // Storno: nothing changes
+  });
+  p.Flood[1].Click();
+  vbf::ui::click(p.chkVrstva[1]);  // not a layer: the bar shows the button face
+  EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x8000000F});
+  vbf::ui::click(p.chkVrstva[1]);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i32("Barva", 1), constructiontypes::kLayerPalette[12]);
+  EXPECT_EQ(Types()[0].text("BarvaPopis", 1), "ETICS");
+  EXPECT_EQ(constructiontypes::SwatchOfColour(rec::kNoFillColour), 15);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Střecha");
+  auto& p = Open();
+  EXPECT_EQ(p.txtNazev[3].tag(), "471");
+  EXPECT_EQ(p.txtNumber[3].tag(), "805");
+  p.GoToNextForm();
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Contains("Typ konstrukce na formuláři č. 2 nelze vymazat - je použit v obálce budovy.\r\n"
+                                  "Pokud chcete skladbu vymazat"),
+                    vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Střecha");
+  p.ClearSingleForm();
+  EXPECT_EQ(p.txtString.text(), "Střecha");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsItsInputs) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtLambda[1]);
+  std::string result_lambda;
+  host.onModal("frmVzduch", [&result_lambda](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,1");   // the row's thickness
+    EXPECT_EQ(v.txtNazev[6].text(), "Zdivo");  // the row above for the double-skin anchors
+    EXPECT_EQ(v.txtLa[16].text(), "0,32");     // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+    v.SSTab3.setTab(0);
+    v.txtNumber[0].setText("0,05");
+    vbf::ui::click(v.cmdOK);
+    result_lambda = v.txtLambda.text();
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_NE(result_lambda, "-100");
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);
+  EXPECT_EQ(p.txtD[1].text(), "0,0500");
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0xECE5DB});
+  host.onModal("frmVzduch", [](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.SSTab3.tab(), 0);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,05");  // the stored input wins
+    vbf::ui::click(v.cmdZrusit);
+  });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);  // Storno keeps the value and drops the mark
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0x80000005});
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("VypL_Volby", rec::at_layer(1, 0)), 0);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ class frmFilebox22 : public DataPage {
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdOtocit;
   vbf::ControlArray<vbf::CommandButton> cmdUpw;   // 1..14: moves its row one place up
   vbf::ControlArray<vbf::CommandButton> cmdDown;  // 0..13: moves its row one place down
+  vbf::ControlArray<vbf::CommandButton> Flood;    // each row's colour bar; its tool tip is the row's note
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
   vbf::ControlArray<vbf::Label> lblVrstva;
@@ -70,6 +71,8 @@ class frmFilebox22 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // A type used in the envelope is never cleared.
+  void ClearSingleForm() override;
 
   // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
   void UpdateCompositionSummary();
@@ -85,6 +88,8 @@ class frmFilebox22 : public DataPage {
   void ReverseLayers();
   void MoveLayerUp(int row);
   void MoveLayerDown(int row);
+  // frmColor for a layer row's colour and note.
+  void ChooseLayerColour(int row);
   // The row operations of the Edit menu on the current layer row (1..15; 0: none): the row into the
   // page's one-row clipboard, the row removed (the rows below move up), an empty or the clipboard's
   // row inserted before or after it (asked when neither is given; the rows below move down).
@@ -102,11 +107,15 @@ class frmFilebox22 : public DataPage {
   // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
   // result into the row's thickness and conductivity, the partial areas kept in the record.
   void OpenTaperedLayer(int row);
+  // frmVzduch for a layer row (0-based): filled from the row, the row above and the surface
+  // resistances, the inputs confirmed last time for the row restored, the result and the inputs kept.
+  void LayerConductivityFromDialog(int row);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 
  private:
   void loadTexts();
+  void SetFieldHelpTags();
   void wireFields();
   void showInputType();
   [[nodiscard]] common::records::CompositionRecord gathered();
@@ -119,6 +128,8 @@ class frmFilebox22 : public DataPage {
   void reorderLayers(const std::array<int, kLayers>& order);
   void wireRowCommands();
   void finishRowChange(common::records::CompositionRecord& r);
+  void showLayerColour(int row);
+  void markConductivityRow(int row);
 
   ConstructionTypeContext context_;
   bool showing_ = false;

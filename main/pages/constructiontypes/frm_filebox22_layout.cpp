@@ -70,7 +70,7 @@ constexpr std::array kFixed{
 };
 
 // One row of the layer table: number, in-use box, name, thickness, conductivity, capacity, density,
-// counted in U.
+// (the colour bar) and counted in U.
 constexpr std::array<ControlPlacement, 8> Row(int i) {
   const vbf::Twips top = kRowTop + i * kRowStep;
   return {ControlPlacement{"lblVrstva", i, 120, top + 30, 300, 255},
@@ -80,15 +80,17 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
           ControlPlacement{"txtLambda", i, 7380, top, 1080, 300},
           ControlPlacement{"txtC", i, 8520, top, 1080, 300},
           ControlPlacement{"txtRo", i, 9660, top, 1080, 300},
-          ControlPlacement{"chkU", i, 10800, top + 30, 900, 255}};
+          ControlPlacement{"chkU", i, 11100, top + 30, 600, 255}};
 }
 
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 8 + 2 * (kRows - 1)> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 9 + 2 * (kRows - 1)> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
-  for (int i = 0; i < kRows; ++i)
+  for (int i = 0; i < kRows; ++i) {
     for (const auto& p : Row(i)) all[n++] = p;
+    all[n++] = ControlPlacement{"Flood", i, 10800, kRowTop + i * kRowStep, 240, 300};  // the colour bar
+  }
   // Row 1 has no move-up button.
   for (int i = 1; i < kRows; ++i) all[n++] = ControlPlacement{"cmdUpw", i, 11760, kRowTop + i * kRowStep, 300, 300};
   // Row 15 has no move-down button.
