@@ -14,6 +14,7 @@
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
+#include "main/pages/profiles/usage_profile_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
@@ -58,6 +59,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                       [this](const std::string& path) {
                                         taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
                                       });
+  pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
