@@ -12,6 +12,7 @@
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
+#include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
@@ -43,6 +44,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
                                                                     chosen->cp, chosen->rho};
                                       });
+  pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {

@@ -37,36 +37,25 @@ bool frmFilebox22::makeNamesUnique() {
   NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
   std::vector<CompositionRecord> types = readAll();
   std::vector<std::string> names;
-  for (const auto& r : types) names.emplace_back(platform::text::trim_blanks(r.text("Nazev")));
-  const auto answer = [&](std::size_t i) {
-    return MakeUniqueName(names, static_cast<int>(i), names[i], kTypeNameKept, source);
-  };
-  bool unique = true;
-  for (std::size_t i = 0; i < types.size() && unique; ++i)
-    unique = types[i].i16("Pouzito") != 0 || TypeNameKey(answer(i)) == TypeNameKey(names[i]);
-  if (!unique) {
+  std::vector<bool> used;
+  for (const auto& r : types) {
+    names.emplace_back(r.text("Nazev"));
+    used.push_back(r.i16("Pouzito") != 0);
+  }
+  const ClashingNames result = RenameClashingTypes(names, used, kTypeNameKept, source, kMaxRenamePasses);
+  if (result.clashed) {
     host().beep();
     const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
     if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
       return false;
   }
-  bool changed = true;
-  int pass = 0;
-  for (; changed && pass < kMaxRenamePasses; ++pass) {
-    changed = false;
-    for (std::size_t i = 0; i < types.size(); ++i) {
-      if (types[i].i16("Pouzito") != 0) continue;
-      const std::string renamed(platform::text::trim_blanks(answer(i)));
-      if (TypeNameKey(renamed) == TypeNameKey(names[i])) continue;
-      names[i] = renamed;
-      types[i].set_text("Nazev", renamed);
-      (void)pageFile()->write(i + 1, types[i].bytes());
-      changed = true;
-    }
+  for (const std::size_t i : result.renamed) {
+    types[i].set_text("Nazev", result.names[i]);
+    (void)pageFile()->write(i + 1, types[i].bytes());
   }
   ShowCurrentForm(kShowOnLoad);
   RefreshFormList();
-  if (changed) {
+  if (!result.settled) {
     host().beep();
     host().msgBox(text(16727) + "\r\n\r\n" + text(16728), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
     return false;

@@ -1,0 +1,74 @@
+// envelope_records.h: what the closings of the type pages share when they bring the envelope records
+// up to date: the zones' design interior temperatures, read once, and a walk over the records of one
+// file that writes a record back only when its bytes changed.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "common/records/record_file.h"
+#include "main/pages/framework/type_page_support.h"
+
+namespace pages {
+
+// Design interior temperature of zone n (1-based); -100 when it cannot be read.
+using ZoneTemperature = std::function<float(int zone)>;
+
+// Reads the zone records of base + "DT2" once. `unreadable` becomes true when the file exists but
+// cannot be opened (the caller shows its message once).
+[[nodiscard]] ZoneTemperature ZoneTemperaturesOf(const std::filesystem::path& taskBase, bool& unreadable);
+
+// What the walk over a record did to the file.
+enum class RecordStep {
+  Next,            // go on with the next record (the record is written when it changed)
+  StopAfterWrite,  // write the record when it changed, then stop the whole propagation
+  StopUnwritten,   // stop at once; this record keeps its bytes on disk
+};
+
+struct EnvelopeWrites {
+  bool changed = false;                                // some record was rewritten
+  std::vector<std::filesystem::path> unreadableFiles;  // skipped, to be reported once
+};
+
+// Runs `apply(record, n)` over every record of the file of layout L. A missing file or one of another
+// length is skipped silently; one that cannot be read or written is noted. False when `apply` stopped.
+template <class L, class F>
+bool WalkRecordFile(const std::filesystem::path& path, F&& apply, EnvelopeWrites& writes) {
+  namespace rec = common::records;
+  if (!std::filesystem::exists(path)) return true;
+  auto file = rec::RecordFile::open(path, L::kLength, rec::RecordFile::Mode::ReadWrite);
+  if (!file) {
+    if (file.error().kind != rec::RecordFileError::Kind::LengthMismatch) writes.unreadableFiles.push_back(path);
+    return true;
+  }
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    auto record = file->template read_record<L>(n);
+    if (!record) {
+      writes.unreadableFiles.push_back(path);
+      return true;
+    }
+    const auto before = *record;
+    const RecordStep step = apply(*record, n);
+    if (step == RecordStep::StopUnwritten) return false;
+    if (!(*record == before)) {
+      if (file->write_record(n, *record)) writes.changed = true;
+      else writes.unreadableFiles.push_back(path);
+    }
+    if (step == RecordStep::StopAfterWrite) return false;
+  }
+  return true;
+}
+
+// The same over every per-zone file of one letter, in zone order; `apply(record, zone)`.
+template <class L, class F>
+bool WalkZoneFiles(const std::filesystem::path& taskBase, char letter, F&& apply, EnvelopeWrites& writes) {
+  for (const auto& f : ZoneFilesOf(taskBase, letter, L::kLength)) {
+    const bool go = WalkRecordFile<L>(
+        f.path, [&](auto& r, std::size_t) { return apply(r, f.zone); }, writes);
+    if (!go) return false;
+  }
+  return true;
+}
+
+}  // namespace pages
