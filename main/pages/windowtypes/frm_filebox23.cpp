@@ -40,7 +40,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       Label2(*this, "Label2", {0, 1, 2, 3, 12, 13, 23, 25, 26, 27, 29, 30}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}),
       Label6(*this, "Label6", {0}), Label8(*this, "Label8", {6, 7, 8, 9}), Label11(*this, "Label11", {4}),
-      Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 2, 3, 4}),
+      Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 2, 3}),
       lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
       lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
       txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
@@ -106,7 +106,6 @@ void frmFilebox23::loadTexts() {
   setCaption(text(16032));
   const std::pair<vbf::Label*, int> captions[] = {
       {&lblHeading[0], 16035}, {&lblHeading[1], 9760}, {&lblHeading[2], 16037}, {&lblHeading[3], 19362},
-      {&lblHeading[4], 16039},
       {&Label2[0], 17251}, {&Label2[1], 1205}, {&Label2[2], 1206}, {&Label2[3], 17250}, {&Label2[12], 17252},
       {&Label2[13], 1212}, {&Label2[23], 17595}, {&Label2[25], 9467}, {&Label2[26], 17257}, {&Label2[27], 9500},
       {&Label2[29], 9501}, {&Label1[1], 8575}, {&Label1[3], 8579}, {&Label1[6], 8580}, {&Label1[10], 8581},
@@ -117,6 +116,9 @@ void frmFilebox23::loadTexts() {
       {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   Label2[30].setCaption("U,N,20 [W/(m2K)]:");
+  // The joints count only in calculations under the Slovak rules.
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
+    c->setToolTipText(text(16039));
   Label8[7].setCaption("U,N [W/(m2K)]:");
   Label8[8].setCaption("U,rec [W/(m2K)]:");
   Label8[9].setCaption("U,ref [W/(m2K)]:");
@@ -135,7 +137,7 @@ void frmFilebox23::loadTexts() {
     optWIn[i].setCaption(text(sashes[i]));
     optTyp[i].setCaption(text(sizes[i]));
   }
-  cmdChangeName.setCaption(text(19046));
+  cmdChangeName.setCaption(text(19050));
   cmdInfoName.setCaption("?");
   cmdInfoName.setToolTipText(text(16073));
   const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
@@ -246,7 +248,8 @@ void frmFilebox23::wireFields() {
     };
   chkUsed.Click += [this] {
     txtString.setLocked(chkUsed.value() == 1);
-    cmdChangeName.setEnabled(chkUsed.value() == 1);
+    cmdChangeName.setVisible(chkUsed.value() == 1);
+    cmdInfoName.setVisible(chkUsed.value() != 1);
   };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdInfoName.Click += [this] {
@@ -269,9 +272,10 @@ void frmFilebox23::showInputMethod() {
   const bool detailed = method == 0;
   Frame14.setEnabled(detailed);
   Frame10.setEnabled(detailed);
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkProcento), static_cast<vbf::Control*>(&chkStand),
-                          static_cast<vbf::Control*>(&txtNumber[2]), static_cast<vbf::Control*>(&cmbTypVypoctu)})
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkProcento), static_cast<vbf::Control*>(&txtNumber[2])})
     c->setEnabled(detailed);
+  chkStand.setEnabled(detailed && chkProcento.value() == 1);
+  cmbTypVypoctu.setEnabled(detailed && standardKind() != 3);
   txtNumber[20].setLocked(detailed);
   if (detailed) {
     showCalculationType();

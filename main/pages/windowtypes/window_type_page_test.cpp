@@ -179,7 +179,7 @@ TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
   builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record()).set_text("ConstructionName", "¨ Okno", 2);
   auto& p = Open();
   EXPECT_EQ(p.chkUsed.value(), 1);
-  EXPECT_TRUE(p.cmdChangeName.enabled());
+  EXPECT_TRUE(p.cmdChangeName.visible());
   p.RenameType("Okno sever");
   EXPECT_EQ(Types()[0].text("TypeName"), "Okno sever");
   EXPECT_EQ(Read<rec::TransparentRecordLayout>(rec::zone_file_path(builder.base(), 'O', 1)).text("WindowTypeName"),

@@ -96,7 +96,8 @@ void frmFilebox23::ShowFormRecord(int flag) {
   showing_ = false;
   // The states the controls' own handlers give.
   txtString.setLocked(chkUsed.value() == 1);
-  cmdChangeName.setEnabled(chkUsed.value() == 1);
+  cmdChangeName.setVisible(chkUsed.value() == 1);
+  cmdInfoName.setVisible(chkUsed.value() != 1);
   cmbPoutec.setEnabled(chkPoutec.value() == 1);
   chkStand.setEnabled(chkProcento.value() == 1);
   chkPlnaVypln.setEnabled(chkDruhaVypln.value() == 1);
