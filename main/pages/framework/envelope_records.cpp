@@ -7,6 +7,16 @@ namespace pages {
 
 namespace rec = common::records;
 
+std::optional<int16_t> EnvelopeChangeCode(int renovationStatus) {
+  switch (renovationStatus) {
+    case 1: return 1;
+    case 2: return 0;
+    case 3: return 2;
+    case 4: return 3;
+    default: return std::nullopt;
+  }
+}
+
 ZoneTemperature ZoneTemperaturesOf(const std::filesystem::path& taskBase, bool& unreadable) {
   unreadable = false;
   std::vector<float> temperatures;

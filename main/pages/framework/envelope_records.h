@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/records/record_file.h"
@@ -18,6 +20,10 @@ using ZoneTemperature = std::function<float(int zone)>;
 // Reads the zone records of base + "DT2" once. `unreadable` becomes true when the file exists but
 // cannot be opened (the caller shows its message once).
 [[nodiscard]] ZoneTemperature ZoneTemperaturesOf(const std::filesystem::path& taskBase, bool& unreadable);
+
+// The envelope records' change code of a type's renovation status (list position 0..4): 1 gives 1,
+// 2 gives 0, 3 gives 2, 4 gives 3; nullopt (0 or any other value) leaves the records' code as it is.
+[[nodiscard]] std::optional<int16_t> EnvelopeChangeCode(int renovationStatus);
 
 // What the walk over a record did to the file.
 enum class RecordStep {

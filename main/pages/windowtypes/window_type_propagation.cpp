@@ -12,6 +12,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/requirement_types.h"
+#include "main/pages/framework/unheated_space_areas.h"
 #include "platform/text/fixed_text.h"
 
 namespace windowtypes {
@@ -193,8 +194,7 @@ class Propagation {
       if (const int code = WindowRenovationCode(*t); code >= 0)
         r.set_i16("GlazedChangeCode_i", static_cast<int16_t>(code), b);
     }
-    if (!OpaqueSide(r, "OpaqueEntryMode_i", "OpaqueWindows_i", "GlazedInUse_i", "GlazedCount_i", "GlazedA_i",
-                    "OpaqueHeight_i", "OpaqueWidth_i", "OpaqueA_i"))
+    if (!OpaqueSide(r, pages::UnheatedSide::Zone))
       return RecordStep::StopUnwritten;
     for (std::size_t n = 0; n < 10; ++n) {
       const WindowTypeRecord* t = Find(kGlazedName, r.text("GlazedName_e", n));
@@ -208,8 +208,7 @@ class Propagation {
         r.set_f32("GlazedCorrection_e", t->f32("GlazingCorrection"), n);
       }
     }
-    if (!OpaqueSide(r, "OpaqueEntryMode_e", "OpaqueWindows_e", "GlazedInUse_e", "GlazedCount_e", "GlazedA_e",
-                    "OpaqueHeight_e", "OpaqueWidth_e", "OpaqueA_e"))
+    if (!OpaqueSide(r, pages::UnheatedSide::Exterior))
       return RecordStep::StopUnwritten;
     const WindowTypeRecord* t = Find(kPrefixedName, r.text("ApproxTypeName"));
     if (t == nullptr) return RecordStep::Next;
@@ -225,25 +224,12 @@ class Propagation {
   }
 
   // Net areas of the opaque constructions of one side of an unheated space; false: cancelled.
-  bool OpaqueSide(rec::UnheatedSpaceRecord& r, rec::UnheatedSpaceRecord::I16 mode, rec::UnheatedSpaceRecord::I16 links,
-                  rec::UnheatedSpaceRecord::I16 inUse, rec::UnheatedSpaceRecord::F32 count,
-                  rec::UnheatedSpaceRecord::F32 itemArea, rec::UnheatedSpaceRecord::F32 height,
-                  rec::UnheatedSpaceRecord::F32 width, rec::UnheatedSpaceRecord::F32 area) {
-    for (std::size_t c = 0; c < rec::unheated_space::kItems; ++c) {
-      if (r.i16(mode, c) != 1) continue;
-      double sum = 0;
-      for (std::size_t k = 0; k < rec::unheated_space::kItems; ++k) {
-        const int t = r.i16(links, rec::unheated_space::window_slot(c, k));
-        if (t < 0 || t >= static_cast<int>(rec::unheated_space::kItems)) continue;
-        if (r.i16(inUse, static_cast<std::size_t>(t)) == 1)
-          sum += static_cast<double>(r.f32(count, static_cast<std::size_t>(t))) * r.f32(itemArea, static_cast<std::size_t>(t));
-      }
-      float a = r.f32(area, c);
-      if (!NetArea(a, static_cast<double>(r.f32(height, c)) * r.f32(width, c) - sum, NegativeAreaHost::UnheatedSpace))
-        return false;
-      r.set_f32(area, a, c);
-    }
-    return true;
+  bool OpaqueSide(rec::UnheatedSpaceRecord& r, pages::UnheatedSide side) {
+    const bool go = pages::UpdateUnheatedOpaqueAreas(r, side, [this] {
+      return ask_ && ask_(NegativeAreaHost::UnheatedSpace);
+    });
+    result_.cancelled = result_.cancelled || !go;
+    return go;
   }
 
   RecordStep Link(rec::ZoneLinkRecord& r) {
@@ -302,13 +288,7 @@ WindowRequirement WindowTypeRequirement(const WindowTypeRecord& type, float thet
 }
 
 int WindowRenovationCode(const WindowTypeRecord& type) {
-  switch (static_cast<int>(std::nearbyint(type.f32("RenovationStatus")))) {
-    case 1: return 1;
-    case 2: return 0;
-    case 3: return 2;
-    case 4: return 3;
-    default: return -1;
-  }
+  return pages::EnvelopeChangeCode(static_cast<int>(std::nearbyint(type.f32("RenovationStatus")))).value_or(-1);
 }
 
 WindowPropagationResult PropagateWindowTypes(const std::filesystem::path& taskBase,
