@@ -1,45 +1,35 @@
 #include "main/pages/windowtypes/window_type_defaults.h"
 
-#include "common/number_text.h"
+#include <array>
+
+#include "main/pages/framework/page_defaults.h"
 
 namespace windowtypes {
 namespace {
 
-struct NumberSetting {
-  const char* key;
-  float common::records::WindowTypeDefaults::* value;
-  float upper;  // saved when 0 < value < upper
-};
+using common::records::WindowTypeDefaults;
 
-constexpr NumberSetting kNumbers[] = {
-    {"UgForUw", &common::records::WindowTypeDefaults::ug, 10},
-    {"UfForUw", &common::records::WindowTypeDefaults::uf, 20},
-    {"PsiForUw", &common::records::WindowTypeDefaults::psi_g, 1},
-    {"bfForUw", &common::records::WindowTypeDefaults::frame_width, 0.5f},
-    {"ProcAfForUw", &common::records::WindowTypeDefaults::frame_percent, 100},
-};
+std::array<pages::NumberDefault, 5> Numbers(WindowTypeDefaults& d) {
+  return {{{"UgForUw", &d.ug, 0, 10},
+           {"UfForUw", &d.uf, 0, 20},
+           {"PsiForUw", &d.psi_g, 0, 1},
+           {"bfForUw", &d.frame_width, 0, 0.5f},
+           {"ProcAfForUw", &d.frame_percent, 0, 100}}};
+}
 
 }  // namespace
 
-common::records::WindowTypeDefaults LoadWindowTypeDefaults(const shell::SettingsStore& store, char separator) {
-  common::records::WindowTypeDefaults d;
-  for (const auto& s : kNumbers) {
-    const std::string text = store.get(shell::kAppKey, shell::kSettingsSection, s.key, "");
-    const float v = common::TextToNumber(text, separator);
-    if (v > 0 && v < s.upper) d.*s.value = v;
-  }
+WindowTypeDefaults LoadWindowTypeDefaults(const shell::SettingsStore& store, char separator) {
+  WindowTypeDefaults d;
+  pages::LoadNumberDefaults(store, separator, Numbers(d));
   d.frame_as_percent = store.get(shell::kAppKey, shell::kSettingsSection, "UseProcForUw", "False") == "True";
   d.percent_for_standard_size = store.get(shell::kAppKey, shell::kSettingsSection, "StandProc", "True") == "True";
   return d;
 }
 
-void SaveWindowTypeDefaults(shell::SettingsStore& store, char separator,
-                            const common::records::WindowTypeDefaults& d) {
-  for (const auto& s : kNumbers) {
-    const float v = d.*s.value;
-    if (v > 0 && v < s.upper)
-      (void)store.save(shell::kAppKey, shell::kSettingsSection, s.key, common::PlainNumberText(v, separator));
-  }
+void SaveWindowTypeDefaults(shell::SettingsStore& store, char separator, const WindowTypeDefaults& defaults) {
+  WindowTypeDefaults d = defaults;
+  pages::SaveNumberDefaults(store, separator, Numbers(d));
   (void)store.save(shell::kAppKey, shell::kSettingsSection, "UseProcForUw", d.frame_as_percent ? "True" : "False");
   (void)store.save(shell::kAppKey, shell::kSettingsSection, "StandProc",
                    d.percent_for_standard_size ? "True" : "False");
