@@ -14,8 +14,6 @@ namespace {
 
 using common::records::CompositionRecord;
 
-constexpr int kMaxRenamePasses = 100;
-
 }  // namespace
 
 void frmFilebox22::markTypesInUse() {
@@ -42,25 +40,11 @@ bool frmFilebox22::makeNamesUnique() {
     names.emplace_back(r.text("Nazev"));
     used.push_back(r.i16("Pouzito") != 0);
   }
-  const ClashingNames result = RenameClashingTypes(names, used, kTypeNameKept, source, kMaxRenamePasses);
-  if (result.clashed) {
-    host().beep();
-    const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
-    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
-      return false;
-  }
-  for (const std::size_t i : result.renamed) {
-    types[i].set_text("Nazev", result.names[i]);
+  const auto store = [&](std::size_t i, const std::string& name) {
+    types[i].set_text("Nazev", name);
     (void)pageFile()->write(i + 1, types[i].bytes());
-  }
-  ShowCurrentForm(kShowOnLoad);
-  RefreshFormList();
-  if (!result.settled) {
-    host().beep();
-    host().msgBox(text(16727) + "\r\n\r\n" + text(16728), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return false;
-  }
-  return true;
+  };
+  return MakeTypeNamesUnique(names, used, source, store, {16727, 16728});
 }
 
 bool frmFilebox22::checkThermalValues(const std::vector<CompositionRecord>& types) {
@@ -94,12 +78,7 @@ bool frmFilebox22::propagate(const std::vector<CompositionRecord>& types) {
     host().beep();
     host().msgBox(text(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   }
-  if (!result.unreadableFiles.empty()) {
-    std::string list;
-    for (const auto& f : result.unreadableFiles) list += "\r\n" + f.filename().string();
-    host().beep();
-    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-  }
+  ReportUnreadableFiles(result.unreadableFiles);
   if (!result.refused) return true;
   host().beep();
   host().msgBox(text(17410) + " " + result.refusedType + " " + text(17411) + "\r\n\r\n" + text(17409),
@@ -124,19 +103,7 @@ void frmFilebox22::askNewName() {
 }
 
 void frmFilebox22::RenameType(const std::string& newName) {
-  setHourglass(true);
-  const auto failed = RenameTypeReferences(context_.taskBase, constructiontypes::CompositionReferenceFields(),
-                                           txtString.text(), newName);
-  setHourglass(false);
-  txtString.setText(newName);
-  StoreCurrentForm();
-  RefreshFormList();
-  if (!failed.empty()) {
-    std::string list;
-    for (const auto& f : failed) list += "\r\n" + f.filename().string();
-    host().beep();
-    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-  }
+  RenameUsedType(context_.taskBase, constructiontypes::CompositionReferenceFields(), txtString, newName);
 }
 
 bool frmFilebox22::CloseChecks() {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/records/composition_record.h"
-#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -39,7 +39,7 @@ struct ConstructionTypeContext {
   MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
 };
 
-class frmFilebox22 : public DataPage {
+class frmFilebox22 : public TypePage {
  public:
   frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);
 

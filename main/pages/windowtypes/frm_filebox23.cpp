@@ -34,7 +34,7 @@ PageTraits frmFilebox23::Traits() {
 }
 
 frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeContext context)
-    : DataPage(rt, "frmFilebox23", services, Traits()),
+    : TypePage(rt, "frmFilebox23", services, Traits()),
       Frame14(*this, "Frame14"), Frame10(*this, "Frame10"), Frame3(*this, "Frame3"), SSPanel3(*this, "SSPanel3"),
       Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 15, 17, 18, 19, 20}),
       Label2(*this, "Label2", {0, 1, 2, 3, 12, 13, 23, 25, 26, 27, 29, 30}),

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/records/window_type_record.h"
-#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/windowtypes/window_u.h"
 #include "platform/forms/buttons.h"
@@ -30,7 +30,7 @@ struct WindowTypeContext {
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
 };
 
-class frmFilebox23 : public DataPage {
+class frmFilebox23 : public TypePage {
  public:
   frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeContext context);
 

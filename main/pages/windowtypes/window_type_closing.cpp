@@ -14,8 +14,6 @@ namespace {
 
 using common::records::WindowTypeRecord;
 
-constexpr int kMaxRenamePasses = 100;
-
 bool Used(const WindowTypeRecord& r) { return std::nearbyint(r.f32("Used")) == 1; }
 
 // A type the calculation cannot take: no positive U, no size where the size counts, or parts that do
@@ -59,25 +57,11 @@ bool frmFilebox23::makeNamesUnique() {
     names.emplace_back(r.text("TypeName"));
     used.push_back(Used(r));
   }
-  const ClashingNames result = RenameClashingTypes(names, used, kTypeNameKept, source, kMaxRenamePasses);
-  if (result.clashed) {
-    host().beep();
-    const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
-    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
-      return false;
-  }
-  for (const std::size_t i : result.renamed) {
-    types[i].set_text("TypeName", result.names[i]);
+  const auto store = [&](std::size_t i, const std::string& name) {
+    types[i].set_text("TypeName", name);
     (void)pageFile()->write(i + 1, types[i].bytes());
-  }
-  ShowCurrentForm(kShowOnLoad);
-  RefreshFormList();
-  if (!result.settled) {
-    host().beep();
-    host().msgBox(text(16729) + "\r\n\r\n" + text(16730), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return false;
-  }
-  return true;
+  };
+  return MakeTypeNamesUnique(names, used, source, store, {16729, 16730});
 }
 
 bool frmFilebox23::checkCompleteness(const std::vector<WindowTypeRecord>& types) {
@@ -117,12 +101,7 @@ bool frmFilebox23::propagate(const std::vector<WindowTypeRecord>& types) {
   setHourglass(false);
   // Outputs computed from the old values are stale once an envelope record changed.
   if (result.envelopeChanged) services().globals.InputDataChanged = true;
-  if (zonesUnreadable || !result.unreadableFiles.empty()) {
-    std::string list;
-    for (const auto& f : result.unreadableFiles) list += "\r\n" + f.filename().string();
-    host().beep();
-    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-  }
+  ReportUnreadableFiles(result.unreadableFiles, zonesUnreadable);
   if (result.cancelled) return false;
   if (!result.refused) return true;
   host().beep();
@@ -151,19 +130,7 @@ void frmFilebox23::askNewName() {
 }
 
 void frmFilebox23::RenameType(const std::string& newName) {
-  setHourglass(true);
-  const auto failed =
-      RenameTypeReferences(context_.taskBase, windowtypes::WindowTypeReferenceFields(), txtString.text(), newName);
-  setHourglass(false);
-  txtString.setText(newName);
-  StoreCurrentForm();
-  RefreshFormList();
-  if (!failed.empty()) {
-    std::string list;
-    for (const auto& f : failed) list += "\r\n" + f.filename().string();
-    host().beep();
-    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-  }
+  RenameUsedType(context_.taskBase, windowtypes::WindowTypeReferenceFields(), txtString, newName);
 }
 
 bool frmFilebox23::CloseChecks() {

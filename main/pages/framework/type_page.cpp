@@ -1,0 +1,48 @@
+#include "main/pages/framework/type_page.h"
+
+namespace pages {
+
+bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,
+                                   NameSuffixSource& source,
+                                   const std::function<void(std::size_t, const std::string&)>& store,
+                                   std::pair<int, int> unsettledTexts) {
+  constexpr int kMaxRenamePasses = 100;
+  const ClashingNames result = RenameClashingTypes(names, used, kTypeNameKept, source, kMaxRenamePasses);
+  if (result.clashed) {
+    host().beep();
+    const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
+    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
+      return false;
+  }
+  for (const std::size_t i : result.renamed) store(i, result.names[i]);
+  ShowCurrentForm(kShowOnLoad);
+  RefreshFormList();
+  if (!result.settled) {
+    host().beep();
+    host().msgBox(text(unsettledTexts.first) + "\r\n\r\n" + text(unsettledTexts.second), vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Exclamation, text(28));
+    return false;
+  }
+  return true;
+}
+
+void TypePage::RenameUsedType(const std::filesystem::path& taskBase, std::span<const TypeReferenceField> table,
+                              vbf::TextBox& nameBox, const std::string& newName) {
+  setHourglass(true);
+  const auto failed = RenameTypeReferences(taskBase, table, nameBox.text(), newName);
+  setHourglass(false);
+  nameBox.setText(newName);
+  StoreCurrentForm();
+  RefreshFormList();
+  ReportUnreadableFiles(failed);
+}
+
+void TypePage::ReportUnreadableFiles(const std::vector<std::filesystem::path>& files, bool alsoWithoutFiles) {
+  if (files.empty() && !alsoWithoutFiles) return;
+  std::string list;
+  for (const auto& f : files) list += "\r\n" + f.filename().string();
+  host().beep();
+  host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+}
+
+}  // namespace pages

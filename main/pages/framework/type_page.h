@@ -1,0 +1,40 @@
+// type_page.h: TypePage, the data page of a type file (construction, window and curtain-wall types):
+// what their closings and renames share on top of the framework.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page_support.h"
+#include "main/pages/framework/type_references.h"
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+class TypePage : public DataPage {
+ public:
+  using DataPage::DataPage;
+
+ protected:
+  // The closing's name step: when an unused type's name clashes the user is asked (16966..16968); the
+  // clashing names are renamed in passes and each renamed type is stored through `store` (index, new
+  // name); the current form is shown again. When the passes do not settle the page says so with
+  // `unsettledTexts` and stays open. False keeps the page open.
+  bool MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,
+                           NameSuffixSource& source, const std::function<void(std::size_t, const std::string&)>& store,
+                           std::pair<int, int> unsettledTexts);
+
+  // Renames a used type in every record of the task that names it, then in the name box, and stores
+  // the form.
+  void RenameUsedType(const std::filesystem::path& taskBase, std::span<const TypeReferenceField> table,
+                      vbf::TextBox& nameBox, const std::string& newName);
+
+  // One message listing the task's files that could not be read or written (text 6505).
+  void ReportUnreadableFiles(const std::vector<std::filesystem::path>& files, bool alsoWithoutFiles = false);
+};
+
+}  // namespace pages
