@@ -13,6 +13,7 @@
 #include "main/dialogs/import_hook.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
+#include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
@@ -45,6 +46,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                                                     chosen->cp, chosen->rho};
                                       });
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {

@@ -92,13 +92,7 @@ void frmFilebox22::askNewName() {
   const std::vector<CompositionRecord> types = readAll();
   for (std::size_t i = 0; i < types.size(); ++i)
     if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("Nazev"));
-  std::string newName;
-  {
-    calculators::frmChangeName dialog(runtime(), std::move(request));
-    dialog.show(true);
-    newName = dialog.newName();
-    if (dialog.loaded()) (void)dialog.unload();
-  }
+  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
   if (!newName.empty()) RenameType(newName);
 }
 

@@ -46,7 +46,7 @@ PageTraits frmFilebox28::Traits() {
 }
 
 frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context)
-    : DataPage(rt, "frmFilebox28", services, Traits()),
+    : TypePage(rt, "frmFilebox28", services, Traits()),
       Label1(*this, "Label1", {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
       Label2(*this, "Label2", {0, 1, 2, 3, 6, 7, 9, 12, 17, 19, 24, 26, 27, 29}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),

@@ -14,7 +14,7 @@
 
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalltypes/curtain_wall_u.h"
-#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -30,7 +30,7 @@ struct CurtainWallTypeContext {
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
 };
 
-class frmFilebox28 : public DataPage {
+class frmFilebox28 : public TypePage {
  public:
   frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context);
 
