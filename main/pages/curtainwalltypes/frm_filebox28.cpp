@@ -51,7 +51,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       Label2(*this, "Label2", {0, 1, 2, 3, 6, 7, 9, 12, 17, 19, 24, 26, 27, 29}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
-      lblHeading(*this, "lblHeading", {0, 1, 2, 3}), lblWarn(*this, "lblWarn"),
+      lblHeading(*this, "lblHeading", {0, 1, 2}), lblWarn(*this, "lblWarn"),
       Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), txtString(*this, "txtString"),
       txtUN(*this, "txtUN", {0, 1}),
       txtNumber(*this, "txtNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
@@ -102,7 +102,7 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
 void frmFilebox28::loadTexts() {
   setCaption(text(17339));
   const std::pair<vbf::Label*, int> captions[] = {
-      {&lblHeading[0], 17340}, {&lblHeading[1], 16037}, {&lblHeading[2], 19362}, {&lblHeading[3], 18877},
+      {&lblHeading[0], 17340}, {&lblHeading[1], 16037}, {&lblHeading[2], 19362},
       {&Label2[0], 17307},    {&lblWarn, 17342},       {&Label3[2], 16939},     {&Label2[3], 17308},
       {&Label2[26], 17319},   {&Label2[1], 17310},     {&Label2[7], 17309},     {&Label3[0], 17311},
       {&Label1[9], 17314},    {&Label1[4], 17315},     {&Label2[12], 17317},    {&Label1[11], 17318},
