@@ -101,8 +101,8 @@ bool frmFilebox28::propagate(const std::vector<CurtainWallTypeRecord>& types) {
 
 void frmFilebox28::askNewName() {
   calculators::ChangeNameRequest request;
-  request.caption = text(19053);
-  request.prompt = text(19052);
+  request.caption = "Změna názvu použitého typu LOP";
+  request.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální typ lehkého obvodového pláště:";
   request.takenMessage = text(17342);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
   const std::vector<CurtainWallTypeRecord> types = readAll();

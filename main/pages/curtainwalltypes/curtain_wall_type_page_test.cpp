@@ -43,11 +43,12 @@ class CurtainWallTypePageTest : public testsupport::HeadlessTest {
     state.options.CheckFormsOnClose = true;
     state.DecimalPointIsDot = false;
   }
-  frmFilebox28& Open() {
+  frmFilebox28& Open(CurtainWallCatalogue catalogue = {}) {
     builder.write();
     CurtainWallTypeContext c;
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
+    c.pickFromCatalogue = std::move(catalogue);
     page = std::make_unique<frmFilebox28>(rt, services, c);
     page->show();
     host.idle();
@@ -155,6 +156,25 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
   EXPECT_FLOAT_EQ(w.f32("SectionU"), 1.159f);
   EXPECT_FLOAT_EQ(w.f32("SectionArea"), 5);
   EXPECT_FLOAT_EQ(w.f32("TotalArea"), 15);
+}
+
+TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  {
+    auto& p = Open();
+    host.expectMsgBox(vbf::Contains("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!"));
+    p.InsertFromConstructionCatalogue();
+    (void)p.unload();
+  }
+  auto entry = Section("Katalogový LOP");
+  entry.set_i16("InputMethod", 1), entry.set_f32("USection", 0.8f), entry.set_f32("AreaOpaque", 1);
+  entry.set_f32("UTransparent", 0.9f), entry.set_f32("UOpaque", 0.5f);
+  auto& p = Open([&] { return std::optional(entry); });
+  p.InsertFromConstructionCatalogue();
+  EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[0].text(), "0,8");
+  EXPECT_EQ(p.txtNumber[3].text(), "1");
 }
 
 }  // namespace

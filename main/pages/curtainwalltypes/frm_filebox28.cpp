@@ -1,7 +1,11 @@
 // frm_filebox28.cpp: the curtain-wall-type page's controls, texts, field wiring and lifecycle.
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 
+#include "common/number_text.h"
 #include "common/records/zone_file_name.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/shell/window_placement.h"
 #include "common/requirement_types.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/framework/field_keys.h"
@@ -192,6 +196,14 @@ void frmFilebox28::wireFields() {
     cmdInfoName.setVisible(chkUsed.value() != 1);
   };
   cmdChangeName.Click += [this] { askNewName(); };
+  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
+  required.setCaption(text(18952));
+  required.setVisible(true);
+  required.Click += [this] { ShowRequiredU(); };
+  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
+  catalogue.setCaption(text(38));
+  catalogue.setVisible(true);
+  catalogue.Click += [this] { InsertFromConstructionCatalogue(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(17341), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17343));
   };
@@ -203,6 +215,34 @@ void frmFilebox28::wireFields() {
         static_cast<vbf::Control*>(&chkVlivDopadu)})
     ChoiceFieldKeys(*this, *c);
   cmbTyp.wire([this](vbf::ComboBox& c) { ChoiceFieldKeys(*this, c); });
+}
+
+void frmFilebox28::InsertFromConstructionCatalogue() {
+  StoreCurrentForm();
+  if (!context_.pickFromCatalogue) {
+    host().beep();
+    host().msgBox(text(29) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  setHourglass(true);
+  const auto entry = context_.pickFromCatalogue();
+  setHourglass(false);
+  if (!entry) return;
+  const bool withName = chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName);
+  takeCatalogueEntry(*entry, withName);
+}
+
+void frmFilebox28::ShowRequiredU() {
+  const char sep = services().decimalSeparator();
+  const double atr = number(2), area = number(2) + number(3);
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(20);  // the curtain-wall row
+  dialog.txtFw.setText(PatternText(area > 0 ? 100 * atr / area : 100, 0, 1, sep));
+  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
+  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
+  dialog.show(true);
+  if (dialog.loaded()) (void)dialog.unload();
 }
 
 }  // namespace pages

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,17 @@
 
 namespace pages {
 
+// The construction catalogue in use mode for curtain walls: the entry taken, as a type record (its
+// name, input method, results and, for the detailed method, its section); nullopt when nothing was
+// taken. Empty while the program has no catalogue window: the command then answers that the catalogue
+// is absent.
+using CurtainWallCatalogue = std::function<std::optional<common::records::CurtainWallTypeRecord>()>;
+
 struct CurtainWallTypeContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
   int32_t startForm = 1;                 // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  CurtainWallCatalogue pickFromCatalogue;
 };
 
 class frmFilebox28 : public TypePage {
@@ -72,8 +81,13 @@ class frmFilebox28 : public TypePage {
   bool CloseChecks();
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
+  // frmUrq_Urc on the curtain-wall row with the section's glazed share (the tools menu's requirement).
+  void ShowRequiredU();
+  // The tools menu's catalogue command: the entry taken from the construction catalogue into the form.
+  void InsertFromConstructionCatalogue();
 
  private:
+  void takeCatalogueEntry(const common::records::CurtainWallTypeRecord& entry, bool withName);
   void loadTexts();
   void wireFields();
   void inputMethodChosen();

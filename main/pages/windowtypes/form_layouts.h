@@ -6,5 +6,6 @@
 namespace pages {
 
 extern const vbf::FormLayout kWindowTypePageLayout;
+extern const vbf::FormLayout kWindowTypePickerLayout;  // frmVyberOkno2
 
 }  // namespace pages

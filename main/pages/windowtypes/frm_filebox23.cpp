@@ -2,6 +2,10 @@
 #include "main/pages/windowtypes/frm_filebox23.h"
 
 #include "common/number_text.h"
+#include "main/calculators/frm_svetlik.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/shell/window_placement.h"
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/pages/framework/field_keys.h"
@@ -53,8 +57,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       chkParapet(*this, "chkParapet", &Frame3), chkPlnaVypln(*this, "chkPlnaVypln", &Frame3),
       chkVlivDopadu(*this, "chkVlivDopadu"),
       optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14), optTyp(*this, "optTyp", {0, 1, 2, 3}, &Frame10),
-      cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"),
-      context_(std::move(context)) {
+      cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
+      cmdSvetlik(*this, "cmdSvetlik"), context_(std::move(context)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
   for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
   for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
@@ -140,6 +144,10 @@ void frmFilebox23::loadTexts() {
   cmdChangeName.setCaption(text(19050));
   cmdInfoName.setCaption("?");
   cmdInfoName.setToolTipText(text(16073));
+  cmdCSN.setCaption("ČSN");
+  cmdCSN.setToolTipText(text(18952));
+  cmdSvetlik.setCaption("Světlík");
+  cmdSvetlik.setToolTipText(text(15301));
   const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
     box.clear();
     for (const auto& item : items) box.addItem(item);
@@ -252,6 +260,12 @@ void frmFilebox23::wireFields() {
     cmdInfoName.setVisible(chkUsed.value() != 1);
   };
   cmdChangeName.Click += [this] { askNewName(); };
+  cmdCSN.Click += [this] { ShowRequiredU(); };
+  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
+  required.setCaption(text(18952));
+  required.setVisible(true);
+  required.Click += [this] { ShowRequiredU(); };
+  cmdSvetlik.Click += [this] { ConvertForSkylight(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(16059) + "\r\n\r\n" + text(16060), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
                   text(16062));
@@ -293,6 +307,48 @@ void frmFilebox23::showCalculationType() {
     Frame3.setVisible(type == 0);
     SSPanel3.setVisible(type == 1);
   }
+}
+
+void frmFilebox23::ShowRequiredU() {
+  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
+  if (code == "CoolCham11") {
+    host().beep();
+    host().msgBox(text(17537), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  // The rows of the requirement table for the opening codes.
+  const std::pair<const char*, int> rows[] = {{"WinExtVe11", 15}, {"DoorExtV11", 16}, {"WinDoHTe11", 17},
+                                              {"WinDoTeE11", 17}, {"WinExtSl11", 18}, {"WinExtST11", 19}};
+  int row = 15;
+  for (const auto& [c, r] : rows)
+    if (code == c) row = r;
+  const char sep = services().decimalSeparator();
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(row);
+  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
+  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
+  dialog.show(true);
+  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100")
+    lblTim.setCaption(common::PlainNumberText(common::TextToNumber(dialog.txtTiM.text(), sep), sep));
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox23::ConvertForSkylight() {
+  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
+  common::RequiredU v{0, 0, 0};
+  const bool tabulated = common::GetRequiredU2011(code, 0.0, v) && v.un20 > 0;
+  std::optional<float> result;
+  {
+    calculators::frmSvetlik dialog(runtime(), services().decimalSeparator());
+    shell::RestoreFormPosition(dialog, "frmSvetlik", services().shell.placement());
+    // A type of the user's own values has no tabulated U,N,20: the field starts empty.
+    dialog.Preset(tabulated ? std::optional<float>(v.un20) : std::nullopt);
+    dialog.show(true);
+    result = dialog.result();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (result) txtUN.setText(PatternText(*result, 2, 2, services().decimalSeparator()));
 }
 
 }  // namespace pages

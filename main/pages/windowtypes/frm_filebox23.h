@@ -47,7 +47,7 @@ class frmFilebox23 : public TypePage {
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbTypVypoctu, cmbPoutec, Combo9, cmbPocetSkel, cmbTypPokoveni;
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
-  vbf::CommandButton cmdChangeName, cmdInfoName;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -69,6 +69,10 @@ class frmFilebox23 : public TypePage {
   // The chosen requirement code: its U,N,20 and whether the user enters it.
   void Combo1_KOD_Click();
   [[nodiscard]] bool IsTypeIncomplete() const;
+  // frmUrq_Urc for the type's code; a confirmed interior temperature becomes the page's.
+  void ShowRequiredU();
+  // frmSvetlik from the code's U,N,20; the converted value becomes the type's U,N,20.
+  void ConvertForSkylight();
   // The closing's checks and propagation; false keeps the page open.
   bool CloseChecks();
   // A used type's name changed everywhere the task names it (the rename button).

@@ -35,6 +35,8 @@ constexpr std::array kPlaces{
     ControlPlacement{"Combo1_KOD", -1, 1980, 960, 1200, 315},
     ControlPlacement{"Label2", 30, 9000, 990, 1800, 255},
     ControlPlacement{"txtUN", -1, 10860, 960, 780, 315},
+    ControlPlacement{"cmdSvetlik", -1, 11760, 960, 1200, 315},
+    ControlPlacement{"cmdCSN", -1, 13080, 960, 900, 315},
     ControlPlacement{"Label3", 2, 120, 1350, 1800, 255},
     ControlPlacement{"cmbZadaniU", -1, 1980, 1320, 5400, 315},
     ControlPlacement{"Label3", 3, 7500, 1350, 3300, 255},

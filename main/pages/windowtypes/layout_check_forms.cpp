@@ -4,6 +4,7 @@
 
 #include "common/records/window_type_record.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
+#include "main/pages/windowtypes/frm_vyber_okno2.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -62,6 +63,14 @@ std::vector<vbf::LayoutCheckEntry> WindowTypeLayoutCheckForms() {
              auto page = std::make_unique<CheckedPage>(rt);
              page->load();
              return page;
+           }},
+          {"Kalorin2023", "frmVyberOkno2", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             const std::vector<OfferedWindowType> offered{
+                 {"Okno jižní 1230 x 1480, izolační trojsklo", "1,23 x 1,48 m", "0,60", "1,10", "0,040", "0,85",
+                  "0,85"},
+                 {"Vchodové dveře", "1,10 x 2,20 m", "není k dispozici", "není k dispozici", "není k dispozici",
+                  "1,20", "1,20"}};
+             return std::make_unique<frmVyberOkno2>(rt, offered);
            }}};
 }
 

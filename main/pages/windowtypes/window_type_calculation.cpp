@@ -253,12 +253,25 @@ void frmFilebox23::Combo1_KOD_Click() {
   const bool own = code == "IndivInput" || code == "CoolCham11";
   txtUN.setEnabled(own);
   Label2[30].setEnabled(own);
+  cmdSvetlik.setEnabled(code == "WinExtSl11" || code == "WinExtST11" || code == "IndivInput");
+  const char sep = services().decimalSeparator();
   if (own) {
     txtUN.setText("");
   } else {
     common::RequiredU v{0, 0, 0};
-    if (common::GetRequiredU2011(code, 0.0, v)) txtUN.setText(PatternText(v.un20, 2, 2, services().decimalSeparator()));
+    if (common::GetRequiredU2011(code, 0.0, v)) txtUN.setText(PatternText(v.un20, 2, 2, sep));
   }
+  // What the code implies for the slope and the standard size.
+  const double slope = number(11);
+  const int kind = standardKind();
+  if (code == "WinExtVe11" || code == "DoorExtV11" || code == "WinDoTeE11")
+    if (slope <= 45) txtNumber[11].setText(PatternText(90, 1, 1, sep));
+  if ((code == "WinExtSl11" || code == "WinExtST11") && slope > 45) txtNumber[11].setText(PatternText(45, 1, 1, sep));
+  if (code == "WinExtVe11" && kind != 0 && kind != 3) optTyp[0].setValue(true);
+  if (code == "DoorExtV11" && kind != 2 && kind != 3) optTyp[2].setValue(true);
+  if (code == "WinDoTeE11" && kind == 1) optTyp[0].setValue(true);
+  if (code == "WinExtSl11" || code == "WinExtST11") optTyp[1].setValue(true);
+  refreshCurrentListEntry();
   RefreshRequirementDisplay();
 }
 

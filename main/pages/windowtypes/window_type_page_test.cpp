@@ -9,6 +9,7 @@
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
+#include "main/pages/windowtypes/frm_vyber_okno2.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -190,6 +191,45 @@ TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
   EXPECT_EQ(u.text("ApproxTypeName"), "¨ Okno sever");
   EXPECT_EQ(Read<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3")).text("ConstructionName", 2),
             "¨ Okno sever");
+}
+
+TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  const auto choose = [&](const char* code) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == code) p.Combo8.setListIndex(i);
+  };
+  EXPECT_FALSE(p.cmdSvetlik.enabled());
+  choose("WinExtSl11");
+  EXPECT_EQ(p.txtUN.text(), "1,40");
+  EXPECT_EQ(p.txtNumber[11].text(), "45,0");
+  EXPECT_TRUE(p.optTyp[1].value());
+  EXPECT_TRUE(p.cmdSvetlik.enabled());
+  choose("IndivInput");
+  EXPECT_TRUE(p.txtUN.enabled());
+  EXPECT_EQ(p.txtUN.text(), "");
+  EXPECT_EQ(p.lblUrq.caption(), "---");
+  choose("DoorExtV11");
+  EXPECT_EQ(p.txtNumber[11].text(), "90,0");
+  EXPECT_TRUE(p.optTyp[2].value());
+  EXPECT_FALSE(p.txtUN.enabled());
+}
+
+TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
+  const std::vector<OfferedWindowType> offered{{"A", "1 x 1 m", "1", "1", "0,1", "1,2", "1,2"},
+                                               {"B", "2 x 1 m", "1", "1", "0,1", "1,3", "1,2"},
+                                               {"C", "3 x 1 m", "1", "1", "0,1", "1,4", "1,2"}};
+  frmVyberOkno2 picker(rt, offered);
+  picker.show();
+  EXPECT_EQ(picker.chosen(), 0);
+  picker.Combo2.setListIndex(2);
+  EXPECT_EQ(picker.chosen(), 2);
+  EXPECT_EQ(picker.Combo6.text(), "1,4");
+  picker.cmdOK.Click();
+  EXPECT_EQ(picker.chosen(), 2);
+  picker.cmdNavrat.Click();
+  EXPECT_EQ(picker.chosen(), -1);
 }
 
 }  // namespace
