@@ -76,9 +76,10 @@ class Propagation {
   Propagation(const std::filesystem::path& base, const std::vector<CurtainWallTypeRecord>& types,
               const pages::ZoneTemperature& temperature, const SectionCountQuestion& askCount,
               const NegativeAreaQuestion& askArea)
-      : base_(base), temperature_(temperature), askCount_(askCount), askArea_(askArea) {
-    for (const auto& t : types) byName_.try_emplace(pages::TypeNameKey(t.text("TypeName")), &t);  // first wins
-  }
+      : base_(base),
+        types_(types, [](const CurtainWallTypeRecord& t) { return t.text("TypeName"); }),
+        temperature_(temperature),
+        askCount_(askCount), askArea_(askArea) {}
 
   CurtainWallPropagationResult Run() {
     pages::WalkZoneFiles<rec::CurtainWallRecordLayout>(
@@ -93,22 +94,15 @@ class Propagation {
   }
 
  private:
-  const CurtainWallTypeRecord* Find(const TypeReferenceField& ref, std::string_view value) {
-    const auto name = pages::ReferencedTypeName(ref, value);
-    if (!name) return nullptr;
-    const auto it = byName_.find(pages::TypeNameKey(*name));
-    return it == byName_.end() ? nullptr : it->second;
+  const CurtainWallTypeRecord* Find(const TypeReferenceField& ref, std::string_view value) const {
+    return types_.Find(ref, value);
   }
   RecordStep Refuse(const CurtainWallTypeRecord& t) {
     result_.refused = true;
     result_.refusedType = pages::TypeNameKey(t.text("TypeName"));
     return RecordStep::StopUnwritten;
   }
-  float Temperature(int zone) {
-    auto it = temperatures_.find(zone);
-    if (it == temperatures_.end()) it = temperatures_.emplace(zone, temperature_(zone)).first;
-    return it->second;
-  }
+  float Temperature(int zone) { return temperature_(zone); }
   // The section count after the section area changed: the count that keeps `total` when the user
   // wants; nullopt: cancelled.
   std::optional<float> Count(SectionPlace place, const CurtainWallTypeRecord& t, int zone, float count, float total) {
@@ -262,11 +256,10 @@ class Propagation {
   }
 
   std::filesystem::path base_;
-  const pages::ZoneTemperature& temperature_;
+  pages::TypesByName<CurtainWallTypeRecord> types_;
+  pages::ZoneTemperatureCache temperature_;
   const SectionCountQuestion& askCount_;
   const NegativeAreaQuestion& askArea_;
-  std::map<std::string, const CurtainWallTypeRecord*> byName_;
-  std::map<int, float> temperatures_;
   CurtainWallPropagationResult result_;
   pages::EnvelopeWrites writes_;
 };

@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <optional>
 #include <vector>
 
 #include "common/records/record_file.h"
 #include "main/pages/framework/type_page_support.h"
+#include "main/pages/framework/type_references.h"
 
 namespace pages {
 
@@ -20,6 +24,41 @@ using ZoneTemperature = std::function<float(int zone)>;
 // Reads the zone records of base + "DT2" once. `unreadable` becomes true when the file exists but
 // cannot be opened (the caller shows its message once).
 [[nodiscard]] ZoneTemperature ZoneTemperaturesOf(const std::filesystem::path& taskBase, bool& unreadable);
+
+// The zone temperatures a propagation asks for, each zone read once.
+class ZoneTemperatureCache {
+ public:
+  explicit ZoneTemperatureCache(const ZoneTemperature& source) : source_(source) {}
+  float operator()(int zone) {
+    auto it = cache_.find(zone);
+    if (it == cache_.end()) it = cache_.emplace(zone, source_(zone)).first;
+    return it->second;
+  }
+
+ private:
+  const ZoneTemperature& source_;
+  std::map<int, float> cache_;
+};
+
+// The types of a page by their name key (trimmed, upper case), the first of a name winning; a field
+// value of a reference table row is looked up without its marker.
+template <class R>
+class TypesByName {
+ public:
+  template <class NameOf>
+  TypesByName(const std::vector<R>& types, NameOf nameOf) {
+    for (const auto& t : types) byName_.try_emplace(TypeNameKey(nameOf(t)), &t);
+  }
+  [[nodiscard]] const R* Find(const TypeReferenceField& ref, std::string_view value) const {
+    const auto name = ReferencedTypeName(ref, value);
+    if (!name) return nullptr;
+    const auto it = byName_.find(TypeNameKey(*name));
+    return it == byName_.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::map<std::string, const R*> byName_;
+};
 
 // The envelope records' change code of a type's renovation status (list position 0..4): 1 gives 1,
 // 2 gives 0, 3 gives 2, 4 gives 3; nullopt (0 or any other value) leaves the records' code as it is.

@@ -45,9 +45,10 @@ class Propagation {
  public:
   Propagation(const std::filesystem::path& base, const std::vector<WindowTypeRecord>& types,
               const pages::ZoneTemperature& temperature, const NegativeAreaQuestion& ask)
-      : base_(base), temperature_(temperature), ask_(ask) {
-    for (const auto& t : types) byName_.try_emplace(pages::TypeNameKey(t.text("TypeName")), &t);  // first wins
-  }
+      : base_(base),
+        types_(types, [](const WindowTypeRecord& t) { return t.text("TypeName"); }),
+        temperature_(temperature),
+        ask_(ask) {}
 
   WindowPropagationResult Run() {
     bool go = true;
@@ -66,22 +67,15 @@ class Propagation {
 
  private:
   // The type a field value names; nullptr: none. A type without a positive Uw refuses the closing.
-  const WindowTypeRecord* Find(const TypeReferenceField& ref, std::string_view value) {
-    const auto name = pages::ReferencedTypeName(ref, value);
-    if (!name) return nullptr;
-    const auto it = byName_.find(pages::TypeNameKey(*name));
-    return it == byName_.end() ? nullptr : it->second;
+  const WindowTypeRecord* Find(const TypeReferenceField& ref, std::string_view value) const {
+    return types_.Find(ref, value);
   }
   RecordStep Refuse(const WindowTypeRecord& t) {
     result_.refused = true;
     result_.refusedType = pages::TypeNameKey(t.text("TypeName"));
     return RecordStep::StopUnwritten;
   }
-  float Temperature(int zone) {
-    auto it = temperatures_.find(zone);
-    if (it == temperatures_.end()) it = temperatures_.emplace(zone, temperature_(zone)).first;
-    return it->second;
-  }
+  float Temperature(int zone) { return temperature_(zone); }
   // A net area brought up to date; false when it came out negative and the user cancelled.
   bool NetArea(float& area, double net, NegativeAreaHost host) {
     if (!(std::fabs(area - net) > 0.001)) return true;
@@ -252,10 +246,9 @@ class Propagation {
   }
 
   std::filesystem::path base_;
-  const pages::ZoneTemperature& temperature_;
+  pages::TypesByName<WindowTypeRecord> types_;
+  pages::ZoneTemperatureCache temperature_;
   const NegativeAreaQuestion& ask_;
-  std::map<std::string, const WindowTypeRecord*> byName_;
-  std::map<int, float> temperatures_;
   WindowPropagationResult result_;
   pages::EnvelopeWrites writes_;
 };

@@ -187,7 +187,7 @@ void frmFilebox23::RefreshFormList() {
     vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("TypeName"))));
     const auto positive = [sep](float v) { return v > 0 ? PatternText(v, 3, 3, sep) : std::string("---"); };
     item.setSubItem(1, positive(r.f32("Uw")));
-    item.setSubItem(2, positive(r.f32("UN20")));
+    item.setSubItem(2, r.f32("UN20") > 0 ? PatternText(r.f32("UN20"), 2, 2, sep) : std::string("---"));
     const bool sized = r.i16("UInputMode") != 2 && r.f32("Width") > 0 && r.f32("Height") > 0;
     item.setSubItem(3, sized ? PatternText(r.f32("Width"), 2, 2, sep) + " x " + PatternText(r.f32("Height"), 2, 2, sep) + " m"
                              : std::string("---"));
