@@ -170,12 +170,8 @@ void frmFilebox28::RefreshFormList() {
 bool frmFilebox28::IsFormEmpty() const { return !(bufferAs<CurtainWallTypeRecord>().f32("USection") > 0); }
 
 bool frmFilebox28::IsBlockInUse(int32_t first, int32_t last) {
-  StoreCurrentForm();
-  for (int32_t n = std::min(first, last); n <= std::max(first, last); ++n) {
-    const auto bytes = ReadForm(n);
-    if (bytes && CurtainWallTypeRecord::from_bytes(*bytes).i16("UsedFlag") == 1) return true;
-  }
-  return false;
+  return AnyFormUsed<CurtainWallTypeRecord>(first, last,
+                                           [](const CurtainWallTypeRecord& r) { return r.i16("UsedFlag") == 1; });
 }
 
 void frmFilebox28::RenameCopy(int32_t position) {
@@ -186,12 +182,7 @@ void frmFilebox28::RenameCopy(int32_t position) {
   setBuffer(r);
 }
 
-std::vector<CurtainWallTypeRecord> frmFilebox28::readAll() const {
-  std::vector<CurtainWallTypeRecord> types;
-  for (int32_t n = 1; n <= FormCount(); ++n)
-    if (const auto bytes = ReadForm(n)) types.push_back(CurtainWallTypeRecord::from_bytes(*bytes));
-  return types;
-}
+std::vector<CurtainWallTypeRecord> frmFilebox28::readAll() const { return ReadAllForms<CurtainWallTypeRecord>(); }
 
 void frmFilebox28::takeCatalogueEntry(const CurtainWallTypeRecord& entry, bool withName) {
   const char sep = services().decimalSeparator();

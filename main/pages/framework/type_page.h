@@ -2,6 +2,8 @@
 // what their closings and renames share on top of the framework.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -20,6 +22,25 @@ class TypePage : public DataPage {
   using DataPage::DataPage;
 
  protected:
+  // Every form of the page file as a record of layout R.
+  template <class R>
+  [[nodiscard]] std::vector<R> ReadAllForms() const {
+    std::vector<R> forms;
+    for (int32_t n = 1; n <= FormCount(); ++n)
+      if (const auto bytes = ReadForm(n)) forms.push_back(R::from_bytes(*bytes));
+    return forms;
+  }
+
+  // The block deletion's use test: the current form stored, then true when `used` holds for a form of
+  // the range (in any order of its bounds).
+  template <class R, class Used>
+  [[nodiscard]] bool AnyFormUsed(int32_t first, int32_t last, Used used) {
+    StoreCurrentForm();
+    for (int32_t n = std::min(first, last); n <= std::max(first, last); ++n)
+      if (const auto bytes = ReadForm(n); bytes && used(R::from_bytes(*bytes))) return true;
+    return false;
+  }
+
   // The closing's name step: when an unused type's name clashes the user is asked (16966..16968); the
   // clashing names are renamed in passes and each renamed type is stored through `store` (index, new
   // name); the current form is shown again. When the passes do not settle the page says so with

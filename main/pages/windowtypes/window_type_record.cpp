@@ -201,12 +201,7 @@ void frmFilebox23::RefreshFormList() {
 bool frmFilebox23::IsFormEmpty() const { return !(bufferAs<WindowTypeRecord>().f32("Uw") > 0); }
 
 bool frmFilebox23::IsBlockInUse(int32_t first, int32_t last) {
-  StoreCurrentForm();
-  for (int32_t n = std::min(first, last); n <= std::max(first, last); ++n) {
-    const auto bytes = ReadForm(n);
-    if (bytes && Whole(WindowTypeRecord::from_bytes(*bytes).f32("Used")) == 1) return true;
-  }
-  return false;
+  return AnyFormUsed<WindowTypeRecord>(first, last, [](const WindowTypeRecord& r) { return Whole(r.f32("Used")) == 1; });
 }
 
 void frmFilebox23::RenameCopy(int32_t position) {
@@ -217,11 +212,6 @@ void frmFilebox23::RenameCopy(int32_t position) {
   setBuffer(r);
 }
 
-std::vector<WindowTypeRecord> frmFilebox23::readAll() const {
-  std::vector<WindowTypeRecord> types;
-  for (int32_t n = 1; n <= FormCount(); ++n)
-    if (const auto bytes = ReadForm(n)) types.push_back(WindowTypeRecord::from_bytes(*bytes));
-  return types;
-}
+std::vector<WindowTypeRecord> frmFilebox23::readAll() const { return ReadAllForms<WindowTypeRecord>(); }
 
 }  // namespace pages
