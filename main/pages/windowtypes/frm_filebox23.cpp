@@ -48,7 +48,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
       lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
       txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
-      txtNumber(*this, "txtNumber", kNumberIndexes),
+      txtNumber(*this, "txtNumber", kNumberIndexes), cmdNumber(*this, "cmdNumber", kNumberIndexes),
       Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
       cmbTypVypoctu(*this, "cmbTypVypoctu"), cmbPoutec(*this, "cmbPoutec", &Frame14), Combo9(*this, "Combo9"),
       cmbPocetSkel(*this, "cmbPocetSkel"), cmbTypPokoveni(*this, "cmbTypPokoveni"),
@@ -79,6 +79,12 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   lblWarn.setForeColor(vbf::Color{0x0000FF});
   Label3[0].setVisible(false);
   Label3[1].setVisible(false);
+  for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) cmdNumber[i].setContainer(&Frame3);
+  for (int i : {9, 10, 12}) cmdNumber[i].setContainer(&SSPanel3);
+  cmdNumber.wire([](vbf::CommandButton& b) {
+    b.setCaption("!");
+    b.setVisible(false);
+  });
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
@@ -185,7 +191,9 @@ void frmFilebox23::wireFields() {
     box.Change += [this, &box] {
       if (!showing_) NumberChanged(box.index());
     };
+    box.LostFocus += [this, &box] { NumberLeft(box.index()); };
   });
+  cmdNumber.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MarkerClicked(b.index()); }; });
   txtString.Change += [this] {
     if (showing_) return;
     lblWarn.setVisible(false);

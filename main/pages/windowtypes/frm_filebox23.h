@@ -44,6 +44,7 @@ class frmFilebox23 : public TypePage {
   vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
   vbf::TextBox txtString, txtUN, txtSirkaRamu;
   vbf::ControlArray<vbf::TextBox> txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbTypVypoctu, cmbPoutec, Combo9, cmbPocetSkel, cmbTypPokoveni;
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
@@ -59,6 +60,11 @@ class frmFilebox23 : public TypePage {
 
   // The recalculation after a change of txtNumber(i) (U from the parts, or the entered U).
   void NumberChanged(int i);
+  // Leaving txtNumber(i): the defaults it updates, its display, corrections and the limits marker.
+  void NumberLeft(int i);
+  // The marker of txtNumber(i) clicked: the limits warning, the marker hidden.
+  void MarkerClicked(int i);
+  void HideMarker(int i);
   // The geometry of the window from its size, frame datum and arrangement; then U and standard U.
   void DeriveFrameGeometry();
   void ComputeFrameWidth();

@@ -14,7 +14,7 @@ using vbf::ControlPlacement;
 // Label and field rows of the two calculation containers.
 constexpr vbf::Twips kRow = 330;
 
-constexpr std::array kPlaces{
+constexpr std::array kFields{
     ControlPlacement{"ToolBack", -1, 120, 90, 375, 375},    ControlPlacement{"ToolNext", -1, 540, 90, 375, 375},
     ControlPlacement{"ToolFirst", -1, 960, 90, 375, 375},   ControlPlacement{"ToolLast", -1, 1380, 90, 375, 375},
     ControlPlacement{"ToolMove", -1, 1800, 90, 375, 375},   ControlPlacement{"ToolBegin", -1, 2280, 90, 375, 375},
@@ -107,6 +107,22 @@ constexpr std::array kPlaces{
     ControlPlacement{"cmdEnlarge", -1, 120, 10995, 1000, 315},
     ControlPlacement{"cmdReduce", -1, 14000, 10995, 1000, 315},
 };
+
+// Every number field with its limits marker at its right end (shown while the field is narrowed).
+constexpr auto Places() {
+  std::size_t numbers = 0;
+  for (const auto& p : kFields) numbers += p.control == "txtNumber" ? 1 : 0;
+  std::array<ControlPlacement, kFields.size() + 23> all{};
+  std::size_t n = 0;
+  for (const auto& p : kFields) {
+    all[n++] = p;
+    if (p.control == "txtNumber")
+      all[n++] = ControlPlacement{"cmdNumber", p.index, p.left + p.width - 135, p.top, 135, p.height};
+  }
+  return numbers == 23 ? all : throw "every number field needs its marker";
+}
+
+constexpr auto kPlaces = Places();
 
 }  // namespace
 

@@ -76,6 +76,7 @@ void frmFilebox23::NumberChanged(int i) {
   if (recalculating_ >= kMaxCascade) return;
   ++recalculating_;
   txtNumber[i].setBackColor(kNormalBack);
+  HideMarker(i);
   const int method = cmbZadaniU.listIndex();
   bool go = true;
   if ((method == 1 || method == 2) && i == 20) {

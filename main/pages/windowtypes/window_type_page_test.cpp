@@ -216,6 +216,26 @@ TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) 
   EXPECT_FALSE(p.txtUN.enabled());
 }
 
+TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibleOnes) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  p.txtNumber[0].setText("20");
+  p.txtNumber[0].LostFocus();
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 645);
+  host.expectMsgBox(vbf::Contains("šířky okna"));
+  p.MarkerClicked(0);
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 780);
+  EXPECT_EQ(p.txtNumber[0].text(), "20,00");  // the value stays
+  p.txtNumber[11].setText("120");
+  p.txtNumber[11].LostFocus();
+  EXPECT_EQ(p.txtNumber[11].text(), "90,0");
+  p.txtNumber[4].setText("0,7");
+  p.txtNumber[4].LostFocus();
+  EXPECT_EQ(p.txtNumber[4].text(), "0,70");
+}
+
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   const std::vector<OfferedWindowType> offered{{"A", "1 x 1 m", "1", "1", "0,1", "1,2", "1,2"},
                                                {"B", "2 x 1 m", "1", "1", "0,1", "1,3", "1,2"},

@@ -51,6 +51,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   showing_ = true;
   txtString.setForeColor(vbf::Color{0x80000008});
   lblWarn.setVisible(false);
+  for (int i = 0; i < kNumbers; ++i) HideMarker(i);
   chkUsed.setValue(Whole(r.f32("Used")) == 1 ? 1 : 0);
   txtString.setText(platform::text::trim_blanks(r.text("TypeName")));
   const std::string code = version == rec::WindowTypeVersion::Older
