@@ -98,6 +98,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   Label3[0].setEnabled(bothParts);
   txtNumber[4].setEnabled(bothParts && cmbVolbaU.listIndex() == 0);
   txtNumber[5].setEnabled(bothParts && cmbVolbaU.listIndex() != 0);
+  CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   GatherFormControls();
   if (flag != kShowOnLoad) (void)txtString.setFocus();
   setHourglass(false);

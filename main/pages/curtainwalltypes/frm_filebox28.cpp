@@ -171,8 +171,14 @@ void frmFilebox28::wireFields() {
   });
   txtString.Change += [this] {
     if (showing_) return;
-    lblWarn.setVisible(false);
+    CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
     refreshCurrentListEntry();
+  };
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() == 1); };
+  txtString.LostFocus += [this] {
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(17354));
+    txtString.setText(platform::text::trim_blanks(txtString.text()));
   };
   Combo8.Click += [this] { Combo1_KOD.setListIndex(Combo8.listIndex()); };
   Combo1_KOD.Click += [this] {

@@ -1,6 +1,23 @@
 #include "main/pages/framework/type_page.h"
 
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
 namespace pages {
+
+void TypePage::CheckNameClash(vbf::TextBox& nameBox, vbf::Control& warning, bool used) {
+  nameBox.setBackColor(vbf::Color{used ? 0x80000016u : 0x80000005u});
+  warning.setVisible(false);
+  if (used) return;
+  const std::string own = TypeNameKey(nameBox.text());
+  vbf::ListView& list = skeleton().list;
+  for (int n = 1; n <= list.itemCount(); ++n) {
+    if (n == CurrentForm() || TypeNameKey(list.item(n).text) != own) continue;
+    nameBox.setBackColor(vbf::Color{0xC0C0FF});
+    warning.setVisible(true);
+    return;
+  }
+}
 
 bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,
                                    NameSuffixSource& source,

@@ -13,6 +13,7 @@
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/framework/type_references.h"
+#include "platform/forms/control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -40,6 +41,10 @@ class TypePage : public DataPage {
       if (const auto bytes = ReadForm(n); bytes && used(R::from_bytes(*bytes))) return true;
     return false;
   }
+
+  // The name clash warning while a name is edited: an unused type whose name another entry of the
+  // overview list has (trimmed, any case) gets the red back colour and `warning` shown.
+  void CheckNameClash(vbf::TextBox& nameBox, vbf::Control& warning, bool used);
 
   // The closing's name step: when an unused type's name clashes the user is asked (16966..16968); the
   // clashing names are renamed in passes and each renamed type is stored through `store` (index, new

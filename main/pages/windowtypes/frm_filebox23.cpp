@@ -196,8 +196,14 @@ void frmFilebox23::wireFields() {
   cmdNumber.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MarkerClicked(b.index()); }; });
   txtString.Change += [this] {
     if (showing_) return;
-    lblWarn.setVisible(false);
+    CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
     refreshCurrentListEntry();
+  };
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() == 1); };
+  txtString.LostFocus += [this] {
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(1226));
+    txtString.setText(platform::text::trim_blanks(txtString.text()));
   };
   txtUN.Change += [this] {
     if (!showing_) RefreshRequirementDisplay();

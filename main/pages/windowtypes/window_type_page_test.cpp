@@ -236,6 +236,20 @@ TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibl
   EXPECT_EQ(p.txtNumber[4].text(), "0,70");
 }
 
+TEST_F(WindowTypePageTest, ANameAnotherTypeHasIsMarkedAndAnEmptyOneNamed) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dveře"));
+  auto& p = Open();
+  p.GoToNextForm();
+  p.txtString.setText(" OKNO");
+  EXPECT_TRUE(p.lblWarn.visible());
+  p.txtString.setText("Dveře");
+  EXPECT_FALSE(p.lblWarn.visible());
+  p.txtString.setText("  ");
+  p.txtString.LostFocus();
+  EXPECT_EQ(p.txtString.text(), "2. typ okna");
+}
+
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   const std::vector<OfferedWindowType> offered{{"A", "1 x 1 m", "1", "1", "0,1", "1,2", "1,2"},
                                                {"B", "2 x 1 m", "1", "1", "0,1", "1,3", "1,2"},

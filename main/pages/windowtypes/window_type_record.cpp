@@ -107,6 +107,7 @@ void frmFilebox23::ShowFormRecord(int flag) {
   cmbTypVypoctu.setEnabled(OptionIndex(optTyp) != 3);
   showInputMethod();
   RefreshRequirementDisplay();
+  CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   GatherFormControls();
   if (flag != kShowOnLoad) {
     (void)txtString.setFocus();
