@@ -240,9 +240,22 @@ void frmFilebox23::wireFields() {
   };
   cmbPoutec.Click += geometry;
   chkProcento.Click += [this, geometry] {
-    chkStand.setEnabled(chkProcento.value() == 1);
+    if (showing_) return;
+    const bool percent = chkProcento.value() != 0;
+    // The frame datum changes its meaning: a share of 30 % or a width of 0.12 m to start from.
+    showFrameDatum();
+    txtNumber[2].setText(PatternText(percent ? 30 : 0.12, percent ? 1 : 2, percent ? 1 : 2,
+                                     services().decimalSeparator()));
     geometry();
   };
+  chkProcento.LostFocus += [this] {
+    const float datum = static_cast<float>(number(2));
+    defaults_.frame_as_percent = chkProcento.value() == 1;
+    if (defaults_.frame_as_percent) defaults_.frame_percent = datum;
+    else defaults_.frame_width = datum;
+  };
+  chkStand.LostFocus += [this] { defaults_.percent_for_standard_size = chkStand.value() == 1; };
+  chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   chkStand.Click += geometry;
   optTyp.wire([this, geometry](vbf::OptionButton& o) {
     o.Click += [this, geometry, &o] {
@@ -257,17 +270,27 @@ void frmFilebox23::wireFields() {
       geometry();
     };
   });
-  for (vbf::CheckBox* box : {&chkDruhaVypln, &chkParapet, &chkPlnaVypln})
-    box->Click += [this, box, geometry] {
-      if (showing_) return;
-      if (box == &chkDruhaVypln) {
-        chkPlnaVypln.setEnabled(chkDruhaVypln.value() == 1);
-        for (int i : {13, 14}) txtNumber[i].setEnabled(chkDruhaVypln.value() == 1);
+  // A second glazing or edge kind opens its inputs; unchecked, they are emptied and U follows.
+  const auto secondKind = [this](vbf::CheckBox& box, std::vector<int> fields) {
+    box.Click += [this, &box, fields] {
+      const bool on = box.value() == 1;
+      showSecondKinds();
+      for (int i : fields) {
+        if (!on && !showing_) {
+          txtNumber[i].setText("");
+          HideMarker(i);
+        }
       }
-      if (box == &chkParapet)
-        for (int i : {15, 16}) txtNumber[i].setEnabled(chkParapet.value() == 1);
-      geometry();
     };
+  };
+  secondKind(chkDruhaVypln, {13, 14});
+  secondKind(chkParapet, {15, 16});
+  chkDruhaVypln.Click += geometry;
+  chkParapet.Click += geometry;
+  chkPlnaVypln.Click += [this] {
+    if (showing_ || number(0) == 0 || number(1) == 0) return;
+    writeGlazingCorrection(number(5));
+  };
   chkUsed.Click += [this] {
     txtString.setLocked(chkUsed.value() == 1);
     cmdChangeName.setVisible(chkUsed.value() == 1);
@@ -302,7 +325,7 @@ void frmFilebox23::showInputMethod() {
   Frame10.setEnabled(detailed);
   for (vbf::Control* c : {static_cast<vbf::Control*>(&chkProcento), static_cast<vbf::Control*>(&txtNumber[2])})
     c->setEnabled(detailed);
-  chkStand.setEnabled(detailed && chkProcento.value() == 1);
+  showFrameDatum();
   cmbTypVypoctu.setEnabled(detailed && standardKind() != 3);
   txtNumber[20].setLocked(detailed);
   if (detailed) {
@@ -363,6 +386,29 @@ void frmFilebox23::ConvertForSkylight() {
     if (dialog.loaded()) (void)dialog.unload();
   }
   if (result) txtUN.setText(PatternText(*result, 2, 2, services().decimalSeparator()));
+}
+
+void frmFilebox23::showFrameDatum() {
+  const bool percent = chkProcento.value() != 0;
+  Label1[1].setCaption(percent ? "Plocha rámu činí z celkové plochy výplně:" : text(8575));
+  txtNumber[3].setEnabled(!percent);
+  chkStand.setEnabled(percent && cmbZadaniU.listIndex() == 0);
+}
+
+void frmFilebox23::showSecondKinds() {
+  const bool second = chkDruhaVypln.value() == 1, edge = chkParapet.value() == 1;
+  chkPlnaVypln.setEnabled(second);
+  for (int i : {13, 14}) txtNumber[i].setEnabled(second);
+  for (int i : {17, 18}) Label1[i].setEnabled(second);
+  for (int i : {15, 16}) txtNumber[i].setEnabled(edge);
+  for (int i : {19, 20}) Label1[i].setEnabled(edge);
+}
+
+void frmFilebox23::showGlazingOptions() {
+  const bool on = chkVlivDopadu.value() == 1;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label16[22]), static_cast<vbf::Control*>(&cmbPocetSkel),
+                          static_cast<vbf::Control*>(&Label16[3]), static_cast<vbf::Control*>(&cmbTypPokoveni)})
+    c->setEnabled(on);
 }
 
 }  // namespace pages

@@ -91,6 +91,9 @@ class frmFilebox23 : public TypePage {
   void wireFields();
   void showInputMethod();
   void showCalculationType();
+  void showFrameDatum();
+  void showSecondKinds();
+  void showGlazingOptions();
   void applySlopeRule();
   void refreshCurrentListEntry();
   void areaChanged(int i);

@@ -250,6 +250,24 @@ TEST_F(WindowTypePageTest, ANameAnotherTypeHasIsMarkedAndAnEmptyOneNamed) {
   EXPECT_EQ(p.txtString.text(), "2. typ okna");
 }
 
+TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  EXPECT_FALSE(p.chkStand.enabled());
+  p.chkProcento.setValue(1);
+  EXPECT_EQ(p.txtNumber[2].text(), "30,0");
+  EXPECT_TRUE(p.chkStand.enabled());
+  EXPECT_FALSE(p.txtNumber[3].enabled());
+  // Share of the standard window 1230 x 1480: b = 110 mm.
+  EXPECT_EQ(p.lblSirka.caption(), "prům. šířka rámu b = 110 mm");
+  p.chkDruhaVypln.setValue(1);
+  EXPECT_TRUE(p.txtNumber[13].enabled());
+  p.txtNumber[14].setText("0,5");
+  p.chkDruhaVypln.setValue(0);
+  EXPECT_EQ(p.txtNumber[14].text(), "");
+  EXPECT_FALSE(p.txtNumber[14].enabled());
+}
+
 TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   const std::vector<OfferedWindowType> offered{{"A", "1 x 1 m", "1", "1", "0,1", "1,2", "1,2"},
                                                {"B", "2 x 1 m", "1", "1", "0,1", "1,3", "1,2"},

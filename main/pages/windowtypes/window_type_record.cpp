@@ -100,12 +100,11 @@ void frmFilebox23::ShowFormRecord(int flag) {
   cmdChangeName.setVisible(chkUsed.value() == 1);
   cmdInfoName.setVisible(chkUsed.value() != 1);
   cmbPoutec.setEnabled(chkPoutec.value() == 1);
-  chkStand.setEnabled(chkProcento.value() == 1);
-  chkPlnaVypln.setEnabled(chkDruhaVypln.value() == 1);
-  for (int i : {13, 14}) txtNumber[i].setEnabled(chkDruhaVypln.value() == 1);
-  for (int i : {15, 16}) txtNumber[i].setEnabled(chkParapet.value() == 1);
+  showSecondKinds();
+  showGlazingOptions();
   cmbTypVypoctu.setEnabled(OptionIndex(optTyp) != 3);
   showInputMethod();
+  showFrameDatum();
   RefreshRequirementDisplay();
   CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   GatherFormControls();
