@@ -11,6 +11,7 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
+#include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
@@ -70,10 +71,10 @@ const taskstore::TaskStoreContext& AppWiring::taskContext() {
 }
 
 taskstore::NewTaskServices AppWiring::newTaskServices() {
-  // The Zorodor TV import answers that it is not available; the previous-version import comes with
-  // its conversion.
+  // The Zorodor TV import answers that it is not available.
   return taskstore::NewTaskServices{dialogs::NewTaskDialog(runtime_, state_, registry_),
-                                    dialogs::ImportHook(runtime_), {}};
+                                    dialogs::ImportHook(runtime_),
+                                    [this] { import_previous::ImportPreviousVersionTask(taskContext(), state_); }};
 }
 
 shell::StartDialogDirectories AppWiring::startDialogDirectories() {
@@ -94,6 +95,7 @@ void AppWiring::connectTaskHooks() {
     shell::OpenTaskFromStartDialog(taskContext(), newTaskServices(), startDialogDirectories(),
                                    state_.decimalSeparator(), std::string(extension));
   };
+  hooks.importPreviousVersionTask = [this] { import_previous::ImportPreviousVersionTask(taskContext(), state_); };
   hooks.openTaskByPath = [this](const std::string& path) { taskstore::OpenTaskByPath(taskContext(), path); };
   hooks.loadRecentFilesMenu = [this] { taskstore::LoadRecentFilesMenu(taskContext()); };
   hooks.activeTaskBase = [this] { return taskwindow::GetActiveTaskBase(main_); };

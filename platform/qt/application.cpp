@@ -2,6 +2,7 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_font.h"
@@ -10,6 +11,14 @@
 #include "platform/qt/renderer.h"
 
 namespace platform::qt {
+
+bool display_available() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return true;
+  }
+  return false;
+}
 
 int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start) {
     QApplication app(argc, argv);

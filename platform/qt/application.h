@@ -14,4 +14,7 @@ namespace platform::qt {
 
 int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start);
 
+// Whether there is a display to show windows on: X11, Wayland or a Qt platform chosen explicitly.
+bool display_available();
+
 }  // namespace platform::qt
