@@ -105,9 +105,7 @@ void frmFilebox28::askNewName() {
   request.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální typ lehkého obvodového pláště:";
   request.takenMessage = text(17342);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
-  const std::vector<CurtainWallTypeRecord> types = readAll();
-  for (std::size_t i = 0; i < types.size(); ++i)
-    if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("TypeName"));
+  request.otherNames = OtherFormNames<CurtainWallTypeRecord>([](const CurtainWallTypeRecord& r) { return r.text("TypeName"); });
   const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
   if (!newName.empty()) RenameType(newName);
 }

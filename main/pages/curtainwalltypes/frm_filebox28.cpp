@@ -79,28 +79,16 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
-  Load += [this] {
-    LoadPageWidth();
-    if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT8"))) return;
-    LoadNumberDefaults(this->services().shell.store, this->services().decimalSeparator(), Defaults(defaults_));
-    InitFormFile();
-    markTypesInUse();
-    InitFormFile(context_.startForm);
-    if (platform::text::trim_blanks(txtString.text()).empty())
-      txtString.setText(std::to_string(CurrentForm()) + text(17354));
-    LoadPageGeometry();
-  };
-  QueryUnload += [this](bool& cancel) {
-    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    SaveNumberDefaults(this->services().shell.store, this->services().decimalSeparator(), Defaults(defaults_));
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  TypePageLife life;
+  life.file = common::records::task_file_path(context_.taskBase, "DT8");
+  life.startForm = context_.startForm;
+  life.nameBox = &txtString;
+  life.unnamedText = 17354;
+  life.loadDefaults = [this] { LoadNumberDefaults(this->services().shell.store, this->services().decimalSeparator(), Defaults(defaults_)); };
+  life.saveDefaults = [this] { SaveNumberDefaults(this->services().shell.store, this->services().decimalSeparator(), Defaults(defaults_)); };
+  life.markTypesInUse = [this] { markTypesInUse(); };
+  life.closeChecks = [this] { return CloseChecks(); };
+  WireTypePageLife(std::move(life));
 }
 
 void frmFilebox28::loadTexts() {

@@ -1,5 +1,7 @@
 #include "main/pages/framework/type_page.h"
 
+#include <memory>
+
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -17,6 +19,32 @@ void TypePage::CheckNameClash(vbf::TextBox& nameBox, vbf::Control& warning, bool
     warning.setVisible(true);
     return;
   }
+}
+
+void TypePage::WireTypePageLife(TypePageLife life) {
+  auto shared = std::make_shared<TypePageLife>(std::move(life));
+  Load += [this, shared] {
+    LoadPageWidth();
+    if (!OpenPageFile(shared->file)) return;
+    if (shared->loadDefaults) shared->loadDefaults();
+    InitFormFile();
+    if (shared->markTypesInUse) shared->markTypesInUse();
+    InitFormFile(shared->startForm);
+    if (shared->nameBox != nullptr && platform::text::trim_blanks(shared->nameBox->text()).empty())
+      shared->nameBox->setText(std::to_string(CurrentForm()) + text(shared->unnamedText));
+    LoadPageGeometry();
+  };
+  QueryUnload += [this, shared](bool& cancel) {
+    if (pageFile() != nullptr && shared->closeChecks && !shared->closeChecks()) cancel = true;
+  };
+  Resize += [this] { LayoutPageWindow(); };
+  Unload += [this, shared] {
+    if (pageFile() == nullptr) return;
+    if (shared->saveDefaults) shared->saveDefaults();
+    StoreCurrentForm();
+    SavePageGeometry();
+    ClosePageFile();
+  };
 }
 
 bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,

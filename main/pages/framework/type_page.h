@@ -23,6 +23,19 @@ class TypePage : public DataPage {
   using DataPage::DataPage;
 
  protected:
+  // The life of a type page: loading opens `file`, reads the page's defaults, marks the types in use
+  // and shows `startForm` (an empty name gets the form number and `unnamedText`); the closing runs
+  // `closeChecks`; unloading saves the defaults, stores the form and the geometry and closes the file.
+  struct TypePageLife {
+    std::filesystem::path file;
+    int32_t startForm = 1;
+    vbf::TextBox* nameBox = nullptr;
+    int unnamedText = 0;
+    std::function<void()> loadDefaults, saveDefaults, markTypesInUse;
+    std::function<bool()> closeChecks;
+  };
+  void WireTypePageLife(TypePageLife life);
+
   // Every form of the page file as a record of layout R.
   template <class R>
   [[nodiscard]] std::vector<R> ReadAllForms() const {
@@ -30,6 +43,16 @@ class TypePage : public DataPage {
     for (int32_t n = 1; n <= FormCount(); ++n)
       if (const auto bytes = ReadForm(n)) forms.push_back(R::from_bytes(*bytes));
     return forms;
+  }
+
+  // The names of every form but the current one (what a new name must not repeat).
+  template <class R, class NameOf>
+  [[nodiscard]] std::vector<std::string> OtherFormNames(NameOf nameOf) const {
+    std::vector<std::string> names;
+    const std::vector<R> forms = ReadAllForms<R>();
+    for (std::size_t i = 0; i < forms.size(); ++i)
+      if (static_cast<int32_t>(i + 1) != CurrentForm()) names.push_back(nameOf(forms[i]));
+    return names;
   }
 
   // The block deletion's use test: the current form stored, then true when `used` holds for a form of

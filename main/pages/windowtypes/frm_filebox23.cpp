@@ -88,28 +88,16 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
-  Load += [this] {
-    LoadPageWidth();
-    if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT7"))) return;
-    defaults_ = windowtypes::LoadWindowTypeDefaults(this->services().shell.store, this->services().decimalSeparator());
-    InitFormFile();
-    markTypesInUse();
-    InitFormFile(context_.startForm);
-    if (platform::text::trim_blanks(txtString.text()).empty())
-      txtString.setText(std::to_string(CurrentForm()) + text(1226));
-    LoadPageGeometry();
-  };
-  QueryUnload += [this](bool& cancel) {
-    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    windowtypes::SaveWindowTypeDefaults(this->services().shell.store, this->services().decimalSeparator(), defaults_);
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  TypePageLife life;
+  life.file = common::records::task_file_path(context_.taskBase, "DT7");
+  life.startForm = context_.startForm;
+  life.nameBox = &txtString;
+  life.unnamedText = 1226;
+  life.loadDefaults = [this] { defaults_ = windowtypes::LoadWindowTypeDefaults(this->services().shell.store, this->services().decimalSeparator()); };
+  life.saveDefaults = [this] { windowtypes::SaveWindowTypeDefaults(this->services().shell.store, this->services().decimalSeparator(), defaults_); };
+  life.markTypesInUse = [this] { markTypesInUse(); };
+  life.closeChecks = [this] { return CloseChecks(); };
+  WireTypePageLife(std::move(life));
 }
 
 void frmFilebox23::loadTexts() {

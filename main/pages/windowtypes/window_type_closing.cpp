@@ -116,9 +116,7 @@ void frmFilebox23::askNewName() {
   request.prompt = text(19052);
   request.takenMessage = text(17256);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
-  const std::vector<WindowTypeRecord> types = readAll();
-  for (std::size_t i = 0; i < types.size(); ++i)
-    if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("TypeName"));
+  request.otherNames = OtherFormNames<WindowTypeRecord>([](const WindowTypeRecord& r) { return r.text("TypeName"); });
   const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
   if (!newName.empty()) RenameType(newName);
 }
