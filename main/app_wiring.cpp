@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "main/calculators/frm_delta_tai.h"
 #include "main/catalogues/own_data_catalogues.h"
 #include "main/certificate/envelope_label_run.h"
 #include "main/dialogs/frm_dir_dat.h"
@@ -21,6 +22,7 @@
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_open.h"
 #include "main/taskstore/task_zip.h"
+#include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/reference_protocol.h"
 
 namespace kalorin {
@@ -34,8 +36,15 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
+      bridges_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
-      boundaryCatalogue_([&runtime, &state] { return std::make_unique<boundary::frmKatPodm>(runtime, state); }) {
+      boundaryCatalogue_([&runtime, &state] {
+        return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
+          const bool czech = state.NationalVariant == "CZ";
+          const auto addition = calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), czech, &state);
+          return addition ? *addition : std::string("-100");
+        });
+      }) {
   connectTaskHooks();
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
@@ -46,6 +55,9 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         if (!chosen) return std::nullopt;
                                         return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
                                                                     chosen->cp, chosen->rho};
+                                      },
+                                      [this](const std::string& path) {
+                                        taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
                                       });
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
@@ -53,11 +65,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
+  state_.catalogues.frmKatMosty = bridges_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
     catalogues::PrepareOwnDataCatalogues(state_);
+    bridges::PrepareOwnBridgeCatalogue(state_);
   };
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main/catalogues/boundary/frm_kat_podm.h"
+#include "main/catalogues/bridges/bridge_choice.h"
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/material_catalogue.h"
@@ -49,6 +50,7 @@ class AppWiring {
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;
   materials::MaterialCatalogue materials_;
+  bridges::BridgeCatalogue bridges_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
   catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
 };

@@ -28,7 +28,7 @@ class AppWiringTest : public shell::ShellTest {
     // The material window opens its databases when the start-up loads it: the shipped ones.
     for (const char* file : {"vivur32bp.mdb", "vivur32.mdb"})
       fs::copy_file(common::program_folder() / file, program / file, fs::copy_options::overwrite_existing);
-    fs::create_directories(program / "CTB");
+    fs::copy(common::program_folder() / "CTB", program / "CTB");  // the thermal-bridge catalogue, not empty
   }
 
   fs::path WriteTask(const std::string& name) {

@@ -10,5 +10,6 @@ extern const vbf::FormLayout kChangeNameLayout;         // frmChangeName
 extern const vbf::FormLayout kSurfaceResistanceLayout;  // frmPrestup
 extern const vbf::FormLayout kSkylightLayout;            // frmSvetlik
 extern const vbf::FormLayout kRequiredULayout;          // frmUrq_Urc
+extern const vbf::FormLayout kIndoorAdditionLayout;     // frmDeltaTai
 
 }  // namespace calculators

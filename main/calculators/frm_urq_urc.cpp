@@ -3,8 +3,10 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/form_layouts.h"
+#include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/required_u.h"
 #include "main/pages/framework/number_pattern.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -17,7 +19,7 @@ constexpr const char* kCancelled = "-100";
 
 }  // namespace
 
-frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
+frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech)
     : vbf::Form(rt, "frmUrq_Urc"), lblTyp(*this, "lblTyp"), cmbTyp(*this, "cmbTyp"),
       Frame3D4(*this, "Frame3D4"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
       optE3(*this, "optE3", {0, 1}, &Frame3D4), lblFw(*this, "lblFw", &Frame2), lblFwUnit(*this, "lblFwUnit", &Frame2),
@@ -26,8 +28,9 @@ frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
       txtFw(*this, "txtFw", &Frame2), txtTi(*this, "txtTi", &Frame3), txtFii(*this, "txtFii", &Frame3),
       txtDeltaTai(*this, "txtDeltaTai", &Frame3), txtTe(*this, "txtTe", &Frame3), txtT_ext(*this, "txtT_ext", &Frame3),
       txtTiM(*this, "txtTiM"), lblUN20(*this, "lblUN20", &Frame4), lblUpoz(*this, "lblUpoz", &Frame4),
-      lblUdop(*this, "lblUdop", &Frame4), cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"),
-      cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
+      lblUdop(*this, "lblUdop", &Frame4), cmdDeltaTai(*this, "cmdDeltaTai", &Frame3),
+      cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), separator_(separator),
+      czech_(czech) {
   using common::str;
   cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kRequiredULayout);
@@ -70,6 +73,14 @@ frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
   txtFii.Change += [this] { showHumidity(); };
   cmbTyp.setListIndex(0);
   showHumidity();
+  cmdDeltaTai.setCaption("...");
+  cmdDeltaTai.setToolTipText("Podrobnější nabídka hodnot");
+  vbf::SetFlatBorder(cmdDeltaTai);
+  cmdDeltaTai.Click += [this] {
+    if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_))
+      txtDeltaTai.setText(*addition);
+    txtDeltaTai.setFocus();
+  };
   cmdVypocitat.Click += [this] { CalculateRequiredU(); };
   cmdOK.Click += [this] { hide(); };
   cmdZrusit.Click += [this] {
@@ -123,7 +134,8 @@ void frmUrq_Urc::showRow() {
 void frmUrq_Urc::showHumidity() {
   clearResults();
   const bool on = common::TextToNumber(txtFii.text(), separator_) > 60;
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtDeltaTai), static_cast<vbf::Control*>(&txtT_ext),
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtDeltaTai), static_cast<vbf::Control*>(&cmdDeltaTai),
+                          static_cast<vbf::Control*>(&txtT_ext),
                           static_cast<vbf::Control*>(&Label2[2]), static_cast<vbf::Control*>(&Label2[4])})
     c->setEnabled(on);
 }

@@ -14,7 +14,8 @@ namespace calculators {
 
 class frmUrq_Urc : public vbf::Form {
  public:
-  frmUrq_Urc(vbf::Runtime& rt, char separator);
+  // czech: the national variant "CZ" (the addition dialog opens on the Czech table).
+  frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech = true);
 
   vbf::Label lblTyp;
   vbf::ComboBox cmbTyp;
@@ -24,7 +25,7 @@ class frmUrq_Urc : public vbf::Form {
   vbf::ControlArray<vbf::Label> Label2, lblUnit, lblResult;
   vbf::TextBox txtFw, txtTi, txtFii, txtDeltaTai, txtTe, txtT_ext, txtTiM;
   vbf::Label lblUN20, lblUpoz, lblUdop;
-  vbf::CommandButton cmdVypocitat, cmdOK, cmdZrusit;
+  vbf::CommandButton cmdDeltaTai, cmdVypocitat, cmdOK, cmdZrusit;
 
   void CalculateRequiredU();
 
@@ -35,6 +36,7 @@ class frmUrq_Urc : public vbf::Form {
   void wireNumber(vbf::TextBox& box, bool swallowEnter);
 
   char separator_;
+  bool czech_;
 };
 
 }  // namespace calculators

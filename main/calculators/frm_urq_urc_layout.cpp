@@ -27,6 +27,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"txtFii", -1, 4560, 660, 900, 315},
     ControlPlacement{"Label2", 2, 240, 1050, 4200, 255},
     ControlPlacement{"txtDeltaTai", -1, 4560, 1020, 900, 315},
+    ControlPlacement{"cmdDeltaTai", -1, 6000, 1020, 375, 315},
     ControlPlacement{"Label2", 3, 240, 1410, 4200, 255},
     ControlPlacement{"txtTe", -1, 4560, 1380, 900, 315},
     ControlPlacement{"Label2", 4, 240, 1770, 4200, 255},

@@ -4,6 +4,7 @@
 
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
+#include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_svetlik.h"
 #include "main/calculators/frm_urq_urc.h"
@@ -13,6 +14,8 @@ namespace calculators {
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023", "frmCSNTe",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmCSNTe>(rt, ','); }},
+          {"Kalorin2023", "frmDeltaTai",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmDeltaTai>(rt, ',', true); }},
           {"Kalorin2023", "frmChangeName", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto request = ConstructionTypeRenameRequest();
              request.currentName = "Obvodová stěna s kontaktním zateplením";

@@ -12,6 +12,8 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/detaillayers/frm_skladba.h"
+#include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/pages/constructiontypes/frm_color.h"
@@ -19,6 +21,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -211,6 +214,35 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   picked.reset();  // nothing taken
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsDeltaU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.onModal("frmDeltaU", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmDeltaU&>(f);
+    host.onModal("frmSkladba", [](vbf::Form& s) {
+      EXPECT_EQ(dynamic_cast<detaillayers::frmSkladba&>(s).txtJmeno[1].text(), "Tepelná izolace");
+      vbf::ui::click(dynamic_cast<detaillayers::frmSkladba&>(s).cmdOK);
+    });
+    vbf::ui::click(d.cmdSkladba[0]);  // section 1 starts from the page's layers
+    EXPECT_EQ(d.sections[0][0].name, "Zdivo");
+    EXPECT_EQ(d.txtNumber[0].text(), "2,50");   // the insulation, the largest d/λ
+    EXPECT_EQ(d.txtNumber[1].text(), "3,00");   // 0.5 + 2.5
+    EXPECT_EQ(d.txtNumber[21].text(), "0,1000");
+    EXPECT_EQ(d.txtNumber[16].text(), "3,17");
+    d.optNetes[2].setValue(true);
+    host.expectMsgBox(vbf::Contains{"nemají stejnou tloušťku"});  // section 2 is still empty
+    d.Calculate();
+    vbf::ui::click(d.cmdOK);
+  });
+  p.txtNumber[2].setFocus();
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[2].text(), "0,025");  // 0.04 (2.5/3.17)²
+  host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmDeltaU&>(f).cmdZrusit); });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[2].text(), "0,025");
   ASSERT_TRUE(p.unload());
 }
 

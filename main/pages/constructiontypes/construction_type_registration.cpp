@@ -6,10 +6,13 @@
 namespace pages {
 
 void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                                  MaterialPicker pickMaterial) {
+                                  MaterialPicker pickMaterial,
+                                  std::function<void(const std::string& path)> showProtocol) {
   RegisterTypePage<frmFilebox22, ConstructionTypeContext>(
-      rt, services, openers, "frmFilebox22", "FB22",
-      [pickMaterial](ConstructionTypeContext& context) { context.pickMaterial = pickMaterial; });
+      rt, services, openers, "frmFilebox22", "FB22", [pickMaterial, showProtocol](ConstructionTypeContext& context) {
+        context.pickMaterial = pickMaterial;
+        context.showProtocol = showProtocol;
+      });
 }
 
 }  // namespace pages

@@ -8,6 +8,8 @@
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/detaillayers/section_composition.h"
+#include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/form_layouts.h"
@@ -290,6 +292,33 @@ void frmFilebox22::AuxiliaryCalculation() {
     if (focused == &txtD[row]) OpenTaperedLayer(row);
     if (focused == &txtLambda[row]) LayerConductivityFromDialog(row);
   }
+  if (focused == &txtNumber[2]) CalcCorrection();
+}
+
+void frmFilebox22::CalcCorrection() {
+  const char sep = services().decimalSeparator();
+  const auto number = [sep](const vbf::TextBox& box) { return common::TextToNumber(box.text(), sep); };
+  calculators::DeltaUContext context;
+  for (int i = 0; i < kLayers; ++i)
+    context.page[i] = {static_cast<int16_t>(chkVrstva[i].value()), txtNazev[i].text(), number(txtD[i]), number(txtLambda[i])};
+  context.pageRsi = number(txtNumber[0]);
+  context.pageRse = number(txtNumber[1]);
+  if (context_.pickMaterial)
+    context.chooseMaterialLambda = [pick = context_.pickMaterial]() -> std::optional<std::string> {
+      const auto material = pick();
+      if (!material) return std::nullopt;
+      return material->lambda;
+    };
+  context.showProtocol = context_.showProtocol;
+  context.editSection = [this](int section, calculators::SectionComposition& rows) {
+    return detaillayers::EditSectionComposition(runtime(), services().shell, section, rows,
+                                                [this] { return std::optional(detaillayers::PageLayersOf(*this)); });
+  };
+  context.programLine = "Kalorin 2023, verze 2023.4 OXA";
+  if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
+  if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context), &services().shell))
+    txtNumber[2].setText(*total);
+  (void)txtNumber[2].setFocus();
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
@@ -342,7 +371,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
 
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep);
+  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
   const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
   dialog.cmbTyp.setListIndex(row.row);
   dialog.optE3[row.heavy ? 0 : 1].setValue(true);

@@ -37,6 +37,7 @@ struct ConstructionTypeContext {
   int32_t startForm = 1;               // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
+  std::function<void(const std::string& path)> showProtocol;  // the protocol viewer; empty: none
 };
 
 class frmFilebox22 : public TypePage {
@@ -109,6 +110,8 @@ class frmFilebox22 : public TypePage {
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
+  // frmDeltaU over the layers on screen; its total correction goes into txtNumber(2).
+  void CalcCorrection();
   // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
   // result into the row's thickness and conductivity, the partial areas kept in the record.
   void OpenTaperedLayer(int row);
