@@ -14,7 +14,9 @@
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
+#include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
 #include "main/pages/profiles/usage_profile_registration.h"
+#include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
@@ -60,6 +62,8 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
                                       });
   pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {

@@ -8,6 +8,7 @@ namespace calculators {
 extern const vbf::FormLayout kDesignTemperatureLayout;  // frmCSNTe
 extern const vbf::FormLayout kChangeNameLayout;         // frmChangeName
 extern const vbf::FormLayout kSurfaceResistanceLayout;  // frmPrestup
+extern const vbf::FormLayout kSkylightLayout;            // frmSvetlik
 extern const vbf::FormLayout kRequiredULayout;          // frmUrq_Urc
 extern const vbf::FormLayout kIndoorAdditionLayout;     // frmDeltaTai
 

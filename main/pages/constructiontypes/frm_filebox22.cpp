@@ -43,7 +43,7 @@ PageTraits frmFilebox22::Traits() {
 }
 
 frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context)
-    : DataPage(rt, "frmFilebox22", services, Traits()),
+    : TypePage(rt, "frmFilebox22", services, Traits()),
       Label1(*this, "Label1", {0}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 6}),
       Label6(*this, "Label6", {0, 2, 3}),

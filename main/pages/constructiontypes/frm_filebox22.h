@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/records/composition_record.h"
-#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -40,7 +40,7 @@ struct ConstructionTypeContext {
   std::function<void(const std::string& path)> showProtocol;  // the protocol viewer; empty: none
 };
 
-class frmFilebox22 : public DataPage {
+class frmFilebox22 : public TypePage {
  public:
   frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);
 
