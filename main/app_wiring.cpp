@@ -60,6 +60,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                       },
                                       [this](const std::string& path) {
                                         taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
+                                      },
+                                      [this]() -> std::optional<pages::CatalogueConstruction> {
+                                        const auto taken = constructions_.choose("FB22");
+                                        if (!taken || taken->kind != common::records::ConstructionKind::Opaque)
+                                          return std::nullopt;
+                                        return taken->values;
                                       });
   pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);

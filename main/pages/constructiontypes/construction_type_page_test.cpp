@@ -66,6 +66,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     if (write_task) builder.write();
     ConstructionTypeContext c;
     c.pickMaterial = [this] { return picked; };
+    c.pickConstruction = [this] { return fromCatalogue; };
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
     page = std::make_unique<frmFilebox22>(rt, services, c);
@@ -88,6 +89,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   NameSuffixSource suffixes{3};
   std::optional<LayerMaterial> picked;
+  std::optional<CatalogueConstruction> fromCatalogue;
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -562,6 +564,39 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   EXPECT_EQ(p.txtNumber[3].text(), "0,1");
   p.GoToNextForm();  // showing a form removes every mark
   EXPECT_FALSE(p.cmdD[0].visible());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocusedOneDown) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  fromCatalogue = CatalogueConstruction{{"Nazev", "Stěna z katalogu"}, {"TypZadaniNK", "detailní (skladba konstrukce)"},
+                                        {"Rsi", "0,13"},   {"Rse", "0,04"},   {"DeltaU", "0,02"},
+                                        {"Chk0", "1"},     {"Nazev0", "Cihla"}, {"D0", "0,3"},
+                                        {"Lambda0", "0,6"}, {"C0", "900"},     {"Ro0", "1500"},
+                                        {"Zahrnout0", "1"}, {"Chk1", "0"},     {"Nazev1", "Nic"}};
+  auto& p = Open();
+  vbf::ui::click(p.txtNazev[1]);  // layer row 2
+  p.TakeCompositionFromCatalogue(false);
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
+  EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
+  EXPECT_EQ(p.txtD[1].text(), "0,3");
+  EXPECT_EQ(p.chkVrstva[2].value(), 0);  // a row not chosen in the catalogue empties its page row
+  EXPECT_EQ(p.txtNazev[2].text(), "");
+  EXPECT_EQ(p.txtD[2].text(), "0");
+  EXPECT_EQ(p.txtNumber[2].text(), "0,02");
+  EXPECT_EQ(p.txtString.text(), "Stěna");  // the catalogue's name only with the setting on
+
+  // U only: nothing but the direct U and what goes with it.
+  fromCatalogue = CatalogueConstruction{{"U", "0.25"}, {"TypZadaniNK", p.Combo3.list(1)}};
+  p.TakeCompositionFromCatalogue(true);
+  EXPECT_EQ(p.txtU.text(), "0,25");
+  EXPECT_EQ(p.Combo3.listIndex(), 0);
+  EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
 }
 
 }  // namespace

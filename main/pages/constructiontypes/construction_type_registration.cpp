@@ -7,11 +7,14 @@ namespace pages {
 
 void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
                                   MaterialPicker pickMaterial,
-                                  std::function<void(const std::string& path)> showProtocol) {
+                                  std::function<void(const std::string& path)> showProtocol,
+                                  ConstructionPicker pickConstruction) {
   RegisterTypePage<frmFilebox22, ConstructionTypeContext>(
-      rt, services, openers, "frmFilebox22", "FB22", [pickMaterial, showProtocol](ConstructionTypeContext& context) {
+      rt, services, openers, "frmFilebox22", "FB22",
+      [pickMaterial, showProtocol, pickConstruction](ConstructionTypeContext& context) {
         context.pickMaterial = pickMaterial;
         context.showProtocol = showProtocol;
+        context.pickConstruction = pickConstruction;
       });
 }
 

@@ -214,6 +214,11 @@ void frmFilebox22::wireFields() {
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
   wireRowCommands();
+  vbf::Menu& constructions = skeleton().mnuPomuckyItem.load(5);
+  constructions.setCaption(text(679));
+  constructions.setVisible(true);
+  constructions.setEnabled(static_cast<bool>(context_.pickConstruction));
+  constructions.Click += [this] { TakeCompositionFromCatalogue(false); };
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
   catalogue.setVisible(true);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ struct LayerMaterial {
 };
 // The material catalogue in use mode; nullopt when nothing was taken (or it cannot be shown).
 using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
+// A construction taken from the construction catalogue: its columns (Nazev, TypZadaniNK, U, Rsi, Rse,
+// DeltaU, EmisivitaNK, PohltivostNK, Charakter, Usporadani, Dvouplast and the layer columns Chk0,
+// Nazev0, D0, Lambda0, C0, Ro0, Zahrnout0 ...) as texts in the user's notation; nullopt: nothing taken.
+using CatalogueConstruction = std::map<std::string, std::string>;
+using ConstructionPicker = std::function<std::optional<CatalogueConstruction>()>;
 
 struct ConstructionTypeContext {
   std::filesystem::path taskBase;      // the task path without extension, ending with the dot
@@ -38,6 +44,7 @@ struct ConstructionTypeContext {
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
   std::function<void(const std::string& path)> showProtocol;  // the protocol viewer; empty: none
+  ConstructionPicker pickConstruction;  // the construction catalogue in use mode; empty: not part of it
 };
 
 class frmFilebox22 : public TypePage {
@@ -106,6 +113,9 @@ class frmFilebox22 : public TypePage {
   void setCurrentLayerRow(int row) { activeLayerRow_ = row; }
   // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
   void TakeMaterialFromCatalogue();
+  // The construction catalogue's choice into the page: the whole construction (its layers from the
+  // focused layer row down), or only its U with what goes with a directly entered U.
+  void TakeCompositionFromCatalogue(bool u_only);
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
