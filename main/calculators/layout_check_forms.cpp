@@ -31,6 +31,13 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              dialog->Preset(1.4f);
              return dialog;
            }},
+          {"Kalorin2023", "frmUrq_Urc_22",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmUrq_Urc_22>(rt, ',');
+             dialog->cmbTyp.setEnabled(true);  // the kind left to the user: the list marked
+             dialog->Shape5.setVisible(true);
+             return dialog;
+           }},
           {"Kalorin2023", "frmUrq_Urc", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmUrq_Urc>(rt, ',');
              dialog->cmbTyp.setListIndex(3);
