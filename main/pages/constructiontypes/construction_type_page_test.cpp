@@ -601,3 +601,20 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, TheSchemaFollowsTheCodeAndTurnsOver) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  EXPECT_TRUE(p.schemaExteriorOnTop());  // an external wall: the exterior on top
+  EXPECT_FALSE(p.Picture1.canvas().displayList().ops.empty());
+  vbf::ui::click(p.cmdSchema);
+  EXPECT_FALSE(p.schemaExteriorOnTop());
+  p.txtD[1].setText("0,2");  // the next recalculation takes the code's orientation again
+  EXPECT_TRUE(p.schemaExteriorOnTop());
+}
+
+}  // namespace
+}  // namespace pages

@@ -195,6 +195,8 @@ void frmFilebox22::UpdateCompositionSummary() {
   lblSum[2].setCaption(PatternText(constructiontypes::CompositionU(r), 3, 3, sep));
   lblSum[3].setCaption(PatternText(direct ? constructiontypes::CompositionR(r) : constructiontypes::LayerResistance(r), 2,
                                    3, sep));
+  schemaExteriorOnTop_ = IsSchemaExteriorOnTop();
+  DrawCompositionSchema(direct ? 0.0f : static_cast<float>(thickness));
   // The overview line follows the form on screen.
   vbf::ListView& list = skeleton().list;
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) {

@@ -17,6 +17,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/page_skeleton.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -69,6 +70,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
       cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
+      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -140,6 +142,8 @@ void frmFilebox22::loadTexts() {
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
+  cmdSchema.setCaption("Otočit jen schéma");
+  vbf::SetFlatBorder(cmdSchema);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
@@ -213,6 +217,10 @@ void frmFilebox22::wireFields() {
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdSchema.Click += [this] {
+    schemaExteriorOnTop_ = !schemaExteriorOnTop_;
+    DrawCompositionSchema(includedThickness());
+  };
   wireRowCommands();
   vbf::Menu& constructions = skeleton().mnuPomuckyItem.load(5);
   constructions.setCaption(text(679));
@@ -406,6 +414,8 @@ void frmFilebox22::showInputType() {
                             static_cast<vbf::Control*>(&chkU[i])})
       c->setEnabled(!direct);
   }
+  // The drawing belongs to a composition of layers.
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit}) c->setVisible(!direct);
 }
 
 }  // namespace pages

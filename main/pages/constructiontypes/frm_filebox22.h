@@ -19,6 +19,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -74,6 +75,9 @@ class frmFilebox22 : public TypePage {
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
   // cmdNumber), and the advice on an air layer's conductivity (infLambda).
   vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
+  // The schematic section of the composition, and the button that turns only the drawing over.
+  vbf::PictureBox Picture1;
+  vbf::CommandButton cmdSchema;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -82,6 +86,9 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // The schematic section of the included layers, the exterior at the top or at the bottom.
+  void DrawCompositionSchema(float total);
+  [[nodiscard]] bool schemaExteriorOnTop() const { return schemaExteriorOnTop_; }
   // Every marker hidden and every field at its designed width (before a form is shown).
   void HideValueMarkers();
   // A type used in the envelope is never cleared.
@@ -148,6 +155,8 @@ class frmFilebox22 : public TypePage {
   void finishRowChange(common::records::CompositionRecord& r);
   void showLayerColour(int row);
   void markConductivityRow(int row);
+  [[nodiscard]] bool IsSchemaExteriorOnTop() const;
+  [[nodiscard]] float includedThickness() const;
   void wireFieldChecks();
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
@@ -158,6 +167,7 @@ class frmFilebox22 : public TypePage {
   int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
   // The page's one-row clipboard: the record the row was copied from, and its slot.
   std::optional<std::pair<common::records::CompositionRecord, int>> layerClipboard_;
+  bool schemaExteriorOnTop_ = true;
   // Per layer what the page keeps beside its controls: the fill colour and its description.
   std::array<int32_t, kLayers> colour_{};
   std::array<std::string, kLayers> colourText_{};

@@ -57,6 +57,8 @@ constexpr std::array kFixed{
     ControlPlacement{"Label8", 3, 12420, 3210, 1440, 255},  ControlPlacement{"lblSum", 2, 13920, 3210, 1080, 255},
     ControlPlacement{"Label8", 4, 12420, 3525, 1440, 255},  ControlPlacement{"lblSum", 3, 13920, 3525, 1080, 255},
     ControlPlacement{"cmdOtocit", -1, 12420, 3960, 2580, 375},
+    ControlPlacement{"Picture1", -1, 12420, 4440, 1500, 3780},
+    ControlPlacement{"cmdSchema", -1, 12420, 8280, 2580, 375},
     ControlPlacement{"Frame2", -1, 120, 7380, 4200, 255},
     ControlPlacement{"Label11", 4, 120, 7710, 4440, 255},  ControlPlacement{"txtNumber", 0, 4620, 7680, 855, 315},
     ControlPlacement{"Label11", 5, 120, 8070, 4440, 255},  ControlPlacement{"txtNumber", 1, 4620, 8040, 855, 315},
