@@ -79,7 +79,8 @@ void frmFilebox22::DrawCompositionSchema(float total) {
   };
   const auto centred = [&](double y, std::string_view text) { print((100 - c.textWidth(text)) / 2, y, text); };
   centred(20, "Schéma");
-  centred(45, "skladby:");
+  // The second line below the first whatever the picture's height makes of the scale.
+  centred(std::max(45.0, 20 + c.textHeight("Schéma")), "skladby:");
   c.setForeColor(kBlack);
   centred(100, schemaExteriorOnTop_ ? "exteriér" : "interiér");
   centred(545, schemaExteriorOnTop_ ? "interiér" : "exteriér");

@@ -48,7 +48,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Label1(*this, "Label1", {0}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 6}),
       Label6(*this, "Label6", {0, 2, 3}),
-      Label8(*this, "Label8", {0, 1, 2, 3, 4}),
+      Label8(*this, "Label8", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
@@ -70,6 +70,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
       cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
+      lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
@@ -138,6 +139,12 @@ void frmFilebox22::loadTexts() {
     Label8[i + 1].setCaption(sumNames[i]);
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
+  Label8[6].setCaption("U,N [W/(m2K)]:");
+  Label8[7].setCaption("U,rec [W/(m2K)]:");
+  Label8[8].setCaption("U,ref [W/(m2K)]:");
+  lblTim.setVisible(false);
+  lblTim.setCaption("20");
+  lblTim.Change += [this] { RefreshRequirementDisplay(); };
   chk2plast.setCaption(text(18820));
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");

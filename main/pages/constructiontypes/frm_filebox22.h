@@ -75,6 +75,8 @@ class frmFilebox22 : public TypePage {
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
   // cmdNumber), and the advice on an air layer's conductivity (infLambda).
   vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
+  // The requirement values for the prevailing design temperature (lblTim, hidden) of the zones.
+  vbf::Label lblTim, lblUrq, lblUrc, lblUref;
   // The schematic section of the composition, and the button that turns only the drawing over.
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
@@ -86,6 +88,8 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // lblUrq, lblUrc and lblUref for the type's code, U,N,20 and U at the temperature of lblTim.
+  void RefreshRequirementDisplay();
   // The schematic section of the included layers, the exterior at the top or at the bottom.
   void DrawCompositionSchema(float total);
   [[nodiscard]] bool schemaExteriorOnTop() const { return schemaExteriorOnTop_; }

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/requirement_values.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -280,29 +281,8 @@ void frmFilebox23::RefreshRequirementDisplay() {
   const char sep = services().decimalSeparator();
   const float theta = common::TextToNumber(lblTim.caption(), sep);
   Label8[6].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " C:");
-  for (vbf::Label* l : {&lblUrq, &lblUrc, &lblUref}) {
-    l->setForeColor(vbf::Color{0x80000012});
-    l->setCaption("---");
-  }
-  const float un = common::TextToNumber(txtUN.text(), sep);
-  if (!(un > 0)) return;
-  common::RequiredU v{-100, -100, -100};
-  (void)common::GetRequiredU2011(platform::text::trim_blanks(Combo1_KOD.text()), 0.0, v);
-  if (!(v.un20 > -90)) return;
-  if (std::fabs(v.un20 - un) > 0.001f && v.un20 > 0) {
-    v.un *= un / v.un20;
-    v.urec *= un / v.un20;
-    v.un20 = un;
-  }
-  common::CorrectRequiredU2011(theta, v.un, v.urec);
-  const float e = theta >= 18 && theta <= 22 ? 1.0f : std::clamp(16.0f / std::fabs(theta - 4.0f), 0.75f, 1.75f);
-  const float uref = v.un20 * e;
-  const double uw = number(20);
-  const std::pair<vbf::Label*, float> shown[] = {{&lblUrq, v.un}, {&lblUrc, v.urec}, {&lblUref, uref}};
-  for (const auto& [label, value] : shown) {
-    label->setCaption(PatternText(value, 2, 2, sep) + " W/m2K");
-    label->setForeColor(vbf::Color{uw > value ? 0x80u : 0x8000u});
-  }
+  const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta);
+  ShowRequirementValues(values, static_cast<float>(number(20)), sep, lblUrq, lblUrc, lblUref);
 }
 
 bool frmFilebox23::IsTypeIncomplete() const {
