@@ -81,6 +81,7 @@ class frmFilebox22 : public TypePage {
   // The schematic section of the composition, and the button that turns only the drawing over.
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
+  vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -130,6 +131,9 @@ class frmFilebox22 : public TypePage {
   // The construction catalogue's choice into the page: the whole construction (its layers from the
   // focused layer row down), or only its U with what goes with a directly entered U.
   void TakeCompositionFromCatalogue(bool u_only);
+  // A composition chosen in another task's file (this program's DT6, Hestu's dt1, Mobrinta's dt2) into
+  // the page's rows and construction values.
+  void ImportComposition();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
