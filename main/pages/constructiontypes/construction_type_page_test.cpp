@@ -564,8 +564,15 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   vbf::ui::type(p.txtNumber[3], "0");
   vbf::ui::click(p.txtNazev[0]);
   EXPECT_EQ(p.txtNumber[3].text(), "0,1");
+  // A directly entered U above 10 is marked too.
+  p.Combo3.setListIndex(1);
+  vbf::ui::type(p.txtU, "12");
+  vbf::ui::click(p.txtNumber[3]);
+  EXPECT_TRUE(p.cmdU.visible());
+  p.Combo3.setListIndex(0);
   p.GoToNextForm();  // showing a form removes every mark
   EXPECT_FALSE(p.cmdD[0].visible());
+  EXPECT_FALSE(p.cmdU.visible());
 }
 
 }  // namespace

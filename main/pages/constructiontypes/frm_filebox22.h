@@ -76,6 +76,7 @@ class frmFilebox22 : public TypePage {
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
   // cmdNumber), and the advice on an air layer's conductivity (infLambda).
   vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
+  vbf::CommandButton cmdU, cmdUN;
   // The requirement values for the prevailing design temperature (lblTim, hidden) of the zones.
   vbf::Label lblTim, lblUrq, lblUrc, lblUref;
   // The schematic section of the composition, and the button that turns only the drawing over.
@@ -169,6 +170,7 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] bool IsSchemaExteriorOnTop() const;
   [[nodiscard]] float includedThickness() const;
   void wireFieldChecks();
+  void wireUFieldChecks();
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
   [[nodiscard]] bool layerChecksApply(int row) const;
