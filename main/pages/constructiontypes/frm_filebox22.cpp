@@ -73,6 +73,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
+      pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -252,6 +253,7 @@ void frmFilebox22::wireFields() {
   aux.setCaption(text(681));
   aux.setVisible(true);
   aux.Click += [this] { AuxiliaryCalculation(); };
+  wireToolHints();  // after the Tools items it enables exist
   cmdInfoName.Click += [this] {
     host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
                   "propojení mezi skladbou konstrukce a dalšími formuláři pro zadání obálky budovy. Jakákoli změna "
