@@ -80,6 +80,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
   loadTexts();
   SetFieldHelpTags();
@@ -226,7 +227,15 @@ void frmFilebox22::wireFields() {
   Combo1_KOD.Click += [this] { Combo1_KOD_Click(); };
   chk2plast.Click += [this] { Combo1_KOD_Click(); };
   Combo4.Click += [this] { Combo1_KOD_Click(); };
-  chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
+  // A used type keeps its name; only the rename button changes it everywhere at once.
+  chkUsed.Click += [this] {
+    const bool used = chkUsed.value() == 1;
+    txtString.setLocked(used);
+    txtString.setBackColor(used ? vbf::Color{0x80000016} : vbf::Color{0x80000005});
+    txtString.setToolTipText(used ? text(17295) : std::string());
+    cmdChangeName.setVisible(used);
+    cmdInfoName.setVisible(!used);
+  };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
   cmdImport.Click += [this] { ImportComposition(); };
