@@ -1,0 +1,25 @@
+// certificate_sections.h: what every section writer of the certificate works with: the data file it
+// appends its blocks to, the task's results, the task record and the options of this certificate.
+#pragma once
+
+#include "common/records/task_record.h"
+#include "common/xml_file_read.h"
+#include "main/certificate/certificate_options.h"
+#include "main/certificate/data_file.h"
+
+namespace certificate {
+
+struct CertificateSource {
+  common::CXMLFileRead& results;                  // "<base>EXM", loaded and checked
+  const common::records::TaskRecord& task;       // record 1 of "<base>DT1" (or cleared)
+  const CertificateOptions& options;
+  char decimal_separator;                         // the user's, for every number written
+};
+
+// The certificate's registration number: the one typed for this certificate, else the task's.
+[[nodiscard]] std::string RegistrationNumber(const CertificateSource& source);
+
+// "$$EvidencniCislo" and its value line.
+void WriteRegistrationNumber(DataFile& file, const CertificateSource& source);
+
+}  // namespace certificate
