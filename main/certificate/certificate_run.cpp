@@ -9,6 +9,7 @@
 #include "main/certificate/certificate_results.h"
 #include "main/certificate/certificate_sections.h"
 #include "main/certificate/generator_run.h"
+#include "main/certificate/section_a.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -36,6 +37,7 @@ void ErrorBox(vbf::Host& host, const char* text) {
 // Every section in the certificate's order; false when a section stopped the certificate.
 bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteRegistrationNumber(file, source);
+  WriteCertificateSectionA(file, source);
   return true;
 }
 

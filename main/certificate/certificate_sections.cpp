@@ -1,9 +1,38 @@
 // certificate_sections.cpp: the registration number block, written first.
 #include "main/certificate/certificate_sections.h"
 
+#include <cmath>
+
+#include "main/certificate/data_number.h"
+#include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
 namespace certificate {
+
+std::string Fields(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) {
+    if (&field != fields.begin()) line += '|';
+    line += field;
+  }
+  return line;
+}
+
+float ResultNumber(const CertificateSource& source, const std::string& path) {
+  return taskwindow::NodeNumber(source.results, path);
+}
+
+std::string ResultText(const CertificateSource& source, const std::string& path) {
+  return FieldText(taskwindow::NodeText(source.results, path));
+}
+
+int ResultCount(const CertificateSource& source, const std::string& path) {
+  return static_cast<int>(std::lround(ResultNumber(source, path)));
+}
+
+std::string Number(const CertificateSource& source, float value, std::string_view mask) {
+  return FormatDataNumber(value, mask, source.decimal_separator);
+}
 
 std::string RegistrationNumber(const CertificateSource& source) {
   const std::string typed = std::string(platform::text::trim_blanks(source.options.RegistrationNumber));

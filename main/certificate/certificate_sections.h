@@ -2,6 +2,10 @@
 // appends its blocks to, the task's results, the task record and the options of this certificate.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "common/records/task_record.h"
 #include "common/xml_file_read.h"
 #include "main/certificate/certificate_options.h"
@@ -15,6 +19,18 @@ struct CertificateSource {
   const CertificateOptions& options;
   char decimal_separator;                         // the user's, for every number written
 };
+
+// Value-line fields joined with "|" (each already made safe by the caller).
+[[nodiscard]] std::string Fields(std::initializer_list<std::string> fields);
+
+// Reading the results: a number (0 when absent), a text made safe for a field (empty when absent) and
+// a count (the number rounded to a whole number).
+[[nodiscard]] float ResultNumber(const CertificateSource& source, const std::string& path);
+[[nodiscard]] std::string ResultText(const CertificateSource& source, const std::string& path);
+[[nodiscard]] int ResultCount(const CertificateSource& source, const std::string& path);
+
+// A number through a mask with the user's decimal separator.
+[[nodiscard]] std::string Number(const CertificateSource& source, float value, std::string_view mask);
 
 // The certificate's registration number: the one typed for this certificate, else the task's.
 [[nodiscard]] std::string RegistrationNumber(const CertificateSource& source);
