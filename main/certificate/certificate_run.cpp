@@ -10,6 +10,7 @@
 #include "main/certificate/certificate_sections.h"
 #include "main/certificate/generator_run.h"
 #include "main/certificate/section_a.h"
+#include "main/certificate/section_b.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -38,6 +39,7 @@ void ErrorBox(vbf::Host& host, const char* text) {
 bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteRegistrationNumber(file, source);
   WriteCertificateSectionA(file, source);
+  WriteCertificateSectionB(file, source);
   return true;
 }
 
