@@ -11,6 +11,7 @@
 #include "main/certificate/generator_run.h"
 #include "main/certificate/section_a.h"
 #include "main/certificate/section_b.h"
+#include "main/certificate/section_c.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -40,6 +41,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteRegistrationNumber(file, source);
   WriteCertificateSectionA(file, source);
   WriteCertificateSectionB(file, source);
+  WriteCertificateSectionC(file, source);
   return true;
 }
 
