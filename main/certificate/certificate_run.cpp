@@ -12,6 +12,7 @@
 #include "main/certificate/section_a.h"
 #include "main/certificate/section_b.h"
 #include "main/certificate/section_c.h"
+#include "main/certificate/section_d.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -42,6 +43,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionA(file, source);
   WriteCertificateSectionB(file, source);
   WriteCertificateSectionC(file, source);
+  WriteCertificateSectionD(file, source);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "main/certificate/carrier_category.h"
 #include "main/certificate/data_number.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
@@ -32,6 +33,17 @@ int ResultCount(const CertificateSource& source, const std::string& path) {
 
 std::string Number(const CertificateSource& source, float value, std::string_view mask) {
   return FormatDataNumber(value, mask, source.decimal_separator);
+}
+
+std::string CarrierPath(int i) {
+  return "//Building/evlBuilding/EnergyCarriers/EnergyCarrier" + std::to_string(i);
+}
+
+int CarrierCategoryOf(const CertificateSource& source, const std::string& carrier_path) {
+  const int category = CarrierCategoryByName(taskwindow::NodeText(source.results, carrier_path + "/Name"));
+  if (category != 0) return category;
+  const float pe = ResultNumber(source, carrier_path + "/PEFactor");
+  return ClassifyCarrierByFactors(pe, ResultNumber(source, carrier_path + "/CO2Factor"));
 }
 
 std::string RegistrationNumber(const CertificateSource& source) {

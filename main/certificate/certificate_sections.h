@@ -32,6 +32,11 @@ struct CertificateSource {
 // A number through a mask with the user's decimal separator.
 [[nodiscard]] std::string Number(const CertificateSource& source, float value, std::string_view mask);
 
+// The results path of energy carrier i (from 1).
+[[nodiscard]] std::string CarrierPath(int i);
+// The category 1..14 of a carrier: by its name, or for cogeneration electricity by its factors.
+[[nodiscard]] int CarrierCategoryOf(const CertificateSource& source, const std::string& carrier_path);
+
 // The certificate's registration number: the one typed for this certificate, else the task's.
 [[nodiscard]] std::string RegistrationNumber(const CertificateSource& source);
 

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "main/certificate/carrier_category.h"
-#include "main/taskwindow/result_summary.h"
 
 namespace certificate {
 namespace {
@@ -61,15 +60,11 @@ CategorySums SumCarriers(const CertificateSource& s) {
   CategorySums sums{};
   const int count = ResultCount(s, "//Building/evlBuilding/EnergyCarriers/TotNumber");
   for (int i = 1; i <= count; ++i) {
-    const std::string carrier = "//Building/evlBuilding/EnergyCarriers/EnergyCarrier" + std::to_string(i);
+    const std::string carrier = CarrierPath(i);
     std::array<float, kPurposes + 1> values{};
     values[0] = ResultNumber(s, carrier + "/EnergyUse/Qfuel_Total");
     for (std::size_t p = 0; p < kPurposes; ++p) values[p + 1] = ResultNumber(s, carrier + kCarrierPurposes[p]);
-    int category = CarrierCategoryByName(taskwindow::NodeText(s.results, carrier + "/Name"));
-    if (category == 0) {
-      const float pe = ResultNumber(s, carrier + "/PEFactor");
-      category = ClassifyCarrierByFactors(pe, ResultNumber(s, carrier + "/CO2Factor"));
-    }
+    const int category = CarrierCategoryOf(s, carrier);
     for (std::size_t v = 0; v < values.size(); ++v) sums[static_cast<std::size_t>(category)][v] += values[v];
   }
   return sums;

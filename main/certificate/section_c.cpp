@@ -81,13 +81,12 @@ std::string RowLabel(int k, bool first_pass) {
   return CategoryText(k).table;
 }
 
-int Classify(const CertificateSource& s, const std::string& carrier, const std::string& name) {
+// Exported electricity has a category of its own in this section.
+int Classify(const CertificateSource& s, const std::string& carrier) {
+  const std::string name = taskwindow::NodeText(s.results, carrier + "/Name");
   const std::string_view trimmed = platform::text::trim_blanks(name);
   if (trimmed == common::str(15278) || trimmed == common::str(15281)) return kExported;
-  const int category = CarrierCategoryByName(trimmed);
-  if (category != 0) return category;
-  const float pe = ResultNumber(s, carrier + "/PEFactor");
-  return ClassifyCarrierByFactors(pe, ResultNumber(s, carrier + "/CO2Factor"));
+  return CarrierCategoryOf(s, carrier);
 }
 
 Building ReadBuilding(const CertificateSource& s) {
@@ -106,14 +105,14 @@ Categories SumCarriers(const CertificateSource& s, Building& b) {
   Categories c{};
   const int count = ResultCount(s, "//Building/evlBuilding/EnergyCarriers/TotNumber");
   for (int i = 1; i <= count; ++i) {
-    const std::string carrier = "//Building/evlBuilding/EnergyCarriers/EnergyCarrier" + std::to_string(i);
+    const std::string carrier = CarrierPath(i);
     const float delivered = ResultNumber(s, carrier + "/EnergyUse/Qfuel_Total");
     std::array<float, kPurposes + 1> primary{};
     primary[0] = ResultNumber(s, carrier + "/PrimaryEnergy/Qprim_Total");
     if (primary[0] > 0) b.positiveSum += primary[0];
     for (std::size_t p = 0; p < kPurposes; ++p) primary[p + 1] = ResultNumber(s, carrier + kCarrierPurposes[p]);
     const float factor = ResultNumber(s, carrier + "/PEFactor");
-    Category& category = c[static_cast<std::size_t>(Classify(s, carrier, taskwindow::NodeText(s.results, carrier + "/Name")))];
+    Category& category = c[static_cast<std::size_t>(Classify(s, carrier))];
     for (std::size_t v = 0; v < primary.size(); ++v) category.primary[v] += primary[v];
     category.factorSum += factor;
     category.delivered += delivered;
