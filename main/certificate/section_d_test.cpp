@@ -73,11 +73,11 @@ TEST_F(SectionTest, SectionDWritesTheWorkedExample) {
 TEST_F(SectionTest, SectionDWithoutMonthlyTotalsKeepsBalancesButDrawsNoChartRows) {
   const auto lines = Write(Building(std::vector<std::string>(12, "0")), ',', WriteCertificateSectionD);
   const std::string scale = "Dodaná energie v MWh|0,00|0,00|0,00|0,00|0,00|0,00";
-  EXPECT_EQ(lines[3].substr(0, 11), "Zemní plyn|");
+  EXPECT_TRUE(lines[3].starts_with("Zemní plyn|"));
   EXPECT_EQ(lines[6], scale);
   EXPECT_EQ(lines[8], "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
   EXPECT_EQ(lines[lines.size() - 2], scale);
-  EXPECT_EQ(lines.back().substr(0, 6), "Leden|");
+  EXPECT_TRUE(lines.back().starts_with("Leden|"));
 }
 
 }  // namespace
