@@ -13,6 +13,7 @@
 #include "main/certificate/section_b.h"
 #include "main/certificate/section_c.h"
 #include "main/certificate/section_d.h"
+#include "main/certificate/section_e.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -44,6 +45,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionB(file, source);
   WriteCertificateSectionC(file, source);
   WriteCertificateSectionD(file, source);
+  WriteCertificateSectionE(file, source);
   return true;
 }
 
