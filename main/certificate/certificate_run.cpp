@@ -14,6 +14,7 @@
 #include "main/certificate/section_c.h"
 #include "main/certificate/section_d.h"
 #include "main/certificate/section_e.h"
+#include "main/certificate/section_f.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -46,6 +47,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionC(file, source);
   WriteCertificateSectionD(file, source);
   WriteCertificateSectionE(file, source);
+  WriteCertificateSectionF(file, source);
   return true;
 }
 

@@ -28,7 +28,7 @@ std::string ResultText(const CertificateSource& source, const std::string& path)
 }
 
 int ResultCount(const CertificateSource& source, const std::string& path) {
-  return static_cast<int>(std::lround(ResultNumber(source, path)));
+  return static_cast<int>(std::lrint(ResultNumber(source, path)));  // halves to the even neighbour
 }
 
 std::string Number(const CertificateSource& source, float value, std::string_view mask) {

@@ -24,7 +24,7 @@ struct CertificateSource {
 [[nodiscard]] std::string Fields(std::initializer_list<std::string> fields);
 
 // Reading the results: a number (0 when absent), a text made safe for a field (empty when absent) and
-// a count (the number rounded to a whole number).
+// a count (the number rounded to the nearest whole number, halves to the even one).
 [[nodiscard]] float ResultNumber(const CertificateSource& source, const std::string& path);
 [[nodiscard]] std::string ResultText(const CertificateSource& source, const std::string& path);
 [[nodiscard]] int ResultCount(const CertificateSource& source, const std::string& path);
