@@ -38,7 +38,23 @@ constexpr std::array<CategoryTexts, 15> kTexts{{
     {"", "Zbylé energonositele (", "#808080"},
 }};
 
+constexpr std::array<std::pair<int, const char*>, 17> kCarrierTexts{{
+    {8378, "elektřina"}, {15282, "elektřina"}, {8381, "tuhá fosilní paliva"}, {8382, "tuhá fosilní paliva"},
+    {8379, "zemní plyn"}, {9220, "propan-butan/LPG"}, {8383, "topný olej"}, {8640, "dřevěné peletky"},
+    {8639, "kusové dřevo a štěpka"}, {18990, "účinná SZTE s OZE > 80%"}, {18991, "účinná SZTE s OZE < 80%"},
+    {18992, "ostatní SZTE"}, {17726, "odpadní teplo"}, {18983, "energie okolního prostředí"},
+    {18984, "energie okolního prostředí"}, {15279, "energie okolního prostředí"},
+    {18993, "ostatní energonositele"},
+}};
+
 }  // namespace
+
+std::string CertificateCarrierText(const std::string& name) {
+  const std::string_view trimmed = platform::text::trim_blanks(name);
+  for (const auto& [id, text] : kCarrierTexts)
+    if (trimmed == common::str(id)) return text;
+  return name;
+}
 
 int ClassifyCarrierByFactors(float pe, float co2) {
   if (Near(pe, 1.0f, 0.01f) && Near(co2, 0.2f, 0.001f)) return 1;

@@ -18,6 +18,9 @@ inline constexpr int kRemainingCategory = 15;
 // names, whose category follows from their factors.
 [[nodiscard]] int CarrierCategoryByName(std::string_view name);
 
+// The certificate's text of a carrier name (compared trimmed, exactly); an unknown name unchanged.
+[[nodiscard]] std::string CertificateCarrierText(const std::string& name);
+
 struct CategoryTexts {
   const char* table;   // row label of the carrier tables ("" for 15)
   const char* chart;   // slice label, up to its "("

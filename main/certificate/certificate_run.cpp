@@ -15,6 +15,7 @@
 #include "main/certificate/section_d.h"
 #include "main/certificate/section_e.h"
 #include "main/certificate/section_f.h"
+#include "main/certificate/section_g_heating_cooling.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -48,6 +49,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionD(file, source);
   WriteCertificateSectionE(file, source);
   WriteCertificateSectionF(file, source);
+  WriteCertificateSectionGHeatingCooling(file, source);
   return true;
 }
 
