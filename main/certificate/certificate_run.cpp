@@ -16,6 +16,7 @@
 #include "main/certificate/section_e.h"
 #include "main/certificate/section_f.h"
 #include "main/certificate/section_g_heating_cooling.h"
+#include "main/certificate/section_g_ventilation_hot_water.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/result_summary.h"
@@ -50,6 +51,8 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionE(file, source);
   WriteCertificateSectionF(file, source);
   WriteCertificateSectionGHeatingCooling(file, source);
+  WriteCertificateSectionGVentilationHumidity(file, source);
+  WriteCertificateSectionGHotWaterLighting(file, source);
   return true;
 }
 

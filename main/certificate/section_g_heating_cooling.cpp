@@ -3,8 +3,7 @@
 // cooling) has no source data; types 9 and 12 (absorption) may have a heat source of their own.
 #include "main/certificate/section_g_heating_cooling.h"
 
-#include "main/certificate/carrier_category.h"
-#include "main/taskwindow/result_summary.h"
+#include "main/certificate/section_g_cells.h"
 
 namespace certificate {
 namespace {
@@ -12,44 +11,9 @@ namespace {
 constexpr const char* kHeating = "//Building/evlBuilding/HVAC/Heating/";
 constexpr const char* kCooling = "//Building/evlBuilding/HVAC/Cooling/";
 
-struct Device {
-  const CertificateSource& s;
-  std::string path;  // up to and including the "/" before the element name
-
-  [[nodiscard]] float number(const char* element) const { return ResultNumber(s, path + element); }
-  [[nodiscard]] int code(const char* element) const { return ResultCount(s, path + element); }
-  [[nodiscard]] std::string text(const char* element) const { return ResultText(s, path + element); }
-  [[nodiscard]] std::string format(const char* element, const char* mask) const { return Number(s, number(element), mask); }
-  [[nodiscard]] std::string output(const char* element) const {
-    const float v = number(element);
-    return v == 0 ? "-" : Number(s, v, "#####0.0");
-  }
-  // kWh read, MWh written: small positive values with more decimals.
-  [[nodiscard]] std::string energy(const char* element, const char* small, const char* usual) const {
-    const float v = number(element);
-    const float w = v / 1000;
-    return Number(s, w, w < 0.1f && v > 0 ? small : usual);
-  }
-  [[nodiscard]] std::string share(const char* element) const { return format(element, "###0.0") + " %"; }
-  [[nodiscard]] std::string carrier(const char* element) const {
-    return FieldText(CertificateCarrierText(taskwindow::NodeText(s.results, path + element)));
-  }
-};
-
 Device DeviceOf(const CertificateSource& s, const char* system, int n) {
-  return {s, std::string(system) + "Device_" + std::to_string(n) + "/"};
+  return ListEntry(s, std::string(system) + "Device_", n);
 }
-
-bool Computed(int type) { return type == 100 || type == 101; }
-
-std::string HeatingSourceCells(const Device& d, int type) {
-  const std::string efficiency = d.format("Device_Eff_Heat", "#####0.0");
-  return Fields({d.output("Device_Output_Heat"), d.carrier("Device_EnergyCarrier"),
-                 d.energy("Device_QH_use", "#####0.000", "#####0.0"), type == 1 ? "-" : efficiency,
-                 type == 1 ? efficiency : "-"});
-}
-
-constexpr const char* kFiveDashes = "-|-|-|-|-";
 
 struct Emission {
   float sum = 0;  // S: emission efficiencies of the real sources
@@ -57,9 +21,9 @@ struct Emission {
 };
 
 std::string HeatingInsideLine(const Device& d, int type, bool inside, Emission& emission) {
-  const bool source = inside && type != 2 && !Computed(type);
+  const bool source = inside && type != 2 && !ComputedSource(type);
   std::string distribution;
-  if (Computed(type)) {
+  if (ComputedSource(type)) {
     const float em = emission.count >= 1 ? emission.sum / static_cast<float>(emission.count) : 100.0f;
     const float x = em / 100 * d.number("Device_QH_distr");
     const float dis = x > 0 ? d.number("Device_QH_need") * 100 / x : 100.0f;
@@ -69,16 +33,8 @@ std::string HeatingInsideLine(const Device& d, int type, bool inside, Emission& 
     ++emission.count;
     distribution = Fields({d.format("Device_Eff_Distr_In", "#####0.0"), d.format("Device_Eff_Emission", "#####0.0")});
   }
-  return Fields({d.text("Device_ID"), d.text("Device_Name"), source ? HeatingSourceCells(d, type) : kFiveDashes,
+  return Fields({d.text("Device_ID"), d.text("Device_Name"), source ? d.sourceCells(type, "Device_QH_use") : kFiveDashes,
                  distribution, d.share("Device_QH_need_Share"), d.energy("Device_QH_need", "###0.000", "###0.0")});
-}
-
-std::string HeatingOutsideLine(const Device& d, int type) {
-  const bool dashed = type == 2 || Computed(type);
-  return Fields({d.text("Device_ID"), d.text("Device_Name"), dashed ? kFiveDashes : HeatingSourceCells(d, type),
-                 Computed(type) ? "-|-"
-                                : Fields({d.format("Device_Eff_Distr_Out", "#####0.0"),
-                                          d.energy("Device_DistrLoss_Out", "#####0.000", "#####0.0")})});
 }
 
 void WriteHeating(DataFile& file, const CertificateSource& s) {
@@ -99,7 +55,7 @@ void WriteHeating(DataFile& file, const CertificateSource& s) {
   file.line("$$G_TechnickeSystemyBudovy_1c_VytapeniMimo");
   for (int n = 1; n <= count; ++n) {
     const Device d = DeviceOf(s, kHeating, n);
-    if (d.code("Device_Location") == 1) file.line(HeatingOutsideLine(d, d.code("Device_Type")));
+    if (d.code("Device_Location") == 1) file.line(OutsideSourceLine(d, d.code("Device_Type"), "Device_QH_use"));
   }
 }
 
