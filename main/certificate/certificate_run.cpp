@@ -16,6 +16,7 @@
 #include "main/certificate/section_e.h"
 #include "main/certificate/section_f.h"
 #include "main/certificate/section_g_heating_cooling.h"
+#include "main/certificate/section_g_production.h"
 #include "main/certificate/section_g_ventilation_hot_water.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
@@ -53,6 +54,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionGHeatingCooling(file, source);
   WriteCertificateSectionGVentilationHumidity(file, source);
   WriteCertificateSectionGHotWaterLighting(file, source);
+  WriteCertificateSectionGSolarSystems(file, source);
   return true;
 }
 
