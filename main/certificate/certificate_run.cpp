@@ -2,6 +2,7 @@
 // (the lines are gathered in memory and saved only when the whole certificate has been written).
 #include "main/certificate/certificate_run.h"
 
+#include <ctime>
 #include <exception>
 
 #include "common/file_error.h"
@@ -17,6 +18,7 @@
 #include "main/certificate/section_f.h"
 #include "main/certificate/section_g_heating_cooling.h"
 #include "main/certificate/section_g_production.h"
+#include "main/certificate/section_jk.h"
 #include "main/certificate/section_g_ventilation_hot_water.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
@@ -55,6 +57,8 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionGVentilationHumidity(file, source);
   WriteCertificateSectionGHotWaterLighting(file, source);
   WriteCertificateSectionGSolarSystems(file, source);
+  WriteCertificateSectionJ(file, source);
+  WriteCertificateSectionK(file, source, std::time(nullptr));
   return true;
 }
 
