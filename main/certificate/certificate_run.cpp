@@ -18,6 +18,7 @@
 #include "main/certificate/section_f.h"
 #include "main/certificate/section_g_heating_cooling.h"
 #include "main/certificate/section_g_production.h"
+#include "main/certificate/section_i.h"
 #include "main/certificate/section_jk.h"
 #include "main/certificate/section_g_ventilation_hot_water.h"
 #include "main/taskwindow/mdichild_hestu.h"
@@ -45,7 +46,7 @@ void ErrorBox(vbf::Host& host, const char* text) {
 }
 
 // Every section in the certificate's order; false when a section stopped the certificate.
-bool WriteSections(DataFile& file, const CertificateSource& source) {
+bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& host) {
   WriteRegistrationNumber(file, source);
   WriteCertificateSectionA(file, source);
   WriteCertificateSectionB(file, source);
@@ -57,6 +58,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source) {
   WriteCertificateSectionGVentilationHumidity(file, source);
   WriteCertificateSectionGHotWaterLighting(file, source);
   WriteCertificateSectionGSolarSystems(file, source);
+  if (WriteCertificateSectionI(file, source, host)) return false;
   WriteCertificateSectionJ(file, source);
   WriteCertificateSectionK(file, source, std::time(nullptr));
   return true;
@@ -86,7 +88,7 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator()};
   try {
     Hourglass busy(window);
-    if (!WriteSections(file, source)) return;
+    if (!WriteSections(file, source, host)) return;
   } catch (const std::exception&) {
     host.beep();
     ErrorBox(host, "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.");

@@ -106,6 +106,22 @@ TEST_F(CertificateRun, TypedNumberReplacesTheStoredOneAndSwitchesReachTheGenerat
   EXPECT_EQ(shell::ReadText(state.store, {"Orvanex", "NoGreyPattern", "0"}), "1");
 }
 
+TEST_F(CertificateRun, AStopInSectionILeavesNoDataFileAndNoPdf) {
+  auto& window = Task();
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(true) + "<Requirement>3</Requirement>");
+  FakeGenerator();
+  OnDialog([](frmSelRegPDF& d) {
+    d.Text1.setText("abc");  // not blank: no question
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Title("Upozornění"), Contains("PENB nelze vygenerovat"), MsgResult::OK);
+  GenerateCertificate(window);
+  EXPECT_FALSE(fs::exists(pd5()));
+  EXPECT_FALSE(fs::exists(pdf()));
+  EXPECT_FALSE(fs::exists(dir.path() / "args"));
+  EXPECT_EQ(window.lblDopVar.caption(), "");  // three characters name no variant
+}
+
 TEST_F(CertificateRun, NoAnswerKeepsTheDialogOpenAndStoresNothing) {
   auto& window = Task();
   OnDialog([](frmSelRegPDF& d) {
