@@ -78,6 +78,29 @@ int CarrierCategoryByName(std::string_view name) {
   return 14;
 }
 
+std::vector<std::pair<int, float>> ChartSlices(CategoryTotals totals) {
+  int positive = 0;
+  for (int c = 1; c <= kCategoryCount; ++c) positive += totals[static_cast<std::size_t>(c)] > 0 ? 1 : 0;
+  std::vector<std::pair<int, float>> slices;
+  while (true) {
+    const std::size_t written = slices.size();
+    if (written < 6 || (written == 6 && positive <= 7)) {
+      int best = 0;
+      for (int c = 1; c <= kCategoryCount; ++c)
+        if (totals[static_cast<std::size_t>(c)] > (best ? totals[static_cast<std::size_t>(best)] : 0.0f)) best = c;
+      if (best == 0) return slices;
+      slices.emplace_back(best, totals[static_cast<std::size_t>(best)]);
+      totals[static_cast<std::size_t>(best)] = 0;
+      continue;
+    }
+    float rest = 0;
+    for (int c = 1; c <= kCategoryCount; ++c)
+      if (totals[static_cast<std::size_t>(c)] > 0) rest += totals[static_cast<std::size_t>(c)];
+    if (rest > 0) slices.emplace_back(kRemainingCategory, rest);
+    return slices;
+  }
+}
+
 const CategoryTexts& CategoryText(int category) { return kTexts.at(static_cast<std::size_t>(category - 1)); }
 
 }  // namespace certificate

@@ -3,7 +3,10 @@
 // by its primary-energy and CO2 factors; and each category's texts and colour.
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace certificate {
@@ -20,6 +23,13 @@ inline constexpr int kRemainingCategory = 15;
 
 // The certificate's text of a carrier name (compared trimmed, exactly); an unknown name unchanged.
 [[nodiscard]] std::string CertificateCarrierText(const std::string& name);
+
+// Totals per category, index 1 to 14 (0 unused).
+using CategoryTotals = std::array<float, kCategoryCount + 1>;
+
+// The slices of a chart by category: positive totals, largest first (ties to the lower number); with
+// eight or more positive categories the six largest, then kRemainingCategory with the sum of the rest.
+[[nodiscard]] std::vector<std::pair<int, float>> ChartSlices(CategoryTotals totals);
 
 struct CategoryTexts {
   const char* table;   // row label of the carrier tables ("" for 15)

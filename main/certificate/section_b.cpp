@@ -158,29 +158,15 @@ void WritePurposeChart(DataFile& file, const CertificateSource& s, const Buildin
   }
 }
 
-// At most seven slices: the six largest categories and the rest together when eight or more remain.
-void WriteCarrierChart(DataFile& file, const CertificateSource& s, CategorySums sums, float total) {
+void WriteCarrierChart(DataFile& file, const CertificateSource& s, const CategorySums& sums, float total) {
   file.line("$$B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleEnergonositele");
   if (!(total > 0)) return;
-  int positive = 0;
-  for (int c = 1; c <= kCategoryCount; ++c) positive += sums[static_cast<std::size_t>(c)][0] > 0 ? 1 : 0;
-  auto any = [](int) { return true; };
-  for (int slices = 0;; ++slices) {
-    int k = kRemainingCategory;
-    float v = 0;
-    if (slices < 6 || (slices == 6 && positive <= 7)) {
-      k = Largest(sums, any);
-      v = k == 0 ? 0 : sums[static_cast<std::size_t>(k)][0];
-    } else {
-      for (int c = 1; c <= kCategoryCount; ++c)
-        if (sums[static_cast<std::size_t>(c)][0] > 0) v += sums[static_cast<std::size_t>(c)][0];
-    }
-    if (!(v > 0)) return;
+  CategoryTotals totals{};
+  for (int c = 1; c <= kCategoryCount; ++c) totals[static_cast<std::size_t>(c)] = sums[static_cast<std::size_t>(c)][0];
+  for (const auto& [k, v] : ChartSlices(totals)) {
     const float share = v * 100 / total;
     file.line(std::string(CategoryText(k).chart) + Number(s, share, "##0.0") + " %)|" + Number(s, share, "##0.0") + "|" +
               CategoryText(k).colour);
-    if (k == kRemainingCategory) return;  // every remaining total is in this slice
-    sums[static_cast<std::size_t>(k)][0] = 0;
   }
 }
 

@@ -110,28 +110,24 @@ void WriteCarrierBalance(DataFile& file, const CertificateSource& s, CategoryCou
 }
 
 // At most seven rows: the six largest categories and the rest together when eight or more are positive.
-void WriteCarrierChart(DataFile& file, const CertificateSource& s, CategoryCourses courses, float step) {
+void WriteCarrierChart(DataFile& file, const CertificateSource& s, const CategoryCourses& courses, float step) {
   if (!(step > 0)) return;
-  int positive = 0;
-  for (int k = 1; k <= kCategoryCount; ++k) positive += courses[static_cast<std::size_t>(k)].annual > 0 ? 1 : 0;
-  for (int rows = 0;; ++rows) {
-    int k = kRemainingCategory;
-    Course row;
-    if (rows < 6 || (rows == 6 && positive <= 7)) {
-      k = Largest(courses);
-      if (k != 0) row = courses[static_cast<std::size_t>(k)];
+  CategoryTotals annual{};
+  for (int k = 1; k <= kCategoryCount; ++k) annual[static_cast<std::size_t>(k)] = courses[static_cast<std::size_t>(k)].annual;
+  std::array<bool, kCategoryCount + 1> shown{};
+  for (const auto& [k, v] : ChartSlices(annual)) {
+    Months months{};
+    if (k != kRemainingCategory) {
+      months = courses[static_cast<std::size_t>(k)].months;
+      shown[static_cast<std::size_t>(k)] = true;
     } else {
       for (int c = 1; c <= kCategoryCount; ++c) {
         const Course& course = courses[static_cast<std::size_t>(c)];
-        if (!(course.annual > 0)) continue;
-        row.annual += course.annual;
-        for (std::size_t m = 0; m < kMonths; ++m) row.months[m] += course.months[m];
+        if (shown[static_cast<std::size_t>(c)] || !(course.annual > 0)) continue;
+        for (std::size_t m = 0; m < kMonths; ++m) months[m] += course.months[m];
       }
     }
-    if (!(row.annual > 0)) return;
-    file.line(ChartLabel(k) + "|" + CategoryText(k).colour + "|" + Series(s, row.months));
-    if (k == kRemainingCategory) return;  // every remaining category is in this row
-    courses[static_cast<std::size_t>(k)] = Course{};
+    file.line(ChartLabel(k) + "|" + CategoryText(k).colour + "|" + Series(s, months));
   }
 }
 
