@@ -9,6 +9,7 @@
 #include "common/file_paths.h"
 #include "main/certificate/certificate_results.h"
 #include "main/certificate/certificate_sections.h"
+#include "main/certificate/first_page.h"
 #include "main/certificate/generator_run.h"
 #include "main/certificate/section_a.h"
 #include "main/certificate/section_b.h"
@@ -47,7 +48,9 @@ void ErrorBox(vbf::Host& host, const char* text) {
 
 // Every section in the certificate's order; false when a section stopped the certificate.
 bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& host) {
+  const std::time_t today = std::time(nullptr);
   WriteRegistrationNumber(file, source);
+  WriteCertificateFirstPage(file, source, today);
   WriteCertificateSectionA(file, source);
   WriteCertificateSectionB(file, source);
   WriteCertificateSectionC(file, source);
@@ -60,7 +63,7 @@ bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& h
   WriteCertificateSectionGSolarSystems(file, source);
   if (WriteCertificateSectionI(file, source, host)) return false;
   WriteCertificateSectionJ(file, source);
-  WriteCertificateSectionK(file, source, std::time(nullptr));
+  WriteCertificateSectionK(file, source, today);
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "main/certificate/carrier_category.h"
 #include "main/certificate/data_number.h"
+#include "main/certificate/short_date.h"
+#include "common/file_paths.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
 
@@ -44,6 +46,21 @@ int CarrierCategoryOf(const CertificateSource& source, const std::string& carrie
   if (category != 0) return category;
   const float pe = ResultNumber(source, carrier_path + "/PEFactor");
   return ClassifyCarrierByFactors(pe, ResultNumber(source, carrier_path + "/CO2Factor"));
+}
+
+std::pair<std::string, std::tm> IssueDate(const CertificateSource& source, std::time_t now) {
+  std::tm today{};
+  localtime_r(&now, &today);
+  const std::string typed = std::string(platform::text::trim_blanks(source.task.text("DatumPENB")));
+  if (source.task.i16("AktualniDatum") == 0) {
+    if (const auto date = ParseShortDate(typed)) return {FieldText(typed), *date};
+  }
+  return {ShortDateText(today), today};
+}
+
+std::string ExistingPicture(const std::string& path) {
+  const std::string trimmed = std::string(platform::text::trim_blanks(path));
+  return !trimmed.empty() && common::FileExists(trimmed) ? trimmed : std::string();
 }
 
 std::string RegistrationNumber(const CertificateSource& source) {

@@ -2,7 +2,9 @@
 // appends its blocks to, the task's results, the task record and the options of this certificate.
 #pragma once
 
+#include <ctime>
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,13 @@ struct CertificateSource {
 [[nodiscard]] std::string CarrierPath(int i);
 // The category 1..14 of a carrier: by its name, or for cogeneration electricity by its factors.
 [[nodiscard]] int CarrierCategoryOf(const CertificateSource& source, const std::string& carrier_path);
+
+// The date of issue as written (today's in the short format, or the task's date as typed when the task
+// does not ask for the current date and its date is valid) and the date it stands for.
+[[nodiscard]] std::pair<std::string, std::tm> IssueDate(const CertificateSource& source, std::time_t now);
+
+// The path of a picture when the file exists, else "" (photograph and signatures).
+[[nodiscard]] std::string ExistingPicture(const std::string& path);
 
 // The certificate's registration number: the one typed for this certificate, else the task's.
 [[nodiscard]] std::string RegistrationNumber(const CertificateSource& source);

@@ -1,9 +1,7 @@
 // section_jk.cpp: sections J and K, from the task record and the options only.
 #include "main/certificate/section_jk.h"
 
-#include "common/file_paths.h"
 #include "main/certificate/short_date.h"
-#include "platform/text/fixed_text.h"
 
 namespace certificate {
 namespace {
@@ -18,17 +16,6 @@ std::string ClimateText(const TaskRecord& t) {
     case 1: return "Místní pro lokalitu " + Text(t, "NazevLokality");
     default: return "-";
   }
-}
-
-// The date of issue as written and the date its validity counts from.
-std::pair<std::string, std::tm> IssueDate(const TaskRecord& t, std::time_t now) {
-  std::tm today{};
-  localtime_r(&now, &today);
-  const std::string typed = std::string(platform::text::trim_blanks(t.text("DatumPENB")));
-  if (t.i16("AktualniDatum") == 0) {
-    if (const auto date = ParseShortDate(typed)) return {FieldText(typed), *date};
-  }
-  return {ShortDateText(today), today};
 }
 
 }  // namespace
@@ -67,11 +54,10 @@ void WriteCertificateSectionK(DataFile& file, const CertificateSource& source, s
   }
   file.line("$$K_EnergetickySpecialista_3_PlatnostPrukazu");
   file.line(RegistrationNumber(source));
-  const auto [issued, from] = IssueDate(t, today);
+  const auto [issued, from] = IssueDate(source, today);
   file.line(issued);
   file.line(ShortDateText(AddYears(from, 10)));
-  const std::string signature = std::string(platform::text::trim_blanks(source.options.LastPageSignature));
-  file.line(!signature.empty() && common::FileExists(signature) ? signature : "");
+  file.line(ExistingPicture(source.options.LastPageSignature));
 }
 
 }  // namespace certificate
