@@ -19,6 +19,7 @@
 #include "main/certificate/section_f.h"
 #include "main/certificate/section_g_heating_cooling.h"
 #include "main/certificate/section_g_production.h"
+#include "main/certificate/section_h.h"
 #include "main/certificate/section_i.h"
 #include "main/certificate/section_jk.h"
 #include "main/certificate/section_g_ventilation_hot_water.h"
@@ -61,6 +62,8 @@ bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& h
   WriteCertificateSectionGVentilationHumidity(file, source);
   WriteCertificateSectionGHotWaterLighting(file, source);
   WriteCertificateSectionGSolarSystems(file, source);
+  const std::string& variant = source.options.RecommendedVariantTask;
+  if (!variant.empty() && common::FileExists(variant)) WriteCertificateSectionH(file, source, variant, host);
   if (WriteCertificateSectionI(file, source, host)) return false;
   WriteCertificateSectionJ(file, source);
   WriteCertificateSectionK(file, source, today);
