@@ -15,6 +15,9 @@
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
+#include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
+#include "main/pages/profiles/usage_profile_registration.h"
+#include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/taskstore/recent_files.h"
@@ -36,6 +39,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
       bridges_(runtime, state),
+      constructions_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
       boundaryCatalogue_([&runtime, &state] {
         return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
@@ -57,16 +61,27 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                       },
                                       [this](const std::string& path) {
                                         taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
+                                      },
+                                      [this]() -> std::optional<pages::CatalogueConstruction> {
+                                        const auto taken = constructions_.choose("FB22");
+                                        if (!taken || taken->kind != common::records::ConstructionKind::Opaque)
+                                          return std::nullopt;
+                                        return taken->values;
                                       });
+  pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
   state_.catalogues.frmKatMosty = bridges_.hook();
+  state_.catalogues.frmKatalogKci = constructions_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
+    constructions::PrepareOwnConstructionCatalogue(state_);
     catalogues::PrepareOwnDataCatalogues(state_);
     bridges::PrepareOwnBridgeCatalogue(state_);
   };

@@ -72,22 +72,23 @@ void frmOdpor::fromConductivity(int row) {
 }
 
 void frmOdpor::importComposition() {
-  const auto chosen = compositionimport::ChooseImportedComposition(runtime(), CMDialog1, separator_);
+  const auto chosen = compositionimport::ChooseComposition(runtime(), separator_, {});
   if (!chosen) return;
   ClearRows("0");
   float rsum = 0;
   int j = 0;
-  for (const compositionimport::ImportedPosition& p : chosen->positions) {
-    if (p.use != 1 || j >= kResistanceLayerCount) continue;
+  for (const compositionimport::ImportedLayer& p : chosen->slots) {
+    if (p.in_use != 1 || j >= kResistanceLayerCount) continue;
     SetRow(j, true, p.name, common::PlainNumberText(p.d, separator_), common::PlainNumberText(p.lambda, separator_));
     if (p.lambda > 0) rsum = rsum + p.d / p.lambda;
     ++j;
   }
-  if (!chosen->carriesCorrection) {
+  // A Mobrinta composition carries no correction and no surface resistances.
+  if (chosen->kind == compositionimport::SourceKind::Mobrinta) {
     txtDelta.setText("0");
     return;
   }
-  const auto delta = ReductionForCorrection(rsum, chosen->rs1, chosen->rs2, chosen->deltaU);
+  const auto delta = ReductionForCorrection(rsum, chosen->rsi, chosen->rse, chosen->delta_u);
   if (delta) txtDelta.setText(*delta == 0 ? "0" : common::FormatNumberMask(*delta, "###0.00#", separator_));
 }
 

@@ -1,60 +1,67 @@
-// composition_import.h: the constructions of a task of the maker's programs read for a layer table:
-// the construction types of a Kalorin task (DT6), the assessed constructions of a Hestu task (its
-// "dt1" file, the same record) and the constructions of a Mobrinta task (its "dt2" file). The source
-// goes by the chosen file's extension; no file is changed.
+// composition_import.h: the layer composition of one construction taken from a task file: a task of
+// this program (its "DT6" composition file), of Hestu (the "dt1" file beside its ".hst") or of
+// Mobrinta (the "dt2" file beside its ".mbr"). The kind of source is told by the chosen file's own
+// extension, whatever its folders are called. ChooseComposition runs the whole exchange: the file
+// dialog, the checks with their messages, the choice in frmSelHestu; the caller writes the result into
+// its editor.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/forms/common_dialog.h"
+#include "common/expected.h"
+#include "main/shell/shell_state.h"
 #include "platform/forms/runtime.h"
 
 namespace compositionimport {
 
-enum class CompositionSource { Hestu, Kalorin, Mobrinta };
+enum class SourceKind { Hestu, Kalorin, Mobrinta };
 
-struct SourceFile {
-  CompositionSource source = CompositionSource::Kalorin;
-  std::string path;  // the record file to read
-  std::size_t recordLength = 0;
-  int positions = 0;    // layer positions read: 15, or 10 for Mobrinta
-  int chooserText = 0;  // the chooser's explanation (text id)
-};
+// The kind by the chosen file's extension (".hst", ".dt6", ".mbr", any letter case); nullopt for others.
+[[nodiscard]] std::optional<SourceKind> SourceKindOf(const std::filesystem::path& chosen);
+// The composition file of a chosen task file: the extension replaced by "dt1", "dt6" or "dt2".
+[[nodiscard]] std::filesystem::path DataFileOf(const std::filesystem::path& chosen, SourceKind kind);
 
-// By the first of ".HST", ".DT6", ".MBR" that the upper-case path contains; the record file is the
-// chosen path less its last three characters plus "dt1", "dt6" or "dt2". Nothing for any other path.
-[[nodiscard]] std::optional<SourceFile> SourceForPath(const std::string& chosen);
-
-struct ImportedPosition {
-  short use = 0;
+struct ImportedLayer {
+  int in_use = 0;  // the flag as stored; only 1 is imported, any non-zero value is previewed
   std::string name;
-  float d = 0, lambda = 0;
+  float d = 0, lambda = 0, c = 0, rho = 0, mu = 0;
+  bool excluded = false;  // not counted in U
 };
 
-struct ImportedConstruction {
+struct ImportedComposition {
   std::string name;
-  std::vector<ImportedPosition> positions;
-  bool carriesCorrection = false;  // Hestu and Kalorin: ΔU and the two surface resistances
-  float deltaU = 0, rs1 = 0, rs2 = 0;
-  // The layers whose flag is not 0, as the chooser previews them.
-  [[nodiscard]] std::vector<const ImportedPosition*> previewLayers() const;
+  SourceKind kind = SourceKind::Kalorin;
+  std::vector<ImportedLayer> slots;  // 15 (10 for Mobrinta), slot s is editor row s
+  float delta_u = 0, rsi = 0, rse = 0, emissivity = 0.9f, absorptance = 0.6f;
+  bool double_shell = false;
 };
 
-struct ReadOutcome {
-  std::vector<ImportedConstruction> constructions;
-  int errorText = 0;  // 16806 missing, 16804 wrong length, 1094 not readable, 16805 no record
+enum class ImportError {
+  MissingData,     // "K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat."
+  WrongFormat,     // "Vybraná data nemají požadovaný formát ..."
+  CannotOpen,      // "Soubor s daty nelze otevřít nebo založit."
+  NoConstruction,  // "Ve vybrané úloze není zadána žádná konstrukce."
 };
+[[nodiscard]] std::string_view ImportErrorText(ImportError error);
 
-[[nodiscard]] ReadOutcome ReadCompositionFile(const SourceFile& file);
+// Every construction of the data file, in file order (emissivity, absorptance and the double shell
+// taken as each source's version allows).
+[[nodiscard]] common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(
+    const std::filesystem::path& data_file, SourceKind kind);
 
-// The chooser's item of record `number` (from 1): the trimmed name, or "Konstrukce č. n".
-[[nodiscard]] std::string ListItem(const ImportedConstruction& c, int number);
+// The text the chooser lists: the trimmed name, or "Konstrukce č. <n>" (n from 1).
+[[nodiscard]] std::string ListedName(const ImportedComposition& c, std::size_t record);
 
-// The whole dialog path: the open-file dialog, the reading with its messages and the chooser. The
-// chosen construction, or nothing (cancelled, refused file, nothing chosen).
-[[nodiscard]] std::optional<ImportedConstruction> ChooseImportedComposition(vbf::Runtime& rt, vbf::CommonDialog& dialog,
-                                                                            char separator);
+// The file dialog, the checks (a beep and the critical message on failure) and the choice; nullopt
+// when anything ends it.
+[[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state);
+// The same for a window without the shell's state: the chooser placed by `place` (centred without one).
+[[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
+                                                                   const std::function<void(vbf::Form&)>& place);
 
 }  // namespace compositionimport

@@ -1,8 +1,13 @@
-// frm_sel_hestu.h: frmSelHestu, "Výběr konstrukce": the modal chooser of one construction out of a
-// task, with a preview of the chosen construction's layers. The caller reads Combo1's list index
-// after it is hidden: -1 after "Storno" or the close box.
+// frm_sel_hestu.h: frmSelHestu, the choice of one construction out of a task file another window has
+// read: the constructions in file order, and a preview of the highlighted one's layers (number, name,
+// thickness, conductivity; up to 15 rows). OK keeps the highlighted item, Storno and the close box
+// leave none.
 #pragma once
 
+#include <functional>
+
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "main/catalogues/compositionimport/composition_import.h"
@@ -14,25 +19,29 @@
 
 namespace compositionimport {
 
-inline constexpr int kPreviewRows = 15;
-inline constexpr int kPreviewRecords = 100;
-
 class frmSelHestu : public vbf::Form {
  public:
-  // The list holds one item per construction; the first 100 have a preview.
-  frmSelHestu(vbf::Runtime& rt, const std::vector<ImportedConstruction>& constructions, char separator);
+  frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> found, char decimal_separator);
 
-  vbf::Label Label1, lblList, lblPreview;
+  vbf::Label Label1;
+  vbf::ControlArray<vbf::Label> Label2;  // 0 list, 1..4 column headings, 5 preview
   vbf::ComboBox Combo1;
-  vbf::ControlArray<vbf::Label> lblCol;  // č., Název materiálu, D [m], Lambda
-  vbf::ControlArray<vbf::Label> lblNum, lblName, lblD, lblLa;
+  vbf::Shape Shape5;
+  vbf::ControlArray<vbf::Label> CV, NV, TV, LV;
   vbf::CommandButton cmdOK, cmdNavrat;
 
  private:
   void showPreview();
-
-  const std::vector<ImportedConstruction>& constructions_;
+  std::vector<ImportedComposition> found_;
   char separator_;
 };
+
+// The explanation above the list for the kind of source.
+[[nodiscard]] std::string_view SourceExplanation(SourceKind kind);
+
+// Shows the list; the chosen record (0-based) or nullopt.
+[[nodiscard]] std::optional<std::size_t> ChooseListed(vbf::Runtime& rt, char separator,
+                                                      const std::function<void(vbf::Form&)>& place,
+                                                      const std::vector<ImportedComposition>& found);
 
 }  // namespace compositionimport

@@ -1,22 +1,37 @@
-// layout_check_forms.cpp: frmSelHestu over two constructions, the first previewed.
+// layout_check_forms.cpp: the chooser over two constructions of a task of this program, the first one's
+// three layers in the preview.
 #include "main/catalogues/compositionimport/layout_check_forms.h"
 
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
+#include "testsupport/layout_entry.h"
 
 namespace compositionimport {
+namespace {
+
+std::vector<ImportedComposition> Found() {
+  ImportedComposition wall;
+  wall.name = "Obvodová stěna";
+  wall.slots = {{1, "Omítka vápenocementová", 0.015f, 0.99f}, {1, "Pórobeton 400", 0.375f, 0.1f},
+                {1, "Omítka vápenná", 0.01f, 0.88f}};
+  ImportedComposition roof;
+  return {wall, roof};
+}
+
+struct CheckedSelHestu : frmSelHestu {
+  explicit CheckedSelHestu(vbf::Runtime& rt) : frmSelHestu(rt, Found(), ',') {
+    Load += [this] {
+      Combo1.addItem("Obvodová stěna");
+      Combo1.addItem("Konstrukce č. 2");
+      Label1.setCaption(SourceExplanation(SourceKind::Kalorin));
+      Combo1.setListIndex(0);
+    };
+  }
+};
+
+}  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  static const std::vector<ImportedConstruction> constructions{
-      {"Obvodová stěna",
-       {{1, "Omítka vápenocementová", 0.015f, 0.88f}, {1, "Cihla plná", 0.45f, 0.8f}, {1, "EPS 70F", 0.16f, 0.039f}}},
-      {"", {}}};
-  return {{"Kalorin2023", "frmSelHestu", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
-             auto chooser = std::make_unique<frmSelHestu>(rt, constructions, ',');
-             chooser->Label1.setCaption(
-                 "V níže umístěném seznamu jsou uvedeny konstrukce zadané do programu Kalorin v rámci zvolené úlohy.");
-             chooser->Combo1.setListIndex(0);
-             return chooser;
-           }}};
+  return {testsupport::LayoutEntry<CheckedSelHestu>("Kalorin2023", "frmSelHestu")};
 }
 
 }  // namespace compositionimport

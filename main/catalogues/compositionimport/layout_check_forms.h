@@ -1,4 +1,4 @@
-// layout_check_forms.h: the composition chooser for the layout check.
+// layout_check_forms.h: the composition import's chooser for the layout check (layout_check/).
 #pragma once
 
 #include <vector>

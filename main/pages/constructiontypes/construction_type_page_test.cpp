@@ -19,6 +19,7 @@
 #include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
 #include "platform/forms/keys.h"
+#include "platform/text/fixed_text.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
@@ -66,6 +67,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     if (write_task) builder.write();
     ConstructionTypeContext c;
     c.pickMaterial = [this] { return picked; };
+    c.pickConstruction = [this] { return fromCatalogue; };
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
     page = std::make_unique<frmFilebox22>(rt, services, c);
@@ -88,6 +90,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   NameSuffixSource suffixes{3};
   std::optional<LayerMaterial> picked;
+  std::optional<CatalogueConstruction> fromCatalogue;
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -562,6 +565,88 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   EXPECT_EQ(p.txtNumber[3].text(), "0,1");
   p.GoToNextForm();  // showing a form removes every mark
   EXPECT_FALSE(p.cmdD[0].visible());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocusedOneDown) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  fromCatalogue = CatalogueConstruction{{"Nazev", "Stěna z katalogu"}, {"TypZadaniNK", "detailní (skladba konstrukce)"},
+                                        {"Rsi", "0,13"},   {"Rse", "0,04"},   {"DeltaU", "0,02"},
+                                        {"Chk0", "1"},     {"Nazev0", "Cihla"}, {"D0", "0,3"},
+                                        {"Lambda0", "0,6"}, {"C0", "900"},     {"Ro0", "1500"},
+                                        {"Zahrnout0", "1"}, {"Chk1", "0"},     {"Nazev1", "Nic"}};
+  auto& p = Open();
+  vbf::ui::click(p.txtNazev[1]);  // layer row 2
+  p.TakeCompositionFromCatalogue(false);
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
+  EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
+  EXPECT_EQ(p.txtD[1].text(), "0,3");
+  EXPECT_EQ(p.chkVrstva[2].value(), 0);  // a row not chosen in the catalogue empties its page row
+  EXPECT_EQ(p.txtNazev[2].text(), "");
+  EXPECT_EQ(p.txtD[2].text(), "0");
+  EXPECT_EQ(p.txtNumber[2].text(), "0,02");
+  EXPECT_EQ(p.txtString.text(), "Stěna");  // the catalogue's name only with the setting on
+
+  // U only: nothing but the direct U and what goes with it.
+  fromCatalogue = CatalogueConstruction{{"U", "0.25"}, {"TypZadaniNK", p.Combo3.list(1)}};
+  p.TakeCompositionFromCatalogue(true);
+  EXPECT_EQ(p.txtU.text(), "0,25");
+  EXPECT_EQ(p.Combo3.listIndex(), 0);
+  EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, TheSchemaFollowsTheCodeAndTurnsOver) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  EXPECT_TRUE(p.schemaExteriorOnTop());  // an external wall: the exterior on top
+  EXPECT_FALSE(p.Picture1.canvas().displayList().ops.empty());
+  vbf::ui::click(p.cmdSchema);
+  EXPECT_FALSE(p.schemaExteriorOnTop());
+  p.txtD[1].setText("0,2");  // the next recalculation takes the code's orientation again
+  EXPECT_TRUE(p.schemaExteriorOnTop());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) {
+  auto old = Wall("Strop", 0.1f);
+  old.set_text("Verze", "");
+  old.set_text("KodTypu", "");
+  old.set_i16("TypKce", 3);  // the old kind "ceiling", told apart by its surface resistances
+  old.set_f32("Rsi", 0.17f);
+  old.set_f32("Rse", 0.1f);
+  old.set_f32("Alfa", 0.3f);
+  builder.add<rec::CompositionRecordLayout>(old);
+  auto v2020 = Wall("Stěna", 0.1f);
+  v2020.set_text("Verze", "v2020");
+  v2020.set_f32("Alfa", 0.3f);
+  builder.add<rec::CompositionRecordLayout>(v2020);
+  auto& p = Open();
+  EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "Ceil_5C_11");
+  EXPECT_EQ(p.Combo4.listIndex(), 2);
+  EXPECT_EQ(p.txtNumber[1].text(), "0,1");  // the record's own Rse
+  EXPECT_EQ(p.txtNumber[5].text(), "0,6");  // no absorptance before "v2022"
+  EXPECT_EQ(p.FindTypeCodeIndex(""), -1);
+  p.GoToNextForm();
+  EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "WallExtH11");
+  EXPECT_EQ(p.txtNumber[5].text(), "0,6");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].text("Verze"), "v2022");  // stored in the current version
 }
 
 }  // namespace

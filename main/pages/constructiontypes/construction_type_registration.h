@@ -12,6 +12,7 @@ namespace pages {
 // material catalogue's use mode for its layer rows.
 void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
                                   MaterialPicker pickMaterial,
-                                  std::function<void(const std::string& path)> showProtocol = {});
+                                  std::function<void(const std::string& path)> showProtocol = {},
+                                  ConstructionPicker pickConstruction = {});
 
 }  // namespace pages

@@ -17,6 +17,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/page_skeleton.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -43,11 +44,11 @@ PageTraits frmFilebox22::Traits() {
 }
 
 frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context)
-    : DataPage(rt, "frmFilebox22", services, Traits()),
+    : TypePage(rt, "frmFilebox22", services, Traits()),
       Label1(*this, "Label1", {0}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 6}),
       Label6(*this, "Label6", {0, 2, 3}),
-      Label8(*this, "Label8", {0, 1, 2, 3, 4}),
+      Label8(*this, "Label8", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
@@ -69,6 +70,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
       cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
+      lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
+      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -136,10 +139,18 @@ void frmFilebox22::loadTexts() {
     Label8[i + 1].setCaption(sumNames[i]);
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
+  Label8[6].setCaption("U,N [W/(m2K)]:");
+  Label8[7].setCaption("U,rec [W/(m2K)]:");
+  Label8[8].setCaption("U,ref [W/(m2K)]:");
+  lblTim.setVisible(false);
+  lblTim.setCaption("20");
+  lblTim.Change += [this] { RefreshRequirementDisplay(); };
   chk2plast.setCaption(text(18820));
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
+  cmdSchema.setCaption("Otočit jen schéma");
+  vbf::SetFlatBorder(cmdSchema);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
@@ -213,7 +224,16 @@ void frmFilebox22::wireFields() {
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdSchema.Click += [this] {
+    schemaExteriorOnTop_ = !schemaExteriorOnTop_;
+    DrawCompositionSchema(includedThickness());
+  };
   wireRowCommands();
+  vbf::Menu& constructions = skeleton().mnuPomuckyItem.load(5);
+  constructions.setCaption(text(679));
+  constructions.setVisible(true);
+  constructions.setEnabled(static_cast<bool>(context_.pickConstruction));
+  constructions.Click += [this] { TakeCompositionFromCatalogue(false); };
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
   catalogue.setVisible(true);
@@ -401,6 +421,8 @@ void frmFilebox22::showInputType() {
                             static_cast<vbf::Control*>(&chkU[i])})
       c->setEnabled(!direct);
   }
+  // The drawing belongs to a composition of layers.
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit}) c->setVisible(!direct);
 }
 
 }  // namespace pages
