@@ -72,6 +72,11 @@ std::string NeedLine(const CertificateSource& s, float need, float specific) {
   return Number(s, need, "######0.000") + "|" + Number(s, specific, "######0");
 }
 
+// The two balance lines of a mode without energy need: the text in all four fields.
+void WriteNotDetermined(DataFile& file, const std::string& text) {
+  for (int i = 0; i < 2; ++i) file.line(text + "|" + text + "|" + text + "|" + text);
+}
+
 std::string ValueRow(const CertificateSource& s, const char* label, float value, const char* colour) {
   return label + Number(s, value, "####0.0") + ")|" + Number(s, value, "####0.00") + "|" + colour;
 }
@@ -119,8 +124,7 @@ void WriteHeating(DataFile& file, const CertificateSource& s) {
     file.line(NeedLine(s, need, Value(s, kHeating, "QHnd_EnergyRelArea")));
   };
   if (!(need > 0)) {
-    const std::string text = "neurčuje se - neexistuje potřeba tepla na vytápění";
-    for (int i = 0; i < 2; ++i) file.line(text + "|" + text + "|" + text + "|" + text);
+    WriteNotDetermined(file, "neurčuje se - neexistuje potřeba tepla na vytápění");
     return needLine();
   }
   const float totalLoss = Value(s, kHeating, "AnnualBalance/TotHeatLoss");
@@ -175,8 +179,7 @@ void WriteCooling(DataFile& file, const CertificateSource& s) {
     file.line(NeedLine(s, need, Value(s, kCooling, "QCnd_EnergyRelArea")));
   };
   if (!(need > 0)) {
-    const std::string text = "neurčuje se - neexistuje potřeba energie na chlazení";
-    for (int i = 0; i < 2; ++i) file.line(text + "|" + text + "|" + text + "|" + text);
+    WriteNotDetermined(file, "neurčuje se - neexistuje potřeba energie na chlazení");
     return needLine();
   }
   const float internal = Value(s, kCooling, "AnnualBalance/InternalGains");
