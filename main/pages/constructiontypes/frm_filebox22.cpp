@@ -70,8 +70,9 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
       cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
+      cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
-      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"),
+      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -150,6 +151,9 @@ void frmFilebox22::loadTexts() {
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
   cmdSchema.setCaption("Otočit jen schéma");
+  cmdImport.setCaption("Import skladby");
+  cmdImport.setToolTipText("Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
+  vbf::SetFlatBorder(cmdImport);
   vbf::SetFlatBorder(cmdSchema);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
@@ -224,6 +228,7 @@ void frmFilebox22::wireFields() {
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdImport.Click += [this] { ImportComposition(); };
   cmdSchema.Click += [this] {
     schemaExteriorOnTop_ = !schemaExteriorOnTop_;
     DrawCompositionSchema(includedThickness());
@@ -422,7 +427,8 @@ void frmFilebox22::showInputType() {
       c->setEnabled(!direct);
   }
   // The drawing belongs to a composition of layers.
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit}) c->setVisible(!direct);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit, &cmdImport})
+    c->setVisible(!direct);
 }
 
 }  // namespace pages

@@ -76,11 +76,13 @@ class frmFilebox22 : public TypePage {
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
   // cmdNumber), and the advice on an air layer's conductivity (infLambda).
   vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
+  vbf::CommandButton cmdU, cmdUN;
   // The requirement values for the prevailing design temperature (lblTim, hidden) of the zones.
   vbf::Label lblTim, lblUrq, lblUrc, lblUref;
   // The schematic section of the composition, and the button that turns only the drawing over.
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
+  vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -130,6 +132,9 @@ class frmFilebox22 : public TypePage {
   // The construction catalogue's choice into the page: the whole construction (its layers from the
   // focused layer row down), or only its U with what goes with a directly entered U.
   void TakeCompositionFromCatalogue(bool u_only);
+  // A composition chosen in another task's file (this program's DT6, Hestu's dt1, Mobrinta's dt2) into
+  // the page's rows and construction values.
+  void ImportComposition();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
@@ -165,6 +170,7 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] bool IsSchemaExteriorOnTop() const;
   [[nodiscard]] float includedThickness() const;
   void wireFieldChecks();
+  void wireUFieldChecks();
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
   [[nodiscard]] bool layerChecksApply(int row) const;
