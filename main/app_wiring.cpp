@@ -6,6 +6,7 @@
 
 #include "main/calculators/frm_delta_tai.h"
 #include "main/catalogues/own_data_catalogues.h"
+#include "main/certificate/certificate_run.h"
 #include "main/certificate/envelope_label_run.h"
 #include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_dir_dat2.h"
@@ -136,6 +137,7 @@ void AppWiring::connectTaskHooks() {
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
   windowContext_.commands.createEnvelopeLabel = certificate::GenerateEnvelopeLabel;
+  windowContext_.commands.createCertificate = certificate::GenerateCertificate;
   // The charted calculation protocol inserts the climate, zone and energy charts.
   windowContext_.charts = charts::MainProtocolChartDrawers([this] { return state_.decimalSeparator(); });
 }

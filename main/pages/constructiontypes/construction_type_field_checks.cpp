@@ -47,6 +47,8 @@ constexpr std::array<float, 8> kCatalogueAirLayers = {0.005f, 0.007f, 0.01f, 0.0
 
 }  // namespace
 
+vbf::Twips frmFilebox22::FieldWidth(const vbf::Control& field) { return DesignedWidth(field.name(), field.index()); }
+
 void frmFilebox22::HideValueMarkers() {
   for (int i = 0; i < kLayers; ++i) {
     for (auto* marker : {&cmdD, &cmdLambda, &infLambda, &cmdC, &cmdRo}) (*marker)[i].setVisible(false);

@@ -73,12 +73,14 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
+      pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
   loadTexts();
   SetFieldHelpTags();
@@ -225,7 +227,15 @@ void frmFilebox22::wireFields() {
   Combo1_KOD.Click += [this] { Combo1_KOD_Click(); };
   chk2plast.Click += [this] { Combo1_KOD_Click(); };
   Combo4.Click += [this] { Combo1_KOD_Click(); };
-  chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
+  // A used type keeps its name; only the rename button changes it everywhere at once.
+  chkUsed.Click += [this] {
+    const bool used = chkUsed.value() == 1;
+    txtString.setLocked(used);
+    txtString.setBackColor(used ? vbf::Color{0x80000016} : vbf::Color{0x80000005});
+    txtString.setToolTipText(used ? text(17295) : std::string());
+    cmdChangeName.setVisible(used);
+    cmdInfoName.setVisible(!used);
+  };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
   cmdImport.Click += [this] { ImportComposition(); };
@@ -252,6 +262,7 @@ void frmFilebox22::wireFields() {
   aux.setCaption(text(681));
   aux.setVisible(true);
   aux.Click += [this] { AuxiliaryCalculation(); };
+  wireToolHints();  // after the Tools items it enables exist
   cmdInfoName.Click += [this] {
     host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
                   "propojení mezi skladbou konstrukce a dalšími formuláři pro zadání obálky budovy. Jakákoli změna "

@@ -83,6 +83,7 @@ class frmFilebox22 : public TypePage {
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
+  vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -164,6 +165,7 @@ class frmFilebox22 : public TypePage {
   void askNewName();
   void reorderLayers(const std::array<int, kLayers>& order);
   void wireRowCommands();
+  void wireToolHints();
   void finishRowChange(common::records::CompositionRecord& r);
   void showLayerColour(int row);
   void markConductivityRow(int row);
@@ -171,6 +173,8 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] float includedThickness() const;
   void wireFieldChecks();
   void wireUFieldChecks();
+  // A field's width in the designed layout (a marked field is narrower).
+  [[nodiscard]] static vbf::Twips FieldWidth(const vbf::Control& field);
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
   [[nodiscard]] bool layerChecksApply(int row) const;

@@ -78,6 +78,7 @@ constexpr std::array kFixed{
     ControlPlacement{"Label6", 3, 120, 9150, 2700, 255},   ControlPlacement{"cmbUsporadani", -1, 2880, 9120, 7200, 315},
     ControlPlacement{"lstSeznam", -1, 120, 9540, 14880, 1020},
     ControlPlacement{"cmdEnlarge", -1, 120, 10620, 1000, 315},
+    ControlPlacement{"pnlTip", -1, 1200, 10650, 12720, 255},
     ControlPlacement{"cmdReduce", -1, 14000, 10620, 1000, 315},
 };
 
