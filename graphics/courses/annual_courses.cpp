@@ -1,0 +1,40 @@
+// annual_courses.cpp: the slots' start values and the statistics box's text.
+#include "graphics/courses/annual_courses.h"
+
+#include "common/number_format.h"
+#include "platform/text/utf8.h"
+
+namespace graphics {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+AnnualCourses::AnnualCourses() {
+  slots[0].shown = 1;
+  slots[0].colour = platform::draw::rgb(0, 114, 181);
+}
+
+std::string CourseStatisticsText(const AnnualCourses& courses, char decimalSeparator) {
+  std::string text;
+  for (const CourseSlot& slot : courses.slots) {
+    if (slot.shown != 1) continue;
+    if (!Trimmed(text).empty()) text += "\r\n\r\n";
+    const std::string unit = Trimmed(slot.unit);
+    const std::string shownUnit = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit;
+    auto line = [&](const char* label, float value) {
+      return std::string("  ") + label + " " + common::FormatPattern(value, "fixed", decimalSeparator) + " " + shownUnit;
+    };
+    text += platform::text::to_upper(slot.caption) + ":\r\n" + line("- minimální hodnota:", slot.min) + "\r\n" +
+            line("- maximální hodnota:", slot.max) + "\r\n" + line("- průměrná hodnota:", slot.mean);
+    if (unit == "g" || unit == "Wh") text += "\r\n" + line("- součet:", slot.sum);
+  }
+  return text;
+}
+
+}  // namespace graphics

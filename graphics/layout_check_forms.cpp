@@ -1,0 +1,34 @@
+// layout_check_forms.cpp: the graphics window on small results with a whole-building hourly file in
+// a temporary folder, showing the annual balance; settings beside them.
+#include "graphics/layout_check_forms.h"
+
+#include "graphics/results/results_fixture.h"
+#include "graphics/window/graphics_window.h"
+#include "testsupport/temp_dir.h"
+
+namespace graphics {
+namespace {
+
+struct GraphicsFakes {
+  GraphicsFakes() {
+    fixture::WriteResults(dir.path() / "dum.exm", fixture::Results{});
+    fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                     [](int, int h, int c) { return (h % 24) * 10.0 * c; });
+  }
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore store{dir.path() / "config"};
+};
+
+struct CheckedGraphics : GraphicsFakes, frmGrafika {
+  explicit CheckedGraphics(vbf::Runtime& rt)
+      : frmGrafika(rt, GraphicsContext{store, dir.path().string(), {(dir.path() / "dum.exm").string(), "/b"}}) {}
+};
+
+}  // namespace
+
+std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
+  return {{"Kalorin2023GR", "frmGrafika",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedGraphics>(rt); }}};
+}
+
+}  // namespace graphics
