@@ -8,7 +8,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
-namespace charts {
+namespace chartedit {
 namespace {
 
 namespace draw = platform::draw;
@@ -150,4 +150,4 @@ void ChartEditing::ToggleThreeDimensional() {
   edited();
 }
 
-}  // namespace charts
+}  // namespace chartedit

@@ -16,7 +16,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 
-namespace charts {
+namespace chartedit {
 
 // The parts of a colour value 0x00BBGGRR; the highest byte is ignored.
 int16_t RedFromRGB(int32_t colour);
@@ -69,4 +69,4 @@ class ChartEditing {
   ChartEditingOptions options_;
 };
 
-}  // namespace charts
+}  // namespace chartedit

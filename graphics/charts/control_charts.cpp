@@ -80,7 +80,7 @@ void EmptyChart(ChartTab& tab, const ChartInput& input, int type, const std::str
   tab.chart.setFootnoteText(note);
 }
 
-void Snapshot(ChartTab& tab) { charts::RefreshChartSnapshot(tab.chart, tab.chartBox); }
+void Snapshot(ChartTab& tab) { chartedit::RefreshChartSnapshot(tab.chart, tab.chartBox); }
 
 std::string Fixed1(float value, char separator) { return common::FormatPattern(value, "##0.0", separator); }
 

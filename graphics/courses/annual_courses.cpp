@@ -16,14 +16,14 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 AnnualCourses::AnnualCourses() {
-  slots[0].shown = 1;
-  slots[0].colour = platform::draw::rgb(0, 114, 181);
+  courseSlots[0].shown = 1;
+  courseSlots[0].colour = platform::draw::rgb(0, 114, 181);
 }
 
 std::string CourseStatisticsText(const AnnualCourses& courses, char decimalSeparator) {
   std::string text;
-  for (const CourseSlot& slot : courses.slots) {
-    if (slot.shown != 1) continue;
+  for (const CourseSlot& slot : courses.courseSlots) {
+    if (slot.shown != 1 || !slot.drawn) continue;
     if (!Trimmed(text).empty()) text += "\r\n\r\n";
     const std::string unit = Trimmed(slot.unit);
     const std::string shownUnit = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit;

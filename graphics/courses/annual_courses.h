@@ -20,11 +20,12 @@ struct CourseSlot {
   platform::draw::Color colour = platform::draw::rgb(242, 242, 242);
   std::string unit, caption;   // filled by the builder
   float min = 0, max = 0, mean = 0, sum = 0;
+  bool drawn = false;  // the last drawing read its file (a missing file leaves the slot out)
 };
 
 struct AnnualCourses {
   AnnualCourses();
-  std::array<CourseSlot, 5> slots;
+  std::array<CourseSlot, 5> courseSlots;
   int firstDay = 0, lastDay = 364;
 };
 

@@ -1,6 +1,7 @@
 // chart_dispatch.cpp: the dispatcher of the chart sets and the commands that choose the set, the tab
 // and the toolbar's unit, quantity, legend and title; the statistics box of the annual courses.
 #include "common/charts/chart_editing.h"
+#include "graphics/charts/annual_courses_chart.h"
 #include "graphics/charts/control_charts.h"
 #include "graphics/charts/drawn_charts.h"
 #include "graphics/window/graphics_window.h"
@@ -53,7 +54,9 @@ void frmGrafika::ShowChartSet() {
     case kSetAnnualBalance: outcome = ChartAnnualBalance(tab, input); break;
     case kSetSpecificDelivered: outcome = ChartSpecificDeliveredEnergy(tab, input); break;
     case kSetEnergyCarriers: outcome = ChartEnergyCarriers(tab, input); break;
-    case kSetAnnualCourses: break;
+    case kSetAnnualCourses:
+      if (first) outcome = DrawAnnualCourses(tab, input, courses_, host());
+      break;
     case kSetDailyPrimary: outcome = DrawDailyPrimaryEnergy(tab, input); break;
     default: if (first) outcome = ChartHeatFlowPie(tab, input); break;
   }
@@ -62,7 +65,7 @@ void frmGrafika::ShowChartSet() {
   FormatChartSeries(tab.chart);
   // The series' look is set after the build: the snapshot shows the chart as formatted.
   if (!IsDrawnSet(chartSet_) && (first || chartSet_ > kSetHeatFlowBars))
-    charts::RefreshChartSnapshot(tab.chart, tab.chartBox);
+    chartedit::RefreshChartSnapshot(tab.chart, tab.chartBox);
 }
 
 void frmGrafika::ApplyOutcome(const ChartOutcome& outcome) {
@@ -134,7 +137,7 @@ void frmGrafika::ToolbarClick(vbf::ToolButton& button) {
   } else if (key == "LEGEND") {
     ChartTab tab = tabInView();
     tab.chart.setShowLegend(button.value);
-    charts::RefreshChartSnapshot(tab.chart, tab.chartBox);
+    chartedit::RefreshChartSnapshot(tab.chart, tab.chartBox);
     return;
   }
   ShowChartSet();
@@ -147,7 +150,7 @@ void frmGrafika::ShowStatistics() {
 
 void frmGrafika::ChartEdited() {
   ChartTab tab = tabInView();
-  charts::RefreshChartSnapshot(tab.chart, tab.chartBox);
+  chartedit::RefreshChartSnapshot(tab.chart, tab.chartBox);
 }
 
 }  // namespace graphics

@@ -121,7 +121,7 @@ frmGrafika::frmGrafika(vbf::Runtime& rt, GraphicsContext context)
       mnuSep5(*this, "mnuSep5", &mnuZobrazeni), mnuKolac(*this, "mnuKolac", &mnuZobrazeni),
       mnuSloupce(*this, "mnuSloupce", &mnuZobrazeni), mnuPopis(*this, "mnuPopis"),
       mnuPopisItem(*this, "mnuPopisItem", {0, 1, 2, 3, 4, 5, 6}, &mnuPopis),
-      editing(*this, charts::ChartEditingOptions{"mnuLVymaz",
+      editing(*this, chartedit::ChartEditingOptions{"mnuLVymaz",
                                                  [this]() -> vbf::Chart& { return SSTab1.tab() == 0 ? Graph1 : Graph2; },
                                                  [this] { ChartEdited(); },
                                                  [this] { Toolbar1.button("TITLE").value = false; Toolbar1.refresh(); },
@@ -209,7 +209,7 @@ void frmGrafika::wire() {
   };
   SSTab1.Click += [this](int) { TabClick(); };
   Toolbar1.ButtonClick += [this](vbf::ToolButton& b) { ToolbarClick(b); };
-  Graph1.PlotUpdated += [this](int) { charts::RefreshChartSnapshot(Graph1, Picture1); };
+  Graph1.PlotUpdated += [this](int) { chartedit::RefreshChartSnapshot(Graph1, Picture1); };
   Graph1.DblClick += [this] { editing.ChartDblClick(Graph1); };
   Graph2.DblClick += [this] { editing.ChartDblClick(Graph2); };
   Graph1.DragOver += [this](vbf::Control&, vbf::Twips, vbf::Twips, vbf::DragState) { Graph1.setVisible(false); };

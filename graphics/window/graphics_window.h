@@ -83,7 +83,7 @@ class frmGrafika : public vbf::Form {
       mnuEPA, mnuEn, mnuSep5, mnuKolac, mnuSloupce;
   vbf::Menu mnuPopis;
   vbf::ControlArray<vbf::Menu> mnuPopisItem;  // 0..6
-  charts::ChartEditing editing;                 // the pop-up menus of the chart parts
+  chartedit::ChartEditing editing;                 // the pop-up menus of the chart parts
 
   // Load, show and the first drawing; ends the program (Host::exitProcess) on the start-up failures.
   void start();
