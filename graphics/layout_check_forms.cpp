@@ -2,8 +2,10 @@
 // a temporary folder, showing the annual balance; settings beside them.
 #include "graphics/layout_check_forms.h"
 
+#include "graphics/dialogs/choice_dialogs.h"
 #include "graphics/results/results_fixture.h"
 #include "graphics/window/graphics_window.h"
+#include "testsupport/layout_entry.h"
 #include "testsupport/temp_dir.h"
 
 namespace graphics {
@@ -28,7 +30,11 @@ struct CheckedGraphics : GraphicsFakes, frmGrafika {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023GR", "frmGrafika",
-           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedGraphics>(rt); }}};
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedGraphics>(rt); }},
+          testsupport::LayoutEntry<frmVyber>("Kalorin2023GR", "frmVyber"),
+          testsupport::LayoutEntry<frmZona>("Kalorin2023GR", "frmZona"),
+          testsupport::LayoutEntry<frmVyberBod>("Kalorin2023GR", "frmVyberBod"),
+          testsupport::LayoutEntry<frmTeplota>("Kalorin2023GR", "frmTeplota")};
 }
 
 }  // namespace graphics
