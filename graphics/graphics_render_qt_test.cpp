@@ -26,6 +26,7 @@
 #include "platform/forms/ui.h"
 #include "platform/host/scripted_host.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_image.h"
 #include "platform/qt/renderer.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
@@ -124,27 +125,32 @@ TEST_P(GraphicsRender, EveryChartSetOnBothTabs) {
   };
   for (const Set& set : first) {
     if (!(window.*set.button).enabled()) continue;
-    vbf::ui::click(window.*set.button);
+    renderer.userAction([&] { vbf::ui::click(window.*set.button); });
     shoot(std::string("tab0-") + set.picture);
     EXPECT_TRUE(CanvasHas(window.frmLegenda, LegendTitle(window.results().buildingName)) ||
                 CanvasHas(window.frmLegenda, LegendTitleTrimmed(window.results().buildingName)))
         << set.picture;
   }
-  vbf::ui::chooseTab(window.SSTab1, 1);
+  renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 1); });
   for (const Set& set : second) {
-    vbf::ui::click(window.*set.button);
+    renderer.userAction([&] { vbf::ui::click(window.*set.button); });
     shoot(std::string("tab1-") + set.picture);
   }
-  vbf::ui::chooseTab(window.SSTab1, 0);
-  // "/r" at start shows the outdoor temperature's course.
+  renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 0); });
   EXPECT_EQ(host.clipboard().text(), "uživatelova schránka") << "chart builds leave the clipboard alone";
 
   // The copy carries the legend and a free label.
-  vbf::ui::click(window.cmdBilance);
-  vbf::ui::menu(window.mnuPopisItem[0]);
-  window.Popis[0].setText("Popiska");
+  renderer.userAction([&] {
+    vbf::ui::click(window.cmdBilance);
+    vbf::ui::menu(window.mnuPopisItem[0]);
+    window.Popis[0].setText("Popiska");
+  });
+  shoot("tab0-bilance-popiska");
   const platform::draw::Image copied = window.GrabChartRegion(true, true);
   EXPECT_GT(copied.width(), 600);
+  platform::qt::toQImage(copied).save(QString::fromStdString(
+      (fs::path(PICTURES_DIR) / ("Kalorin2023GR-" + std::string(example.task) + "-kopie.png")).string()));
+  EXPECT_TRUE(Varied(platform::qt::toQImage(copied)));
   const QSet<QString> texts = WidgetTexts(*shown);
   EXPECT_TRUE(texts.contains("LEGENDA:"));
   window.unload();

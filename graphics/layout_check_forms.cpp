@@ -2,6 +2,7 @@
 // a temporary folder, showing the annual balance; settings beside them.
 #include "graphics/layout_check_forms.h"
 
+#include "graphics/courses/courses_picker.h"
 #include "graphics/dialogs/choice_dialogs.h"
 #include "graphics/results/results_fixture.h"
 #include "graphics/window/graphics_window.h"
@@ -21,6 +22,18 @@ struct GraphicsFakes {
   platform::settings::SettingsStore store{dir.path() / "config"};
 };
 
+struct PickerFakes : GraphicsFakes {
+  PickerFakes() {
+    results.resultsPath = (dir.path() / "dum.exm").string();
+    results.zones = {{"Obytná zóna", "01.csv"}, {"Garáž", "02.csv"}};
+  }
+  CalculationResults results;
+};
+
+struct CheckedPicker : PickerFakes, frmHodGrafy {
+  explicit CheckedPicker(vbf::Runtime& rt) : frmHodGrafy(rt, results, store) {}
+};
+
 struct CheckedGraphics : GraphicsFakes, frmGrafika {
   explicit CheckedGraphics(vbf::Runtime& rt)
       : frmGrafika(rt, GraphicsContext{store, dir.path().string(), {(dir.path() / "dum.exm").string(), "/b"}}) {}
@@ -31,6 +44,8 @@ struct CheckedGraphics : GraphicsFakes, frmGrafika {
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023GR", "frmGrafika",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedGraphics>(rt); }},
+          {"Kalorin2023GR", "frmHodGrafy",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<CheckedPicker>(rt); }},
           testsupport::LayoutEntry<frmVyber>("Kalorin2023GR", "frmVyber"),
           testsupport::LayoutEntry<frmZona>("Kalorin2023GR", "frmZona"),
           testsupport::LayoutEntry<frmVyberBod>("Kalorin2023GR", "frmVyberBod"),

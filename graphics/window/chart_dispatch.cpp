@@ -4,6 +4,7 @@
 #include "graphics/charts/annual_courses_chart.h"
 #include "graphics/charts/control_charts.h"
 #include "graphics/charts/drawn_charts.h"
+#include "graphics/courses/courses_picker.h"
 #include "graphics/window/graphics_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -90,6 +91,7 @@ void frmGrafika::ChooseChartSet(int tab, int set) {
 }
 
 void frmGrafika::ChooseAnnualCourses() {
+  if (!PickAnnualCourses(runtime(), results_, context_.store, formPositionMode_, *this, courses_)) return;
   chartControlView_ = false;
   Picture1.setVisible(false);
   Picture2.setVisible(true);

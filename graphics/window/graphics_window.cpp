@@ -158,6 +158,10 @@ frmGrafika::frmGrafika(vbf::Runtime& rt, GraphicsContext context)
   mnuPopisItem[5].setShortcut("^C");
   mnuPopisItem[6].setShortcut("^V");
   for (int i : {1, 4, 5, 6}) mnuPopisItem[i].setEnabled(false);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{
+           &Shape1, &Shape2, &cmdRocniPrubehy, &cmdMesic, &cmdMesic2, &cmdPrimE, &cmdBilance, &cmdEPA, &cmdEN, &cmdKolac,
+           &cmdSloupce, &cmdMesicRef, &cmdMesic2Ref, &cmdPrimERef, &cmdBilanceRef, &cmdEPAref, &cmdENref})
+    sidePanelTops_.emplace_back(c, c->top());
   BuildToolbar();
   wire();
 }

@@ -142,6 +142,7 @@ class frmGrafika : public vbf::Form {
   void DisableUnavailableChartSets();
   void RestoreWindowPlacement();
   void Form_Resize();
+  void FitSidePanels(double panelHeight);
   void StoreWindowPlacement();
   // chart_dispatch.cpp
   void TabClick();
@@ -179,6 +180,7 @@ class frmGrafika : public vbf::Form {
     vbf::Twips x = 0, y = 0;  // where the button went down, in the label
   };
   LabelDrag dragging_;
+  std::vector<std::pair<vbf::Control*, double>> sidePanelTops_;  // designed tops below the legend
 };
 
 }  // namespace graphics

@@ -198,8 +198,8 @@ void frmGrafika::Form_Resize() {
   if (windowState() == 1) return;
   lastWindowHeight_ = height();
   lastWindowWidth_ = width();
-  Picture4.setWidth(width());
-  Toolbar1.setWidth(width());
+  Picture4.setWidth(scaleWidth());
+  Toolbar1.setWidth(scaleWidth());
   const double tabHeight = std::max(1000.0, scaleHeight() - 600);
   const double tabWidth = std::max(4000.0, scaleWidth() - 150);
   SSTab1.move(0, kTabTop, tabWidth, tabHeight);
@@ -209,7 +209,19 @@ void frmGrafika::Form_Resize() {
     box->move(boxLeft, box->top(), boxWidth, boxHeight);
   pnl3D.move(boxLeft + boxWidth + 70, pnl3D.top(), kPanelWidth, boxHeight);
   SSPanel1.move(boxLeft + boxWidth + 70, SSPanel1.top(), kPanelWidth, boxHeight);
+  FitSidePanels(boxHeight);
   ShowChartSet();
+}
+
+void frmGrafika::FitSidePanels(double panelHeight) {
+  // The chart-set buttons and their backdrop keep their designed places while the panel has room;
+  // in a lower window they move up together and the legend box gives up the height.
+  constexpr double kBlockTop = 3705, kBlockHeight = 4860, kLegendTop = 480;
+  const double blockTop = std::max(kLegendTop + 1200 + 75, std::min(kBlockTop, panelHeight - kBlockHeight - 60));
+  const double shift = blockTop - kBlockTop;
+  for (const auto& [control, top] : sidePanelTops_) control->setTop(top + shift);
+  frmLegenda.setHeight(blockTop - 75 - kLegendTop);
+  frmLegendaRef.setHeight(blockTop - 75 - kLegendTop);
 }
 
 void frmGrafika::StoreWindowPlacement() {

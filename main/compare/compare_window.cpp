@@ -65,6 +65,7 @@ frmCompare::frmCompare(vbf::Runtime& rt, CompareContext context)
   for (int i = 0; i < 4; ++i) {
     Label2[i].setAlignment(2);
     Graph1[i].setShowLegend(true);
+    Graph1[i].setVisible(false);  // drawn when its tab is chosen; the sentence stands until then
   }
   wire();
 }
@@ -213,6 +214,7 @@ void frmCompare::DrawChart(int i) {
       i == 2 ? ReductionSeries(cells, context_.decimalSeparator)
              : ComparisonSeries(cells, kCharts[static_cast<std::size_t>(i)].column, context_.decimalSeparator);
   vbf::Chart& chart = Graph1[i];
+  Label2[i].setVisible(series.empty());
   if (series.empty()) {
     chart.setVisible(false);
     Picture2[i].canvas().setPicture(nullptr);
