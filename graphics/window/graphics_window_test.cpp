@@ -212,3 +212,58 @@ TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
 
 }  // namespace
 }  // namespace graphics
+
+namespace graphics {
+namespace {
+
+TEST_F(GraphicsWindowTest, ReferenceBlockMissingAndNoAreaGiveNotes) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int) { return h % 24 * 100.0; }, false);
+  fixture::Results r;
+  r.area = 0;
+  auto w = Start({Results(r), "/e"});
+  EXPECT_NE(w->Graph1.footnoteText().find("plocha"), std::string::npos) << "no specific values without an area";
+  vbf::ui::chooseTab(w->SSTab1, 1);
+  vbf::ui::click(w->cmdMesic2Ref);
+  bool note = false;
+  for (const auto& op : w->Picture6.canvas().displayList().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) note |= t->text.find("Hodinová data") != std::string::npos;
+  EXPECT_TRUE(note) << "a reference block beyond the file's end is a failed read";
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
+  auto w = Start({Results(), "/b"});
+  host.expectInputBox("Zadejte prosím nový text:", "Můj titulek");
+  w->editing.ChangeTitleText();
+  EXPECT_EQ(w->Graph1.titleText(), "Můj titulek");
+  host.expectInputBox("Zadejte prosím nový text:", std::nullopt);
+  w->editing.ChangeTitleText();
+  EXPECT_EQ(w->Graph1.titleText(), "Můj titulek") << "Cancel keeps the title";
+  vbf::FontSpec font;
+  font.name = "Arial";
+  font.size = 16;
+  font.bold = font.italic = font.underline = font.strikethru = true;
+  font.color = vbf::Color{153 + 102 * 256 + 51 * 65536};
+  host.expectFontDialog(font);
+  w->editing.ChangeTitleFont();
+  EXPECT_EQ(w->Graph1.titleFont().style, 3);
+  EXPECT_EQ(w->Graph1.titleFont().effect, 768);
+  EXPECT_EQ(w->Graph1.titleFont().color, platform::draw::rgb(153, 102, 51));
+  w->editing.ToggleThreeDimensional();
+  EXPECT_EQ(w->Graph1.chartType(), 0);
+  EXPECT_EQ(w->Graph1.footnoteText(), "Graf lze otáčet myší při stisku klávesy Ctrl.");
+  w->editing.ToggleThreeDimensional();
+  EXPECT_EQ(w->Graph1.footnoteText(), "");
+  w->editing.RemoveLegend();
+  EXPECT_FALSE(w->Toolbar1.button("LEGEND").value);
+  w->editing.RemoveTitle();
+  vbf::ui::toolButton(w->Toolbar1, "GJ");
+  EXPECT_EQ(w->Graph1.titleText(), "") << "a removed title stays removed after a rebuild";
+  EXPECT_FALSE(w->Graph1.showLegend());
+  EXPECT_FALSE(host.clipboard().bitmap()) << "edits leave the clipboard alone";
+  w->unload();
+}
+
+}  // namespace
+}  // namespace graphics

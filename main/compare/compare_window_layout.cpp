@@ -10,7 +10,7 @@ namespace {
 
 using vbf::ControlPlacement;
 
-constexpr vbf::Twips kRowHeight = 370;  // (grid height - 1300) / 10
+constexpr vbf::Twips kRowHeight = 367;  // (the grid's height - 1300) / 10
 constexpr vbf::Twips RowTop(int row) { return kGridTop + 1000 + (row - 1) * kRowHeight + 35; }
 
 template <int I>
