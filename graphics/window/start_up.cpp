@@ -22,6 +22,7 @@ constexpr std::string_view kAppKey = "Kalorin2023OXA";
 constexpr std::string_view kPositionSection = "GraphWindow Position";
 constexpr std::string_view kSizeSection = "GraphWindow Size";
 constexpr int kHourglass = 11;
+constexpr double kHiddenTabShift = -vbf::TabControl::kHiddenOffset;
 
 // A stored whole number, or the default when absent or not a number.
 double StoredNumber(const platform::settings::SettingsStore& store, std::string_view section, std::string_view key,
@@ -205,10 +206,13 @@ void frmGrafika::Form_Resize() {
   SSTab1.move(0, kTabTop, tabWidth, tabHeight);
   const double boxHeight = 0.885 * tabHeight, boxWidth = std::max(1000.0, 0.97 * tabWidth - kPanelWidth);
   const double boxLeft = 0.01 * tabWidth;
-  for (vbf::PictureBox* box : {&Picture1, &Picture2, &Picture5, &Picture6})
-    box->move(boxLeft, box->top(), boxWidth, boxHeight);
-  pnl3D.move(boxLeft + boxWidth + 70, pnl3D.top(), kPanelWidth, boxHeight);
-  SSPanel1.move(boxLeft + boxWidth + 70, SSPanel1.top(), kPanelWidth, boxHeight);
+  // Controls of the tab not shown stand shifted to the left by the tab control; they keep the shift.
+  auto place = [](vbf::Control& c, double left, double width, double height) {
+    c.move(left + (c.onHiddenTab() ? kHiddenTabShift : 0), c.top(), width, height);
+  };
+  for (vbf::PictureBox* box : {&Picture1, &Picture2, &Picture5, &Picture6}) place(*box, boxLeft, boxWidth, boxHeight);
+  place(pnl3D, boxLeft + boxWidth + 70, kPanelWidth, boxHeight);
+  place(SSPanel1, boxLeft + boxWidth + 70, kPanelWidth, boxHeight);
   FitSidePanels(boxHeight);
   ShowChartSet();
 }
