@@ -33,7 +33,8 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
-      catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }) {
+      catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
+      boundaryCatalogue_([&runtime, &state] { return std::make_unique<boundary::frmKatPodm>(runtime, state); }) {
   connectTaskHooks();
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
@@ -50,6 +51,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
+  state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
     catalogues::PrepareOwnDataCatalogues(state_);

@@ -4,6 +4,7 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include "main/catalogues/boundary/frm_kat_podm.h"
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/material_catalogue.h"
@@ -49,6 +50,7 @@ class AppWiring {
   taskstore::TaskStoreContext storeContext_;
   materials::MaterialCatalogue materials_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
+  catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
 };
 
 }  // namespace kalorin

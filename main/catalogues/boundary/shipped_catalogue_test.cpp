@@ -1,5 +1,6 @@
 // The boundary-condition catalogue shipped in the program folder holds exactly the rows of its seed:
-// the districts as exterior records by state, Praha with its monthly normals, no interior records.
+// the districts as exterior records by state, Praha with its monthly normals, and a few interior space
+// types.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,9 +34,12 @@ TEST(ShippedBoundaryCatalogue, MatchesItsSeed) {
   const std::filesystem::path seed = std::filesystem::path(KALORIN_SEED_CATALOGUES) / "OPODM32.MDB";
   EXPECT_EQ(Rows(shipped, "SELECT * FROM hodnoty"), Rows(seed, "SELECT * FROM hodnoty"));
   EXPECT_EQ(Rows(shipped, "SELECT Kategorie, COUNT(*), MIN(Exterier) FROM hodnoty GROUP BY Kategorie ORDER BY Kategorie COLLATE CS_CZ"),
-            (std::vector<std::string>{"Česká republika|72|1|", "Slovenská republika|36|1|"}));
+            (std::vector<std::string>{"Česká republika|72|1|", "Občanské budovy|3|0|", "Obytné budovy|6|0|",
+                                      "Slovenská republika|36|1|"}));
   EXPECT_EQ(Rows(shipped, "SELECT VypTe, More, Te06, T1, P12, Fi1 FROM hodnoty WHERE Lokalita = 'Praha'"),
             (std::vector<std::string>{"-12|181|-12|-0.7|565|89.5|"}));
+  EXPECT_EQ(Rows(shipped, "SELECT VypTap, VypTi, VypFii, VypPi, E1 FROM hodnoty WHERE Lokalita = 'Koupelna'"),
+            (std::vector<std::string>{"25|24|50|1583|1|"}));
 }
 
 }  // namespace

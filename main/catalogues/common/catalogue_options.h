@@ -10,6 +10,7 @@
 namespace catalogues {
 
 inline constexpr std::string_view kMaterialSection = "Catalogue Directory";
+inline constexpr std::string_view kBoundarySection = "Boundary Directory";
 
 struct CatalogueOptions {
   bool enabled = true;

@@ -13,6 +13,8 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/constructiontypes/frm_taper.h"
+#include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -54,8 +56,8 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     state.DecimalPointIsDot = false;
   }
 
-  frmFilebox22& Open() {
-    builder.write();
+  frmFilebox22& Open(bool write_task = true) {
+    if (write_task) builder.write();
     ConstructionTypeContext c;
     c.pickMaterial = [this] { return picked; };
     c.taskBase = builder.base();
@@ -268,6 +270,56 @@ TEST_F(ConstructionTypePageTest, RenamingAUsedTypeRewritesEveryReference) {
     EXPECT_EQ(bytes, std::string(3676, 'x')) << suffix;
   }
   ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtD[1]);
+  host.onModal("frmTaper1", [this](vbf::Form& d) {
+    auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
+    EXPECT_EQ(layer.lstCP.listCount(), 0);
+    host.onModal("frmTaper2", [](vbf::Form& d2) {
+      auto& part = dynamic_cast<constructiontypes::frmTaper2&>(d2);
+      for (const auto& [field, text] : {std::pair{0, "10"}, {1, "5"}, {2, "0,05"}, {3, "0,2"}})
+        part.txtNumber[field].setText(text);
+      vbf::ui::click(part.cmdOK);
+    });
+    vbf::ui::click(layer.cmdAdd);
+    vbf::ui::click(layer.cmdOK);
+  });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtD[1].text(), "0,126");
+  EXPECT_EQ(p.txtLambda[1].text(), "0,040");
+  host.onModal("frmTaper1", [](vbf::Form& d) {
+    auto& layer = dynamic_cast<constructiontypes::frmTaper1&>(d);
+    EXPECT_EQ(layer.lstCP.listCount(), 1);  // the stored part comes back
+    EXPECT_EQ(layer.lstCM.list(0), "0,126");
+    vbf::ui::click(layer.cmdOK);
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_TRUE(p.unload());
+  const auto stored = Types();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 1);
+  EXPECT_FLOAT_EQ(stored[0].f32("Spad1", rec::at_layer(1, 0)), 50.0f);
+  EXPECT_NEAR(stored[0].f32("D", 1), 0.126f, 1e-6);
+
+  // Storno forgets the parts and keeps the row.
+  auto& again = Open(false);
+  vbf::ui::click(again.txtD[1]);
+  host.onModal("frmTaper1", [](vbf::Form& d) { vbf::ui::click(dynamic_cast<constructiontypes::frmTaper1&>(d).cmdZrusit); });
+  again.AuxiliaryCalculation();
+  EXPECT_EQ(again.txtD[1].text(), "0,126");
+  ASSERT_TRUE(again.unload());
+  EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 0);
+  EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);
 }
 
 }  // namespace

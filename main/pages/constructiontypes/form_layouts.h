@@ -8,3 +8,11 @@ namespace pages {
 extern const vbf::FormLayout kConstructionTypePageLayout;
 
 }  // namespace pages
+
+namespace constructiontypes {
+
+// The tapered-layer dialogs (frm_taper_layout.cpp).
+extern const vbf::FormLayout kFrmTaper1Layout;
+extern const vbf::FormLayout kFrmTaper2Layout;
+
+}  // namespace constructiontypes

@@ -251,6 +251,8 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
+  for (int row = 0; row < kLayers; ++row)
+    if (focused == &txtD[row]) OpenTaperedLayer(row);
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {

@@ -89,6 +89,9 @@ class frmFilebox22 : public DataPage {
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
+  // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
+  // result into the row's thickness and conductivity, the partial areas kept in the record.
+  void OpenTaperedLayer(int row);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 

@@ -4,6 +4,7 @@
 
 #include "common/records/composition_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/constructiontypes/frm_taper.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -73,6 +74,17 @@ std::vector<vbf::LayoutCheckEntry> ConstructionTypeLayoutCheckForms() {
              auto page = std::make_unique<CheckedPage>(rt);
              page->load();
              return page;
+           }},
+          {"Kalorin2023", "frmTaper1",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<constructiontypes::frmTaper1>(rt, ',', MaterialPicker{});
+             dialog->load();
+             dialog->appendPart({50, 0.126f, 0.04f});
+             dialog->appendPart({25, 0.1f, 0.035f});
+             return dialog;
+           }},
+          {"Kalorin2023", "frmTaper2", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             return std::make_unique<constructiontypes::frmTaper2>(rt, ',', MaterialPicker{});
            }}};
 }
 

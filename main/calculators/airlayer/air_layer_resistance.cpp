@@ -1,0 +1,105 @@
+#include "main/calculators/airlayer/air_layer_resistance.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/numeric.h"
+
+namespace airlayer {
+namespace {
+
+struct TableRow {
+  float thickness;  // compared in single precision, as the inputs are
+  std::array<double, 3> r;
+};
+constexpr std::array<TableRow, 8> kTable{{{0.005f, {0.11, 0.11, 0.11}},
+                                          {0.007f, {0.13, 0.13, 0.13}},
+                                          {0.010f, {0.15, 0.15, 0.15}},
+                                          {0.015f, {0.16, 0.17, 0.17}},
+                                          {0.025f, {0.16, 0.18, 0.19}},
+                                          {0.050f, {0.16, 0.18, 0.21}},
+                                          {0.100f, {0.16, 0.18, 0.22}},
+                                          {0.300f, {0.16, 0.18, 0.23}}}};
+
+// A slightly ventilated layer counts half, at most 0.15.
+double Ventilated(double r, const AirLayer& layer) {
+  if (!layer.slightlyVentilated) return r;
+  return std::min(r / 2, 0.15);
+}
+
+// R from the sum of the coefficients; 0.1 when it gives none. A denominator of hr of zero, or a
+// non-finite result, leaves the inputs unusable instead of a made-up value.
+std::optional<double> FromCoefficients(double ha, double hr0, double denominator, const AirLayer& layer,
+                                       bool positive_sum_only) {
+  if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
+  const double hr = hr0 / denominator;
+  const double sum = ha + hr;
+  double r = 0.1;
+  if (positive_sum_only ? static_cast<float>(sum) > 0 : sum != 0) r = 1 / sum;
+  if (!std::isfinite(r)) return std::nullopt;
+  return Ventilated(r, layer);
+}
+
+}  // namespace
+
+std::optional<double> TableResistance(const AirLayer& layer) {
+  float d = layer.thickness;
+  if (!(d > 0)) return std::nullopt;
+  d = std::max(d, kTable.front().thickness);
+  const int column = static_cast<int>(layer.flow);
+  double r = kTable.back().r[column];
+  for (std::size_t i = 1; i < kTable.size(); ++i) {
+    if (d > kTable[i].thickness) continue;
+    const TableRow& lo = kTable[i - 1];
+    const TableRow& hi = kTable[i];
+    const double share = (static_cast<double>(d) - lo.thickness) / (static_cast<double>(hi.thickness) - lo.thickness);
+    r = lo.r[column] + share * (hi.r[column] - lo.r[column]);
+    break;
+  }
+  return Ventilated(r, layer);
+}
+
+double ConvectiveCoefficient(float thickness, float temperatureDifference, HeatFlow flow) {
+  const double d = thickness;
+  const double dt = temperatureDifference;
+  const double floor = 0.025 / d;
+  const bool large = temperatureDifference > 5;
+  switch (flow) {
+    case HeatFlow::Upward: return std::max(large ? 1.14 * common::Power(dt, 1.0 / 3) : 1.95, floor);
+    case HeatFlow::Horizontal: return std::max(large ? 0.73 * common::Power(dt, 1.0 / 3) : 1.25, floor);
+    case HeatFlow::Downward:
+      return std::max(large ? 0.09 * common::Power(dt, 0.187) * common::Power(d, -0.44)
+                            : 0.12 * common::Power(d, -0.44),
+                      floor);
+  }
+  return floor;
+}
+
+double BlackBodyRadiation(float meanTemperature) {
+  const double t = meanTemperature;
+  if (t <= -10) return 4.1;
+  if (t <= 0) return 4.1 + 0.05 * (t + 10);
+  if (t <= 10) return 4.6 + 0.05 * t;
+  if (t <= 20) return 5.1 + 0.06 * (t - 10);
+  if (t <= 30) return 5.7 + 0.06 * (t - 20);
+  return 6.3;
+}
+
+std::optional<double> DetailedResistance(const AirLayer& layer, const CavitySurfaces& s) {
+  if (!(layer.thickness > 0) || !(s.emissivity1 > 0) || !(s.emissivity2 > 0)) return std::nullopt;
+  const double ha = ConvectiveCoefficient(layer.thickness, s.temperatureDifference, layer.flow);
+  const double denominator = 1.0 / s.emissivity1 + 1.0 / s.emissivity2 - 1;
+  return FromCoefficients(ha, BlackBodyRadiation(s.meanTemperature), denominator, layer, true);
+}
+
+std::optional<double> SmallCavityResistance(const AirLayer& layer, const CavitySurfaces& s, float width) {
+  if (!(layer.thickness > 0) || !(s.emissivity1 > 0) || !(s.emissivity2 > 0) || !(width > 0)) return std::nullopt;
+  const double ha = ConvectiveCoefficient(layer.thickness, s.temperatureDifference, layer.flow);
+  const double ratio = static_cast<double>(layer.thickness) / width;
+  const double denominator =
+      1.0 / s.emissivity1 + 1.0 / s.emissivity2 - 2 + 2 / (1 + std::sqrt(1 + ratio * ratio) - ratio);
+  return FromCoefficients(ha, BlackBodyRadiation(s.meanTemperature), denominator, layer, false);
+}
+
+}  // namespace airlayer

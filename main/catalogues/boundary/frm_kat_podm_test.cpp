@@ -1,0 +1,318 @@
+// The boundary-condition catalogue window as a user works it: the trees and the first record, the use
+// mode's hand-over, adding, storing and discarding a record, the store question on a move, deleting a
+// record or a whole category, the derived values and markers of the fields, the surcharge buttons and a
+// catalogue that may not be changed.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/program_folder.h"
+#include "main/catalogues/boundary/boundary_catalogue_use.h"
+#include "main/catalogues/boundary/frm_kat_podm.h"
+#include "main/catalogues/common/owned_window.h"
+#include "main/dialogs/category_dialogs.h"
+#include "main/dialogs/frm_delete.h"
+#include "platform/db/database.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace boundary {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Title;
+
+class KatPodmTest : public testsupport::HeadlessTest {
+ protected:
+  KatPodmTest() {
+    // Spelled in lower case: the window finds the file whatever its letter case.
+    fs::copy_file(common::program_folder() / "OPODM32.MDB", dir.path() / "opodm32.mdb");
+    state.dirs.BoundaryCatalogueDir = dir.path().string();
+    state.DecimalPointIsDot = false;
+    state.options.CheckLimits = true;
+    // The tests' own space types instead of the shipped ones.
+    {
+      auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+      EXPECT_TRUE(db.ok() && db->execute("DELETE FROM hodnoty WHERE Exterier = 0", {}).ok());
+    }
+    interior("Obytné budovy", "Obytná místnost", 21, 20, 50, 1);
+    interior("Obytné budovy", "Koupelna", 25, 24, 50, 1);
+    interior("Občanské budovy", "Učebna s 'apostrofem'", 21, 20, 50, 1);
+  }
+  void interior(const std::string& category, const std::string& name, double tai, double ti, double fii, double e1) {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::Writable);
+    ASSERT_TRUE(db.ok());
+    using V = platform::db::Value;
+    ASSERT_TRUE(db->execute("INSERT INTO hodnoty (Kategorie, Lokalita, Exterier, VypTap, VypTi, VypFii, E1, T1, T2) "
+                            "VALUES (?, ?, 0, ?, ?, ?, ?, 20, 20)",
+                            {V(category), V(name), V(tai), V(ti), V(fii), V(e1)})
+                    .ok());
+  }
+  std::string stored(const std::string& name, const std::string& column) {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::ReadOnly);
+    auto rows = db->open_recordset("SELECT " + column + " FROM hodnoty WHERE Lokalita = ?", {platform::db::Value(name)});
+    if (!rows || rows->eof()) return "<none>";
+    return platform::db::to_text(rows->field(column).value());
+  }
+  int count() {
+    auto db = platform::db::Database::open(dir.path() / "opodm32.mdb", platform::db::Access::ReadOnly);
+    auto rows = db->open_recordset("SELECT COUNT(*) AS n FROM hodnoty", {});
+    return static_cast<int>(platform::db::to_number(rows->field("n").value()).value_or(-1));
+  }
+  frmKatPodm& open() {
+    form = std::make_unique<frmKatPodm>(rt, state, [this] { return surcharge; });
+    form->load();
+    form->show();
+    return *form;
+  }
+  void click(int tree, const std::string& name) { ui::clickNode(form->TreeView1[tree], form->TreeView1[tree].node(name)); }
+
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  std::unique_ptr<frmKatPodm> form;
+  std::string surcharge = "-100";
+};
+
+TEST_F(KatPodmTest, OpensOnTheFirstLocalityWithBothTreesBuilt) {
+  frmKatPodm& f = open();
+  EXPECT_EQ(f.chkShow.value(), 1);
+  EXPECT_EQ(f.SSPanel3[0].caption(), "110 položek");  // 2 categories and 108 localities
+  EXPECT_EQ(f.SSPanel3[1].caption(), "5 položek");
+  EXPECT_EQ(f.txtNazev.text(), "Benešov");
+  EXPECT_EQ(f.caption(), "Katalog teplot : Česká republika");
+  EXPECT_TRUE(f.SSTab4.visible());
+  EXPECT_FALSE(f.SSTab3.visible());
+  EXPECT_TRUE(f.optExterier.value());
+  EXPECT_EQ(f.Label23.caption(), "Lokalita:");
+  EXPECT_EQ(f.txtLambda.text(), "txtLambda");
+  // The interior tree has its first space type selected, without a move.
+  ASSERT_NE(f.TreeView1[1].selectedItem(), nullptr);
+  EXPECT_EQ(f.TreeView1[1].selectedItem()->text, "Učebna s 'apostrofem'");
+  EXPECT_TRUE(f.IsNameInTree(1, "  koupelna "));
+  EXPECT_FALSE(f.IsNameInTree(0, "Koupelna"));
+  EXPECT_FALSE(f.recordChanged());
+}
+
+TEST_F(KatPodmTest, UseModeHandsOverTheInteriorSpaceType) {
+  frmKatPodm& f = open();
+  f.cmdPouzit.setEnabled(true);
+  f.optPouzit.setValue(true);
+  for (int tab : {0, 1, 0, 1}) f.SSTab2.setTab(tab);
+  EXPECT_EQ(f.txtNazev.text(), "Učebna s 'apostrofem'");  // a quote in a name is found like any other
+  click(1, "Koupelna");
+  EXPECT_EQ(f.Label23.caption(), "Typ prostoru:");
+  EXPECT_TRUE(f.optInterier.value());
+  EXPECT_EQ(f.txtTi.text(), "24");
+  ui::click(f.cmdPouzit);
+  EXPECT_EQ(f.txtLambda.text(), "2");
+  EXPECT_EQ(f.txtExterier.text(), "0");
+  EXPECT_FALSE(f.visible());
+  f.show();
+  ui::click(f.cmdNavrat);
+  EXPECT_EQ(f.txtLambda.text(), "-100");
+}
+
+TEST_F(KatPodmTest, APageTakesTheSpaceTypeThroughTheUseMode) {
+  catalogues::OwnedWindow<frmKatPodm> window([this] { return std::make_unique<frmKatPodm>(rt, state); });
+  state.catalogues.frmKatPodm = window.hook();
+  host.onModal("frmKatPodm", [](vbf::Form& w) {
+    auto& f = dynamic_cast<frmKatPodm&>(w);
+    EXPECT_EQ(f.SSTab2.tab(), 1);
+    EXPECT_EQ(f.txtNazev.text(), "Učebna s 'apostrofem'");
+    ui::clickNode(f.TreeView1[1], f.TreeView1[1].node("Koupelna"));
+    ui::click(f.cmdPouzit);
+  });
+  const auto chosen = ChooseBoundaryConditions(rt, state);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_FALSE(chosen->exterior);
+  EXPECT_EQ(chosen->internal, "24");
+  EXPECT_FALSE(window.loaded());
+
+  host.onModal("frmKatPodm", [](vbf::Form& w) { ui::closeBox(w); });  // the close box: nothing taken
+  EXPECT_FALSE(ChooseBoundaryConditions(rt, state).has_value());
+}
+
+TEST_F(KatPodmTest, AddStoreAndDiscard) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  const int before = count();
+  host.onModal("frmVyberOkr", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+    dialog.Combo1.setText("Sklady");
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  EXPECT_TRUE(f.adding());
+  EXPECT_EQ(f.caption(), "Katalog teplot : Sklady");
+  EXPECT_FALSE(f.SSTab2.enabled());
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  EXPECT_EQ(f.txtDelka[1].text(), "28");
+  EXPECT_EQ(f.txtE1.text(), "1");
+  // A name of the other tree, in another letter case and with blanks, is refused.
+  ui::type(f.txtNazev, " BENEŠOV ");
+  host.expectMsgBox(Contains("je již v katalogu obsaženo"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  EXPECT_TRUE(f.adding());
+  ui::type(f.txtNazev, "Sklad");
+  ui::type(f.txtTi, "12");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.adding());
+  EXPECT_EQ(stored("Sklad", "Exterier"), "0");
+  EXPECT_EQ(stored("Sklad", "Kategorie"), "Sklady");
+  EXPECT_EQ(stored("Sklad", "VypTap"), "13");  // Tai follows Ti with the surcharge 1
+  EXPECT_EQ(stored("Sklad", "Delka2"), "28");
+  EXPECT_EQ(count(), before + 1);
+  EXPECT_EQ(f.TreeView1[1].selectedItem()->text, "Sklad");
+
+  // Discarding a second addition leaves the catalogue as it was and shows the record shown before.
+  host.onModal("frmVyberOkr", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmVyberOkr&>(d);
+    ui::click(dialog.cmdOK);
+  });
+  ui::click(f.cmdPridat);
+  ui::type(f.txtNazev, "Nic");
+  ui::click(f.cmdNeulozit);
+  EXPECT_EQ(count(), before + 1);
+  EXPECT_EQ(f.txtNazev.text(), "Sklad");
+  EXPECT_TRUE(f.cmdPridat.visible());
+  EXPECT_TRUE(f.SSTab2.enabled());
+}
+
+TEST_F(KatPodmTest, EditedValuesAreStoredOnlyWhenTheUserSaysSo) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Obytná místnost");
+  ui::type(f.txtFii, "55");
+  ui::click(f.txtPi);  // leaving the humidity recomputes the pressure at Tai 21
+  EXPECT_EQ(f.txtPi.text(), "1368");
+  EXPECT_TRUE(f.recordChanged());
+  host.expectMsgBox(Title("Potvrzení:"), Contains("Uložit změny?"), MsgResult::No);
+  click(1, "Koupelna");
+  EXPECT_EQ(stored("Obytná místnost", "VypFii"), "50");
+  click(1, "Obytná místnost");
+  EXPECT_EQ(f.txtFii.text(), "50");
+  ui::type(f.txtFii, "60");
+  ui::click(f.txtPi);
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  click(1, "Koupelna");
+  EXPECT_EQ(stored("Obytná místnost", "VypFii"), "60");
+  EXPECT_EQ(f.txtNazev.text(), "Koupelna");
+  // The other tree has its first category expanded and its first locality selected.
+  EXPECT_EQ(f.TreeView1[0].selectedItem()->text, "Benešov");
+}
+
+TEST_F(KatPodmTest, MarkersNameFieldAndMonths) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Koupelna");
+  ui::chooseTab(f.SSTab3, 1);
+  ui::type(f.txtE1, "12");
+  ui::click(f.txtNazev);
+  EXPECT_TRUE(f.cmdE1.visible());
+  EXPECT_EQ(f.txtE1.width(), 549);
+  EXPECT_EQ(f.txtTap.text(), "36,0");  // the surcharge rule: Ti 24 + 12
+  host.expectMsgBox(Contains("hodnoty e1"), MsgResult::OK);
+  ui::click(f.cmdE1);
+  EXPECT_FALSE(f.cmdE1.visible());
+  EXPECT_EQ(f.txtE1.width(), 684);
+
+  // The name: blanks only become the default name; a pasted comma cuts it.
+  ui::click(f.txtNazev);
+  f.txtNazev.setText("Sklep, suchý");  // pasted
+  host.expectMsgBox(Contains("Název nesmí obsahovat čárku!"), MsgResult::OK);
+  ui::click(f.txtE1);
+  EXPECT_EQ(f.txtNazev.text(), "Sklep");
+
+  // One month's temperature into all twelve; no rule runs.
+  ui::chooseTab(f.SSTab1, 1);
+  f.txtT[3].setText("12,5");
+  host.expectMsgBox(Title("Opakované zadání"), Contains("12,5 °C zadána jako teplota"), MsgResult::OK);
+  ui::dblClick(f.txtT[3]);
+  for (int m = 0; m < 12; ++m) EXPECT_EQ(f.txtT[m].text(), "12,5") << m;
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  click(1, "Obytná místnost");
+}
+
+TEST_F(KatPodmTest, SurchargeButtonsMoveTheMonthlyTemperatures) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Obytná místnost");
+  EXPECT_FLOAT_EQ(f.appliedDeltaTai(), 1.0f);
+  ui::chooseTab(f.SSTab3, 1);
+  surcharge = "2.5";  // the dialog answers in its own notation
+  ui::click(f.cmdCalcE1);
+  EXPECT_EQ(f.txtE1.text(), "2,5");
+  EXPECT_EQ(f.txtTap.text(), "22,5");
+  surcharge = "-100";  // Storno
+  ui::click(f.cmdCalcE1);
+  EXPECT_EQ(f.txtE1.text(), "2,5");
+  ui::chooseTab(f.SSTab1, 1);
+  EXPECT_TRUE(f.cmdDelta.enabled());
+  EXPECT_FALSE(f.chkPrep.enabled());
+  ui::click(f.cmdDelta);
+  EXPECT_EQ(f.txtT[0].text(), "21,5");
+  EXPECT_EQ(f.txtT[1].text(), "21,5");
+  ui::click(f.cmdDelta);  // applied already: nothing moves
+  EXPECT_EQ(f.txtT[0].text(), "21,5");
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  ui::click(f.cmdNavrat);
+}
+
+TEST_F(KatPodmTest, DeleteARecordOrAWholeCategory) {
+  frmKatPodm& f = open();
+  ui::chooseTab(f.SSTab2, 1);
+  click(1, "Učebna s 'apostrofem'");
+  auto answer_delete = [this](bool item) {
+    host.onModal("frmDelete", [item](vbf::Form& d) {
+      auto& dialog = dynamic_cast<dialogs::frmDelete&>(d);
+      if (!item) dialog.optZa.setValue(true);
+      ui::click(dialog.cmdOK);
+    });
+  };
+  answer_delete(true);
+  host.expectMsgBox(Contains("podmínky pro lokalitu UČEBNA S 'APOSTROFEM' ?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(stored("Učebna s 'apostrofem'", "Lokalita"), "<none>");
+  EXPECT_EQ(f.SSPanel3[1].caption(), "3 položek");
+
+  ui::chooseTab(f.SSTab2, 0);
+  click(0, "Benešov");
+  answer_delete(false);
+  host.expectMsgBox(Contains("celou kategorii ČESKÁ REPUBLIKA z katalogu?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(stored("Benešov", "Lokalita"), "<none>");
+  EXPECT_EQ(f.SSPanel3[0].caption(), "37 položek");  // Slovakia stays
+}
+
+TEST_F(KatPodmTest, ASecondRecordOfOneNameIsReportedAndLeftOut) {
+  interior("Sklady", "Koupelna", 11, 10, 60, 1);
+  host.expectMsgBox(Contains("Koupelna"), MsgResult::OK);
+  frmKatPodm& f = open();
+  EXPECT_EQ(f.SSPanel3[1].caption(), "6 položek");
+}
+
+TEST_F(KatPodmTest, ACatalogueThatMayNotBeChanged) {
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Boundary Directory", "Enabled", "False"));
+  frmKatPodm& f = open();
+  EXPECT_FALSE(f.cmdPridat.enabled());
+  EXPECT_FALSE(f.cmdVymazat.enabled());
+}
+
+TEST_F(KatPodmTest, AMissingCatalogueIsReportedAndNotShown) {
+  fs::remove(dir.path() / "opodm32.mdb");
+  host.expectMsgBox(Contains("Databázi OPODM32.MDB není možné otevřít!"), MsgResult::OK);
+  form = std::make_unique<frmKatPodm>(rt, state);
+  form->load();
+  EXPECT_EQ(form->chkShow.value(), 0);
+}
+
+}  // namespace
+}  // namespace boundary
