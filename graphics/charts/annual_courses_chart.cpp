@@ -16,9 +16,12 @@
 #include "graphics/courses/hourly_files.h"
 #include "graphics/courses/quantity_definitions.h"
 #include "graphics/graphics_strings.h"
+#include "platform/text/fixed_text.h"
 
 namespace graphics {
 namespace {
+
+std::string Trim(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 namespace draw = platform::draw;
 
@@ -42,12 +45,6 @@ struct Series {
   HourlySeries hourly{};
   DailySeries daily{};
 };
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void PrintAt(draw::Canvas& canvas, double x, double y, const std::string& text) {
   canvas.setCurrentX(x);
@@ -125,7 +122,7 @@ std::optional<bool> LoadSlot(const CalculationResults& results, CourseSlot& slot
     damaged = source->path;
     return false;
   }
-  MakeDaily(series, Trimmed(slot.unit));
+  MakeDaily(series, Trim(slot.unit));
   series.loaded = true;
   return true;
 }
@@ -274,7 +271,7 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
   canvas.line(kLeft, kBottom, kRight, kBottom, kBlack);
   canvas.line(kLeft, kTop, kLeft, kBottom, kBlack);
   for (std::size_t i = 0; i < 5; ++i) {
-    const std::string unit = Trimmed(drawn.courseSlots[i].unit);
+    const std::string unit = Trim(drawn.courseSlots[i].unit);
     if (drawn.courseSlots[i].shown == 1 && (unit == "Wh" || unit == "g"))
       for (float& v : series[i].hourly) v /= 1000;
   }
@@ -283,7 +280,7 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
     const CourseSlot& slot = drawn.courseSlots[i];
     if (slot.shown != 1) continue;
     Axis& axis = axes[slot.axis == 0 ? 0 : 1];
-    axis.caption = JoinAxisCaption(axis.caption, Trimmed(slot.unit));
+    axis.caption = JoinAxisCaption(axis.caption, Trim(slot.unit));
     axis.used = true;
     ForEachPoint(series[i], slot.valueKind != 0, first, last, [&axis](float v) {
       if (v > axis.max) axis.max = v;
@@ -349,7 +346,7 @@ ChartOutcome DrawAnnualCourses(ChartTab& tab, const ChartInput& input, AnnualCou
       total += v;
       ++n;
     });
-    const std::string unit = Trimmed(slot.unit);
+    const std::string unit = Trim(slot.unit);
     if (unit == "Wh" || unit == "g") slot.sum = static_cast<float>(total);
     if (n > 0) slot.mean = static_cast<float>(total / n);
   }

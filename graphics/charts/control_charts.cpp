@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "graphics/charts/legend_panels.h"
 #include "graphics/graphics_strings.h"
+#include "platform/text/utf8.h"
 
 namespace graphics {
 namespace {
@@ -18,24 +19,8 @@ constexpr int kBars = 1, kPie = 14;
 constexpr std::size_t kLabelCharacters = 20;
 
 std::string CutLabel(const std::string& label) {
-  std::size_t count = 0, at = 0;
-  while (at < label.size()) {
-    if (count == kLabelCharacters) return label.substr(0, at) + "...";
-    ++at;
-    while (at < label.size() && (static_cast<unsigned char>(label[at]) & 0xC0) == 0x80) ++at;
-    ++count;
-  }
-  return label;
-}
-
-std::string FirstCharacters(const std::string& text, std::size_t n) {
-  std::size_t count = 0, at = 0;
-  while (at < text.size() && count < n) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    ++count;
-  }
-  return text.substr(0, at);
+  if (platform::text::character_count(label) <= kLabelCharacters) return label;
+  return platform::text::first_characters(label, kLabelCharacters) + "...";
 }
 
 // Clears the chart's box and fits the chart control to it.
@@ -139,7 +124,7 @@ void DrawCarrierLegend(vbf::PictureBox& panel, const CalculationResults& results
   const double first = (reference && carriers.size() > 6) ? 6 : 5;
   for (std::size_t i = 0; i < carriers.size() && i < 6; ++i)
     PrintLegendLine(panel, 2, first + static_cast<double>(i),
-                    FirstCharacters(carriers[i].name, 13) + ": " + Fixed1(CarrierValue(carriers[i], quantity), separator) + unit);
+                    platform::text::first_characters(carriers[i].name, 13) + ": " + Fixed1(CarrierValue(carriers[i], quantity), separator) + unit);
   if (carriers.size() > 6) PrintLegendLine(panel, 2, first + 6, "zbytek: " + Fixed1(remainder, separator) + unit);
 }
 

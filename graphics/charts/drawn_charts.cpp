@@ -68,6 +68,16 @@ void ClearDrawing(ChartTab& tab) {
   canvas.cls();
 }
 
+// The common start of the daily and monthly delivered-energy charts: a cleared box, the legend and
+// the sums of the total and the four uses; nullopt (and the note in the box) when they cannot be read.
+std::optional<Sums> StartDeliveredEnergyChart(ChartTab& tab, const ChartInput& input) {
+  ClearDrawing(tab);
+  DrawDeliveredEnergyLegend(tab.legend, input.results.buildingName);
+  std::optional<Sums> sums = ReadSums(input.results, tab.reference, {kTotal, kHeating, kCooling, kHotWater, kLighting});
+  if (!sums) DrawMissingHourlyDataNote(tab.drawBox);
+  return sums;
+}
+
 void PrintCentred(draw::Canvas& canvas, double y, const std::string& text) {
   canvas.setCurrentX((1000 - canvas.textWidth(text)) / 2);
   canvas.setCurrentY(y);
@@ -177,14 +187,8 @@ void DrawMissingHourlyDataNote(vbf::PictureBox& box) {
 }
 
 ChartOutcome DrawDailyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
-  ClearDrawing(tab);
-  DrawDeliveredEnergyLegend(tab.legend, input.results.buildingName);
-  const std::optional<Sums> sums = ReadSums(input.results, tab.reference,
-                                            {kTotal, kHeating, kCooling, kHotWater, kLighting});
-  if (!sums) {
-    DrawMissingHourlyDataNote(tab.drawBox);
-    return {};
-  }
+  const std::optional<Sums> sums = StartDeliveredEnergyChart(tab, input);
+  if (!sums) return {};
   const DailySeries& totals = sums->daily[0];
   float top = kNoMaximum;
   for (float v : totals)
@@ -268,14 +272,8 @@ MonthlyStack MonthlyDeliveredStack(const std::array<MonthlySeries, 5>& kwh) {
 }
 
 ChartOutcome DrawMonthlyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
-  ClearDrawing(tab);
-  DrawDeliveredEnergyLegend(tab.legend, input.results.buildingName);
-  const std::optional<Sums> sums = ReadSums(input.results, tab.reference,
-                                            {kTotal, kHeating, kCooling, kHotWater, kLighting});
-  if (!sums) {
-    DrawMissingHourlyDataNote(tab.drawBox);
-    return {};
-  }
+  const std::optional<Sums> sums = StartDeliveredEnergyChart(tab, input);
+  if (!sums) return {};
   const MonthlyStack stack = MonthlyDeliveredStack(
       {sums->monthly[0], sums->monthly[1], sums->monthly[2], sums->monthly[3], sums->monthly[4]});
   float top = 0;

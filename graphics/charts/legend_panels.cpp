@@ -6,6 +6,7 @@
 
 #include "common/number_format.h"
 #include "graphics/graphics_strings.h"
+#include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
 namespace graphics {
@@ -16,29 +17,6 @@ namespace draw = platform::draw;
 constexpr draw::Color kBlack = draw::rgb(0, 0, 0);
 constexpr draw::Color kWhite = draw::rgb(255, 255, 255);
 constexpr std::size_t kTitleCharacters = 20;
-
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count;
-}
-
-std::string FirstCharacters(std::string_view text, std::size_t n) {
-  std::size_t count = 0, at = 0;
-  while (at < text.size() && count < n) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    ++count;
-  }
-  return std::string(text.substr(0, at));
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 void FilledBox(vbf::PictureBox& panel, double x1, double y1, double x2, double y2, draw::Color colour) {
   panel.canvas().fillBox(x1, y1, x2, y2, colour);
@@ -84,13 +62,13 @@ void PrepareLegendPanel(vbf::PictureBox& panel, bool clear) {
 }
 
 std::string LegendTitle(std::string_view name) {
-  if (CharacterCount(name) <= kTitleCharacters) return platform::text::to_upper(name);
-  return platform::text::to_upper(FirstCharacters(name, kTitleCharacters)) + "...";
+  if (platform::text::character_count(name) <= kTitleCharacters) return platform::text::to_upper(name);
+  return platform::text::to_upper(platform::text::first_characters(name, kTitleCharacters)) + "...";
 }
 
 std::string LegendTitleTrimmed(std::string_view name) {
-  if (CharacterCount(TrimBlanks(name)) <= kTitleCharacters) return platform::text::to_upper(name);
-  return platform::text::to_upper(TrimBlanks(FirstCharacters(TrimBlanks(name), kTitleCharacters))) + "...";
+  if (platform::text::character_count(platform::text::trim_blanks(name)) <= kTitleCharacters) return platform::text::to_upper(name);
+  return platform::text::to_upper(platform::text::trim_blanks(platform::text::first_characters(platform::text::trim_blanks(name), kTitleCharacters))) + "...";
 }
 
 void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_view text) {

@@ -3,15 +3,12 @@
 
 #include "common/number_format.h"
 #include "platform/text/utf8.h"
+#include "platform/text/fixed_text.h"
 
 namespace graphics {
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trim(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 }  // namespace
 
@@ -24,8 +21,8 @@ std::string CourseStatisticsText(const AnnualCourses& courses, char decimalSepar
   std::string text;
   for (const CourseSlot& slot : courses.courseSlots) {
     if (slot.shown != 1 || !slot.drawn) continue;
-    if (!Trimmed(text).empty()) text += "\r\n\r\n";
-    const std::string unit = Trimmed(slot.unit);
+    if (!Trim(text).empty()) text += "\r\n\r\n";
+    const std::string unit = Trim(slot.unit);
     const std::string shownUnit = unit == "Wh" ? "kWh" : unit == "g" ? "kg" : unit;
     auto line = [&](const char* label, float value) {
       return std::string("  ") + label + " " + common::FormatPattern(value, "fixed", decimalSeparator) + " " + shownUnit;

@@ -9,11 +9,15 @@
 #include "graphics/courses/hourly_files.h"
 #include "graphics/courses/quantity_definitions.h"
 #include "graphics/graphics_strings.h"
+#include "platform/text/fixed_text.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
 namespace graphics {
 namespace {
+
+std::string Trim(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 namespace draw = platform::draw;
 
@@ -30,12 +34,6 @@ std::string DayItem(int day) {
   int month = 0;
   while (day >= kLengths[static_cast<std::size_t>(month)]) day -= kLengths[static_cast<std::size_t>(month++)];
   return std::to_string(day + 1) + ". " + std::to_string(month + 1) + ".";
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -74,7 +72,17 @@ frmHodGrafy::frmHodGrafy(vbf::Runtime& rt, const CalculationResults& results, pl
 }
 
 void frmHodGrafy::wire() {
-  Load += [this] { FillPickerLists(); };
+  Load += [this] {
+    const vbf::ScreenInfo screen = runtime().host().screen();
+    const bool lowScreen = screen.height / screen.twipsPerPixelY <= 1000;
+    for (int i = 0; i < kRows; ++i) {
+      vbf::SetComboDropDownRows(cmbVelicina[i], lowScreen ? 30 : 50);
+      vbf::SetComboDropDownRows(cmbUroven[i], lowScreen ? 30 : 50);
+      vbf::SetComboBoxListWidth(cmbVelicina[i], 1.25);
+    }
+    for (vbf::ComboBox* box : {&cmbStart, &cmbEnd}) vbf::SetComboDropDownRows(*box, lowScreen ? 31 : 50);
+    FillPickerLists();
+  };
   Unload += [this] {
     (void)store_.save(kAppKey, "Settings", "frmHodGrafy_Left", std::to_string(std::lround(left())));
     (void)store_.save(kAppKey, "Settings", "frmHodGrafy_Top", std::to_string(std::lround(top())));
@@ -122,7 +130,7 @@ void frmHodGrafy::FillPickerLists() {
     } else {
       cmbUroven[i].addItem(gs(355));
       for (int z = 1; z <= std::max(1, results_.zoneCount()); ++z) {
-        const std::string name = z <= results_.zoneCount() ? Trimmed(results_.zones[z - 1].name) : "";
+        const std::string name = z <= results_.zoneCount() ? Trim(results_.zones[z - 1].name) : "";
         cmbUroven[i].addItem(gs(356) + " " + std::to_string(z) + " (" + name + ")");
       }
     }

@@ -29,14 +29,6 @@ constexpr vbf::Color kButtonFace{0x8000000F};
 constexpr long kPrintOptions = 4 + 8 + 1048576;
 constexpr long kPrintSetup = 64;
 
-vbf::Bitmap BitmapOf(const draw::Image& image) {
-  vbf::Bitmap bitmap{image.width(), image.height(), {}};
-  bitmap.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-  const std::vector<uint8_t>& rgb = image.rgbBytes();
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    bitmap.pixels.push_back((static_cast<uint32_t>(rgb[i]) << 16) | (static_cast<uint32_t>(rgb[i + 1]) << 8) | rgb[i + 2]);
-  return bitmap;
-}
 
 std::string PrintFailureText() {
   return "Chyba při tisku grafiky.\r\n\r\nPro tisk grafiky použijte prosím následující postup:\r\n"
@@ -53,50 +45,27 @@ printing::PageSetupVariant GraphicsPageSetup() {
 
 }  // namespace
 
-void frmGrafika::EnterOutputLook(bool removeBorders) {
+// The output look: the chart-set buttons and their backdrop hidden (or shown again), the borders of
+// the chart boxes removed (or back), white (or the normal) backgrounds and the panel's bevels off.
+void frmGrafika::SetOutputLook(bool on, bool removeBorders) {
   const bool first = SSTab1.tab() == 0;
-  if (first) {
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmdKolac, &cmdSloupce, &cmdMesic, &cmdMesic2, &cmdPrimE,
-                                                                &cmdBilance, &cmdEPA, &cmdEN, &cmdRocniPrubehy, &Shape1})
-      c->setVisible(false);
-  } else {
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmdMesicRef, &cmdMesic2Ref, &cmdPrimERef,
-                                                                &cmdBilanceRef, &cmdEPAref, &cmdENref, &Shape2})
-      c->setVisible(false);
-  }
+  const std::initializer_list<vbf::Control*> firstTab{&cmdKolac, &cmdSloupce, &cmdMesic, &cmdMesic2, &cmdPrimE,
+                                                      &cmdBilance, &cmdEPA, &cmdEN, &cmdRocniPrubehy, &Shape1};
+  const std::initializer_list<vbf::Control*> secondTab{&cmdMesicRef, &cmdMesic2Ref, &cmdPrimERef, &cmdBilanceRef,
+                                                       &cmdEPAref, &cmdENref, &Shape2};
+  for (vbf::Control* c : first ? firstTab : secondTab) c->setVisible(!on);
   if (removeBorders) {
-    if (first) Picture1.borderStyle = Picture2.borderStyle = 0;
-    else Picture5.borderStyle = Picture6.borderStyle = 0;
+    vbf::PictureBox& chartBox = first ? Picture1 : Picture5;
+    vbf::PictureBox& drawBox = first ? Picture2 : Picture6;
+    chartBox.borderStyle = drawBox.borderStyle = on ? 0 : 1;
   }
   vbf::Panel3D& panel = first ? pnl3D : SSPanel1;
-  setBackColor(kWhite);
-  panel.setBackColor(kWhite);
-  SSTab1.setBackColor(kWhite);
-  panel.bevelInner = panel.bevelOuter = 0;
-  refresh();
-}
-
-void frmGrafika::LeaveOutputLook(bool removeBorders) {
-  const bool first = SSTab1.tab() == 0;
-  if (first) {
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmdKolac, &cmdSloupce, &cmdMesic, &cmdMesic2, &cmdPrimE,
-                                                                &cmdBilance, &cmdEPA, &cmdEN, &cmdRocniPrubehy, &Shape1})
-      c->setVisible(true);
-  } else {
-    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmdMesicRef, &cmdMesic2Ref, &cmdPrimERef,
-                                                                &cmdBilanceRef, &cmdEPAref, &cmdENref, &Shape2})
-      c->setVisible(true);
-  }
-  if (removeBorders) {
-    if (first) Picture1.borderStyle = Picture2.borderStyle = 1;
-    else Picture5.borderStyle = Picture6.borderStyle = 1;
-  }
-  vbf::Panel3D& panel = first ? pnl3D : SSPanel1;
-  setBackColor(kButtonFace);
-  panel.setBackColor(kButtonFace);
-  SSTab1.setBackColor(kButtonFace);
-  panel.bevelInner = 1;
-  panel.bevelOuter = 2;
+  const vbf::Color background = on ? kWhite : kButtonFace;
+  setBackColor(background);
+  panel.setBackColor(background);
+  SSTab1.setBackColor(background);
+  panel.bevelInner = on ? 0 : 1;
+  panel.bevelOuter = on ? 0 : 2;
   refresh();
 }
 
@@ -107,12 +76,12 @@ draw::Image frmGrafika::GrabChartRegion(bool outputLook, bool removeBorders) {
   else box = Picture5.visible() ? &Picture5 : Picture6.visible() ? &Picture6 : nullptr;
   if (!box) return {};
   if (outputLook) {
-    EnterOutputLook(removeBorders);
+    SetOutputLook(true, removeBorders);
     (void)box->setFocus();
   }
   const vbf::Twips top = SSTab1.top() + box->top();
   draw::Image image = vbf::grabClient(*this, vbf::RectTwips{0, top, scaleWidth(), scaleHeight() - top});
-  if (outputLook) LeaveOutputLook(removeBorders);
+  if (outputLook) SetOutputLook(false, removeBorders);
   Picture3.canvas().setPicture(std::make_shared<const draw::Image>(image));
   return image;
 }
@@ -122,7 +91,7 @@ void frmGrafika::CopyChart() {
   if (image.empty()) return;
   vbf::Clipboard& clipboard = host().clipboard();
   clipboard.clear();
-  clipboard.setBitmap(BitmapOf(image));
+  clipboard.setBitmap(vbf::bitmapOf(image));
 }
 
 std::string frmGrafika::AskChartFileName() {
@@ -169,7 +138,7 @@ void frmGrafika::PrintCurrentChart() {
   const draw::Image image = GrabChartRegion(true, false);
   if (image.empty()) return;
   setMousePointer(kHourglass);
-  const vbf::Bitmap bitmap = BitmapOf(image);
+  const vbf::Bitmap bitmap = vbf::bitmapOf(image);
   const printing::PrintArea& a = printLayout_.area;
   printer.copies = 1;
   try {

@@ -7,6 +7,8 @@
 #include "common/hourly_cell.h"
 #include "common/xml_file_read.h"
 #include "graphics/graphics_strings.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace graphics {
 namespace {
@@ -16,22 +18,7 @@ struct Failure {
   ResultsFailure kind;
 };
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The first `n` characters (UTF-8 aware) of a text.
-std::string FirstCharacters(const std::string& text, std::size_t n) {
-  std::size_t count = 0, at = 0;
-  while (at < text.size() && count < n) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    ++count;
-  }
-  return text.substr(0, at);
-}
+std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 class Reader {
  public:
@@ -75,8 +62,8 @@ void ReadZones(Reader& r, CalculationResults& out) {
   for (long n = 1; n <= count; ++n) {
     if (n > kMaxZones) throw Failure{ResultsFailure::LoadFailed};
     const std::string prefix = "//Building/evlBuilding/Zones/Zone" + std::to_string(n);
-    out.zones.push_back({FirstCharacters(Trimmed(r.text(prefix + "/Name")), 100),
-                         FirstCharacters(Trimmed(r.text(prefix + "/CSVfile")), 10)});
+    out.zones.push_back({platform::text::first_characters(Trimmed(r.text(prefix + "/Name")), 100),
+                         platform::text::first_characters(Trimmed(r.text(prefix + "/CSVfile")), 10)});
   }
 }
 

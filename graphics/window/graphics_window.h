@@ -151,8 +151,7 @@ class frmGrafika : public vbf::Form {
   [[nodiscard]] ChartTab tabInView();
   [[nodiscard]] ChartOptions chartOptions() const;
   // graphics/output/
-  void EnterOutputLook(bool removeBorders);
-  void LeaveOutputLook(bool removeBorders);
+  void SetOutputLook(bool on, bool removeBorders);
   void LoadPrintSettings();
   bool CheckPrintOrientation();
   // graphics/editing/

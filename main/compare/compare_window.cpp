@@ -8,6 +8,7 @@
 #include "main/compare/form_layouts.h"
 #include "platform/draw/raster.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/window_grab.h"
 #include "platform/host/host.h"
 
 namespace compare {
@@ -29,13 +30,6 @@ constexpr std::array<ChartSpec, 4> kCharts{{
 }};
 constexpr std::array<int, 5> kChartOfTab{-1, 0, 1, 3, 2};
 
-vbf::Bitmap BitmapOf(const draw::Image& image) {
-  vbf::Bitmap bitmap{image.width(), image.height(), {}};
-  const std::vector<uint8_t>& rgb = image.rgbBytes();
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    bitmap.pixels.push_back((static_cast<uint32_t>(rgb[i]) << 16) | (static_cast<uint32_t>(rgb[i + 1]) << 8) | rgb[i + 2]);
-  return bitmap;
-}
 
 }  // namespace
 
@@ -241,7 +235,7 @@ void frmCompare::CopyChart(int i) {
   Picture2[i].canvas().setPicture(std::make_shared<const draw::Image>(image));
   vbf::Clipboard& clipboard = runtime().host().clipboard();
   clipboard.clear();
-  clipboard.setBitmap(BitmapOf(image));
+  clipboard.setBitmap(vbf::bitmapOf(image));
 }
 
 void frmCompare::ResetChart(int i) {

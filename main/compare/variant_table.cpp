@@ -8,15 +8,12 @@
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/xml_file_read.h"
+#include "platform/text/fixed_text.h"
 
 namespace compare {
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string Trim(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 }  // namespace
 
@@ -40,7 +37,7 @@ std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::strin
   (void)xml.Root();
   bool found = false;
   const std::string version = xml.GetNodeValue("//Building/DataVersion", false, found);
-  if (!found || Trimmed(version) != "2023.0") {
+  if (!found || Trim(version) != "2023.0") {
     host.beep();
     host.msgBox("Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.",
                 vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
@@ -51,7 +48,7 @@ std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::strin
     return common::HourlyCellNumber(xml.GetNodeValue(node, false, ignored));
   };
   VariantValues v;
-  v.name = Trimmed(xml.GetNodeValue("//Building/Name", false, found));
+  v.name = Trim(xml.GetNodeValue("//Building/Name", false, found));
   v.heatTransfer = number("//Building/evlBuilding/HeatTransferCoeffs/H");
   v.heatingNeed = number("//Building/evlBuilding/EnergyNeedForHeating/QHnd_EnergyRelArea");
   v.deliveredEnergy = number("//Building/evlBuilding/EnergyUse/Qfuel_EnergyRelArea");
@@ -89,7 +86,7 @@ std::vector<ChartSeries> ComparisonSeries(const std::array<std::array<std::strin
   std::vector<ChartSeries> series;
   for (const auto& row : cells) {
     const double value = common::TextToNumber(row[static_cast<std::size_t>(column - 1)], sep);
-    if (value > 0) series.push_back({Trimmed(row[0]), value});
+    if (value > 0) series.push_back({Trim(row[0]), value});
   }
   if (series.size() <= 1) series.clear();
   return series;
@@ -101,7 +98,7 @@ std::vector<ChartSeries> ReductionSeries(const std::array<std::array<std::string
     const bool hasNeed = common::TextToNumber(cells[r][2], sep) > 0;
     const double reduction = common::TextToNumber(cells[r][3], sep);
     if (!hasNeed || cells[r][3].empty()) continue;
-    if (r == 0 || reduction != 0) series.push_back({Trimmed(cells[r][0]), reduction == 0 ? 0.1 : reduction});
+    if (r == 0 || reduction != 0) series.push_back({Trim(cells[r][0]), reduction == 0 ? 0.1 : reduction});
   }
   if (series.size() <= 1) series.clear();
   return series;

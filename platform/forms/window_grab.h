@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/draw/image.h"
+#include "platform/host/clipboard.h"
 #include "platform/host/printer.h"
 
 namespace vbf {
@@ -18,5 +19,8 @@ class Form;
 // size in screen pixels (the host's twips per pixel). Parts outside the client area show the
 // form's background.
 [[nodiscard]] platform::draw::Image grabClient(const Form& form, RectTwips rect);
+
+// An image as the clipboard's bitmap (0x00RRGGBB pixels).
+[[nodiscard]] Bitmap bitmapOf(const platform::draw::Image& image);
 
 }  // namespace vbf
