@@ -30,6 +30,7 @@ const char* file_name(Program p) {
     case Program::Graphics: return "graphics.tsv";
     case Program::Viewer: return "viewer.tsv";
     case Program::Evaluation: return "evaluation.tsv";
+    case Program::Requirements: return "requirements.tsv";
   }
   return "main.tsv";
 }
@@ -81,11 +82,14 @@ const StringTable& strings(Program program) {
   static const StringTable viewer = StringTable::load(program_folder() / "strings" / file_name(Program::Viewer));
   static const StringTable evaluation =
       StringTable::load(program_folder() / "strings" / file_name(Program::Evaluation));
+  static const StringTable requirements =
+      StringTable::load(program_folder() / "strings" / file_name(Program::Requirements));
   switch (program) {
     case Program::Main: return main;
     case Program::Graphics: return graphics;
     case Program::Viewer: return viewer;
     case Program::Evaluation: return evaluation;
+    case Program::Requirements: return requirements;
   }
   return main;
 }

@@ -26,7 +26,7 @@ class StringTable {
   std::unordered_map<int, std::string> texts_;
 };
 
-enum class Program { Main, Graphics, Viewer, Evaluation };
+enum class Program { Main, Graphics, Viewer, Evaluation, Requirements };
 
 // The shipped table of a program, from the program folder; loaded once, thread-safe.
 const StringTable& strings(Program program);

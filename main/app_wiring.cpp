@@ -12,6 +12,7 @@
 #include "main/dialogs/frm_jmeno_ulohy.h"
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
+#include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
@@ -68,10 +69,10 @@ const taskstore::TaskStoreContext& AppWiring::taskContext() {
 }
 
 taskstore::NewTaskServices AppWiring::newTaskServices() {
-  // The Zorodor TV import answers that it is not available; the previous-version import comes with
-  // its conversion.
+  // The Zorodor TV import answers that it is not available.
   return taskstore::NewTaskServices{dialogs::NewTaskDialog(runtime_, state_, registry_),
-                                    dialogs::ImportHook(runtime_), {}};
+                                    dialogs::ImportHook(runtime_),
+                                    [this] { import_previous::ImportPreviousVersionTask(taskContext(), state_); }};
 }
 
 shell::StartDialogDirectories AppWiring::startDialogDirectories() {
@@ -92,6 +93,7 @@ void AppWiring::connectTaskHooks() {
     shell::OpenTaskFromStartDialog(taskContext(), newTaskServices(), startDialogDirectories(),
                                    state_.decimalSeparator(), std::string(extension));
   };
+  hooks.importPreviousVersionTask = [this] { import_previous::ImportPreviousVersionTask(taskContext(), state_); };
   hooks.openTaskByPath = [this](const std::string& path) { taskstore::OpenTaskByPath(taskContext(), path); };
   hooks.loadRecentFilesMenu = [this] { taskstore::LoadRecentFilesMenu(taskContext()); };
   hooks.activeTaskBase = [this] { return taskwindow::GetActiveTaskBase(main_); };

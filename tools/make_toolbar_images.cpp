@@ -1,4 +1,4 @@
-// make_toolbar_images: draws the toolbar pictures of the main window and the protocol viewer, one
+// make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer and the evaluation module, one
 // 16x16 bitmap per button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
@@ -229,6 +229,20 @@ void drawPrint(Canvas& c) {
   c.box(4, 10, 11, 14, kInk);
 }
 
+// A page setup: a sheet with its print area marked by dashed margins.
+void drawPageSetup(Canvas& c) {
+  sheet(c, 2, 1, 13, 14);
+  for (int x = 4; x <= 11; x += 2) {
+    c.line(x, 3, x, 3, kBlue);
+    c.line(x, 12, x, 12, kBlue);
+  }
+  for (int y = 3; y <= 12; y += 2) {
+    c.line(4, y, 4, y, kBlue);
+    c.line(11, y, 11, y, kBlue);
+  }
+  for (int y : {6, 8, 10}) c.line(6, y, 9, y, kGrey);
+}
+
 // A heavy T (bold).
 void drawBold(Canvas& c) {
   c.fillBox(2, 2, 13, 4, kInk);
@@ -298,7 +312,9 @@ constexpr ToolbarImage kImages[] = {
     {"SAVE", drawSave},         {"PRINT", drawPrint},        {"BOLD", drawBold},
     {"ITALIC", drawItalic},     {"UNDERLINE", drawUnderline}, {"LEFT", drawLeft},
     {"CENTER", drawCenter},     {"RIGHT", drawRight},        {"CUT", drawCut},
-    {"COPY", drawNew2},         {"PASTE", drawPaste},        {"CSN", drawEvaluation}};
+    {"COPY", drawNew2},         {"PASTE", drawPaste},        {"CSN", drawEvaluation},
+    // the evaluation module's
+    {"PROP", drawPageSetup}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

@@ -1,5 +1,5 @@
 // The committed toolbar pictures must be exactly what tools/make_toolbar_images writes today, one
-// per toolbar button key (the main window's and the protocol viewer's) and nothing else.
+// per toolbar button key (the main window's, the protocol viewer's and the evaluation module's) and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +37,9 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           // the protocol viewer's
                                           "SAVE.bmp",    "PRINT.bmp",  "BOLD.bmp",    "ITALIC.bmp",
                                           "UNDERLINE.bmp", "LEFT.bmp", "CENTER.bmp",  "RIGHT.bmp",
-                                          "CUT.bmp",     "COPY.bmp",   "PASTE.bmp",   "CSN.bmp"};
+                                          "CUT.bmp",     "COPY.bmp",   "PASTE.bmp",   "CSN.bmp",
+                                          // the evaluation module's
+                                          "PROP.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

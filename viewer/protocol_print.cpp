@@ -2,7 +2,7 @@
 // the tab shown: with the margins of the page setup (each copy a job of its own, no pictures), or with
 // the printer's standard margins (one job with the copy count, pictures included).
 #include "common/printing/page_setup_dialog.h"
-#include "common/printing/print_rich_text.h"
+#include "common/printing/rich_text_editing.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
@@ -12,10 +12,6 @@ namespace viewer {
 namespace {
 
 constexpr int kHourglass = 11;
-// Print dialog options: no print-to-file box, no page range; the selection preset or disabled.
-constexpr long kNoPageNumsNoPrintToFile = 1048576 + 8;
-constexpr long kSelection = 1;
-constexpr long kNoSelection = 4;
 constexpr long kPrintSetup = 64;
 
 }  // namespace
@@ -40,32 +36,14 @@ void frmVystup::PageSetup() {
 void frmVystup::PrintActiveTab() {
   vbf::RichTextBox* box = activeBox();
   if (!box) return;
-  vbf::Printer& printer = host().printer();
-  const long selection = box->selLength() > 0 ? kSelection : kNoSelection;
-  const vbf::PrintSpec spec{printer.deviceName, 1, 0, 0, printer.orientation, kNoPageNumsNoPrintToFile | selection};
-  const std::optional<vbf::PrintSpec> chosen = host().printDialog(spec, false);
-  if (!chosen) return;
-  const int copies = std::max(1, chosen->copies);
+  const std::optional<int> copies = printing::AskPrintCopies(host(), *box);
+  if (!copies) return;
   box->refresh();
   setMousePointer(kHourglass);
   Status.panel("PRINT").text = vs(48);
   Status.refresh();
   refresh();
-  if (printSettings_.margins) {
-    const printing::PrintMargins margins = printing::MarginsOf(printSettings_.area, printer);
-    printer.copies = 1;
-    for (int copy = 0; copy < copies; ++copy) {
-      if (printing::PrintRichTextWithMargins(*box, printer, margins) == printing::PrintOutcome::NoRoom) {
-        host().beep();
-        host().msgBox(vs(kTextNoRoomForText), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
-        break;
-      }
-    }
-  } else {
-    printer.copies = copies;
-    box->selPrint(printer);
-    printer.endDoc();
-  }
+  printing::PrintRichTextBox(host(), *box, printSettings_, *copies, vs(kTextNoRoomForText), vs(154));
   Status.panel("PRINT").text.clear();
   Status.refresh();
   setMousePointer(0);

@@ -1,12 +1,10 @@
 // protocol_save.cpp: writing a tab's protocol back. The RTF text and a line end go to a temporary file
-// beside the target, which then replaces the target, so a failed save leaves the old protocol whole.
-#include <cerrno>
-
-#include "common/file_error.h"
+// beside the target, which then replaces the target, so a failed save leaves the old protocol whole
+// (common/printing/rich_text_editing.h).
 #include "common/file_paths.h"
+#include "common/printing/rich_text_editing.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
-#include "platform/settings/atomic_file.h"
 #include "viewer/viewer_strings.h"
 #include "viewer/viewer_window.h"
 
@@ -16,34 +14,17 @@ namespace {
 constexpr int kHourglass = 11;
 constexpr long kOverwritePromptHideReadOnlyNoChangeDir = 14;
 
-// One attempt; the errno of the failure, 0 on success.
-int WriteProtocol(const std::string& path, const std::string& rtf) {
-  errno = 0;
-  if (platform::settings::replace_file_atomically(path, rtf + "\r\n")) return 0;
-  return errno != 0 ? errno : EIO;
-}
-
 }  // namespace
 
 bool frmVystup::SaveTab(const std::string& path, int n) {
-  for (;;) {
-    setMousePointer(kHourglass);
-    const int err = WriteProtocol(path, Text[n].textRTF());
-    setMousePointer(0);
-    if (err == 0) {
-      modified_[static_cast<std::size_t>(n - 1)] = false;
-      Status.panel("CHANGE").text.clear();
-      Status.refresh();
-      return true;
-    }
-    host().beep();
-    const common::FileErrorAction action =
-        common::FileErrorPrompt(host(), common::FileErrorCodeFromErrno(err, path));
-    if (action == common::FileErrorAction::Retry) continue;
-    if (action == common::FileErrorAction::NotAFileError)
-      host().msgBox(vs(kTextSaveFailed) + "\r\n" + path, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, vs(154));
-    return false;
-  }
+  setMousePointer(kHourglass);
+  const bool saved = printing::SaveRichTextFile(host(), path, Text[n].textRTF() + "\r\n", vs(kTextSaveFailed), vs(154));
+  setMousePointer(0);
+  if (!saved) return false;
+  modified_[static_cast<std::size_t>(n - 1)] = false;
+  Status.panel("CHANGE").text.clear();
+  Status.refresh();
+  return true;
 }
 
 void frmVystup::SaveShown() {

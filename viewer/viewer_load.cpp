@@ -8,14 +8,13 @@
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 #include "viewer/viewer_strings.h"
+#include "common/printing/rich_text_editing.h"
 #include "viewer/viewer_window.h"
 
 namespace viewer {
 namespace {
 
 constexpr int kHourglass = 11;
-constexpr std::size_t kListedFonts = 26;
-
 }  // namespace
 
 void frmVystup::Fatal(int textId) {
@@ -58,19 +57,6 @@ void frmVystup::ReadProtocol(int tab, const std::string& path, int openError) {
   if (!content || !Text[tab + 1].setTextRTF(*content)) Fatal(openError);
 }
 
-void frmVystup::FillFontBoxes() {
-  // A family offered by a second foundry comes as "Name [FOUNDRY]": the name is already listed.
-  screenFonts_.clear();
-  for (const std::string& font : host().screen().fonts)
-    if (font.find('[') == std::string::npos) screenFonts_.push_back(font);
-  cmbFontName.clear();
-  cmbFontName.addItem("Arial");
-  const std::size_t listed = std::min(screenFonts_.size(), kListedFonts);
-  for (std::size_t i = 0; i < listed; ++i) cmbFontName.addItem(screenFonts_[i]);
-  cmbFontName.setListIndex(0);
-  cmbFontSize.clear();
-  for (int size = 5; size <= 48; ++size) cmbFontSize.addItem(std::to_string(size));
-  cmbFontSize.setListIndex(1);
-}
+void frmVystup::FillFontBoxes() { printing::FillFontBoxes(host(), cmbFontName, cmbFontSize); }
 
 }  // namespace viewer

@@ -2,6 +2,7 @@
 #include "viewer/viewer_window.h"
 
 #include "common/decimal_separator.h"
+#include "common/printing/rich_text_editing.h"
 #include "platform/forms/error.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/rich_text_edit.h"
@@ -90,14 +91,7 @@ void frmVystup::wire() {
     box.SelChange += [this, n] { Text_SelChange(n); };
   });
   Toolbar1.ButtonClick += [this](vbf::ToolButton& b) { Toolbar1_ButtonClick(b); };
-  cmbFontName.Click += [this] { ApplyFontBox(false); };
-  cmbFontSize.Click += [this] { ApplyFontBox(true); };
-  cmbFontName.KeyDown += [this](int& code, int) {
-    if (code == 13) ApplyFontBox(false);
-  };
-  cmbFontSize.KeyDown += [this](int& code, int) {
-    if (code == 13) ApplyFontBox(true);
-  };
+  printing::WireFontBoxes(cmbFontName, cmbFontSize, [this](bool size) { ApplyFontBox(size); });
   wireMenus();
 }
 

@@ -120,7 +120,6 @@ class frmVystup : public vbf::Form {
   char decimalSeparator_ = '.';
   printing::PrintSettings printSettings_;
   vbf::FontSpec fontDialogValues_;
-  std::vector<std::string> screenFonts_;
 };
 
 }  // namespace viewer

@@ -115,6 +115,12 @@ bool CopyTaskFiles(TaskWindowHost& windows, const std::string& source_name, cons
   return done(false);
 }
 
+bool RefuseNameOfOtherProgram(const TaskStoreContext& ctx, const std::string& stem) {
+  return other_program_uses_name(ctx, stem);
+}
+
+bool ConfirmOverwrite(const TaskStoreContext& ctx) { return ask_overwrite(ctx, vbf::MsgIcon::Question); }
+
 void CreateTaskInDirectory(const TaskStoreContext& ctx, const std::string& extension) {
   TaskSession& session = ctx.session;
   const std::string stem = common::JoinPath(session.TaskName, session.TaskDirectory);

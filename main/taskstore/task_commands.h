@@ -25,6 +25,12 @@ void CreateNewTask(const TaskStoreContext& ctx, const NewTaskServices& services,
 // entry, the working copy and the lock. Shared by the new-task command and the start dialog.
 void CreateTaskInDirectory(const TaskStoreContext& ctx, const std::string& extension);
 
+// The checks before a task of session.TaskName is created in its folder (`stem` = folder + name):
+// true, after its message, when a task of another program has that name; true when the user agrees
+// to overwrite the existing task of that name (question box).
+[[nodiscard]] bool RefuseNameOfOtherProgram(const TaskStoreContext& ctx, const std::string& stem);
+[[nodiscard]] bool ConfirmOverwrite(const TaskStoreContext& ctx);
+
 // The first 250 characters of a typed task name, trimmed of blanks.
 std::string CutTaskName(const std::string& name);
 

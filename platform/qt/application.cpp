@@ -16,6 +16,14 @@
 
 namespace platform::qt {
 
+bool display_available() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start) {
     QApplication app(argc, argv);
     (void)installCzechTranslations(app);  // without them Qt's own dialog texts stay English
@@ -31,14 +39,6 @@ int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> st
 
 namespace {
 
-bool DisplayAvailable() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return true;
-    }
-    return false;
-}
-
 std::string OwnFolder() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -49,7 +49,7 @@ std::string OwnFolder() {
 
 int run_window_program(const char* program, int argc, char** argv,
                        const std::function<std::unique_ptr<vbf::Form>(vbf::Runtime&, WindowProgramStart)>& make) {
-    if (!DisplayAvailable()) {
+    if (!display_available()) {
         std::fprintf(stderr, "%s: the program needs a display (DISPLAY or WAYLAND_DISPLAY) to show its window.\n",
                      program);
         return 1;

@@ -21,6 +21,9 @@ namespace platform::qt {
 
 int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start);
 
+// Whether there is a display to show windows on: X11, Wayland or a Qt platform chosen explicitly.
+bool display_available();
+
 // What a program of one window gets to make its window: the user's settings, its own folder and the
 // command-line arguments after the program name.
 struct WindowProgramStart {

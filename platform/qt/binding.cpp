@@ -177,7 +177,8 @@ void Binding::pull(std::string_view p) {
     }
     if ((all || p == "FlatBorder") && control_.flatBorder()) makeFlat(*widget_);
     pullOwn(p);
-    if (all || p == "Text" || p == "ListIndex") pullSelection();
+    // A new rich text leaves Qt's caret at its end: the caret is the model's again.
+    if (all || p == "Text" || p == "ListIndex" || p == "TextRTF") pullSelection();
     pulling_ = false;
 }
 

@@ -17,23 +17,44 @@ constexpr std::string_view kLayerFields[] = {
     "VypL_Hodnoty", "VypL_C", "VypL_Ro", "VypL_Volby2", "Spad1", "Spad2", "Spad3", "RezervaVrstvy1",
     "RezervaVrstvy2", "RezervaVrstvy3", "RezervaVrstvy4", "RezervaVrstvy5", "Barva", "BarvaPopis", "Nezapocitat"};
 
-}  // namespace
-
-void PermuteLayers(rec::CompositionRecord& r, const std::array<int, 15>& source) {
-  const std::vector<char> before(r.bytes().begin(), r.bytes().end());
-  std::span<char> bytes = r.mutable_bytes();
+// Calls `copy(offset of the element in slot `to`, offset of the element in slot `from`, width)` for
+// every element of every per-layer field.
+template <class F>
+void ForEachLayerElement(std::size_t to, std::size_t from, F&& copy) {
   for (const rec::Field& f : rec::CompositionRecord::layout().fields) {
     if (std::find(std::begin(kLayerFields), std::end(kLayerFields), f.name) == std::end(kLayerFields)) continue;
     const std::size_t columns = f.count >= rec::kLayerSlots ? f.count / rec::kLayerSlots : 1;
     const std::size_t slots = f.count / columns;  // 20, or 19 for the in-use flags and the names
     const std::size_t w = f.element_bytes();
-    for (std::size_t k = 0; k < columns; ++k)
-      for (std::size_t i = 0; i < source.size(); ++i) {
-        const std::size_t to = f.offset + w * (i + slots * k);
-        const std::size_t from = f.offset + w * (static_cast<std::size_t>(source[i]) + slots * k);
-        std::memcpy(bytes.data() + to, before.data() + from, w);
-      }
+    for (std::size_t k = 0; k < columns; ++k) copy(f.offset + w * (to + slots * k), f.offset + w * (from + slots * k), w);
   }
+}
+
+}  // namespace
+
+void PermuteLayers(rec::CompositionRecord& r, const std::array<int, 15>& source) {
+  const std::vector<char> before(r.bytes().begin(), r.bytes().end());
+  std::span<char> bytes = r.mutable_bytes();
+  for (std::size_t i = 0; i < source.size(); ++i)
+    ForEachLayerElement(i, static_cast<std::size_t>(source[i]), [&](std::size_t to, std::size_t from, std::size_t w) {
+      std::memcpy(bytes.data() + to, before.data() + from, w);
+    });
+}
+
+void CopyLayerSlot(const rec::CompositionRecord& from, int from_slot, rec::CompositionRecord& to, int to_slot) {
+  const std::vector<char> source(from.bytes().begin(), from.bytes().end());
+  std::span<char> bytes = to.mutable_bytes();
+  ForEachLayerElement(static_cast<std::size_t>(to_slot), static_cast<std::size_t>(from_slot),
+                      [&](std::size_t at, std::size_t source_at, std::size_t w) {
+                        std::memcpy(bytes.data() + at, source.data() + source_at, w);
+                      });
+}
+
+void ClearLayerSlot(rec::CompositionRecord& r, int slot) {
+  std::span<char> bytes = r.mutable_bytes();
+  const auto s = static_cast<std::size_t>(slot);
+  ForEachLayerElement(s, s, [&](std::size_t at, std::size_t, std::size_t w) { std::memset(bytes.data() + at, 0, w); });
+  r.set_i32("Barva", rec::kNoFillColour, s);  // drawn without fill
 }
 
 std::array<int, 15> ReversedOrder(int last) {

@@ -12,6 +12,13 @@ namespace constructiontypes {
 // Layer slot i (0..14) of the result holds the layer that was in slot source[i].
 void PermuteLayers(common::records::CompositionRecord& r, const std::array<int, 15>& source);
 
+// Every per-layer value of slot `from_slot` of `from` into slot `to_slot` of `to` (slots 0..14).
+void CopyLayerSlot(const common::records::CompositionRecord& from, int from_slot, common::records::CompositionRecord& to,
+                   int to_slot);
+
+// An empty layer: every per-layer value 0 or empty, counted in U, drawn without fill.
+void ClearLayerSlot(common::records::CompositionRecord& r, int slot);
+
 // The order that reverses layers 0..last-1 and leaves the others.
 [[nodiscard]] std::array<int, 15> ReversedOrder(int last);
 

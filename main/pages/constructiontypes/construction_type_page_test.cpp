@@ -13,7 +13,10 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
@@ -320,6 +323,213 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   ASSERT_TRUE(again.unload());
   EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 0);
   EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, LayerRowsAreCutCopiedAndInsertedWithTheirValues) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i32("Barva", 0x0000FF, 1);  // the insulation's fill goes with its row
+  wall.set_f32("Spad1", 7.0f, rec::at_layer(1, 3));
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  auto names = [&p] {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += p.txtNazev[i].text() + "|";
+    return out;
+  };
+  vbf::ui::click(p.txtNazev[1]);
+  auto& edit = p.skeleton().mnuUpravyItem;
+  EXPECT_TRUE(edit[7].enabled());
+  vbf::ui::menu(edit[7]);  // cut the insulation
+  EXPECT_EQ(names(), "Zdivo||||");
+  p.setCurrentLayerRow(1);
+  host.onModal("frmVlozRadku", [](vbf::Form& d) { vbf::ui::closeBox(d); });
+  vbf::ui::menu(edit[9]);  // from the clipboard, asked where; closed without an answer: nothing inserted
+  EXPECT_EQ(names(), "Zdivo||||");
+  host.onModal("frmVlozRadku", [](vbf::Form& d) { vbf::ui::click(d.ctl<vbf::CommandButton>("cmdOK")); });
+  p.setCurrentLayerRow(1);
+  vbf::ui::menu(edit[9]);
+  EXPECT_EQ(names(), "Tepelná izolace|Zdivo|||");
+  p.cmdDown[0].Click();
+  EXPECT_EQ(names(), "Zdivo|Tepelná izolace|||");
+  p.setCurrentLayerRow(2);
+  p.InsertLayerRow(false, true, false);  // an empty row after the insulation
+  EXPECT_EQ(names(), "Zdivo|Tepelná izolace|||");
+  EXPECT_EQ(p.txtD[2].text(), "0,0");
+  ASSERT_TRUE(p.unload());
+  const auto r = Types()[0];
+  EXPECT_EQ(r.i32("Barva", 1), 0x0000FF);
+  EXPECT_FLOAT_EQ(r.f32("Spad1", rec::at_layer(1, 3)), 7.0f);
+  EXPECT_EQ(r.i32("Barva", 2), rec::kNoFillColour);
+  EXPECT_EQ(r.i16("Nezapocitat", 2), 0);
+}
+
+TEST_F(ConstructionTypePageTest, InsertingFromAnEmptyClipboardOnlyBeeps) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  const int beeps = host.beeps();
+  p.setCurrentLayerRow(1);
+  p.InsertLayerRow(true, true, false);
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ALayerTakesAColourAndANote) {
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_i32("Barva", constructiontypes::kLayerPalette[5], 1);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x800080});
+  host.onModal("frmColor", [this](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    EXPECT_TRUE(dialog.optBarva[5].value());  // palette 5, shown lighter
+    EXPECT_EQ(dialog.optBarva[5].backColor(), vbf::Color{0xC000C0});
+    vbf::ui::click(dialog.optBarva[12]);
+    vbf::ui::click(dialog.Text1);
+    dialog.Text1.setText("ETICS, lepeno a kotveno hmoždinkami");  // pasted with a comma
+    host.expectMsgBox(vbf::Contains("Název nesmí obsahovat čárku!"), vbf::MsgResult::OK);
+    vbf::ui::click(dialog.cmdOK);
+  });
+  p.Flood[1].Click();
+  EXPECT_EQ(p.Flood[1].toolTipText(), "ETICS");
+  host.onModal("frmColor", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<constructiontypes::frmColor&>(d);
+    vbf::ui::click(dialog.optBarva[3]);
+    vbf::ui::key(dialog, vbf::key::Escape);  // Storno: nothing changes
+  });
+  p.Flood[1].Click();
+  vbf::ui::click(p.chkVrstva[1]);  // not a layer: the bar shows the button face
+  EXPECT_EQ(p.Flood[1].backColor(), vbf::Color{0x8000000F});
+  vbf::ui::click(p.chkVrstva[1]);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i32("Barva", 1), constructiontypes::kLayerPalette[12]);
+  EXPECT_EQ(Types()[0].text("BarvaPopis", 1), "ETICS");
+  EXPECT_EQ(constructiontypes::SwatchOfColour(rec::kNoFillColour), 15);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ATypeInUseIsNeitherDeletedNorCleared) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20.0f);
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Střecha");
+  auto& p = Open();
+  EXPECT_EQ(p.txtNazev[3].tag(), "471");
+  EXPECT_EQ(p.txtNumber[3].tag(), "805");
+  p.GoToNextForm();
+  host.expectMsgBox(vbf::Title("Upozornění"),
+                    vbf::Contains("Typ konstrukce na formuláři č. 2 nelze vymazat - je použit v obálce budovy.\r\n"
+                                  "Pokud chcete skladbu vymazat"),
+                    vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Střecha");
+  p.ClearSingleForm();
+  EXPECT_EQ(p.txtString.text(), "Střecha");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsItsInputs) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::click(p.txtLambda[1]);
+  std::string result_lambda;
+  host.onModal("frmVzduch", [&result_lambda](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,1");   // the row's thickness
+    EXPECT_EQ(v.txtNazev[6].text(), "Zdivo");  // the row above for the double-skin anchors
+    EXPECT_EQ(v.txtLa[16].text(), "0,32");     // 1 / (0.13 + 0.5 + 2.5 + 0.04)
+    v.SSTab3.setTab(0);
+    v.txtNumber[0].setText("0,05");
+    vbf::ui::click(v.cmdOK);
+    result_lambda = v.txtLambda.text();
+  });
+  p.AuxiliaryCalculation();
+  ASSERT_NE(result_lambda, "-100");
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);
+  EXPECT_EQ(p.txtD[1].text(), "0,0500");
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0xECE5DB});
+  host.onModal("frmVzduch", [](vbf::Form& d) {
+    auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
+    EXPECT_EQ(v.SSTab3.tab(), 0);
+    EXPECT_EQ(v.txtNumber[0].text(), "0,05");  // the stored input wins
+    vbf::ui::click(v.cmdZrusit);
+  });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtLambda[1].text(), result_lambda);  // Storno keeps the value and drops the mark
+  EXPECT_EQ(p.txtLambda[1].backColor(), vbf::Color{0x80000005});
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].i16("VypL_Volby", rec::at_layer(1, 0)), 0);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
+  for (const char* name : {"KatKci32BP.MDB", "KatKci32.MDB", "VIVUR32BP.MDB", "VIVUR32.MDB"})
+    std::ofstream(tmp.path() / name) << "";  // the catalogues the limits belong to are installed
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = tmp.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = tmp.path().string();
+  auto wall = Wall("Stěna", 0.1f);
+  wall.set_text("NazevVrstvy", "Vzduchová mezera", 1);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  auto& p = Open();
+  const vbf::Twips full = p.txtD[0].width();
+  vbf::ui::type(p.txtD[0], "12");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtD[0].text(), "10,0000");
+  EXPECT_TRUE(p.cmdD[0].visible());
+  EXPECT_EQ(p.txtD[0].width(), full - 135);
+  host.expectMsgBox(vbf::Contains("tloušťky vrstvy"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdD[0]);
+  EXPECT_FALSE(p.cmdD[0].visible());
+  EXPECT_EQ(p.txtD[0].width(), full);
+
+  // An air layer whose thickness is not one of the catalogue's gets the advice.
+  vbf::ui::type(p.txtD[1], "0,04");
+  EXPECT_TRUE(p.cmdD[0].visible());  // the marker's click gave the focus back to the field, left again
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_TRUE(p.infLambda[1].visible());
+  vbf::ui::type(p.txtD[1], "0,05");
+  vbf::ui::type(p.txtLambda[1], "0,25");
+  vbf::ui::click(p.txtNazev[1]);
+  EXPECT_FALSE(p.infLambda[1].visible());
+  EXPECT_FALSE(p.cmdLambda[1].visible());  // 0.25 lies inside 0.01..1000
+
+  // The emissivity is kept inside 0.1..0.9.
+  vbf::ui::type(p.txtNumber[3], "1");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtNumber[3].text(), "0,9");
+  vbf::ui::type(p.txtNumber[3], "0");
+  vbf::ui::click(p.txtNazev[0]);
+  EXPECT_EQ(p.txtNumber[3].text(), "0,1");
+  p.GoToNextForm();  // showing a form removes every mark
+  EXPECT_FALSE(p.cmdD[0].visible());
 }
 
 }  // namespace

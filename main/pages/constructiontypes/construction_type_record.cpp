@@ -22,6 +22,7 @@ int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.
 }  // namespace
 
 void frmFilebox22::ShowFormRecord(int) {
+  HideValueMarkers();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
   const auto number = [sep](float v) { return PatternText(v, 1, 3, sep); };
@@ -49,7 +50,9 @@ void frmFilebox22::ShowFormRecord(int) {
     chkU[i].setValue(r.i16("Nezapocitat", i) == 1 ? 0 : 1);
     colour_[i] = r.i32("Barva", i);
     colourText_[i] = r.text("BarvaPopis", i);
+    showLayerColour(i);
   }
+  for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
   ShowListIndex(cmbTypKce, r.i16("CharakterKce"));
@@ -134,6 +137,7 @@ void frmFilebox22::ClearFormControls(bool reset) {
     chkU[i].setValue(1);
     colour_[i] = common::records::kNoFillColour;
     colourText_[i].clear();
+    showLayerColour(i);
   }
   showing_ = false;
   showInputType();

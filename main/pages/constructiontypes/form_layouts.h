@@ -16,3 +16,10 @@ extern const vbf::FormLayout kFrmTaper1Layout;
 extern const vbf::FormLayout kFrmTaper2Layout;
 
 }  // namespace constructiontypes
+
+namespace constructiontypes {
+
+// The layer colour and note dialog (frm_color_layout.cpp).
+extern const vbf::FormLayout kFrmColorLayout;
+
+}  // namespace constructiontypes

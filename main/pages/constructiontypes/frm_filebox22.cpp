@@ -33,7 +33,8 @@ PageTraits frmFilebox22::Traits() {
   t.recordLength = CompositionRecordLayout::kLength;
   t.height = 11685;
   t.listColumns = {2000, 1100, 1100, 7000};
-  t.blockInUseTexts = {17299};
+  t.blockInUseTexts = {17299, 17300};
+  t.formInUseTexts = {17296, 17297, 17298};
   t.emptyCopyNameText = 15990;
   t.emptyCopyNameJoin = ". ";
   return t;
@@ -55,12 +56,17 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       chkUsed(*this, "chkUsed"), chk2plast(*this, "chk2plast"), cmdChangeName(*this, "cmdChangeName"),
       cmdInfoName(*this, "cmdInfoName"), cmdOtocit(*this, "cmdOtocit"),
       cmdUpw(*this, "cmdUpw", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+      cmdDown(*this, "cmdDown", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+      Flood(*this, "Flood", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
       Label16(*this, "Label16"), Label17(*this, "Label17"), Label18(*this, "Label18"), Label19(*this, "Label19"),
       Label20(*this, "Label20"), Label21(*this, "Label21"), Label22(*this, "Label22"),
       lblVrstva(*this, "lblVrstva", kLayerIndexes), chkVrstva(*this, "chkVrstva", kLayerIndexes),
       chkU(*this, "chkU", kLayerIndexes), txtNazev(*this, "txtNazev", kLayerIndexes),
       txtD(*this, "txtD", kLayerIndexes), txtLambda(*this, "txtLambda", kLayerIndexes),
       txtC(*this, "txtC", kLayerIndexes), txtRo(*this, "txtRo", kLayerIndexes),
+      cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
+      cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
+      infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -69,6 +75,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   SetToolGlyphs(skeleton());
   loadTexts();
+  SetFieldHelpTags();
+  wireFieldChecks();
   wireFields();
   Load += [this] {
     LoadPageWidth();
@@ -90,6 +98,26 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     SavePageGeometry();
     ClosePageFile();
   };
+}
+
+void frmFilebox22::SetFieldHelpTags() {
+  // Help indexes of the field help (HELP32.MDB), not string-table numbers.
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtString, 502}, {&Combo1, 468},     {&txtNumber[0], 477}, {&txtNumber[1], 478}, {&txtNumber[2], 469},
+      {&txtNumber[3], 805}, {&txtNumber[5], 90}, {&Combo3, 543},      {&txtU, 544},         {&Combo4, 790},
+      {&chk2plast, 791},  {&txtUN, 792},      {&Combo5[0], 809},    {&cmbTypKce, 820},    {&cmbUsporadani, 821}};
+  for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+  for (int i = 0; i < kLayers; ++i) {
+    const std::pair<vbf::Control*, int> row[] = {{&chkVrstva[i], 470}, {&txtNazev[i], 471}, {&txtD[i], 472},
+                                                 {&txtLambda[i], 473}, {&txtC[i], 474},     {&txtRo[i], 475},
+                                                 {&chkU[i], 476}};
+    for (const auto& [control, tag] : row) control->setTag(std::to_string(tag));
+  }
+}
+
+void frmFilebox22::ClearSingleForm() {
+  if (chkUsed.value() == 1) return;
+  DataPage::ClearSingleForm();
 }
 
 void frmFilebox22::loadTexts() {
@@ -114,6 +142,8 @@ void frmFilebox22::loadTexts() {
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
     cmdUpw[i].setToolTipText(text(15989));
+    cmdDown[i - 1].setCaption("▼");
+    cmdDown[i - 1].setToolTipText(text(15987));
   }
   cmdInfoName.setToolTipText(text(16073));
   for (int i = 0; i < kLayers; ++i) {
@@ -159,7 +189,14 @@ void frmFilebox22::wireFields() {
     TextFieldKeys(*this, box, TextKeyVariant::Refusing, false);
     box.setMaxLength(100);
   });
-  chkVrstva.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
+  chkVrstva.wire([this](vbf::CheckBox& box) {
+    box.Click += [this, &box] {
+      showLayerColour(box.index());
+      markConductivityRow(box.index());
+      UpdateCompositionSummary();
+    };
+  });
+  Flood.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { ChooseLayerColour(b.index()); }; });
   chkU.wire([this](vbf::CheckBox& box) { box.Click += [this] { UpdateCompositionSummary(); }; });
   for (const int i : {0, 1, 2}) txtNumber[i].Change += [this] { UpdateCompositionSummary(); };
   txtU.Change += [this] { UpdateCompositionSummary(); };
@@ -174,14 +211,12 @@ void frmFilebox22::wireFields() {
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
-  cmdUpw.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MoveLayerUp(b.index()); }; });
+  wireRowCommands();
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
   catalogue.setVisible(true);
   catalogue.setEnabled(static_cast<bool>(context_.pickMaterial));
   catalogue.Click += [this] { TakeMaterialFromCatalogue(); };
-  for (auto* column : {&txtNazev, &txtD, &txtLambda, &txtC, &txtRo})
-    column->wire([this](vbf::TextBox& box) { box.GotFocus += [this, &box] { activeLayerRow_ = box.index() + 1; }; });
   vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
   required.setCaption(text(18952));
   required.setVisible(true);
@@ -251,8 +286,10 @@ void frmFilebox22::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   for (const int side : {0, 1})
     if (focused == &txtNumber[side]) CalcSurfaceResistance(side);
-  for (int row = 0; row < kLayers; ++row)
+  for (int row = 0; row < kLayers; ++row) {
     if (focused == &txtD[row]) OpenTaperedLayer(row);
+    if (focused == &txtLambda[row]) LayerConductivityFromDialog(row);
+  }
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
@@ -278,7 +315,7 @@ void frmFilebox22::ReverseLayers() {
   reorderLayers(constructiontypes::ReversedOrder(last));
 }
 
-void frmFilebox22::MoveLayerUp(int row) { reorderLayers(constructiontypes::MovedUpOrder(row)); }
+
 
 void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;
@@ -300,6 +337,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   txtRo[r].setText(localised(material->rho));
   colour_[r] = common::records::kNoFillColour;
   colourText_[r].clear();
+  showLayerColour(r);
 }
 
 void frmFilebox22::ShowRequiredU() {

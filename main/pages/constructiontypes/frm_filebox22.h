@@ -55,12 +55,17 @@ class frmFilebox22 : public DataPage {
   vbf::ControlArray<vbf::ComboBox> Combo5;
   vbf::CheckBox chkUsed, chk2plast;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdOtocit;
-  vbf::ControlArray<vbf::CommandButton> cmdUpw;  // 1..14: moves its row one place up
+  vbf::ControlArray<vbf::CommandButton> cmdUpw;   // 1..14: moves its row one place up
+  vbf::ControlArray<vbf::CommandButton> cmdDown;  // 0..13: moves its row one place down
+  vbf::ControlArray<vbf::CommandButton> Flood;    // each row's colour bar; its tool tip is the row's note
   // The layer table.
   vbf::Label Label16, Label17, Label18, Label19, Label20, Label21, Label22;
   vbf::ControlArray<vbf::Label> lblVrstva;
   vbf::ControlArray<vbf::CheckBox> chkVrstva, chkU;
   vbf::ControlArray<vbf::TextBox> txtNazev, txtD, txtLambda, txtC, txtRo;
+  // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
+  // cmdNumber), and the advice on an air layer's conductivity (infLambda).
+  vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -69,6 +74,10 @@ class frmFilebox22 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // Every marker hidden and every field at its designed width (before a form is shown).
+  void HideValueMarkers();
+  // A type used in the envelope is never cleared.
+  void ClearSingleForm() override;
 
   // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
   void UpdateCompositionSummary();
@@ -83,6 +92,17 @@ class frmFilebox22 : public DataPage {
   // The layers in use (up to the last used row) in reverse order; a row moved one place up.
   void ReverseLayers();
   void MoveLayerUp(int row);
+  void MoveLayerDown(int row);
+  // frmColor for a layer row's colour and note.
+  void ChooseLayerColour(int row);
+  // The row operations of the Edit menu on the current layer row (1..15; 0: none): the row into the
+  // page's one-row clipboard, the row removed (the rows below move up), an empty or the clipboard's
+  // row inserted before or after it (asked when neither is given; the rows below move down).
+  void CopyLayerRowToClipboard();
+  void DeleteLayerRow();
+  void InsertLayerRow(bool fromClipboard, bool after, bool before);
+  [[nodiscard]] int currentLayerRow() const { return activeLayerRow_; }
+  void setCurrentLayerRow(int row) { activeLayerRow_ = row; }
   // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
   void TakeMaterialFromCatalogue();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
@@ -92,11 +112,15 @@ class frmFilebox22 : public DataPage {
   // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
   // result into the row's thickness and conductivity, the partial areas kept in the record.
   void OpenTaperedLayer(int row);
+  // frmVzduch for a layer row (0-based): filled from the row, the row above and the surface
+  // resistances, the inputs confirmed last time for the row restored, the result and the inputs kept.
+  void LayerConductivityFromDialog(int row);
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
 
  private:
   void loadTexts();
+  void SetFieldHelpTags();
   void wireFields();
   void showInputType();
   [[nodiscard]] common::records::CompositionRecord gathered();
@@ -107,10 +131,20 @@ class frmFilebox22 : public DataPage {
   void markTypesInUse();
   void askNewName();
   void reorderLayers(const std::array<int, kLayers>& order);
+  void wireRowCommands();
+  void finishRowChange(common::records::CompositionRecord& r);
+  void showLayerColour(int row);
+  void markConductivityRow(int row);
+  void wireFieldChecks();
+  void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
+  void leaveNumberField(int index);
+  [[nodiscard]] bool layerChecksApply(int row) const;
 
   ConstructionTypeContext context_;
   bool showing_ = false;
-  int activeLayerRow_ = 0;  // 1 + the layer row whose field has the focus; 0: none
+  int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
+  // The page's one-row clipboard: the record the row was copied from, and its slot.
+  std::optional<std::pair<common::records::CompositionRecord, int>> layerClipboard_;
   // Per layer what the page keeps beside its controls: the fill colour and its description.
   std::array<int32_t, kLayers> colour_{};
   std::array<std::string, kLayers> colourText_{};

@@ -2,6 +2,7 @@
 // with the toolbar, name, input type and code; the table of 15 layers with the summary beside it; the
 // surface and renovation settings; the overview list.
 #include <array>
+#include <tuple>
 
 #include "main/pages/constructiontypes/form_layouts.h"
 
@@ -13,6 +14,7 @@ using vbf::ControlPlacement;
 constexpr vbf::Twips kRowTop = 2580;
 constexpr vbf::Twips kRowStep = 315;
 constexpr int kRows = 15;
+constexpr vbf::Twips kLayerFieldWidth = 1080, kNumberFieldWidth = 855, kMarkerWidth = 135;
 
 constexpr std::array kFixed{
     ControlPlacement{"ToolBack", -1, 120, 90, 375, 375},    ControlPlacement{"ToolNext", -1, 540, 90, 375, 375},
@@ -70,7 +72,7 @@ constexpr std::array kFixed{
 };
 
 // One row of the layer table: number, in-use box, name, thickness, conductivity, capacity, density,
-// counted in U.
+// (the colour bar) and counted in U.
 constexpr std::array<ControlPlacement, 8> Row(int i) {
   const vbf::Twips top = kRowTop + i * kRowStep;
   return {ControlPlacement{"lblVrstva", i, 120, top + 30, 300, 255},
@@ -80,17 +82,31 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
           ControlPlacement{"txtLambda", i, 7380, top, 1080, 300},
           ControlPlacement{"txtC", i, 8520, top, 1080, 300},
           ControlPlacement{"txtRo", i, 9660, top, 1080, 300},
-          ControlPlacement{"chkU", i, 10800, top + 30, 900, 255}};
+          ControlPlacement{"chkU", i, 11100, top + 30, 600, 255}};
 }
 
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 8 + kRows - 1> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 14 + 2 * (kRows - 1) + 5> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
-  for (int i = 0; i < kRows; ++i)
+  for (int i = 0; i < kRows; ++i) {
     for (const auto& p : Row(i)) all[n++] = p;
+    all[n++] = ControlPlacement{"Flood", i, 10800, kRowTop + i * kRowStep, 240, 300};  // the colour bar
+    // The markers stand in the space a marked field gives up at its right end.
+    const vbf::Twips top = kRowTop + i * kRowStep;
+    all[n++] = ControlPlacement{"cmdD", i, 6240 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
+    all[n++] = ControlPlacement{"cmdLambda", i, 7380 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
+    all[n++] = ControlPlacement{"infLambda", i, 7380 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
+    all[n++] = ControlPlacement{"cmdC", i, 8520 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
+    all[n++] = ControlPlacement{"cmdRo", i, 9660 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};
+  }
+  for (const auto& [index, left, top] : {std::tuple{0, 4620, 7680}, {1, 4620, 8040}, {3, 9600, 7680}, {5, 9600, 8040},
+                                         {2, 9600, 8400}})
+    all[n++] = ControlPlacement{"cmdNumber", index, left + kNumberFieldWidth - kMarkerWidth, top, kMarkerWidth, 315};
   // Row 1 has no move-up button.
   for (int i = 1; i < kRows; ++i) all[n++] = ControlPlacement{"cmdUpw", i, 11760, kRowTop + i * kRowStep, 300, 300};
+  // Row 15 has no move-down button.
+  for (int i = 0; i + 1 < kRows; ++i) all[n++] = ControlPlacement{"cmdDown", i, 12120, kRowTop + i * kRowStep, 300, 300};
   return all;
 }
 

@@ -212,6 +212,11 @@ void DataPage::AddFormFromToolbar(std::string_view key, bool rename) {
 
 void DataPage::DeleteCurrentFormAsk() {
   StoreCurrentForm();
+  if (traits_.formInUseTexts.size() == 3 && IsBlockInUse(current_, current_)) {
+    const auto& t = traits_.formInUseTexts;
+    warn(text(t[0]) + " " + std::to_string(current_) + " " + text(t[1]) + "\r\n" + text(t[2]));
+    return;
+  }
   host().beep();
   if (confirm(text(788))) DeleteCurrentForm();
 }

@@ -1,0 +1,35 @@
+// main.cpp: the entry point of the evaluation module Kalorin2023CP. Its command line is the task base;
+// the words after the program name are joined with blanks, so a base with blanks passed unquoted is
+// whole again. The window needs a display; without one the program says so.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "evaluation/evaluation_window.h"
+#include "platform/forms/runtime.h"
+#include "platform/qt/application.h"
+#include "platform/settings/settings_store.h"
+
+int main(int argc, char** argv) {
+  if (!platform::qt::display_available()) {
+    std::fprintf(stderr, "Kalorin2023CP: the program needs a display (DISPLAY or WAYLAND_DISPLAY) to show its window.\n");
+    return 1;
+  }
+  try {
+    platform::settings::SettingsStore store = platform::settings::SettingsStore::for_user();
+    std::string base;
+    for (int i = 1; i < argc; ++i) base += (i > 1 ? " " : "") + std::string(argv[i]);
+    std::unique_ptr<evaluation::frmCSN> window;
+    const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
+      window = std::make_unique<evaluation::frmCSN>(runtime, evaluation::EvaluationContext{store, base});
+      window->start();
+    });
+    // The runtime the window belonged to is gone with the event loop; the process ends now.
+    (void)window.release();
+    return code;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Kalorin2023CP: %s\n", error.what());
+    return 1;
+  }
+}

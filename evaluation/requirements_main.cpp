@@ -1,0 +1,28 @@
+// requirements_main.cpp: the entry point of the requirements table Kalorin2023RQ. Arguments are
+// ignored; the one window ends the program when it closes.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "evaluation/requirements_window.h"
+#include "platform/forms/runtime.h"
+#include "platform/qt/application.h"
+
+int main(int argc, char** argv) {
+  if (!platform::qt::display_available()) {
+    std::fprintf(stderr, "Kalorin2023RQ: the program needs a display (DISPLAY or WAYLAND_DISPLAY) to show its window.\n");
+    return 1;
+  }
+  try {
+    std::unique_ptr<evaluation::frmCharakt> window;
+    const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
+      window = std::make_unique<evaluation::frmCharakt>(runtime);
+      window->show();
+    });
+    (void)window.release();
+    return code;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Kalorin2023RQ: %s\n", error.what());
+    return 1;
+  }
+}

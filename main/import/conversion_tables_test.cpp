@@ -1,0 +1,393 @@
+// Field-by-field conversion of single records, from the offset tables of the previous and the current
+// layouts: a value put at an old offset must arrive at its new offset, the fields the current version
+// added get their values, and bytes neither side sets are zero.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "main/import/envelope_import.h"
+#include "main/import/task_data_import.h"
+#include "main/import/type_file_import.h"
+#include "main/import/usage_profile_import.h"
+#include "main/import/zone_import.h"
+#include "testsupport/headless_host.h"
+
+namespace import_previous {
+namespace {
+
+using namespace common::records;
+
+template <class L>
+void PutF32(Record<L>& r, std::size_t offset, float v) { std::memcpy(r.mutable_bytes().data() + offset, &v, 4); }
+template <class L>
+void PutI16(Record<L>& r, std::size_t offset, int16_t v) { std::memcpy(r.mutable_bytes().data() + offset, &v, 2); }
+template <class L>
+void PutU8(Record<L>& r, std::size_t offset, uint8_t v) { r.mutable_bytes()[offset] = static_cast<char>(v); }
+template <class L>
+float F32At(const Record<L>& r, std::size_t offset) { float v; std::memcpy(&v, r.bytes().data() + offset, 4); return v; }
+template <class L>
+int16_t I16At(const Record<L>& r, std::size_t offset) { int16_t v; std::memcpy(&v, r.bytes().data() + offset, 2); return v; }
+template <class L>
+uint8_t U8At(const Record<L>& r, std::size_t offset) { return static_cast<uint8_t>(r.bytes()[offset]); }
+template <class L>
+std::string TextAt(const Record<L>& r, std::size_t offset, std::size_t size) {
+  return std::string(r.bytes().data() + offset, size);
+}
+template <class L>
+bool ZeroBetween(const Record<L>& r, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i <= last; ++i)
+    if (r.bytes()[i] != 0) return false;
+  return true;
+}
+template <class L>
+void FillPattern(Record<L>& r) {
+  for (std::size_t i = 0; i < L::kLength; ++i) r.mutable_bytes()[i] = static_cast<char>(0x40 + i % 7);
+}
+
+// Old Single at `from` -> new Single at `to`.
+struct Move {
+  std::size_t from, to;
+};
+
+TEST(TaskDataConversion, BlocksMoveAndResetFieldsTakeTheNewTasksValues) {
+  OldTaskRecord old;
+  FillPattern(old);
+  const Move singles[] = {{1068, 784}, {1072, 788}, {1076, 792}, {1128, 796}, {1132, 804}, {1136, 808}};
+  for (std::size_t k = 0; k < std::size(singles); ++k) PutF32(old, singles[k].from, 10.0f + k);
+  PutI16(old, 380, 2);
+  PutI16(old, 384, 1);
+  PutI16(old, 386, 3);
+  PutI16(old, 382, 5);
+  PutI16(old, 388, 1);
+
+  const TaskRecord r = ConvertTaskRecord(old, TaskDefaults{});
+  EXPECT_EQ(r.bytes().size(), 32420u);
+  for (std::size_t k = 0; k < std::size(singles); ++k) EXPECT_EQ(F32At(r, singles[k].to), 10.0f + k) << singles[k].to;
+  EXPECT_EQ(I16At(r, 480), 2);
+  EXPECT_EQ(I16At(r, 484), 1);
+  EXPECT_EQ(I16At(r, 486), 3);
+  // The 15,806-byte block from 1142 to 814 unchanged, the certificate purpose from 17348 to 380.
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 814, old.bytes().data() + 1142, 15806));
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 380, old.bytes().data() + 17348, 100));
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 10, old.bytes().data() + 10, 370));
+  // Reset whatever the old record held.
+  EXPECT_EQ(TextAt(r, 0, 4), "2022");
+  EXPECT_EQ(I16At(r, 482), 0);
+  EXPECT_EQ(I16At(r, 488), 0);
+  EXPECT_EQ(r.text("NazevLokality"), kGeneralLocality);
+  EXPECT_FLOAT_EQ(F32At(r, 800), 0.1f);
+  EXPECT_EQ(I16At(r, 812), 0);
+  EXPECT_FLOAT_EQ(F32At(r, 16620), 15.34f);
+  EXPECT_FLOAT_EQ(F32At(r, 16624), 1.0f);
+  EXPECT_TRUE(ZeroBetween(r, 16628, 32419));
+  EXPECT_TRUE(ZeroBetween(r, 640, 783));  // computed later from the climate file
+}
+
+TEST(TypeFileConversion, WindowTypeKeepsNameAndNumbersAndGetsTheNewFields) {
+  WindowTypeRecord old;
+  FillPattern(old);
+  const WindowTypeRecord r = ConvertWindowTypeRecord(old);
+  EXPECT_EQ(0, std::memcmp(r.bytes().data(), old.bytes().data(), 288));
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 1064, old.bytes().data() + 1064, 10));
+  EXPECT_EQ(TextAt(r, 1074, 10), "v2022     ");
+  EXPECT_EQ(F32At(r, 292), 1.0f);
+  EXPECT_TRUE(ZeroBetween(r, 288, 291));
+  EXPECT_TRUE(ZeroBetween(r, 296, 1063));
+  EXPECT_TRUE(ZeroBetween(r, 1084, 2563));
+}
+
+TEST(TypeFileConversion, OtherTypeFilesByTheirTables) {
+  CurtainWallTypeRecord wall;
+  FillPattern(wall);
+  const auto w = ConvertCurtainWallTypeRecord(wall);
+  EXPECT_EQ(TextAt(w, 150, 5), "v2022");
+  EXPECT_EQ(0, std::memcmp(w.bytes().data() + 160, wall.bytes().data() + 160, 174));
+  EXPECT_FLOAT_EQ(F32At(w, 334), 0.6f);
+  EXPECT_FLOAT_EQ(F32At(w, 342), 1.0f);
+  EXPECT_TRUE(ZeroBetween(w, 338, 341));
+  EXPECT_TRUE(ZeroBetween(w, 346, 2625));
+
+  EquipmentRecord equipment;
+  FillPattern(equipment);
+  const auto e = ConvertEquipmentRecord(equipment);
+  EXPECT_EQ(TextAt(e, 0, 5), "v2022");
+  EXPECT_EQ(0, std::memcmp(e.bytes().data() + 10, equipment.bytes().data() + 10, 638));
+  EXPECT_EQ(0, std::memcmp(e.bytes().data() + 1764, equipment.bytes().data() + 1764, 150));
+  EXPECT_TRUE(ZeroBetween(e, 648, 747));
+  EXPECT_FLOAT_EQ(F32At(e, 748), 1.0f);
+  EXPECT_TRUE(ZeroBetween(e, 752, 1763));
+  EXPECT_TRUE(ZeroBetween(e, 1914, 9113));
+
+  ZoneLinkRecord link;
+  FillPattern(link);
+  const auto l = ConvertZoneLinkRecord(link);
+  EXPECT_EQ(TextAt(l, 0, 10), "2020      ");
+  EXPECT_EQ(0, std::memcmp(l.bytes().data() + 10, link.bytes().data() + 10, 5112));
+  EXPECT_TRUE(ZeroBetween(l, 5122, 9321));
+
+  UnheatedSpaceUseRecord use;
+  FillPattern(use);
+  PutF32(use, 419, 1.0f);
+  const auto u = ConvertUnheatedSpaceUseRecord(use);
+  EXPECT_EQ(TextAt(u, 0, 5), "v2022");
+  EXPECT_EQ(0, std::memcmp(u.bytes().data() + 10, use.bytes().data() + 10, 405));
+  EXPECT_FLOAT_EQ(F32At(u, 415), 1.0f);
+  EXPECT_TRUE(ZeroBetween(u, 419, 4614));
+}
+
+TEST(TypeFileConversion, ConstructionTypeKeepsLayerSlotsOneToFifteen) {
+  CompositionRecord old;
+  FillPattern(old);
+  const auto r = ConvertCompositionRecord(old);
+  EXPECT_EQ(TextAt(r, 2408, 5), "v2022");
+  // Thickness list at 2508: slot 15 (index 14) kept, slot 16 cleared.
+  EXPECT_EQ(F32At(r, 2508 + 4 * 14), F32At(old, 2508 + 4 * 14));
+  EXPECT_EQ(F32At(r, 2508 + 4 * 15), 0.0f);
+  // Table at 14688 (20 x 20, slot fastest): element (slot 14, part 3) kept, (slot 15, part 3) cleared.
+  EXPECT_EQ(F32At(r, 14688 + 4 * (14 + 20 * 3)), F32At(old, 14688 + 4 * (14 + 20 * 3)));
+  EXPECT_EQ(F32At(r, 14688 + 4 * (15 + 20 * 3)), 0.0f);
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 21970, old.bytes().data() + 21970, 10));
+  EXPECT_EQ(0, std::memcmp(r.bytes().data() + 22028, old.bytes().data() + 22028, 10));
+  EXPECT_FLOAT_EQ(F32At(r, 21840), 20.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 21844), 0.6f);
+  EXPECT_EQ(I16At(r, 22024), 2);
+  EXPECT_EQ(I16At(r, 22026), 3);
+  EXPECT_TRUE(ZeroBetween(r, 150, 459));
+  EXPECT_TRUE(ZeroBetween(r, 19488, 21047));
+  EXPECT_TRUE(ZeroBetween(r, 21984, 22023));
+  EXPECT_TRUE(ZeroBetween(r, 22038, 22227));
+}
+
+TEST(UsageProfileConversion, BlocksGainDaySelectionsAndHolidayBytes) {
+  OldUsageProfileRecord old;
+  PutU8(old, 508, 1);                          // Q1: first atypical period given
+  PutF32(old, 814, 55.0f);                     // Q1 monthly values start
+  PutF32(old, 186, 0.7f);                      // head Single -> 187
+  PutU8(old, 6704, 2);                         // hot water given monthly
+  for (int m = 0; m < 13; ++m) PutF32(old, 7313 + 4 * m, 1.0f + m);
+  PutU8(old, 1573, 9);                         // old Q2 extras are dropped
+  const auto r = ConvertUsageProfileRecord(old);
+  EXPECT_EQ(r.bytes().size(), 17955u);
+  EXPECT_EQ(TextAt(r, 0, 4), "2022");
+  EXPECT_FLOAT_EQ(F32At(r, 187), 0.7f);
+  EXPECT_EQ(U8At(r, 186), 0);
+  EXPECT_FLOAT_EQ(F32At(r, 831), 55.0f);
+  EXPECT_EQ(U8At(r, 933), 1);                  // Q1 use of the atypical period
+  EXPECT_EQ(U8At(r, 1609), 0);                 // Q2: not given
+  EXPECT_EQ(U8At(r, 2971), 1);                 // Q4 always
+  for (std::size_t g : {211u, 935u, 1611u, 2297u, 2979u, 4260u, 4988u, 5716u, 6445u, 7174u, 7854u, 8530u}) {
+    for (std::size_t d = 0; d < 7; ++d) {
+      EXPECT_EQ(U8At(r, g + 453 + d), 1) << g;
+      EXPECT_EQ(U8At(r, g + 613 + d), 1) << g;
+    }
+  }
+  for (std::size_t h : {931u, 1607u, 2283u, 2969u, 4255u, 4984u, 5712u, 6440u, 7169u, 7850u, 8526u, 9202u}) {
+    EXPECT_EQ(U8At(r, h), 1) << h;
+    EXPECT_EQ(U8At(r, h + 1), 0) << h;
+  }
+  EXPECT_FLOAT_EQ(F32At(r, 6336), 100.0f);     // Q8 monthly
+  EXPECT_EQ(U8At(r, 7172), 1);
+  EXPECT_EQ(U8At(r, 7173), 1);
+  EXPECT_FLOAT_EQ(F32At(r, 7794 + 4 * 12), 13.0f);
+  EXPECT_EQ(U8At(r, 7853), 3);
+  EXPECT_EQ(U8At(r, 8529), 3);
+  EXPECT_FLOAT_EQ(F32At(r, 8530), 100.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 9150), 100.0f);
+  EXPECT_TRUE(ZeroBetween(r, 9205, 17954));
+  for (std::size_t i = 0; i < r.bytes().size(); ++i) EXPECT_NE(U8At(r, i), 9) << i;
+
+  PutU8(old, 6704, 1);
+  EXPECT_TRUE(ZeroBetween(ConvertUsageProfileRecord(old), 7794, 7845));
+}
+
+TEST(EnvelopeConversion, OpeningMovesBlocksAndDerivesMovableShading) {
+  OldOpeningRecord old;
+  FillPattern(old);
+  PutI16(old, 10, 1);
+  PutI16(old, 340, 9);
+  PutF32(old, 354, 0.8f);
+  PutF32(old, 436, 57.0f);
+  bool notice = false;
+  const auto r = ConvertOpeningRecord(old, notice);
+  EXPECT_EQ(r.bytes().size(), 3552u);
+  EXPECT_TRUE(notice);
+  EXPECT_EQ(TextAt(r, 0, 4), "2022");
+  EXPECT_EQ(I16At(r, 340), 0);
+  const struct { std::size_t to, from, bytes; } blocks[] = {
+      {12, 12, 328}, {342, 342, 8}, {350, 354, 34}, {384, 396, 54}, {438, 828, 4},
+      {442, 820, 4}, {446, 450, 72}, {550, 522, 4}, {558, 530, 54}};
+  for (const auto& b : blocks) EXPECT_EQ(0, std::memcmp(r.bytes().data() + b.to, old.bytes().data() + b.from, b.bytes)) << b.to;
+  EXPECT_FLOAT_EQ(F32At(r, 424), 57.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 518), 1.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 526), static_cast<float>(0.8f - 0.05));
+  EXPECT_FLOAT_EQ(F32At(r, 538), 0.7f);
+  EXPECT_FLOAT_EQ(F32At(r, 542), 1.0f);
+  for (auto range : {std::pair{522u, 525u}, {530u, 537u}, {546u, 549u}, {554u, 557u}, {612u, 3551u}})
+    EXPECT_TRUE(ZeroBetween(r, range.first, range.second)) << range.first;
+
+  PutF32(old, 354, 1.0f);
+  PutI16(old, 10, 0);
+  notice = false;
+  const auto unshaded = ConvertOpeningRecord(old, notice);
+  EXPECT_FALSE(notice);  // unknown orientation of an excluded opening
+  EXPECT_EQ(F32At(unshaded, 518), 0.0f);
+  EXPECT_EQ(F32At(unshaded, 526), 1.0f);
+}
+
+TEST(EnvelopeConversion, CurtainWallOpaqueBridgesFloorsAndUnheatedSpace) {
+  OldCurtainWallRecord wall;
+  FillPattern(wall);
+  PutI16(wall, 260, 1);
+  PutI16(wall, 452, 9);
+  PutF32(wall, 482, 0.5f);
+  bool notice = false;
+  const auto c = ConvertCurtainWallRecord(wall, notice);
+  EXPECT_EQ(c.bytes().size(), 5056u);
+  EXPECT_TRUE(notice);
+  EXPECT_EQ(I16At(c, 452), 0);
+  const struct { std::size_t to, from, bytes; } blocks[] = {
+      {10, 10, 442}, {454, 454, 24}, {478, 970, 8}, {486, 982, 4}, {490, 482, 4}, {530, 574, 4}, {534, 494, 80},
+      {614, 582, 28}};
+  for (const auto& b : blocks) EXPECT_EQ(0, std::memcmp(c.bytes().data() + b.to, wall.bytes().data() + b.from, b.bytes)) << b.to;
+  EXPECT_FLOAT_EQ(F32At(c, 494), 1.0f);
+  EXPECT_FLOAT_EQ(F32At(c, 502), static_cast<float>(0.5 - 0.05));
+  EXPECT_FLOAT_EQ(F32At(c, 514), 0.7f);
+  EXPECT_TRUE(ZeroBetween(c, 642, 5055));
+
+  OpaqueRecord opaque;
+  FillPattern(opaque);
+  PutI16(opaque, 10, 0);
+  PutI16(opaque, 202, 9);
+  notice = false;
+  const auto s = ConvertOpaqueRecord(opaque, notice);
+  EXPECT_FALSE(notice);
+  EXPECT_EQ(TextAt(s, 0, 6), "2020.4");
+  EXPECT_EQ(I16At(s, 202), 0);
+  EXPECT_TRUE(ZeroBetween(s, 852, 979));
+  EXPECT_TRUE(ZeroBetween(s, 996, 3675));
+
+  ThermalBridgeRecord bridges;
+  FillPattern(bridges);
+  const auto j = ConvertThermalBridgeRecord(bridges);
+  EXPECT_EQ(TextAt(j, 0, 10), "2020      ");
+  EXPECT_EQ(0, std::memcmp(j.bytes().data() + 10, bridges.bytes().data() + 10, 3390));
+  EXPECT_TRUE(ZeroBetween(j, 3400, 6099));
+
+  FloorRecord floor;
+  FillPattern(floor);
+  const auto p = ConvertFloorRecord(floor);
+  EXPECT_EQ(TextAt(p, 0, 10), "2020      ");
+  EXPECT_EQ(0, std::memcmp(p.bytes().data() + 10, floor.bytes().data() + 10, 696));
+  EXPECT_EQ(0, std::memcmp(p.bytes().data() + 1310, floor.bytes().data() + 1310, 8));
+  EXPECT_TRUE(ZeroBetween(p, 706, 1309));
+  EXPECT_TRUE(ZeroBetween(p, 1318, 5237));
+
+  UnheatedSpaceRecord space;
+  FillPattern(space);
+  PutI16(space, 10994 + 2 * 3, 10);
+  PutI16(space, 14834 + 2 * 3, 10);
+  PutI16(space, 10994 + 2 * 4, 9);
+  PutI16(space, 9354 + 2 * 4, 1);
+  notice = false;
+  const auto z = ConvertUnheatedSpaceRecord(space, notice);
+  EXPECT_TRUE(notice);
+  EXPECT_EQ(TextAt(z, 0, 5), "v2023");
+  EXPECT_EQ(I16At(z, 10994 + 2 * 3), 9);
+  EXPECT_EQ(I16At(z, 14834 + 2 * 3), 10);
+  EXPECT_EQ(I16At(z, 10994 + 2 * 4), 0);
+  EXPECT_FLOAT_EQ(F32At(z, 19646), 1.0f);
+  EXPECT_TRUE(ZeroBetween(z, 19014, 19645));
+  EXPECT_TRUE(ZeroBetween(z, 19650, 23753));
+}
+
+TEST(ZoneConversion, ProfileTablesAndSubstitutes) {
+  const struct { uint8_t old_index; int expected; bool substitute; } cases[] = {
+      {0, 0, false}, {9, 9, true}, {20, 45, true}, {26, 28, true}, {44, 43, true}, {45, 34, false}, {47, 8, false},
+      {48, -1, false}};
+  for (const auto& c : cases) {
+    bool substitute = false;
+    const auto p = NonResidentialProfileOf(c.old_index, substitute);
+    EXPECT_EQ(p ? int(*p) : -1, c.expected) << int(c.old_index);
+    EXPECT_EQ(substitute, c.substitute) << int(c.old_index);
+  }
+  EXPECT_EQ(ResidentialProfileOf(3), 2);
+  EXPECT_EQ(ResidentialProfileOf(4), std::nullopt);
+}
+
+TEST(ZoneConversion, ZoneRecordBlocksBranchesAndStorage) {
+  OldZoneRecord old;
+  FillPattern(old);
+  PutU8(old, 21818, 2);
+  PutF32(old, 21976, 1000.0f);
+  PutU8(old, 21675, 0);
+  const auto r = ConvertZoneRecord(old, std::nullopt);
+  EXPECT_EQ(r.bytes().size(), 27875u);
+  EXPECT_EQ(TextAt(r, 0, 4), "2022");
+  const struct { std::size_t to, from, bytes; } blocks[] = {
+      {10, 10, 101}, {261, 261, 13}, {278, 274, 20}, {408, 698, 6}, {1387, 1680, 466}, {2634, 2918, 4523},
+      {9820, 9993, 5338}, {16422, 16576, 5099}, {874, 22495, 4}, {1383, 22511, 4}, {22297, 23827, 150},
+      {21826, 21819, 52}};
+  for (const auto& b : blocks) EXPECT_EQ(0, std::memcmp(r.bytes().data() + b.to, old.bytes().data() + b.from, b.bytes)) << b.to;
+  EXPECT_FLOAT_EQ(F32At(r, 274), 1.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 298), 1.5f);
+  EXPECT_EQ(U8At(r, 7770), 1);
+  EXPECT_EQ(U8At(r, 21825), 2);
+  EXPECT_NEAR(F32At(r, 22558), 69.66667f, 1e-4);
+  EXPECT_EQ(I16At(r, 24154), 1);
+  EXPECT_TRUE(ZeroBetween(r, 22550, 22557));  // no photovoltaics
+  EXPECT_TRUE(ZeroBetween(r, 22566, 24151));
+  EXPECT_TRUE(ZeroBetween(r, 24164, 27874));
+
+  OldZoneRecord pv;
+  PutU8(pv, 21675, 2);
+  OldUFileRecord storage;
+  PutI16(storage, 950, 1);
+  storage.set_text("Oznaceni", std::string(80, 'B'));
+  PutF32(storage, 1452, 5.0f);
+  PutI16(storage, 1464, 3);
+  const auto p = ConvertZoneRecord(pv, storage);
+  EXPECT_EQ(U8At(p, 21531), 2);
+  EXPECT_EQ(I16At(p, 22471), 1);
+  EXPECT_EQ(TextAt(p, 22475, 75), std::string(75, 'B'));
+  EXPECT_FLOAT_EQ(F32At(p, 22447), 5.0f);
+  EXPECT_EQ(I16At(p, 22473), 3);
+  EXPECT_EQ(I16At(p, 24154), 0);  // no collectors
+}
+
+TEST(ZoneConversion, FieldsTheOldLayoutLacksKeepTheNewZonesValues) {
+  const auto r = ConvertZoneRecord(OldZoneRecord{}, std::nullopt);
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_FLOAT_EQ(F32At(r, 21634 + 4 * k), 45.0f);  // photovoltaic items
+    EXPECT_FLOAT_EQ(F32At(r, 21654 + 4 * k), 1.0f);
+    EXPECT_FLOAT_EQ(F32At(r, 21938 + 4 * k), 45.0f);  // collector items
+    EXPECT_FLOAT_EQ(F32At(r, 21958 + 4 * k), 1.0f);
+  }
+  EXPECT_EQ(U8At(r, 21982), 3);
+  EXPECT_FLOAT_EQ(F32At(r, 22000), 100.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 22455), 80.0f);
+  EXPECT_FLOAT_EQ(F32At(r, 22459), 10.0f);
+  EXPECT_EQ(I16At(r, 22473), 1);
+}
+
+class SubZoneConversion : public testsupport::HeadlessTest {};
+
+TEST_F(SubZoneConversion, OwnProfileSubZoneIsExcludedWithBlankName) {
+  OldSubZoneRecord old;
+  old.blank_all_texts();
+  old.set_u8("ProfileKind", 1);
+  old.set_text("OwnProfileName", "Můj");
+  old.set_i16("IncludeInCalculation", 1);
+  PutU8(old, 975, 2);
+  ImportFlags flags;
+  const auto r = ConvertSubZoneRecord(host, old, flags);
+  EXPECT_TRUE(flags.own_profiles);
+  EXPECT_EQ(r.i16("IncludeInCalculation"), 0);
+  EXPECT_EQ(r.text("OwnProfileName"), "");
+  EXPECT_EQ(r.u8("ProfileKind"), 1);
+  EXPECT_EQ(U8At(r, 1905), 2);
+  EXPECT_EQ(TextAt(r, 0, 4), "2022");
+  EXPECT_TRUE(ZeroBetween(r, 9466, 17913));
+}
+
+}  // namespace
+}  // namespace import_previous

@@ -1,0 +1,143 @@
+// The converters on files: which per-zone files are taken (zone numbers kept, skipped suffixes, wrong
+// lengths passed over), the solar files with the new task's location, and the zone file's lengths.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/collector_system_record.h"
+#include "common/records/old_zone_record.h"
+#include "common/records/pv_system_record.h"
+#include "common/records/record_file.h"
+#include "main/import/envelope_import.h"
+#include "main/import/task_data_import.h"
+#include "main/import/zone_import.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace import_previous {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace common::records;
+
+class FileConverters : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir.path() / "old");
+    fs::create_directories(dir.path() / "new");
+  }
+  fs::path Old(const std::string& suffix) const { return run.old_file(suffix); }
+  fs::path New(const std::string& suffix) const { return run.new_file(suffix); }
+  void WriteBytes(const fs::path& path, std::size_t bytes, char fill = 0) {
+    std::ofstream(path, std::ios::binary) << std::string(bytes, fill);
+  }
+
+  testsupport::TempDir dir;
+  ImportRun run{host, (dir.path() / "old" / "Stara.").string(), (dir.path() / "new" / "Nova.").string(), {}, {}};
+};
+
+TEST_F(FileConverters, ZoneFilesKeepTheirNumbersAndSkipForeignOnes) {
+  WriteBytes(Old("S07"), 3676);
+  WriteBytes(Old("S12"), 0);
+  WriteBytes(Old("s03"), 2 * 3676);   // the letter in either case
+  WriteBytes(Old("STN"), 3676);       // not a zone file
+  WriteBytes(Old("S05"), 3677);       // not of the old length
+  WriteBytes(Old("O01"), 3516);
+  WriteBytes(Old("OPN"), 3516);       // the lock file
+  ASSERT_TRUE(ImportOpaqueFiles(run));
+  ASSERT_TRUE(ImportOpeningFiles(run));
+  EXPECT_EQ(fs::file_size(New("S07")), 3676u);
+  EXPECT_EQ(fs::file_size(New("S12")), 0u);
+  EXPECT_EQ(fs::file_size(New("s03")), 2 * 3676u);
+  EXPECT_FALSE(fs::exists(New("STN")));
+  EXPECT_FALSE(fs::exists(New("S05")));
+  EXPECT_EQ(fs::file_size(New("O01")), 3552u);
+  EXPECT_FALSE(fs::exists(New("OPN")));
+}
+
+TEST_F(FileConverters, OpeningIdsRaiseTheLastOpeningId) {
+  OldOpeningRecord a, b;
+  a.set_f32("OpeningId", 57.0f);
+  b.set_f32("OpeningId", 120.0f);
+  ASSERT_TRUE(write_records<OldOpeningRecordLayout>(Old("O01"), std::vector{a}));
+  ASSERT_TRUE(write_records<OldOpeningRecordLayout>(Old("O02"), std::vector{b}));
+  run.last_opening_id = 100.0f;
+  ASSERT_TRUE(ImportOpeningFiles(run));
+  EXPECT_EQ(run.last_opening_id, 120.0f);
+  run.last_opening_id = 200.0f;
+  ASSERT_TRUE(ImportOpeningFiles(run));
+  EXPECT_EQ(run.last_opening_id, 200.0f);
+}
+
+TEST_F(FileConverters, SolarFilesTakeTheNewLocationAndNothingElse) {
+  PvSystemRecord pv;
+  for (std::size_t i = 0; i < PvSystemRecord::kLength; ++i) pv.mutable_bytes()[i] = static_cast<char>(i % 251);
+  ASSERT_TRUE(write_records<PvSystemRecordLayout>(Old("F03"), std::vector{pv, pv}));
+  WriteBytes(Old("K03"), 0);
+  WriteBytes(Old("KCE"), 6372);
+  TaskRecord task;
+  task.set_text("NazevLokality", "Brno");
+  task.set_f32("ZemSirka", 49.2f);
+  task.set_f32("Albedo", 0.2f);
+  ASSERT_TRUE(ImportPvSystemFiles(run, task));
+  ASSERT_TRUE(ImportCollectorFiles(run, task));
+  const auto converted = read_records<PvSystemRecordLayout>(New("F03"));
+  ASSERT_TRUE(converted && converted->size() == 2);
+  for (const auto& r : *converted) {
+    EXPECT_EQ(std::string(r.bytes().data(), 500), "Brno" + std::string(496, ' '));
+    EXPECT_FLOAT_EQ(r.f32("Latitude"), 49.2f);
+    EXPECT_FLOAT_EQ(r.f32("Albedo"), 0.2f);
+    EXPECT_EQ(0, std::memcmp(r.bytes().data() + 508, pv.bytes().data() + 508, PvSystemRecord::kLength - 508));
+  }
+  EXPECT_EQ(fs::file_size(New("K03")), 0u);
+  EXPECT_FALSE(fs::exists(New("KCE")));
+}
+
+TEST_F(FileConverters, TaskDataFileTakesItsFirstRecordOrTheDefaults) {
+  run.program_folder = dir.path();  // no climate file: the monthly values stay zero
+  WriteBytes(Old("DT1"), 0);
+  ASSERT_TRUE(ImportTaskDataFile(run));
+  auto records = read_records<TaskRecordLayout>(New("DT1"));
+  ASSERT_TRUE(records && records->size() == 1);
+  EXPECT_EQ(records->front().text("NazevLokality"), kGeneralLocality);
+  EXPECT_FLOAT_EQ(records->front().f32("TeNavrhova"), -15.0f);
+  EXPECT_FLOAT_EQ(records->front().f32("Te", 0), 0.0f);
+
+  OldTaskRecord first, second;
+  first.set_text("NazevBudovy", "První");
+  second.set_text("NazevBudovy", "Druhá");
+  ASSERT_TRUE(write_records<OldTaskRecordLayout>(Old("DT1"), std::vector{first, second}));
+  ASSERT_TRUE(ImportTaskDataFile(run));
+  records = read_records<TaskRecordLayout>(New("DT1"));
+  ASSERT_TRUE(records && records->size() == 1);
+  EXPECT_EQ(records->front().text("NazevBudovy"), "První");
+
+  fs::remove(Old("DT1"));
+  ASSERT_TRUE(ImportTaskDataFile(run));
+  EXPECT_EQ(fs::file_size(New("DT1")), 0u);
+}
+
+TEST_F(FileConverters, ZoneFileLengths) {
+  // Two zones without sub-zone files: two zone records and two empty sub-zone files.
+  ASSERT_TRUE(write_records<OldZoneRecordLayout>(Old("DT2"), std::vector<OldZoneRecord>(2)));
+  ASSERT_TRUE(ImportZoneFile(run));
+  EXPECT_EQ(run.zone_count, 2);
+  EXPECT_EQ(fs::file_size(New("DT2")), 2 * 27875u);
+  EXPECT_EQ(fs::file_size(New("D01")), 0u);
+  EXPECT_EQ(fs::file_size(New("D02")), 0u);
+
+  // One byte too many: the format message and a failure.
+  WriteBytes(Old("DT2"), 27578);
+  host.expectMsgBox(vbf::Text("Import nelze provést - importovaná úloha nemá formát dat z Kalorin 2020/21."),
+                    vbf::MsgResult::OK);
+  EXPECT_FALSE(ImportZoneFile(run));
+
+  // A folder of that name is no zone file: a task without zones.
+  fs::remove(Old("DT2"));
+  fs::create_directory(Old("DT2"));
+  EXPECT_TRUE(ImportZoneFile(run));
+  EXPECT_EQ(run.zone_count, 0);
+}
+
+}  // namespace
+}  // namespace import_previous

@@ -1,0 +1,49 @@
+#include "main/import/lighting_power.h"
+
+#include <array>
+#include <cmath>
+
+namespace import_previous {
+namespace {
+
+constexpr std::array<float, 10> kRoomIndexes = {0.6f, 0.8f, 1.0f, 1.25f, 1.5f, 2.0f, 2.5f, 3.0f, 4.0f, 5.0f};
+constexpr std::array<std::array<float, 10>, 4> kSpecificPower = {{
+    {0.037f, 0.032f, 0.030f, 0.027f, 0.026f, 0.024f, 0.023f, 0.022f, 0.021f, 0.021f},
+    {0.043f, 0.038f, 0.035f, 0.033f, 0.031f, 0.029f, 0.028f, 0.027f, 0.026f, 0.025f},
+    {0.064f, 0.053f, 0.046f, 0.041f, 0.037f, 0.033f, 0.030f, 0.029f, 0.026f, 0.025f},
+    {0.087f, 0.070f, 0.060f, 0.051f, 0.046f, 0.039f, 0.035f, 0.032f, 0.029f, 0.027f},
+}};
+
+float ThreeDecimals(double v) { return static_cast<float>(std::round(v * 1000.0) / 1000.0); }
+
+}  // namespace
+
+float LightingPowerByRoomIndex(std::uint8_t type, float x, std::uint8_t zone_type) {
+  if (type == 4) return zone_type == 2 ? 0.05f : 0.032f;
+  if (type > 3) return 0.0f;
+  const auto& row = kSpecificPower[type];
+  if (x <= kRoomIndexes.front()) return row.front();
+  if (x > kRoomIndexes.back()) return row.back();
+  std::size_t k = 1;
+  while (x > kRoomIndexes[k]) ++k;
+  const double x1 = kRoomIndexes[k - 1], x2 = kRoomIndexes[k];
+  return ThreeDecimals(row[k - 1] + (row[k] - row[k - 1]) * (x - x1) / (x2 - x1));
+}
+
+void LightingPowerFromRoomIndex(common::records::SubZoneRecord& r) {
+  r.set_f32("LightingSpecificPower", ThreeDecimals(LightingPowerByRoomIndex(r.u8("LightingType"), r.f32("RoomIndex"),
+                                                                            r.u8("SubZoneKind"))));
+}
+
+void LightingPowerFromInstalledPower(common::records::SubZoneRecord& r) {
+  const double illuminance = r.f32("RequiredIlluminance"), area = r.f32("InternalFloorSpace");
+  const double area_use = r.u8("SpaceUseInIlluminance") == 1 ? 1.0 : r.f32("SpaceUseFactor");
+  const double f6 = r.f32("LightSourceTypeFactor");
+  const float f5 = r.f32("ConstantIlluminanceFactor");
+  double k = f5 == 1.0f ? r.f32("MaintenanceFactor") : 2.0 * f5 - 1.0;
+  if (k <= 0) k = 0.1;
+  const double d = illuminance * area * area_use * f6 * (0.8 / k);
+  r.set_f32("LightingSpecificPower", ThreeDecimals(d > 0 ? r.f32("LightingPower") / d : 0.0));
+}
+
+}  // namespace import_previous

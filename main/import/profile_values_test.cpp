@@ -1,0 +1,123 @@
+// Worked examples of the values a converted task derives: the monthly climate of the task record, the
+// standard-profile set-up of a sub-zone and its specific lighting power.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/import/lighting_power.h"
+#include "main/import/standard_profile_setup.h"
+#include "main/import/sub_zone_defaults.h"
+#include "main/import/task_data_import.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace import_previous {
+namespace {
+
+TEST(LightingPower, TableWithInterpolation) {
+  const struct { uint8_t type; float room_index; uint8_t zone_type; float expected; } cases[] = {
+      {0, 0.5f, 0, 0.037f}, {0, 1.75f, 0, 0.025f}, {0, 6.0f, 0, 0.021f}, {0, 1.5f, 0, 0.026f},
+      {3, 2.25f, 1, 0.037f}, {4, 1.0f, 0, 0.032f}, {4, 1.0f, 1, 0.032f}, {4, 1.0f, 2, 0.05f}, {5, 1.0f, 0, 0.0f}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(LightingPowerByRoomIndex(c.type, c.room_index, c.zone_type), c.expected)
+        << int(c.type) << " " << c.room_index;
+}
+
+TEST(LightingPower, InstalledPowerWithoutMaintenanceFactorTakesAMinimumDivisor) {
+  auto r = DefaultSubZoneRecord();
+  r.set_f32("RequiredIlluminance", 100.0f);
+  r.set_f32("InternalFloorSpace", 10.0f);
+  r.set_u8("SpaceUseInIlluminance", 1);
+  r.set_f32("LightSourceTypeFactor", 1.0f);
+  r.set_f32("ConstantIlluminanceFactor", 1.0f);
+  r.set_f32("MaintenanceFactor", 0.0f);
+  r.set_f32("LightingPower", 256.0f);  // D = 8 x 100 x 10 = 8000
+  LightingPowerFromInstalledPower(r);
+  EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.032f);
+  r.set_f32("InternalFloorSpace", 0.0f);
+  LightingPowerFromInstalledPower(r);
+  EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.0f);
+}
+
+TEST(MonthlyClimate, ConstantHoursGiveMeansAndRadiationSums) {
+  testsupport::TempDir dir;
+  const auto path = dir.path() / "GenClimData_Czechia.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "den;mesic;hodina;teplota;rel_vlhkost;tlak_v_p;rosny_bod;abs_vlhkost;globalni_zareni;\r\n";
+    for (int h = 0; h < 8760; ++h) out << "1;1;0;10;80;0;0;0;100\r\n";
+  }
+  auto record = common::records::TaskRecord{};
+  ComputeMonthlyClimate(path, record);
+  for (std::size_t m = 0; m < 12; ++m) {
+    EXPECT_FLOAT_EQ(record.f32("Te", m), 10.0f) << m;
+    EXPECT_FLOAT_EQ(record.f32("RH", m), 80.0f) << m;
+  }
+  EXPECT_FLOAT_EQ(record.f32("Sol", 0), 74.4f);
+  EXPECT_FLOAT_EQ(record.f32("Sol", 1), 67.2f);
+
+  // A short file leaves the values as they were.
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "a;b\r\n";
+  auto untouched = common::records::TaskRecord{};
+  untouched.set_f32("Te", 3.0f, 0);
+  ComputeMonthlyClimate(dir.path() / "neni.csv", untouched);
+  EXPECT_FLOAT_EQ(untouched.f32("Te", 0), 3.0f);
+}
+
+class StandardProfileSetup : public testsupport::HeadlessTest {};
+
+TEST_F(StandardProfileSetup, DefaultsOfProfilesZeroFifteenAndFortyFour) {
+  auto r = DefaultSubZoneRecord();
+  ApplyStandardProfile(host, r, 0, 0);
+  EXPECT_EQ(r.u8("SubZoneKind"), 0);
+  EXPECT_EQ(r.u8("StandardProfileResidential"), 0);
+  EXPECT_EQ(r.u8("StandardProfileNonResidential"), 0);
+  EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 40.0f);
+  EXPECT_FLOAT_EQ(r.f32("DesignInternalTemperature"), 20.0f);
+  EXPECT_FLOAT_EQ(r.f32("RequiredIlluminance"), 150.0f);
+  EXPECT_FLOAT_EQ(r.f32("RoomIndex"), 1.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerUnit"), 40.0f);
+  EXPECT_EQ(r.u8("HotWaterDaysPerWeek"), 7);
+  EXPECT_FLOAT_EQ(r.f32("FreshAirFullUse"), 0.3f);
+  EXPECT_FLOAT_EQ(r.f32("FreshAirUnit"), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.032f);
+  for (const char* mode : {"HeatingSetpoint.Mode", "CoolingSetpoint.Mode", "NaturalVentilation.Mode",
+                           "ForcedVentilation.Mode", "PeopleGains.Mode", "ApplianceGains.Mode", "Lighting.Mode",
+                           "MoistureProduction.Mode", "HotWater.Mode", "MinHumidity.Mode", "MaxHumidity.Mode",
+                           "Occupancy.Mode"})
+    EXPECT_EQ(r.bytes()[common::records::detail::field_named<common::records::SubZoneRecordLayout>(mode).offset], 2)
+        << mode;
+  // The heating grid of a working day comes from the profile file (20 °C in its first hour).
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 0), 20.0f);
+
+  auto kitchen = DefaultSubZoneRecord();
+  ApplyStandardProfile(host, kitchen, 15, 1);
+  EXPECT_FLOAT_EQ(kitchen.f32("FreshAirFullUse"), 90.0f);
+  EXPECT_FLOAT_EQ(kitchen.f32("FreshAirUnit"), 2.0f);
+  EXPECT_EQ(kitchen.u8("VentilationFlowMethod"), 2);
+  EXPECT_EQ(kitchen.u8("HotWaterUnitKind"), 2);
+  EXPECT_EQ(kitchen.u8("VentilationType"), 1);
+
+  auto garage = DefaultSubZoneRecord();
+  ApplyStandardProfile(host, garage, 44, 0);
+  EXPECT_EQ(garage.u8("Heated"), 0);
+  EXPECT_EQ(garage.u8("SubZoneKind"), 1);
+  EXPECT_EQ(garage.u8("StandardProfileNonResidential"), 44);
+  EXPECT_EQ(garage.u8("StandardProfileResidential"), 0);
+}
+
+TEST_F(StandardProfileSetup, ProfileWithoutAFileIsToldAndTakesTheFallbacks) {
+  host.expectMsgBox(vbf::Contains("V podadresáři HPU chybí soubor"), vbf::Icon(vbf::MsgIcon::Critical),
+                    vbf::Title("Upozornění"), vbf::MsgResult::OK);
+  auto r = DefaultSubZoneRecord();
+  ApplyStandardProfile(host, r, 46, 0);
+  EXPECT_EQ(r.u8("SubZoneKind"), 0);
+  EXPECT_EQ(r.u8("StandardProfileResidential"), 46);
+  EXPECT_EQ(r.u8("AbsenceFromOccupancy"), 1);
+  EXPECT_FLOAT_EQ(r.f32("AbsenceFactor"), 0.0f);
+  EXPECT_EQ(r.u8("SpaceUseInIlluminance"), 1);
+  EXPECT_EQ(r.u8("LightingControl"), 0);
+}
+
+}  // namespace
+}  // namespace import_previous

@@ -1,0 +1,21 @@
+#include "main/import/record_file_conversion.h"
+
+namespace import_previous::detail {
+
+std::vector<std::string> ZoneFileSuffixes(const ImportRun& run, char letter) {
+  const std::filesystem::path old_base(run.old_base);
+  const std::string stem = old_base.filename().string();  // "<name>."
+  std::vector<std::string> suffixes;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(old_base.parent_path(), ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    if (name.size() != stem.size() + 3 || name.compare(0, stem.size(), stem) != 0) continue;
+    if (std::toupper(static_cast<unsigned char>(name[stem.size()])) != std::toupper(static_cast<unsigned char>(letter))) continue;
+    suffixes.push_back(name.substr(stem.size()));
+  }
+  std::sort(suffixes.begin(), suffixes.end());
+  return suffixes;
+}
+
+}  // namespace import_previous::detail

@@ -1,0 +1,274 @@
+#include "main/import/standard_profile_setup.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "common/hourly_csv_readers.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/hourly/standard_profiles.h"
+#include "main/import/lighting_power.h"
+#include "main/import/record_fill.h"
+#include "main/import/sub_zone_defaults.h"
+#include "main/import/sub_zone_profile_values.h"
+
+namespace import_previous {
+namespace {
+
+using common::records::SubZoneRecord;
+using common::records::SubZoneRecordLayout;
+using main_hourly::DayType;
+
+constexpr StandardProfileDefaults kDefaults[] = {
+    {0, 40, 20, 1, 0, 150, 1, 1, 0, 40, 7, 0, 0.3, 0, 0, 0, 0, 0, 0, 0},
+    {0, 30, 20, 1, 0, 150, 1, 1, 0, 35, 7, 0, 0.3, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 16, 1, 0, 75, 1.5, 1, 0, 0, 0, 0, 0.1, 0, 0, 0, 0, 0, 0, 0},
+    {1, 17, 20, 1, 1, 500, 1.5, 1, 0, 4, 5, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 10, 20, 1, 1, 500, 2.5, 1, 0, 4, 5, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 5, 20, 1, 1, 500, 2.5, 1, 0, 4, 5, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 0, 20, 1, 0, 100, 1.5, 1, 1, 0, 5, 0, 0.1, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0, 18, 1, 0, 150, 1.5, 0, 1, 0, 5, 0, 0.1, 0, 0, 0, 0, 0, 0, 0},
+    {1, 6, 20, 1, 0, 500, 1.5, 1, 0, 5, 5, 1, 0, 20, 0, 0, 1, 0, 0, 1},
+    {1, 5.4, 20, 1, 0, 500, 1.5, 1, 0, 5, 5, 1, 0, 25, 0, 0, 1, 0, 0, 1},
+    {1, 10, 20, 1, 0, 500, 1.5, 1, 0, 4, 5, 1, 0, 25, 0, 0, 1, 0, 0, 1},
+    {1, 2, 20, 1, 0, 500, 2.5, 1, 0, 4, 5, 1, 0, 25, 0, 0, 1, 0, 0, 1},
+    {1, 10, 20, 1, 0, 100, 2.5, 1, 0, 0, 5, 0, 0.3, 0, 0, 0, 1, 0, 0, 1},
+    {1, 10, 18, 1, 0, 500, 2.5, 1, 1, 4, 5, 1, 0, 90, 0, 0, 1, 0, 0, 1},
+    {1, 2, 20, 1, 0, 200, 1.5, 1, 0, 2, 5, 1, 0, 50, 0, 0, 1, 0, 0, 1},
+    {1, 15, 20, 1, 0, 500, 1.5, 0, 2, 4, 5, 2, 0, 0, 90, 0, 1, 0, 0, 1},
+    {1, 2, 20, 1, 0, 100, 1.5, 0, 0, 0, 5, 1, 0, 20, 0, 0, 1, 0, 0, 1},
+    {1, 8, 22, 1, 0, 500, 1.3, 1, 0, 56, 7, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 5.2, 24, 1, 0, 500, 0.9, 1, 0, 30, 5, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 5.2, 24, 1, 0, 500, 0.9, 1, 0, 30, 7, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 15, 20, 1, 0, 200, 1.5, 1, 0, 0, 5, 0, 0.5, 0, 0, 0, 0, 0, 0, 0},
+    {1, 15, 20, 1, 0, 200, 1.5, 1, 0, 0, 7, 0, 0.5, 0, 0, 0, 0, 0, 0, 0},
+    {1, 3, 25, 1, 1, 1000, 2, 1, 1, 20, 5, 0, 15, 0, 0, 0.1, 0, 1, 1, 0},
+    {1, 15, 20, 1, 0, 200, 1.5, 0, 2, 4, 7, 2, 0, 0, 90, 0, 1, 0, 0, 0},
+    {1, 15, 20, 1, 1, 500, 1.3, 1, 0, 50, 7, 1, 0, 25, 0, 0, 0, 0, 0, 1},
+    {1, 40, 20, 1, 0, 100, 1.5, 1, 0, 0, 7, 0, 0.1, 0, 0, 0.1, 0, 0, 0, 1},
+    {1, 2, 20, 1, 1, 200, 2.5, 1, 0, 2, 7, 1, 0, 50, 0, 0, 0, 0, 0, 1},
+    {1, 15, 20, 1, 0, 500, 1.3, 0, 2, 4, 7, 2, 0, 0, 90, 0, 1, 0, 0, 1},
+    {1, 0, 18, 1, 0, 100, 1.5, 1, 0, 0, 7, 0, 0.1, 0, 0, 0.1, 0, 0, 0, 1},
+    {1, 20, 18, 1, 0, 300, 2, 1, 1, 0, 7, 1, 0, 90, 0, 0, 0, 0, 0, 0},
+    {1, 0.8, 18, 1, 0, 100, 1.5, 1, 0, 2, 7, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 3, 22, 1, 0, 300, 4, 1, 1, 20, 7, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 0, 18, 1, 0, 100, 1.5, 1, 1, 0, 7, 0, 0.1, 0, 0, 0, 0, 0, 0, 0},
+    {1, 10, 30, 1, 0, 300, 1.5, 1, 1, 0, 7, 2, 0, 0, 5, 0, 0, 0, 1, 0},
+    {1, 2, 26, 1, 0, 200, 4, 1, 1, 60, 7, 0, 6, 0, 0, 0.1, 0, 0, 1, 0},
+    {1, 17, 20, 1, 1, 300, 2.5, 1, 1, 0.1, 7, 1, 0, 25, 0, 0, 0, 0, 0, 0},
+    {1, 0.5, 20, 1, 0, 300, 1.5, 1, 1, 20, 7, 1, 0, 20, 0, 0, 0, 0, 0, 0},
+    {1, 50, 16, 1, 0, 200, 1.5, 1, 1, 0, 7, 1, 0, 70, 0, 0.1, 0, 0, 0, 0},
+    {1, 100, 16, 1, 0, 150, 1.5, 1, 1, 0, 7, 0, 0.1, 0, 0, 0.1, 0, 0, 0, 0},
+    {1, 0, 10, 1, 1, 100, 1.5, 1, 1, 0, 7, 0, 0.1, 0, 0, 0.1, 0, 0, 0, 0},
+    {1, 1, 20, 1, 1, 200, 2.5, 1, 0, 3, 7, 1, 0, 25, 0, 0, 0, 0, 0, 1},
+    {1, 10, 20, 1, 1, 300, 2.5, 1, 0, 0, 7, 1, 0, 70, 0, 0, 0, 0, 0, 1},
+    {1, 10, 20, 1, 1, 500, 1.5, 1, 0, 2.5, 6, 1, 0, 25, 0, 0, 0, 1, 1, 1},
+    {1, 3, 20, 1, 0, 300, 1.5, 1, 0, 30, 7, 1, 0, 50, 0, 0, 0, 0, 0, 1},
+    {1, 0, 5, 0, 0, 300, 2.5, 1, 1, 0, 7, 0, 0.5, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0, 16, 1, 0, 100, 1.5, 1, 1, 0, 7, 0, 0.1, 0, 0, 0, 0, 0, 0, 0},};
+static_assert(std::size(kDefaults) == main_hourly::kStandardProfileCount);
+
+constexpr DayType kDayTypes[] = {DayType::kWorkday, DayType::kSaturday, DayType::kSunday, DayType::kHoliday,
+                                 DayType::kExceptional};
+
+float Decimals(float v, int digits) {
+  const double scale = std::pow(10.0, digits);
+  return static_cast<float>(std::round(static_cast<double>(v) * scale) / scale);
+}
+
+// A constant of the profile file: column 8 of a line (no column names), or nullopt.
+std::optional<float> ProfileConstant(const std::filesystem::path& profile, int row) {
+  if (profile.empty()) return std::nullopt;
+  const auto text = common::ReadCsvCellText(profile, 8, row);
+  if (!text) return std::nullopt;
+  std::string number = *text;
+  common::FixDecimalSeparator(number, '.');
+  return common::TextToNumber(number, '.');
+}
+
+std::uint8_t Switch(float v) { return static_cast<std::uint8_t>(std::nearbyint(v)); }
+
+// Where a day type's 24 values go in a block: the three regular grids, then the two atypical ones.
+void StoreGrid(SubZoneRecord& r, const std::string& block, DayType type, const std::array<float, 24>& values) {
+  const int t = static_cast<int>(type) - 1;
+  for (int h = 0; h < 24; ++h) {
+    if (t < 3) {
+      const auto& f = common::records::detail::field_named<SubZoneRecordLayout>(Member(block, "DayProfiles"));
+      std::memcpy(r.mutable_bytes().data() + f.offset + 4 * (24 * t + h), &values[h], 4);
+    } else {
+      const auto& f = common::records::detail::field_named<SubZoneRecordLayout>(
+          Member(block, t == 3 ? "Atypical1Profile" : "Atypical2Profile"));
+      std::memcpy(r.mutable_bytes().data() + f.offset + 4 * h, &values[h], 4);
+    }
+  }
+}
+
+void StoreExhaustGrid(SubZoneRecord& r, DayType type, const std::array<float, 24>& values) {
+  const std::size_t t = static_cast<std::size_t>(type) - 1;
+  for (std::size_t h = 0; h < 24; ++h) r.set_f32("ForcedVentilation.ExhaustProfiles", values[h], 24 * t + h);
+}
+
+void SetCalendar(SubZoneRecord& r, const std::string& block, const StandardProfileDefaults& d) {
+  FillBytes(r, Member(block, "Atypical1Scope"), 0);
+  FillBytes(r, Member(block, "Atypical1Days"), 0);
+  FillBytes(r, Member(block, "Atypical2Days"), 0);
+  FillBytes(r, Member(block, "UsePublicHolidays"), 1);
+  FillBytes(r, Member(block, "UseSchoolHolidays"), d.school_holidays != 0 ? 1 : 0);
+  FillBytes(r, Member(block, "Atypical1Used"), 1);
+  FillBytes(r, Member(block, "Atypical2Used"), d.exceptional != 0 ? 1 : 0);
+}
+
+// One column per day type, converted by `convert`; a day type whose read fails keeps its grid.
+void ReadBlock(SubZoneRecord& r, const std::string& block, const std::filesystem::path& profile, int column,
+               float dash, const std::function<float(float)>& convert, bool exhaust_too = false) {
+  for (DayType type : kDayTypes) {
+    std::array<float, 24> v{};
+    if (!common::ReadProfileDayColumn(profile, column, main_hourly::ProfileDayBlockRow(type), v, dash)) continue;
+    for (float& x : v) x = convert(x);
+    StoreGrid(r, block, type, v);
+    if (exhaust_too) StoreExhaustGrid(r, type, v);
+  }
+}
+
+float HotWaterPeak(const std::filesystem::path& profile) {
+  float peak = 0.0f;
+  for (DayType type : kDayTypes) {
+    std::array<float, 24> v{};
+    if (!common::ReadProfileDayColumn(profile, 8, main_hourly::ProfileDayBlockRow(type), v, 0.0f)) continue;
+    for (float x : v) peak = std::max(peak, x);
+  }
+  return peak;
+}
+
+void FillLighting(SubZoneRecord& r, const std::filesystem::path& profile) {
+  const std::uint8_t from_occupancy = Switch(ProfileConstant(profile, 152).value_or(1.0f));
+  r.set_u8("AbsenceFromOccupancy", from_occupancy);
+  r.set_f32("AbsenceFactor", from_occupancy != 0 ? 0.0f : ProfileConstant(profile, 153).value_or(0.8f));
+  const std::uint8_t in_illuminance = Switch(ProfileConstant(profile, 154).value_or(1.0f));
+  r.set_u8("SpaceUseInIlluminance", in_illuminance);
+  r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 0.0f : ProfileConstant(profile, 155).value_or(0.0f));
+  r.set_u8("LightingControl", Switch(ProfileConstant(profile, 151).value_or(0.0f)));
+  r.set_u8("UserDecidesLighting", 1);
+  r.set_u8("LightingPowerMethod", 0);
+  r.set_u8("LightingType", 4);
+  const bool residential_like = r.u8("SubZoneKind") == 0 || r.u8("SubZoneKind") == 2 || r.u8("SubZoneKind") == 3;
+  r.set_f32("DaylightDependencyFactor", residential_like ? 0.8f : 1.0f);
+  r.set_f32("LightSourceTypeFactor", residential_like ? 1.7f : 1.1f);
+  r.set_f32("ConstantIlluminanceFactor", 1.0f);
+  r.set_f32("ControlSystemFactor", 1.0f);
+  r.set_f32("LightSourceEfficacy", 20.0f);
+  r.set_f32("LightingSpecificPower", 0.032f);
+}
+
+void ShowMissingProfileFile(vbf::Host& host) {
+  host.beep();
+  host.msgBox(
+      "V podadresáři HPU chybí soubor popisující hodinová data pro vybraný profil užívání.\r\n"
+      "Profil nebude dostatečně definován a výpočet nebude pravděpodobně možné provést.\r\n\r\n"
+      "Nainstalujte prosím znovu program, aby se chybějící soubory obnovily.",
+      vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+}  // namespace
+
+StandardProfileDefaults StandardProfileDefaultsOf(int n) {
+  if (n < 0 || n >= main_hourly::kStandardProfileCount) return {};
+  return kDefaults[n];
+}
+
+void ReadProfileSchedules(SubZoneRecord& r, const std::filesystem::path& profile, const StandardProfileDefaults& d) {
+  for (std::string_view block : kSubZoneScheduleBlocks) {
+    SetCalendar(r, std::string(block), d);
+    FillBytes(r, Member(block, "Mode"), 2);
+  }
+  r.set_u8("NaturalVentilation.NaturalVentilationShares", 1);
+  r.set_u8("ForcedVentilationDataType", 1);
+  if (profile.empty()) return;
+  const auto same = [](float v) { return v; };
+  const auto percent = [](float v) { return v * 100.0f; };
+  const float occupancy = d.floor_per_person;
+  ReadBlock(r, "Occupancy", profile, 9, 0.0f, [occupancy](float v) { return v > 0 ? occupancy * 100.0f / v : 0.0f; });
+  ReadBlock(r, "HeatingSetpoint", profile, 1, -50.0f, same);
+  ReadBlock(r, "CoolingSetpoint", profile, 2, 50.0f, same);
+  ReadBlock(r, "NaturalVentilation", profile, 3, 0.0f, percent);
+  ReadBlock(r, "ForcedVentilation", profile, 4, 0.0f, percent, true);
+  ReadBlock(r, "PeopleGains", profile, 10, 0.0f, same);
+  ReadBlock(r, "ApplianceGains", profile, 11, 0.0f, same);
+  for (DayType type : kDayTypes) {
+    std::array<float, 24> illuminance{}, factor{};
+    const int row = main_hourly::ProfileDayBlockRow(type);
+    if (!common::ReadProfileDayColumn(profile, 13, row, illuminance, 0.0f)) continue;
+    if (!common::ReadProfileDayColumn(profile, 12, row, factor, 0.0f)) continue;
+    for (int h = 0; h < 24; ++h) illuminance[h] *= factor[h];
+    StoreGrid(r, "Lighting", type, illuminance);
+  }
+  ReadBlock(r, "MoistureProduction", profile, 7, 0.0f, same);
+  const float peak = HotWaterPeak(profile);
+  ReadBlock(r, "HotWater", profile, 8, 0.0f, [peak](float v) { return peak > 0 ? v * 100.0f / peak : 0.0f; });
+  ReadBlock(r, "MinHumidity", profile, 5, 0.0f, same);
+  ReadBlock(r, "MaxHumidity", profile, 6, 100.0f, same);
+}
+
+void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number, std::uint8_t old_ventilation_kind) {
+  const StandardProfileDefaults d = StandardProfileDefaultsOf(number);
+  std::filesystem::path profile = main_hourly::StandardProfileFileName(number);
+  std::error_code ec;
+  if (profile.empty() || !std::filesystem::is_regular_file(profile, ec)) {
+    ShowMissingProfileFile(host);
+    profile.clear();
+  }
+  const std::uint8_t zone_type = Switch(d.zone_type);
+  r.set_u8("SubZoneKind", zone_type);
+  r.set_u8("ProfileKind", 0);
+  r.set_u8("StandardProfileResidential", zone_type == 1 ? 0 : number);
+  r.set_u8("StandardProfileNonResidential", zone_type == 1 ? number : 0);
+  r.set_text("OwnProfileName", "");
+  r.set_u8("PersonsMode", 0);
+  r.set_f32("FloorSpacePerPerson", Decimals(d.floor_per_person, 2));
+  r.set_f32("DesignInternalTemperature", Decimals(d.design_temperature, 1));
+  r.set_u8("Heated", Switch(d.heated));
+  r.set_u8("Cooled", Switch(d.cooled));
+  r.set_u8("VentilationType", old_ventilation_kind);
+  r.set_u8("IlluminanceLocked", 1);
+  r.set_u8("BalancedVentilation", 1);
+  r.set_f32("NominalSupplyFlow", 0.0f);
+  r.set_f32("NominalExhaustFlow", 0.0f);
+  const int basis = static_cast<int>(d.flow_basis);
+  if (basis >= 0 && basis <= 2) {
+    const float base[] = {d.air_change, d.flow_per_person, d.flow_per_area};
+    r.set_f32("FreshAirFullUse", Decimals(base[basis], 2));
+    r.set_f32("FreshAirUnit", static_cast<float>(basis));
+  }
+  r.set_f32("AirChangeOutsideUse", Decimals(d.air_change_outside, 2));
+  r.set_f32("RequiredIlluminance", Decimals(d.illuminance, 2));
+  FillLighting(r, profile);
+  r.set_f32("RoomIndex", Decimals(d.room_index, 2));
+  r.set_u8("HasEmergencyLighting", 0);
+  r.set_f32("EmergencyLightingEnergy", 0.0f);
+  r.set_u8("HotWaterLocked", Switch(d.hot_water_locked));
+  r.set_f32("HotWaterPerUnit", Decimals(d.hot_water_per_unit, 2));
+  r.set_f32("HotWaterUnits", 0.0f);
+  r.set_u8("HotWaterUnitKind", Switch(d.hot_water_unit));
+  r.set_f32("HotWaterReduction", 1.0f);
+  r.set_u8("HotWaterDaysPerWeek", Switch(d.hot_water_days));
+  r.set_u8("VentilationFlowMethod", Switch(d.flow_basis));
+  r.set_f32("MeanAirChangeRate", d.air_change);
+  r.set_f32("MeanFlowPerFloorSpace", d.flow_per_area);
+  r.set_f32("MeanFlowPerPerson", d.flow_per_person);
+  r.set_f32("NaturalAirChangeOutsideForced", d.air_change_outside);
+  r.set_u8("Humidified", Switch(d.humidified));
+  r.set_u8("Dehumidified", Switch(d.dehumidified));
+  ReadProfileSchedules(r, profile, d);
+  // The conversion derives the persons from the occupancy (490 is 0) and the lighting power from the
+  // type and the room index (552 is 0).
+  DerivePersons(r);
+  ComputeMonthlySeries(r, profile);
+  LightingPowerFromRoomIndex(r);
+  r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), PeakSupplyAirFlow(r)));
+  r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), PeakExhaustAirFlow(r)));
+}
+
+}  // namespace import_previous

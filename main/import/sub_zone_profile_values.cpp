@@ -1,0 +1,328 @@
+#include "main/import/sub_zone_profile_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "common/hourly_csv_readers.h"
+#include "main/hourly/schedule_block.h"
+#include "main/hourly/standard_profiles.h"
+#include "main/import/record_fill.h"
+
+namespace import_previous {
+namespace {
+
+using common::records::SubZoneRecord;
+using main_hourly::DayType;
+using main_hourly::DayTypeProfiles;
+using main_hourly::OwnCalendarSettings;
+using main_hourly::ScheduleKind;
+using Series = std::array<float, 13>;
+using Day = std::span<const float, 24>;
+
+constexpr std::array<int, 12> kDaysOfMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+float Decimals(double v, int digits) {
+  const double scale = std::pow(10.0, digits);
+  return static_cast<float>(std::round(v * scale) / scale);
+}
+
+// The day types of the reference year: by the block's own calendar, or (cached, one list per
+// sub-zone) by the standard profile's calendar; nullopt where a day contributes nothing.
+class YearCalendar {
+ public:
+  YearCalendar(const SubZoneRecord& record) : own_(record.u8("ProfileKind") == 1) {
+    if (own_) return;
+    for (int day = 1; day <= 365; ++day) standard_[day - 1] = main_hourly::DayTypeFromStandardProfile(record, day);
+  }
+  std::optional<DayType> of(const OwnCalendarSettings& calendar, int day) const {
+    if (!own_) return standard_[day - 1];
+    const int weekday = (day - 1) % 7 + 1;
+    return main_hourly::DayTypeFromOwnCalendar(calendar, day, 1, weekday);
+  }
+
+ private:
+  bool own_;
+  std::array<std::optional<DayType>, 365> standard_{};
+};
+
+// Calls `add(month 1..12, day values)` for every day with a type, in day order.
+void ForEachDay(const YearCalendar& year, const OwnCalendarSettings& calendar, const DayTypeProfiles& profiles,
+                const std::function<void(int, Day)>& add) {
+  int day = 1;
+  for (int month = 1; month <= 12; ++month) {
+    for (int k = 0; k < kDaysOfMonth[month - 1]; ++k, ++day) {
+      if (const auto type = year.of(calendar, day)) add(month, profiles.of(*type));
+    }
+  }
+}
+
+int HoursOf(int month) { return 24 * kDaysOfMonth[month - 1]; }
+
+void CloseYear(Series& s) {
+  double sum = 0;
+  for (int m = 1; m <= 12; ++m) sum += s[m];
+  s[0] = static_cast<float>(sum / 12);
+}
+
+// The series through the page's number format: `digits` decimals, or unrounded for -1.
+void Store(SubZoneRecord& r, SubZoneRecord::F32 field, const Series& s, int digits) {
+  for (std::size_t i = 0; i < 13; ++i) r.set_f32(field, digits < 0 ? s[i] : Decimals(s[i], digits), i);
+}
+
+Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
+  std::array<double, 13> sums{};
+  ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
+    for (float x : v) sums[m] += x;
+  });
+  Series s{};
+  for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
+  CloseYear(s);
+  return s;
+}
+
+std::pair<Series, Series> MonthlyUseMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
+  std::array<double, 13> sums{};
+  std::array<int, 13> counts{};
+  ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
+    for (float x : v)
+      if (x > 0) sums[m] += x, ++counts[m];
+  });
+  Series mean{}, share{};
+  for (int m = 1; m <= 12; ++m) {
+    share[m] = static_cast<float>(counts[m] * 100.0 / HoursOf(m));
+    mean[m] = counts[m] > 0 ? static_cast<float>(sums[m] / counts[m]) : 0.0f;
+  }
+  CloseYear(mean);
+  CloseYear(share);
+  return {mean, share};
+}
+
+void FillUseBlock(SubZoneRecord& r, const YearCalendar& year, ScheduleKind kind, SubZoneRecord::F32 mean,
+                  SubZoneRecord::F32 share) {
+  const auto [m, s] = MonthlyUseMeans(year, main_hourly::ReadScheduleBlock(r, kind));
+  Store(r, mean, m, 2);
+  Store(r, share, s, 1);
+}
+
+void FillLighting(SubZoneRecord& r, const YearCalendar& year) {
+  const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kLighting);
+  std::array<double, 13> day{}, night{};
+  ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
+    for (int h = 1; h <= 24; ++h) (h >= 7 && h <= 21 ? day : night)[m] += v[h - 1];
+  });
+  Series d{}, n{};
+  for (int m = 1; m <= 12; ++m) {
+    d[m] = static_cast<float>(day[m] / (kDaysOfMonth[m - 1] * 15));
+    n[m] = static_cast<float>(night[m] / (kDaysOfMonth[m - 1] * 9));
+  }
+  CloseYear(d);
+  CloseYear(n);
+  Store(r, "Lighting.DayValues", d, 1);
+  Store(r, "Lighting.NightValues", n, 1);
+}
+
+void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
+  const float base_value = r.f32("FreshAirFullUse"), air = r.f32("AirVolume");
+  const float kind = r.f32("FreshAirUnit");
+  float base = base_value;
+  if (kind != 0) {
+    const float per = kind == 1 ? r.f32("MaxPersons") : r.f32("InternalFloorSpace");
+    base = air > 0 ? base_value * per / air : 0.0f;
+  }
+  const bool percent = r.u8("NaturalVentilation.NaturalVentilationShares") == 1;
+  const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kNaturalVentilation);
+  std::array<double, 13> sums{};
+  float minimum = 100000.0f;
+  bool any = false;
+  ForEachDay(year, b.calendar, b.profiles, [&](int m, Day values) {
+    for (float x : values) {
+      const float v = percent ? x * base / 100.0f : x;
+      sums[m] += v;
+      minimum = std::min(minimum, v);
+      any = true;
+    }
+  });
+  Series s{};
+  for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
+  CloseYear(s);
+  Store(r, "NaturalVentilation.Values", s, 2);
+  // Without any hour the minimum has no value: 0 rather than its start value.
+  r.set_f32("AirChangeOutsideUse", any ? Decimals(minimum, 2) : 0.0f);
+}
+
+float RequiredFlow(const SubZoneRecord& r) {
+  switch (r.u8("VentilationFlowMethod")) {
+    case 0: return r.f32("MeanAirChangeRate") * r.f32("AirVolume");
+    case 1: return r.f32("MeanFlowPerPerson") * r.f32("MaxPersons");
+    case 2: return r.f32("MeanFlowPerFloorSpace") * r.f32("InternalFloorSpace");
+    default: return 0.0f;
+  }
+}
+
+// Supply and exhaust of one schedule value by the schedule type; nullopt for an unknown type.
+std::optional<float> FlowOf(float x, std::uint8_t type, float required, float area, float nominal) {
+  switch (type) {
+    case 0: return x * area;
+    case 1: return x * required / 100.0f;
+    case 2: return x * nominal / 100.0f;
+    default: return std::nullopt;
+  }
+}
+
+void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
+  Series supply{}, exhaust{}, share{};
+  const std::uint8_t kind = r.u8("VentilationType");
+  if (kind >= 1 && kind <= 3) {
+    const float required = RequiredFlow(r), area = r.f32("InternalFloorSpace");
+    const bool with_supply = kind != 2, with_exhaust = kind != 3;
+    const auto b = main_hourly::ReadForcedVentilationSchedule(r);
+    const std::uint8_t type = r.u8("ForcedVentilationDataType");
+    std::array<double, 13> in{}, out{};
+    std::array<int, 13> count{};
+    int day = 1;
+    for (int m = 1; m <= 12; ++m) {
+      for (int k = 0; k < kDaysOfMonth[m - 1]; ++k, ++day) {
+        const auto t = year.of(b.calendar, day);
+        if (!t) continue;
+        const auto s = b.supply_profiles.of(*t), e = b.exhaust_profiles.of(*t);
+        for (int h = 0; h < 24; ++h) {
+          const float si = with_supply ? FlowOf(s[h], type, required, area, required).value_or(0) : 0;
+          const float ei = with_exhaust ? FlowOf(e[h], type, required, area, required).value_or(0) : 0;
+          if (si > 0 || ei > 0) in[m] += si, out[m] += ei, ++count[m];
+        }
+      }
+    }
+    for (int m = 1; m <= 12; ++m) {
+      share[m] = static_cast<float>(count[m] * 100.0 / HoursOf(m));
+      supply[m] = count[m] > 0 ? static_cast<float>(in[m] / count[m]) : 0.0f;
+      exhaust[m] = count[m] > 0 ? static_cast<float>(out[m] / count[m]) : 0.0f;
+    }
+    CloseYear(supply);
+    CloseYear(exhaust);
+    CloseYear(share);
+  }
+  Store(r, "ForcedVentilation.SupplyValues", supply, 1);
+  Store(r, "ForcedVentilation.ExhaustValues", exhaust, 1);
+  Store(r, "ForcedVentilation.OperationShare", share, 1);
+}
+
+// The yearly sum of the profile's relative hot-water column / 1000 (per person, m3).
+float YearlyProfileHotWaterPerPerson(const SubZoneRecord& r, const std::filesystem::path& profile, const YearCalendar& year) {
+  if (profile.empty()) return 0.0f;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(profile, ec)) return 0.0f;
+  std::array<std::optional<std::array<float, 24>>, 6> columns;
+  double sum = 0;
+  for (int day = 1; day <= 365; ++day) {
+    const auto type = year.of({}, day);
+    if (!type) continue;
+    auto& column = columns[static_cast<int>(*type)];
+    if (!column) {
+      std::array<float, 24> v{};
+      if (!common::ReadProfileDayColumn(profile, 8, main_hourly::ProfileDayBlockRow(*type), v, 0.0f)) return 0.0f;
+      column = v;
+    }
+    for (float x : *column) sum += x;
+  }
+  (void)r;
+  return static_cast<float>(sum / 1000);
+}
+
+void FillHotWater(SubZoneRecord& r, const std::filesystem::path& profile, const YearCalendar& year) {
+  double volume = 0, daily = 0;
+  const std::uint8_t unit = r.u8("HotWaterUnitKind");
+  if (unit == 0) {
+    r.set_f32("HotWaterUnits", Decimals(r.f32("MaxPersons"), 1));
+    volume = static_cast<double>(YearlyProfileHotWaterPerPerson(r, profile, year)) * r.f32("MaxPersons");
+    daily = volume * 1000 / 365;
+  } else {
+    if (unit == 1) r.set_f32("HotWaterUnits", Decimals(r.f32("InternalFloorSpace"), 1));
+    daily = static_cast<double>(r.f32("HotWaterPerUnit")) * r.f32("HotWaterUnits") * r.f32("HotWaterReduction") *
+            r.u8("HotWaterDaysPerWeek") / 7;
+    volume = daily * 365 / 1000;
+  }
+  const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kHotWater);
+  double fraction = 0;
+  ForEachDay(year, b.calendar, b.profiles, [&](int, Day v) {
+    for (float x : v) fraction += x / 100.0;
+  });
+  if (fraction <= 0) fraction = 0;
+  r.set_f32("HotWater.DrawOffSum", static_cast<float>(fraction));
+  std::array<double, 13> months{};
+  if (fraction > 0) {
+    ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
+      for (float x : v) months[m] += volume / fraction * (x / 100.0);
+    });
+  }
+  r.set_f32("HotWater.Values", static_cast<float>(volume), 0);
+  for (std::size_t m = 1; m <= 12; ++m) r.set_f32("HotWater.Values", Decimals(months[m], 3), m);
+  r.set_f32("HotWaterPerDay", Decimals(daily, 1));
+}
+
+float PeakFlow(const SubZoneRecord& r, bool supply) {
+  if (r.u8("VentilationType") == (supply ? 2 : 3)) return 0.0f;
+  const std::uint8_t mode = r.u8("ForcedVentilation.Mode");
+  if (mode == 0) {
+    const float year = supply ? r.f32("ForcedVentilation.SupplyValues", 0) : r.f32("ForcedVentilation.ExhaustValues", 0);
+    return year > 0 ? year : 0.0f;
+  }
+  float peak = 0;
+  if (mode == 1) {
+    for (std::size_t m = 1; m <= 12; ++m)
+      peak = std::max(peak, supply ? r.f32("ForcedVentilation.SupplyValues", m) : r.f32("ForcedVentilation.ExhaustValues", m));
+    return peak;
+  }
+  const auto b = main_hourly::ReadForcedVentilationSchedule(r);
+  const auto& profiles = supply ? b.supply_profiles : b.exhaust_profiles;
+  const float nominal = supply ? r.f32("NominalSupplyFlow") : r.f32("NominalExhaustFlow");
+  std::vector<DayType> types = {DayType::kWorkday, DayType::kSaturday, DayType::kSunday};
+  if (b.calendar.atypical1_on == 1) types.push_back(DayType::kHoliday);
+  if (b.calendar.atypical2_on == 1) types.push_back(DayType::kExceptional);
+  for (DayType t : types)
+    for (float x : profiles.of(t))
+      if (const auto flow = FlowOf(x, r.u8("ForcedVentilationDataType"), RequiredFlow(r), r.f32("InternalFloorSpace"), nominal))
+        peak = std::max(peak, *flow);
+  return peak;
+}
+
+}  // namespace
+
+void DerivePersons(SubZoneRecord& r) {
+  const float area = r.f32("InternalFloorSpace");
+  if (r.u8("PersonsMode") != 0) {
+    const float persons = r.f32("MaxPersons");
+    r.set_f32("FloorSpacePerPerson", persons > 0 && area > 0 ? Decimals(area / persons, 1) : 0.0f);
+    return;
+  }
+  const float occupancy = r.f32("FloorSpacePerPerson");
+  float persons = occupancy > 0 ? area / occupancy : 0.0f;
+  const int kind = r.u8("SubZoneKind"), profile = r.u8("StandardProfileResidential");
+  const bool dwelling = (kind == 0 && (profile == 0 || profile == 1)) || (kind == 2 && profile == 0) ||
+                        (kind == 3 && profile == 1);
+  if (dwelling && 5 * r.f32("DwellingUnits") < persons) persons = 5 * r.f32("DwellingUnits");
+  r.set_f32("MaxPersons", Decimals(persons, 1));
+}
+
+void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile) {
+  const YearCalendar year(r);
+  Store(r, "Occupancy.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kOccupancy)), -1);
+  Store(r, "HeatingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kHeatingSetpoint)), 1);
+  Store(r, "CoolingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kCoolingSetpoint)), 1);
+  FillNaturalVentilation(r, year);
+  FillForcedVentilation(r, year);
+  FillUseBlock(r, year, ScheduleKind::kPeopleGains, "PeopleGains.Values", "PeopleGains.PresenceShare");
+  FillUseBlock(r, year, ScheduleKind::kApplianceGains, "ApplianceGains.Values", "ApplianceGains.OperationShare");
+  FillLighting(r, year);
+  FillUseBlock(r, year, ScheduleKind::kMoisture, "MoistureProduction.Values", "MoistureProduction.ProductionShare");
+  FillHotWater(r, profile, year);
+  Store(r, "MinHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMinHumidity)), 1);
+  Store(r, "MaxHumidity.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kMaxHumidity)), 1);
+}
+
+float PeakSupplyAirFlow(const SubZoneRecord& r) { return PeakFlow(r, true); }
+float PeakExhaustAirFlow(const SubZoneRecord& r) { return PeakFlow(r, false); }
+
+}  // namespace import_previous

@@ -1,0 +1,24 @@
+// sub_zone_profile_values.h: the values a sub-zone's day schedules give: its persons, the monthly
+// series of its twelve schedule blocks (walking the 365 days of a reference year that starts on a
+// Monday, each day typed by the sub-zone's own calendar or its standard profile's calendar), and the
+// nominal supply and exhaust flows as the peaks of its forced-ventilation schedules.
+#pragma once
+
+#include <filesystem>
+
+#include "common/records/sub_zone_record.h"
+
+namespace import_previous {
+
+// Persons from the occupancy (capped at five per dwelling in the dwelling profiles), or the
+// occupancy from entered persons, by the persons input.
+void DerivePersons(common::records::SubZoneRecord& record);
+
+// The twelve block operations in their order. `profile` is the standard profile file ("" none).
+void ComputeMonthlySeries(common::records::SubZoneRecord& record, const std::filesystem::path& profile);
+
+// The largest hourly supply / exhaust flow of the forced-ventilation schedules [m3/h].
+[[nodiscard]] float PeakSupplyAirFlow(const common::records::SubZoneRecord& record);
+[[nodiscard]] float PeakExhaustAirFlow(const common::records::SubZoneRecord& record);
+
+}  // namespace import_previous

@@ -1,0 +1,98 @@
+#include "main/import/task_data_import.h"
+
+#include <array>
+
+#include "common/hourly_climate.h"
+#include "common/records/record_file.h"
+
+namespace import_previous {
+namespace {
+
+using common::records::TaskRecord;
+
+constexpr std::array<int, 12> kHoursOfMonth = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
+
+// The twelve monthly sums of an hourly series, each divided by `divisor(month)`.
+template <class Divisor>
+void StoreMonthly(const std::array<float, 8760>& hours, TaskRecord& record, TaskRecord::F32 field, Divisor divisor) {
+  int hour = 0;
+  for (int m = 0; m < 12; ++m) {
+    double sum = 0;
+    for (int k = 0; k < kHoursOfMonth[m]; ++k) sum += hours[hour++];
+    record.set_f32(field, static_cast<float>(sum / divisor(m)), m);
+  }
+}
+
+}  // namespace
+
+TaskRecord DefaultTaskRecord(const TaskDefaults& d) {
+  TaskRecord r = common::records::new_task_record(d.current_year);
+  r.set_text("Zpracovatel", d.processor);
+  r.set_text("Datum", d.date);
+  r.set_text("NazevLokality", kGeneralLocality);
+  r.set_text("GeneralniProjektant", d.main_designer);
+  r.set_text("ICProjektanta", d.main_designer_id);
+  r.set_text("ZodpovednyProjektant", d.responsible_designer);
+  r.set_text("AutorizaceProjektanta", d.responsible_designer_id);
+  r.set_text("SpecJmeno", d.specialist_name);
+  r.set_text("SpecOpravneni", d.specialist_authorisation);
+  r.set_text("SpecTelefon", d.specialist_telephone);
+  r.set_text("SpecEmail", d.specialist_email);
+  r.set_text("SpecUrcenaOsoba", d.responsible_person);
+  r.set_text("SpecUrcenaOsobaOpravneni", d.responsible_person_authorisation);
+  r.set_i16("Specialista", d.specialist_type);
+  return r;
+}
+
+TaskRecord ConvertTaskRecord(const common::records::OldTaskRecord& old, const TaskDefaults& defaults) {
+  TaskRecord r = DefaultTaskRecord(defaults);
+  common::records::apply_moves(old, r, common::records::kOldTaskRecordMoves);
+  // What the current version interprets differently starts again from the new task's values.
+  r.set_text("Verze", "2022");
+  r.set_i16("TypVypoctu", 0);
+  r.set_i16("KlimaData", 0);
+  r.set_text("NazevLokality", kGeneralLocality);
+  r.set_f32("Albedo", 0.1f);
+  r.set_i16("PrvniDen", 0);
+  r.set_f32("ZemDelka", 15.34f);
+  r.set_f32("CasovePasmo", 1.0f);
+  return r;
+}
+
+void ComputeMonthlyClimate(const std::filesystem::path& climate_file, TaskRecord& record) {
+  std::array<float, 8760> hours{};
+  if (common::ReadHourlyClimateColumn(climate_file, common::kClimateTemperature, hours) == 8760)
+    StoreMonthly(hours, record, "Te", [](int m) { return kHoursOfMonth[m]; });
+  if (common::ReadHourlyClimateColumn(climate_file, common::kClimateRelativeHumidity, hours) == 8760)
+    StoreMonthly(hours, record, "RH", [](int m) { return kHoursOfMonth[m]; });
+  if (common::ReadHourlyClimateColumn(climate_file, common::kClimateGlobal, hours) == 8760)
+    StoreMonthly(hours, record, "Sol", [](int) { return 1000; });
+}
+
+bool ImportTaskDataFile(ImportRun& run) {
+  using common::records::OldTaskRecordLayout;
+  const auto new_path = run.new_file("DT1");
+  if (!common::records::write_all_records(new_path, TaskRecord::kLength, {}))
+    return ReportConversionFailure(run.host, kCannotOpenDataFile);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(run.old_file("DT1"), ec)) return true;
+  auto old = common::records::read_records<OldTaskRecordLayout>(run.old_file("DT1"));
+  if (!old) {
+    const bool wrong_length = old.error().kind == common::records::RecordFileError::Kind::LengthMismatch;
+    return ReportConversionFailure(run.host, wrong_length ? kNotPreviousFormat : kCannotOpenDataFile);
+  }
+  // An empty old file gives the defaults alone; a longer one its first record.
+  TaskRecord record = DefaultTaskRecord(run.task_defaults);
+  if (!old->empty()) {
+    record = ConvertTaskRecord(old->front(), run.task_defaults);
+    const auto climate = run.program_folder / common::kDefaultClimateFileName;
+    std::error_code exists_ec;
+    if (std::filesystem::is_regular_file(climate, exists_ec)) ComputeMonthlyClimate(climate, record);
+  }
+  const TaskRecord records[] = {record};
+  if (!common::records::write_records<common::records::TaskRecordLayout>(new_path, records))
+    return ReportConversionFailure(run.host, kCannotOpenDataFile);
+  return true;
+}
+
+}  // namespace import_previous

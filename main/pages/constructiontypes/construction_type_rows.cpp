@@ -1,0 +1,135 @@
+// construction_type_rows.cpp: the row operations of the construction-type page's layer table: copying
+// a row into the page's one-row clipboard, deleting a row, inserting an empty or the clipboard's row
+// before or after the current one, and the move buttons built from them. Every operation works on the
+// record (each row with all its per-layer values), stores it and shows it again.
+#include "common/string_table.h"
+#include "main/dialogs/insertion_dialogs.h"
+#include "main/pages/constructiontypes/composition_layers.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace pages {
+namespace {
+
+using common::records::CompositionRecord;
+
+// The Edit menu's row items (6 is their separator).
+constexpr int kCutRow = 7, kCopyRow = 8, kInsertCopiedRow = 9, kInsertEmptyRow = 10;
+
+}  // namespace
+
+void frmFilebox22::wireRowCommands() {
+  vbf::ControlArray<vbf::Menu>& edit = skeleton().mnuUpravyItem;
+  const struct {
+    int index;
+    int text;
+    const char* shortcut;
+  } items[] = {{6, 0, ""}, {kCutRow, 664, ""}, {kCopyRow, 665, "^{F5}"}, {kInsertCopiedRow, 666, "+{F5}"},
+               {kInsertEmptyRow, 667, "{F5}"}};
+  for (const auto& item : items) {
+    vbf::Menu& m = edit.load(item.index);
+    m.setCaption(item.text ? text(item.text) : "-");
+    m.setShortcut(item.shortcut);
+    m.setVisible(true);
+    m.setEnabled(item.index == 6);
+  }
+  edit[kCutRow].Click += [this] {
+    CopyLayerRowToClipboard();
+    DeleteLayerRow();
+  };
+  edit[kCopyRow].Click += [this] { CopyLayerRowToClipboard(); };
+  edit[kInsertCopiedRow].Click += [this] { InsertLayerRow(true, false, false); };
+  edit[kInsertEmptyRow].Click += [this] { InsertLayerRow(false, false, false); };
+  cmdUpw.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MoveLayerUp(b.index()); }; });
+  cmdDown.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MoveLayerDown(b.index()); }; });
+  // The row the operations act on follows the focus in the row's fields.
+  auto track = [this](vbf::Control& c) {
+    c.GotFocus += [this, &c] {
+      activeLayerRow_ = c.index() + 1;
+      for (int i = kCutRow; i <= kInsertEmptyRow; ++i) skeleton().mnuUpravyItem[i].setEnabled(true);
+    };
+    c.LostFocus += [this] {
+      activeLayerRow_ = 0;
+      for (int i = kCutRow; i <= kInsertEmptyRow; ++i) skeleton().mnuUpravyItem[i].setEnabled(false);
+    };
+  };
+  for (auto* column : {&txtNazev, &txtD, &txtLambda, &txtC, &txtRo})
+    column->wire([track](vbf::TextBox& box) { track(box); });
+  for (auto* column : {&chkVrstva, &chkU}) column->wire([track](vbf::CheckBox& box) { track(box); });
+}
+
+void frmFilebox22::MoveLayerUp(int row) {
+  activeLayerRow_ = row + 1;
+  CopyLayerRowToClipboard();
+  DeleteLayerRow();
+  activeLayerRow_ = row;
+  InsertLayerRow(true, false, true);
+}
+
+void frmFilebox22::MoveLayerDown(int row) {
+  activeLayerRow_ = row + 1;
+  CopyLayerRowToClipboard();
+  DeleteLayerRow();
+  InsertLayerRow(true, true, false);
+}
+
+void frmFilebox22::CopyLayerRowToClipboard() {
+  StoreCurrentForm();
+  if (activeLayerRow_ < 1 || activeLayerRow_ > kLayers) return;
+  layerClipboard_.emplace(bufferAs<CompositionRecord>(), activeLayerRow_ - 1);
+}
+
+// The record shown again from the rows as changed, and stored.
+void frmFilebox22::finishRowChange(CompositionRecord& r) {
+  setBuffer(r);
+  ShowFormRecord(kShowOnLoad);
+  StoreCurrentForm();
+}
+
+void frmFilebox22::DeleteLayerRow() {
+  StoreCurrentForm();
+  auto r = bufferAs<CompositionRecord>();
+  const int row = activeLayerRow_;
+  if (row >= 1 && row <= kLayers) {
+    for (int a = row + 1; a <= kLayers; ++a) constructiontypes::CopyLayerSlot(r, a - 1, r, a - 2);
+    constructiontypes::ClearLayerSlot(r, kLayers - 1);
+  }
+  finishRowChange(r);
+}
+
+void frmFilebox22::InsertLayerRow(bool fromClipboard, bool after, bool before) {
+  StoreCurrentForm();
+  if (fromClipboard && !layerClipboard_) {
+    host().beep();
+    return;
+  }
+  const int row = activeLayerRow_;
+  auto position = dialogs::InsertRowPosition::Cancelled;
+  if (after) {
+    position = dialogs::InsertRowPosition::After;
+  } else if (before) {
+    position = dialogs::InsertRowPosition::Before;
+  } else {
+    position = dialogs::AskInsertRowPosition(
+        runtime(), services().shell,
+        fromClipboard ? dialogs::InsertedRow::FromClipboard : dialogs::InsertedRow::Empty, row == kLayers);
+    activeLayerRow_ = row;  // whatever the focus did around the dialog
+  }
+  auto r = bufferAs<CompositionRecord>();
+  int target = 0;  // 1-based; 0: nothing inserted
+  if (position == dialogs::InsertRowPosition::Before && row >= 1 && row <= kLayers) {
+    for (int a = kLayers; a >= row + 1; --a) constructiontypes::CopyLayerSlot(r, a - 2, r, a - 1);
+    target = row;
+  } else if (position == dialogs::InsertRowPosition::After && row >= 1 && row < kLayers) {
+    for (int a = kLayers; a >= row + 2; --a) constructiontypes::CopyLayerSlot(r, a - 2, r, a - 1);
+    target = row + 1;
+  }
+  if (target > 0) {
+    if (fromClipboard) constructiontypes::CopyLayerSlot(layerClipboard_->first, layerClipboard_->second, r, target - 1);
+    else constructiontypes::ClearLayerSlot(r, target - 1);
+  }
+  finishRowChange(r);
+}
+
+}  // namespace pages
