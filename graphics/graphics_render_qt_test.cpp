@@ -21,6 +21,7 @@
 #include "graphics/charts/legend_panels.h"
 #include "graphics/courses/hourly_files.h"
 #include "graphics/window/graphics_window.h"
+#include "main/compare/compare_window.h"
 #include "main/taskwindow/hourly_regeneration.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
@@ -193,6 +194,34 @@ TEST_P(GraphicsRender, MonthlySumsOfTheHourlyFilesMatchTheResults) {
     ASSERT_TRUE(found) << m;
     EXPECT_NEAR(monthly[static_cast<std::size_t>(m - 1)] / 1000, common::HourlyCellNumber(text), 0.051) << m;
   }
+}
+
+// "Porovnání variant výpočtu": the family house with the two-zone house loaded as a variant.
+TEST(ComparisonRender, FamilyHouseAgainstTheTwoZoneHouse) {
+  int argc = 1;
+  char name[] = "graphics_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const std::string house = Computed(dir.path(), "RodinnyDum", "01");
+  const std::string variant = Computed(dir.path(), "DvouzonovyDum", "02");
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  compare::frmCompare window(rt, compare::CompareContext{house.substr(0, house.size() - 3), "", false, '.'});
+  window.show();
+  ASSERT_FALSE(window.loadFailed());
+  EXPECT_EQ(window.LoadVariantResults(variant, 1), true);
+  renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 1); });
+  QApplication::processEvents();
+  EXPECT_TRUE(window.Graph1[0].visible());
+  EXPECT_EQ(window.Graph1[0].columnCount(), 2);
+  QWidget* shown = renderer.windowOf(window);
+  ASSERT_NE(shown, nullptr);
+  const QImage shot = shown->grab().toImage();
+  shot.save(QString::fromStdString((fs::path(PICTURES_DIR) / "Kalorin2023-frmCompare-RodinnyDum.png").string()));
+  EXPECT_TRUE(Varied(shot));
+  window.unload();
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GraphicsRender,

@@ -82,7 +82,8 @@ class CompareWindowTest : public testsupport::HeadlessTest {
 };
 
 TEST_F(CompareWindowTest, LoadsTheCurrentTaskAndVariants) {
-  fixture::WriteVariantResults(dir.path() / "dum.EXM", "Rodinný dům", "150.2", "50", "95,1");
+  // The calculation module writes "dum.exm"; the task base asks for "EXM".
+  fixture::WriteVariantResults(dir.path() / "dum.exm", "Rodinný dům", "150.2", "50", "95,1");
   fixture::WriteVariantResults(dir.path() / "var.EXM", "Varianta", "120", "40", "80");
   auto w = Open();
   EXPECT_EQ(w->Grid1.textMatrix(1, 1), "Rodinný dům");

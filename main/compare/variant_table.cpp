@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "common/file_name_lookup.h"
 #include "common/file_paths.h"
 #include "common/hourly_cell.h"
 #include "common/number_format.h"
@@ -24,8 +25,11 @@ const std::array<const char*, 6> kColumnHeaders{"Číslo",
                                                 "Snížení měrné potřeby tepla na vytápění [%]",
                                                 "Měrná dodaná energie [kWh/(m2.a)]"};
 
-std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::string& path) {
-  if (!common::FileExists(path)) {
+std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::string& requested) {
+  // The task base takes "EXM" while the calculation module names the file in its own letter case.
+  const std::optional<std::filesystem::path> located = common::FindFileIgnoringCase(requested);
+  const std::string path = located ? located->string() : requested;
+  if (!located || !common::FileExists(path)) {
     host.beep();
     host.msgBox("Neexistují potřebná data!\r\nProveďte nejprve výpočet dané úlohy.", vbf::MsgButtons::OK,
                 vbf::MsgIcon::Exclamation, "Upozornění");
