@@ -66,11 +66,12 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
                  file.ends_with(".sql"))
         << file;
 
-  // The main program's first start: the user's folders made, the missing catalogues told once.
+  // The main program's first start: the user's folders made; every catalogue is shipped, so none is
+  // reported missing.
   const fs::path user = dir.path() / "user";
   EXPECT_EQ(RunInstalled({(prefix / "bin" / "Kalorin2023").string()}, user, dir.path() / "main.log"), 1);
   const std::string told = testsupport::ReadWholeFile(dir.path() / "main.log");
-  EXPECT_EQ(Count(told, "Katalog nebude možné zobrazit."), 1u) << told;
+  EXPECT_EQ(Count(told, "Katalog nebude možné zobrazit."), 0u) << told;
   EXPECT_NE(told.find("needs a display"), std::string::npos) << told;
   EXPECT_TRUE(fs::is_directory(user / "kalorin2023" / "DAT"));
   EXPECT_TRUE(fs::is_directory(user / "kalorin2023" / "TemporaryFiles"));

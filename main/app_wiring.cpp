@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "main/calculators/frm_delta_tai.h"
 #include "main/catalogues/own_data_catalogues.h"
 #include "main/certificate/envelope_label_run.h"
 #include "main/compare/compare_window.h"
@@ -14,6 +15,9 @@
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
+#include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
+#include "main/pages/profiles/usage_profile_registration.h"
+#include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/shell/window_placement.h"
@@ -21,6 +25,7 @@
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_open.h"
 #include "main/taskstore/task_zip.h"
+#include "main/taskwindow/module_launch.h"
 #include "main/taskwindow/reference_protocol.h"
 
 namespace kalorin {
@@ -34,8 +39,16 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
       registry_(windowContext_),
       storeContext_{runtime, state.store, registry_, slots_, session_, directories_},
       materials_(runtime, state),
+      bridges_(runtime, state),
+      constructions_(runtime, state),
       catalogueSettings_([&runtime, &state] { return std::make_unique<catalogues::frmSetKat>(runtime, state); }),
-      boundaryCatalogue_([&runtime, &state] { return std::make_unique<boundary::frmKatPodm>(runtime, state); }) {
+      boundaryCatalogue_([&runtime, &state] {
+        return std::make_unique<boundary::frmKatPodm>(runtime, state, [&runtime, &state] {
+          const bool czech = state.NationalVariant == "CZ";
+          const auto addition = calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), czech, &state);
+          return addition ? *addition : std::string("-100");
+        });
+      }) {
   connectTaskHooks();
   connectCatalogues();
   pages::RegisterTaskPage(windowContext_, pages_);
@@ -46,16 +59,32 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         if (!chosen) return std::nullopt;
                                         return pages::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda,
                                                                     chosen->cp, chosen->rho};
+                                      },
+                                      [this](const std::string& path) {
+                                        taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
+                                      },
+                                      [this]() -> std::optional<pages::CatalogueConstruction> {
+                                        const auto taken = constructions_.choose("FB22");
+                                        if (!taken || taken->kind != common::records::ConstructionKind::Opaque)
+                                          return std::nullopt;
+                                        return taken->values;
                                       });
+  pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalog = materials_.hook();
+  state_.catalogues.frmKatMosty = bridges_.hook();
+  state_.catalogues.frmKatalogKci = constructions_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
+    constructions::PrepareOwnConstructionCatalogue(state_);
     catalogues::PrepareOwnDataCatalogues(state_);
+    bridges::PrepareOwnBridgeCatalogue(state_);
   };
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "main/catalogues/boundary/frm_kat_podm.h"
+#include "main/catalogues/bridges/bridge_choice.h"
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
+#include "main/catalogues/constructions/construction_catalogue.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/pages/task/task_page_registration.h"
 #include "main/pages/zone/zone_page_registration.h"
@@ -49,6 +51,8 @@ class AppWiring {
   taskwindow::TaskWindowRegistry registry_;
   taskstore::TaskStoreContext storeContext_;
   materials::MaterialCatalogue materials_;
+  bridges::BridgeCatalogue bridges_;
+  constructions::ConstructionCatalogue constructions_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
   catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
 };

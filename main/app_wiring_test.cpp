@@ -24,11 +24,10 @@ class AppWiringTest : public shell::ShellTest {
     // A second start with the catalogues in place and the start dialog switched off.
     EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "FirstStart", "1"));
     EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "FirstDialog", "1"));
-    for (const char* file : {"KatKci32BP.MDB", "KatKci32.mdb"}) Touch(program / file);
-    // The material window opens its databases when the start-up loads it: the shipped ones.
-    for (const char* file : {"vivur32bp.mdb", "vivur32.mdb"})
+    // The catalogue windows open their databases when the start-up loads them: the shipped ones.
+    for (const char* file : {"vivur32bp.mdb", "vivur32.mdb", "KatKci32bp.mdb", "KatKci32.mdb"})
       fs::copy_file(common::program_folder() / file, program / file, fs::copy_options::overwrite_existing);
-    fs::create_directories(program / "CTB");
+    fs::copy(common::program_folder() / "CTB", program / "CTB");  // the thermal-bridge catalogue, not empty
   }
 
   fs::path WriteTask(const std::string& name) {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libsqlite3-dev sqlite3 libzip-dev zip unzip libcurl4-openssl-dev
+  libeigen3-dev libpugixml-dev libsqlite3-dev sqlite3 libzip-dev zip unzip libcurl4-openssl-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
   locales
   clang libclang-rt-dev

@@ -82,7 +82,33 @@ void set_monthly_defaults(UsageProfileRecord& r) {
   }
 }
 
+std::size_t element_offset(std::string_view name, FieldType type, std::size_t i) {
+  const std::size_t index = find_field(L::kFields, name);
+  if (index == std::size(L::kFields)) throw std::logic_error("no usage profile field " + std::string(name));
+  const Field& f = L::kFields[index];
+  if (f.type != type || i >= f.count) throw std::logic_error("usage profile field of another kind: " + std::string(name));
+  return f.offset + i * f.element_bytes();
+}
+
 }  // namespace
+
+float profile_single(const UsageProfileRecord& r, std::string_view field, std::size_t i) {
+  float v;
+  std::memcpy(&v, r.bytes().data() + element_offset(field, FieldType::Single, i), sizeof v);
+  return v;
+}
+
+uint8_t profile_byte(const UsageProfileRecord& r, std::string_view field, std::size_t i) {
+  return static_cast<uint8_t>(r.bytes()[element_offset(field, FieldType::Byte, i)]);
+}
+
+void set_profile_single(UsageProfileRecord& r, std::string_view field, float v, std::size_t i) {
+  std::memcpy(r.mutable_bytes().data() + element_offset(field, FieldType::Single, i), &v, sizeof v);
+}
+
+void set_profile_byte(UsageProfileRecord& r, std::string_view field, uint8_t v, std::size_t i) {
+  r.mutable_bytes()[element_offset(field, FieldType::Byte, i)] = static_cast<char>(v);
+}
 
 UsageProfileRecord new_usage_profile_record() {
   UsageProfileRecord r;  // other numbers and monthly arrays 0, reserved fields zero bytes

@@ -151,4 +151,12 @@ enum class HotWaterBasisKind : uint8_t { PerPerson = 0, PerArea = 1, PerUnit = 2
 // The record of a new profile (a new file, or a form appended or inserted on the page).
 [[nodiscard]] UsageProfileRecord new_usage_profile_record();
 
+// Fields by a name composed at run time (quantity + "." + member), for the code that walks the twelve
+// quantities from a table. A name the layout lacks, a field of another type or an element past its end
+// is a programming error (std::logic_error).
+[[nodiscard]] float profile_single(const UsageProfileRecord& r, std::string_view field, std::size_t i = 0);
+[[nodiscard]] uint8_t profile_byte(const UsageProfileRecord& r, std::string_view field, std::size_t i = 0);
+void set_profile_single(UsageProfileRecord& r, std::string_view field, float v, std::size_t i = 0);
+void set_profile_byte(UsageProfileRecord& r, std::string_view field, uint8_t v, std::size_t i = 0);
+
 }  // namespace common::records

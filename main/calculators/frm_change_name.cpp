@@ -79,4 +79,12 @@ void frmChangeName::onOk() {
   hide();
 }
 
+std::string AskNewTypeName(vbf::Runtime& rt, ChangeNameRequest request) {
+  frmChangeName dialog(rt, std::move(request));
+  dialog.show(true);
+  std::string newName = dialog.newName();
+  if (dialog.loaded()) (void)dialog.unload();
+  return newName;
+}
+
 }  // namespace calculators

@@ -44,4 +44,7 @@ class frmChangeName : public vbf::Form {
   std::string newName_;
 };
 
+// Shows the window modally for the request and returns the new name; empty when none was given.
+[[nodiscard]] std::string AskNewTypeName(vbf::Runtime& rt, ChangeNameRequest request);
+
 }  // namespace calculators

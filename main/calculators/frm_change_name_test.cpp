@@ -35,6 +35,22 @@ TEST_F(ChangeNameTest, ATakenNameIsRefusedAndAFreeOneTaken) {
   EXPECT_EQ(d->newName(), "Stěna nová 2");
 }
 
+TEST_F(ChangeNameTest, AccentedNamesCompareInUpperCaseAndBracesGo) {
+  auto request = ConstructionTypeRenameRequest();
+  request.currentName = "Strop";
+  request.otherNames = {"STĚNA 2"};
+  frmChangeName d(rt, request);
+  d.show();
+  d.Text1.setText("stěna 2");
+  host.expectMsgBox(vbf::Contains("není jedinečný"));
+  d.cmdOK.Click();
+  EXPECT_TRUE(d.newName().empty());
+  d.Text1.setText("{stěna} 3");
+  host.expectMsgBox(vbf::Contains("nepřípustné znaky"));
+  d.cmdOK.Click();
+  EXPECT_EQ(d.newName(), "stěna 3");
+}
+
 TEST_F(ChangeNameTest, StornoAndTheCloseBoxGiveNoName) {
   auto d = Dialog();
   d->Text1.setText("Nová");

@@ -3,8 +3,13 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/form_layouts.h"
+#include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/required_u.h"
+#include "main/calculators/required_u_2022.h"
+#include "main/dialogs/list_frame.h"
+#include "platform/host/host.h"
 #include "main/pages/framework/number_pattern.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 
@@ -15,10 +20,26 @@ constexpr int kEnter = 13;
 constexpr int kCtrlV = 22;
 constexpr const char* kCancelled = "-100";
 
+const RequiredUEdition kEdition2011{"frmUrq_Urc", &kRequiredULayout, 16742, kRequiredURows, {3, -1}, 20,
+                                   &CalculateRequiredU, 0, 0};
+const RequiredUEdition kEdition2022{"frmUrq_Urc_22", &kRequiredU2022Layout, 19493, kRequiredURows2022, {0, 11}, 9,
+                                   &CalculateRequiredU2022, 19492, 16982};
+
 }  // namespace
 
-frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
-    : vbf::Form(rt, "frmUrq_Urc"), lblTyp(*this, "lblTyp"), cmbTyp(*this, "cmbTyp"),
+frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech)
+    : RequiredUDialog(rt, separator, czech, kEdition2011) {}
+
+frmUrq_Urc_22::frmUrq_Urc_22(vbf::Runtime& rt, char separator, bool czech)
+    : RequiredUDialog(rt, separator, czech, kEdition2022) {
+  cmbTyp.setEnabled(false);
+  vbf::SetComboDropDownRows(cmbTyp, 30);
+  Load += [this] { Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi)); };
+}
+
+RequiredUDialog::RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, const RequiredUEdition& edition)
+    : vbf::Form(rt, std::string(edition.form)), lblIntro(*this, "lblIntro"), lblTyp(*this, "lblTyp"),
+      cmbTyp(*this, "cmbTyp"),
       Frame3D4(*this, "Frame3D4"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
       optE3(*this, "optE3", {0, 1}, &Frame3D4), lblFw(*this, "lblFw", &Frame2), lblFwUnit(*this, "lblFwUnit", &Frame2),
       lblTiM(*this, "lblTiM"), lblTiMNote(*this, "lblTiMNote"), Label2(*this, "Label2", {0, 1, 2, 3, 4}, &Frame3),
@@ -26,12 +47,53 @@ frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
       txtFw(*this, "txtFw", &Frame2), txtTi(*this, "txtTi", &Frame3), txtFii(*this, "txtFii", &Frame3),
       txtDeltaTai(*this, "txtDeltaTai", &Frame3), txtTe(*this, "txtTe", &Frame3), txtT_ext(*this, "txtT_ext", &Frame3),
       txtTiM(*this, "txtTiM"), lblUN20(*this, "lblUN20", &Frame4), lblUpoz(*this, "lblUpoz", &Frame4),
-      lblUdop(*this, "lblUdop", &Frame4), cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"),
-      cmdZrusit(*this, "cmdZrusit"), separator_(separator) {
-  using common::str;
+      lblUdop(*this, "lblUdop", &Frame4), cmdDeltaTai(*this, "cmdDeltaTai", &Frame3),
+      cmdVypocitat(*this, "cmdVypocitat"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
+      Shape5(*this, "Shape5"), separator_(separator), czech_(czech), edition_(edition) {
   cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
-  vbf::applyLayout(*this, kRequiredULayout);
+  vbf::applyLayout(*this, *edition.layout);
+  lblIntro.setVisible(edition.introText != 0);
+  Shape5.setVisible(false);
+  loadTexts();
+  txtTi.setText("20");
+  txtFii.setText("50");
+  txtDeltaTai.setText("0");
+  txtTe.setText("-15");
+  txtT_ext.setText("-15");
+  txtTiM.setText("20");
+  for (int row = 0; row < edition.kinds; ++row) cmbTyp.addItem(common::str(edition.firstKindText + row));
+  optE3[0].setValue(true);
+  cmbTyp.Click += [this] { showRow(); };
+  for (int i = 0; i < 2; ++i) optE3[i].Click += [this] { clearResults(); };
+  wireNumber(txtFw, false);
+  wireNumber(txtDeltaTai, false);
+  wireNumber(txtT_ext, false);
+  for (vbf::TextBox* box : {&txtFii, &txtTe, &txtTi, &txtTiM}) wireNumber(*box, true);
+  txtFii.Change += [this] { showHumidity(); };
+  cmbTyp.setListIndex(0);
+  showHumidity();
+  vbf::SetFlatBorder(cmdDeltaTai);
+  cmdDeltaTai.Click += [this] {
+    if (const auto addition = AskIndoorTemperatureAddition(runtime(), separator_, czech_))
+      txtDeltaTai.setText(*addition);
+    (void)txtDeltaTai.setFocus();
+  };
+  cmdVypocitat.Click += [this] { CalculateRequiredU(); };
+  cmdOK.Click += [this] { hide(); };
+  cmdZrusit.Click += [this] {
+    lblUdop.setCaption(kCancelled);
+    hide();
+  };
+  // Closed by its box it hands back nothing, as after "Storno".
+  QueryUnload += [this](bool&) {
+    if (visible()) lblUdop.setCaption(kCancelled);
+  };
+}
+
+void RequiredUDialog::loadTexts() {
+  using common::str;
   setCaption(str(16978));
+  if (edition_.introText != 0) lblIntro.setCaption(str(edition_.introText));
   lblTyp.setCaption(str(16741));
   Frame3D4.setCaption(str(16778));
   optE3[0].setCaption(str(16779));
@@ -46,43 +108,23 @@ frmUrq_Urc::frmUrq_Urc(vbf::Runtime& rt, char separator)
   lblTiM.setCaption(str(16773));
   lblTiMNote.setCaption(str(16774));
   Frame4.setCaption(str(16977));
-  lblResult[0].setCaption("Výchozí požadovaná tabulková hodnota UN20:");
+  lblResult[0].setCaption(edition_.firstResultText != 0 ? str(edition_.firstResultText)
+                                                        : std::string("Výchozí požadovaná tabulková hodnota UN20:"));
   lblResult[1].setCaption(str(16980));
   lblResult[2].setCaption(str(16776));
   cmdVypocitat.setCaption(str(16981));
   cmdOK.setCaption(str(24));
   cmdZrusit.setCaption(str(25));
   cmdZrusit.setCancel(true);
-  txtTi.setText("20");
-  txtFii.setText("50");
-  txtDeltaTai.setText("0");
-  txtTe.setText("-15");
-  txtT_ext.setText("-15");
-  txtTiM.setText("20");
-  for (int row = 0; row < kRequiredURows; ++row) cmbTyp.addItem(str(16742 + row));
-  optE3[0].setValue(true);
-  cmbTyp.Click += [this] { showRow(); };
-  for (int i = 0; i < 2; ++i) optE3[i].Click += [this] { clearResults(); };
-  wireNumber(txtFw, false);
-  wireNumber(txtDeltaTai, false);
-  wireNumber(txtT_ext, false);
-  for (vbf::TextBox* box : {&txtFii, &txtTe, &txtTi, &txtTiM}) wireNumber(*box, true);
-  txtFii.Change += [this] { showHumidity(); };
-  cmbTyp.setListIndex(0);
-  showHumidity();
-  cmdVypocitat.Click += [this] { CalculateRequiredU(); };
-  cmdOK.Click += [this] { hide(); };
-  cmdZrusit.Click += [this] {
-    lblUdop.setCaption(kCancelled);
-    hide();
-  };
-  // Closed by its box it hands back nothing, as after "Storno".
-  QueryUnload += [this](bool&) {
-    if (visible()) lblUdop.setCaption(kCancelled);
-  };
+  cmdDeltaTai.setCaption("...");
+  cmdDeltaTai.setToolTipText(str(16769));
 }
 
-void frmUrq_Urc::wireNumber(vbf::TextBox& box, bool swallowEnter) {
+bool RequiredUDialog::offersHeavyLight(int row) const {
+  return row >= 0 && (row == edition_.heavyLightRows[0] || row == edition_.heavyLightRows[1]);
+}
+
+void RequiredUDialog::wireNumber(vbf::TextBox& box, bool swallowEnter) {
   vbf::Host& host = runtime().host();
   box.GotFocus += [&box] {
     box.setSelStart(0);
@@ -107,28 +149,29 @@ void frmUrq_Urc::wireNumber(vbf::TextBox& box, bool swallowEnter) {
   };
 }
 
-void frmUrq_Urc::clearResults() {
+void RequiredUDialog::clearResults() {
   for (vbf::Label* l : {&lblUN20, &lblUpoz, &lblUdop}) l->setCaption("");
 }
 
-void frmUrq_Urc::showRow() {
+void RequiredUDialog::showRow() {
   clearResults();
   const int row = cmbTyp.listIndex();
-  Frame3D4.setEnabled(row == 3);
-  for (int i = 0; i < 2; ++i) optE3[i].setEnabled(row == 3);
-  Frame2.setVisible(row == 20);
-  Frame3D4.setVisible(row != 20);
+  Frame3D4.setEnabled(offersHeavyLight(row));
+  for (int i = 0; i < 2; ++i) optE3[i].setEnabled(offersHeavyLight(row));
+  Frame2.setVisible(row == edition_.curtainWallRow);
+  Frame3D4.setVisible(row != edition_.curtainWallRow);
 }
 
-void frmUrq_Urc::showHumidity() {
+void RequiredUDialog::showHumidity() {
   clearResults();
   const bool on = common::TextToNumber(txtFii.text(), separator_) > 60;
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtDeltaTai), static_cast<vbf::Control*>(&txtT_ext),
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtDeltaTai), static_cast<vbf::Control*>(&cmdDeltaTai),
+                          static_cast<vbf::Control*>(&txtT_ext),
                           static_cast<vbf::Control*>(&Label2[2]), static_cast<vbf::Control*>(&Label2[4])})
     c->setEnabled(on);
 }
 
-void frmUrq_Urc::CalculateRequiredU() {
+void RequiredUDialog::CalculateRequiredU() {
   clearResults();
   const auto number = [this](const vbf::TextBox& box) { return common::TextToNumber(box.text(), separator_); };
   RequiredUInput in;
@@ -140,7 +183,7 @@ void frmUrq_Urc::CalculateRequiredU() {
   in.deltaTai = number(txtDeltaTai);
   in.thetaE = number(txtT_ext);
   in.thetaIm = number(txtTiM);
-  const RequiredUResult r = calculators::CalculateRequiredU(in);
+  const RequiredUResult r = edition_.compute(in);
   if (r.badInterior) {
     runtime().host().beep();
     runtime().host().msgBox(common::str(16781), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));

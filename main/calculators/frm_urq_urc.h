@@ -1,8 +1,15 @@
-// frm_urq_urc.h: frmUrq_Urc, the modal window of the required and recommended U of one construction
-// (2011 edition). The caller selects the construction row and the temperatures, shows it and reads
-// the result labels; lblUdop reads "-100" after "Storno" or the close box.
+// frm_urq_urc.h: the modal windows of the required and recommended U of one construction: frmUrq_Urc
+// for the 2011 edition of the standard and frmUrq_Urc_22 for the 2022 edition, one dialog that differs
+// by its edition (the list of construction kinds, the rows with a heavy/light choice and a glazed
+// share, the computation). The caller selects the construction row and the temperatures, shows it and
+// reads the result labels; lblUdop reads "-100" after "Storno" or the close box.
 #pragma once
 
+#include <array>
+#include <string_view>
+
+#include "main/calculators/required_u.h"
+#include "platform/forms/form_layout.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -12,10 +19,21 @@
 
 namespace calculators {
 
-class frmUrq_Urc : public vbf::Form {
- public:
-  frmUrq_Urc(vbf::Runtime& rt, char separator);
+// What makes one edition's dialog.
+struct RequiredUEdition {
+  std::string_view form;
+  const vbf::FormLayout* layout;
+  int firstKindText, kinds;             // the list of construction kinds: string ids in order
+  std::array<int, 2> heavyLightRows;    // the rows that offer the heavy/light choice (-1: none)
+  int curtainWallRow;                   // the row with the glazed share
+  RequiredUResult (*compute)(const RequiredUInput&);
+  int introText;                        // the introduction above the list; 0: none
+  int firstResultText;                  // the caption of UN,20; 0: the fixed text
+};
 
+class RequiredUDialog : public vbf::Form {
+ public:
+  vbf::Label lblIntro;
   vbf::Label lblTyp;
   vbf::ComboBox cmbTyp;
   vbf::Frame Frame3D4, Frame2, Frame3, Frame4;
@@ -24,17 +42,38 @@ class frmUrq_Urc : public vbf::Form {
   vbf::ControlArray<vbf::Label> Label2, lblUnit, lblResult;
   vbf::TextBox txtFw, txtTi, txtFii, txtDeltaTai, txtTe, txtT_ext, txtTiM;
   vbf::Label lblUN20, lblUpoz, lblUdop;
-  vbf::CommandButton cmdVypocitat, cmdOK, cmdZrusit;
+  vbf::CommandButton cmdDeltaTai, cmdVypocitat, cmdOK, cmdZrusit;
+  vbf::Shape Shape5;  // marks the list when the caller leaves the kind to the user
 
   void CalculateRequiredU();
 
+ protected:
+  // czech: the national variant "CZ" (the addition dialog opens on the Czech table).
+  RequiredUDialog(vbf::Runtime& rt, char separator, bool czech, const RequiredUEdition& edition);
+
  private:
+  void loadTexts();
   void showRow();
   void showHumidity();
   void clearResults();
   void wireNumber(vbf::TextBox& box, bool swallowEnter);
+  [[nodiscard]] bool offersHeavyLight(int row) const;
 
   char separator_;
+  bool czech_;
+  const RequiredUEdition& edition_;
+};
+
+// The 2011 edition.
+class frmUrq_Urc : public RequiredUDialog {
+ public:
+  frmUrq_Urc(vbf::Runtime& rt, char separator, bool czech = true);
+};
+
+// The 2022 edition: the list locked until the caller unlocks it (and shows Shape5).
+class frmUrq_Urc_22 : public RequiredUDialog {
+ public:
+  frmUrq_Urc_22(vbf::Runtime& rt, char separator, bool czech = true);
 };
 
 }  // namespace calculators

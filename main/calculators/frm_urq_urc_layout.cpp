@@ -2,6 +2,7 @@
 // heavy/light choice or the glazed share (same place), the boundary conditions, the prevailing
 // temperature, the results and the buttons.
 #include <array>
+#include <string_view>
 
 #include "main/calculators/form_layouts.h"
 
@@ -27,6 +28,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"txtFii", -1, 4560, 660, 900, 315},
     ControlPlacement{"Label2", 2, 240, 1050, 4200, 255},
     ControlPlacement{"txtDeltaTai", -1, 4560, 1020, 900, 315},
+    ControlPlacement{"cmdDeltaTai", -1, 6000, 1020, 375, 315},
     ControlPlacement{"Label2", 3, 240, 1410, 4200, 255},
     ControlPlacement{"txtTe", -1, 4560, 1380, 900, 315},
     ControlPlacement{"Label2", 4, 240, 1770, 4200, 255},
@@ -52,8 +54,34 @@ constexpr std::array kPlaces{
     ControlPlacement{"cmdZrusit", -1, 8220, 6960, 1500, 375},
 };
 
+// The 2022 edition: the same window under an introduction of two lines, with the frame that marks the
+// list when the caller leaves the kind to the user.
+constexpr vbf::Twips kIntroHeight = 600;
+
+constexpr bool InFrame(std::string_view control) {
+  for (std::string_view child : {"optE3", "lblFw", "txtFw", "lblFwUnit", "Label2", "txtTi", "txtFii", "txtDeltaTai",
+                                 "cmdDeltaTai", "txtTe", "txtT_ext", "lblResult", "lblUN20", "lblUpoz", "lblUdop"})
+    if (control == child) return true;
+  return false;
+}
+
+constexpr auto Places2022() {
+  std::array<ControlPlacement, kPlaces.size() + 2> all{};
+  std::size_t n = 0;
+  all[n++] = ControlPlacement{"lblIntro", -1, 120, 120, 9600, 495};
+  for (ControlPlacement p : kPlaces) {
+    if (!InFrame(p.control)) p.top += kIntroHeight;
+    all[n++] = p;
+  }
+  all[n++] = ControlPlacement{"Shape5", -1, 90, 360 + kIntroHeight, 9660, 339};
+  return all;
+}
+
+constexpr auto kPlaces2022 = Places2022();
+
 }  // namespace
 
 const vbf::FormLayout kRequiredULayout{"frmUrq_Urc", 9960, 7860, kPlaces};
+const vbf::FormLayout kRequiredU2022Layout{"frmUrq_Urc_22", 9960, 7860 + kIntroHeight, kPlaces2022};
 
 }  // namespace calculators

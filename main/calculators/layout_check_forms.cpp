@@ -4,7 +4,9 @@
 
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
+#include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/frm_prestup.h"
+#include "main/calculators/frm_svetlik.h"
 #include "main/calculators/frm_urq_urc.h"
 
 namespace calculators {
@@ -12,6 +14,8 @@ namespace calculators {
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023", "frmCSNTe",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmCSNTe>(rt, ','); }},
+          {"Kalorin2023", "frmDeltaTai",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmDeltaTai>(rt, ',', true); }},
           {"Kalorin2023", "frmChangeName", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto request = ConstructionTypeRenameRequest();
              request.currentName = "Obvodová stěna s kontaktním zateplením";
@@ -20,6 +24,18 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
           {"Kalorin2023", "frmPrestup", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmPrestup>(rt, ',');
              dialog->Preset(1, 0.0f);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmSvetlik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmSvetlik>(rt, ',');
+             dialog->Preset(1.4f);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmUrq_Urc_22",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmUrq_Urc_22>(rt, ',');
+             dialog->cmbTyp.setEnabled(true);  // the kind left to the user: the list marked
+             dialog->Shape5.setVisible(true);
              return dialog;
            }},
           {"Kalorin2023", "frmUrq_Urc", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {

@@ -2,7 +2,10 @@
 // limits, the curtain wall by its glazed share and the surface-condensation limit above 60 %.
 #include <gtest/gtest.h>
 
+#include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/required_u_2022.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
 
 namespace calculators {
 namespace {
@@ -55,6 +58,45 @@ TEST(RequiredU2022, InteriorWithoutVapourPressure) {
   const RequiredUResult r = CalculateRequiredU2022(in);
   EXPECT_TRUE(r.badInterior);
   EXPECT_NEAR(r.un, 0.30f, 5e-4);  // the limit 5.8 lowers nothing
+}
+
+class RequiredU2022DialogTest : public testsupport::HeadlessTest {};
+
+TEST_F(RequiredU2022DialogTest, TheCallersExchange) {
+  // The caller presets the kind and the temperatures, shows the dialog and reads the labels.
+  frmUrq_Urc_22 d(rt, ',');
+  d.load();
+  EXPECT_FALSE(d.cmbTyp.enabled());  // locked unless the caller leaves the kind to the user
+  EXPECT_EQ(d.cmbTyp.listCount(), 21);
+  d.cmbTyp.setListIndex(11);
+  EXPECT_TRUE(d.optE3[1].enabled());  // the wall to an unheated attic offers heavy and light
+  d.cmbTyp.setListIndex(9);
+  EXPECT_TRUE(d.Frame2.visible());  // the curtain wall asks for its glazed share
+  d.txtFw.setText("40");
+  d.txtTiM.setText("20,0");
+  d.txtTi.setText("20,0");
+  host.onModal("frmUrq_Urc_22", [](vbf::Form& f) {
+    auto& dialog = dynamic_cast<frmUrq_Urc_22&>(f);
+    vbf::ui::click(dialog.cmdVypocitat);
+    vbf::ui::click(dialog.cmdOK);
+  });
+  d.show(true);
+  EXPECT_EQ(d.lblUN20.caption(), "0,73");
+  EXPECT_EQ(d.lblUpoz.caption(), "0,73");
+  EXPECT_EQ(d.lblUdop.caption(), "0,51");
+
+  // Above 60 % the addition and the outer temperature open, and the dew point limits U,rq.
+  d.cmbTyp.setListIndex(0);
+  d.txtFii.setText("80");
+  EXPECT_TRUE(d.txtDeltaTai.enabled());
+  host.onModal("frmUrq_Urc_22", [](vbf::Form& f) {
+    auto& dialog = dynamic_cast<frmUrq_Urc_22&>(f);
+    vbf::ui::click(dialog.cmdVypocitat);
+    vbf::ui::click(dialog.cmdZrusit);
+  });
+  d.show(true);
+  EXPECT_EQ(d.lblUpoz.caption(), "0,24");
+  EXPECT_EQ(d.lblUdop.caption(), "-100");  // Storno, whatever was computed
 }
 
 }  // namespace

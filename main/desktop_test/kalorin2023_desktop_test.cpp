@@ -150,14 +150,15 @@ class Kalorin2023Desktop : public ::testing::Test {
   }
 
   // An installed system has its catalogues; without them the start-up warns about each one in a
-  // message box. The material catalogue window opens its databases: the shipped ones; the windows of
-  // the other catalogues are not part of this program's build, so empty files do.
+  // message box. The material and construction catalogue windows open their databases and the
+  // thermal-bridge window reads its folder: the shipped ones.
   void SeedCatalogues() const {
     const fs::path catalogues = run_ / "catalogues";
     fs::create_directories(catalogues / "bridges");
-    for (const char* file : {"KatKci32.MDB", "KatKci32BP.MDB"}) std::ofstream(catalogues / file).put('\n');
     const fs::path shipped = std::getenv("KALORIN_HOME");
-    for (const char* file : {"vivur32bp.mdb", "vivur32.mdb"}) fs::copy_file(shipped / file, catalogues / file);
+    fs::copy(shipped / "CTB", catalogues / "bridges", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* file : {"vivur32bp.mdb", "vivur32.mdb", "KatKci32bp.mdb", "KatKci32.mdb"})
+      fs::copy_file(shipped / file, catalogues / file);
     platform::settings::SettingsStore store(config_);
     const std::string folder = catalogues.string();
     const std::pair<const char*, const char*> keys[] = {{"Catalogue Directory", "CatDirectory"},

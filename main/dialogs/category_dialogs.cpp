@@ -52,9 +52,10 @@ CategoryDialog::CategoryDialog(vbf::Runtime& rt, std::string name, vbf::TreeView
     runtime().host().beep();
     key = 0;
   };
-  // A tree without a category that holds items offers nothing to add to: OK is Storno there.
+  // A tree without a category that holds items offers nothing to add to: OK is Storno there (unless
+  // the catalogue starts empty and its first category is typed).
   cmdOK.Click += [this] {
-    if (Combo1.listCount() == 0) Combo1.setText("");
+    if (Combo1.listCount() == 0 && !typedFirstCategory_) Combo1.setText("");
     hide();
   };
   cmdNavrat.Click += [this] {

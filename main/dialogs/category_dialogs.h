@@ -27,6 +27,7 @@ class CategoryDialog : public vbf::Form {
 
  protected:
   vbf::Label Label2;  // the note of frmVyberOkr; hidden in frmVyberFV
+  bool typedFirstCategory_ = false;  // an empty tree takes a typed category (a catalogue that ships empty)
 
  private:
   void fillCategories();

@@ -12,11 +12,23 @@
 
 namespace main_hourly {
 
-// Hours 1..24 of the five day types: hours[24(t - 1) + h - 1] for day type t.
+// Hours 1..24 of the five day types: hours[24(t - 1) + h - 1] for day type t. A usage profile also
+// keeps the value at the start of each day (hour 0, kept equal to hour 24 by the editor and the
+// loaders); the sub-zone records have none and leave it 0.
 struct DayTypeProfiles {
   std::array<float, 120> hours{};
+  std::array<float, 5> day_start{};
   std::span<const float, 24> of(DayType type) const {
     return std::span<const float, 24>(hours.data() + 24 * (static_cast<int>(type) - 1), 24);
+  }
+  // Hour 0..24 of a day type (0: the start of the day).
+  [[nodiscard]] float at(DayType type, int hour) const {
+    const auto t = static_cast<std::size_t>(static_cast<int>(type) - 1);
+    return hour == 0 ? day_start.at(t) : hours.at(24 * t + static_cast<std::size_t>(hour - 1));
+  }
+  void set(DayType type, int hour, float value) {
+    const auto t = static_cast<std::size_t>(static_cast<int>(type) - 1);
+    (hour == 0 ? day_start.at(t) : hours.at(24 * t + static_cast<std::size_t>(hour - 1))) = value;
   }
 };
 

@@ -127,10 +127,9 @@ void MDIKalorin::RunExternalBridgeCatalogue() {
   if (!confirmed) return;
   path = ReadText(state_.store, kPathToTBCKey);
   vbf::Host& host = runtime().host();
-  if (common::FileExists(path)) {
-    (void)host.startProcess({path});  // not waited for; a failed start is not reported
-    return;
-  }
+  // Not waited for. The outside catalogue is a Windows program: a start that fails gets the same
+  // message as a missing file.
+  if (common::FileExists(path) && host.startProcess({path})) return;
   host.beep();
   host.msgBox(str(9364), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
 }

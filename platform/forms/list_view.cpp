@@ -113,4 +113,22 @@ void ListView::clickItem(ListItem& item) {
 
 void ListView::clickColumn(ColumnHeader& column) { ColumnClick(column); }
 
+void ListView::setItemChecked(ListItem& item, bool on) {
+    if (item.checked == on) return;
+    item.checked = on;
+    changed("ListItems");
+}
+
+void ListView::setItemGhosted(ListItem& item, bool on) {
+    if (item.ghosted == on) return;
+    item.ghosted = on;
+    changed("ListItems");
+}
+
+void ListView::checkItem(ListItem& item) {
+    item.checked = !item.checked;
+    changed("ListItems");
+    ItemCheck(item);
+}
+
 }  // namespace vbf

@@ -43,6 +43,7 @@ public:
     using Control::Control;
 
     int view = 3;  // 0 icon, 1 small icon, 2 list, 3 report
+    bool checkBoxes = false;  // a check box in front of every item (ListItem::checked)
 
     ColumnHeader& addColumn(std::string_view text, Twips width = 1440, int alignment = 0, std::string_view key = {});
     [[nodiscard]] int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -72,8 +73,14 @@ public:
     // A user's click on an item or a column header.
     void clickItem(ListItem& item);
     void clickColumn(ColumnHeader& column);
+    // The check mark from code (no event); item fields set directly are drawn at the next change.
+    void setItemChecked(ListItem& item, bool on);
+    void setItemGhosted(ListItem& item, bool on);
+    // A user's click on an item's check box: the mark flips, then ItemCheck.
+    void checkItem(ListItem& item);
 
     Event<ListItem&> ItemClick;
+    Event<ListItem&> ItemCheck;
     Event<ColumnHeader&> ColumnClick;
 
 private:

@@ -1,6 +1,7 @@
 // ui.cpp: user actions: clicks, typing, keys, menus, tabs, the close box.
 #include "platform/forms/ui.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/forms/bars.h"
@@ -374,6 +375,12 @@ void clickItem(ListView& view, ListItem& item) {
 void clickColumn(ListView& view, ColumnHeader& column) {
     requireReachable(view, "list view");
     view.clickColumn(column);
+}
+
+void checkItem(ListView& view, ListItem& item) {
+    requireReachable(view, "list view");
+    if (!view.checkBoxes) throw std::logic_error("checkItem: the list view has no check boxes");
+    view.checkItem(item);
 }
 
 void clickNode(TreeView& tree, Node& node) {

@@ -60,6 +60,7 @@ void toolMenu(Toolbar& toolbar, std::string_view buttonKey, std::string_view men
 // Clicks into list views, tree views and grids move the focus there first.
 void clickItem(ListView& view, ListItem& item);
 void clickColumn(ListView& view, ColumnHeader& column);
+void checkItem(ListView& view, ListItem& item);
 void clickNode(TreeView& tree, Node& node);
 void clickCell(Grid& grid, int row, int col);
 // A double click into a chart at a point (twips from its top-left corner): the part hit becomes

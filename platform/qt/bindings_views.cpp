@@ -38,6 +38,12 @@ public:
             if (!pulling() && index >= 1 && index <= v_.itemCount())
                 act([this, index] { vbf::ui::clickItem(v_, v_.item(index)); });
         });
+        QObject::connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+            const int index = tree_->indexOfTopLevelItem(item) + 1;
+            if (pulling() || column != 0 || !v_.checkBoxes || index < 1 || index > v_.itemCount()) return;
+            if ((item->checkState(0) == Qt::Checked) != v_.item(index).checked)
+                act([this, index] { vbf::ui::checkItem(v_, v_.item(index)); });
+        });
         QObject::connect(tree_->header(), &QHeaderView::sectionClicked, this, [this](int section) {
             if (!pulling() && section < v_.columnCount())
                 act([this, section] { vbf::ui::clickColumn(v_, v_.column(section + 1)); });
@@ -63,6 +69,7 @@ protected:
             auto* row = new QTreeWidgetItem(tree_);
             row->setText(0, qs(item.text));
             for (int c = 1; c < columns; ++c) row->setText(c, qs(item.subItem(c)));
+            if (v_.checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
             if (item.ghosted) row->setDisabled(true);
             if (item.bold) {
                 QFont f = row->font(0);
@@ -79,7 +86,8 @@ private:
         for (int c = 1; c <= v_.columnCount(); ++c) s += v_.column(c).text + '\t' + std::to_string(v_.column(c).width) + '\t';
         for (int i = 1; i <= v_.itemCount(); ++i) {
             const vbf::ListItem& item = v_.item(i);
-            s += '\n' + item.text + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "");
+            s += '\n' + item.text + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "") +
+                 (v_.checkBoxes ? (item.checked ? "[x]" : "[ ]") : "");
             for (const auto& sub : item.subItems) s += '\t' + sub;
         }
         return s;

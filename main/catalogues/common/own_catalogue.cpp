@@ -15,8 +15,6 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return !a.empty() && !b.empty() && fs::equivalent(a, b, ec) && !ec;
 }
 
-// The catalogue folders hold their sets as ".csv" files; nothing else of the shipped folder is seeded.
-bool IsCsv(const fs::path& file) { return platform::text::equal_ignoring_case(file.extension().string(), ".csv"); }
 
 constexpr std::string_view kAppKey = "Kalorin2023OXA";
 
@@ -54,7 +52,13 @@ std::string PrepareOwnCatalogue(platform::settings::SettingsStore& store, const 
 
 std::string PrepareOwnCatalogueFolder(platform::settings::SettingsStore& store, std::string_view section,
                                       std::string_view key, const std::string& folder,
-                                      const std::string& shipped_folder, const std::string& user_folder) {
+                                      const std::string& shipped_folder, const std::string& user_folder,
+                                      std::initializer_list<std::string_view> extensions) {
+  const auto seeded = [&extensions](const fs::path& file) {
+    for (std::string_view e : extensions)
+      if (platform::text::equal_ignoring_case(file.extension().string(), e)) return true;
+    return false;
+  };
   if (!SameFolder(folder, shipped_folder) || user_folder.empty() || SameFolder(user_folder, shipped_folder))
     return folder;
   std::error_code ec;
@@ -63,7 +67,7 @@ std::string PrepareOwnCatalogueFolder(platform::settings::SettingsStore& store, 
     const fs::path partial = fs::path(user_folder).concat(".part");
     fs::remove_all(partial, ec);
     for (fs::directory_iterator it(shipped_folder, ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_regular_file(ec) && IsCsv(it->path()) && !CopyCatalogueFile(it->path(), partial / it->path().filename()))
+      if (it->is_regular_file(ec) && seeded(it->path()) && !CopyCatalogueFile(it->path(), partial / it->path().filename()))
         return folder;
     fs::create_directories(partial, ec);
     if (ec) return folder;

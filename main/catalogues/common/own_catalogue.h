@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,12 @@ std::string PrepareOwnCatalogue(platform::settings::SettingsStore& store, const 
 
 // The same for a catalogue that is a folder of files (the hourly climate sets, the usage profiles):
 // a folder equal to `shipped_folder` is replaced by `user_folder` (the setting too), which is created
-// and seeded once with the shipped folder's ".csv" files when it does not exist yet. The folder is returned
-// unchanged when the seed could not be made.
+// and seeded once with the shipped folder's files of the given extensions (".csv" unless told
+// otherwise) when it does not exist yet. The folder is returned unchanged when the seed could not be made.
 std::string PrepareOwnCatalogueFolder(platform::settings::SettingsStore& store, std::string_view section,
                                       std::string_view key, const std::string& folder,
-                                      const std::string& shipped_folder, const std::string& user_folder);
+                                      const std::string& shipped_folder, const std::string& user_folder,
+                                      std::initializer_list<std::string_view> extensions = {".csv"});
 
 // Copies `source` to `target` through a temporary file beside the target; false on any failure, the
 // target then untouched.

@@ -5,6 +5,7 @@
 
 namespace profiles {
 
-extern const vbf::FormLayout kAddProfileLayout;  // frmAddProfile
+extern const vbf::FormLayout kAddProfileLayout;        // frmAddProfile
+extern const vbf::FormLayout kProfileCatalogueLayout;  // frmKatHodProf
 
 }  // namespace profiles

@@ -51,43 +51,23 @@ class Propagation {
         File<rec::ZoneLinkRecordLayout>(rec::task_file_path(base_, "DT3"), 0,
                                         [this](auto& r, int) { return Link(r); }) &&
         Files<rec::SolarConstructionRecordLayout>('T', [this](auto& r, int zone) { return Solar(r, zone); });
+    result_.envelopeChanged = writes_.changed;
+    result_.unreadableFiles = std::move(writes_.unreadableFiles);
     return std::move(result_);
   }
 
  private:
   template <class L, class F>
   bool Files(char letter, F&& apply) {
-    for (const auto& f : pages::ZoneFilesOf(base_, letter, L::kLength)) {
-      if (!File<L>(f.path, f.zone, apply)) return false;
-    }
-    return true;
+    return pages::WalkZoneFiles<L>(base_, letter, [&](auto& r, int zone) { return Step(apply(r, zone)); }, writes_);
   }
 
-  // Every record of one file; false when a type was refused.
   template <class L, class F>
   bool File(const std::filesystem::path& path, int zone, F&& apply) {
-    if (!std::filesystem::exists(path)) return true;
-    auto file = RecordFile::open(path, L::kLength, RecordFile::Mode::ReadWrite);
-    if (!file) {
-      if (file.error().kind != rec::RecordFileError::Kind::LengthMismatch) result_.unreadableFiles.push_back(path);
-      return true;
-    }
-    for (std::size_t n = 1; n <= file->count(); ++n) {
-      auto record = file->template read_record<L>(n);
-      if (!record) {
-        result_.unreadableFiles.push_back(path);
-        return true;
-      }
-      const auto before = *record;
-      const bool ok = apply(*record, zone);
-      if (!(*record == before)) {
-        if (file->write_record(n, *record)) result_.envelopeChanged = true;
-        else result_.unreadableFiles.push_back(path);
-      }
-      if (!ok) return false;
-    }
-    return true;
+    return pages::WalkRecordFile<L>(path, [&](auto& r, std::size_t) { return Step(apply(r, zone)); }, writes_);
   }
+
+  static pages::RecordStep Step(bool go) { return go ? pages::RecordStep::Next : pages::RecordStep::StopAfterWrite; }
 
   float Temperature(int zone) {
     auto it = temperatures_.find(zone);
@@ -236,29 +216,10 @@ class Propagation {
   std::map<std::string, const CompositionRecord*> byName_;
   std::map<int, float> temperatures_;
   PropagationResult result_;
+  pages::EnvelopeWrites writes_;
 };
 
 }  // namespace
-
-ZoneTemperature ZoneTemperaturesOf(const std::filesystem::path& taskBase, bool& unreadable) {
-  unreadable = false;
-  std::vector<float> temperatures;
-  const auto path = rec::task_file_path(taskBase, "DT2");
-  if (std::filesystem::exists(path)) {
-    auto file = RecordFile::open(path, rec::ZoneRecordLayout::kLength, RecordFile::Mode::ReadOnly);
-    if (file) {
-      for (std::size_t n = 1; n <= file->count(); ++n) {
-        auto r = file->read_record<rec::ZoneRecordLayout>(n);
-        temperatures.push_back(r ? r->f32("Tim") : -100.0f);
-      }
-    } else if (file.error().kind != rec::RecordFileError::Kind::LengthMismatch) {
-      unreadable = true;
-    }
-  }
-  return [temperatures](int zone) {
-    return zone >= 1 && zone <= static_cast<int>(temperatures.size()) ? temperatures[zone - 1] : -100.0f;
-  };
-}
 
 PropagationResult PropagateCompositions(const std::filesystem::path& taskBase,
                                         const std::vector<CompositionRecord>& types,

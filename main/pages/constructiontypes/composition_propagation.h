@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "common/records/composition_record.h"
+#include "main/pages/framework/envelope_records.h"
 
 namespace constructiontypes {
 
-// Design interior temperature of zone n (1-based); -100 when it cannot be read.
-using ZoneTemperature = std::function<float(int zone)>;
-
-// Reads the zone records of base + "DT2" once. `unreadable` becomes true when the file exists but
-// cannot be opened (the caller shows its message once).
-[[nodiscard]] ZoneTemperature ZoneTemperaturesOf(const std::filesystem::path& taskBase, bool& unreadable);
+using pages::ZoneTemperature;
+using pages::ZoneTemperaturesOf;
 
 struct PropagationResult {
   bool refused = false;          // a used type has no positive U (or R where the file needs it)

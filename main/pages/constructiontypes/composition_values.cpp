@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/requirement_types.h"
+#include "main/pages/framework/envelope_records.h"
 #include "platform/text/fixed_text.h"
 
 namespace constructiontypes {
@@ -110,15 +111,7 @@ int EqualResistanceFlag(const CompositionRecord& r) {
   return !DirectU(r) && std::fabs(r.f32("Rsi") - r.f32("Rse")) < 0.001f ? 1 : 0;
 }
 
-std::optional<short> RenovationStatus(const CompositionRecord& r) {
-  switch (r.i16("ZmenaNZU")) {
-    case 1: return 1;
-    case 2: return 0;
-    case 3: return 2;
-    case 4: return 3;
-    default: return std::nullopt;
-  }
-}
+std::optional<short> RenovationStatus(const CompositionRecord& r) { return pages::EnvelopeChangeCode(r.i16("ZmenaNZU")); }
 
 bool NeedsZoneTemperature(const CompositionRecord& r) {
   const std::string code = Code(r);

@@ -14,8 +14,6 @@ namespace {
 
 using common::records::CompositionRecord;
 
-constexpr int kMaxRenamePasses = 100;
-
 }  // namespace
 
 void frmFilebox22::markTypesInUse() {
@@ -37,41 +35,16 @@ bool frmFilebox22::makeNamesUnique() {
   NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
   std::vector<CompositionRecord> types = readAll();
   std::vector<std::string> names;
-  for (const auto& r : types) names.emplace_back(platform::text::trim_blanks(r.text("Nazev")));
-  const auto answer = [&](std::size_t i) {
-    return MakeUniqueName(names, static_cast<int>(i), names[i], kTypeNameKept, source);
+  std::vector<bool> used;
+  for (const auto& r : types) {
+    names.emplace_back(r.text("Nazev"));
+    used.push_back(r.i16("Pouzito") != 0);
+  }
+  const auto store = [&](std::size_t i, const std::string& name) {
+    types[i].set_text("Nazev", name);
+    (void)pageFile()->write(i + 1, types[i].bytes());
   };
-  bool unique = true;
-  for (std::size_t i = 0; i < types.size() && unique; ++i)
-    unique = types[i].i16("Pouzito") != 0 || TypeNameKey(answer(i)) == TypeNameKey(names[i]);
-  if (!unique) {
-    host().beep();
-    const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
-    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
-      return false;
-  }
-  bool changed = true;
-  int pass = 0;
-  for (; changed && pass < kMaxRenamePasses; ++pass) {
-    changed = false;
-    for (std::size_t i = 0; i < types.size(); ++i) {
-      if (types[i].i16("Pouzito") != 0) continue;
-      const std::string renamed(platform::text::trim_blanks(answer(i)));
-      if (TypeNameKey(renamed) == TypeNameKey(names[i])) continue;
-      names[i] = renamed;
-      types[i].set_text("Nazev", renamed);
-      (void)pageFile()->write(i + 1, types[i].bytes());
-      changed = true;
-    }
-  }
-  ShowCurrentForm(kShowOnLoad);
-  RefreshFormList();
-  if (changed) {
-    host().beep();
-    host().msgBox(text(16727) + "\r\n\r\n" + text(16728), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return false;
-  }
-  return true;
+  return MakeTypeNamesUnique(names, used, source, store, {16727, 16728});
 }
 
 bool frmFilebox22::checkThermalValues(const std::vector<CompositionRecord>& types) {
@@ -105,12 +78,7 @@ bool frmFilebox22::propagate(const std::vector<CompositionRecord>& types) {
     host().beep();
     host().msgBox(text(6505), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
   }
-  if (!result.unreadableFiles.empty()) {
-    std::string list;
-    for (const auto& f : result.unreadableFiles) list += "\r\n" + f.filename().string();
-    host().beep();
-    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-  }
+  ReportUnreadableFiles(result.unreadableFiles);
   if (!result.refused) return true;
   host().beep();
   host().msgBox(text(17410) + " " + result.refusedType + " " + text(17411) + "\r\n\r\n" + text(17409),
@@ -124,30 +92,12 @@ void frmFilebox22::askNewName() {
   const std::vector<CompositionRecord> types = readAll();
   for (std::size_t i = 0; i < types.size(); ++i)
     if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(types[i].text("Nazev"));
-  std::string newName;
-  {
-    calculators::frmChangeName dialog(runtime(), std::move(request));
-    dialog.show(true);
-    newName = dialog.newName();
-    if (dialog.loaded()) (void)dialog.unload();
-  }
+  const std::string newName = calculators::AskNewTypeName(runtime(), std::move(request));
   if (!newName.empty()) RenameType(newName);
 }
 
 void frmFilebox22::RenameType(const std::string& newName) {
-  setHourglass(true);
-  const auto failed = RenameTypeReferences(context_.taskBase, constructiontypes::CompositionReferenceFields(),
-                                           txtString.text(), newName);
-  setHourglass(false);
-  txtString.setText(newName);
-  StoreCurrentForm();
-  RefreshFormList();
-  if (!failed.empty()) {
-    std::string list;
-    for (const auto& f : failed) list += "\r\n" + f.filename().string();
-    host().beep();
-    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-  }
+  RenameUsedType(context_.taskBase, constructiontypes::CompositionReferenceFields(), txtString, newName);
 }
 
 bool frmFilebox22::CloseChecks() {

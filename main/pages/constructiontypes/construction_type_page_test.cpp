@@ -12,6 +12,8 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/detaillayers/frm_skladba.h"
+#include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/pages/constructiontypes/frm_color.h"
@@ -19,6 +21,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -63,6 +66,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     if (write_task) builder.write();
     ConstructionTypeContext c;
     c.pickMaterial = [this] { return picked; };
+    c.pickConstruction = [this] { return fromCatalogue; };
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
     page = std::make_unique<frmFilebox22>(rt, services, c);
@@ -85,6 +89,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   NameSuffixSource suffixes{3};
   std::optional<LayerMaterial> picked;
+  std::optional<CatalogueConstruction> fromCatalogue;
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -211,6 +216,35 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   picked.reset();  // nothing taken
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ConstructionTypePageTest, TheCorrectionDialogStartsFromTheLayersAndFillsDeltaU) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.onModal("frmDeltaU", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmDeltaU&>(f);
+    host.onModal("frmSkladba", [](vbf::Form& s) {
+      EXPECT_EQ(dynamic_cast<detaillayers::frmSkladba&>(s).txtJmeno[1].text(), "Tepelná izolace");
+      vbf::ui::click(dynamic_cast<detaillayers::frmSkladba&>(s).cmdOK);
+    });
+    vbf::ui::click(d.cmdSkladba[0]);  // section 1 starts from the page's layers
+    EXPECT_EQ(d.sections[0][0].name, "Zdivo");
+    EXPECT_EQ(d.txtNumber[0].text(), "2,50");   // the insulation, the largest d/λ
+    EXPECT_EQ(d.txtNumber[1].text(), "3,00");   // 0.5 + 2.5
+    EXPECT_EQ(d.txtNumber[21].text(), "0,1000");
+    EXPECT_EQ(d.txtNumber[16].text(), "3,17");
+    d.optNetes[2].setValue(true);
+    host.expectMsgBox(vbf::Contains{"nemají stejnou tloušťku"});  // section 2 is still empty
+    d.Calculate();
+    vbf::ui::click(d.cmdOK);
+  });
+  p.txtNumber[2].setFocus();
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[2].text(), "0,025");  // 0.04 (2.5/3.17)²
+  host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<calculators::frmDeltaU&>(f).cmdZrusit); });
+  p.AuxiliaryCalculation();
+  EXPECT_EQ(p.txtNumber[2].text(), "0,025");
   ASSERT_TRUE(p.unload());
 }
 
@@ -530,6 +564,56 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   EXPECT_EQ(p.txtNumber[3].text(), "0,1");
   p.GoToNextForm();  // showing a form removes every mark
   EXPECT_FALSE(p.cmdD[0].visible());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocusedOneDown) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  fromCatalogue = CatalogueConstruction{{"Nazev", "Stěna z katalogu"}, {"TypZadaniNK", "detailní (skladba konstrukce)"},
+                                        {"Rsi", "0,13"},   {"Rse", "0,04"},   {"DeltaU", "0,02"},
+                                        {"Chk0", "1"},     {"Nazev0", "Cihla"}, {"D0", "0,3"},
+                                        {"Lambda0", "0,6"}, {"C0", "900"},     {"Ro0", "1500"},
+                                        {"Zahrnout0", "1"}, {"Chk1", "0"},     {"Nazev1", "Nic"}};
+  auto& p = Open();
+  vbf::ui::click(p.txtNazev[1]);  // layer row 2
+  p.TakeCompositionFromCatalogue(false);
+  EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
+  EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
+  EXPECT_EQ(p.txtD[1].text(), "0,3");
+  EXPECT_EQ(p.chkVrstva[2].value(), 0);  // a row not chosen in the catalogue empties its page row
+  EXPECT_EQ(p.txtNazev[2].text(), "");
+  EXPECT_EQ(p.txtD[2].text(), "0");
+  EXPECT_EQ(p.txtNumber[2].text(), "0,02");
+  EXPECT_EQ(p.txtString.text(), "Stěna");  // the catalogue's name only with the setting on
+
+  // U only: nothing but the direct U and what goes with it.
+  fromCatalogue = CatalogueConstruction{{"U", "0.25"}, {"TypZadaniNK", p.Combo3.list(1)}};
+  p.TakeCompositionFromCatalogue(true);
+  EXPECT_EQ(p.txtU.text(), "0,25");
+  EXPECT_EQ(p.Combo3.listIndex(), 0);
+  EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, TheSchemaFollowsTheCodeAndTurnsOver) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  EXPECT_TRUE(p.schemaExteriorOnTop());  // an external wall: the exterior on top
+  EXPECT_FALSE(p.Picture1.canvas().displayList().ops.empty());
+  vbf::ui::click(p.cmdSchema);
+  EXPECT_FALSE(p.schemaExteriorOnTop());
+  p.txtD[1].setText("0,2");  // the next recalculation takes the code's orientation again
+  EXPECT_TRUE(p.schemaExteriorOnTop());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "main/pages/constructiontypes/composition_values.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/framework/requirement_values.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/text/fixed_text.h"
 
@@ -195,12 +196,23 @@ void frmFilebox22::UpdateCompositionSummary() {
   lblSum[2].setCaption(PatternText(constructiontypes::CompositionU(r), 3, 3, sep));
   lblSum[3].setCaption(PatternText(direct ? constructiontypes::CompositionR(r) : constructiontypes::LayerResistance(r), 2,
                                    3, sep));
+  RefreshRequirementDisplay();
+  schemaExteriorOnTop_ = IsSchemaExteriorOnTop();
+  DrawCompositionSchema(direct ? 0.0f : static_cast<float>(thickness));
   // The overview line follows the form on screen.
   vbf::ListView& list = skeleton().list;
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) {
     vbf::ListItem& item = list.item(CurrentForm());
     item.setSubItem(1, lblSum[2].caption());
   }
+}
+
+void frmFilebox22::RefreshRequirementDisplay() {
+  const char sep = services().decimalSeparator();
+  const float theta = common::TextToNumber(lblTim.caption(), sep);
+  Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " C:");
+  const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta);
+  ShowRequirementValues(values, common::TextToNumber(lblSum[2].caption(), sep), sep, lblUrq, lblUrc, lblUref);
 }
 
 std::vector<CompositionRecord> frmFilebox22::readAll() const {

@@ -1,28 +1,21 @@
 #include "main/pages/constructiontypes/construction_type_registration.h"
 
 #include "main/pages/constructiontypes/frm_filebox22.h"
-#include "main/shell/window_placement.h"
+#include "main/pages/framework/type_page_registration.h"
 
 namespace pages {
 
 void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                                  MaterialPicker pickMaterial) {
-  openers.Register("frmFilebox22", [&rt, &services, pickMaterial](const std::string& base,
-                                                                   const PageHandOver& handOver) {
-    ConstructionTypeContext context;
-    context.pickMaterial = pickMaterial;
-    context.taskBase = base;
-    context.startForm = handOver.typeNumber > 0 ? handOver.typeNumber : 1;
-    frmFilebox22 page(rt, services, std::move(context));
-    page.load();
-    if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();
-    if (page.loaded()) {
-      shell::RestoreFormPosition(page, "FB22", services.shell.placement());
-      page.show(true);
-      if (page.loaded()) (void)page.unload();
-    }
-    return PageShown{};
-  });
+                                  MaterialPicker pickMaterial,
+                                  std::function<void(const std::string& path)> showProtocol,
+                                  ConstructionPicker pickConstruction) {
+  RegisterTypePage<frmFilebox22, ConstructionTypeContext>(
+      rt, services, openers, "frmFilebox22", "FB22",
+      [pickMaterial, showProtocol, pickConstruction](ConstructionTypeContext& context) {
+        context.pickMaterial = pickMaterial;
+        context.showProtocol = showProtocol;
+        context.pickConstruction = pickConstruction;
+      });
 }
 
 }  // namespace pages

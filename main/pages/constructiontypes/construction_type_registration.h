@@ -11,6 +11,8 @@ namespace pages {
 // Registers "frmFilebox22": shown modally for a task, on the hand-over's type number, with the
 // material catalogue's use mode for its layer rows.
 void RegisterConstructionTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                                  MaterialPicker pickMaterial);
+                                  MaterialPicker pickMaterial,
+                                  std::function<void(const std::string& path)> showProtocol = {},
+                                  ConstructionPicker pickConstruction = {});
 
 }  // namespace pages

@@ -8,6 +8,8 @@
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/detaillayers/section_composition.h"
+#include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/form_layouts.h"
@@ -15,6 +17,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/page_skeleton.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 
@@ -41,11 +44,11 @@ PageTraits frmFilebox22::Traits() {
 }
 
 frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context)
-    : DataPage(rt, "frmFilebox22", services, Traits()),
+    : TypePage(rt, "frmFilebox22", services, Traits()),
       Label1(*this, "Label1", {0}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4, 6}),
       Label6(*this, "Label6", {0, 2, 3}),
-      Label8(*this, "Label8", {0, 1, 2, 3, 4}),
+      Label8(*this, "Label8", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
@@ -67,6 +70,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
       cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
+      lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
+      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -134,10 +139,18 @@ void frmFilebox22::loadTexts() {
     Label8[i + 1].setCaption(sumNames[i]);
     Label8[i + 1].setToolTipText(text(15916 + i));
   }
+  Label8[6].setCaption("U,N [W/(m2K)]:");
+  Label8[7].setCaption("U,rec [W/(m2K)]:");
+  Label8[8].setCaption("U,ref [W/(m2K)]:");
+  lblTim.setVisible(false);
+  lblTim.setCaption("20");
+  lblTim.Change += [this] { RefreshRequirementDisplay(); };
   chk2plast.setCaption(text(18820));
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
+  cmdSchema.setCaption("Otočit jen schéma");
+  vbf::SetFlatBorder(cmdSchema);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
@@ -211,7 +224,16 @@ void frmFilebox22::wireFields() {
   chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdSchema.Click += [this] {
+    schemaExteriorOnTop_ = !schemaExteriorOnTop_;
+    DrawCompositionSchema(includedThickness());
+  };
   wireRowCommands();
+  vbf::Menu& constructions = skeleton().mnuPomuckyItem.load(5);
+  constructions.setCaption(text(679));
+  constructions.setVisible(true);
+  constructions.setEnabled(static_cast<bool>(context_.pickConstruction));
+  constructions.Click += [this] { TakeCompositionFromCatalogue(false); };
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
   catalogue.setVisible(true);
@@ -290,6 +312,33 @@ void frmFilebox22::AuxiliaryCalculation() {
     if (focused == &txtD[row]) OpenTaperedLayer(row);
     if (focused == &txtLambda[row]) LayerConductivityFromDialog(row);
   }
+  if (focused == &txtNumber[2]) CalcCorrection();
+}
+
+void frmFilebox22::CalcCorrection() {
+  const char sep = services().decimalSeparator();
+  const auto number = [sep](const vbf::TextBox& box) { return common::TextToNumber(box.text(), sep); };
+  calculators::DeltaUContext context;
+  for (int i = 0; i < kLayers; ++i)
+    context.page[i] = {static_cast<int16_t>(chkVrstva[i].value()), txtNazev[i].text(), number(txtD[i]), number(txtLambda[i])};
+  context.pageRsi = number(txtNumber[0]);
+  context.pageRse = number(txtNumber[1]);
+  if (context_.pickMaterial)
+    context.chooseMaterialLambda = [pick = context_.pickMaterial]() -> std::optional<std::string> {
+      const auto material = pick();
+      if (!material) return std::nullopt;
+      return material->lambda;
+    };
+  context.showProtocol = context_.showProtocol;
+  context.editSection = [this](int section, calculators::SectionComposition& rows) {
+    return detaillayers::EditSectionComposition(runtime(), services().shell, section, rows,
+                                                [this] { return std::optional(detaillayers::PageLayersOf(*this)); });
+  };
+  context.programLine = "Kalorin 2023, verze 2023.4 OXA";
+  if (services().shell.options.UseImplicitDirectory) context.dataDirectory = services().dataDirectory();
+  if (const auto total = calculators::AskUCorrection(runtime(), sep, std::move(context), &services().shell))
+    txtNumber[2].setText(*total);
+  (void)txtNumber[2].setFocus();
 }
 
 void frmFilebox22::reorderLayers(const std::array<int, kLayers>& order) {
@@ -342,7 +391,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
 
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep);
+  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
   const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
   dialog.cmbTyp.setListIndex(row.row);
   dialog.optE3[row.heavy ? 0 : 1].setValue(true);
@@ -372,6 +421,8 @@ void frmFilebox22::showInputType() {
                             static_cast<vbf::Control*>(&chkU[i])})
       c->setEnabled(!direct);
   }
+  // The drawing belongs to a composition of layers.
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit}) c->setVisible(!direct);
 }
 
 }  // namespace pages

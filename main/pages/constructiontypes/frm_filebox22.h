@@ -9,15 +9,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "common/records/composition_record.h"
-#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -31,15 +33,22 @@ struct LayerMaterial {
 };
 // The material catalogue in use mode; nullopt when nothing was taken (or it cannot be shown).
 using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
+// A construction taken from the construction catalogue: its columns (Nazev, TypZadaniNK, U, Rsi, Rse,
+// DeltaU, EmisivitaNK, PohltivostNK, Charakter, Usporadani, Dvouplast and the layer columns Chk0,
+// Nazev0, D0, Lambda0, C0, Ro0, Zahrnout0 ...) as texts in the user's notation; nullopt: nothing taken.
+using CatalogueConstruction = std::map<std::string, std::string>;
+using ConstructionPicker = std::function<std::optional<CatalogueConstruction>()>;
 
 struct ConstructionTypeContext {
   std::filesystem::path taskBase;      // the task path without extension, ending with the dot
   int32_t startForm = 1;               // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   MaterialPicker pickMaterial;           // empty: the catalogue is not part of this program
+  std::function<void(const std::string& path)> showProtocol;  // the protocol viewer; empty: none
+  ConstructionPicker pickConstruction;  // the construction catalogue in use mode; empty: not part of it
 };
 
-class frmFilebox22 : public DataPage {
+class frmFilebox22 : public TypePage {
  public:
   frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);
 
@@ -66,6 +75,11 @@ class frmFilebox22 : public DataPage {
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
   // cmdNumber), and the advice on an air layer's conductivity (infLambda).
   vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
+  // The requirement values for the prevailing design temperature (lblTim, hidden) of the zones.
+  vbf::Label lblTim, lblUrq, lblUrc, lblUref;
+  // The schematic section of the composition, and the button that turns only the drawing over.
+  vbf::PictureBox Picture1;
+  vbf::CommandButton cmdSchema;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -74,6 +88,11 @@ class frmFilebox22 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // lblUrq, lblUrc and lblUref for the type's code, U,N,20 and U at the temperature of lblTim.
+  void RefreshRequirementDisplay();
+  // The schematic section of the included layers, the exterior at the top or at the bottom.
+  void DrawCompositionSchema(float total);
+  [[nodiscard]] bool schemaExteriorOnTop() const { return schemaExteriorOnTop_; }
   // Every marker hidden and every field at its designed width (before a form is shown).
   void HideValueMarkers();
   // A type used in the envelope is never cleared.
@@ -105,10 +124,15 @@ class frmFilebox22 : public DataPage {
   void setCurrentLayerRow(int row) { activeLayerRow_ = row; }
   // The material catalogue's choice into the layer row that had the focus (row 1 when none had).
   void TakeMaterialFromCatalogue();
+  // The construction catalogue's choice into the page: the whole construction (its layers from the
+  // focused layer row down), or only its U with what goes with a directly entered U.
+  void TakeCompositionFromCatalogue(bool u_only);
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
+  // frmDeltaU over the layers on screen; its total correction goes into txtNumber(2).
+  void CalcCorrection();
   // The tapered-layer dialogs for a layer row (0-based): its partial areas from the record, the
   // result into the row's thickness and conductivity, the partial areas kept in the record.
   void OpenTaperedLayer(int row);
@@ -135,6 +159,8 @@ class frmFilebox22 : public DataPage {
   void finishRowChange(common::records::CompositionRecord& r);
   void showLayerColour(int row);
   void markConductivityRow(int row);
+  [[nodiscard]] bool IsSchemaExteriorOnTop() const;
+  [[nodiscard]] float includedThickness() const;
   void wireFieldChecks();
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
@@ -145,6 +171,7 @@ class frmFilebox22 : public DataPage {
   int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
   // The page's one-row clipboard: the record the row was copied from, and its slot.
   std::optional<std::pair<common::records::CompositionRecord, int>> layerClipboard_;
+  bool schemaExteriorOnTop_ = true;
   // Per layer what the page keeps beside its controls: the fill colour and its description.
   std::array<int32_t, kLayers> colour_{};
   std::array<std::string, kLayers> colourText_{};

@@ -21,6 +21,7 @@ struct PageHandOver {
   bool checkZones = false;      // the zone page checks its zones on closing although checks are skipped
   bool skipChecks = false;      // the closing checks are skipped (a jump from the task window)
   bool updateAllZones = false;  // the usage-profile page updates the hourly data of every zone
+  std::string typeName;         // a type page named by name (the sub-zone's own profile) opens on it
 };
 
 // What the page leaves behind for its opener.

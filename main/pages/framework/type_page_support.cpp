@@ -69,6 +69,33 @@ std::string MakeUniqueName(const std::vector<std::string>& names, int own, std::
   return Joined(characters);
 }
 
+ClashingNames RenameClashingTypes(std::vector<std::string> names, const std::vector<bool>& used, std::size_t maxKept,
+                                  NameSuffixSource& source, int maxPasses) {
+  ClashingNames out;
+  for (auto& n : names) n = std::string(platform::text::trim_blanks(n));
+  const auto answer = [&](std::size_t i) {
+    return std::string(platform::text::trim_blanks(MakeUniqueName(names, static_cast<int>(i), names[i], maxKept, source)));
+  };
+  const auto upper = [](std::string_view n) { return platform::text::to_upper(platform::text::trim_blanks(n)); };
+  for (std::size_t i = 0; i < names.size() && !out.clashed; ++i)
+    out.clashed = !used[i] && Clashes(names, static_cast<int>(i), names[i]);
+  bool changed = true;
+  for (int pass = 0; changed && pass < maxPasses; ++pass) {
+    changed = false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (used[i]) continue;
+      const std::string renamed = answer(i);
+      if (upper(renamed) == upper(names[i])) continue;
+      names[i] = renamed;
+      if (std::find(out.renamed.begin(), out.renamed.end(), i) == out.renamed.end()) out.renamed.push_back(i);
+      changed = true;
+    }
+  }
+  out.settled = !changed;
+  out.names = std::move(names);
+  return out;
+}
+
 std::vector<ZoneFile> ZoneFilesOf(const std::filesystem::path& taskBase, char letter, std::size_t recordLength) {
   std::vector<ZoneFile> files;
   const std::filesystem::path folder = taskBase.parent_path().empty() ? "." : taskBase.parent_path();

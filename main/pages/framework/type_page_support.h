@@ -42,6 +42,17 @@ inline constexpr int kMaxSuffixDraws = 200;
 [[nodiscard]] std::string MakeUniqueName(const std::vector<std::string>& names, int own, std::string_view name,
                                          std::size_t maxKept, NameSuffixSource& source);
 
+// The closing's renaming of the types whose names clash: unused types only (a used type keeps its
+// name), in passes over the file order until a pass renames nothing or `maxPasses` ran.
+struct ClashingNames {
+  bool clashed = false;             // some unused type's name was not unique before renaming
+  bool settled = true;              // false: the last pass still renamed (the page says so)
+  std::vector<std::string> names;   // the names afterwards, trimmed
+  std::vector<std::size_t> renamed;  // indexes of the types whose name changed
+};
+[[nodiscard]] ClashingNames RenameClashingTypes(std::vector<std::string> names, const std::vector<bool>& used,
+                                                std::size_t maxKept, NameSuffixSource& source, int maxPasses = 100);
+
 // Trimmed names equal without regard to case.
 [[nodiscard]] bool SameTypeName(std::string_view a, std::string_view b);
 

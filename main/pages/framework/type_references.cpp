@@ -40,9 +40,7 @@ bool ReadFile(const std::filesystem::path& path, const TypeReferenceField& ref, 
     for (std::size_t i = 0; i < field->count; ++i) {
       const std::string name = platform::text::read_fixed_text(
           std::span<const char>(*record).subspan(field->offset + i * field->element_bytes(), field->element_bytes()));
-      const std::string key = TypeNameKey(name);
-      if (key.empty() || (ref.otherKindsShareIt && (name.starts_with("¨ ") || name.starts_with("° ")))) continue;
-      names.insert(key);
+      if (const auto named = ReferencedTypeName(ref, name)) names.insert(TypeNameKey(*named));
     }
   }
   return true;
@@ -64,17 +62,19 @@ std::span<char> Element(std::vector<char>& record, const rec::Field& f, std::siz
 
 // The fields of one layout in one file, renamed; false when the file could not be read or written.
 bool RenameInFile(const std::filesystem::path& path, const rec::LayoutView& layout,
-                  const std::vector<const rec::Field*>& fields, const std::string& oldKey, std::string_view newName) {
+                  const std::vector<std::pair<const rec::Field*, const TypeReferenceField*>>& fields,
+                  const std::string& oldKey, std::string_view newName) {
   auto file = rec::RecordFile::open(path, layout.length, rec::RecordFile::Mode::ReadWrite);
   if (!file) return file.error().kind == rec::RecordFileError::Kind::LengthMismatch;
   for (std::size_t n = 1; n <= file->count(); ++n) {
     auto record = file->read(n);
     if (!record) return false;
     bool changed = false;
-    for (const rec::Field* f : fields)
+    for (const auto& [f, ref] : fields)
       for (std::size_t i = 0; i < f->count; ++i) {
-        if (TypeNameKey(platform::text::read_fixed_text(Element(*record, *f, i))) != oldKey) continue;
-        platform::text::write_fixed_text(Element(*record, *f, i), newName);
+        const auto named = ReferencedTypeName(*ref, platform::text::read_fixed_text(Element(*record, *f, i)));
+        if (!named || TypeNameKey(*named) != oldKey) continue;
+        platform::text::write_fixed_text(Element(*record, *f, i), std::string(ref->prefix) + std::string(newName));
         changed = true;
       }
     if (changed && !file->write(n, *record)) return false;
@@ -97,10 +97,10 @@ std::vector<std::filesystem::path> RenameTypeReferences(const std::filesystem::p
     for (std::size_t before = 0; before < row && !seen; ++before)
       seen = table[before].letter == ref.letter && table[before].suffix == ref.suffix;
     if (seen) continue;
-    std::vector<const rec::Field*> fields;
+    std::vector<std::pair<const rec::Field*, const TypeReferenceField*>> fields;
     for (std::size_t same = row; same < table.size(); ++same)
       if (table[same].letter == ref.letter && table[same].suffix == ref.suffix)
-        if (const rec::Field* f = FindField(ref.layout, table[same].field)) fields.push_back(f);
+        if (const rec::Field* f = FindField(ref.layout, table[same].field)) fields.emplace_back(f, &table[same]);
     for (const auto& path : FilesOf(taskBase, ref))
       if (!RenameInFile(path, ref.layout, fields, oldKey, newName)) failed.push_back(path);
   }
@@ -108,6 +108,18 @@ std::vector<std::filesystem::path> RenameTypeReferences(const std::filesystem::p
 }
 
 std::string TypeNameKey(std::string_view name) { return platform::text::to_upper(platform::text::trim_blanks(name)); }
+
+std::optional<std::string> ReferencedTypeName(const TypeReferenceField& ref, std::string_view value) {
+  std::string_view name = platform::text::trim_blanks(value);
+  if (!ref.prefix.empty()) {
+    if (!name.starts_with(ref.prefix)) return std::nullopt;
+    name = platform::text::trim_blanks(name.substr(ref.prefix.size()));
+  } else if (ref.otherKindsShareIt && (name.starts_with("¨ ") || name.starts_with("° "))) {
+    return std::nullopt;
+  }
+  if (name.empty()) return std::nullopt;
+  return std::string(name);
+}
 
 ReferencedNames ReadReferencedNames(const std::filesystem::path& taskBase, std::span<const TypeReferenceField> table) {
   ReferencedNames out;

@@ -25,6 +25,9 @@ struct TypeReferenceField {
   // Counted only when this Integer field holds `onlyWhenValue` (the basement wall of floor kind 2).
   std::string_view onlyWhenField;
   int onlyWhenValue = 0;
+  // Non-empty: the field names a type of this kind only with this prefix ("¨ " for window types where
+  // other kinds share the field); the prefix is not part of the name and a rename keeps it.
+  std::string_view prefix;
 };
 
 struct ReferencedNames {
@@ -45,5 +48,9 @@ std::vector<std::filesystem::path> RenameTypeReferences(const std::filesystem::p
 
 // The key a name is compared by: trimmed, in upper case.
 [[nodiscard]] std::string TypeNameKey(std::string_view name);
+
+// The type name a field value holds for `ref`: the trimmed value without the row's prefix; nullopt when
+// the value names no type of this kind (empty, another kind's marker, or the prefix missing).
+[[nodiscard]] std::optional<std::string> ReferencedTypeName(const TypeReferenceField& ref, std::string_view value);
 
 }  // namespace pages

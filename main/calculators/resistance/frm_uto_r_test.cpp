@@ -1,0 +1,43 @@
+// frmUtoR: the result follows every keystroke of U; OK hands what it shows, Storno nothing.
+#include "main/calculators/resistance/frm_uto_r.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace calculators {
+namespace {
+
+class UtoRTest : public testsupport::HeadlessTest {
+ protected:
+  std::optional<std::string> ask(float rsi, float rse, const std::function<void(frmUtoR&)>& user) {
+    host.onModal("frmUtoR", [&](vbf::Form& f) { user(dynamic_cast<frmUtoR&>(f)); });
+    return AskResistanceFromU(rt, ',', rsi, rse);
+  }
+};
+
+TEST_F(UtoRTest, ResultFollowsTheTypedUAndIsHandedBack) {
+  EXPECT_EQ(ask(0.13f, 0.04f,
+                [](frmUtoR& d) {
+                  EXPECT_EQ(d.lblRsi.caption(), "0,13");
+                  vbf::ui::type(d.txtU, "0");
+                  EXPECT_EQ(d.lblR.caption(), "");
+                  vbf::ui::type(d.txtU, ",3");
+                  EXPECT_EQ(d.lblR.caption(), "3,16");
+                  d.txtU.setText("10");
+                  EXPECT_EQ(d.lblR.caption(), "-0,07");
+                  d.txtU.setText("0,25");
+                  vbf::ui::click(d.cmdOK);
+                }),
+            std::optional<std::string>("3,83"));
+  EXPECT_EQ(ask(0.17f, 0, [](frmUtoR& d) { vbf::ui::click(d.cmdOK); }), std::optional<std::string>(""));
+  EXPECT_FALSE(ask(0.17f, 0, [](frmUtoR& d) {
+    d.txtU.setText("0,25");
+    vbf::ui::click(d.cmdZrusit);
+  }));
+  EXPECT_FALSE(ask(0.17f, 0, [](frmUtoR& d) { vbf::ui::closeBox(d); }));
+}
+
+}  // namespace
+}  // namespace calculators

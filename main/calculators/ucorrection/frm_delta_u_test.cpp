@@ -1,0 +1,181 @@
+// frmDeltaU: the presets from the page, the section layout and share balancing by keystroke, the
+// calculation of all corrections, the data file round trip, the protocol and Storno.
+#include "main/calculators/ucorrection/frm_delta_u.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/calculators/ucorrection/section_data_file.h"
+#include "platform/forms/ui.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace calculators {
+namespace {
+
+class DeltaUTest : public testsupport::HeadlessTest {
+ protected:
+  DeltaUTest() {
+    context.page[0] = {1, "EPS", 0.1f, 0.04f};
+    context.page[1] = {1, "EPS", 0.1f, 0.04f};
+    context.page[3] = {0, "stará", 1, 1};
+    context.showProtocol = [this](const std::string& path) { shown = path; };
+  }
+  std::unique_ptr<frmDeltaU> open() {
+    auto d = std::make_unique<frmDeltaU>(rt, ',', context);
+    d->PresetFromPage();
+    d->show();
+    return d;
+  }
+  DeltaUContext context;
+  std::string shown;
+  testsupport::TempDir dir;
+};
+
+TEST_F(DeltaUTest, OpensWithTwoSectionsAndThePagePresets) {
+  auto d = open();
+  EXPECT_EQ(d->txtNumber[8].text(), "80,00");
+  EXPECT_EQ(d->txtNumber[9].text(), "20,00");
+  EXPECT_TRUE(d->txtNumber[8].enabled());
+  EXPECT_FALSE(d->txtNumber[9].enabled());
+  EXPECT_FALSE(d->txtNumber[10].visible());
+  EXPECT_EQ(d->txtNumber[0].text(), "2,50");
+  EXPECT_EQ(d->txtNumber[1].text(), "5,00");
+  EXPECT_EQ(d->txtNumber[21].text(), "0,1000");
+  EXPECT_EQ(d->txtNumber[16].text(), "5,17");
+  EXPECT_EQ(d->txtNumber[17].text(), "83,0");
+  EXPECT_EQ(d->lblU.caption(), "0");
+  EXPECT_FALSE(d->cmdProtocol.enabled());
+  EXPECT_DOUBLE_EQ(d->Shape1[1].top(), 3541);
+}
+
+TEST_F(DeltaUTest, SectionCountAndSharesFollowTheKeystrokes) {
+  auto d = open();
+  d->txtNumber[7].setText("3");
+  EXPECT_EQ(d->txtNumber[10].text(), "10,00");
+  EXPECT_FALSE(d->txtNumber[11].visible());
+  EXPECT_FALSE(d->cmdSkladba[3].enabled());
+  EXPECT_DOUBLE_EQ(d->Shape1[0].height(), 1523.5);
+  d->txtNumber[7].setText("2");
+  d->txtNumber[8].setText("");
+  vbf::ui::type(d->txtNumber[8], "65");
+  EXPECT_EQ(d->txtNumber[9].text(), "35,00");
+  d->txtNumber[8].setText("");
+  vbf::ui::type(d->txtNumber[8], "-5");
+  EXPECT_EQ(d->txtNumber[9].text(), "99,00");
+  host.expectMsgBox(vbf::Contains{"nedává dohromady 100 %"}, vbf::Icon{vbf::MsgIcon::Critical});
+  d->txtNumber[7].setFocus();
+  EXPECT_EQ(d->txtNumber[8].text(), "");
+  EXPECT_EQ(d->txtNumber[9].text(), "100,00");
+  d->txtNumber[7].setText("7");
+  d->txtNumber[8].setFocus();
+  EXPECT_EQ(d->txtNumber[7].text(), "4");
+}
+
+TEST_F(DeltaUTest, CalculatesEveryCorrectionAndTheTotal) {
+  auto d = open();
+  d->sections[0] = context.page;
+  d->sections[1][0] = {1, "Beton", 0.15f, 0.2f};
+  d->sections[1][1] = {1, "EPS", 0.05f, 0.04f};
+  d->txtNumber[8].setText("90");
+  vbf::ui::chooseTab(d->SSTab1, 1);
+  vbf::ui::click(d->optNetes[2]);
+  d->txtNumber[0].setText("4");
+  d->txtNumber[1].setText("5");
+  vbf::ui::chooseTab(d->SSTab1, 2);
+  vbf::ui::choose(d->cmbSpara, 5);
+  vbf::ui::chooseTab(d->SSTab1, 3);
+  vbf::ui::choose(d->cmbMisto, 8);
+  d->txtNumber[15].setText("3");
+  d->txtNumber[16].setText("3,5");
+  vbf::ui::click(d->cmdVypocitat);
+  EXPECT_EQ(d->lblUm.caption(), "0,038");
+  EXPECT_EQ(d->lblUg.caption(), "0,024");
+  EXPECT_EQ(d->lblUf.caption(), "0,048");
+  EXPECT_EQ(d->lblUi.caption(), "0,026");
+  EXPECT_EQ(d->lblU.caption(), "0,136");
+  EXPECT_TRUE(d->cmdProtocol.enabled());
+  d->txtNumber[5].setText("7");
+  EXPECT_EQ(d->lblU.caption(), "0");
+}
+
+TEST_F(DeltaUTest, SectionChecksShowTheirMessagesAndTheOtherCorrectionsStillCount) {
+  auto d = open();
+  d->sections[0] = context.page;
+  d->sections[1] = context.page;
+  d->txtNumber[7].setText("3");
+  d->txtNumber[8].setText("50");  // 50, 40, 10: section 1 still prevails
+  d->txtNumber[9].setText("50");  // 50, 50, 0 -> the last share is 0
+  host.expectMsgBox(vbf::Contains{"jsou záporné či nulové"}, vbf::Icon{vbf::MsgIcon::Critical});
+  vbf::ui::chooseTab(d->SSTab1, 1);
+  vbf::ui::click(d->optNetes[1]);
+  d->txtNumber[0].setText("4");
+  d->txtNumber[1].setText("5");
+  vbf::ui::click(d->cmdVypocitat);
+  EXPECT_EQ(d->lblUm.caption(), "0,000");
+  EXPECT_EQ(d->lblU.caption(), d->lblUg.caption());
+}
+
+TEST_F(DeltaUTest, DataFileRoundTripAndATruncatedFileChangesNothing) {
+  const std::string path = (dir.path() / "vyseky.adu").string();
+  {
+    auto d = open();
+    d->sections[0] = context.page;
+    d->sections[2][14] = {1, "Ocel", 0.002f, 50};
+    d->txtNumber[7].setText("3");
+    d->txtNumber[8].setText("60");
+    host.expectFileDialog(path);
+    vbf::ui::click(d->cmdSave);
+  }
+  auto d = open();
+  host.expectFileDialog(path);
+  vbf::ui::click(d->cmdOpen);
+  EXPECT_EQ(d->txtNumber[7].text(), "3");
+  EXPECT_EQ(d->txtNumber[8].text(), "60");
+  EXPECT_EQ(d->txtNumber[10].text(), "20");
+  EXPECT_EQ(d->txtNumber[13].text(), "0,13");
+  EXPECT_EQ(d->sections[2][14].name, "Ocel");
+  EXPECT_FLOAT_EQ(d->sections[0][1].lambda, 0.04f);
+
+  const std::string bytes = *LoadFileBytes(path);
+  std::ofstream(dir.path() / "cut.adu", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  auto fresh = open();
+  host.expectFileDialog((dir.path() / "cut.adu").string());
+  host.expectMsgBox(vbf::Contains{"nelze otevřít"});
+  vbf::ui::click(fresh->cmdOpen);
+  EXPECT_EQ(fresh->txtNumber[7].text(), "2");
+  EXPECT_EQ(fresh->sections[0][0].name, "");
+}
+
+TEST_F(DeltaUTest, ProtocolIsWrittenAndShownAndSectionOneComesFromThePage) {
+  auto d = open();
+  vbf::ui::click(d->cmdSkladba[0]);  // no composition dialog here: section 1 is taken from the page
+  EXPECT_EQ(d->sections[0][1].name, "EPS");
+  d->sections[1][0] = {1, "Dřevěný hranol smrkový", 0.2f, 0.18f};
+  const std::string path = (dir.path() / "p.du").string();
+  host.expectFileDialog(path);
+  vbf::ui::click(d->cmdVypocitat);
+  d->WriteProtocol();
+  EXPECT_EQ(shown, path);
+  const std::string text = *LoadFileBytes(path);
+  EXPECT_NE(text.find(platform::text::cp1250_from_utf8("Dřevěný hranol \\tab")), std::string::npos);
+  EXPECT_EQ(text.find("smrk"), std::string::npos);
+}
+
+TEST_F(DeltaUTest, StornoAndTheCloseBoxGiveNothingOkGivesTheTotal) {
+  host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmDeltaU&>(f).cmdOK); });
+  EXPECT_EQ(AskUCorrection(rt, ',', context), std::optional<std::string>("0"));
+  host.onModal("frmDeltaU", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmDeltaU&>(f);
+    vbf::ui::click(d.cmdVypocitat);
+    vbf::ui::click(d.cmdZrusit);
+  });
+  EXPECT_FALSE(AskUCorrection(rt, ',', context));
+  host.onModal("frmDeltaU", [](vbf::Form& f) { vbf::ui::closeBox(f); });
+  EXPECT_FALSE(AskUCorrection(rt, ',', context));
+}
+
+}  // namespace
+}  // namespace calculators

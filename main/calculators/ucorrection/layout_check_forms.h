@@ -1,0 +1,12 @@
+// layout_check_forms.h: the U-correction dialog for the layout check.
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/form_layout.h"
+
+namespace calculators {
+
+[[nodiscard]] std::vector<vbf::LayoutCheckEntry> UCorrectionLayoutCheckForms();
+
+}  // namespace calculators

@@ -1,0 +1,281 @@
+// The catalogue window as a user meets it, headless: browsing the trees, a page taking psi or chi, an
+// own detail added and deleted, the wizard run on a shipped detail (q_tornx really runs) and Storno.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/program_folder.h"
+#include "main/catalogues/bridges/bridge_choice.h"
+#include "main/catalogues/bridges/frm_jpg_detail.h"
+#include "main/catalogues/bridges/frm_kat_mosty.h"
+#include "main/catalogues/bridges/frm_quick.h"
+#include "main/catalogues/bridges/frm_radce.h"
+#include "main/catalogues/bridges/text_file.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace bridges {
+namespace {
+
+namespace fs = std::filesystem;
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Title;
+
+class CatalogueWindow : public testsupport::HeadlessTest {
+ protected:
+  CatalogueWindow() {
+    fs::copy(common::program_folder() / "CTB", folder);
+    fs::create_directories(bin);
+    fs::copy_file(Q_TORNX_PATH, bin / "q_tornx");
+    state.dirs.ThermalBridgeCatalogueDir = folder.string();
+    state.binFolder = bin.string();
+    state.DecimalPointIsDot = false;
+    state.catalogues.frmKatMosty = window.hook();
+    // q_tornx runs for real, as the wizard starts it.
+    host.onProcess("*q_tornx*", [](const std::vector<std::string>& argv) {
+      const std::string cmd = "\"" + argv[0] + "\" \"" + argv[1] + "\"";
+      return std::system(cmd.c_str()) == 0;
+    });
+  }
+  frmKatMosty& catalogue() { return dynamic_cast<frmKatMosty&>(state.catalogues.frmKatMosty.get()); }
+  // Browsing: the window shown as the Catalogue menu shows it, here without its modal loop.
+  frmKatMosty& open() {
+    frmKatMosty& w = catalogue();
+    if (!w.visible()) w.show();
+    return w;
+  }
+  vbf::Node& detail(int tree, std::string_view name) {
+    for (int i = 1; i <= catalogue().TreeView1[tree].nodeCount(); ++i)
+      if (catalogue().TreeView1[tree].node(i).text == name) return catalogue().TreeView1[tree].node(i);
+    throw std::runtime_error("no such detail");
+  }
+  void select(int tree, std::string_view name) {
+    catalogue().SSTab2.setTab(tree);
+    vbf::ui::clickNode(catalogue().TreeView1[tree], detail(tree, name));
+  }
+  // Step 1 with the editor closed by OK (the detail unchanged), the calculation, step 3.
+  void computeUnchanged(frmRadce& wizard) {
+    host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
+    vbf::ui::click(wizard.cmdQuick);
+    vbf::ui::click(wizard.cmdDalsi);
+    vbf::ui::click(wizard.cmdVypocet);
+    vbf::ui::click(wizard.cmdDalsi);
+  }
+  bool workFilesLeft() const {
+    for (const char* ext : {".apf", ".tep", ".psi", ".trn"})
+      if (fs::exists(folder / (std::string(kWorkStem) + ext))) return true;
+    return false;
+  }
+
+  testsupport::TempDir dir;
+  fs::path folder = dir.path() / "CTB";
+  fs::path bin = dir.path() / "bin";
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  BridgeCatalogue window{rt, state};
+};
+
+TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
+  frmKatMosty& w = open();
+  EXPECT_EQ(w.TreeView1[0].nodeCount(), 0);
+  EXPECT_EQ(w.SSPanel3[1].caption(), "3 položek");
+  EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  EXPECT_EQ(w.txtPsi[0].text(), "-0,112");
+  EXPECT_EQ(w.cmbAIndex.listCount(), 4);
+  EXPECT_EQ(w.cmbAIndex.list(2), "č. 3   (Zdivo z plných cihel)");
+  EXPECT_EQ(w.txtL.text(), "0,039");
+  EXPECT_TRUE(w.cmdUpravit.enabled());
+  EXPECT_FALSE(w.cmdPouzit.enabled());  // browse mode
+  w.Picture1.MouseDown(1, 0, 2300, 500);  // the vertical brick leg in the scheme
+  EXPECT_EQ(w.cmbAIndex.listIndex(), 3);
+  select(2, "Vnější roh se zateplením (obrázek)");
+  EXPECT_EQ(w.cmdUpravit.caption(), "Přidat tepelnou vazbu");
+  EXPECT_TRUE(w.Image1.visible());
+  EXPECT_NE(w.Image1.picture().find("vlastni_roh.jpg"), std::string::npos);
+}
+
+TEST_F(CatalogueWindow, APageTakesPsiOrChiWithTheKindAndName) {
+  BridgeDescriptor chi{"Kotva balkonu", "3D", "Bodové mosty", {}, {0.25f, 0.25f, 0.25f}, "bodový most"};
+  ASSERT_TRUE(WriteTextLines(folder / "kotva.psi", DescriptorLines(chi, "")));
+  std::ofstream(folder / "kotva.apf").close();
+  std::ofstream(folder / "kotva.tep") << "0";
+  host.onModal("frmKatMosty", [this](vbf::Form&) {
+    select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+    vbf::ui::chooseTab(catalogue().SSTab1, 1);
+    vbf::ui::click(catalogue().optPsi[1]);
+    vbf::ui::click(catalogue().cmdPouzit);
+  });
+  auto taken = ChooseBridge(rt, state);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->value, "0,154");
+  EXPECT_FALSE(taken->point);
+  EXPECT_EQ(taken->name, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+
+  (void)window.hook().unload();  // loaded anew: the new standard detail is listed
+  host.onModal("frmKatMosty", [this](vbf::Form&) {
+    select(0, "Kotva balkonu");
+    EXPECT_EQ(catalogue().Label2[4].caption(), "W/K");
+    vbf::ui::click(catalogue().cmdPouzit);
+  });
+  taken = ChooseBridge(rt, state);
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(taken->point);
+  EXPECT_EQ(taken->value, "0,250");
+
+  host.onModal("frmKatMosty", [this](vbf::Form&) { vbf::ui::click(catalogue().cmdNavrat); });
+  EXPECT_FALSE(ChooseBridge(rt, state));  // "-100", not the earlier value
+}
+
+TEST_F(CatalogueWindow, AddsAnOwnDetailWithAPictureAndDeletesOnlyItsFiles) {
+  frmKatMosty& w = open();
+  select(2, "Vnější roh se zateplením (obrázek)");
+  std::ofstream(dir.path() / "sokl.jpg") << "JPEGDATA";
+  host.onModal("frmJPGDetail", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<frmJPGDetail&>(f);
+    d.Combo1.setText("Sokly");
+    d.Text2.setText("Sokl s XPS");
+    host.expectFileDialog((dir.path() / "sokl.jpg").string());
+    vbf::ui::click(d.cmdHledat);
+    vbf::ui::type(d.txtNumber[0], "0,1");
+    d.Text3.setText("sokl");
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(w.cmdUpravit);
+  EXPECT_TRUE(fs::exists(folder / "sokl.psi") && fs::exists(folder / "sokl.apf") && fs::exists(folder / "sokl.jpg"));
+  EXPECT_EQ((*ReadTextLines(folder / "sokl.psi"))[3], "0.10");
+  EXPECT_EQ(w.SSTab2.tab(), 2);
+  EXPECT_EQ(w.SSPanel3[2].caption(), "4 položek");
+
+  select(2, "Sokl s XPS");
+  host.onModal("frmDelete", [](vbf::Form& f) { vbf::ui::click(f.ctl<vbf::CommandButton>("cmdOK")); });
+  host.expectMsgBox(Title("Potvrzení:"), Contains("vymazat detail SOKL S XPS ?"), MsgResult::Yes);
+  vbf::ui::click(w.cmdVymazat);
+  EXPECT_FALSE(fs::exists(folder / "sokl.psi") || fs::exists(folder / "sokl.apf") || fs::exists(folder / "sokl.jpg"));
+  EXPECT_TRUE(fs::exists(folder / "vlastni_roh.jpg"));
+  EXPECT_FALSE(w.cmdUpravit.enabled());
+  EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
+}
+
+TEST_F(CatalogueWindow, WizardWidensARegionComputesAndStoresUnderANewName) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  const std::string before = catalogue().txtPsi[0].text();
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    host.onModal("frmQuick", [](vbf::Form& q) {
+      auto& editor = dynamic_cast<frmQuick&>(q);
+      editor.cmbAIndex[0].setListIndex(0);  // the EPS under the horizontal wall
+      vbf::ui::chooseTab(editor.SSTab2, 2);
+      vbf::ui::click(editor.chkProvaz);  // linked: everything beyond moves with it
+      vbf::ui::chooseTab(editor.SSTab2, 0);
+      editor.txtNumber[3].setText("0,2000");
+      vbf::ui::click(editor.cmdAAkt);
+      EXPECT_FALSE(editor.regionChanged());
+      vbf::ui::click(editor.cmdOK);
+    });
+    vbf::ui::click(wizard.cmdQuick);
+    EXPECT_TRUE(fs::exists(folder / "w_0_0_0_.trn"));
+    vbf::ui::click(wizard.cmdDalsi);
+    ASSERT_TRUE(wizard.cmdVypocet.enabled());
+    vbf::ui::click(wizard.cmdVypocet);
+    vbf::ui::click(wizard.cmdDalsi);
+    wizard.txtHD.setText("roh_eps200");
+    wizard.txtJmeno.setText("Vnější roh, EPS 200 mm");
+    ASSERT_TRUE(wizard.cmdOK.enabled());
+    vbf::ui::click(wizard.cmdOK);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(workFilesLeft());
+  ASSERT_TRUE(fs::exists(folder / "roh_eps200.psi"));
+  EXPECT_TRUE(fs::exists(folder / "roh_etics.psi"));  // the old stem stays
+  select(1, "Vnější roh, EPS 200 mm");
+  EXPECT_NE(catalogue().txtPsi[0].text(), before);
+  EXPECT_EQ(catalogue().cmbAIndex.listCount(), 4);
+  EXPECT_EQ(catalogue().txtVyska.text(), "0,2000");
+}
+
+TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    host.onModal("frmQuick", [](vbf::Form& q) { vbf::ui::click(dynamic_cast<frmQuick&>(q).cmdOK); });
+    vbf::ui::click(wizard.cmdQuick);
+    EXPECT_TRUE(workFilesLeft());
+    vbf::ui::click(wizard.cmdZrusit);
+    EXPECT_EQ(wizard.txtPsiE.text(), "-5000");
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(workFilesLeft());
+  EXPECT_EQ(catalogue().SSPanel3[1].caption(), "3 položek");
+}
+
+TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    computeUnchanged(wizard);
+    wizard.txtHD.setText(" W_0_0_0_ ");
+    host.expectMsgBox(Contains("Jméno W_0_0_0_ je vyhraženo"));
+    vbf::ui::click(wizard.cmdOK);
+    wizard.txtHD.setText("jiny");
+    wizard.txtJmeno.setText("okno v líci zdiva s etics, ostění bez zateplení");
+    host.expectMsgBox(Contains("je již v katalogu obsaženo"));
+    vbf::ui::click(wizard.cmdOK);
+    wizard.txtHD.setText("okno_osteni");  // an existing file: the overwrite question, No keeps it open
+    host.expectMsgBox(Contains("Soubor OKNO_OSTENI již na disku existuje."), MsgResult::No);
+    vbf::ui::click(wizard.cmdOK);
+    EXPECT_TRUE(wizard.visible());
+    vbf::ui::click(wizard.cmdZrusit);
+  });
+  vbf::ui::click(catalogue().cmdUpravit);
+  EXPECT_FALSE(fs::exists(folder / "jiny.psi"));
+}
+
+}  // namespace
+}  // namespace bridges
+
+namespace bridges {
+namespace {
+
+TEST_F(CatalogueWindow, QuickEditorFieldRulesAndItsTwoEnds) {
+  BridgeSession session;
+  session.detailFilePath = (folder / "roh_etics.apf").string();
+  session.quickEditAccepted = true;
+  const auto before = ReadTextLines(folder / "roh_etics.apf");
+  frmQuick editor(rt, state, session);
+  ASSERT_TRUE(editor.LoadDetail());
+  editor.show();
+  EXPECT_EQ(editor.txtNazev.text(), "EPS 70 F");
+  // A layer thinner than 1 mm becomes 1 mm with the same resistance and diffusion thickness.
+  editor.txtNumber[0].setText("0,040");
+  editor.txtNumber[1].setText("10");
+  vbf::ui::type(editor.txtNumber[2], "0,0004");
+  host.expectMsgBox(Contains("Nejmenší přípustný rozměr je 1 mm!"));
+  vbf::ui::click(editor.txtNumber[3]);
+  EXPECT_EQ(editor.txtNumber[2].text(), "0,0010");
+  EXPECT_EQ(editor.txtNumber[0].text(), "0,100");
+  EXPECT_EQ(editor.txtNumber[1].text(), "4,0");
+  // A conductivity outside its usual limits gets the marker; typing takes it away.
+  vbf::ui::type(editor.txtNumber[0], "0,005");
+  vbf::ui::click(editor.txtNumber[3]);
+  EXPECT_TRUE(editor.cmdNumber[0].visible());
+  vbf::ui::type(editor.txtNumber[0], "0,04");
+  EXPECT_FALSE(editor.cmdNumber[0].visible());
+  // OK with values not stored asks first; No keeps the editor open.
+  EXPECT_TRUE(editor.regionChanged());
+  host.expectMsgBox(Contains("Chcete opustit rychlou editaci bez uložení změn?"), MsgResult::No);
+  vbf::ui::click(editor.cmdOK);
+  EXPECT_TRUE(editor.visible());
+  vbf::ui::click(editor.cmdZrusit);  // Storno writes nothing
+  EXPECT_FALSE(fs::exists(folder / "roh_etics.trn"));
+  EXPECT_EQ(ReadTextLines(folder / "roh_etics.apf"), before);
+}
+
+}  // namespace
+}  // namespace bridges

@@ -1,0 +1,85 @@
+// frm_quick.h: frmQuick, the quick detail editor of the wizard's step 1: the user picks a region (from
+// the list or in the scheme), changes its name, conductivity, colour, width and height and stores the
+// change in memory ("Uložit změny parametrů do paměti"); OK refines the mesh and writes the detail file
+// and the calculation input file; Storno writes nothing. The condition and description tabs are shown
+// disabled.
+#pragma once
+
+#include <string>
+
+#include "main/catalogues/bridges/bridge_session.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace bridges {
+
+class frmQuick : public vbf::Form {
+ public:
+  frmQuick(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& session);
+
+  vbf::TabControl SSTab1;
+  vbf::ControlArray<vbf::Label> Label1;
+  vbf::ControlArray<vbf::ComboBox> cmbAIndex;
+  vbf::PictureBox Picture1;
+  vbf::TabControl SSTab2;
+  vbf::TextBox txtNazev;
+  vbf::ControlArray<vbf::TextBox> txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limit marker beside the conductivity
+  vbf::CommandButton cmdKatalog, imgHelp, imgL;
+  vbf::Frame Frame3D1;
+  vbf::ControlArray<vbf::OptionButton> optBarva;
+  vbf::ControlArray<vbf::Shape> shpBarva;
+  vbf::CheckBox chkProvaz;
+  vbf::Frame Frame1, Frame2, Frame3, Frame4;
+  vbf::ControlArray<vbf::OptionButton> optSirka, optVyska, optIter;
+  vbf::Label Label7;
+  vbf::CheckBox chkSirka, chkVyska;
+  vbf::CommandButton cmdAAkt;
+  vbf::ControlArray<vbf::Label> Label6;
+  vbf::ComboBox cmbBIndex;
+  vbf::PictureBox Picture2;
+  vbf::ControlArray<vbf::TextBox> txtString;
+  vbf::Label Label5;
+  vbf::CommandButton cmdOK, cmdZrusit;
+
+  // Reads the detail and builds its base mesh; false (quickEditAccepted cleared) when it cannot be
+  // edited, after the message.
+  bool LoadDetail();
+  [[nodiscard]] bool regionChanged() const { return regionChanged_; }
+
+ private:
+  void LoadResources();
+  void FillRegionList(int index);
+  void FillKeptRegionList(int index);
+  void showRegion();
+  void showGroup();
+  void storeRegion();
+  void compareRegion();
+  void onOK();
+  void wireRegionFields();
+  void wireSettings();
+  void wireLimitsAndKeys();
+  bool reportMesh(MeshResult r);
+  [[nodiscard]] float number(int i) const;
+  [[nodiscard]] int colour() const;
+  void warn(std::string_view text, std::string_view title);
+
+  shell::ShellState& state_;
+  BridgeSession& session_;
+  std::string detailFile_;
+  bool firstActivation_ = false;
+  bool regionChanged_ = false;
+};
+
+// The wizard's step 1: loads the editor on the session's detail file and shows it modally while the
+// detail can be edited.
+void RunQuickEditor(vbf::Runtime& rt, shell::ShellState& state, BridgeSession& session);
+
+}  // namespace bridges

@@ -1,0 +1,29 @@
+// seed_details.h: the illustrative changeable details shipped in the catalogue folder "CTB" (an
+// external corner and a wall-window junction) built from materials of the shipped material
+// catalogue. Their psi values are computed by q_tornx through the wizard's own path (calculation
+// input, q_tornx, psi evaluation); they illustrate the wizard and are no standard's tabulated values.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main/catalogues/bridges/bridge_descriptor.h"
+#include "main/catalogues/bridges/detail_editing.h"
+
+namespace bridges {
+
+struct SeedDetail {
+  std::string stem;
+  BridgeDescriptor descriptor;  // psi left to the calculation
+  EditedDetail detail;
+};
+
+std::vector<SeedDetail> IllustrativeDetails();
+
+// Meshes the detail, writes "<stem>.apf", runs q_tornx on it (in the folder, under the stem), writes
+// "<stem>.tep" and the descriptor with the computed psi; returns false on any failure. The
+// calculation input file is removed afterwards.
+bool WriteSeedDetail(const std::filesystem::path& folder, SeedDetail seed, const std::filesystem::path& qTornx);
+
+}  // namespace bridges

@@ -1,0 +1,157 @@
+#include "main/catalogues/compositionimport/composition_import.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/records/composition_record.h"
+#include "common/records/mobrinta_composition_record.h"
+#include "common/records/record_file.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/form.h"
+#include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
+
+namespace compositionimport {
+
+namespace r = common::records;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+ImportedComposition FromComposition(const r::CompositionRecord& rec, SourceKind kind) {
+  ImportedComposition c;
+  c.kind = kind;
+  c.name = rec.text("Nazev");
+  for (std::size_t s = 0; s < r::kUsedLayers; ++s) {
+    ImportedLayer l;
+    l.in_use = rec.i16("Pouzit", s);
+    l.name = rec.text("NazevVrstvy", s);
+    l.d = rec.f32("D", s), l.lambda = rec.f32("La", s), l.c = rec.f32("C", s), l.rho = rec.f32("Ro", s);
+    l.mu = rec.f32("Mi", s);
+    l.excluded = rec.i16("Nezapocitat", s) != 0;
+    c.slots.push_back(l);
+  }
+  c.delta_u = rec.f32("DeltaU"), c.rsi = rec.f32("Rsi"), c.rse = rec.f32("Rse");
+  // Hestu's records are read without their tag; this program's older versions lack the newer values.
+  const std::string tag(platform::text::trim_blanks(rec.text("Verze")));
+  if (kind == SourceKind::Kalorin && tag != "v2010") c.emissivity = rec.f32("Emisivita");
+  if (kind == SourceKind::Kalorin && tag != "v2010" && tag != "v2020") {
+    c.absorptance = rec.f32("Alfa");
+    c.double_shell = rec.i16("Dvouplastova") != 0;
+  }
+  return c;
+}
+
+ImportedComposition FromMobrinta(const r::MobrintaCompositionRecord& rec) {
+  ImportedComposition c;
+  c.kind = SourceKind::Mobrinta;
+  c.name = rec.text("Nazev");
+  for (std::size_t s = 0; s < 10; ++s) {
+    ImportedLayer l;
+    l.in_use = rec.i16("Pouzit", s);
+    l.name = rec.text("NazevVrstvy", s);
+    l.d = rec.f32("D", s), l.lambda = rec.f32("La", s), l.c = rec.f32("C", s), l.rho = rec.f32("Ro", s);
+    c.slots.push_back(l);
+  }
+  c.rsi = rec.f32("Rsi"), c.rse = rec.f32("Rse");
+  return c;
+}
+
+ImportError ErrorOf(const r::RecordFileError& e) {
+  switch (e.kind) {
+    case r::RecordFileError::Kind::NotFound: return ImportError::MissingData;
+    case r::RecordFileError::Kind::LengthMismatch: return ImportError::WrongFormat;
+    default: return ImportError::CannotOpen;
+  }
+}
+
+template <class L, class F>
+common::Expected<std::vector<ImportedComposition>, ImportError> ReadAll(const std::filesystem::path& file, F convert) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return common::unexpected(ImportError::MissingData);
+  auto records = r::read_records<L>(file);
+  if (!records) return common::unexpected(ErrorOf(records.error()));
+  if (records->empty()) return common::unexpected(ImportError::NoConstruction);
+  std::vector<ImportedComposition> out;
+  for (const auto& rec : *records) out.push_back(convert(rec));
+  return out;
+}
+
+}  // namespace
+
+std::optional<SourceKind> SourceKindOf(const std::filesystem::path& chosen) {
+  const std::string ext = Lower(chosen.extension().string());
+  if (ext == ".hst") return SourceKind::Hestu;
+  if (ext == ".dt6") return SourceKind::Kalorin;
+  if (ext == ".mbr") return SourceKind::Mobrinta;
+  return std::nullopt;
+}
+
+std::filesystem::path DataFileOf(const std::filesystem::path& chosen, SourceKind kind) {
+  std::filesystem::path data = chosen;
+  switch (kind) {
+    case SourceKind::Hestu: return data.replace_extension(".dt1");
+    case SourceKind::Kalorin: return data;
+    case SourceKind::Mobrinta: return data.replace_extension(".dt2");
+  }
+  return data;
+}
+
+std::string_view ImportErrorText(ImportError error) {
+  switch (error) {
+    case ImportError::MissingData: return "K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.";
+    case ImportError::WrongFormat:
+      return "Vybraná data nemají požadovaný formát (Hestu 2011 a novější, Kalorin 2020 a novější, Mobrinta 2014 a "
+             "novější) a nelze je importovat.";
+    case ImportError::CannotOpen: return "Soubor s daty nelze otevřít nebo založit.";
+    case ImportError::NoConstruction: return "Ve vybrané úloze není zadána žádná konstrukce.";
+  }
+  return {};
+}
+
+common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(const std::filesystem::path& data_file,
+                                                                                 SourceKind kind) {
+  if (kind == SourceKind::Mobrinta)
+    return ReadAll<r::MobrintaCompositionRecordLayout>(data_file, FromMobrinta);
+  return ReadAll<r::CompositionRecordLayout>(data_file,
+                                             [kind](const r::CompositionRecord& rec) { return FromComposition(rec, kind); });
+}
+
+std::string ListedName(const ImportedComposition& c, std::size_t record) {
+  const std::string name(platform::text::trim_blanks(c.name));
+  return name.empty() ? "Konstrukce č. " + std::to_string(record) : name;
+}
+
+std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state) {
+  return ChooseComposition(rt, state.decimalSeparator(),
+                           [&state](vbf::Form& dialog) { shell::PlaceForm(dialog, state.placement()); });
+}
+
+std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
+                                                     const std::function<void(vbf::Form&)>& place) {
+  vbf::Form owner(rt, "frmImportSkladby");
+  vbf::CommonDialog dialog(owner, "CMDialog1");
+  dialog.filter = "úloha Kalorin (*.dt6)|*.dt6|úloha Hestu (*.hst)|*.hst|úloha Mobrinta (*.mbr)|*.mbr";
+  dialog.dialogTitle = "Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta";
+  dialog.flags = 12;
+  if (!dialog.showOpen() || dialog.fileName.empty()) return std::nullopt;
+  const std::filesystem::path chosen = dialog.fileName;
+  const auto kind = SourceKindOf(chosen);
+  if (!kind) return std::nullopt;
+  const auto found = ReadCompositions(DataFileOf(chosen, *kind), *kind);
+  if (!found) {
+    rt.host().beep();
+    rt.host().msgBox(ImportErrorText(found.error()), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    return std::nullopt;
+  }
+  const auto chosen_record = ChooseListed(rt, separator, place, *found);
+  if (!chosen_record) return std::nullopt;
+  return (*found)[*chosen_record];
+}
+
+}  // namespace compositionimport

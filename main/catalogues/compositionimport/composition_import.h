@@ -1,0 +1,67 @@
+// composition_import.h: the layer composition of one construction taken from a task file: a task of
+// this program (its "DT6" composition file), of Hestu (the "dt1" file beside its ".hst") or of
+// Mobrinta (the "dt2" file beside its ".mbr"). The kind of source is told by the chosen file's own
+// extension, whatever its folders are called. ChooseComposition runs the whole exchange: the file
+// dialog, the checks with their messages, the choice in frmSelHestu; the caller writes the result into
+// its editor.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/expected.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/runtime.h"
+
+namespace compositionimport {
+
+enum class SourceKind { Hestu, Kalorin, Mobrinta };
+
+// The kind by the chosen file's extension (".hst", ".dt6", ".mbr", any letter case); nullopt for others.
+[[nodiscard]] std::optional<SourceKind> SourceKindOf(const std::filesystem::path& chosen);
+// The composition file of a chosen task file: the extension replaced by "dt1", "dt6" or "dt2".
+[[nodiscard]] std::filesystem::path DataFileOf(const std::filesystem::path& chosen, SourceKind kind);
+
+struct ImportedLayer {
+  int in_use = 0;  // the flag as stored; only 1 is imported, any non-zero value is previewed
+  std::string name;
+  float d = 0, lambda = 0, c = 0, rho = 0, mu = 0;
+  bool excluded = false;  // not counted in U
+};
+
+struct ImportedComposition {
+  std::string name;
+  SourceKind kind = SourceKind::Kalorin;
+  std::vector<ImportedLayer> slots;  // 15 (10 for Mobrinta), slot s is editor row s
+  float delta_u = 0, rsi = 0, rse = 0, emissivity = 0.9f, absorptance = 0.6f;
+  bool double_shell = false;
+};
+
+enum class ImportError {
+  MissingData,     // "K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat."
+  WrongFormat,     // "Vybraná data nemají požadovaný formát ..."
+  CannotOpen,      // "Soubor s daty nelze otevřít nebo založit."
+  NoConstruction,  // "Ve vybrané úloze není zadána žádná konstrukce."
+};
+[[nodiscard]] std::string_view ImportErrorText(ImportError error);
+
+// Every construction of the data file, in file order (emissivity, absorptance and the double shell
+// taken as each source's version allows).
+[[nodiscard]] common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(
+    const std::filesystem::path& data_file, SourceKind kind);
+
+// The text the chooser lists: the trimmed name, or "Konstrukce č. <n>" (n from 1).
+[[nodiscard]] std::string ListedName(const ImportedComposition& c, std::size_t record);
+
+// The file dialog, the checks (a beep and the critical message on failure) and the choice; nullopt
+// when anything ends it.
+[[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const shell::ShellState& state);
+// The same for a window without the shell's state: the chooser placed by `place` (centred without one).
+[[nodiscard]] std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
+                                                                   const std::function<void(vbf::Form&)>& place);
+
+}  // namespace compositionimport

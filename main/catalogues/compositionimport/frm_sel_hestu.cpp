@@ -1,0 +1,101 @@
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
+
+#include "common/number_format.h"
+#include "main/catalogues/compositionimport/form_layouts.h"
+#include "main/dialogs/list_frame.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace compositionimport {
+
+namespace {
+
+#define SEL_ROWS(name) name(*this, #name, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+constexpr vbf::Color kPreviewGrey{0xE0E0E0};
+
+}  // namespace
+
+frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> found, char decimal_separator)
+    : vbf::Form(rt, "frmSelHestu"), Label1(*this, "Label1"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5}),
+      Combo1(*this, "Combo1"), Shape5(*this, "Shape5"), SEL_ROWS(CV), SEL_ROWS(NV), SEL_ROWS(TV), SEL_ROWS(LV),
+      cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat"), found_(std::move(found)), separator_(decimal_separator) {
+  vbf::applyLayout(*this, kFrmSelHestuLayout);
+  Combo1.setStyle(vbf::ComboStyle::DropDownList);
+  cmdOK.setDefault(true);
+  cmdNavrat.setCancel(true);
+  for (vbf::ControlArray<vbf::Label>* column : {&CV, &NV, &TV, &LV})
+    for (int r = 0; r < 15; ++r) (*column)[r].setBackColor(kPreviewGrey);
+  Load += [this] {
+    Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
+    Combo1.setDropDownRows(30);
+    setCaption("Výběr konstrukce");
+    Label2[0].setCaption("Hodnocené konstrukce:");
+    Label2[5].setCaption("  Náhled skladby konstrukce:");
+    Label2[1].setCaption("č.");
+    Label2[2].setCaption("   Název materiálu");
+    Label2[3].setCaption("d [m]");
+    Label2[4].setCaption("lambda [W/(mK)]");
+    cmdOK.setCaption("OK");
+    cmdNavrat.setCaption("Storno");
+  };
+  Combo1.Click += [this] { showPreview(); };
+  cmdOK.Click += [this] { hide(); };
+  cmdNavrat.Click += [this] {
+    Combo1.setListIndex(-1);
+    hide();
+  };
+}
+
+#undef SEL_ROWS
+
+void frmSelHestu::showPreview() {
+  const int p = Combo1.listIndex();
+  if (p < 0) return;
+  for (int r = 0; r < 15; ++r)
+    for (vbf::ControlArray<vbf::Label>* column : {&CV, &NV, &TV, &LV}) (*column)[r].setCaption("");
+  if (static_cast<std::size_t>(p) >= found_.size()) return;
+  const char sep = separator_;
+  int row = 0;
+  for (const ImportedLayer& layer : found_[static_cast<std::size_t>(p)].slots) {
+    if (layer.in_use == 0 || row >= 15) continue;
+    CV[row].setCaption(std::to_string(row + 1));
+    NV[row].setCaption("   " + layer.name);
+    TV[row].setCaption(common::FormatPattern(layer.d, "###0.0000", sep));
+    LV[row].setCaption(common::FormatPattern(layer.lambda, "##0.000", sep));
+    ++row;
+  }
+}
+
+std::string_view SourceExplanation(SourceKind kind) {
+  switch (kind) {
+    case SourceKind::Hestu:
+      return "V níže umístěném seznamu jsou uvedeny konstrukce vyhodnocené programem Hestu v rámci zvolené úlohy.";
+    case SourceKind::Kalorin:
+      return "V níže umístěném seznamu jsou uvedeny konstrukce zadané do programu Kalorin v rámci zvolené úlohy.";
+    case SourceKind::Mobrinta:
+      return "V níže umístěném seznamu jsou uvedeny konstrukce vyhodnocené programem Mobrinta v rámci zvolené "
+             "úlohy.";
+  }
+  return {};
+}
+
+std::optional<std::size_t> ChooseListed(vbf::Runtime& rt, char separator, const std::function<void(vbf::Form&)>& place,
+                                        const std::vector<ImportedComposition>& found) {
+  if (found.empty()) return std::nullopt;
+  frmSelHestu dialog(rt, found, separator);
+  dialog.load();
+  for (std::size_t r = 0; r < found.size(); ++r) dialog.Combo1.addItem(ListedName(found[r], r + 1));
+  dialog.Combo1.setListIndex(0);
+  dialog.Label1.setCaption(SourceExplanation(found.front().kind));
+  if (place) place(dialog);
+  dialog.show(true);
+  // The close box unloads the window: nothing chosen.
+  std::optional<std::size_t> chosen;
+  if (dialog.loaded() && dialog.Combo1.listIndex() >= 0) chosen = static_cast<std::size_t>(dialog.Combo1.listIndex());
+  if (dialog.loaded()) dialog.unload();
+  return chosen;
+}
+
+}  // namespace compositionimport

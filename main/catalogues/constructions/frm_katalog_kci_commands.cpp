@@ -1,0 +1,297 @@
+// frm_katalog_kci_commands.cpp: settling the pending edit of the own row (CommitRecord), the window's
+// commands (add, copy, save and discard of a new row, delete of a row or a whole category, search) and
+// the two buttons that end a modal showing.
+#include <string>
+#include <vector>
+
+#include "common/number_format.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/catalogues/common/catalogue_data.h"
+#include "main/catalogues/materials/material_catalogue.h"
+#include "main/catalogues/constructions/construction_dialogs.h"
+#include "main/catalogues/constructions/construction_texts.h"
+#include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/dialogs/frm_delete.h"
+#include "platform/db/criterion.h"
+#include "platform/forms/error.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace constructions {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kEnter = 13;
+constexpr int kF1 = 112;
+
+std::string Key(std::string_view text) {
+  return platform::text::to_upper(std::string(platform::text::trim_blanks(text)));
+}
+
+}  // namespace
+
+void frmKatalogKci::wireCommands() {
+  cmdFind.Click += [this] { searchCatalogue(true); };
+  cmdFind2.Click += [this] { searchCatalogue(false); };
+  cmdPridat.Click += [this] { addConstruction(false); };
+  cmdKopirovat.Click += [this] { addConstruction(true); };
+  cmdUlozit.Click += [this] { saveNewConstruction(); };
+  cmdNeulozit.Click += [this] { discardNewConstruction(); };
+  cmdVymazat.Click += [this] { deleteConstruction(); };
+  cmdPouzit.Click += [this] { leave(true); };
+  cmdNavrat.Click += [this] { leave(false); };
+  cmdHestu.Click += [this] { ImportComposition(); };
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    cmdKatalog[i].Click += [this, i] { TakeLayerMaterial(i); };
+    cmdLa[i].Click += [this, i] { ComputeLayerConductivity(i); };
+  }
+  cmdImport.Click += [this] {
+    if (!importFromPage.empty()) TakeIntoEditor(importFromPage);
+  };
+  TreeView1.DblClick += [this] {
+    if (cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
+  };
+  TreeView2.DblClick += [this] {
+    if (cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
+  };
+  for (vbf::TreeView* tree : {&TreeView1, &TreeView2})
+    tree->KeyPress += [this](int& key) {
+      if (key == kEnter && cmdPouzit.visible() && cmdPouzit.enabled()) leave(true);
+    };
+  setKeyPreview(true);
+  KeyDown += [this](int& key, int) {
+    if (key == kF1) {
+      key = 0;
+      ShowCatalogueFieldHelp();
+    } else if (key == kEscape) {
+      key = 0;
+      leave(false);
+    }
+  };
+}
+
+// Writes the pending changes into the current own row (or the row being added) in one update.
+void frmKatalogKci::writePending() {
+  auto& rows = Data1.recordset();
+  if (adding_) {
+    rows.addNew();
+    rows.setField("Kategorie", newCategory_);
+  } else {
+    rows.edit();
+  }
+  for (const auto& [column, value] : pending_) rows.setField(column, value);
+  rows.update();
+  pending_.clear();
+}
+
+// Settles the own row's pending edit: "Uložit změny?" Yes writes it, No drops it. A write the database
+// refuses keeps the edit and says so, instead of ending as if it had been saved.
+void frmKatalogKci::CommitRecord(bool focus_tree) {
+  vbf::Host& host = runtime().host();
+  if (!Data1.isOpen() || !Data1.recordset().updatable() || Data1.readOnly) {
+    if (!recordChanged_ && !adding_) return;  // nothing to settle
+    host.beep();
+    host.msgBox(texts::kCannotEdit, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+    return;
+  }
+  bool store = adding_;
+  if (!adding_ && recordChanged_ && !pending_.empty())
+    store = host.msgBox(texts::kSaveChanges, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) ==
+            vbf::MsgResult::Yes;
+  if (store) {
+    const std::string name = adding_ ? txtNazev.text() : Data1.recordset().fieldText("Nazev");
+    const std::string category = adding_ ? newCategory_ : Data1.recordset().fieldText("Kategorie");
+    try {
+      writePending();
+    } catch (const vbf::Error&) {
+      host.beep();
+      host.msgBox(texts::kCannotEdit, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+      return;
+    }
+    adding_ = false;
+    setMousePointer(11);
+    Data1.refresh();
+    fillTree(true);
+    showConstruction(true, name, category);
+    setMousePointer(0);
+  } else if (recordChanged_) {
+    pending_.clear();  // dropped: the row is shown as stored the next time
+  }
+  recordChanged_ = false;
+  if (focus_tree && TreeView1.enabled()) (void)TreeView1.setFocus();
+}
+
+bool frmKatalogKci::NameExistsInCategory(const std::string& name, const std::string& category) {
+  const std::string wanted_name = Key(name), wanted_category = Key(category);
+  for (int i = 1; i <= TreeView1.nodeCount(); ++i) {
+    const vbf::Node& node = TreeView1.node(i);
+    if (node.childCount() > 0 || !node.parent) continue;
+    if (Key(node.text) == wanted_name && Key(node.parent->text) == wanted_category) return true;
+  }
+  return false;
+}
+
+void frmKatalogKci::addConstruction(bool copy) {
+  if (!ownShown() || adding_) return;
+  const EditorRecord snapshot = copy ? SaveEditorSnapshot() : EditorRecord{};
+  CommitRecord(false);
+  const std::string category = AskConstructionCategory(runtime(), state_, TreeView1);
+  if (category.empty()) return;
+  returnName_ = storedText("Nazev");
+  returnCategory_ = storedText("Kategorie");
+  adding_ = true;
+  newCategory_ = category;
+  pending_.clear();
+  setCaption(std::string(texts::kTitleAdding) + category);
+  Label23[4].setEnabled(true);
+  cmbTypKonstrukce.setEnabled(true);
+  ResetEditorDefaults();
+  EditorToRecord();
+  if (copy) {
+    RestoreEditorSnapshot(snapshot);
+    EditorToRecord();
+  }
+  recordChanged_ = false;
+  if (txtNazev.enabled()) (void)txtNazev.setFocus();
+  SSTab2.setEnabled(false);
+  TreeView1.setEnabled(false);
+  for (vbf::CommandButton* b : {&cmdPouzit, &cmdNavrat, &cmdPridat, &cmdKopirovat, &cmdVymazat}) b->setVisible(false);
+  cmdUlozit.setVisible(true);
+  cmdNeulozit.setVisible(true);
+  const std::string tag(platform::text::trim_blanks(txtFB.text()));
+  const int kind = static_cast<int>(shownKind());
+  cmdImport.setVisible(!importFromPage.empty() &&
+                       ((tag == "FB22" && kind == 0) || (tag == "FB23" && kind == 1) || (tag == "FB28" && kind == 2)));
+}
+
+void frmKatalogKci::saveNewConstruction() {
+  vbf::Host& host = runtime().host();
+  if (NameExistsInCategory(txtNazev.text(), newCategory_)) {
+    host.beep();
+    host.msgBox(texts::kDuplicateName, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
+    if (txtNazev.enabled()) (void)txtNazev.setFocus();
+    return;
+  }
+  EditorToRecord();
+  SSTab2.setEnabled(true);
+  TreeView1.setEnabled(true);
+  CommitRecord(true);
+  if (adding_) return;  // refused by the database: the new row stays open
+  browseButtons();
+}
+
+void frmKatalogKci::discardNewConstruction() {
+  adding_ = false;
+  pending_.clear();
+  recordChanged_ = false;
+  SSTab2.setEnabled(true);
+  TreeView1.setEnabled(true);
+  browseButtons();
+  showConstruction(true, returnName_, returnCategory_);
+}
+
+void frmKatalogKci::browseButtons() {
+  setCaption(texts::kTitle);
+  cmdPouzit.setVisible(optPouzit.value());
+  for (vbf::CommandButton* b : {&cmdNavrat, &cmdPridat, &cmdKopirovat, &cmdVymazat}) b->setVisible(true);
+  for (vbf::CommandButton* b : {&cmdUlozit, &cmdNeulozit, &cmdImport}) b->setVisible(false);
+  Label23[4].setEnabled(false);
+  cmbTypKonstrukce.setEnabled(false);
+}
+
+void frmKatalogKci::deleteConstruction() {
+  if (!ownShown() || !Data1.isOpen() || Data1.recordset().eof()) return;
+  vbf::Host& host = runtime().host();
+  const dialogs::DeleteScope scope = dialogs::AskDeleteScope(runtime(), state_);
+  if (scope == dialogs::DeleteScope::Nothing) return;
+  const std::string name = storedText("Nazev"), category = storedText("Kategorie");
+  const bool whole = scope == dialogs::DeleteScope::WholeCategory;
+  host.beep();
+  const std::string question = whole ? std::string(texts::kDeleteCategory) + platform::text::to_upper(category) +
+                                           std::string(texts::kDeleteCategoryTail)
+                                     : std::string(texts::kDeleteItem) + platform::text::to_upper(name) + " ?";
+  if (host.msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, texts::kConfirm) != vbf::MsgResult::Yes) {
+    CommitRecord(false);
+    return;
+  }
+  setMousePointer(11);
+  try {
+    if (whole) {
+      if (!catalogues::DeleteMatching(Data1, "katalog", "Kategorie", category))
+        throw vbf::Error(platform::db::kReadOnly);
+    } else {
+      Data1.recordset().remove();
+    }
+    Data1.refresh();
+  } catch (const vbf::Error&) {
+    host.beep();
+    host.msgBox(texts::kCannotEdit, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, texts::kWarning);
+  }
+  pending_.clear();
+  recordChanged_ = false;
+  fillTree(true);
+  ShowCatalogueRecord();
+  setMousePointer(0);
+}
+
+void frmKatalogKci::searchCatalogue(bool own) {
+  vbf::Host& host = runtime().host();
+  const std::string wanted = Key(host.inputBox(texts::kSearchPrompt, texts::kSearchTitle, "").value_or(""));
+  if (wanted.empty()) return;
+  vbf::TreeView& tree = own ? TreeView1 : TreeView2;
+  std::vector<FoundConstruction> found;
+  for (int i = 1; i <= tree.nodeCount(); ++i) {
+    const vbf::Node& node = tree.node(i);
+    if (node.childCount() > 0 || !node.parent) continue;
+    if (Key(node.text).find(wanted) != std::string::npos) found.push_back({node.text, node.parent->text});
+  }
+  if (found.empty()) {
+    host.beep();
+    host.msgBox(texts::kNothingFound, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, texts::kWarning);
+    return;
+  }
+  const auto chosen = ChooseFoundConstruction(runtime(), state_, found);
+  if (!chosen || platform::text::trim_blanks(chosen->name).empty()) return;
+  if (own) CommitRecord(false);
+  for (int i = 1; i <= tree.nodeCount(); ++i) {
+    vbf::Node& node = tree.node(i);
+    if (node.childCount() > 0) node.expanded = false;
+    if (node.parent && node.text == chosen->name && node.parent->text == chosen->category) tree.setSelectedItem(&node);
+  }
+  (own ? currentOwnCategory_ : currentStandardCategory_) = chosen->category;
+  showConstruction(own, chosen->name, chosen->category);
+}
+
+// Only what was taken changes the row ("-100", a return without a choice, leaves it as it was).
+void frmKatalogKci::TakeLayerMaterial(int row) {
+  const auto material = materials::ChooseMaterial(runtime(), state_);
+  if (material) {
+    txtJmeno[row].setText(material->name);
+    if (material->thickness > 0) txtD[row].setText(common::SingleText(material->thickness, state_.decimalSeparator()));
+    txtLambda[row].setText(material->lambda);
+    txtC[row].setText(material->cp);
+    txtRo[row].setText(material->rho);
+    txtMi[row].setText(material->mu);
+  }
+  if (txtJmeno[row].enabled()) (void)txtJmeno[row].setFocus();
+}
+
+void frmKatalogKci::ComputeLayerConductivity(int row) {
+  const auto lambda = layerconductivity::AskLayerConductivity(
+      runtime(), state_, [this] { return materials::ChooseMaterial(runtime(), state_); }, number(txtLambda[row]));
+  if (lambda) txtLambda[row].setText(*lambda);
+  if (txtLambda[row].enabled()) (void)txtLambda[row].setFocus();
+}
+
+void frmKatalogKci::leave(bool take) {
+  if (adding_) return;
+  if (ownShown()) CommitRecord(false);
+  txtVyslStav.setText(take ? "ANO" : "ne");
+  savePosition();
+  hide();
+}
+
+}  // namespace constructions

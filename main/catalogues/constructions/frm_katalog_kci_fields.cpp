@@ -1,0 +1,534 @@
+// frm_katalog_kci_fields.cpp: the editor's field handlers. On the own tab every edit is mirrored into
+// the pending changes of the current row (a value equal to the stored one is no change); the U-values
+// follow the edits (opaque summary, window geometry and U, curtain-wall U and its split), never while a
+// row is being shown. The input-mode lists arrange the panels; the standard tab locks the editor.
+#include <charconv>
+#include <cmath>
+
+#include "common/number_format.h"
+#include "common/number_text.h"
+#include "main/catalogues/common/field_entry.h"
+#include "main/catalogues/constructions/construction_texts.h"
+#include "main/catalogues/constructions/construction_u.h"
+#include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/taskstore/text_helpers.h"
+#include "platform/forms/error.h"
+#include "platform/draw/canvas.h"
+#include "platform/forms/focus.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace constructions {
+
+namespace {
+
+constexpr vbf::Color kRed{0x0000FF};
+constexpr int kEnterKey = 13;
+constexpr vbf::Color kWindowBackground{0x80000005};
+
+bool SameValue(const platform::db::Value& a, const platform::db::Value& b) {
+  const auto na = platform::db::to_number(a), nb = platform::db::to_number(b);
+  if (na && nb) return static_cast<float>(*na) == static_cast<float>(*nb);
+  return platform::db::to_text(a) == platform::db::to_text(b);
+}
+
+}  // namespace
+
+double ColumnNumber(const std::string& text, char separator) {
+  const std::string plain = common::SingleText(common::TextToNumber(text, separator), '.');
+  double value = 0;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return value;
+}
+
+float frmKatalogKci::number(const vbf::TextBox& box) const {
+  return common::TextToNumber(box.text(), state_.decimalSeparator());
+}
+
+void frmKatalogKci::setNumber(vbf::TextBox& box, float value, std::string_view pattern) {
+  box.setText(common::FormatPattern(value, pattern, state_.decimalSeparator()));
+}
+
+void frmKatalogKci::mirror(const std::string& column, platform::db::Value value) {
+  if (!ownShown() || positioning_ || !Data1.isOpen()) return;
+  if (!adding_) {
+    platform::db::Value stored;
+    try {
+      stored = Data1.recordset().fields(column);
+    } catch (const vbf::Error&) {
+    }
+    const bool same = SameValue(stored, value);
+    if (same) {
+      pending_.erase(column);
+      return;
+    }
+  }
+  pending_[column] = std::move(value);
+  recordChanged_ = true;
+}
+
+void frmKatalogKci::mirrorText(const TextColumn& c) {
+  if (c.number) {
+    mirror(c.column, ColumnNumber(c.box->text(), state_.decimalSeparator()));
+  } else {
+    mirror(c.column, c.box->text());
+  }
+}
+
+void frmKatalogKci::wireFields() {
+  txtNazev.Change += [this] { mirror("Nazev", txtNazev.text()); };
+  tNotes.Change += [this] { mirror("Poznamka", tNotes.text()); };
+  cmbTypKonstrukce.Click += [this] {
+    if (cmbTypKonstrukce.listIndex() < 0) return;
+    mirror("TypKce", cmbTypKonstrukce.text());
+    showKindPanel();
+  };
+  // Names: "{", ",", "}" and "\" refused as typed; on leaving trimmed, the reserved characters removed
+  // with a notice, an empty construction name given the placeholder.
+  for (vbf::TextBox* name : {&txtNazev, &txtJmeno[0], &txtJmeno[1], &txtJmeno[2], &txtJmeno[3], &txtJmeno[4],
+                             &txtJmeno[5], &txtJmeno[6], &txtJmeno[7], &txtJmeno[8], &txtJmeno[9], &txtJmeno[10],
+                             &txtJmeno[11], &txtJmeno[12], &txtJmeno[13], &txtJmeno[14]}) {
+    catalogues::NameFieldKeys(runtime().host(), *name);
+    name->LostFocus += [this, name] {
+      if (name->locked()) return;
+      std::string text(platform::text::trim_blanks(taskstore::StripControlChars(name->text())));
+      if (name == &txtNazev && text.empty()) text = texts::kDefaultName;
+      (void)taskstore::RemoveReservedChars(runtime().host(), text, true);
+      name->setText(text);
+    };
+  }
+  for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
+    for (const TextColumn& c : kind->texts) {
+      c.box->Change += [this, c] { mirrorText(c); };
+      if (c.number) catalogues::NumberFieldKeys(runtime().host(), *c.box, [this] { return state_.decimalSeparator(); });
+    }
+    for (const FlagColumn& f : kind->flags)
+      f.box->Click += [this, f] {
+        const bool ticked = f.box->value() == 1;
+        mirror(f.column, static_cast<std::int64_t>(f.inverted ? !ticked : ticked));
+      };
+    for (const ChoiceColumn& c : kind->choices)
+      c.list->Click += [this, c] {
+        if (c.list->listIndex() >= 0) mirror(c.column, c.list->text());
+      };
+  }
+  // Enter in a list or field of the editor moves on to the next input by tab order.
+  auto enter_moves_on = [this](vbf::Control& c) {
+    c.KeyDown += [this](int& key, int) {
+      if (key != kEnterKey) return;
+      key = 0;
+      vbf::focusNextControl(*this);
+    };
+  };
+  enter_moves_on(txtNazev);
+  enter_moves_on(cmbTypKonstrukce);
+  for (const KindColumns* kind : {&opaque_, &window_, &windowDetailed_, &wall_, &wallDetailed_}) {
+    for (const TextColumn& c : kind->texts) enter_moves_on(*c.box);
+    for (const ChoiceColumn& c : kind->choices) enter_moves_on(*c.list);
+  }
+  // Live U of an opaque construction.
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    for (vbf::TextBox* box : {&txtD[i], &txtLambda[i]}) box->Change += [this] { UpdateOpaqueU(); };
+    chkU[i].Click += [this] { UpdateOpaqueU(); };
+    chkVrstva[i].Click += [this, i] {
+      chkU[i].setEnabled(chkVrstva[i].value() == 1 && ownShown());
+      UpdateOpaqueU();
+    };
+  }
+  for (int k : {0, 1, 2}) txtNumberNK[k].Change += [this] { UpdateOpaqueU(); };
+  txtNumberNK[3].Change += [this] { txtNumberNK[4].setText(txtNumberNK[3].text()); };
+  txtNumberNK[4].Change += [this] { txtNumberNK[3].setText(txtNumberNK[4].text()); };
+  txtNumberNK[5].Change += [this] { txtNumberNK[6].setText(txtNumberNK[5].text()); };
+  txtNumberNK[6].Change += [this] { txtNumberNK[5].setText(txtNumberNK[6].text()); };
+  cmbTypZadaniNK.Click += [this] {
+    arrangeOpaqueInput();
+    UpdateOpaqueU();
+  };
+  // Windows: the geometry follows the size and the frame, the U-values every component.
+  auto geometry_and_u = [this] {
+    ComputeWindowGeometry();
+    ComputeWindowU();
+  };
+  for (int k : {0, 1, 2}) txtNumber[k].Change += geometry_and_u;
+  for (int k : {3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16}) txtNumber[k].Change += [this] { ComputeWindowU(); };
+  for (vbf::CheckBox* box : {&chkStand, &chkPoutec, &chkDruhaVypln, &chkPlnaVypln, &chkParapet})
+    box->Click += geometry_and_u;
+  chkPoutec.Click += [this] { ShowWindowScheme(); };
+  cmbPoutec.Click += [this] { ShowWindowScheme(); };
+  chkProcento.Click += [this, geometry_and_u] {
+    if (!positioning_) setNumber(txtNumber[2], chkProcento.value() == 1 ? 30.0f : 0.12f,
+                                 chkProcento.value() == 1 ? "0.0" : "0.00");
+    lblNumber[2].setCaption(chkProcento.value() == 1 ? "Podíl plochy rámu z celkové plochy výplně otvoru [%]:"
+                                                     : "Výchozí prům. pohledová šířka rámu výplně otvoru [m]:");
+    geometry_and_u();
+  };
+  cmbPoutec.Click += geometry_and_u;
+  for (int i = 0; i < 4; ++i) {
+    optWIn[i].Click += [this, i, geometry_and_u] {
+      mirror("PocetKridel", std::to_string(i + 1));
+      ShowWindowScheme();
+      geometry_and_u();
+    };
+    optTyp[i].Click += [this, i, geometry_and_u] {
+      mirror("StandTypW", std::to_string(i + 1));
+      chkStand.setCaption(std::string("podíl platí pro standardní rozměr výplně") +
+                          std::string(texts::kStandardSizes[static_cast<std::size_t>(i)]));
+      geometry_and_u();
+    };
+  }
+  cmbZadaniU.Click += [this, geometry_and_u] {
+    arrangeWindowInput();
+    geometry_and_u();
+  };
+  // Curtain walls.
+  cmbZadaniU_LOP.Click += [this] {
+    arrangeWallInput();
+    if (cmbZadaniU_LOP.listIndex() == 0) {
+      ComputeCurtainWallU();
+    } else {
+      SplitCurtainWallU();
+    }
+  };
+  cmbVolbaU.Click += [this] {
+    arrangeSplit();
+    SplitCurtainWallU();
+  };
+  for (vbf::ComboBox* list : {&cmbPocetSloupku, &cmbPocetPricniku})
+    list->Click += [this] {
+      arrangeWallInput();
+      ComputeCurtainWallU();
+    };
+  for (int k = 0; k <= 8; ++k) cmbTyp[k].Click += [this] { ComputeCurtainWallU(); };
+  for (int k : txtNumberLOP.indexes()) {
+    if (k == 6 || k == 7 || k == 28 || k >= 29) continue;
+    txtNumberLOP[k].Change += [this, k] {
+      // A result written into a disabled field starts nothing.
+      if (!txtNumberLOP[k].enabled() || recomputing_) return;
+      if (cmbZadaniU_LOP.listIndex() == 0) {
+        ComputeCurtainWallU();
+      } else if (k <= 5) {
+        SplitCurtainWallU();
+      }
+    };
+  }
+}
+
+common::records::ConstructionKind frmKatalogKci::shownKind() const {
+  return static_cast<common::records::ConstructionKind>(std::max(0, cmbTypKonstrukce.listIndex()));
+}
+
+void frmKatalogKci::showKindPanel() {
+  const int kind = cmbTypKonstrukce.listIndex();
+  pnlStena.setVisible(kind == 0);
+  pnlOkno.setVisible(kind == 1);
+  pnlLOP.setVisible(kind == 2);
+}
+
+void frmKatalogKci::arrangeOpaqueInput() {
+  const bool direct = cmbTypZadaniNK.listIndex() == 1;
+  Frame3D3.setVisible(!direct);
+  Frame6.setVisible(direct);
+  lblUResult.setVisible(!direct);
+  if (!ownShown()) SetEditorReadOnly();
+}
+
+void frmKatalogKci::arrangeWindowInput() {
+  const int mode = cmbZadaniU.listIndex();
+  if (mode < 0) return;
+  SSTab4.setTabEnabled(1, mode == 0);
+  if (mode != 0) SSTab4.setTab(0);
+  txtNumber[19].setEnabled(mode == 1);
+  lblNumber[19].setEnabled(mode == 1);
+  txtNumber[20].setEnabled(mode != 0);
+  lblNumber[20].setEnabled(mode != 0);
+  for (int k : {0, 1, 19}) {
+    txtNumber[k].setVisible(mode != 2);
+    lblNumber[k].setVisible(mode != 2);
+  }
+  if (!ownShown()) SetEditorReadOnly();
+}
+
+void frmKatalogKci::arrangeWallInput() {
+  const bool detailed = cmbZadaniU_LOP.listIndex() == 0;
+  for (int k : {0, 2, 3, 7, 28}) {
+    txtNumberLOP[k].setEnabled(!detailed);
+    lblLOP[k].setEnabled(!detailed);
+  }
+  cmbVolbaU.setEnabled(!detailed);
+  SSTab1.setTabEnabled(0, detailed);
+  SSTab1.setTab(detailed ? 0 : 1);
+  if (!detailed) arrangeSplit();
+  // The section grid: the columns the mullions bound, the rows the transoms bound.
+  const int columns = std::max(0, cmbPocetSloupku.listIndex()) + 1;
+  const int rows_choice = std::max(0, cmbPocetPricniku.listIndex());
+  const bool row_used[3] = {rows_choice == 2, true, rows_choice >= 1};
+  for (int c = 1; c <= 3; ++c) {
+    txtNumberLOP[24 + c].setVisible(c <= columns);
+    lblLOP[24 + c].setVisible(c <= columns);
+    for (int r = 1; r <= 3; ++r) cmbTyp[3 * (c - 1) + (r - 1)].setVisible(c <= columns && row_used[r - 1]);
+  }
+  for (int r = 1; r <= 3; ++r) {
+    txtNumberLOP[21 + r].setVisible(row_used[r - 1]);
+    lblLOP[21 + r].setVisible(row_used[r - 1]);
+  }
+  if (!ownShown()) SetEditorReadOnly();
+}
+
+void frmKatalogKci::arrangeSplit() {
+  if (!cmbVolbaU.enabled()) return;
+  const bool transparent_entered = cmbVolbaU.listIndex() == 0;
+  txtNumberLOP[4].setEnabled(transparent_entered);
+  lblLOP[4].setEnabled(transparent_entered);
+  txtNumberLOP[5].setEnabled(!transparent_entered);
+  lblLOP[5].setEnabled(!transparent_entered);
+}
+
+void frmKatalogKci::SetEditorReadOnly() {
+  for (vbf::Control* c : controls()) {
+    if (c->container() == &SSTab2 || c == &SSTab2 || c == &TreeView1 || c == &TreeView2) continue;
+    if (auto* box = dynamic_cast<vbf::TextBox*>(c); box && box != &txtFB && box != &txtVyslStav) box->setLocked(true);
+    if (dynamic_cast<vbf::ComboBox*>(c) || dynamic_cast<vbf::CheckBox*>(c) || dynamic_cast<vbf::OptionButton*>(c))
+      if (c != &chkShow && c != &optPouzit) c->setEnabled(false);
+  }
+  cmdImport.setVisible(false);
+  cmdHestu.setEnabled(false);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    cmdKatalog[i].setEnabled(false);
+    cmdLa[i].setEnabled(false);
+  }
+}
+
+void frmKatalogKci::SetEditorEditable() {
+  for (vbf::Control* c : controls()) {
+    if (auto* box = dynamic_cast<vbf::TextBox*>(c)) box->setLocked(false);
+    if (dynamic_cast<vbf::ComboBox*>(c) || dynamic_cast<vbf::CheckBox*>(c) || dynamic_cast<vbf::OptionButton*>(c))
+      c->setEnabled(true);
+  }
+  cmbTypKonstrukce.setEnabled(adding_);
+  cmdHestu.setEnabled(true);
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) {
+    cmdKatalog[i].setEnabled(true);
+    cmdLa[i].setEnabled(true);
+  }
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i) chkU[i].setEnabled(chkVrstva[i].value() == 1);
+  arrangeWindowInput();
+  arrangeWallInput();
+}
+
+// --- U-values -------------------------------------------------------------------------------------
+
+void frmKatalogKci::UpdateOpaqueU() {
+  if (cmbTypZadaniNK.listIndex() != 0 || positioning_) return;
+  std::array<OpaqueLayer, 15> layers{};
+  for (int i = 0; i < common::records::kCatalogueLayers; ++i)
+    layers[static_cast<std::size_t>(i)] = {chkVrstva[i].value() == 1, chkU[i].value() == 1, number(txtD[i]),
+                                           number(txtLambda[i])};
+  const float u = OpaqueU(layers, number(txtNumberNK[0]), number(txtNumberNK[1]), number(txtNumberNK[2]));
+  if (!std::isfinite(u)) return;
+  setNumber(txtU, u, "##0.000");
+  lblUResult.setCaption("U = " + txtU.text() + std::string(texts::kUnit));
+}
+
+void frmKatalogKci::ShowWindowScheme() {
+  platform::draw::Canvas& c = picSchema.canvas();
+  c.cls();
+  int sashes = 0;
+  for (int i = 3; i >= 0; --i)
+    if (optWIn[i].value()) sashes = i + 1;
+  if (sashes > 0) {
+    const bool bars = chkPoutec.value() != 0;
+    const int count = !bars ? 0 : cmbPoutec.listIndex() == 0 ? 1 : cmbPoutec.listIndex() == 1 ? 2 : 3;
+    lblPoutec.setEnabled(bars);
+    cmbPoutec.setEnabled(bars && ownShown());
+    if (sashes == 1 && !bars) chkDruhaVypln.setValue(0);
+    chkDruhaVypln.setEnabled(!(sashes == 1 && !bars) && ownShown());
+    // The frame, the sashes side by side, the glazing bars across each sash.
+    constexpr platform::draw::Color kLine = platform::draw::rgb(0, 0, 0);
+    c.scale(0, 0, 100, 100);
+    c.box(6, 6, 94, 94, kLine);
+    const double width = 88.0 / sashes;
+    for (int s = 0; s < sashes; ++s) {
+      const double left = 6 + s * width;
+      c.box(left + 3, 9, left + width - 3, 91, kLine);
+      for (int b = 1; b <= count; ++b) {
+        const double y = 9 + 82.0 * b / (count + 1);
+        c.line(left + 3, y, left + width - 3, y, kLine);
+      }
+    }
+  }
+  if (ownShown() && !positioning_) {
+    txtNumber[20].setText("");
+    lblUst.setCaption("");
+  }
+}
+
+void frmKatalogKci::ComputeWindowGeometry() {
+  if (!ownShown() || positioning_) return;
+  WindowFrameInput in;
+  in.width = number(txtNumber[0]);
+  in.height = number(txtNumber[1]);
+  in.frame = number(txtNumber[2]);
+  in.share = chkProcento.value() == 1;
+  in.standard = chkStand.value() == 1;
+  in.type = -1;
+  in.sashes = 4;
+  for (int i = 3; i >= 0; --i) {
+    if (optTyp[i].value()) in.type = i;
+    if (optWIn[i].value()) in.sashes = i + 1;
+  }
+  in.horizontal_members = HorizontalMembers(chkPoutec.value() == 1, cmbPoutec.listIndex());
+  in.second_type = chkDruhaVypln.value() == 1;
+  in.second_is_panel = chkPlnaVypln.value() == 1 && chkPlnaVypln.enabled();
+  in.second_area = number(txtNumber[13]);
+  const WindowGeometry g = constructions::ComputeWindowGeometry(in);
+  if (!std::isfinite(g.glazing_area + g.frame_area + g.glazing_perimeter + g.mean_frame_width)) return;
+  setNumber(txtNumber[3], g.glazing_area, "###0.00#");
+  if (g.drop_second_type) {
+    chkDruhaVypln.setValue(0);
+    txtNumber[13].setText("");
+  }
+  setNumber(txtNumber[5], g.frame_area, "###0.00#");
+  setNumber(txtNumber[7], g.glazing_perimeter, "###0.00#");
+  meanFrameWidth_ = g.mean_frame_width;
+  lblSirka.setCaption("prům. b,f = " + common::FormatPattern(g.mean_frame_width * 1000, "###0", '.') + " mm");
+  if (cmbZadaniU.listIndex() == 0) setNumber(txtNumber[19], g.fg, g.fg == 0.7f ? "0.0" : "##0.00");
+}
+
+void frmKatalogKci::ComputeWindowU() {
+  if (positioning_) return;
+  WindowComponents c;
+  c.width = number(txtNumber[0]);
+  c.height = number(txtNumber[1]);
+  c.ag = number(txtNumber[3]);
+  c.ug = number(txtNumber[4]);
+  if (chkDruhaVypln.value() == 1) {
+    c.ag2 = number(txtNumber[13]);
+    c.ug2 = number(txtNumber[14]);
+  }
+  c.af = number(txtNumber[5]);
+  c.uf = number(txtNumber[6]);
+  c.lg = number(txtNumber[7]);
+  c.psi = number(txtNumber[8]);
+  if (chkParapet.value() == 1) {
+    c.lg2 = number(txtNumber[15]);
+    c.psi2 = number(txtNumber[16]);
+  }
+  c.slope = number(txtNumber[11]);
+  const int mode = cmbZadaniU.listIndex();
+  if (mode != 0) {
+    lblUst.setCaption(txtNumber[20].text() + " W/m2K");
+    return;
+  }
+  if (ownShown())
+    if (const auto uw = WindowUForDimensions(c)) setNumber(txtNumber[20], *uw, "######0.00");
+  showStandardSizeU();
+}
+
+void frmKatalogKci::showStandardSizeU() {
+  if (cmbZadaniU.listIndex() != 0) {
+    lblUst.setCaption(txtNumber[20].text() + " W/m2K");
+    return;
+  }
+  WindowComponents c;
+  c.ag = number(txtNumber[3]), c.ug = number(txtNumber[4]), c.uf = number(txtNumber[6]);
+  c.lg = number(txtNumber[7]), c.psi = number(txtNumber[8]);
+  StandardWindowInput s;
+  s.type = -1;
+  for (int i = 3; i >= 0; --i)
+    if (optTyp[i].value()) s.type = i;
+  s.frame = number(txtNumber[2]);
+  s.share = chkProcento.value() == 1;
+  s.mean_frame_width = meanFrameWidth_;
+  s.second_type = chkDruhaVypln.value() == 1;
+  s.varying_psi = chkParapet.value() == 1;
+  s.components = c;
+  s.components.ag2 = number(txtNumber[13]);
+  s.components.ug2 = number(txtNumber[14]);
+  s.components.lg2 = number(txtNumber[15]);
+  s.components.psi2 = number(txtNumber[16]);
+  lblUst.setCaption(common::FormatPattern(StandardSizeWindowU(s), "######0.00", state_.decimalSeparator()) + " W/m2K");
+}
+
+void frmKatalogKci::ComputeCurtainWallU() {
+  if (positioning_ || recomputing_ || cmbZadaniU_LOP.listIndex() != 0) return;
+  if (!adding_ && texts::kWallInput[1] == storedText("TypZadaniUcw")) return;
+  CurtainWallInput in;
+  in.columns = std::max(0, cmbPocetSloupku.listIndex()) + 1;
+  in.rows_choice = cmbPocetPricniku.listIndex();
+  for (int i = 0; i < 3; ++i) {
+    in.heights[static_cast<std::size_t>(i)] = number(txtNumberLOP[22 + i]);
+    in.widths[static_cast<std::size_t>(i)] = number(txtNumberLOP[25 + i]);
+  }
+  for (int k = 0; k <= 8; ++k) in.cells[static_cast<std::size_t>(k)] = static_cast<Infill>(std::max(0, cmbTyp[k].listIndex()));
+  in.bm = number(txtNumberLOP[8]), in.bt = number(txtNumberLOP[9]), in.bf = number(txtNumberLOP[10]);
+  in.um = number(txtNumberLOP[11]), in.ut = number(txtNumberLOP[12]), in.uf = number(txtNumberLOP[13]);
+  in.ug = number(txtNumberLOP[14]), in.up = number(txtNumberLOP[15]);
+  in.psi_g = number(txtNumberLOP[16]), in.psi_gf = number(txtNumberLOP[19]);
+  in.psi_f = number(txtNumberLOP[20]), in.psi_p = number(txtNumberLOP[21]);
+  in.slope = number(txtNumberLOP[1]);
+  const CurtainWallResult r = CurtainWallU(in);
+  if (r.fault) return;
+  recomputing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{recomputing_};
+  if (r.failed) {
+    for (int k : {2, 3, 7, 5, 4, 0, 28}) setNumber(txtNumberLOP[k], 0, "###0.00##");
+    return;
+  }
+  setNumber(txtNumberLOP[2], r.transparent_area, "0.00");
+  setNumber(txtNumberLOP[3], r.opaque_area, "0.00");
+  setNumber(txtNumberLOP[7], r.fg, "0.00");
+  setNumber(txtNumberLOP[0], r.u, "###0.000");
+  if (r.opaque_u) setNumber(txtNumberLOP[5], *r.opaque_u, "##0.000");
+  if (r.split_choice >= 0) {
+    recomputing_ = false;  // the split follows the section's U
+    if (cmbVolbaU.listIndex() == r.split_choice) {
+      SplitCurtainWallU();
+    } else {
+      cmbVolbaU.setListIndex(r.split_choice);
+    }
+    recomputing_ = true;
+  } else {
+    setNumber(txtNumberLOP[4], 0, "###0.00##");
+    setNumber(txtNumberLOP[5], 0, "###0.00##");
+  }
+  setNumber(txtNumberLOP[28], r.width, "###0.00##");
+}
+
+void frmKatalogKci::SplitCurtainWallU() {
+  if (positioning_ || recomputing_) return;
+  recomputing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{recomputing_};
+  const float at = number(txtNumberLOP[2]), ao = number(txtNumberLOP[3]), u = number(txtNumberLOP[0]);
+  txtNumberLOP[4].setBackColor(kWindowBackground);
+  txtNumberLOP[5].setBackColor(kWindowBackground);
+  if (!(at > 0 && ao > 0 && u > 0)) {
+    const std::string zero = common::FormatPattern(0, "###0.00##", state_.decimalSeparator());
+    if (at > 0 && u >= 0) {
+      txtNumberLOP[4].setText(txtNumberLOP[0].text());
+      txtNumberLOP[5].setText(zero);
+    } else if (ao > 0 && u >= 0) {
+      txtNumberLOP[4].setText(zero);
+      txtNumberLOP[5].setText(txtNumberLOP[0].text());
+    } else {
+      txtNumberLOP[4].setText(zero);
+      txtNumberLOP[5].setText(zero);
+    }
+    return;
+  }
+  const int choice = cmbVolbaU.listIndex() == 0 ? 0 : 1;
+  vbf::TextBox& entered = txtNumberLOP[choice == 0 ? 4 : 5];
+  vbf::TextBox& derived = txtNumberLOP[choice == 0 ? 5 : 4];
+  setNumber(derived, 0, "###0.00##");
+  if (const auto part = SplitCurtainWallPart(u, at, ao, number(entered), choice)) {
+    setNumber(derived, *part, "##0.000");
+    if (*part <= 0) derived.setBackColor(kRed);
+  }
+}
+
+}  // namespace constructions

@@ -1,0 +1,661 @@
+// The construction catalogue as a user works it: the shipped files and their seed, the trees, the live
+// U of each kind, the round trip of the 212 columns, add, copy, save, delete and search in the own
+// catalogue, editing switched off, and the hand-over to the pages by their caller tags.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/program_folder.h"
+#include "common/records/composition_record.h"
+#include "common/records/construction_catalogue_record.h"
+#include "common/records/record_file.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
+#include "main/catalogues/constructions/composition_columns.h"
+#include "main/catalogues/constructions/construction_catalogue.h"
+#include "main/catalogues/constructions/construction_dialogs.h"
+#include "main/catalogues/constructions/construction_u.h"
+#include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/catalogues/materials/frm_katalog.h"
+#include "main/catalogues/materials/material_catalogue.h"
+#include "main/dialogs/frm_delete.h"
+#include "platform/db/database.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace constructions {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+namespace db = platform::db;
+using common::records::ConstructionKind;
+using vbf::Contains;
+using vbf::MsgResult;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every row of a catalogue file, all columns as text, in the table's order.
+std::vector<std::vector<std::string>> Rows(const fs::path& file) {
+  auto d = db::Database::open(file, db::Access::ReadOnly);
+  EXPECT_TRUE(d.ok()) << file;
+  std::vector<std::vector<std::string>> out;
+  if (!d.ok()) return out;
+  auto rows = d->open_recordset("SELECT * FROM katalog ORDER BY rowid", {});
+  for (auto moved = rows->move_first(); moved.ok() && !rows->eof(); moved = rows->move_next()) {
+    std::vector<std::string> row;
+    for (std::size_t i = 0; i < rows->field_count(); ++i) row.push_back(db::to_text(rows->field(rows->field_name(i)).value()));
+    out.push_back(row);
+  }
+  return out;
+}
+
+TEST(ShippedConstructionCatalogues, MatchTheirSeedAndTheRecordLayout) {
+  for (const char* name : {"KatKci32bp.mdb", "KatKci32.mdb"})
+    EXPECT_EQ(Rows(common::program_folder() / name), Rows(fs::path(KALORIN_SEED_CATALOGUES) / name)) << name;
+  EXPECT_TRUE(Rows(common::program_folder() / "KatKci32.mdb").empty());  // the own catalogue ships empty
+  auto d = db::Database::open(common::program_folder() / "KatKci32bp.mdb", db::Access::ReadOnly);
+  ASSERT_TRUE(d.ok());
+  auto rows = d->open_recordset("SELECT * FROM katalog", {});
+  const auto columns = common::records::ConstructionCatalogueColumns();
+  ASSERT_EQ(rows->field_count(), columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) EXPECT_EQ(rows->field_name(i), columns[i].name);
+  // The seed's opaque U-values are what the layer summary gives, to the three decimals shown.
+  for (auto moved = rows->move_first(); moved.ok() && !rows->eof(); moved = rows->move_next()) {
+    if (db::to_text(rows->field("TypZadaniNK").value()) != "detailní (skladba konstrukce)") continue;
+    std::array<OpaqueLayer, 15> layers{};
+    for (int i = 0; i < 15; ++i) {
+      auto num = [&](const char* stem) {
+        return static_cast<float>(db::to_number(rows->field(common::records::LayerColumn(stem, i)).value()).value_or(0));
+      };
+      layers[static_cast<std::size_t>(i)] = {num("Chk") == 1, num("Zahrnout") != 1, num("D"), num("Lambda")};
+    }
+    auto value = [&](const char* c) { return static_cast<float>(db::to_number(rows->field(c).value()).value_or(0)); };
+    EXPECT_NEAR(OpaqueU(layers, value("Rsi"), value("Rse"), value("DeltaU")), value("U"), 0.0005f)
+        << db::to_text(rows->field("Nazev").value());
+  }
+}
+
+class KatalogKciTest : public testsupport::HeadlessTest {
+ protected:
+  KatalogKciTest() {
+    fs::copy_file(common::program_folder() / "KatKci32.mdb", dir.path() / "KatKci32.mdb");
+    fs::copy_file(common::program_folder() / "KatKci32bp.mdb", dir.path() / "KatKci32bp.mdb");
+    state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = dir.path().string();
+    state.DecimalPointIsDot = false;
+  }
+  // The standard rows copied into the own catalogue, so that every kind can be edited there.
+  void ownCopyOfStandard() { fs::copy_file(dir.path() / "KatKci32bp.mdb", dir.path() / "KatKci32.mdb",
+                                           fs::copy_options::overwrite_existing); }
+  frmKatalogKci& open() {
+    form = std::make_unique<frmKatalogKci>(rt, state);
+    form->load();
+    form->show();
+    return *form;
+  }
+  static void click(vbf::TreeView& tree, const std::string& name) {
+    for (int i = 1; i <= tree.nodeCount(); ++i)
+      if (tree.node(i).text == name && tree.node(i).childCount() == 0) return ui::clickNode(tree, tree.node(i));
+    ADD_FAILURE() << "no node " << name;
+  }
+  void addNew(frmKatalogKci& f, const std::string& category, bool copy = false) {
+    host.onModal("frmVyberKci", [category](vbf::Form& d) {
+      auto& dialog = dynamic_cast<frmVyberKci&>(d);
+      dialog.Combo1.setText(category);
+      ui::click(dialog.cmdOK);
+    });
+    ui::click(copy ? f.cmdKopirovat : f.cmdPridat);
+  }
+  static void layer(frmKatalogKci& f, int i, const char* d, const char* lambda) {
+    ui::click(f.chkVrstva[i]);
+    ui::type(f.txtD[i], d);
+    ui::type(f.txtLambda[i], lambda);
+  }
+
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+  std::unique_ptr<frmKatalogKci> form;
+};
+
+TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
+  frmKatalogKci& f = open();
+  std::vector<std::string> roots;
+  for (vbf::Node* n : f.TreeView2.roots()) roots.push_back(n->text);
+  EXPECT_EQ(roots, (std::vector<std::string>{"Lehké obvodové pláště", "Okna a dveře", "Stěny", "Střechy"}));
+  EXPECT_EQ(f.SSPanel1.caption(), "9 položek");
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  EXPECT_EQ(f.SSTab2.tab(), 1);
+  EXPECT_EQ(f.txtNazev.text(), "LOP se zaskleným polem 1500 x 3000 mm");
+  EXPECT_TRUE(f.pnlLOP.visible());
+  EXPECT_EQ(f.txtNumberLOP[0].text(), "1,252");
+  click(f.TreeView2, "Pórobeton 375 mm");
+  EXPECT_TRUE(f.pnlStena.visible());
+  EXPECT_FALSE(f.pnlLOP.visible());
+  EXPECT_EQ(f.txtU.text(), "0,253");
+  EXPECT_EQ(f.txtD[1].text(), "0,375");
+  EXPECT_TRUE(f.txtD[1].locked());  // the standard catalogue is read-only
+  EXPECT_FALSE(f.cmdKatalog[1].enabled());
+  EXPECT_FALSE(f.cmdHestu.enabled());
+  EXPECT_FALSE(f.cmdPouzit.enabled());  // opened without a caller tag
+}
+
+TEST_F(KatalogKciTest, LiveUOfANewOpaqueConstruction) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  EXPECT_EQ(f.caption(), "Katalog konstrukcí : Stěny");
+  EXPECT_EQ(f.txtNumberNK[0].text(), "0,13");
+  ui::type(f.txtNumberNK[2], "0,0");
+  EXPECT_EQ(f.txtU.text(), "5,882");  // no layer: 1 / (Rsi + Rse)
+  layer(f, 0, "0,3", "0,04");
+  EXPECT_EQ(f.txtU.text(), "0,130");
+  ui::type(f.txtNumberNK[2], "0,02");
+  EXPECT_EQ(f.txtU.text(), "0,150");
+  EXPECT_EQ(f.lblUResult.caption(), "U = 0,150 W/(m2K)");
+  ui::click(f.chkU[0]);  // not counted
+  EXPECT_EQ(f.txtU.text(), "5,902");
+  f.cmbTypZadaniNK.setListIndex(1);  // direct U: the layers no longer count
+  ui::type(f.txtU, "0,2");
+  f.txtD[0].setText("0,5");  // the hidden layer table changes nothing
+  EXPECT_EQ(f.txtU.text(), "0,2");
+  ui::click(f.cmdNeulozit);
+}
+
+TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  EXPECT_TRUE(f.pnlOkno.visible());
+  // The geometry from the outer size and the frame width.
+  ui::type(f.txtNumber[0], "1,23");
+  ui::type(f.txtNumber[1], "1,48");
+  ui::chooseTab(f.SSTab4, 1);
+  ui::type(f.txtNumber[2], "0,1");
+  EXPECT_EQ(f.txtNumber[5].text(), "0,502");
+  EXPECT_EQ(f.txtNumber[7].text(), "4,62");
+  EXPECT_EQ(f.txtNumber[3].text(), "1,318");
+  EXPECT_EQ(f.lblSirka.caption(), "prům. b,f = 100 mm");
+  // The U for the entered components, with the slope on the whole Uw.
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[0], "1,5");
+  ui::type(f.txtNumber[1], "1,5");
+  ui::chooseTab(f.SSTab4, 1);
+  for (auto [k, v] : {std::pair{3, "1,5"}, {4, "1,1"}, {5, "0,6"}, {6, "1,3"}, {7, "5"}, {8, "0,04"}})
+    ui::type(f.txtNumber[k], v);
+  EXPECT_EQ(f.txtNumber[20].text(), "1,25");
+  ui::chooseTab(f.SSTab4, 0);
+  ui::type(f.txtNumber[11], "45");
+  EXPECT_EQ(f.txtNumber[20].text(), "1,34");
+  ui::click(f.cmdNeulozit);
+
+  // A curtain wall entered directly: the part not entered follows, red when it is not positive.
+  addNew(f, "LOP");
+  f.cmbTypKonstrukce.setListIndex(2);
+  f.cmbZadaniU_LOP.setListIndex(1);
+  f.cmbVolbaU.setListIndex(0);
+  ui::type(f.txtNumberLOP[2], "3");
+  ui::type(f.txtNumberLOP[3], "1");
+  ui::type(f.txtNumberLOP[0], "1");
+  ui::type(f.txtNumberLOP[4], "0,8");
+  EXPECT_EQ(f.txtNumberLOP[5].text(), "1,600");
+  f.txtNumberLOP[4].setText("1,5");  // the field keeps the focus: retyped whole
+  EXPECT_EQ(f.txtNumberLOP[5].text(), "-0,500");
+  EXPECT_EQ(f.txtNumberLOP[5].backColor(), vbf::Color{0x0000FF});
+  // By components: one glazed cell 1.5 x 3.0.
+  f.cmbZadaniU_LOP.setListIndex(0);
+  for (auto [k, v] : {std::pair{25, "1,5"}, {23, "3"}, {8, "0,05"}, {9, "0,05"}, {11, "1,8"}, {12, "1,8"}, {14, "1,1"},
+                      {16, "0,06"}, {15, "0"}, {13, "0"}, {19, "0"}, {20, "0"}, {21, "0"}, {1, "90"}})
+    ui::type(f.txtNumberLOP[k], v);
+  EXPECT_EQ(f.txtNumberLOP[0].text(), "1,252");
+  EXPECT_EQ(f.txtNumberLOP[7].text(), "0,95");
+  f.txtNumberLOP[1].setText("60");
+  EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
+  ui::click(f.cmdNeulozit);
+}
+
+TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
+  ownCopyOfStandard();
+  const auto before = Rows(dir.path() / "KatKci32.mdb");
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  struct Case {
+    const char* name;
+    std::function<void(frmKatalogKci&)> edit;
+  } cases[] = {
+      {"Zdivo z plných cihel 450 mm se zateplením EPS 140 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
+      {"Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.8 / Psi 0.1)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,6"); }},
+      {"Okno s přímo zadaným Uw 1.2", [](frmKatalogKci& k) { ui::type(k.txtNumber[20], "1,1"); }},
+      {"LOP se zaskleným polem 1500 x 3000 mm", [](frmKatalogKci& k) {
+         ui::chooseTab(k.SSTab1, 1);
+         ui::type(k.txtNumberLOP[29], "0,5");
+       }},
+  };
+  for (const Case& c : cases) {
+    click(f.TreeView1, c.name);
+    f.EditorToRecord();  // the editor as shown stores exactly what the row holds
+    EXPECT_FALSE(f.recordChanged()) << c.name;
+    c.edit(f);
+    EXPECT_TRUE(f.recordChanged()) << c.name;
+    host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+    click(f.TreeView1, "Pórobeton 375 mm");
+  }
+  const auto after = Rows(dir.path() / "KatKci32.mdb");
+  ASSERT_EQ(after.size(), before.size());
+  int changed_rows = 0;
+  for (std::size_t r = 0; r < after.size(); ++r) {
+    int changed = 0;
+    for (std::size_t c = 0; c < after[r].size(); ++c) changed += after[r][c] != before[r][c];
+    EXPECT_LE(changed, 1) << after[r][1];
+    changed_rows += changed;
+  }
+  EXPECT_EQ(changed_rows, 4);
+  // Declining the question drops the edit.
+  ui::type(f.txtJmeno[0], "Jiná");
+  host.expectMsgBox(Contains("Uložit změny?"), MsgResult::No);
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_EQ(Rows(dir.path() / "KatKci32.mdb"), after);
+}
+
+TEST_F(KatalogKciTest, AddCopySaveAndDeleteInTheOwnCatalogueOnly) {
+  const std::string shipped = Bytes(common::program_folder() / "KatKci32bp.mdb");
+  const std::string standard = Bytes(dir.path() / "KatKci32bp.mdb");
+  frmKatalogKci& f = open();
+  click(f.TreeView2, "Pórobeton 375 mm");
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "Nová stěna");
+  layer(f, 0, "0,2", "0,04");
+  ui::click(f.cmdUlozit);
+  EXPECT_FALSE(f.cmdUlozit.visible());
+  EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  EXPECT_EQ(f.txtU.text(), "0,193");
+  EXPECT_FALSE(f.cmbTypKonstrukce.enabled());  // the kind of a stored row stays
+
+  // A copy carries the layers and their counting; its name is refused until changed.
+  addNew(f, "stěny", true);
+  EXPECT_EQ(f.txtD[0].text(), "0,2");
+  host.expectMsgBox(Contains("je již v dané kategorii obsaženo"), MsgResult::OK);
+  ui::click(f.cmdUlozit);
+  EXPECT_TRUE(f.cmdUlozit.visible());
+  ui::type(f.txtNazev, "Nová stěna 2");
+  ui::click(f.cmdUlozit);
+  EXPECT_EQ(f.SSPanel3.caption(), "2 položek");
+  EXPECT_EQ(f.txtU.text(), "0,193");
+
+  // Discard leaves the catalogue as it was.
+  addNew(f, "Střechy");
+  ui::click(f.cmdNeulozit);
+  EXPECT_EQ(f.SSPanel3.caption(), "2 položek");
+
+  // Delete one, then the whole category.
+  host.onModal("frmDelete", [](vbf::Form& d) { ui::click(dynamic_cast<dialogs::frmDelete&>(d).cmdOK); });
+  host.expectMsgBox(Contains("Chcete opravdu vymazat konstrukci NOVÁ STĚNA 2 ?"), MsgResult::Yes);
+  click(f.TreeView1, "Nová stěna 2");
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(f.SSPanel3.caption(), "1 položek");
+  host.onModal("frmDelete", [](vbf::Form& d) {
+    auto& dialog = dynamic_cast<dialogs::frmDelete&>(d);
+    ui::click(dialog.optZa);
+    ui::click(dialog.cmdOK);
+  });
+  host.expectMsgBox(Contains("celou kategorii STĚNY z katalogu?"), MsgResult::Yes);
+  ui::click(f.cmdVymazat);
+  EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
+  EXPECT_EQ(Bytes(common::program_folder() / "KatKci32bp.mdb"), shipped);
+  EXPECT_EQ(Bytes(dir.path() / "KatKci32bp.mdb"), standard);
+}
+
+TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
+  ownCopyOfStandard();
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Windows Catalogue Directory", "Enabled", "False"));
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  EXPECT_FALSE(f.cmdPridat.enabled());
+  EXPECT_FALSE(f.cmdKopirovat.enabled());
+  EXPECT_FALSE(f.cmdVymazat.enabled());
+  click(f.TreeView1, "Pórobeton 375 mm");
+  EXPECT_EQ(f.txtU.text(), "0,253");  // still browsed and usable
+}
+
+TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
+  frmKatalogKci& f = open();
+  host.expectInputBox("část názvu", std::string("pórobeton"));
+  ui::click(f.cmdFind2);
+  EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm");
+  host.onModal("frmFindList2", [](vbf::Form& d) {
+    auto& list = dynamic_cast<frmFindList2&>(d);
+    EXPECT_EQ(list.Label1[0].caption(), "Bylo nalezeno celkem 3 konstrukcí se zadaným jménem.");
+    list.Combo1.setListIndex(1);
+    EXPECT_EQ(list.Combo2.text(), "Okna a dveře");
+    ui::click(list.cmdOK);
+  });
+  host.expectInputBox("část názvu", std::string("OKNO"));
+  ui::click(f.cmdFind2);
+  EXPECT_EQ(f.txtNazev.text(), "Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.8 / Psi 0.1)");
+  host.expectInputBox("část názvu", std::string("xyz"));
+  host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
+  ui::click(f.cmdFind2);
+}
+
+TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
+  ConstructionCatalogue catalogue(rt, state);
+  struct Case {
+    const char* tag;
+    const char* row;
+    bool usable;
+    std::optional<ConstructionKind> taken;
+  } cases[] = {
+      {"FB22", "Pórobeton 375 mm", true, ConstructionKind::Opaque},
+      {"FB5", "Pórobeton 375 mm", true, ConstructionKind::Opaque},
+      {"FB23", "Okno s přímo zadaným Uw 1.2", true, ConstructionKind::Window},
+      {"FB23_pomVyp", "Okno s přímo zadaným Uw 1.2", true, ConstructionKind::Window},
+      {"FB28", "LOP se zaskleným polem 1500 x 3000 mm", true, ConstructionKind::CurtainWall},
+      {"FB23", "Pórobeton 375 mm", false, std::nullopt},
+      {"FB22", "LOP se zaskleným polem 1500 x 3000 mm", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    host.onModal("frmKatalogKci", [&c](vbf::Form& form) {
+      auto& f = dynamic_cast<frmKatalogKci&>(form);
+      click(f.TreeView2, c.row);
+      EXPECT_EQ(f.cmdPouzit.enabled(), c.usable) << c.tag << " " << c.row;
+      ui::click(f.cmdPouzit.enabled() ? f.cmdPouzit : f.cmdNavrat);
+    });
+    const auto taken = catalogue.choose(c.tag);
+    EXPECT_EQ(taken ? std::optional(taken->kind) : std::nullopt, c.taken) << c.tag << " " << c.row;
+    if (taken && c.taken == ConstructionKind::Opaque) EXPECT_EQ(taken->values.at("U"), "0,253");
+    if (taken && c.taken == ConstructionKind::Window) EXPECT_EQ(taken->values.at("Uw"), "1,2");
+  }
+  host.onModal("frmKatalogKci", [](vbf::Form& form) { ui::click(dynamic_cast<frmKatalogKci&>(form).cmdNavrat); });
+  EXPECT_FALSE(catalogue.choose("FB22").has_value());
+}
+
+TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
+  ConstructionCatalogue catalogue(rt, state);
+  EditorRecord page_type{{"TypKce", "neprůsvitná konstrukce (stěna, střecha, podlaha)"},
+                         {"Nazev", "Obvodová stěna"},
+                         {"Chk0", "1"},
+                         {"Nazev0", "Pórobeton 400"},
+                         {"D0", "0,3"},
+                         {"Lambda0", "0,1"},
+                         {"Rsi", "0,13"},
+                         {"Rse", "0,04"}};
+  host.onModal("frmKatalogKci", [this](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    addNew(f, "Stěny");
+    ASSERT_TRUE(f.cmdImport.visible());
+    ui::click(f.cmdImport);
+    EXPECT_EQ(f.txtJmeno[0].text(), "Pórobeton 400");
+    ui::click(f.cmdUlozit);
+    ui::click(f.cmdPouzit);
+  });
+  const auto taken = catalogue.choose("FB22", page_type);
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->values.at("Nazev"), "Obvodová stěna");
+  EXPECT_EQ(taken->values.at("D0"), "0,3");
+  const auto rows = Rows(dir.path() / "KatKci32.mdb");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "Stěny");
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, ACompositionFromATaskFileFillsTheLayersAsTyped) {
+  namespace r = common::records;
+  r::CompositionRecord rec = r::new_composition_record();
+  rec.set_text("Nazev", "Stěna z úlohy");
+  rec.set_text("Verze", "v2022");
+  rec.set_f32("Rsi", 0.13f);
+  rec.set_f32("Rse", 0.04f);
+  for (std::size_t s : {0u, 2u}) {
+    rec.set_i16("Pouzit", 1, s);
+    rec.set_text("NazevVrstvy", s == 0 ? "Omítka" : "EPS", s);
+    rec.set_f32("D", s == 0 ? 0.01f : 0.3f, s);
+    rec.set_f32("La", s == 0 ? 0.99f : 0.04f, s);
+  }
+  const fs::path task = dir.path() / "x.hst" / "uloha.DT6";  // a folder named like a Hestu task
+  fs::create_directories(task.parent_path());
+  const std::vector<r::CompositionRecord> records{rec};
+  ASSERT_TRUE(r::write_records<r::CompositionRecordLayout>(task, records).has_value());
+
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "Můj název");
+  host.expectFileDialog(task.string());
+  host.onModal("frmSelHestu", [](vbf::Form& d) { ui::click(dynamic_cast<compositionimport::frmSelHestu&>(d).cmdOK); });
+  ui::click(f.cmdHestu);
+  EXPECT_EQ(f.txtNazev.text(), "Můj název");  // the name stays
+  EXPECT_EQ(f.txtJmeno[0].text(), "Omítka");
+  EXPECT_EQ(f.chkVrstva[1].value(), 0);  // slot 1 not in use: its row stays empty
+  EXPECT_EQ(f.txtJmeno[2].text(), "EPS");
+  EXPECT_EQ(f.txtMi[2].text(), "");  // no diffusion factor stored: left empty
+  EXPECT_EQ(f.txtU.text(), "0,130");
+  ui::type(f.txtNazev, "Stěna z úlohy");
+  ui::click(f.cmdUlozit);
+  const auto rows = Rows(dir.path() / "KatKci32.mdb");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], "Stěna z úlohy");
+
+  // Mobrinta gives no diffusion factor and no surcharge.
+  compositionimport::ImportedComposition mobrinta;
+  mobrinta.kind = compositionimport::SourceKind::Mobrinta;
+  mobrinta.delta_u = 5;
+  mobrinta.slots = {{1, "Beton", 0.2f, 1.7f, 1000, 2300, 80, true}};
+  const EditorRecord v = CompositionColumns(mobrinta, ',');
+  EXPECT_EQ(v.at("DeltaU"), "0");
+  EXPECT_EQ(v.at("Mi0"), "");
+  EXPECT_EQ(v.at("Zahrnout0"), "0");
+  EXPECT_EQ(v.at("Rsi"), "0,0");
+  EXPECT_EQ(v.at("Chk14"), "0");
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, ALayerFromTheMaterialCatalogueOrTheConductivityCalculator) {
+  for (const char* file : {"vivur32.mdb", "vivur32bp.mdb"}) fs::copy_file(common::program_folder() / file, dir.path() / file);
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = dir.path().string();
+  materials::MaterialCatalogue material_window(rt, state);
+  state.catalogues.frmKatalog = material_window.hook();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::click(f.chkVrstva[0]);
+  // A return without a choice leaves the row as it was.
+  host.onModal("frmKatalog", [](vbf::Form& m) { ui::click(dynamic_cast<materials::frmKatalog&>(m).cmdNavrat); });
+  ui::click(f.cmdKatalog[0]);
+  EXPECT_EQ(f.txtJmeno[0].text(), "");
+  host.onModal("frmKatalog", [](vbf::Form& m) {
+    auto& k = dynamic_cast<materials::frmKatalog&>(m);
+    for (int i = 1; i <= k.TreeView2.nodeCount(); ++i)
+      if (k.TreeView2.node(i).text == "EPS 100 S") ui::clickNode(k.TreeView2, k.TreeView2.node(i));
+    ui::click(k.cmdPouzit);
+  });
+  ui::click(f.cmdKatalog[0]);
+  EXPECT_EQ(f.txtJmeno[0].text(), "EPS 100 S");
+  EXPECT_EQ(f.txtLambda[0].text(), "0,037");
+  EXPECT_EQ(f.txtMi[0].text(), "40");
+  ui::type(f.txtD[0], "0,2");
+  EXPECT_EQ(f.txtU.text(), "0,179");
+  // The calculator cancelled: the conductivity stays.
+  host.onModal("frmVzduch", [](vbf::Form& v) { ui::click(dynamic_cast<layerconductivity::frmVzduch&>(v).cmdZrusit); });
+  ui::click(f.cmdLa[0]);
+  EXPECT_EQ(f.txtLambda[0].text(), "0,037");
+  ui::click(f.cmdNeulozit);
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+// Stored texts are read trimmed and compared exactly; an empty or unknown one shows the default.
+TEST_F(KatalogKciTest, StoredChoicesAndEmptyValuesShowTheirDefaults) {
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    const char* rows[] = {
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, Charakter, Usporadani, Zahrnout2, EmisivitaNK) "
+        "VALUES ('A', 'Neprůsvitná', '', 0, 'Těžká', '  podobně hmotné vrstvy v celé konstrukci ', 1, '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, Okno, TypZadaniUw, gW, SklonW, fgW, PocetSkelW, PokoveniW) "
+        "VALUES ('A', 'Dveře plné', '', 1, 'jiný', '', '', 0, '5', 'neznámé')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, gW) VALUES ('A', 'Okno', ' výplň otvoru (okno, dveře) ', '')",
+        "INSERT INTO katalog (Kategorie, Nazev, TypKce, TypZadaniUcw, VolbaU) "
+        "VALUES ('A', 'Plášť', 'lehký obvodový plášť', '', 'x')",
+    };
+    for (const char* sql : rows) ASSERT_TRUE(d->execute(sql, {}).ok()) << sql;
+  }
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  struct Case {
+    const char* name;
+    std::function<void(frmKatalogKci&)> check;
+  } cases[] = {
+      {"Neprůsvitná",
+       [](frmKatalogKci& k) {
+         EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 0);
+         EXPECT_EQ(k.cmbTypKce.text(), "středně těžká");  // case counts: "Těžká" is unknown
+         EXPECT_EQ(k.cmbUsporadani.listIndex(), 3);
+         EXPECT_EQ(k.chkU[2].value(), 0);  // stored 1: the layer does not count
+         EXPECT_EQ(k.chkU[3].value(), 1);
+         EXPECT_EQ(k.txtNumberNK[3].text(), "0,9");
+         EXPECT_EQ(k.txtNumberNK[5].text(), "0,6");
+       }},
+      {"Dveře plné",
+       [](frmKatalogKci& k) {
+         EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 1);  // empty kind with Okno set
+         EXPECT_EQ(k.cmbZadaniU.listIndex(), 2);
+         EXPECT_EQ(k.txtNumber[21].text(), "0");  // an opaque door lets no sun through
+         EXPECT_EQ(k.txtNumber[11].text(), "90");
+         EXPECT_EQ(k.txtNumber[19].text(), "0");  // a stored 0 is no empty value
+         EXPECT_EQ(k.cmbPocetSkel.text(), "2");
+         EXPECT_EQ(k.cmbTypPokoveni.listIndex(), 0);
+         EXPECT_FALSE(k.txtNumber[0].visible());  // no link to the dimensions
+       }},
+      {"Okno", [](frmKatalogKci& k) { EXPECT_EQ(k.txtNumber[21].text(), "0,5"); }},
+      {"Plášť",
+       [](frmKatalogKci& k) {
+         EXPECT_EQ(k.cmbTypKonstrukce.listIndex(), 2);
+         EXPECT_EQ(k.cmbZadaniU_LOP.listIndex(), 1);
+         EXPECT_EQ(k.cmbVolbaU.listIndex(), 1);
+         EXPECT_FALSE(k.SSTab1.tabEnabled(0));
+       }},
+  };
+  for (const Case& c : cases) {
+    click(f.TreeView1, c.name);
+    SCOPED_TRACE(c.name);
+    c.check(f);
+    EXPECT_FALSE(f.recordChanged());  // showing writes nothing
+  }
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, AValueOutsideItsLimitsIsMarkedAndExplainedNeverChanged) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  const vbf::Twips full = f.txtLambda[0].width();
+  ui::click(f.chkVrstva[0]);
+  ui::type(f.txtLambda[0], "2000");
+  ui::type(f.txtD[0], "0,1");  // leaving the conductivity checks it
+  EXPECT_TRUE(f.cmdLambda[0].visible());
+  EXPECT_EQ(f.txtLambda[0].width(), full - 135);
+  EXPECT_FALSE(f.cmdD[0].visible());
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"), Contains("součinitele tep. vodivosti"), MsgResult::OK);
+  ui::click(f.cmdLambda[0]);
+  EXPECT_FALSE(f.cmdLambda[0].visible());
+  EXPECT_EQ(f.txtLambda[0].width(), full);
+  EXPECT_EQ(f.txtLambda[0].text(), "2000");
+  ui::click(f.cmdNeulozit);
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, FieldsCarryTheirHelpTopics) {
+  frmKatalogKci& f = open();
+  EXPECT_EQ(f.txtNumberLOP[12].tag(), "586");
+  EXPECT_EQ(f.txtLambda[7].tag(), "473");
+  EXPECT_EQ(f.txtNumber[22].tag(), f.txtNumberLOP[29].tag());  // the emissivities share one topic
+  EXPECT_EQ(f.txtNazev.tag(), "");
+  // F1 on a field without a topic shows nothing.
+  ui::chooseTab(f.SSTab2, 0);
+  (void)f.txtNazev.setFocus();
+  ui::key(f, 112);
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, NamesLoseReservedCharactersAndAnEmptyNameGetsThePlaceholder) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Stěny");
+  ui::type(f.txtNazev, "  A&B, C ");  // the comma is refused as typed
+  host.expectMsgBox(Contains("nepřípustné znaky"), MsgResult::OK);
+  ui::type(f.txtJmeno[0], "Omítka");
+  EXPECT_EQ(f.txtNazev.text(), "AB C");
+  ui::type(f.txtNazev, "   ");
+  ui::type(f.txtJmeno[1], "Zdivo");
+  EXPECT_EQ(f.txtNazev.text(), "JMÉNO KONSTRUKCE");
+  ui::click(f.cmdNeulozit);
+}
+
+}  // namespace
+}  // namespace constructions
+
+namespace constructions {
+namespace {
+
+TEST_F(KatalogKciTest, TheDivisionOfAWindowDecidesWhatCanBeEntered) {
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  addNew(f, "Okna");
+  f.cmbTypKonstrukce.setListIndex(1);
+  ui::chooseTab(f.SSTab4, 1);
+  EXPECT_TRUE(f.optWIn[0].value());
+  EXPECT_FALSE(f.chkDruhaVypln.enabled());  // one sash without glazing bars has one glazing
+  EXPECT_FALSE(f.cmbPoutec.enabled());
+  ui::click(f.chkPoutec);
+  EXPECT_TRUE(f.cmbPoutec.enabled());
+  EXPECT_TRUE(f.chkDruhaVypln.enabled());
+  EXPECT_EQ(f.chkDruhaVypln.value(), 0);
+  ui::click(f.chkPoutec);
+  ui::click(f.optWIn[1]);
+  EXPECT_TRUE(f.chkDruhaVypln.enabled());
+  ui::click(f.cmdNeulozit);
+}
+
+}  // namespace
+}  // namespace constructions

@@ -1,0 +1,84 @@
+// usage_profile_file.cpp: reading usage profile files (cached) and writing them whole.
+#include "main/catalogues/profiles/usage_profile_file.h"
+
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include "common/number_text.h"
+#include "platform/text/fixed_text.h"
+
+namespace profiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CacheEntry {
+  fs::file_time_type modified;
+  std::uintmax_t size = 0;
+  std::shared_ptr<const UsageProfileFile> file;
+};
+
+std::string Trimmed(const std::string& s) { return std::string(platform::text::trim_blanks(s)); }
+
+// Hour cells and the calendar read with either decimal separator.
+float AnyNotation(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return common::TextToNumber(text, '.');
+}
+
+}  // namespace
+
+std::shared_ptr<const UsageProfileFile> UsageProfileFile::Load(const fs::path& path) {
+  static std::mutex guard;
+  static std::map<fs::path, CacheEntry> cache;
+  std::error_code ec;
+  const auto modified = fs::last_write_time(path, ec);
+  if (ec) return nullptr;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return nullptr;
+  const std::lock_guard lock(guard);
+  auto it = cache.find(path);
+  if (it != cache.end() && it->second.modified == modified && it->second.size == size) return it->second.file;
+  platform::csv::CsvTable table;
+  if (!table.load_file(path)) return nullptr;
+  auto file = std::make_shared<const UsageProfileFile>(std::move(table));
+  cache[path] = {modified, size, file};
+  return file;
+}
+
+std::string UsageProfileFile::category() const { return Trimmed(table_.cell(0, 1)); }
+std::string UsageProfileFile::name() const { return Trimmed(table_.cell(0, 2)); }
+std::string UsageProfileFile::comment() const { return Trimmed(table_.cell(0, 6)); }
+std::string UsageProfileFile::date() const { return Trimmed(table_.cell(0, 7)); }
+
+std::optional<float> UsageProfileFile::hour(int column, main_hourly::DayType t, int h) const {
+  const std::string cell = Trimmed(table_.cell(ProfileHourRow(t, h), column));
+  if (cell == "-") return std::nullopt;
+  return AnyNotation(cell);
+}
+
+int UsageProfileFile::dayType(int day) const {
+  return static_cast<int>(AnyNotation(Trimmed(table_.cell(ProfileDayRow(day), 1))));
+}
+
+float UsageProfileFile::constant(int row, char separator) const {
+  return common::TextToNumber(Trimmed(table_.cell(row, kConstantValueColumn)), separator);
+}
+
+bool SaveProfileTable(const platform::csv::CsvTable& table, const fs::path& path) {
+  fs::path temporary = path;
+  temporary += ".tmp";
+  std::error_code ec;
+  if (!table.save_file(temporary)) {
+    fs::remove(temporary, ec);
+    return false;
+  }
+  fs::rename(temporary, path, ec);
+  if (!ec) return true;
+  fs::remove(temporary, ec);
+  return false;
+}
+
+}  // namespace profiles

@@ -1,0 +1,111 @@
+// Tests of the catalogue's usage profile files: the table of an own profile (its refusal, ventilation,
+// services and calendar), reading it back into a task's profile, and the cache of loaded files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/profile_file_loader.h"
+#include "main/catalogues/profiles/usage_profile_file.h"
+#include "main/hourly/profile_schedules.h"
+#include "testsupport/temp_dir.h"
+
+namespace profiles {
+namespace {
+
+namespace rec = common::records;
+using main_hourly::DayType;
+
+rec::UsageProfileRecord Office() {
+  auto r = rec::new_usage_profile_record();
+  r.set_f32("FloorAreaPerPerson", 10);
+  r.set_f32("FreshAirPerPerson", 30);
+  r.set_u8("HeatingSetpoint.Method", 3);
+  r.set_u8("CoolingSetpoint.Method", 0);
+  r.set_f32("CoolingSetpoint.Monthly", 26, 0);
+  r.set_u8("VentilationType", 1);
+  r.set_u8("ForcedVentilation.Method", 2);
+  r.set_u8("ForcedVentilation.FlowMethod", 1);
+  r.set_u8("ForcedVentilation.Balanced", 0);
+  r.set_u8("Occupancy.OnPublicHolidays", 0);
+  for (std::size_t h = 0; h <= 24; ++h) {
+    r.set_f32("ForcedVentilation.Weekday", h == 8 ? 4.5f : 1.5f, h);
+    r.set_f32("ForcedVentilation.ExhaustWeekday", 1.0f, h);
+    r.set_f32("Occupancy.Weekday", h >= 8 && h <= 17 ? 50.0f : 0.0f, h);
+  }
+  return r;
+}
+
+const OwnProfileTitle kTitle{"Kanceláře", "Open space", "pokus", "18.12.2026"};
+
+TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
+  const auto t = OwnProfileTable(Office(), kTitle, ',');
+  const int monday9 = ProfileHourRow(DayType::kWorkday, 9);
+  const struct { int row, col; const char* text; } cells[] = {
+      {0, 1, "Kanceláře"}, {0, 2, "Open space"},      {monday9, kHeatingColumn, "-"},
+      {kHeatingRow, 8, "0"}, {monday9, kCoolingColumn, "26,0"}, {kCoolingRow, 8, "1"},
+      {monday9, kSupplyColumn, "1,50"}, {monday9, kAirChangeRatioColumn, "0,50"},  // q = 30 / 10
+      {ProfileHourRow(DayType::kWorkday, 8), kAirChangeRatioColumn, "1"}, {monday9, kExhaustColumn, "1,00"},
+      {kForcedTypeRow, 8, "0"}, {kMaxAirChangeRow, 8, "0,5"}, {monday9, kOccupancyColumn, "20,00"},
+      {ProfileHourRow(DayType::kWorkday, 3), kOccupancyColumn, "0"}, {monday9, kFcaColumn, "1"},
+      {ProfileDayRow(1), 1, "1"}, {ProfileDayRow(6), 1, "2"}, {ProfileDayRow(7), 1, "3"}, {ProfileDayRow(365), 1, "1"},
+      {ProfileDayRow(365), 0, "365"}, {143, 7, "Constants"}, {144, 3, "1 - Monday to Friday"},
+  };
+  for (const auto& c : cells) EXPECT_EQ(t.cell(c.row, c.col), c.text) << c.row << "/" << c.col;
+
+  auto holidays = Office();
+  holidays.set_u8("Occupancy.OnPublicHolidays", 1);
+  holidays.set_u8("ForcedVentilation.FlowMethod", 2);
+  holidays.set_u8("ForcedVentilation.Balanced", 1);
+  holidays.set_f32("ForcedVentilation.Weekday", 50.0f, 9);
+  const auto h = OwnProfileTable(holidays, kTitle, '.');
+  EXPECT_EQ(h.cell(ProfileDayRow(1), 1), "4");
+  EXPECT_EQ(h.cell(ProfileDayRow(360), 1), "4");
+  EXPECT_EQ(h.cell(monday9, kSupplyColumn), "0.50");  // 50 % of the nominal flow
+  EXPECT_EQ(h.cell(monday9, kExhaustColumn), "0.50");  // balanced: the supply
+  EXPECT_EQ(h.cell(monday9, kAirChangeRatioColumn), "0.50");
+  EXPECT_EQ(h.cell(kForcedTypeRow, 8), "1");
+}
+
+TEST(OwnProfileTable, MonthlyEntryIsRefused) {
+  auto r = Office();
+  EXPECT_FALSE(HasMonthlyEntry(r));
+  r.set_u8("Lighting.Method", 1);
+  EXPECT_TRUE(HasMonthlyEntry(r));
+  r = Office();
+  r.set_u8("NaturalVentilation.Method", 1);  // not the ventilation in use
+  EXPECT_FALSE(HasMonthlyEntry(r));
+}
+
+TEST(UsageProfileFileTest, WrittenProfileReadsBackIntoATaskProfile) {
+  testsupport::TempDir dir;
+  const auto path = dir.path() / "UP_Kanceláře_Open space.csv";
+  ASSERT_TRUE(SaveProfileTable(OwnProfileTable(Office(), kTitle, ','), path));
+  const auto file = UsageProfileFile::Load(path);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file, UsageProfileFile::Load(path));  // read once
+  EXPECT_EQ(file->name(), "Open space");
+  EXPECT_EQ(file->category(), "Kanceláře");
+  EXPECT_FALSE(file->hour(kHeatingColumn, DayType::kSunday, 5).has_value());
+
+  auto r = rec::new_usage_profile_record();
+  r.set_text("Name", "Můj profil");
+  const auto taken = ApplyProfileFile(*file, r, ',');
+  EXPECT_FALSE(taken.extraordinaryOperation);
+  EXPECT_EQ(r.text("Name"), "Můj profil");
+  EXPECT_EQ(r.u8("HeatingSetpoint.Method"), 3);
+  EXPECT_EQ(r.u8("CoolingSetpoint.Method"), 2);
+  EXPECT_FLOAT_EQ(r.f32("CoolingSetpoint.Weekday", 3), 26.0f);
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Weekday", 9), 50.0f);
+  EXPECT_FLOAT_EQ(r.f32("Occupancy.Weekday", 0), 0.0f);  // hour 0 = hour 24
+  EXPECT_FLOAT_EQ(r.f32("ForcedVentilation.Weekday", 9), 1.5f);
+  EXPECT_FLOAT_EQ(r.f32("FloorAreaPerPerson"), 10.0f);
+  EXPECT_EQ(r.u8("VentilationType"), 1);
+  EXPECT_EQ(r.u8("Occupancy.HolidayGiven"), 0);
+
+  // A file that is no profile does not load.
+  EXPECT_EQ(UsageProfileFile::Load(dir.path() / "chybí.csv"), nullptr);
+}
+
+}  // namespace
+}  // namespace profiles

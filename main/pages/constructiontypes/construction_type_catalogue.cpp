@@ -1,0 +1,99 @@
+// construction_type_catalogue.cpp: a construction taken from the construction catalogue into the
+// construction-type page. The values reach the record only through the page's own fields (the next
+// store gathers them), so the page's field handling recomputes the composition as they arrive.
+#include <string>
+
+#include "common/number_format.h"
+#include "common/number_text.h"
+#include "common/records/composition_record.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/shell/user_settings.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+std::string Column(const CatalogueConstruction& c, const std::string& name) {
+  const auto it = c.find(name);
+  return it == c.end() ? std::string() : it->second;
+}
+
+bool Ticked(const CatalogueConstruction& c, const std::string& name) {
+  const std::string v(platform::text::trim_blanks(Column(c, name)));
+  return !v.empty() && v != "0";
+}
+
+// The list item whose text the catalogue stores (its full text); the list stays when none matches.
+void ChooseByText(vbf::ComboBox& box, const std::string& text) {
+  const std::string_view wanted = platform::text::trim_blanks(text);
+  for (int i = 0; i < box.listCount(); ++i)
+    if (platform::text::trim_blanks(box.list(i)) == wanted) box.setListIndex(i);
+}
+
+}  // namespace
+
+void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
+  StoreCurrentForm();
+  if (!context_.pickConstruction) return;
+  const int focused = activeLayerRow_;
+  const std::optional<CatalogueConstruction> taken = context_.pickConstruction();
+  activeLayerRow_ = focused;  // the field's focus loss while the catalogue was open reset it
+  if (!taken) return;
+  const CatalogueConstruction& c = *taken;
+  const char sep = services().decimalSeparator();
+  const auto localised = [sep](std::string text) {
+    common::FixDecimalSeparator(text, sep);
+    return text;
+  };
+  if (chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName))
+    txtString.setText(std::string(platform::text::trim_blanks(Column(c, "Nazev"))));
+  const auto take_direct_u = [&] {
+    txtU.setText(common::SingleText(common::TextToNumber(localised(Column(c, "U")), sep), sep));
+    chk2plast.setValue(Ticked(c, "Dvouplast") ? 1 : 0);
+    ChooseByText(cmbTypKce, Column(c, "Charakter"));
+    ChooseByText(cmbUsporadani, Column(c, "Usporadani"));
+    txtNumber[3].setText(localised(Column(c, "EmisivitaNK")));
+    txtNumber[5].setText(localised(Column(c, "PohltivostNK")));
+  };
+  if (u_only) {
+    take_direct_u();
+    return;
+  }
+  ChooseByText(Combo3, Column(c, "TypZadaniNK"));
+  if (Combo3.listIndex() != 0) {
+    take_direct_u();
+    return;
+  }
+  // The catalogue's rows land on consecutive page rows from the focused one down; the rows above it
+  // keep their layers, and catalogue rows beyond the last page row are dropped.
+  const int first = std::max(focused, 1) - 1;
+  for (int i = 0; i < kLayers && first + i < kLayers; ++i) {
+    const int t = first + i;
+    const std::string n = std::to_string(i);
+    const bool chosen = Ticked(c, "Chk" + n);
+    chkVrstva[t].setValue(chosen ? 1 : 0);
+    txtNazev[t].setText(chosen ? Column(c, "Nazev" + n) : std::string());
+    for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
+      (*box)[t].setText(chosen ? localised(Column(c, column + n)) : std::string("0"));
+    chkU[t].setValue(!chosen || Ticked(c, "Zahrnout" + n) ? 1 : 0);
+    colour_[t] = common::records::kNoFillColour;
+    colourText_[t].clear();
+    showLayerColour(t);
+  }
+  // The auxiliary-calculation marks of the rows taken over no longer hold.
+  GatherFormControls();
+  auto r = bufferAs<common::records::CompositionRecord>();
+  for (int t = first; t < kLayers; ++t) {
+    r.set_i16("VypL_Volby", 0, common::records::at_layer(static_cast<std::size_t>(t), 0));
+    r.set_i16("VypL_Volby2", 0, common::records::at_layer(static_cast<std::size_t>(t), 5));
+  }
+  setBuffer(r);
+  for (int t = first; t < kLayers; ++t) markConductivityRow(t);
+  chk2plast.setValue(Ticked(c, "Dvouplast") ? 1 : 0);
+  for (const auto& [index, column] : {std::pair{0, "Rsi"}, {1, "Rse"}, {5, "PohltivostNK"}, {2, "DeltaU"},
+                                      {3, "EmisivitaNK"}})
+    txtNumber[index].setText(localised(Column(c, column)));
+}
+
+}  // namespace pages

@@ -1,0 +1,181 @@
+// The curtain-wall-type page headless: blank and show-then-store parity, the component method on the
+// page, the entered U split onto the parts, the closing into a curtain wall and the rename of a used
+// type with its markers.
+#include <gtest/gtest.h>
+
+#include "common/number_text.h"
+#include "common/records/curtain_wall_record.h"
+#include "common/records/record_file.h"
+#include "common/records/unheated_space_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_link_record.h"
+#include "common/records/zone_record.h"
+#include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/shell/shell_state.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::CurtainWallTypeRecord;
+
+CurtainWallTypeRecord Section(const char* name) {
+  auto r = rec::new_curtain_wall_type_record();
+  r.set_text("TypeName", name);
+  r.set_i16("TransomCountIndex", 0);
+  r.set_f32("RowHeight", 2.5f, 1), r.set_f32("ColumnWidth", 2.0f, 0);
+  r.set_f32("MullionWidth", 0.1f), r.set_f32("TransomWidth", 0.1f);
+  r.set_f32("UMullion", 1.5f), r.set_f32("UTransom", 1.5f), r.set_f32("UGlazing", 0.9f);
+  r.set_f32("PsiGlazingProfile", 0.12f);
+  r.set_f32("USection", 1.159f), r.set_f32("AreaTransparent", 5), r.set_f32("UTransparent", 1.159f);
+  r.set_f32("GlazingFactor", 0.91f), r.set_f32("SectionWidth", 2);
+  std::span<char> reserved = r.mutable_bytes().subspan(400, 4);  // reserved bytes are carried as read
+  std::fill(reserved.begin(), reserved.end(), 'x');
+  return r;
+}
+
+class CurtainWallTypePageTest : public testsupport::HeadlessTest {
+ protected:
+  CurtainWallTypePageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+  }
+  frmFilebox28& Open(CurtainWallCatalogue catalogue = {}) {
+    builder.write();
+    CurtainWallTypeContext c;
+    c.taskBase = builder.base();
+    c.suffixes = &suffixes;
+    c.pickFromCatalogue = std::move(catalogue);
+    page = std::make_unique<frmFilebox28>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<CurtainWallTypeRecord> Types() const {
+    return *rec::read_records<rec::CurtainWallTypeRecordLayout>(rec::task_file_path(builder.base(), "DT8"));
+  }
+  template <class L>
+  rec::Record<L> Read(const std::filesystem::path& path) const {
+    return (*rec::read_records<L>(path))[0];
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::unique_ptr<frmFilebox28> page;
+};
+
+TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto direct = Section("LOP B");
+  direct.set_i16("InputMethod", 1), direct.set_f32("AreaOpaque", 2), direct.set_f32("UOpaque", 0.5f);
+  builder.add<rec::CurtainWallTypeRecordLayout>(direct);
+  builder.write();
+  const auto before = Types();
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[0].text(), "1,159");
+  p.GoToNextForm();
+  p.GoToPreviousForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types(), before);
+}
+
+TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "1. typ LOP");
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 1 je buď zadán"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  auto expected = rec::new_curtain_wall_type_record();
+  expected.set_text("TypeName", "1. typ LOP");
+  EXPECT_EQ(Types(), std::vector{expected});
+}
+
+TEST_F(CurtainWallTypePageTest, TheGridGivesUByTheComponentMethod) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& p = Open();
+  // Three mullions and three transoms: a grid of two columns and two rows, the lower row panels.
+  p.cmbPocetSloupku.setListIndex(1);
+  p.cmbPocetPricniku.setListIndex(1);
+  p.txtNumber[23].setText("2");
+  p.txtNumber[24].setText("0,5");
+  p.txtNumber[26].setText("1,5");
+  p.cmbTyp[2].setListIndex(1);
+  p.cmbTyp[5].setListIndex(1);
+  host.idle();
+  EXPECT_TRUE(p.cmbTyp[4].visible());
+  EXPECT_FALSE(p.cmbTyp[6].visible());
+  EXPECT_EQ(p.txtNumber[28].text(), "3,50");
+  EXPECT_EQ(p.txtNumber[2].text(), "7,00");
+  EXPECT_EQ(p.txtNumber[3].text(), "1,75");
+  EXPECT_EQ(p.cmbVolbaU.listIndex(), 1);
+  EXPECT_GT(common::TextToNumber(p.txtNumber[0].text(), ','), 0.5f);
+  EXPECT_GT(common::TextToNumber(p.txtNumber[4].text(), ','), 0.5f);
+  // The entered U split onto the parts: option 1 derives the opaque part.
+  p.cmbZadaniU.setListIndex(1);
+  p.txtNumber[0].setText("1,2");
+  p.txtNumber[2].setText("3");
+  p.txtNumber[3].setText("1");
+  p.cmbVolbaU.setListIndex(0);
+  p.txtNumber[4].setText("1");
+  EXPECT_EQ(p.txtNumber[5].text(), "1,800");
+  p.txtNumber[4].setText("1,7");
+  EXPECT_EQ(p.txtNumber[5].text(), "-0,300");
+}
+
+TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMarker) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  auto& wall = builder.add_to_zone<rec::CurtainWallRecordLayout>(1);
+  wall.set_text("TypeName", "lop a"), wall.set_f32("SectionCount", 3), wall.set_f32("TotalArea", 15);
+  auto& z = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(1);
+  z.set_text("GlazedName_e", "° LOP A", 0);
+  z.set_text("GlazedName_i", "LOP A", 0);  // a window type of that name stays
+  builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record()).set_text("ConstructionName", "° LOP A", 4);
+  auto& p = Open();
+  EXPECT_EQ(p.chkUsed.value(), 1);
+  p.RenameType("LOP jih");
+  EXPECT_EQ(Read<rec::CurtainWallRecordLayout>(rec::zone_file_path(builder.base(), 'C', 1)).text("TypeName"),
+            "LOP jih");
+  const auto u = Read<rec::UnheatedSpaceRecordLayout>(rec::zone_file_path(builder.base(), 'Z', 1));
+  EXPECT_EQ(u.text("GlazedName_e", 0), "° LOP jih");
+  EXPECT_EQ(u.text("GlazedName_i", 0), "LOP A");
+  EXPECT_EQ(Read<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3")).text("ConstructionName", 4),
+            "° LOP jih");
+  // The unheated space's element held no section area yet: the count question comes.
+  host.expectMsgBox(vbf::Title("Upozornění na problém u zadání nevytápěného prostoru u zóny č.  1"),
+                    vbf::Contains("LOP JIH byla změna plocha"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+  EXPECT_TRUE(globals.InputDataChanged);
+  const auto w = Read<rec::CurtainWallRecordLayout>(rec::zone_file_path(builder.base(), 'C', 1));
+  EXPECT_FLOAT_EQ(w.f32("SectionU"), 1.159f);
+  EXPECT_FLOAT_EQ(w.f32("SectionArea"), 5);
+  EXPECT_FLOAT_EQ(w.f32("TotalArea"), 15);
+}
+
+TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  {
+    auto& p = Open();
+    host.expectMsgBox(vbf::Contains("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!"));
+    p.InsertFromConstructionCatalogue();
+    (void)p.unload();
+  }
+  auto entry = Section("Katalogový LOP");
+  entry.set_i16("InputMethod", 1), entry.set_f32("USection", 0.8f), entry.set_f32("AreaOpaque", 1);
+  entry.set_f32("UTransparent", 0.9f), entry.set_f32("UOpaque", 0.5f);
+  auto& p = Open([&] { return std::optional(entry); });
+  p.InsertFromConstructionCatalogue();
+  EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[0].text(), "0,8");
+  EXPECT_EQ(p.txtNumber[3].text(), "1");
+}
+
+}  // namespace
+}  // namespace pages

@@ -1,0 +1,211 @@
+// curtain_wall_type_record.cpp: the curtain-wall-type page between its controls and the record:
+// showing (older records get the glazing options' defaults), gathering, the blank form and the
+// overview list.
+#include <cmath>
+
+#include "common/number_text.h"
+#include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/pages/framework/number_pattern.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::CurtainWallTypeRecord;
+
+// The record field of each txtNumber element.
+struct NumberField {
+  int n;
+  CurtainWallTypeRecord::F32 field;
+  std::size_t element = 0;
+};
+const NumberField kNumberFields[] = {
+    {0, "USection"},           {1, "Tilt"},           {2, "AreaTransparent"},    {3, "AreaOpaque"},
+    {4, "UTransparent"},       {5, "UOpaque"},        {6, "SolarTransmittance"}, {7, "GlazingFactor"},
+    {22, "RowHeight", 0},      {23, "RowHeight", 1},  {24, "RowHeight", 2},      {25, "ColumnWidth", 0},
+    {26, "ColumnWidth", 1},    {27, "ColumnWidth", 2}, {8, "MullionWidth"},      {9, "TransomWidth"},
+    {10, "FrameWidth"},        {11, "UMullion"},      {12, "UTransom"},          {13, "UFrame"},
+    {14, "UGlazing"},          {15, "UPanel"},        {16, "PsiGlazingProfile"}, {19, "PsiGlazingFrame"},
+    {20, "PsiFrameProfile"},   {21, "PsiPanelProfile"}, {17, "JointLength"},     {18, "JointPermeability"},
+    {28, "SectionWidth"},      {30, "EmissivityPanel"}, {29, "EmissivityGlazing"}, {31, "Absorptance"},
+};
+
+int Whole(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+void ShowListIndex(vbf::ComboBox& box, int index) {
+  box.setListIndex(index >= 0 && index < box.listCount() ? index : -1);
+}
+
+std::pair<int, int> Decimals(int n) {
+  if (n == 1) return {1, 1};
+  if (n == 18) return {6, 6};
+  return {2, 4};
+}
+
+}  // namespace
+
+void frmFilebox28::ShowFormRecord(int flag) {
+  const auto r = bufferAs<CurtainWallTypeRecord>();
+  const char sep = services().decimalSeparator();
+  const bool current = rec::has_current_curtain_wall_type_version(r);
+  setHourglass(true);
+  showing_ = true;
+  txtString.setForeColor(vbf::Color{0x80000008});
+  lblWarn.setVisible(false);
+  chkUsed.setValue(r.i16("UsedFlag") == 1 ? 1 : 0);
+  txtString.setText(platform::text::trim_blanks(r.text("TypeName")));
+  const std::string code(platform::text::trim_blanks(r.text("RequirementCode")));
+  int position = -1;
+  for (int i = 0; i < Combo1_KOD.listCount(); ++i)
+    if (!code.empty() && platform::text::equal_ignoring_case(Combo1_KOD.list(i), code)) position = i;
+  Combo1_KOD.setListIndex(std::max(position, 0));
+  Combo8.setListIndex(std::max(position, 0));
+  Combo1_KOD_Click();
+  txtUN[0].setText(PatternText(r.f32("URequiredTransparent"), 2, 2, sep));
+  txtUN[1].setText(PatternText(r.f32("URequiredOpaque"), 2, 2, sep));
+  for (int i = 0; i < 2; ++i) shownUN_[static_cast<std::size_t>(i)] = txtUN[i].text();
+  ShowListIndex(cmbZadaniU, r.i16("InputMethod"));
+  ShowListIndex(cmbVolbaU, r.i16("UDistribution"));
+  ShowListIndex(cmbPocetSloupku, r.i16("MullionCountIndex"));
+  ShowListIndex(cmbPocetPricniku, r.i16("TransomCountIndex"));
+  for (int k = 0; k < 9; ++k) ShowListIndex(cmbTyp[k], r.i16("FieldKind", static_cast<std::size_t>(k)));
+  for (const auto& f : kNumberFields) {
+    const auto [least, most] = Decimals(f.n);
+    const float stored = f.n == 31 && !current ? 0.6f : r.f32(f.field, f.element);
+    txtNumber[f.n].setText(PatternText(stored, least, most, sep));
+    shownNumbers_[static_cast<std::size_t>(f.n)] = current || f.n != 31 ? txtNumber[f.n].text() : std::string();
+  }
+  const int status = Whole(r.f32("ChangeStatus"));
+  Combo9.setListIndex(status >= 0 && status <= 4 ? status : 0);
+  chkVlivDopadu.setValue(current && Whole(r.f32("IncidenceAngleOption")) == 1 ? 1 : 0);
+  ShowListIndex(cmbPocetSkel, current ? Whole(r.f32("PaneCountIndex")) : 1);
+  ShowListIndex(cmbTypPokoveni, current ? Whole(r.f32("CoatingType")) : 0);
+  showing_ = false;
+  // The states the controls' own handlers give; the stored results stay as they are.
+  txtString.setLocked(chkUsed.value() == 1);
+  cmdChangeName.setVisible(chkUsed.value() == 1);
+  cmdInfoName.setVisible(chkUsed.value() != 1);
+  PaintSection();
+  const bool direct = cmbZadaniU.listIndex() == 1;
+  for (int n : {0, 2, 3, 28, 7}) txtNumber[n].setEnabled(direct);
+  for (int n : {8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27}) txtNumber[n].setEnabled(!direct);
+  for (vbf::ComboBox* c : {&cmbPocetSloupku, &cmbPocetPricniku}) c->setEnabled(!direct);
+  for (int k = 0; k < 9; ++k) cmbTyp[k].setEnabled(!direct);
+  const bool bothParts = direct && number(2) > 0 && number(3) > 0;
+  cmbVolbaU.setEnabled(bothParts);
+  Label3[0].setEnabled(bothParts);
+  txtNumber[4].setEnabled(bothParts && cmbVolbaU.listIndex() == 0);
+  txtNumber[5].setEnabled(bothParts && cmbVolbaU.listIndex() != 0);
+  CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+  GatherFormControls();
+  if (flag != kShowOnLoad) (void)txtString.setFocus();
+  setHourglass(false);
+}
+
+CurtainWallTypeRecord frmFilebox28::gathered() {
+  auto r = bufferAs<CurtainWallTypeRecord>();
+  const char sep = services().decimalSeparator();
+  const auto number = [sep](std::string_view text) { return common::TextToNumber(text, sep); };
+  const auto index16 = [&r](const vbf::ComboBox& box, CurtainWallTypeRecord::I16 field, std::size_t i = 0) {
+    if (box.listIndex() >= 0) r.set_i16(field, static_cast<int16_t>(box.listIndex()), i);
+  };
+  const auto index32 = [&r](const vbf::ComboBox& box, CurtainWallTypeRecord::F32 field) {
+    if (box.listIndex() >= 0) r.set_f32(field, static_cast<float>(box.listIndex()));
+  };
+  r.set_text("VersionTag", rec::kCurtainWallTypeVersionTag);
+  if (Combo1_KOD.listIndex() >= 0) r.set_text("RequirementCode", platform::text::trim_blanks(Combo1_KOD.text()));
+  if (txtUN[0].text() != shownUN_[0]) r.set_f32("URequiredTransparent", number(txtUN[0].text()));
+  if (txtUN[1].text() != shownUN_[1]) r.set_f32("URequiredOpaque", number(txtUN[1].text()));
+  r.set_text("TypeName", txtString.text());
+  index16(cmbZadaniU, "InputMethod");
+  index16(cmbVolbaU, "UDistribution");
+  index16(cmbPocetSloupku, "MullionCountIndex");
+  index16(cmbPocetPricniku, "TransomCountIndex");
+  for (int k = 0; k < 9; ++k) index16(cmbTyp[k], "FieldKind", static_cast<std::size_t>(k));
+  // A field that still shows what the record gave it keeps the record's bytes.
+  for (const auto& f : kNumberFields)
+    if (txtNumber[f.n].text() != shownNumbers_[static_cast<std::size_t>(f.n)])
+      r.set_f32(f.field, number(txtNumber[f.n].text()), f.element);
+  r.set_i16("UsedFlag", static_cast<int16_t>(chkUsed.value()));
+  r.set_f32("ChangeStatus", static_cast<float>(Combo9.listIndex()));
+  r.set_f32("IncidenceAngleOption", static_cast<float>(chkVlivDopadu.value()));
+  index32(cmbPocetSkel, "PaneCountIndex");
+  index32(cmbTypPokoveni, "CoatingType");
+  return r;
+}
+
+void frmFilebox28::GatherFormControls() {
+  setHourglass(true);
+  setBuffer(gathered());
+  setHourglass(false);
+}
+
+void frmFilebox28::ClearFormControls(bool) {
+  setBuffer(rec::new_curtain_wall_type_record(defaults_));
+  ShowFormRecord(kShowOnLoad);
+}
+
+void frmFilebox28::RefreshFormList() {
+  vbf::ListView& list = skeleton().list;
+  list.clearItems();
+  const char sep = services().decimalSeparator();
+  const std::vector<CurtainWallTypeRecord> types = readAll();
+  for (const auto& r : types) {
+    vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("TypeName"))));
+    const auto positive = [sep](float v, int d) { return v > 0 ? PatternText(v, d, d, sep) : std::string("---"); };
+    item.setSubItem(1, positive(r.f32("USection"), 3));
+    item.setSubItem(2, positive(r.f32("URequiredTransparent"), 2) + "/" + positive(r.f32("URequiredOpaque"), 2));
+    const float width = r.f32("SectionWidth"), area = r.f32("AreaOpaque") + r.f32("AreaTransparent");
+    item.setSubItem(3, width > 0 && (r.f32("AreaOpaque") > 0 || r.f32("AreaTransparent") > 0)
+                           ? PatternText(width, 2, 2, sep) + " x " + PatternText(area / width, 2, 2, sep) + " m"
+                           : std::string("---"));
+    const std::string code(platform::text::trim_blanks(r.text("RequirementCode")));
+    for (int i = 0; i < Combo1_KOD.listCount(); ++i)
+      if (Combo1_KOD.list(i) == code) item.setSubItem(4, Combo8.list(i));
+  }
+  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+bool frmFilebox28::IsFormEmpty() const { return !(bufferAs<CurtainWallTypeRecord>().f32("USection") > 0); }
+
+bool frmFilebox28::IsBlockInUse(int32_t first, int32_t last) {
+  return AnyFormUsed<CurtainWallTypeRecord>(first, last,
+                                           [](const CurtainWallTypeRecord& r) { return r.i16("UsedFlag") == 1; });
+}
+
+void frmFilebox28::RenameCopy(int32_t position) {
+  auto r = bufferAs<CurtainWallTypeRecord>();
+  const std::string name(platform::text::trim_blanks(r.text("TypeName")));
+  r.set_text("TypeName", name.empty() ? std::to_string(position) + text(17354) : name + " " + text(19273));
+  r.set_i16("UsedFlag", 0);
+  setBuffer(r);
+}
+
+std::vector<CurtainWallTypeRecord> frmFilebox28::readAll() const { return ReadAllForms<CurtainWallTypeRecord>(); }
+
+void frmFilebox28::takeCatalogueEntry(const CurtainWallTypeRecord& entry, bool withName) {
+  const char sep = services().decimalSeparator();
+  const auto put = [&](int n) {
+    for (const auto& f : kNumberFields)
+      if (f.n == n) txtNumber[n].setText(PatternText(entry.f32(f.field, f.element), 0, 6, sep));
+  };
+  if (withName) txtString.setText(platform::text::trim_blanks(entry.text("TypeName")));
+  ShowListIndex(cmbZadaniU, entry.i16("InputMethod"));
+  for (int n : {0, 1, 2, 3}) put(n);
+  ShowListIndex(cmbVolbaU, entry.i16("UDistribution"));
+  for (int n : {28, 4, 5, 6, 7, 29, 30, 31}) put(n);
+  chkVlivDopadu.setValue(Whole(entry.f32("IncidenceAngleOption")) == 1 ? 1 : 0);
+  ShowListIndex(cmbPocetSkel, Whole(entry.f32("PaneCountIndex")));
+  ShowListIndex(cmbTypPokoveni, Whole(entry.f32("CoatingType")));
+  if (cmbZadaniU.listIndex() != 0) return;
+  // The detailed input brings the section with it.
+  ShowListIndex(cmbPocetSloupku, entry.i16("MullionCountIndex"));
+  ShowListIndex(cmbPocetPricniku, entry.i16("TransomCountIndex"));
+  for (int k = 0; k < 9; ++k) ShowListIndex(cmbTyp[k], entry.i16("FieldKind", static_cast<std::size_t>(k)));
+  for (int n : {22, 23, 24, 25, 26, 27, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 17, 18}) put(n);
+  RefreshSectionLayout();
+}
+
+}  // namespace pages

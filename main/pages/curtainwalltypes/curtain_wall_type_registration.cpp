@@ -1,0 +1,12 @@
+#include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
+
+#include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/pages/framework/type_page_registration.h"
+
+namespace pages {
+
+void RegisterCurtainWallTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
+  RegisterTypePage<frmFilebox28, CurtainWallTypeContext>(rt, services, openers, "frmFilebox28", "FB28");
+}
+
+}  // namespace pages

@@ -1,0 +1,13 @@
+// curtain_wall_type_registration.h: the curtain-wall-type page in the program's table of pages.
+#pragma once
+
+#include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/page_services.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+
+// Registers "frmFilebox28": shown modally for a task, on the hand-over's type number.
+void RegisterCurtainWallTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
+
+}  // namespace pages

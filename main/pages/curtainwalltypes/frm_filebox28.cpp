@@ -1,0 +1,242 @@
+// frm_filebox28.cpp: the curtain-wall-type page's controls, texts, field wiring and lifecycle.
+#include "main/pages/curtainwalltypes/frm_filebox28.h"
+
+#include "common/number_text.h"
+#include "common/records/zone_file_name.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/shell/window_placement.h"
+#include "common/requirement_types.h"
+#include "main/pages/curtainwalltypes/form_layouts.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/page_defaults.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "platform/forms/form_layout.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::CurtainWallTypeDefaults;
+using common::records::CurtainWallTypeRecordLayout;
+
+std::array<NumberDefault, 12> Defaults(CurtainWallTypeDefaults& d) {
+  return {{{"cw_Ug", &d.u_glazing, 0, 10},
+           {"cw_Ut", &d.u_transom, 0, 10},
+           {"cw_Um", &d.u_mullion, 0, 10},
+           {"cw_Up", &d.u_panel, 0, 10},
+           {"cw_Uf", &d.u_frame, 0, 10},
+           {"cw_PsiGT", &d.psi_glazing_profile, -1, 1},
+           {"cw_PsiGF", &d.psi_glazing_frame, -1, 1},
+           {"cw_PsiFT", &d.psi_frame_profile, -1, 1},
+           {"cw_PsiPT", &d.psi_panel_profile, -1, 1},
+           {"cw_bt", &d.transom_width, 0, 0.2f},
+           {"cw_bm", &d.mullion_width, 0, 0.2f},
+           {"cw_bf", &d.frame_width, 0, 0.3f}}};
+}
+
+}  // namespace
+
+PageTraits frmFilebox28::Traits() {
+  PageTraits t;
+  t.key = "FB28";
+  t.recordLength = CurtainWallTypeRecordLayout::kLength;
+  t.height = 12105;
+  t.listColumns = {2000, 1100, 1100, 1500, 7000};
+  t.blockInUseTexts = {17305, 17306};
+  t.emptyCopyNameText = 17354;
+  t.emptyCopyNameJoin = "";
+  return t;
+}
+
+frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context)
+    : TypePage(rt, "frmFilebox28", services, Traits()),
+      Label1(*this, "Label1", {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+      Label2(*this, "Label2", {0, 1, 2, 3, 6, 7, 9, 12, 17, 19, 24, 26, 27, 29}),
+      Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
+      Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
+      lblHeading(*this, "lblHeading", {0, 1, 2}), lblWarn(*this, "lblWarn"),
+      Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), txtString(*this, "txtString"),
+      txtUN(*this, "txtUN", {0, 1}),
+      txtNumber(*this, "txtNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
+      Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
+      cmbVolbaU(*this, "cmbVolbaU"), cmbPocetSloupku(*this, "cmbPocetSloupku"),
+      cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
+      cmbTypPokoveni(*this, "cmbTypPokoveni"), cmbTyp(*this, "cmbTyp", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+      chkUsed(*this, "chkUsed"), chkVlivDopadu(*this, "chkVlivDopadu"), cmdChangeName(*this, "cmdChangeName"),
+      cmdInfoName(*this, "cmdInfoName"), context_(std::move(context)) {
+  for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbVolbaU, &cmbPocetSloupku, &cmbPocetPricniku,
+                           &Combo9, &cmbPocetSkel, &cmbTypPokoveni})
+    c->setStyle(vbf::ComboStyle::DropDownList);
+  cmbTyp.wire([](vbf::ComboBox& c) { c.setStyle(vbf::ComboStyle::DropDownList); });
+  vbf::applyLayout(*this, kCurtainWallTypePageLayout);
+  Combo1_KOD.setVisible(false);
+  chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  lblWarn.setVisible(false);
+  lblWarn.setForeColor(vbf::Color{0x0000FF});
+  Shape6.wire([](vbf::Shape& s) { s.fillStyle = 0; });
+  SetToolGlyphs(skeleton());
+  loadTexts();
+  wireFields();
+  TypePageLife life;
+  life.file = common::records::task_file_path(context_.taskBase, "DT8");
+  life.startForm = context_.startForm;
+  life.nameBox = &txtString;
+  life.unnamedText = 17354;
+  life.loadDefaults = [this] { LoadNumberDefaults(this->services().shell.store, this->services().decimalSeparator(), Defaults(defaults_)); };
+  life.saveDefaults = [this] { SaveNumberDefaults(this->services().shell.store, this->services().decimalSeparator(), Defaults(defaults_)); };
+  life.markTypesInUse = [this] { markTypesInUse(); };
+  life.closeChecks = [this] { return CloseChecks(); };
+  WireTypePageLife(std::move(life));
+}
+
+void frmFilebox28::loadTexts() {
+  setCaption(text(17339));
+  const std::pair<vbf::Label*, int> captions[] = {
+      {&lblHeading[0], 17340}, {&lblHeading[1], 16037}, {&lblHeading[2], 19362},
+      {&Label2[0], 17307},    {&lblWarn, 17342},       {&Label3[2], 16939},     {&Label2[3], 17308},
+      {&Label2[26], 17319},   {&Label2[1], 17310},     {&Label2[7], 17309},     {&Label3[0], 17311},
+      {&Label1[9], 17314},    {&Label1[4], 17315},     {&Label2[12], 17317},    {&Label1[11], 17318},
+      {&Label2[24], 17359},   {&Label3[1], 17320},     {&Label3[3], 17321},     {&Label2[2], 17322},
+      {&Label2[6], 17323},    {&Label2[9], 17324},     {&Label2[17], 17325},    {&Label1[6], 17327},
+      {&Label1[7], 17326},    {&Label1[8], 17328},     {&Label1[10], 17329},    {&Label1[12], 17330},
+      {&Label2[19], 17331},   {&Label1[13], 17332},    {&Label1[14], 17333},    {&Label1[15], 17334},
+      {&Label1[16], 17335},   {&Label2[27], 9500},     {&Label2[29], 9501},     {&Label11[4], 17597},
+      {&Label11[0], 17600},   {&Label11[1], 19546},    {&Label3[4], 18855},     {&Label80[0], 18875},
+      {&Label80[1], 18876},   {&Label6[0], 19358},     {&Label16[22], 19532},   {&Label16[3], 19533}};
+  for (const auto& [label, id] : captions) label->setCaption(text(id));
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
+    c->setToolTipText(text(16039));
+  chkVlivDopadu.setCaption(text(19531));
+  cmdChangeName.setCaption(text(19053));
+  cmdInfoName.setCaption("?");
+  cmdInfoName.setToolTipText(text(17343));
+  const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
+    box.clear();
+    for (const auto& item : items) box.addItem(item);
+  };
+  fill(cmbZadaniU, {text(17316), text(17442)});
+  fill(cmbVolbaU, {text(17312), text(17313)});
+  fill(cmbPocetSloupku, {"2", "3", "4"});
+  fill(cmbPocetPricniku, {"2", "3", "4"});
+  for (int k = 0; k < 9; ++k) fill(cmbTyp[k], {text(17336), text(17337), text(17338)});
+  fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
+  fill(cmbPocetSkel, {"1", "2", "3", "4"});
+  std::vector<std::string> coatings;
+  for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
+  fill(cmbTypPokoveni, coatings);
+  // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its description.
+  Combo8.clear();
+  Combo1_KOD.clear();
+  for (int id = common::kCurtainWallCodeTexts2011.first; id <= common::kCurtainWallCodeTexts2011.last; ++id) {
+    const std::string entry = text(id);
+    Combo1_KOD.addItem(entry.substr(0, 10));
+    Combo8.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
+  }
+  skeleton().list.addColumn(text(18854), 2000);
+  skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
+  skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
+  skeleton().list.addColumn("Char. výsek", 1500);
+  skeleton().list.addColumn(text(18855), 7000);
+  skeleton().list.setToolTipText(text(18880));
+}
+
+void frmFilebox28::wireFields() {
+  TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  txtString.setMaxLength(150);
+  txtUN.wire([this](vbf::TextBox& box) {
+    NumericFieldKeys(*this, box);
+    box.Change += [this] {
+      if (!showing_) refreshCurrentListEntry();
+    };
+  });
+  txtNumber.wire([this](vbf::TextBox& box) {
+    NumericFieldKeys(*this, box);
+    box.Change += [this, &box] {
+      if (!showing_) NumberChanged(box.index());
+    };
+  });
+  txtString.Change += [this] {
+    if (showing_) return;
+    CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+    refreshCurrentListEntry();
+  };
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() == 1); };
+  txtString.LostFocus += [this] {
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(17354));
+    txtString.setText(platform::text::trim_blanks(txtString.text()));
+  };
+  Combo8.Click += [this] { Combo1_KOD.setListIndex(Combo8.listIndex()); };
+  Combo1_KOD.Click += [this] {
+    if (!showing_) Combo1_KOD_Click();
+  };
+  cmbZadaniU.Click += [this] {
+    if (!showing_) inputMethodChosen();
+  };
+  cmbVolbaU.Click += [this] {
+    if (!showing_) optionChosen();
+  };
+  const auto layout = [this] {
+    if (!showing_) RefreshSectionLayout();
+  };
+  cmbPocetSloupku.Click += layout;
+  cmbPocetPricniku.Click += layout;
+  cmbTyp.wire([layout](vbf::ComboBox& c) { c.Click += layout; });
+  chkUsed.Click += [this] {
+    txtString.setLocked(chkUsed.value() == 1);
+    cmdChangeName.setVisible(chkUsed.value() == 1);
+    cmdInfoName.setVisible(chkUsed.value() != 1);
+  };
+  cmdChangeName.Click += [this] { askNewName(); };
+  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
+  required.setCaption(text(18952));
+  required.setVisible(true);
+  required.Click += [this] { ShowRequiredU(); };
+  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
+  catalogue.setCaption(text(38));
+  catalogue.setVisible(true);
+  catalogue.Click += [this] { InsertFromConstructionCatalogue(); };
+  cmdInfoName.Click += [this] {
+    host().msgBox(text(17341), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17343));
+  };
+  for (vbf::Control* c :
+       {static_cast<vbf::Control*>(&Combo8), static_cast<vbf::Control*>(&cmbZadaniU),
+        static_cast<vbf::Control*>(&cmbVolbaU), static_cast<vbf::Control*>(&cmbPocetSloupku),
+        static_cast<vbf::Control*>(&cmbPocetPricniku), static_cast<vbf::Control*>(&Combo9),
+        static_cast<vbf::Control*>(&cmbPocetSkel), static_cast<vbf::Control*>(&cmbTypPokoveni),
+        static_cast<vbf::Control*>(&chkVlivDopadu)})
+    ChoiceFieldKeys(*this, *c);
+  cmbTyp.wire([this](vbf::ComboBox& c) { ChoiceFieldKeys(*this, c); });
+}
+
+void frmFilebox28::InsertFromConstructionCatalogue() {
+  StoreCurrentForm();
+  if (!context_.pickFromCatalogue) {
+    host().beep();
+    host().msgBox(text(29) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  setHourglass(true);
+  const auto entry = context_.pickFromCatalogue();
+  setHourglass(false);
+  if (!entry) return;
+  const bool withName = chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName);
+  takeCatalogueEntry(*entry, withName);
+}
+
+void frmFilebox28::ShowRequiredU() {
+  const char sep = services().decimalSeparator();
+  const double atr = number(2), area = number(2) + number(3);
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(20);  // the curtain-wall row
+  dialog.txtFw.setText(PatternText(area > 0 ? 100 * atr / area : 100, 0, 1, sep));
+  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
+  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
+  dialog.show(true);
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+}  // namespace pages

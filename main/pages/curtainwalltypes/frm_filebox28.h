@@ -1,0 +1,118 @@
+// frm_filebox28.h: frmFilebox28, the curtain-wall-type page over base + "DT8": a type's name and
+// requirement code, its characteristic section (a grid of up to 3 x 3 fields of glazing, panels or
+// windows between mullions and transoms) with the component values, and U of the section by the
+// component method or entered directly, split onto the transparent and the opaque part. Closing makes
+// the names unique, checks completeness and brings every curtain wall, zone-interface construction and
+// unheated-space element that names a type up to date.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/records/curtain_wall_type_record.h"
+#include "main/pages/curtainwalltypes/curtain_wall_u.h"
+#include "main/pages/framework/type_page.h"
+#include "main/pages/framework/type_page_support.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+// The construction catalogue in use mode for curtain walls: the entry taken, as a type record (its
+// name, input method, results and, for the detailed method, its section); nullopt when nothing was
+// taken. Empty while the program has no catalogue window: the command then answers that the catalogue
+// is absent.
+using CurtainWallCatalogue = std::function<std::optional<common::records::CurtainWallTypeRecord>()>;
+
+struct CurtainWallTypeContext {
+  std::filesystem::path taskBase;        // the task path without extension, ending with the dot
+  int32_t startForm = 1;                 // the type to open on (the opener's named type)
+  NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  CurtainWallCatalogue pickFromCatalogue;
+};
+
+class frmFilebox28 : public TypePage {
+ public:
+  frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context);
+
+  static PageTraits Traits();
+  static constexpr int kNumbers = 32;  // txtNumber 0..31
+
+  vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, lblHeading;
+  vbf::Label lblWarn;
+  vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
+  vbf::TextBox txtString;
+  vbf::ControlArray<vbf::TextBox> txtUN, txtNumber;
+  vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbVolbaU, cmbPocetSloupku, cmbPocetPricniku, Combo9, cmbPocetSkel,
+      cmbTypPokoveni;
+  vbf::ControlArray<vbf::ComboBox> cmbTyp;
+  vbf::CheckBox chkUsed, chkVlivDopadu;
+  vbf::CommandButton cmdChangeName, cmdInfoName;
+
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override;
+  [[nodiscard]] bool IsFormEmpty() const override;
+  [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
+  void RenameCopy(int32_t position) override;
+
+  // The recalculation after a change of txtNumber(n).
+  void NumberChanged(int n);
+  // The component method from the section and the component values into the result fields.
+  void ComputeSectionU();
+  // The entered or computed section U split onto the two parts.
+  void DistributeSectionU();
+  // The section grid: the columns and rows in use, the cells painted by their kinds.
+  void RefreshSectionLayout();
+  // The grid's fields and dimensions in use shown, its cells painted by their kinds.
+  void PaintSection();
+  void Combo1_KOD_Click();
+  [[nodiscard]] bool IsFormIncomplete() const;
+  // The closing's checks and propagation; false keeps the page open.
+  bool CloseChecks();
+  // A used type's name changed everywhere the task names it (the rename button).
+  void RenameType(const std::string& newName);
+  // frmUrq_Urc on the curtain-wall row with the section's glazed share (the tools menu's requirement).
+  void ShowRequiredU();
+  // The tools menu's catalogue command: the entry taken from the construction catalogue into the form.
+  void InsertFromConstructionCatalogue();
+
+ private:
+  void takeCatalogueEntry(const common::records::CurtainWallTypeRecord& entry, bool withName);
+  void loadTexts();
+  void wireFields();
+  void inputMethodChosen();
+  void optionChosen();
+  void areasTyped();
+  void refreshCurrentListEntry();
+  void setNumber(int n, double value, int minDecimals, int maxDecimals);
+  void setZero(int n);
+  [[nodiscard]] double number(int n) const;
+  [[nodiscard]] curtainwalltypes::SectionGrid grid() const;
+  [[nodiscard]] common::records::CurtainWallTypeRecord gathered();
+  [[nodiscard]] std::vector<common::records::CurtainWallTypeRecord> readAll() const;
+  bool makeNamesUnique();
+  bool checkCompleteness(const std::vector<common::records::CurtainWallTypeRecord>& types);
+  bool propagate(const std::vector<common::records::CurtainWallTypeRecord>& types);
+  void markTypesInUse();
+  void askNewName();
+
+  CurtainWallTypeContext context_;
+  common::records::CurtainWallTypeDefaults defaults_;  // what a blank type starts from
+  bool showing_ = false;
+  int recalculating_ = 0;
+  // What ShowFormRecord put into each number field: a field still showing it keeps the stored bytes.
+  std::array<std::string, kNumbers> shownNumbers_{};
+  std::array<std::string, 2> shownUN_{};
+};
+
+}  // namespace pages

@@ -1,0 +1,363 @@
+// frm_filebox32.cpp: the usage-profile page's controls, texts, field wiring and lifecycle.
+#include "main/pages/profiles/frm_filebox32.h"
+
+#include "common/records/task_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "common/number_text.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/profiles/number_box_limits.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/profiles/form_layouts.h"
+#include "platform/forms/form_layout.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using main_hourly::ProfileQuantity;
+using profiles::ProfileSection;
+
+constexpr std::array<int, 12> kListColumnTexts{18890, 18299, 15035, 17784, 17788, 0, 15237, 16100, 16103, 17834, 19703, 19704};
+constexpr std::array<std::string_view, 12> kScheduleTabCaptions{
+    "Obsazenost", "Ti - vytapeni", "Ti - chlazeni", "Priroz vetrani", "Nucene vetrani", "Zisky od osob",
+    "Zisky od spotrebicu", "Osvetleni", "Produkce vlhkosti", "Tepla voda", "Zvlhcovani", "Odvlhcovani"};
+constexpr std::array<int, 11> kMainTabCaptions{17829, 17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
+constexpr std::array<std::string_view, 5> kDayTypeNames{"Všední den", "Sobota", "Neděle", "Svátek", "Mimoř.pr."};
+constexpr std::array<std::string_view, 5> kExhaustNames{"Odvod VD", "Odvod So", "Odvod Ne", "Odvod Sv", "Odvod MP"};
+
+}  // namespace
+
+PageTraits frmFilebox32::Traits() {
+  PageTraits t;
+  t.key = "FB32";
+  t.recordLength = common::records::UsageProfileRecordLayout::kLength;
+  t.height = profiles::kPageHeight;
+  t.listColumns = {2000, 900, 900, 900, 1100, 800, 1100, 1600, 1600, 1600, 1400, 1400};
+  t.listName = "lstList";
+  t.blockInUseTexts = {18380};
+  t.emptyCopyNameText = 17824;
+  t.emptyCopyNameJoin = "";
+  return t;
+}
+
+frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfileContext context)
+    : DataPage(rt, "frmFilebox32", services, Traits()),
+      Frame1(*this, "Frame1"),
+      SSTab8(*this, "SSTab8", &Frame1),
+      SSTab1(*this, "SSTab1"),
+      SSTab2(*this, "SSTab2"),
+      pnlPrirozVetr(*this, "pnlPrirozVetr", &SSTab1),
+      pnlNucVetr(*this, "pnlNucVetr", &SSTab1),
+      Label2(*this, "Label2", {0, 22}),
+      lblWarn(*this, "lblWarn"),
+      txtString(*this, "txtString"),
+      chkUsed(*this, "chkUsed"),
+      chkPlosVyuziti(*this, "chkPlosVyuziti", &SSTab8),
+      chkAbsence(*this, "chkAbsence", &SSTab8),
+      chkRovnotlak(*this, "chkRovnotlak", &pnlNucVetr),
+      chkPrisavani(*this, "chkPrisavani", &pnlNucVetr),
+      cmdInfoName(*this, "cmdInfoName"),
+      cmdChangeName(*this, "cmdChangeName"),
+      cmdKatalog(*this, "cmdKatalog"),
+      cmdNucVetrOut_PoHodinach(*this, "cmdNucVetrOut_PoHodinach", &pnlNucVetr),
+      cmbTypVetrani(*this, "cmbTypVetrani", &SSTab1),
+      cmbMetodaPrirozVetr(*this, "cmbMetodaPrirozVetr", &pnlPrirozVetr),
+      cmbMetodaNucVetr(*this, "cmbMetodaNucVetr", &pnlNucVetr),
+      cmbMetodaZiskyOsoby(*this, "cmbMetodaZiskyOsoby", &SSTab1),
+      cmbMetodaVlhkost(*this, "cmbMetodaVlhkost", &SSTab1),
+      cmbRocniSpotrebaTV(*this, "cmbRocniSpotrebaTV", &SSTab1),
+      cmbVychTV(*this, "cmbVychTV", &SSTab8),
+      cmbOsvetl(*this, "cmbOsvetl", &SSTab8),
+      cmbAtyp1_Vyuziti(*this, "cmbAtyp1_Vyuziti", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &SSTab2),
+      context_(std::move(context)) {
+  SSTab8.setTabs(3);
+  SSTab1.setTabs(11);
+  SSTab1.tabsPerRow = 11;
+  SSTab2.setTabs(main_hourly::kProfileQuantityCount);
+  SSTab2.tabsPerRow = main_hourly::kProfileQuantityCount;
+  SSTab8.tabsPerRow = 3;
+  createControls();
+  vbf::applyLayout(*this, profiles::ProfilePageLayout());
+  chkUsed.setVisible(false);  // the in-use state; the closing, the name lock and the block deletion read it
+  lblWarn.setVisible(false);
+  Label2[22].setVisible(false);
+  SetToolGlyphs(skeleton());
+  loadTexts();
+  wireFields();
+  Load += [this] {
+    LoadPageWidth();
+    if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT9"))) return;
+    InitFormFile();
+    markProfilesInUse();
+    int32_t start = 1;
+    if (!context_.startName.empty()) {
+      const auto all = readAll();
+      for (std::size_t i = 0; i < all.size(); ++i)
+        if (SameTypeName(all[i].text("Name"), context_.startName)) {
+          start = static_cast<int32_t>(i + 1);
+          break;
+        }
+    }
+    InitFormFile(start);
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(17824));
+    LoadPageGeometry();
+  };
+  QueryUnload += [this](bool& cancel) {
+    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
+  };
+  Resize += [this] { LayoutPageWindow(); };
+  Unload += [this] {
+    if (pageFile() == nullptr) return;
+    StoreCurrentForm();
+    SavePageGeometry();
+    ClosePageFile();
+  };
+}
+
+frmFilebox32::~frmFilebox32() = default;
+
+vbf::Control* frmFilebox32::tabContainer(int place, ProfileQuantity) {
+  if (place == profiles::kFrameTab) return &Frame1;
+  if (place >= profiles::kConstantsTab) return &SSTab8;
+  if (place == profiles::kNaturalPanel) return &pnlPrirozVetr;
+  if (place == profiles::kForcedPanel) return &pnlNucVetr;
+  return &SSTab1;
+}
+
+void frmFilebox32::createControls() {
+  const auto add = [this](std::unique_ptr<vbf::Control> c) { owned_.push_back(std::move(c)); };
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable()) {
+    vbf::Control* box = tabContainer(row.place, ProfileQuantity::kOccupancy);
+    for (int i = 0; i < row.count; ++i) add(std::make_unique<vbf::TextBox>(*this, "txtNumber", box, row.first + i));
+    add(std::make_unique<vbf::Label>(*this, "Label80", box, row.caption));
+  }
+  for (const profiles::ChoiceList& c : profiles::ChoiceLists())
+    add(std::make_unique<vbf::Label>(*this, "Label80", tabContainer(c.place, ProfileQuantity::kOccupancy), c.caption));
+  // The month names above each place's monthly boxes: lblMesic(12 x place + m).
+  for (int place : {0, 1, 2, profiles::kNaturalPanel, profiles::kForcedPanel, 4, 5, 6, 7, 8, 9, 10})
+    for (int m = 0; m < 12; ++m)
+      add(std::make_unique<vbf::Label>(*this, "lblMesic", tabContainer(place, ProfileQuantity::kOccupancy), 12 * place + m));
+  for (const ProfileSection& s : profiles::ProfileSections()) {
+    vbf::Control* box = tabContainer(s.place, s.quantity);
+    auto method = std::make_unique<vbf::ComboBox>(*this, std::string(s.methodList), box);
+    method->setStyle(vbf::ComboStyle::DropDownList);
+    add(std::move(method));
+    add(std::make_unique<vbf::Label>(*this, "Label80", box, s.methodCaption));
+    add(std::make_unique<vbf::CommandButton>(*this, std::string(s.editorButton), box));
+    add(std::make_unique<vbf::Grid>(*this, std::string(s.grid), &SSTab2));
+    for (std::string_view suffix : {"_atyp1", "_atyp2"})
+      add(std::make_unique<vbf::CheckBox>(*this, profiles::ControlName("chk", s.prefix, suffix), &SSTab2));
+    for (std::string_view suffix : {"_Svatky", "_Prazdniny"})
+      add(std::make_unique<vbf::CheckBox>(*this, profiles::ControlName("chk", s.switches, suffix), &SSTab2));
+    for (std::string_view suffix : {"_atyp1", "_atyp2"})
+      for (int n = 1; n <= 52; ++n)
+        add(std::make_unique<vbf::CheckBox>(*this, profiles::ControlName("lst", s.prefix, suffix), &SSTab2, n));
+    for (std::string_view suffix : {"_Dny1", "_Dny2"})
+      for (int n = 1; n <= 7; ++n)
+        add(std::make_unique<vbf::CheckBox>(*this, profiles::ControlName("lst", s.prefix, suffix), &SSTab2, n));
+  }
+  for (vbf::ComboBox* c : {&cmbTypVetrani, &cmbMetodaPrirozVetr, &cmbMetodaNucVetr, &cmbMetodaZiskyOsoby,
+                           &cmbMetodaVlhkost, &cmbRocniSpotrebaTV, &cmbVychTV, &cmbOsvetl})
+    c->setStyle(vbf::ComboStyle::DropDownList);
+  cmbAtyp1_Vyuziti.wire([](vbf::ComboBox& c) { c.setStyle(vbf::ComboStyle::DropDownList); });
+}
+
+vbf::TextBox& frmFilebox32::Number(int box) const { return ctl<vbf::TextBox>("txtNumber", box); }
+vbf::Label& frmFilebox32::Caption(int label) const { return ctl<vbf::Label>("Label80", label); }
+vbf::ComboBox& frmFilebox32::MethodList(ProfileQuantity q) const {
+  return ctl<vbf::ComboBox>(profiles::SectionOf(q).methodList);
+}
+vbf::Grid& frmFilebox32::CourseGrid(ProfileQuantity q) const { return ctl<vbf::Grid>(profiles::SectionOf(q).grid); }
+vbf::CommandButton& frmFilebox32::EditorButton(ProfileQuantity q) const {
+  return ctl<vbf::CommandButton>(profiles::SectionOf(q).editorButton);
+}
+vbf::CheckBox& frmFilebox32::SectionCheck(ProfileQuantity q, std::string_view suffix) const {
+  const ProfileSection& s = profiles::SectionOf(q);
+  const bool isSwitch = suffix == "_Svatky" || suffix == "_Prazdniny";
+  return ctl<vbf::CheckBox>(profiles::ControlName("chk", isSwitch ? s.switches : s.prefix, suffix));
+}
+vbf::CheckBox& frmFilebox32::ListItem(ProfileQuantity q, std::string_view suffix, int n) const {
+  return ctl<vbf::CheckBox>(profiles::ControlName("lst", profiles::SectionOf(q).prefix, suffix), n);
+}
+
+void frmFilebox32::loadTexts() {
+  setCaption(text(17774));
+  Label2[0].setCaption(text(17775));
+  lblWarn.setCaption(text(17777));
+  Label2[22].setCaption(text(17776));
+  cmdInfoName.setCaption("?");
+  cmdInfoName.setToolTipText(text(17778));
+  cmdChangeName.setCaption(text(19059));
+  cmdChangeName.setToolTipText(text(19059));
+  cmdKatalog.setCaption(text(17978));
+  cmdKatalog.setToolTipText(text(17979));
+  Frame1.setCaption(text(17782));
+  for (int i = 0; i < 3; ++i) SSTab8.setTabCaption(i, text(18126 + i));
+  for (std::size_t i = 0; i < kMainTabCaptions.size(); ++i)
+    SSTab1.setTabCaption(static_cast<int>(i), text(kMainTabCaptions[i]));
+  for (std::size_t i = 0; i < kScheduleTabCaptions.size(); ++i)
+    SSTab2.setTabCaption(static_cast<int>(i), kScheduleTabCaptions[i]);
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+    Caption(row.caption).setCaption(row.captionText != 0 ? text(row.captionText) : row.caption == 5 ? "F,A:" : "F,CA:");
+  for (const profiles::ChoiceList& c : profiles::ChoiceLists()) {
+    Caption(c.caption).setCaption(text(c.captionText));
+    auto& list = ctl<vbf::ComboBox>(c.control);
+    for (int id : c.items)
+      if (id != 0) list.addItem(text(id));
+  }
+  for (int place : {0, 1, 2, profiles::kNaturalPanel, profiles::kForcedPanel, 4, 5, 6, 7, 8, 9, 10})
+    for (int m = 0; m < 12; ++m) ctl<vbf::Label>("lblMesic", 12 * place + m).setCaption(text(702 + m) + ":");
+  for (const ProfileSection& s : profiles::ProfileSections()) {
+    Caption(s.methodCaption).setCaption(text(profiles::MethodCaptionText(s)));
+    vbf::ComboBox& method = MethodList(s.quantity);
+    for (int id : {17826, 17827, 17828, s.noEntryText})
+      if (id != 0) method.addItem(text(id));
+    EditorButton(s.quantity).setCaption(text(s.editorCaption));
+    SectionCheck(s.quantity, "_atyp1").setCaption("Sváteční provoz v týdnech:");
+    SectionCheck(s.quantity, "_atyp2").setCaption("Mimořádný provoz v týdnech:");
+    SectionCheck(s.quantity, "_Svatky").setCaption("o státních svátcích");
+    SectionCheck(s.quantity, "_Prazdniny").setCaption("o školních prázdninách");
+    for (std::string_view suffix : {"_atyp1", "_atyp2"})
+      for (int n = 1; n <= 52; ++n) ListItem(s.quantity, suffix, n).setCaption(std::to_string(n));
+    for (std::string_view suffix : {"_Dny1", "_Dny2"})
+      for (int n = 1; n <= 7; ++n) ListItem(s.quantity, suffix, n).setCaption(std::to_string(n));
+    vbf::Grid& grid = CourseGrid(s.quantity);
+    const int extra = profiles::ExtraGridRows(s.quantity);
+    grid.setRows(6 + extra);
+    grid.setCols(26);
+    grid.setColWidth(0, profiles::kGridTitleWidth);
+    for (int c = 1; c <= 25; ++c) {
+      grid.setColWidth(c, profiles::kGridHourWidth);
+      grid.setTextMatrix(0, c, std::to_string(c - 1));
+    }
+    for (int r = 0; r < grid.rows(); ++r) grid.setRowHeight(r, profiles::kGridRowHeight);
+    for (int r = 1; r <= 5; ++r) grid.setTextMatrix(r, 0, kDayTypeNames[static_cast<std::size_t>(r - 1)]);
+    if (s.quantity == ProfileQuantity::kOccupancy) grid.setTextMatrix(6, 0, "Podíl času %");
+    if (s.quantity == ProfileQuantity::kForcedVentilation)
+      for (int r = 6; r <= 10; ++r) grid.setTextMatrix(r, 0, std::string(kExhaustNames[static_cast<std::size_t>(r - 6)]));
+  }
+  cmdNucVetrOut_PoHodinach.setCaption(text(17884));
+  chkAbsence.setCaption(text(19977));
+  chkPlosVyuziti.setCaption(text(19978));
+  chkRovnotlak.setCaption(text(17908));
+  chkPrisavani.setCaption(text(20320));
+  for (int k = 0; k < main_hourly::kProfileQuantityCount; ++k) {
+    cmbAtyp1_Vyuziti[k].addItem("jen svatky");
+    cmbAtyp1_Vyuziti[k].addItem("i ostatni");
+    cmbAtyp1_Vyuziti[k].setListIndex(0);
+  }
+  for (std::size_t c = 0; c < kListColumnTexts.size(); ++c)
+    skeleton().list.addColumn(kListColumnTexts[c] != 0 ? text(kListColumnTexts[c]) : "lx", traits().listColumns[c],
+                              c == 0 ? 0 : 1);
+  skeleton().list.setToolTipText(text(18889));
+  // The setup's selections, as a user's choice (their handlers run once the fields are wired).
+  for (const profiles::ChoiceList& c : profiles::ChoiceLists())
+    if (c.selected >= 0) ctl<vbf::ComboBox>(c.control).setListIndex(c.selected);
+  for (const ProfileSection& s : profiles::ProfileSections()) MethodList(s.quantity).setListIndex(0);
+}
+
+void frmFilebox32::wireFields() {
+  TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  txtString.setMaxLength(150);
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+    for (int i = 0; i < row.count; ++i) {
+      vbf::TextBox& box = Number(row.first + i);
+      NumericFieldKeys(*this, box);
+      box.LostFocus += [this, index = row.first + i] { NumberBoxLeft(index); };
+    }
+  for (const ProfileSection& s : profiles::ProfileSections()) {
+    const ProfileQuantity q = s.quantity;
+    MethodList(q).Click += [this, q] { MethodChosen(q); };
+    ChoiceFieldKeys(*this, MethodList(q));
+    EditorButton(q).Click += [this, q] { EditCourses(q, false); };
+    // A calendar change moves days between day types: the monthly values of hourly entry follow.
+    const auto follow = [this, q] {
+      if (!showing_ && MethodList(q).listIndex() == 2) FillMonthlyAverages(q);
+    };
+    for (std::string_view suffix : {"_atyp1", "_atyp2", "_Svatky", "_Prazdniny"}) SectionCheck(q, suffix).Click += follow;
+    for (std::string_view suffix : {"_atyp1", "_atyp2"})
+      for (int n = 1; n <= 52; ++n) ListItem(q, suffix, n).Click += follow;
+    for (std::string_view suffix : {"_Dny1", "_Dny2"})
+      for (int n = 1; n <= 7; ++n) ListItem(q, suffix, n).Click += follow;
+    cmbAtyp1_Vyuziti[static_cast<int>(q)].Click += follow;
+  }
+  cmdNucVetrOut_PoHodinach.Click += [this] { EditCourses(ProfileQuantity::kForcedVentilation, true); };
+  cmbTypVetrani.Click += [this] { ventilationTypeChosen(); };
+  for (ProfileQuantity q : {ProfileQuantity::kForcedVentilation, ProfileQuantity::kPersonGains,
+                            ProfileQuantity::kMoistureProduction, ProfileQuantity::kNaturalVentilation})
+    DerivationMethodList(q)->Click += [this, q] {
+      MethodChosen(q);
+      DeriveFromOccupancy(q);
+    };
+  chkAbsence.Click += [this] { Number(5).setVisible(chkAbsence.value() != 1); };
+  chkPlosVyuziti.Click += [this] { Number(6).setVisible(chkPlosVyuziti.value() != 1); };
+  chkUsed.Click += [this] { usedStateChanged(); };
+  // Balanced ventilation: the exhaust follows the supply.
+  chkRovnotlak.Click += [this] {
+    if (showing_ || chkRovnotlak.value() != 1) return;
+    store_.exhaust = store_[ProfileQuantity::kForcedVentilation].profiles;
+    showCourses(ProfileQuantity::kForcedVentilation);
+    if (MethodList(ProfileQuantity::kForcedVentilation).listIndex() == 2)
+      FillMonthlyAverages(ProfileQuantity::kForcedVentilation);
+  };
+  SSTab1.Click += [this](int) {
+    static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
+    int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];
+    if (tab == 3 && cmbTypVetrani.listIndex() == 1) tab = 4;
+    SSTab2.setTab(tab);
+  };
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&cmbTypVetrani), static_cast<vbf::Control*>(&cmbMetodaPrirozVetr),
+                          static_cast<vbf::Control*>(&cmbMetodaNucVetr), static_cast<vbf::Control*>(&cmbMetodaZiskyOsoby),
+                          static_cast<vbf::Control*>(&cmbMetodaVlhkost), static_cast<vbf::Control*>(&cmbRocniSpotrebaTV),
+                          static_cast<vbf::Control*>(&cmbVychTV), static_cast<vbf::Control*>(&cmbOsvetl)})
+    ChoiceFieldKeys(*this, *c);
+  cmdChangeName.Click += [this] { askNewName(); };
+  cmdKatalog.Click += [this] { OpenCatalogue(); };
+  cmdInfoName.Click += [this] {
+    host().msgBox(text(17779), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17778));
+  };
+  txtString.Change += [this] {
+    // A name another profile of the task already has is marked until it is changed.
+    if (showing_) return;
+    const std::string name(platform::text::trim_blanks(txtString.text()));
+    bool clash = false;
+    const auto all = readAll();
+    for (std::size_t i = 0; i < all.size() && !clash; ++i)
+      clash = static_cast<int32_t>(i + 1) != CurrentForm() && SameTypeName(all[i].text("Name"), name);
+    lblWarn.setVisible(clash);
+  };
+}
+
+void frmFilebox32::NumberBoxLeft(int index) {
+  const char sep = services().decimalSeparator();
+  vbf::TextBox& box = Number(index);
+  const bool flows = (index >= 64 && index <= 76) || (index >= 78 && index <= 90);
+  const float value = common::TextToNumber(box.text(), sep);
+  box.setText(PatternText(value, 1, flows ? 3 : 2, sep));
+  const bool share = cmbMetodaNucVetr.listIndex() == 2;
+  const profiles::BoxLimits limits = profiles::LimitsOfBox(index, share);
+  if (services().shell.options.CheckLimits && common::IsOutsideLimits(value, limits.lower, limits.upper)) host().beep();
+  if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
+  // The constants and the occupancy that derived values follow.
+  if (index <= 3 || (index >= 8 && index <= 20) || index == 62 || index == 63) DeriveAllFromOccupancy();
+}
+
+void frmFilebox32::ventilationTypeChosen() {
+  const bool forced = cmbTypVetrani.listIndex() == 1;
+  pnlPrirozVetr.setVisible(!forced);
+  pnlNucVetr.setVisible(forced);
+  if (SSTab1.tab() == 3) SSTab2.setTab(forced ? 4 : 3);
+}
+
+int frmFilebox32::FirstWeekday() const {
+  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(
+      common::records::task_file_path(context_.taskBase, "DT1"));
+  if (!tasks || tasks->empty()) return 1;
+  const int index = tasks->front().i16("PrvniDen");
+  return index >= 0 && index <= 6 ? index + 1 : 1;
+}
+
+}  // namespace pages

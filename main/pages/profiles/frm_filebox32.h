@@ -1,0 +1,141 @@
+// frm_filebox32.h: frmFilebox32, the usage-profile page over base + "DT9": a profile's name, its
+// constants (persons, lighting, hot water, the design temperature), and per quantity its entry method,
+// the annual and monthly values and, for hourly entry, the courses of the five day types with the
+// calendar of holidays and atypical weeks. The courses live in one store (UsageProfileSchedules); the
+// grids show it, the hourly course editor edits it, and the monthly values of hourly entry follow it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "common/records/usage_profile_record.h"
+#include "main/hourly/profile_schedules.h"
+#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/type_page_support.h"
+#include "main/pages/profiles/profile_sections.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+// The hourly course editor of one quantity: edits the store's courses (and calendar) in place and
+// answers whether the user took the change. Empty: the page's own editor.
+using CourseEditor = std::function<bool(main_hourly::UsageProfileSchedules& store, main_hourly::ProfileQuantity q,
+                                        bool exhaust)>;
+
+struct UsageProfileContext {
+  std::filesystem::path taskBase;        // the task path without extension, ending with the dot
+  std::string startName;                 // the profile to open on (the sub-zone's own profile), or ""
+  NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  CourseEditor editCourses;              // empty: frmHodProfil
+};
+
+class frmFilebox32 : public DataPage {
+ public:
+  frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfileContext context);
+  ~frmFilebox32() override;
+
+  static PageTraits Traits();
+
+  // Containers first: the controls on them are made with them.
+  vbf::Frame Frame1;
+  vbf::TabControl SSTab8, SSTab1, SSTab2;
+  vbf::Frame pnlPrirozVetr, pnlNucVetr;
+  vbf::ControlArray<vbf::Label> Label2;
+  vbf::Label lblWarn;
+  vbf::TextBox txtString;
+  vbf::CheckBox chkUsed, chkPlosVyuziti, chkAbsence, chkRovnotlak, chkPrisavani;
+  vbf::CommandButton cmdInfoName, cmdChangeName, cmdKatalog, cmdNucVetrOut_PoHodinach;
+  vbf::ComboBox cmbTypVetrani, cmbMetodaPrirozVetr, cmbMetodaNucVetr, cmbMetodaZiskyOsoby, cmbMetodaVlhkost,
+      cmbRocniSpotrebaTV, cmbVychTV, cmbOsvetl;
+  vbf::ControlArray<vbf::ComboBox> cmbAtyp1_Vyuziti;
+
+  // The tabled controls by name.
+  [[nodiscard]] vbf::TextBox& Number(int box) const;
+  [[nodiscard]] vbf::Label& Caption(int label) const;  // Label80(label)
+  [[nodiscard]] vbf::ComboBox& MethodList(main_hourly::ProfileQuantity q) const;
+  [[nodiscard]] vbf::Grid& CourseGrid(main_hourly::ProfileQuantity q) const;
+  [[nodiscard]] vbf::CommandButton& EditorButton(main_hourly::ProfileQuantity q) const;
+  // "chk" + P + suffix, and the check box of week or weekday n of "lst" + P + suffix.
+  [[nodiscard]] vbf::CheckBox& SectionCheck(main_hourly::ProfileQuantity q, std::string_view suffix) const;
+  [[nodiscard]] vbf::CheckBox& ListItem(main_hourly::ProfileQuantity q, std::string_view suffix, int n) const;
+
+  // The store of the shown profile's schedules.
+  [[nodiscard]] const main_hourly::UsageProfileSchedules& Schedules() const { return store_; }
+
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override;
+  [[nodiscard]] bool IsFormEmpty() const override;
+  [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
+  void RenameCopy(int32_t position) override;
+
+  // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
+  void MethodChosen(main_hourly::ProfileQuantity q);
+  // The monthly values of a quantity with hourly entry, from the store over the reference year.
+  void FillMonthlyAverages(main_hourly::ProfileQuantity q);
+  // The hourly course editor for a quantity (exhaust: forced ventilation's exhaust courses).
+  void EditCourses(main_hourly::ProfileQuantity q, bool exhaust);
+  // The closing's checks: unique names, stored; false keeps the page open.
+  bool CloseChecks();
+  // A used profile's name changed everywhere the task names it.
+  void RenameProfile(const std::string& newName);
+  // True when a profile holds none of the key values: no name and no constant.
+  [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
+  // The values of a quantity whose method is "from the presence of persons", from the occupancy (year
+  // value, monthly values or day courses with the occupancy's calendar); nothing for another method.
+  void DeriveFromOccupancy(main_hourly::ProfileQuantity q);
+  void DeriveAllFromOccupancy();
+  // The method list of a quantity that can be derived from the occupancy (nullptr for the others).
+  [[nodiscard]] vbf::ComboBox* DerivationMethodList(main_hourly::ProfileQuantity q);
+  [[nodiscard]] bool IsDerived(main_hourly::ProfileQuantity q);
+  // A number box left: its text formatted, a value outside the usual limits flagged with a beep while
+  // the limit check is on, an impossible value corrected.
+  void NumberBoxLeft(int index);
+  // The profile catalogue in use mode; a chosen profile is taken into the shown profile.
+  void OpenCatalogue();
+  // A catalogue profile file into the shown profile; a file that does not load changes nothing.
+  void TakeCatalogueProfile(const std::filesystem::path& path);
+  // "Přidat profil": the shown profile as an own catalogue profile; its category and name when added.
+  std::optional<std::pair<std::string, std::string>> AddProfileToCatalogue(const std::vector<std::string>& categories);
+  // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
+  [[nodiscard]] int FirstWeekday() const;
+
+ private:
+  void createControls();
+  void loadTexts();
+  void wireFields();
+  void showCourses(main_hourly::ProfileQuantity q);
+  void showCalendar(main_hourly::ProfileQuantity q);
+  void gatherCalendar(main_hourly::ProfileQuantity q);
+  void ventilationTypeChosen();
+  // Which boxes, panels and buttons the shown choices enable or show.
+  void dependentStates();
+  void usedStateChanged();
+  // frmHodProfil over the store; true when the user took the change.
+  bool RunCourseEditor(main_hourly::ProfileQuantity q, bool exhaust);
+  [[nodiscard]] common::records::UsageProfileRecord gathered();
+  [[nodiscard]] std::vector<common::records::UsageProfileRecord> readAll() const;
+  bool makeNamesUnique();
+  void markProfilesInUse();
+  void askNewName();
+  [[nodiscard]] vbf::Control* tabContainer(int tab, main_hourly::ProfileQuantity q);
+
+  UsageProfileContext context_;
+  main_hourly::UsageProfileSchedules store_;
+  std::vector<std::unique_ptr<vbf::Control>> owned_;
+  bool showing_ = false;
+};
+
+}  // namespace pages

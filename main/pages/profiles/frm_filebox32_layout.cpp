@@ -1,0 +1,190 @@
+// frm_filebox32_layout.cpp: the usage-profile page's geometry. The header and the frames are placed by
+// hand; the number boxes, lists and schedule controls from the page's tables: on each tab of SSTab1 a
+// line of lists, a line of single values, the month names and one line per monthly series (caption,
+// annual box, twelve month boxes); on each tab of SSTab2 the grid with the calendar beside it.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "main/pages/profiles/form_layouts.h"
+#include "main/pages/profiles/profile_sections.h"
+
+namespace pages::profiles {
+namespace {
+
+using vbf::ControlPlacement;
+using vbf::Twips;
+
+constexpr Twips kWide = 16920;         // the list and the tab controls
+constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110, kTabSeries = 1380;
+constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840, kPanelSeries = 1110;
+constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 900, kMonthLeft = 6000, kAnnualLeft = 4980;
+constexpr Twips kLine = 315, kLabel = 255;
+constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
+
+// Names built at run time live as long as the table.
+std::string_view Keep(std::string name) {
+  static std::deque<std::string> names;
+  return names.emplace_back(std::move(name));
+}
+
+bool IsPanel(int place) { return place == kNaturalPanel || place == kForcedPanel; }
+
+// A placement on a page of SSTab1, in a ventilation panel, or on a page of SSTab8.
+ControlPlacement At(std::string_view name, int index, int place, Twips left, Twips top, Twips width, Twips height) {
+  int page = -1;
+  if (place >= kConstantsTab && place < kFrameTab) page = place - kConstantsTab;
+  else if (!IsPanel(place) && place >= 0 && place < kConstantsTab) page = place;
+  return {name, index, left, top, width, height, page};
+}
+
+void HeaderPlaces(std::vector<ControlPlacement>& p) {
+  const char* tools[] = {"ToolBack", "ToolNext", "ToolBegin", "ToolEnd", "ToolPaste", "ToolCut",
+                         "ToolDelete", "ToolHelp", "ToolFirst", "ToolLast", "ToolMove"};
+  Twips x = 120;
+  for (const char* t : tools) {
+    p.push_back({t, -1, x, 60, 375, 375});
+    x += 420;
+  }
+  p.push_back({"lblFormular", -1, 5000, 120, 1600, 255});
+  p.push_back({"lblBlok", -1, 6700, 120, 2400, 255});
+  p.push_back({"tlbAdd", -1, 16440, 60, 600, 375});
+  p.push_back({"Label2", 0, 120, 540, 2400, kLabel});
+  p.push_back({"txtString", -1, 2580, 510, 6420, kLine});
+  p.push_back({"chkUsed", -1, 2580, 870, 300, kLabel});
+  p.push_back({"cmdInfoName", -1, 9120, 510, 375, kLine});
+  p.push_back({"cmdChangeName", -1, 9120, 510, 2460, kLine});
+  p.push_back({"cmdKatalog", -1, 11700, 510, 3360, kLine});
+  p.push_back({"cmdEnlarge", -1, 15180, 510, 900, kLine});
+  p.push_back({"cmdReduce", -1, 16140, 510, 900, kLine});
+  p.push_back({"lblWarn", -1, 2580, 870, 6420, kLabel});
+  p.push_back({"Label2", 22, 9120, 850, 7920, 300});
+  p.push_back({"Frame1", -1, 120, 1200, kWide, 1740});
+  p.push_back({"SSTab1", -1, 120, 3000, kWide, 3400});
+  p.push_back({"SSTab2", -1, 120, 6460, kWide, 3600});
+  p.push_back({"lstList", -1, 120, 10120, kWide, 920});
+}
+
+void ConstantsPlaces(std::vector<ControlPlacement>& p) {
+  constexpr int C = kConstantsTab;
+  p.push_back({"SSTab8", -1, 120, 240, 11700, 1440});
+  p.push_back({"Label80", 25, 11940, 300, 4860, 480});
+  p.push_back({"txtNumber", 34, 11940, 840, kBox, kLine});
+  const struct { int label; Twips lx, lw; int box; Twips bx; int tab, line; } fields[] = {
+      {0, 120, 4300, 0, 4500, 0, 0},    {1, 5640, 4800, 1, 10500, 0, 0}, {3, 120, 4300, 3, 4500, 0, 1},
+      {2, 5640, 4800, 2, 10500, 0, 1},  {4, 120, 2100, 4, 2280, 1, 0},   {7, 3360, 1500, 7, 4920, 1, 0},
+      {5, 6000, 500, 5, 6540, 1, 0},    {6, 7560, 600, 6, 8220, 1, 0},   {70, 120, 6000, 208, 6240, 2, 1},
+      {71, 120, 6000, 209, 6240, 2, 2},
+  };
+  const Twips lines[] = {kTabLine1, kTabLine2, kTabLine2 + 360};
+  for (const auto& f : fields) {
+    p.push_back(At("Label80", f.label, C + f.tab, f.lx, lines[f.line] + 30, f.lw, kLabel));
+    p.push_back(At("txtNumber", f.box, C + f.tab, f.bx, lines[f.line], kBox, kLine));
+  }
+  p.push_back(At("chkAbsence", -1, C + 1, 120, lines[1] + 30, 4600, kLabel));
+  p.push_back(At("chkPlosVyuziti", -1, C + 1, 4800, lines[1] + 30, 6700, kLabel));
+  p.push_back(At("Label80", 82, C + 1, 120, lines[2] + 30, 1800, kLabel));
+  p.push_back(At("cmbOsvetl", -1, C + 1, 1980, lines[2], 9600, kLine));
+  p.push_back(At("Label80", 69, C + 2, 120, lines[0] + 30, 4300, kLabel));
+  p.push_back(At("cmbVychTV", -1, C + 2, 4500, lines[0], 5400, kLine));
+}
+
+// One monthly series: its caption, the annual box and the twelve month boxes.
+void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row, Twips top) {
+  p.push_back(At("Label80", row.caption, row.place, 120, top + 30, kAnnualLeft - 180, kLabel));
+  p.push_back(At("txtNumber", row.first, row.place, kAnnualLeft, top, kBox, kLine));
+  for (int m = 1; m <= 12; ++m)
+    p.push_back(At("txtNumber", row.first + m, row.place, kMonthLeft + (m - 1) * kMonthStep, top, kBox - 60, kLine));
+}
+
+void QuantityPlaces(std::vector<ControlPlacement>& p) {
+  p.push_back(At("pnlPrirozVetr", -1, 3, 60, 720, 16800, 2640));
+  p.push_back(At("pnlNucVetr", -1, 3, 60, 720, 16800, 2640));
+  for (int place : {0, 1, 2, kNaturalPanel, kForcedPanel, 4, 5, 6, 7, 8, 9, 10}) {
+    const Twips months = IsPanel(place) ? kPanelMonths : kTabMonths;
+    for (int m = 0; m < 12; ++m)
+      p.push_back(At("lblMesic", 12 * place + m, place, kMonthLeft + m * kMonthStep, months, kBox - 60, kLabel));
+  }
+  for (const ProfileSection& s : ProfileSections()) {
+    const bool panel = IsPanel(s.place);
+    const Twips line1 = panel ? kPanelLine1 : kTabLine1;
+    p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1500 : 5400, kLabel));
+    p.push_back(At(s.methodList, -1, s.place, panel ? 11220 : 5580, line1, panel ? 5400 : 3960, kLine));
+    if (s.quantity == main_hourly::ProfileQuantity::kForcedVentilation)
+      p.push_back(At(s.editorButton, -1, s.place, 120, 2190, 5700, 375));
+    else if (panel)
+      p.push_back(At(s.editorButton, -1, s.place, 10680, kPanelLine2, 6000, 375));
+    else
+      p.push_back(At(s.editorButton, -1, s.place, 9660, line1, 7140, 375));
+  }
+  p.push_back(At("cmdNucVetrOut_PoHodinach", -1, kForcedPanel, 6000, 2190, 5700, 375));
+  for (const ChoiceList& c : ChoiceLists()) {
+    if (c.place >= kConstantsTab) continue;
+    const bool panel = IsPanel(c.place);
+    const Twips line = panel ? kPanelLine1 : c.place == 3 ? kTabLine1 : kTabLine2;
+    p.push_back(At("Label80", c.caption, c.place, 120, line + 30, 3900, kLabel));
+    p.push_back(At(c.control, -1, c.place, 4080, line, 5400, kLine));
+  }
+  p.push_back(At("Label80", 47, kNaturalPanel, 120, kPanelLine2 + 30, 3900, kLabel));
+  p.push_back(At("txtNumber", 62, kNaturalPanel, 4080, kPanelLine2, kBox, kLine));
+  p.push_back(At("Label80", 48, kNaturalPanel, 5100, kPanelLine2 + 30, 4500, kLabel));
+  p.push_back(At("txtNumber", 63, kNaturalPanel, 9660, kPanelLine2, kBox, kLine));
+  p.push_back(At("Label80", 49, kForcedPanel, 120, kPanelLine2 + 30, 6000, kLabel));
+  p.push_back(At("txtNumber", 77, kForcedPanel, 6180, kPanelLine2, kBox, kLine));
+  p.push_back(At("chkRovnotlak", -1, kForcedPanel, 7200, kPanelLine2 + 30, 2400, kLabel));
+  p.push_back(At("chkPrisavani", -1, kForcedPanel, 9720, kPanelLine2 + 30, 5000, kLabel));
+  p.push_back(At("Label80", 58, 10, 9660, kTabLine2 + 30, 3900, kLabel));
+  p.push_back(At("txtNumber", 48, 10, 13680, kTabLine2, kBox, kLine));
+  // The monthly series, in table order on each place.
+  std::vector<int> seriesOnPlace(kFrameTab + 1, 0);
+  for (const NumberBoxes& row : NumberBoxTable()) {
+    if (row.count != 13) continue;
+    const int k = seriesOnPlace[static_cast<std::size_t>(row.place)]++;
+    SeriesPlaces(p, row, (IsPanel(row.place) ? kPanelSeries : kTabSeries) + k * kSeriesStep);
+  }
+}
+
+void CheckRow(std::vector<ControlPlacement>& p, std::string_view name, int tab, int first, int count, Twips top) {
+  for (int i = 0; i < count; ++i)
+    p.push_back({name, first + i, kCalendarLeft + i * kCalendarStep, top, kCalendarStep, kCalendarRow, tab});
+}
+
+void SchedulePlaces(std::vector<ControlPlacement>& p) {
+  int tab = 0;
+  for (const ProfileSection& s : ProfileSections()) {
+    const int rows = 6 + ExtraGridRows(s.quantity);
+    p.push_back({s.grid, -1, 120, 360, kGridTitleWidth + 25 * kGridHourWidth + 240, rows * kGridRowHeight + 240, tab});
+    const auto name = [&s](std::string_view kind, std::string_view prefix, std::string_view suffix) {
+      return Keep(ControlName(kind, prefix, suffix));
+    };
+    for (int block = 0; block < 2; ++block) {
+      const Twips top = 360 + block * 1470;
+      const std::string_view n = block == 0 ? "_atyp1" : "_atyp2";
+      p.push_back({name("chk", s.prefix, n), -1, kCalendarLeft, top, 2700, kCalendarRow, tab});
+      for (int r = 0; r < 4; ++r)
+        CheckRow(p, name("lst", s.prefix, n), tab, 1 + 13 * r, 13, top + 330 + r * kCalendarRow);
+      CheckRow(p, name("lst", s.prefix, block == 0 ? "_Dny1" : "_Dny2"), tab, 1, 7, top + 330 + 4 * kCalendarRow);
+    }
+    p.push_back({"cmbAtyp1_Vyuziti", tab, kCalendarLeft + 2760, 360, 1500, kLine, tab});
+    p.push_back({name("chk", s.switches, "_Svatky"), -1, kCalendarLeft, 3300, 2600, kCalendarRow, tab});
+    p.push_back({name("chk", s.switches, "_Prazdniny"), -1, kCalendarLeft + 2700, 3300, 2800, kCalendarRow, tab});
+    ++tab;
+  }
+}
+
+}  // namespace
+
+const vbf::FormLayout& ProfilePageLayout() {
+  static const std::vector<ControlPlacement> places = [] {
+    std::vector<ControlPlacement> p;
+    HeaderPlaces(p);
+    ConstantsPlaces(p);
+    QuantityPlaces(p);
+    SchedulePlaces(p);
+    return p;
+  }();
+  static const vbf::FormLayout layout{"frmFilebox32", kPageWidth, kPageHeight, places};
+  return layout;
+}
+
+}  // namespace pages::profiles

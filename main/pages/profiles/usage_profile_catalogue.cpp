@@ -1,0 +1,102 @@
+// usage_profile_catalogue.cpp: the usage-profile page and the profile catalogue: a catalogue profile
+// taken into the shown profile, and the shown profile added to the catalogue as an own profile.
+#include <chrono>
+#include <ctime>
+
+#include "common/file_name_check.h"
+#include "main/catalogues/profiles/frm_add_profile.h"
+#include "main/catalogues/profiles/frm_kat_hod_prof.h"
+#include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/profile_file_loader.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::UsageProfileRecord;
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::to_string(local.tm_mday) + "." + std::to_string(local.tm_mon + 1) + "." + std::to_string(local.tm_year + 1900);
+}
+
+}  // namespace
+
+void frmFilebox32::OpenCatalogue() {
+  const std::string& folder = services().shell.dirs.UsageProfileCatalogueDir;
+  if (folder.empty() || !std::filesystem::is_directory(folder)) {
+    host().beep();
+    host().msgBox("Adresář s katalogem profilů užívání neexistuje.\r\nKatalog nelze zobrazit.", vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  StoreCurrentForm();
+  ::profiles::ProfileCatalogueContext context{folder, true, [this](const std::vector<std::string>& categories) {
+                                              return AddProfileToCatalogue(categories);
+                                            }};
+  std::optional<std::filesystem::path> chosen;
+  {
+    ::profiles::frmKatHodProf catalogue(runtime(), std::move(context));
+    catalogue.show(true);
+    chosen = catalogue.chosen();
+    if (catalogue.loaded()) (void)catalogue.unload();
+  }
+  if (chosen) TakeCatalogueProfile(*chosen);
+}
+
+void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
+  const auto file = ::profiles::UsageProfileFile::Load(path);
+  if (!file) {
+    // A profile that does not load leaves the shown profile as it is.
+    host().beep();
+    host().msgBox("Pro vybraný profil užívání nebylo možné načíst soubor s daty:\r\n" + path.filename().string() +
+                      "\r\n\r\nParametry profilu zůstávají beze změny.",
+                  vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  GatherFormControls();
+  auto r = bufferAs<UsageProfileRecord>();
+  const auto taken = ::profiles::ApplyProfileFile(*file, r, services().decimalSeparator());
+  setBuffer(r);
+  ShowFormRecord(kShowOnLoad);
+  for (const profiles::ProfileSection& s : profiles::ProfileSections())
+    if (MethodList(s.quantity).listIndex() == 2) FillMonthlyAverages(s.quantity);
+  GatherFormControls();
+  if (taken.extraordinaryOperation)
+    host().msgBox("Ve vybraném profilu užívání je v určitých týdnech roku uvažován mimořádný provoz.\r\nZkontrolujte "
+                  "prosím, zda je rozmístění mimořádného provozu během roku vhodné i pro vámi zadávaný profil.",
+                  vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Mimořádný provoz");
+}
+
+std::optional<std::pair<std::string, std::string>> frmFilebox32::AddProfileToCatalogue(
+    const std::vector<std::string>& categories) {
+  GatherFormControls();
+  const auto r = bufferAs<UsageProfileRecord>();
+  if (::profiles::HasMonthlyEntry(r)) {
+    host().beep();
+    host().msgBox(text(20061) + "\r\n" + text(20062), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return std::nullopt;
+  }
+  const std::string folder = services().shell.dirs.UsageProfileCatalogueDir;
+  ::profiles::OwnProfileTitle title;
+  {
+    ::profiles::frmAddProfile dialog(runtime(), services().shell.store, folder, categories);
+    dialog.show(true);
+    const auto trimmed = [](const std::string& s) { return std::string(platform::text::trim_blanks(s)); };
+    title = {trimmed(dialog.Combo1.text()), trimmed(dialog.Text1.text()), trimmed(dialog.Text2.text()), Today()};
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (title.category.empty()) return std::nullopt;
+  const auto path = common::JoinCheckedName(folder, "UP_" + title.category + "_" + title.name + ".csv");
+  if (!path || !::profiles::SaveProfileTable(::profiles::OwnProfileTable(r, title, services().decimalSeparator()), *path)) {
+    host().beep();
+    host().msgBox(text(20072), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return std::nullopt;
+  }
+  return std::make_pair(title.category, title.name);
+}
+
+}  // namespace pages

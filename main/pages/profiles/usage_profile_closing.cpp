@@ -1,0 +1,127 @@
+// usage_profile_closing.cpp: the usage-profile page's in-use marks when it opens, its closing (unique
+// names, stored) and the rename of a profile that sub-zones use.
+#include "common/records/sub_zone_record.h"
+#include "main/calculators/frm_change_name.h"
+#include "main/pages/framework/type_references.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::UsageProfileRecord;
+
+constexpr int kMaxRenamePasses = 100;
+
+// Sub-zones name their own usage profile.
+const std::array kProfileReferences{
+    TypeReferenceField{'D', {}, common::records::SubZoneRecord::layout(), "OwnProfileName"},
+};
+
+calculators::ChangeNameRequest ProfileRenameRequest() {
+  calculators::ChangeNameRequest r;
+  r.caption = "Změna názvu použitého profilu užívání";
+  r.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální profil užívání:";
+  r.takenMessage = "Název není jedinečný - už je v seznamu profilů užívání použit.";
+  return r;
+}
+
+}  // namespace
+
+void frmFilebox32::markProfilesInUse() {
+  setHourglass(true);
+  const ReferencedNames used = ReadReferencedNames(context_.taskBase, kProfileReferences);
+  std::vector<UsageProfileRecord> all = readAll();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    auto& r = all[i];
+    const int16_t flag = used.names.contains(TypeNameKey(r.text("Name"))) ? 1 : 0;
+    // A file that could not be read never clears a mark.
+    if (flag == r.i16("Used") || (flag == 0 && !used.unreadable.empty())) continue;
+    r.set_i16("Used", flag);
+    (void)pageFile()->write(i + 1, r.bytes());
+  }
+  setHourglass(false);
+}
+
+bool frmFilebox32::makeNamesUnique() {
+  NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
+  std::vector<UsageProfileRecord> all = readAll();
+  std::vector<std::string> names;
+  for (const auto& r : all) names.emplace_back(platform::text::trim_blanks(r.text("Name")));
+  const auto answer = [&](std::size_t i) {
+    return MakeUniqueName(names, static_cast<int>(i), names[i], kTypeNameKept, source);
+  };
+  bool unique = true;
+  for (std::size_t i = 0; i < all.size() && unique; ++i)
+    unique = all[i].i16("Used") != 0 || TypeNameKey(answer(i)) == TypeNameKey(names[i]);
+  if (!unique) {
+    host().beep();
+    const std::string question =
+        "Název jednoho či více profilů není jedinečný.\r\n\r\nVrátíte-li se k zadávání, můžete nepřípustné, červeně "
+        "označené názvy sami změnit. Jinak je upraví automaticky sám program.\r\n\r\nChcete skutečně opustit zadávání dat?";
+    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
+      return false;
+  }
+  bool changed = true;
+  for (int pass = 0; changed && pass < kMaxRenamePasses; ++pass) {
+    changed = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].i16("Used") != 0) continue;
+      const std::string renamed(platform::text::trim_blanks(answer(i)));
+      if (TypeNameKey(renamed) == TypeNameKey(names[i])) continue;
+      names[i] = renamed;
+      all[i].set_text("Name", renamed);
+      (void)pageFile()->write(i + 1, all[i].bytes());
+      changed = true;
+    }
+  }
+  ShowCurrentForm(kShowOnLoad);
+  RefreshFormList();
+  if (changed) {
+    host().beep();
+    host().msgBox("Nelze automaticky upravit všechna jména zadaných profilů užívání tak, aby se žádné neopakovalo "
+                  "(např. proto, že některé profily, jejichž jméno by se mělo upravit, jsou již použity v jednotlivých "
+                  "zónách).\r\n\r\nUpravte prosím jména profilů manuálně.",
+                  vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return false;
+  }
+  return true;
+}
+
+void frmFilebox32::askNewName() {
+  auto request = ProfileRenameRequest();
+  request.currentName = txtString.text();
+  const std::vector<UsageProfileRecord> all = readAll();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (static_cast<int32_t>(i + 1) != CurrentForm()) request.otherNames.push_back(all[i].text("Name"));
+  std::string newName;
+  {
+    calculators::frmChangeName dialog(runtime(), std::move(request));
+    dialog.show(true);
+    newName = dialog.newName();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (!newName.empty()) RenameProfile(newName);
+}
+
+void frmFilebox32::RenameProfile(const std::string& newName) {
+  setHourglass(true);
+  const auto failed = RenameTypeReferences(context_.taskBase, kProfileReferences, txtString.text(), newName);
+  setHourglass(false);
+  txtString.setText(newName);
+  StoreCurrentForm();
+  RefreshFormList();
+  if (!failed.empty()) {
+    std::string list;
+    for (const auto& f : failed) list += "\r\n" + f.filename().string();
+    host().beep();
+    host().msgBox(text(6505) + list, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  }
+}
+
+bool frmFilebox32::CloseChecks() {
+  StoreCurrentForm();
+  return makeNamesUnique();
+}
+
+}  // namespace pages

@@ -1,0 +1,279 @@
+// The usage-profile page headless: blank and show-then-store parity, the monthly values that follow
+// an edited course, the entry methods, the closing's renames and the rename of a used profile.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "common/records/sub_zone_record.h"
+#include "common/records/zone_file_name.h"
+#include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/usage_profile_file.h"
+#include "main/hourly/profile_averages.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using main_hourly::DayType;
+using main_hourly::ProfileQuantity;
+using rec::UsageProfileRecord;
+
+UsageProfileRecord Profile(const char* name) {
+  auto r = rec::new_usage_profile_record();
+  r.set_text("Name", name);
+  return r;
+}
+
+class UsageProfilePageTest : public testsupport::HeadlessTest {
+ protected:
+  UsageProfilePageTest() { state.DecimalPointIsDot = false; }
+
+  frmFilebox32& Open(std::string startName = "") {
+    builder.write();
+    UsageProfileContext c;
+    c.taskBase = builder.base();
+    c.startName = std::move(startName);
+    c.suffixes = &suffixes;
+    c.editCourses = [this](main_hourly::UsageProfileSchedules& store, ProfileQuantity q, bool exhaust) {
+      edited = {q, exhaust};
+      if (edit) edit(store);
+      return static_cast<bool>(edit);
+    };
+    page = std::make_unique<frmFilebox32>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<UsageProfileRecord> Profiles() const {
+    auto file = rec::RecordFile::open(rec::task_file_path(builder.base(), "DT9"), rec::UsageProfileRecordLayout::kLength,
+                                      rec::RecordFile::Mode::ReadOnly);
+    std::vector<UsageProfileRecord> out;
+    for (std::size_t n = 1; n <= file->count(); ++n) out.push_back(*file->read_record<rec::UsageProfileRecordLayout>(n));
+    return out;
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::function<void(main_hourly::UsageProfileSchedules&)> edit;
+  std::pair<ProfileQuantity, bool> edited{ProfileQuantity::kOccupancy, false};
+  std::unique_ptr<frmFilebox32> page;
+};
+
+TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileWithTheNewRecordsDefaults) {
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "1. profil užívání");
+  EXPECT_EQ(p.Number(0).text(), "40,0");
+  EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 1), "20");
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 3);
+  ASSERT_TRUE(p.unload());
+  auto expected = rec::new_usage_profile_record();
+  expected.set_text("Name", "1. profil užívání");
+  ASSERT_EQ(Profiles().size(), 1u);
+  EXPECT_EQ(Profiles()[0], expected);
+}
+
+TEST_F(UsageProfilePageTest, ShowingAndStoringKeepsEveryByte) {
+  auto odd = Profile("Kancelář");
+  odd.set_f32("HeatingSetpoint.Monthly", 0.126f, 3);           // finer than the box shows
+  odd.set_f32("Occupancy.Weekday", 12.345678f, 0);             // hour 0 apart from hour 24
+  odd.set_u8("Lighting.HolidayWeeks", 2, 10);                  // a flag beyond 0/1
+  odd.set_u8("InflowAtUnderpressure", 2);                       // a grey box
+  odd.set_u8("HotWater.HolidayUse", 1);
+  odd.set_u8("ForcedVentilation.FlowMethod", 7);                // beyond the list
+  odd.set_f32("ForcedVentilation.ExhaustSunday", 3.5f, 12);
+  odd.set_f32("Occupancy.MonthlyTimeShare", 33.3f, 11);
+  odd.raw("Reserved1")[5] = 'x';  // carried as read
+  builder.add<rec::UsageProfileRecordLayout>(odd);
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.write();
+  const auto before = Profiles();
+  auto& p = Open();
+  EXPECT_EQ(p.Number(24).text(), "0,13");
+  p.GoToNextForm();
+  p.GoToPreviousForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles(), before);
+}
+
+TEST_F(UsageProfilePageTest, AnEditedCourseMovesTheMonthlyValues) {
+  builder.task().set_i16("PrvniDen", 0);  // 1 January a Monday
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  edit = [](main_hourly::UsageProfileSchedules& s) {
+    auto& heating = s[ProfileQuantity::kHeatingSetpoint];
+    for (int h = 0; h <= 24; ++h) heating.profiles.set(DayType::kWorkday, h, h >= 6 && h <= 22 ? 21.0f : 20.0f);
+  };
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  vbf::ui::click(p.EditorButton(ProfileQuantity::kHeatingSetpoint));
+  host.idle();
+  EXPECT_EQ(edited.first, ProfileQuantity::kHeatingSetpoint);
+  EXPECT_EQ(p.CourseGrid(ProfileQuantity::kHeatingSetpoint).textMatrix(1, 8), "21");
+  const auto expected = main_hourly::AverageProfile(p.Schedules(), ProfileQuantity::kHeatingSetpoint, 1);
+  EXPECT_EQ(p.Number(22).text(), PatternText(expected.mean[1], 1, 2, ','));
+  EXPECT_NE(p.Number(22).text(), "20,0");
+  ASSERT_TRUE(p.unload());
+  const auto stored = Profiles()[0];
+  EXPECT_FLOAT_EQ(stored.f32("HeatingSetpoint.Weekday", 7), 21.0f);
+  EXPECT_NEAR(stored.f32("HeatingSetpoint.Monthly", 1), expected.mean[1], 0.01f);
+}
+
+TEST_F(UsageProfilePageTest, TheEntryMethodDecidesWhichBoxesTakeInput) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  struct Case { int method; bool annual, months, editor; };
+  for (const Case c : {Case{0, true, false, false}, Case{1, false, true, false}, Case{2, false, false, true},
+                       Case{3, false, false, false}}) {
+    p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(c.method);
+    EXPECT_EQ(p.Number(21).enabled(), c.annual) << c.method;
+    EXPECT_EQ(p.Number(25).enabled(), c.months) << c.method;
+    EXPECT_EQ(p.EditorButton(ProfileQuantity::kHeatingSetpoint).enabled(), c.editor) << c.method;
+  }
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  p.Number(21).setText("22,5");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("HeatingSetpoint.Method"), 0);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("HeatingSetpoint.Monthly", 0), 22.5f);
+}
+
+TEST_F(UsageProfilePageTest, OpensOnTheHandedOverNameAndRenamesUnusedDuplicatesOnClosing) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Škola"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile(" ŠKOLA "));
+  auto& p = Open("  škola ");
+  EXPECT_EQ(p.CurrentForm(), 2);
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto all = Profiles();
+  EXPECT_TRUE(all[1].text("Name").starts_with("Škola_"));
+  EXPECT_EQ(all[2].text("Name"), "ŠKOLA");
+}
+
+TEST_F(UsageProfilePageTest, RenamingAUsedProfileRewritesTheSubZonesThatNameIt) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "BYT");
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "Jiný");
+  auto& p = Open();
+  EXPECT_EQ(p.chkUsed.value(), 1);
+  EXPECT_TRUE(p.txtString.locked());
+  p.RenameProfile("Rodinný dům");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].text("Name"), "Rodinný dům");
+  const auto subZones = rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(builder.base(), 'D', 1));
+  ASSERT_TRUE(subZones);
+  EXPECT_EQ((*subZones)[0].text("OwnProfileName"), "Rodinný dům");
+  EXPECT_EQ((*subZones)[1].text("OwnProfileName"), "Jiný");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoadChangesNothing) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  auto source = rec::new_usage_profile_record();
+  source.set_u8("HeatingSetpoint.Method", 3);
+  for (std::size_t h = 0; h <= 24; ++h) source.set_f32("Occupancy.Weekday", h >= 8 && h <= 17 ? 50.0f : 0.0f, h);
+  const auto path = tmp.path() / "UP_Kanceláře_Open space.csv";
+  ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}, ','),
+                                           path));
+  host.expectMsgBox(vbf::Contains("nebylo možné načíst"), vbf::MsgResult::OK);
+  p.TakeCatalogueProfile(tmp.path() / "chybí.csv");
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 2);
+
+  p.TakeCatalogueProfile(path);
+  EXPECT_EQ(p.txtString.text(), "Byt");
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 3);
+  EXPECT_EQ(p.CourseGrid(ProfileQuantity::kOccupancy).textMatrix(1, 10), "50");
+  const auto expected = main_hourly::AverageProfile(p.Schedules(), ProfileQuantity::kOccupancy, 1);
+  EXPECT_EQ(p.Number(9).text(), PatternText(expected.mean[1], 1, 2, ','));
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("HeatingSetpoint.Method"), 3);
+}
+
+TEST_F(UsageProfilePageTest, AProfileWithMonthlyValuesIsNotAddedToTheCatalogue) {
+  auto monthly = Profile("Byt");
+  monthly.set_u8("Lighting.Method", 1);
+  builder.add<rec::UsageProfileRecordLayout>(monthly);
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("lze přidat pouze takové vlastní profily"), vbf::MsgResult::OK);
+  EXPECT_FALSE(p.AddProfileToCatalogue({}));
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(UsageProfilePageTest, ALeftNumberBoxIsFormattedFlaggedAndCorrected) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  struct Case { int box; const char* typed; const char* left; bool beep; };
+  const Case cases[] = {
+      {8, "150", "100", true},       // a share above 100 %
+      {5, "-0,5", "0", true},        // an absence factor below 0
+      {7, "0,2", "0,6", true},       // a room index below 0.6
+      {34, "35", "35,0", true},      // flagged, not corrected
+      {21, "20", "20,0", false},     {64, "12,3456", "12,346", false}, {0, "abc", "0,0", false},
+  };
+  for (const Case& c : cases) {
+    const int beeps = host.beeps();
+    p.Number(c.box).setText(c.typed);
+    p.NumberBoxLeft(c.box);
+    EXPECT_EQ(p.Number(c.box).text(), c.left) << c.box;
+    EXPECT_EQ(host.beeps() - beeps, c.beep ? 1 : 0) << c.box;
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
+  auto r = Profile("Kancelář");
+  r.set_f32("FloorAreaPerPerson", 10);
+  r.set_f32("FreshAirPerPerson", 25);
+  r.set_f32("HeatPerPerson", 70);
+  r.set_f32("NaturalVentilation.RateWithoutPersons", 0.3f);
+  r.set_f32("NaturalVentilation.RateFullOccupancy", 1.5f);
+  builder.add<rec::UsageProfileRecordLayout>(r);
+  auto& p = Open();
+  EXPECT_FALSE(p.MethodList(ProfileQuantity::kPersonGains).enabled());  // derived: no input of its own
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(0);
+  p.Number(8).setText("50");
+  p.NumberBoxLeft(8);
+  EXPECT_EQ(p.Number(64).text(), "1,250");
+  EXPECT_EQ(p.Number(78).text(), "1,250");
+  EXPECT_EQ(p.Number(76).text(), "1,250");
+  EXPECT_EQ(p.Number(91).text(), "100,0");
+  EXPECT_EQ(p.Number(104).text(), "3,5");
+  EXPECT_EQ(p.Number(49).text(), "0,9");
+
+  // Hourly occupancy: the derived courses take the occupancy's hours and calendar.
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(2);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kPersonGains).listIndex(), 2);
+  EXPECT_FLOAT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].profiles.at(main_hourly::DayType::kWorkday, 5), 4.9f);
+  EXPECT_EQ(p.Schedules()[ProfileQuantity::kPersonGains].calendar.public_holidays, 1);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("PersonGains.Method"), 2);
+}
+
+}  // namespace
+}  // namespace pages

@@ -1,0 +1,342 @@
+// usage_profile_record.cpp: the usage-profile page between its controls, its schedule store and the
+// record: showing, gathering, the blank form, the overview list, the entry methods and the monthly
+// values of hourly entry.
+#include "common/number_text.h"
+#include "main/hourly/profile_averages.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/profiles/course_editor_requests.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::UsageProfileRecord;
+using main_hourly::DayType;
+using main_hourly::ProfileQuantity;
+namespace rec = common::records;
+
+constexpr std::array<std::string_view, 5> kCourseSuffixes{"_atyp1", "_atyp2", "_Dny1", "_Dny2", ""};
+
+int DecimalsOfBox(int box) {
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+    if (box >= row.first && box < row.first + row.count) return row.decimals;
+  return 2;
+}
+
+// A list position as stored; a stored value beyond the list shows no choice.
+void ShowListIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 && index < box.listCount() ? index : -1); }
+
+// A list without a choice keeps the record's byte, so showing and storing keeps it.
+void GatherListIndex(const vbf::ComboBox& box, UsageProfileRecord& r, std::string_view field) {
+  if (box.listIndex() >= 0) rec::set_profile_byte(r, field, static_cast<uint8_t>(box.listIndex()));
+}
+
+// A check box shows 0, 1 or 2 (grey); a box that still shows the stored state keeps the stored byte.
+int CheckShown(uint8_t stored) { return stored <= 2 ? stored : 0; }
+uint8_t CheckGathered(const vbf::CheckBox& box, uint8_t stored) {
+  return box.value() == CheckShown(stored) ? stored : static_cast<uint8_t>(box.value());
+}
+// A week or weekday item is ticked only for the byte 1.
+uint8_t ItemGathered(const vbf::CheckBox& box, uint8_t stored) {
+  return (box.value() == 1) == (stored == 1) ? stored : static_cast<uint8_t>(box.value() == 1 ? 1 : 0);
+}
+
+std::string CellText(float v, char sep) { return common::PlainNumberText(v, sep); }
+
+const std::array<std::pair<std::string_view, std::string_view>, 4> kHeaderChecks{{
+    {"chkPlosVyuziti", "AreaFactorInIlluminance"},
+    {"chkAbsence", "AbsenceFromOccupancy"},
+    {"chkRovnotlak", "ForcedVentilation.Balanced"},
+    {"chkPrisavani", "InflowAtUnderpressure"},
+}};
+
+const std::array<std::pair<std::string_view, std::string_view>, 8> kChoiceFields{{
+    {"cmbTypVetrani", "VentilationType"},
+    {"cmbMetodaPrirozVetr", "NaturalVentilation.RateMethod"},
+    {"cmbMetodaNucVetr", "ForcedVentilation.FlowMethod"},
+    {"cmbMetodaZiskyOsoby", "PersonGains.GainMethod"},
+    {"cmbMetodaVlhkost", "MoistureProduction.ProductionMethod"},
+    {"cmbRocniSpotrebaTV", "HotWater.AnnualMethod"},
+    {"cmbVychTV", "HotWaterBasis"},
+    {"cmbOsvetl", "LightingControl"},
+}};
+
+}  // namespace
+
+void frmFilebox32::showCourses(ProfileQuantity q) {
+  const char sep = services().decimalSeparator();
+  vbf::Grid& grid = CourseGrid(q);
+  const auto& profiles = store_[q].profiles;
+  for (int t = 1; t <= 5; ++t)
+    for (int h = 0; h <= 24; ++h) {
+      grid.setTextMatrix(t, h + 1, CellText(profiles.at(static_cast<DayType>(t), h), sep));
+      if (q == ProfileQuantity::kForcedVentilation)
+        grid.setTextMatrix(t + 5, h + 1, CellText(store_.exhaust.at(static_cast<DayType>(t), h), sep));
+    }
+}
+
+void frmFilebox32::showCalendar(ProfileQuantity q) {
+  const main_hourly::OwnCalendarSettings& c = store_[q].calendar;
+  SectionCheck(q, "_atyp1").setValue(CheckShown(c.atypical1_on));
+  SectionCheck(q, "_atyp2").setValue(CheckShown(c.atypical2_on));
+  for (int n = 1; n <= 52; ++n) {
+    ListItem(q, "_atyp1", n).setValue(c.atypical1_weeks[static_cast<std::size_t>(n - 1)] == 1 ? 1 : 0);
+    ListItem(q, "_atyp2", n).setValue(c.atypical2_weeks[static_cast<std::size_t>(n - 1)] == 1 ? 1 : 0);
+  }
+  for (int n = 1; n <= 7; ++n) {
+    ListItem(q, "_Dny1", n).setValue(c.atypical1_weekdays[static_cast<std::size_t>(n - 1)] == 1 ? 1 : 0);
+    ListItem(q, "_Dny2", n).setValue(c.atypical2_weekdays[static_cast<std::size_t>(n - 1)] == 1 ? 1 : 0);
+  }
+  SectionCheck(q, "_Prazdniny").setValue(CheckShown(c.school_holidays));
+  SectionCheck(q, "_Svatky").setValue(CheckShown(c.public_holidays));
+  ShowListIndex(cmbAtyp1_Vyuziti[static_cast<int>(q)], c.atypical1_in_use);
+}
+
+void frmFilebox32::gatherCalendar(ProfileQuantity q) {
+  main_hourly::OwnCalendarSettings& c = store_[q].calendar;
+  c.atypical1_on = CheckGathered(SectionCheck(q, "_atyp1"), c.atypical1_on);
+  c.atypical2_on = CheckGathered(SectionCheck(q, "_atyp2"), c.atypical2_on);
+  for (std::size_t i = 0; i < 52; ++i) {
+    c.atypical1_weeks[i] = ItemGathered(ListItem(q, "_atyp1", static_cast<int>(i + 1)), c.atypical1_weeks[i]);
+    c.atypical2_weeks[i] = ItemGathered(ListItem(q, "_atyp2", static_cast<int>(i + 1)), c.atypical2_weeks[i]);
+  }
+  for (std::size_t i = 0; i < 7; ++i) {
+    c.atypical1_weekdays[i] = ItemGathered(ListItem(q, "_Dny1", static_cast<int>(i + 1)), c.atypical1_weekdays[i]);
+    c.atypical2_weekdays[i] = ItemGathered(ListItem(q, "_Dny2", static_cast<int>(i + 1)), c.atypical2_weekdays[i]);
+  }
+  c.school_holidays = CheckGathered(SectionCheck(q, "_Prazdniny"), c.school_holidays);
+  c.public_holidays = CheckGathered(SectionCheck(q, "_Svatky"), c.public_holidays);
+  const auto& use = cmbAtyp1_Vyuziti[static_cast<int>(q)];
+  if (use.listIndex() >= 0) c.atypical1_in_use = static_cast<uint8_t>(use.listIndex());
+}
+
+void frmFilebox32::ShowFormRecord(int flag) {
+  const auto r = bufferAs<UsageProfileRecord>();
+  const char sep = services().decimalSeparator();
+  setHourglass(true);
+  showing_ = true;
+  store_ = main_hourly::ReadProfileSchedules(r);
+  lblWarn.setVisible(false);
+  txtString.setText(platform::text::trim_blanks(r.text("Name")));
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+    for (int i = 0; i < row.count; ++i)
+      Number(row.first + i)
+          .setText(PatternText(rec::profile_single(r, row.field, static_cast<std::size_t>(i)), 1, row.decimals, sep));
+  for (const auto& [control, field] : kHeaderChecks)
+    ctl<vbf::CheckBox>(control).setValue(CheckShown(rec::profile_byte(r, field)));
+  for (const auto& [control, field] : kChoiceFields) ShowListIndex(ctl<vbf::ComboBox>(control), rec::profile_byte(r, field));
+  for (const profiles::ProfileSection& s : profiles::ProfileSections()) {
+    ShowListIndex(MethodList(s.quantity), store_[s.quantity].mode);
+    showCourses(s.quantity);
+    showCalendar(s.quantity);
+  }
+  vbf::Grid& occupancy = CourseGrid(ProfileQuantity::kOccupancy);
+  for (int m = 1; m <= 12; ++m)
+    occupancy.setTextMatrix(6, m, CellText(r.f32("Occupancy.MonthlyTimeShare", static_cast<std::size_t>(m - 1)), sep));
+  for (int m = 13; m <= 25; ++m) occupancy.setTextMatrix(6, m, "");
+  chkUsed.setValue(r.i16("Used") == 1 ? 1 : 0);
+  dependentStates();
+  showing_ = false;
+  GatherFormControls();
+  if (flag != kShowOnLoad && txtString.visible()) txtString.setFocus();
+  setHourglass(false);
+}
+
+void frmFilebox32::dependentStates() {
+  for (const profiles::ProfileSection& s : profiles::ProfileSections()) MethodChosen(s.quantity);
+  ventilationTypeChosen();
+  Number(5).setVisible(chkAbsence.value() != 1);
+  Number(6).setVisible(chkPlosVyuziti.value() != 1);
+  usedStateChanged();
+}
+
+void frmFilebox32::usedStateChanged() {
+  // A profile in use keeps its name unless it is renamed everywhere through the button.
+  const bool used = chkUsed.value() == 1;
+  txtString.setLocked(used);
+  Label2[22].setVisible(used);
+  cmdChangeName.setVisible(used);
+  cmdInfoName.setVisible(!used);
+}
+
+UsageProfileRecord frmFilebox32::gathered() {
+  auto r = bufferAs<UsageProfileRecord>();
+  const char sep = services().decimalSeparator();
+  r.set_text("VersionTag", rec::kUsageProfileVersionTag);
+  r.set_text("Name", platform::text::trim_blanks(txtString.text()));
+  for (const profiles::ProfileSection& s : profiles::ProfileSections()) {
+    const int method = MethodList(s.quantity).listIndex();
+    if (method >= 0) store_[s.quantity].mode = static_cast<uint8_t>(method);
+    gatherCalendar(s.quantity);
+  }
+  main_hourly::WriteProfileSchedules(store_, r);
+  // The boxes after the store: the monthly values are what the boxes show.
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+    for (int i = 0; i < row.count; ++i) {
+      const auto element = static_cast<std::size_t>(i);
+      const std::string shown = Number(row.first + i).text();
+      const float stored = rec::profile_single(r, row.field, element);
+      if (PatternText(stored, 1, row.decimals, sep) != shown)
+        rec::set_profile_single(r, row.field, common::TextToNumber(shown, sep), element);
+    }
+  for (const auto& [control, field] : kHeaderChecks)
+    rec::set_profile_byte(r, field, CheckGathered(ctl<vbf::CheckBox>(control), rec::profile_byte(r, field)));
+  for (const auto& [control, field] : kChoiceFields) GatherListIndex(ctl<vbf::ComboBox>(control), r, field);
+  const vbf::Grid& occupancy = CourseGrid(ProfileQuantity::kOccupancy);
+  for (std::size_t m = 0; m < 12; ++m) {
+    const std::string shown = occupancy.textMatrix(6, static_cast<int>(m + 1));
+    if (CellText(r.f32("Occupancy.MonthlyTimeShare", m), sep) != shown)
+      r.set_f32("Occupancy.MonthlyTimeShare", common::TextToNumber(shown, sep), m);
+  }
+  r.set_i16("Used", static_cast<int16_t>(chkUsed.value() == 1 ? 1 : 0));
+  return r;
+}
+
+void frmFilebox32::GatherFormControls() {
+  setHourglass(true);
+  setBuffer(gathered());
+  setHourglass(false);
+}
+
+void frmFilebox32::ClearFormControls(bool) {
+  // A new profile holds the defaults of a new record; its reserved bytes are zero.
+  setBuffer(rec::new_usage_profile_record());
+  ShowFormRecord(kShowOnLoad);
+}
+
+void frmFilebox32::MethodChosen(ProfileQuantity q) {
+  const profiles::ProfileSection& s = profiles::SectionOf(q);
+  // A quantity derived from the occupancy takes no input of its own.
+  const bool derived = IsDerived(q);
+  const int method = MethodList(q).listIndex();
+  MethodList(q).setEnabled(!derived);
+  for (int first : s.series) {
+    if (first < 0) continue;
+    Number(first).setEnabled(!derived && method == 0);
+    for (int m = 1; m <= 12; ++m) Number(first + m).setEnabled(!derived && method == 1);
+  }
+  EditorButton(q).setEnabled(!derived && method == 2);
+  if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2);
+  if (method == 2 && !showing_) FillMonthlyAverages(q);
+  if (q == ProfileQuantity::kOccupancy && !showing_) DeriveAllFromOccupancy();
+}
+
+void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
+  setHourglass(true);
+  gatherCalendar(q);
+  const auto averages = main_hourly::AverageProfile(store_, q, FirstWeekday());
+  const char sep = services().decimalSeparator();
+  const profiles::ProfileSection& s = profiles::SectionOf(q);
+  const std::array<const std::array<float, 13>*, 3> series{&averages.mean, &averages.second, &averages.third};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int first = s.series[k];
+    if (first < 0) continue;
+    for (int e = 0; e <= 12; ++e)
+      Number(first + e).setText(PatternText((*series[k])[static_cast<std::size_t>(e)], 1, DecimalsOfBox(first), sep));
+  }
+  if (q == ProfileQuantity::kOccupancy)
+    for (int m = 1; m <= 12; ++m)
+      CourseGrid(q).setTextMatrix(6, m, CellText(averages.second[static_cast<std::size_t>(m)], sep));
+  setHourglass(false);
+}
+
+void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
+  gatherCalendar(q);
+  const bool taken = context_.editCourses ? context_.editCourses(store_, q, exhaust) : RunCourseEditor(q, exhaust);
+  if (!taken) return;
+  // Balanced ventilation: the exhaust follows the supply.
+  if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1)
+    store_.exhaust = store_[q].profiles;
+  if (q == ProfileQuantity::kOccupancy) DeriveAllFromOccupancy();
+  showing_ = true;
+  showCourses(q);
+  showCalendar(q);
+  showing_ = false;
+  if (MethodList(q).listIndex() == 2) FillMonthlyAverages(q);
+}
+
+bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
+  const bool share = cmbMetodaNucVetr.listIndex() == 2;
+  servicedialogs::frmHodinData dialog(runtime(),
+                                      profiles::CourseEditorRequest(q, exhaust, share, services().decimalSeparator()));
+  main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
+  dialog.Present(courses, store_[q].calendar);
+  dialog.show(true);
+  const bool taken = !dialog.cancelled();
+  if (taken) {
+    main_hourly::OwnCalendarSettings calendar = store_[q].calendar;
+    dialog.Take(courses, calendar);
+    if (!exhaust) store_[q].calendar = calendar;  // the exhaust courses share the supply's calendar
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  return taken;
+}
+
+void frmFilebox32::RefreshFormList() {
+  vbf::ListView& list = skeleton().list;
+  list.clearItems();
+  const char sep = services().decimalSeparator();
+  const auto all = readAll();
+  const auto yesWith = [this, sep](uint8_t method, float value, std::string_view unit) {
+    return method == 3 ? text(15448) : text(15400) + " (" + PatternText(value, 1, 1, sep) + std::string(unit) + ")";
+  };
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const UsageProfileRecord& r = all[k];
+    bool duplicate = false;
+    for (std::size_t i = 0; i < all.size() && !duplicate && r.i16("Used") == 0; ++i)
+      duplicate = i != k && SameTypeName(all[i].text("Name"), r.text("Name"));
+    const bool personsNeeded = (r.u8("VentilationType") == 1 && r.u8("ForcedVentilation.FlowMethod") == 0) ||
+                               r.u8("PersonGains.GainMethod") == 0 || r.u8("MoistureProduction.ProductionMethod") == 0 ||
+                               r.u8("HotWater.AnnualMethod") == 0;
+    const bool problem = duplicate || (r.u8("HeatingSetpoint.Method") == 3 && r.u8("CoolingSetpoint.Method") == 3) ||
+                         IsProfileEmpty(r) || (!(r.f32("FloorAreaPerPerson") > 0) && personsNeeded);
+    vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("Name"))));
+    item.smallIcon = problem ? "11" : r.i16("Used") == 1 ? "12" : "4";
+    item.setSubItem(1, PatternText(r.f32("DesignIndoorTemperature"), 1, 1, sep) + " °C");
+    item.setSubItem(2, PatternText(r.f32("FloorAreaPerPerson"), 1, 2, sep));
+    item.setSubItem(3, PatternText(r.f32("HeatPerPerson"), 1, 2, sep));
+    item.setSubItem(4, PatternText(r.f32("FreshAirPerPerson"), 1, 2, sep));
+    item.setSubItem(5, PatternText(r.f32("RequiredIlluminance"), 1, 1, sep));
+    item.setSubItem(6, PatternText(r.f32("HotWaterPerPerson"), 1, 3, sep));
+    item.setSubItem(7, yesWith(r.u8("HeatingSetpoint.Method"), r.f32("HeatingSetpoint.Monthly"), " °C"));
+    item.setSubItem(8, yesWith(r.u8("CoolingSetpoint.Method"), r.f32("CoolingSetpoint.Monthly"), " °C"));
+    item.setSubItem(9, text(r.u8("VentilationType") == 1 ? 5069 : 5068));
+    item.setSubItem(10, yesWith(r.u8("MinHumidity.Method"), r.f32("MinHumidity.Monthly"), " %"));
+    item.setSubItem(11, yesWith(r.u8("MaxHumidity.Method"), r.f32("MaxHumidity.Monthly"), " %"));
+  }
+  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {
+  if (!platform::text::trim_blanks(r.text("Name")).empty()) return false;
+  for (std::string_view f : {"DesignIndoorTemperature", "FloorAreaPerPerson", "HeatPerPerson", "VapourPerPerson",
+                             "FreshAirPerPerson", "RequiredIlluminance"})
+    if (rec::profile_single(r, f) != 0) return false;
+  return true;
+}
+
+bool frmFilebox32::IsFormEmpty() const { return IsProfileEmpty(bufferAs<UsageProfileRecord>()); }
+
+bool frmFilebox32::IsBlockInUse(int32_t first, int32_t last) {
+  bool used = false;
+  for (int32_t n = first; n <= last && !used; ++n)
+    if (auto bytes = ReadForm(n)) used = UsageProfileRecord::from_bytes(*bytes).i16("Used") == 1;
+  return used;
+}
+
+void frmFilebox32::RenameCopy(int32_t position) {
+  auto r = bufferAs<UsageProfileRecord>();
+  r.set_text("Name", CopyName(r.text("Name"), position, 150));
+  r.set_i16("Used", 0);
+  setBuffer(r);
+}
+
+std::vector<UsageProfileRecord> frmFilebox32::readAll() const {
+  std::vector<UsageProfileRecord> all;
+  for (int32_t n = 1; n <= FormCount(); ++n)
+    if (auto bytes = ReadForm(n)) all.push_back(UsageProfileRecord::from_bytes(*bytes));
+  return all;
+}
+
+}  // namespace pages

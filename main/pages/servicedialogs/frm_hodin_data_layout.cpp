@@ -1,0 +1,84 @@
+// frm_hodin_data_layout.cpp: the hourly course editor's geometry (twips): the note at the top, the
+// tabs with the five course blocks (three rows of eight hours each) and the atypical courses' weeks
+// and days on the left, the charts on the right, the buttons below.
+#include <vector>
+
+#include "main/pages/servicedialogs/form_layouts.h"
+
+namespace servicedialogs {
+namespace {
+
+using vbf::ControlPlacement;
+using vbf::Twips;
+
+constexpr Twips kCell = 930, kCellLabel = 390, kField = 480, kRow = 330, kFrameWidth = 7780, kFrameHeight = 1320;
+
+// A course block: its frame, toolbar, and 24 labelled fields on the tab.
+void CourseBlock(std::vector<ControlPlacement>& p, int course, int frame, const char* toolbar, int tab, Twips top) {
+  p.push_back({"Frame1", frame, 60, top, kFrameWidth, kFrameHeight, tab});
+  p.push_back({toolbar, -1, 60 + kFrameWidth - 1260, top, 1200, 300, tab});
+  for (int h = 0; h < 24; ++h) {
+    const Twips x = 120 + (h % 8) * kCell;
+    const Twips y = top + 330 + (h / 8) * kRow;
+    p.push_back({"Label2", 24 * course + h, x, y + 30, kCellLabel, 255, tab});
+    p.push_back({"txtData", 24 * course + h, x + kCellLabel, y, kField, 315, tab});
+  }
+}
+
+// An atypical course's weeks and days inside Frame2(list).
+void WeekBlock(std::vector<ControlPlacement>& p, int list, Twips top) {
+  const char* weeks = list == 0 ? "lstPrvniPrubeh" : "lstDruhyPrubeh";
+  const char* days = list == 0 ? "lstPrvniPrubeh_dny" : "lstDruhyPrubeh_dny";
+  const int tab = 1 + list;
+  p.push_back({"Frame2", list, 60, top, kFrameWidth, 3060, tab});
+  p.push_back({weeks, -1, 180, top + 300, 4200, 2280, tab});
+  p.push_back({"Label6", list, 4500, top + 240, 3240, 420, tab});
+  p.push_back({days, -1, 4500, top + 720, 3240, 1860, tab});
+  p.push_back({"chkVsechnyTydny", list, 180, top + 2640, 3600, 255, tab});
+  p.push_back({"chkVsechnyDny", list, 4500, top + 2640, 3240, 255, tab});
+}
+
+std::vector<ControlPlacement> Places() {
+  std::vector<ControlPlacement> p;
+  p.push_back({"Label1", 0, 120, 60, 14760, 420});
+  p.push_back({"SSTab1", -1, 120, 540, 7900, 5640});
+  CourseBlock(p, 0, 0, "tlbDen", 0, 360);
+  CourseBlock(p, 1, 5, "tlbSobota", 0, 1740);
+  CourseBlock(p, 2, 1, "tlbNedele", 0, 3120);
+  p.push_back({"chkPrvniPrubeh", -1, 120, 360, 4000, 255, 1});
+  p.push_back({"Label6", 2, 120, 750, 2400, 255, 1});
+  p.push_back({"cmbSvatek", -1, 2580, 720, 5200, 315, 1});
+  CourseBlock(p, 3, 3, "tlbPrvniAtyp", 1, 1080);
+  WeekBlock(p, 0, 2460);
+  p.push_back({"chkDruhyPrubeh", -1, 120, 360, 4000, 255, 2});
+  CourseBlock(p, 4, 2, "tlbDruhyAtyp", 2, 720);
+  WeekBlock(p, 1, 2100);
+  p.push_back({"chkSvatky", -1, 120, 360, 7000, 255, 3});
+  p.push_back({"Label5", 0, 120, 660, 7500, 660, 3});
+  p.push_back({"chkPrazdniny", -1, 120, 1440, 7000, 255, 3});
+  p.push_back({"Label5", 1, 120, 1740, 7500, 900, 3});
+  p.push_back({"Label1", 8, 120, 6240, 7900, 660});
+  p.push_back({"Label4", 0, 120, 6960, 7900, 900});
+  p.push_back({"cmdOK", -1, 120, 8880, 1300, 375});
+  p.push_back({"cmdZrusit", -1, 1560, 8880, 1300, 375});
+  p.push_back({"Label1", 2, 8160, 540, 6555, 255});
+  p.push_back({"Picture1", -1, 8160, 780, 6555, 3270});
+  const Twips legend[] = {8160, 10140, 12120};
+  for (int i = 0; i < 3; ++i) {
+    p.push_back({"Line1", i, legend[i], 4140, 300, 180});
+    p.push_back({"Label3", i, legend[i] + 360, 4110, 1500, 255});
+  }
+  p.push_back({"Label1", 3, 8160, 4440, 6555, 255});
+  p.push_back({"Picture2", -1, 8160, 4680, 6555, 1900});
+  p.push_back({"Label1", 5, 8160, 6660, 6555, 255});
+  p.push_back({"Picture3", -1, 8160, 6900, 6555, 1900});
+  return p;
+}
+
+const std::vector<ControlPlacement> kPlaces = Places();
+
+}  // namespace
+
+const vbf::FormLayout kHourlyCourseLayout{"frmHodinData", 15000, 9840, kPlaces};
+
+}  // namespace servicedialogs

@@ -1,0 +1,126 @@
+// The hourly course editor headless: limits on leaving a field, the fill commands, the week rule
+// between the two atypical courses, the exchange with the caller, and the charts' ranges.
+#include <gtest/gtest.h>
+
+#include "main/pages/servicedialogs/frm_hodin_data.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace servicedialogs {
+namespace {
+
+using main_hourly::DayType;
+
+class HourlyCourseEditorTest : public testsupport::HeadlessTest {
+ protected:
+  frmHodinData& Open(CourseLimits limits, main_hourly::OwnCalendarSettings calendar = {}) {
+    HourlyCourseRequest r;
+    r.title = "Zadání";
+    r.limits = limits;
+    r.separator = '.';
+    dialog = std::make_unique<frmHodinData>(rt, r);
+    dialog->load();
+    for (int t = 1; t <= 5; ++t)
+      for (int h = 0; h <= 24; ++h) courses.set(static_cast<DayType>(t), h, static_cast<float>(t * 100 + h) / 10);
+    dialog->Present(courses, calendar);
+    return *dialog;
+  }
+  main_hourly::DayTypeProfiles courses;
+  std::unique_ptr<frmHodinData> dialog;
+};
+
+TEST_F(HourlyCourseEditorTest, LeavingAFieldBringsItsValueIntoTheLimits) {
+  auto& d = Open({-100, 50, false});
+  const struct { const char* typed; const char* shown; } cases[] = {
+      {"-5", "-5.0"}, {"60", "50.0"}, {"", "0.0"}, {"12.3456", "12.346"}, {"7", "7.0"}, {"-200", "-100.0"}};
+  for (const auto& c : cases) {
+    d.txtData[3].setText(c.typed);
+    d.txtData[3].LostFocus();
+    EXPECT_EQ(d.txtData[3].text(), c.shown) << c.typed;
+  }
+}
+
+TEST_F(HourlyCourseEditorTest, FillCommandsCopyOrSetACourse) {
+  auto& d = Open({0, 100, true});
+  d.FillCourse(4, "Atyp");
+  EXPECT_EQ(d.txtData[96 + 5].text(), d.txtData[72 + 5].text());
+  host.expectInputBox("všech 24 hodin", "250");
+  d.FillCourse(1, "Const");
+  EXPECT_EQ(d.txtData[24].text(), "100.0");
+  EXPECT_EQ(d.txtData[47].text(), "100.0");
+  host.expectInputBox("všech 24 hodin", "  ");
+  d.FillCourse(2, "Const");
+  EXPECT_EQ(d.txtData[48].text(), "30.1");  // unchanged
+}
+
+TEST_F(HourlyCourseEditorTest, AWeekBelongsToOneAtypicalCourseAtMost) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.atypical1_on = 1;
+  calendar.atypical1_in_use = 1;
+  calendar.atypical2_on = 1;
+  calendar.atypical1_weeks[9] = 1;
+  calendar.atypical2_weeks[9] = 1;  // handed ticked in both: it stays with the holiday course
+  auto& d = Open({0, 50, false}, calendar);
+  EXPECT_TRUE(d.lstPrvniPrubeh.item(10).checked);
+  EXPECT_FALSE(d.lstDruhyPrubeh.item(10).checked);
+  EXPECT_TRUE(d.lstDruhyPrubeh.item(10).ghosted);
+  d.lstDruhyPrubeh.checkItem(d.lstDruhyPrubeh.item(10));  // a click on the dimmed row
+  EXPECT_FALSE(d.lstDruhyPrubeh.item(10).checked);
+  d.chkVsechnyTydny[1].setValue(1);
+  EXPECT_TRUE(d.lstDruhyPrubeh.item(52).checked);
+  EXPECT_FALSE(d.lstDruhyPrubeh.item(10).checked);
+  EXPECT_TRUE(d.lstPrvniPrubeh.item(11).ghosted);
+  d.chkPrvniPrubeh.setValue(0);  // releases the holiday weeks and its switches
+  EXPECT_FALSE(d.lstPrvniPrubeh.item(10).checked);
+  EXPECT_EQ(d.chkSvatky.value(), 0);
+  EXPECT_FALSE(d.chkSvatky.enabled());
+  EXPECT_EQ(WeekRowText(3), "3. týden v roce (15.1. - 21.1.)");
+  EXPECT_EQ(WeekRowText(5), "5. týden v roce (29.1. - 4.2.)");
+  EXPECT_EQ(WeekRowText(52), "52. týden v roce (24.12. - 30.12.)");
+}
+
+TEST_F(HourlyCourseEditorTest, OkHandsBackTheFieldsWithHourZeroEqualToHour24AndStornoNothing) {
+  main_hourly::OwnCalendarSettings calendar;
+  calendar.public_holidays = 1;
+  auto& d = Open({0, 50, false}, calendar);
+  d.txtData[23].setText("21.5");
+  main_hourly::OwnCalendarSettings taken = calendar;
+  main_hourly::DayTypeProfiles out;
+  d.Take(out, taken);
+  EXPECT_FLOAT_EQ(out.at(DayType::kWorkday, 24), 21.5f);
+  EXPECT_FLOAT_EQ(out.at(DayType::kWorkday, 0), 21.5f);
+  EXPECT_FLOAT_EQ(out.at(DayType::kExceptional, 7), 50.7f);  // a value beyond the limits stays until edited
+  EXPECT_EQ(taken.atypical1_on, 0);
+  EXPECT_EQ(taken.public_holidays, 1);  // the caller's switch stands after the course's rule
+  d.show();
+  vbf::ui::click(d.cmdZrusit);
+  EXPECT_TRUE(d.cancelled());
+}
+
+TEST(CourseCharts, RangesHoldZeroAndTheWeeksRange) {
+  const CourseLimits values{0, 50, false};
+  std::array<float, 72> week{};
+  week.fill(20);
+  week[5] = 22;
+  const ChartRange w = WeekChartRange(week, values);
+  EXPECT_EQ(w.min, 0);
+  EXPECT_EQ(w.max, 22);
+  std::array<float, 24> holiday{};
+  holiday.fill(16);
+  EXPECT_EQ(AtypicalChartRange(holiday, values, w).max, 22);
+  holiday.fill(25);
+  EXPECT_EQ(AtypicalChartRange(holiday, values, w).max, 25);
+  week.fill(0);
+  EXPECT_EQ(WeekChartRange(week, values).min, -1);
+  EXPECT_EQ(WeekChartRange(week, values).max, 1);
+  week.fill(-3);
+  week[0] = -5;
+  week[1] = -1;
+  const ChartRange cooling = WeekChartRange(week, {-100, 50, false});
+  EXPECT_EQ(cooling.min, -5);
+  EXPECT_EQ(cooling.max, 0);
+  EXPECT_EQ(WeekChartRange(week, {0, 100, true}).max, 100);
+}
+
+}  // namespace
+}  // namespace servicedialogs

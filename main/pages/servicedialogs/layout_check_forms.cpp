@@ -1,0 +1,36 @@
+// layout_check_forms.cpp: the hourly course editor with a heating set-point week (21 °C by day, 18 °C
+// at night), a holiday course and an extraordinary course in weeks 1 to 5.
+#include "main/pages/servicedialogs/layout_check_forms.h"
+
+#include "main/pages/servicedialogs/frm_hodin_data.h"
+
+namespace servicedialogs {
+
+std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
+  return {{"Kalorin2023", "frmHodinData", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             HourlyCourseRequest request;
+             request.title = "Zadání vnitřní teploty pro režim vytápění po hodinách";
+             const char* days[] = {"typický všední den:", "typickou sobotu:", "typickou neděli:", "sváteční provoz:",
+                                   "mimořádný provoz:"};
+             for (std::size_t i = 0; i < 5; ++i) request.frameCaptions[i] = std::string("Hodnoty ve °C pro ") + days[i];
+             request.explanation = "Návrhová vnitřní teplota pro režim vytápění ve °C.";
+             request.limits = {0, 50, false};
+             main_hourly::DayTypeProfiles courses;
+             for (int t = 1; t <= 5; ++t)
+               for (int h = 0; h <= 24; ++h)
+                 courses.set(static_cast<main_hourly::DayType>(t), h, h >= 6 && h <= 22 ? 21.0f - t : 18.0f);
+             main_hourly::OwnCalendarSettings calendar;
+             calendar.atypical1_on = 1;
+             calendar.atypical1_in_use = 1;
+             calendar.atypical2_on = 1;
+             for (std::size_t w = 0; w < 5; ++w) calendar.atypical2_weeks[w] = 1;
+             calendar.atypical1_weeks[2] = 1;
+             calendar.atypical1_weekdays.fill(1);
+             auto dialog = std::make_unique<frmHodinData>(rt, request);
+             dialog->load();
+             dialog->Present(courses, calendar);
+             return dialog;
+           }}};
+}
+
+}  // namespace servicedialogs

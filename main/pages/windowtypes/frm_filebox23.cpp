@@ -1,0 +1,402 @@
+// frm_filebox23.cpp: the window-type page's controls, texts, field wiring and lifecycle.
+#include "main/pages/windowtypes/frm_filebox23.h"
+
+#include "common/number_text.h"
+#include "main/calculators/frm_svetlik.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/shell/window_placement.h"
+#include "common/records/zone_file_name.h"
+#include "common/requirement_types.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/windowtypes/form_layouts.h"
+#include "main/pages/windowtypes/window_type_defaults.h"
+#include "platform/forms/form_layout.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::WindowTypeRecordLayout;
+
+std::initializer_list<int> kNumberIndexes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+
+}  // namespace
+
+PageTraits frmFilebox23::Traits() {
+  PageTraits t;
+  t.key = "FB23";
+  t.recordLength = WindowTypeRecordLayout::kLength;
+  t.height = 12090;
+  t.listColumns = {2000, 1100, 1100, 1500, 7000};
+  t.blockInUseTexts = {17305, 17306};
+  t.emptyCopyNameText = 1226;
+  t.emptyCopyNameJoin = "";
+  return t;
+}
+
+frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeContext context)
+    : TypePage(rt, "frmFilebox23", services, Traits()),
+      Frame14(*this, "Frame14"), Frame10(*this, "Frame10"), Frame3(*this, "Frame3"), SSPanel3(*this, "SSPanel3"),
+      Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 15, 17, 18, 19, 20}),
+      Label2(*this, "Label2", {0, 1, 2, 3, 12, 13, 23, 25, 26, 27, 29, 30}),
+      Label3(*this, "Label3", {0, 1, 2, 3, 4}),
+      Label6(*this, "Label6", {0}), Label8(*this, "Label8", {6, 7, 8, 9}), Label11(*this, "Label11", {4}),
+      Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 2, 3}),
+      lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
+      lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
+      txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
+      txtNumber(*this, "txtNumber", kNumberIndexes), cmdNumber(*this, "cmdNumber", kNumberIndexes),
+      Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
+      cmbTypVypoctu(*this, "cmbTypVypoctu"), cmbPoutec(*this, "cmbPoutec", &Frame14), Combo9(*this, "Combo9"),
+      cmbPocetSkel(*this, "cmbPocetSkel"), cmbTypPokoveni(*this, "cmbTypPokoveni"),
+      chkUsed(*this, "chkUsed"), chkProcento(*this, "chkProcento"), chkStand(*this, "chkStand"),
+      chkPoutec(*this, "chkPoutec", &Frame14), chkDruhaVypln(*this, "chkDruhaVypln", &Frame3),
+      chkParapet(*this, "chkParapet", &Frame3), chkPlnaVypln(*this, "chkPlnaVypln", &Frame3),
+      chkVlivDopadu(*this, "chkVlivDopadu"),
+      optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14), optTyp(*this, "optTyp", {0, 1, 2, 3}, &Frame10),
+      cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
+      cmdSvetlik(*this, "cmdSvetlik"), context_(std::move(context)) {
+  // The inputs of each calculation type sit in their container, shown by the type chosen.
+  for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
+  for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
+  for (int i : {9, 10, 12}) txtNumber[i].setContainer(&SSPanel3);
+  for (int i : {8, 9, 15}) Label1[i].setContainer(&SSPanel3);
+  for (int i : {0, 1}) Label3[i].setContainer(&SSPanel3);
+  for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
+                           &cmbTypPokoveni})
+    c->setStyle(vbf::ComboStyle::DropDownList);
+  vbf::applyLayout(*this, kWindowTypePageLayout);
+  Combo1_KOD.setVisible(false);
+  chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  txtSirkaRamu.setVisible(false);  // the frame width in mm, kept with the record
+  lblUstand.setVisible(false);     // the standard-size U; lblUst shows it with its unit
+  lblTim.setVisible(false);
+  lblTim.setCaption("20");
+  lblWarn.setVisible(false);
+  lblWarn.setForeColor(vbf::Color{0x0000FF});
+  Label3[0].setVisible(false);
+  Label3[1].setVisible(false);
+  for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) cmdNumber[i].setContainer(&Frame3);
+  for (int i : {9, 10, 12}) cmdNumber[i].setContainer(&SSPanel3);
+  cmdNumber.wire([](vbf::CommandButton& b) {
+    b.setCaption("!");
+    b.setVisible(false);
+  });
+  SetToolGlyphs(skeleton());
+  loadTexts();
+  wireFields();
+  TypePageLife life;
+  life.file = common::records::task_file_path(context_.taskBase, "DT7");
+  life.startForm = context_.startForm;
+  life.nameBox = &txtString;
+  life.unnamedText = 1226;
+  life.loadDefaults = [this] { defaults_ = windowtypes::LoadWindowTypeDefaults(this->services().shell.store, this->services().decimalSeparator()); };
+  life.saveDefaults = [this] { windowtypes::SaveWindowTypeDefaults(this->services().shell.store, this->services().decimalSeparator(), defaults_); };
+  life.markTypesInUse = [this] { markTypesInUse(); };
+  life.closeChecks = [this] { return CloseChecks(); };
+  WireTypePageLife(std::move(life));
+}
+
+void frmFilebox23::loadTexts() {
+  setCaption(text(16032));
+  const std::pair<vbf::Label*, int> captions[] = {
+      {&lblHeading[0], 16035}, {&lblHeading[1], 9760}, {&lblHeading[2], 16037}, {&lblHeading[3], 19362},
+      {&Label2[0], 17251}, {&Label2[1], 1205}, {&Label2[2], 1206}, {&Label2[3], 17250}, {&Label2[12], 17252},
+      {&Label2[13], 1212}, {&Label2[23], 17595}, {&Label2[25], 9467}, {&Label2[26], 17257}, {&Label2[27], 9500},
+      {&Label2[29], 9501}, {&Label1[1], 8575}, {&Label1[3], 8579}, {&Label1[6], 8580}, {&Label1[10], 8581},
+      {&Label1[11], 8582}, {&Label1[12], 8583}, {&Label1[13], 8584}, {&Label1[17], 9770}, {&Label1[18], 9771},
+      {&Label1[19], 9773}, {&Label1[20], 9774}, {&Label3[0], 9908}, {&Label3[1], 9909},
+      {&Label3[2], 16939}, {&Label3[3], 17247}, {&Label3[4], 18818}, {&Label1[8], 8579}, {&Label1[9], 8580},
+      {&Label1[15], 8909}, {&Label6[0], 19358}, {&Label11[4], 17597},
+      {&Label16[3], 19533}, {&Label16[22], 19532}, {&lblSirka, 9892}, {&lblWarn, 17256}};
+  for (const auto& [label, id] : captions) label->setCaption(text(id));
+  Label2[30].setCaption("U,N,20 [W/(m2K)]:");
+  // The joints count only in calculations under the Slovak rules.
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
+    c->setToolTipText(text(16039));
+  Label8[7].setCaption("U,N [W/(m2K)]:");
+  Label8[8].setCaption("U,rec [W/(m2K)]:");
+  Label8[9].setCaption("U,ref [W/(m2K)]:");
+  Frame14.setCaption(text(8576));
+  Frame10.setCaption(text(16036));
+  chkProcento.setCaption(text(9761));
+  chkStand.setCaption(text(9891) + " 1,23 x 1,48 m");
+  chkPoutec.setCaption(text(9763) + " - " + text(15469));
+  chkDruhaVypln.setCaption(text(9769));
+  chkParapet.setCaption(text(9772));
+  chkPlnaVypln.setCaption(text(19105));
+  chkVlivDopadu.setCaption(text(19531));
+  const int sashes[] = {8577, 8578, 8780, 8781};
+  const int sizes[] = {9765, 9766, 9767, 9906};
+  for (int i = 0; i < 4; ++i) {
+    optWIn[i].setCaption(text(sashes[i]));
+    optTyp[i].setCaption(text(sizes[i]));
+  }
+  cmdChangeName.setCaption(text(19050));
+  cmdInfoName.setCaption("?");
+  cmdInfoName.setToolTipText(text(16073));
+  cmdCSN.setCaption("ČSN");
+  cmdCSN.setToolTipText(text(18952));
+  cmdSvetlik.setCaption("Světlík");
+  cmdSvetlik.setToolTipText(text(15301));
+  const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
+    box.clear();
+    for (const auto& item : items) box.addItem(item);
+  };
+  fill(cmbPoutec, {"1", "2", "3"});
+  fill(cmbZadaniU, {text(17253), text(17254), text(17429)});
+  fill(cmbTypVypoctu, {text(17248), text(17249)});
+  fill(Combo9, {text(19359), text(19360), text(19361), text(19760), text(19761)});
+  fill(cmbPocetSkel, {"1", "2", "3", "4"});
+  std::vector<std::string> coatings;
+  for (int id = 19534; id <= 19545; ++id) coatings.push_back(text(id));
+  fill(cmbTypPokoveni, coatings);
+  // The 2011 codes: an entry's first 10 characters are the code, from the 12th on its description.
+  Combo8.clear();
+  Combo1_KOD.clear();
+  for (int id = common::kOpeningCodeTexts2011.first; id <= common::kOpeningCodeTexts2011.last; ++id) {
+    const std::string entry = text(id);
+    Combo1_KOD.addItem(entry.substr(0, 10));
+    Combo8.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
+  }
+  skeleton().list.addColumn(text(18854), 2000);
+  skeleton().list.addColumn("U [W/(m2K)]", 1100, 1);
+  skeleton().list.addColumn("U,N,20 [W/(m2K)]", 1100, 1);
+  skeleton().list.addColumn(text(18868), 1500);
+  skeleton().list.addColumn(text(18855), 7000);
+  skeleton().list.setToolTipText(text(18870));
+}
+
+void frmFilebox23::wireFields() {
+  TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  txtString.setMaxLength(150);
+  NumericFieldKeys(*this, txtUN);
+  txtNumber.wire([this](vbf::TextBox& box) {
+    NumericFieldKeys(*this, box);
+    box.Change += [this, &box] {
+      if (!showing_) NumberChanged(box.index());
+    };
+    box.LostFocus += [this, &box] { NumberLeft(box.index()); };
+  });
+  cmdNumber.wire([this](vbf::CommandButton& b) { b.Click += [this, &b] { MarkerClicked(b.index()); }; });
+  txtString.Change += [this] {
+    if (showing_) return;
+    CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+    refreshCurrentListEntry();
+  };
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() == 1); };
+  txtString.LostFocus += [this] {
+    if (platform::text::trim_blanks(txtString.text()).empty())
+      txtString.setText(std::to_string(CurrentForm()) + text(1226));
+    txtString.setText(platform::text::trim_blanks(txtString.text()));
+  };
+  txtUN.Change += [this] {
+    if (!showing_) RefreshRequirementDisplay();
+  };
+  lblTim.Change += [this] { RefreshRequirementDisplay(); };
+  lblUstand.Change += [this] {
+    const float u = common::TextToNumber(lblUstand.caption(), services().decimalSeparator());
+    lblUst.setCaption(u > 0 ? std::string(platform::text::trim_blanks(lblUstand.caption())) + " W/(m2K)" : "");
+  };
+  Combo8.Click += [this] { Combo1_KOD.setListIndex(Combo8.listIndex()); };
+  Combo1_KOD.Click += [this] {
+    if (!showing_) Combo1_KOD_Click();
+  };
+  cmbZadaniU.Click += [this] {
+    if (showing_) return;
+    showInputMethod();
+    if (cmbZadaniU.listIndex() == 0) DeriveFrameGeometry();
+    refreshCurrentListEntry();
+  };
+  cmbTypVypoctu.Click += [this] {
+    if (showing_) return;
+    showCalculationType();
+    txtNumber[20].setText("");
+    lblUstand.setCaption("");
+    DeriveFrameGeometry();
+  };
+  const auto geometry = [this] {
+    if (!showing_) DeriveFrameGeometry();
+  };
+  optWIn.wire([geometry](vbf::OptionButton& o) { o.Click += geometry; });
+  chkPoutec.Click += [this, geometry] {
+    cmbPoutec.setEnabled(chkPoutec.value() == 1);
+    geometry();
+  };
+  cmbPoutec.Click += geometry;
+  chkProcento.Click += [this, geometry] {
+    if (showing_) return;
+    const bool percent = chkProcento.value() != 0;
+    // The frame datum changes its meaning: a share of 30 % or a width of 0.12 m to start from.
+    showFrameDatum();
+    txtNumber[2].setText(PatternText(percent ? 30 : 0.12, percent ? 1 : 2, percent ? 1 : 2,
+                                     services().decimalSeparator()));
+    geometry();
+  };
+  chkProcento.LostFocus += [this] {
+    const float datum = static_cast<float>(number(2));
+    defaults_.frame_as_percent = chkProcento.value() == 1;
+    if (defaults_.frame_as_percent) defaults_.frame_percent = datum;
+    else defaults_.frame_width = datum;
+  };
+  chkStand.LostFocus += [this] { defaults_.percent_for_standard_size = chkStand.value() == 1; };
+  chkVlivDopadu.Click += [this] { showGlazingOptions(); };
+  chkStand.Click += geometry;
+  optTyp.wire([this, geometry](vbf::OptionButton& o) {
+    o.Click += [this, geometry, &o] {
+      if (showing_ || !o.value()) return;
+      chkStand.setCaption(text(9891) + " " + std::string(o.index() == 0   ? "1,23 x 1,48 m"
+                                                         : o.index() == 1 ? "1,14 x 1,40 m"
+                                                         : o.index() == 2 ? "1,10 x 2,20 m"
+                                                                          : "2,50 x 2,40 m"));
+      // The lift-and-slide door has no declared-value conversion.
+      if (o.index() == 3) cmbTypVypoctu.setListIndex(0);
+      cmbTypVypoctu.setEnabled(o.index() != 3);
+      geometry();
+    };
+  });
+  // A second glazing or edge kind opens its inputs; unchecked, they are emptied and U follows.
+  const auto secondKind = [this](vbf::CheckBox& box, std::vector<int> fields) {
+    box.Click += [this, &box, fields] {
+      const bool on = box.value() == 1;
+      showSecondKinds();
+      for (int i : fields) {
+        if (!on && !showing_) {
+          txtNumber[i].setText("");
+          HideMarker(i);
+        }
+      }
+    };
+  };
+  secondKind(chkDruhaVypln, {13, 14});
+  secondKind(chkParapet, {15, 16});
+  chkDruhaVypln.Click += geometry;
+  chkParapet.Click += geometry;
+  chkPlnaVypln.Click += [this] {
+    if (showing_ || number(0) == 0 || number(1) == 0) return;
+    writeGlazingCorrection(number(5));
+  };
+  chkUsed.Click += [this] {
+    txtString.setLocked(chkUsed.value() == 1);
+    cmdChangeName.setVisible(chkUsed.value() == 1);
+    cmdInfoName.setVisible(chkUsed.value() != 1);
+  };
+  cmdChangeName.Click += [this] { askNewName(); };
+  cmdCSN.Click += [this] { ShowRequiredU(); };
+  vbf::Menu& required = skeleton().mnuPomuckyItem.load(2);
+  required.setCaption(text(18952));
+  required.setVisible(true);
+  required.Click += [this] { ShowRequiredU(); };
+  cmdSvetlik.Click += [this] { ConvertForSkylight(); };
+  cmdInfoName.Click += [this] {
+    host().msgBox(text(16059) + "\r\n\r\n" + text(16060), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
+                  text(16062));
+  };
+  for (vbf::Control* c :
+       {static_cast<vbf::Control*>(&Combo8), static_cast<vbf::Control*>(&cmbZadaniU),
+        static_cast<vbf::Control*>(&cmbTypVypoctu), static_cast<vbf::Control*>(&cmbPoutec),
+        static_cast<vbf::Control*>(&Combo9), static_cast<vbf::Control*>(&cmbPocetSkel),
+        static_cast<vbf::Control*>(&cmbTypPokoveni), static_cast<vbf::Control*>(&chkProcento),
+        static_cast<vbf::Control*>(&chkStand), static_cast<vbf::Control*>(&chkPoutec),
+        static_cast<vbf::Control*>(&chkDruhaVypln), static_cast<vbf::Control*>(&chkParapet),
+        static_cast<vbf::Control*>(&chkPlnaVypln), static_cast<vbf::Control*>(&chkVlivDopadu)})
+    ChoiceFieldKeys(*this, *c);
+}
+
+void frmFilebox23::showInputMethod() {
+  const int method = cmbZadaniU.listIndex();
+  const bool detailed = method == 0;
+  Frame14.setEnabled(detailed);
+  Frame10.setEnabled(detailed);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkProcento), static_cast<vbf::Control*>(&txtNumber[2])})
+    c->setEnabled(detailed);
+  showFrameDatum();
+  cmbTypVypoctu.setEnabled(detailed && standardKind() != 3);
+  txtNumber[20].setLocked(detailed);
+  if (detailed) {
+    showCalculationType();
+  } else {
+    Frame3.setVisible(false);
+    SSPanel3.setVisible(false);
+  }
+  // Without a size the type's dimensions are not part of it.
+  for (int i : {0, 1}) txtNumber[i].setEnabled(method != 2);
+}
+
+void frmFilebox23::showCalculationType() {
+  const int type = cmbTypVypoctu.listIndex();
+  if (type == 0 || type == 1) {
+    Frame3.setVisible(type == 0);
+    SSPanel3.setVisible(type == 1);
+  }
+}
+
+void frmFilebox23::ShowRequiredU() {
+  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
+  if (code == "CoolCham11") {
+    host().beep();
+    host().msgBox(text(17537), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  // The rows of the requirement table for the opening codes.
+  const std::pair<const char*, int> rows[] = {{"WinExtVe11", 15}, {"DoorExtV11", 16}, {"WinDoHTe11", 17},
+                                              {"WinDoTeE11", 17}, {"WinExtSl11", 18}, {"WinExtST11", 19}};
+  int row = 15;
+  for (const auto& [c, r] : rows)
+    if (code == c) row = r;
+  const char sep = services().decimalSeparator();
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(row);
+  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
+  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
+  dialog.show(true);
+  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100")
+    lblTim.setCaption(common::PlainNumberText(common::TextToNumber(dialog.txtTiM.text(), sep), sep));
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox23::ConvertForSkylight() {
+  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
+  common::RequiredU v{0, 0, 0};
+  const bool tabulated = common::GetRequiredU2011(code, 0.0, v) && v.un20 > 0;
+  std::optional<float> result;
+  {
+    calculators::frmSvetlik dialog(runtime(), services().decimalSeparator());
+    shell::RestoreFormPosition(dialog, "frmSvetlik", services().shell.placement());
+    // A type of the user's own values has no tabulated U,N,20: the field starts empty.
+    dialog.Preset(tabulated ? std::optional<float>(v.un20) : std::nullopt);
+    dialog.show(true);
+    result = dialog.result();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (result) txtUN.setText(PatternText(*result, 2, 2, services().decimalSeparator()));
+}
+
+void frmFilebox23::showFrameDatum() {
+  const bool percent = chkProcento.value() != 0;
+  Label1[1].setCaption(percent ? "Plocha rámu činí z celkové plochy výplně:" : text(8575));
+  txtNumber[3].setEnabled(!percent);
+  chkStand.setEnabled(percent && cmbZadaniU.listIndex() == 0);
+}
+
+void frmFilebox23::showSecondKinds() {
+  const bool second = chkDruhaVypln.value() == 1, edge = chkParapet.value() == 1;
+  chkPlnaVypln.setEnabled(second);
+  for (int i : {13, 14}) txtNumber[i].setEnabled(second);
+  for (int i : {17, 18}) Label1[i].setEnabled(second);
+  for (int i : {15, 16}) txtNumber[i].setEnabled(edge);
+  for (int i : {19, 20}) Label1[i].setEnabled(edge);
+}
+
+void frmFilebox23::showGlazingOptions() {
+  const bool on = chkVlivDopadu.value() == 1;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Label16[22]), static_cast<vbf::Control*>(&cmbPocetSkel),
+                          static_cast<vbf::Control*>(&Label16[3]), static_cast<vbf::Control*>(&cmbTypPokoveni)})
+    c->setEnabled(on);
+}
+
+}  // namespace pages

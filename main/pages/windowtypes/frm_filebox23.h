@@ -1,0 +1,125 @@
+// frm_filebox23.h: frmFilebox23, the window-type page over base + "DT7": a type's name and requirement
+// code, how its U is given (from glazing, frame and edge, or entered), its size, frame and arrangement,
+// the standard size with the standard-size U, the requirement values and the supplementary glazing
+// options. Every input recomputes the type's geometry and U at once. Closing makes the names unique,
+// checks completeness and brings every opening, unheated-space element and zone-interface construction
+// that names a type up to date, with the net areas of the walls holding the openings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/records/window_type_record.h"
+#include "main/pages/framework/type_page.h"
+#include "main/pages/framework/type_page_support.h"
+#include "main/pages/windowtypes/window_u.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+struct WindowTypeContext {
+  std::filesystem::path taskBase;        // the task path without extension, ending with the dot
+  int32_t startForm = 1;                 // the type to open on (the opener's named type)
+  NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+};
+
+class frmFilebox23 : public TypePage {
+ public:
+  frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeContext context);
+
+  static PageTraits Traits();
+  static constexpr int kNumbers = 23;  // txtNumber 0..22
+
+  // Containers: the arrangement and standard-size option groups, the inputs of the two calculation
+  // types (EN ISO 10077-1 and the declared value) in one place, and the note of an entered U.
+  vbf::Frame Frame14, Frame10, Frame3, SSPanel3;
+  vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label8, Label11, Label16, lblHeading;
+  vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
+  vbf::TextBox txtString, txtUN, txtSirkaRamu;
+  vbf::ControlArray<vbf::TextBox> txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
+  vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbTypVypoctu, cmbPoutec, Combo9, cmbPocetSkel, cmbTypPokoveni;
+  vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
+  vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
+
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override;
+  [[nodiscard]] bool IsFormEmpty() const override;
+  [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
+  void RenameCopy(int32_t position) override;
+
+  // The recalculation after a change of txtNumber(i) (U from the parts, or the entered U).
+  void NumberChanged(int i);
+  // Leaving txtNumber(i): the defaults it updates, its display, corrections and the limits marker.
+  void NumberLeft(int i);
+  // The marker of txtNumber(i) clicked: the limits warning, the marker hidden.
+  void MarkerClicked(int i);
+  void HideMarker(int i);
+  // The geometry of the window from its size, frame datum and arrangement; then U and standard U.
+  void DeriveFrameGeometry();
+  void ComputeFrameWidth();
+  void CalculateWindowU();
+  void ShowStandardSizeU();
+  // The requirement labels for the code, U,N,20 and the interior temperature of lblTim.
+  void RefreshRequirementDisplay();
+  // The chosen requirement code: its U,N,20 and whether the user enters it.
+  void Combo1_KOD_Click();
+  [[nodiscard]] bool IsTypeIncomplete() const;
+  // frmUrq_Urc for the type's code; a confirmed interior temperature becomes the page's.
+  void ShowRequiredU();
+  // frmSvetlik from the code's U,N,20; the converted value becomes the type's U,N,20.
+  void ConvertForSkylight();
+  // The closing's checks and propagation; false keeps the page open.
+  bool CloseChecks();
+  // A used type's name changed everywhere the task names it (the rename button).
+  void RenameType(const std::string& newName);
+  // The frame width the page derived last [m].
+  [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
+
+ private:
+  void loadTexts();
+  void wireFields();
+  void showInputMethod();
+  void showCalculationType();
+  void showFrameDatum();
+  void showSecondKinds();
+  void showGlazingOptions();
+  void applySlopeRule();
+  void refreshCurrentListEntry();
+  void areaChanged(int i);
+  void writeGlazingCorrection(double af);
+  void setNumber(int i, double value, int minDecimals, int maxDecimals);
+  [[nodiscard]] double number(int i) const;
+  [[nodiscard]] windowtypes::WindowLayout layout() const;
+  [[nodiscard]] int standardKind() const;
+  [[nodiscard]] windowtypes::WindowUInputs uInputs() const;
+  [[nodiscard]] common::records::WindowTypeRecord gathered();
+  [[nodiscard]] std::vector<common::records::WindowTypeRecord> readAll() const;
+  bool makeNamesUnique();
+  bool checkCompleteness(const std::vector<common::records::WindowTypeRecord>& types);
+  bool propagate(const std::vector<common::records::WindowTypeRecord>& types);
+  void markTypesInUse();
+  void askNewName();
+  void markOverflow(int i);
+
+  WindowTypeContext context_;
+  common::records::WindowTypeDefaults defaults_;  // what a blank type starts from
+  bool showing_ = false;
+  int recalculating_ = 0;
+  double frameWidth_ = 0;
+  // What ShowFormRecord put into each number field: a field still showing it keeps the stored bytes.
+  std::array<std::string, kNumbers> shownNumbers_{};
+  std::string shownStandardU_;
+};
+
+}  // namespace pages

@@ -1,0 +1,61 @@
+#include "main/pages/windowtypes/frm_vyber_okno2.h"
+
+#include "main/pages/windowtypes/form_layouts.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+
+frmVyberOkno2::frmVyberOkno2(vbf::Runtime& rt, const std::vector<OfferedWindowType>& offered)
+    : vbf::Form(rt, "frmVyberOkno2"), Combo1(*this, "Combo1"), Combo2(*this, "Combo2"), Combo3(*this, "Combo3"),
+      Combo4(*this, "Combo4"), Combo5(*this, "Combo5"), Combo6(*this, "Combo6"), Combo7(*this, "Combo7"),
+      Label1(*this, "Label1"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7}), cmdOK(*this, "cmdOK"),
+      cmdNavrat(*this, "cmdNavrat") {
+  vbf::applyLayout(*this, kWindowTypePickerLayout);
+  setCaption("Výběr konstrukce");
+  Label1.setCaption("Vyberte konstrukci ze seznamu:");
+  const char* captions[] = {"Rozměry okna:",
+                            "Souč. prostupu tepla zasklení:",
+                            "Souč. prostupu tepla rámu:",
+                            "Lin. činitel prostupu tepla v uložení zasklení do rámu:",
+                            "Souč. prostupu tepla okna:",
+                            "Souč. prostupu tepla pro standard. rozměry:",
+                            "Zadané a vypočtené parametry vybraného okna:",
+                            "Vybírat lze listováním v libovolném seznamu. Všechny seznamy jsou vzájemně provázané."};
+  for (int i = 0; i < 8; ++i) Label2[i].setCaption(captions[i]);
+  cmdOK.setCaption("OK");
+  cmdOK.setDefault(true);
+  cmdNavrat.setCaption("Storno");
+  cmdNavrat.setCancel(true);
+  const auto all = lists();
+  for (std::size_t column = 0; column < all.size(); ++column) {
+    vbf::ComboBox& box = *all[column];
+    box.setStyle(vbf::ComboStyle::DropDownList);
+    box.clear();
+    for (const auto& type : offered) box.addItem(type[column]);
+    box.Click += [this, &box] { follow(box.listIndex()); };
+  }
+  follow(offered.empty() ? -1 : 0);
+  cmdOK.Click += [this] { hide(); };
+  cmdNavrat.Click += [this] {
+    follow(-1);
+    hide();
+  };
+  // Closed by its frame: nothing chosen.
+  QueryUnload += [this](bool&) {
+    if (visible()) follow(-1);
+  };
+}
+
+std::array<vbf::ComboBox*, 7> frmVyberOkno2::lists() {
+  return {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7};
+}
+
+void frmVyberOkno2::follow(int index) {
+  if (following_) return;
+  following_ = true;
+  for (vbf::ComboBox* box : lists()) box->setListIndex(index);
+  following_ = false;
+}
+
+}  // namespace pages

@@ -1,0 +1,94 @@
+// window_type_limits.cpp: leaving a number field of the window-type page: the page defaults it
+// updates, its display, the corrections of impossible values and the marker beside a value outside
+// the usual limits of its quantity (a click on the marker shows the limits).
+#include <algorithm>
+
+#include "common/number_text.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/windowtypes/frm_filebox23.h"
+
+namespace pages {
+namespace {
+
+struct Limits {
+  float lower, upper;
+  int name;  // text id of the quantity as the warning names it
+};
+
+constexpr vbf::Twips kFieldWidth = 780, kMarkedWidth = 645;
+
+vbf::Twips NormalWidth(int i) { return i == 18 ? 1200 : kFieldWidth; }
+
+}  // namespace
+
+// The usual limits of element i (the frame datum by its meaning).
+static Limits LimitsOf(int i, bool framePercent) {
+  switch (i) {
+    case 0: return {0.1f, 10, 1219};
+    case 1: return {0.1f, 10, 1220};
+    case 2: return framePercent ? Limits{0, 100, 16041} : Limits{0, 0.5f, 16042};
+    case 3: case 9: case 13: return {0, 10, 16043};
+    case 4: case 10: case 14: return {0.1f, 10, 16044};
+    case 5: return {0, 10, 16045};
+    case 6: return {0.1f, 10, 16046};
+    case 7: case 15: return {0, 100, 16047};
+    case 8: case 16: return {-2, 2, 16048};
+    case 11: return {0, 90, 9507};
+    case 12: return {0.1f, 10, 16049};
+    case 17: return {0, 100, 9504};
+    case 18: return {0, 0.001f, 9505};
+    case 19: return {0, 1, 1224};
+    case 20: return {0.1f, 10, 1221};
+    case 21: return {0, 1, 1223};
+    default: return {0, 1, 17599};
+  }
+}
+
+void frmFilebox23::NumberLeft(int i) {
+  const char sep = services().decimalSeparator();
+  const float v = common::TextToNumber(txtNumber[i].text(), sep);
+  // The values a new form starts from follow what the user enters.
+  if (i == 4 && v > 0 && v < 10) defaults_.ug = v;
+  if (i == 6 && v > 0 && v < 20) defaults_.uf = v;
+  if (i == 8 && v > 0 && v < 1) defaults_.psi_g = v;
+  const bool percent = chkProcento.value() == 1;
+  if (i == 2) {
+    defaults_.frame_as_percent = percent;
+    if (percent && v > 0 && v < 100) defaults_.frame_percent = v;
+    if (!percent && v > 0 && v < 0.5f) defaults_.frame_width = v;
+  }
+  if (i == 11) txtNumber[i].setText(PatternText(v, 1, 1, sep));
+  else if (i == 18) txtNumber[i].setText(PatternText(v, 6, 6, sep));
+  else txtNumber[i].setText(PatternText(v, 2, 4, sep));
+  const Limits limits = LimitsOf(i, percent);
+  if (services().shell.options.CheckLimits && (v < limits.lower || v > limits.upper)) {
+    host().beep();
+    txtNumber[i].setWidth(i == 18 ? 1065 : kMarkedWidth);
+    cmdNumber[i].setVisible(true);
+  }
+  // Values no window can have.
+  double corrected = v;
+  if (i == 2 && percent) corrected = std::clamp<double>(v, 0, 100);
+  if (i == 3 || i == 5 || i == 7 || i == 9 || i == 13 || i == 15 || i == 17 || i == 18) corrected = std::max<double>(v, 0);
+  if ((i == 3 || i == 9) && number(0) * number(1) < corrected) corrected = number(0) * number(1);
+  if (i == 11) corrected = std::clamp<double>(v, 0, 90);
+  if (i == 19 || i == 21 || i == 22) corrected = std::clamp<double>(v, 0, 1);
+  if (corrected != v) txtNumber[i].setText(PatternText(corrected, i == 11 ? 1 : 0, i == 11 ? 1 : 4, sep));
+}
+
+void frmFilebox23::MarkerClicked(int i) {
+  const char sep = services().decimalSeparator();
+  const Limits limits = LimitsOf(i, chkProcento.value() == 1);
+  common::CheckValueLimits(host(), text(limits.name), common::TextToNumber(txtNumber[i].text(), sep), limits.lower,
+                           limits.upper, sep);
+  cmdNumber[i].setVisible(false);
+  txtNumber[i].setWidth(NormalWidth(i));
+  if (txtNumber[i].enabled()) (void)txtNumber[i].setFocus();
+}
+
+void frmFilebox23::HideMarker(int i) {
+  cmdNumber[i].setVisible(false);
+  txtNumber[i].setWidth(NormalWidth(i));
+}
+
+}  // namespace pages

@@ -1,0 +1,288 @@
+// The window-type page headless: blank and show-then-store parity, the recalculation on input, the
+// closing's renames, refusals and propagation, and the rename of a used type.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "common/records/transparent_record.h"
+#include "common/records/unheated_space_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_link_record.h"
+#include "common/records/zone_record.h"
+#include "main/pages/windowtypes/frm_filebox23.h"
+#include "main/pages/windowtypes/frm_vyber_okno2.h"
+#include "main/shell/shell_state.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::WindowTypeRecord;
+
+WindowTypeRecord Window(const char* name) {
+  auto r = rec::new_window_type_record();
+  r.set_text("TypeName", name);
+  r.set_f32("Width", 1.23f), r.set_f32("Height", 1.48f), r.set_f32("FramePercent", 0.12f);
+  r.set_f32("Ag", 1.228f), r.set_f32("Af", 0.593f), r.set_f32("Lg", 4.46f);
+  r.set_f32("Ug", 1.1f), r.set_f32("Uf", 1.3f), r.set_f32("PsiG", 0.04f);
+  r.set_f32("Uw", 1.26f), r.set_f32("UwStandard", 1.26f), r.set_f32("GlazingCorrection", 0.67f);
+  r.set_f32("UN20", 1.5f), r.set_f32("FrameWidth", 120);
+  std::span<char> reserved = r.mutable_bytes().subspan(700, 4);  // reserved bytes are carried as read
+  std::fill(reserved.begin(), reserved.end(), 'x');
+  return r;
+}
+
+class WindowTypePageTest : public testsupport::HeadlessTest {
+ protected:
+  WindowTypePageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+  }
+  frmFilebox23& Open() {
+    builder.write();
+    WindowTypeContext c;
+    c.taskBase = builder.base();
+    c.suffixes = &suffixes;
+    page = std::make_unique<frmFilebox23>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<WindowTypeRecord> Types() const {
+    return *rec::read_records<rec::WindowTypeRecordLayout>(rec::task_file_path(builder.base(), "DT7"));
+  }
+  template <class L>
+  rec::Record<L> Read(const std::filesystem::path& path) const {
+    return (*rec::read_records<L>(path))[0];
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::unique_ptr<frmFilebox23> page;
+};
+
+TEST_F(WindowTypePageTest, ShowingAndStoringKeepsTheBytes) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto door = Window("Dveře");
+  door.set_i16("UInputMode", 1), door.set_text("TypeCode", "DoorExtV11"), door.set_f32("UN20", 1.7f);
+  builder.add<rec::WindowTypeRecordLayout>(door);
+  builder.write();
+  const auto before = Types();
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+  EXPECT_EQ(p.lblUst.caption(), "1,26 W/(m2K)");
+  p.GoToNextForm();
+  p.GoToPreviousForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types(), before);
+}
+
+TEST_F(WindowTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "1. typ okna");
+  host.expectMsgBox(vbf::Contains("nejsou buď zadány rozměry okna"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  ASSERT_EQ(types.size(), 1u);
+  auto expected = rec::new_window_type_record({}, 1.5f, 0.0f);  // the first code's U,N,20
+  expected.set_text("TypeName", "1. typ okna");
+  EXPECT_EQ(types[0], expected);
+}
+
+TEST_F(WindowTypePageTest, InputRecomputesGeometryAndU) {
+  builder.add<rec::WindowTypeRecordLayout>(rec::new_window_type_record());
+  auto& p = Open();
+  p.txtNumber[4].setText("1,1");
+  p.txtNumber[6].setText("1,3");
+  p.txtNumber[8].setText("0,04");
+  p.txtNumber[2].setText("0,12");
+  p.txtNumber[0].setText("1,23");
+  p.txtNumber[1].setText("1,48");
+  host.idle();
+  EXPECT_EQ(p.txtNumber[3].text(), "1,228");
+  EXPECT_EQ(p.txtNumber[5].text(), "0,593");
+  EXPECT_EQ(p.txtNumber[7].text(), "4,46");
+  EXPECT_EQ(p.txtNumber[19].text(), "0,67");
+  EXPECT_EQ(p.lblSirka.caption(), "prům. šířka rámu b = 120 mm");
+  EXPECT_EQ(p.txtNumber[20].text(), "1,26");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(3), "1,23 x 1,48 m");
+  // A horizontal window gains 0.18; a slope up to 45° takes the sloped code and standard size.
+  p.txtNumber[11].setText("0");
+  EXPECT_EQ(p.txtNumber[20].text(), "1,44");
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtSl11");
+  EXPECT_TRUE(p.optTyp[1].value());
+  // Typing the glazing area gives the frame area and the correction factor.
+  p.txtNumber[3].setText("1,2");
+  EXPECT_EQ(p.txtNumber[5].text(), "0,62");
+  EXPECT_EQ(p.txtNumber[19].text(), "0,66");
+  // Absurd input never ends the program; the U field is left and marked.
+  p.txtNumber[0].setText("1E+30");
+  p.txtNumber[1].setText("1E+30");
+  host.idle();
+  SUCCEED();
+}
+
+TEST_F(WindowTypePageTest, LoweredUgReachesTheOpeningsAndTheirWalls) {
+  builder.add<rec::ZoneRecordLayout>().set_f32("Tim", 20);
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto& o = builder.add_to_zone<rec::TransparentRecordLayout>(1);
+  o.set_text("WindowTypeName", "okno jih"), o.set_i16("IncludeInCalculation", 1), o.set_i16("WindowCount", 1);
+  o.set_f32("OpeningId", 1), o.set_f32("Slope", 90);
+  auto& s = builder.add_to_zone<rec::OpaqueRecordLayout>(1);
+  s.set_i16("SurfaceInputMethod", 1), s.set_f32("TotalWidth", 4), s.set_f32("TotalHeight", 2.5f);
+  s.set_f32("OpeningNumbers", 1, 0), s.set_f32("NetSurface", 10);
+  auto& p = Open();
+  EXPECT_EQ(p.chkUsed.value(), 1);
+  EXPECT_TRUE(p.txtString.locked());
+  p.txtNumber[4].setText("0,7");
+  EXPECT_EQ(p.txtNumber[20].text(), "0,99");
+  ASSERT_TRUE(p.unload());
+  EXPECT_TRUE(globals.InputDataChanged);
+  const auto opening = Read<rec::TransparentRecordLayout>(rec::zone_file_path(builder.base(), 'O', 1));
+  EXPECT_FLOAT_EQ(opening.f32("UValue"), 0.99f);
+  EXPECT_FLOAT_EQ(opening.f32("GlazingU"), 0.7f);
+  const auto wall = Read<rec::OpaqueRecordLayout>(rec::zone_file_path(builder.base(), 'S', 1));
+  EXPECT_NEAR(wall.f32("NetSurface"), 10 - 1.23 * 1.48, 1e-5);
+}
+
+TEST_F(WindowTypePageTest, ClosingRenamesDuplicatesAndRefusesIncompleteTypes) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("okno "));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("není jedinečný"), vbf::MsgResult::Yes);
+  // The parts of the first type no longer add up to the window.
+  p.txtNumber[3].setText("1,3");
+  p.txtNumber[5].setText("0,5");
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 1 nejsou buď"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  const auto types = Types();
+  EXPECT_TRUE(types[0].text("TypeName").starts_with("Okno_"));
+  EXPECT_EQ(types[1].text("TypeName"), "okno");
+  host.expectMsgBox(vbf::Contains("Na formuláři č. 1 nejsou buď"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(WindowTypePageTest, AUsedTypeIsRenamedEverywhereWithItsMarkers) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "OKNO");
+  auto& z = builder.add_to_zone<rec::UnheatedSpaceRecordLayout>(1);
+  z.set_text("GlazedName_i", "okno", 0);
+  z.set_text("GlazedName_e", "° Okno", 0);  // a curtain wall of that name stays
+  z.set_text("ApproxTypeName", "¨ Okno");
+  builder.add<rec::ZoneLinkRecordLayout>(rec::new_zone_link_record()).set_text("ConstructionName", "¨ Okno", 2);
+  auto& p = Open();
+  EXPECT_EQ(p.chkUsed.value(), 1);
+  EXPECT_TRUE(p.cmdChangeName.visible());
+  p.RenameType("Okno sever");
+  EXPECT_EQ(Types()[0].text("TypeName"), "Okno sever");
+  EXPECT_EQ(Read<rec::TransparentRecordLayout>(rec::zone_file_path(builder.base(), 'O', 1)).text("WindowTypeName"),
+            "Okno sever");
+  const auto u = Read<rec::UnheatedSpaceRecordLayout>(rec::zone_file_path(builder.base(), 'Z', 1));
+  EXPECT_EQ(u.text("GlazedName_i", 0), "Okno sever");
+  EXPECT_EQ(u.text("GlazedName_e", 0), "° Okno");
+  EXPECT_EQ(u.text("ApproxTypeName"), "¨ Okno sever");
+  EXPECT_EQ(Read<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3")).text("ConstructionName", 2),
+            "¨ Okno sever");
+}
+
+TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  const auto choose = [&](const char* code) {
+    for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+      if (p.Combo1_KOD.list(i) == code) p.Combo8.setListIndex(i);
+  };
+  EXPECT_FALSE(p.cmdSvetlik.enabled());
+  choose("WinExtSl11");
+  EXPECT_EQ(p.txtUN.text(), "1,40");
+  EXPECT_EQ(p.txtNumber[11].text(), "45,0");
+  EXPECT_TRUE(p.optTyp[1].value());
+  EXPECT_TRUE(p.cmdSvetlik.enabled());
+  choose("IndivInput");
+  EXPECT_TRUE(p.txtUN.enabled());
+  EXPECT_EQ(p.txtUN.text(), "");
+  EXPECT_EQ(p.lblUrq.caption(), "---");
+  choose("DoorExtV11");
+  EXPECT_EQ(p.txtNumber[11].text(), "90,0");
+  EXPECT_TRUE(p.optTyp[2].value());
+  EXPECT_FALSE(p.txtUN.enabled());
+}
+
+TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibleOnes) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  p.txtNumber[0].setText("20");
+  p.txtNumber[0].LostFocus();
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 645);
+  host.expectMsgBox(vbf::Contains("šířky okna"));
+  p.MarkerClicked(0);
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 780);
+  EXPECT_EQ(p.txtNumber[0].text(), "20,00");  // the value stays
+  p.txtNumber[11].setText("120");
+  p.txtNumber[11].LostFocus();
+  EXPECT_EQ(p.txtNumber[11].text(), "90,0");
+  p.txtNumber[4].setText("0,7");
+  p.txtNumber[4].LostFocus();
+  EXPECT_EQ(p.txtNumber[4].text(), "0,70");
+}
+
+TEST_F(WindowTypePageTest, ANameAnotherTypeHasIsMarkedAndAnEmptyOneNamed) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("Dveře"));
+  auto& p = Open();
+  p.GoToNextForm();
+  p.txtString.setText(" OKNO");
+  EXPECT_TRUE(p.lblWarn.visible());
+  p.txtString.setText("Dveře");
+  EXPECT_FALSE(p.lblWarn.visible());
+  p.txtString.setText("  ");
+  p.txtString.LostFocus();
+  EXPECT_EQ(p.txtString.text(), "2. typ okna");
+}
+
+TEST_F(WindowTypePageTest, TheFrameShareAndTheSecondGlazingBoxes) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
+  auto& p = Open();
+  EXPECT_FALSE(p.chkStand.enabled());
+  p.chkProcento.setValue(1);
+  EXPECT_EQ(p.txtNumber[2].text(), "30,0");
+  EXPECT_TRUE(p.chkStand.enabled());
+  EXPECT_FALSE(p.txtNumber[3].enabled());
+  // Share of the standard window 1230 x 1480: b = 110 mm.
+  EXPECT_EQ(p.lblSirka.caption(), "prům. šířka rámu b = 110 mm");
+  p.chkDruhaVypln.setValue(1);
+  EXPECT_TRUE(p.txtNumber[13].enabled());
+  p.txtNumber[14].setText("0,5");
+  p.chkDruhaVypln.setValue(0);
+  EXPECT_EQ(p.txtNumber[14].text(), "");
+  EXPECT_FALSE(p.txtNumber[14].enabled());
+}
+
+TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
+  const std::vector<OfferedWindowType> offered{{"A", "1 x 1 m", "1", "1", "0,1", "1,2", "1,2"},
+                                               {"B", "2 x 1 m", "1", "1", "0,1", "1,3", "1,2"},
+                                               {"C", "3 x 1 m", "1", "1", "0,1", "1,4", "1,2"}};
+  frmVyberOkno2 picker(rt, offered);
+  picker.show();
+  EXPECT_EQ(picker.chosen(), 0);
+  picker.Combo2.setListIndex(2);
+  EXPECT_EQ(picker.chosen(), 2);
+  EXPECT_EQ(picker.Combo6.text(), "1,4");
+  picker.cmdOK.Click();
+  EXPECT_EQ(picker.chosen(), 2);
+  picker.cmdNavrat.Click();
+  EXPECT_EQ(picker.chosen(), -1);
+}
+
+}  // namespace
+}  // namespace pages

@@ -1,0 +1,12 @@
+#include "main/pages/windowtypes/window_type_registration.h"
+
+#include "main/pages/framework/type_page_registration.h"
+#include "main/pages/windowtypes/frm_filebox23.h"
+
+namespace pages {
+
+void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
+  RegisterTypePage<frmFilebox23, WindowTypeContext>(rt, services, openers, "frmFilebox23", "FB23");
+}
+
+}  // namespace pages

@@ -1,0 +1,13 @@
+// window_type_registration.h: the window-type page in the program's table of pages.
+#pragma once
+
+#include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/page_services.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+
+// Registers "frmFilebox23": shown modally for a task, on the hand-over's type number.
+void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
+
+}  // namespace pages
