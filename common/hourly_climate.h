@@ -65,7 +65,7 @@ void ClimateColumnFromTable(const platform::csv::CsvTable& table, int column, st
 [[nodiscard]] int ReadHourlyClimateColumn(const std::filesystem::path& path, int column,
                                           std::span<float, 8760> values);
 
-// The seven values of ReadClimateRow, in the order of the Part's outputs.
+// The seven values of ReadClimateRow, in the order the readers take them.
 struct ClimateRowValues {
   float temperature = 0;         // column 3 [°C]
   float relative_humidity = 0;   // column 4 [%]

@@ -6,6 +6,7 @@
 
 #include "main/calculators/frm_delta_tai.h"
 #include "main/catalogues/own_data_catalogues.h"
+#include "main/certificate/certificate_run.h"
 #include "main/certificate/envelope_label_run.h"
 #include "main/compare/compare_window.h"
 #include "main/dialogs/frm_dir_dat.h"
@@ -138,6 +139,7 @@ void AppWiring::connectTaskHooks() {
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
   windowContext_.commands.createEnvelopeLabel = certificate::GenerateEnvelopeLabel;
+  windowContext_.commands.createCertificate = certificate::GenerateCertificate;
   windowContext_.commands.compareVariants = [this](taskwindow::MDIchildHestu& window) {
     const compare::CompareContext context{window.taskBase(), state_.dirs.DataDirectory,
                                           state_.options.UseImplicitDirectory, state_.decimalSeparator()};

@@ -111,7 +111,7 @@ void CloseCoolingMonth(Zone& z, int variant, int m) {
   const SolarGains solar = CoolingSolar(z, variant);
   const std::size_t k = M(m);
   if (!(z.Qc[k] > 0.0f)) {
-    // The Part names the evaluated solar fields here for both variants.
+    // The evaluated building's solar fields serve both variants here.
     for (Monthly13* a : {&z.Qc, &z.Qt_C, &z.Qv_C, &z.Qinf_C, &z.Qgi_C, &z.QgOst_C, &z.Qg_ztu_C, &z.Qs_steny_C,
                          &z.Qs_okna_C, &z.Qs_ztu_C, &z.Fc})
       (*a)[k] = 0.0f;

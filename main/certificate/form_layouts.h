@@ -7,5 +7,6 @@
 namespace certificate {
 
 extern const vbf::FormLayout kLabelDialogLayout;
+extern const vbf::FormLayout kOptionsDialogLayout;
 
 }  // namespace certificate

@@ -1,7 +1,9 @@
-// layout_check_forms.cpp: the envelope label's dialog, with the temperatures the opener puts in.
+// layout_check_forms.cpp: the envelope label's dialog, with the temperatures the opener puts in, and the
+// certificate options dialog with a variant and a registration number.
 #include "main/certificate/layout_check_forms.h"
 
 #include "main/certificate/label_dialog.h"
+#include "main/certificate/options_dialog.h"
 #include "testsupport/layout_entry.h"
 
 namespace certificate {
@@ -14,10 +16,18 @@ struct CheckedLabelDialog : frmSelReg2PDF {
   }
 };
 
+struct CheckedOptionsDialog : frmSelRegPDF {
+  explicit CheckedOptionsDialog(vbf::Runtime& rt) : frmSelRegPDF(rt) {
+    Text1.setText("/data/ulohy/RodinnyDum_varianta.kux");
+    Text3.setText("12345.6/2026");
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {testsupport::LayoutEntry<CheckedLabelDialog>("Kalorin2023", "frmSelReg2PDF")};
+  return {testsupport::LayoutEntry<CheckedLabelDialog>("Kalorin2023", "frmSelReg2PDF"),
+          testsupport::LayoutEntry<CheckedOptionsDialog>("Kalorin2023", "frmSelRegPDF")};
 }
 
 }  // namespace certificate

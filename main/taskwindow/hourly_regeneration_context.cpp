@@ -42,14 +42,18 @@ std::string HourlyZoneTask::cell_text(float value) const {
   return main_hourly::HourlyValueText(value, decimal_separator);
 }
 
-common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base) {
+std::optional<common::records::TaskRecord> ReadStoredTaskRecord(vbf::Host& host, const std::string& base) {
   const std::string path = base + "DT1";
-  if (common::FileExists(path)) {
-    if (auto file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength); file && file->count()) {
-      if (auto record = file->read_record<common::records::TaskRecordLayout>(1)) return std::move(*record);
-    }
-  }
-  return {};
+  if (!common::FileExists(path)) return std::nullopt;
+  auto file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength);
+  if (!file || file->count() < 1) return std::nullopt;
+  auto record = file->read_record<common::records::TaskRecordLayout>(1);
+  if (!record) return std::nullopt;
+  return std::move(*record);
+}
+
+common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base) {
+  return ReadStoredTaskRecord(host, base).value_or(common::records::TaskRecord{});
 }
 
 bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path) {

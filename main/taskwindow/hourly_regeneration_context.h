@@ -42,7 +42,9 @@ struct HourlyZoneTask {
   }
 };
 
-// Record 1 of base + "DT1" (what the writers need of the task); a zero record when it cannot be read.
+// Record 1 of base + "DT1"; nullopt when the file is missing, cannot be opened or holds no whole record.
+[[nodiscard]] std::optional<common::records::TaskRecord> ReadStoredTaskRecord(vbf::Host& host, const std::string& base);
+// The same for the writers of the task's outputs; a zero record when it cannot be read.
 [[nodiscard]] common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base);
 
 // The hourly table as every writer loads it: column names on, ";".

@@ -12,35 +12,17 @@
 #include "main/shell/user_settings.h"
 #include "main/taskstore/task_file.h"
 #include "main/taskwindow/mdichild_hestu.h"
-#include "main/taskwindow/task_window_picture_size.h"
-#include "platform/draw/image.h"
+#include "main/taskwindow/picture_files.h"
 
 namespace taskwindow {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr shell::SettingKey kPathToImage{shell::kSettingsSection, "PathToImage", ""};
-
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-bool Switched(const shell::SettingsStore& store, const shell::SettingKey& key) {
-  return shell::ReadInt16(store, key) != 0;
-}
-
-// The folder the picture dialog opens in; "" for none.
-std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::ShellState& state) {
-  const std::string last = Trimmed(shell::ReadText(store, kPathToImage));
-  if (!last.empty() && Switched(store, shell::keys::UseLastPathToImage) && common::DirectoryExists(last)) return last;
-  const std::string fixed = Trimmed(shell::ReadText(store, shell::keys::FixedPathToImage));
-  if (!fixed.empty() && Switched(store, shell::keys::UseFixedPathToImage) && common::DirectoryExists(fixed))
-    return fixed;
-  if (state.options.UseImplicitDirectory) return state.dirs.DataDirectory;
-  return {};
 }
 
 }  // namespace
@@ -67,19 +49,8 @@ void MDIchildHestu::ShowBuildingPicture(const std::string& path) {
   SSPanel5.setVisible(false);
   const std::string trimmed = Trimmed(path);
   if (trimmed.empty() || !common::FileExists(trimmed)) return;
-  const auto size = ReadPictureSize(trimmed);
-  if (!size) {
-    Picture1.canvas().cls();
-    SSPanel5.setVisible(true);
-    return;
-  }
-  const PicturePlacement place = PlacePicture(Picture1.width(), Picture1.height(), size->width_twips, size->height_twips);
-  Picture1.autoRedraw = true;
-  Picture1.canvas().resetScale();
-  auto picture = std::make_shared<platform::draw::Image>(
-      platform::draw::PixelSize{size->width_pixels, size->height_pixels}, platform::draw::Color{0xFFFFFF});
-  Picture1.canvas().paintPicture(picture, place.left, place.top, place.width, place.height);
-  Picture1.setPicture(trimmed);
+  // An existing file that is no readable picture shows the panel instead.
+  if (!DrawPicturePreview(Picture1, path)) SSPanel5.setVisible(true);
 }
 
 void MDIchildHestu::InsertBuildingPicture() {
@@ -91,8 +62,7 @@ void MDIchildHestu::InsertBuildingPicture() {
   ComDialog.initDir = PictureDialogFolder(store, ctx_.shell);
   if (!ComDialog.showOpen()) return;
   const std::string chosen = ComDialog.fileName;
-  const auto separator = chosen.find_last_of(fs::path::preferred_separator);
-  (void)shell::WriteText(store, kPathToImage, separator == std::string::npos ? "" : chosen.substr(0, separator + 1));
+  RememberPictureFolder(store, chosen);
   if (!common::FileExists(chosen)) return;
   const std::string target = taskBase() + "JPG";
   std::error_code ignored;

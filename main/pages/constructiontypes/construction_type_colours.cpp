@@ -13,6 +13,23 @@ void frmFilebox22::showLayerColour(int row) {
   const bool layer = chkVrstva[row].value() == 1;
   Flood[row].setBackColor(layer ? vbf::Color{static_cast<uint32_t>(colour_[row])} : vbf::Color{0x8000000F});
   Flood[row].setToolTipText(colourText_[row]);
+  // A row that is not a layer keeps its values, greyed, with its row buttons off and no markers.
+  for (vbf::TextBox* box : {&txtNazev[row], &txtC[row], &txtRo[row]})
+    box->setBackColor(layer ? vbf::Color{0x80000005} : vbf::Color{0x8000000F});
+  if (layer) {
+    const auto r = bufferAs<common::records::CompositionRecord>();
+    const bool tapered = r.i16("VypL_Volby2", common::records::at_layer(static_cast<std::size_t>(row), 5)) != 0;
+    txtD[row].setBackColor(tapered ? vbf::Color{0xECE5DB} : vbf::Color{0x80000005});
+  } else {
+    txtD[row].setBackColor(vbf::Color{0x8000000F});
+    txtLambda[row].setBackColor(vbf::Color{0x8000000F});
+    for (auto* marker : {&cmdD, &cmdLambda, &cmdC, &cmdRo, &infLambda}) (*marker)[row].setVisible(false);
+    for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo}) (*column)[row].setWidth(FieldWidth((*column)[row]));
+  }
+  chkU[row].setEnabled(layer);
+  Flood[row].setEnabled(layer);
+  if (row < kLayers - 1) cmdDown[row].setEnabled(layer);
+  if (row > 0) cmdUpw[row].setEnabled(layer);
 }
 
 void frmFilebox22::ChooseLayerColour(int row) {

@@ -4,6 +4,7 @@
 // value outside its usual limits (and the conductivity of an air layer whose thickness is not one of
 // the catalogue's) with a marker beside the narrowed field; a click on a marker explains it.
 #include <array>
+#include <tuple>
 #include <string>
 
 #include "common/number_format.h"
@@ -30,6 +31,7 @@ struct Limits {
   int name;  // string of the quantity in the warning
   float lower, upper;
 };
+constexpr Limits kDirectU{215, 0.01f, 10}, kRequiredU{8342, 0.01f, 5};
 constexpr Limits kThickness{15933, 0.0001f, 1}, kLambda{15934, 0.01f, 1000}, kHeat{757, 10, 6000},
     kDensity{15935, 1, 10000}, kSurface{15937, 0, 1}, kBridges{15936, 0, 10};
 
@@ -45,6 +47,8 @@ constexpr std::array<float, 8> kCatalogueAirLayers = {0.005f, 0.007f, 0.01f, 0.0
 
 }  // namespace
 
+vbf::Twips frmFilebox22::FieldWidth(const vbf::Control& field) { return DesignedWidth(field.name(), field.index()); }
+
 void frmFilebox22::HideValueMarkers() {
   for (int i = 0; i < kLayers; ++i) {
     for (auto* marker : {&cmdD, &cmdLambda, &infLambda, &cmdC, &cmdRo}) (*marker)[i].setVisible(false);
@@ -53,6 +57,10 @@ void frmFilebox22::HideValueMarkers() {
   for (int k : {0, 1, 2, 3, 5}) {
     cmdNumber[k].setVisible(false);
     txtNumber[k].setWidth(DesignedWidth("txtNumber", k));
+  }
+  for (const auto& [box, marker] : {std::pair{&txtU, &cmdU}, {&txtUN, &cmdUN}}) {
+    marker->setVisible(false);
+    box->setWidth(DesignedWidth(box->name(), -1));
   }
 }
 
@@ -74,6 +82,7 @@ bool frmFilebox22::layerChecksApply(int row) const {
 }
 
 void frmFilebox22::wireFieldChecks() {
+  wireUFieldChecks();
   struct Column {
     vbf::ControlArray<vbf::TextBox>* box;
     vbf::ControlArray<vbf::CommandButton>* marker;
@@ -143,6 +152,34 @@ void frmFilebox22::wireFieldChecks() {
       cmdNumber[k].setVisible(false);
       txtNumber[k].setWidth(DesignedWidth("txtNumber", k));
       if (txtNumber[k].enabled()) (void)txtNumber[k].setFocus();
+    };
+  }
+}
+
+// The directly entered U and the required value U,N,20: marked outside their usual limits.
+void frmFilebox22::wireUFieldChecks() {
+  for (const auto& [box, marker, limits] : {std::tuple{&txtU, &cmdU, kDirectU}, {&txtUN, &cmdUN, kRequiredU}}) {
+    marker->setCaption("!");
+    marker->setVisible(false);
+    box->Change += [this, box = box, marker = marker] {
+      marker->setVisible(false);
+      box->setWidth(DesignedWidth(box->name(), -1));
+    };
+    box->LostFocus += [this, box = box, marker = marker, limits = limits] {
+      if (!services().shell.options.CheckLimits) return;
+      const float v = common::TextToNumber(box->text(), services().decimalSeparator());
+      if (!common::IsOutsideLimits(v, limits.lower, limits.upper)) return;
+      host().beep();
+      box->setWidth(DesignedWidth(box->name(), -1) - kMarkerWidth);
+      marker->setVisible(true);
+    };
+    marker->Click += [this, box = box, marker = marker, limits = limits] {
+      const char sep = services().decimalSeparator();
+      common::CheckValueLimits(host(), text(limits.name), common::TextToNumber(box->text(), sep), limits.lower,
+                               limits.upper, sep);
+      marker->setVisible(false);
+      box->setWidth(DesignedWidth(box->name(), -1));
+      if (box->enabled() && box->visible()) (void)box->setFocus();
     };
   }
 }

@@ -52,7 +52,8 @@ void ClearStoredInputs(CompositionRecord& r, std::size_t row) {
 void frmFilebox22::markConductivityRow(int row) {
   const auto r = bufferAs<CompositionRecord>();
   const bool marked = r.i16("VypL_Volby", at_layer(static_cast<std::size_t>(row), kMark)) != 0;
-  txtLambda[row].setBackColor(marked && chkVrstva[row].value() == 1 ? kFromDialog : vbf::Color{0x80000005});
+  const bool layer = chkVrstva[row].value() == 1;
+  txtLambda[row].setBackColor(!layer ? vbf::Color{0x8000000F} : marked ? kFromDialog : vbf::Color{0x80000005});
 }
 
 void frmFilebox22::LayerConductivityFromDialog(int row) {

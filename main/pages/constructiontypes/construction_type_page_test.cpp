@@ -16,9 +16,11 @@
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu.h"
 #include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
 #include "platform/forms/keys.h"
+#include "platform/text/fixed_text.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
@@ -562,8 +564,15 @@ TEST_F(ConstructionTypePageTest, ValuesOutsideTheirLimitsAreMarkedOnLeaving) {
   vbf::ui::type(p.txtNumber[3], "0");
   vbf::ui::click(p.txtNazev[0]);
   EXPECT_EQ(p.txtNumber[3].text(), "0,1");
+  // A directly entered U above 10 is marked too.
+  p.Combo3.setListIndex(1);
+  vbf::ui::type(p.txtU, "12");
+  vbf::ui::click(p.txtNumber[3]);
+  EXPECT_TRUE(p.cmdU.visible());
+  p.Combo3.setListIndex(0);
   p.GoToNextForm();  // showing a form removes every mark
   EXPECT_FALSE(p.cmdD[0].visible());
+  EXPECT_FALSE(p.cmdU.visible());
 }
 
 }  // namespace
@@ -614,6 +623,62 @@ TEST_F(ConstructionTypePageTest, TheSchemaFollowsTheCodeAndTurnsOver) {
   EXPECT_FALSE(p.schemaExteriorOnTop());
   p.txtD[1].setText("0,2");  // the next recalculation takes the code's orientation again
   EXPECT_TRUE(p.schemaExteriorOnTop());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) {
+  auto old = Wall("Strop", 0.1f);
+  old.set_text("Verze", "");
+  old.set_text("KodTypu", "");
+  old.set_i16("TypKce", 3);  // the old kind "ceiling", told apart by its surface resistances
+  old.set_f32("Rsi", 0.17f);
+  old.set_f32("Rse", 0.1f);
+  old.set_f32("Alfa", 0.3f);
+  builder.add<rec::CompositionRecordLayout>(old);
+  auto v2020 = Wall("Stěna", 0.1f);
+  v2020.set_text("Verze", "v2020");
+  v2020.set_f32("Alfa", 0.3f);
+  builder.add<rec::CompositionRecordLayout>(v2020);
+  auto& p = Open();
+  EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "Ceil_5C_11");
+  EXPECT_EQ(p.Combo4.listIndex(), 2);
+  EXPECT_EQ(p.txtNumber[1].text(), "0,1");  // the record's own Rse
+  EXPECT_EQ(p.txtNumber[5].text(), "0,6");  // no absorptance before "v2022"
+  EXPECT_EQ(p.FindTypeCodeIndex(""), -1);
+  p.GoToNextForm();
+  EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "WallExtH11");
+  EXPECT_EQ(p.txtNumber[5].text(), "0,6");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types()[0].text("Verze"), "v2022");  // stored in the current version
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(ConstructionTypePageTest, ACompositionIsImportedFromAnotherTask) {
+  testsupport::TaskBuilder other{tmp.path() / "jina", "Jina"};
+  auto source = Wall("Cizí stěna", 0.25f);
+  source.set_f32("DeltaU", 0.05f);
+  other.add<rec::CompositionRecordLayout>(source);
+  other.write();
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
+  host.onModal("frmSelHestu", [](vbf::Form& d) {
+    vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu&>(d).cmdOK);
+  });
+  vbf::ui::click(p.cmdImport);
+  EXPECT_EQ(p.txtD[1].text(), "0,25");
+  EXPECT_EQ(p.txtNumber[2].text(), "0,05");
+  EXPECT_EQ(p.chkVrstva[2].value(), 0);
 }
 
 }  // namespace

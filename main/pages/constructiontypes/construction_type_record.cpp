@@ -1,5 +1,6 @@
 // construction_type_record.cpp: the construction-type page between its controls and the record:
 // showing, gathering, the blank form, the overview list and the composition's summary.
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -8,6 +9,7 @@
 #include "main/pages/framework/requirement_values.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages {
 namespace {
@@ -20,25 +22,73 @@ void ShowListIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 
 
 int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.listIndex()); }
 
+// The requirement-type code of a record written before the codes were stored, from its old kind of
+// construction (and, for ceilings, its surface resistances); the double shell and heat flow it implies.
+struct OldKind {
+  const char* code;
+  int doubleShell = 0;
+  int heatFlow = 0;
+};
+
+OldKind OldKindCode(int kind, float rsi, float rse) {
+  const auto about = [](float v, float x) { return std::fabs(v - x) < 0.01f; };
+  switch (kind) {
+    case 0: return {"FloorExt11"};
+    case 1: return {"WallExtH11"};
+    case 2: return {"RoofFlat11"};
+    case 3:
+      if (about(rsi, 0.17f) && about(rse, 0)) return {"FloorGro11"};
+      if (about(rsi, 0.17f) && about(rse, 0.04f)) return {"FloorExt11"};
+      if (about(rsi, 0.17f) && about(rse, 0.1f)) return {"Ceil_5C_11", 0, 2};
+      return {"CeilIntU11"};
+    case 4: return {"FloorGro11"};
+    case 5: return {"CeilIntU11"};
+    case 6: return {"RoofFlat11", 1};
+    case 7: return {"FloorAtt11", 0, 1};
+    case 8: return {"WallIntU11"};
+    case 9: return {"WallGrou11"};
+    case 10: return {"WallExtH11", 1};
+    default: return {"WallExtH11"};
+  }
+}
+
 }  // namespace
+
+int frmFilebox22::FindTypeCodeIndex(std::string_view code) const {
+  const std::string wanted = platform::text::to_upper(platform::text::trim_blanks(code));
+  int found = -1;
+  for (int i = 0; i < Combo1_KOD.listCount(); ++i) {
+    const std::string item = platform::text::to_upper(platform::text::trim_blanks(Combo1_KOD.list(i)));
+    if (!item.empty() && !wanted.empty() && wanted.find(item) != std::string::npos) found = i;
+  }
+  return found;
+}
 
 void frmFilebox22::ShowFormRecord(int) {
   HideValueMarkers();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
   const auto number = [sep](float v) { return PatternText(v, 1, 3, sep); };
+  // Records of older versions are shown in the current one: "v2020" lacks the absorptance, the mass
+  // class and the arrangement; anything older also the code, the double shell, the heat flow and U,N,20.
+  const std::string version = r.text("Verze").substr(0, 5);
+  const bool coded = version == "v2022" || version == "v2020";
+  const bool current = version == "v2022";
   showing_ = true;
   txtString.setText(r.text("Nazev"));
-  ShowListIndex(Combo1, r.i16("TypKce"));
-  ShowListIndex(Combo1_KOD, r.i16("TypKce"));
-  chk2plast.setValue(r.i16("Dvouplastova") == 1 ? 1 : 0);
-  ShowListIndex(Combo4, r.i16("SmerToku"));
-  txtUN.setText(number(r.f32("UN20")));
+  if (coded) {
+    ShowListIndex(Combo1, r.i16("TypKce"));
+    ShowListIndex(Combo1_KOD, r.i16("TypKce"));
+    chk2plast.setValue(r.i16("Dvouplastova") == 1 ? 1 : 0);
+    ShowListIndex(Combo4, r.i16("SmerToku"));
+    txtUN.setText(number(r.f32("UN20")));
+  }
   txtNumber[0].setText(number(r.f32("Rsi")));
   txtNumber[1].setText(number(r.f32("Rse")));
   txtNumber[2].setText(number(r.f32("DeltaU")));
-  txtNumber[3].setText(number(r.f32("Emisivita")));
-  txtNumber[5].setText(number(r.f32("Alfa")));
+  const float emissivity = r.f32("Emisivita");
+  txtNumber[3].setText(number(emissivity > 0 && emissivity < 1 ? emissivity : 0.9f));
+  txtNumber[5].setText(number(current ? r.f32("Alfa") : 0.6f));
   ShowListIndex(Combo3, r.i16("ZadaniU"));
   txtU.setText(number(r.f32("Uprimo")));
   for (int i = 0; i < kLayers; ++i) {
@@ -56,9 +106,26 @@ void frmFilebox22::ShowFormRecord(int) {
   for (int i = 0; i < kLayers; ++i) markConductivityRow(i);
   chkUsed.setValue(r.i16("Pouzito") == 1 ? 1 : 0);
   ShowListIndex(Combo5[0], r.i16("ZmenaNZU"));
-  ShowListIndex(cmbTypKce, r.i16("CharakterKce"));
-  ShowListIndex(cmbUsporadani, r.i16("Usporadani"));
+  ShowListIndex(cmbTypKce, current ? r.i16("CharakterKce") : 2);
+  ShowListIndex(cmbUsporadani, current ? r.i16("Usporadani") : 0);
   showing_ = false;
+  if (!coded) {
+    // The code from the old kind, with the type-code handling that sets U,N,20 and the inputs.
+    const OldKind old = OldKindCode(r.i16("TypKce"), r.f32("Rsi"), r.f32("Rse"));
+    const int index = std::max(FindTypeCodeIndex(old.code), 0);
+    Combo1_KOD.setListIndex(index);
+    Combo1.setListIndex(index);
+    chk2plast.setValue(old.doubleShell);
+    ShowListIndex(Combo4, old.heatFlow);
+    Combo1_KOD_Click();
+    showing_ = true;  // the record's own surface resistances and correction, not the code's
+    txtNumber[0].setText(number(r.f32("Rsi")));
+    txtNumber[1].setText(number(r.f32("Rse")));
+    txtNumber[2].setText(number(r.f32("DeltaU")));
+    showing_ = false;
+    ShowListIndex(cmbTypKce, 2);
+    ShowListIndex(cmbUsporadani, 0);
+  }
   showInputType();
   GatherFormControls();
   UpdateCompositionSummary();

@@ -59,6 +59,33 @@ void frmFilebox22::wireRowCommands() {
   for (auto* column : {&chkVrstva, &chkU}) column->wire([track](vbf::CheckBox& box) { track(box); });
 }
 
+// The Tools menu offers the material catalogue (item 4) while a layer field has the focus and the
+// auxiliary calculation (item 6) while a field it serves has it; the status tip says what is at hand.
+void frmFilebox22::wireToolHints() {
+  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
+  for (int item : {4, 6}) tools[item].setEnabled(false);
+  const auto offer = [this](vbf::TextBox& box, bool catalogue, bool auxiliary, int tip) {
+    box.GotFocus += [this, catalogue, auxiliary, tip] {
+      if (catalogue) skeleton().mnuPomuckyItem[4].setEnabled(static_cast<bool>(context_.pickMaterial));
+      if (auxiliary) skeleton().mnuPomuckyItem[6].setEnabled(true);
+      pnlTip.setCaption(tip ? text(tip) : std::string());
+    };
+    box.LostFocus += [this] {
+      for (int item : {4, 6}) skeleton().mnuPomuckyItem[item].setEnabled(false);
+      pnlTip.setCaption("");
+    };
+  };
+  for (int row = 0; row < kLayers; ++row) {
+    offer(txtNazev[row], true, false, 824);
+    offer(txtD[row], true, true, 832);
+    offer(txtLambda[row], true, true, 832);
+    offer(txtC[row], true, false, 824);
+    offer(txtRo[row], true, false, 824);
+  }
+  for (int k : {0, 1, 2, 5}) offer(txtNumber[k], false, true, 834);
+  offer(txtNumber[3], false, false, 0);
+}
+
 void frmFilebox22::MoveLayerUp(int row) {
   activeLayerRow_ = row + 1;
   CopyLayerRowToClipboard();

@@ -70,14 +70,17 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdD(*this, "cmdD", kLayerIndexes), cmdLambda(*this, "cmdLambda", kLayerIndexes),
       cmdC(*this, "cmdC", kLayerIndexes), cmdRo(*this, "cmdRo", kLayerIndexes),
       infLambda(*this, "infLambda", kLayerIndexes), cmdNumber(*this, "cmdNumber", {0, 1, 2, 3, 5}),
+      cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
-      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"),
+      Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
+      pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
   loadTexts();
   SetFieldHelpTags();
@@ -150,6 +153,9 @@ void frmFilebox22::loadTexts() {
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
   cmdSchema.setCaption("Otočit jen schéma");
+  cmdImport.setCaption("Import skladby");
+  cmdImport.setToolTipText("Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
+  vbf::SetFlatBorder(cmdImport);
   vbf::SetFlatBorder(cmdSchema);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
@@ -221,9 +227,18 @@ void frmFilebox22::wireFields() {
   Combo1_KOD.Click += [this] { Combo1_KOD_Click(); };
   chk2plast.Click += [this] { Combo1_KOD_Click(); };
   Combo4.Click += [this] { Combo1_KOD_Click(); };
-  chkUsed.Click += [this] { txtString.setLocked(chkUsed.value() == 1); };
+  // A used type keeps its name; only the rename button changes it everywhere at once.
+  chkUsed.Click += [this] {
+    const bool used = chkUsed.value() == 1;
+    txtString.setLocked(used);
+    txtString.setBackColor(used ? vbf::Color{0x80000016} : vbf::Color{0x80000005});
+    txtString.setToolTipText(used ? text(17295) : std::string());
+    cmdChangeName.setVisible(used);
+    cmdInfoName.setVisible(!used);
+  };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
+  cmdImport.Click += [this] { ImportComposition(); };
   cmdSchema.Click += [this] {
     schemaExteriorOnTop_ = !schemaExteriorOnTop_;
     DrawCompositionSchema(includedThickness());
@@ -247,6 +262,7 @@ void frmFilebox22::wireFields() {
   aux.setCaption(text(681));
   aux.setVisible(true);
   aux.Click += [this] { AuxiliaryCalculation(); };
+  wireToolHints();  // after the Tools items it enables exist
   cmdInfoName.Click += [this] {
     host().msgBox("Každá konstrukce musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "
                   "propojení mezi skladbou konstrukce a dalšími formuláři pro zadání obálky budovy. Jakákoli změna "
@@ -422,7 +438,8 @@ void frmFilebox22::showInputType() {
       c->setEnabled(!direct);
   }
   // The drawing belongs to a composition of layers.
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit}) c->setVisible(!direct);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit, &cmdImport})
+    c->setVisible(!direct);
 }
 
 }  // namespace pages

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/records/composition_record.h"
 #include "main/pages/framework/type_page.h"
@@ -75,11 +76,14 @@ class frmFilebox22 : public TypePage {
   // The markers beside the number fields: out of the usual limits (cmdD, cmdLambda, cmdC, cmdRo,
   // cmdNumber), and the advice on an air layer's conductivity (infLambda).
   vbf::ControlArray<vbf::CommandButton> cmdD, cmdLambda, cmdC, cmdRo, infLambda, cmdNumber;
+  vbf::CommandButton cmdU, cmdUN;
   // The requirement values for the prevailing design temperature (lblTim, hidden) of the zones.
   vbf::Label lblTim, lblUrq, lblUrc, lblUref;
   // The schematic section of the composition, and the button that turns only the drawing over.
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
+  vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
+  vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -105,6 +109,8 @@ class frmFilebox22 : public TypePage {
   // The requirement-type code's settings: U,N,20, the standard Rsi and Rse, the controls the code
   // offers and the locks (runs on every change of the code, the double-shell box and the heat flow).
   void Combo1_KOD_Click();
+  // The last entry of the code list whose text the code contains (trimmed, any case); -1 for none.
+  [[nodiscard]] int FindTypeCodeIndex(std::string_view code) const;
   // The tools menu's auxiliary calculation for the focused field (the surface resistances; the
   // windows of the other fields are not part of this program yet).
   void AuxiliaryCalculation();
@@ -127,6 +133,9 @@ class frmFilebox22 : public TypePage {
   // The construction catalogue's choice into the page: the whole construction (its layers from the
   // focused layer row down), or only its U with what goes with a directly entered U.
   void TakeCompositionFromCatalogue(bool u_only);
+  // A composition chosen in another task's file (this program's DT6, Hestu's dt1, Mobrinta's dt2) into
+  // the page's rows and construction values.
+  void ImportComposition();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
@@ -156,12 +165,16 @@ class frmFilebox22 : public TypePage {
   void askNewName();
   void reorderLayers(const std::array<int, kLayers>& order);
   void wireRowCommands();
+  void wireToolHints();
   void finishRowChange(common::records::CompositionRecord& r);
   void showLayerColour(int row);
   void markConductivityRow(int row);
   [[nodiscard]] bool IsSchemaExteriorOnTop() const;
   [[nodiscard]] float includedThickness() const;
   void wireFieldChecks();
+  void wireUFieldChecks();
+  // A field's width in the designed layout (a marked field is narrower).
+  [[nodiscard]] static vbf::Twips FieldWidth(const vbf::Control& field);
   void leaveLayerField(vbf::ControlArray<vbf::TextBox>& column, int row);
   void leaveNumberField(int index);
   [[nodiscard]] bool layerChecksApply(int row) const;

@@ -1,0 +1,114 @@
+// certificate_run.cpp: the certificate run; every stop before the generator leaves no data file behind
+// (the lines are gathered in memory and saved only when the whole certificate has been written).
+#include "main/certificate/certificate_run.h"
+
+#include <ctime>
+#include <exception>
+
+#include "common/file_error.h"
+#include "common/file_paths.h"
+#include "main/certificate/certificate_results.h"
+#include "main/certificate/certificate_sections.h"
+#include "main/certificate/first_page.h"
+#include "main/certificate/generator_run.h"
+#include "main/certificate/section_a.h"
+#include "main/certificate/section_b.h"
+#include "main/certificate/section_c.h"
+#include "main/certificate/section_d.h"
+#include "main/certificate/section_e.h"
+#include "main/certificate/section_f.h"
+#include "main/certificate/section_g_heating_cooling.h"
+#include "main/certificate/section_g_production.h"
+#include "main/certificate/section_h.h"
+#include "main/certificate/section_i.h"
+#include "main/certificate/section_jk.h"
+#include "main/certificate/section_g_ventilation_hot_water.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/module_launch.h"
+#include "main/taskwindow/result_summary.h"
+
+namespace certificate {
+namespace {
+
+constexpr int kHourglass = 11;
+
+class Hourglass {
+ public:
+  explicit Hourglass(vbf::Form& window) : window_(window) { window_.setMousePointer(kHourglass); }
+  ~Hourglass() { window_.setMousePointer(0); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  vbf::Form& window_;
+};
+
+void ErrorBox(vbf::Host& host, const char* text) {
+  (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+}
+
+// Every section in the certificate's order; false when a section stopped the certificate.
+bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& host) {
+  const std::time_t today = std::time(nullptr);
+  WriteRegistrationNumber(file, source);
+  WriteCertificateFirstPage(file, source, today);
+  WriteCertificateSectionA(file, source);
+  WriteCertificateSectionB(file, source);
+  WriteCertificateSectionC(file, source);
+  WriteCertificateSectionD(file, source);
+  WriteCertificateSectionE(file, source);
+  WriteCertificateSectionF(file, source);
+  WriteCertificateSectionGHeatingCooling(file, source);
+  WriteCertificateSectionGVentilationHumidity(file, source);
+  WriteCertificateSectionGHotWaterLighting(file, source);
+  WriteCertificateSectionGSolarSystems(file, source);
+  const std::string& variant = source.options.RecommendedVariantTask;
+  if (!variant.empty() && common::FileExists(variant)) WriteCertificateSectionH(file, source, variant, host);
+  if (WriteCertificateSectionI(file, source, host)) return false;
+  WriteCertificateSectionJ(file, source);
+  WriteCertificateSectionK(file, source, today);
+  return true;
+}
+
+}  // namespace
+
+void GenerateCertificate(taskwindow::MDIchildHestu& window) {
+  taskwindow::TaskWindowContext& ctx = window.context();
+  vbf::Host& host = ctx.host();
+  const std::string base = window.taskBase();
+  if (!common::FileExists(taskwindow::ResultsFilePath(base))) {
+    common::ShowWarning(host, "Nejsou k dispozici potřebné údaje!", "Proveďte prosím znovu výpočet této úlohy.");
+    return;
+  }
+  CertificateResults checked;
+  if (LoadCertificateResults(host, base, CertificateTaskCheck(), checked)) return;
+  common::records::TaskRecord task;
+  const CertificateOptions options = ChooseCertificateOptions(window, task);
+  if (!options.Confirmed) return;
+  common::CXMLFileRead reader(host);
+  if (!taskwindow::OpenTaskResults(reader, base)) {  // checked just before: only a file changed meanwhile
+    ErrorBox(host, "Nejsou k dispozici potřebné údaje!\r\nProveďte prosím znovu výpočet této úlohy.");
+    return;
+  }
+  DataFile file;
+  const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator()};
+  try {
+    Hourglass busy(window);
+    if (!WriteSections(file, source, host)) return;
+  } catch (const std::exception&) {
+    host.beep();
+    ErrorBox(host, "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.");
+    return;
+  }
+  const std::string data_path = base + "pd5";
+  if (!file.save(data_path)) {
+    common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");
+    return;
+  }
+  const std::string stem = base.substr(0, base.size() - 1);
+  Hourglass busy(window);
+  (void)RunPdfGenerator(host, taskwindow::ModulePath(ctx.shell, kGeneratorProgram),
+                        {data_path, stem + "_PENB_vyhl264.pdf", options.LockDocument, options.WithoutGreyBackground});
+}
+
+}  // namespace certificate

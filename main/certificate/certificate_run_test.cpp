@@ -1,0 +1,213 @@
+// The certificate run and its options: the stops before the dialog, the dialog's hand-over, the data
+// file's registration number and the generator's switches.
+#include "main/certificate/certificate_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "main/certificate/certificate_options.h"
+#include "main/certificate/generator_run.h"
+#include "main/certificate/options_dialog.h"
+#include "main/shell/user_settings.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/results_xml_test_support.h"
+#include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/forms/ui.h"
+#include "platform/text/cp1250.h"
+
+namespace certificate {
+namespace {
+
+namespace fs = std::filesystem;
+using common::records::TaskRecord;
+using vbf::Contains;
+using vbf::MsgResult;
+using vbf::Title;
+
+std::string Results(bool with_reference) {
+  return std::string(with_reference ? "<Assessment><PrimaryEnergyUse><Qprim_refBuilding_ABC_EnergyRelArea>50"
+                                      "</Qprim_refBuilding_ABC_EnergyRelArea></PrimaryEnergyUse></Assessment>"
+                                    : "") +
+         "<CalculationType>VYHLASKA CZ</CalculationType><EnergyRelevantArea>300</EnergyRelevantArea>"
+         "<evlBuilding><EnergyUse><Qfuel_Total><Qfuel_Annual>9000</Qfuel_Annual></Qfuel_Total></EnergyUse></evlBuilding>";
+}
+
+class CertificateRun : public taskwindow::TaskWindowTest {
+ protected:
+  CertificateRun() { state.binFolder = (dir.path() / "program").string(); }
+
+  taskwindow::MDIchildHestu& Task(bool results = true, bool reference = true) {
+    auto& window = OpenTask("Dum");
+    if (results) taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(reference));
+    return window;
+  }
+  void StoreTaskRecord(const std::string& number) {
+    TaskRecord record;
+    record.blank_all_texts();
+    record.set_text("EvidCisloPENB", number);
+    const auto bytes = record.bytes();
+    Write(tasks / "Dum.DT1", std::string(bytes.begin(), bytes.end()));
+  }
+  // A generator that keeps its input and its arguments and writes the PDF.
+  void FakeGenerator() {
+    const fs::path program = fs::path(state.binFolder) / kGeneratorProgram;
+    Write(program, "#!/bin/sh\ncp \"$2\" \"" + (dir.path() / "input.copy").string() + "\"\necho \"$@\" > \"" +
+                       (dir.path() / "args").string() + "\"\necho pdf > \"$4\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+  }
+  void OnDialog(std::function<void(frmSelRegPDF&)> act) {
+    host.onModal("frmSelRegPDF", [act](vbf::Form& form) { act(dynamic_cast<frmSelRegPDF&>(form)); });
+  }
+  std::string DataCopy() { return platform::text::utf8_from_cp1250(Read(dir.path() / "input.copy")); }
+  fs::path pd5() const { return tasks / "Dum.pd5"; }
+  fs::path pdf() const { return tasks / "Dum_PENB_vyhl264.pdf"; }
+};
+
+TEST_F(CertificateRun, StopsBeforeTheDialogWithoutResultsOrReferenceBuilding) {
+  auto& window = Task(false);
+  host.expectMsgBox(Title("Upozornění"), Contains("Nejsou k dispozici potřebné údaje!"), MsgResult::OK);
+  GenerateCertificate(window);
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(false));
+  host.expectMsgBox(Title("Upozornění"), Contains("nejsou k dispozici údaje pro referenční budovu"), MsgResult::OK);
+  GenerateCertificate(window);
+  EXPECT_TRUE(host.modalForms().empty());
+  EXPECT_FALSE(fs::exists(pd5()));
+}
+
+TEST_F(CertificateRun, CancelledDialogWritesNothingAndStartsNoGenerator) {
+  auto& window = Task();
+  FakeGenerator();
+  OnDialog([](frmSelRegPDF& d) { vbf::ui::click(d.cmdZrus); });
+  GenerateCertificate(window);
+  EXPECT_FALSE(fs::exists(pd5()));
+  EXPECT_FALSE(fs::exists(dir.path() / "args"));
+}
+
+TEST_F(CertificateRun, TypedNumberReplacesTheStoredOneAndSwitchesReachTheGenerator) {
+  auto& window = Task();
+  StoreTaskRecord("EC-stored");
+  FakeGenerator();
+  OnDialog([](frmSelRegPDF& d) {
+    EXPECT_EQ(d.Text3.text(), "EC-stored");
+    d.Text3.setText(" EC|typed ");
+    vbf::ui::click(d.chkLock);
+    vbf::ui::click(d.chkNoGrey);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("Chcete skutečně vygenerovat neúplný energetický průkaz?"), MsgResult::Yes);
+  GenerateCertificate(window);
+  EXPECT_TRUE(DataCopy().starts_with("$$EvidencniCislo\r\nEC¦typed\r\n")) << DataCopy();
+  EXPECT_NE(Read(dir.path() / "args").find("--deleteInput --openOutput --readonly --withoutBG"), std::string::npos);
+  EXPECT_TRUE(fs::exists(pdf()));
+  EXPECT_FALSE(fs::exists(pd5()));
+  // The switches are remembered for the next certificate.
+  EXPECT_EQ(shell::ReadText(state.store, {"Orvanex", "Lock", "0"}), "1");
+  EXPECT_EQ(shell::ReadText(state.store, {"Orvanex", "NoGreyPattern", "0"}), "1");
+}
+
+TEST_F(CertificateRun, AStopInSectionILeavesNoDataFileAndNoPdf) {
+  auto& window = Task();
+  taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results(true) + "<Requirement>3</Requirement>");
+  FakeGenerator();
+  OnDialog([](frmSelRegPDF& d) {
+    d.Text1.setText("abc");  // not blank: no question
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Title("Upozornění"), Contains("PENB nelze vygenerovat"), MsgResult::OK);
+  GenerateCertificate(window);
+  EXPECT_FALSE(fs::exists(pd5()));
+  EXPECT_FALSE(fs::exists(pdf()));
+  EXPECT_FALSE(fs::exists(dir.path() / "args"));
+  EXPECT_EQ(window.lblDopVar.caption(), "");  // three characters name no variant
+}
+
+TEST_F(CertificateRun, NoAnswerKeepsTheDialogOpenAndStoresNothing) {
+  auto& window = Task();
+  OnDialog([](frmSelRegPDF& d) {
+    vbf::ui::click(d.chkLock);
+    vbf::ui::click(d.cmdOK);
+    EXPECT_TRUE(d.visible());
+    vbf::ui::click(d.cmdZrus);
+  });
+  host.expectMsgBox(Title("Upozornění"), Contains("Není vybrána úloha"), MsgResult::No);
+  GenerateCertificate(window);
+  EXPECT_EQ(shell::ReadText(state.store, {"Orvanex", "Lock", "0"}), "0");
+  EXPECT_FALSE(fs::exists(pd5()));
+}
+
+TEST_F(CertificateRun, PrefillsSignaturesByTheirSwitchesAndOffersOnlyAVariantWithResults) {
+  auto& window = Task();
+  (void)shell::WriteText(state.store, shell::keys::SpecSignature, "/podpis1.jpg");
+  (void)shell::WriteText(state.store, shell::keys::UseSpecSignatureLastPage, "1");
+  (void)shell::WriteText(state.store, shell::keys::SpecSignatureLastPage, "/podpis2.jpg");
+  Write(tasks / "Var.kux", "x");
+  const std::string variant = (tasks / "Var.kux").string();
+  for (const bool with_results : {false, true}) {
+    SCOPED_TRACE(with_results);
+    if (with_results) taskwindow::WriteResultsXml(tasks / "Var.EXM", Results(true));
+    window.lblDopVar.setCaption(variant);
+    CertificateOptions chosen;
+    OnDialog([&](frmSelRegPDF& d) {
+      EXPECT_EQ(d.Text4[0].text(), "");
+      EXPECT_EQ(d.Text4[1].text(), "/podpis2.jpg");
+      EXPECT_EQ(d.Text1.text(), with_results ? variant : "");
+      EXPECT_EQ(d.cmdDoporuceni.enabled(), with_results);
+      vbf::ui::click(d.cmdZrus);
+    });
+    TaskRecord record;
+    chosen = ChooseCertificateOptions(window, record);
+    EXPECT_FALSE(chosen.Confirmed);
+    EXPECT_EQ(chosen.LastPageSignature, "/podpis2.jpg");
+  }
+}
+
+TEST_F(CertificateRun, BrowsedVariantIsRefusedWithTheReasonOfTheFirstFailingTest) {
+  auto& window = Task();
+  const fs::path var = tasks / "Var.kux";
+  Write(var, "x");
+  struct Step {
+    const char* box;
+    std::function<void()> prepare;
+  };
+  const Step steps[] = {
+      {"neobsahuje výsledky výpočtu", [] {}},
+      {"neobsahuje výsledky výpočtu", [&] { Write(tasks / "Var.EXM", ""); }},
+      {"nemá aktuální formát", [&] { taskwindow::WriteResultsXml(tasks / "Var.EXM", "", "2022.0"); }},
+      {"(*.DT1)", [&] { taskwindow::WriteResultsXml(tasks / "Var.EXM", ""); }},
+      {"(*.DT1)", [&] { Write(tasks / "Var.dt1", ""); }},
+      {nullptr, [&] { Write(tasks / "Var.dt1", std::string(TaskRecord::kLength, ' ')); }},
+  };
+  for (const Step& step : steps) {
+    step.prepare();
+    OnDialog([&](frmSelRegPDF& d) {
+      host.expectFileDialog(var.string());
+      if (step.box) host.expectMsgBox(Title("Upozornění"), Contains(step.box), MsgResult::OK);
+      vbf::ui::click(d.cmdCesta);
+      EXPECT_EQ(d.Text1.text(), step.box ? "" : var.string());
+      EXPECT_EQ(d.cmdDoporuceni.enabled(), step.box == nullptr);
+      vbf::ui::click(d.cmdZrus);
+    });
+    TaskRecord record;
+    (void)ChooseCertificateOptions(window, record);
+  }
+}
+
+TEST(ClearCertificateFields, BlanksTheCertificateDataAndMarksAlternativesUndecided) {
+  TaskRecord record;
+  record.blank_all_texts();
+  record.set_text("NazevBudovy", "Dům");
+  record.set_text("Obec", "Brno");
+  record.set_text("SpecJmeno", "Novák");
+  record.set_i16("Specialista", 3);
+  ClearCertificateFields(record);
+  EXPECT_EQ(record.text("NazevBudovy"), "Dům");
+  EXPECT_EQ(record.text("Obec"), "");
+  EXPECT_EQ(record.text("SpecJmeno"), "");
+  EXPECT_EQ(record.i16("Specialista"), 0);
+  EXPECT_EQ(record.i16("AktualniDatum"), 1);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(record.i16("Eko", i), 2);
+}
+
+}  // namespace
+}  // namespace certificate

@@ -1,0 +1,76 @@
+// certificate_sections.cpp: the registration number block, written first.
+#include "main/certificate/certificate_sections.h"
+
+#include <cmath>
+
+#include "main/certificate/carrier_category.h"
+#include "main/certificate/data_number.h"
+#include "main/certificate/short_date.h"
+#include "common/file_paths.h"
+#include "main/taskwindow/result_summary.h"
+#include "platform/text/fixed_text.h"
+
+namespace certificate {
+
+std::string Fields(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) {
+    if (&field != fields.begin()) line += '|';
+    line += field;
+  }
+  return line;
+}
+
+float ResultNumber(const CertificateSource& source, const std::string& path) {
+  return taskwindow::NodeNumber(source.results, path);
+}
+
+std::string ResultText(const CertificateSource& source, const std::string& path) {
+  return FieldText(taskwindow::NodeText(source.results, path));
+}
+
+int ResultCount(const CertificateSource& source, const std::string& path) {
+  return static_cast<int>(std::lrint(ResultNumber(source, path)));  // halves to the even neighbour
+}
+
+std::string Number(const CertificateSource& source, float value, std::string_view mask) {
+  return FormatDataNumber(value, mask, source.decimal_separator);
+}
+
+std::string CarrierPath(int i) {
+  return "//Building/evlBuilding/EnergyCarriers/EnergyCarrier" + std::to_string(i);
+}
+
+int CarrierCategoryOf(const CertificateSource& source, const std::string& carrier_path) {
+  const int category = CarrierCategoryByName(taskwindow::NodeText(source.results, carrier_path + "/Name"));
+  if (category != 0) return category;
+  const float pe = ResultNumber(source, carrier_path + "/PEFactor");
+  return ClassifyCarrierByFactors(pe, ResultNumber(source, carrier_path + "/CO2Factor"));
+}
+
+std::pair<std::string, std::tm> IssueDate(const CertificateSource& source, std::time_t now) {
+  std::tm today{};
+  localtime_r(&now, &today);
+  const std::string typed = std::string(platform::text::trim_blanks(source.task.text("DatumPENB")));
+  if (source.task.i16("AktualniDatum") == 0) {
+    if (const auto date = ParseShortDate(typed)) return {FieldText(typed), *date};
+  }
+  return {ShortDateText(today), today};
+}
+
+std::string ExistingPicture(const std::string& path) {
+  const std::string trimmed = std::string(platform::text::trim_blanks(path));
+  return !trimmed.empty() && common::FileExists(trimmed) ? trimmed : std::string();
+}
+
+std::string RegistrationNumber(const CertificateSource& source) {
+  const std::string typed = std::string(platform::text::trim_blanks(source.options.RegistrationNumber));
+  return typed.empty() ? FieldText(source.task.text("EvidCisloPENB")) : FieldText(typed);
+}
+
+void WriteRegistrationNumber(DataFile& file, const CertificateSource& source) {
+  file.line("$$EvidencniCislo");
+  file.line(RegistrationNumber(source));
+}
+
+}  // namespace certificate

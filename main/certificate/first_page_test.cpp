@@ -1,0 +1,100 @@
+// The first page: class boundaries, requirement line, carrier shares with the remaining slice,
+// indicators without class, and the signature block.
+#include "main/certificate/first_page.h"
+
+#include <gtest/gtest.h>
+
+#include "main/certificate/section_test_support.h"
+#include "main/certificate/short_date.h"
+
+namespace certificate {
+namespace {
+
+std::string Carriers(const std::vector<std::pair<std::string, std::string>>& carriers) {
+  std::string xml = "<EnergyCarriers><TotNumber>" + std::to_string(carriers.size()) + "</TotNumber>";
+  for (std::size_t n = 0; n < carriers.size(); ++n) {
+    const std::string tag = "EnergyCarrier" + std::to_string(n + 1);
+    xml += "<" + tag + "><Name>" + carriers[n].first + "</Name><EnergyUse><Qfuel_Total>" + carriers[n].second +
+           "</Qfuel_Total></EnergyUse></" + tag + ">";
+  }
+  return xml + "</EnergyCarriers>";
+}
+
+TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
+  task.set_text("Ulice", "Polní");
+  task.set_text("CisloDomu", "12");
+  task.set_text("PSC", "74300");
+  task.set_text("Obec", "Mošnov");
+  task.set_i16("Uroven", 2);
+  task.set_i16("AktualniDatum", 1);
+  task.set_text("EvidCisloPENB", "EC-1");
+  options.PhotoPath = "/neni/foto.jpg";
+  const std::string results =
+      "<EnergyRelevantArea>160</EnergyRelevantArea><Assessment><PrimaryEnergyUse><Qprim_refBuilding_ABC_EnergyRelArea>"
+      "100</Qprim_refBuilding_ABC_EnergyRelArea><Qprim_Classif> B </Qprim_Classif></PrimaryEnergyUse>"
+      "<Directive_264_2020_OverallEvaluation><Requirements>YES</Requirements><RequirementsFulfilled>YES"
+      "</RequirementsFulfilled></Directive_264_2020_OverallEvaluation><EnergyUse_Heating><QuseH_Classif>C</QuseH_Classif>"
+      "<QuseH_evlBuilding_EnergyRelArea>82</QuseH_evlBuilding_EnergyRelArea></EnergyUse_Heating></Assessment>"
+      "<evlBuilding><PrimaryEnergy><Qprim_EnergyRelArea>95.5</Qprim_EnergyRelArea></PrimaryEnergy><EnergyUse>"
+      "<Qfuel_Total><Qfuel_Annual>30</Qfuel_Annual></Qfuel_Total></EnergyUse>" +
+      Carriers({{"zemní plyn", "4"}, {"hnědé uhlí", "4"}, {"topný olej", "4"}, {"dřevěné peletky", "4"},
+                {"solární energie", "4"}, {"odpadní teplo z technologie", "4"}, {"ostatní SZTE", "3"}, {"můj", "3"}}) +
+      "</evlBuilding>";
+  const auto lines = Write(results, ',', [](DataFile& f, const CertificateSource& s) { WriteCertificateFirstPage(f, s, 0); });
+  std::tm epoch{};
+  const std::time_t zero = 0;
+  localtime_r(&zero, &epoch);
+  const std::vector<std::string> expected = {
+      "$$__PrvniStranka_0_Hlavicka",
+      "Polní 12",
+      "74300 Mošnov",
+      ", ",
+      "",
+      "160,0",
+      "",
+      "$$__PrvniStranka_1_KlasifikacniTrida",
+      "80|120|160|230|300|370",
+      "B|96",
+      "Požadavky pro výstavbu<br />nové budovy od 1.1.2022|jsou SPLNĚNY",
+      "$$__PrvniStranka_2_RozdeleniDodaneEnergie",
+      "Zemní plyn - 4,0 (13 %)|13|#DB3435",
+      "Tuhá fosilní paliva - 4,0 (13 %)|13|#373737",
+      "Topný olej - 4,0 (13 %)|13|#844858",
+      "Dřevěné peletky - 4,0 (13 %)|13|#62B777",
+      "Energie prostředí - 4,0 (13 %)|13|#FCDA05",
+      "Odpadní teplo - 4,0 (13 %)|13|#DEF664",
+      "Zbylé energonositele - 6,0 (20 %)|20|#808080",
+      "$$__PrvniStranka_3_UkazateleEnergerickeNarocnosti",
+      "0,00|",
+      "0|",
+      "0|",
+      "82|C",
+      "|",
+      "|",
+      "|",
+      "|",
+      "|",
+      "$$__PrvniStranka_4_Podpis",
+      "",
+      "",
+      "",
+      "EC-1",
+      ShortDateText(epoch),
+      "",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(SectionTest, FirstPageWithoutRequirementsOrDeliveredEnergy) {
+  task.set_i16("Pozadavek", 4);
+  auto lines = Write("", '.', [](DataFile& f, const CertificateSource& s) { WriteCertificateFirstPage(f, s, 0); });
+  EXPECT_EQ(lines[10], "Požadavek vyhlášky<br />na energetickou náročnost|není stanoven");
+  EXPECT_EQ(lines[11], "$$__PrvniStranka_2_RozdeleniDodaneEnergie");
+  EXPECT_EQ(lines[12], "$$__PrvniStranka_3_UkazateleEnergerickeNarocnosti");
+  task.set_i16("Pozadavek", 0);
+  lines = Write("", '.', [](DataFile& f, const CertificateSource& s) { WriteCertificateFirstPage(f, s, 0); });
+  EXPECT_EQ(lines[10], "Požadavky pro změnu<br />dokončené budovy|");
+}
+
+}  // namespace
+}  // namespace certificate

@@ -1,0 +1,286 @@
+// section_c.cpp: section C's blocks. Shares are shares of S+, the sum of the carriers' positive primary
+// energies; category 15 is exported electricity, group 16 the remaining carriers of the chart.
+#include "main/certificate/section_c.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/string_table.h"
+#include "main/certificate/carrier_category.h"
+#include "main/taskwindow/result_summary.h"
+#include "platform/text/fixed_text.h"
+
+namespace certificate {
+namespace {
+
+constexpr int kPurposes = 7;
+constexpr int kExported = 15;
+constexpr int kCategories = 15;
+constexpr int kRemainingGroup = 16;
+
+struct Category {
+  std::array<float, kPurposes + 1> primary{};  // total, then the seven purposes
+  float factorSum = 0;
+  int carriers = 0;
+  float delivered = 0;
+  float averageFactor = 0;
+};
+using Categories = std::array<Category, kCategories + 1>;  // index 0 unused
+
+struct Building {
+  float total = 0;  // P
+  std::array<float, kPurposes> purposes{};
+  float positiveSum = 0;  // S+
+};
+
+constexpr const char* kPrimary = "//Building/evlBuilding/PrimaryEnergy/";
+constexpr std::array<const char*, 6> kBuildingPurposes{"Qprim_Heating_InclAuxE",     "Qprim_Cooling_InclAuxE",
+                                                       "Qprim_Ventilation_InclAuxE", "Qprim_Humidity_InclAuxE",
+                                                       "Qprim_HotWater_InclAuxE",    "Qprim_Lighting"};
+constexpr std::array<const char*, kPurposes> kCarrierPurposes{
+    "/PrimaryEnergy/Qprim_Heating",  "/PrimaryEnergy/Qprim_Cooling",  "/PrimaryEnergy/Qprim_Ventilation",
+    "/PrimaryEnergy/Qprim_Humidity", "/PrimaryEnergy/Qprim_HotWater", "/PrimaryEnergy/Qprim_Lighting",
+    "/PrimaryEnergy/Qprim_Other"};
+
+struct ChartText {
+  const char* slice;
+  const char* hidden;  // the line of a part that cannot be displayed
+  const char* colour;
+};
+constexpr std::array<ChartText, kPurposes> kPurposeTexts{{
+    {"Vytápění (", "Vytápění - nelze zobrazit", "#DB3435"},
+    {"Chlazení (", "Chlazení - nelze zobrazit", "#0070C0"},
+    {"Nucené větrání (", "Nucené větrání - nelze zobrazit", "#002060"},
+    {"Úprava vlhkosti (", "Úprava vlhkosti - nelze zobrazit", "#189746"},
+    {"Příprava teplé vody (", "Příprava teplé vody - nelze zobrazit", "#FCDA05"},
+    {"Osvětlení (", "Osvětlení - nelze zobrazit", "#6A6A6C"},
+    {"Ostatní (", "Ostatní - nelze zobrazit", "#5B9BD5"},
+}};
+constexpr std::array<const char*, kRemainingGroup> kHiddenCarrier{
+    "Zemní plyn - nelze zobrazit",          "Tuhá fosilní paliva - nelze zobrazit",
+    "Propan-butan/LPG - nelze zobrazit",    "Topný olej - nelze zobrazit",
+    "Elektřina - nelze zobrazit",           "Dřevěné peletky - nelze zobrazit",
+    "Kusové dřevo - nelze zobrazit",        "Energie prostředí - nelze zobrazit",
+    "Účinná SZTE s OZE>80% - nelze zobrazit", "Účinná SZTE s OZE<80% - nelze zobrazit",
+    "Ostatní SZTE - nelze zobrazit",        "Ostatní energonositele - nelze zobrazit",
+    "Odpadní teplo - nelze zobrazit",       "Jiné energonositele - nelze zobrazit",
+    "Exportovaná elektřina - nelze zobrazit", "Zbylé energonositele nelze zobrazit"};
+
+ChartText CarrierChartText(int k) {
+  if (k == kExported) return {"Exportovaná elektřina (", kHiddenCarrier[14], "#33CCFF"};
+  if (k == kRemainingGroup) return {"Zbylé energonositele (", kHiddenCarrier[15], "#808080"};
+  return {CategoryText(k).chart, kHiddenCarrier[static_cast<std::size_t>(k - 1)], CategoryText(k).colour};
+}
+
+std::string RowLabel(int k, bool first_pass) {
+  if (k == kExported) return "Elektřina - dodávka mimo budovu";
+  if (first_pass && k == 9) return "Účinná SZTE s OZE nad 80 %";
+  if (first_pass && k == 10) return "Účinná SZTE s OZE pod 80 %";
+  if (first_pass && k == 14) return "Jiné energonositele (např. uživ. defin.)";
+  return CategoryText(k).table;
+}
+
+// Exported electricity has a category of its own in this section.
+int Classify(const CertificateSource& s, const std::string& carrier) {
+  const std::string name = taskwindow::NodeText(s.results, carrier + "/Name");
+  const std::string_view trimmed = platform::text::trim_blanks(name);
+  if (trimmed == common::str(15278) || trimmed == common::str(15281)) return kExported;
+  return CarrierCategoryOf(s, carrier);
+}
+
+Building ReadBuilding(const CertificateSource& s) {
+  Building b;
+  b.total = ResultNumber(s, std::string(kPrimary) + "Qprim_Total");
+  float other = b.total;
+  for (std::size_t p = 0; p < kBuildingPurposes.size(); ++p) {
+    b.purposes[p] = ResultNumber(s, std::string(kPrimary) + kBuildingPurposes[p]);
+    other -= b.purposes[p];
+  }
+  b.purposes[6] = std::fabs(other) < 0.0001f ? 0.0f : other;
+  return b;
+}
+
+Categories SumCarriers(const CertificateSource& s, Building& b) {
+  Categories c{};
+  const int count = ResultCount(s, "//Building/evlBuilding/EnergyCarriers/TotNumber");
+  for (int i = 1; i <= count; ++i) {
+    const std::string carrier = CarrierPath(i);
+    const float delivered = ResultNumber(s, carrier + "/EnergyUse/Qfuel_Total");
+    std::array<float, kPurposes + 1> primary{};
+    primary[0] = ResultNumber(s, carrier + "/PrimaryEnergy/Qprim_Total");
+    if (primary[0] > 0) b.positiveSum += primary[0];
+    for (std::size_t p = 0; p < kPurposes; ++p) primary[p + 1] = ResultNumber(s, carrier + kCarrierPurposes[p]);
+    const float factor = ResultNumber(s, carrier + "/PEFactor");
+    Category& category = c[static_cast<std::size_t>(Classify(s, carrier))];
+    for (std::size_t v = 0; v < primary.size(); ++v) category.primary[v] += primary[v];
+    category.factorSum += factor;
+    category.delivered += delivered;
+    ++category.carriers;
+  }
+  for (Category& category : c) category.averageFactor = category.carriers < 1 ? 0 : category.factorSum / category.carriers;
+  return c;
+}
+
+std::string Share(const CertificateSource& s, float x, float positive_sum) {
+  return positive_sum != 0 ? Number(s, x * 100 / positive_sum, "##0.0") + " %|" : "-|";
+}
+
+std::string SharePair(const CertificateSource& s, float x, float positive_sum, bool closing) {
+  if (x == 0) return closing ? "-|-" : "-|-|";
+  return Share(s, x, positive_sum) + Number(s, x, "######0.00") + (closing ? "" : "|");
+}
+
+std::string Row(const CertificateSource& s, const Category& c, int k, bool first_pass, float positive_sum) {
+  std::string row = RowLabel(k, first_pass) + "|" + Number(s, c.averageFactor, "##0.0") + "|";
+  for (std::size_t p = 1; p <= kPurposes; ++p) row += SharePair(s, c.primary[p], positive_sum, false);
+  return row + SharePair(s, c.primary[0], positive_sum, true);
+}
+
+// Ascending scan, replaced only by a strictly better value: ties go to the lower category.
+template <class Value, class Better>
+int Pick(const Categories& c, Value value, Better better) {
+  int best = 0;
+  float bestValue = 0;
+  for (int k = 1; k <= kCategories; ++k) {
+    const float v = value(c[static_cast<std::size_t>(k)]);
+    if (better(v, bestValue)) {
+      best = k;
+      bestValue = v;
+    }
+  }
+  return best;
+}
+
+int LargestDelivered(const Categories& c) {
+  return Pick(c, [](const Category& x) { return x.delivered; }, [](float v, float b) { return v > b; });
+}
+
+void Clear(Category& c) {
+  c.delivered = 0;
+  c.primary[0] = 0;
+}
+
+void WriteCarrierTable(DataFile& file, const CertificateSource& s, Categories c, float positive_sum) {
+  for (int k = LargestDelivered(c); k != 0; k = LargestDelivered(c)) {
+    file.line(Row(s, c[static_cast<std::size_t>(k)], k, true, positive_sum));
+    Clear(c[static_cast<std::size_t>(k)]);
+  }
+  auto mostNegative = [](const Categories& all) {
+    return Pick(all, [](const Category& x) { return x.primary[0]; }, [](float v, float b) { return v < b; });
+  };
+  for (int k = mostNegative(c); k != 0; k = mostNegative(c)) {
+    file.line(Row(s, c[static_cast<std::size_t>(k)], k, false, positive_sum));
+    Clear(c[static_cast<std::size_t>(k)]);
+  }
+}
+
+void WriteBuildingLine(DataFile& file, const CertificateSource& s, const Building& b) {
+  file.line("$$C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie");
+  const float area = ResultNumber(s, "//Building/EnergyRelevantArea");
+  std::string line;
+  for (std::size_t p = 0; p <= kPurposes; ++p) {
+    const bool total = p == kPurposes;
+    const float x = total ? b.total : b.purposes[p];
+    if (x == 0) {
+      line += total ? "-|-|-" : "-|-|-|";
+      continue;
+    }
+    if (!(area > 0)) throw std::domain_error("no energy-relevant area");
+    line += Share(s, x, b.positiveSum) + Number(s, x * 1000 / area, "######0") + "|" + Number(s, x, "######0.00") +
+            (total ? "" : "|");
+  }
+  file.line(line);
+}
+
+std::string SliceLine(const CertificateSource& s, const std::string& label, float share, const char* mask,
+                      const char* colour) {
+  return label + Number(s, share, "##0.0") + " %)|" + Number(s, share, mask) + "|" + colour;
+}
+
+std::string HiddenLine(const std::string& text, const char* colour) { return text + "|0|" + colour; }
+
+void WriteNothingToShow(DataFile& file) {
+  file.line(HiddenLine("Graf nelze zobrazit.", "#FFFFFF"));
+  file.line(HiddenLine("Všechny dílčí složky primární energie jsou záporné nebo nulové.", "#FFFFFF"));
+}
+
+void WritePurposeChart(DataFile& file, const CertificateSource& s, const Building& b) {
+  file.line("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy");
+  file.line("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleUcelu");
+  if (!(b.positiveSum > 0)) return WriteNothingToShow(file);
+  float displayable = b.positiveSum;  // D: what the six purposes leave of S+
+  for (std::size_t p = 0; p < 6; ++p) {
+    const float x = b.purposes[p];
+    displayable -= x;
+    if (x > 0) file.line(SliceLine(s, kPurposeTexts[p].slice, x * 100 / b.positiveSum, "##0", kPurposeTexts[p].colour));
+    else if (x < 0) file.line(HiddenLine(kPurposeTexts[p].hidden, kPurposeTexts[p].colour));
+  }
+  if (displayable < 0.0001f) displayable = 0;
+  const float other = b.purposes[6];
+  if (displayable > 0) {
+    const char* label = std::fabs(displayable - other) <= 0.001f ? "Ostatní (" : "Ostatní - zobrazitelná část (";
+    file.line(SliceLine(s, label, displayable * 100 / b.positiveSum, "##0", kPurposeTexts[6].colour));
+  } else if (other < 0) {
+    file.line(HiddenLine(kPurposeTexts[6].hidden, kPurposeTexts[6].colour));
+  }
+}
+
+// The rest of the chart after six lines, netted against the negative totals; nothing when nothing is left.
+void WriteRemainingGroup(DataFile& file, const CertificateSource& s, const Categories& c, float positive, float negative) {
+  bool left = false;
+  float rest = negative;
+  for (int k = 1; k <= kCategories; ++k) {
+    if (!(c[static_cast<std::size_t>(k)].delivered > 0)) continue;
+    left = true;
+    rest += c[static_cast<std::size_t>(k)].primary[0];
+  }
+  if (!left && negative == 0) return;
+  const ChartText text = CarrierChartText(kRemainingGroup);
+  if (rest > 0) file.line(SliceLine(s, text.slice, rest * 100 / positive, "##0.0", text.colour));
+  else file.line(HiddenLine(text.hidden, text.colour));
+}
+
+void WriteCarrierChart(DataFile& file, const CertificateSource& s, Categories c) {
+  file.line("$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleEnergonositele");
+  float positive = 0, negative = 0;
+  int taking_part = 0;
+  for (int k = 1; k <= kCategories; ++k) {
+    const Category& x = c[static_cast<std::size_t>(k)];
+    if (x.primary[0] > 0) positive += x.primary[0];
+    if (x.primary[0] < 0) negative += x.primary[0];
+    if (x.delivered > 0 || x.primary[0] != 0) ++taking_part;
+  }
+  if (!(positive > 0)) return WriteNothingToShow(file);
+  for (int slices = 0;;) {
+    if (!(slices < 6 || (slices == 6 && taking_part <= 7))) return WriteRemainingGroup(file, s, c, positive, negative);
+    const int k = LargestDelivered(c);
+    if (k == 0) {
+      if (negative < 0)
+        file.line(c[kExported].primary[0] < 0 ? HiddenLine(CarrierChartText(kExported).hidden, "#33CCFF")
+                                              : HiddenLine("Zbylé záporné podíly nelze zobrazit", "#FFFFFF"));
+      return;
+    }
+    const float share = c[static_cast<std::size_t>(k)].primary[0] * 100 / positive;
+    const ChartText text = CarrierChartText(k);
+    if (share > 0) file.line(SliceLine(s, text.slice, share, "##0.0", text.colour));
+    else if (share < 0) file.line(HiddenLine(text.hidden, text.colour));
+    if (share != 0) ++slices;
+    Clear(c[static_cast<std::size_t>(k)]);
+  }
+}
+
+}  // namespace
+
+void WriteCertificateSectionC(DataFile& file, const CertificateSource& source) {
+  file.line("$$C_NeobnovitelnaPrimarniEnergie_0_Nadpis");
+  file.line("$$C_NeobnovitelnaPrimarniEnergie_1_Energonositele");
+  Building building = ReadBuilding(source);
+  const Categories categories = SumCarriers(source, building);
+  WriteCarrierTable(file, source, categories, building.positiveSum);
+  WriteBuildingLine(file, source, building);
+  WritePurposeChart(file, source, building);
+  WriteCarrierChart(file, source, categories);
+}
+
+}  // namespace certificate

@@ -1,0 +1,69 @@
+// Section C: the worked example with exported electricity, and a building without positive primary
+// energy.
+#include "main/certificate/section_c.h"
+
+#include <gtest/gtest.h>
+
+#include "main/certificate/section_test_support.h"
+
+namespace certificate {
+namespace {
+
+std::string Carrier(int i, const std::string& name, const std::string& delivered, const std::string& primary,
+                    const std::string& uses, const std::string& factor) {
+  const std::string tag = "EnergyCarrier" + std::to_string(i);
+  return "<" + tag + "><Name>" + name + "</Name><PEFactor>" + factor + "</PEFactor><EnergyUse><Qfuel_Total>" +
+         delivered + "</Qfuel_Total></EnergyUse><PrimaryEnergy><Qprim_Total>" + primary + "</Qprim_Total>" + uses +
+         "</PrimaryEnergy></" + tag + ">";
+}
+
+std::string Building(const std::string& carriers, int count) {
+  return "<EnergyRelevantArea>100</EnergyRelevantArea><evlBuilding><PrimaryEnergy><Qprim_Total>40</Qprim_Total>"
+         "<Qprim_Heating_InclAuxE>25</Qprim_Heating_InclAuxE><Qprim_HotWater_InclAuxE>6</Qprim_HotWater_InclAuxE>"
+         "<Qprim_Lighting>5</Qprim_Lighting></PrimaryEnergy><EnergyCarriers><TotNumber>" + std::to_string(count) +
+         "</TotNumber>" + carriers + "</EnergyCarriers></evlBuilding>";
+}
+
+TEST_F(SectionTest, SectionCWritesTheWorkedExample) {
+  const std::string carriers =
+      Carrier(1, "zemní plyn", "25", "25", "<Qprim_Heating>20</Qprim_Heating><Qprim_HotWater>5</Qprim_HotWater>", "1.0") +
+      Carrier(2, "elektřina ze sítě", "7", "18.2",
+              "<Qprim_Heating>5</Qprim_Heating><Qprim_HotWater>1</Qprim_HotWater><Qprim_Lighting>5</Qprim_Lighting>"
+              "<Qprim_Other>7.2</Qprim_Other>", "2.6") +
+      Carrier(3, "elektřina z FV exportovaná", "0", "-3.2", "<Qprim_Other>-3.2</Qprim_Other>", "2.6");
+  const std::vector<std::string> expected = {
+      "$$C_NeobnovitelnaPrimarniEnergie_0_Nadpis",
+      "$$C_NeobnovitelnaPrimarniEnergie_1_Energonositele",
+      "Zemní plyn|1.0|46.3 %|20.00|-|-|-|-|-|-|11.6 %|5.00|-|-|-|-|57.9 %|25.00",
+      "Elektřina|2.6|11.6 %|5.00|-|-|-|-|-|-|2.3 %|1.00|11.6 %|5.00|16.7 %|7.20|42.1 %|18.20",
+      "Elektřina - dodávka mimo budovu|2.6|-|-|-|-|-|-|-|-|-|-|-|-|-7.4 %|-3.20|-7.4 %|-3.20",
+      "$$C_NeobnovitelnaPrimarniEnergie_2_NeobnovitelnaPrimarniEnergie",
+      "57.9 %|250|25.00|-|-|-|-|-|-|-|-|-|13.9 %|60|6.00|11.6 %|50|5.00|9.3 %|40|4.00|92.6 %|400|40.00",
+      "$$C_NeobnovitelnaPrimarniEnergie_3_Grafy",
+      "$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleUcelu",
+      "Vytápění (57.9 %)|58|#DB3435",
+      "Příprava teplé vody (13.9 %)|14|#FCDA05",
+      "Osvětlení (11.6 %)|12|#6A6A6C",
+      "Ostatní - zobrazitelná část (16.7 %)|17|#5B9BD5",
+      "$$C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleEnergonositele",
+      "Zemní plyn (57.9 %)|57.9|#DB3435",
+      "Elektřina (42.1 %)|42.1|#6A6A6C",
+      "Exportovaná elektřina - nelze zobrazit|0|#33CCFF",
+  };
+  EXPECT_EQ(Write(Building(carriers, 3), '.', WriteCertificateSectionC), expected);
+}
+
+TEST_F(SectionTest, SectionCWithoutPositivePrimaryEnergyShowsNoSharesAndNoCharts) {
+  const auto lines =
+      Write(Building(Carrier(1, "zemní plyn", "25", "-1", "<Qprim_Heating>-1</Qprim_Heating>", "1.0"), 1), ',',
+            WriteCertificateSectionC);
+  EXPECT_EQ(lines[2], "Zemní plyn|1,0|-|-1,00|-|-|-|-|-|-|-|-|-|-|-|-|-|-1,00");
+  EXPECT_TRUE(lines[4].starts_with("-|250|25,00|")) << lines[4];
+  const std::vector<std::string> nothing = {"Graf nelze zobrazit.|0|#FFFFFF",
+                                            "Všechny dílčí složky primární energie jsou záporné nebo nulové.|0|#FFFFFF"};
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), nothing);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end() - 3), nothing);
+}
+
+}  // namespace
+}  // namespace certificate

@@ -1,0 +1,192 @@
+// section_d.cpp: section D's blocks; every number is written with "#####0.00".
+#include "main/certificate/section_d.h"
+
+#include <array>
+#include <cmath>
+
+#include "main/certificate/carrier_category.h"
+
+namespace certificate {
+namespace {
+
+constexpr int kMonths = 12;
+using Months = std::array<float, kMonths>;
+struct Course {
+  float annual = 0;
+  Months months{};
+};
+using CategoryCourses = std::array<Course, kCategoryCount + 1>;  // index 0 unused
+
+constexpr const char* kEnergyUse = "//Building/evlBuilding/EnergyUse/";
+struct Purpose {
+  const char* label;
+  const char* colour;
+  const char* annual;
+  const char* month;  // the month number follows
+};
+constexpr std::array<Purpose, 6> kPurposes{{
+    {"Vytápění", "#DB3435", "Heating_Total/QfuelH_Annual", "Heating_Total/QfuelH_Month"},
+    {"Chlazení", "#0070C0", "Cooling_Total/QfuelC_Annual", "Cooling_Total/QfuelC_Month"},
+    {"Nucené větrání", "#002060", "Ventilation_Total/QfuelF_Annual", "Ventilation_Total/QfuelF_Month"},
+    {"Úprava vlhkosti", "#189746", "Humidity_Total/QfuelRH_Annual", "Humidity_Total/QfuelRH_Month"},
+    {"Příprava teplé vody", "#FCDA05", "HotWater_Total/QfuelW_Annual", "HotWater_Total/QfuelW_Month"},
+    {"Osvětlení", "#6A6A6C", "Lighting_Total/QfuelL_Annual", "Lighting_Total/QfuelL_Month"},
+}};
+
+std::string Series(const CertificateSource& s, const Months& months) {
+  std::string line;
+  for (std::size_t m = 0; m < kMonths; ++m) line += (m ? "|" : "") + Number(s, months[m], "#####0.00");
+  return line;
+}
+
+std::string DashSeries() { return "-|-|-|-|-|-|-|-|-|-|-|-"; }
+
+Months ReadMonths(const CertificateSource& s, const std::string& element) {
+  Months months{};
+  for (int m = 1; m <= kMonths; ++m) months[static_cast<std::size_t>(m - 1)] = ResultNumber(s, element + std::to_string(m));
+  return months;
+}
+
+Months BuildingTotals(const CertificateSource& s) { return ReadMonths(s, std::string(kEnergyUse) + "Qfuel_Total/Qfuel_Month"); }
+
+float Peak(const Months& totals) {
+  float peak = 0;
+  for (float total : totals)
+    if (total > peak) peak = total;
+  return peak;
+}
+
+// Writes the total line; returns the peak month total.
+float WriteTotalLine(DataFile& file, const CertificateSource& s) {
+  const Months totals = BuildingTotals(s);
+  file.line("Celkem|" + Series(s, totals));
+  return Peak(totals);
+}
+
+void WriteScaleAndMonths(DataFile& file, const CertificateSource& s, float step) {
+  std::string scale = "Dodaná energie v MWh";
+  for (int k = 0; k <= 5; ++k) scale += "|" + Number(s, static_cast<float>(k) * step, "#####0.00");
+  file.line(scale);
+  file.line("Leden|Únor|Březen|Duben|Květen|Červen|Červenec|Srpen|Září|Říjen|Listopad|Prosinec");
+}
+
+CategoryCourses SumCarriers(const CertificateSource& s) {
+  CategoryCourses courses{};
+  const int count = ResultCount(s, "//Building/evlBuilding/EnergyCarriers/TotNumber");
+  for (int i = 1; i <= count; ++i) {
+    const std::string carrier = CarrierPath(i);
+    const float annual = ResultNumber(s, carrier + "/EnergyUse/Qfuel_Total");
+    const Months months = ReadMonths(s, carrier + "/MonthlyEnergyUse/Month");
+    Course& course = courses[static_cast<std::size_t>(CarrierCategoryOf(s, carrier))];
+    course.annual += annual;
+    for (std::size_t m = 0; m < kMonths; ++m) course.months[m] += months[m];
+  }
+  return courses;
+}
+
+// The category with the strictly largest positive annual sum, ties to the lower number; 0 for none.
+int Largest(const CategoryCourses& courses) {
+  int best = 0;
+  float value = 0;
+  for (int k = 1; k <= kCategoryCount; ++k) {
+    if (courses[static_cast<std::size_t>(k)].annual > value) {
+      best = k;
+      value = courses[static_cast<std::size_t>(k)].annual;
+    }
+  }
+  return best;
+}
+
+std::string ChartLabel(int k) {
+  std::string label = CategoryText(k).chart;
+  return label.substr(0, label.size() - 2);  // without " ("
+}
+
+void WriteCarrierBalance(DataFile& file, const CertificateSource& s, CategoryCourses courses) {
+  for (int k = Largest(courses); k != 0; k = Largest(courses)) {
+    file.line(std::string(CategoryText(k).table) + "|" + Series(s, courses[static_cast<std::size_t>(k)].months));
+    courses[static_cast<std::size_t>(k)] = Course{};
+  }
+}
+
+// At most seven rows: the six largest categories and the rest together when eight or more are positive.
+void WriteCarrierChart(DataFile& file, const CertificateSource& s, const CategoryCourses& courses, float step) {
+  if (!(step > 0)) return;
+  CategoryTotals annual{};
+  for (int k = 1; k <= kCategoryCount; ++k) annual[static_cast<std::size_t>(k)] = courses[static_cast<std::size_t>(k)].annual;
+  std::array<bool, kCategoryCount + 1> shown{};
+  for (const auto& [k, v] : ChartSlices(annual)) {
+    Months months{};
+    if (k != kRemainingCategory) {
+      months = courses[static_cast<std::size_t>(k)].months;
+      shown[static_cast<std::size_t>(k)] = true;
+    } else {
+      for (int c = 1; c <= kCategoryCount; ++c) {
+        const Course& course = courses[static_cast<std::size_t>(c)];
+        if (shown[static_cast<std::size_t>(c)] || !(course.annual > 0)) continue;
+        for (std::size_t m = 0; m < kMonths; ++m) months[m] += course.months[m];
+      }
+    }
+    file.line(ChartLabel(k) + "|" + CategoryText(k).colour + "|" + Series(s, months));
+  }
+}
+
+// The annual other of the building: its total less the six purposes, 0 within 0.0001 of 0.
+float AnnualOther(const CertificateSource& s) {
+  float other = ResultNumber(s, std::string(kEnergyUse) + "Qfuel_Total/Qfuel_Annual");
+  for (const Purpose& p : kPurposes) other -= ResultNumber(s, std::string(kEnergyUse) + p.annual);
+  return std::fabs(other) < 0.0001f ? 0.0f : other;
+}
+
+// Each month's total less the six purposes of that month; a negative remainder counts as 0.
+Months MonthlyOther(const CertificateSource& s) {
+  Months other = BuildingTotals(s);
+  for (const Purpose& p : kPurposes) {
+    const Months months = ReadMonths(s, std::string(kEnergyUse) + p.month);
+    for (std::size_t m = 0; m < kMonths; ++m) other[m] -= months[m];
+  }
+  for (float& month : other)
+    if (month < 0) month = 0;
+  return other;
+}
+
+float WritePurposeBalance(DataFile& file, const CertificateSource& s) {
+  file.line("$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
+  const float peak = WriteTotalLine(file, s);
+  for (const Purpose& p : kPurposes) {
+    const bool used = ResultNumber(s, std::string(kEnergyUse) + p.annual) > 0;
+    file.line(std::string(p.label) + "|" +
+              (used ? Series(s, ReadMonths(s, std::string(kEnergyUse) + p.month)) : DashSeries()));
+  }
+  file.line("Ostatní|" + (AnnualOther(s) > 0 ? Series(s, MonthlyOther(s)) : DashSeries()));
+  return peak;
+}
+
+void WritePurposeChart(DataFile& file, const CertificateSource& s, float peak) {
+  file.line("$$D_RocniPrubehDodaneEnergie_2b_RocniPrubehDleUceluSpotreby");
+  const float step = peak / 5;
+  WriteScaleAndMonths(file, s, step);
+  if (!(step > 0)) return;
+  for (const Purpose& p : kPurposes) {
+    if (!(ResultNumber(s, std::string(kEnergyUse) + p.annual) > 0)) continue;
+    file.line(std::string(p.label) + "|" + p.colour + "|" + Series(s, ReadMonths(s, std::string(kEnergyUse) + p.month)));
+  }
+  if (AnnualOther(s) > 0) file.line("Ostatní|#5B9BD5|" + Series(s, MonthlyOther(s)));
+}
+
+}  // namespace
+
+void WriteCertificateSectionD(DataFile& file, const CertificateSource& source) {
+  file.line("$$D_RocniPrubehDodaneEnergie_0_Nadpis");
+  file.line("$$D_RocniPrubehDodaneEnergie_1a_BilanceDleEnergonositelu");
+  const float peak = WriteTotalLine(file, source);
+  const CategoryCourses courses = SumCarriers(source);
+  WriteCarrierBalance(file, source, courses);
+  file.line("$$D_RocniPrubehDodaneEnergie_1b_RocniPrubehDleEnergonositelu");
+  const float step = peak / 5;
+  WriteScaleAndMonths(file, source, step);
+  WriteCarrierChart(file, source, courses, step);
+  WritePurposeChart(file, source, WritePurposeBalance(file, source));
+}
+
+}  // namespace certificate

@@ -1,0 +1,84 @@
+// Section D: the worked example (two carriers, heating and lighting) and a year without monthly values.
+#include "main/certificate/section_d.h"
+
+#include <gtest/gtest.h>
+
+#include "main/certificate/section_test_support.h"
+
+namespace certificate {
+namespace {
+
+std::string Months(const std::string& element, const std::vector<std::string>& values) {
+  std::string xml;
+  for (std::size_t m = 0; m < values.size(); ++m) {
+    const std::string tag = element + std::to_string(m + 1);
+    xml += "<" + tag + ">" + values[m] + "</" + tag + ">";
+  }
+  return xml;
+}
+
+const std::vector<std::string> kGas = {"3", "2.5", "2", "1", "0.5", "0", "0", "0", "0.5", "1", "1.5", "2"};
+const std::vector<std::string> kElectricity(12, "0.25");
+const std::vector<std::string> kTotal = {"3.25", "2.75", "2.25", "1.25", "0.75", "0.25",
+                                         "0.25", "0.25", "0.75", "1.25", "1.75", "2.25"};
+
+std::string Building(const std::vector<std::string>& totals) {
+  return "<evlBuilding><EnergyUse><Qfuel_Total><Qfuel_Annual>17</Qfuel_Annual>" + Months("Qfuel_Month", totals) +
+         "</Qfuel_Total><Heating_Total><QfuelH_Annual>14</QfuelH_Annual>" + Months("QfuelH_Month", kGas) +
+         "</Heating_Total><Lighting_Total><QfuelL_Annual>3</QfuelL_Annual>" + Months("QfuelL_Month", kElectricity) +
+         "</Lighting_Total></EnergyUse><EnergyCarriers><TotNumber>2</TotNumber>"
+         "<EnergyCarrier1><Name>zemní plyn</Name><EnergyUse><Qfuel_Total>14</Qfuel_Total></EnergyUse>"
+         "<MonthlyEnergyUse>" + Months("Month", kGas) + "</MonthlyEnergyUse></EnergyCarrier1>"
+         "<EnergyCarrier2><Name>elektřina ze sítě</Name><EnergyUse><Qfuel_Total>3</Qfuel_Total></EnergyUse>"
+         "<MonthlyEnergyUse>" + Months("Month", kElectricity) + "</MonthlyEnergyUse></EnergyCarrier2>"
+         "</EnergyCarriers></evlBuilding>";
+}
+
+TEST_F(SectionTest, SectionDWritesTheWorkedExample) {
+  const std::string total = "Celkem|3.25|2.75|2.25|1.25|0.75|0.25|0.25|0.25|0.75|1.25|1.75|2.25";
+  const std::string gas = "3.00|2.50|2.00|1.00|0.50|0.00|0.00|0.00|0.50|1.00|1.50|2.00";
+  const std::string electricity = "0.25|0.25|0.25|0.25|0.25|0.25|0.25|0.25|0.25|0.25|0.25|0.25";
+  const std::string scale = "Dodaná energie v MWh|0.00|0.65|1.30|1.95|2.60|3.25";
+  const std::string months = "Leden|Únor|Březen|Duben|Květen|Červen|Červenec|Srpen|Září|Říjen|Listopad|Prosinec";
+  const std::string dashes = "-|-|-|-|-|-|-|-|-|-|-|-";
+  const std::vector<std::string> expected = {
+      "$$D_RocniPrubehDodaneEnergie_0_Nadpis",
+      "$$D_RocniPrubehDodaneEnergie_1a_BilanceDleEnergonositelu",
+      total,
+      "Zemní plyn|" + gas,
+      "Elektřina|" + electricity,
+      "$$D_RocniPrubehDodaneEnergie_1b_RocniPrubehDleEnergonositelu",
+      scale,
+      months,
+      "Zemní plyn|#DB3435|" + gas,
+      "Elektřina|#6A6A6C|" + electricity,
+      "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby",
+      total,
+      "Vytápění|" + gas,
+      "Chlazení|" + dashes,
+      "Nucené větrání|" + dashes,
+      "Úprava vlhkosti|" + dashes,
+      "Příprava teplé vody|" + dashes,
+      "Osvětlení|" + electricity,
+      "Ostatní|" + dashes,
+      "$$D_RocniPrubehDodaneEnergie_2b_RocniPrubehDleUceluSpotreby",
+      scale,
+      months,
+      "Vytápění|#DB3435|" + gas,
+      "Osvětlení|#6A6A6C|" + electricity,
+  };
+  EXPECT_EQ(Write(Building(kTotal), '.', WriteCertificateSectionD), expected);
+}
+
+TEST_F(SectionTest, SectionDWithoutMonthlyTotalsKeepsBalancesButDrawsNoChartRows) {
+  const auto lines = Write(Building(std::vector<std::string>(12, "0")), ',', WriteCertificateSectionD);
+  const std::string scale = "Dodaná energie v MWh|0,00|0,00|0,00|0,00|0,00|0,00";
+  EXPECT_TRUE(lines[3].starts_with("Zemní plyn|"));
+  EXPECT_EQ(lines[6], scale);
+  EXPECT_EQ(lines[8], "$$D_RocniPrubehDodaneEnergie_2a_BilanceDleUceluSpotreby");
+  EXPECT_EQ(lines[lines.size() - 2], scale);
+  EXPECT_TRUE(lines.back().starts_with("Leden|"));
+}
+
+}  // namespace
+}  // namespace certificate

@@ -1,0 +1,106 @@
+// section_f.cpp: section F's blocks. Comparisons use the values as read, not as written.
+#include "main/certificate/section_f.h"
+
+#include <array>
+
+#include "main/taskwindow/result_summary.h"
+#include "platform/text/fixed_text.h"
+
+namespace certificate {
+namespace {
+
+constexpr const char* kGreen = "#189746";
+constexpr const char* kRed = "#DB3435";
+
+struct Group {
+  const char* code;
+  const char* block;
+};
+constexpr std::array<Group, 8> kGroups{{
+    {"EXTERNAL_WALL", "$$F_ObalkaBudovy_1_StenyVnejsi"},
+    {"ROOF", "$$F_ObalkaBudovy_2_Strechy"},
+    {"FLOOR_EXTERIOR", "$$F_ObalkaBudovy_3_PodlahyNadVenkovnimProstredim"},
+    {"CONSTR_GROUND", "$$F_ObalkaBudovy_4_KonstrukceKZemine"},
+    {"CONSTR_UNHEATED_SPACE", "$$F_ObalkaBudovy_5_KonstrukceKNevytapenymProstorum"},
+    {"CONSTR_NEIGHBOUR", "$$F_ObalkaBudovy_6_KonstrukceKSousedniBudove"},
+    {"WINDOW", "$$F_ObalkaBudovy_7_VyplneOtvoru"},
+    {"CURTAIN_WALL", "$$F_ObalkaBudovy_8_LehkyObvodovyPlast"},
+}};
+constexpr std::size_t kCurtainWall = 7;
+
+std::string ConstructionPath(int n) { return "//Building/evlBuilding/Constructions/Constr" + std::to_string(n); }
+
+std::string GroupCode(const CertificateSource& s, const std::string& construction) {
+  return std::string(platform::text::trim_blanks(taskwindow::NodeText(s.results, construction + "/GroupCode")));
+}
+
+const char* Colour(float value, float limit) { return value > limit ? kRed : kGreen; }
+
+std::string ShareOf(const CertificateSource& s, float value, float reference) {
+  return reference > 0 ? Number(s, value * 100 / reference, "###0") + " %" : "-";
+}
+
+std::string ConstructionLine(const CertificateSource& s, const std::string& c, bool curtain_wall) {
+  const float u = ResultNumber(s, c + "/U");
+  const float required = ResultNumber(s, c + "/Urq");
+  std::string line = Fields({ResultText(s, c + "/ID"), ResultText(s, c + "/Name"), Number(s, ResultNumber(s, c + "/Ti"), "####0.0"),
+                             ResultText(s, c + "/Exterior"), Number(s, ResultNumber(s, c + "/Area"), "####0.0"),
+                             Number(s, u, "####0.000"), Number(s, required, "####0.00"), Colour(u, required)});
+  if (curtain_wall) return line + "|-|-|-";
+  const float reference = ResultNumber(s, c + "/Uref");
+  return line + "|" + Fields({Number(s, reference, "####0.00"), Colour(u, reference), ShareOf(s, u, reference)});
+}
+
+std::string PartLine(const CertificateSource& s, const std::string& part, const char* name) {
+  const float area = ResultNumber(s, part + "/Area");
+  const std::string head = Fields({"", name, "-", "-"}) + "|";
+  if (!(area > 0)) return head + "-|-|-|-|-|-|-";
+  const float u = ResultNumber(s, part + "/U");
+  const float reference = ResultNumber(s, part + "/Uref");
+  return head + Fields({Number(s, area, "#######0.0"), Number(s, u, "#####0.000"), "-", "-",
+                        Number(s, reference, "###0.00"), Colour(u, reference), ShareOf(s, u, reference)});
+}
+
+std::string ThermalBridgeLine(const CertificateSource& s) {
+  const float reference = ResultCount(s, "//Building/ReferenceLevel") == 0 ? 0.02f : 0.014f;
+  const float area = ResultNumber(s, "//Building/EnvelopeArea/A");
+  if (!(area > 0)) return Fields({"-", Number(s, reference, "###0.000"), "#000000", "-"});
+  const float delta = ResultNumber(s, "//Building/evlBuilding/HeatTransferCoeffs/Ht/Htj") / area;
+  return Fields({Number(s, delta, "####0.000"), Number(s, reference, "###0.000"), Colour(delta, reference),
+                 Number(s, delta * 100 / reference, "###0") + " %"});
+}
+
+}  // namespace
+
+void WriteCertificateSectionF(DataFile& file, const CertificateSource& source) {
+  file.line("$$F_ObalkaBudovy_0_Nadpis");
+  const int count = ResultCount(source, "//Building/evlBuilding/Constructions/TotNumber");
+  std::array<int, kGroups.size()> members{};
+  std::array<float, kGroups.size()> areas{};
+  for (int n = 1; n <= count; ++n) {
+    const float area = ResultNumber(source, ConstructionPath(n) + "/Area");
+    const std::string code = GroupCode(source, ConstructionPath(n));
+    for (std::size_t g = 0; g < kGroups.size(); ++g) {
+      if (code != kGroups[g].code) continue;
+      ++members[g];
+      areas[g] += area;
+    }
+  }
+  for (std::size_t g = 0; g < kGroups.size(); ++g) {
+    if (members[g] == 0) continue;
+    file.line(kGroups[g].block);
+    file.line(Number(source, areas[g], "#######0.0"));
+    for (int n = 1; n <= count; ++n) {
+      const std::string c = ConstructionPath(n);
+      if (GroupCode(source, c) != kGroups[g].code) continue;
+      file.line(ConstructionLine(source, c, g == kCurtainWall));
+      if (g != kCurtainWall) continue;
+      file.line(PartLine(source, c + "/Transparent_Part", "...... průsvitná část"));
+      file.line(PartLine(source, c + "/Opaque_Part", "...... neprůsvitná část"));
+    }
+  }
+  file.line("$$F_ObalkaBudovy_9_TepelneVazby");
+  file.line(ThermalBridgeLine(source));
+}
+
+}  // namespace certificate

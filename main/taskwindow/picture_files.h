@@ -1,0 +1,24 @@
+// picture_files.h: what every picture field of the task shares (the task window's building picture,
+// the certificate's photograph and signatures): the folder its file dialog opens in, remembering the
+// folder of a chosen picture, and drawing a preview that keeps the picture's proportions.
+#pragma once
+
+#include <string>
+
+#include "main/shell/shell_state.h"
+#include "platform/forms/picture_box.h"
+
+namespace taskwindow {
+
+// "PathToImage" when it is an existing folder and "UseLastPathToImage" is on, else "FixedPathToImage"
+// likewise, else the data directory when the implicit directory is on; "" for none.
+[[nodiscard]] std::string PictureDialogFolder(const shell::SettingsStore& store, const shell::ShellState& state);
+
+// Stores the chosen file's folder (up to and including its last separator) as "PathToImage".
+void RememberPictureFolder(shell::SettingsStore& store, const std::string& chosen);
+
+// Clears the box and draws the picture centred at 1/1.1 of the largest size that fits. False when the
+// path names no readable picture (the box stays empty).
+bool DrawPicturePreview(vbf::PictureBox& box, const std::string& path);
+
+}  // namespace taskwindow
