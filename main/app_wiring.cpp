@@ -8,6 +8,7 @@
 #include "main/catalogues/own_data_catalogues.h"
 #include "main/certificate/certificate_run.h"
 #include "main/certificate/envelope_label_run.h"
+#include "main/compare/compare_window.h"
 #include "main/dialogs/frm_dir_dat.h"
 #include "main/dialogs/frm_dir_dat2.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
@@ -20,6 +21,7 @@
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
+#include "main/shell/window_placement.h"
 #include "main/taskstore/recent_files.h"
 #include "main/taskstore/task_commands.h"
 #include "main/taskstore/task_open.h"
@@ -138,6 +140,11 @@ void AppWiring::connectTaskHooks() {
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
   windowContext_.commands.createEnvelopeLabel = certificate::GenerateEnvelopeLabel;
   windowContext_.commands.createCertificate = certificate::GenerateCertificate;
+  windowContext_.commands.compareVariants = [this](taskwindow::MDIchildHestu& window) {
+    const compare::CompareContext context{window.taskBase(), state_.dirs.DataDirectory,
+                                          state_.options.UseImplicitDirectory, state_.decimalSeparator()};
+    compare::OpenComparison(runtime_, context, [this](vbf::Form& form) { shell::PlaceForm(form, state_.placement()); });
+  };
   // The charted calculation protocol inserts the climate, zone and energy charts.
   windowContext_.charts = charts::MainProtocolChartDrawers([this] { return state_.decimalSeparator(); });
 }

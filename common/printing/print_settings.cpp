@@ -36,8 +36,9 @@ PrintArea DefaultPrintArea(const vbf::Printer& printer) {
           static_cast<float>(h * 18 / 20)};
 }
 
-PrintSettings LoadPrintSettings(const SettingsStore& store, const PrintKeys& keys, const vbf::Printer& printer) {
-  const PrintArea defaults = DefaultPrintArea(printer);
+PrintSettings LoadPrintSettings(const SettingsStore& store, const PrintKeys& keys, const vbf::Printer& printer,
+                                DefaultAreaRule rule) {
+  const PrintArea defaults = rule(printer);
   PrintSettings s;
   s.area.left = StoredNumber(store, keys.left, defaults.left);
   s.area.top = StoredNumber(store, keys.top, defaults.top);
@@ -45,13 +46,13 @@ PrintSettings LoadPrintSettings(const SettingsStore& store, const PrintKeys& key
   s.area.height = StoredNumber(store, keys.height, defaults.height);
   s.orient = OrientationFrom(StoredNumber(store, keys.orient, static_cast<float>(printer.orientation)));
   s.margins = keys.margins.empty() || StoredNumber(store, keys.margins, -1) != 0;
-  FollowPrinterOrientation(s, printer);
+  FollowPrinterOrientation(s, printer, rule);
   return s;
 }
 
-bool FollowPrinterOrientation(PrintSettings& settings, const vbf::Printer& printer) {
+bool FollowPrinterOrientation(PrintSettings& settings, const vbf::Printer& printer, DefaultAreaRule rule) {
   if (settings.orient == printer.orientation) return false;
-  settings.area = DefaultPrintArea(printer);
+  settings.area = rule(printer);
   settings.orient = printer.orientation;
   settings.margins = true;
   return true;

@@ -45,13 +45,16 @@ struct PrintSettings {
 // The stored settings, each missing key at its default (the default area, the printer's orientation,
 // printing with margins); a stored text that is no number reads as 0. When the stored area belongs
 // to the other orientation it is reset to the current paper's defaults (FollowPrinterOrientation).
+// A program's default area on the current paper (the graphics module's differs).
+using DefaultAreaRule = PrintArea (*)(const vbf::Printer& printer);
 [[nodiscard]] PrintSettings LoadPrintSettings(const platform::settings::SettingsStore& store, const PrintKeys& keys,
-                                              const vbf::Printer& printer);
+                                              const vbf::Printer& printer, DefaultAreaRule defaults = DefaultPrintArea);
 
 // After the printer turned: the area goes back to the defaults of the paper as it lies now, the
 // orientation follows the printer and the mode becomes printing with margins. In memory only; false
 // (nothing changed) when the orientation is the stored one.
-bool FollowPrinterOrientation(PrintSettings& settings, const vbf::Printer& printer);
+bool FollowPrinterOrientation(PrintSettings& settings, const vbf::Printer& printer,
+                              DefaultAreaRule defaults = DefaultPrintArea);
 
 // Writes all keys of the program; false when the settings file could not be written.
 [[nodiscard]] bool StorePrintSettings(platform::settings::SettingsStore& store, const PrintKeys& keys,

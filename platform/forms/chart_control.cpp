@@ -1,6 +1,7 @@
 // chart_control.cpp: the chart control's properties over the model, its drawing, the parts under
 // a point and the copy to the clipboard.
 #include "platform/forms/chart_control.h"
+#include "platform/forms/window_grab.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,20 +129,6 @@ private:
     std::vector<draw::CircleOp> sectors_;
 };
 
-Bitmap bitmapOf(const draw::Image& image) {
-    Bitmap b;
-    b.width = image.width();
-    b.height = image.height();
-    b.pixels.reserve(static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            const draw::Color c = image.pixel(x, y);
-            b.pixels.push_back(static_cast<std::uint32_t>(draw::red(c)) << 16 |
-                               static_cast<std::uint32_t>(draw::green(c)) << 8 |
-                               static_cast<std::uint32_t>(draw::blue(c)));
-        }
-    return b;
-}
 
 }  // namespace
 

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] bool locked() const { return locked_; }
     void setLocked(bool v) { locked_ = v; changed("Locked"); }
     void setMultiLine(bool v) { multiLine_ = v; }
+    // 0 left, 1 right, 2 centre (design property).
+    int alignment = 0;
     void setMaxLength(int v) { maxLength_ = v; }
 
     bool canFocus() const override { return true; }

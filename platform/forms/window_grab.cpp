@@ -11,12 +11,14 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
 #include "platform/host/host.h"
 
 namespace vbf {
 namespace {
 
 namespace draw = platform::draw;
+constexpr double kTwipsPerInch = 1440.0;
 
 draw::Color resolved(Color c) { return draw::resolveColor(draw::Color{c.v}); }
 
@@ -77,7 +79,31 @@ private:
             blit(rasterizer_.render(canvas.displayList(), canvas.pixelSize()), at.left + border, at.top + border);
         } else if (const auto* chart = dynamic_cast<const Chart*>(&c)) {
             blit(rasterizer_.render(chart->drawing(), chart->pixelSize()), at.left, at.top);
+        } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
+            text(c, at, label->caption(), label->alignment() == 2 ? 2 : label->alignment() == 1 ? 1 : 0, false);
+        } else if (const auto* box = dynamic_cast<const TextBox*>(&c)) {
+            outline(at, draw::rgb(128, 128, 128));
+            text(c, at, box->text(), box->alignment, true);
         }
+    }
+
+    // A caption or a text box's text in the control's font and colours: alignment 0 left, 1 right,
+    // 2 centre; a text box's one line is centred vertically.
+    void text(const Control& c, PixelRect at, const std::string& content, int alignment, bool centreVertically) {
+        if (content.empty() || at.width <= 0 || at.height <= 0) return;
+        draw::Canvas canvas({at.width, at.height}, kTwipsPerInch / perPixelX_);
+        canvas.setBackColor(resolved(c.backColor()));
+        canvas.setForeColor(resolved(c.foreColor()));
+        canvas.setFontName(c.font().name);
+        canvas.setFontSize(c.font().size);
+        canvas.setFontBold(c.font().bold);
+        canvas.setScaleMode(draw::ScaleMode::Pixels);
+        const double width = canvas.textWidth(content), height = canvas.textHeight(content);
+        canvas.setCurrentX(alignment == 2 ? (at.width - width) / 2 : alignment == 1 ? at.width - width - 2 : 2);
+        canvas.setCurrentY(centreVertically ? (at.height - height) / 2 : 0);
+        canvas.print(content);
+        blit(rasterizer_.render(canvas.displayList(), canvas.pixelSize()), at.left, at.top);
+        if (dynamic_cast<const TextBox*>(&c)) outline(at, draw::rgb(128, 128, 128));
     }
 
     void fill(PixelRect r, draw::Color color) {
@@ -111,5 +137,20 @@ private:
 }  // namespace
 
 draw::Image grabClient(const Form& form, RectTwips rect) { return Composer(form, rect).compose(); }
+
+Bitmap bitmapOf(const draw::Image& image) {
+    Bitmap b;
+    b.width = image.width();
+    b.height = image.height();
+    b.pixels.reserve(static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const draw::Color c = image.pixel(x, y);
+            b.pixels.push_back(static_cast<std::uint32_t>(draw::red(c)) << 16 |
+                               static_cast<std::uint32_t>(draw::green(c)) << 8 |
+                               static_cast<std::uint32_t>(draw::blue(c)));
+        }
+    return b;
+}
 
 }  // namespace vbf

@@ -33,6 +33,8 @@ public:
         } else {
             line_ = new QLineEdit(parent);
             line_->setDragEnabled(false);
+            if (tb.alignment == 1) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (tb.alignment == 2) line_->setAlignment(Qt::AlignCenter);
             attach(line_);
         }
     }

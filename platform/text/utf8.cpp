@@ -104,4 +104,21 @@ std::string to_lower(std::string_view utf8) { return map_text(utf8, lower_code_p
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) { return to_lower(a) == to_lower(b); }
 
+std::size_t character_count(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+std::string first_characters(std::string_view utf8, std::size_t n) {
+  std::size_t count = 0, at = 0;
+  while (at < utf8.size() && count < n) {
+    ++at;
+    while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
+    ++count;
+  }
+  return std::string(utf8.substr(0, at));
+}
+
 }  // namespace platform::text

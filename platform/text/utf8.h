@@ -27,4 +27,9 @@ std::string to_lower(std::string_view utf8);
 // True when the texts differ at most in letter case ("Šťáva" equals "ŠŤÁVA").
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 
+// The number of characters (code points) of a text, and its first n characters, as the system counts
+// the characters of a name it shortens (continuation bytes do not count).
+std::size_t character_count(std::string_view utf8);
+std::string first_characters(std::string_view utf8, std::size_t n);
+
 }  // namespace platform::text

@@ -1,0 +1,72 @@
+// chart_editing.h: editing a chart control's parts after it was built, shared by the graphics
+// module's chart window and the comparison of variants. A double click on the title, the footnote,
+// the legend or a series pops up that part's menu; its commands change the title's text or font,
+// remove the title, footnote or legend, set a series' colour and switch bars between flat and
+// three-dimensional. The windows differ by parameters: the name of the legend menu's item and what
+// follows an edit (the graphics window renews the chart's snapshot and releases its toolbar's
+// "TITLE" or "LEGEND" key). Also the colour split of the dialogs' colours and the chart snapshot
+// that stands in for the chart in its picture box.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/forms/chart_control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
+
+namespace chartedit {
+
+// The parts of a colour value 0x00BBGGRR; the highest byte is ignored.
+int16_t RedFromRGB(int32_t colour);
+int16_t GreenFromRGB(int32_t colour);
+int16_t BlueFromRGB(int32_t colour);
+
+// Renders the chart at its size into the background picture of its picture box (never through the
+// clipboard) and gives the box the focus when it is visible.
+void RefreshChartSnapshot(vbf::Chart& chart, vbf::PictureBox& box);
+
+// What differs between the windows.
+struct ChartEditingOptions {
+  const char* legendDeleteItem = "mnuLVymaz";     // the legend menu's item
+  // The chart the commands act on (the tab in view, or the chart double-clicked last).
+  std::function<vbf::Chart&()> chart;
+  // After a command that changed or may have changed the chart (not after a cancelled dialog).
+  std::function<void()> edited;
+  std::function<void()> titleRemoved;
+  std::function<void()> legendRemoved;
+};
+
+class ChartEditing {
+ public:
+  // Creates the hidden pop-up menus on the form; their captions are the system's texts.
+  ChartEditing(vbf::Form& form, ChartEditingOptions options);
+
+  // The double click of a chart: the menu of the part hit (none for the plot or nothing).
+  void ChartDblClick(vbf::Chart& chart);
+
+  vbf::Menu mnuTitle, mnuTText, mnuTFont, mnuTSep, mnuTVymaz;
+  vbf::Menu mnuLegend, mnuLegendDelete;
+  vbf::Menu mnuFoot, mnuFVymaz;
+  vbf::Menu mnuSerie, mnuSColor, mnuS3D;
+
+  // The commands, as the menus run them.
+  void ChangeTitleText();
+  void ChangeTitleFont();
+  void RemoveTitle();
+  void RemoveLegend();
+  void RemoveFootnote();
+  void ChangeSeriesColour();
+  void ToggleThreeDimensional();
+
+ private:
+  void wire();
+  void setCaptions();
+  void edited();
+
+  vbf::Form& form_;
+  ChartEditingOptions options_;
+};
+
+}  // namespace chartedit

@@ -1,0 +1,93 @@
+// The annual courses: the time axis ticks, the axis captions, the statistics box, the chart drawn
+// from a whole-building file with a left-out series, and the damaged-file message.
+#include "graphics/charts/annual_courses_chart.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/results/results_fixture.h"
+#include <fstream>
+
+#include "platform/forms/form.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace graphics {
+namespace {
+
+TEST(AnnualCourses, TicksCaptionsAndStatistics) {
+  struct Case {
+    int days, tick, label;
+  };
+  for (const Case& c : {Case{14, 1, 1}, Case{15, 1, 2}, Case{31, 1, 2}, Case{62, 2, 4}, Case{63, 5, 10},
+                        Case{180, 5, 10}, Case{181, 10, 20}}) {
+    EXPECT_EQ(TimeAxisTicks(c.days).tickStep, c.tick) << c.days;
+    EXPECT_EQ(TimeAxisTicks(c.days).labelStep, c.label) << c.days;
+  }
+  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "C"), "kWh, C");
+  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "Wh"), "kWh");
+  EXPECT_EQ(JoinAxisCaption(JoinAxisCaption("", "Wh"), "g"), "kWh, kg");
+
+  AnnualCourses courses;
+  courses.courseSlots[0] = {1, 0, 0, 0, 0, {}, "Wh", "Potřeba na vytápění", 0, 2.5F, 1, 365, true};
+  courses.courseSlots[2] = {1, 0, 0, 0, 0, {}, "%", "Vnitřní rel. vlhkost", 30, 60, 45, 0, true};
+  EXPECT_EQ(CourseStatisticsText(courses, ','),
+            "POTŘEBA NA VYTÁPĚNÍ:\r\n  - minimální hodnota: 0,00 kWh\r\n  - maximální hodnota: 2,50 kWh\r\n"
+            "  - průměrná hodnota: 1,00 kWh\r\n  - součet: 365,00 kWh\r\n\r\nVNITŘNÍ REL. VLHKOST:\r\n"
+            "  - minimální hodnota: 30,00 %\r\n  - maximální hodnota: 60,00 %\r\n  - průměrná hodnota: 45,00 %");
+}
+
+class CoursesChartTest : public testsupport::HeadlessTest {
+ protected:
+  CoursesChartTest() {
+    results.resultsPath = (dir.path() / "dum.exm").string();
+    results.zones = {{"Obytná zóna", "01.csv"}, {"Garáž", "02.csv"}};
+    results.buildingName = "Dům";
+    form.show();
+  }
+  ChartOutcome Draw() {
+    ChartTab tab{chartBox, chart, drawBox, legend, false};
+    const ChartInput input{results, options};
+    return DrawAnnualCourses(tab, input, courses, host);
+  }
+  testsupport::TempDir dir;
+  CalculationResults results;
+  ChartOptions options;
+  AnnualCourses courses;
+  vbf::Form form{rt, "frmGrafika"};
+  vbf::PictureBox chartBox{form, "Picture1"}, drawBox{form, "Picture2"}, legend{form, "frmLegenda"};
+  vbf::Chart chart{form, "Graph1", &chartBox};
+};
+
+TEST_F(CoursesChartTest, ABuildingQuantityAndALeftOutZone) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int c) { return c == 1 ? h % 24 * 1000.0 : 0.0; }, false);
+  courses.courseSlots[0].quantity = 6;  // heating need, column 1, in Wh
+  courses.courseSlots[1].shown = 1;     // zone 2: its file is missing
+  courses.courseSlots[1].level = 2;
+  courses.firstDay = 0;
+  courses.lastDay = 0;
+  const ChartOutcome outcome = Draw();
+  EXPECT_TRUE(outcome.statisticsShown);
+  EXPECT_TRUE(courses.courseSlots[0].drawn);
+  EXPECT_FALSE(courses.courseSlots[1].drawn);
+  EXPECT_EQ(courses.courseSlots[0].unit, "Wh");
+  EXPECT_FLOAT_EQ(courses.courseSlots[0].max, 23);   // kWh, hourly, over the first day
+  EXPECT_FLOAT_EQ(courses.courseSlots[0].sum, 276);  // 0 + 1 + ... + 23 (hour 24 is 0)
+  bool caption = false;
+  for (const auto& op : drawBox.canvas().displayList().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) caption |= t->text == "kWh";
+  EXPECT_TRUE(caption);
+}
+
+TEST_F(CoursesChartTest, DamagedHourlyFileIsReported) {
+  std::ofstream(dir.path() / "dum_HodinovaData_CelaBudova.csv") << "Hodina;S1\n1;0\n";
+  courses.courseSlots[0].quantity = 6;
+  const std::string path = (dir.path() / "dum_HodinovaData_CelaBudova.csv").string();
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Soubor s hodinovými daty " + path +
+                                                         " je poškozen, graf nelze zobrazit."));
+  (void)Draw();
+  EXPECT_TRUE(drawBox.canvas().displayList().ops.size() <= 1) << "nothing drawn";
+}
+
+}  // namespace
+}  // namespace graphics

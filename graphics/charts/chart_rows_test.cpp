@@ -1,0 +1,179 @@
+// The numbers behind the charts: the rows of the chart-control charts, the drawn charts' geometry
+// and sums, the legend texts and the series look.
+#include <gtest/gtest.h>
+
+#include "graphics/charts/control_charts.h"
+#include "graphics/charts/drawn_charts.h"
+#include "graphics/charts/legend_panels.h"
+#include "graphics/courses/hourly_files.h"
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/scripted_host.h"
+
+namespace graphics {
+namespace {
+
+std::vector<std::string> Labels(const std::vector<ChartRow>& rows) {
+  std::vector<std::string> out;
+  for (const ChartRow& r : rows) out.push_back(r.label);
+  return out;
+}
+
+TEST(ChartRows, AnnualBalanceRowsByCogenerationAndExport) {
+  struct Case {
+    float chp, exported;
+    std::size_t rows;
+    std::string seventh;
+  };
+  for (const Case& c : {Case{2, -3, 8, "Výroba elektřiny KVET"}, Case{0, -3, 7, "Export elektřiny"},
+                        Case{2, 0, 7, "Výroba elektřiny KVET"}, Case{0, 0, 6, ""}, Case{-1, -3, 6, ""}}) {
+    CalculationResults r;
+    r.evaluated.chpElectricity = c.chp;
+    r.electricityExport = c.exported;
+    const std::vector<ChartRow> rows = AnnualBalanceRows(r, false, EnergyUnit{});
+    ASSERT_EQ(rows.size(), c.rows) << c.chp << " " << c.exported;
+    if (c.rows > 6) EXPECT_EQ(rows[6].label, c.seventh);
+    if (c.rows == 8) EXPECT_FLOAT_EQ(rows[7].value, -3);
+    EXPECT_EQ(AnnualBalanceRows(r, true, EnergyUnit{}).size(), 6u);
+  }
+}
+
+TEST(ChartRows, AnnualBalanceUnits) {
+  CalculationResults r;
+  r.evaluated.heating = 50;
+  struct Case {
+    EnergyUnit unit;
+    float heating;
+  };
+  for (const Case& c : {Case{{"MWh", 1, 1}, 50}, Case{{"GJ", static_cast<float>(1 / 3.6), 1}, 180},
+                        Case{{"kWh/m2", 1, 2000.0F / 1000}, 25}})
+    EXPECT_NEAR(AnnualBalanceRows(r, false, c.unit)[0].value, c.heating, 1e-3) << c.unit.label;
+  EXPECT_EQ(Labels(AnnualBalanceRows(r, false, EnergyUnit{})),
+            (std::vector<std::string>{"Vytápění", "Příprava TV", "Osvětlení", "Chlazení", "Nucené větrání", "Úprava RHi"}));
+}
+
+TEST(ChartRows, CarriersSixThenTheRemainder) {
+  CalculationResults r;
+  for (float v : {1.F, 2.F, 3.F, 4.F, 5.F, 6.F, 3.F, -1.F, 2.F, 0.F}) r.carriers.push_back({"E", v, v * 2, 0});
+  float remainder = 0;
+  const std::vector<ChartRow> rows = CarrierRows(r, false, CarrierQuantity::Delivered, remainder);
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[6].label, "zbylé energonositele");
+  EXPECT_FLOAT_EQ(remainder, 5);
+  r.carriers.resize(6);
+  r.carriers[2].delivered = -4;
+  const std::vector<ChartRow> six = CarrierRows(r, false, CarrierQuantity::Delivered, remainder);
+  ASSERT_EQ(six.size(), 6u);
+  EXPECT_FLOAT_EQ(six[2].value, 0) << "a negative carrier is a wedge of size 0";
+  EXPECT_FLOAT_EQ(CarrierRows(r, false, CarrierQuantity::PrimaryEnergy, remainder)[1].value, 4);
+}
+
+TEST(ChartRows, HeatFlowsAndNegligibleValues) {
+  CalculationResults r;
+  r.heatTransferHv = 50;
+  r.heatTransferHtj = 0.004F;
+  r.constructions = {{"SO1  Střecha nad obytnou částí", 10}, {"ST2  Stěna", 0}, {"OK1  Okno", 0.005F},
+                     {"PDL  Podlaha", -1}};
+  const std::vector<ChartRow> pie = HeatFlowRows(r, false), bars = HeatFlowRows(r, true);
+  EXPECT_EQ(Labels(pie), (std::vector<std::string>{"Tep.tok větráním", "Tep.tok tep. vazbami",
+                                                    "SO1  Střecha nad oby...", "OK1  Okno"}));
+  EXPECT_FLOAT_EQ(pie[1].value, 0.004F);
+  EXPECT_FLOAT_EQ(bars[1].value, 0);
+  EXPECT_FLOAT_EQ(bars[3].value, 0);
+  for (auto [in, out] : {std::pair{0.0099F, 0.F}, {-0.0099F, 0.F}, {0.01F, 0.01F}, {-2.F, -2.F}})
+    EXPECT_FLOAT_EQ(ZeroIfNegligible(in), out) << in;
+}
+
+TEST(ChartRows, SpecificEnergyPerSquareMetre) {
+  CalculationResults r;
+  r.energyRelevantArea = 160;
+  r.evaluated.heating = 16;
+  r.evaluated.chpElectricity = 1.6F;
+  const std::vector<ChartRow> rows = SpecificEnergyRows(r, false);
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_FLOAT_EQ(rows[0].value, 100);
+  EXPECT_FLOAT_EQ(rows[6].value, 10);
+  EXPECT_EQ(SpecificEnergyRows(r, true).size(), 6u);
+}
+
+TEST(ChartGeometry, HoursDaysMonthsAndBars) {
+  for (auto [hour, day, month] : {std::tuple{1, 1, 1}, {24, 1, 1}, {25, 2, 1}, {744, 31, 1}, {745, 32, 2},
+                                  {8760, 365, 12}}) {
+    EXPECT_EQ(DayOfHour(hour), day) << hour;
+    EXPECT_EQ(MonthOfHour(hour), month) << hour;
+  }
+  EXPECT_NEAR(MonthLineX(744), 172.2, 0.05);
+  EXPECT_NEAR(MonthLineX(8016), 877.8, 0.05);
+  const auto [left1, right1] = MonthBarSpan(1);
+  EXPECT_NEAR(left1, 100 + 850.0 / 72, 1e-9);
+  EXPECT_NEAR(right1, 100 + 5 * 850.0 / 72, 1e-9);
+  const auto [dayLeft, dayRight] = DayBarSpan(1);
+  EXPECT_NEAR(dayRight - dayLeft, 850.0 / 365, 1e-5);
+  EXPECT_NEAR((dayLeft + dayRight) / 2, 100 + 850.0 / 365, 1e-5);
+  const ValueRange flat = WidenedRange(0, 0);
+  EXPECT_EQ(flat.top, 1);
+  EXPECT_EQ(flat.bottom, -1);
+  EXPECT_DOUBLE_EQ(WidenedRange(12.34F, 0).scale(), 490 / static_cast<double>(12.34F));
+}
+
+TEST(ChartSums, HourlyToDailyMonthlyAndDailyRules) {
+  HourlySeries hourly{};
+  hourly.fill(1000);
+  DailySeries daily{};
+  MonthlySeries monthly{};
+  HourlyToDailyMonthly(hourly, daily, monthly);
+  EXPECT_FLOAT_EQ(daily[0], 24);
+  EXPECT_FLOAT_EQ(monthly[0], 744);
+  EXPECT_FLOAT_EQ(monthly[1], 672);
+  DailySumsKWh(hourly, daily);
+  EXPECT_FLOAT_EQ(daily[364], 24);
+  hourly.fill(3);
+  DailyValues(hourly, daily);
+  EXPECT_FLOAT_EQ(daily[100], 3);
+  DailySums(hourly, daily);
+  EXPECT_FLOAT_EQ(daily[100], 72);
+}
+
+TEST(ChartSums, MonthlyStackClipsOtherUsesAtZero) {
+  std::array<MonthlySeries, 5> kwh{};
+  kwh[0].fill(10000);  // total
+  kwh[1].fill(4000);
+  kwh[2].fill(3000);
+  kwh[3][0] = 5000;  // January: the uses exceed the total
+  const MonthlyStack stack = MonthlyDeliveredStack(kwh);
+  EXPECT_FLOAT_EQ(stack[4][0], 0);
+  EXPECT_FLOAT_EQ(stack[4][1], 3);
+  EXPECT_FLOAT_EQ(stack[0][1], 4);
+}
+
+TEST(LegendTexts, TitlesAndDates) {
+  EXPECT_EQ(LegendTitle("Rodinný dům Mošnov p"), "RODINNÝ DŮM MOŠNOV P");
+  EXPECT_EQ(LegendTitle("Rodinný dům Mošnov po"), "RODINNÝ DŮM MOŠNOV P...");
+  EXPECT_EQ(LegendTitleTrimmed("Rodinný dům Mošnov   "), "RODINNÝ DŮM MOŠNOV   ");
+  EXPECT_EQ(LegendTitleTrimmed("abcdefghijklmnopqrs tuvwxy"), "ABCDEFGHIJKLMNOPQRS...");
+  for (auto [day, start, text] : {std::tuple{0, true, "1. 1. 0:00"}, {58, false, "28. 2. 24:00"},
+                                  {59, true, "1. 3. 0:00"}, {364, false, "31. 12. 24:00"}, {-1, true, " 0:00"},
+                                  {365, true, "32. 12. 0:00"}})
+    EXPECT_EQ(DayDateText(day, start), text) << day;
+}
+
+TEST(SeriesLook, FixedStylesForElevenSeries) {
+  vbf::ScriptedHost host;
+  vbf::Runtime rt(host);
+  vbf::Form form(rt, "f");
+  vbf::Chart chart(form, "Graph1");
+  chart.setSeriesInRows(true);
+  chart.setRowCount(15);
+  const platform::draw::SeriesStyle twelfth = chart.seriesStyle(12);
+  FormatChartSeries(chart);
+  EXPECT_EQ(chart.seriesStyle(1).fillColor, platform::draw::rgb(255, 0, 0));
+  EXPECT_EQ(chart.seriesStyle(1).pattern, 14);
+  EXPECT_EQ(chart.seriesStyle(7).fillColor, chart.seriesStyle(11).fillColor);
+  EXPECT_NE(chart.seriesStyle(7).pattern, chart.seriesStyle(11).pattern);
+  EXPECT_EQ(chart.seriesStyle(10).patternColor, platform::draw::rgb(255, 255, 255));
+  EXPECT_EQ(chart.seriesStyle(5).outlineColor, platform::draw::rgb(0, 0, 0));
+  EXPECT_EQ(chart.seriesStyle(12), twelfth);
+}
+
+}  // namespace
+}  // namespace graphics

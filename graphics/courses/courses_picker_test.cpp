@@ -1,0 +1,114 @@
+// The annual-courses picker: its lists by the task's hourly files, the rows handed over on OK, the
+// swapped span, the missing-file message, the no-data question and Storno.
+#include "graphics/courses/courses_picker.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/courses/quantity_definitions.h"
+#include "graphics/results/results_fixture.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace graphics {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(QuantityDefinitions, TablesAndTheirRules) {
+  EXPECT_EQ(ClimateQuantityDef(36)->column, 27);
+  EXPECT_FALSE(ClimateQuantityDef(37));
+  EXPECT_FALSE(ZoneQuantityDef(39));
+  for (int z = 0; z <= 38; ++z) {
+    EXPECT_EQ(BuildingQuantityDef(z + 6)->column, ZoneQuantityDef(z)->column) << z;
+    EXPECT_EQ(BuildingQuantityDef(z + 6)->caption, ZoneQuantityDef(z)->caption) << z;
+  }
+  EXPECT_EQ(ClimateColumnOfCode(54), 10);
+  EXPECT_EQ(ClimateColumnOfCode(55), 9);
+  EXPECT_EQ(DailyRuleOfUnit("W/m2"), DailyRule::Sum);
+  EXPECT_EQ(DailyRuleOfUnit("g"), DailyRule::SumThousands);
+  EXPECT_EQ(DailyRuleOfUnit("m3/h"), DailyRule::Mean);
+}
+
+class PickerTest : public testsupport::HeadlessTest {
+ protected:
+  PickerTest() {
+    results.resultsPath = (dir.path() / "dum.exm").string();
+    results.zones = {{"Obytná zóna", "01.csv"}};
+    owner.show();
+  }
+  void BuildingFile(double value) {
+    fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                     [value](int, int, int) { return value; }, false);
+  }
+  bool Pick(std::function<void(frmHodGrafy&)> choose) {
+    host.onModal("frmHodGrafy", [choose](vbf::Form& f) { choose(static_cast<frmHodGrafy&>(f)); });
+    return PickAnnualCourses(rt, results, store, 0, owner, courses);
+  }
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore store{dir.path() / "config"};
+  CalculationResults results;
+  AnnualCourses courses;
+  vbf::Form owner{rt, "frmGrafika"};
+};
+
+TEST_F(PickerTest, ListsFollowTheHourlyFiles) {
+  EXPECT_FALSE(Pick([](frmHodGrafy& p) {
+    EXPECT_EQ(p.cmbUroven[0].listCount(), 1);
+    EXPECT_EQ(p.cmbUroven[0].list(0), "jednozónová budova");
+    EXPECT_EQ(p.cmbVelicina[0].listCount(), 45);
+    vbf::ui::click(p.cmdZrusit);
+  }));
+  BuildingFile(5);
+  EXPECT_FALSE(Pick([](frmHodGrafy& p) {
+    EXPECT_EQ(p.cmbUroven[0].list(1), "zóna č. 1 (Obytná zóna)");
+    EXPECT_EQ(p.cmbVelicina[0].listCount(), 37);
+    p.cmbUroven[0].setListIndex(1);
+    EXPECT_EQ(p.cmbVelicina[0].listCount(), 39);
+    EXPECT_EQ(p.cmbStart.list(59), "1. 3.");
+    vbf::ui::click(p.cmdZrusit);
+  }));
+}
+
+TEST_F(PickerTest, OkTakesTheRowsAndSwapsTheSpan) {
+  BuildingFile(5);
+  EXPECT_TRUE(Pick([](frmHodGrafy& p) {
+    vbf::ui::click(p.chkVelicina[2]);
+    EXPECT_EQ(p.shpBarva[2].fillColor.v, 0x0070A100u) << "the row's default colour";
+    p.cmbVelicina[2].setListIndex(6);
+    p.cmbOsa[2].setListIndex(1);
+    p.cmbHodnoty[2].setListIndex(1);
+    p.cmbStart.setListIndex(200);
+    p.cmbEnd.setListIndex(100);
+    vbf::ui::click(p.cmdOK);
+  }));
+  EXPECT_EQ(courses.courseSlots[2].shown, 1);
+  EXPECT_EQ(courses.courseSlots[2].quantity, 6);
+  EXPECT_EQ(courses.courseSlots[2].axis, 1);
+  EXPECT_EQ(courses.courseSlots[2].valueKind, 1);
+  EXPECT_EQ(courses.firstDay, 100);
+  EXPECT_EQ(courses.lastDay, 200);
+}
+
+TEST_F(PickerTest, MissingFileAndNoData) {
+  EXPECT_FALSE(Pick([this](frmHodGrafy& p) {
+    host.expectMsgBox(vbf::Title("Upozornění"),
+                      vbf::Text("Soubor s hodinovými daty " + (dir.path() / "dum_HodinovaData_Zona01.csv").string() +
+                                " neexistuje, graf nelze zobrazit."));
+    vbf::ui::click(p.cmdOK);
+  }));
+  BuildingFile(0);
+  EXPECT_TRUE(Pick([this](frmHodGrafy& p) {
+    p.cmbVelicina[0].setListIndex(6);  // a building quantity: all zeros
+    host.expectMsgBox(vbf::Contains("nejsou k dispozici žádná data"), vbf::Buttons{vbf::MsgButtons::YesNo},
+                      vbf::MsgResult::No);
+    vbf::ui::click(p.cmdOK);
+    EXPECT_TRUE(p.visible()) << "No keeps the picker open";
+    host.expectMsgBox(vbf::Contains("Chcete opravdu vybrat tuto veličinu?"), vbf::MsgResult::Yes);
+    vbf::ui::click(p.cmdOK);
+  }));
+  EXPECT_EQ(courses.courseSlots[0].quantity, 6);
+}
+
+}  // namespace
+}  // namespace graphics

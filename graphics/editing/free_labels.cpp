@@ -1,0 +1,125 @@
+// free_labels.cpp: the user's free labels on the chart boxes: up to fifteen per box, inserted empty
+// at the box's corner, typed in place, moved with the left mouse button (or dropped on a box, centred
+// on the drop point) and deleted through the menu "Popisky". Nothing about them is stored.
+#include "graphics/graphics_strings.h"
+#include "graphics/window/graphics_window.h"
+#include "platform/forms/runtime.h"
+#include "platform/host/host.h"
+
+namespace graphics {
+namespace {
+
+constexpr int kLastLabelIndex = 14;
+
+}  // namespace
+
+vbf::ControlArray<vbf::TextBox>& frmGrafika::LabelsInView() {
+  if (SSTab1.tab() == 0) return Picture1.visible() ? Popis : Popis2;
+  return Picture5.visible() ? PopisRef : Popis2Ref;
+}
+
+int& frmGrafika::LabelsLastIndex(vbf::ControlArray<vbf::TextBox>& labels) {
+  if (&labels == &Popis) return popisLast_;
+  if (&labels == &Popis2) return popis2Last_;
+  if (&labels == &PopisRef) return popisRefLast_;
+  return popis2RefLast_;
+}
+
+void frmGrafika::wireLabels() {
+  for (auto* labels : {&Popis, &Popis2, &PopisRef, &Popis2Ref}) {
+    labels->wire([this](vbf::TextBox& label) {
+      vbf::TextBox* self = &label;
+      label.GotFocus += [this, self] {
+        focusedLabel_ = self;
+        self->setSelStart(0);
+        self->setSelLength(static_cast<int>(self->text().size()));
+        LabelGotFocus();
+      };
+      label.LostFocus += [this] { LabelLostFocus(); };
+      label.MouseDown += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
+        if (button == 1) dragging_ = {self, x, y};
+      };
+      label.MouseMove += [this, self](int button, int, vbf::Twips x, vbf::Twips y) {
+        if (button != 1 || dragging_.label != self) return;
+        self->move(self->left() + x - dragging_.x, self->top() + y - dragging_.y, self->width(), self->height());
+      };
+      label.MouseUp += [this](int button, int, vbf::Twips, vbf::Twips) {
+        if (button == 1) dragging_ = {};
+      };
+    });
+  }
+  for (vbf::PictureBox* box : {&Picture1, &Picture2, &Picture5, &Picture6})
+    box->DragDrop += [this, box](vbf::Control& source, vbf::Twips x, vbf::Twips y) { DropLabel(*box, source, x, y); };
+}
+
+void frmGrafika::LabelGotFocus() {
+  for (int i : {1, 4, 5, 6}) mnuPopisItem[i].setEnabled(true);
+}
+
+void frmGrafika::LabelLostFocus() {
+  for (int i : {1, 4, 5, 6}) mnuPopisItem[i].setEnabled(false);
+}
+
+void frmGrafika::InsertLabel() {
+  vbf::ControlArray<vbf::TextBox>& labels = LabelsInView();
+  int& last = LabelsLastIndex(labels);
+  for (int i = last; i >= 0; --i) {
+    if (labels.exists(i) && !labels[i].visible()) {
+      vbf::TextBox& label = labels[i];
+      label.setText("");
+      label.move(0, 0, label.width(), label.height());
+      label.setVisible(true);
+      (void)label.setFocus();
+      return;
+    }
+  }
+  if (last >= kLastLabelIndex) {
+    host().beep();
+    host().msgBox("Maximální počet popisek je 15!", vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, gs(kTitleWarning));
+    return;
+  }
+  ++last;
+  vbf::TextBox& label = labels.load(last);
+  label.move(0, 0, label.width(), label.height());
+  label.setText("");
+  label.setVisible(true);
+  (void)label.setFocus();
+  label.zOrderFront();
+}
+
+void frmGrafika::DeleteFocusedLabel() {
+  vbf::TextBox* label = dynamic_cast<vbf::TextBox*>(activeControl());
+  if (!label || label != focusedLabel_) return;
+  label->setVisible(false);
+  focusedLabel_ = nullptr;
+  (void)(SSTab1.tab() == 0 ? cmdKolac.setFocus() : cmdMesicRef.setFocus());
+}
+
+void frmGrafika::DeleteAllLabels() {
+  vbf::ControlArray<vbf::TextBox>& labels = LabelsInView();
+  for (int i = 0; i <= LabelsLastIndex(labels); ++i)
+    if (labels.exists(i)) labels[i].setVisible(false);
+}
+
+void frmGrafika::LabelClipboard(bool cut, bool paste) {
+  vbf::TextBox* label = dynamic_cast<vbf::TextBox*>(activeControl());
+  if (!label || label != focusedLabel_) return;
+  vbf::Clipboard& clipboard = host().clipboard();
+  if (paste) {
+    label->setSelText(clipboard.text());
+    return;
+  }
+  if (label->selLength() == 0) return;
+  clipboard.clear();
+  clipboard.setText(label->selText());
+  if (cut) label->setSelText("");
+}
+
+void frmGrafika::DropLabel(vbf::PictureBox& box, vbf::Control& label, double x, double y) {
+  if (!dynamic_cast<vbf::TextBox*>(&label)) return;
+  label.move(x - label.width() / 2, y - label.height() / 2, label.width(), label.height());
+  if (&box == &Picture1) Graph1.setVisible(true);
+  if (&box == &Picture5) Graph2.setVisible(true);
+}
+
+}  // namespace graphics

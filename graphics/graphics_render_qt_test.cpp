@@ -1,0 +1,233 @@
+// The graphics window on the two examples computed by the calculation module, rendered offscreen:
+// every chart set on both tabs is drawn and saved as a picture that is not one flat colour; the
+// rendered texts carry "LEGENDA:", the building's name in capitals and the balance's axis title; the
+// copied chart carries the legend and a free label; the user's clipboard is untouched by chart builds.
+// The monthly sums of the hourly files match the XML's monthly delivered energy.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabBar>
+#include <QWidget>
+#include <filesystem>
+
+#include "common/hourly_cell.h"
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/xml_file_read.h"
+#include "graphics/charts/legend_panels.h"
+#include "graphics/courses/hourly_files.h"
+#include "graphics/window/graphics_window.h"
+#include "main/compare/compare_window.h"
+#include "main/taskwindow/hourly_regeneration.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
+#include "platform/host/scripted_host.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_image.h"
+#include "platform/qt/renderer.h"
+#include "testsupport/process_run.h"
+#include "testsupport/temp_dir.h"
+
+namespace graphics {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The task computed with its reference building; returns the results path.
+std::string Computed(const fs::path& folder, const std::string& task, const std::string& zones) {
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / (task + ".")).string();
+  vbf::ScriptedHost quiet([](const std::string& what) { ADD_FAILURE() << what; });
+  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
+  EXPECT_TRUE(tasks && !tasks->empty());
+  if (!tasks || tasks->empty()) return base + "exm";
+  taskwindow::HourlyZoneTask hourly{quiet, base, tasks->front()};
+  taskwindow::CheckZoneHourlyFiles(hourly);
+  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
+            0);
+  return base + "exm";
+}
+
+QSet<QString> WidgetTexts(QWidget& window) {
+  QSet<QString> texts{window.windowTitle()};
+  for (QLabel* label : window.findChildren<QLabel*>()) texts.insert(label->text());
+  for (QLineEdit* edit : window.findChildren<QLineEdit*>()) texts.insert(edit->text());
+  return texts;
+}
+
+bool Varied(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 5)
+    for (int x = 0; x < image.width(); x += 5) colours.insert(image.pixel(x, y));
+  return colours.size() > 3;
+}
+
+// Texts printed into a canvas (legend panels and drawn charts).
+bool CanvasHas(const vbf::PictureBox& box, const std::string& text) {
+  for (const auto& op : box.canvas().displayList().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text.find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+struct Example {
+  const char* task;
+  const char* zones;
+  const char* capital;
+};
+
+class GraphicsRender : public ::testing::TestWithParam<Example> {};
+
+TEST_P(GraphicsRender, EveryChartSetOnBothTabs) {
+  int argc = 1;
+  char name[] = "graphics_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const Example example = GetParam();
+  const std::string results = Computed(dir.path(), example.task, example.zones);
+  ASSERT_TRUE(fs::exists(results));
+
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  platform::settings::SettingsStore store(dir.path() / "config");
+  host.clipboard().setText("uživatelova schránka");
+  frmGrafika window(rt, GraphicsContext{store, dir.path().string(), {results, "/b"}});
+  window.start();
+  QApplication::processEvents();
+  QWidget* shown = renderer.windowOf(window);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowTitle().toStdString(), "Kalorin 2023 OXA - grafika : " + std::string(example.capital) + ".KUX");
+  EXPECT_EQ(window.Graph1.axisTitle(vbf::ChartAxis::Value), "Dodaná energie [MWh]");
+
+  struct Set {
+    vbf::CommandButton frmGrafika::*button;
+    const char* picture;
+  };
+  const Set first[] = {{&frmGrafika::cmdKolac, "kolac"},     {&frmGrafika::cmdSloupce, "sloupce"},
+                       {&frmGrafika::cmdMesic, "denni"},     {&frmGrafika::cmdMesic2, "mesicni"},
+                       {&frmGrafika::cmdBilance, "bilance"}, {&frmGrafika::cmdEPA, "merna"},
+                       {&frmGrafika::cmdEN, "nositele"},     {&frmGrafika::cmdPrimE, "primarni"}};
+  const Set second[] = {{&frmGrafika::cmdMesicRef, "denni"},     {&frmGrafika::cmdMesic2Ref, "mesicni"},
+                        {&frmGrafika::cmdBilanceRef, "bilance"}, {&frmGrafika::cmdEPAref, "merna"},
+                        {&frmGrafika::cmdENref, "nositele"},     {&frmGrafika::cmdPrimERef, "primarni"}};
+  auto shoot = [&](const std::string& picture) {
+    QApplication::processEvents();
+    const QImage shot = shown->grab().toImage();
+    shot.save(QString::fromStdString((fs::path(PICTURES_DIR) / ("Kalorin2023GR-" + std::string(example.task) + "-" +
+                                                                 picture + ".png")).string()));
+    EXPECT_TRUE(Varied(shot)) << picture;
+  };
+  for (const Set& set : first) {
+    if (!(window.*set.button).enabled()) continue;
+    renderer.userAction([&] { vbf::ui::click(window.*set.button); });
+    shoot(std::string("tab0-") + set.picture);
+    EXPECT_TRUE(CanvasHas(window.frmLegenda, LegendTitle(window.results().buildingName)) ||
+                CanvasHas(window.frmLegenda, LegendTitleTrimmed(window.results().buildingName)))
+        << set.picture;
+  }
+  renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 1); });
+  for (const Set& set : second) {
+    renderer.userAction([&] { vbf::ui::click(window.*set.button); });
+    shoot(std::string("tab1-") + set.picture);
+  }
+  renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 0); });
+  EXPECT_EQ(host.clipboard().text(), "uživatelova schránka") << "chart builds leave the clipboard alone";
+
+  // The copy carries the legend and a free label.
+  renderer.userAction([&] {
+    vbf::ui::click(window.cmdBilance);
+    vbf::ui::menu(window.mnuPopisItem[0]);
+    window.Popis[0].setText("Popiska");
+  });
+  shoot("tab0-bilance-popiska");
+  const platform::draw::Image copied = window.GrabChartRegion(true, true);
+  EXPECT_GT(copied.width(), 600);
+  platform::qt::toQImage(copied).save(QString::fromStdString(
+      (fs::path(PICTURES_DIR) / ("Kalorin2023GR-" + std::string(example.task) + "-kopie.png")).string()));
+  EXPECT_TRUE(Varied(platform::qt::toQImage(copied)));
+  const QSet<QString> texts = WidgetTexts(*shown);
+  EXPECT_TRUE(texts.contains("LEGENDA:"));
+  window.unload();
+
+  frmGrafika courses(rt, GraphicsContext{store, dir.path().string(), {results, "/r"}});
+  courses.start();
+  QApplication::processEvents();
+  QWidget* coursesShown = renderer.windowOf(courses);
+  ASSERT_NE(coursesShown, nullptr);
+  EXPECT_TRUE(CanvasHas(courses.frmLegenda, "Teplota ext. vzduchu"));
+  EXPECT_TRUE(CanvasHas(courses.Picture2, "Hodnocená budova a její parametry"));
+  const QImage shot = coursesShown->grab().toImage();
+  shot.save(QString::fromStdString(
+      (fs::path(PICTURES_DIR) / ("Kalorin2023GR-" + std::string(example.task) + "-prubehy.png")).string()));
+  courses.unload();
+}
+
+// The monthly sums of the hourly files (zone column 39, building column 29) in MWh equal the XML's
+// monthly delivered energy.
+TEST_P(GraphicsRender, MonthlySumsOfTheHourlyFilesMatchTheResults) {
+  testsupport::TempDir dir;
+  const Example example = GetParam();
+  const std::string results = Computed(dir.path(), example.task, example.zones);
+  const std::optional<HourlySource> source = FindHourlySource(TaskStem(results), false);
+  ASSERT_TRUE(source);
+  HourlySeries hourly{};
+  ASSERT_TRUE(LoadCsvColumn(source->path, source->column(29, 39), source->firstLine, hourly));
+  DailySeries daily{};
+  MonthlySeries monthly{};
+  HourlyToDailyMonthly(hourly, daily, monthly);
+  vbf::ScriptedHost host;
+  common::CXMLFileRead xml(host);
+  int32_t error = 0;
+  ASSERT_EQ(xml.LoadXMLFile(results, error), "");
+  (void)xml.Root();
+  for (int m = 1; m <= 12; ++m) {
+    bool found = false;
+    const std::string text = xml.GetNodeValue(
+        "//Building/evlBuilding/EnergyUse/Qfuel_Total/Qfuel_Month" + std::to_string(m), false, found);
+    ASSERT_TRUE(found) << m;
+    EXPECT_NEAR(monthly[static_cast<std::size_t>(m - 1)] / 1000, common::HourlyCellNumber(text), 0.051) << m;
+  }
+}
+
+// "Porovnání variant výpočtu": the family house with the two-zone house loaded as a variant.
+TEST(ComparisonRender, FamilyHouseAgainstTheTwoZoneHouse) {
+  int argc = 1;
+  char name[] = "graphics_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const std::string house = Computed(dir.path(), "RodinnyDum", "01");
+  const std::string variant = Computed(dir.path(), "DvouzonovyDum", "02");
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  compare::frmCompare window(rt, compare::CompareContext{house.substr(0, house.size() - 3), "", false, '.'});
+  window.show();
+  ASSERT_FALSE(window.loadFailed());
+  EXPECT_EQ(window.LoadVariantResults(variant, 1), true);
+  renderer.userAction([&] { vbf::ui::chooseTab(window.SSTab1, 1); });
+  QApplication::processEvents();
+  EXPECT_TRUE(window.Graph1[0].visible());
+  EXPECT_EQ(window.Graph1[0].columnCount(), 2);
+  QWidget* shown = renderer.windowOf(window);
+  ASSERT_NE(shown, nullptr);
+  const QImage shot = shown->grab().toImage();
+  shot.save(QString::fromStdString((fs::path(PICTURES_DIR) / "Kalorin2023-frmCompare-RodinnyDum.png").string()));
+  EXPECT_TRUE(Varied(shot));
+  window.unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GraphicsRender,
+                         ::testing::Values(Example{"RodinnyDum", "01", "RODINNYDUM"},
+                                           Example{"DvouzonovyDum", "02", "DVOUZONOVYDUM"}),
+                         [](const auto& info) { return std::string(info.param.task); });
+
+}  // namespace
+}  // namespace graphics

@@ -1,0 +1,269 @@
+// The graphics window headless: start-up from the command line and its failures, the chart-set
+// commands, the tab switch, the toolbar's units, the output commands and the free labels.
+#include "graphics/window/graphics_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "graphics/output/print_layout.h"
+#include "graphics/results/results_fixture.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace graphics {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GraphicsCommandLine, SwitchFromTheLastArgumentAndTheCaption) {
+  struct Case {
+    std::vector<std::string> args;
+    int set;
+  };
+  for (const Case& c : {Case{{"C:/ulohy/dum.exm", "/b"}, kSetAnnualBalance}, Case{{"dum.exm", "/d/p"}, kSetDailyPrimary},
+                        Case{{"dum.exm", "/B"}, kSetNone}, Case{{"dum.exm"}, kSetNone},
+                        Case{{"/r/dum.exm", "/k"}, kSetHeatFlowPie}, Case{{"dum.exm", "/r"}, kSetAnnualCourses}}) {
+    const std::optional<GraphicsCommandLine> line = ParseGraphicsCommandLine(c.args);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->chartSet, c.set) << c.args.back();
+    EXPECT_EQ(line->resultsPath, c.args.front());
+  }
+  EXPECT_FALSE(ParseGraphicsCommandLine({}));
+  EXPECT_EQ(GraphicsCaption("/ulohy/uloha.exm"), "Kalorin 2023 OXA - grafika : ULOHA.KUX");
+}
+
+TEST(PrintLayout, DefaultsOfA4AndSquarePaper) {
+  struct Case {
+    double width, height;
+    printing::PrintArea area;
+  };
+  for (const Case& c : {Case{11906, 16838, {1190.6F, 1683.8F, 9524.8F, 7619.84F}},
+                        Case{16838, 11906, {1683.8F, 1190.6F, 11906, 9524.8F}},
+                        Case{10000, 10000, {1000, 1000, 8000, 6400}}}) {
+    vbf::Printer printer;
+    printer.paperWidth = c.width;
+    printer.paperHeight = c.height;
+    const printing::PrintArea a = ChartPrintPageLayout(printer);
+    EXPECT_NEAR(a.left, c.area.left, 0.01) << c.width;
+    EXPECT_NEAR(a.top, c.area.top, 0.01) << c.width;
+    EXPECT_NEAR(a.width, c.area.width, 0.01) << c.width;
+    EXPECT_NEAR(a.height, c.area.height, 0.01) << c.width;
+  }
+}
+
+class GraphicsWindowTest : public testsupport::HeadlessTest {
+ protected:
+  GraphicsWindowTest() {
+    fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                     [](int block, int h, int c) { return block * ((h % 24) + 1) * 100.0 + c; });
+  }
+  std::string Results(const fixture::Results& r = {}) {
+    const fs::path path = dir.path() / "dum.exm";
+    fixture::WriteResults(path, r);
+    return path.string();
+  }
+  std::unique_ptr<frmGrafika> Start(std::vector<std::string> args) {
+    auto window = std::make_unique<frmGrafika>(rt, GraphicsContext{store, dir.path().string(), std::move(args)});
+    window->start();
+    host.idle();
+    return window;
+  }
+  testsupport::TempDir dir;
+  platform::settings::SettingsStore store{dir.path() / "config"};
+};
+
+TEST_F(GraphicsWindowTest, StartsOnTheAnnualBalance) {
+  auto w = Start({Results(), "/b"});
+  EXPECT_EQ(w->caption(), "Kalorin 2023 OXA - grafika : DUM.KUX");
+  EXPECT_EQ(w->chartSet(), kSetAnnualBalance);
+  EXPECT_TRUE(w->Picture1.visible());
+  EXPECT_EQ(w->Graph1.rowCount(), 6);
+  EXPECT_EQ(w->Graph1.axisTitle(vbf::ChartAxis::Value), "Dodaná energie [MWh]");
+  EXPECT_TRUE(w->Toolbar1.button("KW").enabled);
+  EXPECT_FALSE(w->Toolbar1.button("QF").enabled);
+  ASSERT_TRUE(w->Picture1.canvas().picture()) << "the chart's snapshot stands in its box";
+  EXPECT_FALSE(host.clipboard().bitmap()) << "building a chart leaves the clipboard alone";
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, UnitsOfTheAnnualBalance) {
+  fixture::Results r;
+  r.area = 2000;
+  r.heating = 50;
+  auto w = Start({Results(r), "/b"});
+  vbf::ui::toolButton(w->Toolbar1, "KW");
+  w->Graph1.setRow(1);
+  EXPECT_NEAR(w->Graph1.data(), 25, 1e-4);
+  EXPECT_EQ(w->Graph1.axisTitle(vbf::ChartAxis::Value), "Dodaná energie [kWh/m2]");
+  vbf::ui::toolButton(w->Toolbar1, "GJ");
+  w->Graph1.setRow(1);
+  EXPECT_NEAR(w->Graph1.data(), 180, 1e-3);
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, StartFailures) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  fixture::Results noName;
+  noName.withHv = false;
+  const std::string missing = (dir.path() / "chybi.exm").string();
+  for (const Case& c : {Case{{}, "Chyba při zpracování úlohy!"},
+                        Case{{missing, "/b"}, "Soubor s údaji pro grafický výstup neexistuje.\r\nProveďte prosím nejprve výpočet!"},
+                        Case{{dir.path().string(), "/b"}, "Soubor s údaji pro grafický výstup neexistuje.\r\nProveďte prosím nejprve výpočet!"},
+                        Case{{Results(noName), "/b"}, "Chyba při zpracování úlohy!"}}) {
+    host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text(c.message));
+    frmGrafika w(rt, GraphicsContext{store, dir.path().string(), c.args});
+    EXPECT_THROW(w.start(), vbf::ProgramEnded);
+  }
+}
+
+TEST_F(GraphicsWindowTest, UnavailableSetsAreDisabled) {
+  fixture::Results r;
+  r.uemOnly = "YES";
+  r.area = 0;
+  auto w = Start({Results(r), "/b"});
+  EXPECT_EQ(w->chartSet(), kSetHeatFlowPie);
+  EXPECT_FALSE(w->SSTab1.tabEnabled(1));
+  EXPECT_FALSE(w->cmdBilance.enabled());
+  EXPECT_FALSE(w->cmdEPA.enabled());
+  EXPECT_TRUE(w->cmdKolac.enabled());
+  EXPECT_TRUE(w->cmdSloupce.enabled());
+  EXPECT_TRUE(w->cmdEPAref.enabled());
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, TabSwitchReplacesTheHeatFlowsByTheMonthlyChart) {
+  auto w = Start({Results(), "/k"});
+  vbf::ui::chooseTab(w->SSTab1, 1);
+  EXPECT_EQ(w->chartSet(), kSetMonthlyDelivered);
+  EXPECT_TRUE(w->Picture6.visible());
+  EXPECT_FALSE(w->mnuKolac.enabled());
+  EXPECT_FALSE(w->Picture6.canvas().displayList().ops.empty());
+  vbf::ui::chooseTab(w->SSTab1, 0);
+  EXPECT_EQ(w->chartSet(), kSetMonthlyDelivered);
+  EXPECT_TRUE(w->Picture2.visible());
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, MissingHourlyDataGiveANoteNotZeros) {
+  fs::remove(dir.path() / "dum_HodinovaData_CelaBudova.csv");
+  auto w = Start({Results(), "/m"});
+  bool note = false;
+  int boxes = 0;
+  for (const auto& op : w->Picture2.canvas().displayList().ops) {
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) note |= t->text.find("Hodinová data") != std::string::npos;
+    boxes += std::holds_alternative<platform::draw::BoxOp>(op) ? 1 : 0;
+  }
+  EXPECT_TRUE(note);
+  EXPECT_EQ(boxes, 0);
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, CopyAndSaveTheChartAsShown) {
+  auto w = Start({Results(), "/b"});
+  vbf::ui::menu(w->mnuClipboard);
+  ASSERT_TRUE(host.clipboard().bitmap());
+  EXPECT_GT(host.clipboard().bitmap()->width, 100);
+  EXPECT_TRUE(w->cmdKolac.visible()) << "the output look is left";
+  const fs::path bmp = dir.path() / "graf";
+  host.expectFileDialog(bmp.string());
+  vbf::ui::menu(w->mnuUlozit);
+  EXPECT_EQ(host.fileDialogs().back().fileName, "dum.bmp");
+  EXPECT_EQ(host.fileDialogs().back().title, "Uložení grafiky");
+  ASSERT_TRUE(fs::exists(bmp)) << "written as typed, without an extension";
+  std::ifstream file(bmp, std::ios::binary);
+  char magic[2] = {};
+  file.read(magic, 2);
+  EXPECT_EQ(std::string(magic, 2), "BM");
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
+  auto w = Start({Results(), "/b"});
+  vbf::PrintSpec chosen;
+  chosen.copies = 3;
+  host.expectPrintDialog(chosen);
+  vbf::ui::menu(w->mnuTisk);
+  EXPECT_EQ(host.printer().documents().size(), 3u);
+  EXPECT_TRUE(w->cmdKolac.visible());
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
+  auto w = Start({Results(), "/b"});
+  for (int i = 0; i < 15; ++i) vbf::ui::menu(w->mnuPopisItem[0]);
+  EXPECT_TRUE(w->Popis[14].visible());
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Maximální počet popisek je 15!"));
+  vbf::ui::menu(w->mnuPopisItem[0]);
+  w->Popis[3].setFocus();
+  vbf::ui::menu(w->mnuPopisItem[1]);
+  EXPECT_FALSE(w->Popis[3].visible());
+  vbf::ui::menu(w->mnuPopisItem[0]);
+  EXPECT_TRUE(w->Popis[3].visible());
+  vbf::ui::menu(w->mnuPopisItem[2]);
+  EXPECT_FALSE(w->Popis[0].visible());
+  w->unload();
+}
+
+}  // namespace
+}  // namespace graphics
+
+namespace graphics {
+namespace {
+
+TEST_F(GraphicsWindowTest, ReferenceBlockMissingAndNoAreaGiveNotes) {
+  fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
+                                   [](int, int h, int) { return h % 24 * 100.0; }, false);
+  fixture::Results r;
+  r.area = 0;
+  auto w = Start({Results(r), "/e"});
+  EXPECT_NE(w->Graph1.footnoteText().find("plocha"), std::string::npos) << "no specific values without an area";
+  vbf::ui::chooseTab(w->SSTab1, 1);
+  vbf::ui::click(w->cmdMesic2Ref);
+  bool note = false;
+  for (const auto& op : w->Picture6.canvas().displayList().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) note |= t->text.find("Hodinová data") != std::string::npos;
+  EXPECT_TRUE(note) << "a reference block beyond the file's end is a failed read";
+  w->unload();
+}
+
+TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
+  auto w = Start({Results(), "/b"});
+  host.expectInputBox("Zadejte prosím nový text:", "Můj titulek");
+  w->editing.ChangeTitleText();
+  EXPECT_EQ(w->Graph1.titleText(), "Můj titulek");
+  host.expectInputBox("Zadejte prosím nový text:", std::nullopt);
+  w->editing.ChangeTitleText();
+  EXPECT_EQ(w->Graph1.titleText(), "Můj titulek") << "Cancel keeps the title";
+  vbf::FontSpec font;
+  font.name = "Arial";
+  font.size = 16;
+  font.bold = font.italic = font.underline = font.strikethru = true;
+  font.color = vbf::Color{153 + 102 * 256 + 51 * 65536};
+  host.expectFontDialog(font);
+  w->editing.ChangeTitleFont();
+  EXPECT_EQ(w->Graph1.titleFont().style, 3);
+  EXPECT_EQ(w->Graph1.titleFont().effect, 768);
+  EXPECT_EQ(w->Graph1.titleFont().color, platform::draw::rgb(153, 102, 51));
+  w->editing.ToggleThreeDimensional();
+  EXPECT_EQ(w->Graph1.chartType(), 0);
+  EXPECT_EQ(w->Graph1.footnoteText(), "Graf lze otáčet myší při stisku klávesy Ctrl.");
+  w->editing.ToggleThreeDimensional();
+  EXPECT_EQ(w->Graph1.footnoteText(), "");
+  w->editing.RemoveLegend();
+  EXPECT_FALSE(w->Toolbar1.button("LEGEND").value);
+  w->editing.RemoveTitle();
+  vbf::ui::toolButton(w->Toolbar1, "GJ");
+  EXPECT_EQ(w->Graph1.titleText(), "") << "a removed title stays removed after a rebuild";
+  EXPECT_FALSE(w->Graph1.showLegend());
+  EXPECT_FALSE(host.clipboard().bitmap()) << "edits leave the clipboard alone";
+  w->unload();
+}
+
+}  // namespace
+}  // namespace graphics

@@ -1,0 +1,111 @@
+// variant_table.cpp: reading a variant's results, the grid's texts, the table copy and the chart series.
+#include "main/compare/variant_table.h"
+
+#include <cstdint>
+
+#include "common/file_name_lookup.h"
+#include "common/file_paths.h"
+#include "common/hourly_cell.h"
+#include "common/number_format.h"
+#include "common/number_text.h"
+#include "common/xml_file_read.h"
+#include "platform/text/fixed_text.h"
+
+namespace compare {
+namespace {
+
+std::string Trim(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
+
+}  // namespace
+
+const std::array<const char*, 6> kColumnHeaders{"Číslo",
+                                                "Označení varianty",
+                                                "Měrný tep. tok [W/K]",
+                                                "Měrná potřeba tepla na vytápění [kWh/(m2.a)]",
+                                                "Snížení měrné potřeby tepla na vytápění [%]",
+                                                "Měrná dodaná energie [kWh/(m2.a)]"};
+
+std::optional<VariantValues> LoadVariantValues(vbf::Host& host, const std::string& requested) {
+  // The task base takes "EXM" while the calculation module names the file in its own letter case.
+  const std::optional<std::filesystem::path> located = common::FindFileIgnoringCase(requested);
+  const std::string path = located ? located->string() : requested;
+  if (!located || !common::FileExists(path)) {
+    host.beep();
+    host.msgBox("Neexistují potřebná data!\r\nProveďte nejprve výpočet dané úlohy.", vbf::MsgButtons::OK,
+                vbf::MsgIcon::Exclamation, "Upozornění");
+    return std::nullopt;
+  }
+  common::CXMLFileRead xml(host);
+  int32_t error = 0;
+  if (!xml.LoadXMLFile(path, error).empty()) return std::nullopt;
+  (void)xml.Root();
+  bool found = false;
+  const std::string version = xml.GetNodeValue("//Building/DataVersion", false, found);
+  if (!found || Trim(version) != "2023.0") {
+    host.beep();
+    host.msgBox("Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.",
+                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    return std::nullopt;
+  }
+  auto number = [&xml](const char* node) {
+    bool ignored = false;
+    return common::HourlyCellNumber(xml.GetNodeValue(node, false, ignored));
+  };
+  VariantValues v;
+  v.name = Trim(xml.GetNodeValue("//Building/Name", false, found));
+  v.heatTransfer = number("//Building/evlBuilding/HeatTransferCoeffs/H");
+  v.heatingNeed = number("//Building/evlBuilding/EnergyNeedForHeating/QHnd_EnergyRelArea");
+  v.deliveredEnergy = number("//Building/evlBuilding/EnergyUse/Qfuel_EnergyRelArea");
+  return v;
+}
+
+std::array<std::string, 5> VariantRowTexts(const VariantValues& v, const VariantValues& current, bool isCurrent,
+                                           char sep) {
+  std::array<std::string, 5> row{v.name, common::FormatPattern(v.heatTransfer, "#####0.0", sep),
+                                 common::FormatPattern(v.heatingNeed, "#####0", sep), "",
+                                 common::FormatPattern(v.deliveredEnergy, "#####0", sep)};
+  if (isCurrent) {
+    row[3] = common::FormatPattern(0, "0.0", sep);
+  } else if (current.heatingNeed != 0) {
+    const float reduction = static_cast<float>((1 - v.heatingNeed / current.heatingNeed) * 100);
+    row[3] = common::FormatPattern(reduction, "#####0.0", sep);
+  }
+  return row;
+}
+
+std::string ResultsTableText(const std::array<std::array<std::string, 5>, kVariants>& rows) {
+  std::string text;
+  for (int c = 1; c <= 5; ++c) text += std::string("\t") + kColumnHeaders[static_cast<std::size_t>(c)];
+  text += "\r\n";
+  for (int r = 0; r < kVariants; ++r) {
+    text += std::to_string(r + 1);
+    for (const std::string& cell : rows[static_cast<std::size_t>(r)]) text += "\t" + cell;
+    if (r + 1 < kVariants) text += "\r\n";
+  }
+  return text;
+}
+
+std::vector<ChartSeries> ComparisonSeries(const std::array<std::array<std::string, 5>, kVariants>& cells, int column,
+                                          char sep) {
+  std::vector<ChartSeries> series;
+  for (const auto& row : cells) {
+    const double value = common::TextToNumber(row[static_cast<std::size_t>(column - 1)], sep);
+    if (value > 0) series.push_back({Trim(row[0]), value});
+  }
+  if (series.size() <= 1) series.clear();
+  return series;
+}
+
+std::vector<ChartSeries> ReductionSeries(const std::array<std::array<std::string, 5>, kVariants>& cells, char sep) {
+  std::vector<ChartSeries> series;
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    const bool hasNeed = common::TextToNumber(cells[r][2], sep) > 0;
+    const double reduction = common::TextToNumber(cells[r][3], sep);
+    if (!hasNeed || cells[r][3].empty()) continue;
+    if (r == 0 || reduction != 0) series.push_back({Trim(cells[r][0]), reduction == 0 ? 0.1 : reduction});
+  }
+  if (series.size() <= 1) series.clear();
+  return series;
+}
+
+}  // namespace compare
