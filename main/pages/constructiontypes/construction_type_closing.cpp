@@ -20,14 +20,11 @@ void frmFilebox22::markTypesInUse() {
   setHourglass(true);
   const ReferencedNames used = ReadReferencedNames(context_.taskBase, constructiontypes::CompositionReferenceFields());
   std::vector<CompositionRecord> types = readAll();
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    auto& r = types[i];
-    const int16_t flag = used.names.contains(TypeNameKey(r.text("Nazev"))) ? 1 : 0;
-    // A file that could not be read never clears a mark.
-    if (flag == r.i16("Pouzito") || (flag == 0 && !used.unreadable.empty())) continue;
-    r.set_i16("Pouzito", flag);
-    (void)pageFile()->write(i + 1, r.bytes());
-  }
+  UpdateInUseMarks(
+      types, used, [](const CompositionRecord& r) { return r.text("Nazev"); },
+      [](const CompositionRecord& r) { return r.i16("Pouzito") != 0; },
+      [](CompositionRecord& r, bool on) { r.set_i16("Pouzito", on ? 1 : 0); },
+      [this](std::size_t i, const CompositionRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
   setHourglass(false);
 }
 

@@ -18,14 +18,11 @@ void frmFilebox28::markTypesInUse() {
   const ReferencedNames used =
       ReadReferencedNames(context_.taskBase, curtainwalltypes::CurtainWallTypeReferenceFields());
   std::vector<CurtainWallTypeRecord> types = readAll();
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    auto& r = types[i];
-    const int16_t flag = used.names.contains(TypeNameKey(r.text("TypeName"))) ? 1 : 0;
-    // A file that could not be read never clears a mark.
-    if (flag == r.i16("UsedFlag") || (flag == 0 && !used.unreadable.empty())) continue;
-    r.set_i16("UsedFlag", flag);
-    (void)pageFile()->write(i + 1, r.bytes());
-  }
+  UpdateInUseMarks(
+      types, used, [](const CurtainWallTypeRecord& r) { return r.text("TypeName"); },
+      [](const CurtainWallTypeRecord& r) { return r.i16("UsedFlag") != 0; },
+      [](CurtainWallTypeRecord& r, bool on) { r.set_i16("UsedFlag", on ? 1 : 0); },
+      [this](std::size_t i, const CurtainWallTypeRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
   setHourglass(false);
 }
 

@@ -49,6 +49,22 @@ std::vector<std::filesystem::path> RenameTypeReferences(const std::filesystem::p
 // The key a name is compared by: trimmed, in upper case.
 [[nodiscard]] std::string TypeNameKey(std::string_view name);
 
+// The in-use mark each type record must carry after a walk of the task's files: marked when its name
+// (`nameOf`) is referenced; a type that is not referenced loses its mark only when every file could be
+// read. `isMarked`/`mark` read and set the page's own flag; `write(i, record)` stores a record whose
+// mark changed (i from 0). Records whose mark stays are not written.
+template <class Record, class NameOf, class IsMarked, class Mark, class Write>
+void UpdateInUseMarks(std::vector<Record>& types, const ReferencedNames& used, NameOf nameOf, IsMarked isMarked,
+                      Mark mark, Write write) {
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    Record& r = types[i];
+    const bool referenced = used.names.contains(TypeNameKey(nameOf(r)));
+    if (referenced == isMarked(r) || (!referenced && !used.unreadable.empty())) continue;
+    mark(r, referenced);
+    write(i, r);
+  }
+}
+
 // The type name a field value holds for `ref`: the trimmed value without the row's prefix; nullopt when
 // the value names no type of this kind (empty, another kind's marker, or the prefix missing).
 [[nodiscard]] std::optional<std::string> ReferencedTypeName(const TypeReferenceField& ref, std::string_view value);

@@ -37,14 +37,11 @@ void frmFilebox23::markTypesInUse() {
   setHourglass(true);
   const ReferencedNames used = ReadReferencedNames(context_.taskBase, windowtypes::WindowTypeReferenceFields());
   std::vector<WindowTypeRecord> types = readAll();
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    auto& r = types[i];
-    const float flag = used.names.contains(TypeNameKey(r.text("TypeName"))) ? 1.0f : 0.0f;
-    // A file that could not be read never clears a mark.
-    if (flag == r.f32("Used") || (flag == 0 && !used.unreadable.empty())) continue;
-    r.set_f32("Used", flag);
-    (void)pageFile()->write(i + 1, r.bytes());
-  }
+  UpdateInUseMarks(
+      types, used, [](const WindowTypeRecord& r) { return r.text("TypeName"); },
+      [](const WindowTypeRecord& r) { return r.f32("Used") != 0.0f; },
+      [](WindowTypeRecord& r, bool on) { r.set_f32("Used", on ? 1.0f : 0.0f); },
+      [this](std::size_t i, const WindowTypeRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
   setHourglass(false);
 }
 
