@@ -31,7 +31,7 @@ void PrintLegendLine(vbf::PictureBox& panel, double x, double line, std::string_
 // A black rule across the panel at y.
 void LegendRule(vbf::PictureBox& panel, double y);
 
-// The title at x 5, line 0.2 and its rule at y 50 (the panels of Part 33.105).
+// The title at x 5, line 0.2 and its rule at y 50 (the legend panels of the delivered-energy charts).
 void DrawLegendHead(vbf::PictureBox& panel, std::string_view buildingName);
 // The title at x 2, line 0 and its rule (the panels of the chart-control charts).
 void DrawLegendHeadAt2(vbf::PictureBox& panel, std::string_view buildingName);
