@@ -51,17 +51,14 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   SSTab3.setTabs(static_cast<int>(main_tabs.size()));
   for (std::size_t k = 0; k < main_tabs.size(); ++k) {
     SSTab3.setTabCaption(static_cast<int>(k), "  " + str(main_tabs[k]));
-    SSTab3.setTabVisible(static_cast<int>(k), k <= 1);  // the other tabs come with their contents
   }
   const auto basics_tabs = BasicsTabCaptions();
   SSTab5.setTabs(static_cast<int>(basics_tabs.size()));
   SSTab5.tabsPerRow = SSTab5.tabs();
   SSTab3.tabsPerRow = SSTab3.tabs();
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
-  controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) -> vbf::Control* {
-    if (tab < 0) return nullptr;
-    return tab >= kMainTab ? static_cast<vbf::Control*>(&SSTab3) : &SSTab5;
-  });
+  createSubTabs();
+  controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
@@ -184,6 +181,26 @@ void frmFilebox2::wireControlEvents() {
   for (int i : {0, 2, 4, 5, 6, 7, 18, 34, 38})
     ctl<vbf::TextBox>("txtNum", i).Change += [this] { RefreshZoneSummaryLine(); };
   for (int i : {96, 97}) ctl<vbf::TextBox>("txtNumber", i).Change += [this] { RefreshZoneSummaryLine(); };
+}
+
+// The system tab controls SSTab1(c) with their tab captions ("1. nádrž" for the tanks).
+void frmFilebox2::createSubTabs() {
+  for (const ZoneSubTabs& sub : SubTabTable()) {
+    auto tabs = std::make_unique<vbf::TabControl>(*this, "SSTab1", containerOf(sub.mainPage), sub.control);
+    const int count = sub.captions.empty() ? 5 : static_cast<int>(sub.captions.size());
+    tabs->setTabs(count);
+    tabs->tabsPerRow = count;
+    for (int k = 0; k < count; ++k)
+      tabs->setTabCaption(k, sub.captions.empty() ? std::to_string(k + 1) + str(sub.suffix)
+                                                  : str(sub.captions[static_cast<std::size_t>(k)]));
+    subTabs_[sub.control] = std::move(tabs);
+  }
+}
+
+vbf::Control* frmFilebox2::containerOf(int tab) {
+  if (tab < 0) return nullptr;
+  if (tab >= kSubTab) return subTabs_.at((tab - kSubTab) / 10).get();
+  return tab >= kMainTab ? static_cast<vbf::Control*>(&SSTab3) : &SSTab5;
 }
 
 void frmFilebox2::ShowFormRecord(int) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,7 +91,11 @@ class frmFilebox2 : public DataPage {
   [[nodiscard]] FileOps& fileOps();
   [[nodiscard]] std::string taskStem() const;
 
+  void createSubTabs();
+  [[nodiscard]] vbf::Control* containerOf(int tab);
+
   ZonePageContext context_;
+  std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c)
   std::unique_ptr<ZoneControlSet> controls_;
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;

@@ -18,7 +18,7 @@ using vbf::ControlPlacement;
 using vbf::Twips;
 
 constexpr Twips kTabWidth = 16800, kTabHeight = 5820;  // SSTab5
-constexpr Twips kMainTabWidth = 17040;                  // SSTab3
+constexpr Twips kMainTabWidth = 17040, kMainTabHeight = 6660;  // SSTab3
 constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
 constexpr Twips kGridRow = 330;
 constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
@@ -63,8 +63,9 @@ int CaptionLines(int caption, Twips width) {
   return std::max<Twips>(1, (characters * kTwipsPerCharacter + width - 1) / width);
 }
 
-// The table rows of one tab page (`width` wide), fields first and grids below.
-void PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width) {
+// The table rows of one tab page (`width` wide, from `top` down), fields first and grids below; the
+// bottom of what it placed.
+Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top = kContentTop, int columns = 0) {
   const auto table = ZoneControlTable();
   std::vector<std::size_t> fields;
   std::map<std::string_view, int> grids;  // name -> rows
@@ -72,20 +73,22 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width) {
     if (table[i].tab != tab) continue;
     if (table[i].kind == ZoneControlKind::GridRow)
       grids[table[i].control] = std::max(grids[table[i].control], table[i].index + 1);
-    else
+    else if (table[i].kind != ZoneControlKind::Cell)
       fields.push_back(i);
   }
-  const int columns = fields.size() > 9 ? 2 : 1;
+  if (columns == 0) columns = fields.size() > 20 ? 3 : fields.size() > 9 ? 2 : 1;
   const Twips column_width = (width - 2 * kMargin) / columns;
-  std::vector<Twips> top(columns, kContentTop);
+  std::vector<Twips> tops(static_cast<std::size_t>(columns), top);
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
     const ZoneControl& row = table[i];
-    const int column = static_cast<int>(n * columns / fields.size());
+    const int column = static_cast<int>(n * static_cast<std::size_t>(columns) / fields.size());
     const Twips x = kMargin + column * column_width;
-    const bool wide = row.kind == ZoneControlKind::Text || row.kind == ZoneControlKind::Combo;
-    const Twips field_width = row.kind == ZoneControlKind::Combo ? kComboWidth : wide ? kTextWidth : kFieldWidth;
-    Twips& y = top[static_cast<std::size_t>(column)];
+    const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
+    const Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
+                              : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
+                                                                  : kFieldWidth;
+    Twips& y = tops[static_cast<std::size_t>(column)];
     if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
       const Twips w = column_width - 200;
       const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
@@ -93,11 +96,17 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width) {
       y += std::max<Twips>(h, 300) + 60;
       continue;
     }
-    if (row.kind == ZoneControlKind::Combo) {  // a long list: its caption on a line of its own above it
+    if (row.kind == ZoneControlKind::Button) {
+      const Twips w = std::min<Twips>(column_width - 200, Characters(common::str(row.caption)) * kTwipsPerCharacter + 400);
+      p.push_back({row.control, row.index, x, y, w, 330});
+      y += 330 + 60;
+      continue;
+    }
+    if (combo) {  // a long list: its caption on a line of its own above it
       const Twips w = column_width - 200;
       const Twips h = CaptionLines(row.caption, w) * kLine + 45;
       p.push_back({kCaptionLabel, static_cast<int>(i), x, y, w, h});
-      p.push_back({row.control, row.index, x + 200, y + h + 30, kComboWidth, 315});
+      p.push_back({row.control, row.index, x + 200, y + h + 30, field_width, 315});
       y += h + 30 + 315 + 90;
       continue;
     }
@@ -109,11 +118,42 @@ void PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width) {
     if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
-  Twips y = *std::max_element(top.begin(), top.end()) + 60;
+  Twips y = *std::max_element(tops.begin(), tops.end()) + 60;
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;
     p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 120, h});
     y += h + 120;
+  }
+  return y;
+}
+
+void OnPage(std::vector<ControlPlacement>& p, std::size_t first, int page) {
+  for (std::size_t k = first; k < p.size(); ++k)
+    if (p[k].tabPage < 0) p[k].tabPage = page;
+}
+
+constexpr Twips kSubTabTop = 420;  // below the tab row of a system tab control
+
+// The system tab controls standing on `page` (an SSTab3 page or a page of another system tab control),
+// side by side from `top` to `bottom`: a systems control takes two thirds of the width beside a tanks one.
+void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips top, Twips bottom) {
+  std::vector<const ZoneSubTabs*> here;
+  for (const ZoneSubTabs& sub : SubTabTable())
+    if (sub.mainPage == page) here.push_back(&sub);
+  Twips x = kMargin;
+  for (std::size_t n = 0; n < here.size(); ++n) {
+    const ZoneSubTabs& sub = *here[n];
+    const Twips inner = width - 2 * kMargin;
+    const Twips w = here.size() == 1 ? inner : n == 0 ? inner * 2 / 3 - 60 : inner / 3 - 60;
+    p.push_back({"SSTab1", sub.control, x, top, w, bottom - top});
+    const int pages = sub.captions.empty() ? 5 : static_cast<int>(sub.captions.size());
+    for (int k = 0; k < pages; ++k) {
+      const std::size_t first = p.size();
+      PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, here.size() == 1 ? 0 : n == 0 ? 2 : 1);
+      PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
+      OnPage(p, first, k);
+    }
+    x += w + 120;
   }
 }
 
@@ -123,12 +163,13 @@ std::vector<ControlPlacement> TablePlaces() {
   for (int tab = 0; tab < tabs; ++tab) {
     const std::size_t first = p.size();
     PlaceTab(p, tab, kTabWidth);
-    for (std::size_t k = first; k < p.size(); ++k) p[k].tabPage = tab;
+    OnPage(p, first, tab);
   }
   for (int page = 1; page < static_cast<int>(MainTabCaptions().size()); ++page) {
     const std::size_t first = p.size();
-    PlaceTab(p, kMainTab + page, kMainTabWidth);
-    for (std::size_t k = first; k < p.size(); ++k) p[k].tabPage = page;
+    const Twips y = PlaceTab(p, kMainTab + page, kMainTabWidth, kContentTop, page == 1 || page == 6 ? 0 : 2);
+    PlaceSubTabs(p, kMainTab + page, kMainTabWidth, y, kMainTabHeight - 120);
+    OnPage(p, first, page);
   }
   return p;
 }

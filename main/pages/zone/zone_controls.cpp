@@ -2,6 +2,7 @@
 #include "main/pages/zone/zone_controls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -41,6 +42,7 @@ struct FieldSlot {
   const Field& field;
   std::size_t element;
 
+  [[nodiscard]] bool isText() const { return field.type == FieldType::Text; }
   [[nodiscard]] std::size_t at() const { return field.offset + element * field.element_bytes(); }
   [[nodiscard]] double number(std::span<const char> r) const {
     const char* p = r.data() + at();
@@ -53,12 +55,21 @@ struct FieldSlot {
       default: return 0;
     }
   }
+  // Whole-number fields take the nearest whole number (a half to the even one); a value outside the
+  // field's range leaves the field as it was.
   void setNumber(std::span<char> r, double value) const {
     char* p = r.data() + at();
+    const double whole = std::nearbyint(value);
     switch (field.type) {
-      case FieldType::Byte: *p = static_cast<char>(static_cast<unsigned char>(std::clamp(value, 0.0, 255.0))); break;
-      case FieldType::Int16: { const auto v = static_cast<int16_t>(value); std::memcpy(p, &v, 2); break; }
-      case FieldType::Int32: { const auto v = static_cast<int32_t>(value); std::memcpy(p, &v, 4); break; }
+      case FieldType::Byte:
+        if (whole >= 0 && whole <= 255) *p = static_cast<char>(static_cast<unsigned char>(whole));
+        break;
+      case FieldType::Int16:
+        if (whole >= -32768 && whole <= 32767) { const auto v = static_cast<int16_t>(whole); std::memcpy(p, &v, 2); }
+        break;
+      case FieldType::Int32:
+        if (whole >= -2147483648.0 && whole <= 2147483647.0) { const auto v = static_cast<int32_t>(whole); std::memcpy(p, &v, 4); }
+        break;
       case FieldType::Single: { const auto v = static_cast<float>(value); std::memcpy(p, &v, 4); break; }
       case FieldType::Double: std::memcpy(p, &value, 8); break;
       default: break;
@@ -72,9 +83,8 @@ struct FieldSlot {
   }
 };
 
-FieldSlot SlotOf(const ZoneControl& row, int offset = 0) {
-  return {FieldOf(row.field), static_cast<std::size_t>(row.element + offset)};
-}
+bool HasControl(ZoneControlKind kind) { return kind != ZoneControlKind::MonthSum && kind != ZoneControlKind::Zero; }
+bool HasField(ZoneControlKind kind) { return kind != ZoneControlKind::Button; }
 
 std::unique_ptr<vbf::Control> MakeControl(vbf::Form& page, const ZoneControl& row, vbf::Control* box) {
   const std::string name(row.control);
@@ -88,8 +98,17 @@ std::unique_ptr<vbf::Control> MakeControl(vbf::Form& page, const ZoneControl& ro
       combo->setStyle(vbf::ComboStyle::DropDownList);
       return combo;
     }
+    case ZoneControlKind::ComboText: return std::make_unique<vbf::ComboBox>(page, name, box, row.index);
     case ZoneControlKind::Label: return std::make_unique<vbf::Label>(page, name, box, row.index);
     case ZoneControlKind::GridRow: return std::make_unique<vbf::Grid>(page, name, box);
+    case ZoneControlKind::Cell: {  // a data grid the page keeps out of sight
+      auto grid = std::make_unique<vbf::Grid>(page, name, nullptr, row.index);
+      grid->setVisible(false);
+      return grid;
+    }
+    case ZoneControlKind::Button: return std::make_unique<vbf::CommandButton>(page, name, box, row.index);
+    case ZoneControlKind::MonthSum:
+    case ZoneControlKind::Zero: break;
   }
   return nullptr;
 }
@@ -115,116 +134,194 @@ void GatherNumber(std::span<char> r, const FieldSlot& slot, std::string_view pat
   slot.setNumber(r, common::TextToNumber(text, separator));
 }
 
+void GatherText(std::span<char> r, const FieldSlot& slot, std::string_view shown) {
+  const std::string text(platform::text::trim_blanks(shown));
+  if (slot.text(r) != text) slot.setText(r, text);
+}
+
+// The Single sum of elements 1..12; kept as stored while no month changed.
+void GatherMonthSum(std::span<char> r, std::span<const char> before, const Field& field) {
+  const std::size_t first = field.offset + 4, months = 12 * 4;
+  if (std::equal(r.begin() + first, r.begin() + first + months, before.begin() + first)) return;
+  float sum = 0;
+  for (std::size_t m = 1; m <= 12; ++m) sum += static_cast<float>(FieldSlot{field, m}.number(r));
+  FieldSlot{field, 0}.setNumber(r, sum);
+}
+
+struct GridKey {
+  std::string_view name;
+  int index;
+  auto operator<=>(const GridKey&) const = default;
+};
+
 }  // namespace
 
 bool HasCaptionLabel(const ZoneControl& row) {
-  return row.caption != 0 && row.kind != ZoneControlKind::Check && row.kind != ZoneControlKind::CheckTwice &&
-         row.kind != ZoneControlKind::GridRow;
+  using enum ZoneControlKind;
+  return row.caption != 0 && row.kind != Check && row.kind != CheckTwice && row.kind != GridRow && row.kind != Cell &&
+         row.kind != Button && HasControl(row.kind);
 }
 
 ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control*(int tab)>& container)
     : page_(page) {
   const auto table = ZoneControlTable();
   std::map<std::string_view, int> grid_rows;
+  std::map<GridKey, std::pair<int, int>> cells;  // data grid -> rows, columns it needs
   for (std::size_t i = 0; i < table.size(); ++i) {
     const ZoneControl& row = table[i];
-    (void)SlotOf(row);  // an unknown field fails here, at construction
+    fields_.push_back(HasField(row.kind) ? &FieldOf(row.field) : nullptr);  // an unknown field fails here
+    if (!HasControl(row.kind)) continue;
     vbf::Control* box = container(row.tab);
     if (row.kind == ZoneControlKind::GridRow) {
       grid_rows[row.control] = std::max(grid_rows[row.control], row.index + 1);
       if (page.findControl(row.control) == nullptr) owned_.push_back(MakeControl(page, row, box));
-    } else {
+    } else if (row.kind == ZoneControlKind::Cell) {
+      auto& [rows, cols] = cells[{row.control, row.index}];
+      rows = std::max(rows, row.cellRow + 1);
+      cols = std::max(cols, row.cellCol + 1);
+      if (page.findControl(row.control, row.index) == nullptr) owned_.push_back(MakeControl(page, row, box));
+    } else if (page.findControl(row.control, row.index) == nullptr) {
       owned_.push_back(MakeControl(page, row, box));
     }
     if (HasCaptionLabel(row))
       owned_.push_back(std::make_unique<vbf::Label>(page, std::string(kCaptionLabel), box, static_cast<int>(i)));
   }
   for (const auto& [name, rows] : grid_rows) PrepareGrid(page.ctl<vbf::Grid>(name), rows);
+  for (const auto& [key, size] : cells) {
+    auto& grid = page.ctl<vbf::Grid>(key.name, key.index);
+    const int shown = grid.rows();
+    if (size.first > grid.rows()) grid.setRows(size.first);
+    if (size.second > grid.cols()) grid.setCols(size.second);
+    if (key.index < 0)  // rows a visible grid keeps for the page's dialogs stay out of sight
+      for (int r = shown; r < grid.rows(); ++r) grid.setRowHeight(r, 0);
+  }
   for (std::size_t i = 0; i < table.size(); ++i) {
     const ZoneControl& row = table[i];
+    using enum ZoneControlKind;
+    vbf::Control* c = !HasControl(row.kind) ? nullptr
+                      : page.findControl(row.control, row.kind == GridRow ? -1 : row.index);
+    controls_.push_back(c);
+    if (c == nullptr || row.kind == Cell) continue;
     const std::string caption = row.caption ? common::str(row.caption) : "";
-    vbf::Control& c = *page.findControl(row.control, row.kind == ZoneControlKind::GridRow ? -1 : row.index);
-    if (row.help) c.setTag(std::to_string(row.help));
+    if (row.help) c->setTag(std::to_string(row.help));
     if (HasCaptionLabel(row)) page.ctl<vbf::Label>(kCaptionLabel, static_cast<int>(i)).setCaption(caption);
-    if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice)
-      static_cast<vbf::CheckBox&>(c).setCaption(caption);
-    if (row.kind == ZoneControlKind::GridRow) static_cast<vbf::Grid&>(c).setTextMatrix(row.index, 0, caption);
+    if (row.kind == Check || row.kind == CheckTwice) static_cast<vbf::CheckBox&>(*c).setCaption(caption);
+    if (row.kind == Button) static_cast<vbf::CommandButton&>(*c).setCaption(caption);
+    if (row.kind == GridRow) static_cast<vbf::Grid&>(*c).setTextMatrix(row.index, 0, caption);
   }
   for (const ZoneComboItems& combo : ZoneComboTable()) {
-    auto& box = page.ctl<vbf::ComboBox>(combo.control);
+    auto& box = page.ctl<vbf::ComboBox>(combo.control, combo.index);
     for (int id : combo.items) box.addItem(common::str(id));
+    for (std::string_view item : combo.plain) box.addItem(item);
   }
 }
 
 void ZoneControlSet::show(std::span<const char> r, char separator) const {
-  for (const ZoneControl& row : ZoneControlTable()) {
-    const FieldSlot slot = SlotOf(row);
+  const auto table = ZoneControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ZoneControl& row = table[i];
+    if (controls_[i] == nullptr || fields_[i] == nullptr) continue;
+    const FieldSlot slot{*fields_[i], static_cast<std::size_t>(row.element)};
+    vbf::Control& c = *controls_[i];
     switch (row.kind) {
       case ZoneControlKind::Text:
-        page_.ctl<vbf::TextBox>(row.control, row.index).setText(slot.text(r));
+        static_cast<vbf::TextBox&>(c).setText(slot.text(r));
         break;
       case ZoneControlKind::Number:
-        page_.ctl<vbf::TextBox>(row.control, row.index).setText(Shown(row, slot.number(r), separator));
+        static_cast<vbf::TextBox&>(c).setText(Shown(row, slot.number(r), separator));
         break;
       case ZoneControlKind::CheckTwice:
-        page_.ctl<vbf::CheckBox>(row.control, row.index).setValue(2);
+        static_cast<vbf::CheckBox&>(c).setValue(2);
         [[fallthrough]];
       case ZoneControlKind::Check: {
         const double v = slot.number(r);
-        page_.ctl<vbf::CheckBox>(row.control, row.index).setValue(v >= 0 && v <= 2 ? static_cast<int>(v) : 0);
+        static_cast<vbf::CheckBox&>(c).setValue(v >= 0 && v <= 2 ? static_cast<int>(v) : 0);
         break;
       }
       case ZoneControlKind::Combo: {
-        auto& combo = page_.ctl<vbf::ComboBox>(row.control, row.index);
+        auto& combo = static_cast<vbf::ComboBox&>(c);
         const int v = static_cast<int>(slot.number(r));
         combo.setListIndex(v >= 0 && v < combo.listCount() ? v : -1);
         break;
       }
+      case ZoneControlKind::ComboText:
+        static_cast<vbf::ComboBox&>(c).setText(slot.text(r));
+        break;
       case ZoneControlKind::Label:
-        page_.ctl<vbf::Label>(row.control, row.index).setCaption(Shown(row, slot.number(r), separator));
+        static_cast<vbf::Label&>(c).setCaption(Shown(row, slot.number(r), separator));
         break;
       case ZoneControlKind::GridRow: {
-        auto& grid = page_.ctl<vbf::Grid>(row.control);
-        for (int c = 1; c < kGridColumns; ++c)
-          grid.setTextMatrix(row.index, c, Shown(row, SlotOf(row, c - 1).number(r), separator));
+        auto& grid = static_cast<vbf::Grid&>(c);
+        for (int col = 1; col < kGridColumns; ++col)
+          grid.setTextMatrix(row.index, col, Shown(row, FieldSlot{slot.field, slot.element + col - 1}.number(r), separator));
         break;
       }
+      case ZoneControlKind::Cell:
+        static_cast<vbf::Grid&>(c).setTextMatrix(row.cellRow, row.cellCol,
+                                                 slot.isText() ? slot.text(r) : Shown(row, slot.number(r), separator));
+        break;
+      case ZoneControlKind::MonthSum:
+      case ZoneControlKind::Zero:
+      case ZoneControlKind::Button: break;
     }
   }
 }
 
 void ZoneControlSet::gather(std::span<char> r, char separator) const {
-  for (const ZoneControl& row : ZoneControlTable()) {
-    const FieldSlot slot = SlotOf(row);
+  const std::vector<char> before(r.begin(), r.end());
+  const auto table = ZoneControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ZoneControl& row = table[i];
+    if (fields_[i] == nullptr) continue;
+    const FieldSlot slot{*fields_[i], static_cast<std::size_t>(row.element)};
+    vbf::Control* c = controls_[i];
     switch (row.kind) {
-      case ZoneControlKind::Text: {
-        const std::string text(platform::text::trim_blanks(page_.ctl<vbf::TextBox>(row.control, row.index).text()));
-        if (slot.text(r) != text) slot.setText(r, text);
+      case ZoneControlKind::Text:
+        GatherText(r, slot, static_cast<vbf::TextBox&>(*c).text());
         break;
-      }
       case ZoneControlKind::Number:
-        GatherNumber(r, slot, row.pattern, page_.ctl<vbf::TextBox>(row.control, row.index).text(), separator);
+        GatherNumber(r, slot, row.pattern, static_cast<vbf::TextBox&>(*c).text(), separator);
         break;
       case ZoneControlKind::Check:
       case ZoneControlKind::CheckTwice: {
-        const int v = page_.ctl<vbf::CheckBox>(row.control, row.index).value();
+        const int v = static_cast<vbf::CheckBox&>(*c).value();
         if (v != 2 && slot.number(r) != v) slot.setNumber(r, v);
         break;
       }
       case ZoneControlKind::Combo: {
-        const int v = page_.ctl<vbf::ComboBox>(row.control, row.index).listIndex();
-        const bool none_stored = slot.number(r) < 0 || slot.number(r) >= page_.ctl<vbf::ComboBox>(row.control, row.index).listCount();
+        auto& combo = static_cast<vbf::ComboBox&>(*c);
+        const int v = combo.listIndex();
+        const bool none_stored = slot.number(r) < 0 || slot.number(r) >= combo.listCount();
         if (!(v == -1 && none_stored) && slot.number(r) != v) slot.setNumber(r, v);
         break;
       }
+      case ZoneControlKind::ComboText:
+        GatherText(r, slot, static_cast<vbf::ComboBox&>(*c).text());
+        break;
       case ZoneControlKind::Label:
         break;  // shown only: the value comes from the sub-zones
       case ZoneControlKind::GridRow: {
-        const auto& grid = page_.ctl<vbf::Grid>(row.control);
-        for (int c = 1; c < kGridColumns; ++c)
-          GatherNumber(r, SlotOf(row, c - 1), row.pattern, grid.textMatrix(row.index, c), separator);
+        const auto& grid = static_cast<vbf::Grid&>(*c);
+        for (int col = 1; col < kGridColumns; ++col)
+          GatherNumber(r, FieldSlot{slot.field, slot.element + col - 1}, row.pattern, grid.textMatrix(row.index, col),
+                       separator);
         break;
       }
+      case ZoneControlKind::Cell: {
+        const std::string& text = static_cast<vbf::Grid&>(*c).textMatrix(row.cellRow, row.cellCol);
+        if (slot.isText()) GatherText(r, slot, text);
+        else GatherNumber(r, slot, row.pattern, text, separator);
+        for (int k = 1; k <= row.copies; ++k)  // the device's share holds for every month
+          FieldSlot{slot.field, slot.element + static_cast<std::size_t>(k * row.stride)}.setNumber(r, slot.number(r));
+        break;
+      }
+      case ZoneControlKind::MonthSum:
+        GatherMonthSum(r, before, slot.field);
+        break;
+      case ZoneControlKind::Zero:
+        slot.setNumber(r, 0);
+        break;
+      case ZoneControlKind::Button: break;
     }
   }
 }

@@ -13,6 +13,10 @@
 
 #include "platform/forms/control.h"
 
+namespace common::records {
+struct Field;
+}
+
 namespace vbf {
 class Form;
 class Label;
@@ -29,6 +33,11 @@ enum class ZoneControlKind {
   Combo,     // ComboBox, the list index in a byte or an integer
   Label,     // Label, a number shown only
   GridRow,   // a row of a monthly grid: columns 1..12 from 12 elements, plain numbers
+  Cell,      // one cell (row, col) of grid `control`(index): a number by the field's type, or a text
+  ComboText, // ComboBox whose text (not its index) is the field's text
+  MonthSum,  // element 0 = the Single sum of elements 1..12, gathered after the months
+  Zero,      // a reserved byte always written 0
+  Button,    // a command of the page (no field): only created, captioned and placed
 };
 
 struct ZoneControl {
@@ -43,15 +52,31 @@ struct ZoneControl {
                               // the grid row's title; 0 for none
   float lower = 0, upper = 0; // usual limits (lower == upper: none)
   int help = 0;               // the control's Tag
+  int cellRow = 0, cellCol = 0; // Cell: the cell read and written
+  int copies = 0, stride = 0; // the gathered value is also written into element + k·stride, k = 1..copies
 };
 
 inline constexpr int kMainTab = 100;
+// Page p of the system tab control SSTab1(c): kSubTab + 10·c + p.
+inline constexpr int kSubTab = 1000;
+[[nodiscard]] constexpr int SubTab(int control, int page) { return kSubTab + 10 * control + page; }
 
 // The combo boxes' items (string-table texts), by control name.
 struct ZoneComboItems {
   std::string_view control;
-  std::span<const int> items;
+  int index;                               // control-array element, -1 for a single control
+  std::span<const int> items;              // string-table texts
+  std::span<const std::string_view> plain; // or plain items ("1", "2", "3")
 };
+
+// The system tab controls SSTab1(c): the SSTab3 page each sits on and its tab captions.
+struct ZoneSubTabs {
+  int control;
+  int mainPage;  // the tab code of the page it stands on: kMainTab + k, or a SubTab page
+  std::span<const int> captions;  // string-table texts; empty: numbered tanks (`suffix` after the number)
+  int suffix;
+};
+[[nodiscard]] std::span<const ZoneSubTabs> SubTabTable();
 
 [[nodiscard]] std::span<const ZoneControl> ZoneControlTable();
 [[nodiscard]] std::span<const ZoneComboItems> ZoneComboTable();
@@ -82,6 +107,9 @@ class ZoneControlSet {
  private:
   vbf::Form& page_;
   std::vector<std::unique_ptr<vbf::Control>> owned_;
+  // Per table row: its control (nullptr for rows without one) and its record field (nullptr for buttons).
+  std::vector<vbf::Control*> controls_;
+  std::vector<const common::records::Field*> fields_;
 };
 
 }  // namespace pages::zone
