@@ -33,6 +33,9 @@ public:
     [[nodiscard]] std::string tabPicture(int i) const { return page(i).picture; }
     void setTabPicture(int i, std::string_view path);
     int tabsPerRow = 3;
+    // The renderer puts the tabs in rows of tabsPerRow (captions too long for one row); otherwise it
+    // draws one row.
+    bool wrapTabs = false;
     Twips tabHeight = 300;
     Twips tabMaxWidth = 0;
 

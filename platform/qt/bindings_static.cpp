@@ -1,12 +1,16 @@
 // bindings_static.cpp: labels, frames and 3D panels (containers), the tab control (a tab row over
 // an area whose children the runtime moves off to the left when their tab is not shown) and
 // image boxes.
+#include <algorithm>
+#include <vector>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 #include "platform/forms/form.h"
@@ -107,37 +111,84 @@ private:
     QLabel* panelCaption_ = nullptr;
 };
 
+// One row of a tab control's tabs. Of several rows only the one holding the chosen tab shows a chosen
+// tab; the others draw every tab unchosen.
+class TabRowBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    bool active = true;
+
+protected:
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
+        QTabBar::initStyleOption(option, tabIndex);
+        if (!active) option->state &= ~QStyle::State_Selected;
+    }
+};
+
 class TabBinding : public Binding {
 public:
     TabBinding(vbf::TabControl& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
-        auto* area = new QFrame(parent);
-        area->setFrameShape(QFrame::StyledPanel);
-        attach(area);
-        bar_ = new QTabBar(area);
-        bar_->setExpanding(false);
-        watch(bar_);
-        QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int tab) {
-            if (!pulling() && tab >= 0 && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
-        });
+        area_ = new QFrame(parent);
+        area_->setFrameShape(QFrame::StyledPanel);
+        attach(area_);
+        addRow();
     }
 
 protected:
     void pullOwn(std::string_view) override {
-        const QSignalBlocker block(bar_);
-        while (bar_->count() > t_.tabs()) bar_->removeTab(bar_->count() - 1);
-        while (bar_->count() < t_.tabs()) bar_->addTab(QString());
-        for (int i = 0; i < t_.tabs(); ++i) {
-            bar_->setTabText(i, qs(t_.tabCaption(i)));
-            bar_->setTabEnabled(i, t_.tabEnabled(i));
-            bar_->setTabVisible(i, t_.tabVisible(i));
+        const int perRow = t_.wrapTabs && t_.tabsPerRow > 0 ? t_.tabsPerRow : std::max(t_.tabs(), 1);
+        const int rows = std::max(1, (t_.tabs() + perRow - 1) / perRow);
+        while (static_cast<int>(bars_.size()) < rows) addRow();
+        while (static_cast<int>(bars_.size()) > rows) {
+            delete bars_.back();
+            bars_.pop_back();
         }
-        bar_->setCurrentIndex(t_.tab());
-        bar_->setGeometry(0, 0, widget()->width(), std::max(window().scale().px(t_.tabHeight), bar_->sizeHint().height()));
+        int y = 0;
+        for (int r = 0; r < rows; ++r) {
+            TabRowBar* bar = bars_[static_cast<std::size_t>(r)];
+            const QSignalBlocker block(bar);
+            const int first = r * perRow, count = std::min(perRow, t_.tabs() - first);
+            while (bar->count() > count) bar->removeTab(bar->count() - 1);
+            while (bar->count() < count) bar->addTab(QString());
+            for (int i = 0; i < count; ++i) {
+                bar->setTabText(i, qs(t_.tabCaption(first + i)));
+                bar->setTabEnabled(i, t_.tabEnabled(first + i));
+                bar->setTabVisible(i, t_.tabVisible(first + i));
+            }
+            bar->active = t_.tab() >= first && t_.tab() < first + count;
+            if (bar->active) bar->setCurrentIndex(t_.tab() - first);
+            bar->setExpanding(rows > 1);
+            const int h = std::max(window().scale().px(t_.tabHeight), bar->sizeHint().height());
+            bar->setGeometry(0, y, widget()->width(), h);
+            bar->update();
+            y += h;
+        }
     }
 
 private:
+    void addRow() {
+        auto* bar = new TabRowBar(area_);
+        bar->setExpanding(false);
+        watch(bar);
+        const std::size_t row = bars_.size();
+        QObject::connect(bar, &QTabBar::tabBarClicked, this, [this, row](int i) {
+            const int perRow = t_.wrapTabs && t_.tabsPerRow > 0 ? t_.tabsPerRow : std::max(t_.tabs(), 1);
+            const int tab = static_cast<int>(row) * perRow + i;
+            if (!pulling() && i >= 0 && tab != t_.tab() && t_.tabEnabled(tab))
+                act([this, tab] { vbf::ui::chooseTab(t_, tab); });
+        });
+        QObject::connect(bar, &QTabBar::currentChanged, this, [this, row](int i) {
+            const int perRow = t_.wrapTabs && t_.tabsPerRow > 0 ? t_.tabsPerRow : std::max(t_.tabs(), 1);
+            const int tab = static_cast<int>(row) * perRow + i;
+            if (!pulling() && i >= 0 && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
+        });
+        bar->show();
+        bars_.push_back(bar);
+    }
+
     vbf::TabControl& t_;
-    QTabBar* bar_;
+    QFrame* area_;
+    std::vector<TabRowBar*> bars_;
 };
 
 class ImageBinding : public ClickableBinding {

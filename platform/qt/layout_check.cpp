@@ -199,12 +199,23 @@ bool windowless(const vbf::Control& c) {
 
 QTabBar* tabBarOf(QWidget* w) { return w ? w->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr; }
 
+// The rows of tabs of a tab control (one bar per row).
+QList<QTabBar*> tabRowsOf(QWidget* w) {
+    return w ? w->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly) : QList<QTabBar*>{};
+}
+
+int tabRowsBottom(QWidget* w) {
+    int bottom = 0;
+    for (QTabBar* bar : tabRowsOf(w)) bottom = std::max(bottom, bar->geometry().bottom() + 1);
+    return bottom;
+}
+
 // The part of a container its controls may use: below the tabs of a tab control, below the title
 // of a frame, all of it otherwise.
 QRect usableArea(const vbf::Control& container, QWidget* widget, const QRect& rect) {
     const QRect all(0, 0, rect.width(), rect.height());
-    if (QTabBar* bar = tabBarOf(widget); bar && dynamic_cast<const vbf::TabControl*>(&container))
-        return all.adjusted(0, bar->height(), 0, 0);
+    if (tabBarOf(widget) && dynamic_cast<const vbf::TabControl*>(&container))
+        return all.adjusted(0, tabRowsBottom(widget), 0, 0);
     if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty())
         return all.adjusted(0, QFontMetrics(group->font()).height() - kTolerance, 0, 0);
     return all;
@@ -267,8 +278,8 @@ std::vector<std::string> checkFormLayout(const vbf::Form& form, const FormRender
         Item item{nameOf(*c), container, c->tabPage(), modelRect(*c, s), isContainer(*c),
                   windowless(*c), widget};
         if (item.isContainer) checker.areas[c] = usableArea(*c, widget, item.rect);
-        if (QTabBar* bar = tabBarOf(widget); bar && dynamic_cast<const vbf::TabControl*>(c))
-            checker.checkTabs(item.name, *bar, item.rect.width());
+        if (dynamic_cast<const vbf::TabControl*>(c))
+            for (QTabBar* bar : tabRowsOf(widget)) checker.checkTabs(item.name, *bar, item.rect.width());
         checker.items.push_back(std::move(item));
     }
     checker.run();

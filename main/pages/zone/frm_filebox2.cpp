@@ -1,6 +1,7 @@
 // frm_filebox2.cpp: the zone page's construction, its commands and its record hooks.
 #include "main/pages/zone/frm_filebox2.h"
 
+#include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
 #include "main/pages/framework/field_keys.h"
@@ -55,7 +56,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   const auto basics_tabs = BasicsTabCaptions();
   SSTab5.setTabs(static_cast<int>(basics_tabs.size()));
   SSTab5.tabsPerRow = SSTab5.tabs();
-  SSTab3.tabsPerRow = SSTab3.tabs();
+  SSTab3.tabsPerRow = 4;  // the eight captions need two rows
+  SSTab3.wrapTabs = true;
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
@@ -88,6 +90,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   s.list.setToolTipText(str(18897));
   wireZoneCommands();
   wireControlEvents();
+  wireSystemChoices();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -203,6 +206,26 @@ vbf::Control* frmFilebox2::containerOf(int tab) {
   return tab >= kMainTab ? static_cast<vbf::Control*>(&SSTab3) : &SSTab5;
 }
 
+namespace {
+
+std::string DwellingUnitsCaption(float units, char sep) {
+  return units > 0 ? str(19772) + " " + FormatByPattern(units, "", sep) + " " + str(19773) : "";
+}
+
+// The number of "v celkem 12 BJ": the text after "v celkem " up to the blank before "BJ".
+float DwellingUnitsOf(std::string_view caption, char sep) {
+  const std::string_view trimmed = platform::text::trim_blanks(caption);
+  if (trimmed.empty()) return 0;
+  std::string_view rest = trimmed.substr(std::min<std::size_t>(9, trimmed.size()));
+  if (const std::size_t bj = rest.find("BJ"); bj != std::string_view::npos && bj > 0) {
+    rest = rest.substr(0, bj);
+    if (const std::size_t blank = rest.rfind(' '); blank != std::string_view::npos) rest = rest.substr(0, blank);
+  }
+  return static_cast<float>(common::TextToNumber(std::string(rest), sep));
+}
+
+}  // namespace
+
 void frmFilebox2::ShowFormRecord(int) {
   loading_ = true;
   setHourglass(true);
@@ -222,7 +245,7 @@ void frmFilebox2::showZoneSpecials() {
   const bool residential = r.u8("TypRefZony") == 0;
   ctl<vbf::Label>("lblPocetOsob").setCaption(FormatByPattern(r.f32("VypoctenyPocetOsob"), residential ? "#####0" : "#####0.0", sep));
   const float units = r.f32("PocetBJ");
-  Label80_5.setCaption(units > 0 ? str(19772) + " " + FormatByPattern(units, "", sep) + " " + str(19773) : "");
+  Label80_5.setCaption(DwellingUnitsCaption(units, sep));
   if (platform::text::trim_blanks(r.text("Verze")) == "2020") {
     float factor = 2 * r.f32("osv_CinitelKonstOsv") - 1;
     if (!(factor > 0)) factor = 0.1f;
@@ -231,9 +254,12 @@ void frmFilebox2::showZoneSpecials() {
 }
 
 void frmFilebox2::GatherFormControls() {
+  const char sep = services().decimalSeparator();
   std::vector<char> record(buffer().begin(), buffer().end());
-  controls_->gather(record, services().decimalSeparator());
+  controls_->gather(record, sep);
   auto r = ZoneRecord::from_bytes(record);
+  if (Label80_5.caption() != DwellingUnitsCaption(r.f32("PocetBJ"), sep))
+    r.set_f32("PocetBJ", DwellingUnitsOf(Label80_5.caption(), sep));
   r.set_text("Verze", common::records::kZoneRecordVersion);
   setBuffer(r);
 }

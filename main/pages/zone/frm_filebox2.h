@@ -15,6 +15,7 @@
 #include "main/pages/framework/data_page.h"
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_file_ops.h"
+#include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
@@ -92,6 +93,10 @@ class frmFilebox2 : public DataPage {
   [[nodiscard]] std::string taskStem() const;
 
   void createSubTabs();
+  void wireSystemChoices();
+  void deriveShares(const SystemKind& kind);
+  void chooseSystemCount(const SystemKind& kind);
+  void chooseTankCount(const SystemKind& kind);
   [[nodiscard]] vbf::Control* containerOf(int tab);
 
   ZonePageContext context_;

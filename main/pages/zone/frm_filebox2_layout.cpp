@@ -18,7 +18,9 @@ using vbf::ControlPlacement;
 using vbf::Twips;
 
 constexpr Twips kTabWidth = 16800, kTabHeight = 5820;  // SSTab5
-constexpr Twips kMainTabWidth = 17040, kMainTabHeight = 6660;  // SSTab3
+// SSTab3: its eight captions take two rows of tabs.
+constexpr Twips kMainTabRows = 420;  // the second row of tabs
+constexpr Twips kMainTabWidth = 17040, kMainTabHeight = 6660 + kMainTabRows;
 constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
 constexpr Twips kGridRow = 330;
 constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
@@ -40,11 +42,11 @@ std::vector<ControlPlacement> FramePlaces() {
   p.push_back({"chkZahrnout", -1, 7100, 540, 7800, 255});
   p.push_back({kCaptionLabel, 2, 120, 900, 1300, 255});
   p.push_back({"txtKomentar", -1, 1500, 870, 15540, 315});
-  p.push_back({"SSTab3", -1, 120, 1290, 17040, 6660});
-  p.push_back({"SSTab5", -1, 120, 420, kTabWidth, kTabHeight, 0});
-  p.push_back({"lstList", -1, 120, 8040, 16920, 2280});
-  p.push_back({"cmdEnlarge", -1, 120, 10400, 900, 330});
-  p.push_back({"cmdReduce", -1, 16140, 10400, 900, 330});
+  p.push_back({"SSTab3", -1, 120, 1290, kMainTabWidth, kMainTabHeight});
+  p.push_back({"SSTab5", -1, 120, 420 + kMainTabRows, kTabWidth, kTabHeight, 0});
+  p.push_back({"lstList", -1, 120, 8040 + kMainTabRows, 16920, 2280});
+  p.push_back({"cmdEnlarge", -1, 120, 10400 + kMainTabRows, 900, 330});
+  p.push_back({"cmdReduce", -1, 16140, 10400 + kMainTabRows, 900, 330});
   p.push_back({"pnlProcess2", -1, 4200, 4200, 9000, 900});
   p.push_back({"ProgressBar4", -1, 300, 420, 8400, 300});
   return p;
@@ -65,24 +67,72 @@ int CaptionLines(int caption, Twips width) {
 
 // The table rows of one tab page (`width` wide, from `top` down), fields first and grids below; the
 // bottom of what it placed.
+// A list or a command across the page, below the columns of fields: its caption on the left.
+Twips PlaceWide(std::vector<ControlPlacement>& p, std::size_t i, Twips width, Twips y) {
+  const ZoneControl& row = ZoneControlTable()[i];
+  const Twips label_width = std::min<Twips>(4200, (width - 2 * kMargin) / 3);
+  const Twips h = CaptionLines(row.caption, label_width) * kLine + 45;
+  p.push_back({kCaptionLabel, static_cast<int>(i), kMargin, y + 30, label_width, h});
+  const Twips x = kMargin + label_width + 100;
+  p.push_back({row.control, row.index, x, y, std::min<Twips>(kComboWidth + 1200, width - x - kMargin), 315});
+  return y + std::max<Twips>(h + 30, 315) + 60;
+}
+
+// The commands of a page side by side on one line.
+Twips PlaceButtons(std::vector<ControlPlacement>& p, const std::vector<std::size_t>& buttons, Twips y) {
+  Twips x = kMargin;
+  for (std::size_t i : buttons) {
+    const ZoneControl& row = ZoneControlTable()[i];
+    const Twips w = Characters(common::str(row.caption)) * kTwipsPerCharacter + 400;
+    p.push_back({row.control, row.index, x, y, w, 330});
+    x += w + 120;
+  }
+  return buttons.empty() ? y : y + 330 + 90;
+}
+
+// The table rows of one tab page (`width` wide, from `top` down), fields first and grids below; the
+// bottom of what it placed. On the system pages the lists and commands go across the page below the
+// columns of fields (their items are long).
+constexpr int kByFamily = -1;
+
 Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top = kContentTop, int columns = 0) {
   const auto table = ZoneControlTable();
-  std::vector<std::size_t> fields;
+  const bool systems = tab >= kMainTab + 2;
+  std::vector<std::size_t> fields, wide, buttons;
   std::map<std::string_view, int> grids;  // name -> rows
   for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].tab != tab) continue;
-    if (table[i].kind == ZoneControlKind::GridRow)
-      grids[table[i].control] = std::max(grids[table[i].control], table[i].index + 1);
-    else if (table[i].kind != ZoneControlKind::Cell)
-      fields.push_back(i);
+    const ZoneControl& row = table[i];
+    if (row.tab != tab) continue;
+    const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
+    if (row.kind == ZoneControlKind::GridRow) grids[row.control] = std::max(grids[row.control], row.index + 1);
+    else if (systems && row.kind == ZoneControlKind::Button) buttons.push_back(i);
+    else if (systems && combo) wide.push_back(i);
+    else if (row.kind != ZoneControlKind::Cell) fields.push_back(i);
   }
-  if (columns == 0) columns = fields.size() > 20 ? 3 : fields.size() > 9 ? 2 : 1;
+  // kByFamily: a column per family of fields (photovoltaics "fv_…", collectors "sk_…").
+  std::vector<int> column_of(fields.size(), 0);
+  if (columns == kByFamily) {
+    columns = 0;
+    std::string_view family;
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+      const std::string_view f = table[fields[n]].field;
+      const std::string_view here = f.substr(0, f.find('_'));
+      if (n == 0 || here != family) ++columns;
+      family = here;
+      column_of[n] = columns - 1;
+    }
+    columns = std::max(columns, 1);
+  } else {
+    if (columns == 0) columns = fields.size() > 20 ? 3 : fields.size() > 9 ? 2 : 1;
+    for (std::size_t n = 0; n < fields.size(); ++n)
+      column_of[n] = static_cast<int>(n * static_cast<std::size_t>(columns) / fields.size());
+  }
   const Twips column_width = (width - 2 * kMargin) / columns;
   std::vector<Twips> tops(static_cast<std::size_t>(columns), top);
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
     const ZoneControl& row = table[i];
-    const int column = static_cast<int>(n * static_cast<std::size_t>(columns) / fields.size());
+    const int column = column_of[n];
     const Twips x = kMargin + column * column_width;
     const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
     const Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
@@ -94,12 +144,6 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
       p.push_back({row.control, row.index, x, y, w, h});
       y += std::max<Twips>(h, 300) + 60;
-      continue;
-    }
-    if (row.kind == ZoneControlKind::Button) {
-      const Twips w = std::min<Twips>(column_width - 200, Characters(common::str(row.caption)) * kTwipsPerCharacter + 400);
-      p.push_back({row.control, row.index, x, y, w, 330});
-      y += 330 + 60;
       continue;
     }
     if (combo) {  // a long list: its caption on a line of its own above it
@@ -118,7 +162,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
-  Twips y = *std::max_element(tops.begin(), tops.end()) + 60;
+  Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
+  for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
+  y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;
     p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 120, h});
@@ -135,7 +181,7 @@ void OnPage(std::vector<ControlPlacement>& p, std::size_t first, int page) {
 constexpr Twips kSubTabTop = 420;  // below the tab row of a system tab control
 
 // The system tab controls standing on `page` (an SSTab3 page or a page of another system tab control),
-// side by side from `top` to `bottom`: a systems control takes two thirds of the width beside a tanks one.
+// side by side from `top` to `bottom`: a systems control takes three fifths of the width beside a tanks one.
 void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips top, Twips bottom) {
   std::vector<const ZoneSubTabs*> here;
   for (const ZoneSubTabs& sub : SubTabTable())
@@ -144,7 +190,7 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
   for (std::size_t n = 0; n < here.size(); ++n) {
     const ZoneSubTabs& sub = *here[n];
     const Twips inner = width - 2 * kMargin;
-    const Twips w = here.size() == 1 ? inner : n == 0 ? inner * 2 / 3 - 60 : inner / 3 - 60;
+    const Twips w = here.size() == 1 ? inner : n == 0 ? inner * 62 / 100 - 60 : inner * 38 / 100 - 60;
     p.push_back({"SSTab1", sub.control, x, top, w, bottom - top});
     const int pages = sub.captions.empty() ? 5 : static_cast<int>(sub.captions.size());
     for (int k = 0; k < pages; ++k) {
@@ -167,7 +213,8 @@ std::vector<ControlPlacement> TablePlaces() {
   }
   for (int page = 1; page < static_cast<int>(MainTabCaptions().size()); ++page) {
     const std::size_t first = p.size();
-    const Twips y = PlaceTab(p, kMainTab + page, kMainTabWidth, kContentTop, page == 1 || page == 6 ? 0 : 2);
+    const Twips y = PlaceTab(p, kMainTab + page, kMainTabWidth, kContentTop + kMainTabRows,
+                            page == 1 ? 0 : page == 6 ? kByFamily : 2);
     PlaceSubTabs(p, kMainTab + page, kMainTabWidth, y, kMainTabHeight - 120);
     OnPage(p, first, page);
   }

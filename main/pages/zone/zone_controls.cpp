@@ -298,8 +298,9 @@ void ZoneControlSet::gather(std::span<char> r, char separator) const {
       case ZoneControlKind::ComboText:
         GatherText(r, slot, static_cast<vbf::ComboBox&>(*c).text());
         break;
-      case ZoneControlKind::Label:
-        break;  // shown only: the value comes from the sub-zones
+      case ZoneControlKind::Label:  // shown from the sub-zones, stored as shown
+        GatherNumber(r, slot, row.pattern, static_cast<vbf::Label&>(*c).caption(), separator);
+        break;
       case ZoneControlKind::GridRow: {
         const auto& grid = static_cast<vbf::Grid&>(*c);
         for (int col = 1; col < kGridColumns; ++col)
