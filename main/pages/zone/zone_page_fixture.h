@@ -36,6 +36,101 @@ inline ZoneRecord CompleteZone(const std::string& name) {
   return r;
 }
 
+// Three systems of every kind, each with three sources, five tanks of every kind with their
+// coverage, devices of every kind, photovoltaic and collector months: every section carries values.
+// The fields of one kind of system (heating, hot water, cooling).
+struct SystemFields {
+  ZoneRecord::U8 count, tanks, monthly;
+  ZoneRecord::Txt names;
+  ZoneRecord::F32 shares;
+  ZoneRecord::U8 pumps;
+  ZoneRecord::Txt sources;
+  ZoneRecord::F32 sourceShares;
+  ZoneRecord::U8 sourceTypes;
+  ZoneRecord::F32 sourceFactors;
+  ZoneRecord::Txt carriers;
+  ZoneRecord::F32 volumes;
+  ZoneRecord::I16 allSystems;
+  ZoneRecord::Txt tankSources;
+  ZoneRecord::F32 tankShares;
+};
+
+inline ZoneRecord ZoneWithEverySystem() {
+  ZoneRecord r = CompleteZone("Všechny systémy");
+  r.set_text("Verze", common::records::kZoneRecordVersion);
+  r.set_f32("PocetBJ", 2.5f);
+  const SystemFields kinds[] = {
+      {"vyt_PocetSoustav_idx", "vyt_nadrz_Pocet", "vyt_MesicniPodily", "vyt_NazevSoustavy", "vyt_PodilSoustavy",
+       "vyt_TypCerpadel", "vyt_Zdroj.Nazev", "vyt_PodilZdroje", "vyt_Zdroj.TypZdroje", "vyt_Zdroj.fNPE",
+       "vyt_Zdroj.VlastniEN", "vyt_nadrz_Objem", "vyt_nadrz_VsechnySystemy", "vyt_nadrz_Zdroj", "vyt_nadrz_PodilZdroje"},
+      {"tv_PocetSoustav_idx", "tv_nadrz_Pocet", "tv_MesicniPodily", "tv_NazevSoustavy", "tv_PodilSoustavy",
+       "tv_TypCerpadel", "tv_Zdroj.Nazev", "tv_PodilZdroje", "tv_Zdroj.TypZdroje", "tv_Zdroj.fNPE",
+       "tv_Zdroj.VlastniEN", "tv_nadrz_Objem", "tv_nadrz_VsechnySystemy", "tv_nadrz_Zdroj", "tv_nadrz_PodilZdroje"},
+      {"chl_PocetSoustav_idx", "chl_nadrz_Pocet", "chl_MesicniPodily", "chl_NazevSoustavy", "chl_PodilSoustavy",
+       "chl_TypCerpadel", "chl_Zdroj.Nazev", "chl_PodilZdroje", "chl_Zdroj.TypZdroje", "chl_Zdroj.fNPE",
+       "chl_Zdroj.VlastniEN", "chl_nadrz_Objem", "chl_nadrz_VsechnySystemy", "chl_nadrz_Zdroj", "chl_nadrz_PodilZdroje"},
+  };
+  const float shares[] = {50.5f, 30.25f, 19.25f};
+  for (const SystemFields& k : kinds) {
+    r.set_u8(k.count, 2);
+    r.set_u8(k.tanks, 5);
+    r.set_u8(k.monthly, 1);
+    for (std::size_t s = 0; s < 3; ++s) {
+      r.set_text(k.names, "soustava " + std::to_string(s + 1), s);
+      r.set_f32(k.shares, shares[s], s);
+      for (std::size_t m = 1; m <= 12; ++m) r.set_f32(k.shares, shares[s] + 0.125f * static_cast<float>(m), s + 3 * m);
+      r.set_u8(k.pumps, static_cast<uint8_t>(s + 1), s);
+      for (std::size_t src = 0; src < 3; ++src) {
+        r.set_text(k.sources, "zdroj " + std::to_string(s) + std::to_string(src), s + 3 * src);
+        r.set_f32(k.sourceShares, 33.3f + static_cast<float>(src), s + 3 * src);
+        r.set_u8(k.sourceTypes, static_cast<uint8_t>(src), s + 3 * src);
+        r.set_f32(k.sourceFactors, 1.1f * static_cast<float>(s + 1), s + 3 * src);
+        r.set_text(k.carriers, "nosič " + std::to_string(src), s + 3 * src);
+      }
+    }
+    for (std::size_t t = 0; t < 5; ++t) {
+      r.set_f32(k.volumes, 100.0f * static_cast<float>(t + 1), t);
+      r.set_i16(k.allSystems, static_cast<int16_t>(t % 2), t);
+      for (std::size_t q = 0; q < 9; ++q) {
+        r.set_text(k.tankSources, "zdroj " + std::to_string(q), t + 5 * q);
+        r.set_f32(k.tankShares, 11.1f * static_cast<float>(q), t + 5 * q);
+      }
+    }
+  }
+  r.set_text("vyt_TypVZT", "Jednotka VZT");
+  r.set_f32("vyt_VZT_PodilSPF", 0.75f, 7);
+  r.set_u8("chl_VZT_Typ", 6);
+  r.set_text("chl_VZT_VlastniEN", "vlastní");
+  for (std::size_t d = 0; d < 3; ++d) {
+    r.set_text("vent_Zarizeni.Nazev", "VZT " + std::to_string(d), d);
+    r.set_text("hum_Zarizeni.Nazev", "Zvlhčovač " + std::to_string(d), d);
+    r.set_text("dehum_Zarizeni.Nazev", "Odvlhčovač " + std::to_string(d), d);
+    for (std::size_t m = 0; m <= 12; ++m) {
+      r.set_f32("vent_Zarizeni.Podil_IN", 40.0f + static_cast<float>(d), d + 3 * m);
+      r.set_f32("hum_Zarizeni.Podil", 20.0f, d + 3 * m);
+    }
+    r.set_f32("vent_Zarizeni.PodilSPF", 0.5f, d + 3 * 7);
+    r.set_u8("dehum_Zarizeni.KondOdvlhc", 1, d);
+  }
+  float sum = 0;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    r.set_f32("fv_Produkce", 10.5f * static_cast<float>(m), m);
+    sum += 10.5f * static_cast<float>(m);
+    r.set_f32("sk_PodilTV", 60.0f, m - 1);
+  }
+  r.set_f32("fv_Produkce", sum, 0);
+  r.set_u8("fv_Vypocet", 1);
+  r.set_text("fv_Ucel", "vytápění", 1);
+  r.set_f32("fv_Parametr4", 7.25f, 2);
+  r.set_u8("sk_Parametr8", 3, 4);
+  r.set_text("fv_bat_Oznaceni", "Baterie");
+  r.set_i16("fv_TypAkumulace", 3);
+  r.set_f32("tv_BazenPlocha", 50);
+  r.set_i16("tv_BazenPocetNavstevniku", 120);
+  r.set_f32("PridavnyZisk", -150.5f, 3);
+  return r;
+}
+
 inline std::vector<char> ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

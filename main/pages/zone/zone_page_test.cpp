@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_renumbering.h"
+#include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -73,7 +76,8 @@ TEST_F(ZonePageTest, ShowsTheZoneOnItsTabsAndInTheList) {
 // Showing and storing without input gives the same bytes: example zones and builder fixtures.
 TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   std::vector<ZoneRecord> zones;
-  for (const char* example : {"RodinnyDum/RodinnyDum.DT2", "DvouzonovyDum/DvouzonovyDum.DT2"}) {
+  for (const char* example :
+       {"RodinnyDum/RodinnyDum.DT2", "DvouzonovyDum/DvouzonovyDum.DT2", "BytovyDum/BytovyDum.DT2"}) {
     const auto bytes = ReadBytes(std::filesystem::path(KALORIN_EXAMPLES_DIR) / example);
     for (std::size_t at = 0; at + ZoneRecord::kLength <= bytes.size(); at += ZoneRecord::kLength)
       zones.push_back(ZoneRecord::from_bytes(std::span<const char>(bytes).subspan(at, ZoneRecord::kLength)));
@@ -88,6 +92,7 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   odd.set_f32("IntPrirozVetrani", 0.3333f, 5);
   odd.set_i16("TypVetrani", -1);        // no type chosen
   zones.push_back(odd);
+  zones.push_back(testing::ZoneWithEverySystem());
   task.WriteZones(zones);
   const auto before = task.Zones();
   Open();
@@ -103,7 +108,7 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   }
   task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
   Close();
-  EXPECT_EQ(task.Zones()[zones.size() - 2].u8("Zahrnout"), 0);
+  EXPECT_EQ(task.Zones()[zones.size() - 3].u8("Zahrnout"), 0);  // the blank zone
 }
 
 TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
@@ -118,6 +123,84 @@ TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
   EXPECT_EQ(zones[0].text("Nazev"), "Podkroví");
   EXPECT_EQ(zones[0].text("vyt_Zdroj.Nazev", 0), "Kotel");  // a field without a control is carried
   EXPECT_EQ(Line(1), " Podkroví");
+  Close();
+}
+
+TEST(SystemShares, TheLastSystemTakesWhatTheOthersLeave) {
+  struct Case {
+    int count;
+    float s1, s2;
+    std::optional<float> d1, d2, d3;
+  };
+  const Case cases[] = {
+      {0, 70, 20, 100.0f, 0.0f, 0.0f},          // one system
+      {1, 70, 5, std::nullopt, 30.0f, 0.0f},    // two: system 2 follows system 1
+      {2, 60, 30, std::nullopt, std::nullopt, 10.0f},
+      {2, 60, 50, std::nullopt, std::nullopt, -10.0f},  // may go negative
+      {-1, 60, 30, std::nullopt, std::nullopt, std::nullopt},  // nothing chosen: nothing written
+  };
+  for (const Case& c : cases) {
+    const auto d = DeriveSystemShares(c.count, c.s1, c.s2);
+    EXPECT_EQ(d.system1, c.d1) << c.count;
+    EXPECT_EQ(d.system2, c.d2) << c.count;
+    EXPECT_EQ(d.system3, c.d3) << c.count;
+  }
+  EXPECT_EQ(FormatByPattern(*DeriveSystemShares(2, 33.3f, 33.3f).system3, kSharePattern, ','), "33,4");
+}
+
+TEST_F(ZonePageTest, SharesFollowTheNumberOfSystemsAndTheTypedShares) {
+  Open();
+  ui::chooseTab(page->SSTab3, 2);
+  auto& count = page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0);
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  auto shares = [&] { return Box("txtNumber", 47).text() + "/" + Box("txtNumber", 0).text() + "/" + Box("txtNumber", 10).text(); };
+  ui::choose(count, 1);
+  EXPECT_EQ(shares(), "80.0/20.0/0.0");
+  Box("txtNumber", 47).setText("70");
+  EXPECT_EQ(shares(), "70/30.0/0.0");
+  ui::choose(count, 2);
+  EXPECT_EQ(shares(), "60.0/30.0/10.0");
+  EXPECT_EQ(grid.textMatrix(1, 5) + grid.textMatrix(2, 5) + grid.textMatrix(3, 12), "603010");
+  EXPECT_TRUE(page->ctl<vbf::TextBox>("txtNumber", 0).enabled());
+  Box("txtNumber", 47).setText("80");
+  Box("txtNumber", 0).setText("15");
+  EXPECT_EQ(Box("txtNumber", 10).text(), "5.0");
+  ui::choose(count, 1);
+  EXPECT_EQ(shares(), "80.0/20.0/0.0");
+  ui::choose(count, 0);
+  EXPECT_EQ(shares(), "100.0/0.0/0.0");
+  EXPECT_FALSE(Box("txtNumber", 47).enabled());
+  page->GoToNextForm();
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("vyt_PodilSoustavy", 0), 100.0f);
+  Close();
+}
+
+// The hidden grids and the other controls of the systems go into their fields by the record's rules.
+TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
+  Open();
+  auto& heating = page->ctl<vbf::Grid>("grdTZB", 0);
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  heating.setTextMatrix(8, 1, "  Kotel druhé soustavy ");   // system 2, source 1: element 1
+  heating.setTextMatrix(5, 3, "2.5");                        // a byte: halves to the even number
+  heating.setTextMatrix(6, 3, "3.5");
+  heating.setTextMatrix(7, 3, "300");                        // out of range: the byte stays
+  heating.setTextMatrix(14 + 1, 2 * 3 + 2, "45");            // tank 2, place 4: element 1 + 5·3
+  devices.setTextMatrix(1, 2, "40");                         // a device share holds for every month
+  for (int m = 0; m < 12; ++m) Box("txtProdFV", m).setText("10");
+  page->Label80_5.setCaption("v celkem 2.5 BJ");
+  auto before = task.Zones()[0];
+  page->GoToNextForm();
+  const auto r = task.Zones()[0];
+  EXPECT_EQ(r.text("vyt_Zdroj.Nazev", 1), "Kotel druhé soustavy");
+  EXPECT_EQ(r.u8("vyt_Zdroj.TypZdroje", 0), 2);
+  EXPECT_EQ(r.u8("vyt_Zdroj.TypZdroje", 3), 4);
+  EXPECT_EQ(r.u8("vyt_Zdroj.TypZdroje", 6), before.u8("vyt_Zdroj.TypZdroje", 6));
+  EXPECT_FLOAT_EQ(r.f32("vyt_nadrz_PodilZdroje", 16), 45.0f);
+  for (std::size_t m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(r.f32("vent_Zarizeni.Podil_IN", 3 * m), 40.0f) << m;
+  EXPECT_FLOAT_EQ(r.f32("fv_Produkce", 0), 120.0f);
+  EXPECT_FLOAT_EQ(r.f32("fv_Produkce", 12), 10.0f);
+  EXPECT_FLOAT_EQ(r.f32("PocetBJ"), 2.5f);
+  EXPECT_EQ(r.u8("vent_Rezerva"), 0);
   Close();
 }
 
