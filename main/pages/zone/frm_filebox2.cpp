@@ -91,6 +91,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireZoneCommands();
   wireControlEvents();
   wireSystemChoices();
+  wireRequirementUpdate();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };

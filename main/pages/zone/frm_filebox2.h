@@ -69,6 +69,9 @@ class frmFilebox2 : public DataPage {
   void DeleteCurrentZone();                 // asks 8517
   void ChooseZone();                        // "Vybrat zónu": the current zone becomes the chosen one
 
+  // The stored design temperature of a zone, -100 when there is none.
+  [[nodiscard]] float ZoneDesignTemperature(int zone);
+
   // Rewrites the selected list line from the controls (while the user edits).
   void RefreshZoneSummaryLine();
 
@@ -94,6 +97,7 @@ class frmFilebox2 : public DataPage {
 
   void createSubTabs();
   void wireSystemChoices();
+  void wireRequirementUpdate();
   void deriveShares(const SystemKind& kind);
   void chooseSystemCount(const SystemKind& kind);
   void chooseTankCount(const SystemKind& kind);

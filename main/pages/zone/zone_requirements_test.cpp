@@ -1,0 +1,112 @@
+// The required U of a zone's constructions following its design temperature.
+#include "main/pages/zone/zone_requirements.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/records/curtain_wall_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/zone_link_record.h"
+#include "common/requirement_types.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages::zone {
+namespace {
+
+using common::records::CurtainWallRecord;
+using common::records::OpaqueRecord;
+using common::records::ZoneLinkRecord;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+template <class R>
+void WriteRecords(const std::string& path, const std::vector<R>& records) {
+  std::vector<char> bytes;
+  for (const R& r : records) bytes.insert(bytes.end(), r.bytes().begin(), r.bytes().end());
+  WriteBytes(path, bytes);
+}
+
+template <class R>
+R ReadRecord(const std::string& path, std::size_t n) {
+  const auto bytes = ReadBytes(path);
+  return R::from_bytes(std::span<const char>(bytes).subspan((n - 1) * R::kLength, R::kLength));
+}
+
+OpaqueRecord Wall(const char* name, const char* code) {
+  OpaqueRecord r;
+  r.set_text("TypeName", name);
+  r.set_text("RequirementCode", code);
+  r.set_f32("RequiredURq", 9);
+  r.set_f32("RecommendedURec", 9);
+  return r;
+}
+
+class RequirementsTest : public testsupport::HeadlessTest {
+ protected:
+  void Update(float theta, float other = -100.0f) {
+    UpdateConstructionRequirements(host, base, 1, theta, [other](int) { return other; });
+  }
+  testsupport::TempDir tmp;
+  std::string base = (tmp.path() / "Dum.").string();
+};
+
+TEST_F(RequirementsTest, OpaqueConstructionsFollowTheTemperatureAndCodesWithoutRequirementStay) {
+  WriteRecords<OpaqueRecord>(base + "S01", {Wall("Stěna", "WallExtH11"), Wall("Vlastní", "IndivInput"),
+                                            Wall("Nová", "WallExtH22"), Wall("", "WallExtH11")});
+  struct Step {
+    float theta, required, recommended;
+  };
+  const Step steps[] = {{20, 0.30f, 0.25f}, {15, 0.45f, 0.36f}, {5, 0.45f, 0.36f} /* 5 °C: nothing */, {20, 0.30f, 0.25f}};
+  for (const Step& s : steps) {
+    Update(s.theta);
+    const auto wall = ReadRecord<OpaqueRecord>(base + "S01", 1);
+    EXPECT_FLOAT_EQ(wall.f32("RequiredURq"), s.required) << s.theta;
+    EXPECT_FLOAT_EQ(wall.f32("RecommendedURec"), s.recommended) << s.theta;
+    for (std::size_t n = 2; n <= 4; ++n)  // own input, a 2022 code, an unused element
+      EXPECT_FLOAT_EQ(ReadRecord<OpaqueRecord>(base + "S01", n).f32("RequiredURq"), 9.0f) << n;
+  }
+}
+
+TEST_F(RequirementsTest, ACurtainWallTakesItsGlazedFractionFromItsAreas) {
+  CurtainWallRecord wall;
+  wall.set_text("TypeName", "LOP");
+  wall.set_text("RequirementCode", "CurtainW11");
+  wall.set_f32("SectionTransparentArea", 3);
+  wall.set_f32("SectionOpaqueArea", 1);
+  WriteRecords<CurtainWallRecord>(base + "C01", {wall});
+  Update(20);
+  common::RequiredU expected;
+  ASSERT_TRUE(common::GetRequiredU2011("CurtainW11", 0.75, expected));
+  EXPECT_FLOAT_EQ(ReadRecord<CurtainWallRecord>(base + "C01", 1).f32("RequiredU"), expected.un);
+}
+
+TEST_F(RequirementsTest, AnInterfaceIsEvaluatedAtTheWarmerOfItsZones) {
+  ZoneLinkRecord link;
+  link.set_i16("FirstZoneIndex", 1);   // zone 2
+  link.set_i16("SecondZoneIndex", 0);  // zone 1, the one on screen
+  link.set_text("ConstructionName", "Příčka", 0);
+  link.set_text("RequirementCode", "WallExtH11", 0);
+  ZoneLinkRecord foreign = link;
+  foreign.set_i16("SecondZoneIndex", 2);  // zones 2 and 3: not this zone's
+  WriteRecords<ZoneLinkRecord>(base + "DT3", {link, foreign});
+  Update(15, 20);  // the other zone is warmer
+  auto r = ReadRecord<ZoneLinkRecord>(base + "DT3", 1);
+  EXPECT_FLOAT_EQ(r.f32("URequired", 0), 0.30f);
+  EXPECT_FLOAT_EQ(r.f32("URecommended", 0), 0.25f);
+  EXPECT_FLOAT_EQ(r.f32("UN20", 0), 0.25f);
+  Update(15);  // the other zone has no temperature: the zone's own
+  EXPECT_FLOAT_EQ(ReadRecord<ZoneLinkRecord>(base + "DT3", 1).f32("URequired", 0), 0.45f);
+  EXPECT_FLOAT_EQ(ReadRecord<ZoneLinkRecord>(base + "DT3", 2).f32("URequired", 0), 0.0f);
+}
+
+TEST_F(RequirementsTest, MissingAndDamagedFilesArePassedOver) {
+  WriteBytes(base + "S01", std::vector<char>(100, 'x'));  // not a whole record
+  Update(20);
+  EXPECT_EQ(ReadBytes(base + "S01"), std::vector<char>(100, 'x'));
+}
+
+}  // namespace
+}  // namespace pages::zone
