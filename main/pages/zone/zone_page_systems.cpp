@@ -8,6 +8,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_system_shares.h"
+#include "main/pages/zone/zone_tank_coverage.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -60,6 +61,7 @@ void frmFilebox2::chooseSystemCount(const SystemKind& kind) {
   share(0).setEnabled(n >= 1 && !monthly);
   share(1).setEnabled(n >= 2 && !monthly);
   share(2).setEnabled(false);
+  SyncTankSources(grid, n + 1, CoverageSync::SystemsChanged);
   RefreshZoneSummaryLine();
 }
 
