@@ -92,6 +92,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireControlEvents();
   wireSystemChoices();
   wireRequirementUpdate();
+  wireNumberChecks();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -233,6 +234,7 @@ void frmFilebox2::ShowFormRecord(int) {
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
+  hideLimitMarkers();
   loading_ = false;
   setHourglass(false);
   RefreshZoneSummaryLine();

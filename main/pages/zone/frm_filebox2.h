@@ -15,10 +15,12 @@
 #include "main/pages/framework/data_page.h"
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_file_ops.h"
+#include "main/pages/zone/zone_number_checks.h"
 #include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
 
 namespace pages::zone {
 
@@ -98,6 +100,17 @@ class frmFilebox2 : public DataPage {
   void createSubTabs();
   void wireSystemChoices();
   void wireRequirementUpdate();
+  void wireNumberChecks();
+  void leaveNumber(int index);
+  void applyNumberRule(int index, const NumberCheck& check);
+  void completeSharesOfTwo(int index);
+  void showLimitMarker(int index, bool on);
+  void hideLimitMarkers();
+  void explainLimitMarker(int index);
+  [[nodiscard]] std::optional<NumberCheck> numberCheck(int index);
+  [[nodiscard]] vbf::TextBox& number(int index);
+  [[nodiscard]] float numberValue(int index);
+  void setNumber(int index, double value, std::string_view pattern);
   void deriveShares(const SystemKind& kind);
   void chooseSystemCount(const SystemKind& kind);
   void chooseTankCount(const SystemKind& kind);

@@ -159,6 +159,8 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
     const Twips fx = x + label_width + 100;
     p.push_back({row.control, row.index, fx, y, field_width, row.kind == ZoneControlKind::Label ? 255 : 315});
+    if (HasLimitMarker(row))
+      p.push_back({kLimitMarker, row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
     if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }

@@ -156,6 +156,10 @@ struct GridKey {
 
 }  // namespace
 
+bool HasLimitMarker(const ZoneControl& row) {
+  return row.kind == ZoneControlKind::Number && row.control == "txtNumber";
+}
+
 bool HasCaptionLabel(const ZoneControl& row) {
   using enum ZoneControlKind;
   return row.caption != 0 && row.kind != Check && row.kind != CheckTwice && row.kind != GridRow && row.kind != Cell &&
@@ -185,6 +189,12 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
     }
     if (HasCaptionLabel(row))
       owned_.push_back(std::make_unique<vbf::Label>(page, std::string(kCaptionLabel), box, static_cast<int>(i)));
+    if (HasLimitMarker(row)) {  // the warning marker of a doubtful value, hidden until the check finds one
+      auto marker = std::make_unique<vbf::Panel3D>(page, std::string(kLimitMarker), box, row.index);
+      marker->setCaption("!");
+      marker->setVisible(false);
+      owned_.push_back(std::move(marker));
+    }
   }
   for (const auto& [name, rows] : grid_rows) PrepareGrid(page.ctl<vbf::Grid>(name), rows);
   for (const auto& [key, size] : cells) {

@@ -87,6 +87,11 @@ struct ZoneSubTabs {
 // The name of the caption label of table row i: "lblPopis"(i).
 inline constexpr std::string_view kCaptionLabel = "lblPopis";
 
+// The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
+inline constexpr std::string_view kLimitMarker = "cmdNumber";
+inline constexpr int kLimitMarkerWidth = 135;
+[[nodiscard]] bool HasLimitMarker(const ZoneControl& row);
+
 // True when the row has a caption label of its own beside the control.
 [[nodiscard]] bool HasCaptionLabel(const ZoneControl& row);
 

@@ -14,6 +14,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -201,6 +202,62 @@ TEST_F(ZonePageTest, SystemCellsAreStoredByTheirFieldsRules) {
   EXPECT_FLOAT_EQ(r.f32("fv_Produkce", 12), 10.0f);
   EXPECT_FLOAT_EQ(r.f32("PocetBJ"), 2.5f);
   EXPECT_EQ(r.u8("vent_Rezerva"), 0);
+  Close();
+}
+
+// Leaving a system input: the usual limits mark a doubtful value, the hard rules correct the value.
+TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
+  struct Case {
+    int tab;                 // SSTab3 page
+    int index;               // txtNumber(index)
+    const char* typed;
+    bool checkLimits;
+    const char* shown;       // afterwards
+    bool marked;
+    int beeps;
+  };
+  const Case cases[] = {
+      {2, 46, "150", true, "100.0", false, 1},        // distribution efficiency: bounded to 100
+      {4, 98, "2000000", true, "2000000.0", true, 1}, // tank volume: doubtful, kept
+      {4, 98, "2000000", false, "2000000.0", false, 0},
+      {1, 14, "0.004", true, "0.0", true, 1},          // n50 below 0.01 after rounding to two decimals
+      {4, 260, "-5", true, "0.0", false, 1},           // a loss is never negative
+  };
+  Open();
+  ui::chooseTab(page->SSTab3, 4);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 4), 1);  // one hot-water tank
+  for (const Case& c : cases) {
+    task.state.options.CheckLimits = c.checkLimits;
+    ui::chooseTab(page->SSTab3, c.tab);
+    auto& box = Box("txtNumber", c.index);
+    const int width = 1500;  // the designed width; a marker takes 135 of it
+    const int beeps = host.beeps();
+    ui::type(box, c.typed);
+    Box("txtString").setFocus();
+    EXPECT_EQ(box.text(), c.shown) << c.index;
+    EXPECT_EQ(page->ctl<vbf::Panel3D>("cmdNumber", c.index).visible(), c.marked) << c.index;
+    EXPECT_EQ(box.width(), c.marked ? width - 135 : width) << c.index;
+    EXPECT_EQ(host.beeps() - beeps, c.beeps) << c.index;
+  }
+  page->GoToNextForm();
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("tv_nadrz_Objem", 0), 2000000.0f);  // stored as typed
+  page->GoToPreviousForm();
+  EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());  // another display takes the marks away
+  // Cold water above hot water takes the hot-water temperature; warm supply air below the heating
+  // temperature is raised above it with a warning.
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 6);
+  ui::type(Box("txtNumber", 97), "35");
+  ui::type(Box("txtNumber", 96), "40");
+  Box("txtString").setFocus();
+  EXPECT_EQ(Box("txtNumber", 96).text(), "35.0");
+  ui::chooseTab(page->SSTab5, 1);
+  Box("txtNum", 6).setText("20");
+  ui::chooseTab(page->SSTab3, 2);
+  host.expectMsgBox(Title("Upozornění"), Contains("Teplota vzduchu přiváděného"));
+  ui::type(Box("txtNumber", 44), "18");
+  Box("txtString").setFocus();
+  EXPECT_EQ(Box("txtNumber", 44).text(), "21.0");
   Close();
 }
 
