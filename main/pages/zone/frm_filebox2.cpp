@@ -180,6 +180,23 @@ void frmFilebox2::wireControlEvents() {
     const bool on = ctl<vbf::CheckBox>("chkChlazeni").value() == 1;
     SSTab3.setTabEnabled(5, on);
     ctl<vbf::TextBox>("txtNum", 7).setEnabled(on);
+    subTabs_.at(7)->setTabEnabled(1, on);  // the use of waste heat from cooling
+  };
+  // Humidification and dehumidification: their tab and their required humidity.
+  const std::pair<const char*, int> humidity[] = {{"chkZvlhcovani", 0}, {"chkOdvlhcovani", 1}};
+  for (const auto& [check, tab] : humidity) {
+    ctl<vbf::CheckBox>(check).Click += [this, check, tab] {
+      const bool on = ctl<vbf::CheckBox>(check).value() == 1;
+      subTabs_.at(3)->setTabEnabled(tab, on);
+      if (!on && subTabs_.at(3)->tab() == tab && subTabs_.at(3)->tabEnabled(1 - tab)) subTabs_.at(3)->setTab(1 - tab);
+      ctl<vbf::TextBox>("txtNum", tab == 0 ? 18 : 38).setEnabled(on);
+    };
+  }
+  // Airtightness as n50 or as q50: only the chosen one is entered.
+  ctl<vbf::ComboBox>("cmbTypTesnosti").Click += [this] {
+    const bool n50 = ctl<vbf::ComboBox>("cmbTypTesnosti").listIndex() == 0;
+    ctl<vbf::TextBox>("txtNumber", 14).setEnabled(n50);
+    ctl<vbf::TextBox>("txtNumber", 121).setEnabled(!n50);
   };
   for (const char* combo : {"cmbTypZony", "cmbTypVetrani"})
     ctl<vbf::ComboBox>(combo).Click += [this] { RefreshZoneSummaryLine(); };
