@@ -179,6 +179,20 @@ constexpr ZoneComboItems kCombos[] = {
     {"cmbRozdeleni", 1, kDistributions, {}},
 };
 
+// Tool tips of the system commands and lists: control(first..last) -> text.
+constexpr ZoneToolTip kTips[] = {
+    {"cmdMesPodilZdroju", 0, 0, 18413}, {"cmdMesPodilZdroju", 1, 1, 18654}, {"cmdMesPodilZdroju", 2, 2, 18413},
+    {"cmbTypVZT", 0, 1, 16064},         {"cmdPridatTZB", 0, 2, 18425},      {"cmdEditTZB", 0, 2, 18426},
+    {"cmdVymazatTZB", 0, 2, 18427},     {"cmdEditTZB", 3, 7, 18487},        {"cmdPridatTZB", 6, 8, 18716},
+    {"cmdVymazatTZB", 6, 8, 18717},     {"cmdEditTZB", 11, 13, 18426},      {"cmdEditTZB", 14, 18, 18487},
+    {"cmdPridatTZB", 3, 3, 18512},      {"cmdEditTZB", 8, 8, 18513},        {"cmdVymazatTZB", 3, 3, 18514},
+    {"cmdPridatTZB", 4, 4, 18553},      {"cmdEditTZB", 9, 9, 18426},        {"cmdVymazatTZB", 4, 4, 18554},
+    {"cmdPridatTZB", 5, 5, 18589},      {"cmdEditTZB", 10, 10, 18513},      {"cmdVymazatTZB", 5, 5, 18605},
+    {"cmdPridatTZB", 9, 11, 18659},     {"cmdEditTZB", 19, 21, 18426},      {"cmdVymazatTZB", 9, 11, 18427},
+    {"cmdEditTZB", 22, 26, 18718},      {"cmdHourCalcPV", -1, -1, 15576},   {"cmdElUseHourDistr", -1, -1, 15577},
+    {"cmdHourCalcSC", -1, -1, 16619},   {"cmdAkumulaceSK", -1, -1, 19821},  {"cmbVyrobaElektrinyZeSite", 1, 1, 19450},
+};
+
 constexpr int kMainTabs[] = {18271, 18272, 18713, 18498, 18714, 18715, 8057, 18626};
 constexpr int kBasicsTabs[] = {18281, 18282, 18288, 15026, 19747, 19748, 18712, 19749, 19750};
 
@@ -562,5 +576,6 @@ std::span<const ZoneComboItems> ZoneComboTable() { return kCombos; }
 std::span<const int> MainTabCaptions() { return kMainTabs; }
 std::span<const int> BasicsTabCaptions() { return kBasicsTabs; }
 std::span<const ZoneSubTabs> SubTabTable() { return kSubTabs; }
+std::span<const ZoneToolTip> ToolTipTable() { return kTips; }
 
 }  // namespace pages::zone

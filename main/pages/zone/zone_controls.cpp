@@ -219,6 +219,8 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
     if (row.kind == Button) static_cast<vbf::CommandButton&>(*c).setCaption(caption);
     if (row.kind == GridRow) static_cast<vbf::Grid&>(*c).setTextMatrix(row.index, 0, caption);
   }
+  for (const ZoneToolTip& tip : ToolTipTable())
+    for (int k = tip.first; k <= tip.last; ++k) page.ctl<vbf::Control>(tip.control, k).setToolTipText(common::str(tip.text));
   for (const ZoneComboItems& combo : ZoneComboTable()) {
     auto& box = page.ctl<vbf::ComboBox>(combo.control, combo.index);
     for (int id : combo.items) box.addItem(common::str(id));

@@ -78,6 +78,14 @@ struct ZoneSubTabs {
 };
 [[nodiscard]] std::span<const ZoneSubTabs> SubTabTable();
 
+// The tool tips of controls `control`(first..last) (-1, -1: a single control).
+struct ZoneToolTip {
+  std::string_view control;
+  int first, last;
+  int text;
+};
+[[nodiscard]] std::span<const ZoneToolTip> ToolTipTable();
+
 [[nodiscard]] std::span<const ZoneControl> ZoneControlTable();
 [[nodiscard]] std::span<const ZoneComboItems> ZoneComboTable();
 // The captions (string-table texts) of the tabs of SSTab3 and of SSTab5.
