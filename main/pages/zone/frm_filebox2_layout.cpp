@@ -111,15 +111,18 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   }
   // kByFamily: a column per family of fields (photovoltaics "fv_…", collectors "sk_…").
   std::vector<int> column_of(fields.size(), 0);
-  if (columns == kByFamily) {
+  if (columns == kByFamily) {  // a family of more than eight fields takes several columns
+    constexpr std::size_t kPerColumn = 8;
     columns = 0;
-    std::string_view family;
-    for (std::size_t n = 0; n < fields.size(); ++n) {
+    for (std::size_t n = 0; n < fields.size();) {
       const std::string_view f = table[fields[n]].field;
-      const std::string_view here = f.substr(0, f.find('_'));
-      if (n == 0 || here != family) ++columns;
-      family = here;
-      column_of[n] = columns - 1;
+      const std::string_view family = f.substr(0, f.find('_'));
+      std::size_t end = n;
+      while (end < fields.size() && table[fields[end]].field.substr(0, table[fields[end]].field.find('_')) == family) ++end;
+      const std::size_t count = end - n, spread = (count + kPerColumn - 1) / kPerColumn;
+      for (std::size_t k = 0; k < count; ++k) column_of[n + k] = columns + static_cast<int>(k * spread / count);
+      columns += static_cast<int>(spread);
+      n = end;
     }
     columns = std::max(columns, 1);
   } else {
