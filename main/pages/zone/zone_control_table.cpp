@@ -241,6 +241,33 @@ void TankNumbers(Rows& rows, int tabs, std::string_view field, std::array<int, 5
   for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Number, "txtNumber", boxes[t], field, t, SubTab(tabs, t), caption));
 }
 
+// The command of each tank that opens its coverage dialog: cmdEditTZB(first + t).
+void TankButtons(Rows& rows, int tabs, int first) {
+  for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Button, "cmdEditTZB", first + t, "", 0, SubTab(tabs, t), 18486));
+}
+
+// Warm-air heating or cold-air cooling of system 1: its switch, supply temperature, recirculation and
+// the device that moves the air.
+struct AirSystem {
+  int check;
+  std::string_view checkField;
+  int checkCaption;
+  int supply;
+  std::string_view supplyField;
+  int recirculation;
+  std::string_view recirculationField;
+  int device;
+  std::string_view deviceField;
+  int deviceCaption;
+};
+
+void AirSystemRows(Rows& rows, int tab, const AirSystem& a) {
+  rows.push_back(Row(K::Check, "chkTypSoustavy", a.check, a.checkField, 0, tab, a.checkCaption));
+  rows.push_back(Row(K::Number, "txtNumber", a.supply, a.supplyField, 0, tab, 8181));
+  rows.push_back(Row(K::Number, "txtNumber", a.recirculation, a.recirculationField, 0, tab, 8127));
+  rows.push_back(Row(K::ComboText, "cmbTypVZT", a.device, a.deviceField, 0, tab, a.deviceCaption));
+}
+
 // The commands beside a system's source list (they open the source dialogs).
 void SourceButtons(Rows& rows, int tab, int add, int edit) {
   rows.push_back(Row(K::Button, "cmdPridatTZB", add, "", 0, tab, 18416));
@@ -315,14 +342,11 @@ void HeatingRows(Rows& rows) {
     rows.push_back(Row(K::Combo, "cmbTypCerpadel", s, "vyt_TypCerpadel", s, SubTab(kHeatingSystems, s), 8168));
     SourceButtons(rows, SubTab(kHeatingSystems, s), s, s);
   }
-  const int first = SubTab(kHeatingSystems, 0);
-  rows.push_back(Row(K::Check, "chkTypSoustavy", 0, "vyt_TypSoustavy", 0, first, 18414));
-  rows.push_back(Row(K::Number, "txtNumber", 44, "vyt_TPrivodu", 0, first, 8181));
-  rows.push_back(Row(K::Number, "txtNumber", 32, "vyt_Recirkulace", 0, first, 8127));
-  rows.push_back(Row(K::ComboText, "cmbTypVZT", 0, "vyt_TypVZT", 0, first, 18421));
+  AirSystemRows(rows, SubTab(kHeatingSystems, 0), {0, "vyt_TypSoustavy", 18414, 44, "vyt_TPrivodu", 32,
+                                                   "vyt_Recirkulace", 0, "vyt_TypVZT", 18421});
   TankNumbers(rows, kHeatingTanks, "vyt_nadrz_Objem", {274, 1, 11, 22, 24}, 9718);
   TankNumbers(rows, kHeatingTanks, "vyt_nadrz_MernaZtrata", {247, 2, 12, 23, 25}, 9719);
-  for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Button, "cmdEditTZB", 3 + t, "", 0, SubTab(kHeatingTanks, t), 18486));
+  TankButtons(rows, kHeatingTanks, 3);
 
   MonthlyShareCells(rows, 0, "vyt_PodilSoustavy", "vyt_MesicniPodily");
   AirDeviceCells(rows, 0, "vyt");
@@ -423,7 +447,7 @@ void HotWaterRows(Rows& rows) {
   TankNumbers(rows, kHotWaterTanks, "tv_nadrz_Objem", {98, 52, 55, 58, 61}, 9103);
   TankNumbers(rows, kHotWaterTanks, "tv_nadrz_MernaZtrata", {30, 53, 56, 59, 62}, 9104);
   TankNumbers(rows, kHotWaterTanks, "tv_nadrz_MernaZtrata_ref", {292, 54, 57, 60, 63}, 15109);
-  for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Button, "cmdEditTZB", 14 + t, "", 0, SubTab(kHotWaterTanks, t), 18486));
+  TankButtons(rows, kHotWaterTanks, 14);
 
   MonthlyShareCells(rows, 2, "tv_PodilSoustavy", "tv_MesicniPodily");
   static constexpr std::string_view kSources[] = {
@@ -455,14 +479,11 @@ void CoolingRows(Rows& rows) {
     rows.push_back(Row(K::Combo, "cmbTypCerpadel", 3 + s, "chl_TypCerpadel", s, SubTab(kCoolingSystems, s), 8168));
     SourceButtons(rows, SubTab(kCoolingSystems, s), 9 + s, 19 + s);
   }
-  const int first = SubTab(kCoolingSystems, 0);
-  rows.push_back(Row(K::Check, "chkTypSoustavy", 4, "chl_TypSoustavy", 0, first, 8237));
-  rows.push_back(Row(K::Number, "txtNumber", 66, "chl_TPrivodu", 0, first, 8181));
-  rows.push_back(Row(K::Number, "txtNumber", 67, "chl_Recirkulace", 0, first, 8127));
-  rows.push_back(Row(K::ComboText, "cmbTypVZT", 1, "chl_TypVZT", 0, first, 18657));
+  AirSystemRows(rows, SubTab(kCoolingSystems, 0), {4, "chl_TypSoustavy", 8237, 66, "chl_TPrivodu", 67,
+                                                   "chl_Recirkulace", 1, "chl_TypVZT", 18657});
   TankNumbers(rows, kColdTanks, "chl_nadrz_Objem", {73, 90, 92, 94, 101}, 18667);
   TankNumbers(rows, kColdTanks, "chl_nadrz_MernyZisk", {75, 91, 93, 95, 102}, 18661);
-  for (int t = 0; t < 5; ++t) rows.push_back(Row(K::Button, "cmdEditTZB", 22 + t, "", 0, SubTab(kColdTanks, t), 18486));
+  TankButtons(rows, kColdTanks, 22);
 
   MonthlyShareCells(rows, 3, "chl_PodilSoustavy", "chl_MesicniPodily");
   AirDeviceCells(rows, 3, "chl");
