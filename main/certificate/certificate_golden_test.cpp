@@ -83,6 +83,7 @@ TEST_P(CertificateGolden, DataFileKeepsItsBytes) {
   if (!std::setlocale(LC_ALL, kCzech)) GTEST_SKIP() << "no Czech locale on this machine";
   const Example example = GetParam();
   UseLocale("C.UTF-8");
+  fs::create_directories(dir.path() / "task");
   const std::string base = examples::CopyPreparedTask(dir.path() / "task", example.name);
   const fs::path errors = dir.path() / "module.stderr";
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false), errors), 0)
@@ -99,7 +100,7 @@ TEST_P(CertificateGolden, DataFileKeepsItsBytes) {
         fs::create_directories(out);
         std::ofstream(fs::path(out) / golden_name, std::ios::binary) << actual;
       }
-      ASSERT_TRUE(fs::exists(golden)) << golden;
+      EXPECT_TRUE(fs::exists(golden)) << golden;
       EXPECT_TRUE(testsupport::ReadWholeFile(golden) == actual)
           << golden_name << " differs under " << locale << " (KALORIN_GOLDEN_OUT writes what was made)";
     }
