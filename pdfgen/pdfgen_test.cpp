@@ -104,6 +104,42 @@ TEST_F(GeneratorProcess, DamagedOrMissingInputGivesACzechMessageAndNoPdf) {
   EXPECT_NE(missing.stderrText.find("nelze otevřít"), std::string::npos);
 }
 
+// The certificate's data file of an example, as the certificate run writes it (the golden file).
+std::string CertificateBytes() {
+  std::stringstream bytes;
+  bytes << std::ifstream(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd5", std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+TEST_F(GeneratorProcess, CertificateOfAnExampleHasItsPagesTextsAndCharts) {
+  const auto input = write("RodinnyDum.pd5", CertificateBytes());
+  const auto output = folder_ / "RodinnyDum_PENB_vyhl264.pdf";
+  const GeneratorRun run = RunGenerator({"--input", q(input), "--output", q(output), "--withoutBG"});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_GT(fs::file_size(output), 1000u);
+
+  App();
+  const auto content = ParseDataBlocks(CertificateBytes());
+  ASSERT_EQ(content.error, "");
+  const auto document = LayOutDocument(content.blocks, {});
+  ASSERT_GE(document.pages.size(), 4u);
+  std::string all;
+  std::size_t slices = 0, chartPage = 0;
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    for (const auto& text : PageTexts(document.pages[p])) all += text + "\n";
+    for (const auto& op : document.pages[p].ops)
+      if (const auto* c = std::get_if<platform::draw::CircleOp>(&op); c && c->sector && c->fill) {
+        ++slices;
+        if (chartPage == 0) chartPage = p;
+      }
+  }
+  for (const char* wanted : {"Rodinný dům", "Polní 12", "Zemní plyn", "0,20"})
+    EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
+  EXPECT_GE(slices, 4u) << "the pies of sections B and C";
+  const QImage image = platform::qt::QtRasterizer().renderQImage(document.pages[chartPage], {595, 842});
+  image.save(QString::fromStdString((fs::temp_directory_path() / "pdfgen_certificate_charts.png").string()));
+}
+
 TEST(GeneratorLayout, FirstPageShowsTheBuildingUemAndTheClassScale) {
   App();
   const auto content = ParseDataBlocks(LabelBytes());
