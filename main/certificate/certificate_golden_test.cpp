@@ -1,5 +1,5 @@
-// The certificate's data file of the bundled examples, computed with the reference building by the
-// calculation module, against its checked-in golden: under both decimal separators, under the C and
+// The certificate's and the envelope label's data files of the bundled examples, computed with the
+// reference building by the calculation module, against their checked-in goldens: under both decimal separators, under the C and
 // the Czech locale (the numbers never follow the process locale), dated on a fixed day with the
 // Czech short date.
 //
@@ -17,6 +17,7 @@
 #include "common/xml_file_read.h"
 #include "examples/example_run_support.h"
 #include "main/certificate/certificate_run.h"
+#include "main/certificate/envelope_label_run.h"
 #include "main/certificate/measures_record.h"
 #include "main/taskwindow/result_summary.h"
 #include "testsupport/headless_host.h"
@@ -76,6 +77,23 @@ class CertificateGolden : public testsupport::HeadlessTest, public ::testing::Wi
     return testsupport::ReadWholeFile(written);
   }
 
+  // The envelope label's data file of the computed task: a new residential building, θe −15 °C,
+  // θim 20 °C, no recommended variant.
+  std::string LabelDataFileOf(const std::string& base, char separator) {
+    const auto results = LabelTaskResults(host, base);
+    EXPECT_TRUE(results.has_value());
+    if (!results) return {};
+    const auto input = LabelInputOf(host, base, *results, {LabelBuildingType::NewResidential, -15, 20, ""}, separator,
+                                    FixedDay());
+    EXPECT_TRUE(input.has_value());
+    if (!input) return {};
+    DataFile file;
+    WriteEnvelopeLabel(file, *input);
+    const fs::path written = dir.path() / "written.pd2";
+    EXPECT_TRUE(file.save(written));
+    return testsupport::ReadWholeFile(written);
+  }
+
   testsupport::TempDir dir;
 };
 
@@ -90,19 +108,22 @@ TEST_P(CertificateGolden, DataFileKeepsItsBytes) {
       << testsupport::ReadWholeFile(errors);
 
   for (const char separator : {',', '.'}) {
-    const std::string golden_name =
-        std::string(example.name) + (separator == ',' ? "_comma" : "_dot") + ".pd5";
-    const fs::path golden = fs::path(CERTIFICATE_GOLDEN_DIR) / golden_name;
-    for (const char* locale : {"C.UTF-8", kCzech}) {
-      UseLocale(locale);
-      const std::string actual = DataFileOf(base, separator);
-      if (const char* out = std::getenv("KALORIN_GOLDEN_OUT")) {
-        fs::create_directories(out);
-        std::ofstream(fs::path(out) / golden_name, std::ios::binary) << actual;
+    for (const char* kind : {"pd5", "pd2"}) {
+      const std::string golden_name =
+          std::string(example.name) + (separator == ',' ? "_comma." : "_dot.") + kind;
+      const fs::path golden = fs::path(CERTIFICATE_GOLDEN_DIR) / golden_name;
+      for (const char* locale : {"C.UTF-8", kCzech}) {
+        UseLocale(locale);
+        const std::string actual =
+            kind == std::string("pd5") ? DataFileOf(base, separator) : LabelDataFileOf(base, separator);
+        if (const char* out = std::getenv("KALORIN_GOLDEN_OUT")) {
+          fs::create_directories(out);
+          std::ofstream(fs::path(out) / golden_name, std::ios::binary) << actual;
+        }
+        EXPECT_TRUE(fs::exists(golden)) << golden;
+        EXPECT_TRUE(testsupport::ReadWholeFile(golden) == actual)
+            << golden_name << " differs under " << locale << " (KALORIN_GOLDEN_OUT writes what was made)";
       }
-      EXPECT_TRUE(fs::exists(golden)) << golden;
-      EXPECT_TRUE(testsupport::ReadWholeFile(golden) == actual)
-          << golden_name << " differs under " << locale << " (KALORIN_GOLDEN_OUT writes what was made)";
     }
   }
 }
