@@ -159,6 +159,7 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
 }
 
 TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {
+  state.options.CheckFormsOnClose = false;
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   {
     auto& p = Open();
@@ -166,15 +167,35 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
     p.InsertFromConstructionCatalogue();
     (void)p.unload();
   }
-  auto entry = Section("Katalogový LOP");
-  entry.set_i16("InputMethod", 1), entry.set_f32("USection", 0.8f), entry.set_f32("AreaOpaque", 1);
-  entry.set_f32("UTransparent", 0.9f), entry.set_f32("UOpaque", 0.5f);
-  auto& p = Open([&] { return std::optional(entry); });
+  const CatalogueValues direct{{"Nazev", "Katalogový LOP"}, {"TypZadaniUcw", "přímé zadání součinitele prostupu tepla"},
+                               {"Ulop", "0.8"}, {"NeprusvLOP", "1"}, {"PrusvLOP", "4"}, {"gCW", "0,55"},
+                               {"PocetSkelLOP", "3"}, {"UhelLOP", "1"}};
+  {
+    auto& p = Open([&] { return std::optional(direct); });
+    p.InsertFromConstructionCatalogue();
+    EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
+    EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
+    EXPECT_EQ(p.txtNumber[0].text(), "0,8");
+    EXPECT_EQ(p.txtNumber[3].text(), "1");
+    EXPECT_EQ(p.txtNumber[6].text(), "0,55");
+    EXPECT_EQ(p.cmbPocetSkel.listIndex(), 2);
+    EXPECT_EQ(p.chkVlivDopadu.value(), 1);
+    EXPECT_EQ(p.cmbPocetSloupku.listIndex(), 0);  // the section stays with a direct U
+    (void)p.unload();
+  }
+  // The detailed input brings its section: three mullions, the middle column a panel.
+  CatalogueValues detailed{{"TypZadaniUcw", "detailní (parametry dílčích částí)"}, {"PocetSloupku", "3"},
+                           {"PocetPricniku", "2"}, {"S1", "1,5"}, {"S2", "1"}, {"V1", "3"}, {"UckoZaskleni", "0,7"},
+                           {"UckoPanelu", "0,3"}, {"UckoSloupku", "1,5"}, {"SirkaSloupku", "0,05"}};
+  for (int n = 1; n <= 9; ++n) detailed["TypVyplne" + std::to_string(n)] = n == 2 ? "panel" : "zasklení";
+  auto& p = Open([&] { return std::optional(detailed); });
   p.InsertFromConstructionCatalogue();
-  EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
-  EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
-  EXPECT_EQ(p.txtNumber[0].text(), "0,8");
-  EXPECT_EQ(p.txtNumber[3].text(), "1");
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 0);
+  EXPECT_EQ(p.cmbPocetSloupku.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[25].text(), "1,5");
+  EXPECT_EQ(p.cmbTyp[3].listIndex(), 1);  // the catalogue's column 2 is the list of column 2, row 1
+  EXPECT_EQ(p.cmbTyp[0].listIndex(), 0);
+  EXPECT_EQ(p.txtNumber[15].text(), "0,3");
 }
 
 }  // namespace

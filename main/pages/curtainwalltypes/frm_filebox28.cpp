@@ -211,21 +211,6 @@ void frmFilebox28::wireFields() {
   cmbTyp.wire([this](vbf::ComboBox& c) { ChoiceFieldKeys(*this, c); });
 }
 
-void frmFilebox28::InsertFromConstructionCatalogue() {
-  StoreCurrentForm();
-  if (!context_.pickFromCatalogue) {
-    host().beep();
-    host().msgBox(text(29) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return;
-  }
-  setHourglass(true);
-  const auto entry = context_.pickFromCatalogue();
-  setHourglass(false);
-  if (!entry) return;
-  const bool withName = chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName);
-  takeCatalogueEntry(*entry, withName);
-}
-
 void frmFilebox28::ShowRequiredU() {
   const char sep = services().decimalSeparator();
   const double atr = number(2), area = number(2) + number(3);

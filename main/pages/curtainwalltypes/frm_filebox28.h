@@ -16,6 +16,7 @@
 
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalltypes/curtain_wall_u.h"
+#include "main/pages/framework/catalogue_values.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
@@ -26,11 +27,10 @@
 
 namespace pages {
 
-// The construction catalogue in use mode for curtain walls: the entry taken, as a type record (its
-// name, input method, results and, for the detailed method, its section); nullopt when nothing was
-// taken. Empty while the program has no catalogue window: the command then answers that the catalogue
-// is absent.
-using CurtainWallCatalogue = std::function<std::optional<common::records::CurtainWallTypeRecord>()>;
+// The construction catalogue in use mode for curtain walls: the entry taken (its columns in the user's
+// notation); nullopt when nothing was taken or the catalogue could not be shown. Empty while the
+// program has no catalogue window: the command then answers that the catalogue is absent.
+using CurtainWallCatalogue = std::function<std::optional<CatalogueValues>()>;
 
 struct CurtainWallTypeContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
@@ -87,7 +87,7 @@ class frmFilebox28 : public TypePage {
   void InsertFromConstructionCatalogue();
 
  private:
-  void takeCatalogueEntry(const common::records::CurtainWallTypeRecord& entry, bool withName);
+  void takeCatalogueEntry(const CatalogueValues& entry, bool withName);
   void loadTexts();
   void wireFields();
   void inputMethodChosen();
