@@ -9,16 +9,20 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/records/window_type_record.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
+#include "main/pages/windowtypes/frm_change.h"
+#include "main/pages/windowtypes/window_quick_change.h"
 #include "main/pages/windowtypes/window_u.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -28,6 +32,7 @@ struct WindowTypeContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
   int32_t startForm = 1;                 // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  WindowCatalogue pickQuickChangeWindow;  // the quick change's window from the construction catalogue
 };
 
 class frmFilebox23 : public TypePage {
@@ -83,6 +88,10 @@ class frmFilebox23 : public TypePage {
   bool CloseChecks();
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
+  // The tools menu's quick changes: whole windows with a directly entered U (new U, g), and frame and
+  // glazing values replaced in every type.
+  void QuickChangeWholeWindow();
+  void ChangeFramesAndGlazing();
   // The frame width the page derived last [m].
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 
@@ -111,8 +120,15 @@ class frmFilebox23 : public TypePage {
   void markTypesInUse();
   void askNewName();
   void markOverflow(int i);
+  void wireQuickChangeMenu();
+  void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
+  void writeChangedTypes(const std::vector<common::records::WindowTypeRecord>& types, int target);
+  void reportQuickChange(int count);
 
   WindowTypeContext context_;
+  // The submenu "Rychlé změny vlastností" of the tools menu: its items hang on an item loaded at run
+  // time.
+  std::unique_ptr<vbf::Menu> mnuZmenaOkna_, mnuZmenaRamu_;
   common::records::WindowTypeDefaults defaults_;  // what a blank type starts from
   bool showing_ = false;
   int recalculating_ = 0;
