@@ -11,6 +11,7 @@ frmVyberChange2::frmVyberChange2(vbf::Runtime& rt, const std::vector<std::string
       chkExact(*this, "chkExact"), Frame1(*this, "Frame1"), chkAll(*this, "chkAll", &Frame1),
       txtCombo1(*this, "txtCombo1"), cmdOK(*this, "cmdOK"), cmdNavrat(*this, "cmdNavrat") {
   vbf::applyLayout(*this, kQuickChangeChoiceLayout);
+  txtCombo1.setVisible(false);  // the result channel, never shown
   setCaption("Výběr konstrukce");
   Label1.setCaption(
       "Zvolte výplň otvoru, které chcete přiřadit nový součinitel prostupu tepla a propustnost slunečního záření, "

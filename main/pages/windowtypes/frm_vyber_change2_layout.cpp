@@ -15,7 +15,7 @@ constexpr std::array kPlaces{
     ControlPlacement{"chkExact", -1, 120, 1290, 6960, 255},
     ControlPlacement{"Frame1", -1, 120, 1620, 6960, 555},
     ControlPlacement{"chkAll", -1, 120, 210, 6720, 255},
-    ControlPlacement{"txtCombo1", -1, 9000, 120, 1200, 285},
+    ControlPlacement{"txtCombo1", -1, 120, 2340, 1200, 285},
     ControlPlacement{"cmdOK", -1, 3840, 2340, 1560, 375},
     ControlPlacement{"cmdNavrat", -1, 5520, 2340, 1560, 375},
 };

@@ -23,6 +23,12 @@ using common::records::WindowTypeRecord;
 
 constexpr int kGValuesTopic = 41;
 
+// A form number as four digits, "0012" (the scope item's number is read back from its last four).
+std::string FourDigits(int number) {
+  std::string digits = std::to_string(number);
+  return std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
+}
+
 }  // namespace
 
 void frmFilebox23::wireQuickChangeMenu() {
@@ -82,7 +88,7 @@ void frmFilebox23::ApplyWholeWindowChange(windowtypes::WholeWindowChange change)
   if (number == CurrentForm())
     dialog.cmbSeznam.addItem("Na aktuálním formuláři");
   else if (number <= 9999)
-    dialog.cmbSeznam.addItem("Na formuláři č. " + common::FormatPattern(number, "0000", sep));
+    dialog.cmbSeznam.addItem("Na formuláři č. " + FourDigits(number));
   dialog.lblNazev.setCaption("  " + name);
   const std::string u = common::FormatPattern(shown.f32("Uw"), "######0.0#", sep);
   const std::string g = common::FormatPattern(shown.f32("SolarTransmittance"), "#0.00#", sep);
