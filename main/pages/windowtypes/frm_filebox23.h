@@ -23,6 +23,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -53,6 +54,7 @@ class frmFilebox23 : public TypePage {
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbTypVypoctu, cmbPoutec, Combo9, cmbPocetSkel, cmbTypPokoveni;
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
+  vbf::ControlArray<vbf::PictureBox> Picture1;  // the schemes of the arrangements, at most one shown
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
 
   void ShowFormRecord(int flag) override;
@@ -72,6 +74,9 @@ class frmFilebox23 : public TypePage {
   void HideMarker(int i);
   // The geometry of the window from its size, frame datum and arrangement; then U and standard U.
   void DeriveFrameGeometry();
+  // The scheme picture of the sashes and transoms, with the second-glazing and transom inputs they
+  // allow; a change by the user also empties U and the standard-size U for the geometry to follow.
+  void ShowWindowScheme();
   void ComputeFrameWidth();
   void CalculateWindowU();
   void ShowStandardSizeU();
@@ -121,6 +126,7 @@ class frmFilebox23 : public TypePage {
   void askNewName();
   void markOverflow(int i);
   void wireQuickChangeMenu();
+  void showStandardSizeCaptions(int kind);
   void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
   void writeChangedTypes(const std::vector<common::records::WindowTypeRecord>& types, int target);
   void reportQuickChange(int count);

@@ -26,6 +26,7 @@ rec::WindowTypeRecord Window() {
   r.set_f32("Ug", 0.6f), r.set_f32("Uf", 1.1f), r.set_f32("PsiG", 0.04f);
   r.set_f32("Uw", 0.85f), r.set_f32("UwStandard", 0.85f), r.set_f32("GlazingCorrection", 0.67f);
   r.set_f32("UN20", 1.5f), r.set_f32("FrameWidth", 120);
+  r.set_i16("SashLayout", 1), r.set_i16("HasTransoms", 1), r.set_f32("TransomChoice", 1);
   return r;
 }
 

@@ -370,3 +370,45 @@ TEST_F(WindowTypePageTest, QuickChangeOfFrameAndGlazingOffersTheValuesAndRecalcu
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaptions) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto& p = Open();
+  const auto shown = [&p] {
+    std::vector<int> visible;
+    for (int k = 0; k < 16; ++k)
+      if (p.Picture1[k].visible()) visible.push_back(k);
+    return visible;
+  };
+  EXPECT_EQ(shown(), std::vector<int>{0});  // the stored one sash
+  vbf::ui::click(p.optWIn[3]);
+  vbf::ui::click(p.chkPoutec);
+  vbf::ui::choose(p.cmbPoutec, 2);
+  EXPECT_EQ(shown(), std::vector<int>{15});
+  EXPECT_FALSE(p.txtNumber[20].text().empty());  // U follows the new arrangement
+  vbf::ui::click(p.chkPoutec);
+  EXPECT_EQ(shown(), std::vector<int>{6});
+  // One sash without transoms takes no second glazing; transoms allow it again, unticked.
+  vbf::ui::click(p.chkDruhaVypln);
+  vbf::ui::click(p.optWIn[0]);
+  EXPECT_EQ(p.chkDruhaVypln.value(), 0);
+  EXPECT_FALSE(p.chkDruhaVypln.enabled());
+  vbf::ui::click(p.chkPoutec);
+  EXPECT_TRUE(p.chkDruhaVypln.enabled());
+  EXPECT_EQ(p.chkDruhaVypln.value(), 0);
+  // The lift-and-slide door: its captions, the declared-value conversion off.
+  vbf::ui::click(p.optTyp[3]);
+  EXPECT_NE(p.Label1[15].caption().find("2500 x 2400 mm"), std::string::npos);
+  EXPECT_NE(p.chkStand.caption().find("2,50 x 2,40 m"), std::string::npos);
+  EXPECT_FALSE(p.cmbTypVypoctu.enabled());
+  vbf::ui::click(p.optTyp[0]);
+  EXPECT_TRUE(p.cmbTypVypoctu.enabled());
+  EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages

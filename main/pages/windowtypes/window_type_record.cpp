@@ -94,6 +94,8 @@ void frmFilebox23::ShowFormRecord(int flag) {
   frameWidth_ = r.f32("FrameWidth") / 1000.0;
   txtSirkaRamu.setText(PatternText(r.f32("FrameWidth"), 0, 0, sep));
   lblSirka.setCaption(text(9892) + " " + PatternText(frameWidth_ * 1000, 0, 0, sep) + " mm");
+  ShowWindowScheme();
+  showStandardSizeCaptions(OptionIndex(optTyp));
   showing_ = false;
   // The states the controls' own handlers give.
   txtString.setLocked(chkUsed.value() == 1);
