@@ -36,6 +36,11 @@ struct WindowTypeContext {
   WindowCatalogue pickQuickChangeWindow;  // the quick change's window from the construction catalogue
 };
 
+// The row marks of the overview list: a type that needs attention, a type in use, any other type.
+inline constexpr const char* kAttentionIcon = "7";
+inline constexpr const char* kUsedIcon = "9";
+inline constexpr const char* kTypeIcon = "4";
+
 class frmFilebox23 : public TypePage {
  public:
   frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeContext context);

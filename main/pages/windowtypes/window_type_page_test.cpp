@@ -412,3 +412,28 @@ TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaption
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, ListMarksTypesWithoutUAndUnusedNamesTwice) {
+  auto used = Window("Okno A");
+  used.set_f32("Used", 1);
+  builder.add<rec::WindowTypeRecordLayout>(used);
+  builder.add<rec::WindowTypeRecordLayout>(Window(" okno a "));  // named by the same opening: used too
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno D"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("OKNO d"));  // unused twins
+  auto noU = Window("Okno B");
+  noU.set_f32("Used", 1), noU.set_f32("Uw", 0);
+  builder.add<rec::WindowTypeRecordLayout>(noU);
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno C"));
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "OKNO A");
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "Okno B");
+  auto& p = Open();
+  std::vector<std::string> icons;
+  for (int n = 1; n <= p.skeleton().list.itemCount(); ++n) icons.push_back(p.skeleton().list.item(n).smallIcon);
+  EXPECT_EQ(icons, (std::vector<std::string>{"9", "9", "7", "7", "7", "4"}));
+}
+
+}  // namespace
+}  // namespace pages
