@@ -192,24 +192,16 @@ void frmChangeFrame::fieldLeft(int k) {
   float v = common::TextToNumber(Text1[k].text(), sep_);
   if (v < 0) v = 0;
   Text1[k].setText(common::FormatPattern(v, "###0.00#", sep_));
-  if (checkLimits_ && common::IsOutsideLimits(v, 0, upperLimit(k))) {
-    runtime().host().beep();
-    Text1[k].setWidth(kMarkedWidth);
-    cmdNumber[k].setVisible(true);
-  }
+  if (checkLimits_) (void)MarkWhenOutsideLimits(runtime().host(), marked(k), v, limitsOf(k));
 }
 
-void frmChangeFrame::hideMarker(int k) {
-  cmdNumber[k].setVisible(false);
-  Text1[k].setWidth(kNormalWidth);
-}
+void frmChangeFrame::hideMarker(int k) { HideLimitsMarker(marked(k)); }
 
-void frmChangeFrame::MarkerClicked(int k) {
-  common::CheckValueLimits(runtime().host(), QuantityName(k), common::TextToNumber(Text1[k].text(), sep_), 0, upperLimit(k),
-                           sep_);
-  hideMarker(k);
-  if (Text1[k].enabled()) (void)Text1[k].setFocus();
-}
+void frmChangeFrame::MarkerClicked(int k) { ExplainLimits(runtime().host(), marked(k), limitsOf(k), sep_); }
+
+MarkedField frmChangeFrame::marked(int k) { return {Text1[k], cmdNumber[k], kNormalWidth, kMarkedWidth}; }
+
+FieldLimits frmChangeFrame::limitsOf(int k) const { return {0, upperLimit(k), QuantityName(k)}; }
 
 void frmChangeFrame::refreshChangeButton() {
   bool any = false;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "main/pages/framework/limits_marker.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -55,6 +56,8 @@ class frmChangeFrame : public vbf::Form {
   void refreshChangeButton();
   void confirm();
   [[nodiscard]] float upperLimit(int k) const;
+  [[nodiscard]] MarkedField marked(int k);
+  [[nodiscard]] FieldLimits limitsOf(int k) const;
 
   char sep_;
   bool checkLimits_;

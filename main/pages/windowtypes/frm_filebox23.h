@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/records/window_type_record.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/windowtypes/frm_change.h"
@@ -130,6 +131,8 @@ class frmFilebox23 : public TypePage {
   void markTypesInUse();
   void askNewName();
   void markOverflow(int i);
+  [[nodiscard]] MarkedField marked(int i);
+  [[nodiscard]] FieldLimits limitsOf(int i) const;
   void wireQuickChangeMenu();
   void showStandardSizeCaptions(int kind);
   void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
