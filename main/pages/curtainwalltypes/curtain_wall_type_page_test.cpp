@@ -12,6 +12,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -196,6 +197,48 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
   EXPECT_EQ(p.cmbTyp[3].listIndex(), 1);  // the catalogue's column 2 is the list of column 2, row 1
   EXPECT_EQ(p.cmbTyp[0].listIndex(), 0);
   EXPECT_EQ(p.txtNumber[15].text(), "0,3");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  struct Case {
+    int n;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  const Case cases[] = {
+      {0, "0", "0,00", true},          {0, "-5", "0", false},       {1, "95", "90", false},
+      {1, "45,27", "45,3", false},     {18, "0,0005", "0,000500", false}, {18, "0,002", "0,002000", true},
+      {31, "1,2", "0,9", false},       {31, "-1", "0,0", false},     {8, "0,21", "0,21", true},
+      {8, "0,2", "0,20", false},       {16, "-0,5", "-0,50", false}, {6, "1,5", "1", false},
+  };
+  for (const Case& c : cases) {
+    p.txtNumber[c.n].setText(c.typed);
+    p.NumberLeft(c.n);
+    EXPECT_EQ(p.txtNumber[c.n].text(), c.shown) << c.n << " " << c.typed;
+    EXPECT_EQ(p.cmdNumber[c.n].visible(), c.marked) << c.n << " " << c.typed;
+    EXPECT_EQ(p.txtNumber[c.n].width(), c.marked ? (c.n == 18 ? 1065 : 645) : (c.n == 18 ? 1200 : 780));
+  }
+  // The marker explains the limits and goes.
+  p.txtNumber[8].setText("0,5");
+  p.NumberLeft(8);
+  host.expectMsgBox(vbf::Contains("šířky sloupku/příčníku"));
+  p.MarkerClicked(8);
+  EXPECT_FALSE(p.cmdNumber[8].visible());
+  // The glazing options' lists follow the angle-of-incidence option.
+  EXPECT_FALSE(p.cmbPocetSkel.enabled());
+  vbf::ui::click(p.chkVlivDopadu);
+  EXPECT_TRUE(p.cmbPocetSkel.enabled());
+  EXPECT_TRUE(p.cmbTypPokoveni.enabled());
 }
 
 }  // namespace

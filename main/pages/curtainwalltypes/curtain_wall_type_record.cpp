@@ -87,6 +87,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   txtString.setLocked(chkUsed.value() == 1);
   cmdChangeName.setVisible(chkUsed.value() == 1);
   cmdInfoName.setVisible(chkUsed.value() != 1);
+  showGlazingOptions();
   PaintSection();
   const bool direct = cmbZadaniU.listIndex() == 1;
   for (int n : {0, 2, 3, 28, 7}) txtNumber[n].setEnabled(direct);

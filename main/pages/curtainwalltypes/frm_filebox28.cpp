@@ -60,6 +60,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       txtUN(*this, "txtUN", {0, 1}),
       txtNumber(*this, "txtNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
+      cmdNumber(*this, "cmdNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
       Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
       cmbVolbaU(*this, "cmbVolbaU"), cmbPocetSloupku(*this, "cmbPocetSloupku"),
       cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
@@ -154,9 +156,17 @@ void frmFilebox28::wireFields() {
   txtNumber.wire([this](vbf::TextBox& box) {
     NumericFieldKeys(*this, box);
     box.Change += [this, &box] {
+      HideMarker(box.index());
       if (!showing_) NumberChanged(box.index());
     };
+    box.LostFocus += [this, &box] { NumberLeft(box.index()); };
   });
+  cmdNumber.wire([this](vbf::CommandButton& b) {
+    b.setVisible(false);
+    b.setCaption("!");
+    b.Click += [this, &b] { MarkerClicked(b.index()); };
+  });
+  chkVlivDopadu.Click += [this] { showGlazingOptions(); };
   txtString.Change += [this] {
     if (showing_) return;
     CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);

@@ -17,6 +17,7 @@
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalltypes/curtain_wall_u.h"
 #include "main/pages/framework/catalogue_values.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
@@ -51,6 +52,7 @@ class frmFilebox28 : public TypePage {
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtUN, txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbVolbaU, cmbPocetSloupku, cmbPocetPricniku, Combo9, cmbPocetSkel,
       cmbTypPokoveni;
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
@@ -67,6 +69,11 @@ class frmFilebox28 : public TypePage {
 
   // The recalculation after a change of txtNumber(n).
   void NumberChanged(int n);
+  // Leaving txtNumber(n): the default it updates, its display, the limits marker and corrections.
+  void NumberLeft(int n);
+  // The marker of txtNumber(n) clicked: the limits warning, the marker hidden.
+  void MarkerClicked(int n);
+  void HideMarker(int n);
   // The component method from the section and the component values into the result fields.
   void ComputeSectionU();
   // The entered or computed section U split onto the two parts.
@@ -90,6 +97,10 @@ class frmFilebox28 : public TypePage {
   void takeCatalogueEntry(const CatalogueValues& entry, bool withName);
   void loadTexts();
   void wireFields();
+  void rememberDefault(int n, float v);
+  void showGlazingOptions();
+  [[nodiscard]] MarkedField marked(int n);
+  [[nodiscard]] FieldLimits limitsOf(int n) const;
   void inputMethodChosen();
   void optionChosen();
   void areasTyped();

@@ -94,11 +94,16 @@ constexpr std::array kFixed{
     ControlPlacement{"cmdReduce", -1, 14000, 11010, 1000, 315},
 };
 
-// Each cell of the drawing with its kind list inside.
+// Each number field with its limits marker at its right end (shown while the field is narrowed), and
+// each cell of the drawing with its kind list inside.
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + 18> all{};
+  std::array<ControlPlacement, kFixed.size() + 32 + 18> all{};
   std::size_t n = 0;
-  for (const auto& p : kFixed) all[n++] = p;
+  for (const auto& p : kFixed) {
+    all[n++] = p;
+    if (p.control == "txtNumber")
+      all[n++] = ControlPlacement{"cmdNumber", p.index, p.left + p.width - 135, p.top, 135, p.height};
+  }
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) {
       const vbf::Twips left = kGridLeft + c * kCellWidth, top = kGridTop + r * kCellHeight;
