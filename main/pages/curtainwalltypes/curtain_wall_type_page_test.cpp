@@ -243,3 +243,31 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  const auto present = [](const vbf::Shape& s) { return s.fillColor == vbf::Color{0xFF8080}; };
+  vbf::ui::choose(p.cmbPocetSloupku, 0);   // 2 mullions: one column
+  vbf::ui::choose(p.cmbPocetPricniku, 1);  // 3 transoms: row 1 over rows 0 and 1, and row 2
+  EXPECT_TRUE(present(p.Shape2[1]));
+  EXPECT_FALSE(present(p.Shape2[2]));
+  EXPECT_FALSE(present(p.Shape3[3]));  // column 0, rows 0/1
+  EXPECT_TRUE(present(p.Shape3[2]));   // column 0, rows 1/2
+  EXPECT_FALSE(present(p.Shape4[0]));  // column 1 does not exist
+  const int rowOneMiddle = p.cmbTyp[1].top() + p.cmbTyp[1].height() / 2;
+  EXPECT_NEAR(rowOneMiddle, p.Shape3[3].top() + p.Shape3[3].height() / 2, 15);
+  EXPECT_FALSE(p.txtNumber[22].visible());
+  vbf::ui::choose(p.cmbPocetSloupku, 2);
+  vbf::ui::choose(p.cmbPocetPricniku, 2);
+  EXPECT_TRUE(present(p.Shape2[3]));
+  EXPECT_TRUE(present(p.Shape5[1]));
+  EXPECT_GT(p.cmbTyp[1].top(), p.Shape3[3].top());
+}
+
+}  // namespace
+}  // namespace pages

@@ -56,7 +56,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
       lblHeading(*this, "lblHeading", {0, 1, 2}), lblWarn(*this, "lblWarn"),
-      Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), txtString(*this, "txtString"),
+      Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), Shape2(*this, "Shape2", {0, 1, 2, 3}),
+      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3}), txtString(*this, "txtString"),
       txtUN(*this, "txtUN", {0, 1}),
       txtNumber(*this, "txtNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
@@ -77,7 +78,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   lblWarn.setVisible(false);
   lblWarn.setForeColor(vbf::Color{0x0000FF});
-  Shape6.wire([](vbf::Shape& s) { s.fillStyle = 0; });
+  for (auto* shapes : {&Shape6, &Shape2, &Shape3, &Shape4, &Shape5})
+    shapes->wire([](vbf::Shape& s) { s.fillStyle = 0; });
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();

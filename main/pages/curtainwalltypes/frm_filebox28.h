@@ -50,6 +50,8 @@ class frmFilebox28 : public TypePage {
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, lblHeading;
   vbf::Label lblWarn;
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
+  // Its members: the mullions, and the transom pieces of columns 0, 1 and 2.
+  vbf::ControlArray<vbf::Shape> Shape2, Shape3, Shape4, Shape5;
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtUN, txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
@@ -99,6 +101,7 @@ class frmFilebox28 : public TypePage {
   void wireFields();
   void rememberDefault(int n, float v);
   void showGlazingOptions();
+  void paintMembers(int columns, int transomIndex);
   [[nodiscard]] MarkedField marked(int n);
   [[nodiscard]] FieldLimits limitsOf(int n) const;
   void inputMethodChosen();

@@ -2,6 +2,7 @@
 // with the toolbar, name, code and input method; the section's results on the left and its grid of
 // fields on the right; the component values; the supplementary values; the overview list.
 #include <array>
+#include <string_view>
 
 #include "main/pages/curtainwalltypes/form_layouts.h"
 
@@ -10,11 +11,7 @@ namespace {
 
 using vbf::ControlPlacement;
 
-// The section drawing: cells of one column and row, the row heights left of it, the column widths
-// under it.
-constexpr vbf::Twips kGridLeft = 8400, kGridTop = 3450, kCellWidth = 2160, kCellHeight = 600;
-
-constexpr int CellIndex(int column, int row) { return column == 0 ? row : column == 1 ? 3 + 2 * row : 4 + 2 * row; }
+using namespace section_drawing;
 
 constexpr std::array kFixed{
     ControlPlacement{"ToolBack", -1, 120, 90, 375, 375},    ControlPlacement{"ToolNext", -1, 540, 90, 375, 375},
@@ -97,7 +94,7 @@ constexpr std::array kFixed{
 // Each number field with its limits marker at its right end (shown while the field is narrowed), and
 // each cell of the drawing with its kind list inside.
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + 32 + 18> all{};
+  std::array<ControlPlacement, kFixed.size() + 32 + 18 + 16> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) {
     all[n++] = p;
@@ -107,8 +104,20 @@ constexpr auto Places() {
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) {
       const vbf::Twips left = kGridLeft + c * kCellWidth, top = kGridTop + r * kCellHeight;
-      all[n++] = ControlPlacement{"Shape6", CellIndex(c, r), left, top, kCellWidth - 60, kCellHeight - 60};
+      all[n++] = ControlPlacement{"Shape6", CellIndex(c, r), left, top, kCellWidth - kMember, kCellHeight - kMember};
       all[n++] = ControlPlacement{"cmbTyp", 3 * c + r, left + 180, top + 120, kCellWidth - 420, 315};
+    }
+  // The members in the gaps: the mullions over the whole height, the transom pieces of each column
+  // (Shape3 column 0: top 0, rows 0/1 3, rows 1/2 2, bottom 1; Shape4 and Shape5: top to bottom 0..3).
+  for (int m = 0; m < 4; ++m)
+    all[n++] = ControlPlacement{"Shape2", m, kGridLeft + m * kCellWidth - kMember, kGridTop - kMember, kMember,
+                                3 * kCellHeight + kMember};
+  constexpr std::string_view kPieces[] = {"Shape3", "Shape4", "Shape5"};
+  for (int c = 0; c < 3; ++c)
+    for (int b = 0; b < 4; ++b) {
+      const int index = c > 0 ? b : b == 0 ? 0 : b == 1 ? 3 : b == 2 ? 2 : 1;
+      all[n++] = ControlPlacement{kPieces[c], index, kGridLeft + c * kCellWidth, kGridTop + b * kCellHeight - kMember,
+                                  kCellWidth - kMember, kMember};
     }
   return all;
 }
