@@ -3,6 +3,8 @@
 // type with its markers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/number_text.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/record_file.h"
@@ -11,6 +13,7 @@
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -267,6 +270,54 @@ TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   EXPECT_TRUE(present(p.Shape2[3]));
   EXPECT_TRUE(present(p.Shape5[1]));
   EXPECT_GT(p.cmbTyp[1].top(), p.Shape3[3].top());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTheForm) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  // Another task's file: record 2 has no U, record 3 an unknown code and change state; a tail.
+  auto noU = Section("Bez U");
+  noU.set_f32("USection", 0);
+  auto third = Section("LOP z jiné úlohy");
+  third.set_text("RequirementCode", "Neznámý"), third.set_f32("ChangeStatus", 7), third.set_i16("UsedFlag", 1);
+  third.set_f32("UMullion", 1.9f);
+  const auto source = tmp.path() / "Jina.DT8";
+  {
+    std::ofstream out(source, std::ios::binary);
+    for (const auto& r : {Section(""), noU, third}) out.write(r.bytes().data(), static_cast<std::streamsize>(r.bytes().size()));
+    out.write(std::string(100, 'x').data(), 100);
+  }
+  auto& p = Open();
+  host.onModal("frmVyberLOP", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberLOP&>(f);
+    EXPECT_EQ(d.Combo1.listCount(), 2);
+    EXPECT_EQ(d.Combo1.list(0), "Konstrukce č. 1");
+    EXPECT_EQ(d.Combo2.list(1), "Ucw = 1,16 W/(m2K)");
+    vbf::ui::choose(d.Combo4, 1);  // any list chooses the row
+    EXPECT_EQ(d.Combo1.listIndex(), 1);
+    vbf::ui::click(d.cmdOK);
+  });
+  p.ImportCurtainWallType(source);
+  EXPECT_EQ(p.txtString.text(), "LOP z jiné úlohy");
+  EXPECT_EQ(p.txtNumber[11].text(), "1,90");
+  EXPECT_EQ(p.chkUsed.value(), 0);  // the form's own mark
+  EXPECT_EQ(p.Combo1_KOD.listIndex(), 0);
+  EXPECT_EQ(p.Combo9.listIndex(), 0);
+  // Nothing is written until the form is stored.
+  EXPECT_EQ(Types()[0].text("TypeName").substr(0, 5), "LOP A");
+  // Storno takes nothing; a missing file is reported.
+  host.onModal("frmVyberLOP", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberLOP&>(f).cmdNavrat); });
+  p.txtString.setText("LOP B");
+  p.ImportCurtainWallType(source);
+  EXPECT_EQ(p.txtString.text(), "LOP B");
+  host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
+  p.ImportCurtainWallType(tmp.path() / "Chybi.DT8");
 }
 
 }  // namespace

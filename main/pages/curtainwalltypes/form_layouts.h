@@ -6,6 +6,7 @@
 namespace pages {
 
 extern const vbf::FormLayout kCurtainWallTypePageLayout;
+extern const vbf::FormLayout kCurtainWallTypePickerLayout;  // frmVyberLOP
 
 // The section drawing: cells of one column and row (a gap of kMember between them holds the mullions
 // and transom pieces), the row heights left of it, the column widths under it.

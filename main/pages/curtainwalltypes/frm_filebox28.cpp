@@ -68,7 +68,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
       cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
       cmbTypPokoveni(*this, "cmbTypPokoveni"), cmbTyp(*this, "cmbTyp", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       chkUsed(*this, "chkUsed"), chkVlivDopadu(*this, "chkVlivDopadu"), cmdChangeName(*this, "cmdChangeName"),
-      cmdInfoName(*this, "cmdInfoName"), context_(std::move(context)) {
+      cmdInfoName(*this, "cmdInfoName"), cmdImportKalorin(*this, "cmdImportKalorin"), CMDialog1(*this, "CMDialog1"),
+      context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbVolbaU, &cmbPocetSloupku, &cmbPocetPricniku,
                            &Combo9, &cmbPocetSkel, &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -115,6 +116,8 @@ void frmFilebox28::loadTexts() {
   chkVlivDopadu.setCaption(text(19531));
   cmdChangeName.setCaption(text(19053));
   cmdInfoName.setCaption("?");
+  cmdImportKalorin.setCaption(text(17991));
+  cmdImportKalorin.setToolTipText(text(17992));
   cmdInfoName.setToolTipText(text(17343));
   const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
     box.clear();
@@ -169,6 +172,7 @@ void frmFilebox28::wireFields() {
     b.Click += [this, &b] { MarkerClicked(b.index()); };
   });
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
+  cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
   txtString.Change += [this] {
     if (showing_) return;
     CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);

@@ -21,6 +21,7 @@
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
@@ -59,7 +60,8 @@ class frmFilebox28 : public TypePage {
       cmbTypPokoveni;
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
   vbf::CheckBox chkUsed, chkVlivDopadu;
-  vbf::CommandButton cmdChangeName, cmdInfoName;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdImportKalorin;
+  vbf::CommonDialog CMDialog1;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -94,9 +96,13 @@ class frmFilebox28 : public TypePage {
   void ShowRequiredU();
   // The tools menu's catalogue command: the entry taken from the construction catalogue into the form.
   void InsertFromConstructionCatalogue();
+  // The import button: a type file of another task chosen, then one of its types taken into the form.
+  void ImportFromOtherTask();
+  void ImportCurtainWallType(const std::filesystem::path& path);
 
  private:
   void takeCatalogueEntry(const CatalogueValues& entry, bool withName);
+  void takeImportedType(common::records::CurtainWallTypeRecord imported);
   void loadTexts();
   void wireFields();
   void rememberDefault(int n, float v);

@@ -37,6 +37,7 @@ constexpr std::array kFixed{
     ControlPlacement{"Label80", 1, 7500, 1350, 5700, 255}, ControlPlacement{"txtUN", 1, 13260, 1320, 780, 315},
     ControlPlacement{"Label3", 2, 120, 1710, 1800, 255},
     ControlPlacement{"cmbZadaniU", -1, 1980, 1680, 5400, 315},
+    ControlPlacement{"cmdImportKalorin", -1, 7500, 1680, 2400, 315},
     ControlPlacement{"Label3", 0, 120, 2040, 3300, 255},
     ControlPlacement{"cmbVolbaU", -1, 3480, 2010, 7200, 315},
     // The section's results (left).
