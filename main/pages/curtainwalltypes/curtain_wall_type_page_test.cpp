@@ -14,6 +14,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -270,6 +271,14 @@ TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   EXPECT_TRUE(present(p.Shape2[3]));
   EXPECT_TRUE(present(p.Shape5[1]));
   EXPECT_GT(p.cmbTyp[1].top(), p.Shape3[3].top());
+  // The tools menu's options come without the task's settings.
+  bool restricted = false;
+  host.onModal("frmVolby", [&restricted](vbf::Form& f) {
+    restricted = !dynamic_cast<shell::frmVolby&>(f).chkJmeno.enabled();
+    (void)f.unload();
+  });
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[6]);
+  EXPECT_TRUE(restricted);
 }
 
 }  // namespace

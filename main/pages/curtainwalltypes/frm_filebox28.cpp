@@ -214,6 +214,15 @@ void frmFilebox28::wireFields() {
   catalogue.setCaption(text(38));
   catalogue.setVisible(true);
   catalogue.Click += [this] { InsertFromConstructionCatalogue(); };
+  for (int separator : {1, 3, 5}) {
+    vbf::Menu& line = skeleton().mnuPomuckyItem.load(separator);
+    line.setCaption("-");
+    line.setVisible(true);
+  }
+  vbf::Menu& options = skeleton().mnuPomuckyItem.load(6);
+  options.setCaption(text(290));
+  options.setVisible(true);
+  options.Click += [this] { ShowRestrictedOptions(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(17341), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17343));
   };

@@ -119,6 +119,9 @@ class TypePage : public DataPage {
   void RenameUsedType(const std::filesystem::path& taskBase, std::span<const TypeReferenceField> table,
                       vbf::TextBox& nameBox, const std::string& newName);
 
+  // The tools menu's options: frmVolby with its task-related settings unusable.
+  void ShowRestrictedOptions();
+
   // One message listing the task's files that could not be read or written (text 6505).
   void ReportUnreadableFiles(const std::vector<std::filesystem::path>& files, bool alsoWithoutFiles = false);
 };
