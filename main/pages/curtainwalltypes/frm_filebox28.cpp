@@ -51,8 +51,10 @@ PageTraits frmFilebox28::Traits() {
 
 frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context)
     : TypePage(rt, "frmFilebox28", services, Traits()),
-      Label1(*this, "Label1", {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
-      Label2(*this, "Label2", {0, 1, 2, 3, 6, 7, 9, 12, 17, 19, 24, 26, 27, 29}),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+      Label2(*this, "Label2", {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                               16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 30}),
+      Label81(*this, "Label81", {0, 1}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
       lblHeading(*this, "lblHeading", {0, 1, 2}), lblWarn(*this, "lblWarn"),
@@ -114,6 +116,15 @@ void frmFilebox28::loadTexts() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
     c->setToolTipText(text(16039));
   chkVlivDopadu.setCaption(text(19531));
+  // The units beside the number fields.
+  const auto unit = [](vbf::Label& label, const char* caption) { label.setCaption(caption); };
+  for (vbf::Label* l : {&Label2[4], &Label2[10], &Label2[8], &Label2[11], &Label2[13], &Label2[14], &Label2[15],
+                        &Label2[16], &Label81[0], &Label81[1]})
+    unit(*l, "W/(m2K)");
+  for (vbf::Label* l : {&Label2[18], &Label2[20], &Label2[21], &Label2[23]}) unit(*l, "W/(mK)");
+  for (vbf::Label* l : {&Label1[17], &Label1[1], &Label1[2], &Label1[5], &Label2[28]}) unit(*l, "m");
+  unit(Label1[0], "m2"), unit(Label1[3], "m2"), unit(Label2[25], "st.");
+  unit(Label2[30], "m2/(s.Pa^0.67)");
   cmdChangeName.setCaption(text(19053));
   cmdInfoName.setCaption("?");
   cmdImportKalorin.setCaption(text(17991));

@@ -48,7 +48,7 @@ class frmFilebox28 : public TypePage {
   static PageTraits Traits();
   static constexpr int kNumbers = 32;  // txtNumber 0..31
 
-  vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, lblHeading;
+  vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, Label81, lblHeading;
   vbf::Label lblWarn;
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
   // Its members: the mullions, and the transom pieces of columns 0, 1 and 2.
