@@ -437,3 +437,32 @@ TEST_F(WindowTypePageTest, ListMarksTypesWithoutUAndUnusedNamesTwice) {
 
 }  // namespace
 }  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, TheValueDialogTakesACatalogueWindowAndKeepsCommasOutOfNames) {
+  {
+    frmChange absent(rt, ',', {});
+    host.expectMsgBox(vbf::Contains("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!"));
+    absent.TakeFromCatalogue();
+  }
+  frmChange dialog(rt, ',', [] { return std::optional(CatalogueValues{{"Nazev", "Okno z katalogu"}, {"Uw", "0.9"}, {"gW", "0,5"}}); });
+  dialog.TakeFromCatalogue();
+  EXPECT_EQ(dialog.txtNazev.text(), "Okno z katalogu");
+  EXPECT_EQ(dialog.txtNumber[0].text(), "0,9");
+  EXPECT_EQ(dialog.txtNumber[1].text(), "0,5");
+  dialog.show();
+  dialog.txtNazev.setText(" Okno, pasted ");
+  (void)dialog.txtNazev.setFocus();
+  host.expectMsgBox(vbf::Contains("čárky"));
+  (void)dialog.txtNumber[0].setFocus();
+  EXPECT_EQ(dialog.txtNazev.text(), "Okno");
+  dialog.txtNumber[0].setText("abc");
+  (void)dialog.txtNumber[1].setFocus();
+  EXPECT_EQ(dialog.txtNumber[0].text(), "0,00");
+  (void)dialog.unload();
+}
+
+}  // namespace
+}  // namespace pages
