@@ -36,6 +36,7 @@ void frmFilebox2::deriveShares(const SystemKind& kind) {
     if (!v) continue;
     const std::string text = FormatByPattern(*v, kSharePattern, sep);
     if (box(s).text() != text) box(s).setText(text);  // an equal text raises no change: the chain ends
+    if (*v < 0) showLimitMarker(kind.shares[static_cast<std::size_t>(s)], true);  // the others take more than 100
   }
 }
 

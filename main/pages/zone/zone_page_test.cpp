@@ -163,9 +163,14 @@ TEST_F(ZonePageTest, SharesFollowTheNumberOfSystemsAndTheTypedShares) {
   EXPECT_EQ(shares(), "60.0/30.0/10.0");
   EXPECT_EQ(grid.textMatrix(1, 5) + grid.textMatrix(2, 5) + grid.textMatrix(3, 12), "603010");
   EXPECT_TRUE(page->ctl<vbf::TextBox>("txtNumber", 0).enabled());
+  Box("txtNumber", 47).setText("60");
+  Box("txtNumber", 0).setText("50");
+  EXPECT_EQ(Box("txtNumber", 10).text(), "-10.0");
+  EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdNumber", 10).visible());  // a negative derived share is marked
   Box("txtNumber", 47).setText("80");
   Box("txtNumber", 0).setText("15");
   EXPECT_EQ(Box("txtNumber", 10).text(), "5.0");
+  EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 10).visible());
   ui::choose(count, 1);
   EXPECT_EQ(shares(), "80.0/20.0/0.0");
   ui::choose(count, 0);
