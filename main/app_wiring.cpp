@@ -18,6 +18,7 @@
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
 #include "main/pages/profiles/usage_profile_registration.h"
+#include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
@@ -73,6 +74,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
