@@ -38,6 +38,7 @@ struct PvTaskFixture {
     builder.add_to_zone<common::records::PvSystemRecordLayout>(1, SouthRoofSystem());
     auto second = common::records::new_pv_system_record("Praha", 50.1f, 0.2f);
     second.set_text("PanelName", "Fasádní panel");
+    second.set_f32("PanelSurface", 1.7f), second.set_f32("PanelEfficiency", 15);
     second.set_i16("Orientation", 4), second.set_f32("PanelAzimuth", 90), second.set_f32("PanelTilt", 90);
     builder.add_to_zone<common::records::PvSystemRecordLayout>(1, second);
     builder.write();
