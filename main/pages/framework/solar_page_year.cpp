@@ -85,6 +85,7 @@ std::filesystem::path SolarPageClimateFile(const std::string& task_base, bool ow
 
 void DrawSolarRunFrame(draw::Canvas& canvas) {
   const draw::Color black = draw::rgb(0, 0, 0), grey = draw::rgb(192, 192, 192);
+  canvas.setBackColor(draw::rgb(255, 255, 255));
   canvas.cls();
   canvas.scale(0, 0, 1000, 600);
   canvas.setDrawWidth(1);

@@ -64,6 +64,7 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
       SSTab1(*this, "SSTab1"),
       Frame1(*this, "Frame1"), Frame2(*this, "Frame2"), Frame3(*this, "Frame3"), Frame4(*this, "Frame4"),
       Frame5(*this, "Frame5"), Frame6(*this, "Frame6"), Frame7(*this, "Frame7"), pnlSchema(*this, "pnlSchema"),
+      shpSchema(*this, "shpSchema", {0, 1, 2, 3, 4}), linSchema(*this, "linSchema", {0, 1, 2, 3}),
       Label2(*this, "Label2", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
                                 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60}), Label23(*this, "Label23"), cmbTypPanelu(*this, "cmbTypPanelu"),
@@ -81,6 +82,8 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
   loadTexts();
   vbf::applyLayout(*this, kPvPageLayout);
   SSPanel4.setVisible(false);
+  SetToolGlyphs(skeleton());  // the page has no image list
+  drawSchema();
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);
   for (int i = kFirstNumber; i <= kLastNumber; ++i) cmdNumber[i].setVisible(false);
   wireFields();
@@ -144,6 +147,18 @@ void frmFilebox17::loadTexts() {
                                                 {&cmbTypVypZareni, 419}, {&cmbTechnologie, 421}, {&cmbOrientace, 422},
                                                 {&cmbInstalace, 425},   {&cmbStineni, 427},    {&cmbOznaceniStridace, 432}};
   for (const auto& [control, key] : tags) control->setTag(std::to_string(key));
+}
+
+void frmFilebox17::drawSchema() {
+  shpSchema[0].fillStyle = 0;  // the panel
+  shpSchema[0].fillColor = vbf::Color{0x00A05020};
+  for (int i = 0; i < 4; ++i) {
+    vbf::LineCtl& wire = linSchema[i];
+    wire.x1 = wire.left();
+    wire.x2 = wire.left() + wire.width();
+    wire.y1 = wire.y2 = wire.top();
+  }
+  for (int i : {47, 48, 49, 50}) Label2[i].setAlignment(2);
 }
 
 void frmFilebox17::wireFields() {

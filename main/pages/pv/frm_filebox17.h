@@ -64,6 +64,8 @@ class frmFilebox17 : public DataPage {
   vbf::TabControl SSTab1;
   vbf::Frame Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7;
   vbf::Panel3D pnlSchema;
+  vbf::ControlArray<vbf::Shape> shpSchema;     // the system's picture: panel, protections, inverter, meter
+  vbf::ControlArray<vbf::LineCtl> linSchema;  // and the wires between them
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label Label23;
   vbf::TextBox cmbTypPanelu;
@@ -105,6 +107,7 @@ class frmFilebox17 : public DataPage {
 
  private:
   void loadTexts();
+  void drawSchema();
   void wireFields();
   void numberLeft(int i);
   void selectChoice(vbf::ComboBox& list, int index);

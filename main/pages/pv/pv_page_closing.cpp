@@ -76,6 +76,7 @@ void frmFilebox17::runProduction() {
   const auto rows = ReadSolarClimateYear(climate, separator);
   if (!rows) return;
   setHourglass(true);
+  SSTab1.setVisible(false);  // the run's panel takes the tabs' place while the page closes
   SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
   for (int32_t i = 1; i <= FormCount(); ++i) {
     const auto bytes = ReadForm(i);
