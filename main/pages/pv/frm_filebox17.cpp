@@ -20,7 +20,6 @@ using common::str;
 using pv::kPvNumberFields;
 
 constexpr int kEnter = 13;
-constexpr vbf::Twips kFieldWidth = 780, kWarnedFieldWidth = 648;
 
 // Label2 captions: a text of the string table, or a unit as written.
 struct LabelText {
@@ -173,11 +172,10 @@ void frmFilebox17::wireFields() {
       };
     NumericFieldKeys(*this, box);
     box.Change += [this, i] {
-      cmdNumber[i].setVisible(false);
-      txtNumber[i].setWidth(kFieldWidth);
+      HideNumberWarning(txtNumber[i], cmdNumber[i]);
       if (pv::PvNumberFieldOf(i).refreshesOverview) UpdateOverviewLine();
     };
-    box.LostFocus += [this, i] { numberLeft(i); };
+    box.LostFocus += [this, i] { LeaveNumberField(*this, txtNumber[i], cmdNumber[i], pv::PvNumberFieldOf(i).rule); };
     cmdNumber[i].Click += [this, i] { NumberWarningPressed(i); };
   }
   for (vbf::ComboBox* list : {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbOrientace,
@@ -218,40 +216,14 @@ void frmFilebox17::wireFields() {
   cmdKatFV.Click += [this] { TakePanelFromCatalogue(); };
 }
 
-double frmFilebox17::number(int i) const {
-  return common::TextToNumber(txtNumber[i].text(), services().decimalSeparator());
-}
-
-void frmFilebox17::numberLeft(int i) {
-  const pv::PvNumberField& f = pv::PvNumberFieldOf(i);
-  double v = number(i);
-  if (f.lower && v < *f.lower) v = *f.lower;
-  if (f.upper && v > *f.upper) v = *f.upper;
-  const std::string text = PatternText(v, f.minDecimals, f.maxDecimals, services().decimalSeparator());
-  if (text != txtNumber[i].text()) txtNumber[i].setText(text);
-  if (!services().shell.options.CheckLimits) return;
-  if (common::IsOutsideLimits(static_cast<float>(number(i)), f.usualLower, f.usualUpper)) {
-    runtime().host().beep();
-    txtNumber[i].setWidth(kWarnedFieldWidth);
-    cmdNumber[i].setVisible(true);
-  }
-}
-
 void frmFilebox17::NumberWarningPressed(int i) {
   if (i < kFirstNumber || i > kLastNumber) return;
   const pv::PvNumberField& f = pv::PvNumberFieldOf(i);
-  common::CheckValueLimits(runtime().host(), str(f.nameText), static_cast<float>(number(i)), f.usualLower,
-                           f.usualUpper, services().decimalSeparator());
-  cmdNumber[i].setVisible(false);
-  txtNumber[i].setWidth(kFieldWidth);
-  if (txtNumber[i].enabled()) txtNumber[i].setFocus();
+  PressNumberWarning(*this, txtNumber[i], cmdNumber[i], f.rule, str(f.nameText));
 }
 
 void frmFilebox17::HideFieldWarnings() {
-  for (int i = kFirstNumber; i <= kLastNumber; ++i) {
-    cmdNumber[i].setVisible(false);
-    txtNumber[i].setWidth(kFieldWidth);
-  }
+  for (int i = kFirstNumber; i <= kLastNumber; ++i) HideNumberWarning(txtNumber[i], cmdNumber[i]);
 }
 
 }  // namespace pages

@@ -109,7 +109,6 @@ class frmFilebox17 : public DataPage {
   void loadTexts();
   void drawSchema();
   void wireFields();
-  void numberLeft(int i);
   void selectChoice(vbf::ComboBox& list, int index);
   [[nodiscard]] double number(int i) const;
   bool checkFormsOnClose();

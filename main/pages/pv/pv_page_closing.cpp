@@ -5,6 +5,7 @@
 #include "common/file_paths.h"
 #include "common/string_table.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/pv/frm_filebox17.h"
 #include "main/pages/pv/pv_production_run.h"
 #include "platform/forms/runtime.h"
@@ -22,9 +23,7 @@ constexpr const char* kCrLf = "\r\n";
 bool frmFilebox17::ClosePage() {
   StoreCurrentForm();
   const std::string file = context_.zonePage ? context_.zonePage->txtFN() : std::string();
-  const std::string stem = context_.taskBase.empty() ? "" : context_.taskBase.substr(0, context_.taskBase.size() - 1);
-  const std::string copy = stem + "_F" + (zone_ < 10 ? "0" : "") + std::to_string(zone_) + ".tst";
-  if (common::FileExists(copy) && common::FilesAreEqual(file, copy, true)) return true;
+  if (ZonePageFileUnchanged(context_.taskBase, 'F', zone_, file)) return true;
   monthly_.fill(0);
   if (services().shell.options.CheckFormsOnClose && !checkFormsOnClose()) return false;
   runProduction();

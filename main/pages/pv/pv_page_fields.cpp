@@ -17,22 +17,22 @@ std::string Upper(std::string_view text) {
 }  // namespace
 
 const std::array<PvNumberField, 16> kPvNumberFields{{
-    {2, 2, 3, 0.0, std::nullopt, 0, 10, 15633, 237, true},
-    {3, 1, 2, 0.0, 100.0, 0, 30, 15634, 412, true},
-    {4, 2, 3, std::nullopt, std::nullopt, -1, 0, 15635, 413, true},
-    {5, 3, 3, 0.01, std::nullopt, 0.01f, 0.3f, 15636, 414, true},
-    {6, 1, 1, std::nullopt, std::nullopt, 20, 80, 15637, 417, true},
-    {7, 1, 1, 0.0, 100.0, 0, 10, 15638, 420, false},
-    {8, 1, 2, -180.0, 180.0, -180, 180, 15639, 423, false},
-    {9, 1, 2, 0.0, 90.0, 0, 90, 15640, 424, false},
-    {10, 1, 2, 0.0, 100.0, 0, 100, 15641, 426, false},
-    {11, 1, 2, 0.0, 1.0, 0, 1, 15642, 428, false},
-    {12, 0, 0, 0.0, std::nullopt, 1, 1000, 15643, 429, true},
-    {13, 1, 2, 0.0, 100.0, 0, 100, 15657, 430, true},
-    {14, 1, 2, 0.0, 100.0, 0, 100, 15658, 431, true},
-    {15, 1, 2, 0.0, 100.0, 0, 100, 15659, 433, false},
-    {16, 1, 2, 0.0, 100.0, 0, 100, 15660, 434, false},
-    {17, 1, 2, 0.0, 100.0, 0, 100, 15661, 435, false},
+    {2, {0.0, std::nullopt, 2, 3, 0, 10}, 15633, 237, true},
+    {3, {0.0, 100.0, 1, 2, 0, 30}, 15634, 412, true},
+    {4, {std::nullopt, std::nullopt, 2, 3, -1, 0}, 15635, 413, true},
+    {5, {0.01, std::nullopt, 3, 3, 0.01f, 0.3f}, 15636, 414, true},
+    {6, {std::nullopt, std::nullopt, 1, 1, 20, 80}, 15637, 417, true},
+    {7, {0.0, 100.0, 1, 1, 0, 10}, 15638, 420, false},
+    {8, {-180.0, 180.0, 1, 2, -180, 180}, 15639, 423, false},
+    {9, {0.0, 90.0, 1, 2, 0, 90}, 15640, 424, false},
+    {10, {0.0, 100.0, 1, 2, 0, 100}, 15641, 426, false},
+    {11, {0.0, 1.0, 1, 2, 0, 1}, 15642, 428, false},
+    {12, {0.0, std::nullopt, 0, 0, 1, 1000}, 15643, 429, true},
+    {13, {0.0, 100.0, 1, 2, 0, 100}, 15657, 430, true},
+    {14, {0.0, 100.0, 1, 2, 0, 100}, 15658, 431, true},
+    {15, {0.0, 100.0, 1, 2, 0, 100}, 15659, 433, false},
+    {16, {0.0, 100.0, 1, 2, 0, 100}, 15660, 434, false},
+    {17, {0.0, 100.0, 1, 2, 0, 100}, 15661, 435, false},
 }};
 
 const PvNumberField& PvNumberFieldOf(int index) { return kPvNumberFields.at(static_cast<std::size_t>(index - 2)); }
@@ -49,8 +49,6 @@ const BuiltInInverter* FindBuiltInInverter(std::string_view text) {
     if (Upper(inverter.name) == wanted) return &inverter;
   return nullptr;
 }
-
-const std::array<std::string_view, 8> kOrientationLetters{"V", "JV", "J", "JZ", "Z", "SZ", "S", "SV"};
 
 std::string OrientationName(int code) {
   static constexpr int kNames[] = {943, 946, 942, 947, 944, 949, 941, 948, 945};

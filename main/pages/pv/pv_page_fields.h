@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "main/pages/framework/solar_page_fields.h"
+
 namespace pages::pv {
 
 struct PvNumberField {
-  int index;                   // txtNumber(index)
-  int minDecimals, maxDecimals;
-  std::optional<double> lower, upper;  // held to on leaving
-  float usualLower, usualUpper;        // the warning button's limits
-  int nameText;                        // the field's name in the warning (genitive)
+  int index;               // txtNumber(index)
+  NumberFieldRule rule;    // range, decimals, usual limits
+  int nameText;            // the field's name in the warning (genitive)
   int helpKey;
-  bool refreshesOverview;              // a change rewrites the overview row
+  bool refreshesOverview;  // a change rewrites the overview row
 };
 extern const std::array<PvNumberField, 16> kPvNumberFields;
 [[nodiscard]] const PvNumberField& PvNumberFieldOf(int index);
@@ -31,8 +31,6 @@ extern const std::array<BuiltInInverter, 3> kBuiltInInverters;
 // The built-in inverter the trimmed text names (any case); nullptr for none.
 [[nodiscard]] const BuiltInInverter* FindBuiltInInverter(std::string_view text);
 
-// The orientation letters of codes 0..7 (common::solar::SolarSystemAzimuth turns them into azimuths).
-extern const std::array<std::string_view, 8> kOrientationLetters;
 // The overview's name of an orientation code (9, direct azimuth, and unknown codes: "Neznámá").
 [[nodiscard]] std::string OrientationName(int code);
 

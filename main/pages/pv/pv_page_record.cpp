@@ -4,7 +4,6 @@
 
 #include "common/file_name_lookup.h"
 #include "common/number_text.h"
-#include "common/solar/surface_azimuth.h"
 #include "common/string_table.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/pv/frm_filebox17.h"
@@ -80,7 +79,7 @@ void frmFilebox17::ShowFormRecord(int flag) {
   const auto show = [&](int i) {
     const pv::PvNumberField& f = pv::PvNumberFieldOf(i);
     const double value = StoredNumber(r, i);
-    shownNumbers_[static_cast<std::size_t>(i)] = PatternText(value, f.minDecimals, f.maxDecimals, separator);
+    shownNumbers_[static_cast<std::size_t>(i)] = PatternText(value, f.rule.minDecimals, f.rule.maxDecimals, separator);
     txtNumber[i].setText(shownNumbers_[static_cast<std::size_t>(i)]);
   };
   cmbTypPanelu.setText(Trimmed(r.text("PanelName")));
@@ -209,20 +208,13 @@ void frmFilebox17::ChooseShading(int index) {
 
 void frmFilebox17::ChooseOrientation(int index) {
   if (index < 0) return;
-  const char separator = services().decimalSeparator();
-  Enable({&txtNumber[9], &Label2[30], &Label2[29]}, true);
-  Enable({&txtNumber[8], &Label2[27], &Label2[28]}, false);
-  if (index <= pvr::kNorthEast) {
-    const float azimuth = common::solar::SolarSystemAzimuth(pv::kOrientationLetters[static_cast<std::size_t>(index)], 0);
-    txtNumber[8].setText(PatternText(azimuth, 1, 2, separator));
-  } else if (index == pvr::kHorizontal) {
-    txtNumber[8].setText(PatternText(0, 1, 2, separator));
-    txtNumber[9].setText("0");
-    Enable({&txtNumber[9], &Label2[30], &Label2[29]}, false);
-  } else if (index == pvr::kAzimuthEntered) {
-    Enable({&txtNumber[8], &Label2[27], &Label2[28]}, true);
-  }
+  ApplyOrientationChoice(index, {txtNumber[8], Label2[27], Label2[28], txtNumber[9], Label2[30], Label2[29]},
+                         services().decimalSeparator());
   UpdateOverviewLine();
+}
+
+double frmFilebox17::number(int i) const {
+  return common::TextToNumber(txtNumber[i].text(), services().decimalSeparator());
 }
 
 void frmFilebox17::SetInverterEfficiencies() {

@@ -1,0 +1,77 @@
+#include "main/pages/framework/solar_page_fields.h"
+
+#include <array>
+
+#include "common/file_paths.h"
+#include "common/number_text.h"
+#include "common/solar/surface_azimuth.h"
+#include "main/pages/framework/number_pattern.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+namespace {
+
+constexpr std::array<std::string_view, 8> kOrientationLetters{"V", "JV", "J", "JZ", "Z", "SZ", "S", "SV"};
+constexpr int kHorizontal = 8, kAzimuthEntered = 9;
+
+void Enable(vbf::TextBox& box, vbf::Label& caption, vbf::Label& unit, bool on) {
+  box.setEnabled(on);
+  caption.setEnabled(on);
+  unit.setEnabled(on);
+}
+
+}  // namespace
+
+void ApplyOrientationChoice(int code, const OrientationFields& f, char separator) {
+  if (code < 0) return;
+  Enable(f.tilt, f.tiltCaption, f.tiltUnit, true);
+  Enable(f.azimuth, f.azimuthCaption, f.azimuthUnit, false);
+  if (code < static_cast<int>(kOrientationLetters.size())) {
+    const float azimuth = common::solar::SolarSystemAzimuth(kOrientationLetters[static_cast<std::size_t>(code)], 0);
+    f.azimuth.setText(PatternText(azimuth, 1, 2, separator));
+  } else if (code == kHorizontal) {
+    f.azimuth.setText(PatternText(0, 1, 2, separator));
+    f.tilt.setText("0");
+    Enable(f.tilt, f.tiltCaption, f.tiltUnit, false);
+  } else if (code == kAzimuthEntered) {
+    Enable(f.azimuth, f.azimuthCaption, f.azimuthUnit, true);
+  }
+}
+
+void LeaveNumberField(DataPage& page, vbf::TextBox& box, vbf::Control& warning, const NumberFieldRule& rule) {
+  const char separator = page.services().decimalSeparator();
+  double value = common::TextToNumber(box.text(), separator);
+  if (rule.lower && value < *rule.lower) value = *rule.lower;
+  if (rule.upper && value > *rule.upper) value = *rule.upper;
+  const std::string text = PatternText(value, rule.minDecimals, rule.maxDecimals, separator);
+  if (text != box.text()) box.setText(text);
+  if (!page.services().shell.options.CheckLimits) return;
+  if (common::IsOutsideLimits(common::TextToNumber(box.text(), separator), rule.usualLower, rule.usualUpper)) {
+    page.runtime().host().beep();
+    box.setWidth(kWarnedNumberFieldWidth);
+    warning.setVisible(true);
+  }
+}
+
+void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning, const NumberFieldRule& rule,
+                        std::string_view name) {
+  const char separator = page.services().decimalSeparator();
+  common::CheckValueLimits(page.runtime().host(), name, common::TextToNumber(box.text(), separator), rule.usualLower,
+                           rule.usualUpper, separator);
+  HideNumberWarning(box, warning);
+  if (box.enabled()) (void)box.setFocus();
+}
+
+void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning) {
+  warning.setVisible(false);
+  box.setWidth(kNumberFieldWidth);
+}
+
+bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone, const std::string& file) {
+  const std::string stem = task_base.empty() ? task_base : task_base.substr(0, task_base.size() - 1);
+  const std::string copy =
+      stem + "_" + std::string(1, letter) + (zone < 10 ? "0" : "") + std::to_string(zone) + ".tst";
+  return common::FileExists(copy) && common::FilesAreEqual(file, copy, true);
+}
+
+}  // namespace pages
