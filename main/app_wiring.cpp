@@ -15,6 +15,7 @@
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
+#include "main/pages/collectors/collector_page_registration.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
 #include "main/pages/profiles/usage_profile_registration.h"
@@ -75,6 +76,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {

@@ -20,6 +20,7 @@
 #include "common/records/pv_system_record.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/zone_page_link.h"
+#include "main/pages/framework/zone_solar_pages.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -31,15 +32,6 @@
 
 namespace pages {
 
-// What the page takes from the task page: the climate data set's name, latitude, albedo and whether
-// the task uses its own locality's climate file.
-struct PvTaskValues {
-  std::string climateDataName;
-  float latitude = 0;
-  float albedo = 0;
-  bool ownLocalityClimate = false;
-};
-
 // The panel catalogue (fvpanels.mdb) in use mode; empty while the program has no catalogue window.
 struct PvCatalogueChoice {
   std::string name, surface, temperatureCoefficient, efficiency, operatingTemperature, angularLoss,
@@ -50,7 +42,7 @@ using PvCatalogue = std::function<std::optional<PvCatalogueChoice>()>;
 struct PvPageContext {
   std::string taskBase;            // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN and txtProdFV
-  PvTaskValues task;
+  SolarPageTaskValues task;
   PvCatalogue pickFromCatalogue;
 };
 

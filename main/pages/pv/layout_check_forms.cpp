@@ -18,7 +18,7 @@ struct CheckedPage : pv::PvTaskFixture, frmFilebox17 {
     PvPageContext c;
     c.taskBase = f.base();
     c.zonePage = &f.zone;
-    c.task = ReadPvTaskValues(f.base());
+    c.task = ReadSolarPageTaskValues(f.base());
     return c;
   }
 };

@@ -13,9 +13,6 @@
 
 namespace pages {
 
-// The task page's values the page copies into its records, from the task file base + "DT1".
-[[nodiscard]] PvTaskValues ReadPvTaskValues(const std::string& task_base);
-
 PageShown ShowPvPage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                      const PageHandOver& hand_over);
 

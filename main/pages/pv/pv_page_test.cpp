@@ -29,7 +29,7 @@ class PvPageTest : public testsupport::HeadlessTest, protected PvTaskFixture {
     PvPageContext c;
     c.taskBase = base();
     c.zonePage = &zone;
-    c.task = ReadPvTaskValues(base());
+    c.task = ReadSolarPageTaskValues(base());
     page = std::make_unique<frmFilebox17>(rt, pageServices, std::move(c));
     page->show();
     host.idle();
