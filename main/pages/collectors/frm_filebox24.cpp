@@ -75,6 +75,7 @@ frmFilebox24::frmFilebox24(vbf::Runtime& rt, PageServices& services, CollectorPa
   vbf::applyLayout(*this, kCollectorPageLayout);
   SSPanel4.setVisible(false);
   SetToolGlyphs(skeleton());  // the page has no image list
+  AddSolarPageToolsMenu(*this);
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);
   HideFieldWarnings();
   for (int k = 0; k < 10; ++k) {

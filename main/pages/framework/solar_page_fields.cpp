@@ -1,10 +1,14 @@
 #include "main/pages/framework/solar_page_fields.h"
 
 #include <array>
+#include <utility>
 
 #include "common/file_paths.h"
 #include "common/number_text.h"
 #include "common/solar/surface_azimuth.h"
+#include "common/string_table.h"
+#include "main/shell/options_dialog.h"
+#include "main/shell/window_placement.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/forms/runtime.h"
 
@@ -65,6 +69,24 @@ void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning
 void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning) {
   warning.setVisible(false);
   box.setWidth(kNumberFieldWidth);
+}
+
+void AddSolarPageToolsMenu(DataPage& page) {
+  vbf::ControlArray<vbf::Menu>& items = page.skeleton().mnuPomuckyItem;
+  const std::pair<int, std::string> entries[] = {{1, common::str(681)}, {2, "-"}, {3, common::str(683)}};
+  for (const auto& [index, caption] : entries) {
+    vbf::Menu& item = items.load(index);
+    item.setCaption(caption);
+    item.setVisible(true);
+  }
+  items[3].Click += [&page] {
+    shell::frmVolby options(page.runtime(), page.services().shell.store, page.services().shell.options);
+    options.load();
+    options.Restrict();
+    shell::PlaceForm(options, page.services().shell.placement());
+    options.show(true);
+    if (options.loaded()) (void)options.unload();
+  };
 }
 
 bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone, const std::string& file) {

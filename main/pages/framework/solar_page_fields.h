@@ -46,6 +46,10 @@ void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning
 // The button hidden and the field at its normal width (a change of the field, a form shown).
 void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning);
 
+// The Pomůcky menu's items after the field help: "Pomocný výpočet" (nothing on these pages), a
+// separator and "Možnosti", the options window with its task-related parts disabled.
+void AddSolarPageToolsMenu(DataPage& page);
+
 // True when the zone's working copy (task stem + "_" + letter + zone in two digits + ".tst") exists and
 // equals `file` byte for byte: the page closes without checks and without a production run.
 [[nodiscard]] bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone,

@@ -82,6 +82,7 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
   vbf::applyLayout(*this, kPvPageLayout);
   SSPanel4.setVisible(false);
   SetToolGlyphs(skeleton());  // the page has no image list
+  AddSolarPageToolsMenu(*this);
   drawSchema();
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);
   for (int i = kFirstNumber; i <= kLastNumber; ++i) cmdNumber[i].setVisible(false);

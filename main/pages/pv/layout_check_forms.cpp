@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "main/pages/pv/frm_calc_fv.h"
 #include "main/pages/pv/pv_page_fixture.h"
 #include "main/pages/pv/pv_page_registration.h"
 
@@ -57,6 +58,11 @@ std::vector<vbf::LayoutCheckEntry> PvPageLayoutCheckForms() {
              page->load();
              (void)page->ClosePage();  // the closing's run, charted
              return page;
+           }},
+          {"Kalorin2023", "frmCalcFV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto calc = std::make_unique<frmCalcFV>(rt, ',');
+             calc->load();
+             return calc;
            }}};
 }
 
