@@ -1,12 +1,9 @@
 // collector_page_closing.cpp: the collector page's closing: the forms checked, every system run over the
-// task's climate data (read once), and the zone's monthly heat handed to the zone page.
-#include <filesystem>
-
-#include "common/file_paths.h"
+// task's climate data (solar_page_closing.h), and the zone's monthly heat handed to the zone page.
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_production_run.h"
 #include "main/pages/collectors/frm_filebox24.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/solar_page_closing.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -21,16 +18,22 @@ constexpr const char* kCrLf = "\r\n";
 
 bool frmFilebox24::ClosePage() {
   StoreCurrentForm();
-  const std::string file = context_.zonePage ? context_.zonePage->txtFN() : std::string();
-  if (ZonePageFileUnchanged(context_.taskBase, 'K', zone_, file)) return true;
-  monthly_.fill(0);
-  if (services().shell.options.CheckFormsOnClose && !checkFormsOnClose()) return false;
-  runProduction();
-  if (context_.zonePage != nullptr)
-    for (int k = 0; k < 12; ++k)
-      context_.zonePage->setKolektProd(k, PatternText(monthly_[static_cast<std::size_t>(k)], 2, 2,
-                                                      services().decimalSeparator()));
-  return true;
+  SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
+  const SolarPageClosing closing{
+      'K', [this] { return checkFormsOnClose(); },
+      [](std::span<const char> bytes) {
+        return common::records::is_form_empty(CollectorSystemRecord::from_bytes(bytes));
+      },
+      [this](std::span<const char> bytes, const std::vector<SolarClimateRow>& rows, SolarRunView& run_view,
+             std::array<float, 12>& monthly) {
+        collectors::CollectorProductionRun(CollectorSystemRecord::from_bytes(bytes), rows, run_view, monthly,
+                                           services().decimalSeparator());
+      },
+      [this](int month, const std::string& text) {
+        if (context_.zonePage != nullptr) context_.zonePage->setKolektProd(month, text);
+      }};
+  return CloseZoneSolarPage(*this, context_.taskBase, context_.task, context_.zonePage, zone_, SSTab1, view, monthly_,
+                            closing);
 }
 
 bool frmFilebox24::checkFormsOnClose() {
@@ -56,25 +59,6 @@ bool frmFilebox24::checkFormsOnClose() {
     if (host.msgBox(question, vbf::MsgButtons::YesNo, icon, str(28)) != vbf::MsgResult::Yes) return false;
   }
   return true;
-}
-
-void frmFilebox24::runProduction() {
-  const char separator = services().decimalSeparator();
-  const std::filesystem::path climate =
-      SolarPageClimateFile(context_.taskBase, context_.task.ownLocalityClimate, services().shell.programFolder);
-  if (!common::FileExists(climate)) return;  // no system adds anything, and no message
-  const auto rows = ReadSolarClimateYear(climate, separator);
-  if (!rows) return;
-  setHourglass(true);
-  SSTab1.setVisible(false);  // the run's panel takes the place of the curves while the page closes
-  SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
-  for (int32_t i = 1; i <= FormCount(); ++i) {
-    const auto bytes = ReadForm(i);
-    if (!bytes) continue;
-    const auto r = CollectorSystemRecord::from_bytes(*bytes);
-    if (!common::records::is_form_empty(r)) collectors::CollectorProductionRun(r, *rows, view, monthly_, separator);
-  }
-  setHourglass(false);
 }
 
 }  // namespace pages

@@ -3,15 +3,11 @@
 // the decimal comma.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "common/records/collector_system_record.h"
-#include "common/records/task_record.h"
 #include "main/pages/collectors/frm_filebox24.h"
-#include "main/shell/shell_state.h"
-#include "testsupport/task_builder.h"
-#include "testsupport/temp_dir.h"
+#include "main/pages/framework/solar_task_fixture.h"
 
 namespace pages::collectors {
 
@@ -26,14 +22,8 @@ inline common::records::CollectorSystemRecord FlatPlateSystem() {
   return r;
 }
 
-struct CollectorTaskFixture {
+struct CollectorTaskFixture : SolarTaskFixture {
   CollectorTaskFixture() {
-    state.DecimalPointIsDot = false;
-    state.dirs.DataDirectory = dir.path().string();
-    auto& task = builder.add<common::records::TaskRecordLayout>();
-    task.set_text("NazevLokality", "Praha");
-    task.set_f32("ZemSirka", 50.1f);
-    task.set_f32("Albedo", 0.2f);
     builder.add_to_zone<common::records::CollectorSystemRecordLayout>(1, FlatPlateSystem());
     auto tube = FlatPlateSystem();
     tube.set_text("CollectorName", "Trubkový kolektor bez modifikátorů");
@@ -41,15 +31,7 @@ struct CollectorTaskFixture {
     builder.add_to_zone<common::records::CollectorSystemRecordLayout>(1, tube);
     builder.write();
   }
-  [[nodiscard]] std::string base() const { return builder.base().string(); }
   [[nodiscard]] std::string collectorFile() const { return base() + "K01"; }
-
-  testsupport::TempDir dir;
-  testsupport::TaskBuilder builder{dir.path(), "Dum"};
-  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
-  PageGlobals globals;
-  PageServices pageServices{state, globals, {}};
-  StubZonePage zone;
 };
 
 }  // namespace pages::collectors

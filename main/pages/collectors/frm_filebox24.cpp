@@ -1,7 +1,6 @@
 // frm_filebox24.cpp: the collector page's controls, texts, help keys and field wiring.
 #include "main/pages/collectors/frm_filebox24.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "common/number_text.h"
@@ -9,6 +8,7 @@
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/form_layouts.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/solar_page_closing.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
@@ -84,25 +84,7 @@ frmFilebox24::frmFilebox24(vbf::Runtime& rt, PageServices& services, CollectorPa
   }
   wireFields();
   loadTexts();  // the lists' defaults run their rules over the wired fields
-  Load += [this] {
-    LoadPageWidth();
-    const std::string file = context_.zonePage ? context_.zonePage->txtFN() : std::string();
-    zone_ = static_cast<int16_t>(file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0);
-    setCaption(str(18941) + std::to_string(zone_) + str(16620));
-    if (!OpenPageFile(file)) return;
-    InitFormFile();
-    LoadPageGeometry();
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  QueryUnload += [this](bool& cancel) {
-    if (pageFile() != nullptr && !ClosePage()) cancel = true;
-  };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  WireZoneSolarPageLifecycle(*this, context_.zonePage, 16620, zone_, [this] { return ClosePage(); });
 }
 
 void frmFilebox24::loadTexts() {

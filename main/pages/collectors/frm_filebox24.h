@@ -87,7 +87,6 @@ class frmFilebox24 : public DataPage {
   [[nodiscard]] collectors::ModifierCurve curve(const vbf::ControlArray<vbf::TextBox>& fields) const;
   void writeCurve(vbf::ControlArray<vbf::TextBox>& fields, const collectors::ModifierCurve& values);
   bool checkFormsOnClose();
-  void runProduction();
 
   CollectorPageContext context_;
   int16_t zone_ = 0;

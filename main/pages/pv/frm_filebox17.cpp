@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/solar_page_closing.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/pv/form_layouts.h"
 #include "main/pages/pv/pv_page_fields.h"
@@ -87,25 +88,7 @@ frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageConte
   for (auto* hidden : {&skeleton().ToolFirst, &skeleton().ToolLast, &skeleton().ToolMove}) hidden->setVisible(false);
   for (int i = kFirstNumber; i <= kLastNumber; ++i) cmdNumber[i].setVisible(false);
   wireFields();
-  Load += [this] {
-    LoadPageWidth();
-    const std::string file = context_.zonePage ? context_.zonePage->txtFN() : std::string();
-    zone_ = static_cast<int16_t>(file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0);
-    setCaption(str(18941) + std::to_string(zone_) + str(15579));
-    if (!OpenPageFile(file)) return;
-    InitFormFile();
-    LoadPageGeometry();
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  QueryUnload += [this](bool& cancel) {
-    if (pageFile() != nullptr && !ClosePage()) cancel = true;
-  };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  WireZoneSolarPageLifecycle(*this, context_.zonePage, 15579, zone_, [this] { return ClosePage(); });
 }
 
 void frmFilebox17::loadTexts() {

@@ -104,7 +104,6 @@ class frmFilebox17 : public DataPage {
   void selectChoice(vbf::ComboBox& list, int index);
   [[nodiscard]] double number(int i) const;
   bool checkFormsOnClose();
-  void runProduction();
 
   PvPageContext context_;
   int16_t zone_ = 0;

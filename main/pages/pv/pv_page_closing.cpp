@@ -1,11 +1,7 @@
 // pv_page_closing.cpp: the photovoltaic page's closing: the forms checked, every system run over the
-// task's climate data (read once), and the zone's monthly production handed to the zone page.
-#include <filesystem>
-
-#include "common/file_paths.h"
+// task's climate data (solar_page_closing.h), and the zone's monthly production handed to the zone page.
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/pages/framework/solar_page_closing.h"
 #include "main/pages/pv/frm_filebox17.h"
 #include "main/pages/pv/pv_production_run.h"
 #include "platform/forms/runtime.h"
@@ -22,16 +18,19 @@ constexpr const char* kCrLf = "\r\n";
 
 bool frmFilebox17::ClosePage() {
   StoreCurrentForm();
-  const std::string file = context_.zonePage ? context_.zonePage->txtFN() : std::string();
-  if (ZonePageFileUnchanged(context_.taskBase, 'F', zone_, file)) return true;
-  monthly_.fill(0);
-  if (services().shell.options.CheckFormsOnClose && !checkFormsOnClose()) return false;
-  runProduction();
-  if (context_.zonePage != nullptr)
-    for (int k = 0; k < 12; ++k)
-      context_.zonePage->setProdFV(k, PatternText(monthly_[static_cast<std::size_t>(k)], 2, 2,
-                                                  services().decimalSeparator()));
-  return true;
+  SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
+  const SolarPageClosing closing{
+      'F', [this] { return checkFormsOnClose(); },
+      [](std::span<const char> bytes) { return common::records::is_form_empty(PvSystemRecord::from_bytes(bytes)); },
+      [this](std::span<const char> bytes, const std::vector<SolarClimateRow>& rows, SolarRunView& run_view,
+             std::array<float, 12>& monthly) {
+        pv::PvProductionRun(PvSystemRecord::from_bytes(bytes), rows, run_view, monthly, services().decimalSeparator());
+      },
+      [this](int month, const std::string& text) {
+        if (context_.zonePage != nullptr) context_.zonePage->setProdFV(month, text);
+      }};
+  return CloseZoneSolarPage(*this, context_.taskBase, context_.task, context_.zonePage, zone_, SSTab1, view, monthly_,
+                            closing);
 }
 
 bool frmFilebox17::checkFormsOnClose() {
@@ -65,25 +64,6 @@ bool frmFilebox17::checkFormsOnClose() {
       return false;
   }
   return true;
-}
-
-void frmFilebox17::runProduction() {
-  const char separator = services().decimalSeparator();
-  const std::filesystem::path climate =
-      SolarPageClimateFile(context_.taskBase, context_.task.ownLocalityClimate, services().shell.programFolder);
-  if (!common::FileExists(climate)) return;  // no system adds anything, and no message
-  const auto rows = ReadSolarClimateYear(climate, separator);
-  if (!rows) return;
-  setHourglass(true);
-  SSTab1.setVisible(false);  // the run's panel takes the tabs' place while the page closes
-  SolarRunView view{SSPanel4, pctProdukce, ProgressBar1, lblNazev, lblProd, [this] { runtime().host().doEvents(); }};
-  for (int32_t i = 1; i <= FormCount(); ++i) {
-    const auto bytes = ReadForm(i);
-    if (!bytes) continue;
-    const auto r = PvSystemRecord::from_bytes(*bytes);
-    if (!common::records::is_form_empty(r)) pv::PvProductionRun(r, *rows, view, monthly_, separator);
-  }
-  setHourglass(false);
 }
 
 }  // namespace pages

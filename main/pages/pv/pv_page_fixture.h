@@ -3,15 +3,11 @@
 // comma.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "common/records/pv_system_record.h"
-#include "common/records/task_record.h"
+#include "main/pages/framework/solar_task_fixture.h"
 #include "main/pages/pv/frm_filebox17.h"
-#include "main/shell/shell_state.h"
-#include "testsupport/task_builder.h"
-#include "testsupport/temp_dir.h"
 
 namespace pages::pv {
 
@@ -27,14 +23,8 @@ inline common::records::PvSystemRecord SouthRoofSystem() {
   return r;
 }
 
-struct PvTaskFixture {
+struct PvTaskFixture : SolarTaskFixture {
   PvTaskFixture() {
-    state.DecimalPointIsDot = false;
-    state.dirs.DataDirectory = dir.path().string();
-    auto& task = builder.add<common::records::TaskRecordLayout>();
-    task.set_text("NazevLokality", "Praha");
-    task.set_f32("ZemSirka", 50.1f);
-    task.set_f32("Albedo", 0.2f);
     builder.add_to_zone<common::records::PvSystemRecordLayout>(1, SouthRoofSystem());
     auto second = common::records::new_pv_system_record("Praha", 50.1f, 0.2f);
     second.set_text("PanelName", "Fasádní panel");
@@ -43,15 +33,7 @@ struct PvTaskFixture {
     builder.add_to_zone<common::records::PvSystemRecordLayout>(1, second);
     builder.write();
   }
-  [[nodiscard]] std::string base() const { return builder.base().string(); }
   [[nodiscard]] std::string pvFile() const { return base() + "F01"; }
-
-  testsupport::TempDir dir;
-  testsupport::TaskBuilder builder{dir.path(), "Dum"};
-  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
-  PageGlobals globals;
-  PageServices pageServices{state, globals, {}};
-  StubZonePage zone;
 };
 
 }  // namespace pages::pv
