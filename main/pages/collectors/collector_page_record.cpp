@@ -17,31 +17,10 @@ using common::records::CollectorSystemRecord;
 using common::str;
 namespace col = common::records::collector_system;
 
-constexpr std::string_view kLacking = "---";
 constexpr std::size_t kModifiers = col::kModifierCount;
+constexpr SolarEfficiencyColumn kEfficiencyColumn{3, ""};
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
-
-std::string OrientationName(int code) {
-  static constexpr int kNames[] = {943, 946, 942, 947, 944, 949, 941, 948, 945};
-  return code < 0 || code > 8 ? str(16897) : str(kNames[code]);
-}
-
-struct OverviewRow {
-  std::string name;
-  int orientation;
-  double aperture, count, eta0;
-  bool complete;
-};
-
-void FillRow(vbf::ListItem& item, const OverviewRow& row, char separator) {
-  item.text = Trimmed(row.name) + " ";
-  item.setSubItem(1, OrientationName(row.orientation));
-  item.setSubItem(2, row.aperture > 0 ? PatternText(row.aperture, 2, 2, separator) + " m2" : std::string(kLacking));
-  item.setSubItem(3, row.count > 0 ? PatternText(row.count, 0, 0, separator) : std::string(kLacking));
-  item.setSubItem(4, row.eta0 > 0 ? PatternText(row.eta0, 3, 3, separator) : std::string(kLacking));
-  item.smallIcon = row.complete ? "4" : "6";
-}
 
 // The record's single-precision field of each number field (txtNumber(10), the count, is an integer).
 struct FloatField {
@@ -53,12 +32,6 @@ const FloatField kFloatFields[] = {{2, "CollectorAperture"}, {3, "Eta0"},       
                                    {8, "MeanFluidTemperature"}, {9, "ShadingFactor"}};
 
 }  // namespace
-
-void frmFilebox24::selectChoice(vbf::ComboBox& list, int index) {
-  // Setting a selection runs the list's rule as a click does, also when the index does not change.
-  list.setListIndex(-1);
-  if (index >= 0 && index < list.listCount()) list.setListIndex(index);
-}
 
 collectors::ModifierCurve frmFilebox24::curve(const vbf::ControlArray<vbf::TextBox>& fields) const {
   collectors::ModifierCurve values{};
@@ -84,19 +57,19 @@ void frmFilebox24::ShowFormRecord(int flag) {
   };
   const auto number = [&](int i, double value) { show(txtNumber[i], value, collectors::CollectorNumberFieldOf(i).rule); };
   cmbTypPanelu.setText(Trimmed(r.text("CollectorName")));
-  selectChoice(cmbTypKolektoru, r.i16("CollectorType"));
+  SelectChoice(cmbTypKolektoru, r.i16("CollectorType"));
   for (int i : {2, 3, 4, 5}) number(i, r.f32(kFloatFields[i - 2].field));
-  selectChoice(cmbZadaniKL, r.i16("LongitudinalModifierEntry"));
+  SelectChoice(cmbZadaniKL, r.i16("LongitudinalModifierEntry"));
   for (std::size_t k = 0; k < kModifiers; ++k)
     show(txtKL[static_cast<int>(k)], r.f32("LongitudinalModifiers", k), collectors::kModifierRule);
-  selectChoice(cmbZadaniKT, r.i16("TransverseModifierEntry"));
+  SelectChoice(cmbZadaniKT, r.i16("TransverseModifierEntry"));
   for (std::size_t k = 0; k < kModifiers; ++k)
     show(txtKT[static_cast<int>(k)], r.f32("TransverseModifiers", k), collectors::kModifierRule);
-  selectChoice(cmbOrientace, r.i16("CollectorOrientation"));
+  SelectChoice(cmbOrientace, r.i16("CollectorOrientation"));
   number(6, r.f32("CollectorAzimuth"));
   number(7, r.f32("CollectorTilt"));
   number(8, r.f32("MeanFluidTemperature"));
-  selectChoice(cmbStineni, r.i16("ShadingMode"));
+  SelectChoice(cmbStineni, r.i16("ShadingMode"));
   number(9, r.f32("ShadingFactor"));
   number(10, r.i16("CollectorCount"));
   GatherFormControls();  // the task's current climate values into the buffer
@@ -144,11 +117,11 @@ void frmFilebox24::ClearFormControls(bool) {
   txtNumber[9].setText("1");
   txtNumber[10].setText("1");
   cmbTypPanelu.setText("");
-  selectChoice(cmbTypKolektoru, col::kFlatGlazed);
-  selectChoice(cmbOrientace, col::kSouth);
-  selectChoice(cmbStineni, col::kUnshaded);
-  selectChoice(cmbZadaniKL, col::kAllLongitudinalValues);
-  selectChoice(cmbZadaniKT, col::kAllTransverseValues);
+  SelectChoice(cmbTypKolektoru, col::kFlatGlazed);
+  SelectChoice(cmbOrientace, col::kSouth);
+  SelectChoice(cmbStineni, col::kUnshaded);
+  SelectChoice(cmbZadaniKL, col::kAllLongitudinalValues);
+  SelectChoice(cmbZadaniKT, col::kAllTransverseValues);
   for (int k = 0; k < 10; ++k) {
     txtKL[k].setText(k == 0 ? "1" : "0");
     txtKT[k].setText(k == 0 ? "1" : "0");
@@ -165,10 +138,11 @@ void frmFilebox24::RefreshFormList() {
     const auto bytes = ReadForm(n);
     if (!bytes) break;
     const auto r = CollectorSystemRecord::from_bytes(*bytes);
-    FillRow(list.addItem(""),
-            {r.text("CollectorName"), r.i16("CollectorOrientation"), r.f32("CollectorAperture"),
-             static_cast<double>(r.i16("CollectorCount")), r.f32("Eta0"), common::records::is_complete(r)},
-            separator);
+    FillSolarOverviewRow(list.addItem(""),
+                         {r.text("CollectorName"), r.i16("CollectorOrientation"), r.f32("CollectorAperture"),
+                          static_cast<double>(r.i16("CollectorCount")), r.f32("Eta0"),
+                          common::records::is_complete(r)},
+                         kEfficiencyColumn, separator);
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }
@@ -185,15 +159,15 @@ void frmFilebox24::RefreshCurrentLine() {
   };
   const bool complete = n(2) > 0 && n(3) > 0 && n(4) > 0 && n(8) > 0 && any_positive(txtKL) &&
                         (cmbTypKolektoru.listIndex() == col::kFlatGlazed || any_positive(txtKT));
-  FillRow(*item, {cmbTypPanelu.text(), cmbOrientace.listIndex(), n(2), std::nearbyint(n(10)), n(3), complete},
-          services().decimalSeparator());
+  FillSolarOverviewRow(*item, {cmbTypPanelu.text(), cmbOrientace.listIndex(), n(2), std::nearbyint(n(10)), n(3), complete},
+                       kEfficiencyColumn, services().decimalSeparator());
 }
 
 void frmFilebox24::ApplyCollectorPreset() {
   const collectors::CollectorPreset* preset = collectors::FindCollectorPreset(cmbTypPanelu.text());
   if (preset == nullptr) return;
   const char separator = services().decimalSeparator();
-  selectChoice(cmbTypKolektoru, preset->type);
+  SelectChoice(cmbTypKolektoru, preset->type);
   txtNumber[2].setText(PatternText(preset->aperture, preset->apertureDecimals, preset->apertureDecimals, separator));
   txtNumber[3].setText(PatternText(preset->eta0, 3, 3, separator));
   txtNumber[4].setText(PatternText(preset->a1, 3, 3, separator));

@@ -8,6 +8,7 @@
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/form_layouts.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/framework/solar_page_closing.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/forms/focus.h"
@@ -35,22 +36,11 @@ constexpr LabelText kLabels[] = {
 };
 constexpr int kFieldLabels[] = {25, 11, 37, 13, 14, 16, 26, 27, 30, 17, 35, 55, 34};
 
-void Fill(vbf::ComboBox& list, std::initializer_list<int> texts) {
-  list.clear();
-  for (int id : texts) list.addItem(str(id));
-}
 
 }  // namespace
 
 PageTraits frmFilebox24::Traits() {
-  PageTraits t;
-  t.key = "FB24";
-  t.recordLength = common::records::CollectorSystemRecordLayout::kLength;
-  t.height = 9330;
-  t.listColumns = {2000, 1050, 1200, 900, 1400};
-  t.position.lastFormPicture = "5";
-  t.position.nextFormPicture = "7";
-  return t;
+  return SolarPageTraits("FB24", common::records::CollectorSystemRecordLayout::kLength, 9330, 1400);
 }
 
 frmFilebox24::frmFilebox24(vbf::Runtime& rt, PageServices& services, CollectorPageContext context)
@@ -107,16 +97,16 @@ void frmFilebox24::loadTexts() {
   for (int id : {18944, 1339, 18387, 17028, 18945}) skeleton().list.addColumn(str(id), 1000, id == 18944 ? 0 : 1);
   for (vbf::ComboBox* list : {&cmbTypKolektoru, &cmbZadaniKL, &cmbZadaniKT, &cmbOrientace, &cmbStineni})
     list->setStyle(vbf::ComboStyle::DropDownList);
-  Fill(cmbTypKolektoru, {16625, 16626, 16627, 16628});
-  selectChoice(cmbTypKolektoru, 0);
-  Fill(cmbZadaniKL, {16637, 16638, 16639});
-  selectChoice(cmbZadaniKL, 0);
-  Fill(cmbZadaniKT, {16637, 16639});
-  selectChoice(cmbZadaniKT, 0);
-  Fill(cmbOrientace, {1306, 946, 1308, 947, 1310, 949, 1312, 948, 945, 15619});
-  selectChoice(cmbOrientace, 2);
-  Fill(cmbStineni, {15628, 15629, 15630});
-  selectChoice(cmbStineni, 0);
+  FillChoiceList(cmbTypKolektoru, {16625, 16626, 16627, 16628});
+  SelectChoice(cmbTypKolektoru, 0);
+  FillChoiceList(cmbZadaniKL, {16637, 16638, 16639});
+  SelectChoice(cmbZadaniKL, 0);
+  FillChoiceList(cmbZadaniKT, {16637, 16639});
+  SelectChoice(cmbZadaniKT, 0);
+  FillChoiceList(cmbOrientace, {1306, 946, 1308, 947, 1310, 949, 1312, 948, 945, 15619});
+  SelectChoice(cmbOrientace, 2);
+  FillChoiceList(cmbStineni, {15628, 15629, 15630});
+  SelectChoice(cmbStineni, 0);
   cmbOrientace.setDropDownRows(10);
   cmbTypPanelu.setDropDownRows(20);
   cmbTypPanelu.clear();

@@ -82,7 +82,6 @@ class frmFilebox24 : public DataPage {
   void wireModifiers(vbf::ControlArray<vbf::TextBox>& fields, vbf::ControlArray<vbf::CommandButton>& warnings,
                      bool longitudinal);
   void checkValueAt50();
-  void selectChoice(vbf::ComboBox& list, int index);
   [[nodiscard]] double number(const vbf::TextBox& box) const;
   [[nodiscard]] collectors::ModifierCurve curve(const vbf::ControlArray<vbf::TextBox>& fields) const;
   void writeCurve(vbf::ControlArray<vbf::TextBox>& fields, const collectors::ModifierCurve& values);

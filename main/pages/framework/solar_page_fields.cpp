@@ -11,6 +11,7 @@
 #include "main/shell/window_placement.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages {
 namespace {
@@ -69,6 +70,46 @@ void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning
 void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning) {
   warning.setVisible(false);
   box.setWidth(kNumberFieldWidth);
+}
+
+PageTraits SolarPageTraits(std::string_view key, std::size_t record_length, vbf::Twips height,
+                           vbf::Twips last_column) {
+  PageTraits t;
+  t.key = key;
+  t.recordLength = record_length;
+  t.height = height;
+  t.listColumns = {2000, 1050, 1200, 900, last_column};
+  t.position.lastFormPicture = "5";
+  t.position.nextFormPicture = "7";
+  return t;
+}
+
+void SelectChoice(vbf::ComboBox& list, int index) {
+  list.setListIndex(-1);
+  if (index >= 0 && index < list.listCount()) list.setListIndex(index);
+}
+
+void FillChoiceList(vbf::ComboBox& list, std::initializer_list<int> texts) {
+  list.clear();
+  for (int id : texts) list.addItem(common::str(id));
+}
+
+std::string SolarOrientationName(int code) {
+  static constexpr int kNames[] = {943, 946, 942, 947, 944, 949, 941, 948, 945};
+  return code < 0 || code > 8 ? common::str(16897) : common::str(kNames[code]);
+}
+
+void FillSolarOverviewRow(vbf::ListItem& item, const SolarOverviewRow& row, SolarEfficiencyColumn efficiency,
+                          char separator) {
+  const std::string lacking = "---";
+  item.text = std::string(platform::text::trim_blanks(row.name)) + " ";
+  item.setSubItem(1, SolarOrientationName(row.orientation));
+  item.setSubItem(2, row.area > 0 ? PatternText(row.area, 2, 2, separator) + " m2" : lacking);
+  item.setSubItem(3, row.count > 0 ? PatternText(row.count, 0, 0, separator) : lacking);
+  item.setSubItem(4, row.efficiency > 0 ? PatternText(row.efficiency, efficiency.decimals, efficiency.decimals,
+                                                      separator) + std::string(efficiency.unit)
+                                        : lacking);
+  item.smallIcon = row.complete ? "4" : "6";
 }
 
 void AddSolarPageToolsMenu(DataPage& page) {

@@ -4,12 +4,15 @@
 // closing's test that the page file still equals its working copy.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "main/pages/framework/data_page.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -45,6 +48,38 @@ void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning
                         std::string_view name);
 // The button hidden and the field at its normal width (a change of the field, a form shown).
 void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning);
+
+// The framework's settings of a solar page: key "FBn", record length, fixed height, the five list
+// columns (the last one's default width differs), toolbar pictures 5 and 7.
+[[nodiscard]] PageTraits SolarPageTraits(std::string_view key, std::size_t record_length, vbf::Twips height,
+                                         vbf::Twips last_column);
+
+// A selection set by the page: the list's rule runs as on a click, also when the index stays the same;
+// an index beyond the list leaves the list without a choice (the record keeps its code).
+void SelectChoice(vbf::ComboBox& list, int index);
+
+// A choice list cleared and filled with texts of the string table.
+void FillChoiceList(vbf::ComboBox& list, std::initializer_list<int> texts);
+
+// The overview list's name of an orientation code 0..8; 9 (azimuth entered) and unknown codes
+// "Neznámá".
+[[nodiscard]] std::string SolarOrientationName(int code);
+
+// One line of a solar page's overview list: the name and one blank, the orientation, the area
+// ("0.00 m2"), the count, the efficiency (its decimals and unit per page), "---" for values not above
+// 0, and the mark 4 (complete) or 6.
+struct SolarOverviewRow {
+  std::string name;
+  int orientation;
+  double area, count, efficiency;
+  bool complete;
+};
+struct SolarEfficiencyColumn {
+  int decimals;
+  std::string_view unit;  // " %" or ""
+};
+void FillSolarOverviewRow(vbf::ListItem& item, const SolarOverviewRow& row, SolarEfficiencyColumn efficiency,
+                          char decimal_separator);
 
 // The Pomůcky menu's items after the field help: "Pomocný výpočet" (nothing on these pages), a
 // separator and "Možnosti", the options window with its task-related parts disabled.

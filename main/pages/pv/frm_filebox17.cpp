@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/framework/solar_page_closing.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/pv/form_layouts.h"
@@ -41,22 +42,11 @@ constexpr LabelText kLabels[] = {
 constexpr int kFieldLabels[] = {25, 11, 13, 14, 16, 17, 18, 20, 24, 23, 21, 26, 27, 30, 31,
                                 32, 36, 35, 34, 51, 38, 40, 42, 44, 52};
 
-void Fill(vbf::ComboBox& list, std::initializer_list<int> texts) {
-  list.clear();
-  for (int id : texts) list.addItem(str(id));
-}
 
 }  // namespace
 
 PageTraits frmFilebox17::Traits() {
-  PageTraits t;
-  t.key = "FB17";
-  t.recordLength = common::records::PvSystemRecordLayout::kLength;
-  t.height = 9510;
-  t.listColumns = {2000, 1050, 1200, 900, 1100};
-  t.position.lastFormPicture = "5";
-  t.position.nextFormPicture = "7";
-  return t;
+  return SolarPageTraits("FB17", common::records::PvSystemRecordLayout::kLength, 9510, 1100);
 }
 
 frmFilebox17::frmFilebox17(vbf::Runtime& rt, PageServices& services, PvPageContext context)
@@ -113,13 +103,13 @@ void frmFilebox17::loadTexts() {
   for (vbf::ComboBox* list : {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbOrientace,
                               &cmbInstalace, &cmbStineni})
     list->setStyle(vbf::ComboStyle::DropDownList);
-  Fill(cmbTypVypTepl, {15598, 15599});
-  Fill(cmbUsporVrstev, {15602, 15603});
-  Fill(cmbTypVypZareni, {15608, 15609});
-  Fill(cmbTechnologie, {15612, 15613, 15614, 15615});
-  Fill(cmbOrientace, {1306, 946, 1308, 947, 1310, 949, 1312, 948, 945, 15619});
-  Fill(cmbInstalace, {15623, 15624, 15625});
-  Fill(cmbStineni, {15628, 15629, 15630});
+  FillChoiceList(cmbTypVypTepl, {15598, 15599});
+  FillChoiceList(cmbUsporVrstev, {15602, 15603});
+  FillChoiceList(cmbTypVypZareni, {15608, 15609});
+  FillChoiceList(cmbTechnologie, {15612, 15613, 15614, 15615});
+  FillChoiceList(cmbOrientace, {1306, 946, 1308, 947, 1310, 949, 1312, 948, 945, 15619});
+  FillChoiceList(cmbInstalace, {15623, 15624, 15625});
+  FillChoiceList(cmbStineni, {15628, 15629, 15630});
   cmbOrientace.setDropDownRows(10);
   cmbOznaceniStridace.setDropDownRows(20);
   cmbOznaceniStridace.clear();

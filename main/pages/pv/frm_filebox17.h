@@ -101,7 +101,6 @@ class frmFilebox17 : public DataPage {
   void loadTexts();
   void drawSchema();
   void wireFields();
-  void selectChoice(vbf::ComboBox& list, int index);
   [[nodiscard]] double number(int i) const;
   bool checkFormsOnClose();
 

@@ -50,10 +50,4 @@ const BuiltInInverter* FindBuiltInInverter(std::string_view text) {
   return nullptr;
 }
 
-std::string OrientationName(int code) {
-  static constexpr int kNames[] = {943, 946, 942, 947, 944, 949, 941, 948, 945};
-  if (code < 0 || code > 8) return common::str(16897);
-  return common::str(kNames[code]);
-}
-
 }  // namespace pages::pv

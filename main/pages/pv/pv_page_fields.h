@@ -31,7 +31,5 @@ extern const std::array<BuiltInInverter, 3> kBuiltInInverters;
 // The built-in inverter the trimmed text names (any case); nullptr for none.
 [[nodiscard]] const BuiltInInverter* FindBuiltInInverter(std::string_view text);
 
-// The overview's name of an orientation code (9, direct azimuth, and unknown codes: "Neznámá").
-[[nodiscard]] std::string OrientationName(int code);
 
 }  // namespace pages::pv

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/pv/frm_filebox17.h"
 #include "main/pages/pv/pv_page_fields.h"
 #include "platform/forms/runtime.h"
@@ -17,8 +18,6 @@ namespace {
 using common::records::PvSystemRecord;
 using common::str;
 namespace pvr = common::records::pv_system;
-
-constexpr std::string_view kLacking = "---";
 
 // The record's single-precision field of each number field (txtNumber(12), the panel count, is an
 // integer).
@@ -46,30 +45,9 @@ void Enable(std::initializer_list<vbf::Control*> controls, bool on) {
   for (vbf::Control* c : controls) c->setEnabled(on);
 }
 
-// The overview row of a system: name, orientation, surface, count, efficiency, and the mark.
-struct OverviewRow {
-  std::string name;
-  int orientation;
-  double surface, count, efficiency;
-  bool complete;
-};
-
-void FillRow(vbf::ListItem& item, const OverviewRow& row, char separator) {
-  item.text = Trimmed(row.name) + " ";
-  item.setSubItem(1, pv::OrientationName(row.orientation));
-  item.setSubItem(2, row.surface > 0 ? PatternText(row.surface, 2, 2, separator) + " m2" : std::string(kLacking));
-  item.setSubItem(3, row.count > 0 ? PatternText(row.count, 0, 0, separator) : std::string(kLacking));
-  item.setSubItem(4, row.efficiency > 0 ? PatternText(row.efficiency, 1, 1, separator) + " %" : std::string(kLacking));
-  item.smallIcon = row.complete ? "4" : "6";
-}
+constexpr SolarEfficiencyColumn kEfficiencyColumn{1, " %"};
 
 }  // namespace
-
-void frmFilebox17::selectChoice(vbf::ComboBox& list, int index) {
-  // Setting a selection runs the list's rule as a click does, also when the index does not change.
-  list.setListIndex(-1);
-  if (index >= 0 && index < list.listCount()) list.setListIndex(index);
-}
 
 void frmFilebox17::ShowFormRecord(int flag) {
   setHourglass(true);
@@ -84,17 +62,17 @@ void frmFilebox17::ShowFormRecord(int flag) {
   };
   cmbTypPanelu.setText(Trimmed(r.text("PanelName")));
   for (int i : {2, 3, 4, 5, 6}) show(i);
-  selectChoice(cmbTypVypTepl, r.i16("TemperatureMethod"));
-  selectChoice(cmbUsporVrstev, r.i16("LayerArrangement"));
-  selectChoice(cmbTypVypZareni, r.i16("LowIrradianceMethod"));
+  SelectChoice(cmbTypVypTepl, r.i16("TemperatureMethod"));
+  SelectChoice(cmbUsporVrstev, r.i16("LayerArrangement"));
+  SelectChoice(cmbTypVypZareni, r.i16("LowIrradianceMethod"));
   show(7);
-  selectChoice(cmbTechnologie, r.i16("PanelTechnology"));
-  selectChoice(cmbOrientace, r.i16("Orientation"));
+  SelectChoice(cmbTechnologie, r.i16("PanelTechnology"));
+  SelectChoice(cmbOrientace, r.i16("Orientation"));
   show(8);
   show(9);
-  selectChoice(cmbInstalace, r.i16("MountingType"));
+  SelectChoice(cmbInstalace, r.i16("MountingType"));
   show(10);
-  selectChoice(cmbStineni, r.i16("ShadingMode"));
+  SelectChoice(cmbStineni, r.i16("ShadingMode"));
   show(11);
   show(12);
   cmbOznaceniStridace.setText(Trimmed(r.text("InverterName")));
@@ -146,8 +124,8 @@ void frmFilebox17::ClearFormControls(bool) {
   cmbTypPanelu.setText("");
   for (vbf::ComboBox* list :
        {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbInstalace, &cmbStineni})
-    selectChoice(*list, 0);
-  selectChoice(cmbOrientace, pvr::kSouth);
+    SelectChoice(*list, 0);
+  SelectChoice(cmbOrientace, pvr::kSouth);
   cmbOznaceniStridace.setText("");
 }
 
@@ -161,10 +139,11 @@ void frmFilebox17::RefreshFormList() {
     const auto bytes = ReadForm(n);
     if (!bytes) break;
     const auto r = PvSystemRecord::from_bytes(*bytes);
-    FillRow(list.addItem(""),
-            {r.text("PanelName"), r.i16("Orientation"), r.f32("PanelSurface"), static_cast<double>(r.i16("PanelCount")),
-             r.f32("PanelEfficiency"), common::records::is_complete(r)},
-            separator);
+    FillSolarOverviewRow(list.addItem(""),
+                         {r.text("PanelName"), r.i16("Orientation"), r.f32("PanelSurface"),
+                          static_cast<double>(r.i16("PanelCount")), r.f32("PanelEfficiency"),
+                          common::records::is_complete(r)},
+                         kEfficiencyColumn, separator);
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }
@@ -176,9 +155,8 @@ void frmFilebox17::UpdateOverviewLine() {
   const auto n = [this](int i) { return number(i); };
   const bool complete = n(13) > 0 && n(14) > 0 && n(3) > 0 && n(2) > 0 && n(5) > 0 && n(4) != 0 &&
                         !(n(6) == 0 && cmbTypVypTepl.listIndex() == 0);
-  FillRow(*item,
-          {cmbTypPanelu.text(), cmbOrientace.listIndex(), n(2), std::nearbyint(n(12)), n(3), complete},
-          services().decimalSeparator());
+  FillSolarOverviewRow(*item, {cmbTypPanelu.text(), cmbOrientace.listIndex(), n(2), std::nearbyint(n(12)), n(3), complete},
+                       kEfficiencyColumn, services().decimalSeparator());
 }
 
 void frmFilebox17::ChooseTemperatureMethod(int index) {
@@ -246,10 +224,10 @@ void frmFilebox17::TakePanelFromCatalogue() {
   txtNumber[2].setText(number_text(panel->surface));
   txtNumber[4].setText(number_text(panel->temperatureCoefficient));
   txtNumber[3].setText(number_text(panel->efficiency));
-  selectChoice(cmbTypVypTepl, 0);
+  SelectChoice(cmbTypVypTepl, 0);
   txtNumber[6].setText(number_text(panel->operatingTemperature));
   txtNumber[5].setText(number_text(panel->angularLoss));
-  selectChoice(cmbTypVypZareni, 0);
+  SelectChoice(cmbTypVypZareni, 0);
   txtNumber[7].setText(number_text(panel->lowIrradianceLoss));
   (void)cmbTypPanelu.setFocus();
 }
