@@ -4,30 +4,15 @@
 // Goal: well under a second for the three systems.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <fstream>
-
+#include "main/pages/framework/solar_task_fixture.h"
 #include "main/pages/pv/pv_production_run.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/scripted_host.h"
-#include "testsupport/temp_dir.h"
 
 namespace {
 
 using common::records::PvSystemRecord;
-
-void WriteYear(const std::filesystem::path& file) {
-  constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::ofstream out(file, std::ios::binary);
-  out << "den;mesic;hodina;teplota;a;b;c;d;e;difuzni_zareni;prime_zareni;rychlost_vetru\r\n";
-  for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= kMonthDays[month - 1]; ++day)
-      for (int hour = 1; hour <= 24; ++hour) {
-        const double sun = std::max(0.0, std::sin(3.14159265 * (hour - 6.5) / 12));
-        out << day << ";" << month << ";" << hour << ";12,5;0;0;0;0;0;" << 110 * sun << ";" << 500 * sun << ";2\r\n";
-      }
-}
 
 PvSystemRecord System(float azimuth, float tilt, int16_t method) {
   auto r = common::records::new_pv_system_record("Praha", 50.1f, 0.2f);
@@ -42,7 +27,7 @@ PvSystemRecord System(float azimuth, float tilt, int16_t method) {
 
 void BM_PvClosingRunOfThreeSystems(benchmark::State& state) {
   testsupport::TempDir dir;
-  WriteYear(dir.path() / "GenClimData_Czechia.csv");
+  pages::WriteFairClimateYear(dir.path() / "GenClimData_Czechia.csv");
   vbf::ScriptedHost host;
   vbf::Runtime rt(host);
   vbf::Form form(rt, "frmFilebox17");

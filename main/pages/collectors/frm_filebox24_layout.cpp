@@ -1,7 +1,7 @@
 // frm_filebox24_layout.cpp: the designed geometry of the collector page (twips): the header with the
 // toolbar, the collector's parameters and its installation on the left, the modifier curves on two
-// tabs on the right (entry mode, the ten values by angle, the curve), the production run's panel over
-// both, and the overview list.
+// tabs on the right (entry mode, the ten values by angle, the curve), the production run's panel in
+// the tabs' place, and the overview list.
 #include <array>
 
 #include "main/pages/collectors/form_layouts.h"
@@ -141,17 +141,17 @@ constexpr std::array kPlaces{
     ControlPlacement{"txtKT", 9, 7540, 2040, 780, 315, 1},
     ControlPlacement{"cmdKT", 9, 8188, 2040, 132, 315, 1},
     ControlPlacement{"pctKT", -1, 120, 2460, 8160, 3600, 1},
-    ControlPlacement{"SSPanel4", -1, 120, 540, 15960, 6180, -1},
-    ControlPlacement{"Label2", 54, 240, 300, 2400, 255, -1},
-    ControlPlacement{"lblNazev", -1, 2700, 300, 9000, 255, -1},
-    ControlPlacement{"Label2", 56, 240, 660, 4000, 255, -1},
-    ControlPlacement{"pctProdukce", -1, 240, 960, 15480, 4200, -1},
-    ControlPlacement{"Label2", 58, 960, 5220, 600, 255, -1},
-    ControlPlacement{"Label2", 57, 7500, 5220, 1200, 255, -1},
-    ControlPlacement{"Label2", 59, 14760, 5220, 700, 255, -1},
-    ControlPlacement{"Label2", 60, 240, 5640, 3000, 255, -1},
-    ControlPlacement{"lblProd", -1, 3300, 5640, 2400, 255, -1},
-    ControlPlacement{"ProgressBar1", -1, 6000, 5610, 9720, 315, -1},
+    ControlPlacement{"SSPanel4", -1, 7680, 540, 8400, 6180, -1},
+    ControlPlacement{"Label2", 54, 120, 300, 2520, 255, -1},
+    ControlPlacement{"lblNazev", -1, 2700, 300, 5580, 255, -1},
+    ControlPlacement{"Label2", 56, 120, 660, 4000, 255, -1},
+    ControlPlacement{"pctProdukce", -1, 120, 960, 8160, 4200, -1},
+    ControlPlacement{"Label2", 58, 420, 5220, 600, 255, -1},
+    ControlPlacement{"Label2", 57, 3900, 5220, 900, 255, -1},
+    ControlPlacement{"Label2", 59, 7440, 5220, 700, 255, -1},
+    ControlPlacement{"Label2", 60, 120, 5640, 2520, 255, -1},
+    ControlPlacement{"lblProd", -1, 2700, 5640, 1800, 255, -1},
+    ControlPlacement{"ProgressBar1", -1, 4560, 5610, 3720, 315, -1},
     ControlPlacement{"Label23", -1, 120, 6780, 2000, 255, -1},
     ControlPlacement{"lstSeznam", -1, 120, 7020, 15960, 1140, -1},
     ControlPlacement{"cmdEnlarge", -1, 120, 8220, 2400, 300, -1},

@@ -34,6 +34,14 @@ std::vector<vbf::LayoutCheckEntry> CollectorPageLayoutCheckForms() {
              page->GoToNextForm();
              page->cmbZadaniKT.setListIndex(1);  // the transverse estimate of the tube collector
              return page;
+           }},
+          {"Kalorin2023", "frmFilebox24-run", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->state.options.CheckFormsOnClose = false;
+             WriteFairClimateYear(std::filesystem::path(page->state.programFolder) / "GenClimData_Czechia.csv");
+             page->load();
+             (void)page->ClosePage();  // the closing's run, charted
+             return page;
            }}};
 }
 
