@@ -130,6 +130,22 @@ TEST_F(CollectorPageTest, AClearHourOnTheFlatPlateCollector) {
   EXPECT_FALSE(CollectorHourModel(FlatPlateSystem())((*rows)[0]).productive);  // night
 }
 
+TEST(CollectorHour, TheTransverseAngleCountsByItsMagnitude) {
+  // A south tube collector in the morning and in the afternoon: the transverse angle has opposite signs.
+  // Taken by magnitude, a curve below 1 lowers the heat in both hours; a signed angle would read 1 in one.
+  auto tube = FlatPlateSystem();
+  tube.set_i16("CollectorType", 1);
+  for (std::size_t k = 0; k < 10; ++k) tube.set_f32("TransverseModifiers", k == 0 ? 1.0f : 0.5f, k);
+  auto ideal = tube;
+  for (std::size_t k = 0; k < 9; ++k) ideal.set_f32("TransverseModifiers", 1.0f, k);
+  for (const float hour : {9.0f, 16.0f}) {
+    const SolarClimateRow row{21, 6, hour, 20, 100, 700, 2};
+    const SolarRunHour reduced = CollectorHourModel(tube)(row), full = CollectorHourModel(ideal)(row);
+    ASSERT_TRUE(reduced.productive && full.productive) << hour;
+    EXPECT_LT(reduced.output, full.output - 1) << hour;
+  }
+}
+
 TEST_F(CollectorPageTest, TheZonePageOpensThePageForItsZone) {
   PageOpeners openers;
   RegisterCollectorPage(rt, pageServices, openers);

@@ -148,6 +148,12 @@ TEST_F(PvPageTest, TheZonePageOpensThePageForItsZone) {
   EXPECT_FLOAT_EQ(Records(pvFile())[0].f32("PanelTilt"), 20);
   EXPECT_EQ(zone.txtProdFV[0], "0,00");  // no climate file: every month 0
   EXPECT_FALSE(std::filesystem::exists(base().substr(0, base().size() - 1) + "_F01.tst"));
+  // A file the opening creates counts as a change, though the user only looked at its blank form.
+  globals.InputDataChanged = false;
+  host.onModal("frmFilebox17", [](vbf::Form& form) { (void)form.unload(); });
+  EXPECT_TRUE(OpenZoneSolarPage(host, pageServices, openers, kPvPageRow, base(), 2, zone).changed);
+  EXPECT_TRUE(globals.InputDataChanged);
+  EXPECT_EQ(Records(base() + "F02").size(), 1u);
 }
 
 }  // namespace
