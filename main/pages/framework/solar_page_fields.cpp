@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -43,34 +44,33 @@ void ApplyOrientationChoice(int code, const OrientationFields& f, char separator
   }
 }
 
-void LeaveNumberField(DataPage& page, vbf::TextBox& box, vbf::Control& warning, const NumberFieldRule& rule) {
+namespace {
+
+MarkedField Marked(vbf::TextBox& box, vbf::CommandButton& warning) {
+  return {box, warning, kNumberFieldWidth, kWarnedNumberFieldWidth};
+}
+
+}  // namespace
+
+void LeaveNumberField(DataPage& page, vbf::TextBox& box, vbf::CommandButton& warning, const NumberFieldRule& rule) {
   const char separator = page.services().decimalSeparator();
   double value = common::TextToNumber(box.text(), separator);
   if (rule.lower && value < *rule.lower) value = *rule.lower;
   if (rule.upper && value > *rule.upper) value = *rule.upper;
   const std::string text = PatternText(value, rule.minDecimals, rule.maxDecimals, separator);
   if (text != box.text()) box.setText(text);
-  if (!page.services().shell.options.CheckLimits) return;
-  if (common::IsOutsideLimits(common::TextToNumber(box.text(), separator), rule.usualLower, rule.usualUpper)) {
-    page.runtime().host().beep();
-    box.setWidth(kWarnedNumberFieldWidth);
-    warning.setVisible(true);
-  }
+  if (page.services().shell.options.CheckLimits)
+    (void)MarkWhenOutsideLimits(page.runtime().host(), Marked(box, warning), common::TextToNumber(box.text(), separator),
+                                {rule.usualLower, rule.usualUpper, {}});
 }
 
-void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning, const NumberFieldRule& rule,
+void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::CommandButton& warning, const NumberFieldRule& rule,
                         std::string_view name) {
-  const char separator = page.services().decimalSeparator();
-  common::CheckValueLimits(page.runtime().host(), name, common::TextToNumber(box.text(), separator), rule.usualLower,
-                           rule.usualUpper, separator);
-  HideNumberWarning(box, warning);
-  if (box.enabled()) (void)box.setFocus();
+  ExplainLimits(page.runtime().host(), Marked(box, warning), {rule.usualLower, rule.usualUpper, std::string(name)},
+                page.services().decimalSeparator());
 }
 
-void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning) {
-  warning.setVisible(false);
-  box.setWidth(kNumberFieldWidth);
-}
+void HideNumberWarning(vbf::TextBox& box, vbf::CommandButton& warning) { HideLimitsMarker(Marked(box, warning)); }
 
 PageTraits SolarPageTraits(std::string_view key, std::size_t record_length, vbf::Twips height,
                            vbf::Twips last_column) {

@@ -40,14 +40,15 @@ struct NumberFieldRule {
 inline constexpr vbf::Twips kNumberFieldWidth = 780, kWarnedNumberFieldWidth = 648;
 
 // Leaving a number field: its value held to the range and written back in its pattern; with the
-// limit check on, a value outside the usual limits beeps, narrows the field and shows its button.
-void LeaveNumberField(DataPage& page, vbf::TextBox& box, vbf::Control& warning, const NumberFieldRule& rule);
+// limit check on, a value outside the usual limits gets the framework's limits marker
+// (limits_marker.h).
+void LeaveNumberField(DataPage& page, vbf::TextBox& box, vbf::CommandButton& warning, const NumberFieldRule& rule);
 // The warning button pressed: the limits named (CheckValueLimits), the button hidden, the field back
 // to its width and focused when enabled.
-void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::Control& warning, const NumberFieldRule& rule,
+void PressNumberWarning(DataPage& page, vbf::TextBox& box, vbf::CommandButton& warning, const NumberFieldRule& rule,
                         std::string_view name);
 // The button hidden and the field at its normal width (a change of the field, a form shown).
-void HideNumberWarning(vbf::TextBox& box, vbf::Control& warning);
+void HideNumberWarning(vbf::TextBox& box, vbf::CommandButton& warning);
 
 // The framework's settings of a solar page: key "FBn", record length, fixed height, the five list
 // columns (the last one's default width differs), toolbar pictures 5 and 7.
