@@ -15,9 +15,11 @@
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
+#include "main/pages/collectors/collector_page_registration.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
 #include "main/pages/profiles/usage_profile_registration.h"
+#include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
@@ -85,6 +87,8 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                          return std::nullopt;
                                        return taken->values;
                                      });
+  pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
