@@ -17,6 +17,7 @@
 #include "main/import/import_entry.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
+#include "main/pages/equipmenttypes/equipment_type_registration.h"
 #include "main/pages/profiles/usage_profile_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -73,6 +74,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterEquipmentTypePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {

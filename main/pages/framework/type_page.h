@@ -69,13 +69,14 @@ class TypePage : public DataPage {
   // overview list has (trimmed, any case) gets the red back colour and `warning` shown.
   void CheckNameClash(vbf::TextBox& nameBox, vbf::Control& warning, bool used);
 
-  // The closing's name step: when an unused type's name clashes the user is asked (16966..16968); the
-  // clashing names are renamed in passes and each renamed type is stored through `store` (index, new
-  // name); the current form is shown again. When the passes do not settle the page says so with
-  // `unsettledTexts` and stays open. False keeps the page open.
+  // The closing's name step: when an unused type's name clashes the user is asked (`questionText`,
+  // 16967, 16968); the clashing names are cut to `maxKept` and renamed in passes, and each renamed type
+  // is stored through `store` (index, new name); the current form is shown again. When the passes do
+  // not settle the page says so with `unsettledTexts` and stays open. False keeps the page open.
   bool MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,
                            NameSuffixSource& source, const std::function<void(std::size_t, const std::string&)>& store,
-                           std::pair<int, int> unsettledTexts);
+                           std::pair<int, int> unsettledTexts, std::size_t maxKept = kTypeNameKept,
+                           int questionText = 16966);
 
   // Renames a used type in every record of the task that names it, then in the name box, and stores
   // the form.
