@@ -1,7 +1,7 @@
 // equipment_form_rows.h: the equipment-type page's parameter frames as rows: per row the container
-// (a kind's frame or a panel inside it), the column, the control, its caption and unit. The page makes
+// (a kind's frame or a panel inside it), the control, its caption and unit. The page makes
 // the caption and unit labels from the table ("lblPopis"(row), "lblJednotka"(row)) and its layout
-// stacks the rows of each container column by column.
+// stacks the rows of each container line by line.
 #pragma once
 
 #include <span>
@@ -13,7 +13,6 @@ enum class RowControl { Number, Combo, Check, Text, Button, Note };
 
 struct EquipmentFormRow {
   std::string_view container;  // "Frame1".."Frame5", "pnlKotel", "pnlTC", "pnlKVET", "pnlZvlhc", "pnlOdvlhc"
-  int column;                  // 0 left, 1 right
   RowControl kind;
   std::string_view control;    // "txtNumber", "cmbTypZdrojeTepla"
   int index;                   // control-array element, -1 for a single control
@@ -26,10 +25,9 @@ struct EquipmentFormRow {
 // The row of a control (-1: none).
 [[nodiscard]] int EquipmentFormRowOf(std::string_view control, int index);
 
-// The panels inside the frames: name, its frame, its column.
+// The panels inside the frames (they share one place; the sub-kind shows one of them).
 struct EquipmentPanel {
   std::string_view name, frame;
-  int column;
 };
 [[nodiscard]] std::span<const EquipmentPanel> EquipmentPanels();
 

@@ -141,8 +141,8 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
   SetToolGlyphs(skeleton());
   skeleton().mnuPomuckyItem[0].setVisible(true);
   loadTexts();
-  fillLists();
   wireFields();
+  fillLists();  // the default choices run the lists' handlers
   TypePageLife life;
   life.file = common::records::task_file_path(context_.taskBase, "DT5");
   life.startForm = context_.startForm;

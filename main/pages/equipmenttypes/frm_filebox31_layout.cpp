@@ -1,10 +1,9 @@
 // frm_filebox31_layout.cpp: the equipment-type page's geometry (twips). The header with the toolbar,
 // name, kind and change status is placed by hand; the kinds' frames lie on top of each other below it
-// and their rows are stacked from the row table in two columns, a sub-kind's panels sharing one place
-// in the left column; the fan-control factors form one row along the bottom of the fan frame; the
-// overview list closes the page.
+// and their rows are stacked from the row table line by line, a sub-kind's panels sharing one place;
+// the fan-control factors and their chart lie along the bottom of the fan frame; the overview list
+// closes the page.
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,8 @@ using vbf::Twips;
 
 constexpr Twips kPageWidth = 15300, kPageHeight = 11100;
 constexpr Twips kFrameLeft = 120, kFrameTop = 1860, kFrameWidth = 15060, kFrameHeight = 6420;
-constexpr Twips kColumnWidth = 7300, kFieldWidth = 876, kMarker = 135, kFieldHeight = 315, kLine = 210;
-constexpr Twips kComboLabel = 2700, kNumberLabel = 5500, kGap = 60;
+constexpr Twips kFieldWidth = 876, kMarker = 135, kFieldHeight = 315, kLine = 210;
+constexpr Twips kComboLabel = 4500, kGap = 60;
 constexpr Twips kTwipsPerCharacter = 95;  // a generous average of the page font
 
 Twips Characters(std::string_view text) {
@@ -66,89 +65,113 @@ std::vector<ControlPlacement> HeaderPlaces() {
   for (int i = 0; i < 12; ++i)
     for (const char* name : {"txtMesPrikon", "txtCOP", "txtVykon"}) p.push_back({name, i, 14400, 990, 300, 255});
   for (std::string_view frame : kKindFrames) p.push_back({frame, -1, kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight});
-  p.push_back({"lstSeznam", -1, 120, 8400, 15060, 1950});
-  p.push_back({"cmdEnlarge", -1, 120, 10410, 1000, 315});
-  p.push_back({"cmdReduce", -1, 14180, 10410, 1000, 315});
+  p.push_back({"lstSeznam", -1, 120, 8400, 15060, 1680});
+  p.push_back({"cmdEnlarge", -1, 120, 10170, 1000, 315});
+  p.push_back({"cmdReduce", -1, 14180, 10170, 1000, 315});
   return p;
 }
 
-// One row at (x, y) of its container; returns its height.
-Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, int n, Twips x, Twips y) {
+// Rows fill lines: a list or a text box takes a whole line (its items are long), a number, a check
+// box, a button or a note half a line, the left half first.
+bool IsHalf(RowControl kind) { return kind != RowControl::Combo && kind != RowControl::Text; }
+
+// One row at (x, y), `width` wide; returns its height.
+Twips PlaceRow(std::vector<ControlPlacement>& p, const EquipmentFormRow& row, int n, Twips x, Twips y, Twips width) {
+  const auto hidden = [&p, n, x, y](std::string_view label) { p.push_back({label, n, x, y, 10, 10}); };
   switch (row.kind) {
     case RowControl::Number: {
-      const Twips h = std::max(kFieldHeight, CaptionHeight(row.caption, kNumberLabel));
-      p.push_back({"lblPopis", n, x, y + 30, kNumberLabel, h - 30});
-      const Twips fx = x + kNumberLabel + 60;
+      const Twips label = width - kFieldWidth - 60 - 840;
+      const Twips h = std::max(kFieldHeight, CaptionHeight(row.caption, label));
+      p.push_back({"lblPopis", n, x, y + 30, label, h - 30});
+      const Twips fx = x + label + 60;
       p.push_back({row.control, row.index, fx, y, kFieldWidth, kFieldHeight});
       const std::string_view marker = row.control == "txtNumber" ? "cmdNumber" : row.control == "txtFNPE" ? "cmdFNPE" : "cmdCO2";
       p.push_back({marker, row.index, fx + kFieldWidth - kMarker, y, kMarker, kFieldHeight});
       p.push_back({"lblJednotka", n, fx + kFieldWidth + 60, y + 30, 780, 255});
       return h;
     }
-    case RowControl::Combo: {
-      const Twips h = std::max(kFieldHeight, CaptionHeight(row.caption, kComboLabel));
-      p.push_back({"lblPopis", n, x, y + 30, kComboLabel, h - 30});
-      p.push_back({row.control, row.index, x + kComboLabel + 60, y, kColumnWidth - kComboLabel - 60, kFieldHeight});
-      p.push_back({"lblJednotka", n, x, y, 10, 10});
-      return h;
-    }
+    case RowControl::Combo:
     case RowControl::Text: {
-      p.push_back({"lblPopis", n, x, y + 30, kComboLabel, 255});
-      p.push_back({row.control, row.index, x + kComboLabel + 60, y, kColumnWidth - kComboLabel - 60, kFieldHeight});
-      p.push_back({"lblJednotka", n, x, y, 10, 10});
+      const Twips fieldX = row.caption.empty() ? x : x + kComboLabel + 60;
+      p.push_back({"lblPopis", n, x, y + 30, row.caption.empty() ? 10 : kComboLabel, 255});
+      p.push_back({row.control, row.index, fieldX, y, x + width - fieldX, kFieldHeight});
+      hidden("lblJednotka");
       return kFieldHeight;
     }
-    case RowControl::Check:
-    case RowControl::Button: {
-      const Twips h = row.kind == RowControl::Check ? CaptionHeight(row.caption, kColumnWidth - 300) : kFieldHeight;
-      p.push_back({row.control, row.index, x, y, row.kind == RowControl::Check ? kColumnWidth : 3600, h});
-      p.push_back({"lblPopis", n, x, y, 10, 10});
-      p.push_back({"lblJednotka", n, x, y, 10, 10});
+    case RowControl::Check: {
+      const Twips h = CaptionHeight(row.caption, width - 300);
+      p.push_back({row.control, row.index, x, y, width, h});
+      hidden("lblPopis");
+      hidden("lblJednotka");
       return h;
     }
+    case RowControl::Button:
+      p.push_back({row.control, row.index, x, y, 3600, kFieldHeight});
+      hidden("lblPopis");
+      hidden("lblJednotka");
+      return kFieldHeight;
     case RowControl::Note:
-      p.push_back({row.control, row.index, x, y, kColumnWidth, 435});
-      p.push_back({"lblPopis", n, x, y, 10, 10});
-      p.push_back({"lblJednotka", n, x, y, 10, 10});
+      p.push_back({row.control, row.index, x, y, width, 435});
+      hidden("lblPopis");
+      hidden("lblJednotka");
       return 435;
   }
   return 0;
 }
 
-std::vector<ControlPlacement> RowPlaces() {
-  std::vector<ControlPlacement> p;
+// The rows of a container from `top`, `width` wide in two halves; a panel row starts the frame's
+// panels (placed at the frame's cursor, as high as the highest of them). Returns the height used.
+Twips StackRows(std::vector<ControlPlacement>& p, std::string_view container, Twips left, Twips top, Twips width) {
   const auto rows = EquipmentFormRows();
-  std::map<std::pair<std::string_view, int>, Twips> cursor;  // (container, column) -> next top
-  std::map<std::string_view, Twips> panelTop;                 // frame -> top of its panels
-  std::map<std::string_view, Twips> panelHeight;
-  for (const EquipmentPanel& panel : EquipmentPanels()) {
-    Twips h = 90;
-    for (std::size_t n = 0; n < rows.size(); ++n)
-      if (rows[n].container == panel.name) h += (rows[n].kind == RowControl::Note ? 435 : 345) + kGap;
-    panelHeight[panel.frame] = std::max(panelHeight[panel.frame], h);
-  }
-  const auto panelOf = [](std::string_view name) -> const EquipmentPanel* {
-    for (const EquipmentPanel& panel : EquipmentPanels())
-      if (panel.name == name) return &panel;
-    return nullptr;
+  const Twips half = (width - 120) / 2;
+  Twips y = top, lineHeight = 0;
+  bool open = false;  // the left half of the current line is taken
+  bool panelsPlaced = false;
+  const auto closeLine = [&] {
+    if (open) y += lineHeight + kGap;
+    open = false;
+    lineHeight = 0;
   };
   for (std::size_t n = 0; n < rows.size(); ++n) {
     const EquipmentFormRow& row = rows[n];
-    const EquipmentPanel* panel = panelOf(row.container);
-    if (panel && !panelTop.contains(panel->frame)) {
-      Twips& frameCursor = cursor.try_emplace({panel->frame, 0}, 300).first->second;
-      panelTop[panel->frame] = frameCursor;
-      for (const EquipmentPanel& other : EquipmentPanels())
-        if (other.frame == panel->frame)
-          p.push_back({other.name, -1, 60, frameCursor, kColumnWidth + 120, panelHeight[panel->frame]});
-      frameCursor += panelHeight[panel->frame] + kGap;
+    if (row.container != container) {
+      // The first row of a panel of this frame places all its panels here.
+      bool ofThisFrame = false;
+      for (const EquipmentPanel& panel : EquipmentPanels())
+        ofThisFrame = ofThisFrame || (panel.name == row.container && panel.frame == container);
+      if (!ofThisFrame || panelsPlaced) continue;
+      closeLine();
+      panelsPlaced = true;
+      Twips tallest = 0;
+      std::vector<ControlPlacement> inner;
+      for (const EquipmentPanel& panel : EquipmentPanels())
+        if (panel.frame == container) tallest = std::max(tallest, StackRows(inner, panel.name, 60, 60, width - 120));
+      for (const EquipmentPanel& panel : EquipmentPanels())
+        if (panel.frame == container) p.push_back({panel.name, -1, left, y, width, tallest + 60});
+      p.insert(p.end(), inner.begin(), inner.end());
+      y += tallest + 60 + kGap;
+      continue;
     }
-    const Twips x = panel ? 60 : row.column == 0 ? 120 : 7620;
-    Twips& y = cursor.try_emplace({row.container, row.column}, panel ? 60 : 300).first->second;
-    y += PlaceRow(p, row, static_cast<int>(n), x, y) + kGap;
+    if (!IsHalf(row.kind)) {
+      closeLine();
+      y += PlaceRow(p, row, static_cast<int>(n), left, y, width) + kGap;
+    } else if (open) {
+      lineHeight = std::max(lineHeight, PlaceRow(p, row, static_cast<int>(n), left + half + 120, y, half));
+      closeLine();
+    } else {
+      lineHeight = PlaceRow(p, row, static_cast<int>(n), left, y, half);
+      open = true;
+    }
   }
-  // The fan-control factors along the bottom of the fan frame, and their chart.
-  const Twips top = kFrameHeight - 780;
+  closeLine();
+  return y - top;
+}
+
+std::vector<ControlPlacement> RowPlaces() {
+  std::vector<ControlPlacement> p;
+  for (std::string_view frame : kKindFrames) (void)StackRows(p, frame, 120, 300, kFrameWidth - 240);
+  // The fan-control factors and their chart along the bottom of the fan frame.
+  const Twips top = kFrameHeight - 1560;
   p.push_back({"lblPrutok", 0, 120, top + 330, 2520, 255});
   for (int k = 0; k < 8; ++k) {
     const Twips x = 2700 + k * 700;
@@ -156,8 +179,7 @@ std::vector<ControlPlacement> RowPlaces() {
     p.push_back({"txtNumber", 23 + k, x, top + 300, 570, kFieldHeight});
     p.push_back({"cmdNumber", 23 + k, x + 570 - kMarker, top + 300, kMarker, kFieldHeight});
   }
-  const Twips chartTop = cursor[{"Frame3", 1}] + 60;
-  p.push_back({"Picture1", -1, 7620, chartTop, 4200, std::min<Twips>(2520, top - chartTop - 120)});
+  p.push_back({"Picture1", -1, 8700, top, 6120, 1440});
   return p;
 }
 
