@@ -3,7 +3,7 @@
 namespace pages::equipment {
 namespace {
 
-using K = FieldControl;
+using K = RecordControlKind;
 
 constexpr std::string_view kEff = "###0.0#", kPower = "#####0.0#", kCoef = "###0.0##", kFan = "#####0.0##";
 
@@ -13,12 +13,15 @@ constexpr std::string_view kEff = "###0.0#", kPower = "#####0.0#", kCoef = "###0
       {K::Number, "txtCO2", g, co2, 0, "###0.000", 252},      \
       {K::Text, "txtNazevEN", g, name, 0, "", 648}
 
-#define CURVE(field, control, first, pattern)                                                        \
-  {K::Number, control, first + 0, field, 0, pattern, 0}, {K::Number, control, first + 1, field, 1, pattern, 0}, \
-      {K::Number, control, first + 2, field, 2, pattern, 0}, {K::Number, control, first + 3, field, 3, pattern, 0}, \
-      {K::Number, control, first + 4, field, 4, pattern, 0}, {K::Number, control, first + 5, field, 5, pattern, 0}
+#define CURVE(field, control, first, pattern)                                 \
+  {K::NumberBlankZero, control, first + 0, field, 0, pattern, 0},             \
+      {K::NumberBlankZero, control, first + 1, field, 1, pattern, 0},         \
+      {K::NumberBlankZero, control, first + 2, field, 2, pattern, 0},         \
+      {K::NumberBlankZero, control, first + 3, field, 3, pattern, 0},         \
+      {K::NumberBlankZero, control, first + 4, field, 4, pattern, 0},         \
+      {K::NumberBlankZero, control, first + 5, field, 5, pattern, 0}
 
-constexpr EquipmentField kFields[] = {
+constexpr RecordControl kFields[] = {
     {K::Check, "chkUsed", -1, "InUse", 0, "", 0},
     {K::Text, "txtString", -1, "Name", 0, "", 641},
     {K::Combo, "cmbTypZarizeni", -1, "DeviceKind", 0, "", 642},
@@ -47,7 +50,7 @@ constexpr EquipmentField kFields[] = {
     {K::Number, "txtNumber", 32, "RatedCoolingFactor", 0, kEff, 808},
     {K::Number, "txtNumber", 8, "IntegratedHeatEfficiency", 0, kEff, 205},
     {K::Check, "chkKVET", -1, "ExternalHeatForAbsorption", 0, "", 202},
-    {K::Choice, "cmbIdentifKVET", -1, "ExternalHeatSourceName", 0, "", 203},
+    {K::ComboText, "cmbIdentifKVET", -1, "ExternalHeatSourceName", 0, "", 203},
     {K::Combo, "cmbTypZpChlazeni", -1, "CondenserCoolingType", 0, "", 206},
     {K::Number, "txtNumber", 12, "CondenserCoolingPowerFactor", 0, kCoef, 207},
     {K::Number, "txtNumber", 13, "RecoolingOperationFactor", 0, kCoef, 281},
@@ -109,6 +112,6 @@ constexpr EquipmentField kFields[] = {
 
 }  // namespace
 
-std::span<const EquipmentField> EquipmentFieldTable() { return kFields; }
+std::span<const RecordControl> EquipmentFieldTable() { return kFields; }
 
 }  // namespace pages::equipment

@@ -4,28 +4,11 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+
+#include "main/pages/framework/record_controls.h"
 
 namespace pages::equipment {
 
-enum class FieldControl {
-  Text,    // TextBox, trimmed text
-  Number,  // TextBox, a number by its pattern
-  Check,   // CheckBox, 0/1 in an Integer or a Single
-  Combo,   // ComboBox, the list position in an Integer or a Single; none: the record keeps its value
-  Choice,  // ComboBox whose text is stored (the external heat source)
-};
-
-struct EquipmentField {
-  FieldControl kind;
-  std::string_view control;
-  int index;                // control-array element, -1 for a single control
-  std::string_view field;   // EquipmentRecord field
-  int element;              // element of an array field
-  std::string_view pattern; // display pattern of a number ("###0.0#"); "" plain
-  int help;                 // the control's help Tag; 0 none
-};
-
-[[nodiscard]] std::span<const EquipmentField> EquipmentFieldTable();
+[[nodiscard]] std::span<const RecordControl> EquipmentFieldTable();
 
 }  // namespace pages::equipment

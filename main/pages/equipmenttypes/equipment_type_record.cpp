@@ -3,13 +3,11 @@
 // list, and the guards of the types in use.
 #include <cmath>
 
-#include "common/number_mask.h"
-#include "common/number_text.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_fields.h"
 #include "main/pages/equipmenttypes/equipment_rules.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
-#include "main/pages/framework/record_field_slot.h"
+#include "main/pages/framework/record_controls.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -18,29 +16,10 @@ namespace {
 namespace eq = equipment;
 namespace rec = common::records;
 using rec::EquipmentRecord;
-using K = eq::FieldControl;
-
-FieldSlot SlotOf(const eq::EquipmentField& f) {
-  return {FieldByName(rec::EquipmentRecordLayout::kFields, f.field), static_cast<std::size_t>(f.element)};
-}
-
-// The curve boxes stay empty where the curve has no point.
-bool IsCurveBox(const eq::EquipmentField& f) { return f.control == "txtCOP" || f.control == "txtVykon"; }
-
-std::string Shown(const eq::EquipmentField& f, double value, char sep) {
-  if (!std::isfinite(value)) return "0";
-  if (IsCurveBox(f) && value == 0) return "";
-  return common::FormatNumberMask(static_cast<float>(value), f.pattern, sep);
-}
-
-int Whole(double v) { return std::isfinite(v) ? static_cast<int>(std::nearbyint(v)) : -1; }
 
 }  // namespace
 
 void frmFilebox31::display(const EquipmentRecord& r) {
-  const char sep = services().decimalSeparator();
-  const auto table = eq::EquipmentFieldTable();
-  shown_.assign(table.size(), std::string());
   showing_ = true;
   txtString.setForeColor(vbf::Color{0x80000008});
   lblWarn.setVisible(false);
@@ -48,36 +27,11 @@ void frmFilebox31::display(const EquipmentRecord& r) {
     cmdNumber[i].setVisible(false);
     txtNumber[i].setWidth(i >= 23 && i <= 30 ? 570 : 876);
   }
-  for (std::size_t n = 0; n < table.size(); ++n) {
-    const eq::EquipmentField& f = table[n];
-    const FieldSlot slot = SlotOf(f);
-    vbf::Control& c = *findControl(f.control, f.index);
-    switch (f.kind) {
-      case K::Text: static_cast<vbf::TextBox&>(c).setText(platform::text::trim_blanks(slot.text(r.bytes()))); break;
-      case K::Number: static_cast<vbf::TextBox&>(c).setText(Shown(f, slot.number(r.bytes()), sep)); break;
-      case K::Check: static_cast<vbf::CheckBox&>(c).setValue(Whole(slot.number(r.bytes())) == 1 ? 1 : 0); break;
-      case K::Combo: {
-        auto& box = static_cast<vbf::ComboBox&>(c);
-        const int v = Whole(slot.number(r.bytes()));
-        // A change status outside its list shows as "not relevant"; other lists show no choice.
-        box.setListIndex(v >= 0 && v < box.listCount() ? v : f.control == "Combo9" ? 0 : -1);
-        break;
-      }
-      case K::Choice: {
-        auto& box = static_cast<vbf::ComboBox&>(c);
-        if (chkKVET.value() == 1) {
-          const std::string stored = TypeNameKey(slot.text(r.bytes()));
-          int found = -1;
-          for (int i = 0; i < box.listCount(); ++i)
-            if (TypeNameKey(box.list(i)) == stored) found = i;
-          box.setListIndex(found);
-        }
-        box.setEnabled(chkKVET.value() == 1);
-        break;
-      }
-    }
-    if (f.kind == K::Text || f.kind == K::Number) shown_[n] = static_cast<vbf::TextBox&>(c).text();
-  }
+  shown_ = ShowRecordControls(*this, rec::EquipmentRecordLayout::kFields, eq::EquipmentFieldTable(), r.bytes(),
+                              services().decimalSeparator());
+  // A change status outside its list shows as "not relevant".
+  if (Combo9.listIndex() < 0) Combo9.setListIndex(0);
+  cmbIdentifKVET.setEnabled(chkKVET.value() == 1);
   showing_ = false;
   ExternalHeatUsedClicked();
   DrawControlFactorChart(cmbTypSystemuVent.listIndex());
@@ -102,38 +56,9 @@ void frmFilebox31::ShowFormRecord(int flag) {
 
 EquipmentRecord frmFilebox31::ShownRecord() const {
   auto r = bufferAs<EquipmentRecord>();
-  const char sep = services().decimalSeparator();
-  const auto table = eq::EquipmentFieldTable();
   r.set_text("VersionTag", rec::kEquipmentVersionTag);
-  std::span<char> bytes = r.mutable_bytes();
-  for (std::size_t n = 0; n < table.size(); ++n) {
-    const eq::EquipmentField& f = table[n];
-    const FieldSlot slot = SlotOf(f);
-    const vbf::Control& c = *findControl(f.control, f.index);
-    switch (f.kind) {
-      case K::Text: {
-        const std::string text(platform::text::trim_blanks(static_cast<const vbf::TextBox&>(c).text()));
-        if (n >= shown_.size() || text != shown_[n]) slot.setText(bytes, text);
-        break;
-      }
-      case K::Number: {
-        const std::string& text = static_cast<const vbf::TextBox&>(c).text();
-        if (n >= shown_.size() || text != shown_[n]) slot.setNumber(bytes, common::TextToNumber(text, sep));
-        break;
-      }
-      case K::Check: slot.setNumber(bytes, static_cast<const vbf::CheckBox&>(c).value() == 1 ? 1 : 0); break;
-      case K::Combo: {
-        const int v = static_cast<const vbf::ComboBox&>(c).listIndex();
-        if (v >= 0) slot.setNumber(bytes, v);
-        break;
-      }
-      case K::Choice: {
-        const auto& box = static_cast<const vbf::ComboBox&>(c);
-        if (box.listIndex() >= 0) slot.setText(bytes, platform::text::trim_blanks(box.text()));
-        break;
-      }
-    }
-  }
+  GatherRecordControls(*this, rec::EquipmentRecordLayout::kFields, eq::EquipmentFieldTable(), r.mutable_bytes(),
+                       services().decimalSeparator(), shown_);
   return r;
 }
 

@@ -265,8 +265,7 @@ void frmFilebox31::fillLists() {
 }
 
 void frmFilebox31::wireFields() {
-  for (const auto& f : eq::EquipmentFieldTable())
-    if (f.help != 0) findControl(f.control, f.index)->setTag(std::to_string(f.help));
+  SetRecordControlTags(*this, eq::EquipmentFieldTable());
   txtNumber.wire([this](vbf::TextBox& box) {
     NumericFieldKeys(*this, box);
     box.Change += [this, &box] { NumberChanged(box.index()); };
