@@ -19,6 +19,7 @@
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
 #include "main/pages/equipmenttypes/equipment_type_registration.h"
 #include "main/pages/profiles/usage_profile_registration.h"
+#include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
@@ -75,6 +76,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterEquipmentTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {

@@ -262,13 +262,17 @@ void PropagateFile(const std::filesystem::path& path, const std::vector<Slot<rec
 
 }  // namespace
 
+void CopyDeviceIntoUnheatedUse(UnheatedSpaceUseRecord& use, const EquipmentRecord& type) {
+  CopyAirBlock(use, kUnheatedAir, type);
+}
+
 EquipmentPropagationResult PropagateEquipmentTypes(const std::filesystem::path& taskBase,
                                                    const std::vector<EquipmentRecord>& types) {
   EquipmentPropagationResult result;
   const auto fan = [](const EquipmentRecord& t) { return FanValid(t); };
   using U = UnheatedSpaceUseRecord;
   const std::vector<Slot<U>> unheated{
-      {"DeviceTypeName", 1, fan, 18447, [](U& r, const EquipmentRecord& t, std::size_t) { CopyAirBlock(r, kUnheatedAir, t); }}};
+      {"DeviceTypeName", 1, fan, 18447, [](U& r, const EquipmentRecord& t, std::size_t) { CopyDeviceIntoUnheatedUse(r, t); }}};
   PropagateFile<rec::UnheatedSpaceUseRecordLayout>(rec::task_file_path(taskBase, "DT4"), unheated, types, result);
   if (result.refused) return result;
   using Z = ZoneRecord;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/records/equipment_record.h"
+#include "common/records/unheated_space_use_record.h"
 
 namespace pages::equipment {
 
@@ -25,5 +26,9 @@ struct EquipmentPropagationResult {
 // before stays written. Missing files and files of a wrong length are passed over.
 [[nodiscard]] EquipmentPropagationResult PropagateEquipmentTypes(
     const std::filesystem::path& taskBase, const std::vector<common::records::EquipmentRecord>& types);
+
+// The copy of a ventilation type's data that an unheated space keeps (its device kind, fan power,
+// control factors and carrier).
+void CopyDeviceIntoUnheatedUse(common::records::UnheatedSpaceUseRecord& use, const common::records::EquipmentRecord& type);
 
 }  // namespace pages::equipment
