@@ -21,6 +21,7 @@
 #include "main/pages/profiles/usage_profile_registration.h"
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
+#include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/shell/start_dialog_open.h"
 #include "main/shell/window_placement.h"
@@ -77,6 +78,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterEquipmentTypePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
