@@ -8,6 +8,7 @@
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_rules.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
+#include "main/pages/servicedialogs/curve_chart.h"
 
 namespace pages {
 namespace {
@@ -120,23 +121,13 @@ void frmFilebox31::DrawControlFactorChart(int mode) {
   for (int k = 0; k < 8; ++k) entered[static_cast<std::size_t>(k)] = common::TextToNumber(txtNumber[23 + k].text(), sep);
   const auto y = eq::ControlFactorChartPoints(mode, entered, cmbZadaniVahCinitele.listIndex() == 0);
   auto& canvas = Picture1.canvas();
-  canvas.cls();
-  canvas.scale(0, 0, 1000, 600);
-  const auto line = [&canvas](double x1, double y1, double x2, double y2, platform::draw::Color colour, int width) {
-    canvas.setDrawWidth(width);
-    canvas.line(x1, y1, x2, y2, colour);
-  };
-  const auto grey = platform::draw::rgb(192, 192, 192), black = platform::draw::rgb(0, 0, 0),
-             curve = platform::draw::rgb(0, 107, 179);
-  line(50, 50, 950, 50, grey, 1);
-  line(950, 50, 950, 550, grey, 1);
-  for (int g = 1; g <= 5; ++g) line(50 + 150 * g, 50, 50 + 150 * g, 550, grey, 1);
-  for (int h = 0; h <= 6; ++h) line(50, 550 - 500.0 / 6 * h, 950, 550 - 500.0 / 6 * h, grey, 1);
-  line(50, 550, 950, 550, black, 1);
-  line(50, 50, 50, 550, black, 1);
-  for (int k = 1; k <= 8; ++k)
-    line(50 + 112.5 * (k - 1), 550 - 500 * y[static_cast<std::size_t>(k - 1)], 50 + 112.5 * k,
-         550 - 500 * y[static_cast<std::size_t>(k)], curve, 2);
+  servicedialogs::DrawCurveChartFrame(canvas);
+  std::array<double, 9> x{}, py{};
+  for (std::size_t k = 0; k < 9; ++k) {
+    x[k] = 50 + 112.5 * static_cast<double>(k);
+    py[k] = 550 - 500.0 * y[k];
+  }
+  servicedialogs::DrawCurve(canvas, x, py, platform::draw::rgb(0, 107, 179));
 }
 
 }  // namespace pages

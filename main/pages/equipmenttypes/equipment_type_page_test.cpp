@@ -3,13 +3,17 @@
 // values in the zones and unheated spaces.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
+#include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -325,6 +329,53 @@ TEST_F(EquipmentPageTest, ClosingMakesTheNamesOfUnusedTypesUnique) {
   // Long names keep 50 characters before the suffix.
   EXPECT_TRUE(types[2].text("Name").starts_with(std::string(50, 'K') + "_"));
   EXPECT_EQ(types[3].text("Name"), std::string(60, 'k'));
+}
+
+TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel", 0);  // the current type is used: it keeps its name
+  testsupport::TaskBuilder other{tmp.path(), "Jina"};
+  auto pump = HeatPump("");
+  pump.set_text("VersionTag", "2020.4");
+  pump.set_f32("UsePerformanceCurves", 1);
+  pump.set_f32("HeatingCopCurve", 3, 0);
+  pump.set_f32("HasBypass", 0);
+  other.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  other.add<rec::EquipmentRecordLayout>(pump);
+  other.write();
+  {  // a trailing part shorter than a record is ignored
+    std::ofstream tail(rec::task_file_path(other.base(), "DT5"), std::ios::binary | std::ios::app);
+    tail << std::string(100, 'x');
+  }
+  auto& p = Open();
+  // Storno, or a file that does not exist, changes nothing.
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT5").string());
+  host.onModal("frmVyberTZB", [](vbf::Form& d) {
+    auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+    EXPECT_EQ(choice.Combo1.listCount(), 2);
+    EXPECT_EQ(choice.Combo1.list(1), "Zařízení č. 2");
+    vbf::ui::click(choice.cmdNavrat);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.txtNumber[0].text(), "92,0");
+  host.expectMsgBox(vbf::Contains("data nelze importovat"), vbf::MsgResult::OK);
+  p.ImportEquipmentType(tmp.path() / "chybi.DT5");
+  host.onModal("frmVyberTZB", [](vbf::Form& d) {
+    auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+    choice.Combo3.setListIndex(1);  // the lists are linked
+    vbf::ui::click(choice.cmdOK);
+  });
+  p.ImportEquipmentType(rec::task_file_path(other.base(), "DT5"));
+  EXPECT_EQ(p.txtString.text(), "Kotel");
+  EXPECT_EQ(p.cmbTypZdrojeTepla.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[2].text(), "3,2");
+  ASSERT_TRUE(p.unload());
+  const auto stored = Types()[0];
+  EXPECT_EQ(stored.text("Name"), "Kotel");
+  EXPECT_EQ(stored.f32("HeatPumpScopHeating"), 3.2f);
+  EXPECT_EQ(stored.f32("UsePerformanceCurves"), 0.0f);  // an older record brings no curves
+  EXPECT_EQ(stored.f32("HeatingCopCurve", 0), 0.0f);
+  EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
-#include "main/shell/window_placement.h"
+#include "main/pages/framework/show_page.h"
 
 namespace pages {
 
@@ -25,13 +25,7 @@ void RegisterEquipmentTypePage(vbf::Runtime& rt, PageServices& services, PageOpe
                         : handOver.typeNumber > 0  ? handOver.typeNumber
                                                    : 1;
     frmFilebox31 shown(rt, services, std::move(context));
-    shown.load();
-    if (shown.loaded() && shown.pageFile() == nullptr) (void)shown.unload();
-    if (shown.loaded()) {
-      shell::RestoreFormPosition(shown, "FB31", services.shell.placement());
-      shown.show(true);
-      if (shown.loaded()) (void)shown.unload();
-    }
+    ShowPageModally(shown, services, "FB31");
     return PageShown{};
   });
 }

@@ -95,6 +95,7 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
       chkPrikonVent(*this, "chkPrikonVent"), chkMesPrikony(*this, "chkMesPrikony"),
       chkPouzitkrivku(*this, "chkPouzitkrivku"), cmdChangeName(*this, "cmdChangeName"),
       cmdInfoName(*this, "cmdInfoName"), cmdKrivka(*this, "cmdKrivka"), cmdMesPrikon(*this, "cmdMesPrikon"),
+      cmdImportKalorin(*this, "cmdImportKalorin"), dlgImport(*this, "dlgImport"),
       Picture1(*this, "Picture1", &Frame3), context_(std::move(context)) {
   // Every row of the frames gets its caption and unit label in the row's container.
   const auto containerOf = [this](std::string_view name) -> vbf::Control* { return findControl(name); };
@@ -196,6 +197,7 @@ void frmFilebox31::loadTexts() {
   cmdChangeName.setCaption("Změnit název...");
   cmdChangeName.setToolTipText("Změnit název zařízení");
   cmdInfoName.setCaption("?");
+  cmdImportKalorin.setCaption("Import typu TZB");
   cmdInfoName.setToolTipText("Informace k volbě jména zařízení");
   vbf::ListView& list = skeleton().list;
   list.addColumn(text(18505), 2000);
@@ -321,6 +323,14 @@ void frmFilebox31::wireFields() {
   chkKVET.Click += [this] { ExternalHeatClicked(); };
   chkPrikonVent.Click += [this] { FanPowerKnownClicked(); };
   cmdChangeName.Click += [this] { askNewName(); };
+  cmdKrivka.Click += [this] { ShowPerformanceCurves(); };
+  cmdMesPrikon.Click += [this] { ShowMonthlyFanPowers(); };
+  cmdImportKalorin.Click += [this] {
+    dlgImport.filter = "seznam TZB (*.dt5)|*.dt5";
+    dlgImport.dialogTitle = "Otevření typů TZB z úlohy programu Kalorin";
+    dlgImport.fileName.clear();
+    if (dlgImport.showOpen()) ImportEquipmentType(dlgImport.fileName);
+  };
   cmdInfoName.Click += [this] {
     host().msgBox(
         "Každý typ technického zařízení musí svůj vlastní jedinečný název.\r\n\r\nS pomocí tohoto názvu se vytváří "

@@ -16,6 +16,7 @@
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/picture_box.h"
@@ -52,7 +53,8 @@ class frmFilebox31 : public TypePage {
       cmbTypZpChlazeni, cmbTypZdrojeChladuEnex, cmbUcelZdrojeVlhkosti, cmbTypNucVetr, cmbVentSyst,
       cmbZadaniVahCinitele, cmbTypSystemuVent, Combo9;
   vbf::CheckBox chkUsed, chkKVETused, chkKVET, chkKond, chkBypass, chkPrikonVent, chkMesPrikony, chkPouzitkrivku;
-  vbf::CommandButton cmdChangeName, cmdInfoName, cmdKrivka, cmdMesPrikon;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdKrivka, cmdMesPrikon, cmdImportKalorin;
+  vbf::CommonDialog dlgImport;
   vbf::PictureBox Picture1;  // the fan-control weighting factors over the flow share
 
   void ShowFormRecord(int flag) override;
@@ -100,6 +102,13 @@ class frmFilebox31 : public TypePage {
   void MarkerClicked(int i);
   void FactorChanged(int group, bool co2);
   void FactorLeft(int group, bool co2);
+  // The heat pump's performance curves and the monthly fan powers in their dialogs (frame closes
+  // leave the page as it was).
+  void ShowPerformanceCurves();
+  void ShowMonthlyFanPowers();
+  // A type of another task's equipment file (chosen in frmVyberTZB) into the current form; the form
+  // stays as it was when the file cannot be read or nothing is chosen.
+  void ImportEquipmentType(const std::filesystem::path& path);
   // The selected row of the overview list from the controls.
   void RefreshFormListRow();
   // The weighting-factor chart for a control system (4: the entered factors).

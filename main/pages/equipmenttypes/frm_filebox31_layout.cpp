@@ -9,6 +9,7 @@
 
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/form_layouts.h"
+#include "main/pages/framework/skeleton_layout.h"
 #include "platform/text/utf8.h"
 
 namespace pages::equipment {
@@ -36,16 +37,7 @@ Twips CaptionHeight(std::string_view caption, Twips width) {
 
 std::vector<ControlPlacement> HeaderPlaces() {
   std::vector<ControlPlacement> p;
-  const char* tools[] = {"ToolBack", "ToolNext", "ToolFirst", "ToolLast", "ToolMove", "ToolBegin",
-                         "ToolEnd",  "ToolPaste", "ToolCut",  "ToolDelete", "ToolHelp"};
-  Twips x = 120;
-  for (const char* t : tools) {
-    p.push_back({t, -1, x, 90, 375, 375});
-    x += 420;
-  }
-  p.push_back({"lblFormular", -1, 5040, 150, 2400, 255});
-  p.push_back({"lblBlok", -1, 7560, 150, 1500, 255});
-  p.push_back({"tlbAdd", -1, 14400, 90, 600, 375});
+  PlaceSkeletonHeader(p, 14400);
   p.push_back({"lblNazev", -1, 120, 630, 2460, 255});
   p.push_back({"txtString", -1, 2640, 600, 6000, kFieldHeight});
   p.push_back({"cmdChangeName", -1, 8760, 600, 1800, kFieldHeight});
@@ -55,6 +47,7 @@ std::vector<ControlPlacement> HeaderPlaces() {
   p.push_back({"cmbTypZarizeni", -1, 2640, 960, 4200, kFieldHeight});
   p.push_back({"lblZmena", -1, 7080, 990, 1600, 255});
   p.push_back({"Combo9", -1, 8760, 960, 4200, kFieldHeight});
+  p.push_back({"cmdImportKalorin", -1, 13080, 960, 2100, kFieldHeight});
   p.push_back({"lblPouzito", -1, 120, 1320, 15060, 255});
   p.push_back({"lblChlazeni", -1, 120, 1560, 15060, 255});
   // The use flags and the values the dialogs edit are kept by hidden controls.

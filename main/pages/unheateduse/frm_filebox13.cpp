@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/page_life.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/unheateduse/form_layouts.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
@@ -64,23 +65,8 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
-  Load += [this] {
-    LoadPageWidth();
-    if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT4"))) return;
-    LoadDeviceTypeChoices();
-    InitFormFile();
-    LoadPageGeometry();
-  };
-  QueryUnload += [this](bool& cancel) {
-    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  WirePageLife(*this, common::records::task_file_path(context_.taskBase, "DT4"), [this] { LoadDeviceTypeChoices(); },
+               [this] { return CloseChecks(); });
 }
 
 void frmFilebox13::loadTexts() {

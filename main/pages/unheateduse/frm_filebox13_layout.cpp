@@ -3,6 +3,7 @@
 // one caption, field and unit per line; the overview list.
 #include <vector>
 
+#include "main/pages/framework/skeleton_layout.h"
 #include "main/pages/unheateduse/form_layouts.h"
 
 namespace pages::unheateduse {
@@ -23,16 +24,7 @@ void NumberLine(std::vector<ControlPlacement>& p, int i, Twips y) {
 
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
-  const char* tools[] = {"ToolBack", "ToolNext", "ToolFirst", "ToolLast", "ToolMove", "ToolBegin",
-                         "ToolEnd",  "ToolPaste", "ToolCut",  "ToolDelete", "ToolHelp"};
-  Twips x = 120;
-  for (const char* t : tools) {
-    p.push_back({t, -1, x, 90, 375, 375});
-    x += 420;
-  }
-  p.push_back({"lblFormular", -1, 5040, 150, 2400, 255});
-  p.push_back({"lblBlok", -1, 7560, 150, 1500, 255});
-  p.push_back({"tlbAdd", -1, 11880, 90, 600, 375});
+  PlaceSkeletonHeader(p, 11880);
   p.push_back({"lblUvod", -1, 120, 540, 12360, 435});
   p.push_back({"lblNazev", -1, 120, 1050, 1800, 255});
   p.push_back({"txtString", -1, 1980, 1020, 6000, 315});

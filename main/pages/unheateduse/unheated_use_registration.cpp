@@ -2,7 +2,7 @@
 
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
-#include "main/shell/window_placement.h"
+#include "main/pages/framework/show_page.h"
 
 namespace pages {
 
@@ -16,13 +16,7 @@ void RegisterUnheatedUsePage(vbf::Runtime& rt, PageServices& services, PageOpene
       (void)OpenRegisteredPage(rt.host(), services, openers, base, "frmFilebox31", handOver);
     };
     frmFilebox13 shown(rt, services, std::move(context));
-    shown.load();
-    if (shown.loaded() && shown.pageFile() == nullptr) (void)shown.unload();
-    if (shown.loaded()) {
-      shell::RestoreFormPosition(shown, "FB13", services.shell.placement());
-      shown.show(true);
-      if (shown.loaded()) (void)shown.unload();
-    }
+    ShowPageModally(shown, services, "FB13");
     return PageShown{};
   });
 }

@@ -6,6 +6,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/page_life.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/zoneinterfaces/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -77,24 +78,12 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
-  Load += [this] {
-    LoadPageWidth();
-    if (!OpenPageFile(rec::task_file_path(context_.taskBase, "DT3"))) return;
-    loadZones();
-    LoadTypeChoices();
-    InitFormFile();
-    LoadPageGeometry();
-  };
-  QueryUnload += [this](bool& cancel) {
-    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  WirePageLife(*this, rec::task_file_path(context_.taskBase, "DT3"),
+               [this] {
+                 loadZones();
+                 LoadTypeChoices();
+               },
+               [this] { return CloseChecks(); });
 }
 
 void frmFilebox11::loadTexts() {

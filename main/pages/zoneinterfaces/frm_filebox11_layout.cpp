@@ -3,6 +3,7 @@
 // their tabs, the notes below them; the overview list at the bottom.
 #include <vector>
 
+#include "main/pages/framework/skeleton_layout.h"
 #include "main/pages/zoneinterfaces/form_layouts.h"
 
 namespace pages::zoneinterfaces {
@@ -26,16 +27,7 @@ void Notes(std::vector<ControlPlacement>& p, int first, int count, Twips top, Tw
 
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
-  const char* tools[] = {"ToolBack", "ToolNext", "ToolFirst", "ToolLast", "ToolMove", "ToolBegin",
-                         "ToolEnd",  "ToolPaste", "ToolCut",  "ToolDelete", "ToolHelp"};
-  Twips x = 120;
-  for (const char* t : tools) {
-    p.push_back({t, -1, x, 90, 375, 375});
-    x += 420;
-  }
-  p.push_back({"lblFormular", -1, 5040, 150, 2400, 255});
-  p.push_back({"lblBlok", -1, 7560, 150, 1500, 255});
-  p.push_back({"tlbAdd", -1, 15480, 90, 600, 375});
+  PlaceSkeletonHeader(p, 15480);
   p.push_back({"lblZona1", -1, 120, 570, 5160, 255});
   p.push_back({"Combo1", -1, 5340, 540, 4200, kField});
   p.push_back({"lblZona2", -1, 9660, 570, 1500, 255});

@@ -6,7 +6,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
-#include "main/shell/window_placement.h"
+#include "main/pages/framework/show_page.h"
 
 namespace pages {
 namespace {
@@ -37,13 +37,7 @@ void RegisterZoneInterfacePage(vbf::Runtime& rt, PageServices& services, PageOpe
       (void)OpenRegisteredPage(rt.host(), services, openers, base, page, handOver);
     };
     frmFilebox11 shown(rt, services, std::move(context));
-    shown.load();
-    if (shown.loaded() && shown.pageFile() == nullptr) (void)shown.unload();
-    if (shown.loaded()) {
-      shell::RestoreFormPosition(shown, "FB11", services.shell.placement());
-      shown.show(true);
-      if (shown.loaded()) (void)shown.unload();
-    }
+    ShowPageModally(shown, services, "FB11");
     return PageShown{};
   });
 }
