@@ -7,6 +7,7 @@ namespace servicedialogs {
 void DrawCurveChartFrame(platform::draw::Canvas& canvas) {
   namespace draw = platform::draw;
   const auto grey = draw::rgb(192, 192, 192), black = draw::rgb(0, 0, 0);
+  canvas.setBackColor(draw::rgb(255, 255, 255));
   canvas.cls();
   canvas.scale(0, 0, 1000, 600);
   canvas.setDrawWidth(1);
