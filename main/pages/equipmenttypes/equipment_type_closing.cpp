@@ -1,6 +1,8 @@
 // equipment_type_closing.cpp: the equipment-type page's in-use marks, its closing (unique names, the
 // performance curves, complete types, the types' values written into the zones and unheated spaces)
 // and the rename of a used type.
+#include <set>
+
 #include "main/calculators/frm_change_name.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_propagation.h"
@@ -24,16 +26,9 @@ bool DrivesAbsorption(const EquipmentRecord& r) {
 }  // namespace
 
 void frmFilebox31::markTypesInUse() {
-  setHourglass(true);
-  const ReferencedNames used = ReadReferencedNames(context_.taskBase, eq::EquipmentReferenceFields());
-  std::vector<EquipmentRecord> types = readAll();
-  UpdateInUseMarks(
-      types, used, [](const EquipmentRecord& r) { return r.text("Name"); },
-      [](const EquipmentRecord& r) { return r.i16("InUse") != 0; },
-      [](EquipmentRecord& r, bool on) { r.set_i16("InUse", on ? 1 : 0); },
-      [this](std::size_t i, const EquipmentRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
-  setHourglass(false);
-  ReportUnreadableFiles(used.unreadable);
+  MarkFormsInUse<EquipmentRecord>(
+      context_.taskBase, eq::EquipmentReferenceFields(), "Name", [](const EquipmentRecord& r) { return r.i16("InUse") != 0; },
+      [](EquipmentRecord& r, bool on) { r.set_i16("InUse", on ? 1 : 0); });
 }
 
 void frmFilebox31::markExternalHeatSources() {
@@ -53,19 +48,8 @@ void frmFilebox31::markExternalHeatSources() {
 }
 
 bool frmFilebox31::makeNamesUnique() {
-  NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
-  std::vector<EquipmentRecord> types = readAll();
-  std::vector<std::string> names;
-  std::vector<bool> used;
-  for (const auto& r : types) {
-    names.emplace_back(r.text("Name"));
-    used.push_back(eq::IsEquipmentTypeInUse(r));
-  }
-  const auto store = [&](std::size_t i, const std::string& name) {
-    types[i].set_text("Name", name);
-    (void)pageFile()->write(i + 1, types[i].bytes());
-  };
-  return MakeTypeNamesUnique(names, used, source, store, {17768, 17769}, kEquipmentNameKept, 17767);
+  return MakeFormNamesUnique<EquipmentRecord>("Name", eq::IsEquipmentTypeInUse, context_.suffixes, {17768, 17769},
+                                              kEquipmentNameKept, 17767);
 }
 
 bool frmFilebox31::checkCurves() {

@@ -339,6 +339,10 @@ void frmFilebox31::wireFields() {
         "kde byl tento typ zařízení použit.",
         vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace k volbě jména typu zařízení");
   };
+  vbf::Menu& options = skeleton().mnuPomuckyItem.load(5);
+  options.setCaption(text(290));
+  options.setVisible(true);
+  options.Click += [this] { ShowRestrictedOptions(); };
   skeleton().mnuClearForm.Click.clear();
   skeleton().mnuClearForm.Click += [this] { ClearFormAsk(); };
   for (vbf::Control* c :

@@ -85,7 +85,8 @@ class TypePage : public DataPage {
   // `suffixes` nullptr: the program's source of name suffixes.
   template <class R, class UsedOf>
   bool MakeFormNamesUnique(typename R::Txt nameField, UsedOf usedOf, NameSuffixSource* suffixes,
-                           std::pair<int, int> unsettledTexts) {
+                           std::pair<int, int> unsettledTexts, std::size_t maxKept = kTypeNameKept,
+                           int questionText = 16966) {
     std::vector<R> types = ReadAllForms<R>();
     std::vector<std::string> names;
     std::vector<bool> used;
@@ -98,7 +99,7 @@ class TypePage : public DataPage {
       (void)pageFile()->write(static_cast<int32_t>(i + 1), types[i].bytes());
     };
     NameSuffixSource& source = suffixes != nullptr ? *suffixes : ProgramNameSuffixSource();
-    return MakeTypeNamesUnique(names, used, source, store, unsettledTexts);
+    return MakeTypeNamesUnique(names, used, source, store, unsettledTexts, maxKept, questionText);
   }
 
   // The in-use marks at loading: each form's `usedOf`/`markUsed` flag follows whether the task's files
