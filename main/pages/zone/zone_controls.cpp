@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <string>
 
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/pages/framework/record_field_slot.h"
 #include "main/pages/zone/number_pattern.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
@@ -25,63 +25,33 @@ namespace {
 using common::records::Field;
 using common::records::FieldType;
 using common::records::ZoneRecordLayout;
+using pages::FieldSlot;
 
 constexpr int kGridColumns = 13;  // the row title and twelve months
 constexpr std::array<std::string_view, 12> kMonths{"I", "II", "III", "IV", "V", "VI",
                                                    "VII", "VIII", "IX", "X", "XI", "XII"};
 
-const Field& FieldOf(std::string_view name) {
-  const std::span<const Field> fields = ZoneRecordLayout::kFields;
-  const std::size_t i = common::records::find_field(fields, name);
-  if (i == fields.size()) throw std::logic_error("zone control table names an unknown field");
-  return fields[i];
+const Field& FieldOf(std::string_view name) { return pages::FieldByName(ZoneRecordLayout::kFields, name); }
+
+bool IsText(const FieldSlot& s) { return s.field.type == FieldType::Text; }
+
+// Whole-number fields take the nearest whole number (a half to the even one); a value outside the
+// field's range leaves the field as it was.
+void StoreNumber(const FieldSlot& s, std::span<char> r, double value) {
+  const double whole = std::nearbyint(value);
+  switch (s.field.type) {
+    case FieldType::Byte:
+      if (whole >= 0 && whole <= 255) s.setNumber(r, whole);
+      return;
+    case FieldType::Int16:
+      if (whole >= -32768 && whole <= 32767) s.setNumber(r, whole);
+      return;
+    case FieldType::Int32:
+      if (whole >= -2147483648.0 && whole <= 2147483647.0) s.setNumber(r, whole);
+      return;
+    default: s.setNumber(r, value);
+  }
 }
-
-// One element of a field over the record bytes.
-struct FieldSlot {
-  const Field& field;
-  std::size_t element;
-
-  [[nodiscard]] bool isText() const { return field.type == FieldType::Text; }
-  [[nodiscard]] std::size_t at() const { return field.offset + element * field.element_bytes(); }
-  [[nodiscard]] double number(std::span<const char> r) const {
-    const char* p = r.data() + at();
-    switch (field.type) {
-      case FieldType::Byte: return static_cast<unsigned char>(*p);
-      case FieldType::Int16: { int16_t v; std::memcpy(&v, p, 2); return v; }
-      case FieldType::Int32: { int32_t v; std::memcpy(&v, p, 4); return v; }
-      case FieldType::Single: { float v; std::memcpy(&v, p, 4); return v; }
-      case FieldType::Double: { double v; std::memcpy(&v, p, 8); return v; }
-      default: return 0;
-    }
-  }
-  // Whole-number fields take the nearest whole number (a half to the even one); a value outside the
-  // field's range leaves the field as it was.
-  void setNumber(std::span<char> r, double value) const {
-    char* p = r.data() + at();
-    const double whole = std::nearbyint(value);
-    switch (field.type) {
-      case FieldType::Byte:
-        if (whole >= 0 && whole <= 255) *p = static_cast<char>(static_cast<unsigned char>(whole));
-        break;
-      case FieldType::Int16:
-        if (whole >= -32768 && whole <= 32767) { const auto v = static_cast<int16_t>(whole); std::memcpy(p, &v, 2); }
-        break;
-      case FieldType::Int32:
-        if (whole >= -2147483648.0 && whole <= 2147483647.0) { const auto v = static_cast<int32_t>(whole); std::memcpy(p, &v, 4); }
-        break;
-      case FieldType::Single: { const auto v = static_cast<float>(value); std::memcpy(p, &v, 4); break; }
-      case FieldType::Double: std::memcpy(p, &value, 8); break;
-      default: break;
-    }
-  }
-  [[nodiscard]] std::string text(std::span<const char> r) const {
-    return platform::text::read_fixed_text(r.subspan(at(), field.element_bytes()));
-  }
-  void setText(std::span<char> r, std::string_view value) const {
-    platform::text::write_fixed_text(r.subspan(at(), field.element_bytes()), value);
-  }
-};
 
 bool HasControl(ZoneControlKind kind) { return kind != ZoneControlKind::MonthSum && kind != ZoneControlKind::Zero; }
 bool HasField(ZoneControlKind kind) { return kind != ZoneControlKind::Button; }
@@ -131,7 +101,7 @@ std::string Shown(const ZoneControl& row, double value, char separator) {
 void GatherNumber(std::span<char> r, const FieldSlot& slot, std::string_view pattern, const std::string& text,
                   char separator) {
   if (FormatByPattern(slot.number(r), pattern, separator) == text) return;  // unchanged: keep the bytes
-  slot.setNumber(r, common::TextToNumber(text, separator));
+  StoreNumber(slot, r, common::TextToNumber(text, separator));
 }
 
 void GatherText(std::span<char> r, const FieldSlot& slot, std::string_view shown) {
@@ -145,7 +115,7 @@ void GatherMonthSum(std::span<char> r, std::span<const char> before, const Field
   if (std::equal(r.begin() + first, r.begin() + first + months, before.begin() + first)) return;
   float sum = 0;
   for (std::size_t m = 1; m <= 12; ++m) sum += static_cast<float>(FieldSlot{field, m}.number(r));
-  FieldSlot{field, 0}.setNumber(r, sum);
+  StoreNumber(FieldSlot{field, 0}, r, sum);
 }
 
 struct GridKey {
@@ -270,7 +240,7 @@ void ZoneControlSet::show(std::span<const char> r, char separator) const {
       }
       case ZoneControlKind::Cell:
         static_cast<vbf::Grid&>(c).setTextMatrix(row.cellRow, row.cellCol,
-                                                 slot.isText() ? slot.text(r) : Shown(row, slot.number(r), separator));
+                                                 IsText(slot) ? slot.text(r) : Shown(row, slot.number(r), separator));
         break;
       case ZoneControlKind::MonthSum:
       case ZoneControlKind::Zero:
@@ -297,14 +267,14 @@ void ZoneControlSet::gather(std::span<char> r, char separator) const {
       case ZoneControlKind::Check:
       case ZoneControlKind::CheckTwice: {
         const int v = static_cast<vbf::CheckBox&>(*c).value();
-        if (v != 2 && slot.number(r) != v) slot.setNumber(r, v);
+        if (v != 2 && slot.number(r) != v) StoreNumber(slot, r, v);
         break;
       }
       case ZoneControlKind::Combo: {
         auto& combo = static_cast<vbf::ComboBox&>(*c);
         const int v = combo.listIndex();
         const bool none_stored = slot.number(r) < 0 || slot.number(r) >= combo.listCount();
-        if (!(v == -1 && none_stored) && slot.number(r) != v) slot.setNumber(r, v);
+        if (!(v == -1 && none_stored) && slot.number(r) != v) StoreNumber(slot, r, v);
         break;
       }
       case ZoneControlKind::ComboText:
@@ -322,17 +292,17 @@ void ZoneControlSet::gather(std::span<char> r, char separator) const {
       }
       case ZoneControlKind::Cell: {
         const std::string& text = static_cast<vbf::Grid&>(*c).textMatrix(row.cellRow, row.cellCol);
-        if (slot.isText()) GatherText(r, slot, text);
+        if (IsText(slot)) GatherText(r, slot, text);
         else GatherNumber(r, slot, row.pattern, text, separator);
         for (int k = 1; k <= row.copies; ++k)  // the device's share holds for every month
-          FieldSlot{slot.field, slot.element + static_cast<std::size_t>(k * row.stride)}.setNumber(r, slot.number(r));
+          StoreNumber(FieldSlot{slot.field, slot.element + static_cast<std::size_t>(k * row.stride)}, r, slot.number(r));
         break;
       }
       case ZoneControlKind::MonthSum:
         GatherMonthSum(r, before, slot.field);
         break;
       case ZoneControlKind::Zero:
-        slot.setNumber(r, 0);
+        StoreNumber(slot, r, 0);
         break;
       case ZoneControlKind::Button: break;
     }
