@@ -195,6 +195,10 @@ bool CsvTable::set_column_name(int column, std::string_view name) {
   return true;
 }
 
+void CsvTable::reserve_rows(int rows) {
+  if (rows > 0) lines_.reserve(static_cast<std::size_t>(rows + first_data_line()));
+}
+
 bool CsvTable::delete_row(int row) {
   if (row < 0) return false;
   const auto index = static_cast<std::size_t>(row + first_data_line());
