@@ -68,11 +68,6 @@ bool BuildingFileUsed(const RunContext& rc, const DriverState& state) {
   return rc.zoneModel.IncludedZoneCount > 1 || state.UnheatedSpaceCount > 0;
 }
 
-// Rows of a zone table up to the last hour of the third variant's result block. The result blocks grow
-// row by row; room for all of them up front spares moving every row of the table each time it outgrows
-// its room, and fresh memory costs a page fault per page here.
-constexpr int kRowsOfAllResultBlocks = kSecondReferenceBlockStart + 8760 + 1;
-
 // The tables stay in memory from one variant to the next, the zone tables from the loading of the zones
 // on: each holds what its file holds, as the run last saved it. Only what is not held yet is read.
 void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, HourlyFiles& files) {
@@ -96,7 +91,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
       table->set_delimiter(';');
       if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
       CheckZoneInputTable(path, *table);
-      table->reserve_rows(kRowsOfAllResultBlocks);
+      table->reserve_rows(kZoneTableRows);
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the
     // input block, so checking it again for every variant would only repeat the same answer.
