@@ -1,12 +1,12 @@
 // example_run_bench.cpp: the calculation module on the bundled example tasks. For each task (the family
 // house, the two-zone house, the ten-zone apartment building) and for the evaluated building alone and
 // with the reference building: copies the task to a temporary folder, prepares its hourly zone files
-// with kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time
-// and the peak memory of that run; then runs it once more under strace (when it is installed) to count
-// its file opens, closes, status calls, writes and futex waits (the thread hand-overs). Goals: the family
-// house with its reference building under 0.3 s, the apartment building with its reference building
-// under 1 s, every run under 500 MB. A run that stops is reported with its exit code and the end of its
-// error output. Exit code 0 when every run finished within its goals, else 1.
+// with kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time,
+// the peak memory and the page faults of that run; then runs it once more under strace (when it is
+// installed) to count its file opens, closes, status calls, writes and futex waits (the thread
+// hand-overs). Goals: the family house with its reference building under 0.3 s, the apartment building
+// with its reference building under 1 s, every run under 500 MB. A run that stops is reported with its
+// exit code and the end of its error output. Exit code 0 when every run finished within its goals, else 1.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +44,7 @@ struct ChildRun {
   double wall_seconds = 0;
   double cpu_seconds = 0;  // user + system: steadier than the wall time on a shared machine
   long peak_kib = 0;  // ru_maxrss of this child alone
+  long page_faults = 0;  // minor faults: on this machine each page of fresh memory costs processor time
 };
 
 // Runs the program from an argument vector with its output and error output in files, without a
@@ -81,6 +82,7 @@ ChildRun RunMeasured(const std::vector<std::string>& arguments, const fs::path& 
     if (errno != EINTR) return run;
   run.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.peak_kib = usage.ru_maxrss;
+  run.page_faults = usage.ru_minflt + usage.ru_majflt;
   run.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
@@ -177,8 +179,9 @@ bool BenchOne(const Example& example, bool reference, const fs::path& work) {
   const ChildRun module = RunMeasured(arguments, folder / "module.out.txt", folder / "module.err.txt");
   const char* what = reference ? "hodnocená a referenční budova" : "hodnocená budova";
   if (module.started)
-    std::printf("%-14s %-30s %7.3f s (CPU %6.3f s)  %7.1f MB", example.task, what, module.wall_seconds,
-                module.cpu_seconds, static_cast<double>(module.peak_kib) / 1024.0);
+    std::printf("%-14s %-30s %7.3f s (CPU %6.3f s)  %7.1f MB  %6ld výpadků stránek", example.task, what,
+                module.wall_seconds, module.cpu_seconds, static_cast<double>(module.peak_kib) / 1024.0,
+                module.page_faults);
   if (!Finished(module)) {
     std::printf("\n");
     ReportStop("Výpočetní modul", module, folder / "module.err.txt");

@@ -1,6 +1,7 @@
 // carrier_records.cpp: monthly accumulation, hourly reset and registration of energy carriers.
 #include "calc/energy/carrier_records.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calc/frame/energy_carriers.h"
@@ -69,7 +70,10 @@ void AddHourToMonthly(Monthly13& values, int month, float wh) {
 }
 
 void ResetCurrentHourValues(Zone_EnergyCarriers& carriers) {
-  for (EN_standard& entry : carriers.Typ) ResetStandard(entry);
+  // Entries past Pocet are still as registration left the record (all zero): only carriers in use
+  // gather hourly values, so only they need resetting, and this runs for every zone and hour.
+  const auto in_use = static_cast<std::size_t>(std::min<int>(carriers.Pocet, kMaxZoneCarriers));
+  for (std::size_t i = 0; i < in_use; ++i) ResetStandard(carriers.Typ[i]);
   ResetProducedHeat(carriers.SolEn);
   ResetProducedHeat(carriers.OkolEn);
   ResetProducedElectricity(carriers.FV_in);

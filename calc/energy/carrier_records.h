@@ -18,8 +18,9 @@ namespace calc {
 // A month outside 1..12 adds to the year only.
 void AddHourToMonthly(Monthly13& values, int month, float wh);
 
-// Every current-hour (akt_) value of all 41 entries of Typ and of SolEn, OkolEn, FV_in and KVET_in set
-// to 0; codes, names, factors, Pocet, the flags and the use modes stay.
+// Every current-hour (akt_) value of the entries of Typ in use (0 .. Pocet - 1) and of SolEn, OkolEn,
+// FV_in and KVET_in set to 0; codes, names, factors, Pocet, the flags and the use modes stay. Entries past
+// Pocet hold nothing: registration starts each one from a cleared record.
 void ResetCurrentHourValues(Zone_EnergyCarriers& carriers);
 
 // A source's carrier: code (5 grid electricity, 13 named by the user), the name a new entry gets, and

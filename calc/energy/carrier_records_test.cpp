@@ -24,14 +24,14 @@ TEST(CarrierRecords, HourlyWhGoesToMonthAndYearAsKwh) {
   EXPECT_FLOAT_EQ(values[0], 1.75f);
 }
 
-TEST(CarrierRecords, ResetClearsCurrentHourOnlyInEveryEntry) {
+TEST(CarrierRecords, ResetClearsCurrentHourOnlyInEveryEntryInUse) {
   Zone_EnergyCarriers c;
-  c.Pocet = 1;
+  c.Pocet = 2;
   c.Typ[0].Nazev = "zemní plyn";
   c.Typ[0].fNPE = 1.0f;
   c.Typ[0].akt_ht_Qfuel = 5;
   c.Typ[0].ht_Qfuel[0] = 7;
-  c.Typ[40].akt_gen_CO2 = 3;  // beyond Pocet: cleared as well
+  c.Typ[1].akt_gen_CO2 = 3;  // the last entry in use
   c.FV_in.akt_ax_QfuelRest = 2;
   c.KVET_in.akt_rh_CO2 = 2;
   c.SolEn.akt_wt_Qfuel = 2;
@@ -39,14 +39,14 @@ TEST(CarrierRecords, ResetClearsCurrentHourOnlyInEveryEntry) {
   c.FV_Vyuziti = 3;
   ResetCurrentHourValues(c);
   EXPECT_EQ(c.Typ[0].akt_ht_Qfuel, 0);
-  EXPECT_EQ(c.Typ[40].akt_gen_CO2, 0);
+  EXPECT_EQ(c.Typ[1].akt_gen_CO2, 0);
   EXPECT_EQ(c.FV_in.akt_ax_QfuelRest, 0);
   EXPECT_EQ(c.KVET_in.akt_rh_CO2, 0);
   EXPECT_EQ(c.SolEn.akt_wt_Qfuel, 0);
   EXPECT_EQ(c.Typ[0].ht_Qfuel[0], 7);
   EXPECT_EQ(c.Typ[0].Nazev, "zemní plyn");
   EXPECT_EQ(c.Typ[0].fNPE, 1.0f);
-  EXPECT_EQ(c.Pocet, 1);
+  EXPECT_EQ(c.Pocet, 2);
   EXPECT_TRUE(c.aktivniSolEn);
   EXPECT_EQ(c.FV_Vyuziti, 3);
 }

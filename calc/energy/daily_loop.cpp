@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/daily_loop_routines_inputs.h"
 #include "calc/energy/hot_water_delivered.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
@@ -264,6 +265,7 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   for (int z : zones) {
     records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
     run.hotWaterSystems[z] = ReadHotWaterSystems(records.back());
+    run.supplies[z] = ReadZoneSupplies(records.back());
   }
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));

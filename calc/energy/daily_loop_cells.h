@@ -7,11 +7,25 @@
 #include <map>
 #include <string>
 
+#include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/run_context.h"
 
 namespace calc {
+
+// The zone record's part of heating's or cooling's inputs: the systems in use with their source slots,
+// and the storage tanks (cooling's slots and tanks have heating's shapes).
+struct SupplyOfRecord {
+  int systems = 1;  // 1..3
+  std::array<std::array<HeatingSlot, 3>, 3> slots{};
+  std::vector<HeatingTank> tanks;
+};
+
+struct ZoneSupplies {
+  SupplyOfRecord heating;
+  SupplyOfRecord cooling;
+};
 
 // The hourly files and the number format of the delivered-energy loop.
 struct DeliveredEnergyRun {
@@ -22,6 +36,8 @@ struct DeliveredEnergyRun {
   // records do not change while the hours run, and reading their many fields for every zone-hour took
   // a noticeable share of a run. A zone missing here is read from the record it comes with.
   std::map<int, HotWaterSystemsData> hotWaterSystems = {};
+  // The same for the heating and cooling supplies (their source names are texts to convert each time).
+  std::map<int, ZoneSupplies> supplies = {};
 };
 
 // One zone-hour: variant 1 evaluated, 2 reference, 3 second reference building; day 1..365, hour 1..24.

@@ -48,20 +48,14 @@ constexpr int kMaxTanks = 5;
 constexpr int kSlotsPerSystem = 3;
 constexpr int kEntriesPerTank = 9;
 
-// Systems, their hourly shares, the source slots and the tanks, into heating's or cooling's inputs.
-template <class In>
-void FillSupply(In& in, const DeliveredEnergyRun& run, const ZoneRecord& r, const SupplyFields& f,
-                ShareGetter system_share, SourceShareGetter source_share) {
-  in.systems = std::clamp(r.u8(f.systems_less_one) + 1, 1, 3);
+SupplyOfRecord ReadSupply(const ZoneRecord& r, const SupplyFields& f) {
+  SupplyOfRecord supply;
+  supply.systems = std::clamp(r.u8(f.systems_less_one) + 1, 1, 3);
   for (int n = 0; n < 3; ++n) {
     for (int s = 0; s < kSlotsPerSystem; ++s) {
       const std::size_t i = static_cast<std::size_t>(n * kSlotsPerSystem + s);
-      in.slots[n][s] = HeatingSlot{r.text(f.slot_name, i), r.u8(f.slot_location, i), r.u8(f.slot_changed, i)};
+      supply.slots[n][s] = HeatingSlot{r.text(f.slot_name, i), r.u8(f.slot_location, i), r.u8(f.slot_changed, i)};
     }
-    if (n >= in.systems) continue;
-    in.system_share[n] = system_share(run.files, in.zone, in.day, in.hour, n + 1);
-    for (int s = 0; s < kSlotsPerSystem; ++s)
-      in.source_share[n][s] = source_share(run.files, in.zone, in.day, in.hour, n + 1, s + 1);
   }
   const int tanks = std::min<int>(r.u8(f.tank_count), kMaxTanks);
   for (int c = 0; c < tanks; ++c) {
@@ -73,7 +67,29 @@ void FillSupply(In& in, const DeliveredEnergyRun& run, const ZoneRecord& r, cons
       t.names[static_cast<std::size_t>(j)] = r.text(f.tank_source, entry);
       t.shares[static_cast<std::size_t>(j)] = r.f32(f.tank_share, entry);
     }
-    in.tanks.push_back(t);
+    supply.tanks.push_back(t);
+  }
+  return supply;
+}
+
+// The zone's supplies as the pass holds them, else read from the record into `read`.
+const ZoneSupplies& SuppliesOf(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record, ZoneSupplies& read) {
+  if (const auto held = run.supplies.find(zone); held != run.supplies.end()) return held->second;
+  read = ReadZoneSupplies(record);
+  return read;
+}
+
+// The record's systems, slots and tanks with the hour's shares, into heating's or cooling's inputs.
+template <class In>
+void FillSupply(In& in, const DeliveredEnergyRun& run, const SupplyOfRecord& supply, ShareGetter system_share,
+                SourceShareGetter source_share) {
+  in.systems = supply.systems;
+  in.slots = supply.slots;
+  in.tanks = supply.tanks;
+  for (int n = 0; n < in.systems; ++n) {
+    in.system_share[n] = system_share(run.files, in.zone, in.day, in.hour, n + 1);
+    for (int s = 0; s < kSlotsPerSystem; ++s)
+      in.source_share[n][s] = source_share(run.files, in.zone, in.day, in.hour, n + 1, s + 1);
   }
 }
 
@@ -107,11 +123,17 @@ In HourOf(const DeliveredZoneHour& at, float te) {
 
 }  // namespace
 
+ZoneSupplies ReadZoneSupplies(const ZoneRecord& record) {
+  return {ReadSupply(record, kHeatingFields), ReadSupply(record, kCoolingFields)};
+}
+
 HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                   float te) {
   auto in = HourOf<HeatingHourInputs>(at, te);
   in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  FillSupply(in, run, record, kHeatingFields, GetZoneHourHeatingShare, GetZoneHourHeatingSourceShare);
+  ZoneSupplies read;
+  FillSupply(in, run, SuppliesOf(run, at.zone, record, read).heating, GetZoneHourHeatingShare,
+             GetZoneHourHeatingSourceShare);
   in.warm_air = AirOf<WarmAirHeating>(run, at, record, kHeatingFields);
   in.flags = HeatingRunFlags{run.rc.options.WithSystemCapacities, run.rc.supply.WasteHeatUseOut,
                              run.rc.supply.SharedCollectorUse};
@@ -122,7 +144,9 @@ CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const Delivered
                                   float te) {
   auto in = HourOf<CoolingHourInputs>(at, te);
   in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  FillSupply(in, run, record, kCoolingFields, GetZoneHourCoolingShare, GetZoneHourCoolingSourceShare);
+  ZoneSupplies read;
+  FillSupply(in, run, SuppliesOf(run, at.zone, record, read).cooling, GetZoneHourCoolingShare,
+             GetZoneHourCoolingSourceShare);
   in.air = AirOf<AirCooling>(run, at, record, kCoolingFields);
   in.use_source_capacities = run.rc.options.WithSystemCapacities;
   in.collector_surplus_use = run.rc.supply.SharedCollectorUse;

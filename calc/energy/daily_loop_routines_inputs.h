@@ -12,6 +12,9 @@
 
 namespace calc {
 
+// The record's systems, source slots and tanks of heating and cooling, the same for every hour of a pass.
+[[nodiscard]] ZoneSupplies ReadZoneSupplies(const common::records::ZoneRecord& record);
+
 [[nodiscard]] HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                 const common::records::ZoneRecord& record, float te);
 [[nodiscard]] CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,

@@ -47,6 +47,10 @@ struct HourlyFiles {
 inline constexpr int kEvaluatedBlockStart = 8763;
 inline constexpr int kReferenceBlockStart = 17526;
 inline constexpr int kSecondReferenceBlockStart = 26289;
+// Data rows of a zone table up to the last hour of the third variant's block. The result blocks grow row
+// by row; a table given room for all of them when it loads never moves its rows as it grows (fresh
+// memory costs a page fault per page, so each move of a large table is felt).
+inline constexpr int kZoneTableRows = kSecondReferenceBlockStart + 8760 + 1;
 
 // Hour n (1..8760) of the year of day and hour.
 [[nodiscard]] int HourOfYear(int day, int hour);

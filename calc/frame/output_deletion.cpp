@@ -1,7 +1,11 @@
 #include "calc/frame/output_deletion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "calc/frame/fatal_error.h"
 #include "common/file_paths.h"
@@ -20,6 +24,25 @@ constexpr std::array kStemOutputs = {
     "_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv",  "_HodinovyVypocetSK.out",    "_HodinovyVypocetSK.csv",
     "_HodinovaData_CelaBudova.csv",
 };
+
+// The file's bytes; nullopt when it is no regular file or cannot be read whole.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  std::string content(static_cast<std::size_t>(size), '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (in.gcount() != static_cast<std::streamsize>(content.size())) return std::nullopt;
+  return content;
+}
+
+// Every line but the last ends in a line feed (a quoted cell may add more), so a file of at most n line
+// feeds holds at most the column-name line and n data rows.
+bool HasAtMostRows(std::string_view content, int data_rows) {
+  return std::count(content.begin(), content.end(), '\n') <= static_cast<std::ptrdiff_t>(data_rows);
+}
 
 std::string TaskStem(const std::string& task_prefix) {
   return task_prefix.empty() ? task_prefix : task_prefix.substr(0, task_prefix.size() - 1);
@@ -48,10 +71,15 @@ std::string DamagedZoneFileMessage(int zone) {
 void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
   const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
   if (!common::FileExists(path)) return;
+  const std::optional<std::string> content = ReadWholeFile(path);
+  if (!content) throw FatalError(DamagedZoneFileMessage(zone));
+  // A file that holds only its input block (the usual case: the task window prepares it so) stays
+  // untouched; counting its lines spares splitting every cell of it.
+  if (HasAtMostRows(*content, kZoneFileRowsKept + 1)) return;
   platform::csv::CsvTable table;
   table.set_delimiter(';');
   table.set_has_column_names(true);
-  if (!table.load_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
+  table.load_text(*content);
   const int rows = table.row_count();
   if (rows <= kZoneFileRowsKept + 1) return;  // nothing beyond the input block: the file stays untouched
   // Removing from the end leaves the same rows as removing row 8763 again and again, without moving

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/text/decimal_text.h"
 
 namespace calc {
 
@@ -43,12 +42,39 @@ std::string ByMagnitude(std::string_view unit, std::string_view substitute, floa
 
 bool IsPracticallyZero(float x) { return std::fabs(x) < 0.00001f; }
 
+namespace {
+
+// "0", "0,0", "0,00", ...: the text of a plain zero, which most energy cells of most hours hold.
+std::string ZeroText(int decimals, char decimal_separator) {
+  if (decimals <= 0) return "0";
+  std::string text(static_cast<std::size_t>(decimals) + 2, '0');
+  text[1] = decimal_separator;
+  return text;
+}
+
+std::string WithSeparator(const char* first, const char* last, char decimal_separator) {
+  std::string text(first, last);
+  for (char& c : text)
+    if (c == '.') c = decimal_separator;
+  return text;
+}
+
+}  // namespace
+
+// Runs for every number cell of the hourly results, so the intermediate texts stay in buffers on the
+// stack; std::to_chars and std::from_chars write and read them without any locale.
 std::string FixedText(float x, int decimals, char decimal_separator) {
-  using platform::text::with_decimal_separator;
-  const std::string seven_digits = platform::text::scientific_decimal(static_cast<double>(x), 6);
-  const double rounded = platform::text::parse_decimal(seven_digits).value_or(0.0);
-  if (std::fabs(rounded) >= 1e7) return with_decimal_separator(seven_digits, decimal_separator);
-  return with_decimal_separator(platform::text::fixed_decimal(rounded, decimals), decimal_separator);
+  if (x == 0.0f && !std::signbit(x)) return ZeroText(decimals, decimal_separator);  // -0 keeps its sign
+  char seven_digits[32];
+  const auto scientific = std::to_chars(seven_digits, seven_digits + sizeof seven_digits, static_cast<double>(x),
+                                        std::chars_format::scientific, 6);
+  double rounded = 0.0;
+  std::from_chars(seven_digits, scientific.ptr, rounded);
+  if (std::fabs(rounded) >= 1e7) return WithSeparator(seven_digits, scientific.ptr, decimal_separator);
+  char fixed[64];  // below 1e7 with a few decimals
+  const auto text = std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, decimals);
+  if (text.ec != std::errc()) return {};
+  return WithSeparator(fixed, text.ptr, decimal_separator);
 }
 
 std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }

@@ -91,6 +91,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
       table->set_delimiter(';');
       if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
       CheckZoneInputTable(path, *table);
+      table->reserve_rows(kZoneTableRows);
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the
     // input block, so checking it again for every variant would only repeat the same answer.
@@ -107,6 +108,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
   files.BuildingCsv.set_has_column_names(false);
   files.BuildingCsv.set_delimiter(';');
   if (variant != 1 && !files.BuildingCsv.load_file(building)) ErrorHalt(kBuildingFileLoadMessage);
+  files.BuildingCsv.reserve_rows(kSecondReferenceBlockStart);
 }
 
 void RunHourlyPasses(RunContext& rc, int variant, VariantPasses& passes, HourlyFiles& files) {

@@ -46,6 +46,7 @@ void LoadHourlyFile(const RunContext& rc, HourlyFiles& files, int zone) {
   const auto path = HourlyZoneFilePath(rc.options.TaskPrefix, zone);
   if (!table->load_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
   CheckZoneInputTable(path, *table);
+  table->reserve_rows(kZoneTableRows);
   files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(table);
 }
 

@@ -116,6 +116,11 @@ void CsvRow::set_cell(int index, std::string_view text, char delimiter) {
   starts_.shift_from(static_cast<std::size_t>(index) + 1, delta);
 }
 
+void CsvRow::reserve(std::size_t bytes, int cells) {
+  text_.reserve(bytes);
+  starts_.reserve(static_cast<std::size_t>(cells > 0 ? cells : 0));
+}
+
 CsvRow CsvRow::with_delimiter(char delimiter) const {
   CsvRow copy(end_);
   for (int i = 0; i < cell_count(); ++i) {

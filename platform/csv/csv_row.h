@@ -28,6 +28,8 @@ class CsvRow {
   // The cell as the line holds it, quotes and all; valid until the row changes.
   std::string_view raw_cell(int index) const;
   void set_cell(int index, std::string_view text, char delimiter);
+  // Room for a line of this many bytes and cells.
+  void reserve(std::size_t bytes, int cells);
 
   // The same cells written with another delimiter.
   CsvRow with_delimiter(char delimiter) const;

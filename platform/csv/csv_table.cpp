@@ -168,8 +168,15 @@ std::string_view CsvTable::raw_cell(int row, int column) const {
 }
 
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
-  while (lines_.size() <= index) lines_.emplace_back(new_line_end_);
-  return lines_[index];
+  // A line written cell by cell would grow its buffers at 15, 30 and 60 bytes and 1, 2, 4 and 8 cells;
+  // starting it with room for a few cells of numbers spares those steps without holding more memory
+  // than a line of numbers takes anyway.
+  constexpr std::size_t kNewLineBytes = 64;
+  constexpr int kNewLineCells = 16;
+  if (index < lines_.size()) return lines_[index];
+  lines_.resize(index, CsvRow(new_line_end_));  // lines skipped stay empty
+  lines_.emplace_back(new_line_end_).reserve(kNewLineBytes, kNewLineCells);
+  return lines_.back();
 }
 
 bool CsvTable::set_cell(int row, int column, std::string_view text) {
@@ -193,6 +200,10 @@ bool CsvTable::set_column_name(int column, std::string_view name) {
   if (!has_column_names_ || column < 0) return false;
   line_for_writing(0).set_cell(column, name, delimiter_);
   return true;
+}
+
+void CsvTable::reserve_rows(int rows) {
+  if (rows > 0) lines_.reserve(static_cast<std::size_t>(rows + first_data_line()));
 }
 
 bool CsvTable::delete_row(int row) {

@@ -56,6 +56,10 @@ class CsvTable {
   std::string column_name(int column) const;
   [[nodiscard]] bool set_column_name(int column, std::string_view name);
 
+  // Room for this many data rows, so that a table filled row by row does not move all its rows each time
+  // it outgrows its room (rows beyond the table's end cost no memory until they are written).
+  void reserve_rows(int rows);
+
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
 
