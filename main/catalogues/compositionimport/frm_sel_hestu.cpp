@@ -1,6 +1,6 @@
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 
-#include "common/number_format.h"
+#include "main/catalogues/compositionimport/layer_preview.h"
 #include "main/catalogues/compositionimport/form_layouts.h"
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
@@ -13,7 +13,6 @@ namespace compositionimport {
 namespace {
 
 #define SEL_ROWS(name) name(*this, #name, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
-constexpr vbf::Color kPreviewGrey{0xE0E0E0};
 
 }  // namespace
 
@@ -25,8 +24,7 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
   Combo1.setStyle(vbf::ComboStyle::DropDownList);
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
-  for (vbf::ControlArray<vbf::Label>* column : {&CV, &NV, &TV, &LV})
-    for (int r = 0; r < 15; ++r) (*column)[r].setBackColor(kPreviewGrey);
+  PaintLayerPreview({CV, NV, TV, LV});
   Load += [this] {
     Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
@@ -53,19 +51,8 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
 void frmSelHestu::showPreview() {
   const int p = Combo1.listIndex();
   if (p < 0) return;
-  for (int r = 0; r < 15; ++r)
-    for (vbf::ControlArray<vbf::Label>* column : {&CV, &NV, &TV, &LV}) (*column)[r].setCaption("");
-  if (static_cast<std::size_t>(p) >= found_.size()) return;
-  const char sep = separator_;
-  int row = 0;
-  for (const ImportedLayer& layer : found_[static_cast<std::size_t>(p)].slots) {
-    if (layer.in_use == 0 || row >= 15) continue;
-    CV[row].setCaption(std::to_string(row + 1));
-    NV[row].setCaption("   " + layer.name);
-    TV[row].setCaption(common::FormatPattern(layer.d, "###0.0000", sep));
-    LV[row].setCaption(common::FormatPattern(layer.lambda, "##0.000", sep));
-    ++row;
-  }
+  const auto shown = static_cast<std::size_t>(p);
+  ShowLayerPreview({CV, NV, TV, LV}, shown < found_.size() ? &found_[shown] : nullptr, separator_);
 }
 
 std::string_view SourceExplanation(SourceKind kind) {
