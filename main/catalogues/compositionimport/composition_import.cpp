@@ -122,6 +122,16 @@ common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions
                                              [kind](const r::CompositionRecord& rec) { return FromComposition(rec, kind); });
 }
 
+float CompositionU(const ImportedComposition& c) {
+  float r = 0;
+  for (const ImportedLayer& l : c.slots)
+    if (l.in_use == 1 && l.lambda > 0) r += l.d / l.lambda;
+  float total = r + c.rsi + c.rse;
+  if (total <= 0) total = 0.1f;
+  const float u = 1.0f / total + c.delta_u;
+  return u <= 0 ? 0.05f : u;
+}
+
 std::string ListedName(const ImportedComposition& c, std::size_t record) {
   const std::string name(platform::text::trim_blanks(c.name));
   return name.empty() ? "Konstrukce č. " + std::to_string(record) : name;

@@ -54,6 +54,10 @@ enum class ImportError {
 [[nodiscard]] common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(
     const std::filesystem::path& data_file, SourceKind kind);
 
+// U of the layers in use (flag 1, positive conductivity) with the surface resistances, plus ΔU: a total
+// resistance not above 0 counts as 0.1, a U not above 0 as 0.05.
+[[nodiscard]] float CompositionU(const ImportedComposition& c);
+
 // The text the chooser lists: the trimmed name, or "Konstrukce č. <n>" (n from 1).
 [[nodiscard]] std::string ListedName(const ImportedComposition& c, std::size_t record);
 

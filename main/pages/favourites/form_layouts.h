@@ -1,0 +1,12 @@
+// form_layouts.h: the designed geometry of the favourites dialogs.
+#pragma once
+
+#include "platform/forms/form_layout.h"
+
+namespace favourites {
+
+extern const vbf::FormLayout kFrmDefFavLayout;
+extern const vbf::FormLayout kFrmEraseFavLayout;
+extern const vbf::FormLayout kFrmEraseFavMatLayout;
+
+}  // namespace favourites
