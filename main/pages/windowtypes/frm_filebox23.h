@@ -16,6 +16,7 @@
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/windowtypes/window_u.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
@@ -49,6 +50,7 @@ class frmFilebox23 : public TypePage {
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
+  vbf::Toolbar cmbFav;  // "FAV": the favourite constructions (window_type_favourites.cpp)
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -83,10 +85,16 @@ class frmFilebox23 : public TypePage {
   bool CloseChecks();
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
+  // The favourites menu built afresh, a click on one of its items, a favourite's U (and, for a type
+  // not in use, its name) into the form.
+  void BuildFavouritesMenu();
+  void FavouriteMenuClick(const vbf::ButtonMenu& item);
+  void ApplyFavourite(const std::string& section);
   // The frame width the page derived last [m].
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 
  private:
+  void wireFavourites();
   void loadTexts();
   void wireFields();
   void showInputMethod();
