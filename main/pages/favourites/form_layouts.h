@@ -8,5 +8,6 @@ namespace favourites {
 extern const vbf::FormLayout kFrmDefFavLayout;
 extern const vbf::FormLayout kFrmEraseFavLayout;
 extern const vbf::FormLayout kFrmEraseFavMatLayout;
+extern const vbf::FormLayout kFrmVyberProfilLayout;
 
 }  // namespace favourites
