@@ -51,6 +51,7 @@ class frmFilebox23 : public TypePage {
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
   vbf::Toolbar cmbFav;  // "FAV": the favourite constructions (window_type_favourites.cpp)
+  vbf::CommandButton cmdImportKalorin;  // a type of another task's DT7 or an .ok4 file (window_type_import.cpp)
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -90,6 +91,9 @@ class frmFilebox23 : public TypePage {
   void BuildFavouritesMenu();
   void FavouriteMenuClick(const vbf::ButtonMenu& item);
   void ApplyFavourite(const std::string& section);
+  // A window type chosen in another task's DT7 or in an .ok4 file into the current form; a type in use
+  // keeps its name. A file or choice that fails changes nothing.
+  void ImportWindowType();
   // The frame width the page derived last [m].
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 

@@ -16,6 +16,9 @@ void frmFilebox23::wireFavourites() {
   vbf::ToolButton& fav = cmbFav.addButton("FAV", "Oblíbené", vbf::ButtonStyle::DropDown);
   fav.toolTipText = "Oblíbené konstrukce";
   cmbFav.ButtonMenuClick += [this](vbf::ButtonMenu& item) { FavouriteMenuClick(item); };
+  cmdImportKalorin.setCaption("Import typu okna");
+  cmdImportKalorin.setToolTipText("Importovat parametry výplně z jiné úlohy programu Kalorin");
+  cmdImportKalorin.Click += [this] { ImportWindowType(); };
   const auto enable = [this] { cmbFav.setEnabled(cmbZadaniU.listIndex() > 0); };
   cmbZadaniU.Click += enable;
   Load += [this, enable] {
