@@ -12,6 +12,5 @@ extern const vbf::FormLayout kSkylightLayout;            // frmSvetlik
 extern const vbf::FormLayout kRequiredULayout;          // frmUrq_Urc
 extern const vbf::FormLayout kRequiredU2022Layout;      // frmUrq_Urc_22
 extern const vbf::FormLayout kIndoorAdditionLayout;     // frmDeltaTai
-extern const vbf::FormLayout kUtoRLayout;               // frmUtoR
 
 }  // namespace calculators

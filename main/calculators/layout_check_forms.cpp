@@ -8,19 +8,11 @@
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_svetlik.h"
 #include "main/calculators/frm_urq_urc.h"
-#include "main/calculators/frm_uto_r.h"
 
 namespace calculators {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {{"Kalorin2023", "frmUtoR", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
-             auto dialog = std::make_unique<frmUtoR>(rt, ',');
-             dialog->lblRsi.setCaption("0,13");
-             dialog->lblRse.setCaption("0,04");
-             dialog->txtU.setText("0,3");
-             return dialog;
-           }},
-          {"Kalorin2023", "frmCSNTe",
+  return {{"Kalorin2023", "frmCSNTe",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmCSNTe>(rt, ','); }},
           {"Kalorin2023", "frmDeltaTai",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmDeltaTai>(rt, ',', true); }},
