@@ -29,12 +29,7 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
     Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
     setCaption("Výběr konstrukce");
-    Label2[0].setCaption("Hodnocené konstrukce:");
-    Label2[5].setCaption("  Náhled skladby konstrukce:");
-    Label2[1].setCaption("č.");
-    Label2[2].setCaption("   Název materiálu");
-    Label2[3].setCaption("d [m]");
-    Label2[4].setCaption("lambda [W/(mK)]");
+    SetChooserCaptions(Label2);
     cmdOK.setCaption("OK");
     cmdNavrat.setCaption("Storno");
   };
@@ -48,12 +43,7 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
 
 #undef SEL_ROWS
 
-void frmSelHestu::showPreview() {
-  const int p = Combo1.listIndex();
-  if (p < 0) return;
-  const auto shown = static_cast<std::size_t>(p);
-  ShowLayerPreview({CV, NV, TV, LV}, shown < found_.size() ? &found_[shown] : nullptr, separator_);
-}
+void frmSelHestu::showPreview() { ShowLayerPreviewAt({CV, NV, TV, LV}, found_, Combo1.listIndex(), separator_); }
 
 std::string_view SourceExplanation(SourceKind kind) {
   switch (kind) {

@@ -28,12 +28,7 @@ frmSelHestu3::frmSelHestu3(vbf::Runtime& rt, shell::SettingsStore& store, std::v
   PaintLayerPreview({CV, NV, TV, LV});
   Load += [this] {
     setCaption("Výběr konstrukce");
-    Label2[0].setCaption("Hodnocené konstrukce:");
-    Label2[5].setCaption("  Náhled skladby konstrukce:");
-    Label2[1].setCaption("č.");
-    Label2[2].setCaption("   Název materiálu");
-    Label2[3].setCaption("d [m]");
-    Label2[4].setCaption("lambda [W/(mK)]");
+    SetChooserCaptions(Label2);
     chkAll.setCaption("načíst všechny skladby z vybrané úlohy");
     chkNaKonec.setCaption("importované skladby přidat na konec za poslední dosud zadanou konstrukci");
     cmdOK.setCaption("OK");
@@ -55,12 +50,7 @@ frmSelHestu3::frmSelHestu3(vbf::Runtime& rt, shell::SettingsStore& store, std::v
 
 #undef SEL_ROWS
 
-void frmSelHestu3::showPreview() {
-  const int p = Combo1.listIndex();
-  if (p < 0) return;
-  const auto shown = static_cast<std::size_t>(p);
-  ShowLayerPreview({CV, NV, TV, LV}, shown < found_.size() ? &found_[shown] : nullptr, separator_);
-}
+void frmSelHestu3::showPreview() { ShowLayerPreviewAt({CV, NV, TV, LV}, found_, Combo1.listIndex(), separator_); }
 
 void frmSelHestu3::chooseAll() {
   const bool all = chkAll.value() == 1;

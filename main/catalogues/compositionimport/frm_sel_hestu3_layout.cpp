@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "main/catalogues/compositionimport/form_layouts.h"
+#include "main/catalogues/compositionimport/layer_preview.h"
 
 namespace compositionimport {
 namespace {
@@ -13,16 +14,8 @@ std::vector<ControlPlacement> Controls() {
   std::vector<ControlPlacement> c{
       {"Label1", -1, 120, 120, 8160, 480},  {"Label2", 0, 120, 690, 2400, 255},
       {"Combo1", -1, 120, 960, 8160, 1530}, {"Label2", 5, 120, 2610, 4000, 255},
-      {"Label2", 1, 120, 2910, 480, 255},   {"Label2", 2, 630, 2910, 4500, 255},
-      {"Label2", 3, 5160, 2910, 1320, 255}, {"Label2", 4, 6510, 2910, 1770, 255},
   };
-  for (int r = 0; r < 15; ++r) {
-    const vbf::Twips y = 3210 + r * 270;
-    c.push_back({"CV", r, 120, y, 480, 255});
-    c.push_back({"NV", r, 630, y, 4500, 255});
-    c.push_back({"TV", r, 5160, y, 1320, 255});
-    c.push_back({"LV", r, 6510, y, 1770, 255});
-  }
+  AppendPreviewPlaces(c, 2910);
   c.push_back({"chkAll", -1, 120, 7350, 8160, 255});
   c.push_back({"chkNaKonec", -1, 120, 7650, 8160, 255});
   c.push_back({"cmdOK", -1, 5760, 8040, 1215, 375});
