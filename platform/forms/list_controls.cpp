@@ -1,6 +1,8 @@
 // list_controls.cpp: items, ListIndex and Text of list and combo boxes.
 #include "platform/forms/list_controls.h"
 
+#include <algorithm>
+
 #include "platform/forms/error.h"
 
 namespace vbf {
@@ -39,18 +41,36 @@ int ItemList::find(std::string_view text) const {
 
 void ListBox::addItem(std::string_view text, int index) {
     listIndex_ = insert(text, index, listIndex_);
+    selected_.insert(selected_.begin() + newIndex(), false);
     changed("List");
 }
 
 void ListBox::removeItem(int index) {
     listIndex_ = remove(index, listIndex_);
+    selected_.erase(selected_.begin() + index);
     changed("List");
 }
 
 void ListBox::clear() {
     clearItems();
+    selected_.clear();
     listIndex_ = -1;
     changed("List");
+}
+
+bool ListBox::selected(int index) const {
+    if (index < 0 || index >= listCount()) throw Error(err::InvalidPropertyIndex);
+    return selected_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::setSelected(int index, bool on) {
+    if (index < 0 || index >= listCount()) throw Error(err::InvalidPropertyIndex);
+    selected_[static_cast<std::size_t>(index)] = on;
+    changed("Selected");
+}
+
+int ListBox::selCount() const {
+    return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
 }
 
 void ListBox::setList(int index, std::string_view text) {

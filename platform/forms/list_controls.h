@@ -47,10 +47,20 @@ public:
     // The chosen item's text, "" when none.
     [[nodiscard]] std::string text() const { return list(listIndex_); }
 
+    // Simple multiple selection: a user's click on an item selects it or releases it (ui::choose),
+    // and ListIndex follows the item clicked. Off by default: a click only moves ListIndex.
+    [[nodiscard]] bool multiSelect() const { return multiSelect_; }
+    void setMultiSelect(bool on) { multiSelect_ = on; changed("MultiSelect"); }
+    [[nodiscard]] bool selected(int index) const;                // Error 381 outside the list
+    void setSelected(int index, bool on);                         // Error 381 outside the list; no Click
+    [[nodiscard]] int selCount() const;
+
     bool canFocus() const override { return true; }
 
 private:
     int listIndex_ = -1;
+    bool multiSelect_ = false;
+    std::vector<bool> selected_;  // parallel to the items
 };
 
 enum class ComboStyle { DropDownCombo = 0, DropDownList = 2 };

@@ -259,6 +259,12 @@ void choose(ComboBox& combo, int index) {
 void choose(ListBox& list, int index) {
     requireReachable(list, "choose");
     (void)list.setFocus();
+    // A click in a multiple-choice list selects or releases its item before the list's Click runs.
+    if (list.multiSelect() && index >= 0) list.setSelected(index, !list.selected(index));
+    if (index == list.listIndex()) {
+        if (list.multiSelect()) list.Click();
+        return;
+    }
     list.setListIndex(index);
 }
 

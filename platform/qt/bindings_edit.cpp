@@ -118,7 +118,12 @@ public:
         attach(list_);
         watch(list_->viewport());
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (!pulling() && row != lb_.listIndex()) act([this, row] { vbf::ui::choose(lb_, row); });
+            if (!pulling() && !lb_.multiSelect() && row != lb_.listIndex())
+                act([this, row] { vbf::ui::choose(lb_, row); });
+        });
+        // A multiple-choice list: each click selects or releases its item.
+        QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            if (!pulling() && lb_.multiSelect()) act([this, row = list_->row(item)] { vbf::ui::choose(lb_, row); });
         });
         QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
             if (!pulling()) act([this] { vbf::ui::dblClick(lb_); });
@@ -127,11 +132,20 @@ public:
 
 protected:
     void pullOwn(std::string_view p) override {
-        if (!p.empty() && p != "List" && p != "ListIndex") return;
+        if (!p.empty() && p != "List" && p != "ListIndex" && p != "Selected" && p != "MultiSelect") return;
         syncItems(
             lb_, [this] { return list_->count(); }, [this](int i) { return list_->item(i)->text(); },
             [this](const QString& t) { list_->addItem(t); }, [this] { list_->clear(); });
         list_->setCurrentRow(lb_.listIndex());
+        if (!lb_.multiSelect()) return;
+        // The runtime keeps the selection; the widget only shows it.
+        list_->setSelectionMode(QAbstractItemView::NoSelection);
+        const QPalette pal = list_->palette();
+        for (int i = 0; i < list_->count(); ++i) {
+            const bool on = lb_.selected(i);
+            list_->item(i)->setBackground(on ? pal.highlight() : pal.base());
+            list_->item(i)->setForeground(on ? pal.highlightedText() : pal.text());
+        }
     }
 
 private:

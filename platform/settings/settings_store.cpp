@@ -102,6 +102,10 @@ bool SettingsStore::delete_key(std::string_view application, std::string_view se
   return update(application, [&](IniDocument& doc) { return doc.erase_key(section, key); });
 }
 
+bool SettingsStore::edit(std::string_view application, const std::function<bool(IniDocument&)>& change) {
+  return update(application, change);
+}
+
 bool SettingsStore::delete_section(std::string_view application, std::string_view section) {
   return update(application, [&](IniDocument& doc) { return doc.erase_section(section); });
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,12 @@ class SettingsStore {
   // the file cannot be written.
   [[nodiscard]] bool delete_key(std::string_view application, std::string_view section, std::string_view key);
   [[nodiscard]] bool delete_section(std::string_view application, std::string_view section);
+
+  // Several changes of one application key as one locked read-modify-write: `change` gets the
+  // document as stored and returns whether it changed it. False only when the file cannot be written.
+  [[nodiscard]] bool edit(std::string_view application, const std::function<bool(IniDocument&)>& change);
+  // The whole document of the application key as stored (empty when there is none).
+  IniDocument document(std::string_view application) const { return read(application); }
 
   // The section's keys and values in the order they were first saved; empty when there is none.
   std::vector<IniEntry> list_section(std::string_view application, std::string_view section) const;

@@ -39,6 +39,18 @@ ImportedComposition FromComposition(const r::CompositionRecord& rec, SourceKind 
   c.delta_u = rec.f32("DeltaU"), c.rsi = rec.f32("Rsi"), c.rse = rec.f32("Rse");
   // Hestu's records are read without their tag; this program's older versions lack the newer values.
   const std::string tag(platform::text::trim_blanks(rec.text("Verze")));
+  c.tag = tag;
+  c.old_type = rec.i16("TypKce");
+  c.code = std::string(platform::text::trim_blanks(rec.text("KodTypu")));
+  c.heat_flow = rec.i16("SmerToku");
+  c.double_shell_value = rec.i16("Dvouplastova");
+  c.input_type = rec.i16("ZadaniU");
+  c.u_direct = rec.f32("Uprimo");
+  c.changed = rec.i16("ZmenaNZU");
+  c.character = rec.i16("CharakterKce");
+  c.arrangement = rec.i16("Usporadani");
+  c.stored_emissivity = rec.f32("Emisivita");
+  c.stored_absorptance = rec.f32("Alfa");
   if (kind == SourceKind::Kalorin && tag != "v2010") c.emissivity = rec.f32("Emisivita");
   if (kind == SourceKind::Kalorin && tag != "v2010" && tag != "v2020") {
     c.absorptance = rec.f32("Alfa");
@@ -122,6 +134,16 @@ common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions
                                              [kind](const r::CompositionRecord& rec) { return FromComposition(rec, kind); });
 }
 
+float CompositionU(const ImportedComposition& c) {
+  float r = 0;
+  for (const ImportedLayer& l : c.slots)
+    if (l.in_use == 1 && l.lambda > 0) r += l.d / l.lambda;
+  float total = r + c.rsi + c.rse;
+  if (total <= 0) total = 0.1f;
+  const float u = 1.0f / total + c.delta_u;
+  return u <= 0 ? 0.05f : u;
+}
+
 std::string ListedName(const ImportedComposition& c, std::size_t record) {
   const std::string name(platform::text::trim_blanks(c.name));
   return name.empty() ? "Konstrukce č. " + std::to_string(record) : name;
@@ -134,6 +156,14 @@ std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, const she
 
 std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char separator,
                                                      const std::function<void(vbf::Form&)>& place) {
+  const auto found = ReadChosenTaskFile(rt);
+  if (!found) return std::nullopt;
+  const auto chosen_record = ChooseListed(rt, separator, place, *found);
+  if (!chosen_record) return std::nullopt;
+  return (*found)[*chosen_record];
+}
+
+std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt, std::string_view wrong_format) {
   vbf::Form owner(rt, "frmImportSkladby");
   vbf::CommonDialog dialog(owner, "CMDialog1");
   dialog.filter = "úloha Kalorin (*.dt6)|*.dt6|úloha Hestu (*.hst)|*.hst|úloha Mobrinta (*.mbr)|*.mbr";
@@ -143,15 +173,15 @@ std::optional<ImportedComposition> ChooseComposition(vbf::Runtime& rt, char sepa
   const std::filesystem::path chosen = dialog.fileName;
   const auto kind = SourceKindOf(chosen);
   if (!kind) return std::nullopt;
-  const auto found = ReadCompositions(DataFileOf(chosen, *kind), *kind);
+  auto found = ReadCompositions(DataFileOf(chosen, *kind), *kind);
   if (!found) {
+    const bool own_text = found.error() == ImportError::WrongFormat && !wrong_format.empty();
     rt.host().beep();
-    rt.host().msgBox(ImportErrorText(found.error()), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
+    rt.host().msgBox(own_text ? wrong_format : ImportErrorText(found.error()), vbf::MsgButtons::OK,
+                     vbf::MsgIcon::Critical, "Upozornění");
     return std::nullopt;
   }
-  const auto chosen_record = ChooseListed(rt, separator, place, *found);
-  if (!chosen_record) return std::nullopt;
-  return (*found)[*chosen_record];
+  return std::move(*found);
 }
 
 }  // namespace compositionimport

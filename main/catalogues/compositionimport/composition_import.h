@@ -39,6 +39,15 @@ struct ImportedComposition {
   std::vector<ImportedLayer> slots;  // 15 (10 for Mobrinta), slot s is editor row s
   float delta_u = 0, rsi = 0, rse = 0, emissivity = 0.9f, absorptance = 0.6f;
   bool double_shell = false;
+  // The type data of a record of this program or Hestu (Mobrinta's records carry none).
+  std::string tag;         // the version tag, trimmed
+  int old_type = 0;        // the type index (in untagged records the old construction type 0..10)
+  std::string code;        // the requirement-type code, trimmed
+  int heat_flow = 0, double_shell_value = 0;
+  int input_type = 0;      // 0 layers, 1 U given directly
+  float u_direct = 0;
+  int changed = 0, character = 2, arrangement = 0;
+  float stored_emissivity = 0, stored_absorptance = 0;
 };
 
 enum class ImportError {
@@ -54,8 +63,18 @@ enum class ImportError {
 [[nodiscard]] common::Expected<std::vector<ImportedComposition>, ImportError> ReadCompositions(
     const std::filesystem::path& data_file, SourceKind kind);
 
+// U of the layers in use (flag 1, positive conductivity) with the surface resistances, plus ΔU: a total
+// resistance not above 0 counts as 0.1, a U not above 0 as 0.05.
+[[nodiscard]] float CompositionU(const ImportedComposition& c);
+
 // The text the chooser lists: the trimmed name, or "Konstrukce č. <n>" (n from 1).
 [[nodiscard]] std::string ListedName(const ImportedComposition& c, std::size_t record);
+
+// The file dialog ("úloha Kalorin (*.dt6)|...") and the checks of the chosen task's composition file
+// (a beep and the critical message on failure; `wrong_format` replaces the format message); every
+// construction of it, or nullopt when anything ends it.
+[[nodiscard]] std::optional<std::vector<ImportedComposition>> ReadChosenTaskFile(vbf::Runtime& rt,
+                                                                                std::string_view wrong_format = {});
 
 // The file dialog, the checks (a beep and the critical message on failure) and the choice; nullopt
 // when anything ends it.

@@ -1,4 +1,4 @@
-// form_layouts.h: the designed geometry of the composition import's chooser.
+// form_layouts.h: the designed geometry of the composition import's two choosers.
 #pragma once
 
 #include "platform/forms/form_layout.h"
@@ -6,5 +6,6 @@
 namespace compositionimport {
 
 extern const vbf::FormLayout kFrmSelHestuLayout;
+extern const vbf::FormLayout kFrmSelHestu3Layout;
 
 }  // namespace compositionimport

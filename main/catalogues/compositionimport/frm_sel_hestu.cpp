@@ -1,6 +1,6 @@
 #include "main/catalogues/compositionimport/frm_sel_hestu.h"
 
-#include "common/number_format.h"
+#include "main/catalogues/compositionimport/layer_preview.h"
 #include "main/catalogues/compositionimport/form_layouts.h"
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
@@ -13,7 +13,6 @@ namespace compositionimport {
 namespace {
 
 #define SEL_ROWS(name) name(*this, #name, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
-constexpr vbf::Color kPreviewGrey{0xE0E0E0};
 
 }  // namespace
 
@@ -25,18 +24,12 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
   Combo1.setStyle(vbf::ComboStyle::DropDownList);
   cmdOK.setDefault(true);
   cmdNavrat.setCancel(true);
-  for (vbf::ControlArray<vbf::Label>* column : {&CV, &NV, &TV, &LV})
-    for (int r = 0; r < 15; ++r) (*column)[r].setBackColor(kPreviewGrey);
+  PaintLayerPreview({CV, NV, TV, LV});
   Load += [this] {
     Shape5.setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     Combo1.setDropDownRows(30);
     setCaption("Výběr konstrukce");
-    Label2[0].setCaption("Hodnocené konstrukce:");
-    Label2[5].setCaption("  Náhled skladby konstrukce:");
-    Label2[1].setCaption("č.");
-    Label2[2].setCaption("   Název materiálu");
-    Label2[3].setCaption("d [m]");
-    Label2[4].setCaption("lambda [W/(mK)]");
+    SetChooserCaptions(Label2);
     cmdOK.setCaption("OK");
     cmdNavrat.setCaption("Storno");
   };
@@ -50,23 +43,7 @@ frmSelHestu::frmSelHestu(vbf::Runtime& rt, std::vector<ImportedComposition> foun
 
 #undef SEL_ROWS
 
-void frmSelHestu::showPreview() {
-  const int p = Combo1.listIndex();
-  if (p < 0) return;
-  for (int r = 0; r < 15; ++r)
-    for (vbf::ControlArray<vbf::Label>* column : {&CV, &NV, &TV, &LV}) (*column)[r].setCaption("");
-  if (static_cast<std::size_t>(p) >= found_.size()) return;
-  const char sep = separator_;
-  int row = 0;
-  for (const ImportedLayer& layer : found_[static_cast<std::size_t>(p)].slots) {
-    if (layer.in_use == 0 || row >= 15) continue;
-    CV[row].setCaption(std::to_string(row + 1));
-    NV[row].setCaption("   " + layer.name);
-    TV[row].setCaption(common::FormatPattern(layer.d, "###0.0000", sep));
-    LV[row].setCaption(common::FormatPattern(layer.lambda, "##0.000", sep));
-    ++row;
-  }
-}
+void frmSelHestu::showPreview() { ShowLayerPreviewAt({CV, NV, TV, LV}, found_, Combo1.listIndex(), separator_); }
 
 std::string_view SourceExplanation(SourceKind kind) {
   switch (kind) {

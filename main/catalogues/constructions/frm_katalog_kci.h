@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/records/construction_catalogue_record.h"
+#include "main/catalogues/constructions/curtain_wall_sketch.h"
 #include "main/shell/shell_state.h"
 #include "platform/db/db_value.h"
 #include "platform/forms/buttons.h"
@@ -95,6 +96,7 @@ class frmKatalogKci : public vbf::Form {
   vbf::ControlArray<vbf::Label> lblLOP;      // caption of txtNumberLOP(k)
   vbf::ControlArray<vbf::Label> lblLOPHead;  // 0 types, 1 view widths, 2 U, 3 junctions, 4..7 list captions
   vbf::CheckBox chkVlivDopaduLOP;
+  vbf::PictureBox picLOP;  // the coloured sketch of the section
   // --- commands and hidden state ----------------------------------------------------------------------
   // Out-of-limit markers at the right end of the number fields (shown by a field's focus-loss check).
   vbf::ControlArray<vbf::CommandButton> cmdNumber, cmdNumberLOP, cmdNumberNK, cmdD, cmdLambda, cmdC, cmdRo, cmdMi;
@@ -128,6 +130,9 @@ class frmKatalogKci : public vbf::Form {
   void ComputeWindowU();  // for the entered size (txtNumber(20)) and the standard size (lblUst)
   void ComputeCurtainWallU();
   void SplitCurtainWallU();
+  // The choice of infill list k: its record column (frm_katalog_kci_fields), the sketch, and U.
+  void InfillChosen(int k);
+  [[nodiscard]] const CurtainWallSketch& curtainWallSketch() const { return lopSketch_; }
   [[nodiscard]] bool recordChanged() const { return recordChanged_; }
   [[nodiscard]] bool adding() const { return adding_; }
   [[nodiscard]] common::records::ConstructionKind shownKind() const;
@@ -223,6 +228,7 @@ class frmKatalogKci : public vbf::Form {
   void searchCatalogue(bool own);
   void leave(bool take);
   void browseButtons();
+  void drawCurtainWallSketch();
 
   shell::ShellState& state_;
   KindColumns opaque_, window_, windowDetailed_, wall_, wallDetailed_;
@@ -232,6 +238,7 @@ class frmKatalogKci : public vbf::Form {
   bool recordChanged_ = false, positioning_ = false, adding_ = false, firstRefresh_ = true;
   bool recomputing_ = false;  // a curtain-wall result is being written: its fields start nothing
   float meanFrameWidth_ = 0;
+  CurtainWallSketch lopSketch_ = InitialCurtainWallSketch();
   // Editor defaults from the settings (read at load).
   float ugForUw_ = 1.1f, ufForUw_ = 1.8f, psiForUw_ = 0.1f, bfForUw_ = 0.12f, procAfForUw_ = 30;
   bool useProcForUw_ = false, standProc_ = true;

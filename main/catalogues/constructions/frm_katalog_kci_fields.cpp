@@ -198,7 +198,7 @@ void frmKatalogKci::wireFields() {
       arrangeWallInput();
       ComputeCurtainWallU();
     };
-  for (int k = 0; k <= 8; ++k) cmbTyp[k].Click += [this] { ComputeCurtainWallU(); };
+  for (int k = 0; k <= 8; ++k) cmbTyp[k].Click += [this, k] { InfillChosen(k); };
   for (int k : txtNumberLOP.indexes()) {
     if (k == 6 || k == 7 || k == 28 || k >= 29) continue;
     txtNumberLOP[k].Change += [this, k] {
@@ -271,7 +271,42 @@ void frmKatalogKci::arrangeWallInput() {
     txtNumberLOP[21 + r].setVisible(row_used[r - 1]);
     lblLOP[21 + r].setVisible(row_used[r - 1]);
   }
+  // The sketch follows the grid: every list paints its field again.
+  for (int k = 0; k <= 8; ++k)
+    if (cmbTyp[k].listIndex() >= 0)
+      PaintInfillChoice(lopSketch_, k, cmbTyp[k].listIndex(), cmbTyp[k].visible(), cmbPocetPricniku.listIndex());
+  drawCurtainWallSketch();
   if (!ownShown()) SetEditorReadOnly();
+}
+
+void frmKatalogKci::InfillChosen(int k) {
+  const int position = cmbTyp[k].listIndex();
+  if (position < 0) return;
+  PaintInfillChoice(lopSketch_, k, position, cmbTyp[k].visible(), cmbPocetPricniku.listIndex());
+  drawCurtainWallSketch();
+  if (cmbTyp[k].visible() && SSTab1.tabEnabled(0)) ComputeCurtainWallU();
+}
+
+void frmKatalogKci::drawCurtainWallSketch() {
+  namespace pd = platform::draw;
+  pd::Canvas& c = picLOP.canvas();
+  c.cls();
+  c.scale(0, 0, 100, 100);
+  // Three columns of three fields between the frame; a member is a bar 4 units high between two rows.
+  constexpr double kLeft = 4, kTop = 4, kSide = 92, kBar = 4;
+  const double field_w = kSide / 3, field_h = (kSide - 2 * kBar) / 3;
+  for (int col = 0; col < 3; ++col) {
+    const double x = kLeft + col * field_w;
+    for (int row = 0; row < 3; ++row) {
+      const double y = kTop + row * (field_h + kBar);
+      c.fillBox(x, y, x + field_w, y + field_h, lopSketch_.fields[static_cast<std::size_t>(3 * col + row)]);
+      if (row < 2)
+        c.fillBox(x, y + field_h, x + field_w, y + field_h + kBar,
+                  lopSketch_.members[static_cast<std::size_t>(2 * col + row)]);
+    }
+    if (col > 0) c.line(x, kTop, x, kTop + kSide, kMemberColour);
+  }
+  c.box(kLeft, kTop, kLeft + kSide, kTop + kSide, kMemberColour);
 }
 
 void frmKatalogKci::arrangeSplit() {

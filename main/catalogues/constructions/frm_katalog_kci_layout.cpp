@@ -171,6 +171,7 @@ std::vector<ControlPlacement> Controls() {
     at("lblLOP", k, 120, y + 30, 3900, 255, 0);
     at("txtNumberLOP", k, 4080, y, 780, 300, 0);
   }
+  at("picLOP", -1, 6000, 3840, 1560, 960, 0);
   at("lblLOPHead", 4, 6000, 510, 3000, 255, 0);
   at("lblLOPHead", 5, 6000, 1830, 3000, 255, 0);
   const std::pair<int, vbf::Twips> components[] = {{8, 810},   {9, 1140},  {10, 1470}, {11, 2130},

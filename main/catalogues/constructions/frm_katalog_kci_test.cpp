@@ -220,6 +220,16 @@ TEST_F(KatalogKciTest, LiveUOfANewWindowAndTheCurtainWallSplit) {
   EXPECT_EQ(f.txtNumberLOP[7].text(), "0,95");
   f.txtNumberLOP[1].setText("60");
   EXPECT_EQ(f.txtNumberLOP[0].text(), "1,309");
+  // The infill choice paints the sketch (one row: the middle list stands for its whole column) and
+  // recomputes U; with U entered directly it only paints.
+  ui::choose(f.cmbTyp[1], 1);
+  for (std::size_t field : {0u, 1u, 2u}) EXPECT_EQ(f.curtainWallSketch().fields[field], kPanelColour);
+  EXPECT_NE(f.txtNumberLOP[0].text(), "1,309");
+  f.cmbZadaniU_LOP.setListIndex(1);
+  const std::string direct = f.txtNumberLOP[0].text();
+  f.cmbTyp[1].setListIndex(2);
+  EXPECT_EQ(f.curtainWallSketch().fields[0], kWindowColour);
+  EXPECT_EQ(f.txtNumberLOP[0].text(), direct);
   ui::click(f.cmdNeulozit);
 }
 

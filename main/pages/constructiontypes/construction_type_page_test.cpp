@@ -16,7 +16,9 @@
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
-#include "main/catalogues/compositionimport/frm_sel_hestu.h"
+#include "main/catalogues/compositionimport/frm_sel_hestu3.h"
+#include "main/pages/favourites/frm_def_fav.h"
+#include "main/pages/favourites/frm_erase_fav.h"
 #include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
 #include "platform/forms/keys.h"
@@ -663,22 +665,93 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
 namespace pages {
 namespace {
 
-TEST_F(ConstructionTypePageTest, ACompositionIsImportedFromAnotherTask) {
+TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   testsupport::TaskBuilder other{tmp.path() / "jina", "Jina"};
   auto source = Wall("Cizí stěna", 0.25f);
   source.set_f32("DeltaU", 0.05f);
+  source.set_text("Verze", "v2022");
+  source.set_i16("Nezapocitat", 1, 1);
+  auto old = Wall("", 0.3f);  // untagged: the code from its old kind 7 (floor under an attic)
+  old.set_text("Verze", "");
+  old.set_i16("TypKce", 7);
+  old.set_f32("Rsi", 0.1f);
   other.add<rec::CompositionRecordLayout>(source);
+  other.add<rec::CompositionRecordLayout>(old);
   other.write();
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Stěna");
   auto& p = Open();
+  ASSERT_EQ(p.chkUsed.value(), 1);
+  // Both chosen, added at the end: the used type keeps its composition and name.
   host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
-  host.onModal("frmSelHestu", [](vbf::Form& d) {
-    vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu&>(d).cmdOK);
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    auto& d = dynamic_cast<compositionimport::frmSelHestu3&>(f);
+    vbf::ui::click(d.chkAll);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("Zkontrolujte prosím automaticky nastavené typy"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdImport);
+  ASSERT_EQ(Types().size(), 3u);
+  EXPECT_EQ(Types()[0].text("Nazev"), "Stěna");
+  EXPECT_EQ(p.CurrentForm(), 3);
+  EXPECT_EQ(p.txtString.text(), "2. konstrukce");
+  EXPECT_EQ(p.Combo1_KOD.text(), "FloorAtt11");
+  EXPECT_EQ(p.Combo4.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[0].text(), "0,1");  // the record's Rsi over the code's default
+  const auto second = Types()[1];
+  EXPECT_EQ(second.text("Nazev"), "Cizí stěna");
+  EXPECT_FLOAT_EQ(second.f32("D", 1), 0.25f);
+  EXPECT_FLOAT_EQ(second.f32("DeltaU"), 0.05f);
+  EXPECT_EQ(second.i16("Nezapocitat", 1), 1);
+  // The untagged one came last: the user is asked to check the types. Storno imports nothing.
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
+  host.onModal("frmSelHestu3", [](vbf::Form& f) {
+    vbf::ui::click(dynamic_cast<compositionimport::frmSelHestu3&>(f).cmdNavrat);
   });
   vbf::ui::click(p.cmdImport);
-  EXPECT_EQ(p.txtD[1].text(), "0,25");
-  EXPECT_EQ(p.txtNumber[2].text(), "0,05");
-  EXPECT_EQ(p.chkVrstva[2].value(), 0);
+  EXPECT_EQ(Types().size(), 3u);
+}
+
+TEST_F(ConstructionTypePageTest, ImportChecksAndTheMobrintaNotice) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  std::ofstream(tmp.path() / "stara.dt6", std::ios::binary) << std::string(22229, '\0');
+  host.expectFileDialog((tmp.path() / "stara.dt6").string());
+  host.expectMsgBox(vbf::Contains("natolik staré verzi"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdImport);
+  std::ofstream(tmp.path() / "dum.dt2", std::ios::binary) << std::string(9004, '\0');
+  std::ofstream(tmp.path() / "dum.mbr") << "";
+  host.expectFileDialog((tmp.path() / "dum.mbr").string());
+  host.expectMsgBox(vbf::Contains("neobsahuje žádné zadané skladby"), vbf::MsgResult::OK);
+  vbf::ui::click(p.cmdImport);
+  EXPECT_EQ(Types().size(), 1u);
+}
+
+TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  p.txtU.setText("0,25");
+  host.onModal("frmDefFav", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmDefFav&>(f);
+    vbf::ui::click(d.cmdAkt);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "DEFINE");
+  vbf::ToolButton& fav = p.cmbFavKce.button("FAV");
+  ASSERT_EQ(fav.menu(1).key, "FavComp1");
+  EXPECT_EQ(fav.menu(1).text, "Stěna... (U=0,25 W/m2K)");
+  p.txtString.setText("Jiná");
+  p.txtU.setText("1");
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "FavComp1");
+  EXPECT_EQ(p.txtString.text(), "Stěna");
+  EXPECT_EQ(p.txtU.text(), "0,25");
+  host.onModal("frmEraseFav", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmEraseFav&>(f);
+    vbf::ui::click(d.cmdVypocitat);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFavKce, "FAV", "ERASE");
+  EXPECT_EQ(fav.menu(1).key, "VOID");
 }
 
 }  // namespace

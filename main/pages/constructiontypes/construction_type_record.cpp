@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "main/pages/constructiontypes/composition_values.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/constructiontypes/old_kind_code.h"
 #include "main/pages/framework/requirement_values.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/text/fixed_text.h"
@@ -22,13 +23,7 @@ void ShowListIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 
 
 int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.listIndex()); }
 
-// The requirement-type code of a record written before the codes were stored, from its old kind of
-// construction (and, for ceilings, its surface resistances); the double shell and heat flow it implies.
-struct OldKind {
-  const char* code;
-  int doubleShell = 0;
-  int heatFlow = 0;
-};
+}  // namespace
 
 OldKind OldKindCode(int kind, float rsi, float rse) {
   const auto about = [](float v, float x) { return std::fabs(v - x) < 0.01f; };
@@ -52,7 +47,6 @@ OldKind OldKindCode(int kind, float rsi, float rse) {
   }
 }
 
-}  // namespace
 
 int frmFilebox22::FindTypeCodeIndex(std::string_view code) const {
   const std::string wanted = platform::text::to_upper(platform::text::trim_blanks(code));

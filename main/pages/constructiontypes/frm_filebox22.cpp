@@ -73,7 +73,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
-      pnlTip(*this, "pnlTip"),
+      cmbFavKce(*this, "cmbFavKce"), pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -86,6 +86,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   SetFieldHelpTags();
   wireFieldChecks();
   wireFields();
+  wireFavourites();
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT6"))) return;
@@ -95,6 +96,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
     if (platform::text::trim_blanks(txtString.text()).empty())
       txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
     LoadPageGeometry();
+    FillFavouriteConstructionMenu();
   };
   QueryUnload += [this](bool& cancel) {
     if (pageFile() != nullptr && !CloseChecks()) cancel = true;

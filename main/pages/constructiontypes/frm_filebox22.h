@@ -15,8 +15,10 @@
 #include <string_view>
 
 #include "common/records/composition_record.h"
+#include "main/catalogues/compositionimport/composition_import.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
@@ -83,6 +85,7 @@ class frmFilebox22 : public TypePage {
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
+  vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
 
   void ShowFormRecord(int flag) override;
@@ -136,6 +139,16 @@ class frmFilebox22 : public TypePage {
   // A composition chosen in another task's file (this program's DT6, Hestu's dt1, Mobrinta's dt2) into
   // the page's rows and construction values.
   void ImportComposition();
+  // One imported composition into the current form (record_number names an unnamed one).
+  void FillImportedComposition(const compositionimport::ImportedComposition& c, int record_number);
+  // The favourite constructions (construction_type_favourites.cpp): the "FAV" menu built afresh, a
+  // click on one of its items, a favourite's name (for a type not in use) and U into the page.
+  void wireFavourites();
+  void FillFavouriteConstructionMenu();
+  void FavouriteMenuClick(const vbf::ButtonMenu& item);
+  void ApplyFavouriteConstruction(const std::string& section);
+  // The name (for a type not in use) and U of a construction of another task's file.
+  void TakeConstructionFromTaskFile();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).

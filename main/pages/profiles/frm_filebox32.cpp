@@ -62,6 +62,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       cmdChangeName(*this, "cmdChangeName"),
       cmdKatalog(*this, "cmdKatalog"),
       cmdNucVetrOut_PoHodinach(*this, "cmdNucVetrOut_PoHodinach", &pnlNucVetr),
+      cmdImportKalorin(*this, "cmdImportKalorin"),
       cmbTypVetrani(*this, "cmbTypVetrani", &SSTab1),
       cmbMetodaPrirozVetr(*this, "cmbMetodaPrirozVetr", &pnlPrirozVetr),
       cmbMetodaNucVetr(*this, "cmbMetodaNucVetr", &pnlNucVetr),
@@ -194,6 +195,8 @@ void frmFilebox32::loadTexts() {
   cmdChangeName.setToolTipText(text(19059));
   cmdKatalog.setCaption(text(17978));
   cmdKatalog.setToolTipText(text(17979));
+  cmdImportKalorin.setCaption("Import typu profilu");
+  cmdImportKalorin.setToolTipText("Importovat parametry profilu z jiné úlohy programu Kalorin");
   Frame1.setCaption(text(17782));
   for (int i = 0; i < 3; ++i) SSTab8.setTabCaption(i, text(18126 + i));
   for (std::size_t i = 0; i < kMainTabCaptions.size(); ++i)
@@ -316,6 +319,7 @@ void frmFilebox32::wireFields() {
     ChoiceFieldKeys(*this, *c);
   cmdChangeName.Click += [this] { askNewName(); };
   cmdKatalog.Click += [this] { OpenCatalogue(); };
+  cmdImportKalorin.Click += [this] { ImportProfileFromTask(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(17779), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17778));
   };

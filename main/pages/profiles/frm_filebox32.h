@@ -56,6 +56,7 @@ class frmFilebox32 : public DataPage {
   vbf::TextBox txtString;
   vbf::CheckBox chkUsed, chkPlosVyuziti, chkAbsence, chkRovnotlak, chkPrisavani;
   vbf::CommandButton cmdInfoName, cmdChangeName, cmdKatalog, cmdNucVetrOut_PoHodinach;
+  vbf::CommandButton cmdImportKalorin;  // a profile of another task's DT9 (usage_profile_import.cpp)
   vbf::ComboBox cmbTypVetrani, cmbMetodaPrirozVetr, cmbMetodaNucVetr, cmbMetodaZiskyOsoby, cmbMetodaVlhkost,
       cmbRocniSpotrebaTV, cmbVychTV, cmbOsvetl;
   vbf::ControlArray<vbf::ComboBox> cmbAtyp1_Vyuziti;
@@ -105,6 +106,9 @@ class frmFilebox32 : public DataPage {
   void NumberBoxLeft(int index);
   // The profile catalogue in use mode; a chosen profile is taken into the shown profile.
   void OpenCatalogue();
+  // A profile chosen in another task's usage-profile file into the shown profile; the form keeps its
+  // used mark and, while a zone uses it, its name. A file or choice that fails changes nothing.
+  void ImportProfileFromTask();
   // A catalogue profile file into the shown profile; a file that does not load changes nothing.
   void TakeCatalogueProfile(const std::filesystem::path& path);
   // "Přidat profil": the shown profile as an own catalogue profile; its category and name when added.

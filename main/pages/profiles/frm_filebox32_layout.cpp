@@ -55,6 +55,7 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"cmdInfoName", -1, 9120, 510, 375, kLine});
   p.push_back({"cmdChangeName", -1, 9120, 510, 2460, kLine});
   p.push_back({"cmdKatalog", -1, 11700, 510, 3360, kLine});
+  p.push_back({"cmdImportKalorin", -1, 11700, 900, 3360, kLine});
   p.push_back({"cmdEnlarge", -1, 15180, 510, 900, kLine});
   p.push_back({"cmdReduce", -1, 16140, 510, 900, kLine});
   p.push_back({"lblWarn", -1, 2580, 870, 6420, kLabel});

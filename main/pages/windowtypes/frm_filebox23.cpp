@@ -60,7 +60,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14), optTyp(*this, "optTyp", {0, 1, 2, 3}, &Frame10),
       Picture1(*this, "Picture1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
       cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
-      cmdSvetlik(*this, "cmdSvetlik"), context_(std::move(context)) {
+      cmdSvetlik(*this, "cmdSvetlik"), cmbFav(*this, "cmbFav"),
+      cmdImportKalorin(*this, "cmdImportKalorin"), context_(std::move(context)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
   for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
   for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
@@ -96,6 +97,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
+  wireFavourites();
   TypePageLife life;
   life.file = common::records::task_file_path(context_.taskBase, "DT7");
   life.startForm = context_.startForm;

@@ -20,6 +20,7 @@
 #include "main/pages/windowtypes/frm_change.h"
 #include "main/pages/windowtypes/window_quick_change.h"
 #include "main/pages/windowtypes/window_u.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
@@ -62,6 +63,8 @@ class frmFilebox23 : public TypePage {
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
   vbf::ControlArray<vbf::PictureBox> Picture1;  // the schemes of the arrangements, at most one shown
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
+  vbf::Toolbar cmbFav;  // "FAV": the favourite constructions (window_type_favourites.cpp)
+  vbf::CommandButton cmdImportKalorin;  // a type of another task's DT7 or an .ok4 file (window_type_import.cpp)
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -99,6 +102,14 @@ class frmFilebox23 : public TypePage {
   bool CloseChecks();
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
+  // The favourites menu built afresh, a click on one of its items, a favourite's U (and, for a type
+  // not in use, its name) into the form.
+  void BuildFavouritesMenu();
+  void FavouriteMenuClick(const vbf::ButtonMenu& item);
+  void ApplyFavourite(const std::string& section);
+  // A window type chosen in another task's DT7 or in an .ok4 file into the current form; a type in use
+  // keeps its name. A file or choice that fails changes nothing.
+  void ImportWindowType();
   // The tools menu's quick changes: whole windows with a directly entered U (new U, g), and frame and
   // glazing values replaced in every type.
   void QuickChangeWholeWindow();
@@ -107,6 +118,7 @@ class frmFilebox23 : public TypePage {
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 
  private:
+  void wireFavourites();
   void loadTexts();
   void wireFields();
   void showInputMethod();

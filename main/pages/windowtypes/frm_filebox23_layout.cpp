@@ -29,6 +29,8 @@ constexpr std::array kFields{
     ControlPlacement{"txtString", -1, 1980, 600, 6900, 315},
     ControlPlacement{"chkUsed", -1, 14700, 630, 300, 255},
     ControlPlacement{"cmdChangeName", -1, 9000, 600, 3300, 315},
+    ControlPlacement{"cmbFav", -1, 3960, 2910, 1500, 375},
+    ControlPlacement{"cmdImportKalorin", -1, 12420, 600, 2580, 315},
     ControlPlacement{"cmdInfoName", -1, 9000, 600, 375, 315},
     ControlPlacement{"Label3", 4, 120, 990, 1800, 255},
     ControlPlacement{"Combo8", -1, 1980, 960, 6900, 315},

@@ -1,0 +1,37 @@
+// curtain_wall_sketch.h: the coloured sketch of a curtain wall's characteristic section: nine fields
+// (column c, row r) and, in each column, the two horizontal members between its rows. A field takes
+// the colour of its infill; a field the transom count merges with its neighbours paints them and the
+// members between them in one colour, so they show as one block. Fields whose list is hidden take the
+// button-face colour. The sketch keeps the last colours painted.
+#pragma once
+
+#include <array>
+
+#include "platform/draw/color.h"
+
+namespace constructions {
+
+struct CurtainWallSketch {
+  // Field (c, r) at 3(c-1)+(r-1), the numbering of the infill lists.
+  std::array<platform::draw::Color, 9> fields;
+  // Column c: the member between rows 1 and 2 at 2(c-1), between rows 2 and 3 at 2(c-1)+1.
+  std::array<platform::draw::Color, 6> members;
+};
+
+inline constexpr platform::draw::Color kGlazingColour = platform::draw::rgb(192, 255, 255);
+inline constexpr platform::draw::Color kPanelColour = platform::draw::rgb(192, 192, 0);
+inline constexpr platform::draw::Color kWindowColour = platform::draw::rgb(255, 192, 255);
+inline constexpr platform::draw::Color kMemberColour = platform::draw::rgb(0, 0, 0);
+
+// The colours of the window design before any list paints: fields (1,1) and (1,2) glazing, (1,3)
+// panel, the others the button face; the members in the member colour.
+[[nodiscard]] CurtainWallSketch InitialCurtainWallSketch();
+
+// The colour of an infill list's position: 0 glazing, 1 panel, anything else window.
+[[nodiscard]] platform::draw::Color InfillColour(int position);
+
+// Paints what the choice `position` (>= 0) of infill list k (0..8) shows, the list being `visible`,
+// with the transom count's list position `rows_choice` (-1 none, 0 one row, 1 two, 2 three rows).
+void PaintInfillChoice(CurtainWallSketch& sketch, int k, int position, bool visible, int rows_choice);
+
+}  // namespace constructions

@@ -1,0 +1,105 @@
+#include "main/pages/favourites/profile_import.h"
+
+#include "common/number_format.h"
+#include "common/records/record_file.h"
+#include "main/pages/favourites/frm_vyber_profil.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/forms/form.h"
+#include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
+
+namespace favourites {
+
+namespace r = common::records;
+
+namespace {
+
+constexpr std::string_view kTitle = "Upozornění";
+
+// Every message of a refused file: the text, whether a beep precedes it and the icon.
+void Refuse(vbf::Host& host, ProfileFileError error) {
+  switch (error) {
+    case ProfileFileError::Missing:
+      host.beep();
+      host.msgBox("K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.", vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Critical, kTitle);
+      return;
+    case ProfileFileError::WrongLength:
+      host.beep();
+      host.msgBox("Data popisující profily užívání (DT9) nemají formát verze 2023 a novější.", vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Exclamation, kTitle);
+      host.msgBox("Data nelze otevřít.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical, kTitle);
+      return;
+    case ProfileFileError::CannotOpen:
+      host.beep();
+      host.msgBox("Soubor s daty nelze otevřít nebo založit.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical, kTitle);
+      return;
+    case ProfileFileError::Empty:
+      host.msgBox("Soubor s profily užívání neexistuje nebo je prázdný.", vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
+                  kTitle);
+      return;
+  }
+}
+
+}  // namespace
+
+common::Expected<std::vector<r::UsageProfileRecord>, ProfileFileError> ReadUsageProfiles(
+    const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return common::unexpected(ProfileFileError::Missing);
+  auto records = r::read_records<r::UsageProfileRecordLayout>(file);
+  if (!records) {
+    if (records.error().kind == r::RecordFileError::Kind::LengthMismatch)
+      return common::unexpected(ProfileFileError::WrongLength);
+    return common::unexpected(ProfileFileError::CannotOpen);
+  }
+  if (records->empty()) return common::unexpected(ProfileFileError::Empty);
+  return std::move(*records);
+}
+
+std::array<std::string, 5> ProfileRowTexts(const r::UsageProfileRecord& rec, std::size_t record_number, char sep) {
+  const auto t = [sep](float v) { return common::FormatPattern(v, "###0.0", sep); };
+  const auto g = [sep](float v) { return common::FormatPattern(v, "#####0.0", sep); };
+  std::string name(platform::text::trim_blanks(rec.text("Name")));
+  if (name.empty()) name = "Profil č. " + std::to_string(record_number);
+  const float heating = r::profile_single(rec, "HeatingSetpoint.Monthly");
+  const auto cooling_method = static_cast<r::EntryMethod>(r::profile_byte(rec, "CoolingSetpoint.Method"));
+  const bool no_cooling_value = cooling_method == r::EntryMethod::Hourly || cooling_method == r::EntryMethod::None;
+  std::string temperatures = t(heating) + " C / ";
+  temperatures += no_cooling_value ? "---" : t(r::profile_single(rec, "CoolingSetpoint.Monthly")) + " C";
+  return {name, temperatures, r::profile_byte(rec, "VentilationType") == 0 ? "přirozené" : "nucené",
+          g(r::profile_single(rec, "PersonGains.Monthly")) + " W/m2 / " +
+              g(r::profile_single(rec, "ApplianceGains.Monthly")) + " W/m2",
+          common::FormatPattern(r::profile_single(rec, "RequiredIlluminance"), "#####0", sep) + " lx"};
+}
+
+std::optional<r::UsageProfileRecord> ChooseProfileFromTask(vbf::Runtime& rt, shell::ShellState& state) {
+  vbf::Form owner(rt, "frmImportProfilu");
+  vbf::CommonDialog dialog(owner, "CMDialog1");
+  dialog.filter = "seznam profilů (*.dt9)|*.dt9";
+  dialog.dialogTitle = "Otevření typů profilů z úlohy programu Kalorin";
+  dialog.flags = 12;
+  if (!dialog.showOpen() || dialog.fileName.empty()) return std::nullopt;
+  const auto profiles = ReadUsageProfiles(dialog.fileName);
+  if (!profiles) {
+    Refuse(rt.host(), profiles.error());
+    return std::nullopt;
+  }
+  std::vector<std::array<std::string, 5>> rows;
+  for (std::size_t i = 0; i < profiles->size(); ++i)
+    rows.push_back(ProfileRowTexts((*profiles)[i], i + 1, state.decimalSeparator()));
+  frmVyberProfil picker(rt, std::move(rows));
+  picker.load();
+  shell::PlaceForm(picker, state.placement());
+  picker.setCaption("Výběr profilu užívání");
+  picker.show(true);
+  // The close box unloads the picker: nothing chosen.
+  if (!picker.loaded()) return std::nullopt;
+  const int chosen = picker.Combo1.listIndex();
+  picker.unload();
+  if (chosen < 0) return std::nullopt;
+  return (*profiles)[static_cast<std::size_t>(chosen)];
+}
+
+}  // namespace favourites

@@ -1,0 +1,41 @@
+// profile_import.h: usage profiles taken from another task's usage-profile file (DT9): the reader with
+// its checks, the row texts the picker frmVyberProfil lists (name, set points, ventilation, gains,
+// illuminance), and the whole exchange, which ends with the chosen record read and checked before the
+// page is touched.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/expected.h"
+#include "common/records/usage_profile_record.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/runtime.h"
+
+namespace favourites {
+
+enum class ProfileFileError {
+  Missing,     // 5138
+  WrongLength, // 17773, then 17570
+  CannotOpen,  // 6505
+  Empty,       // 18021
+};
+
+// Every profile of the file, in record order.
+[[nodiscard]] common::Expected<std::vector<common::records::UsageProfileRecord>, ProfileFileError> ReadUsageProfiles(
+    const std::filesystem::path& file);
+
+// The five texts of a profile's row in the picker (record number from 1 names an unnamed one).
+[[nodiscard]] std::array<std::string, 5> ProfileRowTexts(const common::records::UsageProfileRecord& r,
+                                                         std::size_t record_number, char separator);
+
+// The file dialog, the checks with their messages, the choice in frmVyberProfil; the chosen record, or
+// nullopt when anything ends it (nothing has been changed then).
+[[nodiscard]] std::optional<common::records::UsageProfileRecord> ChooseProfileFromTask(vbf::Runtime& rt,
+                                                                                     shell::ShellState& state);
+
+}  // namespace favourites

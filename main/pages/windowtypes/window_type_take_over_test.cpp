@@ -1,0 +1,155 @@
+// What the window-type page takes over: a favourite defined on another page (Uw and, for a type not in
+// use, the name; the menu follows a definition made here), and a type of another task's DT7 or of an
+// .ok4 file through the picker.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/record_file.h"
+#include "main/pages/favourites/favourites_store.h"
+#include "main/pages/favourites/frm_def_fav.h"
+#include "main/pages/windowtypes/frm_filebox23.h"
+#include "main/pages/windowtypes/frm_vyber_okno2.h"
+#include "platform/forms/ui.h"
+#include "platform/text/cp1250.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+
+class WindowTypeFavouritesTest : public testsupport::HeadlessTest {
+ protected:
+  WindowTypeFavouritesTest() { state.DecimalPointIsDot = false; }
+  frmFilebox23& Open() {
+    auto r = rec::new_window_type_record();
+    r.set_text("TypeName", "Okno jih");
+    r.set_f32("Ug", 0.7f);
+    builder.add<rec::WindowTypeRecordLayout>(r);
+    builder.write();
+    WindowTypeContext c;
+    c.taskBase = builder.base();
+    c.suffixes = &suffixes;
+    page = std::make_unique<frmFilebox23>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::unique_ptr<frmFilebox23> page;
+};
+
+TEST_F(WindowTypeFavouritesTest, AFavouriteFromAnotherPageGivesUwAndTheName) {
+  favourites::FavouritesStore store(state.store, ',');
+  ASSERT_TRUE(store.add(favourites::kConstructions, "Stěna z konstrukční stránky", {1.2f, 0}));
+  auto& p = Open();
+  p.cmbZadaniU.setListIndex(2);  // U entered directly: the button is enabled
+  EXPECT_TRUE(p.cmbFav.enabled());
+  vbf::ToolButton& fav = p.cmbFav.button("FAV");
+  ASSERT_EQ(fav.menuCount(), 5);  // one favourite, the separator, define, remove, catalogue
+  EXPECT_EQ(fav.menu(1).text, "Stěna z konstrukční stránky... (U=1,20 W/m2K)");
+  vbf::ui::toolMenu(p.cmbFav, "FAV", "FavComp1");
+  EXPECT_EQ(p.txtNumber[20].text(), "1,20");
+  EXPECT_EQ(p.txtString.text(), "Stěna z konstrukční stránky");
+  // A definition here lands in slot 1 and the menu is rebuilt.
+  p.txtString.setText("Okno sever");
+  host.onModal("frmDefFav", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmDefFav&>(f);
+    vbf::ui::click(d.cmdAkt);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFav, "FAV", "DEFINE");
+  EXPECT_EQ(fav.menuCount(), 6);
+  EXPECT_EQ(fav.menu(1).text, "Okno sever... (U=1,20 W/m2K)");
+  p.cmbZadaniU.setListIndex(0);
+  EXPECT_FALSE(p.cmbFav.enabled());
+}
+
+// An .ok4 record: the older layout (27 lines) or the newer one after the marker (28 lines).
+std::string TextType(const char* name, const char* slope, const char* calc, bool newer) {
+  std::string s = newer ? "!@#$2014.5!@#$\r\n" : "";
+  const std::vector<std::string> lines = {name, "1,5", "1,2", "1", "0", "0", "0,1", calc, "1,2", "0,6", "0,6", "1,3",
+                                          "4,8", "0,04", "0", "0", slope, "0", "0", "0", "0", "0", "0", "0", "0",
+                                          "0,91", "0,95"};
+  for (const auto& l : lines) s += l + "\r\n";
+  if (newer) s += "1\r\n";
+  return s;
+}
+
+TEST_F(WindowTypeFavouritesTest, ATypeFromATextFileOrAnotherTasksRecords) {
+  auto& p = Open();
+  // The text file: an older and a newer record; the second chosen.
+  // Texts in code page 1250, as the file keeps them.
+  std::ofstream(tmp.path() / "okna.ok4", std::ios::binary) << platform::text::cp1250_from_utf8(
+      TextType("Starší", "90", "1", false) + TextType("Střešní okno", "30", "0", true));
+  host.expectFileDialog((tmp.path() / "okna.ok4").string());
+  host.onModal("frmVyberOkno2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberOkno2&>(f);
+    EXPECT_EQ(d.Combo3.list(0), "není k dispozici");  // a type from a declared value
+    EXPECT_EQ(d.Combo6.list(1), "Uw = 0,91 W/(m2K)");
+    d.Combo1.setListIndex(1);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.txtString.text(), "Střešní okno");
+  EXPECT_EQ(p.txtNumber[11].text(), "30,0");
+  EXPECT_EQ(p.Combo1_KOD.text(), "WinExtSl11");
+  EXPECT_EQ(p.chkStand.value(), 1);
+  EXPECT_TRUE(p.optWIn[1].value());
+  // Another task's records: the incomplete one is not offered; the type in use keeps its name.
+  auto incomplete = rec::new_window_type_record();
+  auto door = rec::new_window_type_record();
+  door.set_text("TypeName", "Dveře");
+  door.set_f32("Uw", 1.4f), door.set_f32("Width", 1.1f), door.set_f32("Height", 2.2f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "jina.dt7",
+                                                               std::vector{incomplete, door}).has_value());
+  p.chkUsed.setValue(1);
+  host.expectFileDialog((tmp.path() / "jina.dt7").string());
+  host.onModal("frmVyberOkno2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberOkno2&>(f);
+    EXPECT_EQ(d.Combo1.listCount(), 1);
+    EXPECT_EQ(d.Combo2.list(0), "1,1 x 2,2 m");
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.txtString.text(), "Střešní okno");
+  EXPECT_EQ(p.txtNumber[0].text(), "1,10");
+  EXPECT_EQ(p.chkUsed.value(), 1);
+}
+
+TEST_F(WindowTypeFavouritesTest, RefusedSourcesChangeNothing) {
+  auto& p = Open();
+  std::ofstream(tmp.path() / "prazdny.ok4", std::ios::binary) << "";
+  std::ofstream(tmp.path() / "useknuty.ok4", std::ios::binary) << TextType("Okno", "90", "0", false).substr(0, 40);
+  std::ofstream(tmp.path() / "spatny.ok4", std::ios::binary) << TextType("Okno", "90", "x", false);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(tmp.path() / "nic.dt7",
+                                                               std::vector{rec::new_window_type_record()}).has_value());
+  std::filesystem::create_directories(tmp.path() / "slozka.ok4");
+  struct Case {
+    const char* file;
+    const char* message;  // nullptr: none
+  } cases[] = {
+      {"chybi.dt7", "K vybrané úloze neexistují"}, {"nic.dt7", "neexistuje nebo je prázdný"},
+      {"chybi.ok4", "neexistuje nebo je prázdný"}, {"slozka.ok4", "neexistuje nebo je prázdný"},
+      {"prazdny.ok4", nullptr},                    {"useknuty.ok4", "neexistuje nebo je prázdný"},
+      {"spatny.ok4", "neexistuje nebo je prázdný"},
+  };
+  for (const Case& c : cases) {
+    host.expectFileDialog((tmp.path() / c.file).string());
+    if (c.message) host.expectMsgBox(vbf::Contains(c.message), vbf::MsgResult::OK);
+    vbf::ui::click(p.cmdImportKalorin);
+    EXPECT_EQ(p.txtString.text(), "Okno jih") << c.file;
+    EXPECT_EQ(p.txtNumber[4].text(), "0,70") << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace pages
