@@ -33,6 +33,9 @@ public:
     [[nodiscard]] std::string tabPicture(int i) const { return page(i).picture; }
     void setTabPicture(int i, std::string_view path);
     int tabsPerRow = 3;
+    // More than one: the tabs stand in this many rows of tabsPerRow (the renderer draws them as rows
+    // of buttons); otherwise they share one row.
+    int tabRows = 1;
     Twips tabHeight = 300;
     Twips tabMaxWidth = 0;
 

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolButton>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/static_controls.h"
@@ -123,6 +125,12 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
+        const bool rows = t_.tabRows > 1;
+        bar_->setVisible(!rows);
+        if (rows) {
+            pullRows();
+            return;
+        }
         const QSignalBlocker block(bar_);
         while (bar_->count() > t_.tabs()) bar_->removeTab(bar_->count() - 1);
         while (bar_->count() < t_.tabs()) bar_->addTab(QString());
@@ -136,8 +144,43 @@ protected:
     }
 
 private:
+    // Rows of tabsPerRow equal buttons, one checked: the tabs of a control with more tabs than fit
+    // one row.
+    void pullRows() {
+        while (static_cast<int>(buttons_.size()) > t_.tabs()) {
+            delete buttons_.back();
+            buttons_.pop_back();
+        }
+        while (static_cast<int>(buttons_.size()) < t_.tabs()) {
+            auto* b = new QToolButton(widget());
+            b->setCheckable(true);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            const int tab = static_cast<int>(buttons_.size());
+            QObject::connect(b, &QToolButton::clicked, this, [this, tab] {
+                if (!pulling() && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
+                else pullRows();
+            });
+            buttons_.push_back(b);
+        }
+        const int perRow = t_.tabsPerRow > 0 ? t_.tabsPerRow : 1;
+        const int height = window().scale().px(t_.tabHeight);
+        const int width = widget()->width();
+        for (int i = 0; i < t_.tabs(); ++i) {
+            QToolButton* b = buttons_[static_cast<std::size_t>(i)];
+            const QSignalBlocker block(b);
+            b->setText(qs(t_.tabCaption(i)));
+            b->setEnabled(t_.tabEnabled(i));
+            b->setVisible(t_.tabVisible(i));
+            b->setChecked(i == t_.tab());
+            const int column = i % perRow;
+            const int left = width * column / perRow;
+            b->setGeometry(left, (i / perRow) * height, width * (column + 1) / perRow - left, height);
+        }
+    }
+
     vbf::TabControl& t_;
     QTabBar* bar_;
+    std::vector<QToolButton*> buttons_;
 };
 
 class ImageBinding : public ClickableBinding {

@@ -52,6 +52,9 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       pnlNucVetr(*this, "pnlNucVetr", &SSTab1),
       Label2(*this, "Label2", {0, 22}),
       lblWarn(*this, "lblWarn"),
+      Picture1(*this, "Picture1"),
+      Picture2(*this, "Picture2"),
+      Label1(*this, "Label1", {0, 1}),
       txtString(*this, "txtString"),
       chkUsed(*this, "chkUsed"),
       chkPlosVyuziti(*this, "chkPlosVyuziti", &SSTab8),
@@ -302,13 +305,16 @@ void frmFilebox32::wireFields() {
     showCourses(ProfileQuantity::kForcedVentilation);
     if (MethodList(ProfileQuantity::kForcedVentilation).listIndex() == 2)
       FillMonthlyAverages(ProfileQuantity::kForcedVentilation);
+    DrawProfileCharts(SSTab1.tab());
   };
   SSTab1.Click += [this](int) {
     static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
     int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];
     if (tab == 3 && cmbTypVetrani.listIndex() == 1) tab = 4;
     SSTab2.setTab(tab);
+    DrawProfileCharts(SSTab1.tab());
   };
+  Activate += [this] { DrawProfileCharts(SSTab1.tab()); };
   for (vbf::Control* c : {static_cast<vbf::Control*>(&cmbTypVetrani), static_cast<vbf::Control*>(&cmbMetodaPrirozVetr),
                           static_cast<vbf::Control*>(&cmbMetodaNucVetr), static_cast<vbf::Control*>(&cmbMetodaZiskyOsoby),
                           static_cast<vbf::Control*>(&cmbMetodaVlhkost), static_cast<vbf::Control*>(&cmbRocniSpotrebaTV),
@@ -343,6 +349,7 @@ void frmFilebox32::NumberBoxLeft(int index) {
   if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
   // The constants and the occupancy that derived values follow.
   if (index <= 3 || (index >= 8 && index <= 20) || index == 62 || index == 63) DeriveAllFromOccupancy();
+  DrawProfileCharts(SSTab1.tab());
 }
 
 void frmFilebox32::ventilationTypeChosen() {
@@ -350,6 +357,7 @@ void frmFilebox32::ventilationTypeChosen() {
   pnlPrirozVetr.setVisible(!forced);
   pnlNucVetr.setVisible(forced);
   if (SSTab1.tab() == 3) SSTab2.setTab(forced ? 4 : 3);
+  DrawProfileCharts(SSTab1.tab());
 }
 
 int frmFilebox32::FirstWeekday() const {

@@ -17,11 +17,13 @@
 #include "main/hourly/profile_schedules.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/type_page_support.h"
+#include "main/pages/profiles/profile_charts.h"
 #include "main/pages/profiles/profile_sections.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -53,6 +55,9 @@ class frmFilebox32 : public DataPage {
   vbf::Frame pnlPrirozVetr, pnlNucVetr;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label lblWarn;
+  // The monthly charts of the quantity in front, with their titles above them.
+  vbf::PictureBox Picture1, Picture2;
+  vbf::ControlArray<vbf::Label> Label1;
   vbf::TextBox txtString;
   vbf::CheckBox chkUsed, chkPlosVyuziti, chkAbsence, chkRovnotlak, chkPrisavani;
   vbf::CommandButton cmdInfoName, cmdChangeName, cmdKatalog, cmdNucVetrOut_PoHodinach;
@@ -109,6 +114,11 @@ class frmFilebox32 : public DataPage {
   void TakeCatalogueProfile(const std::filesystem::path& path);
   // "Přidat profil": the shown profile as an own catalogue profile; its category and name when added.
   std::optional<std::pair<std::string, std::string>> AddProfileToCatalogue(const std::vector<std::string>& categories);
+  // The two charts of the quantity of SSTab1's tab `tab`, drawn only while that tab is in front and
+  // the page is shown (a changed quantity asks for its tab's charts).
+  void DrawProfileCharts(int tab);
+  // The twelve monthly values of a series: the annual box for every month, or the monthly boxes.
+  [[nodiscard]] profiles::MonthlyValues MonthlyBoxes(int annualBox, bool annualForAll) const;
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 

@@ -138,6 +138,7 @@ void frmFilebox32::ShowFormRecord(int flag) {
   chkUsed.setValue(r.i16("Used") == 1 ? 1 : 0);
   dependentStates();
   showing_ = false;
+  DrawProfileCharts(SSTab1.tab());
   GatherFormControls();
   if (flag != kShowOnLoad && txtString.visible()) txtString.setFocus();
   setHourglass(false);
@@ -220,6 +221,7 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) DeriveAllFromOccupancy();
+  DrawProfileCharts(SSTab1.tab());
 }
 
 void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
@@ -238,6 +240,7 @@ void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
   if (q == ProfileQuantity::kOccupancy)
     for (int m = 1; m <= 12; ++m)
       CourseGrid(q).setTextMatrix(6, m, CellText(averages.second[static_cast<std::size_t>(m)], sep));
+  DrawProfileCharts(SSTab1.tab());
   setHourglass(false);
 }
 
