@@ -1,4 +1,4 @@
-// make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer and the evaluation module, one
+// make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer and the evaluation module, and the tab marks of the usage-profile page, one
 // 16x16 bitmap per button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
@@ -297,6 +297,23 @@ void drawPaste(Canvas& c) {
   sheet(c, 7, 6, 14, 15);
 }
 
+// The tab marks of the usage-profile page: a red exclamation mark (the method needs the occupancy) and a
+// blue question mark (inputs missing), white on a round badge.
+void drawWarning(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kRed, kRed);
+  c.fillBox(7, 3, 8, 9, kPaper);
+  c.fillBox(7, 11, 8, 12, kPaper);
+}
+
+void drawMissing(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);
+  c.fillBox(5, 3, 9, 4, kPaper);
+  c.fillBox(9, 4, 10, 7, kPaper);
+  c.fillBox(7, 7, 9, 8, kPaper);
+  c.fillBox(7, 8, 8, 9, kPaper);
+  c.fillBox(7, 11, 8, 12, kPaper);
+}
+
 struct ToolbarImage {
   const char* key;
   void (*draw)(Canvas&);
@@ -314,7 +331,9 @@ constexpr ToolbarImage kImages[] = {
     {"CENTER", drawCenter},     {"RIGHT", drawRight},        {"CUT", drawCut},
     {"COPY", drawNew2},         {"PASTE", drawPaste},        {"CSN", drawEvaluation},
     // the evaluation module's
-    {"PROP", drawPageSetup}};
+    {"PROP", drawPageSetup},
+    // the usage-profile page's tab marks
+    {"WARN", drawWarning},      {"MISSING", drawMissing}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

@@ -3,6 +3,8 @@
 // image boxes.
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
+#include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -109,6 +111,15 @@ private:
     QLabel* panelCaption_ = nullptr;
 };
 
+// A tab's picture: a 16 x 16 bitmap whose magenta is transparent, as the toolbars' pictures.
+QIcon tabIcon(const std::string& path) {
+    if (path.empty()) return {};
+    QPixmap picture(qs(path));
+    if (picture.isNull()) return {};
+    picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255)));
+    return QIcon(picture);
+}
+
 class TabBinding : public Binding {
 public:
     TabBinding(vbf::TabControl& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
@@ -136,6 +147,7 @@ protected:
         while (bar_->count() < t_.tabs()) bar_->addTab(QString());
         for (int i = 0; i < t_.tabs(); ++i) {
             bar_->setTabText(i, qs(t_.tabCaption(i)));
+            bar_->setTabIcon(i, tabIcon(t_.tabPicture(i)));
             bar_->setTabEnabled(i, t_.tabEnabled(i));
             bar_->setTabVisible(i, t_.tabVisible(i));
         }
@@ -154,7 +166,6 @@ private:
         while (static_cast<int>(buttons_.size()) < t_.tabs()) {
             auto* b = new QToolButton(widget());
             b->setCheckable(true);
-            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
             const int tab = static_cast<int>(buttons_.size());
             QObject::connect(b, &QToolButton::clicked, this, [this, tab] {
                 if (!pulling() && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
@@ -169,6 +180,8 @@ private:
             QToolButton* b = buttons_[static_cast<std::size_t>(i)];
             const QSignalBlocker block(b);
             b->setText(qs(t_.tabCaption(i)));
+            b->setIcon(tabIcon(t_.tabPicture(i)));
+            b->setToolButtonStyle(t_.tabPicture(i).empty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
             b->setEnabled(t_.tabEnabled(i));
             b->setVisible(t_.tabVisible(i));
             b->setChecked(i == t_.tab());

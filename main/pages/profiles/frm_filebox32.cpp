@@ -320,6 +320,11 @@ void frmFilebox32::wireFields() {
                           static_cast<vbf::Control*>(&cmbMetodaVlhkost), static_cast<vbf::Control*>(&cmbRocniSpotrebaTV),
                           static_cast<vbf::Control*>(&cmbVychTV), static_cast<vbf::Control*>(&cmbOsvetl)})
     ChoiceFieldKeys(*this, *c);
+  cmbRocniSpotrebaTV.Click += [this] {
+    if (showing_) return;
+    UpdateAnnualHotWaterUse();
+    RefreshQuantityIcons();
+  };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdKatalog.Click += [this] { OpenCatalogue(); };
   cmdInfoName.Click += [this] {
@@ -349,6 +354,8 @@ void frmFilebox32::NumberBoxLeft(int index) {
   if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
   // The constants and the occupancy that derived values follow.
   if (index <= 3 || (index >= 8 && index <= 20) || index == 62 || index == 63) DeriveAllFromOccupancy();
+  if (index == 0 || index == 208 || index == 209) HotWaterUseChanged(index);
+  RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
 }
 
@@ -357,6 +364,7 @@ void frmFilebox32::ventilationTypeChosen() {
   pnlPrirozVetr.setVisible(!forced);
   pnlNucVetr.setVisible(forced);
   if (SSTab1.tab() == 3) SSTab2.setTab(forced ? 4 : 3);
+  if (!showing_) RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
 }
 

@@ -18,6 +18,7 @@
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/profiles/profile_charts.h"
+#include "main/pages/profiles/profile_maxima.h"
 #include "main/pages/profiles/profile_sections.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -119,6 +120,17 @@ class frmFilebox32 : public DataPage {
   void DrawProfileCharts(int tab);
   // The twelve monthly values of a series: the annual box for every month, or the monthly boxes.
   [[nodiscard]] profiles::MonthlyValues MonthlyBoxes(int annualBox, bool annualForAll) const;
+  // The mark of quantity tab `tab` after a change (`warning`: its method needs the floor area per
+  // person, which is not given), and all marks by the shown values and methods.
+  void UpdateQuantityIcon(int tab, bool warning);
+  void RefreshQuantityIcons();
+  [[nodiscard]] profiles::TabIcon QuantityIconShown(int tab) const;
+  // The annual specific hot-water use (box 48) from the daily use per m2.
+  void UpdateAnnualHotWaterUse();
+  // The daily hot-water use per person and per m2 kept in step through the floor area per person
+  // after box 0, 208 or 209 changed.
+  void HotWaterUseChanged(int box);
+  [[nodiscard]] float BoxValue(int box) const;
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 

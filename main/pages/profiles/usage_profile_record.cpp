@@ -138,6 +138,7 @@ void frmFilebox32::ShowFormRecord(int flag) {
   chkUsed.setValue(r.i16("Used") == 1 ? 1 : 0);
   dependentStates();
   showing_ = false;
+  RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
   GatherFormControls();
   if (flag != kShowOnLoad && txtString.visible()) txtString.setFocus();
@@ -220,7 +221,11 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   EditorButton(q).setEnabled(!derived && method == 2);
   if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
-  if (q == ProfileQuantity::kOccupancy && !showing_) DeriveAllFromOccupancy();
+  if (q == ProfileQuantity::kOccupancy && !showing_) {
+    DeriveAllFromOccupancy();
+    UpdateAnnualHotWaterUse();
+  }
+  if (!showing_) RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
 }
 
@@ -240,6 +245,7 @@ void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
   if (q == ProfileQuantity::kOccupancy)
     for (int m = 1; m <= 12; ++m)
       CourseGrid(q).setTextMatrix(6, m, CellText(averages.second[static_cast<std::size_t>(m)], sep));
+  if (!showing_) RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
   setHourglass(false);
 }
@@ -251,7 +257,10 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   // Balanced ventilation: the exhaust follows the supply.
   if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1)
     store_.exhaust = store_[q].profiles;
-  if (q == ProfileQuantity::kOccupancy) DeriveAllFromOccupancy();
+  if (q == ProfileQuantity::kOccupancy) {
+    DeriveAllFromOccupancy();
+    UpdateAnnualHotWaterUse();
+  }
   showing_ = true;
   showCourses(q);
   showCalendar(q);
