@@ -7,6 +7,7 @@
 #include "main/catalogues/profiles/day_type_charts.h"
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 #include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/profile_file_loader.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -101,6 +102,13 @@ TEST_F(ProfileFileTest, EachPictureReadsItsColumnsAndConstants) {
   // No file: zeros everywhere, the heating chart on a zero range.
   const CatalogueChart none = ChartOfPicture(0, nullptr, ',');
   EXPECT_EQ(RangeLabels(RangeOf(none.values, none.range), ',').back(), "0,00");
+}
+
+TEST_F(ProfileFileTest, LargestRelativeHotWaterUse) {
+  const auto path = Write({{ProfileHourRow(DayType::kHoliday, 7), kHotWaterColumn, "212,5"}, {ProfileHourRow(DayType::kWorkday, 7), kHotWaterColumn, "-"}});
+  EXPECT_FLOAT_EQ(MaxRelativeHotWaterUse(path), 212.5f);
+  EXPECT_EQ(MaxRelativeHotWaterUse(std::filesystem::path("   ")), 0);
+  EXPECT_EQ(MaxRelativeHotWaterUse(dir.path() / "missing.csv"), 0);
 }
 
 TEST_F(ProfileFileTest, CalendarStopsAtAValueOutsideAByte) {

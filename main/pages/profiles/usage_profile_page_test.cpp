@@ -275,5 +275,52 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   EXPECT_EQ(Profiles()[0].u8("PersonGains.Method"), 2);
 }
 
+// Filled bars of one colour in a chart picture.
+int Bars(const vbf::PictureBox& picture, platform::draw::Color colour) {
+  int n = 0;
+  for (const auto& op : picture.canvas().displayList().ops)
+    if (const auto* box = std::get_if<platform::draw::BoxOp>(&op); box != nullptr && box->fill == colour) ++n;
+  return n;
+}
+
+TEST_F(UsageProfilePageTest, OnlyTheChartsOfTheTabInFrontAreDrawn) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  constexpr auto kOccupancy = platform::draw::rgb(224, 181, 137);
+  constexpr auto kHeating = platform::draw::rgb(210, 56, 108);
+  EXPECT_EQ(Bars(p.Picture1, kOccupancy), 12);  // the occupancy over the year
+  p.DrawProfileCharts(1);                        // heating is not in front: nothing changes
+  EXPECT_EQ(Bars(p.Picture1, kOccupancy), 12);
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  EXPECT_EQ(Bars(p.Picture1, kHeating), 6);      // January to June above, July to December below
+  EXPECT_EQ(Bars(p.Picture2, kHeating), 6);
+  EXPECT_EQ(p.Label1[0].caption(), "Vnitřní teplota pro režim vytápění ve °C:");
+  vbf::ui::chooseTab(p.SSTab1, 2);               // cooling without entry: both pictures stay empty
+  EXPECT_EQ(Bars(p.Picture1, platform::draw::rgb(146, 211, 154)), 0);
+}
+
+TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissingInputs) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  p.cmbVychTV.setListIndex(0);
+  p.cmbRocniSpotrebaTV.setListIndex(0);
+  p.Number(0).setText("20");
+  p.Number(208).setText("40");
+  p.NumberBoxLeft(208);
+  EXPECT_EQ(p.Number(209).text(), "2,0");
+  EXPECT_EQ(p.Number(48).text(), "730,0");
+  p.Number(8).setText("0");
+  p.NumberBoxLeft(8);
+  EXPECT_EQ(p.QuantityIconShown(0), profiles::TabIcon::Missing);
+  p.Number(8).setText("50");
+  p.NumberBoxLeft(8);
+  EXPECT_EQ(p.QuantityIconShown(0), profiles::TabIcon::None);
+  // Gains from the presence of persons without a floor area per person: the warning.
+  p.cmbMetodaZiskyOsoby.setListIndex(0);
+  p.Number(0).setText("0");
+  p.NumberBoxLeft(0);
+  EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
+}
+
 }  // namespace
 }  // namespace pages
