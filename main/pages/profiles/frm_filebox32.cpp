@@ -274,7 +274,8 @@ void frmFilebox32::wireFields() {
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
     MethodList(q).Click += [this, q] { MethodChosen(q); };
-    ChoiceFieldKeys(*this, MethodList(q));
+    // Enter moves on from the forced-ventilation and lighting input types only.
+    ChoiceFieldKeys(*this, MethodList(q), q == ProfileQuantity::kForcedVentilation || q == ProfileQuantity::kLighting);
     EditorButton(q).Click += [this, q] { EditCourses(q, false); };
     // A calendar change moves days between day types: the monthly values of hourly entry follow.
     const auto follow = [this, q] {
@@ -295,18 +296,17 @@ void frmFilebox32::wireFields() {
       MethodChosen(q);
       DeriveFromOccupancy(q);
     };
-  chkAbsence.Click += [this] { Number(5).setVisible(chkAbsence.value() != 1); };
-  chkPlosVyuziti.Click += [this] { Number(6).setVisible(chkPlosVyuziti.value() != 1); };
-  chkUsed.Click += [this] { usedStateChanged(); };
-  // Balanced ventilation: the exhaust follows the supply.
-  chkRovnotlak.Click += [this] {
-    if (showing_ || chkRovnotlak.value() != 1) return;
-    store_.exhaust = store_[ProfileQuantity::kForcedVentilation].profiles;
-    showCourses(ProfileQuantity::kForcedVentilation);
-    if (MethodList(ProfileQuantity::kForcedVentilation).listIndex() == 2)
-      FillMonthlyAverages(ProfileQuantity::kForcedVentilation);
-    DrawProfileCharts(SSTab1.tab());
+  // A derived factor is neither entered nor shown.
+  chkAbsence.Click += [this] {
+    Caption(5).setVisible(chkAbsence.value() != 1);
+    Number(5).setVisible(chkAbsence.value() != 1);
   };
+  chkPlosVyuziti.Click += [this] {
+    Caption(6).setVisible(chkPlosVyuziti.value() != 1);
+    Number(6).setVisible(chkPlosVyuziti.value() != 1);
+  };
+  chkUsed.Click += [this] { usedStateChanged(); };
+  chkRovnotlak.Click += [this] { BalancedVentilationChosen(); };
   SSTab1.Click += [this](int) {
     static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
     int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];
@@ -315,11 +315,7 @@ void frmFilebox32::wireFields() {
     DrawProfileCharts(SSTab1.tab());
   };
   Activate += [this] { DrawProfileCharts(SSTab1.tab()); };
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&cmbTypVetrani), static_cast<vbf::Control*>(&cmbMetodaPrirozVetr),
-                          static_cast<vbf::Control*>(&cmbMetodaNucVetr), static_cast<vbf::Control*>(&cmbMetodaZiskyOsoby),
-                          static_cast<vbf::Control*>(&cmbMetodaVlhkost), static_cast<vbf::Control*>(&cmbRocniSpotrebaTV),
-                          static_cast<vbf::Control*>(&cmbVychTV), static_cast<vbf::Control*>(&cmbOsvetl)})
-    ChoiceFieldKeys(*this, *c);
+  wireChoiceKeys();
   cmbRocniSpotrebaTV.Click += [this] {
     if (showing_) return;
     UpdateAnnualHotWaterUse();

@@ -131,6 +131,9 @@ class frmFilebox32 : public DataPage {
   // after box 0, 208 or 209 changed.
   void HotWaterUseChanged(int box);
   [[nodiscard]] float BoxValue(int box) const;
+  // Balanced ventilation: the exhaust takes the supply's values and courses and takes no input of its
+  // own; the inflow at underpressure is offered only for unbalanced ventilation.
+  void BalancedVentilationChosen();
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 
@@ -138,6 +141,8 @@ class frmFilebox32 : public DataPage {
   void createControls();
   void loadTexts();
   void wireFields();
+  // The Edit menu's text commands off while a choice list or check box has the focus; Enter moving on.
+  void wireChoiceKeys();
   void showCourses(main_hourly::ProfileQuantity q);
   void showCalendar(main_hourly::ProfileQuantity q);
   void gatherCalendar(main_hourly::ProfileQuantity q);

@@ -219,7 +219,13 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     for (int m = 1; m <= 12; ++m) Number(first + m).setEnabled(!derived && method == 1);
   }
   EditorButton(q).setEnabled(!derived && method == 2);
-  if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2);
+  if (q == ProfileQuantity::kForcedVentilation) {
+    // Balanced ventilation: the exhaust is the supply's.
+    const bool balanced = chkRovnotlak.value() == 1;
+    for (int box = 78; box <= 90; ++box)
+      if (balanced) Number(box).setEnabled(false);
+    cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
+  }
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) {
     DeriveAllFromOccupancy();
