@@ -97,7 +97,8 @@ class frmFilebox32 : public DataPage {
   bool CloseChecks();
   // A used profile's name changed everywhere the task names it.
   void RenameProfile(const std::string& newName);
-  // True when a profile holds none of the key values: no name and no constant.
+  // True when a profile holds none of the main inputs: no design temperature, occupancy, set point of a
+  // heated space, ventilation of its type, gains, moisture, hot water, lighting or humidity limit.
   [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
   // The values of a quantity whose method is "from the presence of persons", from the occupancy (year
   // value, monthly values or day courses with the occupancy's calendar); nothing for another method.

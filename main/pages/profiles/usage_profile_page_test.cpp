@@ -322,5 +322,37 @@ TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissi
   EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
 }
 
+TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
+  // A record of zeros with humidification and dehumidification not entered and natural ventilation.
+  const auto zeros = [] {
+    UsageProfileRecord r;
+    r.set_u8("MinHumidity.Method", 3);
+    r.set_u8("MaxHumidity.Method", 3);
+    return r;
+  };
+  auto dehumidified = zeros();
+  dehumidified.set_u8("MaxHumidity.Method", 0);
+  dehumidified.set_f32("MaxHumidity.Monthly", 60);
+  auto negativeHeating = zeros();
+  negativeHeating.set_f32("HeatingSetpoint.Monthly", -5);
+  auto unheated = zeros();
+  unheated.set_u8("HeatingSetpoint.Method", 3);
+  unheated.set_f32("HeatingSetpoint.Monthly", 20);
+  auto naturalWithForcedFlow = zeros();
+  naturalWithForcedFlow.set_f32("ForcedVentilation.MonthlySupply", 3);
+  auto forcedWithNaturalRate = zeros();
+  forcedWithNaturalRate.set_u8("VentilationType", 1);
+  forcedWithNaturalRate.set_f32("NaturalVentilation.Monthly", 0.5f);
+  auto named = zeros();
+  named.set_text("Name", "Kancelář");
+  auto lit = zeros();
+  lit.set_f32("Lighting.MonthlyNight", 10);
+  const std::pair<const UsageProfileRecord*, bool> cases[] = {
+      {&dehumidified, false}, {&negativeHeating, true}, {&unheated, true}, {&naturalWithForcedFlow, true},
+      {&forcedWithNaturalRate, true}, {&named, true}, {&lit, false}};
+  for (const auto& [r, empty] : cases) EXPECT_EQ(frmFilebox32::IsProfileEmpty(*r), empty) << (r - &dehumidified);
+  EXPECT_FALSE(frmFilebox32::IsProfileEmpty(rec::new_usage_profile_record()));
+}
+
 }  // namespace
 }  // namespace pages

@@ -327,11 +327,22 @@ void frmFilebox32::RefreshFormList() {
 }
 
 bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {
-  if (!platform::text::trim_blanks(r.text("Name")).empty()) return false;
-  for (std::string_view f : {"DesignIndoorTemperature", "FloorAreaPerPerson", "HeatPerPerson", "VapourPerPerson",
-                             "FreshAirPerPerson", "RequiredIlluminance"})
-    if (rec::profile_single(r, f) != 0) return false;
-  return true;
+  // The annual value of the quantity a box shows.
+  const auto annual = [&r](int box) {
+    for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+      if (row.first == box) return rec::profile_single(r, row.field);
+    return 0.0f;
+  };
+  const auto given = [&annual](int box) { return annual(box) > 0; };
+  bool empty = !given(34) && !given(8);
+  if (r.u8("HeatingSetpoint.Method") != 3) empty = empty && !given(21);
+  if (r.u8("VentilationType") != 0) empty = empty && !given(64) && !given(78);
+  else empty = empty && !given(49);
+  for (int box : {104, 130, 182, 210, 156, 169}) empty = empty && !given(box);
+  if (r.u8("MinHumidity.Method") != 3) empty = empty && !given(223);
+  // A maximum humidity below 100 % is an entered limit.
+  if (r.u8("MaxHumidity.Method") != 3 && annual(236) < 100) return false;
+  return empty;
 }
 
 bool frmFilebox32::IsFormEmpty() const { return IsProfileEmpty(bufferAs<UsageProfileRecord>()); }
