@@ -89,6 +89,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
+  wireTools();
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT9"))) return;

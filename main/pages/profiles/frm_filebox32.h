@@ -86,6 +86,10 @@ class frmFilebox32 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // A profile that sub-zones use is not cleared (the user is told why).
+  [[nodiscard]] bool RefuseClearForm() override;
+  // The options dialog with the task's own options locked.
+  void ShowOptions();
 
   // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
   void MethodChosen(main_hourly::ProfileQuantity q);
@@ -144,6 +148,8 @@ class frmFilebox32 : public DataPage {
   void wireFields();
   // The Edit menu's text commands off while a choice list or check box has the focus; Enter moving on.
   void wireChoiceKeys();
+  // The tools menu's catalogue and options.
+  void wireTools();
   void showCourses(main_hourly::ProfileQuantity q);
   void showCalendar(main_hourly::ProfileQuantity q);
   void gatherCalendar(main_hourly::ProfileQuantity q);

@@ -322,6 +322,18 @@ TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissi
   EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
 }
 
+TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  host.expectMsgBox(vbf::Contains("nelze vymazat - je použit"), vbf::MsgResult::OK);
+  p.ClearFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Kancelář");
+  EXPECT_EQ(p.skeleton().mnuPomuckyItem[3].caption(), "Katalog profilů užívání");
+}
+
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
   // A record of zeros with humidification and dehumidification not entered and natural ventilation.
   const auto zeros = [] {
