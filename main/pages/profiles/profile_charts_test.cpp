@@ -1,10 +1,11 @@
-// The page's chart scales, the largest supply flow of a sub-zone, the annual hot-water use and the
-// marks of the quantity tabs.
+// The page's chart scales, the largest supply flow of a sub-zone, the annual hot-water use, the marks
+// of the quantity tabs and the texts of the forced-ventilation course editor.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "common/records/sub_zone_record.h"
+#include "main/pages/profiles/course_editor_requests.h"
 #include "main/pages/profiles/profile_charts.h"
 #include "main/pages/profiles/profile_maxima.h"
 
@@ -113,6 +114,30 @@ TEST(ProfileMaximaTest, QuantityTabMarks) {
   EXPECT_EQ(QuantityIcon(10, false, TabIcon::Missing, inputs(0, 0, 1)), TabIcon::None);
   boxes = {{8, -1}};
   EXPECT_EQ(QuantityIcon(0, false, TabIcon::None, inputs(0, 0, 0)), TabIcon::Missing);
+}
+
+TEST(CourseEditorRequestTest, ForcedVentilationTextsFollowTheHalfTheModeAndBalancing) {
+  using main_hourly::ProfileQuantity;
+  const struct {
+    bool exhaust, share, balanced;
+    const char* title;
+    const char* frame;
+  } cases[] = {
+      {false, false, false, "Zadání průběhu toku přiváděného vzduchu po hodinách", "Hodnoty v m3/h/m2 pro typický všední den:"},
+      {false, false, true, "Zadání průběhu toku větracího vzduchu po hodinách", "Hodnoty v m3/h/m2 pro typický všední den:"},
+      {false, true, true, "Zadání průběhu podílu z jmenovitého průtoku větracího vzduchu po hodinách",
+       "Hodnoty v % pro typický všední den:"},
+      {true, true, true, "Zadání průběhu podílu z jmenovitého průtoku odváděného vzduchu po hodinách",
+       "Hodnoty v % pro typický všední den:"},
+      {true, false, false, "Zadání průběhu toku odváděného vzduchu po hodinách", "Hodnoty v m3/h/m2 pro typický všední den:"},
+  };
+  for (const auto& c : cases) {
+    const auto r = CourseEditorRequest(ProfileQuantity::kForcedVentilation, c.exhaust, c.share, c.balanced, ',');
+    EXPECT_EQ(r.title, c.title);
+    EXPECT_EQ(r.frameCaptions[0], c.frame);
+    EXPECT_EQ(r.limits.max, 1000);  // shares keep the limit of the flows
+    EXPECT_EQ(r.lockAtypical, c.exhaust);
+  }
 }
 
 }  // namespace

@@ -276,8 +276,9 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
 
 bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   const bool share = cmbMetodaNucVetr.listIndex() == 2;
-  servicedialogs::frmHodinData dialog(runtime(),
-                                      profiles::CourseEditorRequest(q, exhaust, share, services().decimalSeparator()));
+  const bool balanced = chkRovnotlak.value() == 1;
+  servicedialogs::frmHodinData dialog(
+      runtime(), profiles::CourseEditorRequest(q, exhaust, share, balanced, services().decimalSeparator()));
   main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
   dialog.Present(courses, store_[q].calendar);
   dialog.show(true);
