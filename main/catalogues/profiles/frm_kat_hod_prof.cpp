@@ -44,6 +44,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
       cmdVymazat(*this, "cmdVymazat"),
       cmdPouzit(*this, "cmdPouzit"),
       cmdNavrat(*this, "cmdNavrat"),
+      optPouzit(*this, "optPouzit"),
       context_(std::move(context)) {
   SSTab2.setTabs(2);
   SSTab2.tabsPerRow = 2;
@@ -59,6 +60,7 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
   createControls();
   vbf::applyLayout(*this, ProfileCatalogueLayout());
   loadTexts();
+  optPouzit.setVisible(false);
   cmdPouzit.setVisible(context_.useMode);
   cmdPridat.setEnabled(context_.useMode && static_cast<bool>(context_.addProfile));
   cmdVymazat.setEnabled(false);

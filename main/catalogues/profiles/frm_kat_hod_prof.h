@@ -63,6 +63,7 @@ class frmKatHodProf : public vbf::Form {
   vbf::ComboBox cmbOsvetl, cmbVychTV;
   vbf::CheckBox chkAbsence, chkPlosVyuziti;
   vbf::CommandButton cmdPridat, cmdVymazat, cmdPouzit, cmdNavrat;
+  vbf::OptionButton optPouzit;  // hidden: the catalogue menu clears it as it does for every catalogue
 
   // The tabled controls by index: pctOutput, Label1, txtNumber, Label80, Label81, Label23.
   [[nodiscard]] vbf::PictureBox& Chart(int picture) const { return ctl<vbf::PictureBox>("pctOutput", picture); }
