@@ -54,7 +54,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
         // Browsing from the Catalogue menu: nothing is taken or added.
         return std::make_unique<profiles::frmKatHodProf>(
             runtime, profiles::ProfileCatalogueContext{state.dirs.UsageProfileCatalogueDir, false, {},
-                                                       state.decimalSeparator()});
+                                                       state.decimalSeparator(), &state.store});
       }) {
   connectTaskHooks();
   connectCatalogues();

@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/catalogues/profiles/form_layouts.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
+#include "main/pages/framework/hidden_while_ticked.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/framework/type_references.h"
@@ -75,27 +76,28 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
   };
   cmdPouzit.Click += [this] {
     if (const CatalogueProfile* p = selected()) chosen_ = p->path;
+    savePosition();
     hide();
   };
   cmdNavrat.Click += [this] {
     chosen_.reset();
+    savePosition();
     hide();
   };
   QueryUnload += [this](bool&) { chosen_.reset(); };  // the frame's close box takes nothing
+  Unload += [this] { savePosition(); };
   cmdVymazat.Click += [this] { DeleteSelectedProfile(); };
   cmdPridat.Click += [this] { AddProfile(); };
   // A derived factor is neither entered nor shown.
-  chkAbsence.Click += [this] {
-    Caption(5).setVisible(chkAbsence.value() != 1);
-    Number(5).setVisible(chkAbsence.value() != 1);
-  };
-  chkPlosVyuziti.Click += [this] {
-    Caption(6).setVisible(chkPlosVyuziti.value() != 1);
-    Number(6).setVisible(chkPlosVyuziti.value() != 1);
-  };
+  pages::HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});
+  pages::HideWhileTicked(chkPlosVyuziti, {&Caption(6), &Number(6)});
 }
 
 frmKatHodProf::~frmKatHodProf() = default;
+
+void frmKatHodProf::savePosition() {
+  if (context_.settings != nullptr) (void)shell::SaveFormPosition(*context_.settings, *this, "frmKatHodProf");
+}
 
 void frmKatHodProf::createControls() {
   const auto add = [this](std::unique_ptr<vbf::Control> c) { owned_.push_back(std::move(c)); };

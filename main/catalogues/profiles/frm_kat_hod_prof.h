@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/catalogues/profiles/profile_catalogue.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -33,6 +34,8 @@ struct ProfileCatalogueContext {
   std::function<std::optional<std::pair<std::string, std::string>>(const std::vector<std::string>& categories)>
       addProfile;
   char decimalSeparator = ',';  // the user's notation of the shown numbers
+  // Where the window's position is remembered ("frmKatHodProf_Left", "_Top"); nullptr: nowhere.
+  shell::SettingsStore* settings = nullptr;
 };
 
 class frmKatHodProf : public vbf::Form {
@@ -81,6 +84,7 @@ class frmKatHodProf : public vbf::Form {
   void drawCharts(const UsageProfileFile* file);
   void clearCharts();
   [[nodiscard]] const CatalogueProfile* selected() const;
+  void savePosition();
 
   ProfileCatalogueContext context_;
   std::vector<std::unique_ptr<vbf::Control>> owned_;

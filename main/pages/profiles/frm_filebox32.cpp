@@ -6,6 +6,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/number_text.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/hidden_while_ticked.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/framework/page_skeleton.h"
@@ -298,14 +299,8 @@ void frmFilebox32::wireFields() {
       DeriveFromOccupancy(q);
     };
   // A derived factor is neither entered nor shown.
-  chkAbsence.Click += [this] {
-    Caption(5).setVisible(chkAbsence.value() != 1);
-    Number(5).setVisible(chkAbsence.value() != 1);
-  };
-  chkPlosVyuziti.Click += [this] {
-    Caption(6).setVisible(chkPlosVyuziti.value() != 1);
-    Number(6).setVisible(chkPlosVyuziti.value() != 1);
-  };
+  HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});
+  HideWhileTicked(chkPlosVyuziti, {&Caption(6), &Number(6)});
   chkUsed.Click += [this] { usedStateChanged(); };
   chkRovnotlak.Click += [this] { BalancedVentilationChosen(); };
   SSTab1.Click += [this](int) {

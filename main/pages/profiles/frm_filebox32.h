@@ -88,8 +88,6 @@ class frmFilebox32 : public DataPage {
   void RenameCopy(int32_t position) override;
   // A profile that sub-zones use is not cleared (the user is told why).
   [[nodiscard]] bool RefuseClearForm() override;
-  // The options dialog with the task's own options locked.
-  void ShowOptions();
 
   // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
   void MethodChosen(main_hourly::ProfileQuantity q);

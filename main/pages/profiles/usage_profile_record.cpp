@@ -148,8 +148,11 @@ void frmFilebox32::ShowFormRecord(int flag) {
 void frmFilebox32::dependentStates() {
   for (const profiles::ProfileSection& s : profiles::ProfileSections()) MethodChosen(s.quantity);
   ventilationTypeChosen();
-  Number(5).setVisible(chkAbsence.value() != 1);
-  Number(6).setVisible(chkPlosVyuziti.value() != 1);
+  for (int i : {5, 6}) {
+    const bool derived = (i == 5 ? chkAbsence : chkPlosVyuziti).value() == 1;
+    Caption(i).setVisible(!derived);
+    Number(i).setVisible(!derived);
+  }
   usedStateChanged();
 }
 

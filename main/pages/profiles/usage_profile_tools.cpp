@@ -2,8 +2,7 @@
 // own options locked) and its refusal to clear the form of a profile that sub-zones use.
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/profiles/frm_filebox32.h"
-#include "main/shell/window_placement.h"
-#include "main/shell/options_dialog.h"
+#include "main/shell/page_options.h"
 
 namespace pages {
 
@@ -16,17 +15,8 @@ void frmFilebox32::wireTools() {
   tools.load(4).setCaption("-");
   vbf::Menu& options = tools.load(5);
   options.setCaption(text(683));
-  options.Click += [this] { ShowOptions(); };
+  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
   for (int item : {2, 3, 4, 5}) tools[item].setVisible(true);
-}
-
-void frmFilebox32::ShowOptions() {
-  shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
-  options.load();
-  options.Restrict();
-  shell::PlaceForm(options, services().shell.placement());
-  options.show(true);
-  if (options.loaded()) (void)options.unload();
 }
 
 bool frmFilebox32::RefuseClearForm() {
