@@ -39,7 +39,9 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "UNDERLINE.bmp", "LEFT.bmp", "CENTER.bmp",  "RIGHT.bmp",
                                           "CUT.bmp",     "COPY.bmp",   "PASTE.bmp",   "CSN.bmp",
                                           // the evaluation module's
-                                          "PROP.bmp"};
+                                          "PROP.bmp",
+                                          // the usage-profile page's tab marks
+                                          "WARN.bmp",    "MISSING.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

@@ -111,6 +111,8 @@ private:
     QLabel* panelCaption_ = nullptr;
 };
 
+constexpr int kTabIconSize = 12;
+
 // A tab's picture: a 16 x 16 bitmap whose magenta is transparent, as the toolbars' pictures.
 QIcon tabIcon(const std::string& path) {
     if (path.empty()) return {};
@@ -128,6 +130,7 @@ public:
         attach(area);
         bar_ = new QTabBar(area);
         bar_->setExpanding(false);
+        bar_->setIconSize(QSize(kTabIconSize, kTabIconSize));  // a tab's mark leaves the row's height
         watch(bar_);
         QObject::connect(bar_, &QTabBar::currentChanged, this, [this](int tab) {
             if (!pulling() && tab >= 0 && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
@@ -166,6 +169,7 @@ private:
         while (static_cast<int>(buttons_.size()) < t_.tabs()) {
             auto* b = new QToolButton(widget());
             b->setCheckable(true);
+            b->setIconSize(QSize(kTabIconSize, kTabIconSize));
             const int tab = static_cast<int>(buttons_.size());
             QObject::connect(b, &QToolButton::clicked, this, [this, tab] {
                 if (!pulling() && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });

@@ -16,8 +16,8 @@ using vbf::ControlPlacement;
 using vbf::Twips;
 
 constexpr Twips kWide = 16920;         // the list and the schedule tabs
-constexpr Twips kQuantityWide = 14760; // the constants and the quantity tabs; the charts beside them
-constexpr Twips kChartLeft = 14940, kChartWidth = 2100, kChartHeight = 2100, kChartTitle = 420;
+constexpr Twips kQuantityWide = 15120; // the constants and the quantity tabs; the charts beside them
+constexpr Twips kChartLeft = 15300, kChartWidth = 1740, kChartHeight = 1920, kChartTitle = 600;
 constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110, kTabSeries = 1380;
 constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840, kPanelSeries = 1110;
 constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 800, kMonthLeft = 5040, kAnnualLeft = 4140;
