@@ -77,8 +77,20 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                         return taken->values;
                                       });
   pages::RegisterUsageProfilePage(runtime_, pages_.services, pages_.openers);
-  pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers);
-  pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers,
+                                [this]() -> std::optional<pages::CatalogueValues> {
+                                  const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23_pomVyp");
+                                  if (!taken || taken->kind != common::records::ConstructionKind::Window)
+                                    return std::nullopt;
+                                  return taken->values;
+                                });
+  pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers,
+                                     [this]() -> std::optional<pages::CatalogueValues> {
+                                       const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB28");
+                                       if (!taken || taken->kind != common::records::ConstructionKind::CurtainWall)
+                                         return std::nullopt;
+                                       return taken->values;
+                                     });
 }
 
 void AppWiring::connectCatalogues() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace pdfgen {
 namespace {
@@ -68,6 +69,26 @@ Color ColourOf(const std::string& field) {
   return rgb(hex(1), hex(3), hex(5));
 }
 
+constexpr double kPi = 3.14159265358979323846;
+
+// A row of a chart block: "text|value|#RRGGBB"; the text's line breaks become blanks.
+struct ChartLine {
+  std::string label;
+  double value = 0;
+  Color colour;
+};
+
+std::optional<ChartLine> ChartLineOf(const std::string& line) {
+  const auto fields = SplitFields(line);
+  bool ok = false;
+  if (fields.size() != 3 || !IsColour(fields[2])) return std::nullopt;
+  const double value = FieldNumber(fields[1], ok);
+  if (!ok) return std::nullopt;
+  std::string label;
+  for (const auto& piece : BreakLines(fields[0])) label += (label.empty() ? "" : " ") + piece;
+  return ChartLine{label, value, ColourOf(fields[2])};
+}
+
 class PageWriter {
  public:
   PageWriter(const std::string& title, const LayoutOptions& options) : title_(title), options_(options) { newPage(); }
@@ -127,6 +148,43 @@ class PageWriter {
     y_ += 4;
   }
 
+  // A pie of the shares with a legend of its slices at its right; rows without a share (the lines
+  // that say what the chart cannot show) stand in the legend only.
+  void pieChart(const std::vector<ChartLine>& lines) {
+    constexpr double kRadius = 70;
+    const double legendHeight = static_cast<double>(lines.size()) * (lineHeight(kBodyEm) + 4);
+    room(std::max(2 * kRadius + 8, legendHeight));
+    const PointPx centre{kMargin + kRadius + 4, y_ + kRadius + 4};
+    double total = 0;
+    for (const auto& line : lines) total += std::max(0.0, line.value);
+    double angle = 0;
+    for (const auto& line : lines) {
+      if (total <= 0 || line.value <= 0) continue;
+      const double sweep = line.value / total * 2 * kPi;
+      page().ops.push_back(CircleOp{centre, kRadius, kBlack, 1, line.colour, sweep < 2 * kPi - 1e-9, angle, angle + sweep});
+      angle += sweep;
+    }
+    legend(lines, kMargin + 2 * kRadius + 24);
+    y_ += std::max(2 * kRadius + 8, legendHeight) + 4;
+  }
+
+  // One horizontal bar per row, as long as its value against the largest, the row's text beside it.
+  void barChart(const std::vector<ChartLine>& lines) {
+    constexpr double kLabelWidth = 200, kBarRoom = kContentWidth - kLabelWidth - 16;
+    double largest = 0;
+    for (const auto& line : lines) largest = std::max(largest, line.value);
+    for (const auto& line : lines) {
+      const auto labels = wrap(line.label, kLabelWidth - 8);
+      const double height = std::max(14.0, static_cast<double>(labels.size()) * (lineHeight(kBodyEm) + 1) + 2);
+      room(height);
+      for (std::size_t r = 0; r < labels.size(); ++r)
+        textAt(kMargin + 4, y_ + 1 + static_cast<double>(r) * (lineHeight(kBodyEm) + 1), labels[r], kBodyEm, false);
+      if (largest > 0 && line.value > 0)
+        box(kMargin + kLabelWidth, y_ + 1, std::max(1.0, line.value / largest * kBarRoom), height - 4, kBlack, line.colour);
+      y_ += height + 2;
+    }
+  }
+
   void gap() { y_ += lineHeight(kBodyEm) / 2; }
 
   std::vector<DisplayList> finish() { return std::move(pages_); }
@@ -156,6 +214,17 @@ class PageWriter {
     const Font font{"Arial", em * 0.75, bold};
     const auto& m = builtinTextMetrics();
     pages_.back().ops.push_back(TextOp{{x, y}, text, font, em, kBlack, m.lineWidth(font, em, text), m.lineHeight(font, em)});
+  }
+
+  DisplayList& page() { return pages_.back(); }
+
+  void legend(const std::vector<ChartLine>& lines, double left) {
+    double y = y_ + 4;
+    for (const auto& line : lines) {
+      box(left, y + 1, 10, 8, kBlack, line.colour);
+      textAt(left + 16, y, line.label, kBodyEm, false);
+      y += lineHeight(kBodyEm) + 4;
+    }
   }
 
   std::vector<std::string> wrap(const std::string& text, double width) const {
@@ -195,6 +264,24 @@ std::vector<std::string> TableFields(const std::string& line) {
   return fields;
 }
 
+// The rows of a chart block ("…_Grafy_<chart>"); nullopt when it is no chart or a row is not a chart row.
+std::optional<std::vector<ChartLine>> ChartLines(const DataBlock& block) {
+  if (block.name.find("_Grafy_") == std::string::npos) return std::nullopt;
+  std::vector<ChartLine> lines;
+  for (const auto& line : block.lines) {
+    if (line.empty()) continue;
+    const auto row = ChartLineOf(line);
+    if (!row) return std::nullopt;
+    lines.push_back(*row);
+  }
+  return lines;
+}
+
+// The shares of a whole are pies; the balances of gains, losses and needs are bars.
+bool IsPie(const DataBlock& block) {
+  return block.name.find("Podil") != std::string::npos || block.name.ends_with("PokrytiTepelneZtraty");
+}
+
 bool IsLabel(const std::vector<DataBlock>& blocks) { return !blocks.empty() && blocks.front().name == "IdentifikacniUdaje"; }
 
 void LayOutBlock(PageWriter& page, const DataBlock& block) {
@@ -202,6 +289,12 @@ void LayOutBlock(PageWriter& page, const DataBlock& block) {
   const bool irrelevant = block.name.ends_with("_NeniRelevantni");
   page.heading(BlockTitle(irrelevant ? block.name.substr(0, block.name.size() - 15) : block.name));
   if (irrelevant) page.paragraph("Není relevantní.");
+  if (const auto chart = ChartLines(block); chart && !chart->empty()) {
+    if (IsPie(block)) page.pieChart(*chart);
+    else page.barChart(*chart);
+    page.gap();
+    return;
+  }
   std::size_t first = 0;
   if (block.name.starts_with("KlasifikacniTridy")) {
     page.classScale(std::vector<std::string>(block.lines.begin(), block.lines.begin() + std::min<std::size_t>(6, block.lines.size())));

@@ -1,6 +1,6 @@
 // document_layout.h: our own layout of the documents made from a data file: one A4 page grid of
 // 595 x 842 points, a layout per kind of block (headings, text, tables with colour swatches, the
-// class scale A to G), drawn as display lists. It is not the official form of either document.
+// class scale A to G, pies and bars from the chart blocks' rows), drawn as display lists. It is not the official form of either document.
 #pragma once
 
 #include <string>

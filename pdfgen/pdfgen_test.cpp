@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +104,42 @@ TEST_F(GeneratorProcess, DamagedOrMissingInputGivesACzechMessageAndNoPdf) {
   EXPECT_NE(missing.stderrText.find("nelze otevřít"), std::string::npos);
 }
 
+// The certificate's data file of an example, as the certificate run writes it (the golden file).
+std::string CertificateBytes() {
+  std::stringstream bytes;
+  bytes << std::ifstream(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd5", std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+TEST_F(GeneratorProcess, CertificateOfAnExampleHasItsPagesTextsAndCharts) {
+  const auto input = write("RodinnyDum.pd5", CertificateBytes());
+  const auto output = folder_ / "RodinnyDum_PENB_vyhl264.pdf";
+  const GeneratorRun run = RunGenerator({"--input", q(input), "--output", q(output), "--withoutBG"});
+  ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+  EXPECT_GT(fs::file_size(output), 1000u);
+
+  App();
+  const auto content = ParseDataBlocks(CertificateBytes());
+  ASSERT_EQ(content.error, "");
+  const auto document = LayOutDocument(content.blocks, {});
+  ASSERT_GE(document.pages.size(), 4u);
+  std::string all;
+  std::size_t slices = 0, chartPage = 0;
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    for (const auto& text : PageTexts(document.pages[p])) all += text + "\n";
+    for (const auto& op : document.pages[p].ops)
+      if (const auto* c = std::get_if<platform::draw::CircleOp>(&op); c && c->sector && c->fill) {
+        ++slices;
+        if (chartPage == 0) chartPage = p;
+      }
+  }
+  for (const char* wanted : {"Rodinný dům", "Polní 12", "Zemní plyn", "0,20"})
+    EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
+  EXPECT_GE(slices, 4u) << "the pies of sections B and C";
+  const QImage image = platform::qt::QtRasterizer().renderQImage(document.pages[chartPage], {595, 842});
+  image.save(QString::fromStdString((fs::temp_directory_path() / "pdfgen_certificate_charts.png").string()));
+}
+
 TEST(GeneratorLayout, FirstPageShowsTheBuildingUemAndTheClassScale) {
   App();
   const auto content = ParseDataBlocks(LabelBytes());
@@ -137,6 +174,35 @@ TEST(GeneratorLayout, WithoutBackgroundDrawsNoGrey) {
   };
   EXPECT_GT(grey_fills(false), 0);
   EXPECT_EQ(grey_fills(true), 0);
+}
+
+TEST(GeneratorLayout, ChartBlocksBecomePiesAndBars) {
+  const std::vector<DataBlock> blocks = {
+      {"B_CelkovaDodanaEnergie_2c_Grafy_PodilDodaneEnergieDleUcelu",
+       {"Vytápění (75,0 %)|75,0|#DB3435", "Teplá voda (25,0 %)|25,0|#0070C0"}},
+      {"E_BilanceTepelnychToku_1c_Grafy_BilancePotrebyEnergieNaVytapeni",
+       {"Solární zisky (1200,0)|1200,00|#FCDA05", "Potřeba energie<br />na vytápění (2400,0)|2400,00|#DB3435",
+        "Ostatní vnitřní zisky nelze zobrazit|0|#6A6A6C"}},
+      {"C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleUcelu", {"Vytápění|bez čísla|#DB3435"}}};
+  const LaidOutDocument document = LayOutDocument(blocks, {});
+  ASSERT_EQ(document.pages.size(), 1u);
+  std::vector<const platform::draw::CircleOp*> slices;
+  std::vector<const platform::draw::BoxOp*> bars;
+  for (const auto& op : document.pages[0].ops) {
+    if (const auto* c = std::get_if<platform::draw::CircleOp>(&op); c && c->fill) slices.push_back(c);
+    if (const auto* b = std::get_if<platform::draw::BoxOp>(&op); b && b->fill && b->corner2.x - b->corner1.x > 30 &&
+                                                               *b->fill == platform::draw::rgb(0xDB, 0x34, 0x35))
+      bars.push_back(b);
+  }
+  ASSERT_EQ(slices.size(), 2u);
+  EXPECT_NEAR(slices[0]->end - slices[0]->start, 1.5 * 3.14159265, 1e-6) << "75 % of the turn";
+  EXPECT_EQ(*slices[1]->fill, platform::draw::rgb(0x00, 0x70, 0xC0));
+  ASSERT_EQ(bars.size(), 1u) << "the longest bar is the need";
+  const auto texts = PageTexts(document.pages[0]);
+  const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("Potřeba energie na vytápění (2400,0)"));
+  EXPECT_TRUE(has("Ostatní vnitřní zisky nelze zobrazit")) << "a row without a share stays as text";
+  EXPECT_TRUE(has("Vytápění")) << "a block whose rows are no chart rows stays a table";
 }
 
 TEST(GeneratorInput, FieldsNumbersAndBlocks) {

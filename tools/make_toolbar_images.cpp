@@ -1,5 +1,6 @@
-// make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer and the evaluation module, and the tab marks of the usage-profile page, one
-// 16x16 bitmap per button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
+// make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer, the evaluation
+// module and the graphics window, and the tab marks of the usage-profile page, one 16x16 bitmap per
+// button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
 // background is the image list's mask colour (magenta), which the desktop leaves transparent.
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "platform/draw/bmp.h"
 #include "platform/draw/canvas.h"
@@ -314,6 +316,107 @@ void drawMissing(Canvas& c) {
   c.fillBox(7, 11, 8, 12, kPaper);
 }
 
+// The graphics window's buttons: units, quantities, legend, title and the statistics key.
+
+// Letters of a 3x5 pixel alphabet (M and W are 5 wide), drawn pixel by pixel so that the pictures
+// need no font of the machine. '#' is ink.
+struct Glyph {
+  char letter;
+  const char* rows[5];
+};
+
+constexpr Glyph kGlyphs[] = {
+    {'G', {"###", "#..", "#.#", "#.#", "###"}}, {'J', {"..#", "..#", "..#", "#.#", "###"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}}, {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}},
+    {'h', {"#..", "#..", "###", "#.#", "#.#"}}, {'k', {"#..", "#.#", "##.", "#.#", "#.#"}},
+    {'m', {"...", "...", "###", "###", "#.#"}}, {'2', {"###", "..#", "###", "#..", "###"}},
+    {'Q', {"###", "#.#", "#.#", "###", "..#"}}, {'F', {"###", "#..", "##.", "#..", "#.."}},
+    {'P', {"###", "#.#", "###", "#..", "#.."}}, {'C', {"###", "#..", "#..", "#..", "###"}},
+    {'O', {"###", "#.#", "#.#", "#.#", "###"}}, {'/', {"..#", "..#", ".#.", "#..", "#.."}}};
+
+const Glyph* glyphOf(char letter) {
+  for (const Glyph& g : kGlyphs)
+    if (g.letter == letter) return &g;
+  return nullptr;
+}
+
+int glyphWidth(char letter) {
+  const Glyph* g = glyphOf(letter);
+  return g ? static_cast<int>(std::string(g->rows[0]).size()) : 0;
+}
+
+// Writes the text with its top-left corner at (left, top), each pixel of a glyph `scale` pixels
+// wide and high, one blank pixel column between letters.
+void pixelText(Canvas& c, int left, int top, std::string_view text, Color ink, int scale = 1) {
+  int x = left;
+  for (char letter : text) {
+    const Glyph* g = glyphOf(letter);
+    if (!g) continue;
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; g->rows[row][col]; ++col)
+        if (g->rows[row][col] == '#')
+          c.fillBox(x + col * scale, top + row * scale, x + col * scale + scale - 1, top + row * scale + scale - 1, ink);
+    x += (glyphWidth(letter) + 1) * scale;
+  }
+}
+
+// The text centred across the picture.
+void centredText(Canvas& c, int top, std::string_view text, Color ink, int scale = 1) {
+  int width = -scale;
+  for (char letter : text) width += (glyphWidth(letter) + 1) * scale;
+  pixelText(c, (kSize - width) / 2, top, text, ink, scale);
+}
+
+void drawGJ(Canvas& c) { centredText(c, 3, "GJ", kBlue, 2); }
+void drawMWh(Canvas& c) {
+  centredText(c, 5, "MWh", kBlue);
+  c.line(1, 12, 14, 12, kBlue);
+}
+void drawKWhPerM2(Canvas& c) {
+  centredText(c, 1, "kWh", kBlue);
+  c.line(2, 7, 13, 7, kInk);
+  centredText(c, 9, "m2", kBlue);
+}
+void drawQF(Canvas& c) { centredText(c, 3, "QF", kOrange, 2); }
+void drawQP(Canvas& c) { centredText(c, 3, "QP", kBrick, 2); }
+void drawCO2(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kGrey, kLightGrey);
+  centredText(c, 5, "CO2", kInk);
+}
+
+// A legend: three coloured swatches, each with its text line.
+void drawLegend(Canvas& c) {
+  c.fillBox(1, 1, 14, 14, kPaper);
+  c.box(1, 1, 14, 14, kInk);
+  const Color swatches[] = {kBlue, kRed, kGreen};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 3 + 4 * i;
+    c.fillBox(3, y, 5, y + 2, swatches[i]);
+    c.line(7, y + 1, 12, y + 1, kGrey);
+  }
+}
+
+// A title: a heavy line over a small bar chart.
+void drawTitle(Canvas& c) {
+  c.fillBox(2, 1, 13, 3, kInk);
+  c.fillBox(3, 9, 5, 14, kBlue);
+  c.fillBox(7, 6, 9, 14, kRed);
+  c.fillBox(11, 11, 13, 14, kGreen);
+  c.line(1, 14, 14, 14, kInk);
+}
+
+// Statistics: a sum sign.
+void drawStatistics(Canvas& c) {
+  c.fillBox(3, 2, 12, 3, kInk);
+  c.fillBox(3, 12, 12, 13, kInk);
+  for (int k = 0; k < 4; ++k) {
+    c.fillBox(4 + k, 4 + k, 5 + k, 4 + k, kInk);
+    c.fillBox(4 + k, 11 - k, 5 + k, 11 - k, kInk);
+  }
+  c.fillBox(11, 4, 12, 4, kInk);
+  c.fillBox(11, 11, 12, 11, kInk);
+}
+
 struct ToolbarImage {
   const char* key;
   void (*draw)(Canvas&);
@@ -332,6 +435,10 @@ constexpr ToolbarImage kImages[] = {
     {"COPY", drawNew2},         {"PASTE", drawPaste},        {"CSN", drawEvaluation},
     // the evaluation module's
     {"PROP", drawPageSetup},
+    // the graphics window's
+    {"GJ", drawGJ},             {"MWH", drawMWh},            {"KW", drawKWhPerM2},
+    {"QF", drawQF},             {"QP", drawQP},              {"CO2", drawCO2},
+    {"LEGEND", drawLegend},     {"TITLE", drawTitle},        {"STAT", drawStatistics},
     // the usage-profile page's tab marks
     {"WARN", drawWarning},      {"MISSING", drawMissing}};
 

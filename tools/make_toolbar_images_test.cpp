@@ -1,5 +1,5 @@
 // The committed toolbar pictures must be exactly what tools/make_toolbar_images writes today, one
-// per toolbar button key (the main window's, the protocol viewer's and the evaluation module's) and nothing else.
+// per toolbar button key (the main window's, the protocol viewer's, the evaluation module's and the graphics window's) and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +40,10 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "CUT.bmp",     "COPY.bmp",   "PASTE.bmp",   "CSN.bmp",
                                           // the evaluation module's
                                           "PROP.bmp",
+                                          // the graphics window's
+                                          "GJ.bmp",      "MWH.bmp",    "KW.bmp",      "QF.bmp",
+                                          "QP.bmp",      "CO2.bmp",    "LEGEND.bmp",  "TITLE.bmp",
+                                          "STAT.bmp",
                                           // the usage-profile page's tab marks
                                           "WARN.bmp",    "MISSING.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);

@@ -49,8 +49,22 @@ ChartEditing::ChartEditing(vbf::Form& form, ChartEditingOptions options)
       mnuS3D(form, "mnuS3D", &mnuSerie), form_(form),
       options_(std::move(options)) {
   for (vbf::Menu* popup : {&mnuTitle, &mnuLegend, &mnuFoot, &mnuSerie}) popup->setVisible(false);
+  if (options_.axisLabelMenu) createLabelMenu();
   setCaptions();
   wire();
+}
+
+void ChartEditing::createLabelMenu() {
+  mnuLabel = std::make_unique<vbf::Menu>(form_, "mnuLabel");
+  mnuLFont = std::make_unique<vbf::Menu>(form_, "mnuLFont", mnuLabel.get());
+  mnuLSep = std::make_unique<vbf::Menu>(form_, "mnuLSep", mnuLabel.get());
+  mnuLVymaz = std::make_unique<vbf::Menu>(form_, "mnuLVymaz", mnuLabel.get());
+  mnuLabel->setVisible(false);
+  mnuLFont->setCaption("Upravit písmo");
+  mnuLSep->setCaption("-");
+  mnuLVymaz->setCaption("Vymazat");
+  mnuLFont->Click += [this] { ChangeAxisLabelFont(); };
+  mnuLVymaz->Click += [this] { HideAxis(); };
 }
 
 void ChartEditing::setCaptions() {
@@ -84,6 +98,9 @@ void ChartEditing::ChartDblClick(vbf::Chart& chart) {
     case vbf::ChartPart::Title: form_.popupMenu(mnuTitle); break;
     case vbf::ChartPart::Footnote: form_.popupMenu(mnuFoot); break;
     case vbf::ChartPart::Legend: form_.popupMenu(mnuLegend); break;
+    case vbf::ChartPart::AxisLabel:
+      if (mnuLabel) form_.popupMenu(*mnuLabel);
+      break;
     case vbf::ChartPart::Series:
       mnuS3D.setChecked(chart.chartType() == kThreeDimensionalBars);
       mnuS3D.setEnabled(chart.chartType() != kPie);
@@ -101,14 +118,35 @@ void ChartEditing::ChangeTitleText() {
   edited();
 }
 
+std::optional<draw::ChartFont> ChartEditing::AskFont(const draw::ChartFont& current) {
+  vbf::FontSpec preset;
+  preset.name = current.name;
+  preset.size = current.size;
+  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(preset);
+  if (!chosen || chosen->name.empty()) return std::nullopt;
+  return ChartFontOf(*chosen);
+}
+
 void ChartEditing::ChangeTitleFont() {
   vbf::Chart& chart = options_.chart();
-  vbf::FontSpec preset;
-  preset.name = chart.titleFont().name;
-  preset.size = chart.titleFont().size;
-  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(preset);
-  if (!chosen) return;
-  if (!chosen->name.empty()) chart.setTitleFont(ChartFontOf(*chosen));
+  const std::optional<draw::ChartFont> font = AskFont(chart.titleFont());
+  if (!font) return;
+  chart.setTitleFont(*font);
+  edited();
+}
+
+void ChartEditing::ChangeAxisLabelFont() {
+  vbf::Chart& chart = options_.chart();
+  const auto axis = static_cast<vbf::ChartAxis>(chart.selectedPart().axis);
+  const std::optional<draw::ChartFont> font = AskFont(chart.axisLabelFont(axis));
+  if (!font) return;
+  chart.setAxisLabelFont(axis, *font);
+  edited();
+}
+
+void ChartEditing::HideAxis() {
+  vbf::Chart& chart = options_.chart();
+  chart.setAxisScaleHidden(static_cast<vbf::ChartAxis>(chart.selectedPart().axis), true);
   edited();
 }
 

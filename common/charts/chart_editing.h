@@ -1,15 +1,18 @@
 // chart_editing.h: editing a chart control's parts after it was built, shared by the graphics
 // module's chart window and the comparison of variants. A double click on the title, the footnote,
-// the legend or a series pops up that part's menu; its commands change the title's text or font,
-// remove the title, footnote or legend, set a series' colour and switch bars between flat and
-// three-dimensional. The windows differ by parameters: the name of the legend menu's item and what
-// follows an edit (the graphics window renews the chart's snapshot and releases its toolbar's
+// the legend, an axis label or a series pops up that part's menu; its commands change the title's
+// text or font or an axis's label font, remove the title, footnote or legend, hide an axis's scale,
+// set a series' colour and switch bars between flat and three-dimensional. The windows differ by
+// parameters: the name of the legend menu's item, whether axis labels have a menu, and what follows
+// an edit (the graphics window renews the chart's snapshot and releases its toolbar's
 // "TITLE" or "LEGEND" key). Also the colour split of the dialogs' colours and the chart snapshot
 // that stands in for the chart in its picture box.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/forms/chart_control.h"
 #include "platform/forms/form.h"
@@ -36,6 +39,8 @@ struct ChartEditingOptions {
   std::function<void()> edited;
   std::function<void()> titleRemoved;
   std::function<void()> legendRemoved;
+  // Whether a double click on an axis label opens the menu mnuLabel (mnuLFont, mnuLSep, mnuLVymaz).
+  bool axisLabelMenu = false;
 };
 
 class ChartEditing {
@@ -50,6 +55,8 @@ class ChartEditing {
   vbf::Menu mnuLegend, mnuLegendDelete;
   vbf::Menu mnuFoot, mnuFVymaz;
   vbf::Menu mnuSerie, mnuSColor, mnuS3D;
+  // The axis-label menu and its items; null unless the options ask for it.
+  std::unique_ptr<vbf::Menu> mnuLabel, mnuLFont, mnuLSep, mnuLVymaz;
 
   // The commands, as the menus run them.
   void ChangeTitleText();
@@ -59,8 +66,14 @@ class ChartEditing {
   void RemoveFootnote();
   void ChangeSeriesColour();
   void ToggleThreeDimensional();
+  // On the axis whose label was double-clicked last.
+  void ChangeAxisLabelFont();
+  void HideAxis();
 
  private:
+  void createLabelMenu();
+  // The font dialog preset with the font's name and size; nothing when cancelled or no name chosen.
+  std::optional<platform::draw::ChartFont> AskFont(const platform::draw::ChartFont& current);
   void wire();
   void setCaptions();
   void edited();

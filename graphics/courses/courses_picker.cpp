@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/file_paths.h"
+#include "common/placement/window_placement.h"
 #include "graphics/courses/form_layouts.h"
 #include "graphics/courses/hourly_files.h"
 #include "graphics/courses/quantity_definitions.h"
@@ -27,7 +28,6 @@ constexpr std::array<vbf::Color, kRows> kRowColours{vbf::Color{0x00B57200}, vbf:
                                                      vbf::Color{0x0070A100}, vbf::Color{0x0053ACFD},
                                                      vbf::Color{0x00D4B79B}};
 constexpr vbf::Color kLight3D{0x80000016}, kButtonFace{0x8000000F};
-constexpr std::string_view kAppKey = "Kalorin2023OXA";
 
 std::string DayItem(int day) {
   static constexpr std::array<int, 12> kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -84,8 +84,7 @@ void frmHodGrafy::wire() {
     FillPickerLists();
   };
   Unload += [this] {
-    (void)store_.save(kAppKey, "Settings", "frmHodGrafy_Left", std::to_string(std::lround(left())));
-    (void)store_.save(kAppKey, "Settings", "frmHodGrafy_Top", std::to_string(std::lround(top())));
+    (void)placement::SaveFormPosition(store_, *this, "frmHodGrafy");
   };
   cmbUroven.wire([this](vbf::ComboBox& box) {
     const int i = box.index();
@@ -311,23 +310,8 @@ bool PickAnnualCourses(vbf::Runtime& rt, const CalculationResults& results, plat
                        int formPositionMode, const vbf::Form& mainWindow, AnnualCourses& courses) {
   frmHodGrafy picker(rt, results, store);
   picker.load();
-  const vbf::ScreenInfo screen = rt.host().screen();
-  const double centreLeft = (screen.width - picker.width()) / 2, centreTop = std::nearbyint((screen.height - picker.height()) / 2);
-  double left = 0, top = 0;
-  if (formPositionMode == -1) {
-    const std::string storedLeft = store.get(kAppKey, "Settings", "frmHodGrafy_Left");
-    const std::string storedTop = store.get(kAppKey, "Settings", "frmHodGrafy_Top");
-    left = storedLeft.empty() ? centreLeft : std::atof(storedLeft.c_str());
-    top = storedTop.empty() ? centreTop : std::nearbyint(std::atof(storedTop.c_str()));
-  } else if (formPositionMode == 0) {
-    left = centreLeft;
-    top = centreTop;
-  } else if (formPositionMode == 1) {
-    left = mainWindow.left();
-    top = mainWindow.top();
-  }
-  picker.setLeft(std::clamp(left, 0.0, std::max(0.0, screen.width - picker.width())));
-  picker.setTop(std::clamp(top, 0.0, std::max(0.0, screen.height - picker.height())));
+  const placement::Placement where{store, static_cast<std::int16_t>(formPositionMode), &mainWindow};
+  placement::RestoreFormPosition(picker, "frmHodGrafy", where);
   picker.ShowCourses(courses);
   picker.show(true);
   const bool confirmed = picker.chkVelicina[0].value() == 1;

@@ -47,9 +47,9 @@ void ErrorBox(vbf::Host& host, const char* text) {
   (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
 }
 
-// Every section in the certificate's order; false when a section stopped the certificate.
-bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& host) {
-  const std::time_t today = std::time(nullptr);
+}  // namespace
+
+bool WriteCertificateData(DataFile& file, const CertificateSource& source, vbf::Host& host, std::time_t today) {
   WriteRegistrationNumber(file, source);
   WriteCertificateFirstPage(file, source, today);
   WriteCertificateSectionA(file, source);
@@ -69,8 +69,6 @@ bool WriteSections(DataFile& file, const CertificateSource& source, vbf::Host& h
   WriteCertificateSectionK(file, source, today);
   return true;
 }
-
-}  // namespace
 
 void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   taskwindow::TaskWindowContext& ctx = window.context();
@@ -94,7 +92,7 @@ void GenerateCertificate(taskwindow::MDIchildHestu& window) {
   const CertificateSource source{reader, task, options, ctx.shell.decimalSeparator()};
   try {
     Hourglass busy(window);
-    if (!WriteSections(file, source, host)) return;
+    if (!WriteCertificateData(file, source, host, std::time(nullptr))) return;
   } catch (const std::exception&) {
     host.beep();
     ErrorBox(host, "Data v souboru *.EXM mají starý formát nebo jsou poškozena.\r\nProveďte prosím výpočet znovu.");

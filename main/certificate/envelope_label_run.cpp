@@ -3,6 +3,7 @@
 #include "main/certificate/envelope_label_run.h"
 
 #include <algorithm>
+#include <ctime>
 #include <optional>
 
 #include "common/file_error.h"
@@ -25,19 +26,15 @@ namespace certificate {
 namespace {
 
 using taskwindow::ResultSummary;
-
-struct DialogChoice {
-  LabelBuildingType type;
-  float theta_e, theta_im;
-  std::string variant_path;
-};
+using DialogChoice = LabelChoice;
 
 LabelResults EnvelopeValues(const ResultSummary& s) {
   return {s.Volume, s.EnvelopeArea, s.Uem, s.UemN20, s.EnergyRelevantArea};
 }
 
-// The task's results; nullopt, after the message, when they cannot carry a label.
-std::optional<ResultSummary> TaskResults(vbf::Host& host, const std::string& base) {
+}  // namespace
+
+std::optional<ResultSummary> LabelTaskResults(vbf::Host& host, const std::string& base) {
   if (!common::FileExists(taskwindow::ResultsFilePath(base))) {
     common::ShowWarning(host, "Nejsou k dispozici potřebné údaje!", "Proveďte prosím znovu výpočet této úlohy.");
     return std::nullopt;
@@ -61,6 +58,8 @@ std::optional<ResultSummary> TaskResults(vbf::Host& host, const std::string& bas
   }
   return summary;
 }
+
+namespace {
 
 float DesignOutdoorTemperature(vbf::Host& host, const std::string& base) {
   common::CXMLFileRead reader(host);
@@ -131,27 +130,34 @@ LabelTaskTexts ReadTaskTexts(vbf::Host& host, const std::string& base) {
 
 }  // namespace
 
+std::optional<LabelInput> LabelInputOf(vbf::Host& host, const std::string& base, const ResultSummary& results,
+                                       const LabelChoice& choice, char separator, std::time_t today) {
+  LabelInput input;
+  input.results = EnvelopeValues(results);
+  input.type = choice.type;
+  input.theta_e = choice.theta_e;
+  input.theta_im = choice.theta_im;
+  input.decimal_separator = separator;
+  ReadVariant(host, choice, input);
+  if (taskwindow::LoadEnvelopeElements(host, base, input.elements)) return std::nullopt;
+  input.texts = ReadTaskTexts(host, base);
+  input.today = ShortDateText(today);
+  return input;
+}
+
 void GenerateEnvelopeLabel(taskwindow::MDIchildHestu& window) {
   taskwindow::TaskWindowContext& ctx = window.context();
   vbf::Host& host = ctx.host();
   const std::string base = window.taskBase();
   const std::string stem = base.substr(0, base.size() - 1);
-  const auto results = TaskResults(host, base);
+  const auto results = LabelTaskResults(host, base);
   if (!results) return;
   const auto choice = AskLabelData(ctx, DesignOutdoorTemperature(host, base), results->TiM_mean);
   if (!choice) return;
-  LabelInput input;
-  input.results = EnvelopeValues(*results);
-  input.type = choice->type;
-  input.theta_e = choice->theta_e;
-  input.theta_im = choice->theta_im;
-  input.decimal_separator = ctx.shell.decimalSeparator();
-  ReadVariant(host, *choice, input);
-  if (taskwindow::LoadEnvelopeElements(host, base, input.elements)) return;
-  input.texts = ReadTaskTexts(host, base);
-  input.today = ShortDateText(std::time(nullptr));
+  const auto input = LabelInputOf(host, base, *results, *choice, ctx.shell.decimalSeparator(), std::time(nullptr));
+  if (!input) return;
   DataFile file;
-  WriteEnvelopeLabel(file, input);
+  WriteEnvelopeLabel(file, *input);
   const std::string data_path = base + "pd2";
   if (!file.save(data_path)) {
     common::ShowWarning(host, "Chyba při zápisu úlohy na disk!", "");

@@ -8,5 +8,6 @@ namespace certificate {
 
 extern const vbf::FormLayout kLabelDialogLayout;
 extern const vbf::FormLayout kOptionsDialogLayout;
+extern const vbf::FormLayout kMeasuresPageLayout;
 
 }  // namespace certificate

@@ -3,6 +3,7 @@
 #include "main/certificate/layout_check_forms.h"
 
 #include "main/certificate/label_dialog.h"
+#include "main/certificate/measures_page.h"
 #include "main/certificate/options_dialog.h"
 #include "testsupport/layout_entry.h"
 
@@ -23,11 +24,22 @@ struct CheckedOptionsDialog : frmSelRegPDF {
   }
 };
 
+// The measures page with the tabs shown (the second kind of data), over no file.
+struct CheckedMeasuresPage : frmFilebox34 {
+  explicit CheckedMeasuresPage(vbf::Runtime& rt) : frmFilebox34(rt, nullptr, "") {
+    Load += [this] {
+      cmbTypDat.setListIndex(1);
+      txtPopisSnizeni[0].setText("Zateplení obvodových stěn a střechy, výměna oken.");
+    };
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {testsupport::LayoutEntry<CheckedLabelDialog>("Kalorin2023", "frmSelReg2PDF"),
-          testsupport::LayoutEntry<CheckedOptionsDialog>("Kalorin2023", "frmSelRegPDF")};
+          testsupport::LayoutEntry<CheckedOptionsDialog>("Kalorin2023", "frmSelRegPDF"),
+          testsupport::LayoutEntry<CheckedMeasuresPage>("Kalorin2023", "frmFilebox34")};
 }
 
 }  // namespace certificate

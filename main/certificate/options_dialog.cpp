@@ -10,6 +10,7 @@
 #include "common/string_table.h"
 #include "main/certificate/form_layouts.h"
 #include "main/certificate/label_dialog.h"
+#include "main/certificate/measures_page.h"
 #include "main/shell/user_settings.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/mdichild_hestu.h"
@@ -195,20 +196,7 @@ void frmSelRegPDF::BrowsePhoto() {
 void frmSelRegPDF::OpenMeasures() {
   const std::string task = Trimmed(Text1.text());
   if (!NamesExistingFile(task)) return;
-  vbf::Host& host = runtime().host();
-  const std::string record = VariantBase(task) + "dt1";
-  if (!taskstore::CheckDT1Format(host, record)) {
-    ErrorBox(host, "Soubor s daty popisujícími úlohu jako celek (*.DT1) má chybný formát nebo je prázdný.\r\n"
-                   "Data nelze otevřít.");
-    return;
-  }
-  if (!common::OpenRandomFile(host, record, common::records::TaskRecordLayout::kLength)) {
-    host.beep();
-    ErrorBox(host, "Soubor s daty nelze otevřít nebo založit.");
-    return;
-  }
-  // The page of the recommended measures is not part of this program yet.
-  taskwindow::ShowCommandNotAvailable(host, cmdDoporuceni.caption());
+  EditRecommendedMeasures(runtime(), state_, task);
 }
 
 void frmSelRegPDF::Accept() {

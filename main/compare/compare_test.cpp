@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
+#include "platform/draw/display_list.h"
+
 #include "common/charts/chart_editing.h"
 #include "main/compare/results_fixture.h"
 #include "platform/forms/ui.h"
@@ -113,6 +117,51 @@ TEST_F(CompareWindowTest, LoadsTheCurrentTaskAndVariants) {
   vbf::ui::chooseTab(w->SSTab1, 1);
   vbf::ui::click(w->cmdDefault[0]);
   EXPECT_EQ(w->Graph1[0].titleText(), "");
+  w->unload();
+}
+
+// A double click on the value axis's label "0".
+void DblClickValueLabel(vbf::Chart& chart) {
+  for (const platform::draw::DrawOp& op : chart.drawing().ops) {
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text == "0") {
+      vbf::ui::dblClickAt(chart, (t->topLeft.x + t->width / 2) * 15, (t->topLeft.y + t->height / 2) * 15);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no value label";
+}
+
+TEST_F(CompareWindowTest, AxisLabelMenuActsOnTheAxisDoubleClicked) {
+  fixture::WriteVariantResults(dir.path() / "dum.EXM", "Dům", "150", "50", "90");
+  fixture::WriteVariantResults(dir.path() / "var.EXM", "Varianta", "120", "40", "80");
+  auto w = Open();
+  host.expectFileDialog((dir.path() / "var.kux").string());
+  vbf::ui::click(w->cmdNacist[0]);
+  vbf::ui::chooseTab(w->SSTab1, 2);
+  vbf::Chart& chart = w->Graph1[1];
+  ASSERT_TRUE(chart.visible());
+
+  vbf::FontSpec bold;
+  bold.name = "Courier New";
+  bold.size = 10;
+  bold.bold = true;
+  host.expectFontDialog(bold);
+  host.onPopup("mnuLabel", [&](vbf::Menu&) { vbf::ui::menu(*w->editing.mnuLFont); });
+  DblClickValueLabel(chart);
+  EXPECT_EQ(chart.axisLabelFont(vbf::ChartAxis::Value).name, "Courier New");
+  EXPECT_EQ(chart.axisLabelFont(vbf::ChartAxis::Value).style, 1);
+  EXPECT_EQ(chart.axisLabelFont(vbf::ChartAxis::Category).name, "Arial") << "the other axis keeps its font";
+
+  host.expectFontDialog(std::nullopt);
+  DblClickValueLabel(chart);
+  EXPECT_EQ(chart.axisLabelFont(vbf::ChartAxis::Value).name, "Courier New") << "a cancelled dialog changes nothing";
+
+  host.onPopup("mnuLabel", [&](vbf::Menu&) { vbf::ui::menu(*w->editing.mnuLVymaz); });
+  DblClickValueLabel(chart);
+  EXPECT_TRUE(chart.axisScaleHidden(vbf::ChartAxis::Value));
+  EXPECT_FALSE(chart.axisScaleHidden(vbf::ChartAxis::Category));
+  vbf::ui::click(w->cmdDefault[1]);
+  EXPECT_FALSE(chart.axisScaleHidden(vbf::ChartAxis::Value)) << "the reset shows the scale again";
   w->unload();
 }
 

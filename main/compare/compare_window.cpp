@@ -43,7 +43,7 @@ frmCompare::frmCompare(vbf::Runtime& rt, CompareContext context)
       Label4(*this, "Label4", {0, 1, 2, 3}, &SSTab1), cmdDefault(*this, "cmdDefault", {0, 1, 2, 3}, &SSTab1),
       SSPanel1(*this, "SSPanel1"), Label3(*this, "Label3", &SSPanel1), cmdOK(*this, "cmdOK"),
       editing(*this, chartedit::ChartEditingOptions{"mnuLegVymaz", [this]() -> vbf::Chart& { return Graph1[activeChart_]; },
-                                                    {}, {}, {}}),
+                                                    {}, {}, {}, /*axisLabelMenu=*/true}),
       context_(std::move(context)) {
   for (int i = 0; i < 4; ++i) {
     Graph1[i].setContainer(&Picture2[i]);

@@ -1,13 +1,12 @@
-// window_placement.h: placing windows where the user wants them (the "FormPosition" setting: -1 where
-// the window was last closed, 0 centred on the screen, 1 at the main window's top-left corner),
-// remembering a window's position when it closes, and two small questions every window may ask: is a
-// window loaded, does a web address answer.
+// window_placement.h: the shell's names for placing windows (common/placement) and two small
+// questions every window may ask: is a window loaded, does a web address answer.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <string_view>
 
+#include "common/placement/window_placement.h"
 #include "main/shell/user_settings.h"
 
 namespace vbf {
@@ -17,24 +16,12 @@ class Runtime;
 
 namespace shell {
 
-// What placing needs besides the window: the store of remembered positions, the mode and the main
-// window (nullptr before it exists: mode 1 then centres).
-struct Placement {
-  const SettingsStore& store;
-  std::int16_t mode = -1;
-  const vbf::Form* mainWindow = nullptr;
-};
-
-// Moves the window by the mode; its size stays. Mode -1 takes name + "_Left" and name + "_Top" of
-// section "Settings" and centres where a value is missing or not a number.
-void RestoreFormPosition(vbf::Form& form, std::string_view name, const Placement& placement);
-// Mode 1: the main window's corner; every other mode centres (a remembered position is never used).
-void PlaceForm(vbf::Form& form, const Placement& placement);
-// Moves the window so that it lies wholly on the screen (its top-left corner on it when it is larger).
-// The screen comes from the host in twips, as the window's size, so this holds at any scale factor.
-void KeepOnScreen(vbf::Form& form);
-// Remembers the window's position under name + "_Left" and name + "_Top"; false when not written.
-[[nodiscard]] bool SaveFormPosition(SettingsStore& store, const vbf::Form& form, std::string_view name);
+// Placing and remembering positions serve the programs the main program starts as well.
+using placement::Placement;
+using placement::RestoreFormPosition;
+using placement::PlaceForm;
+using placement::KeepOnScreen;
+using placement::SaveFormPosition;
 
 // True when the window is among the program's loaded windows.
 [[nodiscard]] bool IsFormLoaded(const vbf::Runtime& runtime, const vbf::Form& form);

@@ -29,6 +29,13 @@ void Chart::reset() {
   yTitle_.clear();
   titleFont_ = ChartFont{};
   showLegend_ = false;
+  axes_[0] = axes_[1] = AxisLook{};
+}
+
+ChartFont Chart::defaultAxisLabelFont() {
+  ChartFont font;
+  font.size = 8;
+  return font;
 }
 
 SeriesStyle Chart::defaultSeriesStyle(int series) {

@@ -3,6 +3,7 @@
 // holds state only; chart_layout.h draws it onto a canvas and raster.h turns that into pixels.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class Chart {
   Chart();
 
   // Back to a new control's state: 1 row × 1 column of zeros, 2D bars, no title, no footnote,
-  // legend hidden, default series colours, series in columns.
+  // legend hidden, default series colours, series in columns, both axes shown in their default font.
   void reset();
 
   // --- data grid (rows and columns counted from 1, as the control counts them) --------------
@@ -90,10 +91,30 @@ class Chart {
   const std::string& valueAxisTitle() const { return yTitle_; }
   void setValueAxisTitle(std::string t) { yTitle_ = std::move(t); }
 
+  // --- axes: 0 the category axis, 1 the value axis (other numbers are ignored) ----------------
+  // The font of every label of an axis; a new chart's labels are Arial 8.
+  const ChartFont& axisLabelFont(int axis) const { return axes_[axisSlot(axis)].labelFont; }
+  void setAxisLabelFont(int axis, const ChartFont& f) {
+    if (validAxis(axis)) axes_[axisSlot(axis)].labelFont = f;
+  }
+  // A hidden scale draws neither the axis's labels nor its ticks (grid lines).
+  bool axisScaleHidden(int axis) const { return axes_[axisSlot(axis)].scaleHidden; }
+  void setAxisScaleHidden(int axis, bool hidden) {
+    if (validAxis(axis)) axes_[axisSlot(axis)].scaleHidden = hidden;
+  }
+  static ChartFont defaultAxisLabelFont();
+
   // The chart control's default colour of series n (1-based), repeating after its palette.
   static SeriesStyle defaultSeriesStyle(int series);
 
  private:
+  struct AxisLook {
+    ChartFont labelFont = defaultAxisLabelFont();
+    bool scaleHidden = false;
+  };
+  static bool validAxis(int axis) { return axis == 0 || axis == 1; }
+  static size_t axisSlot(int axis) { return axis == 1 ? 1 : 0; }
+
   bool validCell(int row, int column) const;
   size_t cellIndex(int row, int column) const;
   void resizeGrid(int rows, int columns);
@@ -107,6 +128,7 @@ class Chart {
   std::string title_, footnote_, xTitle_, yTitle_;
   ChartFont titleFont_;
   bool showLegend_ = false;
+  AxisLook axes_[2];
 };
 
 }  // namespace platform::draw

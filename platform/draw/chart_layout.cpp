@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/text/decimal_text.h"
 
@@ -34,12 +35,16 @@ void printAt(Canvas& canvas, double x, double y, const std::string& text) {
   canvas.print(text);
 }
 
-void useLabelFont(Canvas& canvas) {
-  canvas.setFontName("Arial");
-  canvas.setFontSize(8);
-  canvas.setFontBold(false);
-  canvas.setForeColor(kBlack);
+void useFont(Canvas& canvas, const ChartFont& f) {
+  canvas.setFontName(f.name);
+  canvas.setFontSize(f.size);
+  canvas.setFontBold((f.style & 1) != 0);
+  canvas.setForeColor(f.color);
 }
+
+void useLabelFont(Canvas& canvas) { useFont(canvas, Chart::defaultAxisLabelFont()); }
+
+constexpr int kCategoryAxis = 0, kValueAxis = 1;
 
 // --- hatching ---------------------------------------------------------------------------------
 
@@ -88,11 +93,7 @@ void drawDepthFaces(Canvas& canvas, Rect bar, double depth, Color fill) {
 
 Rect drawTitle(const Chart& chart, Canvas& canvas, Rect area) {
   if (chart.titleText().empty()) return area;
-  const ChartFont& f = chart.titleFont();
-  canvas.setFontName(f.name);
-  canvas.setFontSize(f.size);
-  canvas.setFontBold((f.style & 1) != 0);
-  canvas.setForeColor(f.color);
+  useFont(canvas, chart.titleFont());
   double w = canvas.textWidth(chart.titleText());
   printAt(canvas, area.left + (area.width() - w) / 2, area.top, chart.titleText());
   area.top += canvas.textHeight(chart.titleText()) + kMargin;
@@ -150,6 +151,37 @@ ValueRange niceRange(const Chart& chart) {
   return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
+// The value scale's labels from the low to the high end of the range.
+std::vector<double> scaleValues(const ValueRange& range) {
+  std::vector<double> values;
+  for (double v = range.low; v <= range.high + range.step / 2; v += range.step)
+    values.push_back(std::abs(v) < range.step / 1e6 ? 0.0 : v);
+  return values;
+}
+
+// The value axis: its grid lines and labels left of the plot, unless its scale is hidden.
+void drawValueScale(const Chart& chart, Canvas& canvas, Rect plot, const ValueRange& range, auto yOf) {
+  if (chart.axisScaleHidden(kValueAxis)) return;
+  useFont(canvas, chart.axisLabelFont(kValueAxis));
+  for (double v : scaleValues(range)) {
+    canvas.line(plot.left, yOf(v), plot.right, yOf(v), kGrid);
+    std::string text = numberText(v);
+    printAt(canvas, plot.left - 4 - canvas.textWidth(text), yOf(v) - canvas.textHeight(text) / 2, text);
+  }
+}
+
+// The category labels under their bar groups, drawn after every bar so that the labels of the
+// value axis come before the first bar and those of the category axis after the last.
+void drawCategoryLabels(const Chart& chart, Canvas& canvas, Rect plot, double groupWidth) {
+  if (chart.axisScaleHidden(kCategoryAxis)) return;
+  useFont(canvas, chart.axisLabelFont(kCategoryAxis));
+  for (int p = 1; p <= chart.pointCount(); ++p) {
+    double groupLeft = plot.left + (p - 1) * groupWidth;
+    std::string label = chart.pointLabel(p);
+    printAt(canvas, groupLeft + (groupWidth - canvas.textWidth(label)) / 2, plot.bottom + 2, label);
+  }
+}
+
 void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
   double th = canvas.textHeight("A");
   if (!chart.valueAxisTitle().empty()) {
@@ -161,28 +193,28 @@ void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
     printAt(canvas, area.left + (area.width() - w) / 2, area.bottom - th, chart.categoryAxisTitle());
     area.bottom -= th + kMargin / 2;
   }
-  area.bottom -= th + 2;  // category labels
+  if (!chart.axisScaleHidden(kCategoryAxis)) {
+    useFont(canvas, chart.axisLabelFont(kCategoryAxis));
+    area.bottom -= canvas.textHeight("A") + 2;
+  }
   ValueRange range = niceRange(chart);
-  double labelWidth = 0;
-  for (double v = range.low; v <= range.high + range.step / 2; v += range.step)
-    labelWidth = std::max(labelWidth, canvas.textWidth(numberText(v)));
-  Rect plot{area.left + labelWidth + 4, area.top + th / 2, area.right, area.bottom};
+  double labelWidth = 0, labelHeight = 0;
+  if (!chart.axisScaleHidden(kValueAxis)) {
+    useFont(canvas, chart.axisLabelFont(kValueAxis));
+    labelHeight = canvas.textHeight("A");
+    for (double v : scaleValues(range)) labelWidth = std::max(labelWidth, canvas.textWidth(numberText(v)) + 4);
+  }
+  Rect plot{area.left + labelWidth, area.top + std::max(th, labelHeight) / 2, area.right, area.bottom};
   if (plot.width() < 2 || plot.height() < 2) return;
   auto yOf = [&](double v) { return plot.bottom - (v - range.low) / (range.high - range.low) * plot.height(); };
 
-  for (double v = range.low; v <= range.high + range.step / 2; v += range.step) {
-    canvas.line(plot.left, yOf(v), plot.right, yOf(v), kGrid);
-    std::string text = numberText(std::abs(v) < range.step / 1e6 ? 0.0 : v);
-    printAt(canvas, plot.left - 4 - canvas.textWidth(text), yOf(v) - th / 2, text);
-  }
+  drawValueScale(chart, canvas, plot, range, yOf);
   int points = chart.pointCount(), series = chart.seriesCount();
   double groupWidth = plot.width() / points;
   double barWidth = groupWidth * 0.7 / series;
   double depth = chart.is3d() ? std::min(barWidth / 2, 8.0) : 0;
   for (int p = 1; p <= points; ++p) {
     double groupLeft = plot.left + (p - 1) * groupWidth;
-    std::string label = chart.pointLabel(p);
-    printAt(canvas, groupLeft + (groupWidth - canvas.textWidth(label)) / 2, plot.bottom + 2, label);
     for (int s = 1; s <= series; ++s) {
       SeriesStyle style = chart.seriesStyle(s);
       double x = groupLeft + groupWidth * 0.15 + (s - 1) * barWidth;
@@ -192,8 +224,10 @@ void drawBars(const Chart& chart, Canvas& canvas, Rect area) {
       styledBox(canvas, bar, style);
     }
   }
+  drawCategoryLabels(chart, canvas, plot, groupWidth);
   canvas.line(plot.left, plot.top, plot.left, plot.bottom, kBlack);
   canvas.line(plot.left, yOf(0), plot.right, yOf(0), kBlack);
+  useLabelFont(canvas);
 }
 
 // --- pies ---------------------------------------------------------------------------------------

@@ -76,7 +76,9 @@ private:
             plotStarted_ = true;
             const bool axisTitle = !t.text.empty() &&
                                    (t.text == chart_.categoryAxisTitle() || t.text == chart_.valueAxisTitle());
-            regions_.push_back(rect({axisTitle ? ChartPart::AxisTitle : ChartPart::AxisLabel, 0}));
+            // The value axis's labels come before the first bar, the category axis's after them.
+            const int axis = barsSeen_ ? static_cast<int>(ChartAxis::Category) : static_cast<int>(ChartAxis::Value);
+            regions_.push_back(axisTitle ? rect({ChartPart::AxisTitle, 0}) : rect({ChartPart::AxisLabel, 0, axis}));
         }
     }
 
@@ -86,6 +88,7 @@ private:
             regions_.push_back(boxRegion(b.corner1, b.corner2, {ChartPart::Legend, legendNext_}));
             return;
         }
+        barsSeen_ = true;
         if (const int s = seriesOfFill(chart_, *b.fill))
             regions_.push_back(boxRegion(b.corner1, b.corner2, {ChartPart::Series, s}));
     }
@@ -123,7 +126,7 @@ public:
 
 private:
     const draw::Chart& chart_;
-    bool titlePending_ = false, footnotePending_ = false, plotStarted_ = false;
+    bool titlePending_ = false, footnotePending_ = false, plotStarted_ = false, barsSeen_ = false;
     int legendNext_ = 1;
     std::vector<Region> regions_;
     std::vector<draw::CircleOp> sectors_;
@@ -234,6 +237,22 @@ std::string Chart::axisTitle(ChartAxis axis) const {
 void Chart::setAxisTitle(ChartAxis axis, std::string_view text) {
     if (axis == ChartAxis::Category) model_.setCategoryAxisTitle(std::string(text));
     else model_.setValueAxisTitle(std::string(text));
+    modelChanged();
+}
+
+const draw::ChartFont& Chart::axisLabelFont(ChartAxis axis) const {
+    return model_.axisLabelFont(static_cast<int>(axis));
+}
+
+void Chart::setAxisLabelFont(ChartAxis axis, const draw::ChartFont& font) {
+    model_.setAxisLabelFont(static_cast<int>(axis), font);
+    modelChanged();
+}
+
+bool Chart::axisScaleHidden(ChartAxis axis) const { return model_.axisScaleHidden(static_cast<int>(axis)); }
+
+void Chart::setAxisScaleHidden(ChartAxis axis, bool hidden) {
+    model_.setAxisScaleHidden(static_cast<int>(axis), hidden);
     modelChanged();
 }
 

@@ -24,6 +24,7 @@ enum class ChartPart { None, Title, Legend, Footnote, AxisTitle, AxisLabel, Seri
 struct ChartHit {
     ChartPart part = ChartPart::None;
     int series = 0;  // for Series (and a legend entry): the series number, from 1
+    int axis = 0;    // for AxisLabel: 0 the category axis, 1 the value axis (as ChartAxis)
     friend bool operator==(const ChartHit&, const ChartHit&) = default;
 };
 
@@ -75,6 +76,11 @@ public:
     void setFootnoteText(std::string_view text);
     [[nodiscard]] std::string axisTitle(ChartAxis axis) const;
     void setAxisTitle(ChartAxis axis, std::string_view text);
+    // The font of every label of an axis, and whether its scale (labels and ticks) is hidden.
+    [[nodiscard]] const platform::draw::ChartFont& axisLabelFont(ChartAxis axis) const;
+    void setAxisLabelFont(ChartAxis axis, const platform::draw::ChartFont& font);
+    [[nodiscard]] bool axisScaleHidden(ChartAxis axis) const;
+    void setAxisScaleHidden(ChartAxis axis, bool hidden);
 
     // Series from 1; outside 1..series count throws Error 380.
     [[nodiscard]] platform::draw::SeriesStyle seriesStyle(int series) const;

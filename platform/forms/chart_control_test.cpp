@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 #include <variant>
 
 #include "platform/draw/raster.h"
@@ -102,9 +104,41 @@ TEST_F(ChartControlTest, DoubleClickSelectsThePartHit) {
     EXPECT_EQ(at(textCentre("Kalorin")), (ChartHit{ChartPart::Footnote, 0}));
     EXPECT_EQ(at(textCentre("Okna")), (ChartHit{ChartPart::Legend, 2}));
     EXPECT_EQ(at(textCentre("kWh")), (ChartHit{ChartPart::AxisTitle, 0}));
-    EXPECT_EQ(at(textCentre("Leden")), (ChartHit{ChartPart::AxisLabel, 0}));
+    EXPECT_EQ(at(textCentre("Leden")), (ChartHit{ChartPart::AxisLabel, 0, 0}));
+    EXPECT_EQ(at(textCentre("20")), (ChartHit{ChartPart::AxisLabel, 0, 1}));
     EXPECT_EQ(at(barCentre(3)), (ChartHit{ChartPart::Series, 3}));
     EXPECT_EQ(at({1, 1}), ChartHit{});
+}
+
+// The font name of every text drawn, by text.
+std::map<std::string, std::string> FontsOfTexts(const draw::DisplayList& list) {
+    std::map<std::string, std::string> fonts;
+    for (const draw::DrawOp& op : list.ops)
+        if (const auto* t = std::get_if<draw::TextOp>(&op)) fonts[t->text] = t->font.name;
+    return fonts;
+}
+
+TEST_F(ChartControlTest, AxisLabelFontAndHiddenScaleActOnOneAxis) {
+    draw::ChartFont courier = c.axisLabelFont(ChartAxis::Value);
+    EXPECT_EQ(courier.size, 8);
+    courier.name = "Courier New";
+    c.setAxisLabelFont(ChartAxis::Value, courier);
+    auto fonts = FontsOfTexts(c.drawing());
+    EXPECT_EQ(fonts["0"], "Courier New");
+    EXPECT_EQ(fonts["30"], "Courier New");
+    EXPECT_EQ(fonts["Leden"], "Arial");
+    EXPECT_EQ(fonts["kWh"], "Arial");
+
+    c.setAxisScaleHidden(ChartAxis::Value, true);
+    fonts = FontsOfTexts(c.drawing());
+    EXPECT_FALSE(fonts.contains("30"));
+    EXPECT_TRUE(fonts.contains("Leden"));
+    c.setAxisScaleHidden(ChartAxis::Category, true);
+    EXPECT_FALSE(FontsOfTexts(c.drawing()).contains("Leden"));
+
+    c.reset();
+    EXPECT_FALSE(c.axisScaleHidden(ChartAxis::Value));
+    EXPECT_EQ(c.axisLabelFont(ChartAxis::Value).name, "Arial");
 }
 
 TEST_F(ChartControlTest, PieSlicesAreHitByAngle) {

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/records/composition_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/framework/catalogue_values.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -14,22 +15,9 @@
 namespace pages {
 namespace {
 
-std::string Column(const CatalogueConstruction& c, const std::string& name) {
-  const auto it = c.find(name);
-  return it == c.end() ? std::string() : it->second;
-}
-
-bool Ticked(const CatalogueConstruction& c, const std::string& name) {
-  const std::string v(platform::text::trim_blanks(Column(c, name)));
-  return !v.empty() && v != "0";
-}
-
-// The list item whose text the catalogue stores (its full text); the list stays when none matches.
-void ChooseByText(vbf::ComboBox& box, const std::string& text) {
-  const std::string_view wanted = platform::text::trim_blanks(text);
-  for (int i = 0; i < box.listCount(); ++i)
-    if (platform::text::trim_blanks(box.list(i)) == wanted) box.setListIndex(i);
-}
+std::string Column(const CatalogueConstruction& c, const std::string& name) { return CatalogueColumnText(c, name); }
+bool Ticked(const CatalogueConstruction& c, const std::string& name) { return CatalogueColumnTicked(c, name); }
+void ChooseByText(vbf::ComboBox& box, const std::string& text) { ChooseListItemByText(box, text); }
 
 }  // namespace
 

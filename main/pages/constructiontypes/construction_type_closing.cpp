@@ -14,34 +14,18 @@ namespace {
 
 using common::records::CompositionRecord;
 
+bool Used(const CompositionRecord& r) { return r.i16("Pouzito") != 0; }
+
 }  // namespace
 
 void frmFilebox22::markTypesInUse() {
-  setHourglass(true);
-  const ReferencedNames used = ReadReferencedNames(context_.taskBase, constructiontypes::CompositionReferenceFields());
-  std::vector<CompositionRecord> types = readAll();
-  UpdateInUseMarks(
-      types, used, [](const CompositionRecord& r) { return r.text("Nazev"); },
-      [](const CompositionRecord& r) { return r.i16("Pouzito") != 0; },
-      [](CompositionRecord& r, bool on) { r.set_i16("Pouzito", on ? 1 : 0); },
-      [this](std::size_t i, const CompositionRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
-  setHourglass(false);
+  MarkFormsInUse<CompositionRecord>(
+      context_.taskBase, constructiontypes::CompositionReferenceFields(), "Nazev", Used,
+      [](CompositionRecord& r, bool on) { r.set_i16("Pouzito", on ? 1 : 0); });
 }
 
 bool frmFilebox22::makeNamesUnique() {
-  NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
-  std::vector<CompositionRecord> types = readAll();
-  std::vector<std::string> names;
-  std::vector<bool> used;
-  for (const auto& r : types) {
-    names.emplace_back(r.text("Nazev"));
-    used.push_back(r.i16("Pouzito") != 0);
-  }
-  const auto store = [&](std::size_t i, const std::string& name) {
-    types[i].set_text("Nazev", name);
-    (void)pageFile()->write(i + 1, types[i].bytes());
-  };
-  return MakeTypeNamesUnique(names, used, source, store, {16727, 16728});
+  return MakeFormNamesUnique<CompositionRecord>("Nazev", Used, context_.suffixes, {16727, 16728});
 }
 
 bool frmFilebox22::checkThermalValues(const std::vector<CompositionRecord>& types) {

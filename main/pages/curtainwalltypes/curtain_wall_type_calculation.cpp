@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/text/fixed_text.h"
@@ -24,7 +25,7 @@ const vbf::Color kInactiveCell{0x8000000F};
 constexpr vbf::Color kKindColour[] = {{0xFFFFC0}, {0x00C0C0}, {0xFFC0FF}};
 
 // The drawing's cell of a column and row.
-int CellIndex(int column, int row) { return column == 0 ? row : column == 1 ? 3 + 2 * row : 4 + 2 * row; }
+using section_drawing::CellIndex;
 
 vbf::Color KindColour(int kind) { return kind >= 0 && kind <= 2 ? kKindColour[kind] : kKindColour[2]; }
 
@@ -195,7 +196,13 @@ void frmFilebox28::PaintSection() {
       Shape6[CellIndex(c, r)].borderColor = vbf::Color{0};
     }
   }
-  for (int r = 0; r < 3; ++r) txtNumber[22 + r].setVisible(active(r));
+  for (int r = 0; r < 3; ++r) {
+    txtNumber[22 + r].setVisible(active(r));
+    if (!active(r)) HideMarker(22 + r);
+  }
+  for (int c = 1; c < 3; ++c)
+    if (c >= columns) HideMarker(25 + c);
+  paintMembers(columns, g.transomIndex);
 }
 
 void frmFilebox28::Combo1_KOD_Click() {

@@ -11,35 +11,18 @@ namespace {
 
 using common::records::CurtainWallTypeRecord;
 
+bool UsedFlag(const CurtainWallTypeRecord& r) { return r.i16("UsedFlag") != 0; }
+
 }  // namespace
 
 void frmFilebox28::markTypesInUse() {
-  setHourglass(true);
-  const ReferencedNames used =
-      ReadReferencedNames(context_.taskBase, curtainwalltypes::CurtainWallTypeReferenceFields());
-  std::vector<CurtainWallTypeRecord> types = readAll();
-  UpdateInUseMarks(
-      types, used, [](const CurtainWallTypeRecord& r) { return r.text("TypeName"); },
-      [](const CurtainWallTypeRecord& r) { return r.i16("UsedFlag") != 0; },
-      [](CurtainWallTypeRecord& r, bool on) { r.set_i16("UsedFlag", on ? 1 : 0); },
-      [this](std::size_t i, const CurtainWallTypeRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
-  setHourglass(false);
+  MarkFormsInUse<CurtainWallTypeRecord>(
+      context_.taskBase, curtainwalltypes::CurtainWallTypeReferenceFields(), "TypeName", UsedFlag,
+      [](CurtainWallTypeRecord& r, bool on) { r.set_i16("UsedFlag", on ? 1 : 0); });
 }
 
 bool frmFilebox28::makeNamesUnique() {
-  NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
-  std::vector<CurtainWallTypeRecord> types = readAll();
-  std::vector<std::string> names;
-  std::vector<bool> used;
-  for (const auto& r : types) {
-    names.emplace_back(r.text("TypeName"));
-    used.push_back(r.i16("UsedFlag") != 0);
-  }
-  const auto store = [&](std::size_t i, const std::string& name) {
-    types[i].set_text("TypeName", name);
-    (void)pageFile()->write(i + 1, types[i].bytes());
-  };
-  return MakeTypeNamesUnique(names, used, source, store, {17355, 17356});
+  return MakeFormNamesUnique<CurtainWallTypeRecord>("TypeName", UsedFlag, context_.suffixes, {17355, 17356});
 }
 
 bool frmFilebox28::checkCompleteness(const std::vector<CurtainWallTypeRecord>& types) {

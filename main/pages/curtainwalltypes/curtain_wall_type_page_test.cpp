@@ -3,6 +3,8 @@
 // type with its markers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/number_text.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/record_file.h"
@@ -11,7 +13,10 @@
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/pages/curtainwalltypes/frm_vyber_lop.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -159,6 +164,7 @@ TEST_F(CurtainWallTypePageTest, ClosingWritesTheSectionAndARenameReachesEveryMar
 }
 
 TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry) {
+  state.options.CheckFormsOnClose = false;
   builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
   {
     auto& p = Open();
@@ -166,15 +172,161 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
     p.InsertFromConstructionCatalogue();
     (void)p.unload();
   }
-  auto entry = Section("Katalogový LOP");
-  entry.set_i16("InputMethod", 1), entry.set_f32("USection", 0.8f), entry.set_f32("AreaOpaque", 1);
-  entry.set_f32("UTransparent", 0.9f), entry.set_f32("UOpaque", 0.5f);
-  auto& p = Open([&] { return std::optional(entry); });
+  const CatalogueValues direct{{"Nazev", "Katalogový LOP"}, {"TypZadaniUcw", "přímé zadání součinitele prostupu tepla"},
+                               {"Ulop", "0.8"}, {"NeprusvLOP", "1"}, {"PrusvLOP", "4"}, {"gCW", "0,55"},
+                               {"PocetSkelLOP", "3"}, {"UhelLOP", "1"}};
+  {
+    auto& p = Open([&] { return std::optional(direct); });
+    p.InsertFromConstructionCatalogue();
+    EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
+    EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
+    EXPECT_EQ(p.txtNumber[0].text(), "0,8");
+    EXPECT_EQ(p.txtNumber[3].text(), "1");
+    EXPECT_EQ(p.txtNumber[6].text(), "0,55");
+    EXPECT_EQ(p.cmbPocetSkel.listIndex(), 2);
+    EXPECT_EQ(p.chkVlivDopadu.value(), 1);
+    EXPECT_EQ(p.cmbPocetSloupku.listIndex(), 0);  // the section stays with a direct U
+    (void)p.unload();
+  }
+  // The detailed input brings its section: three mullions, the middle column a panel.
+  CatalogueValues detailed{{"TypZadaniUcw", "detailní (parametry dílčích částí)"}, {"PocetSloupku", "3"},
+                           {"PocetPricniku", "2"}, {"S1", "1,5"}, {"S2", "1"}, {"V1", "3"}, {"UckoZaskleni", "0,7"},
+                           {"UckoPanelu", "0,3"}, {"UckoSloupku", "1,5"}, {"SirkaSloupku", "0,05"}};
+  for (int n = 1; n <= 9; ++n) detailed["TypVyplne" + std::to_string(n)] = n == 2 ? "panel" : "zasklení";
+  auto& p = Open([&] { return std::optional(detailed); });
   p.InsertFromConstructionCatalogue();
-  EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
-  EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
-  EXPECT_EQ(p.txtNumber[0].text(), "0,8");
-  EXPECT_EQ(p.txtNumber[3].text(), "1");
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 0);
+  EXPECT_EQ(p.cmbPocetSloupku.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[25].text(), "1,5");
+  EXPECT_EQ(p.cmbTyp[3].listIndex(), 1);  // the catalogue's column 2 is the list of column 2, row 1
+  EXPECT_EQ(p.cmbTyp[0].listIndex(), 0);
+  EXPECT_EQ(p.txtNumber[15].text(), "0,3");
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  struct Case {
+    int n;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  const Case cases[] = {
+      {0, "0", "0,00", true},          {0, "-5", "0", false},       {1, "95", "90", false},
+      {1, "45,27", "45,3", false},     {18, "0,0005", "0,000500", false}, {18, "0,002", "0,002000", true},
+      {31, "1,2", "0,9", false},       {31, "-1", "0,0", false},     {8, "0,21", "0,21", true},
+      {8, "0,2", "0,20", false},       {16, "-0,5", "-0,50", false}, {6, "1,5", "1", false},
+  };
+  for (const Case& c : cases) {
+    p.txtNumber[c.n].setText(c.typed);
+    p.NumberLeft(c.n);
+    EXPECT_EQ(p.txtNumber[c.n].text(), c.shown) << c.n << " " << c.typed;
+    EXPECT_EQ(p.cmdNumber[c.n].visible(), c.marked) << c.n << " " << c.typed;
+    EXPECT_EQ(p.txtNumber[c.n].width(), c.marked ? (c.n == 18 ? 1065 : 645) : (c.n == 18 ? 1200 : 780));
+  }
+  // The marker explains the limits and goes.
+  p.txtNumber[8].setText("0,5");
+  p.NumberLeft(8);
+  host.expectMsgBox(vbf::Contains("šířky sloupku/příčníku"));
+  p.MarkerClicked(8);
+  EXPECT_FALSE(p.cmdNumber[8].visible());
+  // The glazing options' lists follow the angle-of-incidence option.
+  EXPECT_FALSE(p.cmbPocetSkel.enabled());
+  vbf::ui::click(p.chkVlivDopadu);
+  EXPECT_TRUE(p.cmbPocetSkel.enabled());
+  EXPECT_TRUE(p.cmbTypPokoveni.enabled());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  auto& p = Open();
+  const auto present = [](const vbf::Shape& s) { return s.fillColor == vbf::Color{0xFF8080}; };
+  vbf::ui::choose(p.cmbPocetSloupku, 0);   // 2 mullions: one column
+  vbf::ui::choose(p.cmbPocetPricniku, 1);  // 3 transoms: row 1 over rows 0 and 1, and row 2
+  EXPECT_TRUE(present(p.Shape2[1]));
+  EXPECT_FALSE(present(p.Shape2[2]));
+  EXPECT_FALSE(present(p.Shape3[3]));  // column 0, rows 0/1
+  EXPECT_TRUE(present(p.Shape3[2]));   // column 0, rows 1/2
+  EXPECT_FALSE(present(p.Shape4[0]));  // column 1 does not exist
+  const int rowOneMiddle = p.cmbTyp[1].top() + p.cmbTyp[1].height() / 2;
+  EXPECT_NEAR(rowOneMiddle, p.Shape3[3].top() + p.Shape3[3].height() / 2, 15);
+  EXPECT_FALSE(p.txtNumber[22].visible());
+  vbf::ui::choose(p.cmbPocetSloupku, 2);
+  vbf::ui::choose(p.cmbPocetPricniku, 2);
+  EXPECT_TRUE(present(p.Shape2[3]));
+  EXPECT_TRUE(present(p.Shape5[1]));
+  EXPECT_GT(p.cmbTyp[1].top(), p.Shape3[3].top());
+  // The tools menu's options come without the task's settings.
+  bool restricted = false;
+  host.onModal("frmVolby", [&restricted](vbf::Form& f) {
+    restricted = !dynamic_cast<shell::frmVolby&>(f).chkJmeno.enabled();
+    (void)f.unload();
+  });
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[6]);
+  EXPECT_TRUE(restricted);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(CurtainWallTypePageTest, ImportOffersTypesWithUAndTakesTheChosenOneIntoTheForm) {
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP A"));
+  state.options.CheckFormsOnClose = false;
+  // Another task's file: record 2 has no U, record 3 an unknown code and change state; a tail.
+  auto noU = Section("Bez U");
+  noU.set_f32("USection", 0);
+  auto third = Section("LOP z jiné úlohy");
+  third.set_text("RequirementCode", "Neznámý"), third.set_f32("ChangeStatus", 7), third.set_i16("UsedFlag", 1);
+  third.set_f32("UMullion", 1.9f);
+  const auto source = tmp.path() / "Jina.DT8";
+  {
+    std::ofstream out(source, std::ios::binary);
+    for (const auto& r : {Section(""), noU, third}) out.write(r.bytes().data(), static_cast<std::streamsize>(r.bytes().size()));
+    out.write(std::string(100, 'x').data(), 100);
+  }
+  auto& p = Open();
+  host.onModal("frmVyberLOP", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberLOP&>(f);
+    EXPECT_EQ(d.Combo1.listCount(), 2);
+    EXPECT_EQ(d.Combo1.list(0), "Konstrukce č. 1");
+    EXPECT_EQ(d.Combo2.list(1), "Ucw = 1,16 W/(m2K)");
+    vbf::ui::choose(d.Combo4, 1);  // any list chooses the row
+    EXPECT_EQ(d.Combo1.listIndex(), 1);
+    vbf::ui::click(d.cmdOK);
+  });
+  p.ImportCurtainWallType(source);
+  EXPECT_EQ(p.txtString.text(), "LOP z jiné úlohy");
+  EXPECT_EQ(p.txtNumber[11].text(), "1,90");
+  EXPECT_EQ(p.chkUsed.value(), 0);  // the form's own mark
+  EXPECT_EQ(p.Combo1_KOD.listIndex(), 0);
+  EXPECT_EQ(p.Combo9.listIndex(), 0);
+  // Nothing is written until the form is stored.
+  EXPECT_EQ(Types()[0].text("TypeName").substr(0, 5), "LOP A");
+  // Storno takes nothing; a missing file is reported.
+  host.onModal("frmVyberLOP", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberLOP&>(f).cmdNavrat); });
+  p.txtString.setText("LOP B");
+  p.ImportCurtainWallType(source);
+  EXPECT_EQ(p.txtString.text(), "LOP B");
+  host.expectMsgBox(vbf::Contains("K vybrané úloze neexistují všechny potřebné údaje"));
+  p.ImportCurtainWallType(tmp.path() / "Chybi.DT8");
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   txtString.setLocked(chkUsed.value() == 1);
   cmdChangeName.setVisible(chkUsed.value() == 1);
   cmdInfoName.setVisible(chkUsed.value() != 1);
+  showGlazingOptions();
   PaintSection();
   const bool direct = cmbZadaniU.listIndex() == 1;
   for (int n : {0, 2, 3, 28, 7}) txtNumber[n].setEnabled(direct);
@@ -184,28 +185,5 @@ void frmFilebox28::RenameCopy(int32_t position) {
 }
 
 std::vector<CurtainWallTypeRecord> frmFilebox28::readAll() const { return ReadAllForms<CurtainWallTypeRecord>(); }
-
-void frmFilebox28::takeCatalogueEntry(const CurtainWallTypeRecord& entry, bool withName) {
-  const char sep = services().decimalSeparator();
-  const auto put = [&](int n) {
-    for (const auto& f : kNumberFields)
-      if (f.n == n) txtNumber[n].setText(PatternText(entry.f32(f.field, f.element), 0, 6, sep));
-  };
-  if (withName) txtString.setText(platform::text::trim_blanks(entry.text("TypeName")));
-  ShowListIndex(cmbZadaniU, entry.i16("InputMethod"));
-  for (int n : {0, 1, 2, 3}) put(n);
-  ShowListIndex(cmbVolbaU, entry.i16("UDistribution"));
-  for (int n : {28, 4, 5, 6, 7, 29, 30, 31}) put(n);
-  chkVlivDopadu.setValue(Whole(entry.f32("IncidenceAngleOption")) == 1 ? 1 : 0);
-  ShowListIndex(cmbPocetSkel, Whole(entry.f32("PaneCountIndex")));
-  ShowListIndex(cmbTypPokoveni, Whole(entry.f32("CoatingType")));
-  if (cmbZadaniU.listIndex() != 0) return;
-  // The detailed input brings the section with it.
-  ShowListIndex(cmbPocetSloupku, entry.i16("MullionCountIndex"));
-  ShowListIndex(cmbPocetPricniku, entry.i16("TransomCountIndex"));
-  for (int k = 0; k < 9; ++k) ShowListIndex(cmbTyp[k], entry.i16("FieldKind", static_cast<std::size_t>(k)));
-  for (int n : {22, 23, 24, 25, 26, 27, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 17, 18}) put(n);
-  RefreshSectionLayout();
-}
 
 }  // namespace pages

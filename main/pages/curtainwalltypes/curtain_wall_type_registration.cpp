@@ -5,8 +5,11 @@
 
 namespace pages {
 
-void RegisterCurtainWallTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  RegisterTypePage<frmFilebox28, CurtainWallTypeContext>(rt, services, openers, "frmFilebox28", "FB28");
+void RegisterCurtainWallTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                                 CurtainWallCatalogue pickFromCatalogue) {
+  RegisterTypePage<frmFilebox28, CurtainWallTypeContext>(
+      rt, services, openers, "frmFilebox28", "FB28",
+      [pickFromCatalogue](CurtainWallTypeContext& context) { context.pickFromCatalogue = pickFromCatalogue; });
 }
 
 }  // namespace pages

@@ -51,21 +51,27 @@ PageTraits frmFilebox28::Traits() {
 
 frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context)
     : TypePage(rt, "frmFilebox28", services, Traits()),
-      Label1(*this, "Label1", {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
-      Label2(*this, "Label2", {0, 1, 2, 3, 6, 7, 9, 12, 17, 19, 24, 26, 27, 29}),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+      Label2(*this, "Label2", {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                               16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 30}),
+      Label81(*this, "Label81", {0, 1}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
       lblHeading(*this, "lblHeading", {0, 1, 2}), lblWarn(*this, "lblWarn"),
-      Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), txtString(*this, "txtString"),
+      Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), Shape2(*this, "Shape2", {0, 1, 2, 3}),
+      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3}), txtString(*this, "txtString"),
       txtUN(*this, "txtUN", {0, 1}),
       txtNumber(*this, "txtNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
+      cmdNumber(*this, "cmdNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
       Combo8(*this, "Combo8"), Combo1_KOD(*this, "Combo1_KOD"), cmbZadaniU(*this, "cmbZadaniU"),
       cmbVolbaU(*this, "cmbVolbaU"), cmbPocetSloupku(*this, "cmbPocetSloupku"),
       cmbPocetPricniku(*this, "cmbPocetPricniku"), Combo9(*this, "Combo9"), cmbPocetSkel(*this, "cmbPocetSkel"),
       cmbTypPokoveni(*this, "cmbTypPokoveni"), cmbTyp(*this, "cmbTyp", {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       chkUsed(*this, "chkUsed"), chkVlivDopadu(*this, "chkVlivDopadu"), cmdChangeName(*this, "cmdChangeName"),
-      cmdInfoName(*this, "cmdInfoName"), context_(std::move(context)) {
+      cmdInfoName(*this, "cmdInfoName"), cmdImportKalorin(*this, "cmdImportKalorin"), CMDialog1(*this, "CMDialog1"),
+      context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbVolbaU, &cmbPocetSloupku, &cmbPocetPricniku,
                            &Combo9, &cmbPocetSkel, &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -75,7 +81,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   lblWarn.setVisible(false);
   lblWarn.setForeColor(vbf::Color{0x0000FF});
-  Shape6.wire([](vbf::Shape& s) { s.fillStyle = 0; });
+  for (auto* shapes : {&Shape6, &Shape2, &Shape3, &Shape4, &Shape5})
+    shapes->wire([](vbf::Shape& s) { s.fillStyle = 0; });
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
@@ -109,8 +116,19 @@ void frmFilebox28::loadTexts() {
   for (vbf::Control* c : {static_cast<vbf::Control*>(&Label2[27]), static_cast<vbf::Control*>(&Label2[29])})
     c->setToolTipText(text(16039));
   chkVlivDopadu.setCaption(text(19531));
+  // The units beside the number fields.
+  const auto unit = [](vbf::Label& label, const char* caption) { label.setCaption(caption); };
+  for (vbf::Label* l : {&Label2[4], &Label2[10], &Label2[8], &Label2[11], &Label2[13], &Label2[14], &Label2[15],
+                        &Label2[16], &Label81[0], &Label81[1]})
+    unit(*l, "W/(m2K)");
+  for (vbf::Label* l : {&Label2[18], &Label2[20], &Label2[21], &Label2[23]}) unit(*l, "W/(mK)");
+  for (vbf::Label* l : {&Label1[17], &Label1[1], &Label1[2], &Label1[5], &Label2[28]}) unit(*l, "m");
+  unit(Label1[0], "m2"), unit(Label1[3], "m2"), unit(Label2[25], "st.");
+  unit(Label2[30], "m2/(s.Pa^0.67)");
   cmdChangeName.setCaption(text(19053));
   cmdInfoName.setCaption("?");
+  cmdImportKalorin.setCaption(text(17991));
+  cmdImportKalorin.setToolTipText(text(17992));
   cmdInfoName.setToolTipText(text(17343));
   const auto fill = [](vbf::ComboBox& box, const std::vector<std::string>& items) {
     box.clear();
@@ -154,9 +172,18 @@ void frmFilebox28::wireFields() {
   txtNumber.wire([this](vbf::TextBox& box) {
     NumericFieldKeys(*this, box);
     box.Change += [this, &box] {
+      HideMarker(box.index());
       if (!showing_) NumberChanged(box.index());
     };
+    box.LostFocus += [this, &box] { NumberLeft(box.index()); };
   });
+  cmdNumber.wire([this](vbf::CommandButton& b) {
+    b.setVisible(false);
+    b.setCaption("!");
+    b.Click += [this, &b] { MarkerClicked(b.index()); };
+  });
+  chkVlivDopadu.Click += [this] { showGlazingOptions(); };
+  cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
   txtString.Change += [this] {
     if (showing_) return;
     CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
@@ -198,6 +225,15 @@ void frmFilebox28::wireFields() {
   catalogue.setCaption(text(38));
   catalogue.setVisible(true);
   catalogue.Click += [this] { InsertFromConstructionCatalogue(); };
+  for (int separator : {1, 3, 5}) {
+    vbf::Menu& line = skeleton().mnuPomuckyItem.load(separator);
+    line.setCaption("-");
+    line.setVisible(true);
+  }
+  vbf::Menu& options = skeleton().mnuPomuckyItem.load(6);
+  options.setCaption(text(290));
+  options.setVisible(true);
+  options.Click += [this] { ShowRestrictedOptions(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(17341), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17343));
   };
@@ -209,21 +245,6 @@ void frmFilebox28::wireFields() {
         static_cast<vbf::Control*>(&chkVlivDopadu)})
     ChoiceFieldKeys(*this, *c);
   cmbTyp.wire([this](vbf::ComboBox& c) { ChoiceFieldKeys(*this, c); });
-}
-
-void frmFilebox28::InsertFromConstructionCatalogue() {
-  StoreCurrentForm();
-  if (!context_.pickFromCatalogue) {
-    host().beep();
-    host().msgBox(text(29) + "\r\n" + text(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return;
-  }
-  setHourglass(true);
-  const auto entry = context_.pickFromCatalogue();
-  setHourglass(false);
-  if (!entry) return;
-  const bool withName = chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName);
-  takeCatalogueEntry(*entry, withName);
 }
 
 void frmFilebox28::ShowRequiredU() {

@@ -16,9 +16,12 @@
 
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalltypes/curtain_wall_u.h"
+#include "main/pages/framework/catalogue_values.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
@@ -26,11 +29,10 @@
 
 namespace pages {
 
-// The construction catalogue in use mode for curtain walls: the entry taken, as a type record (its
-// name, input method, results and, for the detailed method, its section); nullopt when nothing was
-// taken. Empty while the program has no catalogue window: the command then answers that the catalogue
-// is absent.
-using CurtainWallCatalogue = std::function<std::optional<common::records::CurtainWallTypeRecord>()>;
+// The construction catalogue in use mode for curtain walls: the entry taken (its columns in the user's
+// notation); nullopt when nothing was taken or the catalogue could not be shown. Empty while the
+// program has no catalogue window: the command then answers that the catalogue is absent.
+using CurtainWallCatalogue = std::function<std::optional<CatalogueValues>()>;
 
 struct CurtainWallTypeContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
@@ -46,16 +48,20 @@ class frmFilebox28 : public TypePage {
   static PageTraits Traits();
   static constexpr int kNumbers = 32;  // txtNumber 0..31
 
-  vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, lblHeading;
+  vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, Label81, lblHeading;
   vbf::Label lblWarn;
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
+  // Its members: the mullions, and the transom pieces of columns 0, 1 and 2.
+  vbf::ControlArray<vbf::Shape> Shape2, Shape3, Shape4, Shape5;
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtUN, txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbVolbaU, cmbPocetSloupku, cmbPocetPricniku, Combo9, cmbPocetSkel,
       cmbTypPokoveni;
   vbf::ControlArray<vbf::ComboBox> cmbTyp;
   vbf::CheckBox chkUsed, chkVlivDopadu;
-  vbf::CommandButton cmdChangeName, cmdInfoName;
+  vbf::CommandButton cmdChangeName, cmdInfoName, cmdImportKalorin;
+  vbf::CommonDialog CMDialog1;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -67,6 +73,11 @@ class frmFilebox28 : public TypePage {
 
   // The recalculation after a change of txtNumber(n).
   void NumberChanged(int n);
+  // Leaving txtNumber(n): the default it updates, its display, the limits marker and corrections.
+  void NumberLeft(int n);
+  // The marker of txtNumber(n) clicked: the limits warning, the marker hidden.
+  void MarkerClicked(int n);
+  void HideMarker(int n);
   // The component method from the section and the component values into the result fields.
   void ComputeSectionU();
   // The entered or computed section U split onto the two parts.
@@ -85,11 +96,20 @@ class frmFilebox28 : public TypePage {
   void ShowRequiredU();
   // The tools menu's catalogue command: the entry taken from the construction catalogue into the form.
   void InsertFromConstructionCatalogue();
+  // The import button: a type file of another task chosen, then one of its types taken into the form.
+  void ImportFromOtherTask();
+  void ImportCurtainWallType(const std::filesystem::path& path);
 
  private:
-  void takeCatalogueEntry(const common::records::CurtainWallTypeRecord& entry, bool withName);
+  void takeCatalogueEntry(const CatalogueValues& entry, bool withName);
+  void takeImportedType(common::records::CurtainWallTypeRecord imported);
   void loadTexts();
   void wireFields();
+  void rememberDefault(int n, float v);
+  void showGlazingOptions();
+  void paintMembers(int columns, int transomIndex);
+  [[nodiscard]] MarkedField marked(int n);
+  [[nodiscard]] FieldLimits limitsOf(int n) const;
   void inputMethodChosen();
   void optionChosen();
   void areasTyped();

@@ -4,6 +4,7 @@
 
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
+#include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -59,6 +60,13 @@ std::vector<vbf::LayoutCheckEntry> CurtainWallTypeLayoutCheckForms() {
              auto page = std::make_unique<CheckedPage>(rt);
              page->load();
              return page;
+           }},
+          {"Kalorin2023", "frmVyberLOP", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             const std::vector<OfferedCurtainWallType> offered{
+                 {"LOP jižní fasáda, sloupko-příčníkový systém", "Ucw = 1,02 W/(m2K)", "Acw = 9,5 m2", "Ag = 7,0 m2",
+                  "Ap = 2,5 m2"},
+                 {"Konstrukce č. 3", "Ucw = 0,80 W/(m2K)", "Acw = 12,0 m2", "Ag = 12,0 m2", "Ap = 0,0 m2"}};
+             return std::make_unique<frmVyberLOP>(rt, offered);
            }}};
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "main/shell/options_dialog.h"
+#include "main/shell/window_placement.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -45,6 +47,15 @@ void TypePage::WireTypePageLife(TypePageLife life) {
     SavePageGeometry();
     ClosePageFile();
   };
+}
+
+void TypePage::ShowRestrictedOptions() {
+  shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
+  options.load();
+  options.Restrict();
+  shell::PlaceForm(options, services().shell.placement());
+  options.show(true);
+  if (options.loaded()) (void)options.unload();
 }
 
 bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,

@@ -8,6 +8,8 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "main/pages/framework/data_page.h"
@@ -77,10 +79,48 @@ class TypePage : public DataPage {
                            NameSuffixSource& source, const std::function<void(std::size_t, const std::string&)>& store,
                            std::pair<int, int> unsettledTexts);
 
+  // The closing's name step over the page file: the names of field `nameField` made unique by
+  // MakeTypeNamesUnique, `usedOf(record)` telling a type in use; a renamed form is written back.
+  // `suffixes` nullptr: the program's source of name suffixes.
+  template <class R, class UsedOf>
+  bool MakeFormNamesUnique(typename R::Txt nameField, UsedOf usedOf, NameSuffixSource* suffixes,
+                           std::pair<int, int> unsettledTexts) {
+    std::vector<R> types = ReadAllForms<R>();
+    std::vector<std::string> names;
+    std::vector<bool> used;
+    for (const R& r : types) {
+      names.emplace_back(r.text(nameField));
+      used.push_back(usedOf(r));
+    }
+    const auto store = [&](std::size_t i, const std::string& name) {
+      types[i].set_text(nameField, name);
+      (void)pageFile()->write(static_cast<int32_t>(i + 1), types[i].bytes());
+    };
+    NameSuffixSource& source = suffixes != nullptr ? *suffixes : ProgramNameSuffixSource();
+    return MakeTypeNamesUnique(names, used, source, store, unsettledTexts);
+  }
+
+  // The in-use marks at loading: each form's `usedOf`/`markUsed` flag follows whether the task's files
+  // of `table` name it (field `nameField`); only forms whose mark changes are written.
+  template <class R, class UsedOf, class MarkUsed>
+  void MarkFormsInUse(const std::filesystem::path& taskBase, std::span<const TypeReferenceField> table,
+                      typename R::Txt nameField, UsedOf usedOf, MarkUsed markUsed) {
+    setHourglass(true);
+    const ReferencedNames referenced = ReadReferencedNames(taskBase, table);
+    std::vector<R> types = ReadAllForms<R>();
+    UpdateInUseMarks(
+        types, referenced, [nameField](const R& r) { return r.text(nameField); }, usedOf, markUsed,
+        [this](std::size_t i, const R& r) { (void)pageFile()->write(static_cast<int32_t>(i + 1), r.bytes()); });
+    setHourglass(false);
+  }
+
   // Renames a used type in every record of the task that names it, then in the name box, and stores
   // the form.
   void RenameUsedType(const std::filesystem::path& taskBase, std::span<const TypeReferenceField> table,
                       vbf::TextBox& nameBox, const std::string& newName);
+
+  // The tools menu's options: frmVolby with its task-related settings unusable.
+  void ShowRestrictedOptions();
 
   // One message listing the task's files that could not be read or written (text 6505).
   void ReportUnreadableFiles(const std::vector<std::filesystem::path>& files, bool alsoWithoutFiles = false);

@@ -6,6 +6,9 @@
 namespace pages {
 
 extern const vbf::FormLayout kWindowTypePageLayout;
-extern const vbf::FormLayout kWindowTypePickerLayout;  // frmVyberOkno2
+extern const vbf::FormLayout kWindowTypePickerLayout;    // frmVyberOkno2
+extern const vbf::FormLayout kQuickChangeChoiceLayout;   // frmVyberChange2
+extern const vbf::FormLayout kQuickChangeValuesLayout;   // frmChange
+extern const vbf::FormLayout kFrameGlazingChangeLayout;  // frmChangeFrame
 
 }  // namespace pages

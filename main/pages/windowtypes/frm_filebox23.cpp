@@ -12,6 +12,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/windowtypes/form_layouts.h"
+#include "main/pages/windowtypes/window_scheme.h"
 #include "main/pages/windowtypes/window_type_defaults.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
@@ -57,6 +58,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       chkParapet(*this, "chkParapet", &Frame3), chkPlnaVypln(*this, "chkPlnaVypln", &Frame3),
       chkVlivDopadu(*this, "chkVlivDopadu"),
       optWIn(*this, "optWIn", {0, 1, 2, 3}, &Frame14), optTyp(*this, "optTyp", {0, 1, 2, 3}, &Frame10),
+      Picture1(*this, "Picture1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
       cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
       cmdSvetlik(*this, "cmdSvetlik"), context_(std::move(context)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
@@ -69,6 +71,12 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
                            &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kWindowTypePageLayout);
+  for (int k = 0; k < windowtypes::kSchemePictures; ++k) {
+    Picture1[k].borderStyle = 0;
+    Picture1[k].autoRedraw = true;
+    windowtypes::DrawWindowScheme(Picture1[k].canvas(), k);
+    Picture1[k].setVisible(false);
+  }
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   txtSirkaRamu.setVisible(false);  // the frame width in mm, kept with the record
@@ -221,12 +229,21 @@ void frmFilebox23::wireFields() {
   const auto geometry = [this] {
     if (!showing_) DeriveFrameGeometry();
   };
-  optWIn.wire([geometry](vbf::OptionButton& o) { o.Click += geometry; });
-  chkPoutec.Click += [this, geometry] {
-    cmbPoutec.setEnabled(chkPoutec.value() == 1);
-    geometry();
+  const auto scheme = [this] {
+    ShowWindowScheme();
+    if (showing_ || cmbZadaniU.listIndex() != 0) return;
+    // U follows even when the new arrangement leaves the geometry's values as they were.
+    DeriveFrameGeometry();
+    CalculateWindowU();
+    ShowStandardSizeU();
   };
-  cmbPoutec.Click += geometry;
+  optWIn.wire([scheme](vbf::OptionButton& o) {
+    o.Click += [scheme, &o] {
+      if (o.value()) scheme();
+    };
+  });
+  chkPoutec.Click += scheme;
+  cmbPoutec.Click += scheme;
   chkProcento.Click += [this, geometry] {
     if (showing_) return;
     const bool percent = chkProcento.value() != 0;
@@ -247,15 +264,22 @@ void frmFilebox23::wireFields() {
   chkStand.Click += geometry;
   optTyp.wire([this, geometry](vbf::OptionButton& o) {
     o.Click += [this, geometry, &o] {
-      if (showing_ || !o.value()) return;
-      chkStand.setCaption(text(9891) + " " + std::string(o.index() == 0   ? "1,23 x 1,48 m"
-                                                         : o.index() == 1 ? "1,14 x 1,40 m"
-                                                         : o.index() == 2 ? "1,10 x 2,20 m"
-                                                                          : "2,50 x 2,40 m"));
+      if (!o.value()) return;
+      // A shown record's size brings its captions; the user's choice counts only for a calculated U.
+      if (showing_) {
+        showStandardSizeCaptions(o.index());
+        return;
+      }
+      if (cmbZadaniU.listIndex() != 0) return;
+      txtNumber[20].setText("");
+      lblUstand.setCaption("");
+      showStandardSizeCaptions(o.index());
       // The lift-and-slide door has no declared-value conversion.
       if (o.index() == 3) cmbTypVypoctu.setListIndex(0);
       cmbTypVypoctu.setEnabled(o.index() != 3);
       geometry();
+      CalculateWindowU();
+      ShowStandardSizeU();
     };
   });
   // A second glazing or edge kind opens its inputs; unchecked, they are emptied and U follows.
@@ -290,6 +314,7 @@ void frmFilebox23::wireFields() {
   required.setCaption(text(18952));
   required.setVisible(true);
   required.Click += [this] { ShowRequiredU(); };
+  wireQuickChangeMenu();
   cmdSvetlik.Click += [this] { ConvertForSkylight(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(16059) + "\r\n\r\n" + text(16060), vbf::MsgButtons::OK, vbf::MsgIcon::Information,

@@ -9,16 +9,22 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/records/window_type_record.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/type_page.h"
 #include "main/pages/framework/type_page_support.h"
+#include "main/pages/windowtypes/frm_change.h"
+#include "main/pages/windowtypes/window_quick_change.h"
 #include "main/pages/windowtypes/window_u.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -28,7 +34,13 @@ struct WindowTypeContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
   int32_t startForm = 1;                 // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
+  WindowCatalogue pickQuickChangeWindow;  // the quick change's window from the construction catalogue
 };
+
+// The row marks of the overview list: a type that needs attention, a type in use, any other type.
+inline constexpr const char* kAttentionIcon = "7";
+inline constexpr const char* kUsedIcon = "9";
+inline constexpr const char* kTypeIcon = "4";
 
 class frmFilebox23 : public TypePage {
  public:
@@ -48,6 +60,7 @@ class frmFilebox23 : public TypePage {
   vbf::ComboBox Combo8, Combo1_KOD, cmbZadaniU, cmbTypVypoctu, cmbPoutec, Combo9, cmbPocetSkel, cmbTypPokoveni;
   vbf::CheckBox chkUsed, chkProcento, chkStand, chkPoutec, chkDruhaVypln, chkParapet, chkPlnaVypln, chkVlivDopadu;
   vbf::ControlArray<vbf::OptionButton> optWIn, optTyp;
+  vbf::ControlArray<vbf::PictureBox> Picture1;  // the schemes of the arrangements, at most one shown
   vbf::CommandButton cmdChangeName, cmdInfoName, cmdCSN, cmdSvetlik;
 
   void ShowFormRecord(int flag) override;
@@ -67,6 +80,9 @@ class frmFilebox23 : public TypePage {
   void HideMarker(int i);
   // The geometry of the window from its size, frame datum and arrangement; then U and standard U.
   void DeriveFrameGeometry();
+  // The scheme picture of the sashes and transoms, with the second-glazing and transom inputs they
+  // allow; a change by the user also empties U and the standard-size U for the geometry to follow.
+  void ShowWindowScheme();
   void ComputeFrameWidth();
   void CalculateWindowU();
   void ShowStandardSizeU();
@@ -83,6 +99,10 @@ class frmFilebox23 : public TypePage {
   bool CloseChecks();
   // A used type's name changed everywhere the task names it (the rename button).
   void RenameType(const std::string& newName);
+  // The tools menu's quick changes: whole windows with a directly entered U (new U, g), and frame and
+  // glazing values replaced in every type.
+  void QuickChangeWholeWindow();
+  void ChangeFramesAndGlazing();
   // The frame width the page derived last [m].
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 
@@ -111,8 +131,18 @@ class frmFilebox23 : public TypePage {
   void markTypesInUse();
   void askNewName();
   void markOverflow(int i);
+  [[nodiscard]] MarkedField marked(int i);
+  [[nodiscard]] FieldLimits limitsOf(int i) const;
+  void wireQuickChangeMenu();
+  void showStandardSizeCaptions(int kind);
+  void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
+  void writeChangedTypes(const std::vector<common::records::WindowTypeRecord>& types, int target);
+  void reportQuickChange(int count);
 
   WindowTypeContext context_;
+  // The submenu "Rychlé změny vlastností" of the tools menu: its items hang on an item loaded at run
+  // time.
+  std::unique_ptr<vbf::Menu> mnuZmenaOkna_, mnuZmenaRamu_;
   common::records::WindowTypeDefaults defaults_;  // what a blank type starts from
   bool showing_ = false;
   int recalculating_ = 0;

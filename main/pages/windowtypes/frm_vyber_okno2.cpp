@@ -27,35 +27,18 @@ frmVyberOkno2::frmVyberOkno2(vbf::Runtime& rt, const std::vector<OfferedWindowTy
   cmdOK.setDefault(true);
   cmdNavrat.setCaption("Storno");
   cmdNavrat.setCancel(true);
-  const auto all = lists();
-  for (std::size_t column = 0; column < all.size(); ++column) {
-    vbf::ComboBox& box = *all[column];
-    box.setStyle(vbf::ComboStyle::DropDownList);
-    box.clear();
-    for (const auto& type : offered) box.addItem(type[column]);
-    box.Click += [this, &box] { follow(box.listIndex()); };
-  }
-  follow(offered.empty() ? -1 : 0);
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& type : offered) rows.emplace_back(type.begin(), type.end());
+  linked_.emplace(std::vector<vbf::ComboBox*>{&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7}, rows);
   cmdOK.Click += [this] { hide(); };
   cmdNavrat.Click += [this] {
-    follow(-1);
+    linked_->select(-1);
     hide();
   };
   // Closed by its frame: nothing chosen.
   QueryUnload += [this](bool&) {
-    if (visible()) follow(-1);
+    if (visible()) linked_->select(-1);
   };
-}
-
-std::array<vbf::ComboBox*, 7> frmVyberOkno2::lists() {
-  return {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7};
-}
-
-void frmVyberOkno2::follow(int index) {
-  if (following_) return;
-  following_ = true;
-  for (vbf::ComboBox* box : lists()) box->setListIndex(index);
-  following_ = false;
 }
 
 }  // namespace pages

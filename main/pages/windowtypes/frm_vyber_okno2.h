@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "main/pages/framework/linked_lists.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -31,10 +33,7 @@ class frmVyberOkno2 : public vbf::Form {
   [[nodiscard]] int chosen() const { return Combo1.listIndex(); }
 
  private:
-  [[nodiscard]] std::array<vbf::ComboBox*, 7> lists();
-  void follow(int index);
-
-  bool following_ = false;
+  std::optional<LinkedLists> linked_;
 };
 
 }  // namespace pages

@@ -4,6 +4,9 @@
 
 #include "common/records/window_type_record.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
+#include "main/pages/windowtypes/frm_change.h"
+#include "main/pages/windowtypes/frm_change_frame.h"
+#include "main/pages/windowtypes/frm_vyber_change2.h"
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/task_builder.h"
@@ -23,6 +26,7 @@ rec::WindowTypeRecord Window() {
   r.set_f32("Ug", 0.6f), r.set_f32("Uf", 1.1f), r.set_f32("PsiG", 0.04f);
   r.set_f32("Uw", 0.85f), r.set_f32("UwStandard", 0.85f), r.set_f32("GlazingCorrection", 0.67f);
   r.set_f32("UN20", 1.5f), r.set_f32("FrameWidth", 120);
+  r.set_i16("SashLayout", 1), r.set_i16("HasTransoms", 1), r.set_f32("TransomChoice", 1);
   return r;
 }
 
@@ -71,6 +75,38 @@ std::vector<vbf::LayoutCheckEntry> WindowTypeLayoutCheckForms() {
                  {"Vchodové dveře", "1,10 x 2,20 m", "není k dispozici", "není k dispozici", "není k dispozici",
                   "1,20", "1,20"}};
              return std::make_unique<frmVyberOkno2>(rt, offered);
+           }},
+          {"Kalorin2023", "frmVyberChange2",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             return std::make_unique<frmVyberChange2>(
+                 rt, std::vector<std::string>{"Vchodové dveře 1100 x 2200", "Garážová vrata"});
+           }},
+          {"Kalorin2023", "frmChange",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmChange>(rt, ',', WindowCatalogue{});
+             dialog->cmbSeznam.addItem("V celém souboru dat");
+             dialog->cmbSeznam.addItem("Na formuláři č. 0002");
+             dialog->cmbSeznam.setListIndex(0);
+             dialog->lblNazev.setCaption("  Vchodové dveře 1100 x 2200");
+             dialog->lblK.setCaption("1,2"), dialog->txtNumber[0].setText("1,2");
+             dialog->lblI.setCaption("0,5"), dialog->txtNumber[1].setText("0,5");
+             dialog->txtNazev.setText("Vchodové dveře 1100 x 2200");
+             dialog->chkJmeno.setValue(1);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmChangeFrame", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmChangeFrame>(rt, ',', true, GValueHelp{});
+             for (int k = 0; k < frmChangeFrame::kRows; ++k) {
+               dialog->list(k).addItem("beze změny");
+               if (k < 3) {
+                 dialog->list(k).addItem("1,10");
+                 dialog->OfferRow(k);
+               }
+               dialog->list(k).setListIndex(0);
+             }
+             dialog->list(0).setListIndex(1);
+             dialog->Text1[0].setText("0,7");
+             return dialog;
            }}};
 }
 

@@ -305,6 +305,7 @@ void frmFilebox23::refreshCurrentListEntry() {
   const char sep = services().decimalSeparator();
   vbf::ListItem& item = list.item(CurrentForm());
   item.text = " " + std::string(platform::text::trim_blanks(txtString.text()));
+  item.smallIcon = IsTypeIncomplete() ? kAttentionIcon : chkUsed.value() == 1 ? kUsedIcon : kTypeIcon;
   const double uw = number(20);
   item.setSubItem(1, uw > 0 ? PatternText(uw, 3, 3, sep) : "---");
   const double w = number(0), h = number(1);

@@ -34,31 +34,14 @@ bool IsFaulty(const WindowTypeRecord& r) {
 }  // namespace
 
 void frmFilebox23::markTypesInUse() {
-  setHourglass(true);
-  const ReferencedNames used = ReadReferencedNames(context_.taskBase, windowtypes::WindowTypeReferenceFields());
-  std::vector<WindowTypeRecord> types = readAll();
-  UpdateInUseMarks(
-      types, used, [](const WindowTypeRecord& r) { return r.text("TypeName"); },
+  MarkFormsInUse<WindowTypeRecord>(
+      context_.taskBase, windowtypes::WindowTypeReferenceFields(), "TypeName",
       [](const WindowTypeRecord& r) { return r.f32("Used") != 0.0f; },
-      [](WindowTypeRecord& r, bool on) { r.set_f32("Used", on ? 1.0f : 0.0f); },
-      [this](std::size_t i, const WindowTypeRecord& r) { (void)pageFile()->write(i + 1, r.bytes()); });
-  setHourglass(false);
+      [](WindowTypeRecord& r, bool on) { r.set_f32("Used", on ? 1.0f : 0.0f); });
 }
 
 bool frmFilebox23::makeNamesUnique() {
-  NameSuffixSource& source = context_.suffixes != nullptr ? *context_.suffixes : ProgramNameSuffixSource();
-  std::vector<WindowTypeRecord> types = readAll();
-  std::vector<std::string> names;
-  std::vector<bool> used;
-  for (const auto& r : types) {
-    names.emplace_back(r.text("TypeName"));
-    used.push_back(Used(r));
-  }
-  const auto store = [&](std::size_t i, const std::string& name) {
-    types[i].set_text("TypeName", name);
-    (void)pageFile()->write(i + 1, types[i].bytes());
-  };
-  return MakeTypeNamesUnique(names, used, source, store, {16729, 16730});
+  return MakeFormNamesUnique<WindowTypeRecord>("TypeName", Used, context_.suffixes, {16729, 16730});
 }
 
 bool frmFilebox23::checkCompleteness(const std::vector<WindowTypeRecord>& types) {

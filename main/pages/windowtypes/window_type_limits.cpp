@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 
@@ -60,12 +61,7 @@ void frmFilebox23::NumberLeft(int i) {
   if (i == 11) txtNumber[i].setText(PatternText(v, 1, 1, sep));
   else if (i == 18) txtNumber[i].setText(PatternText(v, 6, 6, sep));
   else txtNumber[i].setText(PatternText(v, 2, 4, sep));
-  const Limits limits = LimitsOf(i, percent);
-  if (services().shell.options.CheckLimits && (v < limits.lower || v > limits.upper)) {
-    host().beep();
-    txtNumber[i].setWidth(i == 18 ? 1065 : kMarkedWidth);
-    cmdNumber[i].setVisible(true);
-  }
+  if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), marked(i), v, limitsOf(i));
   // Values no window can have.
   double corrected = v;
   if (i == 2 && percent) corrected = std::clamp<double>(v, 0, 100);
@@ -77,18 +73,18 @@ void frmFilebox23::NumberLeft(int i) {
 }
 
 void frmFilebox23::MarkerClicked(int i) {
-  const char sep = services().decimalSeparator();
-  const Limits limits = LimitsOf(i, chkProcento.value() == 1);
-  common::CheckValueLimits(host(), text(limits.name), common::TextToNumber(txtNumber[i].text(), sep), limits.lower,
-                           limits.upper, sep);
-  cmdNumber[i].setVisible(false);
-  txtNumber[i].setWidth(NormalWidth(i));
-  if (txtNumber[i].enabled()) (void)txtNumber[i].setFocus();
+  ExplainLimits(host(), marked(i), limitsOf(i), services().decimalSeparator());
 }
 
-void frmFilebox23::HideMarker(int i) {
-  cmdNumber[i].setVisible(false);
-  txtNumber[i].setWidth(NormalWidth(i));
+void frmFilebox23::HideMarker(int i) { HideLimitsMarker(marked(i)); }
+
+MarkedField frmFilebox23::marked(int i) {
+  return {txtNumber[i], cmdNumber[i], NormalWidth(i), i == 18 ? 1065 : kMarkedWidth};
+}
+
+FieldLimits frmFilebox23::limitsOf(int i) const {
+  const Limits limits = LimitsOf(i, chkProcento.value() == 1);
+  return {limits.lower, limits.upper, text(limits.name)};
 }
 
 }  // namespace pages

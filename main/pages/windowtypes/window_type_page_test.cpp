@@ -9,7 +9,11 @@
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/windowtypes/frm_change_frame.h"
+#include "main/pages/windowtypes/frm_vyber_change2.h"
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
+#include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -282,6 +286,182 @@ TEST_F(WindowTypePageTest, ThePickerBrowsesAllListsTogether) {
   EXPECT_EQ(picker.chosen(), 2);
   picker.cmdNavrat.Click();
   EXPECT_EQ(picker.chosen(), -1);
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, QuickChangeOfWholeWindowsWritesTheChosenTypesAndShowsTheCurrentForm) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));  // calculated: never offered
+  auto door = Window("Dveře vchod");
+  door.set_i16("UInputMode", 1), door.set_f32("Uw", 1.7f), door.set_f32("SolarTransmittance", 0.5f);
+  builder.add<rec::WindowTypeRecordLayout>(door);
+  door.set_text("TypeName", "Dveře sklep");
+  builder.add<rec::WindowTypeRecordLayout>(door);
+  auto& p = Open();
+  host.onModal("frmVyberChange2", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmVyberChange2&>(f);
+    EXPECT_EQ(d.Combo1.listCount(), 2);
+    d.Combo1.setText("DVE");  // a part of a name searches the names holding it
+    EXPECT_EQ(d.chkExact.value(), 1);
+    vbf::ui::click(d.cmdOK);
+  });
+  host.onModal("frmChange", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmChange&>(f);
+    EXPECT_EQ(d.lblNazev.caption(), "  Dveře vchod");
+    EXPECT_EQ(d.txtNumber[0].text(), "1,7");
+    EXPECT_EQ(d.cmbSeznam.list(1), "Na formuláři č. 0002");
+    d.txtNumber[0].setText("1,2");
+    d.txtNumber[1].setText("0,45");
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Title("Informace"), vbf::Contains("Celkový počet změn: 2\r\nVýměna parametrů kce dokončena."));
+  p.QuickChangeWholeWindow();
+  const auto types = Types();
+  EXPECT_FLOAT_EQ(types[0].f32("Uw"), 1.26f);
+  for (int i : {1, 2}) {
+    EXPECT_FLOAT_EQ(types[i].f32("Uw"), 1.2f);
+    EXPECT_FLOAT_EQ(types[i].f32("SolarTransmittance"), 0.45f);
+  }
+  // A U of 0 is refused and nothing is written.
+  host.onModal("frmVyberChange2", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<frmVyberChange2&>(f).cmdOK); });
+  host.onModal("frmChange", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmChange&>(f);
+    d.txtNumber[0].setText("0");
+    vbf::ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(vbf::Contains("Chyba v zadání!"));
+  p.QuickChangeWholeWindow();
+  EXPECT_EQ(Types(), types);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(WindowTypePageTest, QuickChangeOfFrameAndGlazingOffersTheValuesAndRecalculatesTheCurrentType) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto& p = Open();
+  host.onModal("frmChangeFrame", [](vbf::Form& f) {
+    auto& d = dynamic_cast<frmChangeFrame&>(f);
+    EXPECT_TRUE(d.cmbUg1.enabled());
+    EXPECT_FALSE(d.cmbUw.enabled());  // no type holds a declared U
+    EXPECT_FALSE(d.cmdChange.enabled());
+    vbf::ui::choose(d.cmbUg1, 1);
+    EXPECT_EQ(d.cmbUg1.text(), "1,10");
+    d.Text1[0].setText("0,6");
+    vbf::ui::click(d.chkG);
+    d.Text1[6].setText("1");
+    EXPECT_TRUE(d.cmdChange.enabled());
+    vbf::ui::click(d.cmdChange);  // g = 1 is refused, the dialog stays
+    d.Text1[6].setText("0,5");
+    vbf::ui::click(d.cmdChange);
+  });
+  host.expectMsgBox(vbf::Contains("Korektní hodnoty jsou vyšší než 0 a nižší než 1."));
+  host.expectMsgBox(vbf::Contains("Celkový počet změn: 2"));
+  p.ChangeFramesAndGlazing();
+  EXPECT_EQ(p.txtNumber[4].text(), "0,60");
+  const auto type = Types()[0];
+  EXPECT_FLOAT_EQ(type.f32("SolarTransmittance"), 0.5f);
+  EXPECT_LT(type.f32("Uw"), 1.26f);
+  EXPECT_EQ(p.txtNumber[20].text(), PatternText(type.f32("Uw"), 2, 4, ','));
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaptions) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto& p = Open();
+  const auto shown = [&p] {
+    std::vector<int> visible;
+    for (int k = 0; k < 16; ++k)
+      if (p.Picture1[k].visible()) visible.push_back(k);
+    return visible;
+  };
+  EXPECT_EQ(shown(), std::vector<int>{0});  // the stored one sash
+  vbf::ui::click(p.optWIn[3]);
+  vbf::ui::click(p.chkPoutec);
+  vbf::ui::choose(p.cmbPoutec, 2);
+  EXPECT_EQ(shown(), std::vector<int>{15});
+  EXPECT_FALSE(p.txtNumber[20].text().empty());  // U follows the new arrangement
+  vbf::ui::click(p.chkPoutec);
+  EXPECT_EQ(shown(), std::vector<int>{6});
+  // One sash without transoms takes no second glazing; transoms allow it again, unticked.
+  vbf::ui::click(p.chkDruhaVypln);
+  vbf::ui::click(p.optWIn[0]);
+  EXPECT_EQ(p.chkDruhaVypln.value(), 0);
+  EXPECT_FALSE(p.chkDruhaVypln.enabled());
+  vbf::ui::click(p.chkPoutec);
+  EXPECT_TRUE(p.chkDruhaVypln.enabled());
+  EXPECT_EQ(p.chkDruhaVypln.value(), 0);
+  // The lift-and-slide door: its captions, the declared-value conversion off.
+  vbf::ui::click(p.optTyp[3]);
+  EXPECT_NE(p.Label1[15].caption().find("2500 x 2400 mm"), std::string::npos);
+  EXPECT_NE(p.chkStand.caption().find("2,50 x 2,40 m"), std::string::npos);
+  EXPECT_FALSE(p.cmbTypVypoctu.enabled());
+  vbf::ui::click(p.optTyp[0]);
+  EXPECT_TRUE(p.cmbTypVypoctu.enabled());
+  EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
+  ASSERT_TRUE(p.unload());
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, ListMarksTypesWithoutUAndUnusedNamesTwice) {
+  auto used = Window("Okno A");
+  used.set_f32("Used", 1);
+  builder.add<rec::WindowTypeRecordLayout>(used);
+  builder.add<rec::WindowTypeRecordLayout>(Window(" okno a "));  // named by the same opening: used too
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno D"));
+  builder.add<rec::WindowTypeRecordLayout>(Window("OKNO d"));  // unused twins
+  auto noU = Window("Okno B");
+  noU.set_f32("Used", 1), noU.set_f32("Uw", 0);
+  builder.add<rec::WindowTypeRecordLayout>(noU);
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno C"));
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "OKNO A");
+  builder.add_to_zone<rec::TransparentRecordLayout>(1).set_text("WindowTypeName", "Okno B");
+  auto& p = Open();
+  std::vector<std::string> icons;
+  for (int n = 1; n <= p.skeleton().list.itemCount(); ++n) icons.push_back(p.skeleton().list.item(n).smallIcon);
+  EXPECT_EQ(icons, (std::vector<std::string>{"9", "9", "7", "7", "7", "4"}));
+}
+
+}  // namespace
+}  // namespace pages
+
+namespace pages {
+namespace {
+
+TEST_F(WindowTypePageTest, TheValueDialogTakesACatalogueWindowAndKeepsCommasOutOfNames) {
+  {
+    frmChange absent(rt, ',', {});
+    host.expectMsgBox(vbf::Contains("Katalog konstrukcí KatKci32.mdb není ve zvoleném adresáři!"));
+    absent.TakeFromCatalogue();
+  }
+  frmChange dialog(rt, ',', [] { return std::optional(CatalogueValues{{"Nazev", "Okno z katalogu"}, {"Uw", "0.9"}, {"gW", "0,5"}}); });
+  dialog.TakeFromCatalogue();
+  EXPECT_EQ(dialog.txtNazev.text(), "Okno z katalogu");
+  EXPECT_EQ(dialog.txtNumber[0].text(), "0,9");
+  EXPECT_EQ(dialog.txtNumber[1].text(), "0,5");
+  dialog.show();
+  dialog.txtNazev.setText(" Okno, pasted ");
+  (void)dialog.txtNazev.setFocus();
+  host.expectMsgBox(vbf::Contains("čárky"));
+  (void)dialog.txtNumber[0].setFocus();
+  EXPECT_EQ(dialog.txtNazev.text(), "Okno");
+  dialog.txtNumber[0].setText("abc");
+  (void)dialog.txtNumber[1].setFocus();
+  EXPECT_EQ(dialog.txtNumber[0].text(), "0,00");
+  (void)dialog.unload();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // window_type_record.cpp: the window-type page between its controls and the record: showing (older
 // records upgraded in memory), gathering, the blank form and the overview list.
 #include <cmath>
+#include <map>
 
 #include "common/number_text.h"
 #include "common/requirement_types.h"
@@ -94,6 +95,8 @@ void frmFilebox23::ShowFormRecord(int flag) {
   frameWidth_ = r.f32("FrameWidth") / 1000.0;
   txtSirkaRamu.setText(PatternText(r.f32("FrameWidth"), 0, 0, sep));
   lblSirka.setCaption(text(9892) + " " + PatternText(frameWidth_ * 1000, 0, 0, sep) + " mm");
+  ShowWindowScheme();
+  showStandardSizeCaptions(OptionIndex(optTyp));
   showing_ = false;
   // The states the controls' own handlers give.
   txtString.setLocked(chkUsed.value() == 1);
@@ -181,11 +184,15 @@ void frmFilebox23::RefreshFormList() {
   vbf::ListView& list = skeleton().list;
   list.clearItems();
   const char sep = services().decimalSeparator();
-  for (int32_t n = 1; n <= FormCount(); ++n) {
-    const auto bytes = ReadForm(n);
-    if (!bytes) break;
-    const auto r = WindowTypeRecord::from_bytes(*bytes);
+  const std::vector<WindowTypeRecord> types = readAll();
+  std::map<std::string, int> nameCounts;
+  for (const WindowTypeRecord& r : types) ++nameCounts[TypeNameKey(r.text("TypeName"))];
+  for (const WindowTypeRecord& r : types) {
     vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("TypeName"))));
+    // The row's mark: a type without U or an unused one whose name another type has, a used type.
+    const bool used = Whole(r.f32("Used")) == 1;
+    const bool duplicate = !used && nameCounts[TypeNameKey(r.text("TypeName"))] > 1;
+    item.smallIcon = !(r.f32("Uw") > 0) || duplicate ? kAttentionIcon : used ? kUsedIcon : kTypeIcon;
     const auto positive = [sep](float v) { return v > 0 ? PatternText(v, 3, 3, sep) : std::string("---"); };
     item.setSubItem(1, positive(r.f32("Uw")));
     item.setSubItem(2, r.f32("UN20") > 0 ? PatternText(r.f32("UN20"), 2, 2, sep) : std::string("---"));

@@ -5,8 +5,12 @@
 
 namespace pages {
 
-void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  RegisterTypePage<frmFilebox23, WindowTypeContext>(rt, services, openers, "frmFilebox23", "FB23");
+void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                            WindowCatalogue pickQuickChangeWindow) {
+  RegisterTypePage<frmFilebox23, WindowTypeContext>(
+      rt, services, openers, "frmFilebox23", "FB23", [pickQuickChangeWindow](WindowTypeContext& context) {
+        context.pickQuickChangeWindow = pickQuickChangeWindow;
+      });
 }
 
 }  // namespace pages

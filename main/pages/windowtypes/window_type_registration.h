@@ -3,11 +3,14 @@
 
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/page_services.h"
+#include "main/pages/windowtypes/frm_change.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
 
-// Registers "frmFilebox23": shown modally for a task, on the hand-over's type number.
-void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
+// Registers "frmFilebox23": shown modally for a task, on the hand-over's type number, with the
+// construction catalogue's use mode for the window of a quick change.
+void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                            WindowCatalogue pickQuickChangeWindow = {});
 
 }  // namespace pages

@@ -1,0 +1,136 @@
+// The certificate's and the envelope label's data files of the bundled examples, computed with the
+// reference building by the calculation module, against their checked-in goldens: under both decimal separators, under the C and
+// the Czech locale (the numbers never follow the process locale), dated on a fixed day with the
+// Czech short date.
+//
+// To record the goldens after a deliberate change, run the test with KALORIN_GOLDEN_OUT=<folder>: it
+// writes the data files it made there for review.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/xml_file_read.h"
+#include "examples/example_run_support.h"
+#include "main/certificate/certificate_run.h"
+#include "main/certificate/envelope_label_run.h"
+#include "main/certificate/measures_record.h"
+#include "main/taskwindow/result_summary.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/process_run.h"
+#include "testsupport/temp_dir.h"
+
+namespace certificate {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Example {
+  const char* name;
+  const char* zones;
+};
+
+constexpr const char* kCzech = "cs_CZ.UTF-8";
+
+// 15 March 2026, noon local time.
+std::time_t FixedDay() {
+  std::tm day{};
+  day.tm_year = 2026 - 1900;
+  day.tm_mon = 2;
+  day.tm_mday = 15;
+  day.tm_hour = 12;
+  day.tm_isdst = -1;
+  return std::mktime(&day);
+}
+
+// The process and its environment under `locale`, the short date always Czech.
+void UseLocale(const char* locale) {
+  unsetenv("LC_ALL");
+  unsetenv("LANGUAGE");
+  setenv("LANG", locale, 1);
+  setenv("LC_NUMERIC", locale, 1);
+  setenv("LC_TIME", kCzech, 1);
+  std::setlocale(LC_ALL, locale);
+}
+
+class CertificateGolden : public testsupport::HeadlessTest, public ::testing::WithParamInterface<Example> {
+ protected:
+  ~CertificateGolden() override { std::setlocale(LC_ALL, "C"); }
+
+  // The data file of the computed task as the certificate run writes it, options left at their defaults.
+  std::string DataFileOf(const std::string& base, char separator) {
+    const std::optional<common::records::TaskRecord> task = ReadTaskRecord(base + "DT1");
+    EXPECT_TRUE(task.has_value());
+    common::CXMLFileRead reader(host);
+    EXPECT_TRUE(taskwindow::OpenTaskResults(reader, base));
+    CertificateOptions options;
+    options.Confirmed = true;
+    const CertificateSource source{reader, *task, options, separator};
+    DataFile file;
+    EXPECT_TRUE(WriteCertificateData(file, source, host, FixedDay()));
+    const fs::path written = dir.path() / "written.pd5";
+    EXPECT_TRUE(file.save(written));
+    return testsupport::ReadWholeFile(written);
+  }
+
+  // The envelope label's data file of the computed task: a new residential building, θe −15 °C,
+  // θim 20 °C, no recommended variant.
+  std::string LabelDataFileOf(const std::string& base, char separator) {
+    const auto results = LabelTaskResults(host, base);
+    EXPECT_TRUE(results.has_value());
+    if (!results) return {};
+    const auto input = LabelInputOf(host, base, *results, {LabelBuildingType::NewResidential, -15, 20, ""}, separator,
+                                    FixedDay());
+    EXPECT_TRUE(input.has_value());
+    if (!input) return {};
+    DataFile file;
+    WriteEnvelopeLabel(file, *input);
+    const fs::path written = dir.path() / "written.pd2";
+    EXPECT_TRUE(file.save(written));
+    return testsupport::ReadWholeFile(written);
+  }
+
+  testsupport::TempDir dir;
+};
+
+TEST_P(CertificateGolden, DataFileKeepsItsBytes) {
+  if (!std::setlocale(LC_ALL, kCzech)) GTEST_SKIP() << "no Czech locale on this machine";
+  const Example example = GetParam();
+  UseLocale("C.UTF-8");
+  fs::create_directories(dir.path() / "task");
+  const std::string base = examples::CopyPreparedTask(dir.path() / "task", example.name);
+  const fs::path errors = dir.path() / "module.stderr";
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, example.zones, true, false), errors), 0)
+      << testsupport::ReadWholeFile(errors);
+
+  for (const char separator : {',', '.'}) {
+    for (const char* kind : {"pd5", "pd2"}) {
+      const std::string golden_name =
+          std::string(example.name) + (separator == ',' ? "_comma." : "_dot.") + kind;
+      const fs::path golden = fs::path(CERTIFICATE_GOLDEN_DIR) / golden_name;
+      for (const char* locale : {"C.UTF-8", kCzech}) {
+        UseLocale(locale);
+        const std::string actual =
+            kind == std::string("pd5") ? DataFileOf(base, separator) : LabelDataFileOf(base, separator);
+        if (const char* out = std::getenv("KALORIN_GOLDEN_OUT")) {
+          fs::create_directories(out);
+          std::ofstream(fs::path(out) / golden_name, std::ios::binary) << actual;
+        }
+        EXPECT_TRUE(fs::exists(golden)) << golden;
+        EXPECT_TRUE(testsupport::ReadWholeFile(golden) == actual)
+            << golden_name << " differs under " << locale << " (KALORIN_GOLDEN_OUT writes what was made)";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CertificateGolden,
+                         ::testing::Values(Example{"RodinnyDum", "01"}, Example{"DvouzonovyDum", "02"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace certificate

@@ -1,0 +1,28 @@
+#include "main/pages/framework/catalogue_values.h"
+
+#include <string_view>
+
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+
+std::string CatalogueColumnText(const CatalogueValues& c, const std::string& name) {
+  const auto it = c.find(name);
+  return it == c.end() ? std::string() : it->second;
+}
+
+bool CatalogueColumnTicked(const CatalogueValues& c, const std::string& name) {
+  const std::string_view v = platform::text::trim_blanks(CatalogueColumnText(c, name));
+  return !v.empty() && v != "0";
+}
+
+void ChooseListItemByText(vbf::ComboBox& box, const std::string& text) {
+  const std::string_view wanted = platform::text::trim_blanks(text);
+  for (int i = 0; i < box.listCount(); ++i)
+    if (platform::text::trim_blanks(box.list(i)) == wanted) {
+      box.setListIndex(i);
+      return;
+    }
+}
+
+}  // namespace pages

@@ -1,0 +1,24 @@
+// catalogue_values.h: a row taken from the construction catalogue as the type pages receive it:
+// column name -> text in the user's notation (choices as the full text of their list entry), and the
+// few readers the pages share to move it into their own fields.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/forms/list_controls.h"
+
+namespace pages {
+
+using CatalogueValues = std::map<std::string, std::string>;
+
+// The text of a column; empty when the row has no such column.
+[[nodiscard]] std::string CatalogueColumnText(const CatalogueValues& c, const std::string& name);
+
+// A flag column is ticked when it holds anything but "0" (blanks trimmed).
+[[nodiscard]] bool CatalogueColumnTicked(const CatalogueValues& c, const std::string& name);
+
+// Selects the list item whose trimmed text the column stores; the list stays when none matches.
+void ChooseListItemByText(vbf::ComboBox& box, const std::string& text);
+
+}  // namespace pages
