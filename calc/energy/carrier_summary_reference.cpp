@@ -12,13 +12,6 @@ namespace {
 
 void AddSingle(float& held, double value) { held = static_cast<float>(static_cast<double>(held) + value); }
 
-// Sum of the carriers' primary energy [kWh], carriers 0 .. PocetEN.
-float CarrierPrimaryEnergy(const Building& b) {
-  float total = 0.0f;
-  for (int s = 0; s <= b.PocetEN; ++s) AddSingle(total, b.QpnEN[static_cast<std::size_t>(s)]);
-  return total;
-}
-
 // Sets every included zone's class value and returns their sum weighted by the energy reference area.
 float WeightedZoneClassValues(RunContext& rc) {
   float weighted = 0.0f;
@@ -29,12 +22,6 @@ float WeightedZoneClassValues(RunContext& rc) {
     AddSingle(weighted, static_cast<double>(z.RedukceNPE_ABC) * z.EnVztPlocha);
   }
   return weighted;
-}
-
-// Total primary energy after the reduction [kWh], the reduction in percent.
-float ReducedPrimaryEnergy(float primary_energy, float reduction_percent) {
-  const double p = primary_energy;
-  return static_cast<float>(p - p * reduction_percent / 100.0);
 }
 
 }  // namespace

@@ -1,47 +1,17 @@
 #include "calc/frame/energy_carriers.h"
 
-#include <array>
-
+#include "common/carrier_factors.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
 
 namespace {
 
-struct CarrierFactors {
-  const char* name;
-  float primary;
-  float co2;
-};
-
-constexpr std::array<CarrierFactors, 20> kCarrierFactors = {{
-    {"zemní plyn", 1.0f, 0.2f},
-    {"černé uhlí", 1.0f, 0.33f},
-    {"hnědé uhlí", 1.0f, 0.352f},
-    {"propan butan/LPG", 1.2f, 0.237f},
-    {"topný olej", 1.2f, 0.279f},
-    {"elektřina ze sítě", 2.6f, 0.86f},
-    {"elektřina (nevytáp. prostory)", 2.6f, 0.86f},
-    {"elektřina", 2.6f, 0.86f},
-    {"dřevěné peletky", 0.2f, 0.0f},
-    {"kusové dřevo a štěpka", 0.1f, 0.0f},
-    {"účinná SZTE s OZE nad 80%", 0.2f, 0.0f},
-    {"účinná SZTE s OZE do 80% včetně", 0.9f, 0.0f},
-    {"ostatní SZTE", 1.3f, 0.0f},
-    {"ostatní energonositele", 1.2f, 0.0f},
-    {"odpadní teplo z technologie", 0.0f, 0.0f},
-    {"koks", 1.1f, 0.385f},
-    {"Slunce", 0.0f, 0.0f},
-    {"energie prostředí", 0.0f, 0.0f},
-    {"energie okolního prostředí", 0.0f, 0.0f},
-    {"Slunce a jiná energie prostředí", 0.0f, 0.0f},
-}};
-
-const CarrierFactors* FactorsByName(std::string_view name) {
+const common::CarrierFactors* FactorsByName(std::string_view name) {
   const std::string key = UpperAsciiTrimmed(name);
-  const CarrierFactors* found = nullptr;
-  for (const auto& row : kCarrierFactors)
-    if (row.name && UpperAsciiTrimmed(row.name) == key) found = &row;  // a later row overrides
+  const common::CarrierFactors* found = nullptr;
+  for (const auto& row : common::StandardCarrierFactors())
+    if (UpperAsciiTrimmed(row.name) == key) found = &row;  // a later row overrides
   return found;
 }
 

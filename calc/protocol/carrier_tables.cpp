@@ -177,12 +177,27 @@ void SummarizeCarrierTables(const RunContext& rc, const std::vector<ListedCarrie
   }
 }
 
+float CarrierPrimaryEnergy(const Building& b) {
+  float total = 0.0f;
+  for (int s = 0; s <= b.PocetEN; ++s)
+    total = static_cast<float>(static_cast<double>(total) + b.QpnEN[static_cast<std::size_t>(s)]);
+  return total;
+}
+
+float ReducedPrimaryEnergy(float primary_energy, float reduction_percent) {
+  const double p = primary_energy;
+  return static_cast<float>(p - p * reduction_percent / 100.0);
+}
+
 void WriteCarrierTables(RunContext& rc, int variant) {
   if (variant < 1 || variant > 3) return;
   const auto carriers = CollectCarrierList(rc);
   Building& b = rc.buildings.OfVariant(variant);
   SummarizeCarrierTables(rc, carriers, b);
-  if (variant != 3) WriteProtocolTables(rc, carriers, b);
+  if (variant == 3) return;
+  // The building section, the results file, the assessment and the register export all read this total.
+  b.CelkPrimEnergie = ReducedPrimaryEnergy(CarrierPrimaryEnergy(b), b.RedukceNPE);
+  WriteProtocolTables(rc, carriers, b);
 }
 
 }  // namespace calc

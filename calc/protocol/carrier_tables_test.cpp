@@ -81,6 +81,21 @@ TEST_F(CarrierFixture, ListAndSums) {
   EXPECT_FLOAT_EQ(b.QfEN_water[2], 500);
 }
 
+// The evaluated and the reference building carry their total non-renewable primary energy: the building
+// section, the results file and the certificate read it. The second reference building's total is its
+// own summary's (reduced by the zones' class values), so its tables leave it alone.
+TEST_F(CarrierFixture, TotalPrimaryEnergyOfTheProtocolVariants) {
+  rc->buildings.ReferenceBuildingABC.CelkPrimEnergie = 77;
+  WriteCarrierTables(*rc, 3);
+  EXPECT_FLOAT_EQ(rc->buildings.ReferenceBuildingABC.CelkPrimEnergie, 77);
+  for (int variant : {1, 2}) {
+    WriteCarrierTables(*rc, variant);
+    const Building& b = rc->buildings.OfVariant(variant);
+    EXPECT_FLOAT_EQ(b.CelkPrimEnergie, b.QpnEN[0] + b.QpnEN[1] + b.QpnEN[2]) << variant;
+    EXPECT_GT(b.CelkPrimEnergie, 0) << variant;
+  }
+}
+
 TEST_F(CarrierFixture, ProtocolTableAndEmptyList) {
   for (int z = 1; z <= 2; ++z) rc->carriers.ZoneCarriers[static_cast<std::size_t>(z - 1)].Pocet = 0;
   WriteCarrierTables(*rc, 1);  // no protocol open: nothing written, the record still filled

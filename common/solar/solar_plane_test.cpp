@@ -8,7 +8,9 @@
 
 #include "common/solar/solar_geometry.h"
 #include "common/solar/solar_irradiance.h"
+#include "common/solar/pv_production.h"
 #include "common/solar/solar_plane.h"
+#include "common/solar/surface_azimuth.h"
 
 namespace common::solar {
 namespace {
@@ -131,6 +133,38 @@ TEST(SolarPlaneIrradiance, AgreesWithTheEnvelopeChainForTheSameInstant) {
     const float total = PlaneTotalIrradiance(PlaneIrradiance(t, c.plane, c.sky, kCalc), kPlaneUnshaded, 1);
     EXPECT_NEAR(total, e.total, 0.04 * e.total + 5);
   }
+}
+
+
+// The pages' and protocols' setting against the calculation's: solar constant, a negative base with a
+// non-integer exponent, and the ground-reflected part's angular factor, which agree only where
+// cos β = 0 and at β = 0.
+TEST(SolarSystemModels, PagesDifferFromTheCalculationWhereDocumented) {
+  constexpr SolarSystemModel kPages = kProtocolSolarSystems;
+  EXPECT_NEAR(ExtraterrestrialIrradiance(13, 1, kPages), 1412.111f, 0.01f);
+  EXPECT_NEAR(ExtraterrestrialIrradiance(13, 1, kCalc), 1370 * 1.033f, 0.01f);
+  EXPECT_EQ(SolarPower(-8, 1.0 / 3, kPages.negative_base), 0.0);
+  EXPECT_NEAR(SolarPower(-8, 1.0 / 3, kCalc.negative_base), -2.0, 1e-9);
+  struct Case {
+    float tilt;
+    bool equal;
+  };
+  for (const Case c : {Case{0, true}, Case{30, false}, Case{90, true}}) {
+    const double pages = PanelGroundAngularFactor(c.tilt, 0.16, kPages.ground_angular_loss);
+    const double calc = PanelGroundAngularFactor(c.tilt, 0.16, kCalc.ground_angular_loss);
+    if (c.equal)
+      EXPECT_NEAR(pages, calc, 1e-6) << c.tilt;
+    else
+      EXPECT_GT(std::abs(pages - calc), 1e-3) << c.tilt;
+  }
+}
+
+TEST(SolarSystemModels, CompassCodesGiveWestPositiveAzimuths) {
+  EXPECT_EQ(SolarSystemAzimuth(" jz ", 17), 45);
+  EXPECT_EQ(SolarSystemAzimuth("V", 17), -90);
+  EXPECT_EQ(SolarSystemAzimuth("SV", 17), -135);
+  EXPECT_EQ(SolarSystemAzimuth("S", 17), 180);
+  EXPECT_EQ(SolarSystemAzimuth("H", 17), 17);
 }
 
 }  // namespace

@@ -26,4 +26,10 @@ float ParseAzimuth(std::string_view orientation, float azimuth) {
   return CompassCodeAzimuth(code, value) ? value : 0.0f;
 }
 
+float SolarSystemAzimuth(std::string_view code, float azimuth) {
+  float value = 0.0f;
+  if (!CompassCodeAzimuth(TrimmedUpper(code), value)) return azimuth;
+  return value == 180.0f ? value : -value;  // the surface's east-positive azimuth mirrored
+}
+
 }  // namespace common::solar

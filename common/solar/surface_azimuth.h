@@ -14,6 +14,11 @@ namespace common::solar {
 // text (the horizontal "H" among them) returns 0.
 [[nodiscard]] float ParseAzimuth(std::string_view orientation, float azimuth);
 
+// Azimuth of the plane of a solar system (photovoltaic panels, collectors) [deg, south 0, WEST positive,
+// solar_plane.h's convention]: "J" 0, "JZ" 45, "Z" 90, "SZ" 135, "S" 180, "JV" −45, "V" −90, "SV" −135
+// (trimmed, any case); any other code returns `azimuth` unchanged.
+[[nodiscard]] float SolarSystemAzimuth(std::string_view code, float azimuth);
+
 // The eight compass codes and their azimuths [deg].
 inline constexpr std::array<std::pair<std::string_view, float>, 8> kCompassCodes = {{
     {"S", 180.0f}, {"SV", 135.0f}, {"V", 90.0f}, {"JV", 45.0f},

@@ -5,6 +5,7 @@
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
 #include "main/calculators/frm_delta_tai.h"
+#include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_svetlik.h"
 #include "main/calculators/frm_urq_urc.h"
@@ -24,6 +25,12 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
           {"Kalorin2023", "frmPrestup", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmPrestup>(rt, ',');
              dialog->Preset(1, 0.0f);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmPlocha", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmPlocha>(rt, ',');
+             dialog->txtNumber[0].setText("12,50");
+             dialog->lblPlocha.setCaption("37,25");
              return dialog;
            }},
           {"Kalorin2023", "frmSvetlik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {

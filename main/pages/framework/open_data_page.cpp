@@ -5,9 +5,11 @@
 
 #include "common/file_open.h"
 #include "common/file_paths.h"
+#include "common/records/collector_system_record.h"
 #include "common/records/composition_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/equipment_record.h"
+#include "common/records/pv_system_record.h"
 #include "common/records/task_record.h"
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/usage_profile_record.h"
@@ -46,25 +48,27 @@ std::string PageWorkingCopy(const std::string& task_base, char digit) {
   return stem + "_dt" + digit + ".tst";
 }
 
-DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, const DataPageRow& row,
-                             bool check_changes, const std::function<void()>& show) {
+namespace {
+
+// The protocol around `show` for a page file and its working copy; `check` tests the file's format.
+DataPageOpening OpenPageWithCopy(vbf::Host& host, const fs::path& file, const fs::path& copy,
+                                 std::size_t record_length, const std::function<bool()>& check,
+                                 bool always_copy, bool check_changes, const std::function<void()>& show) {
   DataPageOpening result;
-  const fs::path file = task_base + std::string(row.fileSuffix);
-  if (row.checkFormat != nullptr && !row.checkFormat(host, file.string())) {
+  if (check && !check()) {
     host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return result;
   }
-  const fs::path copy = PageWorkingCopy(task_base, row.copyDigit);
   const bool existed = common::FileExists(file);
   std::error_code ignored;
-  if (check_changes || row.alwaysCopy) {
+  if (check_changes || always_copy) {
     // A copy left by an earlier failed opening must not stand for a file that is absent now.
     if (existed)
       fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ignored);
     else
       fs::remove(copy, ignored);
   }
-  if (row.recordLength > 0 && !common::OpenRandomFile(host, file, row.recordLength)) {
+  if (record_length > 0 && !common::OpenRandomFile(host, file, record_length)) {
     host.beep();
     host.msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     result.openFailed = true;
@@ -78,8 +82,37 @@ DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, cons
     else if (!existed)
       result.changed = common::FileExists(file) && common::FileSize(file) > 0;
   }
-  if (check_changes || row.alwaysCopy) fs::remove(copy, ignored);
+  if (check_changes || always_copy) fs::remove(copy, ignored);
   return result;
+}
+
+std::string TwoDigits(int16_t zone) { return (zone < 10 ? "0" : "") + std::to_string(zone); }
+
+}  // namespace
+
+const ZoneDataPageRow kPvPageRow{"frmFilebox17", 'F', r::PvSystemRecordLayout::kLength, CheckFxxFormat, "FB17"};
+const ZoneDataPageRow kCollectorPageRow{"frmFilebox24", 'K', r::CollectorSystemRecordLayout::kLength,
+                                        CheckKxxFormat, "FB24"};
+
+DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, const DataPageRow& row,
+                             bool check_changes, const std::function<void()>& show) {
+  const fs::path file = task_base + std::string(row.fileSuffix);
+  std::function<bool()> check;
+  if (row.checkFormat != nullptr) check = [&] { return row.checkFormat(host, file.string()); };
+  return OpenPageWithCopy(host, file, PageWorkingCopy(task_base, row.copyDigit), row.recordLength, check,
+                          row.alwaysCopy, check_changes, show);
+}
+
+DataPageOpening OpenZoneDataPage(vbf::Host& host, const std::string& task_base, const ZoneDataPageRow& row,
+                                 int16_t zone, bool check_changes,
+                                 const std::function<void(const std::string& file)>& show) {
+  const std::string suffix = std::string(1, row.letter) + TwoDigits(zone);
+  const std::string file = task_base + suffix;
+  const std::string stem = task_base.empty() ? task_base : task_base.substr(0, task_base.size() - 1);
+  std::function<bool()> check;
+  if (row.checkFormat != nullptr) check = [&] { return row.checkFormat(host, task_base, zone, zone); };
+  return OpenPageWithCopy(host, file, stem + "_" + suffix + ".tst", row.recordLength, check, false, check_changes,
+                          [&] { show(file); });
 }
 
 }  // namespace pages

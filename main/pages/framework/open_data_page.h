@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,23 @@ struct DataPageOpening {
 // over what the page needs and shows it modally.
 [[nodiscard]] DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, const DataPageRow& row,
                                            bool check_changes, const std::function<void()>& show);
+
+// A per-zone page the zone page opens for its zone (photovoltaics "F", collectors "K"): the file base +
+// letter + zone in two digits, the working copy stem + "_" + letter + zone + ".tst".
+struct ZoneDataPageRow {
+  std::string_view page;  // "frmFilebox17"
+  char letter = 'F';
+  std::size_t recordLength = 0;
+  bool (*checkFormat)(vbf::Host&, const std::string& task_base, int16_t zone, int16_t zone_count) = nullptr;
+  std::string_view positionKey;  // "FB17"
+};
+extern const ZoneDataPageRow kPvPageRow;
+extern const ZoneDataPageRow kCollectorPageRow;
+
+// The same protocol for zone `zone` of the task; `show` gets the page file's full path.
+[[nodiscard]] DataPageOpening OpenZoneDataPage(vbf::Host& host, const std::string& task_base,
+                                               const ZoneDataPageRow& row, int16_t zone, bool check_changes,
+                                               const std::function<void(const std::string& file)>& show);
 
 // stem + "_dt" + digit + ".tst" for the task base.
 [[nodiscard]] std::string PageWorkingCopy(const std::string& task_base, char digit);

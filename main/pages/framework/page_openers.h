@@ -13,6 +13,8 @@
 
 namespace pages {
 
+class ZonePageLink;
+
 // What the opener hands over to the page it opens.
 struct PageHandOver {
   int32_t typeNumber = 0;       // a type page opens on this type; 0: no named type
@@ -22,6 +24,7 @@ struct PageHandOver {
   bool skipChecks = false;      // the closing checks are skipped (a jump from the task window)
   bool updateAllZones = false;  // the usage-profile page updates the hourly data of every zone
   std::string typeName;         // a type page named by name (the sub-zone's own profile) opens on it
+  ZonePageLink* zonePage = nullptr;  // a per-zone solar page: the zone page's file path and month boxes
 };
 
 // What the page leaves behind for its opener.

@@ -61,12 +61,12 @@ void TypePage::ShowRestrictedOptions() {
 bool TypePage::MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,
                                    NameSuffixSource& source,
                                    const std::function<void(std::size_t, const std::string&)>& store,
-                                   std::pair<int, int> unsettledTexts) {
+                                   std::pair<int, int> unsettledTexts, std::size_t maxKept, int questionText) {
   constexpr int kMaxRenamePasses = 100;
-  const ClashingNames result = RenameClashingTypes(names, used, kTypeNameKept, source, kMaxRenamePasses);
+  const ClashingNames result = RenameClashingTypes(names, used, maxKept, source, kMaxRenamePasses);
   if (result.clashed) {
     host().beep();
-    const std::string question = text(16966) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
+    const std::string question = text(questionText) + "\r\n\r\n" + text(16967) + "\r\n\r\n" + text(16968);
     if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
       return false;
   }

@@ -71,20 +71,22 @@ class TypePage : public DataPage {
   // overview list has (trimmed, any case) gets the red back colour and `warning` shown.
   void CheckNameClash(vbf::TextBox& nameBox, vbf::Control& warning, bool used);
 
-  // The closing's name step: when an unused type's name clashes the user is asked (16966..16968); the
-  // clashing names are renamed in passes and each renamed type is stored through `store` (index, new
-  // name); the current form is shown again. When the passes do not settle the page says so with
-  // `unsettledTexts` and stays open. False keeps the page open.
+  // The closing's name step: when an unused type's name clashes the user is asked (`questionText`,
+  // 16967, 16968); the clashing names are cut to `maxKept` and renamed in passes, and each renamed type
+  // is stored through `store` (index, new name); the current form is shown again. When the passes do
+  // not settle the page says so with `unsettledTexts` and stays open. False keeps the page open.
   bool MakeTypeNamesUnique(const std::vector<std::string>& names, const std::vector<bool>& used,
                            NameSuffixSource& source, const std::function<void(std::size_t, const std::string&)>& store,
-                           std::pair<int, int> unsettledTexts);
+                           std::pair<int, int> unsettledTexts, std::size_t maxKept = kTypeNameKept,
+                           int questionText = 16966);
 
   // The closing's name step over the page file: the names of field `nameField` made unique by
   // MakeTypeNamesUnique, `usedOf(record)` telling a type in use; a renamed form is written back.
   // `suffixes` nullptr: the program's source of name suffixes.
   template <class R, class UsedOf>
   bool MakeFormNamesUnique(typename R::Txt nameField, UsedOf usedOf, NameSuffixSource* suffixes,
-                           std::pair<int, int> unsettledTexts) {
+                           std::pair<int, int> unsettledTexts, std::size_t maxKept = kTypeNameKept,
+                           int questionText = 16966) {
     std::vector<R> types = ReadAllForms<R>();
     std::vector<std::string> names;
     std::vector<bool> used;
@@ -97,7 +99,7 @@ class TypePage : public DataPage {
       (void)pageFile()->write(static_cast<int32_t>(i + 1), types[i].bytes());
     };
     NameSuffixSource& source = suffixes != nullptr ? *suffixes : ProgramNameSuffixSource();
-    return MakeTypeNamesUnique(names, used, source, store, unsettledTexts);
+    return MakeTypeNamesUnique(names, used, source, store, unsettledTexts, maxKept, questionText);
   }
 
   // The in-use marks at loading: each form's `usedOf`/`markUsed` flag follows whether the task's files

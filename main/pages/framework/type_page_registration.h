@@ -7,7 +7,7 @@
 
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/page_services.h"
-#include "main/shell/window_placement.h"
+#include "main/pages/framework/show_page.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -22,13 +22,7 @@ void RegisterTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& ope
     context.taskBase = base;
     context.startForm = handOver.typeNumber > 0 ? handOver.typeNumber : 1;
     Page shown(rt, services, std::move(context));
-    shown.load();
-    if (shown.loaded() && shown.pageFile() == nullptr) (void)shown.unload();
-    if (shown.loaded()) {
-      shell::RestoreFormPosition(shown, key, services.shell.placement());
-      shown.show(true);
-      if (shown.loaded()) (void)shown.unload();
-    }
+    ShowPageModally(shown, services, key);
     return PageShown{};
   });
 }

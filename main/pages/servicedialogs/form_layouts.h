@@ -7,5 +7,11 @@ namespace servicedialogs {
 
 // frmHodinData: the four input tabs on the left, the three charts on the right.
 extern const vbf::FormLayout kHourlyCourseLayout;
+// frmKrivkaTC: the heating and hot-water points in two tables, the four charts below them.
+extern const vbf::FormLayout kPerformanceCurvesLayout;
+// frmMesPrikon: the twelve months in two columns.
+extern const vbf::FormLayout kMonthlyFanPowerLayout;
+// frmVyberTZB: the three linked lists one below the other.
+extern const vbf::FormLayout kEquipmentChoiceLayout;
 
 }  // namespace servicedialogs

@@ -3,6 +3,9 @@
 #include "main/pages/servicedialogs/layout_check_forms.h"
 
 #include "main/pages/servicedialogs/frm_hodin_data.h"
+#include "main/pages/servicedialogs/frm_krivka_tc.h"
+#include "main/pages/servicedialogs/frm_mes_prikon.h"
+#include "main/pages/servicedialogs/frm_vyber_tzb.h"
 
 namespace servicedialogs {
 
@@ -30,6 +33,30 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              dialog->load();
              dialog->Present(courses, calendar);
              return dialog;
+           }},
+          {"Kalorin2023", "frmKrivkaTC", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmKrivkaTC>(rt, ',', 2);
+             PerformanceCurves curves;
+             const char* cop[] = {"2,1", "2,6", "3", "3,4", "4", "4,8", "1,8", "2,1", "2,4", "2,7", "3", "3,4"};
+             const char* output[] = {"5,2", "6", "6,6", "7,1", "7,9", "8,8", "5", "5,7", "6,2", "6,6", "7,3", "8"};
+             for (std::size_t i = 0; i < 12; ++i) curves.cop[i] = cop[i], curves.output[i] = output[i];
+             curves.use = true;
+             dialog->Present(curves);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmMesPrikon", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmMesPrikon>(rt, ',', true, "1000");
+             MonthlyFanPowers powers;
+             for (std::size_t m = 0; m < 12; ++m) powers.months[m] = m < 3 || m > 9 ? "1200,0" : "900,0";
+             powers.use = true;
+             dialog->Present(powers);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmVyberTZB", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             return std::make_unique<frmVyberTZB>(
+                 rt, std::vector<std::array<std::string, 3>>{
+                         {"Kondenzační plynový kotel", "zdroj tepla", "zemní plyn"},
+                         {"Zařízení č. 2", "VZT jednotka/ventilátor", "elektřina ze sítě"}});
            }}};
 }
 

@@ -2,13 +2,13 @@
 #include "main/pages/zone/zone_controls.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <string>
 
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/pages/framework/record_field_slot.h"
 #include "main/pages/zone/number_pattern.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
@@ -21,59 +21,14 @@
 namespace pages::zone {
 namespace {
 
-using common::records::Field;
-using common::records::FieldType;
 using common::records::ZoneRecordLayout;
 
 constexpr int kGridColumns = 13;  // the row title and twelve months
 constexpr std::array<std::string_view, 12> kMonths{"I", "II", "III", "IV", "V", "VI",
                                                    "VII", "VIII", "IX", "X", "XI", "XII"};
 
-const Field& FieldOf(std::string_view name) {
-  const std::span<const Field> fields = ZoneRecordLayout::kFields;
-  const std::size_t i = common::records::find_field(fields, name);
-  if (i == fields.size()) throw std::logic_error("zone control table names an unknown field");
-  return fields[i];
-}
-
-// One element of a field over the record bytes.
-struct FieldSlot {
-  const Field& field;
-  std::size_t element;
-
-  [[nodiscard]] std::size_t at() const { return field.offset + element * field.element_bytes(); }
-  [[nodiscard]] double number(std::span<const char> r) const {
-    const char* p = r.data() + at();
-    switch (field.type) {
-      case FieldType::Byte: return static_cast<unsigned char>(*p);
-      case FieldType::Int16: { int16_t v; std::memcpy(&v, p, 2); return v; }
-      case FieldType::Int32: { int32_t v; std::memcpy(&v, p, 4); return v; }
-      case FieldType::Single: { float v; std::memcpy(&v, p, 4); return v; }
-      case FieldType::Double: { double v; std::memcpy(&v, p, 8); return v; }
-      default: return 0;
-    }
-  }
-  void setNumber(std::span<char> r, double value) const {
-    char* p = r.data() + at();
-    switch (field.type) {
-      case FieldType::Byte: *p = static_cast<char>(static_cast<unsigned char>(std::clamp(value, 0.0, 255.0))); break;
-      case FieldType::Int16: { const auto v = static_cast<int16_t>(value); std::memcpy(p, &v, 2); break; }
-      case FieldType::Int32: { const auto v = static_cast<int32_t>(value); std::memcpy(p, &v, 4); break; }
-      case FieldType::Single: { const auto v = static_cast<float>(value); std::memcpy(p, &v, 4); break; }
-      case FieldType::Double: std::memcpy(p, &value, 8); break;
-      default: break;
-    }
-  }
-  [[nodiscard]] std::string text(std::span<const char> r) const {
-    return platform::text::read_fixed_text(r.subspan(at(), field.element_bytes()));
-  }
-  void setText(std::span<char> r, std::string_view value) const {
-    platform::text::write_fixed_text(r.subspan(at(), field.element_bytes()), value);
-  }
-};
-
 FieldSlot SlotOf(const ZoneControl& row, int offset = 0) {
-  return {FieldOf(row.field), static_cast<std::size_t>(row.element + offset)};
+  return {FieldByName(ZoneRecordLayout::kFields, row.field), static_cast<std::size_t>(row.element + offset)};
 }
 
 std::unique_ptr<vbf::Control> MakeControl(vbf::Form& page, const ZoneControl& row, vbf::Control* box) {

@@ -45,7 +45,8 @@ double InverterSelfConsumptionOf(const PvSystemRecord& r) {
   return cs::InverterSelfConsumption(r.f32("InverterEuroEfficiency"), r.f32("InverterMaxEfficiency"), NominalPower(r));
 }
 
-PvPanelHour ComputePvPanelHour(const PvSystemRecord& r, const ClimateHourValues& c, double self_consumption) {
+PvPanelHour ComputePvPanelHour(const PvSystemRecord& r, const ClimateHourValues& c, double self_consumption,
+                               const float* kept_efficiency) {
   const cs::SolarPlane plane{r.f32("PanelTilt"), r.f32("PanelAzimuth")};
   const cs::SolarSystemInstant t{c.month, c.day, c.hour, r.f32("Latitude")};
   const cs::PlaneIrradianceParts parts =
@@ -60,7 +61,10 @@ PvPanelHour ComputePvPanelHour(const PvSystemRecord& r, const ClimateHourValues&
   const double ar = ar_entered > 0 ? ar_entered : 0.01;
   const double fa = cs::PanelAngularLossFactor(parts, cs::PlaneIncidenceAngle(t, plane), plane.tilt, mode, factor, ar,
                                                kProtocolModel.ground_angular_loss);
-  hour.efficiency = static_cast<float>(Efficiency(r, fa, hour.irradiance, hour.panel_temperature));
+  const bool log_undefined = r.i16("LowIrradianceMethod") != 0 && !(fa * hour.irradiance > 0);
+  hour.efficiency = log_undefined && kept_efficiency != nullptr
+                        ? *kept_efficiency
+                        : static_cast<float>(Efficiency(r, fa, hour.irradiance, hour.panel_temperature));
   float losses = r.f32("OtherLosses") + r.f32("DcLosses");
   if (r.i16("MountingType") == 2) losses += r.f32("RowReduction");
   const double dc = cs::PanelDcPower(hour.irradiance, hour.efficiency, r.f32("PanelSurface")) * (1 - losses / 100.0);

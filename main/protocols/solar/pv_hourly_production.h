@@ -22,8 +22,12 @@ struct PvPanelHour {
   float ac_power = 0;           // [W]
 };
 // `self_consumption` is the inverter's threshold power for the record (InverterSelfConsumptionOf).
+// `kept_efficiency`: where the model of Huld et al. meets no irradiance reaching the cells (its
+// logarithm undefined), the efficiency the caller keeps from its previous hour (the photovoltaic
+// page's run); without it the efficiency is 0 (the protocol).
 [[nodiscard]] PvPanelHour ComputePvPanelHour(const common::records::PvSystemRecord& system,
-                                             const ClimateHourValues& climate, double self_consumption);
+                                             const ClimateHourValues& climate, double self_consumption,
+                                             const float* kept_efficiency = nullptr);
 [[nodiscard]] double InverterSelfConsumptionOf(const common::records::PvSystemRecord& system);
 
 // Computes the year of one system and writes its rows 3..8,762 of block `block` into the table, with

@@ -1,0 +1,165 @@
+// The collector page headless: blank and show-then-store parity, presets and modifier entry on the
+// page, the closing's checks and the monthly heat handed to the zone page, and a run over a clear hour.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/record_file.h"
+#include "main/pages/collectors/collector_page_fixture.h"
+#include "main/pages/collectors/collector_page_registration.h"
+#include "main/pages/collectors/collector_production_run.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/zone_solar_pages.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::collectors {
+namespace {
+
+namespace rec = common::records;
+using rec::CollectorSystemRecord;
+using vbf::Contains;
+
+class CollectorPageTest : public testsupport::HeadlessTest, protected CollectorTaskFixture {
+ protected:
+  CollectorPageTest() { state.options.CheckFormsOnClose = false; }
+  frmFilebox24& Open(const std::string& file) {
+    zone.setTxtFN(file);
+    CollectorPageContext c;
+    c.taskBase = base();
+    c.zonePage = &zone;
+    c.task = ReadSolarPageTaskValues(base());
+    page = std::make_unique<frmFilebox24>(rt, pageServices, std::move(c));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<CollectorSystemRecord> Records(const std::string& file) const {
+    return *rec::read_records<rec::CollectorSystemRecordLayout>(file);
+  }
+  void WriteClimate(int sunny_row) {
+    std::ofstream climate(std::filesystem::path(state.programFolder) / "GenClimData_Czechia.csv", std::ios::binary);
+    climate << "den;mesic;hodina;teplota;a;b;c;d;e;difuzni_zareni;prime_zareni;rychlost_vetru\r\n";
+    constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int row = 0;
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= kMonthDays[month - 1]; ++day)
+        for (int h = 1; h <= 24; ++h, ++row)
+          climate << day << ";" << month << ";" << h << ";20;0;0;0;0;0;" << (row == sunny_row ? "100;700" : "0;0")
+                  << ";2\r\n";
+  }
+  std::unique_ptr<frmFilebox24> page;
+};
+
+TEST_F(CollectorPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
+  Open(base() + "K02");
+  EXPECT_TRUE(page->IsFormEmpty());
+  EXPECT_FALSE(page->SSTab1.tabVisible(1));  // a flat collector has one curve
+  EXPECT_EQ(page->txtNumber[6].text(), "0,0");
+  EXPECT_FALSE(page->txtNumber[9].enabled());
+  page->unload();
+  const auto blank = Records(base() + "K02");
+  ASSERT_EQ(blank.size(), 1u);
+  EXPECT_TRUE(std::ranges::equal(blank[0].bytes(), rec::new_collector_system_record("Praha", 50.1f, 0.2f).bytes()));
+
+  auto before = Records(collectorFile());
+  std::fill_n(before[1].mutable_bytes().begin() + 1200, 8, 'x');  // reserved bytes are carried as read
+  ASSERT_TRUE(rec::write_records<rec::CollectorSystemRecordLayout>(collectorFile(), before));
+  Open(collectorFile());
+  page->GoToNextForm();
+  page->unload();
+  const auto after = Records(collectorFile());
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
+}
+
+TEST_F(CollectorPageTest, PresetsEntryModesAndTheValueAt50) {
+  Open(collectorFile());
+  page->cmbZadaniKT.setListIndex(1);  // the transverse estimate
+  page->cmbTypPanelu.setText("trubkový kolektor OWR 12 (AMK-COLLECTRA)");
+  EXPECT_EQ(page->cmbTypKolektoru.listIndex(), 2);
+  EXPECT_TRUE(page->SSTab1.tabVisible(1));
+  EXPECT_EQ(page->txtNumber[2].text(), "1,12");
+  EXPECT_EQ(page->txtNumber[5].text(), "0,0115");
+  EXPECT_EQ(page->txtKT[5].text(), "1,49");
+  EXPECT_FALSE(page->txtKT[3].enabled());
+  page->cmbZadaniKL.setListIndex(1);  // from the 50° value
+  EXPECT_TRUE(page->txtKL[5].enabled());
+  EXPECT_FALSE(page->txtKL[4].enabled());
+  host.expectMsgBox(Contains("příliš nízká"));
+  page->txtKL[5].setText("0,5");
+  page->txtKL[5].LostFocus();
+  EXPECT_EQ(page->txtKL[5].text(), "0,84");
+  EXPECT_EQ(page->txtKL[6].text(), PatternText((*DeriveLongitudinalFrom50(0.84))[4], 2, 2, ','));
+  page->cmbZadaniKL.setListIndex(0);
+  EXPECT_TRUE(page->txtKL[4].enabled());
+  page->GatherFormControls();
+  const auto r = page->bufferAs<CollectorSystemRecord>();
+  EXPECT_EQ(r.i16("CollectorType"), 2);
+  EXPECT_NEAR(r.f32("TransverseModifiers", 5), 1.49f, 1e-6f);
+  page.reset();
+}
+
+TEST_F(CollectorPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
+  state.options.CheckFormsOnClose = true;
+  WriteClimate((172 - 1) * 24 + 12);  // 21 June, hour 13
+  Open(collectorFile());
+  host.expectMsgBox(Contains("Na formuláři č. 2 "), Contains("solárního kolektoru"), vbf::MsgResult::No);
+  EXPECT_FALSE(page->ClosePage());
+  EXPECT_EQ(zone.txtKolektProd[5], "");
+  host.expectMsgBox(Contains("Na formuláři č. 2 "), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->ClosePage());
+  for (std::size_t m = 0; m < 12; ++m)
+    EXPECT_EQ(page->MonthlyCollectorYield()[m] > 0, m == 5) << m;
+  EXPECT_EQ(zone.txtKolektProd[0], "0,00");
+  EXPECT_NE(zone.txtKolektProd[5], "0,00");
+  page.reset();
+}
+
+TEST_F(CollectorPageTest, AClearHourOnTheFlatPlateCollector) {
+  // 21 June, hour 13, 700 W/m2 beam and 100 W/m2 diffuse at 20 °C: the hour of one collector from the
+  // shared model, four collectors in June.
+  WriteClimate((172 - 1) * 24 + 12);
+  const auto rows = ReadSolarClimateYear(std::filesystem::path(state.programFolder) / "GenClimData_Czechia.csv", ',');
+  ASSERT_TRUE(rows);
+  const SolarRunHour hour = CollectorHourModel(FlatPlateSystem())((*rows)[(172 - 1) * 24 + 12]);
+  ASSERT_TRUE(hour.productive);
+  // Gtot ≈ 700 cos θ/cos θz + diffuse on the 45° plane; the collector keeps η0 K G − 3.37 × 25 − 0.01 × 625.
+  EXPECT_GT(*hour.bar, 450);
+  EXPECT_LT(*hour.bar, 700);
+  EXPECT_NEAR(hour.output, *hour.bar * 2.373 * 4, 1e-2);
+  EXPECT_FALSE(CollectorHourModel(FlatPlateSystem())((*rows)[0]).productive);  // night
+}
+
+TEST(CollectorHour, TheTransverseAngleCountsByItsMagnitude) {
+  // A south tube collector in the morning and in the afternoon: the transverse angle has opposite signs.
+  // Taken by magnitude, a curve below 1 lowers the heat in both hours; a signed angle would read 1 in one.
+  auto tube = FlatPlateSystem();
+  tube.set_i16("CollectorType", 1);
+  for (std::size_t k = 0; k < 10; ++k) tube.set_f32("TransverseModifiers", k == 0 ? 1.0f : 0.5f, k);
+  auto ideal = tube;
+  for (std::size_t k = 0; k < 9; ++k) ideal.set_f32("TransverseModifiers", 1.0f, k);
+  for (const float hour : {9.0f, 16.0f}) {
+    const SolarClimateRow row{21, 6, hour, 20, 100, 700, 2};
+    const SolarRunHour reduced = CollectorHourModel(tube)(row), full = CollectorHourModel(ideal)(row);
+    ASSERT_TRUE(reduced.productive && full.productive) << hour;
+    EXPECT_LT(reduced.output, full.output - 1) << hour;
+  }
+}
+
+TEST_F(CollectorPageTest, TheZonePageOpensThePageForItsZone) {
+  PageOpeners openers;
+  RegisterCollectorPage(rt, pageServices, openers);
+  host.onModal("frmFilebox24", [](vbf::Form& form) {
+    auto& collectors = dynamic_cast<frmFilebox24&>(form);
+    collectors.txtNumber[7].setText("30");
+    (void)collectors.unload();
+  });
+  const DataPageOpening opening =
+      OpenZoneSolarPage(host, pageServices, openers, kCollectorPageRow, base(), 1, zone);
+  EXPECT_TRUE(opening.changed);
+  EXPECT_FLOAT_EQ(Records(collectorFile())[0].f32("CollectorTilt"), 30);
+  EXPECT_EQ(zone.txtKolektProd[11], "0,00");
+}
+
+}  // namespace
+}  // namespace pages::collectors

@@ -1,0 +1,116 @@
+// equipment_type_dialogs.cpp: the equipment-type page's dialogs: the heat pump's performance curves
+// (frmKrivkaTC) and the monthly specific fan powers (frmMesPrikon). The values go to the dialog and
+// come back into the page's controls; a dialog closed by its frame changes nothing.
+#include "common/number_mask.h"
+#include "main/pages/equipmenttypes/equipment_form_rows.h"
+#include "main/pages/equipmenttypes/frm_filebox31.h"
+#include "main/pages/servicedialogs/frm_krivka_tc.h"
+#include "main/pages/servicedialogs/frm_mes_prikon.h"
+#include "main/shell/window_placement.h"
+
+namespace pages {
+
+void frmFilebox31::ShowPerformanceCurves() {
+  servicedialogs::PerformanceCurves curves;
+  for (int i = 0; i < 12; ++i) {
+    curves.cop[static_cast<std::size_t>(i)] = txtCOP[i].text();
+    curves.output[static_cast<std::size_t>(i)] = txtVykon[i].text();
+  }
+  curves.use = chkPouzitkrivku.value() == 1;
+  std::optional<servicedialogs::PerformanceCurves> result;
+  {
+    servicedialogs::frmKrivkaTC dialog(runtime(), services().decimalSeparator(), cmbVyuzitiZdrojeTepla.listIndex());
+    shell::RestoreFormPosition(dialog, "frmKrivkaTC", services().shell.placement());
+    dialog.Present(curves);
+    dialog.show(true);
+    result = dialog.result();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (!result) return;
+  chkPouzitkrivku.setValue(result->use ? 1 : 0);
+  for (int i = 0; i < 12; ++i) {
+    txtCOP[i].setText(result->cop[static_cast<std::size_t>(i)]);
+    txtVykon[i].setText(result->output[static_cast<std::size_t>(i)]);
+  }
+}
+
+void frmFilebox31::ShowMonthlyFanPowers() {
+  const char sep = services().decimalSeparator();
+  servicedialogs::MonthlyFanPowers powers;
+  for (int m = 0; m < 12; ++m) powers.months[static_cast<std::size_t>(m)] = txtMesPrikon[m].text();
+  powers.use = chkMesPrikony.value() == 1;
+  std::optional<servicedialogs::MonthlyFanPowers> result;
+  {
+    servicedialogs::frmMesPrikon dialog(runtime(), sep, services().shell.options.CheckLimits, txtNumber[21].text());
+    shell::RestoreFormPosition(dialog, "frmMesPrikon", services().shell.placement());
+    dialog.Present(powers);
+    dialog.show(true);
+    result = dialog.result();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (!result) return;
+  for (int m = 0; m < 12; ++m) txtMesPrikon[m].setText(result->months[static_cast<std::size_t>(m)]);
+  chkMesPrikony.setValue(result->use ? 1 : 0);
+  const int row = equipment::EquipmentFormRowOf("txtNumber", 21);
+  if (result->use) {
+    txtNumber[21].setText(common::FormatNumberMask(servicedialogs::MonthlyMean(*result, sep), "#########0.0##", sep));
+    cmdNumber[21].setVisible(false);
+    txtNumber[21].setWidth(876);
+  }
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[21]), static_cast<vbf::Control*>(&ctl<vbf::Label>("lblPopis", row)),
+                          static_cast<vbf::Control*>(&ctl<vbf::Label>("lblJednotka", row))})
+    c->setEnabled(!result->use);
+}
+
+}  // namespace pages
+
+#include "main/pages/equipmenttypes/equipment_import.h"
+#include "main/pages/servicedialogs/frm_vyber_tzb.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+
+void frmFilebox31::ImportEquipmentType(const std::filesystem::path& path) {
+  if (!std::filesystem::exists(path)) {
+    host().beep();
+    host().msgBox("K vybrané úloze neexistují všechny potřebné údaje - data nelze importovat.", vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Critical, text(28));
+    return;
+  }
+  const auto source = equipment::ReadImportFile(path);
+  if (!source) {
+    host().beep();
+    host().msgBox(text(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    return;
+  }
+  if (source->empty()) {
+    host().msgBox("Soubor s technickými zařízeními neexistuje nebo je prázdný.", vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Critical, text(28));
+    return;
+  }
+  std::vector<std::array<std::string, 3>> rows;
+  for (std::size_t i = 0; i < source->size(); ++i) rows.push_back(equipment::ImportEntry((*source)[i], static_cast<int>(i + 1)));
+  int chosen = -1;
+  {
+    servicedialogs::frmVyberTZB dialog(runtime(), rows);
+    shell::RestoreFormPosition(dialog, "frmVyberTZB", services().shell.placement());
+    dialog.show(true);
+    chosen = dialog.chosen();
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (chosen < 0 || chosen >= static_cast<int>(source->size())) return;
+  // The whole record is read before the choice: the form changes only when the chosen type is at hand.
+  const auto imported = equipment::ImportedType((*source)[static_cast<std::size_t>(chosen)],
+                                                std::string(platform::text::trim_blanks(txtString.text())),
+                                                chkUsed.value() == 1);
+  auto r = imported;
+  const auto current = ShownRecord();
+  r.set_i16("UsedAsExternalHeatSource", current.i16("UsedAsExternalHeatSource"));
+  setBuffer(r);
+  display(r);
+  GatherFormControls();
+  RefreshFormListRow();
+  (void)txtString.setFocus();
+}
+
+}  // namespace pages

@@ -1,0 +1,382 @@
+// The equipment-type page headless: blank and show-then-store parity, older records, the lists'
+// proposals, the in-use marks, the closing's renames, curve and completeness checks, and the types'
+// values in the zones and unheated spaces.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/record_file.h"
+#include "common/records/unheated_space_use_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "main/pages/equipmenttypes/equipment_codes.h"
+#include "main/pages/equipmenttypes/frm_filebox31.h"
+#include "main/pages/servicedialogs/frm_vyber_tzb.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::EquipmentRecord;
+using rec::ZoneRecord;
+
+EquipmentRecord Boiler(const char* name, float efficiency = 92) {
+  auto r = equipment::BlankEquipmentForm();
+  r.set_text("Name", name);
+  r.set_i16("HeatSourceUse", 2);
+  r.set_f32("HeatingEfficiency", efficiency);
+  r.set_f32("DhwEfficiency", 88);
+  r.set_f32("RatedHeatingOutput", 12.5f);
+  std::span<char> reserved = r.mutable_bytes().subspan(800, 4);  // carried as read
+  std::fill(reserved.begin(), reserved.end(), 'x');
+  return r;
+}
+
+EquipmentRecord HeatPump(const char* name) {
+  auto r = equipment::BlankEquipmentForm();
+  r.set_text("Name", name);
+  r.set_i16("HeatSourceType", 1);
+  r.set_i16("HeatPumpSource", 1);
+  r.set_i16("AmbientEnergySource", 1);
+  r.set_i16("HeatCarrier", 5);
+  r.set_f32("HeatCarrierPrimaryFactor", 2.6f);
+  r.set_f32("HeatCarrierCo2Factor", 0.86f);
+  r.set_f32("HeatPumpScopHeating", 3.2f);
+  r.set_f32("HeatPumpCopDhw", 2.9f);
+  r.set_f32("RatedHeatingCop", 3.1f);
+  return r;
+}
+
+EquipmentRecord Unit(const char* name) {
+  auto r = equipment::BlankEquipmentForm();
+  r.set_text("Name", name);
+  r.set_i16("DeviceKind", 3);
+  r.set_i16("AirDeviceType", 3);
+  r.set_f32("HeatRecoveryEfficiency", 80);
+  r.set_i16("FanSystemClass", 6);
+  r.set_f32("SpecificFanPower", 1000);
+  for (std::size_t m = 0; m < 12; ++m) r.set_f32("MonthlySpecificFanPower", 1000, m);
+  return r;
+}
+
+class EquipmentPageTest : public testsupport::HeadlessTest {
+ protected:
+  EquipmentPageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+  }
+  frmFilebox31& Open(int32_t form = 1) {
+    builder.write();
+    EquipmentTypeContext c;
+    c.taskBase = builder.base();
+    c.startForm = form;
+    c.suffixes = &suffixes;
+    page = std::make_unique<frmFilebox31>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  template <class L>
+  std::vector<rec::Record<L>> Read() const {
+    return *rec::read_records<L>(rec::task_file_path(builder.base(), std::string(L::kFileSuffix)));
+  }
+  std::vector<EquipmentRecord> Types() const { return Read<rec::EquipmentRecordLayout>(); }
+  ZoneRecord& Zone() { return builder.add<rec::ZoneRecordLayout>(rec::new_zone_record()); }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  NameSuffixSource suffixes{3};
+  std::unique_ptr<frmFilebox31> page;
+};
+
+TEST_F(EquipmentPageTest, AnEmptyFileGetsTheBlankForm) {
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "1. typ zařízení");
+  EXPECT_EQ(p.txtNumber[0].text(), "90,0");
+  EXPECT_EQ(p.cmbEnergonositel[0].text(), "zemní plyn");
+  EXPECT_EQ(p.txtCO2[4].text(), "0,249");
+  EXPECT_TRUE(p.Frame1.visible());
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  ASSERT_EQ(types.size(), 1u);
+  auto expected = equipment::BlankEquipmentForm();
+  expected.set_text("Name", "1. typ zařízení");
+  EXPECT_EQ(types[0], expected);
+  // The blank form is the new record with what the first items of the lists propose.
+  const auto blank = rec::new_equipment_record();
+  EXPECT_EQ(expected.f32("HeatingEfficiency"), blank.f32("HeatingEfficiency"));
+  EXPECT_FLOAT_EQ(expected.f32("HeatPumpScopHeating"), 4.6f);
+  EXPECT_FLOAT_EQ(expected.f32("ControlFactorCurve", 0), 0.68f);
+}
+
+TEST_F(EquipmentPageTest, ShowingAndStoringKeepsTheBytes) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  builder.add<rec::EquipmentRecordLayout>(HeatPump("TČ vzduch"));
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  auto cold = equipment::BlankEquipmentForm();
+  cold.set_text("Name", "Chladič");
+  cold.set_i16("DeviceKind", 1);
+  cold.set_i16("ColdSourceType", 1);
+  cold.set_i16("CondenserCoolingType", 10);
+  cold.set_f32("SeasonalCoolingFactor", 3.0f);
+  cold.set_f32("CondenserCoolingPowerFactor", 0.045f);
+  cold.set_f32("RecoolingOperationFactor", 0.9f);
+  builder.add<rec::EquipmentRecordLayout>(cold);
+  builder.write();
+  const auto before = Types();
+  auto& p = Open();
+  EXPECT_EQ(p.txtNumber[0].text(), "92,0");
+  for (int n = 2; n <= 4; ++n) p.GoToNextForm();
+  EXPECT_TRUE(p.Frame2.visible());
+  EXPECT_EQ(p.txtNumber[7].text(), "3,0");
+  p.GoToFirstForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Types(), before);
+}
+
+TEST_F(EquipmentPageTest, AnOlderRecordIsStoredInTheCurrentLayout) {
+  auto old = Unit("VZT stará");
+  old.set_text("VersionTag", " 2020");
+  old.set_f32("HasBypass", 0);
+  old.set_f32("UsePerformanceCurves", 1);
+  old.set_f32("RatedHeatingCop", 7);
+  builder.add<rec::EquipmentRecordLayout>(old);
+  auto& p = Open();
+  EXPECT_EQ(p.chkBypass.value(), 1);
+  EXPECT_EQ(p.txtMesPrikon[5].text(), "1000,0");
+  ASSERT_TRUE(p.unload());
+  const auto stored = Types()[0];
+  EXPECT_EQ(stored.text("VersionTag"), "v2022");
+  EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
+  EXPECT_EQ(stored.f32("UsePerformanceCurves"), 0.0f);
+  EXPECT_EQ(stored.f32("RatedHeatingCop"), 0.0f);
+  EXPECT_EQ(stored.f32("MonthlySpecificFanPower", 11), 1000.0f);
+}
+
+TEST_F(EquipmentPageTest, ListsProposeTheirStandardValues) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  p.cmbEnergonositel[0].setListIndex(9);
+  EXPECT_EQ(p.txtFNPE[0].text(), "0,9");
+  EXPECT_EQ(p.txtCO2[0].text(), "0,000");
+  EXPECT_TRUE(p.lblCZT[0].visible());
+  EXPECT_FALSE(p.txtFNPE[0].enabled());
+  p.cmbEnergonositel[0].setListIndex(13);
+  EXPECT_TRUE(p.txtFNPE[0].enabled());
+  EXPECT_TRUE(p.txtNazevEN[0].visible());
+  p.cmbTypZdrojeTepla.setListIndex(1);
+  EXPECT_EQ(p.cmbEnergonositel[0].listIndex(), 5);
+  EXPECT_TRUE(p.pnlTC.visible());
+  p.cmbVystTeplota.setListIndex(1);
+  p.cmbTeplotaTV.setListIndex(2);
+  p.cmbZdrojProCerpadlo.setListIndex(1);
+  EXPECT_EQ(p.txtNumber[2].text(), "2,9");
+  EXPECT_EQ(p.txtNumber[3].text(), "1,9");
+  EXPECT_EQ(p.txtNumber[31].text(), "3,1");
+  EXPECT_EQ(p.cmbTypEnergieOkoli.listIndex(), 1);
+  p.cmbTypZdrojeTepla.setListIndex(3);
+  EXPECT_EQ(p.txtNumber[0].text(), "100");
+  EXPECT_FALSE(p.txtNumber[0].enabled());
+  p.cmbTypZarizeni.setListIndex(1);
+  EXPECT_TRUE(p.Frame2.visible());
+  EXPECT_FALSE(p.Frame1.visible());
+  p.cmbTypZdrojeChladu.setListIndex(10);
+  EXPECT_EQ(p.txtNumber[7].text(), "1000000,0");
+  EXPECT_EQ(p.cmbTypZpChlazeni.listIndex(), 11);
+  p.cmbTypZarizeni.setListIndex(3);
+  p.cmbTypNucVetr.setListIndex(3);
+  EXPECT_EQ(p.cmbVentSyst.listIndex(), 6);
+  EXPECT_EQ(p.txtNumber[21].text(), "1000");
+  p.cmbTypSystemuVent.setListIndex(2);
+  EXPECT_EQ(p.txtNumber[23].text(), "0,38");
+  EXPECT_EQ(p.txtNumber[30].text(), "0,84");
+  p.cmbZadaniVahCinitele.setListIndex(1);
+  p.txtNumber[22].setText("0,8");
+  EXPECT_EQ(p.txtNumber[27].text(), "0,8");
+  EXPECT_EQ(p.cmbTypSystemuVent.listIndex(), 4);
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(4), "0 %");  // the boiler's recovery field held 0
+}
+
+TEST_F(EquipmentPageTest, LeavingANumberReformatsMarksAndClamps) {
+  state.options.CheckLimits = true;
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  auto& p = Open();
+  p.txtNumber[0].setText("150");
+  p.NumberLeft(0);
+  EXPECT_EQ(p.txtNumber[0].text(), "150,0");
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("účinnosti kotle"), vbf::MsgResult::OK);
+  p.MarkerClicked(0);
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  p.txtNumber[9].setText("-5");
+  p.NumberLeft(9);
+  EXPECT_EQ(p.txtNumber[9].text(), "0");
+  EXPECT_FALSE(p.cmdNumber[9].visible());
+  p.txtNumber[33].setText("120");
+  p.NumberLeft(33);
+  EXPECT_EQ(p.txtNumber[33].text(), "100");
+}
+
+TEST_F(EquipmentPageTest, InUseMarksComeFromZonesUnheatedSpacesAndCoolers) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel 1"));
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT garáž"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("KVJ"));
+  auto absorption = equipment::BlankEquipmentForm();
+  absorption.set_text("Name", "Absorpce");
+  absorption.set_i16("DeviceKind", 1);
+  absorption.set_i16("ColdSourceType", 9);
+  absorption.set_i16("ExternalHeatForAbsorption", 1);
+  absorption.set_text("ExternalHeatSourceName", " kvj ");
+  builder.add<rec::EquipmentRecordLayout>(absorption);
+  builder.add<rec::EquipmentRecordLayout>(Unit("Generátor"));
+  auto& zone = Zone();
+  zone.set_text("vyt_Zdroj.Nazev", "  kotel 1 ", 4);
+  zone.set_text("gen_Nazev", "Generátor");
+  zone.set_i16("ZdrojElektriny", 0);  // the generator is not the zone's source
+  auto use = rec::new_unheated_space_use_record();
+  use.set_text("DeviceTypeName", "VZT garáž");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto& p = Open();
+  const auto types = Types();
+  EXPECT_EQ(types[0].i16("InUse"), 1);
+  EXPECT_EQ(types[1].i16("InUse"), 1);
+  EXPECT_EQ(types[2].i16("InUse"), 0);
+  EXPECT_EQ(types[2].i16("UsedAsExternalHeatSource"), 1);
+  EXPECT_EQ(types[4].i16("InUse"), 0);
+  EXPECT_TRUE(p.txtString.locked());
+  EXPECT_TRUE(p.cmdChangeName.visible());
+  EXPECT_EQ(p.skeleton().list.item(1).smallIcon, "9");
+  // A used type is neither deleted nor cleared.
+  host.expectMsgBox(vbf::Contains("Technické zařízení na formuláři č. 1 nelze vymazat"), vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(Types().size(), 5u);
+  host.expectMsgBox(vbf::Contains("nelze vymazat"), vbf::MsgResult::OK);
+  p.ClearFormAsk();
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(EquipmentPageTest, ClosingCopiesTheTypesIntoZonesAndUnheatedSpaces) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  builder.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel", 70));  // a later type of the same name is not taken
+  auto& zone = Zone();
+  zone.set_text("vyt_Zdroj.Nazev", "KOTEL ", 3);
+  zone.set_text("tv_Zdroj.Nazev", "kotel", 0);
+  zone.set_text("vent_Zarizeni.Nazev", "VZT", 1);
+  auto& other = Zone();
+  other.set_f32("vyt_Zdroj.Ucinnost", 55, 0);  // names no type: stays
+  auto use = rec::new_unheated_space_use_record();
+  use.set_text("DeviceTypeName", "vzt");
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(use);
+  auto& p = Open();
+  p.txtNumber[0].setText("84");
+  ASSERT_TRUE(p.unload());
+  // Used types may share a name: neither is renamed.
+  EXPECT_EQ(Types()[2].text("Name"), "Kotel");
+  const auto zones = Read<rec::ZoneRecordLayout>();
+  EXPECT_EQ(zones[0].f32("vyt_Zdroj.Ucinnost", 3), 84.0f);
+  EXPECT_EQ(zones[0].f32("vyt_UcinnostSZTE", 3), 84.0f);
+  EXPECT_EQ(zones[0].f32("tv_Zdroj.Ucinnost", 0), 88.0f);
+  EXPECT_EQ(zones[0].f32("vyt_Zdroj.TepVykon", 3), 12.5f);
+  EXPECT_EQ(zones[0].f32("vent_Zarizeni.ZZT", 1), 80.0f);
+  EXPECT_EQ(zones[0].f32("vent_Zarizeni.PodilSPF", 1 + 3 * 5), 0.66f);
+  EXPECT_EQ(zones[1].f32("vyt_Zdroj.Ucinnost", 0), 55.0f);
+  EXPECT_EQ(Read<rec::UnheatedSpaceUseRecordLayout>()[0].f32("SpecificFanPower"), 1000.0f);
+  EXPECT_TRUE(globals.InputDataChanged);
+}
+
+TEST_F(EquipmentPageTest, ClosingRefusesInvalidNamedTypesAndIncompleteCurves) {
+  auto pump = HeatPump("TČ");
+  pump.set_f32("HeatPumpCopDhw", 0);
+  pump.set_f32("UsePerformanceCurves", 1);
+  builder.add<rec::EquipmentRecordLayout>(pump);
+  Zone().set_text("tv_Zdroj.Nazev", "TČ", 2);
+  auto& p = Open();
+  // The curves are incomplete: No keeps the page open, Yes switches them off.
+  host.expectMsgBox(vbf::Contains("nejsou zadány všechny potřebné výkony"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("nejsou zadány všechny potřebné výkony"), vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("Pro zařízení s označením 'TČ' jsou zadány nepřípustné parametry (např. účinnost"),
+                    vbf::MsgResult::OK);
+  EXPECT_FALSE(p.unload());
+  EXPECT_EQ(Types()[0].f32("UsePerformanceCurves"), 0.0f);
+  p.txtNumber[3].setText("2,5");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Read<rec::ZoneRecordLayout>()[0].f32("tv_Zdroj.COP", 2), 2.5f);
+}
+
+TEST_F(EquipmentPageTest, ClosingMakesTheNamesOfUnusedTypesUnique) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel A"));
+  builder.add<rec::EquipmentRecordLayout>(Boiler("kotel a "));
+  builder.add<rec::EquipmentRecordLayout>(Boiler(std::string(60, 'K').c_str()));
+  builder.add<rec::EquipmentRecordLayout>(Boiler(std::string(60, 'k').c_str()));
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("Název jednoho či více zařízení není jedinečný."), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("Název jednoho či více zařízení není jedinečný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  const auto types = Types();
+  EXPECT_TRUE(types[0].text("Name").starts_with("Kotel A_"));
+  EXPECT_EQ(types[1].text("Name"), "kotel a");
+  // Long names keep 50 characters before the suffix.
+  EXPECT_TRUE(types[2].text("Name").starts_with(std::string(50, 'K') + "_"));
+  EXPECT_EQ(types[3].text("Name"), std::string(60, 'k'));
+}
+
+TEST_F(EquipmentPageTest, ImportTakesAChosenTypeOfAnotherTask) {
+  builder.add<rec::EquipmentRecordLayout>(Boiler("Kotel"));
+  Zone().set_text("vyt_Zdroj.Nazev", "Kotel", 0);  // the current type is used: it keeps its name
+  testsupport::TaskBuilder other{tmp.path(), "Jina"};
+  auto pump = HeatPump("");
+  pump.set_text("VersionTag", "2020.4");
+  pump.set_f32("UsePerformanceCurves", 1);
+  pump.set_f32("HeatingCopCurve", 3, 0);
+  pump.set_f32("HasBypass", 0);
+  other.add<rec::EquipmentRecordLayout>(Unit("VZT"));
+  other.add<rec::EquipmentRecordLayout>(pump);
+  other.write();
+  {  // a trailing part shorter than a record is ignored
+    std::ofstream tail(rec::task_file_path(other.base(), "DT5"), std::ios::binary | std::ios::app);
+    tail << std::string(100, 'x');
+  }
+  auto& p = Open();
+  // Storno, or a file that does not exist, changes nothing.
+  host.expectFileDialog(rec::task_file_path(other.base(), "DT5").string());
+  host.onModal("frmVyberTZB", [](vbf::Form& d) {
+    auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+    EXPECT_EQ(choice.Combo1.listCount(), 2);
+    EXPECT_EQ(choice.Combo1.list(1), "Zařízení č. 2");
+    vbf::ui::click(choice.cmdNavrat);
+  });
+  vbf::ui::click(p.cmdImportKalorin);
+  EXPECT_EQ(p.txtNumber[0].text(), "92,0");
+  host.expectMsgBox(vbf::Contains("data nelze importovat"), vbf::MsgResult::OK);
+  p.ImportEquipmentType(tmp.path() / "chybi.DT5");
+  host.onModal("frmVyberTZB", [](vbf::Form& d) {
+    auto& choice = dynamic_cast<servicedialogs::frmVyberTZB&>(d);
+    choice.Combo3.setListIndex(1);  // the lists are linked
+    vbf::ui::click(choice.cmdOK);
+  });
+  p.ImportEquipmentType(rec::task_file_path(other.base(), "DT5"));
+  EXPECT_EQ(p.txtString.text(), "Kotel");
+  EXPECT_EQ(p.cmbTypZdrojeTepla.listIndex(), 1);
+  EXPECT_EQ(p.txtNumber[2].text(), "3,2");
+  ASSERT_TRUE(p.unload());
+  const auto stored = Types()[0];
+  EXPECT_EQ(stored.text("Name"), "Kotel");
+  EXPECT_EQ(stored.f32("HeatPumpScopHeating"), 3.2f);
+  EXPECT_EQ(stored.f32("UsePerformanceCurves"), 0.0f);  // an older record brings no curves
+  EXPECT_EQ(stored.f32("HeatingCopCurve", 0), 0.0f);
+  EXPECT_EQ(stored.f32("HasBypass"), 1.0f);
+}
+
+}  // namespace
+}  // namespace pages

@@ -1,0 +1,37 @@
+// zone_page_link.h: what the per-zone solar pages (photovoltaics, collectors) use of the zone page that
+// opens them: the full path of the zone's page file (txtFN, its last two characters the zone number)
+// and the twelve monthly production boxes they fill when they close (txtProdFV, txtKolektProd,
+// January first). The zone page implements it over its own controls; StubZonePage holds the texts
+// where no zone page is open (tests, a page opened from the table of pages).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace pages {
+
+class ZonePageLink {
+ public:
+  virtual ~ZonePageLink() = default;
+  [[nodiscard]] virtual std::string txtFN() const = 0;
+  virtual void setTxtFN(const std::string& file) = 0;
+  virtual void setProdFV(int month, const std::string& text) = 0;
+  virtual void setKolektProd(int month, const std::string& text) = 0;
+};
+
+class StubZonePage : public ZonePageLink {
+ public:
+  explicit StubZonePage(std::string file = {}) : file_(std::move(file)) {}
+  [[nodiscard]] std::string txtFN() const override { return file_; }
+  void setTxtFN(const std::string& file) override { file_ = file; }
+  void setProdFV(int month, const std::string& text) override { txtProdFV.at(static_cast<std::size_t>(month)) = text; }
+  void setKolektProd(int month, const std::string& text) override {
+    txtKolektProd.at(static_cast<std::size_t>(month)) = text;
+  }
+  std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
+
+ private:
+  std::string file_;
+};
+
+}  // namespace pages

@@ -1,0 +1,235 @@
+// pv_page_record.cpp: the photovoltaic page's record hooks (show, gather, the blank form, the empty
+// test), the overview list and its current row, and the choice lists' rules.
+#include <cmath>
+
+#include "common/file_name_lookup.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/solar_page_fields.h"
+#include "main/pages/pv/frm_filebox17.h"
+#include "main/pages/pv/pv_page_fields.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::records::PvSystemRecord;
+using common::str;
+namespace pvr = common::records::pv_system;
+
+// The record's single-precision field of each number field (txtNumber(12), the panel count, is an
+// integer).
+struct FloatField {
+  int index;
+  PvSystemRecord::F32 field;
+};
+const FloatField kFloatFields[] = {
+    {2, "PanelSurface"},  {3, "PanelEfficiency"}, {4, "PowerTemperatureCoefficient"}, {5, "AngularLossFactor"},
+    {6, "NominalOperatingTemperature"}, {7, "LowIrradianceEfficiencyLoss"}, {8, "PanelAzimuth"}, {9, "PanelTilt"},
+    {10, "RowReduction"}, {11, "ShadingFactor"}, {13, "InverterMaxEfficiency"}, {14, "InverterEuroEfficiency"},
+    {15, "DcLosses"}, {16, "AcLosses"}, {17, "OtherLosses"}};
+constexpr int kCountField = 12;
+
+double StoredNumber(const PvSystemRecord& r, int index) {
+  if (index == kCountField) return r.i16("PanelCount");
+  for (const FloatField& f : kFloatFields)
+    if (f.index == index) return r.f32(f.field);
+  return 0;
+}
+
+std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+void Enable(std::initializer_list<vbf::Control*> controls, bool on) {
+  for (vbf::Control* c : controls) c->setEnabled(on);
+}
+
+constexpr SolarEfficiencyColumn kEfficiencyColumn{1, " %"};
+
+}  // namespace
+
+void frmFilebox17::ShowFormRecord(int flag) {
+  setHourglass(true);
+  HideFieldWarnings();
+  const auto r = bufferAs<PvSystemRecord>();
+  const char separator = services().decimalSeparator();
+  const auto show = [&](int i) {
+    const pv::PvNumberField& f = pv::PvNumberFieldOf(i);
+    const double value = StoredNumber(r, i);
+    shownNumbers_[static_cast<std::size_t>(i)] = PatternText(value, f.rule.minDecimals, f.rule.maxDecimals, separator);
+    txtNumber[i].setText(shownNumbers_[static_cast<std::size_t>(i)]);
+  };
+  cmbTypPanelu.setText(Trimmed(r.text("PanelName")));
+  for (int i : {2, 3, 4, 5, 6}) show(i);
+  SelectChoice(cmbTypVypTepl, r.i16("TemperatureMethod"));
+  SelectChoice(cmbUsporVrstev, r.i16("LayerArrangement"));
+  SelectChoice(cmbTypVypZareni, r.i16("LowIrradianceMethod"));
+  show(7);
+  SelectChoice(cmbTechnologie, r.i16("PanelTechnology"));
+  SelectChoice(cmbOrientace, r.i16("Orientation"));
+  show(8);
+  show(9);
+  SelectChoice(cmbInstalace, r.i16("MountingType"));
+  show(10);
+  SelectChoice(cmbStineni, r.i16("ShadingMode"));
+  show(11);
+  show(12);
+  cmbOznaceniStridace.setText(Trimmed(r.text("InverterName")));
+  for (int i = 13; i <= kLastNumber; ++i) show(i);
+  GatherFormControls();  // the task's current climate values into the buffer
+  if (flag != 0) {
+    (void)txtNumber[2].setFocus();
+    (void)cmbTypPanelu.setFocus();
+  }
+  setHourglass(false);
+}
+
+void frmFilebox17::GatherFormControls() {
+  auto r = bufferAs<PvSystemRecord>();
+  r.set_text("ClimateDataName", Trimmed(context_.task.climateDataName));
+  r.set_f32("Albedo", context_.task.albedo);
+  r.set_f32("Latitude", context_.task.latitude);
+  r.set_text("PanelName", Trimmed(cmbTypPanelu.text()));
+  const auto changed = [this](int i) -> std::optional<float> {
+    const std::string& text = txtNumber[i].text();
+    if (text == shownNumbers_[static_cast<std::size_t>(i)]) return std::nullopt;  // still the stored value
+    return common::TextToNumber(text, services().decimalSeparator());
+  };
+  for (const FloatField& f : kFloatFields)
+    if (const auto value = changed(f.index))
+      r.set_f32(f.field, f.index == 11 ? common::records::stored_shading_factor(*value) : *value);
+  if (const auto value = changed(kCountField))
+    if (const auto count = common::records::stored_panel_count(*value)) r.set_i16("PanelCount", *count);
+  const auto code = [&r](const vbf::ComboBox& list, PvSystemRecord::I16 field) {
+    if (list.listIndex() >= 0) r.set_i16(field, static_cast<int16_t>(list.listIndex()));
+  };
+  code(cmbTypVypTepl, "TemperatureMethod");
+  code(cmbUsporVrstev, "LayerArrangement");
+  code(cmbTypVypZareni, "LowIrradianceMethod");
+  code(cmbTechnologie, "PanelTechnology");
+  code(cmbOrientace, "Orientation");
+  code(cmbInstalace, "MountingType");
+  code(cmbStineni, "ShadingMode");
+  r.set_text("InverterName", Trimmed(cmbOznaceniStridace.text()));
+  setBuffer(r);
+}
+
+void frmFilebox17::ClearFormControls(bool) {
+  shownNumbers_.fill({});
+  for (int i = kFirstNumber; i <= kLastNumber; ++i) txtNumber[i].setText("0");
+  const std::pair<int, const char*> defaults[] = {{10, "2"}, {11, "1"},  {12, "1"}, {13, "96"},
+                                                  {14, "95"}, {15, "2"}, {16, "1"}, {17, "2"}};
+  for (const auto& [i, text] : defaults) txtNumber[i].setText(text);
+  cmbTypPanelu.setText("");
+  for (vbf::ComboBox* list :
+       {&cmbTypVypTepl, &cmbUsporVrstev, &cmbTypVypZareni, &cmbTechnologie, &cmbInstalace, &cmbStineni})
+    SelectChoice(*list, 0);
+  SelectChoice(cmbOrientace, pvr::kSouth);
+  cmbOznaceniStridace.setText("");
+}
+
+bool frmFilebox17::IsFormEmpty() const { return common::records::is_form_empty(bufferAs<PvSystemRecord>()); }
+
+void frmFilebox17::RefreshFormList() {
+  vbf::ListView& list = skeleton().list;
+  list.clearItems();
+  const char separator = services().decimalSeparator();
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    const auto bytes = ReadForm(n);
+    if (!bytes) break;
+    const auto r = PvSystemRecord::from_bytes(*bytes);
+    FillSolarOverviewRow(list.addItem(""),
+                         {r.text("PanelName"), r.i16("Orientation"), r.f32("PanelSurface"),
+                          static_cast<double>(r.i16("PanelCount")), r.f32("PanelEfficiency"),
+                          common::records::is_complete(r)},
+                         kEfficiencyColumn, separator);
+  }
+  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+void frmFilebox17::UpdateOverviewLine() {
+  vbf::ListView& list = skeleton().list;
+  vbf::ListItem* item = list.selectedItem();
+  if (list.itemCount() == 0 || item == nullptr) return;
+  const auto n = [this](int i) { return number(i); };
+  const bool complete = n(13) > 0 && n(14) > 0 && n(3) > 0 && n(2) > 0 && n(5) > 0 && n(4) != 0 &&
+                        !(n(6) == 0 && cmbTypVypTepl.listIndex() == 0);
+  FillSolarOverviewRow(*item, {cmbTypPanelu.text(), cmbOrientace.listIndex(), n(2), std::nearbyint(n(12)), n(3), complete},
+                       kEfficiencyColumn, services().decimalSeparator());
+}
+
+void frmFilebox17::ChooseTemperatureMethod(int index) {
+  if (index < 0) return;
+  const bool nominal = index == pvr::kNominalOperatingTemperature;
+  Enable({&txtNumber[6], &Label2[18], &Label2[19]}, nominal);
+  Enable({&cmbUsporVrstev, &Label2[20]}, !nominal);
+  UpdateOverviewLine();
+}
+
+void frmFilebox17::ChooseLowIrradianceMethod(int index) {
+  if (index < 0) return;
+  const bool known = index == pvr::kKnownEfficiencyLoss;
+  Enable({&txtNumber[7], &Label2[23], &Label2[22]}, known);
+  Enable({&cmbTechnologie, &Label2[21]}, !known);
+}
+
+void frmFilebox17::ChooseMounting(int index) {
+  if (index < 0) return;
+  Enable({&txtNumber[10], &Label2[32], &Label2[33]}, index == pvr::kRowsOnFlatRoof);
+}
+
+void frmFilebox17::ChooseShading(int index) {
+  if (index < 0) return;
+  Enable({&txtNumber[11], &Label2[35]}, index == pvr::kByShadingFactor);
+}
+
+void frmFilebox17::ChooseOrientation(int index) {
+  if (index < 0) return;
+  ApplyOrientationChoice(index, {txtNumber[8], Label2[27], Label2[28], txtNumber[9], Label2[30], Label2[29]},
+                         services().decimalSeparator());
+  UpdateOverviewLine();
+}
+
+double frmFilebox17::number(int i) const {
+  return common::TextToNumber(txtNumber[i].text(), services().decimalSeparator());
+}
+
+void frmFilebox17::SetInverterEfficiencies() {
+  const pv::BuiltInInverter* inverter = pv::FindBuiltInInverter(cmbOznaceniStridace.text());
+  if (inverter == nullptr) return;
+  const char separator = services().decimalSeparator();
+  txtNumber[13].setText(PatternText(inverter->maxEfficiency, 1, 1, separator));
+  txtNumber[14].setText(PatternText(inverter->euroEfficiency, 1, 1, separator));
+}
+
+void frmFilebox17::TakePanelFromCatalogue() {
+  StoreCurrentForm();
+  vbf::Host& host = runtime().host();
+  const std::string folder = services().shell.dirs.PvCatalogueDir;
+  // The catalogue window comes with the panel catalogue; until then the catalogue counts as absent.
+  if (!context_.pickFromCatalogue || !common::FindFileIgnoringCase(std::filesystem::path(folder) / "fvpanels.MDB")) {
+    host.beep();
+    host.msgBox(str(16707) + "\r\n" + str(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
+  }
+  const std::optional<PvCatalogueChoice> panel = context_.pickFromCatalogue();
+  if (!panel) return;
+  const char separator = services().decimalSeparator();
+  const auto number_text = [separator](std::string text) {
+    common::FixDecimalSeparator(text, separator);
+    return text;
+  };
+  cmbTypPanelu.setText(panel->name);
+  txtNumber[2].setText(number_text(panel->surface));
+  txtNumber[4].setText(number_text(panel->temperatureCoefficient));
+  txtNumber[3].setText(number_text(panel->efficiency));
+  SelectChoice(cmbTypVypTepl, 0);
+  txtNumber[6].setText(number_text(panel->operatingTemperature));
+  txtNumber[5].setText(number_text(panel->angularLoss));
+  SelectChoice(cmbTypVypZareni, 0);
+  txtNumber[7].setText(number_text(panel->lowIrradianceLoss));
+  (void)cmbTypPanelu.setFocus();
+}
+
+}  // namespace pages

@@ -1,0 +1,160 @@
+// The photovoltaic page headless: blank and show-then-store parity, the orientation and number rules,
+// the closing's checks and the monthly production handed to the zone page, and the absent catalogue.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/records/record_file.h"
+#include "main/pages/framework/zone_solar_pages.h"
+#include "main/pages/pv/pv_page_fixture.h"
+#include "main/pages/pv/pv_page_registration.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::pv {
+namespace {
+
+namespace rec = common::records;
+using rec::PvSystemRecord;
+using vbf::Contains;
+
+class PvPageTest : public testsupport::HeadlessTest, protected PvTaskFixture {
+ protected:
+  PvPageTest() {
+    state.options.CheckFormsOnClose = false;
+    state.options.CheckLimits = true;
+  }
+  frmFilebox17& Open(const std::string& file) {
+    zone.setTxtFN(file);
+    PvPageContext c;
+    c.taskBase = base();
+    c.zonePage = &zone;
+    c.task = ReadSolarPageTaskValues(base());
+    page = std::make_unique<frmFilebox17>(rt, pageServices, std::move(c));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<PvSystemRecord> Records(const std::string& file) const {
+    return *rec::read_records<rec::PvSystemRecordLayout>(file);
+  }
+  void Leave(int i, const std::string& text) {
+    page->txtNumber[i].setText(text);
+    page->txtNumber[i].LostFocus();
+  }
+  std::unique_ptr<frmFilebox17> page;
+};
+
+TEST_F(PvPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
+  Open(base() + "F02");  // no file yet: one blank form
+  EXPECT_TRUE(page->IsFormEmpty());
+  EXPECT_EQ(page->txtNumber[8].text(), "0,0");
+  EXPECT_FALSE(page->txtNumber[8].enabled());
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  EXPECT_FALSE(page->cmbUsporVrstev.enabled());
+  EXPECT_FALSE(page->cmbTechnologie.enabled());
+  EXPECT_FALSE(page->txtNumber[10].enabled());
+  EXPECT_FALSE(page->txtNumber[11].enabled());
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "6");
+  page->unload();
+  const auto blank = Records(base() + "F02");
+  ASSERT_EQ(blank.size(), 1u);
+  const auto expected = rec::new_pv_system_record("Praha", 50.1f, 0.2f);
+  EXPECT_TRUE(std::ranges::equal(blank[0].bytes(), expected.bytes()));
+
+  auto before = Records(pvFile());
+  std::fill_n(before[0].mutable_bytes().begin() + 1700, 8, 'x');  // reserved bytes are carried as read
+  ASSERT_TRUE(rec::write_records<rec::PvSystemRecordLayout>(pvFile(), before));
+  Open(pvFile());
+  page->GoToNextForm();
+  page->unload();
+  const auto after = Records(pvFile());
+  ASSERT_EQ(after.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
+}
+
+TEST_F(PvPageTest, ChoicesAndNumberFieldsFollowTheirRules) {
+  Open(pvFile());
+  page->cmbOrientace.setListIndex(8);  // horizontal
+  EXPECT_EQ(page->txtNumber[9].text(), "0");
+  EXPECT_FALSE(page->txtNumber[9].enabled());
+  page->cmbOrientace.setListIndex(4);  // west
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  EXPECT_EQ(page->txtNumber[8].text(), "90,0");
+  page->cmbOrientace.setListIndex(9);  // direct entry keeps the azimuth
+  EXPECT_TRUE(page->txtNumber[8].enabled());
+  EXPECT_EQ(page->txtNumber[8].text(), "90,0");
+  page->cmbOznaceniStridace.setText("abb trio-27.6-tl-outd");
+  EXPECT_EQ(page->txtNumber[13].text(), "98,2");
+  EXPECT_EQ(page->txtNumber[14].text(), "98,0");
+  Leave(9, "120");
+  EXPECT_EQ(page->txtNumber[9].text(), "90,0");
+  Leave(2, "-5");
+  EXPECT_EQ(page->txtNumber[2].text(), "0,00");
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  Leave(5, "0,5");  // above the usual 0.3: the warning button
+  EXPECT_TRUE(page->cmdNumber[5].visible());
+  EXPECT_EQ(page->txtNumber[5].width(), 648);
+  page->GatherFormControls();
+  EXPECT_EQ(page->bufferAs<PvSystemRecord>().i16("Orientation"), 9);
+  host.expectMsgBox(Contains("Katalog FV panelů"), Contains("Katalog nelze zobrazit."));
+  page->cmdKatFV.Click();
+  state.options.DataChangeCheck = false;
+  page->unload();
+}
+
+TEST_F(PvPageTest, ClosingChecksTheFormsAndHandsTheMonthsOver) {
+  state.options.CheckFormsOnClose = true;
+  {
+    std::ofstream climate(std::filesystem::path(state.programFolder) / "GenClimData_Czechia.csv", std::ios::binary);
+    climate << "den;mesic;hodina;teplota;a;b;c;d;e;difuzni_zareni;prime_zareni;rychlost_vetru\r\n";
+    for (int day = 1; day <= 31; ++day)
+      for (int h = 1; h <= 24; ++h)
+        climate << day << ";1;" << h << ";0;0;0;0;0;0;" << (h == 12 ? "100" : "0") << ";" << (h == 12 ? "300" : "0")
+                << ";2\r\n";
+  }
+  Open(pvFile());
+  // Form 2 lacks its panel values: No keeps the page open and writes nothing.
+  host.expectMsgBox(Contains("Na formuláři č. 2 "), Contains("parametry FV panelu"), vbf::MsgResult::No);
+  EXPECT_FALSE(page->ClosePage());
+  EXPECT_EQ(zone.txtProdFV[0], "");
+  host.expectMsgBox(Contains("Na formuláři č. 2 "), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("jmenovitá provozní teplota"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->ClosePage());
+  EXPECT_GT(page->MonthlyPvProduction()[0], 0.0f);
+  EXPECT_EQ(page->MonthlyPvProduction()[1], 0.0f);  // the file ends with January
+  EXPECT_NE(zone.txtProdFV[0], "0,00");
+  EXPECT_EQ(zone.txtProdFV[1], "0,00");
+  EXPECT_TRUE(page->SSPanel4.visible());
+  page.reset();
+}
+
+TEST_F(PvPageTest, TheZonePageOpensThePageForItsZone) {
+  PageOpeners openers;
+  RegisterPvPage(rt, pageServices, openers);
+  state.options.DataChangeCheck = true;
+  host.onModal("frmFilebox17", [this](vbf::Form& form) {  // the user changes the tilt and closes
+    auto& pv = dynamic_cast<frmFilebox17&>(form);
+    pv.txtNumber[9].setText("20");
+    pv.txtNumber[9].LostFocus();
+    state.options.CheckFormsOnClose = false;
+    (void)pv.unload();
+  });
+  const DataPageOpening opening = OpenZoneSolarPage(host, pageServices, openers, kPvPageRow, base(), 1, zone);
+  EXPECT_TRUE(opening.opened);
+  EXPECT_TRUE(opening.changed);
+  EXPECT_TRUE(globals.InputDataChanged);
+  EXPECT_EQ(zone.txtFN(), pvFile());
+  EXPECT_FLOAT_EQ(Records(pvFile())[0].f32("PanelTilt"), 20);
+  EXPECT_EQ(zone.txtProdFV[0], "0,00");  // no climate file: every month 0
+  EXPECT_FALSE(std::filesystem::exists(base().substr(0, base().size() - 1) + "_F01.tst"));
+  // A file the opening creates counts as a change, though the user only looked at its blank form.
+  globals.InputDataChanged = false;
+  host.onModal("frmFilebox17", [](vbf::Form& form) { (void)form.unload(); });
+  EXPECT_TRUE(OpenZoneSolarPage(host, pageServices, openers, kPvPageRow, base(), 2, zone).changed);
+  EXPECT_TRUE(globals.InputDataChanged);
+  EXPECT_EQ(Records(base() + "F02").size(), 1u);
+}
+
+}  // namespace
+}  // namespace pages::pv

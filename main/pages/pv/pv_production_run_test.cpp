@@ -1,0 +1,127 @@
+// The photovoltaic page's closing run: the climate rows as the page reads them (leap days, short rows,
+// a short file), a hand-checked clear-sky hour, and the run's sums and chart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/pages/pv/pv_production_run.h"
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages::pv {
+namespace {
+
+using common::records::PvSystemRecord;
+
+constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// A climate file of the 8,760 hours (or `hours` of them), dark except for `sunny` (hour index from 0),
+// with the day and month of each row; `leap` adds 24 rows of 29 February.
+void WriteClimate(const std::filesystem::path& path, int hours, int sunny, bool leap) {
+  std::ofstream out(path, std::ios::binary);
+  out << "den;mesic;hodina;teplota;a;b;c;d;e;difuzni_zareni;prime_zareni;rychlost_vetru\r\n";
+  for (int i = 0; i < hours; ++i) {
+    const int day_of_year = i / 24;
+    int month = 11;
+    while (kDaysBefore[month] > day_of_year) --month;
+    const int day = day_of_year - kDaysBefore[month] + 1;
+    if (leap && month == 2 && day == 1)
+      for (int h = 1; h <= 24; ++h) out << "29;2;" << h << ";5;0;0;0;0;0;100;300;2\r\n";
+    const bool sun = i == sunny;
+    out << day << ";" << month + 1 << ";" << i % 24 + 1 << ";" << (sun ? "25,0" : "5") << ";0;0;0;0;0;0;"
+        << (sun ? "800" : "0") << ";1.5\r\n";
+  }
+}
+
+// A horizontal panel of 1 m2 that a clear sky's beam reaches without angular loss.
+PvSystemRecord HandCheckedPanel() {
+  auto r = common::records::new_pv_system_record("Praha", 50, 0.2f);
+  r.set_text("PanelName", "Zkušební panel");
+  r.set_f32("PanelSurface", 1), r.set_f32("PanelEfficiency", 20);
+  r.set_f32("PowerTemperatureCoefficient", -0.4f), r.set_f32("AngularLossFactor", 0.01f);
+  r.set_f32("NominalOperatingTemperature", 45);
+  r.set_i16("Orientation", 8), r.set_f32("PanelTilt", 0);
+  r.set_f32("InverterMaxEfficiency", 100), r.set_f32("InverterEuroEfficiency", 100);
+  r.set_f32("DcLosses", 0), r.set_f32("AcLosses", 0), r.set_f32("OtherLosses", 0);
+  return r;
+}
+
+constexpr int kJune21Noon = (172 - 1) * 24 + 12;  // the row of 21 June, hour 13
+
+TEST(PvClimateRows, RowsAsThePageReadsThem) {
+  const SolarClimateRow before{1, 1, 1, -3, 10, 20, 4};
+  const SolarClimateRow full = ParseClimateRow("2;3;4;5,5;x;x;x;x;x;100.5;200;3", before, ',');
+  EXPECT_EQ(full.day, 2); EXPECT_EQ(full.month, 3); EXPECT_EQ(full.hour, 4);
+  EXPECT_FLOAT_EQ(full.temperature, 5.5f); EXPECT_FLOAT_EQ(full.diffuse, 100.5f);
+  EXPECT_FLOAT_EQ(full.direct, 200); EXPECT_FLOAT_EQ(full.wind, 3);
+  // A short row: the fields read before the first missing one, the previous hour's after it.
+  const SolarClimateRow short_row = ParseClimateRow("7;8;9;abc", before, ',');
+  EXPECT_EQ(short_row.day, 7); EXPECT_EQ(short_row.hour, 9); EXPECT_EQ(short_row.temperature, 0);
+  EXPECT_EQ(short_row.diffuse, 10); EXPECT_EQ(short_row.direct, 20); EXPECT_EQ(short_row.wind, 4);
+  EXPECT_EQ(ParseClimateRow("2,5;4,5;1", before, ',').day, 2);  // a half to the even neighbour
+}
+
+TEST(PvClimateRows, LeapDaysAreSkippedAndAShortFileEndsEarly) {
+  testsupport::TempDir dir;
+  WriteClimate(dir.path() / "plain.csv", 8760, kJune21Noon, false);
+  WriteClimate(dir.path() / "leap.csv", 8760, kJune21Noon, true);
+  WriteClimate(dir.path() / "short.csv", 744, -1, false);
+  const auto plain = ReadSolarClimateYear(dir.path() / "plain.csv", ',');
+  const auto leap = ReadSolarClimateYear(dir.path() / "leap.csv", ',');
+  ASSERT_TRUE(plain && leap);
+  ASSERT_EQ(plain->size(), 8760u);
+  ASSERT_EQ(leap->size(), 8760u);
+  for (std::size_t i = 0; i < plain->size(); ++i) ASSERT_EQ((*plain)[i].direct, (*leap)[i].direct) << i;
+  EXPECT_EQ(ReadSolarClimateYear(dir.path() / "short.csv", ',')->size(), 744u);
+  EXPECT_FALSE(ReadSolarClimateYear(dir.path() / "missing.csv", ','));
+}
+
+class PvRunTest : public testsupport::HeadlessTest {
+ protected:
+  PvRunTest() { form.load(); }
+  std::array<float, 12> Run(const std::vector<PvSystemRecord>& systems, const std::vector<SolarClimateRow>& rows) {
+    std::array<float, 12> monthly{};
+    SolarRunView view{panel, chart, progress, name, total, {}};
+    for (const PvSystemRecord& r : systems) PvProductionRun(r, rows, view, monthly, ',');
+    return monthly;
+  }
+  vbf::Form form{rt, "frmRun"};
+  vbf::Panel3D panel{form, "SSPanel4"};
+  vbf::PictureBox chart{form, "pctProdukce", &panel};
+  vbf::ProgressBar progress{form, "ProgressBar1", &panel};
+  vbf::Label name{form, "lblNazev", &panel}, total{form, "lblProd", &panel};
+  testsupport::TempDir dir;
+};
+
+TEST_F(PvRunTest, AClearSkyHourGivesTheHandCheckedOutput) {
+  // G = 800 W/m2 beam on the horizontal panel, no diffuse: T = 25 + (45 − 20) × 800/800 = 50 °C,
+  // c = (1 − 0.004 × 25) × 0.20 = 0.18, DC 144 W; the inverter (100 %, P0 = 0.002 W of Pn 200 W)
+  // gives 200 × 143.998 / 199.998 = 144.0014 W, in June.
+  WriteClimate(dir.path() / "k.csv", 8760, kJune21Noon, false);
+  const auto rows = ReadSolarClimateYear(dir.path() / "k.csv", ',');
+  auto twice = HandCheckedPanel();
+  twice.set_i16("PanelCount", 2);
+  const auto monthly = Run({HandCheckedPanel(), twice}, *rows);
+  for (std::size_t m = 0; m < 12; ++m) EXPECT_NEAR(monthly[m], m == 5 ? 3 * 0.1440014f : 0.0f, 1e-5f) << m;
+  EXPECT_EQ(total.caption(), "0,4 kWh");  // the total of both systems, one decimal
+  EXPECT_EQ(name.caption(), "Zkušební panel");
+  EXPECT_TRUE(panel.visible());
+  EXPECT_EQ(progress.value(), 8760);
+}
+
+TEST_F(PvRunTest, FailingAndMissingHoursProduceNothing) {
+  WriteClimate(dir.path() / "short.csv", 744, -1, false);
+  const auto january = ReadSolarClimateYear(dir.path() / "short.csv", ',');
+  auto no_surface = HandCheckedPanel();
+  no_surface.set_f32("PanelSurface", 0);  // Pn = 0: no bar, no output
+  WriteClimate(dir.path() / "k.csv", 8760, kJune21Noon, false);
+  const auto year = ReadSolarClimateYear(dir.path() / "k.csv", ',');
+  for (const auto& monthly : {Run({HandCheckedPanel()}, *january), Run({no_surface}, *year)})
+    for (float m : monthly) EXPECT_EQ(m, 0.0f);
+  EXPECT_EQ(total.caption(), "0,0 kWh");
+}
+
+}  // namespace
+}  // namespace pages::pv

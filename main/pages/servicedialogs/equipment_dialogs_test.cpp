@@ -1,0 +1,80 @@
+// The equipment dialogs: the performance curves' limits, the completeness test on OK and what goes
+// back to the page; the monthly fan powers with their bounds, the fill of all months and the mean.
+#include <gtest/gtest.h>
+
+#include "main/pages/servicedialogs/frm_krivka_tc.h"
+#include "main/pages/servicedialogs/frm_mes_prikon.h"
+#include "testsupport/headless_host.h"
+
+namespace servicedialogs {
+namespace {
+
+class EquipmentDialogsTest : public testsupport::HeadlessTest {};
+
+TEST_F(EquipmentDialogsTest, CurvesAreBoundedAndCheckedForTheSourcesUse) {
+  frmKrivkaTC d(rt, ',', 0);  // heating only
+  PerformanceCurves curves;
+  curves.use = true;
+  for (std::size_t i = 0; i < 6; ++i) curves.cop[i] = "3", curves.output[i] = "5";
+  curves.cop[1] = "0,3";
+  d.Present(curves);
+  d.show();
+  d.txtCOP[0].setText("0,2");
+  d.txtCOP[0].LostFocus();
+  EXPECT_EQ(d.txtCOP[0].text(), "0,5");
+  d.txtCOP[2].setText("12");
+  d.txtCOP[2].LostFocus();
+  EXPECT_EQ(d.txtCOP[2].text(), "10,0");
+  d.txtVykon[3].setText("1500");
+  d.txtVykon[3].LostFocus();
+  EXPECT_EQ(d.txtVykon[3].text(), "1000,0");
+  d.cmdOK.Click();  // the hot-water points are not needed
+  const auto result = d.result();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->cop[1], "0,5");   // raised while the switch is on
+  EXPECT_EQ(result->cop[7], "0,5");
+  EXPECT_EQ(result->output[7], "0");
+}
+
+TEST_F(EquipmentDialogsTest, IncompleteCurvesKeepTheDialogOpenAndTheFrameCancels) {
+  frmKrivkaTC d(rt, ',', 2);
+  PerformanceCurves curves;
+  curves.use = true;
+  for (std::size_t i = 0; i < 6; ++i) curves.cop[i] = "3", curves.output[i] = "5";
+  d.Present(curves);
+  d.show();
+  host.expectMsgBox(vbf::Contains("nejsou zadány všechny potřebné údaje"), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_TRUE(d.visible());
+  ASSERT_TRUE(d.unload());
+  EXPECT_FALSE(d.result());
+}
+
+TEST_F(EquipmentDialogsTest, MonthlyFanPowers) {
+  frmMesPrikon d(rt, ',', true, "950");
+  MonthlyFanPowers powers;
+  for (std::size_t m = 0; m < 12; ++m) powers.months[m] = std::to_string(m + 1);
+  d.Present(powers);
+  d.show();
+  d.txtTe[4].setText("10000,1");
+  d.txtTe[4].LostFocus();
+  EXPECT_TRUE(d.cmdTe[4].visible());
+  d.txtTe[5].setText("-3");
+  d.txtTe[5].LostFocus();
+  EXPECT_EQ(d.txtTe[5].text(), "0");
+  EXPECT_FALSE(d.cmdTe[5].visible());
+  host.expectMsgBox(vbf::Title("Dotaz"), vbf::Contains("Chcete vložit měrný příkon 2 Ws/m3"), vbf::MsgResult::Yes);
+  d.FillAllFrom(1);
+  EXPECT_EQ(d.txtTe[11].text(), "2");
+  d.cmdPrenest.Click();
+  EXPECT_EQ(d.txtTe[0].text(), "950");
+  d.chkPouzit.setValue(1);
+  d.cmdZrusit.Click();
+  const auto result = d.result();
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->use);
+  EXPECT_FLOAT_EQ(MonthlyMean(*result, ','), 950.0f);
+}
+
+}  // namespace
+}  // namespace servicedialogs

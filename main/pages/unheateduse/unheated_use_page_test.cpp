@@ -1,0 +1,202 @@
+// The page of energy use in unheated spaces headless: blank and show-then-store parity, the device
+// chosen among the task's ventilation types with its copy, the number bounds, and the closing's
+// checks and corrections.
+#include <gtest/gtest.h>
+
+#include "common/records/equipment_record.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "main/pages/unheateduse/frm_filebox13.h"
+#include "main/shell/shell_state.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::UnheatedSpaceUseRecord;
+
+rec::EquipmentRecord Fan(const char* name, int16_t kind = 0, float power = 500) {
+  auto r = rec::new_equipment_record();
+  r.set_text("Name", name);
+  r.set_i16("DeviceKind", 3);
+  r.set_i16("AirDeviceType", kind);
+  r.set_f32("SpecificFanPower", power);
+  r.set_i16("FanCarrier", 5);
+  return r;
+}
+
+UnheatedSpaceUseRecord Garage() {
+  auto r = rec::new_unheated_space_use_record();
+  r.set_text("SpaceName", "Garáž");
+  r.set_f32("LightingPower", 120);
+  r.set_f32("FloorSurface", 36);
+  r.set_f32("DaylightHours", 250);
+  r.set_f32("RequiredIlluminance", 100);
+  std::span<char> reserved = r.mutable_bytes().subspan(500, 4);  // carried as read
+  std::fill(reserved.begin(), reserved.end(), 'x');
+  return r;
+}
+
+class UnheatedUsePageTest : public testsupport::HeadlessTest {
+ protected:
+  UnheatedUsePageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+  }
+  frmFilebox13& Open() {
+    builder.write();
+    UnheatedUseContext c;
+    c.taskBase = builder.base();
+    c.openEquipmentPage = [this](const std::string& name) { opened.push_back(name); };
+    page = std::make_unique<frmFilebox13>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<UnheatedSpaceUseRecord> Uses() const {
+    return *rec::read_records<rec::UnheatedSpaceUseRecordLayout>(rec::task_file_path(builder.base(), "DT4"));
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  std::unique_ptr<frmFilebox13> page;
+  std::vector<std::string> opened;
+};
+
+TEST_F(UnheatedUsePageTest, AnEmptyFileGetsTheBlankFormAndTheEmptyFormQuestion) {
+  auto& p = Open();
+  EXPECT_EQ(p.cmbDistrOsv.listIndex(), 2);
+  EXPECT_TRUE(p.SSPanel1.visible());
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  auto expected = rec::new_unheated_space_use_record();
+  expected.set_f32("IncludeInCalculation", 0.0f);
+  ASSERT_EQ(Uses().size(), 1u);
+  EXPECT_EQ(Uses()[0], expected);
+}
+
+TEST_F(UnheatedUsePageTest, ShowingAndStoringKeepsTheBytes) {
+  builder.add<rec::EquipmentRecordLayout>(Fan("Odtah"));
+  auto ventilated = Garage();
+  ventilated.set_f32("VentilationTimeShare", 10);
+  ventilated.set_text("DeviceTypeName", "Odtah");
+  ventilated.set_f32("NominalExhaustFlow", 300);
+  ventilated.set_f32("AverageExhaustFlow", 200);
+  ventilated.set_f32("SpecificFanPower", 450);  // the stored copy is shown, not the type's present value
+  ventilated.set_f32("ControlWeightingFactor", 1);
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(ventilated);
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
+  builder.write();
+  const auto before = Uses();
+  auto& p = Open();
+  EXPECT_EQ(p.cmbTypVZT.text(), "Odtah");
+  EXPECT_EQ(p.lblTypVZT.caption(), "1 ventilátor pro podtlakové větrání");
+  EXPECT_FALSE(p.SSPanel1.visible());
+  p.GoToNextForm();
+  p.GoToFirstForm();
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Uses(), before);
+}
+
+TEST_F(UnheatedUsePageTest, TheDeviceListOffersVentilationTypesAndCopiesTheChosenOne) {
+  builder.add<rec::EquipmentRecordLayout>(Fan("Odtah", 0, 500));
+  builder.add<rec::EquipmentRecordLayout>(Fan("Teplovzdušný", 4, 900));  // warm-air fans are not offered
+  builder.add<rec::EquipmentRecordLayout>(Fan("Bez příkonu", 1, 0));
+  builder.add<rec::EquipmentRecordLayout>(Fan("", 3, 700));
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
+  auto& p = Open();
+  ASSERT_EQ(p.cmbTypVZT.listCount(), 2);
+  EXPECT_EQ(p.cmbTypVZT.list(1), "Zařízení č. 4");
+  p.txtNumber[7].setText("20");
+  p.txtNumber[16].setText("300");
+  p.txtNumber[18].setText("250");
+  p.cmbTypVZT.setListIndex(0);
+  host.expectMsgBox(vbf::Contains("Vybrané ventilační zařízení nelze načíst"), vbf::MsgResult::OK);
+  p.cmbTypVZT.setListIndex(1);  // a type without a name cannot be found by it
+  p.cmbTypVZT.setListIndex(0);
+  p.tlbTypVZT.clickMenu(p.tlbTypVZT.button("ADD").menu("DT5"));
+  EXPECT_EQ(opened, std::vector<std::string>{"Odtah"});
+  ASSERT_TRUE(p.unload());
+  const auto r = Uses()[0];
+  EXPECT_EQ(r.text("DeviceTypeName"), "Odtah");
+  EXPECT_EQ(r.f32("SpecificFanPower"), 500.0f);
+  EXPECT_EQ(r.u8("EnergyCarrier"), 5);
+  EXPECT_EQ(r.f32("AverageExhaustFlow"), 250.0f);
+}
+
+TEST_F(UnheatedUsePageTest, LeavingANumberAppliesItsBounds) {
+  state.options.CheckLimits = true;
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
+  auto& p = Open();
+  struct Case {
+    int i;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  for (const Case& c : {Case{7, "150", "100", false}, Case{3, "0,3", "0,3", true}, Case{3, "1,2", "1", false},
+                        Case{9, "-5", "0", false}, Case{13, "300,6", "301", false}, Case{6, "0", "0,0", true}}) {
+    p.txtNumber[c.i].setText(c.typed);
+    p.NumberLeft(c.i);
+    EXPECT_EQ(p.txtNumber[c.i].text(), c.shown) << c.i << " " << c.typed;
+    EXPECT_EQ(p.cmdNumber[c.i].visible(), c.marked) << c.i << " " << c.typed;
+  }
+  host.expectMsgBox(vbf::Contains("podlahové plochy prostoru"), vbf::MsgResult::OK);
+  p.MarkerClicked(6);
+  EXPECT_FALSE(p.cmdNumber[6].visible());
+  p.txtNumber[6].setText("36");
+  p.txtNumber[7].setText("0");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(UnheatedUsePageTest, ClosingCorrectsTheVentilationOfIncludedSpaces) {
+  state.options.CheckFormsOnClose = false;  // every correction without a question
+  auto noDevice = Garage();
+  noDevice.set_f32("VentilationTimeShare", 10);
+  auto flows = Garage();
+  flows.set_f32("VentilationTimeShare", 10);
+  flows.set_text("DeviceTypeName", "Jednotka");
+  flows.set_u8("DeviceKind", 3);
+  flows.set_f32("NominalSupplyFlow", 100);
+  flows.set_f32("AverageSupplyFlow", 150);
+  auto kind = Garage();
+  kind.set_f32("VentilationTimeShare", 10);
+  kind.set_text("DeviceTypeName", "Odtah");
+  kind.set_u8("DeviceKind", 0);
+  kind.set_f32("NominalSupplyFlow", 100);
+  kind.set_f32("AverageSupplyFlow", 100);
+  auto excluded = noDevice;
+  excluded.set_f32("IncludeInCalculation", 0);
+  for (const auto& r : {noDevice, flows, kind, excluded}) builder.add<rec::UnheatedSpaceUseRecordLayout>(r);
+  auto& p = Open();
+  ASSERT_TRUE(p.unload());
+  const auto uses = Uses();
+  EXPECT_EQ(uses[0].f32("VentilationTimeShare"), 0.0f);
+  EXPECT_EQ(uses[1].f32("NominalSupplyFlow"), 150.0f);
+  EXPECT_EQ(uses[1].f32("VentilationTimeShare"), 10.0f);
+  EXPECT_EQ(uses[2].f32("VentilationTimeShare"), 0.0f);
+  EXPECT_EQ(uses[3].f32("VentilationTimeShare"), 10.0f);  // not included: not examined
+}
+
+TEST_F(UnheatedUsePageTest, AnOlderRecordIsShownIncluded) {
+  auto old = Garage();
+  old.set_text("VersionTag", "2020");
+  old.set_f32("IncludeInCalculation", 0);
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(old);
+  auto& p = Open();
+  EXPECT_EQ(p.chkZahrnout.value(), 1);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Uses()[0].text("VersionTag"), "v2022");
+  EXPECT_EQ(Uses()[0].f32("IncludeInCalculation"), 1.0f);
+}
+
+}  // namespace
+}  // namespace pages

@@ -1,0 +1,307 @@
+// interface_rows.cpp: a zone-interface row: the type list and what a chosen type gives the row, the
+// requirement values of its code for the warmer zone (or the user's own), the required-U dialog, the
+// area calculator, the number fields' formats and limit markers, and the type pages opened from it.
+#include <cmath>
+
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "main/calculators/frm_plocha.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/zoneinterfaces/frm_filebox11.h"
+#include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/shell/window_placement.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace pages {
+namespace {
+
+namespace zi = zoneinterfaces;
+
+constexpr vbf::Twips kMarker = 132;
+
+struct NumberRule {
+  std::string_view pattern;
+  bool clampNegative;
+  float lower, upper;
+  std::string_view quantity;
+  vbf::Twips width;
+};
+
+NumberRule RuleOf(std::string_view name, int i) {
+  if (name == "txtNumber")
+    return i == 0 ? NumberRule{"#########0.00###########", false, -1e6f, 1e6f, "objemového toku vzduchu", 1068}
+                  : NumberRule{"#########0.00###########", false, 0, 1000, "tepelné propustnosti", 1068};
+  if (name == "txtA")
+    return i < 10 ? NumberRule{"#########0.00##", true, 0.0001f, 10000, "plochy konstrukce", 780}
+                  : NumberRule{"#########0.00##", true, 0.0001f, 10000, "délky 2D tepelné vazby", 1548};
+  if (name == "txtU") return {"###0.000#", false, -100, 100, "lineárního činitele prostupu tepla", 1548};
+  return {"###0.00#", true, 0.01f, 5, "požadované hodnoty součinitele prostupu tepla", 780};
+}
+
+}  // namespace
+
+void frmFilebox11::LoadTypeChoices() {
+  types_ = zi::LoadInterfaceTypeChoices(context_.taskBase);
+  for (int i = 0; i < kRows; ++i) {
+    txtJmeno[i].clear();
+    for (const auto& t : types_) txtJmeno[i].addItem(t.text);
+  }
+}
+
+void frmFilebox11::wireRow(int i) {
+  chkVrstva[i].Click += [this, i] { showRowIncluded(i); };
+  ChoiceFieldKeys(*this, chkVrstva[i]);
+  NumericFieldKeys(*this, txtA[i]);
+  txtA[i].Change += [this, i] {
+    cmdA[i].setVisible(false);
+    txtA[i].setWidth(RuleOf("txtA", i).width);
+    if (i < kRows) UpdateSelectedListEntry();
+  };
+  txtA[i].LostFocus += [this, i] { NumberLeft(txtA[i]); };
+  cmdA[i].Click += [this, i] { MarkerClicked(txtA[i], cmdA[i]); };
+  if (i >= kRows) {
+    NumericFieldKeys(*this, txtU[i]);
+    txtU[i].Change += [this, i] {
+      cmdU[i].setVisible(false);
+      txtU[i].setWidth(1548);
+    };
+    txtU[i].LostFocus += [this, i] { NumberLeft(txtU[i]); };
+    cmdU[i].Click += [this, i] { MarkerClicked(txtU[i], cmdU[i]); };
+    TextFieldKeys(*this, txtVazba[i], TextKeyVariant::Refusing, false);
+    txtVazba[i].setMaxLength(150);
+    return;
+  }
+  txtU[i].Change += [this] { UpdateSelectedListEntry(); };
+  txtJmeno[i].Click += [this, i] { TakeOverRowType(i); };
+  ChoiceFieldKeys(*this, txtJmeno[i]);
+  cmbTyp_KOD[i].Click += [this, i] { UpdateRowRequirements(i); };
+  ChoiceFieldKeys(*this, cmbTyp_KOD[i]);
+  cmbMenenaKce[i].Click += [this, i] { cmbMenenaKce[i].setToolTipText(cmbMenenaKce[i].text()); };
+  ChoiceFieldKeys(*this, cmbMenenaKce[i]);
+  TextFieldKeys(*this, txtKomentar[i], TextKeyVariant::Refusing, false);
+  txtKomentar[i].setMaxLength(150);
+  const std::pair<vbf::ControlArray<vbf::TextBox>*, vbf::ControlArray<vbf::CommandButton>*> requirements[] = {
+      {&txtUN, &cmdUN}, {&txtUrq, &cmdUrq}, {&txtUdop, &cmdUdop}};
+  for (const auto& [boxes, markers] : requirements) {
+    vbf::TextBox& box = (*boxes)[i];
+    vbf::CommandButton& marker = (*markers)[i];
+    NumericFieldKeys(*this, box);
+    box.Change += [&box, &marker] {
+      marker.setVisible(false);
+      box.setWidth(780);
+    };
+    box.LostFocus += [this, &box] { NumberLeft(box); };
+    marker.Click += [this, &box, &marker] { MarkerClicked(box, marker); };
+  }
+  txtUN[i].LostFocus += [this, i] {
+    const float v = common::TextToNumber(txtUN[i].text(), services().decimalSeparator());
+    if (v < 0.7f && chkVrstva[i].value() == 1) {
+      host().beep();
+      host().msgBox("Požadovaná hodnota součinitele prostupu tepla pro dělící konstrukci mezi různě vytápěnými zónami "
+                    "je příliš nízká.\r\nPodle ČSN 730540-2 (2011) by se měla pohybovat v rozmezí od 1,05 (stěna mezi "
+                    "sousedními budovami) do 2,7 (stěna mezi prostory s rozdílem teplot do 5 C), resp. od 0,7 do 1,8, "
+                    "pokud se použijí doporučené hodnoty.",
+                    vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(28));
+    }
+  };
+  Toolbar1[i].ButtonMenuClick += [this, i](vbf::ButtonMenu& m) { openTypePage(i, m.key); };
+}
+
+void frmFilebox11::showRowIncluded(int i) {
+  const bool included = chkVrstva[i].value() == 1;
+  if (!included) {
+    cmdA[i].setVisible(false);
+    txtA[i].setWidth(RuleOf("txtA", i).width);
+    if (i >= kRows) {
+      cmdU[i].setVisible(false);
+      txtU[i].setWidth(1548);
+    } else {
+      for (auto* markers : {&cmdUN, &cmdUrq, &cmdUdop}) (*markers)[i].setVisible(false);
+      for (auto* boxes : {&txtUN, &txtUrq, &txtUdop}) (*boxes)[i].setWidth(780);
+    }
+  }
+  const vbf::Color colour{included ? 0x80000005u : 0x8000000Fu};
+  txtA[i].setBackColor(colour);
+  txtU[i].setBackColor(colour);
+  if (i >= kRows) {
+    txtVazba[i].setBackColor(colour);
+    return;
+  }
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtJmeno[i]), static_cast<vbf::Control*>(&txtUN[i]),
+                          static_cast<vbf::Control*>(&txtUrq[i]), static_cast<vbf::Control*>(&txtUdop[i]),
+                          static_cast<vbf::Control*>(&txtKomentar[i]), static_cast<vbf::Control*>(&cmbMenenaKce[i])})
+    c->setBackColor(colour);
+  UpdateSelectedListEntry();
+}
+
+void frmFilebox11::setChangeKind(int i, int changeCode) {
+  static const int kEntry[] = {0, 1, 0, 2, 3};
+  if (changeCode < 0 || changeCode > 4) return;
+  cmbMenenaKce[i].setListIndex(kEntry[changeCode]);
+  cmbMenenaKce[i].setEnabled(changeCode == 0);
+}
+
+void frmFilebox11::TakeOverRowType(int i) {
+  const int r = zi::FindTypeChoice(types_, txtJmeno[i].text());
+  for (int c = 1; c <= 4; ++c) grdLOP.setTextMatrix(i + 1, c, "");
+  if (r < 0) {
+    txtU[i].setText(number(0, "###0.000"));
+    cmbTyp_KOD[i].setListIndex(-1);
+    UpdateRowRequirements(i);
+    setChangeKind(i, 0);
+    UpdateSelectedListEntry();
+    return;
+  }
+  const zi::InterfaceTypeChoice& t = types_[static_cast<std::size_t>(r)];
+  txtU[i].setText(number(t.u, "###0.000"));
+  if (t.kind == zi::InterfaceTypeKind::CurtainWall) {
+    grdLOP.setTextMatrix(i + 1, 1, number(t.areaTransparent, "#############0.0##"));
+    grdLOP.setTextMatrix(i + 1, 2, number(t.areaOpaque, "#############0.0##"));
+    grdLOP.setTextMatrix(i + 1, 3, number(t.un20Transparent, "###0.00#"));
+    grdLOP.setTextMatrix(i + 1, 4, number(t.un20Opaque, "###0.00#"));
+  }
+  int code = -1;
+  for (int k = 0; k < cmbTyp_KOD[i].listCount() && !t.code.empty(); ++k)
+    if (platform::text::equal_ignoring_case(cmbTyp_KOD[i].list(k), t.code)) code = k;
+  cmbTyp_KOD[i].setListIndex(code);
+  UpdateRowRequirements(i);
+  setChangeKind(i, t.changeCode);
+  UpdateSelectedListEntry();
+}
+
+void frmFilebox11::lockRequirements(int i, bool locked) {
+  for (auto* boxes : {&txtUN, &txtUrq, &txtUdop}) {
+    (*boxes)[i].setEnabled(!locked);
+    (*boxes)[i].setWidth(780);
+  }
+  for (auto* markers : {&cmdUN, &cmdUrq, &cmdUdop}) (*markers)[i].setVisible(false);
+}
+
+void frmFilebox11::UpdateRowRequirements(int i) {
+  lockRequirements(i, true);
+  for (auto* boxes : {&txtUN, &txtUrq, &txtUdop}) (*boxes)[i].setText("");
+  if (cmbTyp_KOD[i].listIndex() < 0) return;
+  const std::string code(platform::text::trim_blanks(cmbTyp_KOD[i].text()));
+  if (zi::IsOwnRequirementCode(code)) {
+    if (context_.decreeCalculation) lockRequirements(i, false);
+    return;
+  }
+  const char sep = services().decimalSeparator();
+  const auto cell = [this, i, sep](int c) { return common::TextToNumber(grdLOP.textMatrix(i + 1, c), sep); };
+  const zi::CurtainWallParts parts{cell(1), cell(2), cell(3), cell(4)};
+  const float theta = zi::InterfaceTemperature(zoneTemperature(Combo1.listIndex() + 1),
+                                               zoneTemperature(Combo2.listIndex() + 1));
+  const auto values = zi::InterfaceRowRequirements(context_.taskBase, code, txtJmeno[i].text(), parts, theta);
+  if (!values) return;
+  txtUN[i].setText(number(values->uref, "###0.00#"));
+  txtUrq[i].setText(number(values->urq, "###0.00#"));
+  txtUdop[i].setText(number(values->urc, "###0.00#"));
+}
+
+void frmFilebox11::ShowRequiredValuesDialog(int i) {
+  const std::string code(platform::text::trim_blanks(cmbTyp_KOD[i].text()));
+  if (code == "CoolCham11") {
+    host().beep();
+    host().msgBox(text(17537) + "\r\n\r\n" + text(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  struct Kind {
+    const char* code;
+    int position, option;
+  };
+  static const Kind kKinds[] = {
+      {"RoofFlat11", 0, -1}, {"FloorAtt11", 1, -1}, {"FloorExt11", 2, -1}, {"WallExtH11", 3, 0}, {"WallAttH11", 3, 0},
+      {"WallExtL11", 3, 1},  {"WallAttL11", 3, 1},  {"RoofSlop11", 4, -1}, {"FloorGro11", 5, -1}, {"WallGrou11", 5, -1},
+      {"FloorTeG11", 6, -1}, {"WallTemG11", 6, -1}, {"CeilIntU11", 7, -1}, {"WallIntU11", 7, -1}, {"CeilIntT11", 8, -1},
+      {"WallIntT11", 8, -1}, {"CeilTemE11", 9, -1}, {"WallTemE11", 9, -1}, {"WallNeig11", 10, -1},
+      {"Ceil_10C11", 11, -1}, {"Wall_10C11", 12, -1}, {"Ceil_5C_11", 13, -1}, {"Wall_5C_11", 14, -1},
+      {"WinExtVe11", 15, -1}, {"DoorExtV11", 16, -1}, {"WinDoHTe11", 17, -1}, {"WinDoTeE11", 17, -1},
+      {"WinExtSl11", 18, -1}, {"WinExtST11", 19, -1}, {"CurtainW11", 20, -1}};
+  Kind kind{"", 12, -1};
+  for (const Kind& k : kKinds)
+    if (code == k.code) kind = k;
+  const char sep = services().decimalSeparator();
+  const float theta = zi::InterfaceTemperature(zoneTemperature(Combo1.listIndex() + 1),
+                                               zoneTemperature(Combo2.listIndex() + 1));
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(kind.position);
+  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
+  dialog.txtTiM.setText(PatternText(theta, 1, 1, sep));
+  dialog.txtTi.setText(PatternText(theta, 1, 1, sep));
+  dialog.show(true);
+  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100") {
+    txtUrq[i].setText(PatternText(common::TextToNumber(dialog.lblUpoz.caption(), sep), 2, 2, sep));
+    txtUdop[i].setText(PatternText(common::TextToNumber(dialog.lblUdop.caption(), sep), 2, 2, sep));
+    txtUN[i].setText(txtUdop[i].text());
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox11::EnterSurfaceFromCalculator(int i) {
+  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
+  shell::RestoreFormPosition(calculator, "frmPlocha", services().shell.placement());
+  calculator.show(true);
+  if (const auto area = calculator.result()) txtA[i].setText(*area);
+  if (calculator.loaded()) (void)calculator.unload();
+}
+
+void frmFilebox11::NumberLeft(vbf::TextBox& box) {
+  const char sep = services().decimalSeparator();
+  const int i = box.index();
+  const NumberRule rule = RuleOf(box.name(), i);
+  float v = common::TextToNumber(box.text(), sep);
+  if (rule.clampNegative && v < 0) v = 0;
+  box.setText(common::FormatNumberMask(v, rule.pattern, sep));
+  const bool rowTicked = box.name() == "txtNumber" || chkVrstva[i].value() == 1;
+  if (!services().shell.options.CheckLimits || !rowTicked) return;
+  const float shown = common::TextToNumber(box.text(), sep);
+  if (shown >= rule.lower && shown <= rule.upper) return;
+  host().beep();
+  box.setWidth(rule.width - kMarker);
+  vbf::Control* marker = findControl(box.name() == "txtNumber" ? "cmdNumber"
+                                     : box.name() == "txtA"    ? "cmdA"
+                                     : box.name() == "txtU"    ? "cmdU"
+                                     : box.name() == "txtUN"   ? "cmdUN"
+                                     : box.name() == "txtUrq"  ? "cmdUrq"
+                                                               : "cmdUdop",
+                                     i);
+  if (marker != nullptr) marker->setVisible(true);
+}
+
+void frmFilebox11::MarkerClicked(vbf::TextBox& box, vbf::CommandButton& marker) {
+  const char sep = services().decimalSeparator();
+  const NumberRule rule = RuleOf(box.name(), box.index());
+  common::CheckValueLimits(host(), rule.quantity, common::TextToNumber(box.text(), sep), rule.lower, rule.upper, sep);
+  marker.setVisible(false);
+  box.setWidth(rule.width);
+  if (box.enabled()) (void)box.setFocus();
+}
+
+void frmFilebox11::openTypePage(int i, const std::string& key) {
+  if (key == "Clear") {
+    txtJmeno[i].setListIndex(-1);
+    TakeOverRowType(i);
+    return;
+  }
+  if (!context_.openTypePage) return;
+  StoreCurrentForm();
+  const zi::InterfaceTypeKind kind = key == "S0x" ? zi::InterfaceTypeKind::Composition
+                                     : key == "O0x" ? zi::InterfaceTypeKind::Window
+                                                    : zi::InterfaceTypeKind::CurtainWall;
+  const int r = zi::FindTypeChoice(types_, txtJmeno[i].text());
+  const int32_t number = r >= 0 && types_[static_cast<std::size_t>(r)].kind == kind ? types_[static_cast<std::size_t>(r)].record : 0;
+  context_.openTypePage(kind == zi::InterfaceTypeKind::Composition ? "frmFilebox22"
+                        : kind == zi::InterfaceTypeKind::Window     ? "frmFilebox23"
+                                                                    : "frmFilebox28",
+                        number);
+  // The type page may have renamed types and rewritten this file's rows.
+  LoadTypeChoices();
+  ShowCurrentForm(kShowOnLoad);
+  RefreshFormList();
+}
+
+}  // namespace pages

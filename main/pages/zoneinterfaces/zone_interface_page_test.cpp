@@ -1,0 +1,182 @@
+// The zone-interface page headless: the type list with its prefixes, a row taking a type and its
+// requirement values for the warmer zone, blank and show-then-store parity, and the closing's checks.
+#include <gtest/gtest.h>
+
+#include "common/records/composition_record.h"
+#include "common/records/curtain_wall_type_record.h"
+#include "common/records/record_file.h"
+#include "common/records/window_type_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "main/pages/zoneinterfaces/frm_filebox11.h"
+#include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/shell/shell_state.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+#include "testsupport/temp_dir.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::ZoneLinkRecord;
+
+class ZoneInterfacePageTest : public testsupport::HeadlessTest {
+ protected:
+  ZoneInterfacePageTest() {
+    state.options.CheckFormsOnClose = true;
+    state.DecimalPointIsDot = false;
+    for (float theta : {15.0f, 10.0f}) builder.add<rec::ZoneRecordLayout>(rec::new_zone_record()).set_f32("Tim", theta);
+    auto& wall = builder.add<rec::CompositionRecordLayout>();
+    wall.set_text("Nazev", "Stěna");
+    wall.set_i16("ZadaniU", 1);
+    wall.set_f32("Uprimo", 0.5f);
+    wall.set_text("Verze", "v2022");
+    wall.set_text("KodTypu", "CeilIntU11");
+    auto& layered = builder.add<rec::CompositionRecordLayout>();  // an unnamed composition of one layer
+    layered.set_text("Verze", "v2022");
+    layered.set_i16("Pouzit", 1, 0);
+    layered.set_f32("D", 0.3f, 0);
+    layered.set_f32("La", 1.0f, 0);
+    layered.set_f32("Rsi", 0.13f);
+    layered.set_f32("Rse", 0.04f);
+    auto& window = builder.add<rec::WindowTypeRecordLayout>();
+    window.set_text("TypeName", "Okno");
+    window.set_f32("Uw", 1.1f);
+    window.set_text("VersionTag", "v2022");
+    window.set_text("TypeCode", "WinExtVe11");
+    window.set_f32("UN20", 1.2f);
+    auto& curtain = builder.add<rec::CurtainWallTypeRecordLayout>();
+    curtain.set_text("TypeName", "LOP A");
+    curtain.set_f32("USection", 0.9f);
+    curtain.set_text("RequirementCode", "CurtainW11");
+    curtain.set_f32("AreaTransparent", 6);
+    curtain.set_f32("AreaOpaque", 4);
+    curtain.set_f32("URequiredTransparent", 1.2f);
+    curtain.set_f32("URequiredOpaque", 0.3f);
+  }
+  frmFilebox11& Open() {
+    builder.write();
+    ZoneInterfaceContext c;
+    c.taskBase = builder.base();
+    c.zoneCount = 2;
+    page = std::make_unique<frmFilebox11>(rt, services, c);
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<ZoneLinkRecord> Links() const {
+    return *rec::read_records<rec::ZoneLinkRecordLayout>(rec::task_file_path(builder.base(), "DT3"));
+  }
+
+  testsupport::TempDir tmp;
+  testsupport::TaskBuilder builder{tmp.path(), "Dum"};
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
+  PageGlobals globals;
+  PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  std::unique_ptr<frmFilebox11> page;
+};
+
+TEST_F(ZoneInterfacePageTest, TypeListHasThePrefixesAndTheRowsTakeTheirValues) {
+  auto& p = Open();
+  ASSERT_EQ(p.txtJmeno[0].listCount(), 4);
+  EXPECT_EQ(p.txtJmeno[0].list(0), "Stěna");
+  EXPECT_EQ(p.txtJmeno[0].list(1), "Konstrukce č. 2");
+  EXPECT_EQ(p.txtJmeno[0].list(2), "¨ Okno");
+  EXPECT_EQ(p.txtJmeno[0].list(3), "° LOP A");
+  EXPECT_NEAR(p.TypeChoices()[1].u, 2.128f, 1e-3);
+  struct Case {
+    int entry;
+    const char* u;
+    const char* uref;
+    const char* urq;
+  };
+  // The warmer zone has 15 °C: "CeilIntU11" corrected by 16/11; the window type's own U,N,20 at 20 °C
+  // would scale its values, the correction to 15 °C follows; the curtain wall from its two parts.
+  for (const Case& c : {Case{0, "0,500", "0,60", "0,85"}, Case{3, "0,900", "", ""}}) {
+    p.txtJmeno[0].setListIndex(c.entry);
+    EXPECT_EQ(p.txtU[0].text(), c.u) << c.entry;
+    if (*c.uref != 0) {
+      EXPECT_EQ(p.txtUN[0].text(), c.uref) << c.entry;
+      EXPECT_EQ(p.txtUrq[0].text(), c.urq) << c.entry;
+    }
+  }
+  EXPECT_EQ(p.cmbTyp_KOD[0].text(), "CurtainW11");
+  EXPECT_FALSE(p.txtUN[0].enabled());
+  // Two zones of 20 °C: the curtain wall's values without correction.
+  zoneinterfaces::CurtainWallParts parts{6, 4, 1.2f, 0.3f};
+  const auto v = zoneinterfaces::InterfaceRowRequirements(builder.base(), "CurtainW11", "° LOP A", parts, 20);
+  ASSERT_TRUE(v);
+  EXPECT_NEAR(v->urq, 1.06f, 1e-4);
+  EXPECT_NEAR(v->urc, 0.80f, 1e-4);
+  EXPECT_EQ(zoneinterfaces::InterfaceTemperature(-100, -100), 20.0f);
+  p.txtJmeno[0].setListIndex(-1);
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(ZoneInterfacePageTest, ShowingAndStoringKeepsTheBytes) {
+  auto link = rec::new_zone_link_record();
+  link.set_f32("AirFlow", -120.5f);
+  link.set_i16("ConstructionIncluded", 1, 2);
+  link.set_text("ConstructionName", "¨ Okno", 2);
+  link.set_f32("ConstructionA", 2.25f, 2);
+  link.set_f32("ConstructionU", 1.1f, 2);
+  link.set_text("RequirementCode", "WinExtVe11", 2);
+  link.set_f32("UN20", 0.97f, 2);
+  link.set_f32("URequired", 1.21f, 2);
+  link.set_f32("URecommended", 0.97f, 2);
+  link.set_i16("BridgeIncluded", 1, 0);
+  link.set_text("BridgeName", "Styk stropu", 0);
+  link.set_f32("BridgeLength", 12.5f, 0);
+  link.set_f32("BridgePsi", -0.05f, 0);
+  std::span<char> reserved = link.mutable_bytes().subspan(5200, 4);
+  std::fill(reserved.begin(), reserved.end(), 'x');
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  builder.write();
+  const auto before = Links();
+  auto& p = Open();
+  EXPECT_EQ(p.txtJmeno[2].text(), "¨ Okno");
+  EXPECT_EQ(p.txtUN[2].text(), "0,97");
+  EXPECT_EQ(p.txtU[10].text(), "-0,050");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Links(), before);
+}
+
+TEST_F(ZoneInterfacePageTest, AnEmptyFileGetsTheBlankFormAndEqualZonesAreRefused) {
+  auto& p = Open();
+  EXPECT_EQ(p.Combo1.listIndex(), 0);
+  EXPECT_EQ(p.Combo2.listIndex(), 1);
+  p.Combo2.setListIndex(0);
+  // An empty form with equal zones closes after the empty-form question.
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  auto blank = rec::new_zone_link_record();
+  blank.set_i16("SecondZoneIndex", 0);
+  EXPECT_EQ(Links()[0], blank);
+  auto& q = Open();
+  q.txtNumber[0].setText("50");
+  host.expectMsgBox(vbf::Contains("jsou obě čísla zón shodná"), vbf::MsgResult::OK);
+  EXPECT_FALSE(q.unload());
+  q.Combo2.setListIndex(1);
+  ASSERT_TRUE(q.unload());
+}
+
+TEST_F(ZoneInterfacePageTest, ClosingAsksForMissingValuesAndDropsRowsWithoutAType) {
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);
+  link.set_f32("ConstructionA", 10, 0);
+  link.set_f32("ConstructionU", 0.5f, 0);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("není zadán požadovaný součinitel prostupu tepla UN20 pro konstrukci na řádku č. 1"),
+                    vbf::MsgResult::Yes);
+  host.expectMsgBox(vbf::Contains("není u konstrukce na řádku č. 1 vybrán typ"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+  const auto stored = Links()[0];
+  EXPECT_EQ(stored.i16("ConstructionIncluded", 0), 0);
+  EXPECT_EQ(stored.f32("ConstructionA", 0), 10.0f);
+}
+
+}  // namespace
+}  // namespace pages
