@@ -54,6 +54,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
           const auto addition = calculators::AskIndoorTemperatureAddition(runtime, state.decimalSeparator(), czech, &state);
           return addition ? *addition : std::string("-100");
         });
+      }),
+      profileCatalogue_([&runtime, &state] {
+        // Browsing from the Catalogue menu: nothing is taken or added.
+        return std::make_unique<profiles::frmKatHodProf>(
+            runtime, profiles::ProfileCatalogueContext{state.dirs.UsageProfileCatalogueDir, false, {},
+                                                       state.decimalSeparator(), &state.store});
       }) {
   connectTaskHooks();
   connectCatalogues();
@@ -103,6 +109,7 @@ void AppWiring::connectCatalogues() {
   state_.catalogues.frmKatalogKci = constructions_.hook();
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
+  state_.catalogues.frmKatHodProf = profileCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
     constructions::PrepareOwnConstructionCatalogue(state_);

@@ -10,6 +10,7 @@
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/constructions/construction_catalogue.h"
 #include "main/catalogues/materials/material_catalogue.h"
+#include "main/catalogues/profiles/frm_kat_hod_prof.h"
 #include "main/pages/task/task_page_registration.h"
 #include "main/pages/zone/zone_page_registration.h"
 #include "main/shell/main_window.h"
@@ -55,6 +56,7 @@ class AppWiring {
   constructions::ConstructionCatalogue constructions_;
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
   catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
+  catalogues::OwnedWindow<profiles::frmKatHodProf> profileCatalogue_;
 };
 
 }  // namespace kalorin

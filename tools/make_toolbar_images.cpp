@@ -1,6 +1,6 @@
 // make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer, the evaluation
-// module and the graphics window, one 16x16 bitmap per button key (<KEY>.bmp), into the folder given
-// (resources/images/toolbar). They are plain geometric shapes
+// module and the graphics window, and the tab marks of the usage-profile page, one 16x16 bitmap per
+// button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
 // background is the image list's mask colour (magenta), which the desktop leaves transparent.
@@ -299,6 +299,23 @@ void drawPaste(Canvas& c) {
   sheet(c, 7, 6, 14, 15);
 }
 
+// The tab marks of the usage-profile page: a red exclamation mark (the method needs the occupancy) and a
+// blue question mark (inputs missing), white on a round badge.
+void drawWarning(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kRed, kRed);
+  c.fillBox(7, 3, 8, 9, kPaper);
+  c.fillBox(7, 11, 8, 12, kPaper);
+}
+
+void drawMissing(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);
+  c.fillBox(5, 3, 9, 4, kPaper);
+  c.fillBox(9, 4, 10, 7, kPaper);
+  c.fillBox(7, 7, 9, 8, kPaper);
+  c.fillBox(7, 8, 8, 9, kPaper);
+  c.fillBox(7, 11, 8, 12, kPaper);
+}
+
 // The graphics window's buttons: units, quantities, legend, title and the statistics key.
 
 // Letters of a 3x5 pixel alphabet (M and W are 5 wide), drawn pixel by pixel so that the pictures
@@ -421,7 +438,9 @@ constexpr ToolbarImage kImages[] = {
     // the graphics window's
     {"GJ", drawGJ},             {"MWH", drawMWh},            {"KW", drawKWhPerM2},
     {"QF", drawQF},             {"QP", drawQP},              {"CO2", drawCO2},
-    {"LEGEND", drawLegend},     {"TITLE", drawTitle},        {"STAT", drawStatistics}};
+    {"LEGEND", drawLegend},     {"TITLE", drawTitle},        {"STAT", drawStatistics},
+    // the usage-profile page's tab marks
+    {"WARN", drawWarning},      {"MISSING", drawMissing}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

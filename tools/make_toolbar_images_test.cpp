@@ -43,7 +43,9 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           // the graphics window's
                                           "GJ.bmp",      "MWH.bmp",    "KW.bmp",      "QF.bmp",
                                           "QP.bmp",      "CO2.bmp",    "LEGEND.bmp",  "TITLE.bmp",
-                                          "STAT.bmp"};
+                                          "STAT.bmp",
+                                          // the usage-profile page's tab marks
+                                          "WARN.bmp",    "MISSING.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

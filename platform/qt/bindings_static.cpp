@@ -5,7 +5,9 @@
 #include <vector>
 
 #include <QFrame>
+#include <QBitmap>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -125,6 +127,17 @@ protected:
     }
 };
 
+constexpr int kTabIconSize = 12;
+
+// A tab's picture: a 16 x 16 bitmap whose magenta is transparent, as the toolbars' pictures.
+QIcon tabIcon(const std::string& path) {
+    if (path.empty()) return {};
+    QPixmap picture(qs(path));
+    if (picture.isNull()) return {};
+    picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255)));
+    return QIcon(picture);
+}
+
 class TabBinding : public Binding {
 public:
     TabBinding(vbf::TabControl& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
@@ -152,6 +165,7 @@ protected:
             while (bar->count() < count) bar->addTab(QString());
             for (int i = 0; i < count; ++i) {
                 bar->setTabText(i, qs(t_.tabCaption(first + i)));
+                bar->setTabIcon(i, tabIcon(t_.tabPicture(first + i)));
                 bar->setTabEnabled(i, t_.tabEnabled(first + i));
                 bar->setTabVisible(i, t_.tabVisible(first + i));
             }
@@ -169,6 +183,7 @@ private:
     void addRow() {
         auto* bar = new TabRowBar(area_);
         bar->setExpanding(false);
+        bar->setIconSize(QSize(kTabIconSize, kTabIconSize));  // a tab's mark leaves the row's height
         watch(bar);
         const std::size_t row = bars_.size();
         QObject::connect(bar, &QTabBar::tabBarClicked, this, [this, row](int i) {

@@ -6,6 +6,6 @@
 namespace profiles {
 
 extern const vbf::FormLayout kAddProfileLayout;        // frmAddProfile
-extern const vbf::FormLayout kProfileCatalogueLayout;  // frmKatHodProf
+[[nodiscard]] const vbf::FormLayout& ProfileCatalogueLayout();  // frmKatHodProf
 
 }  // namespace profiles

@@ -1,11 +1,13 @@
 // frm_kat_hod_prof.cpp: the usage-profile catalogue window: trees, display, use, add and delete.
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 
+#include <array>
 #include <system_error>
 
 #include "common/string_table.h"
 #include "main/catalogues/profiles/form_layouts.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
+#include "main/pages/framework/hidden_while_ticked.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/framework/type_references.h"
@@ -23,24 +25,43 @@ std::string Key(std::size_t i) { return "P" + std::to_string(i); }
 frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
     : vbf::Form(rt, "frmKatHodProf"),
       SSTab2(*this, "SSTab2"),
+      SSTab1(*this, "SSTab1"),
+      SSTab3(*this, "SSTab3", &SSTab1),
+      SSTab4(*this, "SSTab4", &SSTab1),
+      Frame1(*this, "Frame1", &SSTab1),
+      SSTab8(*this, "SSTab8", &Frame1),
       TreeView1(*this, "TreeView1", {0, 1}, &SSTab2),
       SSPanel3(*this, "SSPanel3", {0, 1}, &SSTab2),
-      Label23(*this, "Label23", {0, 1, 2}),
       txtNazev(*this, "txtNazev"),
-      Text1(*this, "Text1"),
-      lblDatum(*this, "lblDatum"),
-      lblSouhrn(*this, "lblSouhrn"),
+      Text1(*this, "Text1", &SSTab1),
+      txtN_min(*this, "txtN_min", &SSTab8),
+      txtN_max(*this, "txtN_max", &SSTab8),
+      lblDatum(*this, "lblDatum", &SSTab1),
+      cmbOsvetl(*this, "cmbOsvetl", &SSTab8),
+      cmbVychTV(*this, "cmbVychTV", &SSTab8),
+      chkAbsence(*this, "chkAbsence", &SSTab8),
+      chkPlosVyuziti(*this, "chkPlosVyuziti", &SSTab8),
       cmdPridat(*this, "cmdPridat"),
       cmdVymazat(*this, "cmdVymazat"),
       cmdPouzit(*this, "cmdPouzit"),
       cmdNavrat(*this, "cmdNavrat"),
+      optPouzit(*this, "optPouzit"),
       context_(std::move(context)) {
   SSTab2.setTabs(2);
   SSTab2.tabsPerRow = 2;
-  vbf::applyLayout(*this, kProfileCatalogueLayout);
+  SSTab1.setTabs(14);
+  SSTab1.tabsPerRow = 5;
+  SSTab1.wrapTabs = true;  // fourteen day types: three rows of five
+  for (vbf::TabControl* inner : {&SSTab3, &SSTab4}) {
+    inner->setTabs(2);
+    inner->tabsPerRow = 2;
+  }
+  SSTab8.setTabs(4);
+  SSTab8.tabsPerRow = 2;
+  createControls();
+  vbf::applyLayout(*this, ProfileCatalogueLayout());
   loadTexts();
-  txtNazev.setLocked(true);
-  Text1.setLocked(true);
+  optPouzit.setVisible(false);
   cmdPouzit.setVisible(context_.useMode);
   cmdPridat.setEnabled(context_.useMode && static_cast<bool>(context_.addProfile));
   cmdVymazat.setEnabled(false);
@@ -55,28 +76,105 @@ frmKatHodProf::frmKatHodProf(vbf::Runtime& rt, ProfileCatalogueContext context)
   };
   cmdPouzit.Click += [this] {
     if (const CatalogueProfile* p = selected()) chosen_ = p->path;
+    savePosition();
     hide();
   };
   cmdNavrat.Click += [this] {
     chosen_.reset();
+    savePosition();
     hide();
   };
   QueryUnload += [this](bool&) { chosen_.reset(); };  // the frame's close box takes nothing
+  Unload += [this] { savePosition(); };
   cmdVymazat.Click += [this] { DeleteSelectedProfile(); };
   cmdPridat.Click += [this] { AddProfile(); };
+  // A derived factor is neither entered nor shown.
+  pages::HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});
+  pages::HideWhileTicked(chkPlosVyuziti, {&Caption(6), &Number(6)});
+}
+
+frmKatHodProf::~frmKatHodProf() = default;
+
+void frmKatHodProf::savePosition() {
+  if (context_.settings != nullptr) (void)shell::SaveFormPosition(*context_.settings, *this, "frmKatHodProf");
+}
+
+void frmKatHodProf::createControls() {
+  const auto add = [this](std::unique_ptr<vbf::Control> c) { owned_.push_back(std::move(c)); };
+  // Supply and exhaust air on SSTab4, presence and area per person on SSTab3; their captions with them.
+  const auto chartBox = [this](int i, int exhaust) -> vbf::Control* {
+    if (i == 3 || i == exhaust) return &SSTab4;
+    if (i == 6 || i == 13) return &SSTab3;
+    return &SSTab1;
+  };
+  for (int i = 0; i <= 14; ++i) {
+    auto picture = std::make_unique<vbf::PictureBox>(*this, "pctOutput", chartBox(i, 14), i);
+    picture->canvas().setBackColor(platform::draw::rgb(255, 255, 255));
+    add(std::move(picture));
+  }
+  for (int i = 0; i <= 18; ++i) add(std::make_unique<vbf::Label>(*this, "Label1", chartBox(i, 18), i));
+  add(std::make_unique<vbf::Label>(*this, "Label23", nullptr, 0));
+  for (int i = 1; i <= 5; ++i) add(std::make_unique<vbf::Label>(*this, "Label23", &SSTab1, i));
+  add(std::make_unique<vbf::TextBox>(*this, "txtNumber", &Frame1, 34));
+  add(std::make_unique<vbf::Label>(*this, "Label80", &Frame1, 25));
+  add(std::make_unique<vbf::Label>(*this, "Label81", &Frame1, 7));
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 208, 209}) add(std::make_unique<vbf::TextBox>(*this, "txtNumber", &SSTab8, i));
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 69, 70, 71, 82})
+    add(std::make_unique<vbf::Label>(*this, "Label80", &SSTab8, i));
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 24, 25}) add(std::make_unique<vbf::Label>(*this, "Label81", &SSTab8, i));
+  for (vbf::TextBox* box : {&txtNazev, &Text1, &txtN_min, &txtN_max}) box->setLocked(true);
+  for (const auto& c : owned_)
+    if (auto* box = dynamic_cast<vbf::TextBox*>(c.get())) box->setLocked(true);
+  Text1.setMultiLine(true);
+  for (vbf::ComboBox* list : {&cmbOsvetl, &cmbVychTV}) list->setStyle(vbf::ComboStyle::DropDownList);
 }
 
 void frmKatHodProf::loadTexts() {
-  setCaption(common::str(15019));
-  SSTab2.setTabCaption(0, "  " + common::str(20008));
-  SSTab2.setTabCaption(1, "  " + common::str(20009));
-  cmdPouzit.setCaption(common::str(257));
-  cmdNavrat.setCaption(common::str(180));
-  cmdPridat.setCaption(common::str(20031));
-  cmdVymazat.setCaption(common::str(20032));
-  Label23[0].setCaption("Název profilu:");
-  Label23[1].setCaption("Komentář:");
-  Label23[2].setCaption("Datum vložení do katalogu:");
+  using common::str;
+  setCaption(str(15019));
+  SSTab2.setTabCaption(0, "  " + str(20008));
+  SSTab2.setTabCaption(1, "  " + str(20009));
+  constexpr std::array<int, 14> kTabs{16100, 16103, 20141, 20142, 19703, 19704, 15031,
+                                      17832, 17833, 17836, 9098,  15196, 20012, 20025};
+  for (std::size_t t = 0; t < kTabs.size(); ++t) SSTab1.setTabCaption(static_cast<int>(t), str(kTabs[t]));
+  SSTab4.setTabCaption(0, str(20053));
+  SSTab4.setTabCaption(1, str(20054));
+  SSTab3.setTabCaption(0, str(20045));
+  SSTab3.setTabCaption(1, str(20046));
+  for (int t = 0; t < 4; ++t) SSTab8.setTabCaption(t, str(std::array{20041, 18127, 18128, 20141}[static_cast<std::size_t>(t)]));
+  cmdPouzit.setCaption(str(257));
+  cmdNavrat.setCaption(str(180));
+  cmdPridat.setCaption(str(20031));
+  cmdVymazat.setCaption(str(20032));
+  Frame1.setCaption(str(17782));
+  chkAbsence.setCaption(str(19977));
+  chkPlosVyuziti.setCaption(str(19978));
+  cmbOsvetl.clear();
+  for (int id : {19974, 19975, 19976}) cmbOsvetl.addItem(str(id));
+  cmbOsvetl.setListIndex(0);
+  cmbVychTV.clear();
+  for (int id : {18129, 18130, 20144}) cmbVychTV.addItem(str(id));
+  cmbVychTV.setListIndex(0);
+  constexpr std::array<int, 19> kChartCaptions{20013, 20014, 20015, 20016, 20017, 20018, 20019, 20020, 20021, 20022,
+                                               20023, 20024, 20026, 20044, 20049, 20050, 20051, 20052, 20055};
+  for (std::size_t i = 0; i < kChartCaptions.size(); ++i) ChartCaption(static_cast<int>(i)).setCaption(str(kChartCaptions[i]));
+  const auto label23 = [this](int i) -> vbf::Label& { return ctl<vbf::Label>("Label23", i); };
+  label23(0).setCaption(str(15022));
+  label23(1).setCaption(str(167) + ":");
+  label23(2).setCaption(str(20027));
+  label23(3).setCaption(str(20028));
+  label23(4).setCaption(str(20029));
+  label23(5).setCaption(str(20030));
+  const std::pair<int, int> kConstantCaptions[] = {{0, 15034},  {1, 20039},  {2, 20040},  {3, 17787},  {4, 8111},
+                                                   {7, 16838},  {8, 20042},  {9, 20043},  {10, 20143}, {25, 17851},
+                                                   {69, 18123}, {70, 18124}, {71, 18125}, {82, 19973}};
+  for (const auto& [label, id] : kConstantCaptions) Caption(label).setCaption(str(id));
+  Caption(5).setCaption("F,A:");
+  Caption(6).setCaption("F,CA:");
+  const std::pair<int, std::string> kUnits[] = {{0, str(15035)}, {1, "W/m2"}, {2, "(g/h)/m2"}, {3, str(17788)},
+                                                {4, "lx"},       {5, "1/h"},  {6, "1/h"},      {7, "°C"},
+                                                {8, str(20145)}, {24, str(18131)}, {25, str(18132)}};
+  for (const auto& [label, text] : kUnits) ctl<vbf::Label>("Label81", label).setCaption(text);
 }
 
 bool frmKatHodProf::RefreshCatalogue() {
@@ -122,27 +220,15 @@ const CatalogueProfile* frmKatHodProf::selected() const {
 
 void frmKatHodProf::showSelected() {
   const CatalogueProfile* p = selected();
-  const auto file = p != nullptr ? UsageProfileFile::Load(p->path) : nullptr;
-  cmdPouzit.setEnabled(file != nullptr);
   cmdVymazat.setEnabled(SSTab2.tab() == 1 && p != nullptr);
-  if (!file) {
+  if (p == nullptr || !std::filesystem::exists(p->path)) {
     txtNazev.setText("");
     Text1.setText("");
     lblDatum.setCaption("");
-    lblSouhrn.setCaption("");
+    clearCharts();
     return;
   }
-  txtNazev.setText(file->name());
-  Text1.setText(file->comment());
-  lblDatum.setCaption(file->date());
-  const char sep = ',';
-  const auto yesNo = [&file](int row) { return file->constant(row, ',') == 1 ? "ano" : "ne"; };
-  lblSouhrn.setCaption("Návrhová vnitřní teplota: " + pages::PatternText(file->constant(kTimRow, sep), 1, 1, sep) +
-                       " °C\r\nPlocha na 1 osobu při max. obsazenosti: " +
-                       pages::PatternText(file->constant(kMaxOccupancyRow, sep), 1, 2, sep) + " m2\r\nVytápění: " +
-                       yesNo(kHeatingRow) + ", chlazení: " + yesNo(kCoolingRow) + ", zvlhčování: " +
-                       yesNo(kHumidificationRow) + ", odvlhčování: " + yesNo(kDehumidificationRow) +
-                       "\r\nVětrání: " + (file->constant(kInitialVentilationRow, sep) != 0 ? "nucené" : "přirozené"));
+  ShowProfile(p->path);
 }
 
 void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::string_view name) {

@@ -56,5 +56,16 @@ TEST_F(ProfileCatalogueTest, AnEmptyCatalogueIsReportedAndTakesNothing) {
   EXPECT_FALSE(w.loaded());
 }
 
+TEST_F(ProfileCatalogueTest, BrowsingShowsTheProfileButTakesAndAddsNothing) {
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  frmKatHodProf w(rt, ProfileCatalogueContext{dir.path(), false, {}, ','});
+  w.show();
+  host.idle();
+  EXPECT_FALSE(w.cmdPouzit.visible());
+  EXPECT_FALSE(w.cmdPridat.enabled());
+  EXPECT_EQ(w.txtNazev.text(), "Třída");
+  EXPECT_FALSE(w.Chart(12).canvas().displayList().ops.empty());  // the calendar is drawn
+}
+
 }  // namespace
 }  // namespace profiles

@@ -6,6 +6,7 @@
 
 #include "common/reference_calendar.h"
 #include "main/hourly/profile_schedules.h"
+#include "platform/text/fixed_text.h"
 
 namespace profiles {
 namespace {
@@ -89,6 +90,20 @@ void Constants(const UsageProfileFile& f, UsageProfileRecord& r, char sep) {
 
 }  // namespace
 
+float MaxRelativeHotWaterUse(const std::filesystem::path& path) {
+  if (platform::text::trim_blanks(path.string()).empty()) return 0;
+  const auto file = UsageProfileFile::Load(path);
+  return file ? MaxRelativeHotWaterUse(*file) : 0.0f;
+}
+
+float MaxRelativeHotWaterUse(const UsageProfileFile& file) {
+  float most = 0;
+  for (int t = 1; t <= 5; ++t)
+    for (int h = 1; h <= 24; ++h)
+      most = std::max(most, file.hour(kHotWaterColumn, static_cast<main_hourly::DayType>(t), h).value_or(0.0f));
+  return most;
+}
+
 ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r, char sep) {
   ProfileTaken taken;
   Constants(f, r, sep);
@@ -122,7 +137,7 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r, 
   // Hot water: relative values in %, or shares of the largest hour.
   auto hotWater = ColumnCourses(f, kHotWaterColumn, 0);
   if (!(f.constant(kRelativeHotWaterRow, sep) != 0)) {
-    const float most = std::max(0.0f, *std::max_element(hotWater.hours.begin(), hotWater.hours.end()));
+    const float most = MaxRelativeHotWaterUse(f);
     Convert(hotWater, [most](float v) { return most > 0 ? 100 * v / most : 0.0f; });
   }
   take(ProfileQuantity::kHotWater, hotWater, 2);

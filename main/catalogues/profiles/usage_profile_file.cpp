@@ -1,6 +1,7 @@
 // usage_profile_file.cpp: reading usage profile files (cached) and writing them whole.
 #include "main/catalogues/profiles/usage_profile_file.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -60,7 +61,8 @@ std::optional<float> UsageProfileFile::hour(int column, main_hourly::DayType t, 
 }
 
 int UsageProfileFile::dayType(int day) const {
-  return static_cast<int>(AnyNotation(Trimmed(table_.cell(ProfileDayRow(day), 1))));
+  const float t = AnyNotation(Trimmed(table_.cell(ProfileDayRow(day), 1)));
+  return t > -1e9f && t < 1e9f ? static_cast<int>(std::lround(t)) : -1;
 }
 
 float UsageProfileFile::constant(int row, char separator) const {

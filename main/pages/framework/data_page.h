@@ -54,6 +54,8 @@ class DataPage : public vbf::Form {
   virtual void RenameCopy(int32_t position);
   // Deleting the only form. Default: the form is cleared and stored as a blank form.
   virtual void ClearSingleForm();
+  // True when the shown form may not be cleared (the page has told the user why). Default: false.
+  [[nodiscard]] virtual bool RefuseClearForm();
   // The page's own steps of LayoutPageWindow after the framework's (panels, shapes). Default: none.
   virtual void LayoutPageControls();
   // The items of the page's Edit menu, which the field keys enable and disable. Default: the

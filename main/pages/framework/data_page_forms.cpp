@@ -256,6 +256,7 @@ void DataPage::DeleteBlock() {
 
 void DataPage::ClearFormAsk() {
   host().beep();
+  if (RefuseClearForm()) return;
   if (!confirm(text(2006) + "\r\n" + text(2007))) return;
   ClearFormControls(true);
   StoreCurrentForm();

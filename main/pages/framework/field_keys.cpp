@@ -104,10 +104,10 @@ void NumericFieldKeys(DataPage& page, vbf::TextBox& box) {
   box.LostFocus += [&page] { enablePaste(page, true); };
 }
 
-void ChoiceFieldKeys(DataPage& page, vbf::Control& choice) {
+void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMoves) {
   choice.GotFocus += [&page] { enableEditItems(page, kCutItem, kPasteItem, false); };
   choice.LostFocus += [&page] { enableEditItems(page, kCutItem, kPasteItem, true); };
-  enterMovesOn(page, choice);
+  if (enterMoves) enterMovesOn(page, choice);
 }
 
 }  // namespace pages

@@ -29,7 +29,7 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
 void NumericFieldKeys(DataPage& page, vbf::TextBox& box);
 
 // A combo box with a fixed list or a check box: cut, copy and paste (Edit items 3 to 5) are off while
-// it has the focus, and Enter moves on.
-void ChoiceFieldKeys(DataPage& page, vbf::Control& choice);
+// it has the focus, and Enter moves on unless `enterMovesOn` is false (the key is then left alone).
+void ChoiceFieldKeys(DataPage& page, vbf::Control& choice, bool enterMovesOn = true);
 
 }  // namespace pages

@@ -39,18 +39,32 @@ constexpr std::array kLimits{
 
 }  // namespace
 
-servicedialogs::HourlyCourseRequest CourseEditorRequest(Q q, bool exhaust, bool shareOfNominal, char separator) {
+namespace {
+
+// Forced ventilation: the texts by the half edited, shares of the nominal flow or flows, and balanced
+// ventilation (the supply is then the ventilation air as a whole).
+void ForcedVentilationTexts(servicedialogs::HourlyCourseRequest& r, bool exhaust, bool share, bool balanced) {
+  const int title = exhaust ? (share ? 17917 : 17905) : share ? (balanced ? 17926 : 17915) : (balanced ? 17924 : 17898);
+  r.title = common::str(title);
+  r.explanation = common::str(title + 1);
+  constexpr std::array<int, 5> kFlowFrames{17900, 17901, 17902, 17903, 17904};
+  constexpr std::array<int, 5> kShareFrames{17797, 17798, 17799, 17819, 17820};
+  for (std::size_t i = 0; i < 5; ++i) r.frameCaptions[i] = common::str(share ? kShareFrames[i] : kFlowFrames[i]);
+}
+
+}  // namespace
+
+servicedialogs::HourlyCourseRequest CourseEditorRequest(Q q, bool exhaust, bool shareOfNominal, bool balanced,
+                                                        char separator) {
   const QuantityLimits& l = kLimits.at(static_cast<std::size_t>(q));
   servicedialogs::HourlyCourseRequest r;
-  r.title = common::str(exhaust ? 17884 : SectionOf(q).editorCaption);
-  const std::string unit(q == Q::kForcedVentilation && shareOfNominal ? "%" : l.unit);
-  const std::string prefix = "Hodnoty v " + unit + " pro ";
+  r.title = common::str(SectionOf(q).editorCaption);
+  const std::string prefix = "Hodnoty v " + std::string(l.unit) + " pro ";
   const char* days[] = {"typický všední den:", "typickou sobotu:", "typickou neděli:", "sváteční provoz:",
                         "mimořádný provoz:"};
   for (std::size_t i = 0; i < 5; ++i) r.frameCaptions[i] = prefix + days[i];
-  r.explanation = q == Q::kForcedVentilation && shareOfNominal
-                      ? "Objemový tok vzduchu v % z jmenovitého průtoku."
-                      : std::string(exhaust ? "Objemový tok odváděného vzduchu v m3/h/m2." : l.meaning);
+  r.explanation = l.meaning;
+  if (q == Q::kForcedVentilation) ForcedVentilationTexts(r, exhaust, shareOfNominal, balanced);
   r.percentNote = l.percentNote;
   r.limits = {l.min, l.max, l.percent};
   r.lockAtypical = exhaust;

@@ -7,8 +7,9 @@
 
 namespace pages::profiles {
 
-// `shareOfNominal`: forced ventilation's flows are shares of the nominal flow in %.
+// `shareOfNominal`: forced ventilation's flows are shares of the nominal flow in %; `balanced`: the
+// supply edited is the ventilation air as a whole.
 [[nodiscard]] servicedialogs::HourlyCourseRequest CourseEditorRequest(main_hourly::ProfileQuantity q, bool exhaust,
-                                                                      bool shareOfNominal, char separator);
+                                                                      bool shareOfNominal, bool balanced, char separator);
 
 }  // namespace pages::profiles

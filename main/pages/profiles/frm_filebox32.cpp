@@ -6,6 +6,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/number_text.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/hidden_while_ticked.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/framework/page_skeleton.h"
@@ -52,6 +53,9 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       pnlNucVetr(*this, "pnlNucVetr", &SSTab1),
       Label2(*this, "Label2", {0, 22}),
       lblWarn(*this, "lblWarn"),
+      Picture1(*this, "Picture1"),
+      Picture2(*this, "Picture2"),
+      Label1(*this, "Label1", {0, 1}),
       txtString(*this, "txtString"),
       chkUsed(*this, "chkUsed"),
       chkPlosVyuziti(*this, "chkPlosVyuziti", &SSTab8),
@@ -87,6 +91,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
+  wireTools();
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT9"))) return;
@@ -274,7 +279,8 @@ void frmFilebox32::wireFields() {
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
     MethodList(q).Click += [this, q] { MethodChosen(q); };
-    ChoiceFieldKeys(*this, MethodList(q));
+    // Enter moves on from the forced-ventilation and lighting input types only.
+    ChoiceFieldKeys(*this, MethodList(q), q == ProfileQuantity::kForcedVentilation || q == ProfileQuantity::kLighting);
     EditorButton(q).Click += [this, q] { EditCourses(q, false); };
     // A calendar change moves days between day types: the monthly values of hourly entry follow.
     const auto follow = [this, q] {
@@ -295,28 +301,25 @@ void frmFilebox32::wireFields() {
       MethodChosen(q);
       DeriveFromOccupancy(q);
     };
-  chkAbsence.Click += [this] { Number(5).setVisible(chkAbsence.value() != 1); };
-  chkPlosVyuziti.Click += [this] { Number(6).setVisible(chkPlosVyuziti.value() != 1); };
+  // A derived factor is neither entered nor shown.
+  HideWhileTicked(chkAbsence, {&Caption(5), &Number(5)});
+  HideWhileTicked(chkPlosVyuziti, {&Caption(6), &Number(6)});
   chkUsed.Click += [this] { usedStateChanged(); };
-  // Balanced ventilation: the exhaust follows the supply.
-  chkRovnotlak.Click += [this] {
-    if (showing_ || chkRovnotlak.value() != 1) return;
-    store_.exhaust = store_[ProfileQuantity::kForcedVentilation].profiles;
-    showCourses(ProfileQuantity::kForcedVentilation);
-    if (MethodList(ProfileQuantity::kForcedVentilation).listIndex() == 2)
-      FillMonthlyAverages(ProfileQuantity::kForcedVentilation);
-  };
+  chkRovnotlak.Click += [this] { BalancedVentilationChosen(); };
   SSTab1.Click += [this](int) {
     static constexpr std::array<int, 11> kScheduleTabOfMainTab{0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 9};
     int tab = kScheduleTabOfMainTab[static_cast<std::size_t>(SSTab1.tab())];
     if (tab == 3 && cmbTypVetrani.listIndex() == 1) tab = 4;
     SSTab2.setTab(tab);
+    DrawProfileCharts(SSTab1.tab());
   };
-  for (vbf::Control* c : {static_cast<vbf::Control*>(&cmbTypVetrani), static_cast<vbf::Control*>(&cmbMetodaPrirozVetr),
-                          static_cast<vbf::Control*>(&cmbMetodaNucVetr), static_cast<vbf::Control*>(&cmbMetodaZiskyOsoby),
-                          static_cast<vbf::Control*>(&cmbMetodaVlhkost), static_cast<vbf::Control*>(&cmbRocniSpotrebaTV),
-                          static_cast<vbf::Control*>(&cmbVychTV), static_cast<vbf::Control*>(&cmbOsvetl)})
-    ChoiceFieldKeys(*this, *c);
+  Activate += [this] { DrawProfileCharts(SSTab1.tab()); };
+  wireChoiceKeys();
+  cmbRocniSpotrebaTV.Click += [this] {
+    if (showing_) return;
+    UpdateAnnualHotWaterUse();
+    RefreshQuantityIcons();
+  };
   cmdChangeName.Click += [this] { askNewName(); };
   cmdKatalog.Click += [this] { OpenCatalogue(); };
   cmdImportKalorin.Click += [this] { ImportProfileFromTask(); };
@@ -347,6 +350,9 @@ void frmFilebox32::NumberBoxLeft(int index) {
   if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
   // The constants and the occupancy that derived values follow.
   if (index <= 3 || (index >= 8 && index <= 20) || index == 62 || index == 63) DeriveAllFromOccupancy();
+  if (index == 0 || index == 208 || index == 209) HotWaterUseChanged(index);
+  RefreshQuantityIcons();
+  DrawProfileCharts(SSTab1.tab());
 }
 
 void frmFilebox32::ventilationTypeChosen() {
@@ -354,6 +360,8 @@ void frmFilebox32::ventilationTypeChosen() {
   pnlPrirozVetr.setVisible(!forced);
   pnlNucVetr.setVisible(forced);
   if (SSTab1.tab() == 3) SSTab2.setTab(forced ? 4 : 3);
+  if (!showing_) RefreshQuantityIcons();
+  DrawProfileCharts(SSTab1.tab());
 }
 
 int frmFilebox32::FirstWeekday() const {

@@ -17,11 +17,14 @@
 #include "main/hourly/profile_schedules.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/type_page_support.h"
+#include "main/pages/profiles/profile_charts.h"
+#include "main/pages/profiles/profile_maxima.h"
 #include "main/pages/profiles/profile_sections.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -53,6 +56,9 @@ class frmFilebox32 : public DataPage {
   vbf::Frame pnlPrirozVetr, pnlNucVetr;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label lblWarn;
+  // The monthly charts of the quantity in front, with their titles above them.
+  vbf::PictureBox Picture1, Picture2;
+  vbf::ControlArray<vbf::Label> Label1;
   vbf::TextBox txtString;
   vbf::CheckBox chkUsed, chkPlosVyuziti, chkAbsence, chkRovnotlak, chkPrisavani;
   vbf::CommandButton cmdInfoName, cmdChangeName, cmdKatalog, cmdNucVetrOut_PoHodinach;
@@ -81,6 +87,8 @@ class frmFilebox32 : public DataPage {
   [[nodiscard]] bool IsFormEmpty() const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
+  // A profile that sub-zones use is not cleared (the user is told why).
+  [[nodiscard]] bool RefuseClearForm() override;
 
   // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
   void MethodChosen(main_hourly::ProfileQuantity q);
@@ -92,7 +100,8 @@ class frmFilebox32 : public DataPage {
   bool CloseChecks();
   // A used profile's name changed everywhere the task names it.
   void RenameProfile(const std::string& newName);
-  // True when a profile holds none of the key values: no name and no constant.
+  // True when a profile holds none of the main inputs: no design temperature, occupancy, set point of a
+  // heated space, ventilation of its type, gains, moisture, hot water, lighting or humidity limit.
   [[nodiscard]] static bool IsProfileEmpty(const common::records::UsageProfileRecord& r);
   // The values of a quantity whose method is "from the presence of persons", from the occupancy (year
   // value, monthly values or day courses with the occupancy's calendar); nothing for another method.
@@ -113,6 +122,25 @@ class frmFilebox32 : public DataPage {
   void TakeCatalogueProfile(const std::filesystem::path& path);
   // "Přidat profil": the shown profile as an own catalogue profile; its category and name when added.
   std::optional<std::pair<std::string, std::string>> AddProfileToCatalogue(const std::vector<std::string>& categories);
+  // The two charts of the quantity of SSTab1's tab `tab`, drawn only while that tab is in front and
+  // the page is shown (a changed quantity asks for its tab's charts).
+  void DrawProfileCharts(int tab);
+  // The twelve monthly values of a series: the annual box for every month, or the monthly boxes.
+  [[nodiscard]] profiles::MonthlyValues MonthlyBoxes(int annualBox, bool annualForAll) const;
+  // The mark of quantity tab `tab` after a change (`warning`: its method needs the floor area per
+  // person, which is not given), and all marks by the shown values and methods.
+  void UpdateQuantityIcon(int tab, bool warning);
+  void RefreshQuantityIcons();
+  [[nodiscard]] profiles::TabIcon QuantityIconShown(int tab) const;
+  // The annual specific hot-water use (box 48) from the daily use per m2.
+  void UpdateAnnualHotWaterUse();
+  // The daily hot-water use per person and per m2 kept in step through the floor area per person
+  // after box 0, 208 or 209 changed.
+  void HotWaterUseChanged(int box);
+  [[nodiscard]] float BoxValue(int box) const;
+  // Balanced ventilation: the exhaust takes the supply's values and courses and takes no input of its
+  // own; the inflow at underpressure is offered only for unbalanced ventilation.
+  void BalancedVentilationChosen();
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 
@@ -120,6 +148,10 @@ class frmFilebox32 : public DataPage {
   void createControls();
   void loadTexts();
   void wireFields();
+  // The Edit menu's text commands off while a choice list or check box has the focus; Enter moving on.
+  void wireChoiceKeys();
+  // The tools menu's catalogue and options.
+  void wireTools();
   void showCourses(main_hourly::ProfileQuantity q);
   void showCalendar(main_hourly::ProfileQuantity q);
   void gatherCalendar(main_hourly::ProfileQuantity q);

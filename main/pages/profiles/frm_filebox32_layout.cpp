@@ -15,10 +15,12 @@ namespace {
 using vbf::ControlPlacement;
 using vbf::Twips;
 
-constexpr Twips kWide = 16920;         // the list and the tab controls
+constexpr Twips kWide = 16920;         // the list and the schedule tabs
+constexpr Twips kQuantityWide = 15120; // the constants and the quantity tabs; the charts beside them
+constexpr Twips kChartLeft = 15300, kChartWidth = 1740, kChartHeight = 1920, kChartTitle = 600;
 constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110, kTabSeries = 1380;
 constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840, kPanelSeries = 1110;
-constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 900, kMonthLeft = 6000, kAnnualLeft = 4980;
+constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 800, kMonthLeft = 5040, kAnnualLeft = 4140;
 constexpr Twips kLine = 315, kLabel = 255;
 constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
 
@@ -60,8 +62,13 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"cmdReduce", -1, 16140, 510, 900, kLine});
   p.push_back({"lblWarn", -1, 2580, 870, 6420, kLabel});
   p.push_back({"Label2", 22, 9120, 850, 7920, 300});
-  p.push_back({"Frame1", -1, 120, 1200, kWide, 1740});
-  p.push_back({"SSTab1", -1, 120, 3000, kWide, 3400});
+  p.push_back({"Frame1", -1, 120, 1200, kQuantityWide, 1740});
+  p.push_back({"SSTab1", -1, 120, 3000, kQuantityWide, 3400});
+  p.push_back({"Label1", 0, kChartLeft, 1200, kChartWidth, kChartTitle});
+  p.push_back({"Picture1", -1, kChartLeft, 1200 + kChartTitle + 30, kChartWidth, kChartHeight});
+  const Twips second = 1200 + kChartTitle + 30 + kChartHeight + 60;
+  p.push_back({"Label1", 1, kChartLeft, second, kChartWidth, kChartTitle});
+  p.push_back({"Picture2", -1, kChartLeft, second + kChartTitle + 30, kChartWidth, kChartHeight});
   p.push_back({"SSTab2", -1, 120, 6460, kWide, 3600});
   p.push_back({"lstList", -1, 120, 10120, kWide, 920});
 }
@@ -69,8 +76,8 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
 void ConstantsPlaces(std::vector<ControlPlacement>& p) {
   constexpr int C = kConstantsTab;
   p.push_back({"SSTab8", -1, 120, 240, 11700, 1440});
-  p.push_back({"Label80", 25, 11940, 300, 4860, 480});
-  p.push_back({"txtNumber", 34, 11940, 840, kBox, kLine});
+  p.push_back({"Label80", 25, 11940, 300, 2640, 900});
+  p.push_back({"txtNumber", 34, 11940, 1260, kBox, kLine});
   const struct { int label; Twips lx, lw; int box; Twips bx; int tab, line; } fields[] = {
       {0, 120, 4300, 0, 4500, 0, 0},    {1, 5640, 4800, 1, 10500, 0, 0}, {3, 120, 4300, 3, 4500, 0, 1},
       {2, 5640, 4800, 2, 10500, 0, 1},  {4, 120, 2100, 4, 2280, 1, 0},   {7, 3360, 1500, 7, 4920, 1, 0},
@@ -93,30 +100,30 @@ void ConstantsPlaces(std::vector<ControlPlacement>& p) {
 // One monthly series: its caption, the annual box and the twelve month boxes.
 void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row, Twips top) {
   p.push_back(At("Label80", row.caption, row.place, 120, top + 30, kAnnualLeft - 180, kLabel));
-  p.push_back(At("txtNumber", row.first, row.place, kAnnualLeft, top, kBox, kLine));
+  p.push_back(At("txtNumber", row.first, row.place, kAnnualLeft, top, kBox - 60, kLine));
   for (int m = 1; m <= 12; ++m)
-    p.push_back(At("txtNumber", row.first + m, row.place, kMonthLeft + (m - 1) * kMonthStep, top, kBox - 60, kLine));
+    p.push_back(At("txtNumber", row.first + m, row.place, kMonthLeft + (m - 1) * kMonthStep, top, kMonthStep - 60, kLine));
 }
 
 void QuantityPlaces(std::vector<ControlPlacement>& p) {
-  p.push_back(At("pnlPrirozVetr", -1, 3, 60, 720, 16800, 2640));
-  p.push_back(At("pnlNucVetr", -1, 3, 60, 720, 16800, 2640));
+  p.push_back(At("pnlPrirozVetr", -1, 3, 60, 720, kQuantityWide - 120, 2640));
+  p.push_back(At("pnlNucVetr", -1, 3, 60, 720, kQuantityWide - 120, 2640));
   for (int place : {0, 1, 2, kNaturalPanel, kForcedPanel, 4, 5, 6, 7, 8, 9, 10}) {
     const Twips months = IsPanel(place) ? kPanelMonths : kTabMonths;
     for (int m = 0; m < 12; ++m)
-      p.push_back(At("lblMesic", 12 * place + m, place, kMonthLeft + m * kMonthStep, months, kBox - 60, kLabel));
+      p.push_back(At("lblMesic", 12 * place + m, place, kMonthLeft + m * kMonthStep, months, kMonthStep - 15, kLabel));
   }
   for (const ProfileSection& s : ProfileSections()) {
     const bool panel = IsPanel(s.place);
     const Twips line1 = panel ? kPanelLine1 : kTabLine1;
-    p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1500 : 5400, kLabel));
-    p.push_back(At(s.methodList, -1, s.place, panel ? 11220 : 5580, line1, panel ? 5400 : 3960, kLine));
+    p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1260 : 5400, kLabel));
+    p.push_back(At(s.methodList, -1, s.place, panel ? 10980 : 5580, line1, panel ? 3600 : 3960, kLine));
     if (s.quantity == main_hourly::ProfileQuantity::kForcedVentilation)
       p.push_back(At(s.editorButton, -1, s.place, 120, 2190, 5700, 375));
     else if (panel)
-      p.push_back(At(s.editorButton, -1, s.place, 10680, kPanelLine2, 6000, 375));
+      p.push_back(At(s.editorButton, -1, s.place, 10680, kPanelLine2, 3720, 375));
     else
-      p.push_back(At(s.editorButton, -1, s.place, 9660, line1, 7140, 375));
+      p.push_back(At(s.editorButton, -1, s.place, 9660, line1, kQuantityWide - 9900, 375));
   }
   p.push_back(At("cmdNucVetrOut_PoHodinach", -1, kForcedPanel, 6000, 2190, 5700, 375));
   for (const ChoiceList& c : ChoiceLists()) {
@@ -133,9 +140,9 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   p.push_back(At("Label80", 49, kForcedPanel, 120, kPanelLine2 + 30, 6000, kLabel));
   p.push_back(At("txtNumber", 77, kForcedPanel, 6180, kPanelLine2, kBox, kLine));
   p.push_back(At("chkRovnotlak", -1, kForcedPanel, 7200, kPanelLine2 + 30, 2400, kLabel));
-  p.push_back(At("chkPrisavani", -1, kForcedPanel, 9720, kPanelLine2 + 30, 5000, kLabel));
+  p.push_back(At("chkPrisavani", -1, kForcedPanel, 9720, kPanelLine2 + 30, 4680, kLabel));
   p.push_back(At("Label80", 58, 10, 9660, kTabLine2 + 30, 3900, kLabel));
-  p.push_back(At("txtNumber", 48, 10, 13680, kTabLine2, kBox, kLine));
+  p.push_back(At("txtNumber", 48, 10, 13560, kTabLine2, kBox, kLine));
   // The monthly series, in table order on each place.
   std::vector<int> seriesOnPlace(kFrameTab + 1, 0);
   for (const NumberBoxes& row : NumberBoxTable()) {

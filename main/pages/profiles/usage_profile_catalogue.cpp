@@ -9,6 +9,7 @@
 #include "main/catalogues/profiles/own_profile_table.h"
 #include "main/catalogues/profiles/profile_file_loader.h"
 #include "main/pages/profiles/frm_filebox32.h"
+#include "main/shell/window_placement.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -34,12 +35,14 @@ void frmFilebox32::OpenCatalogue() {
     return;
   }
   StoreCurrentForm();
-  ::profiles::ProfileCatalogueContext context{folder, true, [this](const std::vector<std::string>& categories) {
-                                              return AddProfileToCatalogue(categories);
-                                            }};
+  ::profiles::ProfileCatalogueContext context{
+      folder, true,
+      [this](const std::vector<std::string>& categories) { return AddProfileToCatalogue(categories); },
+      services().decimalSeparator(), &services().shell.store};
   std::optional<std::filesystem::path> chosen;
   {
     ::profiles::frmKatHodProf catalogue(runtime(), std::move(context));
+    shell::RestoreFormPosition(catalogue, "frmKatHodProf", services().shell.placement());
     catalogue.show(true);
     chosen = catalogue.chosen();
     if (catalogue.loaded()) (void)catalogue.unload();

@@ -275,5 +275,96 @@ TEST_F(UsageProfilePageTest, ValuesFromThePresenceOfPersonsFollowTheOccupancy) {
   EXPECT_EQ(Profiles()[0].u8("PersonGains.Method"), 2);
 }
 
+// Filled bars of one colour in a chart picture.
+int Bars(const vbf::PictureBox& picture, platform::draw::Color colour) {
+  int n = 0;
+  for (const auto& op : picture.canvas().displayList().ops)
+    if (const auto* box = std::get_if<platform::draw::BoxOp>(&op); box != nullptr && box->fill == colour) ++n;
+  return n;
+}
+
+TEST_F(UsageProfilePageTest, OnlyTheChartsOfTheTabInFrontAreDrawn) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  constexpr auto kOccupancy = platform::draw::rgb(224, 181, 137);
+  constexpr auto kHeating = platform::draw::rgb(210, 56, 108);
+  EXPECT_EQ(Bars(p.Picture1, kOccupancy), 12);  // the occupancy over the year
+  p.DrawProfileCharts(1);                        // heating is not in front: nothing changes
+  EXPECT_EQ(Bars(p.Picture1, kOccupancy), 12);
+  vbf::ui::chooseTab(p.SSTab1, 1);
+  EXPECT_EQ(Bars(p.Picture1, kHeating), 6);      // January to June above, July to December below
+  EXPECT_EQ(Bars(p.Picture2, kHeating), 6);
+  EXPECT_EQ(p.Label1[0].caption(), "Vnitřní teplota pro režim vytápění ve °C:");
+  vbf::ui::chooseTab(p.SSTab1, 2);               // cooling without entry: both pictures stay empty
+  EXPECT_EQ(Bars(p.Picture1, platform::draw::rgb(146, 211, 154)), 0);
+}
+
+TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissingInputs) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  p.cmbVychTV.setListIndex(0);
+  p.cmbRocniSpotrebaTV.setListIndex(0);
+  p.Number(0).setText("20");
+  p.Number(208).setText("40");
+  p.NumberBoxLeft(208);
+  EXPECT_EQ(p.Number(209).text(), "2,0");
+  EXPECT_EQ(p.Number(48).text(), "730,0");
+  p.Number(8).setText("0");
+  p.NumberBoxLeft(8);
+  EXPECT_EQ(p.QuantityIconShown(0), profiles::TabIcon::Missing);
+  p.Number(8).setText("50");
+  p.NumberBoxLeft(8);
+  EXPECT_EQ(p.QuantityIconShown(0), profiles::TabIcon::None);
+  // Gains from the presence of persons without a floor area per person: the warning.
+  p.cmbMetodaZiskyOsoby.setListIndex(0);
+  p.Number(0).setText("0");
+  p.NumberBoxLeft(0);
+  EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
+}
+
+TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  host.expectMsgBox(vbf::Contains("nelze vymazat - je použit"), vbf::MsgResult::OK);
+  p.ClearFormAsk();
+  EXPECT_EQ(p.txtString.text(), "Kancelář");
+  EXPECT_EQ(p.skeleton().mnuPomuckyItem[3].caption(), "Katalog profilů užívání");
+}
+
+TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
+  // A record of zeros with humidification and dehumidification not entered and natural ventilation.
+  const auto zeros = [] {
+    UsageProfileRecord r;
+    r.set_u8("MinHumidity.Method", 3);
+    r.set_u8("MaxHumidity.Method", 3);
+    return r;
+  };
+  auto dehumidified = zeros();
+  dehumidified.set_u8("MaxHumidity.Method", 0);
+  dehumidified.set_f32("MaxHumidity.Monthly", 60);
+  auto negativeHeating = zeros();
+  negativeHeating.set_f32("HeatingSetpoint.Monthly", -5);
+  auto unheated = zeros();
+  unheated.set_u8("HeatingSetpoint.Method", 3);
+  unheated.set_f32("HeatingSetpoint.Monthly", 20);
+  auto naturalWithForcedFlow = zeros();
+  naturalWithForcedFlow.set_f32("ForcedVentilation.MonthlySupply", 3);
+  auto forcedWithNaturalRate = zeros();
+  forcedWithNaturalRate.set_u8("VentilationType", 1);
+  forcedWithNaturalRate.set_f32("NaturalVentilation.Monthly", 0.5f);
+  auto named = zeros();
+  named.set_text("Name", "Kancelář");
+  auto lit = zeros();
+  lit.set_f32("Lighting.MonthlyNight", 10);
+  const std::pair<const UsageProfileRecord*, bool> cases[] = {
+      {&dehumidified, false}, {&negativeHeating, true}, {&unheated, true}, {&naturalWithForcedFlow, true},
+      {&forcedWithNaturalRate, true}, {&named, true}, {&lit, false}};
+  for (const auto& [r, empty] : cases) EXPECT_EQ(frmFilebox32::IsProfileEmpty(*r), empty) << (r - &dehumidified);
+  EXPECT_FALSE(frmFilebox32::IsProfileEmpty(rec::new_usage_profile_record()));
+}
+
 }  // namespace
 }  // namespace pages

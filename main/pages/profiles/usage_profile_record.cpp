@@ -138,6 +138,8 @@ void frmFilebox32::ShowFormRecord(int flag) {
   chkUsed.setValue(r.i16("Used") == 1 ? 1 : 0);
   dependentStates();
   showing_ = false;
+  RefreshQuantityIcons();
+  DrawProfileCharts(SSTab1.tab());
   GatherFormControls();
   if (flag != kShowOnLoad && txtString.visible()) txtString.setFocus();
   setHourglass(false);
@@ -146,8 +148,11 @@ void frmFilebox32::ShowFormRecord(int flag) {
 void frmFilebox32::dependentStates() {
   for (const profiles::ProfileSection& s : profiles::ProfileSections()) MethodChosen(s.quantity);
   ventilationTypeChosen();
-  Number(5).setVisible(chkAbsence.value() != 1);
-  Number(6).setVisible(chkPlosVyuziti.value() != 1);
+  for (int i : {5, 6}) {
+    const bool derived = (i == 5 ? chkAbsence : chkPlosVyuziti).value() == 1;
+    Caption(i).setVisible(!derived);
+    Number(i).setVisible(!derived);
+  }
   usedStateChanged();
 }
 
@@ -217,9 +222,20 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     for (int m = 1; m <= 12; ++m) Number(first + m).setEnabled(!derived && method == 1);
   }
   EditorButton(q).setEnabled(!derived && method == 2);
-  if (q == ProfileQuantity::kForcedVentilation) cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2);
+  if (q == ProfileQuantity::kForcedVentilation) {
+    // Balanced ventilation: the exhaust is the supply's.
+    const bool balanced = chkRovnotlak.value() == 1;
+    for (int box = 78; box <= 90; ++box)
+      if (balanced) Number(box).setEnabled(false);
+    cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
+  }
   if (method == 2 && !showing_) FillMonthlyAverages(q);
-  if (q == ProfileQuantity::kOccupancy && !showing_) DeriveAllFromOccupancy();
+  if (q == ProfileQuantity::kOccupancy && !showing_) {
+    DeriveAllFromOccupancy();
+    UpdateAnnualHotWaterUse();
+  }
+  if (!showing_) RefreshQuantityIcons();
+  DrawProfileCharts(SSTab1.tab());
 }
 
 void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
@@ -238,6 +254,8 @@ void frmFilebox32::FillMonthlyAverages(ProfileQuantity q) {
   if (q == ProfileQuantity::kOccupancy)
     for (int m = 1; m <= 12; ++m)
       CourseGrid(q).setTextMatrix(6, m, CellText(averages.second[static_cast<std::size_t>(m)], sep));
+  if (!showing_) RefreshQuantityIcons();
+  DrawProfileCharts(SSTab1.tab());
   setHourglass(false);
 }
 
@@ -248,7 +266,10 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
   // Balanced ventilation: the exhaust follows the supply.
   if (q == ProfileQuantity::kForcedVentilation && !exhaust && chkRovnotlak.value() == 1)
     store_.exhaust = store_[q].profiles;
-  if (q == ProfileQuantity::kOccupancy) DeriveAllFromOccupancy();
+  if (q == ProfileQuantity::kOccupancy) {
+    DeriveAllFromOccupancy();
+    UpdateAnnualHotWaterUse();
+  }
   showing_ = true;
   showCourses(q);
   showCalendar(q);
@@ -258,8 +279,9 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
 
 bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   const bool share = cmbMetodaNucVetr.listIndex() == 2;
-  servicedialogs::frmHodinData dialog(runtime(),
-                                      profiles::CourseEditorRequest(q, exhaust, share, services().decimalSeparator()));
+  const bool balanced = chkRovnotlak.value() == 1;
+  servicedialogs::frmHodinData dialog(
+      runtime(), profiles::CourseEditorRequest(q, exhaust, share, balanced, services().decimalSeparator()));
   main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
   dialog.Present(courses, store_[q].calendar);
   dialog.show(true);
@@ -309,11 +331,22 @@ void frmFilebox32::RefreshFormList() {
 }
 
 bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {
-  if (!platform::text::trim_blanks(r.text("Name")).empty()) return false;
-  for (std::string_view f : {"DesignIndoorTemperature", "FloorAreaPerPerson", "HeatPerPerson", "VapourPerPerson",
-                             "FreshAirPerPerson", "RequiredIlluminance"})
-    if (rec::profile_single(r, f) != 0) return false;
-  return true;
+  // The annual value of the quantity a box shows.
+  const auto annual = [&r](int box) {
+    for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+      if (row.first == box) return rec::profile_single(r, row.field);
+    return 0.0f;
+  };
+  const auto given = [&annual](int box) { return annual(box) > 0; };
+  bool empty = !given(34) && !given(8);
+  if (r.u8("HeatingSetpoint.Method") != 3) empty = empty && !given(21);
+  if (r.u8("VentilationType") != 0) empty = empty && !given(64) && !given(78);
+  else empty = empty && !given(49);
+  for (int box : {104, 130, 182, 210, 156, 169}) empty = empty && !given(box);
+  if (r.u8("MinHumidity.Method") != 3) empty = empty && !given(223);
+  // A maximum humidity below 100 % is an entered limit.
+  if (r.u8("MaxHumidity.Method") != 3 && annual(236) < 100) return false;
+  return empty;
 }
 
 bool frmFilebox32::IsFormEmpty() const { return IsProfileEmpty(bufferAs<UsageProfileRecord>()); }

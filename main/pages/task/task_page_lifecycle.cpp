@@ -6,7 +6,7 @@
 #include "common/number_text.h"
 #include "main/pages/framework/page_geometry.h"
 #include "main/pages/task/frm_filebox1.h"
-#include "main/shell/options_dialog.h"
+#include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
@@ -142,12 +142,7 @@ void frmFilebox1::onToolsMenu(int index) {
   } else if (index == 1) {
     if (activeControl() == &txtNumber[3]) PickDesignOutdoorTemperature();
   } else if (index == 5) {
-    shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
-    options.load();
-    options.Restrict();
-    shell::PlaceForm(options, services().shell.placement());
-    options.show(true);
-    if (options.loaded()) (void)options.unload();
+    shell::ShowPageOptions(runtime(), services().shell);
   }
 }
 

@@ -1,0 +1,72 @@
+// usage_profile_marks.cpp: what the page keeps in step after a change: the marks on the quantity tabs
+// (inputs missing, or a method that needs the occupancy without a floor area per person), the annual
+// hot-water use and the daily hot-water use per person and per m2 through the floor area per person.
+#include "common/number_text.h"
+#include "common/program_folder.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "main/pages/profiles/profile_maxima.h"
+
+namespace pages {
+namespace {
+
+using profiles::TabIcon;
+
+std::string IconPath(TabIcon icon) {
+  if (icon == TabIcon::None) return "";
+  return (common::program_folder() / "images" / "toolbar" / (icon == TabIcon::Warning ? "WARN.bmp" : "MISSING.bmp"))
+      .string();
+}
+
+}  // namespace
+
+float frmFilebox32::BoxValue(int box) const {
+  return common::TextToNumber(Number(box).text(), services().decimalSeparator());
+}
+
+profiles::TabIcon frmFilebox32::QuantityIconShown(int tab) const {
+  const std::string& shown = SSTab1.tabPicture(tab);
+  if (shown.empty()) return TabIcon::None;
+  return shown == IconPath(TabIcon::Warning) ? TabIcon::Warning : TabIcon::Missing;
+}
+
+void frmFilebox32::UpdateQuantityIcon(int tab, bool warning) {
+  const profiles::TabInputs inputs{[this](int box) { return BoxValue(box); }, cmbTypVetrani.listIndex(),
+                                   cmbMetodaNucVetr.listIndex(), cmbRocniSpotrebaTV.listIndex()};
+  const TabIcon icon = profiles::QuantityIcon(tab, warning, QuantityIconShown(tab), inputs);
+  if (icon != QuantityIconShown(tab)) SSTab1.setTabPicture(tab, IconPath(icon));
+}
+
+void frmFilebox32::RefreshQuantityIcons() {
+  const bool noArea = !(BoxValue(0) > 0);
+  // Tabs whose method can follow the occupancy: the warning while it has no floor area per person;
+  // a method of direct input takes the mark away first.
+  const std::pair<int, const vbf::ComboBox*> derivable[] = {
+      {3, &cmbMetodaNucVetr}, {4, &cmbMetodaZiskyOsoby}, {7, &cmbMetodaVlhkost}};
+  for (const auto& [tab, method] : derivable) {
+    const bool fromOccupancy = method->listIndex() == 0 && (tab != 3 || cmbTypVetrani.listIndex() == 1);
+    if (!fromOccupancy) SSTab1.setTabPicture(tab, "");
+    UpdateQuantityIcon(tab, fromOccupancy && noArea);
+  }
+  for (int tab : {0, 5, 6, 10}) UpdateQuantityIcon(tab, false);
+}
+
+void frmFilebox32::UpdateAnnualHotWaterUse() {
+  const float annual = profiles::AnnualHotWaterUse(BoxValue(209), cmbRocniSpotrebaTV.listIndex(), cmbVychTV.listIndex());
+  Number(48).setText(PatternText(annual, 1, 2, services().decimalSeparator()));
+}
+
+void frmFilebox32::HotWaterUseChanged(int box) {
+  const float area = BoxValue(0);
+  const char sep = services().decimalSeparator();
+  const int basis = cmbVychTV.listIndex();
+  if ((box == 0 || box == 208) && basis == 0)
+    Number(209).setText(PatternText(area > 0 ? BoxValue(208) / area : 0.0f, 1, 3, sep));
+  else if ((box == 0 || box == 209) && basis == 1)
+    Number(208).setText(PatternText(area * BoxValue(209), 1, 3, sep));
+  else
+    return;
+  UpdateAnnualHotWaterUse();
+}
+
+}  // namespace pages

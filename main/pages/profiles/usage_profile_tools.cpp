@@ -1,0 +1,31 @@
+// usage_profile_tools.cpp: the page's tools menu (the profile catalogue, the options with the task's
+// own options locked) and its refusal to clear the form of a profile that sub-zones use.
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "main/shell/page_options.h"
+
+namespace pages {
+
+void frmFilebox32::wireTools() {
+  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
+  tools.load(2).setCaption("-");
+  vbf::Menu& catalogue = tools.load(3);
+  catalogue.setCaption(text(15019));
+  catalogue.Click += [this] { OpenCatalogue(); };
+  tools.load(4).setCaption("-");
+  vbf::Menu& options = tools.load(5);
+  options.setCaption(text(683));
+  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+  for (int item : {2, 3, 4, 5}) tools[item].setVisible(true);
+}
+
+bool frmFilebox32::RefuseClearForm() {
+  if (chkUsed.value() != 1) return false;
+  host().msgBox("Profil užívání na formuláři č. " + std::to_string(CurrentForm()) +
+                    " nelze vymazat - je použit v některé ze zón.\r\nPokud chcete profil vymazat či změnit jeho "
+                    "název, musíte nejprve zrušit vazbu mezi profilem a všemi zónami.",
+                vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Upozornění");
+  return true;
+}
+
+}  // namespace pages
