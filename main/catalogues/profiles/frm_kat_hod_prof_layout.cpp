@@ -11,7 +11,7 @@ namespace {
 using vbf::ControlPlacement;
 using vbf::Twips;
 
-constexpr Twips kTabTop = 960;           // below the three rows of SSTab1's tabs
+constexpr Twips kTabTop = 1140;          // below the three rows of SSTab1's tabs
 constexpr Twips kInnerTop = 360;         // below the one row of SSTab3's and SSTab4's tabs
 constexpr Twips kLine = 315, kLabel = 255;
 constexpr Twips kTabWidth = 13740, kWide = kTabWidth - 240, kInnerWide = kWide - 240;
@@ -24,7 +24,7 @@ void WindowPlaces(std::vector<ControlPlacement>& p) {
   }
   p.push_back({"Label23", 0, 4020, 270, 1600, kLabel});
   p.push_back({"txtNazev", -1, 5685, 240, 12075, kLine});
-  p.push_back({"SSTab1", -1, 4020, 765, kTabWidth, 6855});
+  p.push_back({"SSTab1", -1, 4020, 765, kTabWidth, 7035});
   p.push_back({"cmdPridat", -1, 120, 7980, 1845, 660});
   p.push_back({"cmdVymazat", -1, 2100, 7980, 1785, 660});
   p.push_back({"cmdPouzit", -1, 13440, 7980, 2085, 660});
