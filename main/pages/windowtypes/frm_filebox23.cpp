@@ -317,6 +317,7 @@ void frmFilebox23::wireFields() {
   required.setVisible(true);
   required.Click += [this] { ShowRequiredU(); };
   wireQuickChangeMenu();
+  wireToolsMenuRest();
   cmdSvetlik.Click += [this] { ConvertForSkylight(); };
   cmdInfoName.Click += [this] {
     host().msgBox(text(16059) + "\r\n\r\n" + text(16060), vbf::MsgButtons::OK, vbf::MsgIcon::Information,

@@ -146,6 +146,7 @@ class frmFilebox23 : public TypePage {
   [[nodiscard]] MarkedField marked(int i);
   [[nodiscard]] FieldLimits limitsOf(int i) const;
   void wireQuickChangeMenu();
+  void wireToolsMenuRest();  // separators, the auxiliary calculation (never enabled here), options
   void showStandardSizeCaptions(int kind);
   void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
   void writeChangedTypes(const std::vector<common::records::WindowTypeRecord>& types, int target);

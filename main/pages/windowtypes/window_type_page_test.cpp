@@ -14,6 +14,7 @@
 #include "main/pages/windowtypes/frm_vyber_change2.h"
 #include "main/pages/windowtypes/frm_vyber_okno2.h"
 #include "platform/forms/ui.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -407,6 +408,20 @@ TEST_F(WindowTypePageTest, TheSchemeFollowsSashesAndTransomsAndTheSizeItsCaption
   vbf::ui::click(p.optTyp[0]);
   EXPECT_TRUE(p.cmbTypVypoctu.enabled());
   EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(WindowTypePageTest, ToolsMenuOffersOptionsWithoutTheTaskSettingsAndNoAuxiliaryCalculation) {
+  builder.add<rec::WindowTypeRecordLayout>(Window("Okno jih"));
+  auto& p = Open();
+  EXPECT_FALSE(p.skeleton().mnuPomuckyItem[5].enabled());
+  bool restricted = false;
+  host.onModal("frmVolby", [&restricted](vbf::Form& f) {
+    restricted = !dynamic_cast<shell::frmVolby&>(f).chkJmeno.enabled();
+    (void)f.unload();
+  });
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[8]);
+  EXPECT_TRUE(restricted);
   ASSERT_TRUE(p.unload());
 }
 

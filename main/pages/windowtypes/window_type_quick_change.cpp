@@ -43,6 +43,23 @@ void frmFilebox23::wireQuickChangeMenu() {
   mnuZmenaRamu_->Click += [this] { ChangeFramesAndGlazing(); };
 }
 
+void frmFilebox23::wireToolsMenuRest() {
+  for (int separator : {1, 3, 7}) {
+    vbf::Menu& line = skeleton().mnuPomuckyItem.load(separator);
+    line.setCaption("-");
+    line.setVisible(true);
+  }
+  // The auxiliary calculation (F2) has nothing to calculate on this page: shown, never enabled.
+  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(5);
+  auxiliary.setCaption(text(681));
+  auxiliary.setVisible(true);
+  auxiliary.setEnabled(false);
+  vbf::Menu& options = skeleton().mnuPomuckyItem.load(8);
+  options.setCaption(text(290));
+  options.setVisible(true);
+  options.Click += [this] { ShowRestrictedOptions(); };
+}
+
 void frmFilebox23::QuickChangeWholeWindow() {
   StoreCurrentForm();
   setHourglass(true);
