@@ -37,7 +37,8 @@ PageTraits frmFilebox32::Traits() {
   t.height = profiles::kPageHeight;
   t.listColumns = {2000, 900, 900, 900, 1100, 800, 1100, 1600, 1600, 1600, 1400, 1400};
   t.listName = "lstList";
-  t.blockInUseTexts = {18380};
+  t.blockInUseTexts = {18030, 18031};
+  t.formInUseTexts = {18027, 18028, 18029};
   t.emptyCopyNameText = 17824;
   t.emptyCopyNameJoin = "";
   return t;
@@ -95,6 +96,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT9"))) return;
+    AssignHelpTags();
     InitFormFile();
     markProfilesInUse();
     int32_t start = 1;

@@ -90,6 +90,9 @@ class frmFilebox32 : public DataPage {
   // A profile that sub-zones use is not cleared (the user is told why).
   [[nodiscard]] bool RefuseClearForm() override;
 
+  // The help indexes of the input controls (their tags), which the field help and the help topics read.
+  void AssignHelpTags();
+
   // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
   void MethodChosen(main_hourly::ProfileQuantity q);
   // The monthly values of a quantity with hourly entry, from the store over the reference year.

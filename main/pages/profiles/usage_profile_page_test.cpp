@@ -334,6 +334,31 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCata
   EXPECT_EQ(p.skeleton().mnuPomuckyItem[3].caption(), "Katalog profilů užívání");
 }
 
+TEST_F(UsageProfilePageTest, AUsedProfileIsNotDeletedAloneOrInABlockAndFieldsCarryTheirHelpIndexes) {
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Sklad"));
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  host.expectMsgBox(vbf::Contains("Profil užívání na formuláři č. 1 nelze vymazat - je použit v některé ze zón."),
+                    vbf::MsgResult::OK);
+  p.DeleteCurrentFormAsk();
+  EXPECT_EQ(p.FormCount(), 2);
+  p.MarkBlockStart();
+  p.GoToNextForm();
+  p.MarkBlockEnd();
+  host.expectMsgBox(vbf::Contains("Vybraný blok nelze vymazat - některý z profilů užívání"), vbf::MsgResult::OK);
+  p.DeleteBlockAsk();
+  EXPECT_EQ(p.FormCount(), 2);
+  // Help indexes: a number box of a range, a shared list index, box 48 without help.
+  EXPECT_EQ(p.Number(100).tag(), "675");
+  EXPECT_EQ(p.txtString.tag(), "655");
+  EXPECT_EQ(p.MethodList(main_hourly::ProfileQuantity::kHotWater).tag(), "659");
+  EXPECT_EQ(p.chkPrisavani.tag(), "871");
+  EXPECT_EQ(p.Number(48).tag(), "");
+}
+
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {
   // A record of zeros with humidification and dehumidification not entered and natural ventilation.
   const auto zeros = [] {
