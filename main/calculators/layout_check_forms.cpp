@@ -5,6 +5,7 @@
 #include "main/calculators/frm_change_name.h"
 #include "main/calculators/frm_csn_te.h"
 #include "main/calculators/frm_delta_tai.h"
+#include "main/calculators/frm_index.h"
 #include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_svetlik.h"
@@ -33,6 +34,8 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              dialog->lblPlocha.setCaption("37,25");
              return dialog;
            }},
+          {"Kalorin2023", "frmIndex",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmIndex>(rt, ','); }},
           {"Kalorin2023", "frmSvetlik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmSvetlik>(rt, ',');
              dialog->Preset(1.4f);

@@ -92,6 +92,8 @@ class frmFilebox32 : public DataPage {
 
   // The help indexes of the input controls (their tags), which the field help and the help topics read.
   void AssignHelpTags();
+  // The room index (box 7) from the room-index calculator; unchanged when it is cancelled.
+  void CalculateRoomIndex();
 
   // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
   void MethodChosen(main_hourly::ProfileQuantity q);

@@ -2,6 +2,8 @@
 // an edited course, the entry methods, the closing's renames and the rename of a used profile.
 #include <gtest/gtest.h>
 
+#include "main/calculators/frm_index.h"
+
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
@@ -357,6 +359,28 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotDeletedAloneOrInABlockAndFieldsCar
   EXPECT_EQ(p.MethodList(main_hourly::ProfileQuantity::kHotWater).tag(), "659");
   EXPECT_EQ(p.chkPrisavani.tag(), "871");
   EXPECT_EQ(p.Number(48).tag(), "");
+}
+
+TEST_F(UsageProfilePageTest, TheAuxiliaryCalculationOnTheRoomIndexBoxTakesTheCalculatorsIndex) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  host.onModal("frmIndex", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmIndex&>(f);
+    d.txtNumber[1].setText("10");
+    d.txtNumber[2].setText("5");
+    d.cmdVypocitat.Click();
+    d.cmdOK.Click();
+  });
+  p.Number(7).setFocus();
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[1]);
+  EXPECT_EQ(p.Number(7).text(), "1,67");
+  // Cancelled: the box keeps its value; on another box the item does nothing.
+  host.onModal("frmIndex", [](vbf::Form& f) { dynamic_cast<calculators::frmIndex&>(f).cmdZrusit.Click(); });
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[1]);
+  EXPECT_EQ(p.Number(7).text(), "1,67");
+  p.Number(6).setFocus();
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[1]);
+  EXPECT_EQ(p.Number(7).text(), "1,67");
 }
 
 TEST(UsageProfileEmptyTest, OnlyTheMainInputsMakeAProfileNonEmpty) {

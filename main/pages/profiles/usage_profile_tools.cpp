@@ -1,13 +1,23 @@
 // usage_profile_tools.cpp: the page's tools menu (the profile catalogue, the options with the task's
 // own options locked) and its refusal to clear the form of a profile that sub-zones use.
+#include "common/number_text.h"
+#include "main/calculators/frm_index.h"
+#include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/page_options.h"
+#include "main/shell/window_placement.h"
 
 namespace pages {
 
 void frmFilebox32::wireTools() {
   vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
+  vbf::Menu& auxiliary = tools.load(1);
+  auxiliary.setCaption(text(681));
+  auxiliary.setShortcut("{F2}");
+  auxiliary.Click += [this] {
+    if (activeControl() == &Number(7)) CalculateRoomIndex();
+  };
   tools.load(2).setCaption("-");
   vbf::Menu& catalogue = tools.load(3);
   catalogue.setCaption(text(15019));
@@ -16,7 +26,17 @@ void frmFilebox32::wireTools() {
   vbf::Menu& options = tools.load(5);
   options.setCaption(text(683));
   options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
-  for (int item : {2, 3, 4, 5}) tools[item].setVisible(true);
+  for (int item : {1, 2, 3, 4, 5}) tools[item].setVisible(true);
+}
+
+void frmFilebox32::CalculateRoomIndex() {
+  const char sep = services().decimalSeparator();
+  calculators::frmIndex calculator(runtime(), sep);
+  shell::PlaceForm(calculator, services().shell.placement());
+  calculator.show(true);
+  if (const auto index = calculator.result())
+    Number(7).setText(PatternText(common::TextToNumber(*index, sep), 2, 2, sep));
+  if (calculator.loaded()) (void)calculator.unload();
 }
 
 bool frmFilebox32::RefuseClearForm() {

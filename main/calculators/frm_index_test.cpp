@@ -1,0 +1,51 @@
+// frmIndex: the room index by its formula, the starting result, the reset on input, "Storno" and the
+// close box giving nothing.
+#include "main/calculators/frm_index.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/headless_host.h"
+
+namespace calculators {
+namespace {
+
+TEST(RoomIndex, ByTheFormulaAndZeroWithoutAPositiveDenominator) {
+  const struct { float length, width, height, index; } cases[] = {
+      {4, 4, 2, 1.0f}, {5, 4, 2.15f, 20.0f / 19.35f}, {10, 5, 2, 50.0f / 30.0f},
+      {0, 0, 2, 0},    {4, 4, 0, 0},                   {4, 4, -1, 0},
+      {-2, 6, 1, -3},  // a negative side still gives an index while the denominator is positive
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(RoomIndex(c.length, c.width, c.height), c.index) << c.length;
+}
+
+class RoomIndexDialogTest : public testsupport::HeadlessTest {};
+
+TEST_F(RoomIndexDialogTest, HandsBackTheShownIndexAndNothingAfterStornoOrTheCloseBox) {
+  {
+    frmIndex d(rt, ',');
+    d.show();
+    EXPECT_EQ(*d.result(), "1");  // the starting room 4 x 4 x 2
+    const char* inputs[] = {"5", "4", "2,15"};
+    for (int i = 0; i < 3; ++i) d.txtNumber[i + 1].setText(inputs[i]);
+    EXPECT_EQ(*d.result(), "0");  // changed since the last computation
+    d.cmdVypocitat.Click();
+    EXPECT_EQ(d.lblMa.caption(), "1,03");
+    d.txtNumber[1].setText("10");
+    d.txtNumber[2].setText("5");
+    d.txtNumber[3].setText("2");
+    d.cmdVypocitat.Click();
+    EXPECT_EQ(*d.result(), "1,67");
+    d.txtNumber[3].setText("0");
+    d.cmdVypocitat.Click();
+    EXPECT_EQ(*d.result(), "0,00");
+    d.cmdZrusit.Click();
+    EXPECT_FALSE(d.result());
+  }
+  frmIndex d(rt, ',');
+  d.show();
+  ASSERT_TRUE(d.unload());
+  EXPECT_FALSE(d.result());
+}
+
+}  // namespace
+}  // namespace calculators
