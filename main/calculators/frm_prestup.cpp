@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
 #include "main/calculators/surface_resistance.h"
 #include "main/pages/framework/number_pattern.h"
@@ -9,11 +10,6 @@
 #include "platform/forms/runtime.h"
 
 namespace calculators {
-namespace {
-
-constexpr int kCtrlV = 22;
-
-}  // namespace
 
 frmPrestup::frmPrestup(vbf::Runtime& rt, char separator)
     : vbf::Form(rt, "frmPrestup"), Frame1(*this, "Frame1"), Frame3D2(*this, "Frame3D2", {1}),
@@ -42,24 +38,10 @@ frmPrestup::frmPrestup(vbf::Runtime& rt, char separator)
   txtNumber[2].setText(pages::PatternText(4, 2, 2, separator_));
   showSide();
   for (int i = 0; i < 2; ++i) optTyp[i].Click += [this] { showSide(); };
-  vbf::Host& host = rt.host();
-  txtNumber.wire([this, &host](vbf::TextBox& box) {
-    box.GotFocus += [&box] {
-      box.setSelStart(0);
-      box.setSelLength(static_cast<int>(box.text().size()));
-    };
-    box.KeyPress += [this, &box, &host](int& key) {
-      if (key == kCtrlV) {
-        host.beep();
-        key = 0;
-        return;
-      }
-      common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-      common::FilterNumericKey(host, state, key, separator_);
-    };
-    box.LostFocus += [this, &box] {
-      box.setText(pages::PatternText(common::TextToNumber(box.text(), separator_), 2, 2, separator_));
-    };
+  txtNumber.wire([this, &rt](vbf::TextBox& box) {
+    NumberFieldRules rules;
+    rules.leave = [this](float v) { return pages::PatternText(v, 2, 2, separator_); };
+    WireNumberField(rt.host(), box, separator_, std::move(rules));
   });
   cmdOK.Click += [this] {
     compute();

@@ -1,6 +1,7 @@
 #include "main/calculators/frm_svetlik.h"
 
 #include "common/number_text.h"
+#include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
 #include "main/calculators/skylight_requirement.h"
 #include "main/pages/framework/number_pattern.h"
@@ -8,13 +9,6 @@
 #include "platform/forms/runtime.h"
 
 namespace calculators {
-namespace {
-
-constexpr int kCtrlV = 22;
-constexpr const char* kCancelled = "-100";
-
-}  // namespace
-
 frmSvetlik::frmSvetlik(vbf::Runtime& rt, char separator)
     : vbf::Form(rt, "frmSvetlik"), txtNumber(*this, "txtNumber", {0, 1, 2}),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8}), lblObjem(*this, "lblObjem"),
@@ -37,35 +31,21 @@ frmSvetlik::frmSvetlik(vbf::Runtime& rt, char separator)
   cmdOK.setCaption("OK (použít)");
   cmdZrusit.setCaption("Storno");
   cmdZrusit.setCancel(true);
-  vbf::Host& host = rt.host();
-  txtNumber.wire([this, &host](vbf::TextBox& box) {
-    box.GotFocus += [&box] {
-      box.setSelStart(0);
-      box.setSelLength(static_cast<int>(box.text().size()));
-    };
-    box.KeyPress += [this, &box, &host](int& key) {
-      if (key == kCtrlV) {
-        host.beep();
-        key = 0;
-        return;
-      }
-      common::NumberFieldState state{box.text(), box.selStart(), box.selLength()};
-      common::FilterNumericKey(host, state, key, separator_);
-    };
+  txtNumber.wire([this, &rt](vbf::TextBox& box) {
+    NumberFieldRules rules;
+    rules.leave = [this](float v) { return pages::PatternText(v, 2, 2, separator_); };
+    WireNumberField(rt.host(), box, separator_, std::move(rules));
     box.Change += [this] { lblObjem.setCaption("0"); };
-    box.LostFocus += [this, &box] {
-      box.setText(pages::PatternText(common::TextToNumber(box.text(), separator_), 2, 2, separator_));
-    };
   });
   cmdVypocitat.Click += [this] { calculate(); };
   cmdOK.Click += [this] { hide(); };
   cmdZrusit.Click += [this] {
-    lblObjem.setCaption(kCancelled);
+    lblObjem.setCaption(kCancelledResult);
     hide();
   };
   // Closed by its frame: nothing taken.
   QueryUnload += [this](bool&) {
-    if (visible()) lblObjem.setCaption(kCancelled);
+    if (visible()) lblObjem.setCaption(kCancelledResult);
   };
 }
 
@@ -80,7 +60,7 @@ void frmSvetlik::calculate() {
 }
 
 std::optional<float> frmSvetlik::result() const {
-  if (lblObjem.caption() == kCancelled) return std::nullopt;
+  if (lblObjem.caption() == kCancelledResult) return std::nullopt;
   std::string text = lblObjem.caption();
   common::FixDecimalSeparator(text, separator_);
   return common::TextToNumber(text, separator_);
