@@ -47,7 +47,12 @@ PageTraits frmFilebox2::Traits() {
 frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageContext context)
     : DataPage(rt, "frmFilebox2", services, Traits()), SSTab3(*this, "SSTab3"), SSTab5(*this, "SSTab5", &SSTab3),
       Label80_5(*this, "Label80", &SSTab5, 5), pnlProcess2(*this, "pnlProcess2"),
-      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), context_(std::move(context)) {
+      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), txtFNBox(*this, "txtFN"), Label1_7(*this, "Label1", &SSTab3, 7),
+      lblObalPlocha(*this, "lblObalPlocha", &SSTab3), Label2_15(*this, "Label2", &SSTab5, 15),
+      Label1_6(*this, "Label1", &SSTab5, 6), lstKce(*this, "lstKce", &SSTab3), lstPodzony(*this, "lstPodzony", &SSTab5),
+      cmdPridatPodzonu(*this, "cmdPridatPodzonu", &SSTab5), cmdUpravitPodzonu(*this, "cmdUpravitPodzonu", &SSTab5),
+      cmdKopirovatPodzonu(*this, "cmdKopirovatPodzonu", &SSTab5), cmdVymazatPodzonu(*this, "cmdVymazatPodzonu", &SSTab5),
+      context_(std::move(context)) {
   const auto main_tabs = MainTabCaptions();
   SSTab3.setTabs(static_cast<int>(main_tabs.size()));
   for (std::size_t k = 0; k < main_tabs.size(); ++k) {
@@ -93,6 +98,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireSystemChoices();
   wireRequirementUpdate();
   wireNumberChecks();
+  wireEnvelope();
+  wireSubZones();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -255,6 +262,8 @@ void frmFilebox2::ShowFormRecord(int) {
   loading_ = false;
   setHourglass(false);
   RefreshZoneSummaryLine();
+  ListZoneConstructions();
+  ListSubZones();
 }
 
 // The values the table's plain mapping does not show: the persons by zone type, the dwelling units

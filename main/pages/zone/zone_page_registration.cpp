@@ -45,7 +45,7 @@ taskwindow::MDIchildHestu* TaskWindowOf(vbf::Runtime& rt, const std::string& tas
 }  // namespace
 
 PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                       const PageHandOver& hand_over) {
+                       const PageHandOver& hand_over, const PageOpeners* openers) {
   const auto hourly = std::make_shared<taskwindow::HourlyZoneTask>(HourlyTask(rt, services, task_base));
   taskwindow::MDIchildHestu* window = TaskWindowOf(rt, task_base);
   ZonePageContext context;
@@ -53,6 +53,7 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   context.zoneCount = window ? static_cast<int16_t>(std::atoi(window->PZ.caption().c_str())) : int16_t{0};
   context.startZone = hand_over.zone >= 1 ? hand_over.zone : -1;
   context.storeOnClose = hand_over.checkZones || !hand_over.skipChecks;
+  context.openers = openers;
   context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
     taskwindow::RebuildZoneColumns(*hourly, r, zone);
   };
@@ -68,6 +69,10 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   frmFilebox2 page(rt, services, std::move(context));
   page.load();
   if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
+  if (page.loaded() && page.OpenEnvelopeJump(hand_over.envelopeLetter)) {
+    if (page.loaded()) (void)page.unload();
+    return shown;
+  }
   if (page.loaded()) {
     shell::RestoreFormPosition(page, "FB2", services.shell.placement());
     page.show(true);
@@ -77,9 +82,10 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
 }
 
 void RegisterZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox2", [&rt, &services](const std::string& task_base, const PageHandOver& hand_over) {
-    return ShowZonePage(rt, services, task_base, hand_over);
-  });
+  openers.Register("frmFilebox2",
+                   [&rt, &services, &openers](const std::string& task_base, const PageHandOver& hand_over) {
+                     return ShowZonePage(rt, services, task_base, hand_over, &openers);
+                   });
 }
 
 }  // namespace pages::zone

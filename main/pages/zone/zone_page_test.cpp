@@ -332,8 +332,8 @@ TEST_F(ZonePageTest, NextOnTheLastZoneAddsOneUpToNinetyNine) {
 
 TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   const ZoneTaskPaths paths{task.base};
-  WriteBytes(paths.zoneFile('S', 1), {'s', '1'});
-  WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
+  WriteBytes(paths.zoneFile('T', 1), {'s', '1'});
+  WriteBytes(paths.zoneFile('T', 2), {'s', '2'});
   Open();
   page->ChooseZone();
   host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdOK); });
@@ -343,8 +343,8 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   ASSERT_EQ(zones.size(), 3u);
   EXPECT_EQ(zones[1].text("Nazev"), "Byt (kopie)");
   EXPECT_EQ(zones[2].text("Nazev"), "Garáž");
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 2)), (std::vector<char>{'s', '1'}));
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 3)), (std::vector<char>{'s', '2'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 2)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 3)), (std::vector<char>{'s', '2'}));
   EXPECT_EQ(page->ZoneCount(), 3);
   EXPECT_EQ(page->CurrentForm(), 1);
   // Before the current zone: the copy takes its number and is shown; Storno inserts nothing.
@@ -356,8 +356,8 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   page->InsertZoneCopy(true);
   EXPECT_EQ(page->LastInsertPosition(), 1);
   EXPECT_EQ(Box("txtString").text(), "Byt (kopie)");
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 1)), (std::vector<char>{'s', '1'}));
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 4)), (std::vector<char>{'s', '2'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 1)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 4)), (std::vector<char>{'s', '2'}));
   host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdZrus); });
   page->InsertZoneCopy(true);
   EXPECT_EQ(page->LastInsertPosition(), 0);
