@@ -52,7 +52,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
       Label1_6(*this, "Label1", &SSTab5, 6), lstKce(*this, "lstKce", &SSTab3), lstPodzony(*this, "lstPodzony", &SSTab5),
       cmdPridatPodzonu(*this, "cmdPridatPodzonu", &SSTab5), cmdUpravitPodzonu(*this, "cmdUpravitPodzonu", &SSTab5),
       cmdKopirovatPodzonu(*this, "cmdKopirovatPodzonu", &SSTab5), cmdVymazatPodzonu(*this, "cmdVymazatPodzonu", &SSTab5),
-      context_(std::move(context)) {
+      Label1_15(*this, "Label1", &SSTab3, 15), context_(std::move(context)) {
   const auto main_tabs = MainTabCaptions();
   SSTab3.setTabs(static_cast<int>(main_tabs.size()));
   for (std::size_t k = 0; k < main_tabs.size(); ++k) {
@@ -100,6 +100,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireNumberChecks();
   wireEnvelope();
   wireSubZones();
+  wireSwitches();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };

@@ -66,6 +66,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   vbf::TextBox txtFNBox;  // "txtFN", hidden: the per-zone file handed to the page about to open
   // The envelope overview (SSTab3 page 1) and the sub-zone panel (SSTab5 page 0).
   vbf::Label Label1_7, lblObalPlocha, Label2_15, Label1_6;
+  vbf::Label Label1_15;  // the unit of the heat capacity, by chkCm
   vbf::ListView lstKce, lstPodzony;
   vbf::CommandButton cmdPridatPodzonu, cmdUpravitPodzonu, cmdKopirovatPodzonu, cmdVymazatPodzonu;
 
@@ -140,6 +141,13 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
 
   void createSubTabs();
   void wireEnvelope();
+  void wireSwitches();
+  void countedGainChanged(vbf::CheckBox& box);
+  void applyVapourChoice();
+  void applyHumidityClass();
+  [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
+  void enableWithCaption(std::string_view control, int index, bool on);
+  void showWithCaption(std::string_view control, int index, bool on);
   void wireSubZones();
   void applyBridgeMode();
   void regenerateZoneHourlyData();
@@ -153,6 +161,10 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void applyNumberRule(int index, const NumberCheck& check);
   void completeSharesOfTwo(int index);
   void showLimitMarker(int index, bool on);
+  void showMarker(std::string_view box, int index, bool on);
+  void explainMarker(std::string_view box, int index);
+  void leaveMonth(std::string_view box, int index);
+  [[nodiscard]] bool limitsChecked() const;
   void hideLimitMarkers();
   void explainLimitMarker(int index);
   [[nodiscard]] std::optional<NumberCheck> numberCheck(int index);

@@ -98,6 +98,9 @@ inline constexpr std::string_view kCaptionLabel = "lblPopis";
 // The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
 inline constexpr std::string_view kLimitMarker = "cmdNumber";
 inline constexpr int kLimitMarkerWidth = 135;
+// The marker of a number box by the box's name: cmdNumber, cmdAtypZisk (txtAtypZisk), cmdProdPV
+// (txtProdFV), cmdProdKol (txtKolektProd); "" for boxes without one.
+[[nodiscard]] std::string_view LimitMarkerOf(std::string_view box);
 [[nodiscard]] bool HasLimitMarker(const ZoneControl& row);
 
 // True when the row has a caption label of its own beside the control.

@@ -20,15 +20,6 @@ constexpr int kEnvelopeButtons = 7;
 constexpr int kBridgeButton = 5;
 constexpr int kDirectProduction = 20284;  // "Přímé zadání produkce": the direct entry, not the page
 
-// The caption label of the control table's row for control(index).
-vbf::Label* CaptionLabelOf(vbf::Form& page, std::string_view control, int index) {
-  const auto table = ZoneControlTable();
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].control == control && table[i].index == index && HasCaptionLabel(table[i]))
-      return &page.ctl<vbf::Label>(kCaptionLabel, static_cast<int>(i));
-  return nullptr;
-}
-
 }  // namespace
 
 void frmFilebox2::wireEnvelope() {
@@ -59,9 +50,7 @@ void frmFilebox2::wireEnvelope() {
 // the bridges are entered in detail only.
 void frmFilebox2::applyBridgeMode() {
   const bool on = ctl<vbf::CheckBox>("chkZadatDeltaU").value() == 1;
-  auto& increment = ctl<vbf::TextBox>("txtNumber", 19);
-  increment.setEnabled(on);
-  if (vbf::Label* caption = CaptionLabelOf(*this, "txtNumber", 19)) caption->setEnabled(on);
+  enableWithCaption("txtNumber", 19, on);
   auto& detailed = ctl<vbf::CheckBox>("chkUmoznitZadaniPsi");
   detailed.setValue(on ? 0 : 1);
   detailed.setEnabled(on);
