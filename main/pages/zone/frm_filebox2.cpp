@@ -259,6 +259,7 @@ void frmFilebox2::ShowFormRecord(int) {
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
+  showSwitchStates();
   hideLimitMarkers();
   loading_ = false;
   setHourglass(false);

@@ -145,6 +145,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void countedGainChanged(vbf::CheckBox& box);
   void applyVapourChoice();
   void applyHumidityClass();
+  void applyGainLimitState();
+  void showSwitchStates();
   [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
   void enableWithCaption(std::string_view control, int index, bool on);
   void showWithCaption(std::string_view control, int index, bool on);

@@ -61,10 +61,25 @@ void frmFilebox2::countedGainChanged(vbf::CheckBox& box) {
     host().msgBox(text(18375) + "\r\n\r\n" + text(19131) + "\r\n" + text(19132), vbf::MsgButtons::OK,
                   vbf::MsgIcon::Exclamation, text(28));
   }
+  applyGainLimitState();
+}
+
+void frmFilebox2::applyGainLimitState() {
   bool any = false;
   for (int k = 0; k < kGainBoxes; ++k) any = any || ctl<vbf::CheckBox>("chkZisk", k).value() == 1;
   enableWithCaption("txtNumber", 13, any);
   if (!any) showLimitMarker(13, false);
+}
+
+// A shown zone whose switches kept their values (no Click ran) gets the states of its values too.
+void frmFilebox2::showSwitchStates() {
+  Label1_15.setCaption(ctl<vbf::CheckBox>("chkCm").value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  applyGainLimitState();
+  applyVapourChoice();
+  const bool approximate = ctl<vbf::CheckBox>("chkZadatDeltaU").value() == 1;
+  enableWithCaption("txtNumber", 19, approximate);
+  ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").setEnabled(approximate);
+  ctl<vbf::CommandButton>("cmdObalka", 5).setEnabled(ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").value() == 1);
 }
 
 // The class choice or the yearly averages of the computed production: the other one is closed.

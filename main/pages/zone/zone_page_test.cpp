@@ -266,6 +266,60 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
   Close();
 }
 
+TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
+  task.state.options.CheckLimits = true;
+  Open();
+  // A month of further gains beyond its usual limits: marked, kept, explained on a click.
+  ui::chooseTab(page->SSTab5, 5);
+  auto& month = Box("txtAtypZisk", 2);
+  const int beeps = host.beeps();
+  ui::type(month, "150000");
+  Box("txtString").setFocus();
+  EXPECT_EQ(month.text(), "150000.0");
+  auto& marker = page->ctl<vbf::Panel3D>("cmdAtypZisk", 2);
+  EXPECT_TRUE(marker.visible());
+  EXPECT_EQ(host.beeps() - beeps, 1);
+  host.expectMsgBox(Title("Kontrola hodnot"), Contains("nestandardního zisku či ztráty"));
+  ui::click(marker);
+  EXPECT_FALSE(marker.visible());
+  EXPECT_EQ(page->activeControl(), &month);
+  // Counted losses: the user who sets one is warned; the utilisation limit applies while any is on.
+  auto& gain = page->ctl<vbf::CheckBox>("chkZisk", 1);
+  for (int k = 0; k < 5; ++k) page->ctl<vbf::CheckBox>("chkZisk", k).setValue(0);
+  EXPECT_FALSE(Box("txtNumber", 13).enabled());
+  host.expectMsgBox(Contains("Využitelné tepelné ztráty z rozvodů"));
+  ui::click(gain);
+  EXPECT_TRUE(Box("txtNumber", 13).enabled());
+  // PV months below 0 are marked too.
+  ui::chooseTab(page->SSTab3, 6);
+  ui::type(Box("txtProdFV", 0), "-5");
+  Box("txtString").setFocus();
+  EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdProdPV", 0).visible());
+  // The heat capacity starts again from 0 in its other unit.
+  ui::chooseTab(page->SSTab3, 1);
+  auto& per_area = page->ctl<vbf::CheckBox>("chkCm");
+  per_area.setValue(per_area.value() == 1 ? 0 : 1);
+  EXPECT_EQ(Box("txtNumber", 7).text(), "0");
+  EXPECT_EQ(page->Label1_15.caption(), per_area.value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  // The humidity class: the free production only for the undefined class, while the class is used.
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 7);
+  auto& by_class = page->ctl<vbf::CheckBox>("chkVlhkTrida");
+  auto& classes = page->ctl<vbf::ComboBox>("cmbTridy");
+  by_class.setValue(1);
+  ui::choose(classes, 5);
+  EXPECT_TRUE(Box("txtNumber", 253).visible());
+  EXPECT_FALSE(Box("txtNum", 35).enabled());
+  ui::choose(classes, 3);
+  EXPECT_FALSE(Box("txtNumber", 253).visible());
+  ui::choose(classes, 5);
+  by_class.setValue(0);
+  EXPECT_FALSE(classes.enabled());
+  EXPECT_FALSE(Box("txtNumber", 253).visible());
+  EXPECT_TRUE(Box("txtNum", 35).enabled());
+  Close();
+}
+
 TEST_F(ZonePageTest, MovesBetweenZones) {
   task.WriteZones({CompleteZone("A"), CompleteZone("B"), CompleteZone("C")});
   Open();
