@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace pages {
@@ -17,12 +19,15 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
-  // The text of the zone page's number box txtNum(index); txtNum(0) is the zone's design internal
-  // temperature, which the envelope pages read when they need it.
-  [[nodiscard]] virtual std::string txtNum(int /*index*/) const { return {}; }
-  // chkUmoznitZadaniPsi is on: the junction fields of the openings, ground and unheated-space pages
-  // are open for input (those pages set their Enabled states from it before they are shown).
-  [[nodiscard]] virtual bool detailedBridges() const { return false; }
+  // The envelope pages: txtNum(index) as the zone page shows it (0: the zone's design interior
+  // temperature); "" where the zone page does not offer it (the page then reads the zone record).
+  [[nodiscard]] virtual std::string txtNum(int index) const {
+    (void)index;
+    return {};
+  }
+  // chkUmoznitZadaniPsi: the junction psi of the ground-contact page may be entered; nullopt: the zone
+  // record decides.
+  [[nodiscard]] virtual std::optional<bool> chkUmoznitZadaniPsi() const { return std::nullopt; }
   // The sub-zone page's hand-over: the record it edits (0: a new sub-zone is added), the five
   // consistency presets chkPovinneObytna, -Vytapena, -Chlazena, -Zvlhcovana, -Odvlhcovana (1 required,
   // 0 forbidden, 2 free) and its answer that a new sub-zone was accepted.
@@ -40,14 +45,17 @@ class StubZonePage : public ZonePageLink {
   void setKolektProd(int month, const std::string& text) override {
     txtKolektProd.at(static_cast<std::size_t>(month)) = text;
   }
-  [[nodiscard]] std::string txtNum(int index) const override { return index == 0 ? designTemperature : std::string(); }
-  [[nodiscard]] bool detailedBridges() const override { return bridgesInDetail; }
+  [[nodiscard]] std::string txtNum(int index) const override {
+    const auto it = txtNumTexts.find(index);
+    return it == txtNumTexts.end() ? std::string() : it->second;
+  }
+  [[nodiscard]] std::optional<bool> chkUmoznitZadaniPsi() const override { return umoznitZadaniPsi; }
+  std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
+  std::map<int, std::string> txtNumTexts;
+  std::optional<bool> umoznitZadaniPsi;
   [[nodiscard]] int subZoneRecord() const override { return subZoneEdited; }
   [[nodiscard]] int subZonePreset(int box) const override { return presets.at(static_cast<std::size_t>(box)); }
   void setSubZoneAccepted(bool accepted) override { subZoneAccepted = accepted; }
-  std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
-  std::string designTemperature;
-  bool bridgesInDetail = false;
   int subZoneEdited = 0;
   std::array<int, 5> presets{2, 2, 2, 2, 2};
   bool subZoneAccepted = false;

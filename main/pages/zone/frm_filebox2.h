@@ -114,7 +114,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void setProdFV(int month, const std::string& text) override;
   void setKolektProd(int month, const std::string& text) override;
   [[nodiscard]] std::string txtNum(int index) const override;
-  [[nodiscard]] bool detailedBridges() const override;
+  [[nodiscard]] std::optional<bool> chkUmoznitZadaniPsi() const override;
   [[nodiscard]] int subZoneRecord() const override { return subZoneEdited_; }
   [[nodiscard]] int subZonePreset(int box) const override { return subZonePresets_.at(static_cast<std::size_t>(box)); }
   void setSubZoneAccepted(bool accepted) override { subZoneAccepted_ = accepted; }

@@ -56,7 +56,9 @@ void frmFilebox2::applyBridgeMode() {
   detailed.setEnabled(on);
 }
 
-bool frmFilebox2::detailedBridges() const { return ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").value() != 0; }
+std::optional<bool> frmFilebox2::chkUmoznitZadaniPsi() const {
+  return ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").value() != 0;
+}
 
 void frmFilebox2::OpenEnvelopePage(int index) {
   StoreCurrentForm();

@@ -74,7 +74,7 @@ class ZoneEnvelopeTest : public testsupport::HeadlessTest {
       ++fake.opened;
       fake.handOver = hand_over;
       fake.file = hand_over.zonePage->txtFN();
-      fake.bridges = hand_over.zonePage->detailedBridges();
+      fake.bridges = hand_over.zonePage->chkUmoznitZadaniPsi().value_or(false);
       if (fake.act) fake.act(*hand_over.zonePage);
       return PageShown{};
     });
@@ -147,7 +147,7 @@ TEST_F(ZoneEnvelopeTest, TheBridgeBoxesKeepTheirThreeStates) {
   }
   detailed.setValue(1);
   EXPECT_TRUE(Envelope(5).enabled());
-  EXPECT_TRUE(page->detailedBridges());
+  EXPECT_EQ(page->chkUmoznitZadaniPsi(), true);
   // The stored detailed flag is what a shown zone keeps.
   page->StoreCurrentForm();
   EXPECT_EQ(task.Zones()[0].u8("UmoznitZadaniPsi"), 1);
