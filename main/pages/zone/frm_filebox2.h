@@ -155,6 +155,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void regenerateZoneHourlyData();
   bool openSubZonePage(int record, const std::array<int, 5>& presets);
   [[nodiscard]] std::string subZoneFile() const;
+  [[nodiscard]] bool subZoneFileReady();
+  void rewriteSubZoneFile(bool (*change)(const std::filesystem::path&, int), int record);
   [[nodiscard]] std::string zoneFile(char letter) const;
   void wireSystemChoices();
   void wireRequirementUpdate();

@@ -37,6 +37,10 @@ void frmFilebox2::wireNumberChecks() {
     box.Change += [this, name, i] { showMarker(name, i, false); };
     ctl<vbf::Panel3D>(LimitMarkerOf(name), i).Click += [this, name, i] { explainMarker(name, i); };
   }
+  // A hot-water tank above 400 l has the reference loss of a large tank, any other one of a small tank.
+  constexpr std::pair<int, int> kTankReferenceLoss[] = {{98, 292}, {52, 54}, {55, 57}, {58, 60}, {61, 63}};
+  for (const auto& [volume, loss] : kTankReferenceLoss)
+    number(volume).Change += [this, volume, loss] { setNumber(loss, numberValue(volume) > 400 ? 5 : 7, "#########0.0"); };
 }
 
 // The usual limits are not judged while a window that fills these fields is open.

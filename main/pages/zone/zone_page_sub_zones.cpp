@@ -70,11 +70,7 @@ void frmFilebox2::ListSubZones() {
   lstPodzony.clearItems();
   subZoneRecords_.clear();
   for (vbf::CommandButton* b : {&cmdVymazatPodzonu, &cmdUpravitPodzonu, &cmdKopirovatPodzonu}) b->setEnabled(false);
-  const auto zone = static_cast<int16_t>(CurrentForm());
-  if (!taskstore::CheckDxxFormat(host(), context_.taskBase, zone, zone)) {
-    host().msgBox(text(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
-    return;
-  }
+  if (!subZoneFileReady()) return;
   const auto lines = ReadSubZoneLines(subZoneFile(), services().decimalSeparator());
   if (!lines) {
     host().beep();
@@ -144,10 +140,7 @@ std::vector<SubZoneLine> LinesOf(const vbf::ListView& list) {
 void frmFilebox2::AddSubZone() {
   StoreCurrentForm();
   const auto zone = static_cast<int16_t>(CurrentForm());
-  if (!taskstore::CheckDxxFormat(host(), context_.taskBase, zone, zone)) {
-    host().msgBox(text(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
-    return;
-  }
+  if (!subZoneFileReady()) return;
   const bool check = services().shell.options.DataChangeCheck;
   const DataPageOpening opening = OpenZoneDataPage(
       host(), context_.taskBase, ZoneDataPageRow{kSubZonePage, 'D', 0, nullptr, "FB33"}, zone, check,
@@ -165,12 +158,7 @@ void frmFilebox2::EditSubZone() {
   StoreCurrentForm();
   const vbf::ListItem* selected = lstPodzony.selectedItem();
   const int record = selected != nullptr ? SubZoneRecordOfLine(selected->index) : 0;
-  const auto zone = static_cast<int16_t>(CurrentForm());
-  if (record == 0) return;
-  if (!taskstore::CheckDxxFormat(host(), context_.taskBase, zone, zone)) {
-    host().msgBox(text(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
-    return;
-  }
+  if (record == 0 || !subZoneFileReady()) return;
   const std::string file = subZoneFile();
   if (!common::FileExists(file)) return;
   // The copy is taken whatever the setting: the list and the hourly data follow only a changed file.
@@ -188,16 +176,14 @@ void frmFilebox2::EditSubZone() {
   fs::remove(copy, ignored);
 }
 
-void frmFilebox2::CopySubZone() {
-  StoreCurrentForm();
-  const vbf::ListItem* selected = lstPodzony.selectedItem();
-  const int record = selected != nullptr ? SubZoneRecordOfLine(selected->index) : 0;
+// Copy and delete work on the file here: the list and the zone's hourly data follow a change.
+void frmFilebox2::rewriteSubZoneFile(bool (*change)(const std::filesystem::path&, int), int record) {
   const std::string file = subZoneFile();
-  if (record == 0 || !common::FileExists(file)) return;
+  if (!subZoneFileReady() || !common::FileExists(file)) return;
   setHourglass(true);
-  const bool copied = DuplicateSubZoneRecord(file, record);
+  const bool changed = change(file, record);
   setHourglass(false);
-  if (!copied) {
+  if (!changed) {
     host().beep();
     host().msgBox(text(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return;
@@ -207,6 +193,13 @@ void frmFilebox2::CopySubZone() {
   regenerateZoneHourlyData();
 }
 
+void frmFilebox2::CopySubZone() {
+  StoreCurrentForm();
+  const vbf::ListItem* selected = lstPodzony.selectedItem();
+  const int record = selected != nullptr ? SubZoneRecordOfLine(selected->index) : 0;
+  if (record != 0) rewriteSubZoneFile(DuplicateSubZoneRecord, record);
+}
+
 void frmFilebox2::DeleteSubZone() {
   StoreCurrentForm();
   const vbf::ListItem* selected = lstPodzony.selectedItem();
@@ -214,21 +207,16 @@ void frmFilebox2::DeleteSubZone() {
   if (record == 0) return;
   const std::string question = text(18360) + "\r\n\r\n" + text(18361) + " '" +
                                platform::text::to_upper(platform::text::trim_blanks(selected->text)) + "'?";
-  if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(18362)) != vbf::MsgResult::Yes)
-    return;
-  const std::string file = subZoneFile();
-  if (!common::FileExists(file)) return;
-  setHourglass(true);
-  const bool deleted = DeleteSubZoneRecord(file, record);
-  setHourglass(false);
-  if (!deleted) {
-    host().beep();
-    host().msgBox(text(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
-    return;
-  }
-  if (services().shell.options.DataChangeCheck) services().globals.InputDataChanged = true;
-  ListSubZones();
-  regenerateZoneHourlyData();
+  if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(18362)) == vbf::MsgResult::Yes)
+    rewriteSubZoneFile(DeleteSubZoneRecord, record);
+}
+
+// The sub-zone file of the current zone passes its length check ("Data nelze otevřít." otherwise).
+bool frmFilebox2::subZoneFileReady() {
+  const auto zone = static_cast<int16_t>(CurrentForm());
+  if (taskstore::CheckDxxFormat(host(), context_.taskBase, zone, zone)) return true;
+  host().msgBox(text(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+  return false;
 }
 
 }  // namespace pages::zone

@@ -248,6 +248,11 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("tv_nadrz_Objem", 0), 2000000.0f);  // stored as typed
   page->GoToPreviousForm();
   EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());  // another display takes the marks away
+  // A hot-water tank's reference loss follows its volume: above 400 l that of a large tank.
+  for (const auto& [typed, loss] : {std::pair{"600", "5.0"}, {"400", "7.0"}, {"", "7.0"}}) {
+    Box("txtNumber", 55).setText(typed);
+    EXPECT_EQ(Box("txtNumber", 57).text(), loss) << typed;
+  }
   // Cold water above hot water takes the hot-water temperature; warm supply air below the heating
   // temperature is raised above it with a warning.
   ui::chooseTab(page->SSTab3, 0);
