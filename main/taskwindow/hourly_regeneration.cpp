@@ -9,13 +9,13 @@
 #include "common/file_paths.h"
 #include "common/hourly_zone_columns.h"
 #include "common/string_table.h"
+#include "main/hourly/additional_gains.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/subzone_schedules.h"
+#include "main/hourly/supply_air.h"
+#include "main/hourly/system_shares.h"
 #include "main/hourly/ventilation_day.h"
 #include "main/taskstore/record_length_checks.h"
-#include "main/taskwindow/additional_gains.h"
-#include "main/taskwindow/subzone_schedules.h"
-#include "main/taskwindow/supply_air.h"
-#include "main/taskwindow/system_shares.h"
 #include "platform/text/fixed_text.h"
 
 namespace taskwindow {
@@ -28,7 +28,7 @@ constexpr int kHours = common::kHourlyZoneInputRows;
 constexpr std::string_view kUnderpressureHeader = "Underpressure ventilation: flow in through openings [m3/h]";
 
 // The hourly underpressure inflow of the zone: the sum over its sub-zones.
-std::vector<float> UnderpressureSeries(const HourlyZoneTask& task,
+std::vector<float> UnderpressureSeries(const main_hourly::HourlyZoneTask& task,
                                        const std::vector<common::records::SubZoneRecord>& records) {
   std::vector<float> series(kHours, 0.0f);
   const int16_t first = task.first_weekday();
@@ -51,11 +51,11 @@ std::vector<float> UnderpressureSeries(const HourlyZoneTask& task,
 
 }  // namespace
 
-bool HourlyColumnHasEmptyCell(const HourlyZoneTask& task, const std::filesystem::path& path, int column) {
+bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std::filesystem::path& path, int column) {
   task.set_busy(true);
   platform::csv::CsvTable table;
   bool empty = false;
-  if (LoadHourlyTable(table, path)) {
+  if (main_hourly::LoadHourlyTable(table, path)) {
     for (int row = 0; row < kHours; ++row) {
       if (platform::text::trim_blanks(table.cell(row, column)).empty()) empty = true;
     }
@@ -64,32 +64,32 @@ bool HourlyColumnHasEmptyCell(const HourlyZoneTask& task, const std::filesystem:
   return empty;
 }
 
-void RebuildZoneColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, int zone) {
-  WriteSubZoneScheduleColumns(task, zone);
-  WriteSupplyAirTemperatureColumn(task, zone_record, zone);
-  WriteExtraGainsColumn(task, zone_record, zone);
-  WriteHotWaterExtraEnergyColumn(task, zone_record, zone);
-  WriteSystemShareColumns(task, zone_record, zone);
+void RebuildZoneColumns(const main_hourly::HourlyZoneTask& task, const ZoneRecord& zone_record, int zone) {
+  main_hourly::WriteSubZoneScheduleColumns(task, zone);
+  main_hourly::WriteSupplyAirTemperatureColumn(task, zone_record, zone);
+  main_hourly::WriteExtraGainsColumn(task, zone_record, zone);
+  main_hourly::WriteHotWaterExtraEnergyColumn(task, zone_record, zone);
+  main_hourly::WriteSystemShareColumns(task, zone_record, zone);
 }
 
-void RebuildUnderpressureColumn(const HourlyZoneTask& task, int zone) {
+void RebuildUnderpressureColumn(const main_hourly::HourlyZoneTask& task, int zone) {
   if (!taskstore::CheckDxxFormat(task.host, task.base, static_cast<int16_t>(zone), 0)) {
     task.host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return;
   }
   const std::filesystem::path sub_zone_path = task.sub_zone_file(zone);
   if (!common::FileExists(sub_zone_path)) return;
-  const auto records = ReadSubZoneRecords(task.host, sub_zone_path);
+  const auto records = main_hourly::ReadSubZoneRecords(task.host, sub_zone_path);
   if (!records) {
-    ShowInputFileError(task.host);
+    main_hourly::ShowInputFileError(task.host);
     return;
   }
   if (records->empty()) return;
 
   platform::csv::CsvTable table;
   const std::filesystem::path path = task.hourly_file(zone);
-  if (!LoadHourlyTable(table, path)) {
-    ShowHourlyFileError(task.host);
+  if (!main_hourly::LoadHourlyTable(table, path)) {
+    main_hourly::ShowHourlyFileError(task.host);
     return;
   }
   task.set_busy(true);
@@ -99,11 +99,11 @@ void RebuildUnderpressureColumn(const HourlyZoneTask& task, int zone) {
       (void)table.set_cell(row, common::kUnderpressureInflow, task.cell_text(series[row]));
     }
   }
-  if (!SaveHourlyTable(table, path)) ShowHourlyFileError(task.host);
+  if (!main_hourly::SaveHourlyTable(table, path)) main_hourly::ShowHourlyFileError(task.host);
   task.set_busy(false);
 }
 
-void CheckZoneHourlyFiles(const HourlyZoneTask& task) {
+void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
   const std::filesystem::path zone_path = task.task_file("DT2");
   if (!common::FileExists(zone_path) || !taskstore::CheckDT2Format(task.host, zone_path.string())) return;
   auto zones = common::OpenRandomFile(task.host, zone_path, ZoneRecord::kLength);
@@ -126,7 +126,7 @@ void CheckZoneHourlyFiles(const HourlyZoneTask& task) {
     const std::filesystem::path path = task.hourly_file(zone);
     if (!common::FileExists(path)) {
       // Its creation failed above: the writers could not load it either, so the user hears of it once.
-      ShowHourlyFileError(task.host);
+      main_hourly::ShowHourlyFileError(task.host);
       continue;
     }
     if (common::FileSize(path) >= kShortHourlyFileBytes) continue;

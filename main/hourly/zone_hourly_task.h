@@ -16,12 +16,12 @@
 #include "platform/csv/csv_table.h"
 #include "platform/host/host.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 struct HourlyZoneTask {
   vbf::Host& host;
   std::string base;                          // task base: the task index path without "kux", ends with "."
-  common::records::TaskRecord task_record;   // record 1 of base + "DT1" (TaskRecordForOutputs)
+  common::records::TaskRecord task_record;   // record 1 of base + "DT1" (taskstore::ReadTaskRecordForOutputs)
   char decimal_separator = ',';
   std::function<void(bool)> busy = {};       // the task window's mouse pointer: hourglass while true
 
@@ -42,11 +42,6 @@ struct HourlyZoneTask {
   }
 };
 
-// Record 1 of base + "DT1"; nullopt when the file is missing, cannot be opened or holds no whole record.
-[[nodiscard]] std::optional<common::records::TaskRecord> ReadStoredTaskRecord(vbf::Host& host, const std::string& base);
-// The same for the writers of the task's outputs; a zero record when it cannot be read.
-[[nodiscard]] common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base);
-
 // The hourly table as every writer loads it: column names on, ";".
 [[nodiscard]] bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path);
 
@@ -65,4 +60,4 @@ void ShowHourlyFileError(vbf::Host& host);
 // Beep and "Nelze otevřít soubor se vstupními daty ..." (critical icon, title "Upozornění").
 void ShowInputFileError(vbf::Host& host);
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -5,9 +5,9 @@
 // hot water sums over the zone's qualifying sub-zones.
 #pragma once
 
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 // Loads the zone's hourly file, writes the columns above and saves it once. A zone without a sub-zone
 // file, or without a qualifying sub-zone, leaves the file untouched and silent. A sub-zone file of the
@@ -15,4 +15,4 @@ namespace taskwindow {
 // not load or cannot be saved: text 19666, and the file on disk stays as it was.
 void WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone);
 
-}  // namespace taskwindow
+}  // namespace main_hourly

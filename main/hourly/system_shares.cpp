@@ -1,5 +1,5 @@
 // system_shares.cpp: systems, sources and devices of a zone spread over the hours of the year.
-#include "main/taskwindow/system_shares.h"
+#include "main/hourly/system_shares.h"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "common/hourly_zone_columns.h"
 #include "common/numeric.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 
@@ -218,4 +218,4 @@ void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_
   task.set_busy(false);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,5 +1,5 @@
 // subzone_schedules.cpp: the sub-zone schedules combined hour by hour into the zone's hourly file.
-#include "main/taskwindow/subzone_schedules.h"
+#include "main/hourly/subzone_schedules.h"
 
 #include <array>
 #include <string_view>
@@ -15,7 +15,7 @@
 #include "main/hourly/ventilation_day.h"
 #include "main/taskstore/record_length_checks.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 
@@ -227,4 +227,4 @@ void WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone) {
   task.set_busy(false);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,13 +1,13 @@
-#include "main/taskwindow/subzone_schedules.h"
+#include "main/hourly/subzone_schedules.h"
 
 #include <gtest/gtest.h>
 
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 
-namespace taskwindow {
+namespace main_hourly {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 
 class SubZoneSchedulesTest : public HourlyTaskTest {
  protected:
@@ -62,4 +62,4 @@ TEST_F(SubZoneSchedulesTest, ZoneWithoutQualifyingSubZoneLeavesTheFileUntouched)
 }
 
 }  // namespace
-}  // namespace taskwindow
+}  // namespace main_hourly
