@@ -209,12 +209,12 @@ void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_
   const std::filesystem::path path = task.hourly_file(zone);
   platform::csv::CsvTable table;
   if (!LoadHourlyTable(table, path)) {
-    ShowHourlyFileError(task.host);
+    task.report_hourly_file_error();
     return;
   }
   task.set_busy(true);
   Writer writer(task, table);
-  if (!WriteGroups(writer, zone_record) || !SaveHourlyTable(table, path)) ShowHourlyFileError(task.host);
+  if (!WriteGroups(writer, zone_record) || !SaveHourlyTable(table, path)) task.report_hourly_file_error();
   task.set_busy(false);
 }
 

@@ -38,6 +38,14 @@ int16_t HourlyZoneTask::first_weekday() const {
   return first >= 1 && first <= 7 ? static_cast<int16_t>(first) : int16_t{1};
 }
 
+void HourlyZoneTask::report_hourly_file_error() const {
+  if (report_failures) ShowHourlyFileError(host);
+}
+
+void HourlyZoneTask::report_input_file_error() const {
+  if (report_failures) ShowInputFileError(host);
+}
+
 std::string HourlyZoneTask::cell_text(float value) const {
   return main_hourly::HourlyValueText(value, decimal_separator);
 }

@@ -24,6 +24,9 @@ struct HourlyZoneTask {
   common::records::TaskRecord task_record;   // record 1 of base + "DT1" (taskstore::ReadTaskRecordForOutputs)
   char decimal_separator = ',';
   std::function<void(bool)> busy = {};       // the task window's mouse pointer: hourglass while true
+  // The task window and the zone page tell the user of a file that cannot be read or written; the
+  // rebuilds after a usage profile closes stay silent and report once at their end.
+  bool report_failures = true;
 
   // The task base without its dot.
   [[nodiscard]] std::string stem() const;
@@ -37,6 +40,9 @@ struct HourlyZoneTask {
   [[nodiscard]] int16_t first_weekday() const;
   // A number as the cell text of the hourly file.
   [[nodiscard]] std::string cell_text(float value) const;
+  // Text 19666 (the hourly file) and text 3065 (the input file), each with a beep, when failures are reported.
+  void report_hourly_file_error() const;
+  void report_input_file_error() const;
   void set_busy(bool on) const {
     if (busy) busy(on);
   }

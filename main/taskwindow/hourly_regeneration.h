@@ -26,7 +26,4 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task);
 // gains, additional hot-water energy, systems and shares. Each loads and saves the file.
 void RebuildZoneColumns(const main_hourly::HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
-// Recomputes column 66 from the ventilation of the zone's sub-zones; the other columns stay.
-void RebuildUnderpressureColumn(const main_hourly::HourlyZoneTask& task, int zone);
-
 }  // namespace taskwindow
