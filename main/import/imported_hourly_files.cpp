@@ -2,9 +2,9 @@
 
 #include "common/records/record_file.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/zone_columns_rebuild.h"
 #include "main/import/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
-#include "main/taskwindow/hourly_regeneration.h"
 
 namespace import_previous {
 
@@ -20,7 +20,7 @@ void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
     if (main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
       main_hourly::ShowHourlyFileError(run.host);
     } else {
-      taskwindow::RebuildZoneColumns(hourly, record, zone);
+      main_hourly::RebuildZoneColumns(hourly, record, zone);
       platform::csv::CsvTable table;
       if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) StoreZoneHourlyValues(record, *sub_zones, table);
     }

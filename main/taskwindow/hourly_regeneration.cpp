@@ -4,11 +4,9 @@
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/hourly_zone_columns.h"
-#include "main/hourly/additional_gains.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
-#include "main/hourly/supply_air.h"
-#include "main/hourly/system_shares.h"
+#include "main/hourly/zone_columns_rebuild.h"
 #include "main/taskstore/record_length_checks.h"
 #include "platform/text/fixed_text.h"
 
@@ -35,14 +33,6 @@ bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std
   return empty;
 }
 
-void RebuildZoneColumns(const main_hourly::HourlyZoneTask& task, const ZoneRecord& zone_record, int zone) {
-  (void)main_hourly::WriteSubZoneScheduleColumns(task, zone);
-  main_hourly::WriteSupplyAirTemperatureColumn(task, zone_record, zone);
-  main_hourly::WriteExtraGainsColumn(task, zone_record, zone);
-  main_hourly::WriteHotWaterExtraEnergyColumn(task, zone_record, zone);
-  main_hourly::WriteSystemShareColumns(task, zone_record, zone);
-}
-
 void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
   const std::filesystem::path zone_path = task.task_file("DT2");
   if (!common::FileExists(zone_path) || !taskstore::CheckDT2Format(task.host, zone_path.string())) return;
@@ -60,7 +50,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
       common::DeleteFileIfExists(path);
       continue;
     }
-    if (auto record = zone_record(zone)) RebuildZoneColumns(task, *record, zone);
+    if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
   }
   for (int zone = 1; zone <= count; ++zone) {
     const std::filesystem::path path = task.hourly_file(zone);
@@ -70,7 +60,7 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task) {
       continue;
     }
     if (common::FileSize(path) >= kShortHourlyFileBytes) continue;
-    if (auto record = zone_record(zone)) RebuildZoneColumns(task, *record, zone);
+    if (auto record = zone_record(zone)) main_hourly::RebuildZoneColumns(task, *record, zone);
   }
   for (int zone = 1; zone <= count; ++zone) {
     if (HourlyColumnHasEmptyCell(task, task.hourly_file(zone), common::kUnderpressureInflow)) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "common/records/zone_record.h"
 #include "main/hourly/zone_hourly_task.h"
 
 namespace taskwindow {
@@ -21,9 +20,5 @@ void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task);
 // True when the file loads and a data row 0..8,759 has a blank or missing cell in the column.
 [[nodiscard]] bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std::filesystem::path& path,
                                             int column);
-
-// The five column writers in their order: sub-zone schedules, supply-air temperature, additional
-// gains, additional hot-water energy, systems and shares. Each loads and saves the file.
-void RebuildZoneColumns(const main_hourly::HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
 }  // namespace taskwindow

@@ -5,11 +5,11 @@
 #include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
+#include "main/hourly/zone_columns_rebuild.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/stored_task_record.h"
 #include "main/taskstore/task_file.h"
-#include "main/taskwindow/hourly_regeneration.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -55,7 +55,7 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   context.startZone = hand_over.zone >= 1 ? hand_over.zone : -1;
   context.storeOnClose = hand_over.checkZones || !hand_over.skipChecks;
   context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
-    taskwindow::RebuildZoneColumns(*hourly, r, zone);
+    main_hourly::RebuildZoneColumns(*hourly, r, zone);
   };
   context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
     main_hourly::WriteSystemShareColumns(*hourly, r, zone);
