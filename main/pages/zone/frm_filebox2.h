@@ -42,6 +42,8 @@ struct ZonePageContext {
   std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyFile;
   // Only the systems and shares column (after a changed zone file).
   std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyShares;
+  // Only the column of the further gains (after a month of them was entered).
+  std::function<void(const common::records::ZoneRecord&, int zone)> writeExtraGains;
   // Creates a missing hourly file with its header; false when it could not be created.
   std::function<bool(int zone)> createHourlyFile;
   // After the page closed: the task index file gets the zone count.
@@ -155,6 +157,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void regenerateZoneHourlyData();
   bool openSubZonePage(int record, const std::array<int, 5>& presets);
   [[nodiscard]] std::string subZoneFile() const;
+  [[nodiscard]] common::records::ZoneRecord gatheredRecord();
   [[nodiscard]] bool subZoneFileReady();
   void rewriteSubZoneFile(bool (*change)(const std::filesystem::path&, int), int record);
   [[nodiscard]] std::string zoneFile(char letter) const;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/string_table.h"
+#include "main/hourly/additional_gains.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
@@ -60,6 +61,9 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   };
   context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
     main_hourly::WriteSystemShareColumns(*hourly, r, zone);
+  };
+  context.writeExtraGains = [hourly](const common::records::ZoneRecord& r, int zone) {
+    main_hourly::WriteExtraGainsColumn(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
   PageShown shown;

@@ -273,7 +273,13 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
 
 TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   task.state.options.CheckLimits = true;
-  Open();
+  auto context = task.context();
+  std::vector<float> written;
+  context.writeExtraGains = [&written](const ZoneRecord& r, int zone) {
+    EXPECT_EQ(zone, 1);
+    written.push_back(r.f32("PridavnyZisk", 2));
+  };
+  Open(std::move(context));
   // A month of further gains beyond its usual limits: marked, kept, explained on a click.
   ui::chooseTab(page->SSTab5, 5);
   auto& month = Box("txtAtypZisk", 2);
@@ -281,6 +287,7 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   ui::type(month, "150000");
   Box("txtString").setFocus();
   EXPECT_EQ(month.text(), "150000.0");
+  EXPECT_EQ(written, std::vector<float>{150000.0f});  // the hourly file gets the month when it is left
   auto& marker = page->ctl<vbf::Panel3D>("cmdAtypZisk", 2);
   EXPECT_TRUE(marker.visible());
   EXPECT_EQ(host.beeps() - beeps, 1);
