@@ -65,6 +65,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   SSTab3.wrapTabs = true;
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
+  cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
@@ -101,6 +102,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireEnvelope();
   wireSubZones();
   wireSwitches();
+  wireCogeneration();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -260,6 +262,7 @@ void frmFilebox2::ShowFormRecord(int) {
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
   showSwitchStates();
+  ShowCogenerationSettings();
   hideLimitMarkers();
   loading_ = false;
   setHourglass(false);

@@ -101,6 +101,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   // for any other text (nothing opened).
   bool OpenEnvelopeJump(std::string_view letter);
   void OpenSolarPage(const ZoneDataPageRow& row);  // cmdHourCalcPV, cmdHourCalcSC
+  // The use of cogeneration electricity, or the note that the zone has no cogeneration unit in use.
+  void ShowCogenerationSettings();
   void ListZoneConstructions();
   void ListSubZones();
   void AddSubZone();
@@ -144,6 +146,9 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void createSubTabs();
   void wireEnvelope();
   void wireSwitches();
+  void wireCogeneration();
+  [[nodiscard]] bool cogenerationInUse();
+  void showCogenerationDistribution(bool on);
   void countedGainChanged(vbf::CheckBox& box);
   void applyVapourChoice();
   void applyHumidityClass();
@@ -189,6 +194,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;
   int lastInsertPosition_ = 0;
+  std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
   std::vector<int> subZoneRecords_;  // lstPodzony line -> record
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};

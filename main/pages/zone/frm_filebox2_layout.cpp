@@ -206,6 +206,8 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       const std::size_t first = p.size();
       PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, here.size() == 1 ? 0 : n == 0 ? 2 : 1);
       PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
+      if (sub.control == kProducedUseControl && k == kCogenerationUsePage)  // shown instead of the settings
+        p.push_back({"Label1", 311, kMargin, kSubTabTop + 30, w - 2 * kMargin, 2 * kLine + 45});
       OnPage(p, first, k);
     }
     x += w + 120;

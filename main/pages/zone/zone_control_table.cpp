@@ -547,7 +547,9 @@ void SolarRows(Rows& rows) {
 }
 
 void ProducedEnergyRows(Rows& rows) {
-  const int pv = SubTab(kProducedUse, 0), collectors = SubTab(kProducedUse, 1), cogeneration = SubTab(kProducedUse, 2);
+  static_assert(kProducedUse == kProducedUseControl);
+  const int pv = SubTab(kProducedUse, 0), collectors = SubTab(kProducedUse, 1),
+            cogeneration = SubTab(kProducedUse, kCogenerationUsePage);
   rows.push_back(Row(K::Combo, "cmbVyuzitiFV", -1, "fv_ZpusobVyuziti", 0, pv, 15361));
   for (int k = 0; k < 5; ++k)
     rows.push_back(Row(K::ComboText, "cmbUcelFV", k, "fv_Ucel", k, pv, k == 0 ? 9150 : k == 1 ? 9151 : 9152));

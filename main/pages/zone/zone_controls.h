@@ -60,6 +60,9 @@ inline constexpr int kMainTab = 100;
 // Page p of the system tab control SSTab1(c): kSubTab + 10·c + p.
 inline constexpr int kSubTab = 1000;
 [[nodiscard]] constexpr int SubTab(int control, int page) { return kSubTab + 10 * control + page; }
+// SSTab1(8), the use of produced energy; its page 2 sets the use of cogeneration electricity.
+inline constexpr int kProducedUseControl = 8;
+inline constexpr int kCogenerationUsePage = 2;
 
 // The combo boxes' items (string-table texts), by control name.
 struct ZoneComboItems {

@@ -332,6 +332,37 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   Close();
 }
 
+TEST_F(ZonePageTest, CogenerationSettingsShowOnlyWithACogenerationUnitInUse) {
+  auto with_unit = CompleteZone("Byt");
+  with_unit.set_f32("vyt_PodilSoustavy", 100, 0);
+  with_unit.set_u8("vyt_Zdroj.TypZdroje", 2, 0);
+  with_unit.set_u8("kvet_ZpusobVyuziti", 1);
+  auto absorption = CompleteZone("Garáž");
+  absorption.set_u8("Chlazeni", 1);
+  absorption.set_f32("chl_PodilSoustavy", 100, 0);
+  absorption.set_u8("chl_Zdroj.TypZdroje", 12, 0);
+  task.WriteZones({with_unit, absorption, CompleteZone("Sklep")});
+  Open();
+  auto& use = page->ctl<vbf::ComboBox>("cmbVyuzitiKog");
+  auto& note = page->ctl<vbf::Label>("Label1", 311);
+  EXPECT_FALSE(note.visible());
+  EXPECT_TRUE(use.visible());
+  EXPECT_FALSE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());  // all exported
+  ui::chooseTab(page->SSTab3, 7);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 7), 0);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 8), 2);
+  ui::choose(use, 3);
+  EXPECT_TRUE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());
+  // An absorption source without the unit that supplies its heat is no cogeneration.
+  page->GoToNextForm();
+  EXPECT_TRUE(note.visible());
+  EXPECT_FALSE(use.visible());
+  EXPECT_FALSE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());
+  page->GoToNextForm();
+  EXPECT_TRUE(note.visible());
+  Close();
+}
+
 TEST_F(ZonePageTest, MovesBetweenZones) {
   task.WriteZones({CompleteZone("A"), CompleteZone("B"), CompleteZone("C")});
   Open();
