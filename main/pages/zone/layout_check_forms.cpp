@@ -41,13 +41,21 @@ struct ZonePageFakes {
   testing::ZonePageTask task;
 };
 
+constexpr int kCogenerationPicture = -1;
+
 // `tab`: the page of SSTab5 shown, so the check sees each of them.
 class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
  public:
   CheckedZonePage(vbf::Runtime& rt, int tab) : frmFilebox2(rt, task.services(), task.context()) {
     Load += [this, tab] {
-      if (tab >= kMainTab) SSTab3.setTab(tab - kMainTab);
-      else SSTab5.setTab(tab);
+      if (tab == kCogenerationPicture) {  // the note in place of the cogeneration settings
+        SSTab3.setTab(7);
+        ctl<vbf::TabControl>("SSTab1", kProducedUseControl).setTab(kCogenerationUsePage);
+      } else if (tab >= kMainTab) {
+        SSTab3.setTab(tab - kMainTab);
+      } else {
+        SSTab5.setTab(tab);
+      }
     };
   }
 };
@@ -64,6 +72,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   }
   entries.push_back({"Kalorin2023", "frmFilebox2-SSTab3-1", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<CheckedZonePage>(rt, kMainTab + 1);
+                     }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-cogeneration", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<CheckedZonePage>(rt, kCogenerationPicture);
                      }});
   return entries;
 }
