@@ -200,8 +200,10 @@ void frmFilebox2::wireControlEvents() {
       subTabs_.at(3)->setTabEnabled(tab, on);
       if (!on && subTabs_.at(3)->tab() == tab && subTabs_.at(3)->tabEnabled(1 - tab)) subTabs_.at(3)->setTab(1 - tab);
       ctl<vbf::TextBox>("txtNum", tab == 0 ? 18 : 38).setEnabled(on);
+      updateAirTreatmentTab();
     };
   }
+  ctl<vbf::ComboBox>("cmbTypVetrani").Click += [this] { updateAirTreatmentTab(); };
   // Airtightness as n50 or as q50: only the chosen one is entered.
   ctl<vbf::ComboBox>("cmbTypTesnosti").Click += [this] {
     const bool n50 = ctl<vbf::ComboBox>("cmbTypTesnosti").listIndex() == 0;

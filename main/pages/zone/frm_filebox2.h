@@ -154,6 +154,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void applyHumidityClass();
   void applyGainLimitState();
   void showSwitchStates();
+  void updateAirTreatmentTab();
   [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
   void enableWithCaption(std::string_view control, int index, bool on);
   void showWithCaption(std::string_view control, int index, bool on);

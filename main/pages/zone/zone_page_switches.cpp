@@ -71,11 +71,21 @@ void frmFilebox2::applyGainLimitState() {
   if (!any) showLimitMarker(13, false);
 }
 
+// The forced ventilation and humidity tab of SSTab3 applies to a zone with forced ventilation or with
+// humidification or dehumidification.
+void frmFilebox2::updateAirTreatmentTab() {
+  const bool forced = ctl<vbf::ComboBox>("cmbTypVetrani").listIndex() > 0;
+  const bool humidity =
+      ctl<vbf::CheckBox>("chkZvlhcovani").value() == 1 || ctl<vbf::CheckBox>("chkOdvlhcovani").value() == 1;
+  SSTab3.setTabEnabled(3, forced || humidity);
+}
+
 // A shown zone whose switches kept their values (no Click ran) gets the states of its values too.
 void frmFilebox2::showSwitchStates() {
   Label1_15.setCaption(ctl<vbf::CheckBox>("chkCm").value() == 1 ? "kJ/(m2K)" : "MJ/K");
   applyGainLimitState();
   applyVapourChoice();
+  updateAirTreatmentTab();
   const bool approximate = ctl<vbf::CheckBox>("chkZadatDeltaU").value() == 1;
   enableWithCaption("txtNumber", 19, approximate);
   ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").setEnabled(approximate);

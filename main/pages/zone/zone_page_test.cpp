@@ -313,6 +313,21 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   per_area.setValue(per_area.value() == 1 ? 0 : 1);
   EXPECT_EQ(Box("txtNumber", 7).text(), "0");
   EXPECT_EQ(page->Label1_15.caption(), per_area.value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  // The forced ventilation and humidity tab: with forced ventilation or a humidity switch on.
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 8);
+  auto& humidified = page->ctl<vbf::CheckBox>("chkZvlhcovani");
+  humidified.setValue(0);
+  page->ctl<vbf::CheckBox>("chkOdvlhcovani").setValue(0);
+  ui::chooseTab(page->SSTab5, 2);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 0);
+  EXPECT_FALSE(page->SSTab3.tabEnabled(3));
+  humidified.setValue(1);
+  EXPECT_TRUE(page->SSTab3.tabEnabled(3));
+  humidified.setValue(0);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 1);
+  EXPECT_TRUE(page->SSTab3.tabEnabled(3));
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 0);
   // The humidity class: the free production only for the undefined class, while the class is used.
   ui::chooseTab(page->SSTab3, 0);
   ui::chooseTab(page->SSTab5, 7);
