@@ -254,6 +254,19 @@ TEST_F(ConstructionListTest, RowsFollowTheIncludeFlagsAndTheKindsOfConstruction)
   EXPECT_FALSE(list.lines[7].included);
 }
 
+TEST_F(ConstructionListTest, TheExampleHouseListsItsEnvelopeKindByKind) {
+  const std::string base = (fs::path(KALORIN_EXAMPLES_DIR) / "RodinnyDum" / "RodinnyDum.").string();
+  const auto list = ReadZoneConstructions(host, base, 1, ',');
+  ASSERT_TRUE(list.complete);
+  ASSERT_FALSE(list.lines.empty());
+  EXPECT_EQ(list.lines.front().colour, vbf::Color{0x804000});  // the openings first
+  EXPECT_GT(list.totalArea, 0.0f);
+  // A code of the 2022 set is described too; a code of neither set ("DoorExt11") gets no description.
+  EXPECT_EQ(RequirementTypeText("WallExtH22"), RequirementTypeText(" WallExtH22 "));
+  EXPECT_TRUE(RequirementTypeText("WallExtH22").starts_with("stěna vnější těžká"));
+  EXPECT_EQ(RequirementTypeText("DoorExt11"), "");
+}
+
 TEST_F(ConstructionListTest, AFileOfAnotherLengthStopsTheListWithTheKindsBeforeIt) {
   Write<r::TransparentRecordLayout>(task.base + "O01", {Opening(1, 1, 1, 1)});
   testing::WriteBytes(task.base + "S01", {'x'});
