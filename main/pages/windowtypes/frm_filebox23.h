@@ -27,6 +27,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -53,6 +54,9 @@ class frmFilebox23 : public TypePage {
   // Containers: the arrangement and standard-size option groups, the inputs of the two calculation
   // types (EN ISO 10077-1 and the declared value) in one place, and the note of an entered U.
   vbf::Frame Frame14, Frame10, Frame3, SSPanel3;
+  // Tab 0: the inputs of the calculation type (only while U is computed); tab 1: the supplementary
+  // values.
+  vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label8, Label11, Label16, lblHeading;
   vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
   vbf::TextBox txtString, txtUN, txtSirkaRamu;

@@ -53,6 +53,8 @@ TEST_F(WindowTypeFavouritesTest, AFavouriteFromAnotherPageGivesUwAndTheName) {
   auto& p = Open();
   p.cmbZadaniU.setListIndex(2);  // U entered directly: the button is enabled
   EXPECT_TRUE(p.cmbFav.enabled());
+  EXPECT_EQ(p.SSTab1.tab(), 1);  // and the calculation inputs' tab is out of reach
+  EXPECT_FALSE(p.SSTab1.tabEnabled(0));
   vbf::ToolButton& fav = p.cmbFav.button("FAV");
   ASSERT_EQ(fav.menuCount(), 5);  // one favourite, the separator, define, remove, catalogue
   EXPECT_EQ(fav.menu(1).text, "Stěna z konstrukční stránky... (U=1,20 W/m2K)");
@@ -71,6 +73,8 @@ TEST_F(WindowTypeFavouritesTest, AFavouriteFromAnotherPageGivesUwAndTheName) {
   EXPECT_EQ(fav.menu(1).text, "Okno sever... (U=1,20 W/m2K)");
   p.cmbZadaniU.setListIndex(0);
   EXPECT_FALSE(p.cmbFav.enabled());
+  EXPECT_EQ(p.SSTab1.tab(), 0);
+  EXPECT_TRUE(p.SSTab1.tabEnabled(0));
 }
 
 // An .ok4 record: the older layout (27 lines) or the newer one after the marker (28 lines).
