@@ -672,6 +672,15 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   source.set_f32("DeltaU", 0.05f);
   source.set_text("Verze", "v2022");
   source.set_i16("Nezapocitat", 1, 1);
+  // The layers' auxiliary sets: layer 1 from the conductivity calculation, layer 0 tapered with its
+  // third set; layer 2 carries a conductivity value without the mark.
+  source.set_i16("VypL_Volby", -1, rec::at_layer(1, 0));
+  source.set_f32("VypL_Hodnoty", 0.5f, rec::at_layer(1, 3));
+  source.set_i16("VypL_Volby2", -1, rec::at_layer(0, 5));
+  source.set_f32("Spad2", 0.12f, rec::at_layer(0, 4));
+  source.set_i16("RezervaVrstvy1", -1, rec::at_layer(0, 0));
+  source.set_i32("RezervaVrstvy2", 7, rec::at_layer(0, 2));
+  source.set_f32("VypL_Hodnoty", 0.9f, rec::at_layer(2, 3));
   auto old = Wall("", 0.3f);  // untagged: the code from its old kind 7 (floor under an attic)
   old.set_text("Verze", "");
   old.set_i16("TypKce", 7);
@@ -704,6 +713,12 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   EXPECT_FLOAT_EQ(second.f32("D", 1), 0.25f);
   EXPECT_FLOAT_EQ(second.f32("DeltaU"), 0.05f);
   EXPECT_EQ(second.i16("Nezapocitat", 1), 1);
+  EXPECT_NE(second.i16("VypL_Volby", rec::at_layer(1, 0)), 0);
+  EXPECT_FLOAT_EQ(second.f32("VypL_Hodnoty", rec::at_layer(1, 3)), 0.5f);
+  EXPECT_NE(second.i16("VypL_Volby2", rec::at_layer(0, 5)), 0);
+  EXPECT_FLOAT_EQ(second.f32("Spad2", rec::at_layer(0, 4)), 0.12f);
+  EXPECT_EQ(second.i32("RezervaVrstvy2", rec::at_layer(0, 2)), 7);
+  EXPECT_FLOAT_EQ(second.f32("VypL_Hodnoty", rec::at_layer(2, 3)), 0.0f);  // unmarked: not taken
   // The untagged one came last: the user is asked to check the types. Storno imports nothing.
   host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
   host.onModal("frmSelHestu3", [](vbf::Form& f) {

@@ -142,6 +142,9 @@ class frmFilebox22 : public TypePage {
   void ImportComposition();
   // One imported composition into the current form (record_number names an unnamed one).
   void FillImportedComposition(const compositionimport::ImportedComposition& c, int record_number);
+  // The layers' auxiliary data sets of an imported composition into the current record, with their
+  // marks (none for a source that carries no sets).
+  void importAuxiliarySets(const compositionimport::ImportedComposition& c);
   // The favourite constructions (construction_type_favourites.cpp): the "FAV" menu built afresh, a
   // click on one of its items, a favourite's name (for a type not in use) and U into the page.
   void wireFavourites();
