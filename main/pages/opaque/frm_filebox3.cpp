@@ -57,7 +57,7 @@ PageTraits frmFilebox3::Traits() {
   PageTraits t;
   t.key = "FB3";
   t.recordLength = rec::OpaqueRecordLayout::kLength;
-  t.height = 10380;
+  t.height = 10920;
   t.listColumns = {2000, 1050, 1500, 1100, 1300, 1100, 1100, 1100, 1100, 800, 900, 1600, 3000};
   t.position.lastFormPicture = "5";
   t.position.nextFormPicture = "7";
@@ -101,6 +101,12 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
   SSTab10.tabsPerRow = 5;
   loadTexts();
   vbf::applyLayout(*this, kOpaquePageLayout);
+  // The opening list's columns by its designed width: together 1.44 times it, the ids at the right end.
+  const std::pair<int, double> openingColumns[] = {{16995, 2}, {17027, 1.5}, {17028, 0.7}, {16996, 2}, {0, 0.5},
+                                                   {-1, 0.5}};
+  const double w = WList.width();
+  for (const auto& [id, share] : openingColumns)
+    WList.addColumn(id > 0 ? str(id) : id == 0 ? "ID1" : "ID2", static_cast<vbf::Twips>(share * w / 5));
   SetToolGlyphs(skeleton());
   for (vbf::Control* hidden : {static_cast<vbf::Control*>(&cmbTyp_KOD), static_cast<vbf::Control*>(&cmbCislaOken),
                                static_cast<vbf::Control*>(&lblEmisivita), static_cast<vbf::Control*>(&chk2plast),
@@ -197,11 +203,6 @@ void frmFilebox3::loadTexts() {
   vbf::ToolButton& types = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
   types.addMenu("S0x", str(17417));
   types.addMenu("Clear", str(17422));
-  const std::pair<int, double> openingColumns[] = {{16995, 2}, {17027, 1.5}, {17028, 0.7}, {16996, 2}, {0, 0.5},
-                                                   {-1, 0.5}};
-  const double w = WList.width();
-  for (const auto& [id, share] : openingColumns)
-    WList.addColumn(id > 0 ? str(id) : id == 0 ? "ID1" : "ID2", static_cast<vbf::Twips>(share * w / 5));
   const std::string headers[] = {str(18854), str(1339), str(18899), str(18391), str(18387), "U [W/(m2K)]",
                                  "U,N,20 [W/(m2K)]", "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]", str(18392),
                                  str(18393), str(874)};

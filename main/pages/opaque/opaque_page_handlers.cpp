@@ -152,7 +152,7 @@ void frmFilebox3::ChooseRequirementCode(int index) {
   const bool included = chkZahrnout.value() == 1;
   const bool tempered = IsTemperedSpaceCode(code);
   cmdTemper.setVisible(tempered);
-  cmbTyp.setWidth(tempered ? 4300 : 4755);
+  cmbTyp.setWidth(tempered ? 7045 : 7500);  // the longest requirement text fits
   cmbTyp.setBackColor(!included ? kButtonFace : tempered ? kAttention : kWindow);
   if (code == "IndivInput" || code == "CoolCham11") {
     if (context_.calculationType == 0)

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "main/pages/framework/envelope_records.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "platform/text/fixed_text.h"
@@ -72,10 +73,10 @@ void frmFilebox3::ShowFormRecord(int flag) {
   chkZahrnout.setEnabled(false);
   chkZahrnout.setValue(r.i16("IncludeInCalculation") == 1 ? 1 : 0);
   chkZahrnout.setEnabled(true);
-  txtJmeno.setListIndex(opaque::FindConstructionTypeIndex(types_, r.text("TypeName")));
+  SelectChoice(txtJmeno, opaque::FindConstructionTypeIndex(types_, r.text("TypeName")));
   txtKomentar.setText(Trimmed(r.text("Comment")));
   const int method = r.i16("SurfaceInputMethod");
-  cmbTypZadaniPlochy.setListIndex(method >= 0 && method < 2 ? method : -1);
+  SelectChoice(cmbTypZadaniPlochy, method);
   showNumber(txtA, r.f32("NetSurface"), 2, 4);
   showNumber(txtHrPlocha, r.f32("GrossSurface"), 2, 4);
   showNumber(txtSirka, r.f32("TotalWidth"), 2, 4);
@@ -89,7 +90,7 @@ void frmFilebox3::ShowFormRecord(int flag) {
   showNumber(txtU, r.f32("UValue"), 3, 4);
   showNumber(txtB1, r.f32("TemperatureReductionFactor"), 2, 4);
   const int change = r.i16("ChangeCategory");
-  cmbMenenaKce.setListIndex(change >= 0 && change < cmbMenenaKce.listCount() ? change : -1);
+  SelectChoice(cmbMenenaKce, change);
   cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
   Label1.setToolTipText(cmbMenenaKce.text());
   const int code = FindRequirementCodeIndex(cmbTyp_KOD, r.text("RequirementCode"));
@@ -100,7 +101,7 @@ void frmFilebox3::ShowFormRecord(int flag) {
   for (std::size_t i = 0; i < 3; ++i)
     if (r.f32(kRequiredFields[i]) > 0) showNumber(*required[i], r.f32(kRequiredFields[i]), 2, 4);
   const int orientation = r.i16("Orientation");
-  cmbOrient.setListIndex(orientation == 9 ? 0 : orientation >= 0 && orientation <= 8 ? orientation : -1);
+  SelectChoice(cmbOrient, orientation == 9 ? 0 : orientation);
   showNumber(txtAlfa, r.f32("SolarAbsorptance"), 2, 4);
   showNumber(txtSklon, r.f32("Slope"), 1, 1);
   warnMissingDimensions_ = false;
@@ -183,16 +184,16 @@ void frmFilebox3::ClearFormControls(bool) {
   chkZahrnout.setEnabled(false);
   chkZahrnout.setValue(1);
   chkZahrnout.setEnabled(true);
-  txtJmeno.setListIndex(-1);
+  SelectChoice(txtJmeno, -1);
   txtKomentar.setText("");
-  cmbTypZadaniPlochy.setListIndex(1);
+  SelectChoice(cmbTypZadaniPlochy, 1);
   for (vbf::TextBox* box : {&txtHrPlocha, &txtSirka, &txtVyska, &txtA}) box->setText("0");
   cmbCislaOken.clear();
   RebuildOpeningList();
-  cmbOrient.setListIndex(0);
+  SelectChoice(cmbOrient, 0);
   txtU.setText("0");
   txtB1.setText("1");
-  cmbMenenaKce.setListIndex(0);
+  SelectChoice(cmbMenenaKce, 0);
   cmbMenenaKce.setEnabled(true);
   Label1.setEnabled(true);
   for (vbf::TextBox* box : {&txtUN, &txtUrq, &txtUrc}) box->setText("");
