@@ -34,9 +34,6 @@ std::vector<int> RequirementCodeTexts() {
   return ids;
 }
 
-// Help keys of the page's inputs.
-constexpr int kHelpInclude = 470, kHelpType = 471, kHelpComment = 472;
-
 }  // namespace
 
 OpaquePageContext ReadOpaquePageContext(const std::string& taskBase, int16_t zone) {
@@ -115,6 +112,7 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
     hidden->setVisible(false);
   hideLimitIndicators();
   wireFields();
+  wireTools();
   Load += [this] {
     showingRecord_ = true;
     warnMissingDimensions_ = true;
@@ -207,10 +205,20 @@ void frmFilebox3::loadTexts() {
                                  "U,N,20 [W/(m2K)]", "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]", str(18392),
                                  str(18393), str(874)};
   for (const std::string& h : headers) skeleton().list.addColumn(h, 1000);
-  // Help keys.
-  chkZahrnout.setTag(std::to_string(kHelpInclude));
-  txtJmeno.setTag(std::to_string(kHelpType));
-  txtKomentar.setTag(std::to_string(kHelpComment));
+  setHelpTags();
+}
+
+void frmFilebox3::setHelpTags() {
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtJmeno, 479},  {&txtKomentar, 598}, {&txtA, 29},     {&txtU, 30},       {&txtB1, 143},
+      {&txtUN, 243},     {&cmbTypZadaniPlochy, 550}, {&txtHrPlocha, 551}, {&WList, 552}, {&cmbMenenaKce, 546},
+      {&cmbTyp, 547},    {&txtUrq, 553},      {&txtUrc, 554},   {&txtSklon, 555},  {&chkPevnePrekazky, 534},
+      {&chkStineni, 364}, {&txtmDimA, 365},   {&txtmDimB, 366}, {&txtlDimB, 366},  {&txtlDimA, 368},
+      {&txtpDimA, 368},  {&txtpDimB, 366},    {&txtoDimB, 366}, {&txtoDimA, 369},  {&txtAlfa, 298},
+      {&txtFc, 45},      {&txtFf, 46},        {&txtFh, 44},     {&cmbOrient, 40},  {&txtSirka, 556},
+      {&txtVyska, 557},  {&chkZahrnout, 616}, {&txtFsky, 806}};
+  for (const auto& [control, key] : tags) control->setTag(std::to_string(key));
+  for (int i = 0; i < 8; ++i) chkSeg[i].setTag("535");
 }
 
 void frmFilebox3::wireFields() {
@@ -270,7 +278,8 @@ void frmFilebox3::wireFields() {
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
   for (int i = 0; i < 8; ++i) chkSeg[i].Click += [this] { RefreshSelectedListRow(); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
-    if (menu.key == "Clear") txtJmeno.setListIndex(-1);
+    if (menu.key == "Clear") SelectChoice(txtJmeno, -1);
+    if (menu.key == "S0x") EditConstructionTypes();
   };
 }
 

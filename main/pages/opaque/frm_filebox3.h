@@ -14,6 +14,7 @@
 
 #include "common/records/opaque_record.h"
 #include "main/pages/framework/data_page.h"
+#include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/opaque/opaque_list_rows.h"
@@ -35,6 +36,7 @@ struct OpaquePageContext {
   int calculationType = 0;           // the task page's calculation type (list position)
   int referenceLevel = 0;            // the task page's reference-building level (list position)
   float zoneTemperature = 20;        // the zone's design interior temperature when the zone page gives none
+  const PageOpeners* openers = nullptr;  // the construction-type page ("frmFilebox22") of the tool bar
 };
 
 // The task's calculation type and reference level and the zone's design temperature, from DT1 and DT2.
@@ -87,6 +89,11 @@ class frmFilebox3 : public DataPage {
   void IncludeClicked();
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
+  // The tools: the auxiliary calculation of the focused field, the construction-type page.
+  void AuxiliaryCalculation();
+  void ShowSurfaceAid(vbf::TextBox& box);
+  void OpenRequirementAid();
+  void EditConstructionTypes();
   // The closing checks (QueryUnload): false keeps the page open.
   bool CloseChecks();
 
@@ -99,6 +106,8 @@ class frmFilebox3 : public DataPage {
  private:
   void loadTexts();
   void wireFields();
+  void wireTools();
+  void setHelpTags();
   void loadConstructionTypes();
   void colourInputs(bool included);
   void hideLimitIndicators();

@@ -11,12 +11,13 @@ namespace pages {
 const ZoneDataPageRow kOpaquePageRow{"frmFilebox3", 'S', common::records::OpaqueRecordLayout::kLength,
                                      taskstore::CheckSxxFormat, "FB3"};
 
-PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                         const PageHandOver& hand_over) {
+PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
+                         const std::string& task_base, const PageHandOver& hand_over) {
   const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
   StubZonePage stub(task_base + "S" + (zone < 10 ? "0" : "") + std::to_string(zone));
   OpaquePageContext context = ReadOpaquePageContext(task_base, zone);
   context.zonePage = hand_over.zonePage != nullptr ? hand_over.zonePage : &stub;
+  context.openers = openers;
   frmFilebox3 page(rt, services, std::move(context));
   page.load();
   if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
@@ -28,8 +29,9 @@ PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const std::st
 }
 
 void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox3", [&rt, &services](const std::string& task_base, const PageHandOver& hand_over) {
-    return ShowOpaquePage(rt, services, task_base, hand_over);
+  openers.Register("frmFilebox3", [&rt, &services, &openers](const std::string& task_base,
+                                                              const PageHandOver& hand_over) {
+    return ShowOpaquePage(rt, services, &openers, task_base, hand_over);
   });
 }
 

@@ -15,8 +15,9 @@ namespace pages {
 // The page's row of the opening protocol: letter S, records of 3,676 bytes, the S files' format check.
 extern const ZoneDataPageRow kOpaquePageRow;
 
-PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                         const PageHandOver& hand_over);
+// `openers` gives the page its construction-type page; nullptr: the tool bar opens none.
+PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
+                         const std::string& task_base, const PageHandOver& hand_over);
 
 void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
 

@@ -1,0 +1,90 @@
+// opaque_page_tools.cpp: the opaque page's tools: the auxiliary calculation of the focused field (the
+// area calculator for the net and gross areas, the required-U dialog for the three requirement values),
+// the options, and the construction-type page opened from the type's tool bar.
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/frm_plocha.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/open_registered_page.h"
+#include "main/pages/opaque/frm_filebox3.h"
+#include "main/shell/window_placement.h"
+#include "main/shell/options_dialog.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+
+void frmFilebox3::wireTools() {
+  vbf::ControlArray<vbf::Menu>& items = skeleton().mnuPomuckyItem;
+  const std::pair<int, std::string> entries[] = {{3, common::str(681)}, {6, "-"}, {7, common::str(683)}};
+  for (const auto& [index, caption] : entries) {
+    vbf::Menu& item = items.load(index);
+    item.setCaption(caption);
+    item.setVisible(true);
+  }
+  items[3].Click += [this] { AuxiliaryCalculation(); };
+  items[7].Click += [this] {
+    shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
+    options.load();
+    options.Restrict();
+    options.chkStineniSten.setEnabled(false);  // the default of new constructions is not changed from here
+    shell::PlaceForm(options, services().shell.placement());
+    options.show(true);
+    if (options.loaded()) (void)options.unload();
+  };
+}
+
+void frmFilebox3::AuxiliaryCalculation() {
+  const vbf::Control* focused = activeControl();
+  if (focused == &txtA) ShowSurfaceAid(txtA);
+  if (focused == &txtHrPlocha) ShowSurfaceAid(txtHrPlocha);
+  if (focused == &txtUN || focused == &txtUrq || focused == &txtUrc) OpenRequirementAid();
+}
+
+void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
+  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
+  shell::PlaceForm(calculator, services().shell.placement());
+  calculator.show(true);
+  if (const auto area = calculator.result()) box.setText(*area);
+  if (calculator.loaded()) (void)calculator.unload();
+}
+
+void frmFilebox3::OpenRequirementAid() {
+  const std::string code(platform::text::trim_blanks(cmbTyp_KOD.text()));
+  vbf::Host& host = runtime().host();
+  if (code == "CoolCham11") {
+    host.beep();
+    host.msgBox(common::str(17537) + "\r\n\r\n" + common::str(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                common::str(28));
+    return;
+  }
+  const char sep = services().decimalSeparator();
+  const calculators::RequiredUKind kind =
+      calculators::RequiredUKindOf2011(code).value_or(calculators::RequiredUKind{0, -1});
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(kind.position);
+  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
+  const std::string theta = PatternText(zoneTemperature(), 1, 1, sep);
+  dialog.txtTiM.setText(theta);
+  dialog.txtTi.setText(theta);
+  dialog.show(true);
+  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100") {
+    txtUN.setText(fixed(common::TextToNumber(dialog.lblUN20.caption(), sep)));
+    txtUrq.setText(fixed(common::TextToNumber(dialog.lblUpoz.caption(), sep)));
+    txtUrc.setText(fixed(common::TextToNumber(dialog.lblUdop.caption(), sep)));
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox3::EditConstructionTypes() {
+  StoreCurrentForm();
+  if (context_.openers != nullptr)
+    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22",
+                             PageHandOver{});
+  loadConstructionTypes();
+  ShowCurrentForm(kShowAfterEdit);
+}
+
+}  // namespace pages
