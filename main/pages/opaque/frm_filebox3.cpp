@@ -273,6 +273,8 @@ void frmFilebox3::wireFields() {
     Label1.setToolTipText(cmbMenenaKce.text());
   };
   cmbCislaOken.Click += [this] { RebuildOpeningList(); };
+  cmdEdit.Click += [this] { EditOpenings(); };
+  cmdTemper.Click += [this] { ShowTemperedSpaceNote(); };
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct OpaquePageContext {
   int referenceLevel = 0;            // the task page's reference-building level (list position)
   float zoneTemperature = 20;        // the zone's design interior temperature when the zone page gives none
   const PageOpeners* openers = nullptr;  // the construction-type page ("frmFilebox22") of the tool bar
+  // The new-opening page for the opening selection: true when a new opening of the orientation was
+  // kept as the last record of the zone's opening file. Empty: the selection offers no new opening.
+  std::function<bool(int orientation)> newOpening;
 };
 
 // The task's calculation type and reference level and the zone's design temperature, from DT1 and DT2.
@@ -94,6 +98,9 @@ class frmFilebox3 : public DataPage {
   void ShowSurfaceAid(vbf::TextBox& box);
   void OpenRequirementAid();
   void EditConstructionTypes();
+  // The openings placed in the construction, chosen in the opening selection (cmdEdit).
+  void EditOpenings();
+  void ShowTemperedSpaceNote();
   // The closing checks (QueryUnload): false keeps the page open.
   bool CloseChecks();
 

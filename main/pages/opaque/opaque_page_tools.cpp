@@ -8,6 +8,9 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/opaque/frm_filebox3.h"
+#include "main/pages/opaque/opaque_openings.h"
+#include "main/pages/openings/frm_select_win_id.h"
+#include "common/records/transparent_record.h"
 #include "main/shell/window_placement.h"
 #include "main/shell/options_dialog.h"
 #include "platform/forms/runtime.h"
@@ -85,6 +88,51 @@ void frmFilebox3::EditConstructionTypes() {
                              PageHandOver{});
   loadConstructionTypes();
   ShowCurrentForm(kShowAfterEdit);
+}
+
+void frmFilebox3::EditOpenings() {
+  StoreCurrentForm();
+  openings::SelectWinIdRequest request;
+  request.openingFile = OpeningFile();
+  request.orientation = cmbOrient.listIndex();
+  request.newOpening = context_.newOpening;
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    const auto bytes = ReadForm(n);
+    if (!bytes) continue;
+    const auto ids = common::records::placed_opening_numbers(common::records::OpaqueRecord::from_bytes(*bytes));
+    auto& target = n == CurrentForm() ? request.usedIds : request.forbiddenIds;
+    target.insert(target.end(), ids.begin(), ids.end());
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(request.openingFile, ec);
+  if (!ec && size % common::records::TransparentRecordLayout::kLength != 0) {
+    runtime().host().beep();
+    runtime().host().msgBox(
+        "Data popisující okenní konstrukce jsou uložena ve starém, již nepodporovaném formátu. Tuto funkci nelze "
+        "proto použít. Data lze do nového formátu převést snadno jejich pouhým otevřením a uzavřením (s pomocí "
+        "tlačítka 'Okna' na formuláři pro zadání popisu zóny).",
+        vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return;
+  }
+  openings::frmSelectWinID dialog(runtime(), services(), std::move(request));
+  shell::RestoreFormPosition(dialog, "frmSelectWinID", services().shell.placement());
+  dialog.show(true);
+  if (const auto chosen = dialog.chosenIds()) {
+    cmbCislaOken.clear();
+    for (float id : *chosen) cmbCislaOken.addItem(opaque::OpeningIdText(id, services().decimalSeparator()));
+    RebuildOpeningList();
+    ComputeNetSurface();
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  RefreshSelectedListRow();
+}
+
+void frmFilebox3::ShowTemperedSpaceNote() {
+  runtime().host().msgBox(
+      "Konstrukce z temperovaného prostoru k exteriéru či k zemině nemohou být zadány jako obalové konstrukce "
+      "vytápěných/chlazených zón.\r\nV obálce vytápěné zóny mohou být pouze standardní konstrukce mezi vytápěným "
+      "prostorem a venkovním vzduchem, zeminou či nevytápěným prostorem.\r\n\r\nVyberte prosím jinou konstrukci.",
+      vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Upozornění na chybné zadání typu konstrukce");
 }
 
 }  // namespace pages

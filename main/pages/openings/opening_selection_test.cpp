@@ -1,0 +1,94 @@
+// The opening selection headless: which openings are offered and ticked, the ids taken on OK (none on
+// Storno), and deleting an opening from the zone's file.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/pages/openings/frm_select_win_id.h"
+#include "main/pages/openings/openings_fixture.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::openings {
+namespace {
+
+namespace rec = common::records;
+using vbf::Contains;
+
+class OpeningSelectionTest : public testsupport::HeadlessTest, protected OpeningsFixture {
+ protected:
+  frmSelectWinID& Open(std::vector<float> used, std::vector<float> forbidden) {
+    dialog = std::make_unique<frmSelectWinID>(rt, pageServices, Request(std::move(used), std::move(forbidden)));
+    dialog->load();
+    return *dialog;
+  }
+  std::vector<rec::TransparentRecord> Openings() const {
+    return *rec::read_records<rec::TransparentRecordLayout>(openingFile());
+  }
+  std::unique_ptr<frmSelectWinID> dialog;
+};
+
+TEST_F(OpeningSelectionTest, OffersTheZonesFreeOpeningsOfTheOrientation) {
+  Open({7.004f, 9}, {8});  // 8 sits in another construction; 10 faces west; 11 has no area; 12e6 is out of range
+  ASSERT_EQ(dialog->lstView.itemCount(), 1);
+  ASSERT_EQ(dialog->lstView1.itemCount(), 1);
+  const vbf::ListItem& seven = dialog->lstView.item(1);
+  EXPECT_EQ(seven.text, "Okno 7");
+  EXPECT_EQ(seven.subItem(1), "Jih");
+  EXPECT_EQ(seven.subItem(2), "1,50 x 1,20");
+  EXPECT_EQ(seven.subItem(4), "3,60");
+  EXPECT_EQ(seven.subItem(5), "7");
+  EXPECT_TRUE(seven.checked);
+  const vbf::ListItem& nine = dialog->lstView1.item(1);
+  EXPECT_TRUE(nine.checked);
+  EXPECT_EQ(nine.subItem(4), "0,00");
+  EXPECT_EQ(dialog->tickCount(), 2);
+
+  Open({}, {});
+  EXPECT_EQ(dialog->lstView.item(2).text, "Okno 8 : vstupní dveře");
+  dialog->lstView.checkItem(dialog->lstView.item(2));
+  dialog->cmdOK.Click();
+  EXPECT_EQ(dialog->chosenIds(), std::vector<float>{8});
+  Open({7}, {});
+  dialog->cmdZrusit.Click();
+  EXPECT_FALSE(dialog->chosenIds().has_value());
+}
+
+TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
+  state.options.DataChangeCheck = true;
+  Open({8}, {});
+  dialog->lstView.clickItem(dialog->lstView.item(2));
+  EXPECT_TRUE(dialog->cmdDelete.enabled());
+  host.expectMsgBox(Contains("Chcete opravdu odstranit výplň otvoru 'OKNO 8 : VSTUPNÍ DVEŘE'?"), vbf::MsgResult::Yes);
+  dialog->cmdDelete.Click();
+  EXPECT_EQ(dialog->lstView.itemCount(), 1);
+  EXPECT_EQ(dialog->tickCount(), 0);
+  EXPECT_FALSE(dialog->cmdZrusit.enabled());
+  EXPECT_TRUE(globals.InputDataChanged);
+  const auto left = Openings();
+  ASSERT_EQ(left.size(), 5u);
+  for (const auto& r : left) EXPECT_NE(r.f32("OpeningId"), 8.0f);
+
+  // The file's only record is blanked from the first list and kept from the second.
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), std::vector{SouthWindow(9, 1, 1, 1)}));
+  Open({}, {});
+  dialog->lstView.clickItem(dialog->lstView.item(1));
+  host.expectMsgBox(Contains("Chcete opravdu odstranit"), vbf::MsgResult::Yes);
+  dialog->cmdDelete.Click();
+  const auto blank = Openings();
+  ASSERT_EQ(blank.size(), 1u);
+  EXPECT_EQ(blank[0].f32("Width"), 0.0f);
+  EXPECT_EQ(blank[0].f32("OpeningId"), 9.0f);
+  EXPECT_EQ(blank[0].text("RequirementCode").substr(0, 10), "WinExtVe11");
+  auto excluded = SouthWindow(9, 1, 1, 1);
+  excluded.set_i16("IncludeInCalculation", 0);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), std::vector{excluded}));
+  Open({}, {});
+  dialog->lstView1.clickItem(dialog->lstView1.item(1));
+  host.expectMsgBox(Contains("Chcete opravdu odstranit"), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("Soubor obsahuje jen tento formulář."));
+  dialog->cmdDelete1.Click();
+  EXPECT_EQ(Openings()[0].f32("Width"), 1.0f);
+}
+
+}  // namespace
+}  // namespace pages::openings
