@@ -274,6 +274,7 @@ void frmFilebox3::wireFields() {
   };
   cmbCislaOken.Click += [this] { RebuildOpeningList(); };
   cmdEdit.Click += [this] { EditOpenings(); };
+  cmdOkna.Click += [this] { SubtractOpenings(); };
   cmdTemper.Click += [this] { ShowTemperedSpaceNote(); };
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };

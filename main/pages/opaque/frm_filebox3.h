@@ -100,6 +100,8 @@ class frmFilebox3 : public DataPage {
   void EditConstructionTypes();
   // The openings placed in the construction, chosen in the opening selection (cmdEdit).
   void EditOpenings();
+  // The net area from the typed area less chosen openings of the zone (cmdOkna).
+  void SubtractOpenings();
   void ShowTemperedSpaceNote();
   // The closing checks (QueryUnload): false keeps the page open.
   bool CloseChecks();

@@ -9,6 +9,7 @@
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
+#include "main/pages/openings/frm_extract.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "common/records/transparent_record.h"
 #include "main/shell/window_placement.h"
@@ -17,6 +18,14 @@
 #include "platform/text/fixed_text.h"
 
 namespace pages {
+namespace {
+
+constexpr const char* kOldOpeningFormat =
+    "Data popisující okenní konstrukce jsou uložena ve starém, již nepodporovaném formátu. Tuto funkci nelze proto "
+    "použít. Data lze do nového formátu převést snadno jejich pouhým otevřením a uzavřením (s pomocí tlačítka 'Okna' "
+    "na formuláři pro zadání popisu zóny).";
+
+}  // namespace
 
 void frmFilebox3::wireTools() {
   vbf::ControlArray<vbf::Menu>& items = skeleton().mnuPomuckyItem;
@@ -107,11 +116,7 @@ void frmFilebox3::EditOpenings() {
   const auto size = std::filesystem::file_size(request.openingFile, ec);
   if (!ec && size % common::records::TransparentRecordLayout::kLength != 0) {
     runtime().host().beep();
-    runtime().host().msgBox(
-        "Data popisující okenní konstrukce jsou uložena ve starém, již nepodporovaném formátu. Tuto funkci nelze "
-        "proto použít. Data lze do nového formátu převést snadno jejich pouhým otevřením a uzavřením (s pomocí "
-        "tlačítka 'Okna' na formuláři pro zadání popisu zóny).",
-        vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    runtime().host().msgBox(kOldOpeningFormat, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
     return;
   }
   openings::frmSelectWinID dialog(runtime(), services(), std::move(request));
@@ -125,6 +130,28 @@ void frmFilebox3::EditOpenings() {
   }
   if (dialog.loaded()) (void)dialog.unload();
   RefreshSelectedListRow();
+}
+
+void frmFilebox3::SubtractOpenings() {
+  const std::filesystem::path file = OpeningFile();
+  vbf::Host& host = runtime().host();
+  std::error_code ec;
+  const bool exists = std::filesystem::is_regular_file(file, ec);
+  const auto size = exists ? std::filesystem::file_size(file, ec) : 0;
+  if (!exists || ec || size % common::records::TransparentRecordLayout::kLength != 0) {
+    host.beep();
+    host.msgBox(exists ? kOldOpeningFormat
+                       : "Data popisující okenní konstrukce nejsou zatím zadána. Tuto funkci nelze proto použít.",
+                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+  } else {
+    openings::frmExtract dialog(runtime(), services().decimalSeparator(), file);
+    shell::RestoreFormPosition(dialog, "frmExtract", services().shell.placement());
+    dialog.txtNumber.setText(txtA.text());
+    dialog.show(true);
+    if (const auto area = dialog.result()) txtA.setText(*area);
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (txtA.enabled()) (void)txtA.setFocus();
 }
 
 void frmFilebox3::ShowTemperedSpaceNote() {

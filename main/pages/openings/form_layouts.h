@@ -1,4 +1,5 @@
-// form_layouts.h: the designed geometry of the opening selection (frm_select_win_id_layout.cpp).
+// form_layouts.h: the designed geometry of the opening selection, the net area by subtracting openings
+// and the data version question (frm_*_layout.cpp).
 #pragma once
 
 #include "platform/forms/form_layout.h"
@@ -6,5 +7,7 @@
 namespace pages::openings {
 
 extern const vbf::FormLayout kSelectWinIdLayout;
+extern const vbf::FormLayout kExtractLayout;
+extern const vbf::FormLayout kSelDataLayout;
 
 }  // namespace pages::openings

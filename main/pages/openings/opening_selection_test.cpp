@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
+#include "main/pages/openings/frm_extract.h"
+#include "main/pages/openings/frm_sel_data.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "main/pages/openings/openings_fixture.h"
 #include "platform/forms/runtime.h"
@@ -88,6 +90,33 @@ TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
   host.expectMsgBox(Contains("Soubor obsahuje jen tento formulář."));
   dialog->cmdDelete1.Click();
   EXPECT_EQ(Openings()[0].f32("Width"), 1.0f);
+}
+
+TEST_F(OpeningSelectionTest, NetAreaSubtractsTheTickedOpeningsAsShown) {
+  frmExtract extract(rt, ',', openingFile());
+  extract.load();
+  ASSERT_EQ(extract.lstView.itemCount(), 6);  // every opening of the zone, by designation
+  const auto tick = [&extract](std::string_view name) {
+    for (int k = 1; k <= extract.lstView.itemCount(); ++k)
+      if (extract.lstView.item(k).text == name) extract.lstView.checkItem(extract.lstView.item(k));
+  };
+  extract.txtNumber.setText("20");
+  tick("Okno 7");
+  tick("Okno 9");  // left out of the calculation, subtracted all the same
+  EXPECT_EQ(extract.lblObjem.caption(), "");
+  extract.Calculate();
+  EXPECT_EQ(extract.lblObjem.caption(), "14,96");
+  extract.txtNumber.setText("2");
+  EXPECT_EQ(extract.result(), std::optional<std::string>(""));  // a change clears the result
+  extract.Calculate();
+  EXPECT_EQ(extract.lblObjem.caption(), "0,00");
+  extract.cmdZrusit.Click();
+  EXPECT_FALSE(extract.result().has_value());
+
+  frmSelData version(rt);
+  version.load();
+  EXPECT_EQ(version.versionRange(), 3);
+  EXPECT_EQ(version.Combo1.listCount(), 6);
 }
 
 }  // namespace
