@@ -91,7 +91,8 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       cmdFf(*this, "cmdFf"), cmdEdit(*this, "cmdEdit"), cmdOkna(*this, "cmdOkna"), cmdTemper(*this, "cmdTemper"),
       cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), WList(*this, "WList"),
       chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
-      chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}), SSTab10(*this, "SSTab10"),
+      chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}), SSTab10(*this, "SSTab10"),
       lblDim(*this, "lblDim", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
       context_(std::move(context)) {
   SSTab10.setTabs(5);
@@ -279,7 +280,19 @@ void frmFilebox3::wireFields() {
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
-  for (int i = 0; i < 8; ++i) chkSeg[i].Click += [this] { RefreshSelectedListRow(); };
+  for (int i = 0; i < 8; ++i) {
+    chkSeg[i].Click += [this, i] { SectorClicked(i); };
+    Shape7[i].fillStyle = 0;
+    SectorClicked(i);
+  }
+  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP})
+    fin->Click += [this] {
+      runtime().host().msgBox(
+          "Boční stěna na severním okraji konstrukce orientované na východ, severovýchod, západ a severozápad není "
+          "obvykle účinnou stínící překážkou.\r\nUrčitý efekt může mít jen tehdy, když výrazně vyčnívá před stíněnou "
+          "konstrukci.",
+          vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(10008));
+    };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
     if (menu.key == "Clear") SelectChoice(txtJmeno, -1);
     if (menu.key == "S0x") EditConstructionTypes();

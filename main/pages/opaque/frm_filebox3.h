@@ -68,6 +68,7 @@ class frmFilebox3 : public DataPage {
   vbf::ListView WList;
   vbf::CheckBox chkPevnePrekazky, chkStineni, chk2plast;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
+  vbf::ControlArray<vbf::Shape> Shape7;  // the sectors of the surroundings around chkSeg
   vbf::TabControl SSTab10;
   vbf::ControlArray<vbf::Label> lblDim;  // the a/b captions and units of the four obstacle tabs
 
@@ -93,6 +94,7 @@ class frmFilebox3 : public DataPage {
   void IncludeClicked();
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
+  void SectorClicked(int i);
   // The tools: the auxiliary calculation of the focused field, the construction-type page.
   void AuxiliaryCalculation();
   void ShowSurfaceAid(vbf::TextBox& box);
@@ -121,6 +123,7 @@ class frmFilebox3 : public DataPage {
   void colourInputs(bool included);
   void hideLimitIndicators();
   void setObstacleTabs(bool geometry, bool enabled);
+  void warnMissingDimensions();
   [[nodiscard]] double number(const vbf::TextBox& box) const;
   [[nodiscard]] std::string fixed(double v) const;
   [[nodiscard]] double zoneTemperature() const;

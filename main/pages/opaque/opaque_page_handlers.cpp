@@ -259,6 +259,24 @@ void frmFilebox3::setObstacleTabs(bool geometry, bool factorsEnabled) {
       c->setEnabled(true);
 }
 
+void frmFilebox3::warnMissingDimensions() {
+  if (cmbTypZadaniPlochy.listIndex() != 0 || !warnMissingDimensions_) return;
+  runtime().host().beep();
+  runtime().host().msgBox(
+      "Pro přesný výpočet korekčních činitelů stínění pevnými překážkami je nutné, aby byly zadány rozměry stíněné "
+      "konstrukce (šířka a výška/délka).\r\n\r\nZměňte prosím typ zadání plochy konstrukce na 'hrubá plocha a "
+      "výplně otvorů'.\r\nPonecháte-li současný typ zadání plochy, budou potřebné rozměry stěny jen orientačně "
+      "odhadnuty ze zadané plochy.",
+      vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
+}
+
+void frmFilebox3::SectorClicked(int i) {
+  const bool marked = chkSeg[i].value() == 1;
+  Shape7[i].fillColor = marked ? vbf::Color{0x00000040} : vbf::Color{0x8000000F};
+  Shape7[i].borderColor = marked ? vbf::Color{0x80000008} : vbf::Color{0x80000010};
+  RefreshSelectedListRow();
+}
+
 void frmFilebox3::FixedObstaclesClicked() {
   const bool horizontal = cmbOrient.listIndex() == kHorizontal;
   if (chkPevnePrekazky.value() == 1) {
@@ -270,6 +288,7 @@ void frmFilebox3::FixedObstaclesClicked() {
     }
     SSTab10.setEnabled(true);
     setObstacleTabs(chkStineni.value() == 1, true);
+    if (chkStineni.value() == 1) warnMissingDimensions();
   } else {
     chkStineni.setEnabled(false);
     if (!horizontal) chkStineni.setValue(1);
@@ -288,6 +307,7 @@ void frmFilebox3::FixedObstaclesClicked() {
 void frmFilebox3::DetailedObstaclesClicked() {
   const bool fixedObstacles = chkPevnePrekazky.value() == 1;
   setObstacleTabs(fixedObstacles && chkStineni.value() == 1, fixedObstacles);
+  if (fixedObstacles && chkStineni.value() == 1) warnMissingDimensions();
 }
 
 }  // namespace pages

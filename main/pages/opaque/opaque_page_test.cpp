@@ -179,6 +179,36 @@ TEST_F(OpaquePageTest, OrientationRules) {
   page.reset();
 }
 
+TEST_F(OpaquePageTest, FixedObstaclesSwitchTheirTabsAndFactors) {
+  Open(opaqueFile());
+  page->chkPevnePrekazky.setValue(1);  // the wall: geometry, no warning with the gross area
+  EXPECT_TRUE(page->chkStineni.enabled());
+  EXPECT_EQ(page->SSTab10.tab(), 0);
+  EXPECT_FALSE(page->SSTab10.tabEnabled(4));
+  page->cmbTypZadaniPlochy.setListIndex(0);
+  page->chkStineni.setValue(0);  // factors
+  EXPECT_EQ(page->SSTab10.tab(), 4);
+  EXPECT_TRUE(page->txtFh.enabled());
+  host.expectMsgBox(Contains("rozměry stíněné konstrukce"));
+  page->chkStineni.setValue(1);  // geometry with a typed net area: the dimensions are only estimated
+  page->txtFh.setText("0,5");
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_EQ(page->chkStineni.value(), 1);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  EXPECT_FALSE(page->SSTab10.enabled());
+  EXPECT_EQ(page->txtFh.text(), "1,00");
+  EXPECT_FALSE(page->txtFh.enabled());
+  page->chkSeg[3].setValue(1);
+  EXPECT_EQ(page->Shape7[3].fillColor, vbf::Color{0x00000040});
+  page->GoToNextForm();  // the roof: no detailed input for a horizontal construction
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  EXPECT_TRUE(page->SSTab10.tabEnabled(4));
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(10), "ano");
+  page.reset();
+}
+
 TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   Open(opaqueFile());
   page->txtJmeno.setListIndex(-1);
