@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,9 +37,9 @@ struct OpaquePageContext {
   int referenceLevel = 0;            // the task page's reference-building level (list position)
   float zoneTemperature = 20;        // the zone's design interior temperature when the zone page gives none
   const PageOpeners* openers = nullptr;  // the construction-type page ("frmFilebox22") of the tool bar
-  // The new-opening page for the opening selection: true when a new opening of the orientation was
-  // kept as the last record of the zone's opening file. Empty: the selection offers no new opening.
-  std::function<bool(int orientation)> newOpening;
+  // The task's last opening id, which a new opening raises (the task session's). Without one the page
+  // counts on from the largest id in the task's opening files.
+  float* lastOpeningId = nullptr;
 };
 
 // The task's calculation type and reference level and the zone's design temperature, from DT1 and DT2.
@@ -105,6 +104,8 @@ class frmFilebox3 : public DataPage {
   // The net area from the typed area less chosen openings of the zone (cmdOkna).
   void SubtractOpenings();
   void ShowTemperedSpaceNote();
+  // The new-opening page for the opening selection: true when the new opening was kept.
+  bool AddNewOpening(int orientation);
   // The closing checks (QueryUnload): false keeps the page open.
   bool CloseChecks();
 
@@ -139,6 +140,7 @@ class frmFilebox3 : public DataPage {
   std::vector<opaque::ConstructionTypeEntry> types_;
   // What ShowFormRecord put into each number box: a box still showing it keeps the stored bytes.
   std::map<const vbf::TextBox*, std::string> shown_;
+  float ownLastOpeningId_ = -1;  // the counter without the session's: -1 until first needed
   bool showingRecord_ = true;
   bool warnMissingDimensions_ = true;
 };

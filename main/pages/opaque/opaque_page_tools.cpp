@@ -10,6 +10,7 @@
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/openings/frm_extract.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "common/records/transparent_record.h"
 #include "main/shell/window_placement.h"
@@ -104,7 +105,7 @@ void frmFilebox3::EditOpenings() {
   openings::SelectWinIdRequest request;
   request.openingFile = OpeningFile();
   request.orientation = cmbOrient.listIndex();
-  request.newOpening = context_.newOpening;
+  request.newOpening = [this](int orientation) { return AddNewOpening(orientation); };
   for (int32_t n = 1; n <= FormCount(); ++n) {
     const auto bytes = ReadForm(n);
     if (!bytes) continue;
@@ -152,6 +153,21 @@ void frmFilebox3::SubtractOpenings() {
     if (dialog.loaded()) (void)dialog.unload();
   }
   if (txtA.enabled()) (void)txtA.setFocus();
+}
+
+bool frmFilebox3::AddNewOpening(int orientation) {
+  float* last = context_.lastOpeningId;
+  if (last == nullptr) {
+    if (ownLastOpeningId_ < 0) ownLastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
+    last = &ownLastOpeningId_;
+  }
+  openings::frmFilebox4_redux page(runtime(), services(),
+                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType, last});
+  shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());
+  page.show(true);
+  const bool kept = page.kept();
+  if (page.loaded()) (void)page.unload();
+  return kept;
 }
 
 void frmFilebox3::ShowTemperedSpaceNote() {

@@ -9,5 +9,6 @@ namespace pages::openings {
 extern const vbf::FormLayout kSelectWinIdLayout;
 extern const vbf::FormLayout kExtractLayout;
 extern const vbf::FormLayout kSelDataLayout;
+extern const vbf::FormLayout kNewOpeningLayout;
 
 }  // namespace pages::openings

@@ -3,6 +3,7 @@
 #include "main/pages/openings/layout_check_forms.h"
 
 #include "main/pages/openings/frm_extract.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_sel_data.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "main/pages/openings/openings_fixture.h"
@@ -12,6 +13,12 @@ namespace {
 
 struct CheckedDialog : OpeningsFixture, frmSelectWinID {
   explicit CheckedDialog(vbf::Runtime& rt) : frmSelectWinID(rt, pageServices, Request({7}, {})) {}
+};
+
+struct CheckedNewOpening : OpeningsFixture, frmFilebox4_redux {
+  explicit CheckedNewOpening(vbf::Runtime& rt)
+      : frmFilebox4_redux(rt, pageServices, NewOpeningRequest{openingFile(), base(), 2, 0, &last}) {}
+  float last = 12;
 };
 
 struct CheckedExtract : OpeningsFixture, frmExtract {
@@ -33,6 +40,12 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              dialog->lstView.checkItem(dialog->lstView.item(1));
              dialog->Calculate();
              return dialog;
+           }},
+          {"Kalorin2023", "frmFilebox4_redux", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedNewOpening>(rt);
+             page->load();
+             page->txtString.setListIndex(0);
+             return page;
            }},
           {"Kalorin2023", "frmSelData", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmSelData>(rt);

@@ -1,10 +1,12 @@
 #include "main/pages/openings/opening_selection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/type_page_support.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::openings {
@@ -94,6 +96,14 @@ void ResetOpeningRecord(rec::TransparentRecord& r) {
   r.set_i16("ChangeKind", 0);
   r.set_i16("UComputedFromParts", 0);
   for (std::size_t i = 0; i < 8; ++i) r.set_f32("Segments", i, 0);
+}
+
+float LargestOpeningId(const std::filesystem::path& taskBase) {
+  float largest = 0;
+  for (const auto& f : ZoneFilesOf(taskBase, 'O', Layout::kLength))
+    if (const auto records = rec::read_records<Layout>(f.path))
+      for (const auto& r : *records) largest = std::max(largest, r.f32("OpeningId"));
+  return largest;
 }
 
 DeleteOutcome DeleteOpening(const std::filesystem::path& openingFile, float id, bool blankLastRecord) {

@@ -42,6 +42,9 @@ struct SelectableOpening {
 // The blank opening a file's only record becomes when its opening is deleted (every other field kept).
 void ResetOpeningRecord(common::records::TransparentRecord& r);
 
+// The largest opening id in the task's opening files (base + "O" + NN of every zone); 0 without any.
+[[nodiscard]] float LargestOpeningId(const std::filesystem::path& taskBase);
+
 enum class DeleteOutcome { Deleted, Blanked, OnlyRecord, Unreadable };
 
 // Deletes the first record carrying `id` (within 0.01) through a temporary file that replaces the file

@@ -4,6 +4,7 @@
 
 #include "common/records/record_file.h"
 #include "main/pages/openings/frm_extract.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_sel_data.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "main/pages/openings/openings_fixture.h"
@@ -90,6 +91,52 @@ TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
   host.expectMsgBox(Contains("Soubor obsahuje jen tento formulář."));
   dialog->cmdDelete1.Click();
   EXPECT_EQ(Openings()[0].f32("Width"), 1.0f);
+}
+
+TEST_F(OpeningSelectionTest, ANewOpeningIsAppendedUnderTheNextIdAndKeptOrDiscarded) {
+  state.options.CheckFormsOnClose = true;
+  float last = 20;
+  const auto open = [&] {
+    auto page = std::make_unique<frmFilebox4_redux>(rt, pageServices,
+                                                    NewOpeningRequest{openingFile(), base(), 2, 0, &last});
+    page->load();
+    return page;
+  };
+  auto page = open();
+  EXPECT_EQ(last, 21.0f);
+  ASSERT_EQ(Openings().size(), 7u);  // the file holds the new opening before anything is typed
+  EXPECT_EQ(Openings()[6].f32("OpeningId"), 21.0f);
+  EXPECT_EQ(page->lblID.caption(), "21");
+  page->txtString.setListIndex(0);
+  EXPECT_EQ(page->txtNumber[2].text(), "1,10");
+  EXPECT_EQ(page->txtNumber[0].text(), "1,20");
+  EXPECT_EQ(page->txtArea.text(), "1,80");
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  EXPECT_TRUE(page->kept());
+  const auto kept = Openings().back();
+  EXPECT_EQ(kept.text("WindowTypeName").substr(0, 8), "Eurookno");
+  EXPECT_EQ(kept.i16("Orientation"), 2);
+  EXPECT_EQ(kept.text("RequirementCode").substr(0, 10), "WinExtVe11");
+
+  page = open();  // No: the file is as it was, the id stays used up
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::No);
+  EXPECT_TRUE(page->unload());
+  EXPECT_FALSE(page->kept());
+  EXPECT_EQ(Openings().size(), 7u);
+  EXPECT_EQ(last, 22.0f);
+
+  page = open();  // Yes without a type: asked even without the checks; No to correcting discards
+  state.options.CheckFormsOnClose = false;
+  page->txtNumber[0].setText("1");
+  page->txtNumber[1].setText("1");
+  page->txtNumber[2].setText("1");
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("Nebyl vybrán typ nové výplně otvoru"), vbf::MsgResult::No);
+  EXPECT_TRUE(page->unload());
+  EXPECT_FALSE(page->kept());
+  EXPECT_EQ(Openings().size(), 7u);
+  EXPECT_EQ(LargestOpeningId(base()), 12'000'000.0f);
 }
 
 TEST_F(OpeningSelectionTest, NetAreaSubtractsTheTickedOpeningsAsShown) {

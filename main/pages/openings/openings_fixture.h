@@ -1,12 +1,14 @@
 // openings_fixture.h: a zone's openings for the opening selection's tests and layout check: south
 // windows with ids 7, 8 and 9 (9 left out of the calculation), a west window 10, a south window 11
-// without a size and one with an id beyond the usual range. Under the decimal comma.
+// without a size and one with an id beyond the usual range; one window type "Eurookno". Under the
+// decimal comma.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/records/transparent_record.h"
+#include "common/records/window_type_record.h"
 #include "main/pages/framework/solar_task_fixture.h"
 #include "main/pages/openings/frm_select_win_id.h"
 
@@ -33,6 +35,13 @@ struct OpeningsFixture : SolarTaskFixture {
     builder.add_to_zone<rec::TransparentRecordLayout>(1, SouthWindow(10, 1, 1, 1, 4));
     builder.add_to_zone<rec::TransparentRecordLayout>(1, SouthWindow(11, 0, 1, 1));
     builder.add_to_zone<rec::TransparentRecordLayout>(1, SouthWindow(12'000'000, 1, 1, 1));
+    auto type = rec::new_window_type_record();
+    type.set_text("TypeName", "Eurookno");
+    type.set_f32("Uw", 1.1f), type.set_i16("UInputMode", 1);
+    type.set_f32("Width", 1.2f), type.set_f32("Height", 1.5f), type.set_f32("SolarTransmittance", 0.5f);
+    type.set_f32("GlazingCorrection", 0.7f), type.set_f32("UN20", 1.5f);
+    type.set_text("TypeCode", "WinExtVe11"), type.set_text("VersionTag", "v2022");
+    builder.add<rec::WindowTypeRecordLayout>(type);
     builder.write();
   }
   [[nodiscard]] std::string openingFile() const { return base() + "O01"; }
