@@ -98,6 +98,7 @@ class frmFilebox3 : public DataPage {
   void AuxiliaryCalculation();
   void ShowSurfaceAid(vbf::TextBox& box);
   void OpenRequirementAid();
+  void ShowFactorBAid();
   void EditConstructionTypes();
   // The openings placed in the construction, chosen in the opening selection (cmdEdit).
   void EditOpenings();

@@ -54,7 +54,11 @@ void frmFilebox3::RebuildOpeningList() {
 void frmFilebox3::ComputeNetSurface() {
   if (cmbTypZadaniPlochy.listIndex() != 1) return;
   std::vector<opaque::OpeningRow> rows;
-  for (int k = 1; k <= WList.itemCount(); ++k) rows.push_back({.area = WList.item(k).subItem(3)});
+  for (int k = 1; k <= WList.itemCount(); ++k) {
+    opaque::OpeningRow row;
+    row.area = WList.item(k).subItem(3);
+    rows.push_back(std::move(row));
+  }
   const double net = opaque::NetAreaOf(number(txtHrPlocha), rows, services().decimalSeparator());
   if (net >= 0) {
     txtA.setText(fixed(net));

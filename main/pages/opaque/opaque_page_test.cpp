@@ -9,6 +9,10 @@
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/opaque/opaque_page_fixture.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
+#include "main/pages/openings/frm_select_win_id.h"
+#include "common/records/window_type_record.h"
+#include "platform/forms/ui.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 
@@ -232,6 +236,37 @@ TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
   EXPECT_EQ(page->txtU.text(), "0,160");
   EXPECT_EQ(page->txtAlfa.text(), "0,70");
   EXPECT_EQ(page->cmbTyp_KOD.text(), "RoofFlat11");
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, ANewOpeningFromAWindowTypeIsPlacedAndTheNetAreaDrops) {
+  auto type = rec::new_window_type_record();
+  type.set_text("TypeName", "Eurookno");
+  type.set_f32("Uw", 1.1f), type.set_i16("UInputMode", 1);
+  type.set_f32("Width", 1.2f), type.set_f32("Height", 1.5f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{type}));
+  Open(opaqueFile());
+  host.onModal("frmSelectWinID", [this](vbf::Form& f) {
+    auto& selection = dynamic_cast<openings::frmSelectWinID&>(f);
+    EXPECT_EQ(selection.tickCount(), 2);
+    host.onModal("frmFilebox4_redux", [this](vbf::Form& p) {
+      auto& opening = dynamic_cast<openings::frmFilebox4_redux&>(p);
+      EXPECT_EQ(opening.lblID.caption(), "9");  // after the largest id of the task's openings
+      EXPECT_EQ(opening.Combo1.listIndex(), 2);
+      opening.txtString.setListIndex(0);
+      host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+      (void)opening.unload();
+    });
+    vbf::ui::click(selection.cmdPridat);
+    EXPECT_EQ(selection.tickCount(), 3);
+    vbf::ui::click(selection.cmdOK);
+  });
+  vbf::ui::click(page->cmdEdit);
+  EXPECT_EQ(page->WList.itemCount(), 3);
+  EXPECT_EQ(page->txtA.text(), "12,80");  // 14.60 less 1.20 x 1.50
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(3), "4");
+  page->GoToNextForm();
+  EXPECT_EQ(rec::placed_opening_numbers(Records(opaqueFile())[0]), (std::vector<float>{7, 8, 9}));
   page.reset();
 }
 

@@ -5,6 +5,8 @@
 #include "common/string_table.h"
 #include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/taskstore/text_helpers.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/opaque/frm_filebox3.h"
@@ -52,6 +54,7 @@ void frmFilebox3::AuxiliaryCalculation() {
   const vbf::Control* focused = activeControl();
   if (focused == &txtA) ShowSurfaceAid(txtA);
   if (focused == &txtHrPlocha) ShowSurfaceAid(txtHrPlocha);
+  if (focused == &txtB1) ShowFactorBAid();
   if (focused == &txtUN || focused == &txtUrq || focused == &txtUrc) OpenRequirementAid();
 }
 
@@ -61,6 +64,20 @@ void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
   calculator.show(true);
   if (const auto area = calculator.result()) box.setText(*area);
   if (calculator.loaded()) (void)calculator.unload();
+}
+
+void frmFilebox3::ShowFactorBAid() {
+  const char sep = services().decimalSeparator();
+  calculators::frmCalcB dialog(runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase));
+  shell::RestoreFormPosition(dialog, "frmCalcB", services().shell.placement());
+  const std::string theta = context_.zonePage != nullptr && !context_.zonePage->txtNum(0).empty()
+                                ? context_.zonePage->txtNum(0)
+                                : PatternText(context_.zoneTemperature, 1, 2, sep);
+  dialog.txtNumber[0].setText(theta);
+  dialog.txtNumber[1].setText(theta);
+  dialog.show(true);
+  if (const auto b = dialog.result()) txtB1.setText(PatternText(common::TextToNumber(*b, sep), 2, 2, sep));
+  if (dialog.loaded()) (void)dialog.unload();
 }
 
 void frmFilebox3::OpenRequirementAid() {

@@ -161,7 +161,13 @@ void frmFilebox4_redux::gather() {
 void frmFilebox4_redux::store() {
   gather();
   auto records = rec::read_records<Layout>(request_.openingFile);
+  const bool unreadable = !records && records.error().kind != rec::RecordFileError::Kind::NotFound;
   std::vector<rec::TransparentRecord> all = records ? *records : std::vector<rec::TransparentRecord>{};
+  if (unreadable || recordNumber_ == 0) {  // never rewrite a file that could not be read whole
+    runtime().host().beep();
+    runtime().host().msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return;
+  }
   if (recordNumber_ > all.size()) all.resize(recordNumber_, rec::new_transparent_record(0, false));
   all[recordNumber_ - 1] = record_;
   if (!rec::write_records<Layout>(request_.openingFile, all)) {
