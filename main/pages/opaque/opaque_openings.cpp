@@ -82,14 +82,22 @@ double NetAreaOf(double gross, const std::vector<OpeningRow>& rows, char separat
   return net;
 }
 
-int CountIncludedOpenings(const std::filesystem::path& openingFile, float id) {
+IncludedOpeningCounts::IncludedOpeningCounts(const std::filesystem::path& openingFile) {
   OpeningFileState s;
-  const auto records = ReadAll(openingFile, s);
-  if (!records) return 0;
+  if (const auto records = ReadAll(openingFile, s))
+    for (const auto& r : *records)
+      if (r.i16("IncludeInCalculation") == 1) included_.emplace_back(r.f32("OpeningId"), r.i16("WindowCount"));
+}
+
+int IncludedOpeningCounts::operator()(float id) const {
   int sum = 0;
-  for (const auto& r : *records)
-    if (SameId(r.f32("OpeningId"), id) && r.i16("IncludeInCalculation") == 1) sum += r.i16("WindowCount");
+  for (const auto& [other, count] : included_)
+    if (SameId(other, id)) sum += count;
   return sum;
+}
+
+int CountIncludedOpenings(const std::filesystem::path& openingFile, float id) {
+  return IncludedOpeningCounts(openingFile)(id);
 }
 
 bool SetOpeningIncluded(const std::filesystem::path& openingFile, float id, bool included) {

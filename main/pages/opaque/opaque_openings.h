@@ -38,6 +38,16 @@ enum class OpeningFileState { Usable, Absent, Unreadable };
 // Like openings of every included record carrying the id (all of them, not only the first).
 [[nodiscard]] int CountIncludedOpenings(const std::filesystem::path& openingFile, float id);
 
+// The zone's openings read once, for counting the openings of many constructions (the overview list).
+class IncludedOpeningCounts {
+ public:
+  explicit IncludedOpeningCounts(const std::filesystem::path& openingFile);
+  [[nodiscard]] int operator()(float id) const;
+
+ private:
+  std::vector<std::pair<float, int>> included_;  // id and count of each included record
+};
+
 // The include flag of the first record carrying the id, written in place. False only when the file
 // exists with a valid length but cannot be opened or written.
 bool SetOpeningIncluded(const std::filesystem::path& openingFile, float id, bool included);

@@ -230,7 +230,7 @@ void frmFilebox3::RefreshFormList() {
   vbf::ListView& list = skeleton().list;
   list.clearItems();
   const char separator = services().decimalSeparator();
-  const std::filesystem::path openings = OpeningFile();
+  const opaque::IncludedOpeningCounts openings(OpeningFile());  // the zone's openings read once
   for (int32_t n = 1; n <= FormCount(); ++n) {
     const auto bytes = ReadForm(n);
     if (!bytes) break;
@@ -243,7 +243,7 @@ void frmFilebox3::RefreshFormList() {
     v.height = r.f32("TotalHeight");
     if (v.grossMethod)
       for (float id : common::records::placed_opening_numbers(r))
-        if (id >= 1) v.openings += opaque::CountIncludedOpenings(openings, id);
+        if (id >= 1) v.openings += openings(id);
     v.net = r.f32("NetSurface");
     v.u = r.f32("UValue");
     v.un20 = r.f32("RequiredUN20");
