@@ -1,0 +1,10 @@
+// form_layouts.h: the designed geometry of the zone's source and device dialogs.
+#pragma once
+
+#include "platform/forms/form_layout.h"
+
+namespace zonedialogs {
+
+extern const vbf::FormLayout kHeatSourceDialogLayout;
+
+}  // namespace zonedialogs

@@ -1,0 +1,22 @@
+// layout_check_forms.cpp: the heat-source dialog adding a second source to heating system 1 at 70/30
+// (no task files: the choice list stays empty).
+#include "main/pages/zonedialogs/layout_check_forms.h"
+
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+
+namespace zonedialogs {
+
+std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
+  return {{"Kalorin2023", "frmZdrojVytap", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
+             SourceRequest request;
+             request.count = 1;
+             request.slot = 2;
+             request.systemNames = {"Kotel", "", ""};
+             dialog->Present(request);
+             dialog->txtNumb[1].setText("30");
+             return dialog;
+           }}};
+}
+
+}  // namespace zonedialogs

@@ -1,0 +1,111 @@
+#include "main/pages/zonedialogs/source_display.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/pages/framework/number_pattern.h"
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace zonedialogs {
+
+std::string ShownNumber(float value, int minDecimals, int maxDecimals, char separator) {
+  if (!std::isfinite(value)) return pages::PatternText(0, minDecimals, maxDecimals, separator);
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  double shortest = 0;
+  std::from_chars(buffer, end, shortest);
+  return pages::PatternText(shortest, minDecimals, maxDecimals, separator);
+}
+
+std::string PercentText(float value, char separator) { return ShownNumber(value, 1, 1, separator); }
+
+void SelectIndex(vbf::ComboBox& list, int index) {
+  list.setListIndex(index >= 0 && index < list.listCount() ? index : -1);
+}
+
+int FindChoice(const vbf::ComboBox& list, std::string_view name) {
+  const std::string_view wanted = platform::text::trim_blanks(name);
+  int found = -1;
+  for (int i = 0; i < list.listCount(); ++i)
+    if (platform::text::trim_blanks(list.list(i)) == wanted) found = i;
+  return found;
+}
+
+void ApplyLocation(int location, vbf::Label& caption, vbf::TextBox& efficiency, vbf::Label& unit, char separator) {
+  const bool outside = location != 0;
+  caption.setEnabled(outside);
+  efficiency.setEnabled(outside);
+  unit.setEnabled(outside);
+  if (!outside) efficiency.setText("");
+  else if (common::TextToNumber(efficiency.text(), separator) == 0) efficiency.setText(pages::PatternText(50, 1, 1, separator));
+}
+
+void ShowCarrier(int carrier, float primaryFactor, float co2Factor, std::string_view ownName, const CarrierControls& c,
+                 char separator) {
+  SelectIndex(c.carrier, carrier);
+  c.primaryFactor.setText(ShownNumber(primaryFactor, 1, 2, separator));
+  c.co2Factor.setText(ShownNumber(co2Factor, 3, 3, separator));
+  c.ownName.setText(platform::text::trim_blanks(ownName));
+  c.ownName.setVisible(carrier == 13);
+  c.ownNameLabel.setVisible(carrier == 13);
+}
+
+void ApplyChangedSetting(float setting, vbf::CheckBox& box) {
+  switch (static_cast<int>(std::nearbyint(setting))) {
+    case 0: box.setEnabled(true); break;
+    case 1: box.setValue(1); box.setEnabled(false); break;
+    case 2: box.setValue(0); box.setEnabled(false); break;
+    default: break;
+  }
+}
+
+bool ListsAsHeatingSource(const EquipmentRecord& r) {
+  if (r.i16("DeviceKind") != 0 || r.i16("HeatSourceUse") == 1) return false;
+  switch (r.i16("HeatSourceType")) {
+    case 0:
+    case 3: return r.f32("HeatingEfficiency") > 0;
+    case 1: return r.f32("HeatPumpScopHeating") > 0;
+    case 2: return r.f32("ChpHeatEfficiencyHeating") > 0;
+    default: return true;
+  }
+}
+
+const std::vector<std::string>& EnexHeatSourceKinds() {
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> v{common::str(15823)};
+    for (const char* k :
+         {"Přímotopné vytápění", "Elektrokotel", "Elektrokotel s akumulací", "Elektrická akumulační kamna",
+          "Tepelné čerpadlo (elektřina/elektřina)", "Elektřina - jiné", "Plynový kotel", "Kondenzační plynový kotel",
+          "Kondenzační plynový kotel s akumulací", "Lokální plynové topidlo (WAW)", "Tepelné čerpadlo (plyn/elektřina)",
+          "Plynové ohřívače vzduchu", "Plynový průtokový ohřívač vody", "Zásobníkový průtokový ohřívač vody",
+          "Plynová kachlová kamna nebo krb", "Spalovací motor na plynná paliva", "Kogenerační jednotka spalující plyn",
+          "Plynová mikroturbína", "Plynné palivo - jiné", "Kotel na naftu", "Kotel na LTO",
+          "Kotel na zkapalněný propan-butan", "Spalovací motor na kapalná paliva",
+          "Kogenerační jednotka spalující kapalná paliva", "Mikroturbína na kapalná paliva", "Kapalné palivo - jiné",
+          "Kotel na uhlí s ručním přikládáním", "Kotel na uhlí s automatickým přikládáním",
+          "Kotel na koks s ručním přikládáním", "Kotel na koks s automatickým přikládáním",
+          "Kotel na biomasu (dřevo) s ručním přikládáním", "Kotel na biomasu (dřevo) s automatickým přikládáním",
+          "Kotel na biomasu (pelety) s automatickým přikládáním", "Kotel na biomasu (štěpka) s automatickým přikládáním",
+          "Kotel na nedřevní biomasu s automatickým přikládáním", "Krb na dřevo s teplovodním výměníkem",
+          "Lokální topidlo na pevné palivo", "Pevné palivo - jiné", "Objektová předávací stanice", "CZT",
+          "Jiný zdroj tepla"})
+      v.emplace_back(k);
+    return v;
+  }();
+  return kinds;
+}
+
+void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened) {
+  if (!env.openEquipmentTypes) return;
+  constexpr int kHourglass = 11;
+  dialog.runtime().setMousePointer(kHourglass);
+  const bool shown = env.openEquipmentTypes(EquipmentTypeNumber(EquipmentFile(env.taskBase), name));
+  dialog.runtime().setMousePointer(0);
+  if (shown) opened = true;
+}
+
+}  // namespace zonedialogs
