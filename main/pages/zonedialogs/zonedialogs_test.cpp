@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/share_block.h"
 #include "testsupport/headless_host.h"
@@ -15,20 +15,8 @@ namespace {
 
 using platform::draw::rgb;
 
-EquipmentRecord HeatSource(std::string_view name, int16_t type, int16_t use, float efficiency, float output = 10) {
-  EquipmentRecord r;
-  r.set_text("Name", name);
-  r.set_i16("DeviceKind", 0);
-  r.set_i16("HeatSourceType", type);
-  r.set_i16("HeatSourceUse", use);
-  r.set_f32("HeatingEfficiency", efficiency);
-  r.set_f32("HeatPumpScopHeating", efficiency / 30);
-  r.set_f32("RatedHeatingOutput", output);
-  r.set_i16("HeatCarrier", 0);
-  r.set_f32("HeatCarrierPrimaryFactor", 1.0f);
-  r.set_f32("HeatCarrierCo2Factor", 0.2f);
-  return r;
-}
+using testing::HeatSource;
+using testing::WriteEquipmentFile;
 
 class HeatSourceDialogTest : public testsupport::HeadlessTest {
  protected:
@@ -40,8 +28,7 @@ class HeatSourceDialogTest : public testsupport::HeadlessTest {
                                        HeatSource("Jen voda", 0, 1, 90), HeatSource("", 0, 0, 90),
                                        HeatSource("Chladic", 0, 0, 90)};
     types[4].set_i16("DeviceKind", 1);
-    std::ofstream out(base_ + "DT5", std::ios::binary);
-    for (const auto& t : types) out.write(t.bytes().data(), static_cast<std::streamsize>(t.bytes().size()));
+    WriteEquipmentFile(base_ + "DT5", types);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 

@@ -1,0 +1,90 @@
+#include "main/pages/zone/equipment_grid.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+#include "main/pages/zone/number_pattern.h"
+#include "platform/forms/grid.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::zone {
+
+using common::records::EquipmentRecord;
+
+const EquipmentKindInfo& KindInfo(EquipmentKind kind) {
+  static const EquipmentKindInfo kinds[] = {
+      {0, 5, 23, 18460}, {1, 1, 23, 18445}, {1, 4, 23, 29934}, {1, 7, 23, 29934}, {2, 5, 24, 18460}, {3, 5, 22, 29935},
+  };
+  return kinds[static_cast<int>(kind)];
+}
+
+EquipmentGrid::EquipmentGrid(vbf::Grid& grid, EquipmentKind kind, char separator)
+    : grid_(grid), kind_(kind), info_(KindInfo(kind)), separator_(separator) {}
+
+int EquipmentGrid::row(int system, int slot) const { return info_.firstRow + slot - 1 + 3 * (system - 1); }
+
+std::string EquipmentGrid::name(int system, int slot) const {
+  return std::string(platform::text::trim_blanks(grid_.textMatrix(row(system, slot), 1)));
+}
+
+std::array<std::string, 3> EquipmentGrid::names(int system) const {
+  return {name(system, 1), name(system, 2), name(system, 3)};
+}
+
+int EquipmentGrid::count(int system) const {
+  int n = 0;
+  while (n < 3 && !name(system, n + 1).empty()) ++n;
+  return n;
+}
+
+float EquipmentGrid::number(int row, int col) const { return common::TextToNumber(grid_.textMatrix(row, col), separator_); }
+
+int EquipmentGrid::whole(int row, int col) const { return static_cast<int>(std::nearbyint(number(row, col))); }
+
+std::string EquipmentGrid::numberText(float value) const { return FormatByPattern(value, "", separator_); }
+
+void EquipmentGrid::setNumber(int row, int col, float value) { grid_.setTextMatrix(row, col, numberText(value)); }
+
+void EquipmentGrid::clearRow(int row) {
+  for (int c = 1; c <= info_.columns; ++c) grid_.setTextMatrix(row, c, "");
+}
+
+std::vector<std::string> EquipmentGrid::heatingCells(const EquipmentRecord& r, const ItemValues& v) const {
+  auto n = [this](float f) { return numberText(f); };
+  auto i = [](int16_t k) { return std::to_string(k); };
+  return {std::string(platform::text::trim_blanks(r.text("Name"))),
+          n(v.share),
+          i(r.i16("HeatSourceType")),
+          n(r.f32("HeatingEfficiency")),
+          i(r.i16("HeatPumpSource")),
+          i(r.i16("AmbientEnergySource")),
+          i(r.i16("HeatPumpOutletTemperature")),
+          n(r.f32("HeatPumpScopHeating")),
+          i(r.i16("ChpType")),
+          n(r.f32("ChpHeatEfficiencyHeating")),
+          n(r.f32("ChpElectricEfficiency")),
+          n(r.f32("HeatingEfficiency")),
+          i(r.i16("HeatCarrier")),
+          n(r.f32("HeatCarrierPrimaryFactor")),
+          n(r.f32("HeatCarrierCo2Factor")),
+          std::to_string(v.location),
+          n(v.outsideEfficiency),
+          std::to_string(v.changed),
+          std::string(platform::text::trim_blanks(r.text("HeatCarrierName"))),
+          i(r.i16("HeatSourceEnexCode")),
+          n(r.f32("RatedHeatingOutput")),
+          n(r.f32("ChpElectricOutput")),
+          std::to_string(v.shareMode)};
+}
+
+void EquipmentGrid::writeItem(const EquipmentRecord& type, const ItemValues& v) {
+  std::vector<std::string> cells;
+  switch (kind_) {
+    case EquipmentKind::Heating: cells = heatingCells(type, v); break;
+    default: break;
+  }
+  const int r = row(v.system, v.slot);
+  for (std::size_t c = 0; c < cells.size(); ++c) grid_.setTextMatrix(r, static_cast<int>(c) + 1, cells[c]);
+}
+
+}  // namespace pages::zone

@@ -1,0 +1,179 @@
+#include "main/pages/zone/zone_source_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/string_table.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_system_shares.h"
+#include "main/pages/zone/zone_tank_coverage.h"
+#include "main/pages/zonedialogs/equipment_types.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/tab_control.h"
+
+namespace pages::zone {
+namespace {
+
+using common::str;
+constexpr int kHourglass = 11;
+
+void Refuse(vbf::Host& host, const std::string& text) {
+  host.beep();
+  host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+}
+
+EquipmentGrid GridOf(frmFilebox2& page, EquipmentKind kind) {
+  return {page.ctl<vbf::Grid>("grdTZB", KindInfo(kind).grid), kind, page.services().decimalSeparator()};
+}
+
+// The systems of the kind whose tanks list the sources (the number of systems chosen on the page).
+int SystemsOf(frmFilebox2& page, int grid) {
+  for (const SystemKind& k : SystemKinds())
+    if (k.grid == grid) return std::max(1, page.ctl<vbf::ComboBox>("cmbPocetSoustav", k.countChoice).listIndex() + 1);
+  return 1;
+}
+
+zonedialogs::DialogEnvironment Environment(frmFilebox2& page) {
+  return {page.TaskBase(), page.services().decimalSeparator(), &page.services().shell, page.EquipmentTypeOpener()};
+}
+
+// The dialog shown modally with the hourglass while it is prepared; afterwards the stored zone is
+// shown again on the same tab of the kind's systems.
+template <class Dialog>
+void ShowSourceDialog(frmFilebox2& page, Dialog& dialog, const zonedialogs::SourceRequest& request, int systemTabs) {
+  page.runtime().setMousePointer(kHourglass);
+  dialog.Present(request);
+  dialog.show(true);
+  page.runtime().setMousePointer(0);
+  auto& tabs = page.ctl<vbf::TabControl>("SSTab1", systemTabs);
+  const int tab = tabs.tab();
+  page.ShowFormRecord(0);
+  tabs.setTab(tab);
+}
+
+// The shares of the system's sources after the dialog: mode 0 the share fields, otherwise the main
+// source 100 and the supplementary ones −100; a lone source 100.
+std::array<float, 3> SharesAfter(const zonedialogs::SourceChoice& c, int rows) {
+  if (rows <= 1) return {100, 0, 0};
+  if (c.shareMode == 0) return c.shares;
+  return {100, -100, -100};
+}
+
+// The request of a source dialog for system s of the grid: the names, the count, the stored mode and
+// shares (a lone source shown at 100).
+zonedialogs::SourceRequest SourceRequestOf(const EquipmentGrid& g, int s, bool adding, int slot, int modeColumn) {
+  zonedialogs::SourceRequest r;
+  r.system = s;
+  r.adding = adding;
+  r.count = g.count(s);
+  r.slot = slot;
+  r.systemNames = g.names(s);
+  r.shareMode = r.count == 0 ? 0 : g.whole(g.row(s, 1), modeColumn);
+  for (int k = 1; k <= 3; ++k) r.shares[static_cast<std::size_t>(k - 1)] = k <= r.count ? g.number(g.row(s, k), 2) : 0;
+  if (r.count == 1 && adding) r.shares = {100, 0, 0};
+  return r;
+}
+
+}  // namespace
+
+void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v) {
+  EquipmentGrid g = GridOf(page, kind);
+  const int row = g.row(v.system, v.slot);
+  const auto type = zonedialogs::FindEquipmentType(zonedialogs::EquipmentFile(page.TaskBase()), v.name);
+  if (!type) {
+    if (!platform::text::trim_blanks(v.name).empty()) Refuse(page.runtime().host(), str(KindInfo(kind).loadError));
+    g.clearRow(row);
+    return;
+  }
+  g.writeItem(*type, v);
+  if (kind == EquipmentKind::Heating || kind == EquipmentKind::HotWater || kind == EquipmentKind::Cooling) {
+    const int grid = KindInfo(kind).grid;
+    SyncTankSources(g.grid(), SystemsOf(page, grid), CoverageSync::AddSource, g.name(v.system, v.slot));
+  }
+}
+
+void AddHeatingSource(frmFilebox2& page, int systemIndex) {
+  const int s = systemIndex + 1;
+  const EquipmentGrid g = GridOf(page, EquipmentKind::Heating);
+  const int n = g.count(s);
+  if (n >= 3) return Refuse(page.runtime().host(), str(18449) + "\r\n" + str(18450));
+  zonedialogs::frmZdrojVytap dialog(page.runtime(), Environment(page));
+  ShowSourceDialog(page, dialog, SourceRequestOf(g, s, true, n + 1, 23), 0);
+  if (const auto& c = dialog.result()) {
+    EquipmentGrid after = GridOf(page, EquipmentKind::Heating);
+    const auto shares = SharesAfter(*c, n + 1);
+    for (int k = 1; k <= n; ++k) after.setNumber(after.row(s, k), 2, shares[static_cast<std::size_t>(k - 1)]);
+    ItemValues v{c->name, n + 1, s, c->shareMode, shares[static_cast<std::size_t>(n)], 0, c->location, c->outsideEfficiency,
+                 c->changed};
+    LoadItemRow(page, EquipmentKind::Heating, v);
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  page.RefreshSourceLists();
+}
+
+void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot) {
+  const int s = systemIndex + 1;
+  const EquipmentGrid g = GridOf(page, EquipmentKind::Heating);
+  const int n = g.count(s);
+  if (slot < 1 || slot > n) return;
+  auto request = SourceRequestOf(g, s, false, slot, 23);
+  const int row = g.row(s, slot);
+  request.editedName = g.name(s, slot);
+  request.location = g.whole(row, 16);
+  request.outsideEfficiency = g.number(row, 17);
+  request.changed = g.whole(row, 18);
+  zonedialogs::frmZdrojVytap dialog(page.runtime(), Environment(page));
+  ShowSourceDialog(page, dialog, request, 0);
+  if (const auto& c = dialog.result()) {
+    EquipmentGrid after = GridOf(page, EquipmentKind::Heating);
+    const auto shares = SharesAfter(*c, n);
+    for (int k = 1; k <= n; ++k)
+      if (k != slot) after.setNumber(after.row(s, k), 2, shares[static_cast<std::size_t>(k - 1)]);
+    ItemValues v{c->name, slot, s, c->shareMode, shares[static_cast<std::size_t>(slot - 1)], 0, c->location,
+                 c->outsideEfficiency, c->changed};
+    LoadItemRow(page, EquipmentKind::Heating, v);
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  page.RefreshSourceLists();
+}
+
+namespace {
+
+// The selected line (1-based) of the list lstTZB(list) when the page has it, else 0.
+int SelectedLine(frmFilebox2& page, int list) {
+  auto* view = dynamic_cast<vbf::ListView*>(page.findControl("lstTZB", list));
+  if (view == nullptr || view->selectedItem() == nullptr) return 0;
+  return view->selectedItem()->index;
+}
+
+}  // namespace
+
+void WireSourceCommands(frmFilebox2& page) {
+  for (int i = 0; i < 3; ++i) {
+    page.ctl<vbf::CommandButton>("cmdPridatTZB", i).Click += [&page, i] {
+      page.StoreCurrentForm();
+      AddHeatingSource(page, i);
+      page.RefreshZoneSummaryLine();
+    };
+    page.ctl<vbf::CommandButton>("cmdEditTZB", i).Click += [&page, i] {
+      page.StoreCurrentForm();
+      EditHeatingSource(page, i, SelectedLine(page, i));
+    };
+  }
+}
+
+}  // namespace pages::zone
+
+namespace pages::zone {
+
+void frmFilebox2::RefreshSourceLists() {
+  const EquipmentGrid heating = GridOf(*this, EquipmentKind::Heating);
+  for (int i = 0; i < 3; ++i) ctl<vbf::CommandButton>("cmdPridatTZB", i).setEnabled(heating.count(i + 1) < 3);
+}
+
+}  // namespace pages::zone

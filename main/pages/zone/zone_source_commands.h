@@ -1,0 +1,30 @@
+// zone_source_commands.h: the zone page's commands over its sources and devices: a source is added to
+// or edited in a system through its dialog, which gets an explicit request built from the equipment
+// grid; after the dialog the page shows the stored zone again, and a confirmed choice rewrites the
+// other sources' shares and has the item's row written from its equipment type.
+#pragma once
+
+#include <string>
+
+#include "main/pages/zone/equipment_grid.h"
+
+namespace vbf {
+class Host;
+}
+
+namespace pages::zone {
+
+class frmFilebox2;
+
+// The row of `v` from the task's equipment type of that name; a blank name clears the row, a type
+// that cannot be read is reported and clears it. A source joins its kind's tank rows.
+void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v);
+
+void AddHeatingSource(frmFilebox2& page, int systemIndex);
+// `slot`: the position of the edited source in the system (the selected line of its list).
+void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot);
+
+// The add and edit commands of the source and device tabs.
+void WireSourceCommands(frmFilebox2& page);
+
+}  // namespace pages::zone

@@ -1,0 +1,98 @@
+// The zone page's heat sources through frmZdrojVytap: adding a second source at 70/30 (grid cells,
+// tank rows, stored fields), the fourth source refused, Storno of an edit, a type that cannot be
+// read, and the edit of a lone source in place.
+#include <gtest/gtest.h>
+
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_source_commands.h"
+#include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::zone {
+namespace {
+
+using testing::CompleteZone;
+using testing::ZonePageTask;
+using zonedialogs::frmZdrojVytap;
+namespace ui = vbf::ui;
+
+class ZoneSourcesTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    zonedialogs::testing::WriteEquipmentFile(
+        task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8)});
+    auto zone = CompleteZone("Obývací pokoj");
+    task.WriteZones({zone});
+    page = std::make_unique<frmFilebox2>(rt, task.services(), task.context());
+    page->show();
+    host.idle();
+    grid().setTextMatrix(5, 2, "100");
+  }
+  void TearDown() override {
+    if (page && page->loaded()) (void)page->unload();
+  }
+  vbf::Grid& grid() { return page->ctl<vbf::Grid>("grdTZB", 0); }
+  // Chooses `name`, types the share of field `field` and confirms.
+  void Answer(std::string name, int field, std::string share) {
+    host.onModal("frmZdrojVytap", [name, field, share](vbf::Form& f) {
+      auto& d = dynamic_cast<frmZdrojVytap&>(f);
+      d.cmbZdroj.setListIndex(d.cmbZdroj.listCount() > 1 && d.cmbZdroj.list(1) == name ? 1 : 0);
+      if (field > 0) d.txtNumb[field].setText(share);
+      ui::click(d.cmdOK);
+    });
+  }
+
+  ZonePageTask task;
+  std::unique_ptr<frmFilebox2> page;
+};
+
+TEST_F(ZoneSourcesTest, ASecondSourceAtSeventyThirtyReachesTheGridTanksAndRecord) {
+  Answer("TC", 1, "30");
+  ui::chooseTab(page->SSTab3, 2);
+  ui::click(page->ctl<vbf::CommandButton>("cmdPridatTZB", 0));
+  EXPECT_EQ(grid().textMatrix(5, 1), "Kotel");
+  EXPECT_EQ(grid().textMatrix(5, 2), "70");
+  EXPECT_EQ(grid().textMatrix(6, 1), "TC");
+  EXPECT_EQ(grid().textMatrix(6, 2), "30");
+  EXPECT_EQ(grid().textMatrix(6, 3), "1");
+  EXPECT_EQ(grid().textMatrix(6, 8), "3.2");
+  EXPECT_EQ(grid().textMatrix(6, 21), "8");
+  EXPECT_EQ(grid().textMatrix(6, 23), "0");
+  page->StoreCurrentForm();
+  const auto r = task.Zones()[0];
+  EXPECT_EQ(r.text("vyt_Zdroj.Nazev", 3), "TC");
+  EXPECT_FLOAT_EQ(r.f32("vyt_PodilZdroje", 0), 70);
+  EXPECT_FLOAT_EQ(r.f32("vyt_PodilZdroje", 3), 30);
+}
+
+TEST_F(ZoneSourcesTest, AFourthSourceIsRefusedAndStornoChangesNothing) {
+  grid().setTextMatrix(6, 1, "TC");
+  grid().setTextMatrix(7, 1, "Třetí");
+  page->StoreCurrentForm();
+  host.expectMsgBox(vbf::Contains("maximálně 3 zdroje tepla"), vbf::MsgResult::OK);
+  AddHeatingSource(*page, 0);
+  host.onModal("frmZdrojVytap", [](vbf::Form& f) { ui::click(dynamic_cast<frmZdrojVytap&>(f).cmdStorno); });
+  EditHeatingSource(*page, 0, 2);
+  EXPECT_EQ(grid().textMatrix(6, 1), "TC");
+  EXPECT_EQ(grid().textMatrix(7, 1), "Třetí");
+}
+
+TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmptiesIt) {
+  page->StoreCurrentForm();
+  Answer("TC", 0, "");
+  EditHeatingSource(*page, 0, 1);
+  EXPECT_EQ(grid().textMatrix(5, 1), "TC");
+  EXPECT_EQ(grid().textMatrix(5, 2), "100");
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  LoadItemRow(*page, EquipmentKind::Heating, {"Neznámý", 1, 1});
+  EXPECT_EQ(grid().textMatrix(5, 1), "");
+  grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
+}
+
+}  // namespace
+}  // namespace pages::zone

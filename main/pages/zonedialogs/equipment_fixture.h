@@ -1,0 +1,37 @@
+// equipment_fixture.h: equipment types for tests of the zone's source dialogs and the zone page: a heat
+// source of a type and use, and the task's equipment file written from a few of them.
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records/equipment_record.h"
+
+namespace zonedialogs::testing {
+
+using common::records::EquipmentRecord;
+
+// A heat source (kind 0) with its heating efficiency or factor, nominal output and a gas carrier.
+inline EquipmentRecord HeatSource(std::string_view name, int16_t type, int16_t use, float efficiency, float output = 10) {
+  EquipmentRecord r;
+  r.set_text("Name", name);
+  r.set_i16("DeviceKind", 0);
+  r.set_i16("HeatSourceType", type);
+  r.set_i16("HeatSourceUse", use);
+  r.set_f32("HeatingEfficiency", efficiency);
+  r.set_f32("HeatPumpScopHeating", efficiency / 30);
+  r.set_f32("RatedHeatingOutput", output);
+  r.set_i16("HeatCarrier", 0);
+  r.set_f32("HeatCarrierPrimaryFactor", 1.0f);
+  r.set_f32("HeatCarrierCo2Factor", 0.2f);
+  return r;
+}
+
+inline void WriteEquipmentFile(const std::string& path, const std::vector<EquipmentRecord>& types) {
+  std::ofstream out(path, std::ios::binary);
+  for (const auto& t : types) out.write(t.bytes().data(), static_cast<std::streamsize>(t.bytes().size()));
+}
+
+}  // namespace zonedialogs::testing
