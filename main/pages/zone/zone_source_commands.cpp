@@ -8,6 +8,7 @@
 #include "main/pages/zone/zone_system_shares.h"
 #include "main/pages/zone/zone_tank_coverage.h"
 #include "main/pages/zonedialogs/equipment_types.h"
+#include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/list_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/tab_control.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages::zone {
 namespace {
@@ -142,6 +144,32 @@ void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot) {
   page.RefreshSourceLists();
 }
 
+void EditTankSources(frmFilebox2& page, EquipmentKind kind, int tank) {
+  EquipmentGrid g = GridOf(page, kind);
+  const int row = 13 + tank;
+  zonedialogs::TankRequest request;
+  request.tank = tank;
+  int listed = 0;
+  for (int j = 1; j <= 9; ++j) {
+    request.sources[static_cast<std::size_t>(j - 1)] = std::string(platform::text::trim_blanks(g.grid().textMatrix(row, 2 * j - 1)));
+    request.shares[static_cast<std::size_t>(j - 1)] = g.number(row, 2 * j);
+    if (!request.sources[static_cast<std::size_t>(j - 1)].empty()) ++listed;
+  }
+  request.allSystems = g.whole(row, 19) == 1;
+  const auto tankKind = kind == EquipmentKind::Heating    ? zonedialogs::TankKind::Heating
+                        : kind == EquipmentKind::HotWater ? zonedialogs::TankKind::HotWater
+                                                          : zonedialogs::TankKind::Cold;
+  zonedialogs::frmNadrze dialog(page.runtime(), tankKind, Environment(page));
+  dialog.Present(request);
+  dialog.show(true);
+  if (const auto& c = dialog.result()) {
+    for (int j = 1; j <= listed; ++j) g.setNumber(row, 2 * j, c->shares[static_cast<std::size_t>(j - 1)]);
+    g.grid().setTextMatrix(row, 19, c->allSystems ? "1" : "0");
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  page.RefreshSourceLists();
+}
+
 namespace {
 
 // The selected line (1-based) of the list lstTZB(list) when the page has it, else 0.
@@ -165,6 +193,14 @@ void WireSourceCommands(frmFilebox2& page) {
       EditHeatingSource(page, i, SelectedLine(page, i));
     };
   }
+  // The tanks' commands: cmdEditTZB(first + t − 1) for tank t of the kind.
+  const std::pair<EquipmentKind, int> tanks[] = {{EquipmentKind::Heating, 3}, {EquipmentKind::HotWater, 14}, {EquipmentKind::Cooling, 22}};
+  for (const auto& [kind, first] : tanks)
+    for (int t = 1; t <= 5; ++t)
+      page.ctl<vbf::CommandButton>("cmdEditTZB", first + t - 1).Click += [&page, kind, t] {
+        page.StoreCurrentForm();
+        EditTankSources(page, kind, t);
+      };
 }
 
 }  // namespace pages::zone

@@ -24,6 +24,10 @@ void AddHeatingSource(frmFilebox2& page, int systemIndex);
 // `slot`: the position of the edited source in the system (the selected line of its list).
 void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot);
 
+// The sources covering tank `tank` (1..5) of the kind's tanks through its dialog; the confirmed shares
+// go to the tank's pairs that name a source, the "all systems" flag to column 19.
+void EditTankSources(frmFilebox2& page, EquipmentKind kind, int tank);
+
 // The add and edit commands of the source and device tabs.
 void WireSourceCommands(frmFilebox2& page);
 

@@ -7,6 +7,7 @@
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/zone_source_commands.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -92,6 +93,26 @@ TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmpties
   LoadItemRow(*page, EquipmentKind::Heating, {"Neznámý", 1, 1});
   EXPECT_EQ(grid().textMatrix(5, 1), "");
   grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
+}
+
+TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {
+  auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
+  for (int j = 1; j <= 3; ++j) cold.setTextMatrix(18, 2 * j - 1, "Chladič " + std::to_string(j));
+  cold.setTextMatrix(18, 19, "0");
+  page->StoreCurrentForm();
+  host.onModal("frmNadrzeChladu", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmNadrze&>(f);
+    EXPECT_EQ(d.lblNadrz.caption(), "5");
+    ui::click(d.cmdRozdelit);
+    ui::click(d.cmdOK);
+  });
+  ui::chooseTab(page->SSTab3, 6);
+  EditTankSources(*page, EquipmentKind::Cooling, 5);
+  EXPECT_EQ(cold.textMatrix(18, 2) + "/" + cold.textMatrix(18, 4) + "/" + cold.textMatrix(18, 6) + "/" + cold.textMatrix(18, 19),
+            "33.3/33.3/33.4/0");
+  host.onModal("frmNadrzeChladu", [](vbf::Form& f) { (void)f.unload(); });  // the close box keeps the row
+  EditTankSources(*page, EquipmentKind::Cooling, 5);
+  EXPECT_EQ(cold.textMatrix(18, 2), "33.3");
 }
 
 }  // namespace

@@ -6,5 +6,8 @@
 namespace zonedialogs {
 
 extern const vbf::FormLayout kHeatSourceDialogLayout;
+extern const vbf::FormLayout kHeatingTankDialogLayout;
+extern const vbf::FormLayout kHotWaterTankDialogLayout;
+extern const vbf::FormLayout kColdTankDialogLayout;
 
 }  // namespace zonedialogs

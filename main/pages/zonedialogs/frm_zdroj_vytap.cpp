@@ -61,6 +61,7 @@ frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env)
     c->setStyle(vbf::ComboStyle::DropDownList);
   Toolbar1.align = 0;
   Picture1.autoRedraw = true;
+  Picture1.setBackColor(vbf::Color{0x80000005});  // the window colour
   vbf::applyLayout(*this, kHeatSourceDialogLayout);
   shares_.separator = env_.separator;
   shares_.rows = [this] { return ShareRows(presentCount(), adding()); };
@@ -110,7 +111,7 @@ void frmZdrojVytap::InitDialogControls() {
   Label2_2.setCaption(str(17711));
   cmbZdroj.setToolTipText(str(18452));
   Toolbar1.setToolTipText(str(18453));
-  auto& add = Toolbar1.addButton("ADD", "", vbf::ButtonStyle::DropDown);
+  auto& add = Toolbar1.addButton("ADD", "+", vbf::ButtonStyle::DropDown);
   add.toolTipText = str(18453);
   add.addMenu("DT5", str(18454));
   add.addMenu("Clear", str(18455));

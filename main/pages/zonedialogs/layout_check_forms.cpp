@@ -1,7 +1,8 @@
 // layout_check_forms.cpp: the heat-source dialog adding a second source to heating system 1 at 70/30
-// (no task files: the choice list stays empty).
+// (no task files: the choice list stays empty); a heating tank covered by three sources.
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
+#include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 
 namespace zonedialogs {
@@ -15,6 +16,14 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              request.systemNames = {"Kotel", "", ""};
              dialog->Present(request);
              dialog->txtNumb[1].setText("30");
+             return dialog;
+           }},
+          {"Kalorin2023", "frmNadrzeVyt", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmNadrze>(rt, TankKind::Heating, DialogEnvironment{"", ',', nullptr, {}});
+             TankRequest request;
+             request.sources = {"Kotel", "Tepelné čerpadlo", "Kotel soustavy 2"};
+             request.shares = {50, 30, 20};
+             dialog->Present(request);
              return dialog;
            }}};
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/share_block.h"
 #include "testsupport/headless_host.h"
@@ -165,6 +166,49 @@ TEST(ShareRules, ComplementTrimAndOkTest) {
   EXPECT_FALSE(SharesAreValid({60, 39.9f, 0}, 2));
   EXPECT_FALSE(SharesAreValid({-5, 105, 0}, 2));
   EXPECT_TRUE(SharesAreValid({-5, 0, 0}, 1));
+}
+
+class TankDialogTest : public testsupport::HeadlessTest {};
+
+TEST_F(TankDialogTest, EqualSharesTotalAndTheAllSystemsSwitch) {
+  EXPECT_EQ(EqualShares(3, '.'), (std::vector<std::string>{"33.3", "33.3", "33.4"}));
+  EXPECT_EQ(EqualShares(7, '.').back(), "14.2");
+  EXPECT_EQ(EqualShares(9, '.').back(), "11.2");
+  EXPECT_EQ(EqualShares(2, '.'), (std::vector<std::string>{"50.0", "50.0"}));
+  frmNadrze d(rt, TankKind::HotWater, DialogEnvironment{"", ',', nullptr, {}});
+  TankRequest request;
+  request.sources = {"Kotel", "TC"};
+  request.shares = {50, 40};
+  d.Present(request);
+  d.show();
+  EXPECT_EQ(d.txtZdroj3[9].text(), "90,0");
+  EXPECT_TRUE(d.cmdRozdelit.enabled());
+  host.expectMsgBox(vbf::Contains("Součet podílů jednotlivých zdrojů tepla není 100 %."), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_FALSE(d.result());
+  d.txtZdroj3[1].setText("150");
+  d.txtZdroj3[1].LostFocus();
+  EXPECT_EQ(d.txtZdroj3[1].text(), "100,0");
+  d.chkSoustavy.setValue(1);
+  EXPECT_FALSE(d.Frame1.visible());
+  d.cmdOK.Click();
+  ASSERT_TRUE(d.result());
+  EXPECT_TRUE(d.result()->allSystems);
+  EXPECT_FLOAT_EQ(d.result()->shares[1], 100);
+}
+
+TEST_F(TankDialogTest, ASingleSourceIsReadOnlyAndNeedsAHundred) {
+  frmNadrze d(rt, TankKind::Heating, DialogEnvironment{"", '.', nullptr, {}});
+  TankRequest request;
+  request.sources = {"Kotel"};
+  request.shares = {0};
+  d.Present(request);
+  d.show();
+  EXPECT_FALSE(d.txtZdroj3[0].enabled());
+  EXPECT_FALSE(d.cmdRozdelit.enabled());
+  host.expectMsgBox(vbf::Contains("není 100 %"), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_TRUE(d.visible());
 }
 
 }  // namespace
