@@ -77,10 +77,39 @@ std::vector<std::string> EquipmentGrid::heatingCells(const EquipmentRecord& r, c
           std::to_string(v.shareMode)};
 }
 
+std::vector<std::string> EquipmentGrid::coolingCells(const EquipmentRecord& r, const ItemValues& v) const {
+  auto n = [this](float f) { return numberText(f); };
+  auto i = [](int16_t k) { return std::to_string(k); };
+  const int type = r.i16("ColdSourceType");
+  const bool absorption = type == 9 || type == 12;
+  return {std::string(platform::text::trim_blanks(r.text("Name"))),
+          n(v.share),
+          i(r.i16("ColdSourceType")),
+          n(r.f32("SeasonalCoolingFactor")),
+          absorption ? n(r.f32("IntegratedHeatEfficiency")) : "0",
+          i(r.i16("CondenserCoolingType")),
+          n(r.f32("CondenserCoolingPowerFactor")),
+          n(r.f32("RecoolingOperationFactor")),
+          absorption && r.i16("ExternalHeatForAbsorption") == 1
+              ? std::string(platform::text::trim_blanks(r.text("ExternalHeatSourceName")))
+              : "",
+          i(r.i16("ColdCarrier")),
+          n(r.f32("ColdCarrierPrimaryFactor")),
+          n(r.f32("ColdCarrierCo2Factor")),
+          std::to_string(v.location),
+          n(v.outsideEfficiency),
+          std::to_string(v.changed),
+          std::string(platform::text::trim_blanks(r.text("ColdCarrierName"))),
+          i(r.i16("ColdSourceEnexCode")),
+          n(r.f32("RatedCoolingOutput")),
+          std::to_string(v.shareMode)};
+}
+
 void EquipmentGrid::writeItem(const EquipmentRecord& type, const ItemValues& v) {
   std::vector<std::string> cells;
   switch (kind_) {
     case EquipmentKind::Heating: cells = heatingCells(type, v); break;
+    case EquipmentKind::Cooling: cells = coolingCells(type, v); break;
     default: break;
   }
   const int r = row(v.system, v.slot);

@@ -9,6 +9,7 @@
 #include "main/pages/zone/zone_tank_coverage.h"
 #include "main/pages/zonedialogs/equipment_types.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -99,49 +100,78 @@ void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v) {
   }
 }
 
-void AddHeatingSource(frmFilebox2& page, int systemIndex) {
-  const int s = systemIndex + 1;
-  const EquipmentGrid g = GridOf(page, EquipmentKind::Heating);
+namespace {
+
+// What tells the system source kinds apart on the page: their grid columns, the tab strip of their
+// systems and the refusal of a fourth source.
+struct SystemSourceSpec {
+  EquipmentKind kind;
+  int systemTabs;       // SSTab1(systemTabs)
+  int modeColumn;       // the share mode, read from the system's first source
+  int locationColumn;   // then the outside-distribution efficiency and the changed flag
+  std::string full;     // "at most three sources" + line break + "no further source"
+};
+
+const SystemSourceSpec& HeatingSpec() {
+  static const SystemSourceSpec spec{EquipmentKind::Heating, 0, 23, 16, str(18449) + "\r\n" + str(18450)};
+  return spec;
+}
+
+const SystemSourceSpec& CoolingSpec() {
+  static const SystemSourceSpec spec{EquipmentKind::Cooling, 1, 19, 13,
+                                     "V chladícím systému mohou být maximálně 3 zdroje chladu.\r\nDalší zdroj chladu nelze přidat."};
+  return spec;
+}
+
+// Adds source n + 1 (slot 0) or edits source `slot` of system s through the kind's dialog.
+template <class Dialog>
+void EnterSystemSource(frmFilebox2& page, const SystemSourceSpec& spec, int s, int slot) {
+  const EquipmentGrid g = GridOf(page, spec.kind);
   const int n = g.count(s);
-  if (n >= 3) return Refuse(page.runtime().host(), str(18449) + "\r\n" + str(18450));
-  zonedialogs::frmZdrojVytap dialog(page.runtime(), Environment(page));
-  ShowSourceDialog(page, dialog, SourceRequestOf(g, s, true, n + 1, 23), 0);
+  const bool adding = slot == 0;
+  if (adding && n >= 3) return Refuse(page.runtime().host(), spec.full);
+  if (!adding && (slot < 1 || slot > n)) return;
+  const int k = adding ? n + 1 : slot;
+  auto request = SourceRequestOf(g, s, adding, k, spec.modeColumn);
+  if (!adding) {
+    const int row = g.row(s, slot);
+    request.editedName = g.name(s, slot);
+    request.location = g.whole(row, spec.locationColumn);
+    request.outsideEfficiency = g.number(row, spec.locationColumn + 1);
+    request.changed = g.whole(row, spec.locationColumn + 2);
+  }
+  Dialog dialog(page.runtime(), Environment(page));
+  ShowSourceDialog(page, dialog, request, spec.systemTabs);
   if (const auto& c = dialog.result()) {
-    EquipmentGrid after = GridOf(page, EquipmentKind::Heating);
-    const auto shares = SharesAfter(*c, n + 1);
-    for (int k = 1; k <= n; ++k) after.setNumber(after.row(s, k), 2, shares[static_cast<std::size_t>(k - 1)]);
-    ItemValues v{c->name, n + 1, s, c->shareMode, shares[static_cast<std::size_t>(n)], 0, c->location, c->outsideEfficiency,
-                 c->changed};
-    LoadItemRow(page, EquipmentKind::Heating, v);
+    const int rows = adding ? n + 1 : n;
+    EquipmentGrid after = GridOf(page, spec.kind);
+    const auto shares = SharesAfter(*c, rows);
+    for (int i = 1; i <= rows; ++i)
+      if (i != k) after.setNumber(after.row(s, i), 2, shares[static_cast<std::size_t>(i - 1)]);
+    ItemValues v{c->name, k, s, c->shareMode, shares[static_cast<std::size_t>(k - 1)], 0, c->location,
+                 c->outsideEfficiency, c->changed};
+    LoadItemRow(page, spec.kind, v);
   }
   if (dialog.loaded()) (void)dialog.unload();
   page.RefreshSourceLists();
 }
 
+}  // namespace
+
+void AddHeatingSource(frmFilebox2& page, int systemIndex) {
+  EnterSystemSource<zonedialogs::frmZdrojVytap>(page, HeatingSpec(), systemIndex + 1, 0);
+}
+
 void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot) {
-  const int s = systemIndex + 1;
-  const EquipmentGrid g = GridOf(page, EquipmentKind::Heating);
-  const int n = g.count(s);
-  if (slot < 1 || slot > n) return;
-  auto request = SourceRequestOf(g, s, false, slot, 23);
-  const int row = g.row(s, slot);
-  request.editedName = g.name(s, slot);
-  request.location = g.whole(row, 16);
-  request.outsideEfficiency = g.number(row, 17);
-  request.changed = g.whole(row, 18);
-  zonedialogs::frmZdrojVytap dialog(page.runtime(), Environment(page));
-  ShowSourceDialog(page, dialog, request, 0);
-  if (const auto& c = dialog.result()) {
-    EquipmentGrid after = GridOf(page, EquipmentKind::Heating);
-    const auto shares = SharesAfter(*c, n);
-    for (int k = 1; k <= n; ++k)
-      if (k != slot) after.setNumber(after.row(s, k), 2, shares[static_cast<std::size_t>(k - 1)]);
-    ItemValues v{c->name, slot, s, c->shareMode, shares[static_cast<std::size_t>(slot - 1)], 0, c->location,
-                 c->outsideEfficiency, c->changed};
-    LoadItemRow(page, EquipmentKind::Heating, v);
-  }
-  if (dialog.loaded()) (void)dialog.unload();
-  page.RefreshSourceLists();
+  if (slot >= 1) EnterSystemSource<zonedialogs::frmZdrojVytap>(page, HeatingSpec(), systemIndex + 1, slot);
+}
+
+void AddCoolingSource(frmFilebox2& page, int systemIndex) {
+  EnterSystemSource<zonedialogs::frmZdrojChlaz>(page, CoolingSpec(), systemIndex + 1, 0);
+}
+
+void EditCoolingSource(frmFilebox2& page, int systemIndex, int slot) {
+  if (slot >= 1) EnterSystemSource<zonedialogs::frmZdrojChlaz>(page, CoolingSpec(), systemIndex + 1, slot);
 }
 
 void EditTankSources(frmFilebox2& page, EquipmentKind kind, int tank) {
@@ -193,6 +223,17 @@ void WireSourceCommands(frmFilebox2& page) {
       EditHeatingSource(page, i, SelectedLine(page, i));
     };
   }
+  for (int i = 0; i < 3; ++i) {
+    page.ctl<vbf::CommandButton>("cmdPridatTZB", 9 + i).Click += [&page, i] {
+      page.StoreCurrentForm();
+      AddCoolingSource(page, i);
+      page.RefreshZoneSummaryLine();
+    };
+    page.ctl<vbf::CommandButton>("cmdEditTZB", 19 + i).Click += [&page, i] {
+      page.StoreCurrentForm();
+      EditCoolingSource(page, i, SelectedLine(page, 19 + i));
+    };
+  }
   // The tanks' commands: cmdEditTZB(first + t − 1) for tank t of the kind.
   const std::pair<EquipmentKind, int> tanks[] = {{EquipmentKind::Heating, 3}, {EquipmentKind::HotWater, 14}, {EquipmentKind::Cooling, 22}};
   for (const auto& [kind, first] : tanks)
@@ -209,7 +250,11 @@ namespace pages::zone {
 
 void frmFilebox2::RefreshSourceLists() {
   const EquipmentGrid heating = GridOf(*this, EquipmentKind::Heating);
-  for (int i = 0; i < 3; ++i) ctl<vbf::CommandButton>("cmdPridatTZB", i).setEnabled(heating.count(i + 1) < 3);
+  const EquipmentGrid cooling = GridOf(*this, EquipmentKind::Cooling);
+  for (int i = 0; i < 3; ++i) {
+    ctl<vbf::CommandButton>("cmdPridatTZB", i).setEnabled(heating.count(i + 1) < 3);
+    ctl<vbf::CommandButton>("cmdPridatTZB", 9 + i).setEnabled(cooling.count(i + 1) < 3);
+  }
 }
 
 }  // namespace pages::zone

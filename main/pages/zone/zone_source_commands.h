@@ -23,6 +23,8 @@ void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v);
 void AddHeatingSource(frmFilebox2& page, int systemIndex);
 // `slot`: the position of the edited source in the system (the selected line of its list).
 void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot);
+void AddCoolingSource(frmFilebox2& page, int systemIndex);
+void EditCoolingSource(frmFilebox2& page, int systemIndex, int slot);
 
 // The sources covering tank `tank` (1..5) of the kind's tanks through its dialog; the confirmed shares
 // go to the tank's pairs that name a source, the "all systems" flag to column 19.

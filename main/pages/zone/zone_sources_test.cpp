@@ -8,9 +8,11 @@
 #include "main/pages/zone/zone_source_commands.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -26,7 +28,8 @@ class ZoneSourcesTest : public testsupport::HeadlessTest {
  protected:
   void SetUp() override {
     zonedialogs::testing::WriteEquipmentFile(
-        task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8)});
+        task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8),
+         zonedialogs::testing::ColdSource("Absorpce", 12, 0.7f, 85)});
     auto zone = CompleteZone("Obývací pokoj");
     task.WriteZones({zone});
     page = std::make_unique<frmFilebox2>(rt, task.services(), task.context());
@@ -93,6 +96,27 @@ TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmpties
   LoadItemRow(*page, EquipmentKind::Heating, {"Neznámý", 1, 1});
   EXPECT_EQ(grid().textMatrix(5, 1), "");
   grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
+}
+
+TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
+  page->ctl<vbf::ComboBox>("cmbPocetSoustav", 1).setListIndex(1);  // two cooling systems
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojChlaz", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojChlaz&>(f);
+    EXPECT_EQ(d.caption(), "Přidání zdroje chladu do chladícího systému č. 2");
+    d.cmbZdroj.setListIndex(0);
+    EXPECT_TRUE(d.txtNumber[8].visible());  // absorbing, its heat from its own source
+    d.cmbUmisteni.setListIndex(1);
+    ui::click(d.cmdOK);
+  });
+  AddCoolingSource(*page, 1);
+  auto& cooling = page->ctl<vbf::Grid>("grdTZB", 3);
+  EXPECT_EQ(cooling.textMatrix(8, 1), "Absorpce");
+  EXPECT_EQ(cooling.textMatrix(8, 2), "100");
+  EXPECT_EQ(cooling.textMatrix(8, 5), "85");
+  EXPECT_EQ(cooling.textMatrix(8, 13) + "/" + cooling.textMatrix(8, 14), "1/50");
+  EXPECT_EQ(cooling.textMatrix(8, 19), "0");
+  EXPECT_EQ(cooling.textMatrix(14, 3), "Absorpce");  // joins the cold tanks' sources after the zone's chiller
 }
 
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {

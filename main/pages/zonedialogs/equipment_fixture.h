@@ -29,6 +29,20 @@ inline EquipmentRecord HeatSource(std::string_view name, int16_t type, int16_t u
   return r;
 }
 
+// A cooling source (kind 1) of a type with its cooling factor, absorption heat efficiency and output.
+inline EquipmentRecord ColdSource(std::string_view name, int16_t type, float eer, float heatEfficiency = 0, float output = 12) {
+  EquipmentRecord r;
+  r.set_text("Name", name);
+  r.set_i16("DeviceKind", 1);
+  r.set_i16("ColdSourceType", type);
+  r.set_f32("SeasonalCoolingFactor", eer);
+  r.set_f32("IntegratedHeatEfficiency", heatEfficiency);
+  r.set_f32("RatedCoolingOutput", output);
+  r.set_i16("ColdCarrier", 5);
+  r.set_f32("ColdCarrierPrimaryFactor", 2.6f);
+  return r;
+}
+
 inline void WriteEquipmentFile(const std::string& path, const std::vector<EquipmentRecord>& types) {
   std::ofstream out(path, std::ios::binary);
   for (const auto& t : types) out.write(t.bytes().data(), static_cast<std::streamsize>(t.bytes().size()));

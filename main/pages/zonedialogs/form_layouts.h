@@ -6,6 +6,7 @@
 namespace zonedialogs {
 
 extern const vbf::FormLayout kHeatSourceDialogLayout;
+extern const vbf::FormLayout kCoolingSourceDialogLayout;
 extern const vbf::FormLayout kHeatingTankDialogLayout;
 extern const vbf::FormLayout kHotWaterTankDialogLayout;
 extern const vbf::FormLayout kColdTankDialogLayout;

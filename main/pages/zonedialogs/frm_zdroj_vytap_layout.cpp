@@ -1,18 +1,13 @@
-// frm_zdroj_vytap_layout.cpp: the designed geometry of frmZdrojVytap (twips; a control inside a frame
-// or panel is placed in that container). The three type panels share one place.
-#include <array>
-
+// frm_zdroj_vytap_layout.cpp: the designed geometry of frmZdrojVytap: the skeleton with the display of a
+// heat source (a control inside a frame or panel is placed in that container). The three type panels
+// share one place.
 #include "main/pages/zonedialogs/form_layouts.h"
+#include "main/pages/zonedialogs/source_dialog_layout.h"
 
 namespace zonedialogs {
 namespace {
 
-using P = vbf::ControlPlacement;
-
-constexpr std::array kPlaces{
-    P{"Frame1", -1, 120, 60, 11100, 10140},
-    P{"Label2", 2, 240, 330, 1560, 255}, P{"cmbZdroj", -1, 1860, 300, 6600, 315}, P{"Shape5", 0, 1830, 270, 6660, 339},
-    P{"Toolbar1", -1, 8640, 270, 600, 390},
+constexpr std::array kDisplay{
     P{"Label1", 104, 240, 780, 2520, 255}, P{"cmbTypZdrojeTepla", -1, 2820, 750, 8100, 315},
     P{"Label3", 3, 240, 1170, 2520, 255}, P{"cmbVyuzitiZdrojeTepla", -1, 2820, 1140, 8100, 315},
     // Boiler and district heat.
@@ -44,32 +39,12 @@ constexpr std::array kPlaces{
     P{"Label1", 12, 240, 5520, 5280, 255}, P{"txtNumber", 10, 5520, 5490, 900, 285}, P{"Label1", 13, 6480, 5520, 300, 255},
     P{"Label1", 14, 240, 5880, 5280, 255}, P{"txtNumber", 11, 5520, 5850, 900, 285}, P{"Label1", 15, 6480, 5880, 300, 255},
     P{"Label1", 470, 240, 6210, 9000, 660},
-    // The zone's own settings.
-    P{"Label3", 0, 240, 7050, 2520, 255}, P{"cmbUmisteni", -1, 2820, 7020, 2160, 315}, P{"Shape5", 1, 2790, 6990, 2220, 339},
-    P{"Label3", 2, 240, 7440, 5160, 255}, P{"txtNumb", 5, 5520, 7410, 900, 285}, P{"Label1", 21, 6480, 7440, 300, 255},
-    P{"chkMenenyZdroj", -1, 240, 7770, 6000, 255},
-    P{"Label3", 4, 240, 8160, 2520, 255}, P{"cmbPodil", -1, 2820, 8130, 8100, 315}, P{"Shape5", 2, 2790, 8100, 8160, 339},
-    // Shares: percentages with the pie, or main and supplementary sources.
-    P{"Frame2", -1, 240, 8520, 4920, 1500},
-    P{"Label10", 0, 120, 300, 1620, 255}, P{"txtNumb", 0, 1785, 270, 730, 300}, P{"Label20", 0, 2580, 300, 240, 255},
-    P{"Shape3", 0, 2880, 270, 105, 300},
-    P{"Label10", 1, 120, 690, 1620, 255}, P{"txtNumb", 1, 1785, 660, 730, 300}, P{"Label20", 1, 2580, 690, 240, 255},
-    P{"Shape3", 1, 2880, 660, 105, 300},
-    P{"Label10", 2, 120, 1080, 1620, 255}, P{"txtNumb", 2, 1785, 1050, 730, 300}, P{"Label20", 2, 2580, 1080, 240, 255},
-    P{"Shape3", 2, 2880, 1050, 105, 300},
-    P{"Picture1", -1, 3525, 240, 1200, 1200},
-    P{"Frame3", -1, 240, 8520, 6000, 1500},
-    P{"Label50", 0, 120, 300, 1800, 255}, P{"Label70", 0, 2040, 300, 3840, 255},
-    P{"Label50", 1, 120, 690, 1800, 255}, P{"Label70", 1, 2040, 690, 3840, 255},
-    P{"Label50", 2, 120, 1080, 1800, 255}, P{"Label70", 2, 2040, 1080, 3840, 255},
-    // Commands and the hidden hand-over.
-    P{"cmdOK", -1, 7140, 10320, 2400, 375}, P{"cmdStorno", -1, 9660, 10320, 1440, 375},
-    P{"chkPouzit", -1, 120, 10320, 255, 255}, P{"lblPZT", -1, 480, 10320, 255, 255},
-    P{"lblVNK", -1, 840, 10320, 255, 255}, P{"lblZadZdroj", -1, 1200, 10320, 255, 255},
 };
+
+constexpr auto kPlaces = JoinPlaces(kSourceSkeletonPlaces, kDisplay);
 
 }  // namespace
 
-const vbf::FormLayout kHeatSourceDialogLayout{"frmZdrojVytap", 11460, 11250, kPlaces};
+const vbf::FormLayout kHeatSourceDialogLayout{"frmZdrojVytap", kSourceDialogWidth, kSourceDialogHeight, kPlaces};
 
 }  // namespace zonedialogs

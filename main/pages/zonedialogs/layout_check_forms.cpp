@@ -1,8 +1,10 @@
 // layout_check_forms.cpp: the heat-source dialog adding a second source to heating system 1 at 70/30
-// (no task files: the choice list stays empty); a heating tank covered by three sources.
+// (no task files: the choice list stays empty); a third cooling source as a supplementary one;
+// a heating tank covered by three sources.
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
 #include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 
 namespace zonedialogs {
@@ -16,6 +18,16 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              request.systemNames = {"Kotel", "", ""};
              dialog->Present(request);
              dialog->txtNumb[1].setText("30");
+             return dialog;
+           }},
+          {"Kalorin2023", "frmZdrojChlaz", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZdrojChlaz>(rt, DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
+             SourceRequest request;
+             request.count = 2;
+             request.slot = 3;
+             request.shareMode = 1;
+             request.systemNames = {"Chladič", "Split", ""};
+             dialog->Present(request);
              return dialog;
            }},
           {"Kalorin2023", "frmNadrzeVyt", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {

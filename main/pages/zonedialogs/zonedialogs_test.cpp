@@ -7,6 +7,7 @@
 
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/share_block.h"
 #include "testsupport/headless_host.h"
@@ -166,6 +167,16 @@ TEST(ShareRules, ComplementTrimAndOkTest) {
   EXPECT_FALSE(SharesAreValid({60, 39.9f, 0}, 2));
   EXPECT_FALSE(SharesAreValid({-5, 105, 0}, 2));
   EXPECT_TRUE(SharesAreValid({-5, 0, 0}, 1));
+}
+
+TEST(CoolingSourceList, OffersSourcesWithTheFactorsTheyNeed) {
+  using testing::ColdSource;
+  const std::vector<EquipmentRecord> types{HeatSource("Kotel", 0, 0, 90), ColdSource("A", 3, 3.2f), ColdSource("B", 3, 0),
+                                           ColdSource("C", 10, 0), ColdSource("D", 9, 0.7f, 0), ColdSource("E", 12, 0.7f, 85)};
+  std::vector<std::string> listed;
+  for (const auto& t : types)
+    if (ListsAsCoolingSource(t)) listed.emplace_back(t.text("Name").substr(0, 1));
+  EXPECT_EQ(listed, (std::vector<std::string>{"A", "C", "E"}));
 }
 
 class TankDialogTest : public testsupport::HeadlessTest {};
