@@ -14,6 +14,10 @@ using common::str;
 SourceDialogTexts CoolingTexts() {
   SourceDialogTexts t;
   t.frame = "Zdroj chladu:";
+  t.choiceLabel = t.frame;
+  t.addedRow = str(18466);
+  t.editedRow = str(18467);
+  t.otherRow = str(18468);
   t.choiceTip = "Výběr z již zadaných zdrojů chladu";
   t.toolbarTip = "Definice dalších či úprava stávajících zdrojů chladu";
   t.menuTypes = "Přidat/upravit zdroj chladu";
@@ -87,7 +91,7 @@ frmZdrojChlaz::frmZdrojChlaz(vbf::Runtime& rt, DialogEnvironment env)
       lblkg(*this, "lblkg", &Frame1, 0), lblEN(*this, "lblEN", &Frame1) {
   for (vbf::ComboBox* c : {&cmbTypZdrojeChladu, &cmbTypZpChlazeni, &cmbEnergonositel, &cmbTypZdrojeChladuEnex})
     c->setStyle(vbf::ComboStyle::DropDownList);
-  Setup(kCoolingSourceDialogLayout);
+  SetupSource(kCoolingSourceDialogLayout);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblEN, &txtNazevEN}) c->setVisible(false);
   ShowHeatEfficiency(false);
 }

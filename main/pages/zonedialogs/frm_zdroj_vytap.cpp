@@ -13,6 +13,10 @@ using common::str;
 SourceDialogTexts HeatingTexts() {
   SourceDialogTexts t;
   t.frame = str(17711);
+  t.choiceLabel = t.frame;
+  t.addedRow = str(18466);
+  t.editedRow = str(18467);
+  t.otherRow = str(18468);
   t.choiceTip = str(18452);
   t.toolbarTip = str(18453);
   t.menuTypes = str(18454);
@@ -74,7 +78,7 @@ frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env)
   for (vbf::ComboBox* c : {&cmbTypZdrojeTepla, &cmbVyuzitiZdrojeTepla, &cmbZdrojProCerpadlo, &cmbVystTeplota,
                            &cmbTypEnergieOkoli, &cmbTeplotaTV, &cmbTypKVET, &cmbEnergonositel, &cmbTypZdrojeTeplaEnex})
     c->setStyle(vbf::ComboStyle::DropDownList);
-  Setup(kHeatSourceDialogLayout);
+  SetupSource(kHeatSourceDialogLayout);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblEN, &txtNazevEN, &pnlTC, &pnlKVET}) c->setVisible(false);
 }
 
