@@ -105,11 +105,27 @@ std::vector<std::string> EquipmentGrid::coolingCells(const EquipmentRecord& r, c
           std::to_string(v.shareMode)};
 }
 
+std::vector<std::string> EquipmentGrid::humidityCells(const EquipmentRecord& r, const ItemValues& v) const {
+  auto n = [this](float f) { return numberText(f); };
+  const std::string name(platform::text::trim_blanks(r.text("Name")));
+  const std::string carrier = std::to_string(r.i16("HumidityCarrier"));
+  const std::string own(platform::text::trim_blanks(r.text("HumidityCarrierName")));
+  const std::string pef = n(r.f32("HumidityCarrierPrimaryFactor")), co2 = n(r.f32("HumidityCarrierCo2Factor"));
+  const std::string electric = n(r.f32("HumidityRatedElectricInput")), heat = n(r.f32("HumidityRatedHeatInput"));
+  if (kind_ == EquipmentKind::Humidification)
+    return {name, n(v.share), n(r.f32("HumidifierEfficiency")), n(r.f32("MoistureRecoveryEfficiency")), carrier, pef, co2,
+            own, electric, heat};
+  return {name, n(v.share), n(r.f32("DehumidifierEfficiency")), carrier, pef, co2, own, electric, heat,
+          std::to_string(r.i16("CondensingDehumidification"))};
+}
+
 void EquipmentGrid::writeItem(const EquipmentRecord& type, const ItemValues& v) {
   std::vector<std::string> cells;
   switch (kind_) {
     case EquipmentKind::Heating: cells = heatingCells(type, v); break;
     case EquipmentKind::Cooling: cells = coolingCells(type, v); break;
+    case EquipmentKind::Humidification:
+    case EquipmentKind::Dehumidification: cells = humidityCells(type, v); break;
     default: break;
   }
   const int r = row(v.system, v.slot);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
@@ -10,6 +12,7 @@
 #include "main/pages/zonedialogs/equipment_types.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -46,17 +49,17 @@ zonedialogs::DialogEnvironment Environment(frmFilebox2& page) {
 }
 
 // The dialog shown modally with the hourglass while it is prepared; afterwards the stored zone is
-// shown again on the same tab of the kind's systems.
-template <class Dialog>
-void ShowSourceDialog(frmFilebox2& page, Dialog& dialog, const zonedialogs::SourceRequest& request, int systemTabs) {
+// shown again (on the same tab of the kind's systems, when it has them).
+void ShowItemDialog(frmFilebox2& page, zonedialogs::ChoiceDialogForm& dialog, const zonedialogs::SourceRequest& request,
+                    int systemTabs) {
   page.runtime().setMousePointer(kHourglass);
   dialog.Present(request);
   dialog.show(true);
   page.runtime().setMousePointer(0);
-  auto& tabs = page.ctl<vbf::TabControl>("SSTab1", systemTabs);
-  const int tab = tabs.tab();
+  auto* tabs = systemTabs >= 0 ? &page.ctl<vbf::TabControl>("SSTab1", systemTabs) : nullptr;
+  const int tab = tabs ? tabs->tab() : 0;
   page.ShowFormRecord(0);
-  tabs.setTab(tab);
+  if (tabs) tabs->setTab(tab);
 }
 
 // The shares of the system's sources after the dialog: mode 0 the share fields, otherwise the main
@@ -67,16 +70,16 @@ std::array<float, 3> SharesAfter(const zonedialogs::SourceChoice& c, int rows) {
   return {100, -100, -100};
 }
 
-// The request of a source dialog for system s of the grid: the names, the count, the stored mode and
-// shares (a lone source shown at 100).
-zonedialogs::SourceRequest SourceRequestOf(const EquipmentGrid& g, int s, bool adding, int slot, int modeColumn) {
+// The request of a dialog for system s of the grid: the names, the count, the stored mode (none for
+// devices) and shares (a lone item shown at 100).
+zonedialogs::SourceRequest RequestOf(const EquipmentGrid& g, int s, bool adding, int slot, int modeColumn) {
   zonedialogs::SourceRequest r;
   r.system = s;
   r.adding = adding;
   r.count = g.count(s);
   r.slot = slot;
   r.systemNames = g.names(s);
-  r.shareMode = r.count == 0 ? 0 : g.whole(g.row(s, 1), modeColumn);
+  r.shareMode = r.count == 0 || modeColumn < 1 ? 0 : g.whole(g.row(s, 1), modeColumn);
   for (int k = 1; k <= 3; ++k) r.shares[static_cast<std::size_t>(k - 1)] = k <= r.count ? g.number(g.row(s, k), 2) : 0;
   if (r.count == 1 && adding) r.shares = {100, 0, 0};
   return r;
@@ -102,76 +105,74 @@ void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v) {
 
 namespace {
 
-// What tells the system source kinds apart on the page: their grid columns, the tab strip of their
-// systems and the refusal of a fourth source.
-struct SystemSourceSpec {
+// What tells the kinds of items apart on the page: their dialog, their grid columns, the tab strip of
+// their systems and the refusal of a fourth item.
+struct ItemSpec {
   EquipmentKind kind;
-  int systemTabs;       // SSTab1(systemTabs)
-  int modeColumn;       // the share mode, read from the system's first source
-  int locationColumn;   // then the outside-distribution efficiency and the changed flag
-  std::string full;     // "at most three sources" + line break + "no further source"
+  std::function<std::unique_ptr<zonedialogs::ChoiceDialogForm>(frmFilebox2&)> dialog;
+  int systemTabs = -1;      // SSTab1(systemTabs); none for devices
+  int modeColumn = 0;       // the share mode, read from the system's first source; none for devices
+  int locationColumn = 0;   // then the outside-distribution efficiency and the changed flag; none for devices
+  std::string full;         // "at most three" + line break + "no further one"
 };
 
-const SystemSourceSpec& HeatingSpec() {
-  static const SystemSourceSpec spec{EquipmentKind::Heating, 0, 23, 16, str(18449) + "\r\n" + str(18450)};
-  return spec;
+template <class Dialog, class... Args>
+std::function<std::unique_ptr<zonedialogs::ChoiceDialogForm>(frmFilebox2&)> Make(Args... args) {
+  return [args...](frmFilebox2& page) { return std::make_unique<Dialog>(page.runtime(), args..., Environment(page)); };
 }
 
-const SystemSourceSpec& CoolingSpec() {
-  static const SystemSourceSpec spec{EquipmentKind::Cooling, 1, 19, 13,
-                                     "V chladícím systému mohou být maximálně 3 zdroje chladu.\r\nDalší zdroj chladu nelze přidat."};
-  return spec;
+const ItemSpec& SpecOf(EquipmentKind kind) {
+  using zonedialogs::HumidityPurpose;
+  static const ItemSpec specs[] = {
+      {EquipmentKind::Heating, Make<zonedialogs::frmZdrojVytap>(), 0, 23, 16, str(18449) + "\r\n" + str(18450)},
+      {EquipmentKind::Ventilation, nullptr, -1, 0, 0,
+       "V zóně mohou být maximálně 3 zařízení pro dopravu vzduchu.\r\nDalší ventilační zařízení nelze přidat."},
+      {EquipmentKind::Humidification, Make<zonedialogs::frmZdrojVlhkost>(HumidityPurpose::Humidification), -1, 0, 0,
+       "V zóně mohou být maximálně 3 zdroje zvlhčování vzduchu.\r\nDalší zdroj zvlhčování nelze přidat."},
+      {EquipmentKind::Dehumidification, Make<zonedialogs::frmZdrojVlhkost>(HumidityPurpose::Dehumidification), -1, 0, 0,
+       "V zóně mohou být maximálně 3 zařízení na odvlhčování vzduchu.\r\nDalší zařízení pro odvlhčování nelze přidat."},
+      {EquipmentKind::HotWater, nullptr, 4, 2, 18,
+       "V systému přípravy teplé vody mohou být maximálně 3 zdroje tepla.\r\nDalší zdroj tepla nelze přidat."},
+      {EquipmentKind::Cooling, Make<zonedialogs::frmZdrojChlaz>(), 1, 19, 13,
+       "V chladícím systému mohou být maximálně 3 zdroje chladu.\r\nDalší zdroj chladu nelze přidat."},
+  };
+  return specs[static_cast<int>(kind)];
 }
 
-// Adds source n + 1 (slot 0) or edits source `slot` of system s through the kind's dialog.
-template <class Dialog>
-void EnterSystemSource(frmFilebox2& page, const SystemSourceSpec& spec, int s, int slot) {
-  const EquipmentGrid g = GridOf(page, spec.kind);
+}  // namespace
+
+void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
+  const ItemSpec& spec = SpecOf(kind);
+  const EquipmentGrid g = GridOf(page, kind);
   const int n = g.count(s);
   const bool adding = slot == 0;
   if (adding && n >= 3) return Refuse(page.runtime().host(), spec.full);
   if (!adding && (slot < 1 || slot > n)) return;
   const int k = adding ? n + 1 : slot;
-  auto request = SourceRequestOf(g, s, adding, k, spec.modeColumn);
+  auto request = RequestOf(g, s, adding, k, spec.modeColumn);
   if (!adding) {
     const int row = g.row(s, slot);
     request.editedName = g.name(s, slot);
-    request.location = g.whole(row, spec.locationColumn);
-    request.outsideEfficiency = g.number(row, spec.locationColumn + 1);
-    request.changed = g.whole(row, spec.locationColumn + 2);
+    if (spec.locationColumn > 0) {
+      request.location = g.whole(row, spec.locationColumn);
+      request.outsideEfficiency = g.number(row, spec.locationColumn + 1);
+      request.changed = g.whole(row, spec.locationColumn + 2);
+    }
   }
-  Dialog dialog(page.runtime(), Environment(page));
-  ShowSourceDialog(page, dialog, request, spec.systemTabs);
-  if (const auto& c = dialog.result()) {
+  const auto dialog = spec.dialog(page);
+  ShowItemDialog(page, *dialog, request, spec.systemTabs);
+  if (const auto& c = dialog->result()) {
     const int rows = adding ? n + 1 : n;
-    EquipmentGrid after = GridOf(page, spec.kind);
+    EquipmentGrid after = GridOf(page, kind);
     const auto shares = SharesAfter(*c, rows);
     for (int i = 1; i <= rows; ++i)
       if (i != k) after.setNumber(after.row(s, i), 2, shares[static_cast<std::size_t>(i - 1)]);
     ItemValues v{c->name, k, s, c->shareMode, shares[static_cast<std::size_t>(k - 1)], 0, c->location,
                  c->outsideEfficiency, c->changed};
-    LoadItemRow(page, spec.kind, v);
+    LoadItemRow(page, kind, v);
   }
-  if (dialog.loaded()) (void)dialog.unload();
+  if (dialog->loaded()) (void)dialog->unload();
   page.RefreshSourceLists();
-}
-
-}  // namespace
-
-void AddHeatingSource(frmFilebox2& page, int systemIndex) {
-  EnterSystemSource<zonedialogs::frmZdrojVytap>(page, HeatingSpec(), systemIndex + 1, 0);
-}
-
-void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot) {
-  if (slot >= 1) EnterSystemSource<zonedialogs::frmZdrojVytap>(page, HeatingSpec(), systemIndex + 1, slot);
-}
-
-void AddCoolingSource(frmFilebox2& page, int systemIndex) {
-  EnterSystemSource<zonedialogs::frmZdrojChlaz>(page, CoolingSpec(), systemIndex + 1, 0);
-}
-
-void EditCoolingSource(frmFilebox2& page, int systemIndex, int slot) {
-  if (slot >= 1) EnterSystemSource<zonedialogs::frmZdrojChlaz>(page, CoolingSpec(), systemIndex + 1, slot);
 }
 
 void EditTankSources(frmFilebox2& page, EquipmentKind kind, int tank) {
@@ -211,27 +212,48 @@ int SelectedLine(frmFilebox2& page, int list) {
 
 }  // namespace
 
+bool HasItemDialog(EquipmentKind kind) { return static_cast<bool>(SpecOf(kind).dialog); }
+
+namespace {
+
+// The add and edit commands of an item kind: (button index, kind, system).
+struct ItemCommand {
+  int button;
+  EquipmentKind kind;
+  int system;
+};
+
+constexpr ItemCommand kAddCommands[] = {
+    {0, EquipmentKind::Heating, 1},          {1, EquipmentKind::Heating, 2},          {2, EquipmentKind::Heating, 3},
+    {3, EquipmentKind::Ventilation, 1},      {4, EquipmentKind::Humidification, 1},   {5, EquipmentKind::Dehumidification, 1},
+    {6, EquipmentKind::HotWater, 1},         {7, EquipmentKind::HotWater, 2},         {8, EquipmentKind::HotWater, 3},
+    {9, EquipmentKind::Cooling, 1},          {10, EquipmentKind::Cooling, 2},         {11, EquipmentKind::Cooling, 3},
+};
+
+// The edit commands bear their list's index: the selected line is the edited item's slot.
+constexpr ItemCommand kEditCommands[] = {
+    {0, EquipmentKind::Heating, 1},          {1, EquipmentKind::Heating, 2},          {2, EquipmentKind::Heating, 3},
+    {8, EquipmentKind::Ventilation, 1},      {9, EquipmentKind::Humidification, 1},   {10, EquipmentKind::Dehumidification, 1},
+    {11, EquipmentKind::HotWater, 1},        {12, EquipmentKind::HotWater, 2},        {13, EquipmentKind::HotWater, 3},
+    {19, EquipmentKind::Cooling, 1},         {20, EquipmentKind::Cooling, 2},         {21, EquipmentKind::Cooling, 3},
+};
+
+}  // namespace
+
 void WireSourceCommands(frmFilebox2& page) {
-  for (int i = 0; i < 3; ++i) {
-    page.ctl<vbf::CommandButton>("cmdPridatTZB", i).Click += [&page, i] {
+  for (const ItemCommand& c : kAddCommands) {
+    if (!HasItemDialog(c.kind)) continue;
+    page.ctl<vbf::CommandButton>("cmdPridatTZB", c.button).Click += [&page, c] {
       page.StoreCurrentForm();
-      AddHeatingSource(page, i);
+      EnterItem(page, c.kind, c.system, 0);
       page.RefreshZoneSummaryLine();
-    };
-    page.ctl<vbf::CommandButton>("cmdEditTZB", i).Click += [&page, i] {
-      page.StoreCurrentForm();
-      EditHeatingSource(page, i, SelectedLine(page, i));
     };
   }
-  for (int i = 0; i < 3; ++i) {
-    page.ctl<vbf::CommandButton>("cmdPridatTZB", 9 + i).Click += [&page, i] {
+  for (const ItemCommand& c : kEditCommands) {
+    if (!HasItemDialog(c.kind)) continue;
+    page.ctl<vbf::CommandButton>("cmdEditTZB", c.button).Click += [&page, c] {
       page.StoreCurrentForm();
-      AddCoolingSource(page, i);
-      page.RefreshZoneSummaryLine();
-    };
-    page.ctl<vbf::CommandButton>("cmdEditTZB", 19 + i).Click += [&page, i] {
-      page.StoreCurrentForm();
-      EditCoolingSource(page, i, SelectedLine(page, 19 + i));
+      if (const int slot = SelectedLine(page, c.button); slot >= 1) EnterItem(page, c.kind, c.system, slot);
     };
   }
   // The tanks' commands: cmdEditTZB(first + t − 1) for tank t of the kind.
@@ -244,17 +266,9 @@ void WireSourceCommands(frmFilebox2& page) {
       };
 }
 
-}  // namespace pages::zone
-
-namespace pages::zone {
-
 void frmFilebox2::RefreshSourceLists() {
-  const EquipmentGrid heating = GridOf(*this, EquipmentKind::Heating);
-  const EquipmentGrid cooling = GridOf(*this, EquipmentKind::Cooling);
-  for (int i = 0; i < 3; ++i) {
-    ctl<vbf::CommandButton>("cmdPridatTZB", i).setEnabled(heating.count(i + 1) < 3);
-    ctl<vbf::CommandButton>("cmdPridatTZB", 9 + i).setEnabled(cooling.count(i + 1) < 3);
-  }
+  for (const ItemCommand& c : kAddCommands)
+    ctl<vbf::CommandButton>("cmdPridatTZB", c.button).setEnabled(GridOf(*this, c.kind).count(c.system) < 3);
 }
 
 }  // namespace pages::zone

@@ -20,11 +20,22 @@ class frmFilebox2;
 // that cannot be read is reported and clears it. A source joins its kind's tank rows.
 void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v);
 
-void AddHeatingSource(frmFilebox2& page, int systemIndex);
+// Adds item n + 1 (`slot` 0) to system `system` of the kind (devices: system 1), or edits the item in
+// `slot`, through the kind's dialog. A fourth item is refused; a kind without its dialog does nothing.
+void EnterItem(frmFilebox2& page, EquipmentKind kind, int system, int slot);
+[[nodiscard]] bool HasItemDialog(EquipmentKind kind);
+
+inline void AddHeatingSource(frmFilebox2& page, int systemIndex) { EnterItem(page, EquipmentKind::Heating, systemIndex + 1, 0); }
 // `slot`: the position of the edited source in the system (the selected line of its list).
-void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot);
-void AddCoolingSource(frmFilebox2& page, int systemIndex);
-void EditCoolingSource(frmFilebox2& page, int systemIndex, int slot);
+inline void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot) {
+  if (slot >= 1) EnterItem(page, EquipmentKind::Heating, systemIndex + 1, slot);
+}
+inline void AddCoolingSource(frmFilebox2& page, int systemIndex) { EnterItem(page, EquipmentKind::Cooling, systemIndex + 1, 0); }
+inline void EditCoolingSource(frmFilebox2& page, int systemIndex, int slot) {
+  if (slot >= 1) EnterItem(page, EquipmentKind::Cooling, systemIndex + 1, slot);
+}
+inline void AddHumidifier(frmFilebox2& page) { EnterItem(page, EquipmentKind::Humidification, 1, 0); }
+inline void AddDehumidifier(frmFilebox2& page) { EnterItem(page, EquipmentKind::Dehumidification, 1, 0); }
 
 // The sources covering tank `tank` (1..5) of the kind's tanks through its dialog; the confirmed shares
 // go to the tank's pairs that name a source, the "all systems" flag to column 19.

@@ -9,6 +9,7 @@
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
@@ -29,7 +30,8 @@ class ZoneSourcesTest : public testsupport::HeadlessTest {
   void SetUp() override {
     zonedialogs::testing::WriteEquipmentFile(
         task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8),
-         zonedialogs::testing::ColdSource("Absorpce", 12, 0.7f, 85)});
+         zonedialogs::testing::ColdSource("Absorpce", 12, 0.7f, 85), zonedialogs::testing::HumidityDevice("Odvlhčovač", 1, 80),
+         zonedialogs::testing::HumidityDevice("Sušič", 1, 70)});
     auto zone = CompleteZone("Obývací pokoj");
     task.WriteZones({zone});
     page = std::make_unique<frmFilebox2>(rt, task.services(), task.context());
@@ -117,6 +119,28 @@ TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
   EXPECT_EQ(cooling.textMatrix(8, 13) + "/" + cooling.textMatrix(8, 14), "1/50");
   EXPECT_EQ(cooling.textMatrix(8, 19), "0");
   EXPECT_EQ(cooling.textMatrix(14, 3), "Absorpce");  // joins the cold tanks' sources after the zone's chiller
+}
+
+TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  devices.setTextMatrix(7, 1, "Odvlhčovač");
+  devices.setTextMatrix(7, 2, "100");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojOdvlhc", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojVlhkost&>(f);
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption(), "1. zařízení:|Přidávané zařízení:");
+    d.cmbZdroj.setListIndex(0);  // the zone's own
+    host.expectMsgBox(vbf::Contains("je již v zóně použit"), vbf::MsgResult::OK);
+    ui::click(d.cmdOK);
+    d.cmbZdroj.setListIndex(1);
+    d.txtNumb[1].setText("40");
+    ui::click(d.cmdOK);
+  });
+  AddDehumidifier(*page);
+  EXPECT_EQ(devices.textMatrix(7, 2), "60");
+  EXPECT_EQ(devices.textMatrix(8, 1), "Sušič");
+  EXPECT_EQ(devices.textMatrix(8, 2), "40");
+  EXPECT_EQ(devices.textMatrix(8, 3) + "/" + devices.textMatrix(8, 4) + "/" + devices.textMatrix(8, 10), "70/5/1");
 }
 
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {

@@ -28,6 +28,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   Toolbar1.align = 0;
   Picture1.autoRedraw = true;
   Picture1.setBackColor(vbf::Color{0x80000005});  // the window colour
+  Picture1.canvas().setBackColor(platform::draw::rgb(255, 255, 255));
   vbf::applyLayout(*this, layout);
   shares_.rows = [this] { return ShareRows(presentCount(), adding()); };
   shares_.current = [this] { return static_cast<int>(std::nearbyint(common::TextToNumber(lblZadZdroj.caption(), '.'))); };

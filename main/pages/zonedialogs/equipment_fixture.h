@@ -43,6 +43,19 @@ inline EquipmentRecord ColdSource(std::string_view name, int16_t type, float eer
   return r;
 }
 
+// A humidity-treatment device (kind 2) of a purpose (0 humidification, 1 dehumidification).
+inline EquipmentRecord HumidityDevice(std::string_view name, int16_t purpose, float efficiency) {
+  EquipmentRecord r;
+  r.set_text("Name", name);
+  r.set_i16("DeviceKind", 2);
+  r.set_i16("HumidityPurpose", purpose);
+  if (purpose == 0) r.set_f32("HumidifierEfficiency", efficiency);
+  else r.set_f32("DehumidifierEfficiency", efficiency);
+  r.set_i16("CondensingDehumidification", 1);
+  r.set_i16("HumidityCarrier", 5);
+  return r;
+}
+
 inline void WriteEquipmentFile(const std::string& path, const std::vector<EquipmentRecord>& types) {
   std::ofstream out(path, std::ios::binary);
   for (const auto& t : types) out.write(t.bytes().data(), static_cast<std::streamsize>(t.bytes().size()));

@@ -7,6 +7,8 @@ namespace zonedialogs {
 
 extern const vbf::FormLayout kHeatSourceDialogLayout;
 extern const vbf::FormLayout kCoolingSourceDialogLayout;
+extern const vbf::FormLayout kHumidificationDialogLayout;
+extern const vbf::FormLayout kDehumidificationDialogLayout;
 extern const vbf::FormLayout kHeatingTankDialogLayout;
 extern const vbf::FormLayout kHotWaterTankDialogLayout;
 extern const vbf::FormLayout kColdTankDialogLayout;

@@ -1,10 +1,12 @@
 // layout_check_forms.cpp: the heat-source dialog adding a second source to heating system 1 at 70/30
-// (no task files: the choice list stays empty); a third cooling source as a supplementary one;
+// (no task files: the choice list stays empty); a third cooling source as a supplementary one; the first of two
+// dehumidifiers edited;
 // a heating tank covered by three sources.
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 
 namespace zonedialogs {
@@ -27,6 +29,18 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              request.slot = 3;
              request.shareMode = 1;
              request.systemNames = {"Chladič", "Split", ""};
+             dialog->Present(request);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmZdrojOdvlhc", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZdrojVlhkost>(rt, HumidityPurpose::Dehumidification,
+                                                             DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
+             SourceRequest request;
+             request.adding = false;
+             request.count = 2;
+             request.slot = 1;
+             request.shares = {60, 40, 0};
+             request.editedName = "Odvlhčovač";
              dialog->Present(request);
              return dialog;
            }},

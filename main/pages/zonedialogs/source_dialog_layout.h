@@ -1,5 +1,6 @@
-// source_dialog_layout.h: the places of the source-dialog skeleton (twips), which every system source
-// dialog joins with the places of its own parameter display (rows between 750 and 6900 of Frame1).
+// source_dialog_layout.h: the places of the choice skeleton and of the system sources' settings (twips),
+// which every dialog joins with the places of its own parameter display (a system source dialog: rows
+// between 750 and 6900 of Frame1).
 #pragma once
 
 #include <array>
@@ -13,10 +14,19 @@ using P = vbf::ControlPlacement;
 
 inline constexpr int kSourceDialogWidth = 11460, kSourceDialogHeight = 11250;
 
-inline constexpr std::array kSourceSkeletonPlaces{
-    P{"Frame1", -1, 120, 60, 11100, 10140},
-    P{"Label2", 2, 240, 330, 1560, 255}, P{"cmbZdroj", -1, 1860, 300, 6600, 315}, P{"Shape5", 0, 1830, 270, 6660, 339},
-    P{"Toolbar1", -1, 8640, 270, 600, 390},
+// The main frame `frameHeight` high with the choice on its first line (its caption `labelWidth` wide), the
+// commands and the hidden hand-over at `buttonsTop`.
+constexpr std::array<P, 11> ChoicePlaces(int frameHeight, int labelWidth, int buttonsTop) {
+  const int x = 300 + labelWidth;
+  return {P{"Frame1", -1, 120, 60, 11100, frameHeight},
+          P{"Label2", 2, 240, 330, labelWidth, 255}, P{"cmbZdroj", -1, x, 300, 6600, 315}, P{"Shape5", 0, x - 30, 270, 6660, 339},
+          P{"Toolbar1", -1, x + 6780, 270, 600, 390},
+          P{"cmdOK", -1, 7140, buttonsTop, 2400, 375}, P{"cmdStorno", -1, 9660, buttonsTop, 1440, 375},
+          P{"chkPouzit", -1, 120, buttonsTop, 255, 255}, P{"lblPZT", -1, 480, buttonsTop, 255, 255},
+          P{"lblVNK", -1, 840, buttonsTop, 255, 255}, P{"lblZadZdroj", -1, 1200, buttonsTop, 255, 255}};
+}
+
+inline constexpr std::array kSourceSettingsPlaces{
     // The zone's own settings.
     P{"Label3", 0, 240, 7050, 2520, 255}, P{"cmbUmisteni", -1, 2820, 7020, 2160, 315}, P{"Shape5", 1, 2790, 6990, 2220, 339},
     P{"Label3", 2, 240, 7440, 5160, 255}, P{"txtNumb", 5, 5520, 7410, 900, 285}, P{"Label1", 21, 6480, 7440, 300, 255},
@@ -35,10 +45,6 @@ inline constexpr std::array kSourceSkeletonPlaces{
     P{"Label50", 0, 120, 300, 1800, 255}, P{"Label70", 0, 2040, 300, 3840, 255},
     P{"Label50", 1, 120, 690, 1800, 255}, P{"Label70", 1, 2040, 690, 3840, 255},
     P{"Label50", 2, 120, 1080, 1800, 255}, P{"Label70", 2, 2040, 1080, 3840, 255},
-    // Commands and the hidden hand-over.
-    P{"cmdOK", -1, 7140, 10320, 2400, 375}, P{"cmdStorno", -1, 9660, 10320, 1440, 375},
-    P{"chkPouzit", -1, 120, 10320, 255, 255}, P{"lblPZT", -1, 480, 10320, 255, 255},
-    P{"lblVNK", -1, 840, 10320, 255, 255}, P{"lblZadZdroj", -1, 1200, 10320, 255, 255},
 };
 
 template <std::size_t A, std::size_t B>
@@ -48,5 +54,8 @@ constexpr std::array<P, A + B> JoinPlaces(const std::array<P, A>& a, const std::
   for (std::size_t i = 0; i < B; ++i) all[A + i] = b[i];
   return all;
 }
+
+// The skeleton of a system source dialog.
+inline constexpr auto kSourceSkeletonPlaces = JoinPlaces(ChoicePlaces(10140, 1560, 10320), kSourceSettingsPlaces);
 
 }  // namespace zonedialogs
