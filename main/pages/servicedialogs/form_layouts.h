@@ -14,4 +14,6 @@ extern const vbf::FormLayout kMonthlyFanPowerLayout;
 // frmVyberTZB: the three linked lists one below the other.
 extern const vbf::FormLayout kEquipmentChoiceLayout;
 
+extern const vbf::FormLayout kVentilationUnitDialogLayout;
+
 }  // namespace servicedialogs

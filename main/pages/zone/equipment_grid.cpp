@@ -105,6 +105,26 @@ std::vector<std::string> EquipmentGrid::coolingCells(const EquipmentRecord& r, c
           std::to_string(v.shareMode)};
 }
 
+std::vector<std::string> EquipmentGrid::ventilationCells(const EquipmentRecord& r, const ItemValues& v) const {
+  auto n = [this](float f) { return numberText(f); };
+  auto i = [](int16_t k) { return std::to_string(k); };
+  std::vector<std::string> cells{std::string(platform::text::trim_blanks(r.text("Name"))),
+                                 n(v.share),
+                                 n(v.second),
+                                 i(r.i16("AirDeviceType")),
+                                 n(r.f32("HeatRecoveryEfficiency")),
+                                 n(r.f32("SpecificFanPower")),
+                                 i(r.i16("ControlFactorMethod")),
+                                 i(r.i16("FanControlSystem")),
+                                 n(r.f32("ConstantControlFactor"))};
+  for (std::size_t k = 0; k < 8; ++k) cells.push_back(n(r.f32("ControlFactorCurve", k)));
+  for (std::string c : {i(r.i16("FanCarrier")), n(r.f32("FanCarrierPrimaryFactor")), n(r.f32("FanCarrierCo2Factor")),
+                        std::string(platform::text::trim_blanks(r.text("FanCarrierName"))), std::to_string(v.changed),
+                        n(r.f32("HasBypass"))})
+    cells.push_back(std::move(c));
+  return cells;
+}
+
 std::vector<std::string> EquipmentGrid::humidityCells(const EquipmentRecord& r, const ItemValues& v) const {
   auto n = [this](float f) { return numberText(f); };
   const std::string name(platform::text::trim_blanks(r.text("Name")));
@@ -124,6 +144,7 @@ void EquipmentGrid::writeItem(const EquipmentRecord& type, const ItemValues& v) 
   switch (kind_) {
     case EquipmentKind::Heating: cells = heatingCells(type, v); break;
     case EquipmentKind::Cooling: cells = coolingCells(type, v); break;
+    case EquipmentKind::Ventilation: cells = ventilationCells(type, v); break;
     case EquipmentKind::Humidification:
     case EquipmentKind::Dehumidification: cells = humidityCells(type, v); break;
     default: break;

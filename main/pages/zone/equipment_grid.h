@@ -62,6 +62,7 @@ class EquipmentGrid {
  private:
   [[nodiscard]] std::string numberText(float value) const;
   [[nodiscard]] std::vector<std::string> heatingCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
+  [[nodiscard]] std::vector<std::string> ventilationCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
   [[nodiscard]] std::vector<std::string> humidityCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
   [[nodiscard]] std::vector<std::string> coolingCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
 

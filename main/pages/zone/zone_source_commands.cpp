@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_system_shares.h"
 #include "main/pages/zone/zone_tank_coverage.h"
@@ -20,6 +22,7 @@
 #include "platform/forms/list_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::zone {
@@ -125,7 +128,7 @@ const ItemSpec& SpecOf(EquipmentKind kind) {
   using zonedialogs::HumidityPurpose;
   static const ItemSpec specs[] = {
       {EquipmentKind::Heating, Make<zonedialogs::frmZdrojVytap>(), 0, 23, 16, str(18449) + "\r\n" + str(18450)},
-      {EquipmentKind::Ventilation, nullptr, -1, 0, 0,
+      {EquipmentKind::Ventilation, Make<servicedialogs::frmVZT>(), -1, 0, 0,
        "V zóně mohou být maximálně 3 zařízení pro dopravu vzduchu.\r\nDalší ventilační zařízení nelze přidat."},
       {EquipmentKind::Humidification, Make<zonedialogs::frmZdrojVlhkost>(HumidityPurpose::Humidification), -1, 0, 0,
        "V zóně mohou být maximálně 3 zdroje zvlhčování vzduchu.\r\nDalší zdroj zvlhčování nelze přidat."},
@@ -158,6 +161,15 @@ void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
       request.outsideEfficiency = g.number(row, spec.locationColumn + 1);
       request.changed = g.whole(row, spec.locationColumn + 2);
     }
+    if (kind == EquipmentKind::Ventilation) request.changed = g.whole(row, 22);
+  }
+  if (kind == EquipmentKind::Ventilation) {  // the extract-air shares and the zone's mean flows
+    for (int i = 1; i <= 3; ++i)
+      request.exhaustShares[static_cast<std::size_t>(i - 1)] = i <= n ? g.number(g.row(s, i), 3) : 0;
+    if (n == 1 && adding) request.exhaustShares = {100, 0, 0};
+    const char sep = page.services().decimalSeparator();
+    request.supplyFlow = common::TextToNumber(page.ctl<vbf::TextBox>("txtNum", 13).text(), sep);
+    request.exhaustFlow = common::TextToNumber(page.ctl<vbf::TextBox>("txtNum", 14).text(), sep);
   }
   const auto dialog = spec.dialog(page);
   ShowItemDialog(page, *dialog, request, spec.systemTabs);
@@ -165,10 +177,15 @@ void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
     const int rows = adding ? n + 1 : n;
     EquipmentGrid after = GridOf(page, kind);
     const auto shares = SharesAfter(*c, rows);
-    for (int i = 1; i <= rows; ++i)
-      if (i != k) after.setNumber(after.row(s, i), 2, shares[static_cast<std::size_t>(i - 1)]);
-    ItemValues v{c->name, k, s, c->shareMode, shares[static_cast<std::size_t>(k - 1)], 0, c->location,
-                 c->outsideEfficiency, c->changed};
+    const bool ventilation = kind == EquipmentKind::Ventilation;
+    const std::array<float, 3> exhaust = rows <= 1 ? std::array<float, 3>{100, 0, 0} : c->exhaustShares;
+    for (int i = 1; i <= rows; ++i) {
+      if (i == k) continue;
+      after.setNumber(after.row(s, i), 2, shares[static_cast<std::size_t>(i - 1)]);
+      if (ventilation) after.setNumber(after.row(s, i), 3, exhaust[static_cast<std::size_t>(i - 1)]);
+    }
+    ItemValues v{c->name, k, s, c->shareMode, shares[static_cast<std::size_t>(k - 1)],
+                 ventilation ? exhaust[static_cast<std::size_t>(k - 1)] : 0, c->location, c->outsideEfficiency, c->changed};
     LoadItemRow(page, kind, v);
   }
   if (dialog->loaded()) (void)dialog->unload();

@@ -3,6 +3,7 @@
 // read, and the edit of a lone source in place.
 #include <gtest/gtest.h>
 
+#include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/zone_source_commands.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -31,7 +33,8 @@ class ZoneSourcesTest : public testsupport::HeadlessTest {
     zonedialogs::testing::WriteEquipmentFile(
         task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8),
          zonedialogs::testing::ColdSource("Absorpce", 12, 0.7f, 85), zonedialogs::testing::HumidityDevice("Odvlhčovač", 1, 80),
-         zonedialogs::testing::HumidityDevice("Sušič", 1, 70)});
+         zonedialogs::testing::HumidityDevice("Sušič", 1, 70), zonedialogs::testing::VentilationUnit("VZT 1", 3, 1800),
+         zonedialogs::testing::VentilationUnit("VZT 2", 3, 1500), zonedialogs::testing::VentilationUnit("Teplovzdušné", 4, 900)});
     auto zone = CompleteZone("Obývací pokoj");
     task.WriteZones({zone});
     page = std::make_unique<frmFilebox2>(rt, task.services(), task.context());
@@ -141,6 +144,30 @@ TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused
   EXPECT_EQ(devices.textMatrix(8, 1), "Sušič");
   EXPECT_EQ(devices.textMatrix(8, 2), "40");
   EXPECT_EQ(devices.textMatrix(8, 3) + "/" + devices.textMatrix(8, 4) + "/" + devices.textMatrix(8, 10), "70/5/1");
+}
+
+TEST_F(ZoneSourcesTest, ASecondVentilationUnitTakesItsSupplyAndExtractShares) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  devices.setTextMatrix(1, 1, "VZT 1");
+  devices.setTextMatrix(1, 2, "100");
+  devices.setTextMatrix(1, 3, "100");
+  page->ctl<vbf::TextBox>("txtNum", 13).setText("400");
+  page->ctl<vbf::TextBox>("txtNum", 14).setText("380");
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    ASSERT_EQ(d.cmbZdroj.listCount(), 2);  // the warm-air fan is not offered
+    d.cmbZdroj.setListIndex(1);
+    d.txtNumb[1].setText("40");
+    d.share(4).setText("30");
+    EXPECT_EQ(d.txtNumb[0].text(), "60.0");
+    EXPECT_EQ(d.Label30[1].caption(), "160.0 m3/h");
+    ui::click(d.cmdOK);
+  });
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "60/70");
+  EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3), "VZT 2 40/30");
+  EXPECT_EQ(devices.textMatrix(2, 4) + "/" + devices.textMatrix(2, 6) + "/" + devices.textMatrix(2, 18), "3/1500/5");
 }
 
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {

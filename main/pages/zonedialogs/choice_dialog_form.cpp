@@ -33,7 +33,8 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   shares_.rows = [this] { return ShareRows(presentCount(), adding()); };
   shares_.current = [this] { return static_cast<int>(std::nearbyint(common::TextToNumber(lblZadZdroj.caption(), '.'))); };
   shares_.complements = [this] { return FirstShareFollows(); };
-  shares_.Wire(runtime().host(), {0, 1, 2});
+  shares_.maxDecimals = ShareDecimals();
+  shares_.Wire(runtime().host(), {0, 1, 2}, [this](int i) { ShareChanged(i); });
   InitialState();
   Load += [this] {
     vbf::SetComboDropDownRows(cmbZdroj, 20);
@@ -54,6 +55,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
       }
     }
     if (SharesInUse()) shares_.Draw();
+    Activated();
   };
   cmbZdroj.Click += [this] { ChooseSource(); };
   cmdOK.Click += [this] { Confirm(); };
@@ -202,13 +204,15 @@ void ChoiceDialogForm::ShowShareRows(const SourceRequest& request) {
     Label10[k].setCaption(RowCaption(request, k));
   }
   if (rows <= 1) {
-    txtNumb[0].setText(PercentText(100, env_.separator));
+    txtNumb[0].setText(ShareText(100));
     return;
   }
   for (int k = 0; k < rows && k < 3; ++k) {
     const bool isNew = request.adding && k + 1 == request.slot;
-    txtNumb[k].setText(isNew ? "0" : PercentText(request.shares[static_cast<std::size_t>(k)], env_.separator));
+    txtNumb[k].setText(isNew ? "0" : ShareText(request.shares[static_cast<std::size_t>(k)]));
   }
 }
+
+std::string ChoiceDialogForm::ShareText(float value) const { return ShownNumber(value, 1, ShareDecimals(), env_.separator); }
 
 }  // namespace zonedialogs

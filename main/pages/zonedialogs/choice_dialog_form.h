@@ -71,10 +71,15 @@ class ChoiceDialogForm : public vbf::Form {
   virtual void ChoiceMade(const EquipmentRecord&) {}               // a type was shown
   virtual void ChoiceCleared() {}
   virtual void TakeSettings(SourceChoice&) const {}
+  virtual void ShareChanged(int /*field*/) {}                       // after a share field's own handling
+  virtual void Activated() {}                                      // after each activation's own steps
+  [[nodiscard]] virtual int ShareDecimals() const { return 1; }    // of the share texts ("##0.0", "##0.0##")
+  [[nodiscard]] std::string ShareText(float value) const;
 
   [[nodiscard]] char separator() const { return env_.separator; }
   [[nodiscard]] std::string RowCaption(const SourceRequest& request, int k) const;
   void refuse(std::string_view text);
+  ShareBlock& shareBlock() { return shares_; }
 
  private:
   void InitDialogControls();

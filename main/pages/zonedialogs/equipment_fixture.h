@@ -56,6 +56,20 @@ inline EquipmentRecord HumidityDevice(std::string_view name, int16_t purpose, fl
   return r;
 }
 
+// A ventilation unit (kind 3) of a type with its fan power and weighting factor.
+inline EquipmentRecord VentilationUnit(std::string_view name, int16_t type, float fanPower, float recovery = 75) {
+  EquipmentRecord r;
+  r.set_text("Name", name);
+  r.set_i16("DeviceKind", 3);
+  r.set_i16("AirDeviceType", type);
+  r.set_f32("SpecificFanPower", fanPower);
+  r.set_f32("ConstantControlFactor", 0.6f);
+  r.set_f32("HeatRecoveryEfficiency", recovery);
+  r.set_i16("FanControlSystem", 1);
+  r.set_i16("FanCarrier", 5);
+  return r;
+}
+
 inline void WriteEquipmentFile(const std::string& path, const std::vector<EquipmentRecord>& types) {
   std::ofstream out(path, std::ios::binary);
   for (const auto& t : types) out.write(t.bytes().data(), static_cast<std::streamsize>(t.bytes().size()));

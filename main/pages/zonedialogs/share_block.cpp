@@ -53,7 +53,7 @@ SharePie ComputeSharePie(float a, float b, float c, bool secondShown, bool third
   return pie;
 }
 
-void PaintSharePie(const SharePie& pie, vbf::PictureBox& chart, vbf::ControlArray<vbf::Shape>& swatches) {
+void PaintSharePie(const SharePie& pie, vbf::PictureBox& chart, vbf::ControlArray<vbf::Shape>& swatches, int first) {
   auto& canvas = chart.canvas();
   canvas.cls();
   canvas.scale(0, 0, 1000, 1000);
@@ -68,16 +68,17 @@ void PaintSharePie(const SharePie& pie, vbf::PictureBox& chart, vbf::ControlArra
   chart.refresh();
   for (int k = 0; k < 3; ++k) {
     const auto& colour = pie.swatches[static_cast<std::size_t>(k)];
-    if (!colour || !swatches.exists(k)) continue;
-    swatches[k].fillColor = vbf::Color{colour->v};
-    swatches[k].fillStyle = 0;
-    swatches[k].refresh();
+    if (!colour || !swatches.exists(first + k)) continue;
+    swatches[first + k].fillColor = vbf::Color{colour->v};
+    swatches[first + k].fillStyle = 0;
+    swatches[first + k].refresh();
   }
 }
 
-std::optional<std::string> ComplementedFirstShare(int rows, int field, float s1, float s2, char separator) {
-  if (rows == 2 && field == 1) return pages::PatternText(100.0f - s1, 1, 1, separator);
-  if (rows == 3 && (field == 1 || field == 2)) return pages::PatternText(100.0f - s1 - s2, 1, 1, separator);
+std::optional<std::string> ComplementedFirstShare(int rows, int field, float s1, float s2, char separator,
+                                                  int maxDecimals) {
+  if (rows == 2 && field == 1) return pages::PatternText(100.0f - s1, 1, maxDecimals, separator);
+  if (rows == 3 && (field == 1 || field == 2)) return pages::PatternText(100.0f - s1 - s2, 1, maxDecimals, separator);
   return std::nullopt;
 }
 
@@ -100,32 +101,35 @@ bool SharesAreValid(const std::array<float, 3>& shares, int rows) {
 int ShareRows(int presentCount, bool adding) { return adding ? presentCount + 1 : presentCount; }
 
 void ShareBlock::Draw() const {
-  auto value = [&](int i) { return common::TextToNumber(fields[i].text(), separator); };
-  PaintSharePie(ComputeSharePie(value(0), value(1), value(2), fields[1].visible(), fields[2].visible(), current()),
-                chart, swatches);
+  auto value = [&](int i) { return common::TextToNumber(fields[first + i].text(), separator); };
+  PaintSharePie(ComputeSharePie(value(0), value(1), value(2), fields[first + 1].visible(), fields[first + 2].visible(),
+                                current()),
+                chart, swatches, first);
 }
 
 void ShareBlock::Wire(vbf::Host& host, std::initializer_list<int> members, const std::function<void(int)>& afterChange,
                       const std::function<bool(int)>& clamps) {
   for (int i : members) {
     vbf::TextBox& box = fields[i];
+    const int row = i - first;  // 0..2 the share rows of this block
     calculators::WireNumberField(host, box, separator, {});
-    box.Change += [this, i, afterChange] {
-      auto value = [&](int f) { return common::TextToNumber(fields[f].text(), separator); };
-      if (i <= 2 && complements())
-        if (auto first = ComplementedFirstShare(rows(), i, value(1), value(2), separator)) fields[0].setText(*first);
+    box.Change += [this, i, row, afterChange] {
+      auto value = [&](int r) { return common::TextToNumber(fields[first + r].text(), separator); };
+      if (row >= 0 && row <= 2 && complements())
+        if (auto lead = ComplementedFirstShare(rows(), row, value(1), value(2), separator, maxDecimals))
+          fields[first].setText(*lead);
       if (afterChange) afterChange(i);
-      if (i <= 2) Draw();
+      if (row >= 0 && row <= 2) Draw();
     };
-    box.LostFocus += [this, i, clamps] {
+    box.LostFocus += [this, i, row, clamps] {
       float v = common::TextToNumber(fields[i].text(), separator);
       if (!clamps || clamps(i)) v = std::isnan(v) || v < 0 ? 0.0f : v > 100 ? 100.0f : v;
-      fields[i].setText(pages::PatternText(v, 1, 1, separator));
-      if ((i == 1 || i == 2) && fields[2].visible() && common::TextToNumber(fields[0].text(), separator) <= 0) {
-        const auto [s1, s2] = TrimmedSecondAndThird(common::TextToNumber(fields[1].text(), separator),
-                                                    common::TextToNumber(fields[2].text(), separator));
-        fields[1].setText(pages::PatternText(s1, 1, 1, separator));
-        fields[2].setText(pages::PatternText(s2, 1, 1, separator));
+      fields[i].setText(pages::PatternText(v, 1, maxDecimals, separator));
+      auto value = [&](int r) { return common::TextToNumber(fields[first + r].text(), separator); };
+      if ((row == 1 || row == 2) && fields[first + 2].visible() && value(0) <= 0) {
+        const auto [s1, s2] = TrimmedSecondAndThird(value(1), value(2));
+        fields[first + 1].setText(pages::PatternText(s1, 1, maxDecimals, separator));
+        fields[first + 2].setText(pages::PatternText(s2, 1, maxDecimals, separator));
       }
     };
   }

@@ -41,12 +41,14 @@ struct SharePie {
 [[nodiscard]] SharePie ComputeSharePie(float a, float b, float c, bool secondShown, bool thirdShown, int current);
 
 // Draws the pie into the chart box (disc of radius 400 about (500, 500) on a 1000-unit square) and
-// paints the swatches.
-void PaintSharePie(const SharePie& pie, vbf::PictureBox& chart, vbf::ControlArray<vbf::Shape>& swatches);
+// paints the swatches first .. first + 2.
+void PaintSharePie(const SharePie& pie, vbf::PictureBox& chart, vbf::ControlArray<vbf::Shape>& swatches, int first = 0);
 
 // The first share following the others while the user types: with two rows field 1 gives
-// 100 − s1 ("##0.0"), with three rows fields 1 and 2 give 100 − s1 − s2; none in every other case.
-[[nodiscard]] std::optional<std::string> ComplementedFirstShare(int rows, int field, float s1, float s2, char separator);
+// 100 − s1, with three rows fields 1 and 2 give 100 − s1 − s2 (one to `maxDecimals` decimals); none in
+// every other case.
+[[nodiscard]] std::optional<std::string> ComplementedFirstShare(int rows, int field, float s1, float s2, char separator,
+                                                                int maxDecimals = 1);
 
 // After field 1 or 2 of three rows was left with the first share at 0 or below: the larger of the two
 // keeps its value and the other takes the rest to 100 (a tie lowers the first of them).
@@ -67,6 +69,8 @@ struct ShareBlock {
   std::function<int()> current;                // the source being entered (1..3)
   std::function<bool()> complements;           // the first share follows the others now
   char separator = ',';
+  int first = 0;                               // fields first .. first + 2 (and their swatches)
+  int maxDecimals = 1;                         // of the texts the block writes
 
   void Draw() const;
   // Wires the shares' Change (complement, redraw) and LostFocus (clamp to 0..100, "###0.0", trim of

@@ -36,6 +36,9 @@ struct SourceRequest {
   int location = 0;                        // 0 in the building, 1 outside
   float outsideEfficiency = 0;             // [%], shown only when outside
   int changed = 0;                         // changed-source flag of the edited source
+  // Ventilation units: the extract-air shares beside the supply-air ones, and the zone's mean flows.
+  std::array<float, 3> exhaustShares{100, 0, 0};
+  float supplyFlow = 0, exhaustFlow = 0;  // [m3/h]
 };
 
 struct SourceChoice {
@@ -44,7 +47,8 @@ struct SourceChoice {
   float outsideEfficiency = 0;      // 0 when the box is empty
   int changed = 0;
   int shareMode = 0;
-  std::array<float, 3> shares{};    // the share fields (mode 0)
+  std::array<float, 3> shares{};    // the share fields (mode 0); ventilation: supply air
+  std::array<float, 3> exhaustShares{};  // ventilation: extract air
 };
 
 // The name is in the system already: equal (trimmed, any case) to one of the system's names and not
