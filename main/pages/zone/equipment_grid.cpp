@@ -77,6 +77,35 @@ std::vector<std::string> EquipmentGrid::heatingCells(const EquipmentRecord& r, c
           std::to_string(v.shareMode)};
 }
 
+std::vector<std::string> EquipmentGrid::hotWaterCells(const EquipmentRecord& r, const ItemValues& v) const {
+  auto n = [this](float f) { return numberText(f); };
+  auto i = [](int16_t k) { return std::to_string(k); };
+  return {std::string(platform::text::trim_blanks(r.text("Name"))),
+          std::to_string(v.shareMode),
+          n(v.share),
+          n(v.second),
+          i(r.i16("HeatSourceType")),
+          n(r.f32("DhwEfficiency")),
+          i(r.i16("HeatPumpSource")),
+          i(r.i16("AmbientEnergySource")),
+          i(r.i16("HeatPumpDhwTemperature")),
+          n(r.f32("HeatPumpCopDhw")),
+          i(r.i16("ChpType")),
+          n(r.f32("ChpHeatEfficiencyDhw")),
+          n(r.f32("ChpElectricEfficiency")),
+          n(r.f32("DhwEfficiency")),
+          i(r.i16("HeatCarrier")),
+          n(r.f32("HeatCarrierPrimaryFactor")),
+          n(r.f32("HeatCarrierCo2Factor")),
+          std::to_string(v.location),
+          n(v.outsideEfficiency),
+          std::to_string(v.changed),
+          std::string(platform::text::trim_blanks(r.text("HeatCarrierName"))),
+          i(r.i16("HeatSourceEnexCode")),
+          n(r.f32("RatedDhwOutput")),
+          n(r.f32("ChpElectricOutput"))};
+}
+
 std::vector<std::string> EquipmentGrid::coolingCells(const EquipmentRecord& r, const ItemValues& v) const {
   auto n = [this](float f) { return numberText(f); };
   auto i = [](int16_t k) { return std::to_string(k); };
@@ -144,6 +173,7 @@ void EquipmentGrid::writeItem(const EquipmentRecord& type, const ItemValues& v) 
   switch (kind_) {
     case EquipmentKind::Heating: cells = heatingCells(type, v); break;
     case EquipmentKind::Cooling: cells = coolingCells(type, v); break;
+    case EquipmentKind::HotWater: cells = hotWaterCells(type, v); break;
     case EquipmentKind::Ventilation: cells = ventilationCells(type, v); break;
     case EquipmentKind::Humidification:
     case EquipmentKind::Dehumidification: cells = humidityCells(type, v); break;

@@ -64,6 +64,7 @@ class EquipmentGrid {
   [[nodiscard]] std::vector<std::string> heatingCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
   [[nodiscard]] std::vector<std::string> ventilationCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
   [[nodiscard]] std::vector<std::string> humidityCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
+  [[nodiscard]] std::vector<std::string> hotWaterCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
   [[nodiscard]] std::vector<std::string> coolingCells(const common::records::EquipmentRecord& r, const ItemValues& v) const;
 
   vbf::Grid& grid_;

@@ -14,6 +14,7 @@
 #include "main/pages/zonedialogs/equipment_types.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
@@ -73,9 +74,24 @@ std::array<float, 3> SharesAfter(const zonedialogs::SourceChoice& c, int rows) {
   return {100, -100, -100};
 }
 
+// The values of the items after the dialog: the share (hot water: the first assignment value) and the
+// second value (ventilation: the extract-air share; hot water: the upper temperature of a range).
+std::pair<std::array<float, 3>, std::array<float, 3>> ValuesAfter(EquipmentKind kind, const zonedialogs::SourceChoice& c,
+                                                                   int rows) {
+  const std::array<float, 3> whole{100, 0, 0}, none{};
+  if (kind == EquipmentKind::Ventilation) return {SharesAfter(c, rows), rows <= 1 ? whole : c.exhaustShares};
+  if (kind != EquipmentKind::HotWater) return {SharesAfter(c, rows), none};
+  switch (c.shareMode) {
+    case 0: return {rows <= 1 ? whole : c.shares, none};
+    case 1: return {none, c.upperTemperatures};
+    default: return {rows <= 1 ? whole : std::array<float, 3>{100, -100, -100}, none};
+  }
+}
+
 // The request of a dialog for system s of the grid: the names, the count, the stored mode (none for
 // devices) and shares (a lone item shown at 100).
-zonedialogs::SourceRequest RequestOf(const EquipmentGrid& g, int s, bool adding, int slot, int modeColumn) {
+zonedialogs::SourceRequest RequestOf(const EquipmentGrid& g, int s, bool adding, int slot, int modeColumn,
+                                     int shareColumn) {
   zonedialogs::SourceRequest r;
   r.system = s;
   r.adding = adding;
@@ -83,7 +99,7 @@ zonedialogs::SourceRequest RequestOf(const EquipmentGrid& g, int s, bool adding,
   r.slot = slot;
   r.systemNames = g.names(s);
   r.shareMode = r.count == 0 || modeColumn < 1 ? 0 : g.whole(g.row(s, 1), modeColumn);
-  for (int k = 1; k <= 3; ++k) r.shares[static_cast<std::size_t>(k - 1)] = k <= r.count ? g.number(g.row(s, k), 2) : 0;
+  for (int k = 1; k <= 3; ++k) r.shares[static_cast<std::size_t>(k - 1)] = k <= r.count ? g.number(g.row(s, k), shareColumn) : 0;
   if (r.count == 1 && adding) r.shares = {100, 0, 0};
   return r;
 }
@@ -117,6 +133,7 @@ struct ItemSpec {
   int modeColumn = 0;       // the share mode, read from the system's first source; none for devices
   int locationColumn = 0;   // then the outside-distribution efficiency and the changed flag; none for devices
   std::string full;         // "at most three" + line break + "no further one"
+  int shareColumn = 2;      // the share (hot water: the first assignment value, the second beside it)
 };
 
 template <class Dialog, class... Args>
@@ -134,8 +151,8 @@ const ItemSpec& SpecOf(EquipmentKind kind) {
        "V zóně mohou být maximálně 3 zdroje zvlhčování vzduchu.\r\nDalší zdroj zvlhčování nelze přidat."},
       {EquipmentKind::Dehumidification, Make<zonedialogs::frmZdrojVlhkost>(HumidityPurpose::Dehumidification), -1, 0, 0,
        "V zóně mohou být maximálně 3 zařízení na odvlhčování vzduchu.\r\nDalší zařízení pro odvlhčování nelze přidat."},
-      {EquipmentKind::HotWater, nullptr, 4, 2, 18,
-       "V systému přípravy teplé vody mohou být maximálně 3 zdroje tepla.\r\nDalší zdroj tepla nelze přidat."},
+      {EquipmentKind::HotWater, Make<zonedialogs::frmZdrojTV>(), 4, 2, 18,
+       "V systému přípravy teplé vody mohou být maximálně 3 zdroje tepla.\r\nDalší zdroj tepla nelze přidat.", 3},
       {EquipmentKind::Cooling, Make<zonedialogs::frmZdrojChlaz>(), 1, 19, 13,
        "V chladícím systému mohou být maximálně 3 zdroje chladu.\r\nDalší zdroj chladu nelze přidat."},
   };
@@ -152,7 +169,7 @@ void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
   if (adding && n >= 3) return Refuse(page.runtime().host(), spec.full);
   if (!adding && (slot < 1 || slot > n)) return;
   const int k = adding ? n + 1 : slot;
-  auto request = RequestOf(g, s, adding, k, spec.modeColumn);
+  auto request = RequestOf(g, s, adding, k, spec.modeColumn, spec.shareColumn);
   if (!adding) {
     const int row = g.row(s, slot);
     request.editedName = g.name(s, slot);
@@ -171,21 +188,26 @@ void EnterItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
     request.supplyFlow = common::TextToNumber(page.ctl<vbf::TextBox>("txtNum", 13).text(), sep);
     request.exhaustFlow = common::TextToNumber(page.ctl<vbf::TextBox>("txtNum", 14).text(), sep);
   }
+  if (kind == EquipmentKind::HotWater) {  // the zone's water temperatures and the sources' upper ones
+    const char sep = page.services().decimalSeparator();
+    request.coldWater = common::TextToNumber(page.ctl<vbf::TextBox>("txtNumber", 96).text(), sep);
+    request.hotWater = common::TextToNumber(page.ctl<vbf::TextBox>("txtNumber", 97).text(), sep);
+    for (int i = 1; i <= n; ++i) request.upperTemperatures[static_cast<std::size_t>(i - 1)] = g.number(g.row(s, i), 4);
+  }
   const auto dialog = spec.dialog(page);
   ShowItemDialog(page, *dialog, request, spec.systemTabs);
   if (const auto& c = dialog->result()) {
     const int rows = adding ? n + 1 : n;
     EquipmentGrid after = GridOf(page, kind);
-    const auto shares = SharesAfter(*c, rows);
-    const bool ventilation = kind == EquipmentKind::Ventilation;
-    const std::array<float, 3> exhaust = rows <= 1 ? std::array<float, 3>{100, 0, 0} : c->exhaustShares;
+    const auto [first, second] = ValuesAfter(kind, *c, rows);
+    const bool twoValues = kind == EquipmentKind::Ventilation || kind == EquipmentKind::HotWater;
     for (int i = 1; i <= rows; ++i) {
       if (i == k) continue;
-      after.setNumber(after.row(s, i), 2, shares[static_cast<std::size_t>(i - 1)]);
-      if (ventilation) after.setNumber(after.row(s, i), 3, exhaust[static_cast<std::size_t>(i - 1)]);
+      after.setNumber(after.row(s, i), spec.shareColumn, first[static_cast<std::size_t>(i - 1)]);
+      if (twoValues) after.setNumber(after.row(s, i), spec.shareColumn + 1, second[static_cast<std::size_t>(i - 1)]);
     }
-    ItemValues v{c->name, k, s, c->shareMode, shares[static_cast<std::size_t>(k - 1)],
-                 ventilation ? exhaust[static_cast<std::size_t>(k - 1)] : 0, c->location, c->outsideEfficiency, c->changed};
+    ItemValues v{c->name, k, s, c->shareMode, first[static_cast<std::size_t>(k - 1)], second[static_cast<std::size_t>(k - 1)],
+                 c->location, c->outsideEfficiency, c->changed};
     LoadItemRow(page, kind, v);
   }
   if (dialog->loaded()) (void)dialog->unload();

@@ -34,6 +34,7 @@ inline void AddCoolingSource(frmFilebox2& page, int systemIndex) { EnterItem(pag
 inline void EditCoolingSource(frmFilebox2& page, int systemIndex, int slot) {
   if (slot >= 1) EnterItem(page, EquipmentKind::Cooling, systemIndex + 1, slot);
 }
+inline void AddHotWaterSource(frmFilebox2& page, int systemIndex) { EnterItem(page, EquipmentKind::HotWater, systemIndex + 1, 0); }
 inline void AddVentilationDevice(frmFilebox2& page) { EnterItem(page, EquipmentKind::Ventilation, 1, 0); }
 inline void AddHumidifier(frmFilebox2& page) { EnterItem(page, EquipmentKind::Humidification, 1, 0); }
 inline void AddDehumidifier(frmFilebox2& page) { EnterItem(page, EquipmentKind::Dehumidification, 1, 0); }

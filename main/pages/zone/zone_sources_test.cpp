@@ -10,6 +10,7 @@
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "platform/forms/buttons.h"
@@ -32,6 +33,7 @@ class ZoneSourcesTest : public testsupport::HeadlessTest {
   void SetUp() override {
     zonedialogs::testing::WriteEquipmentFile(
         task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8),
+         zonedialogs::testing::HeatSource("Ohřívač", 0, 1, 95),
          zonedialogs::testing::ColdSource("Absorpce", 12, 0.7f, 85), zonedialogs::testing::HumidityDevice("Odvlhčovač", 1, 80),
          zonedialogs::testing::HumidityDevice("Sušič", 1, 70), zonedialogs::testing::VentilationUnit("VZT 1", 3, 1800),
          zonedialogs::testing::VentilationUnit("VZT 2", 3, 1500), zonedialogs::testing::VentilationUnit("Teplovzdušné", 4, 900)});
@@ -168,6 +170,30 @@ TEST_F(ZoneSourcesTest, ASecondVentilationUnitTakesItsSupplyAndExtractShares) {
   EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "60/70");
   EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3), "VZT 2 40/30");
   EXPECT_EQ(devices.textMatrix(2, 4) + "/" + devices.textMatrix(2, 6) + "/" + devices.textMatrix(2, 18), "3/1500/5");
+}
+
+TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) {
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  water.setTextMatrix(5, 2, "1");  // the system's sources by temperature ranges
+  water.setTextMatrix(5, 4, "55");
+  page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
+  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+    ASSERT_EQ(d.cmbZdroj.listCount(), 2);  // the heating-only heat pump is not offered
+    EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
+              "10.0-55.0 55.0-55.0");
+    d.cmbZdroj.setListIndex(1);
+    d.field(6).setText("35");
+    EXPECT_EQ(d.field(4).text(), "35");
+    ui::click(d.cmdOK);
+  });
+  AddHotWaterSource(*page, 0);
+  EXPECT_EQ(water.textMatrix(5, 2) + "/" + water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4), "1/0/35");
+  EXPECT_EQ(water.textMatrix(6, 1) + " " + water.textMatrix(6, 2) + "/" + water.textMatrix(6, 3) + "/" + water.textMatrix(6, 4),
+            "Ohřívač 1/0/55");
+  EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
 }
 
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {

@@ -21,7 +21,9 @@ inline EquipmentRecord HeatSource(std::string_view name, int16_t type, int16_t u
   r.set_i16("HeatSourceType", type);
   r.set_i16("HeatSourceUse", use);
   r.set_f32("HeatingEfficiency", efficiency);
+  r.set_f32("DhwEfficiency", efficiency);
   r.set_f32("HeatPumpScopHeating", efficiency / 30);
+  r.set_f32("HeatPumpCopDhw", efficiency / 35);
   r.set_f32("RatedHeatingOutput", output);
   r.set_i16("HeatCarrier", 0);
   r.set_f32("HeatCarrierPrimaryFactor", 1.0f);

@@ -7,6 +7,7 @@ namespace zonedialogs {
 
 extern const vbf::FormLayout kHeatSourceDialogLayout;
 extern const vbf::FormLayout kCoolingSourceDialogLayout;
+extern const vbf::FormLayout kHotWaterSourceDialogLayout;
 extern const vbf::FormLayout kHumidificationDialogLayout;
 extern const vbf::FormLayout kDehumidificationDialogLayout;
 extern const vbf::FormLayout kHeatingTankDialogLayout;

@@ -60,7 +60,13 @@ void FillList(vbf::ComboBox& list, std::initializer_list<int> texts) {
 }  // namespace
 
 frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env)
-    : SourceDialogForm(rt, "frmZdrojVytap", std::move(env), HeatingTexts()),
+    : frmZdrojVytap(rt, "frmZdrojVytap", std::move(env), HeatingTexts()) {
+  SetupSource(kHeatSourceDialogLayout);
+  HideDesignHidden();
+}
+
+frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, std::string name, DialogEnvironment env, const SourceDialogTexts& texts)
+    : SourceDialogForm(rt, std::move(name), std::move(env), texts),
       cmbTypZdrojeTepla(*this, "cmbTypZdrojeTepla", &Frame1), cmbVyuzitiZdrojeTepla(*this, "cmbVyuzitiZdrojeTepla", &Frame1),
       Label3Display(*this, "Label3", {1, 3}, &Frame1), pnlKotel(*this, "pnlKotel", &Frame1), pnlTC(*this, "pnlTC", &Frame1),
       pnlKVET(*this, "pnlKVET", &Frame1), txtNumberKotel(*this, "txtNumber", {0, 1}, &pnlKotel),
@@ -78,7 +84,9 @@ frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env)
   for (vbf::ComboBox* c : {&cmbTypZdrojeTepla, &cmbVyuzitiZdrojeTepla, &cmbZdrojProCerpadlo, &cmbVystTeplota,
                            &cmbTypEnergieOkoli, &cmbTeplotaTV, &cmbTypKVET, &cmbEnergonositel, &cmbTypZdrojeTeplaEnex})
     c->setStyle(vbf::ComboStyle::DropDownList);
-  SetupSource(kHeatSourceDialogLayout);
+}
+
+void frmZdrojVytap::HideDesignHidden() {
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblEN, &txtNazevEN, &pnlTC, &pnlKVET}) c->setVisible(false);
 }
 

@@ -27,6 +27,11 @@ class frmZdrojVytap : public SourceDialogForm {
   [[nodiscard]] vbf::TextBox& share(int i) { return i == 5 ? txtNumb5[5] : txtNumb[i]; }
 
  protected:
+  // A dialog on the same display (the hot-water source): its own name and texts; it sets itself up
+  // (SetupSource) when its own controls exist.
+  frmZdrojVytap(vbf::Runtime& rt, std::string name, DialogEnvironment env, const SourceDialogTexts& texts);
+  void HideDesignHidden();
+
   void InitDisplay() override;
   [[nodiscard]] bool Lists(const EquipmentRecord& r) const override;
   void ShowType(const EquipmentRecord& r) override;

@@ -1,11 +1,13 @@
 // layout_check_forms.cpp: the heat-source dialog adding a second source to heating system 1 at 70/30
-// (no task files: the choice list stays empty); a third cooling source as a supplementary one; the first of two
+// (no task files: the choice list stays empty); a third cooling source as a supplementary one; a
+// second hot-water source by temperature range; the first of two
 // dehumidifiers edited;
 // a heating tank covered by three sources.
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 
@@ -29,6 +31,17 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              request.slot = 3;
              request.shareMode = 1;
              request.systemNames = {"Chladič", "Split", ""};
+             dialog->Present(request);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmZdrojTV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZdrojTV>(rt, DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
+             SourceRequest request;  // a second source by temperature range beside one up to 35 °C
+             request.count = 1;
+             request.slot = 2;
+             request.shareMode = 1;
+             request.upperTemperatures = {35, 0, 0};
+             request.systemNames = {"Tepelné čerpadlo", "", ""};
              dialog->Present(request);
              return dialog;
            }},

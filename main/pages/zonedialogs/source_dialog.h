@@ -39,6 +39,10 @@ struct SourceRequest {
   // Ventilation units: the extract-air shares beside the supply-air ones, and the zone's mean flows.
   std::array<float, 3> exhaustShares{100, 0, 0};
   float supplyFlow = 0, exhaustFlow = 0;  // [m3/h]
+  // Hot-water sources: the zone's cold-water and hot-water temperatures and the stored upper
+  // temperatures of the present sources' ranges [°C].
+  float coldWater = 10, hotWater = 55;
+  std::array<float, 3> upperTemperatures{};
 };
 
 struct SourceChoice {
@@ -49,6 +53,7 @@ struct SourceChoice {
   int shareMode = 0;
   std::array<float, 3> shares{};    // the share fields (mode 0); ventilation: supply air
   std::array<float, 3> exhaustShares{};  // ventilation: extract air
+  std::array<float, 3> upperTemperatures{};  // hot water by temperature ranges [°C]
 };
 
 // The name is in the system already: equal (trimmed, any case) to one of the system's names and not

@@ -40,12 +40,19 @@ void SourceDialogForm::SetupSource(const vbf::FormLayout& layout) {
     Label50[k].setVisible(false);
     Label70[k].setVisible(false);
   }
+  const RoleRows roles = Roles();
+  for (int k : {1, 2}) {
+    roles.captions[k].setVisible(false);
+    roles.roles[k].setVisible(false);
+  }
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label3[2], &txtNumb5[5], &Label1_21[21]}) c->setEnabled(false);
-  cmbPodil.Click += [this] {
-    Frame2.setVisible(cmbPodil.listIndex() == 0);
-    Frame3.setVisible(cmbPodil.listIndex() != 0);
-  };
+  cmbPodil.Click += [this] { ShowModeFrames(cmbPodil.listIndex()); };
   cmbUmisteni.Click += [this] { ApplyLocation(cmbUmisteni.listIndex(), Label3[2], txtNumb5[5], Label1_21[21], separator()); };
+}
+
+void SourceDialogForm::ShowModeFrames(int mode) {
+  Frame2.setVisible(mode == 0);
+  Frame3.setVisible(mode != 0);
 }
 
 bool SourceDialogForm::FirstShareFollows() const { return texts_.complementsInEveryMode || cmbPodil.listIndex() == 0; }
@@ -62,12 +69,14 @@ void SourceDialogForm::InitSettings() {
   Label1_21[21].setCaption("%");
   chkMenenyZdroj.setCaption(texts_.changed);
   Label3[4].setCaption(str(19790));
-  FillList(cmbPodil, {19791, 19792});
+  cmbPodil.clear();
+  for (int id : texts_.modes) cmbPodil.addItem(str(id));
   cmbPodil.setListIndex(0);
-  Frame3.setCaption(texts_.rolesFrame);
-  Label70[0].setCaption(texts_.mainRole);
-  Label70[1].setCaption(texts_.extraRole);
-  Label70[2].setCaption(texts_.extraRole);
+  const RoleRows roles = Roles();
+  roles.frame.setCaption(texts_.rolesFrame);
+  roles.roles[0].setCaption(texts_.mainRole);
+  roles.roles[1].setCaption(texts_.extraRole);
+  roles.roles[2].setCaption(texts_.extraRole);
 }
 
 // The system's number in the caption, the stored settings of an edited source, and the share mode:
@@ -83,13 +92,14 @@ void SourceDialogForm::PresentSettings(const SourceRequest& request, int rows, c
   cmbPodil.setListIndex(request.shareMode);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbPodil, &Label3[4]}) c->setEnabled(single);
   Shape5[2].setVisible(single);
+  const RoleRows roles = Roles();
   for (int k = 0; k < rows && k < 3; ++k) {
-    Label50[k].setVisible(true);
-    Label70[k].setVisible(true);
-    Label50[k].setCaption(RowCaption(request, k));
-    vbf::Font font = Label70[k].font();
+    roles.captions[k].setVisible(true);
+    roles.roles[k].setVisible(true);
+    roles.captions[k].setCaption(RowCaption(request, k));
+    vbf::Font font = roles.roles[k].font();
     font.bold = k + 1 == request.slot;
-    Label70[k].setFont(font);
+    roles.roles[k].setFont(font);
   }
 }
 

@@ -4,6 +4,8 @@
 // supplementary.
 #pragma once
 
+#include <vector>
+
 #include "main/pages/zonedialogs/choice_dialog_form.h"
 
 namespace zonedialogs {
@@ -12,6 +14,7 @@ struct SourceDialogTexts : ChoiceDialogTexts {
   std::string location, efficiency, changed, rolesFrame, mainRole, extraRole, outputError;
   std::string helpLocation, helpEfficiency, helpChanged, helpMode;
   bool complementsInEveryMode = false;  // the first share follows the others also for main and supplementary sources
+  std::vector<int> modes{19791, 19792};  // the entries of cmbPodil; the last one is main and supplementary
 };
 
 class SourceDialogForm : public ChoiceDialogForm {
@@ -31,6 +34,15 @@ class SourceDialogForm : public ChoiceDialogForm {
   void SetupSource(const vbf::FormLayout& layout);
 
   [[nodiscard]] virtual float NominalOutput() const = 0;  // as the display shows it
+  // The frame, row captions and role labels of the main and supplementary sources.
+  struct RoleRows {
+    vbf::Frame& frame;
+    vbf::ControlArray<vbf::Label>& captions;
+    vbf::ControlArray<vbf::Label>& roles;
+  };
+  [[nodiscard]] virtual RoleRows Roles() { return {Frame3, Label50, Label70}; }
+  virtual void ShowModeFrames(int mode);
+  [[nodiscard]] int rolesMode() const { return static_cast<int>(texts_.modes.size()) - 1; }
 
   [[nodiscard]] std::string ShareRefusal(const std::array<float, 3>& shares, int rows) const override;
   [[nodiscard]] bool SharesInUse() const override { return cmbPodil.listIndex() == 0; }
