@@ -49,6 +49,12 @@ void EquipmentGrid::clearRow(int row) {
   for (int c = 1; c <= info_.columns; ++c) grid_.setTextMatrix(row, c, "");
 }
 
+void EquipmentGrid::removeItem(int system, int slot) {
+  for (int i = slot; i < 3; ++i)
+    for (int c = 1; c <= info_.columns; ++c) grid_.setTextMatrix(row(system, i), c, grid_.textMatrix(row(system, i + 1), c));
+  clearRow(row(system, 3));
+}
+
 std::vector<std::string> EquipmentGrid::heatingCells(const EquipmentRecord& r, const ItemValues& v) const {
   auto n = [this](float f) { return numberText(f); };
   auto i = [](int16_t k) { return std::to_string(k); };

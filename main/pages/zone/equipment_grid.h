@@ -54,6 +54,9 @@ class EquipmentGrid {
   [[nodiscard]] int whole(int row, int col) const;                      // nearest integer
   void setNumber(int row, int col, float value);
   void clearRow(int row);
+  // Removes the item in `slot` of system `system`: the later items move one row up, the last row is
+  // emptied. The shares of the rest are not touched.
+  void removeItem(int system, int slot);
   // The row of `v` written from the type: every column of the kind's row.
   void writeItem(const common::records::EquipmentRecord& type, const ItemValues& v);
 

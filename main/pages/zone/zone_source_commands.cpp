@@ -25,6 +25,7 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages::zone {
 namespace {
@@ -251,6 +252,73 @@ int SelectedLine(frmFilebox2& page, int list) {
 
 }  // namespace
 
+namespace {
+
+struct RemovalTexts {
+  const char* before;
+  const char* after;
+  const char* title;
+};
+
+RemovalTexts RemovalTextsOf(EquipmentKind kind) {
+  switch (kind) {
+    case EquipmentKind::Heating:
+      return {"Chcete skutečně odstranit zdroj tepla", "z otopné soustavy?", "Odstranit zdroj tepla z otopné soustavy"};
+    case EquipmentKind::Ventilation:
+      return {"Chcete skutečně odstranit ventilační zařízení", "ze zóny?", "Odstranit ventilační zařízení ze zóny"};
+    case EquipmentKind::Humidification:
+      return {"Chcete skutečně odstranit zdroj zvlhčování", "ze zóny?", "Odstranit zdroj zvlhčování"};
+    case EquipmentKind::Dehumidification:
+      return {"Chcete skutečně odstranit zařízení pro odvlhčování vzduchu", "ze zóny?", "Odstranit zařízení pro odvlhčování"};
+    case EquipmentKind::HotWater:
+      return {"Chcete skutečně odstranit zdroj tepla", "ze systému přípravy teplé vody?", "Odstranit zdroj tepla ze systému"};
+    case EquipmentKind::Cooling: break;
+  }
+  return {"Chcete skutečně odstranit zdroj chladu", "z chladícího systému?", "Odstranit zdroj chladu z chladícího systému"};
+}
+
+// The shares of what remains of `n` items after one was removed.
+void ReshareAfterRemoval(frmFilebox2& page, EquipmentGrid& g, const ItemSpec& spec, int s, int n) {
+  const int first = g.row(s, 1), second = g.row(s, 2), col = spec.shareColumn;
+  const std::string hot = page.ctl<vbf::TextBox>("txtNumber", 97).text();
+  if (n == 2) {
+    g.grid().setTextMatrix(first, col, "100");
+    if (spec.kind == EquipmentKind::Ventilation) g.grid().setTextMatrix(first, 3, "100");
+    if (spec.kind == EquipmentKind::HotWater) g.grid().setTextMatrix(first, 4, hot);
+    return;
+  }
+  if (n != 3) return;
+  const int mode = spec.modeColumn > 0 ? g.whole(first, spec.modeColumn) : 0;
+  if (mode == 0) {
+    g.setNumber(first, col, 100 - g.number(second, col));
+    if (spec.kind == EquipmentKind::Ventilation) g.setNumber(first, 3, 100 - g.number(second, 3));
+  } else if (spec.kind == EquipmentKind::HotWater && mode == 1) {
+    g.grid().setTextMatrix(second, 4, hot);
+    if (common::TextToNumber(hot, page.services().decimalSeparator()) < g.number(first, 4)) g.grid().setTextMatrix(first, 4, hot);
+  } else {
+    g.grid().setTextMatrix(second, col, "-100");
+    g.grid().setTextMatrix(first, col, "100");
+  }
+}
+
+}  // namespace
+
+void RemoveItem(frmFilebox2& page, EquipmentKind kind, int s, int slot) {
+  EquipmentGrid g = GridOf(page, kind);
+  const int n = g.count(s);
+  if (slot < 1 || slot > n) return;
+  const RemovalTexts t = RemovalTextsOf(kind);
+  const std::string name = platform::text::to_upper(g.name(s, slot));
+  if (page.runtime().host().msgBox(std::string(t.before) + " '" + name + "' " + t.after, vbf::MsgButtons::YesNo,
+                                   vbf::MsgIcon::Question, t.title) != vbf::MsgResult::Yes)
+    return;
+  g.removeItem(s, slot);
+  ReshareAfterRemoval(page, g, SpecOf(kind), s, n);
+  if (kind == EquipmentKind::Heating || kind == EquipmentKind::HotWater || kind == EquipmentKind::Cooling)
+    SyncTankSources(g.grid(), SystemsOf(page, KindInfo(kind).grid), CoverageSync::SourceRemoved);
+  page.RefreshSourceLists();
+}
+
 bool HasItemDialog(EquipmentKind kind) { return static_cast<bool>(SpecOf(kind).dialog); }
 
 namespace {
@@ -293,6 +361,15 @@ void WireSourceCommands(frmFilebox2& page) {
     page.ctl<vbf::CommandButton>("cmdEditTZB", c.button).Click += [&page, c] {
       page.StoreCurrentForm();
       if (const int slot = SelectedLine(page, c.button); slot >= 1) EnterItem(page, c.kind, c.system, slot);
+    };
+  }
+  // The remove commands share the add commands' indexes; the selected line of the kind's list goes.
+  for (const ItemCommand& c : kAddCommands) {
+    const int list = kEditCommands[&c - kAddCommands].button;
+    page.ctl<vbf::CommandButton>("cmdVymazatTZB", c.button).Click += [&page, c, list] {
+      page.StoreCurrentForm();
+      if (const int slot = SelectedLine(page, list); slot >= 1) RemoveItem(page, c.kind, c.system, slot);
+      page.RefreshZoneSummaryLine();
     };
   }
   // The tanks' commands: cmdEditTZB(first + t − 1) for tank t of the kind.

@@ -25,6 +25,11 @@ void LoadItemRow(frmFilebox2& page, EquipmentKind kind, const ItemValues& v);
 void EnterItem(frmFilebox2& page, EquipmentKind kind, int system, int slot);
 [[nodiscard]] bool HasItemDialog(EquipmentKind kind);
 
+// Removes the item in `slot` after the user's yes: the later ones move up, the rest keep shares that
+// add up (a lone item 100, the main source 100 and the others −100), the tanks drop a source no system
+// uses any more.
+void RemoveItem(frmFilebox2& page, EquipmentKind kind, int system, int slot);
+
 inline void AddHeatingSource(frmFilebox2& page, int systemIndex) { EnterItem(page, EquipmentKind::Heating, systemIndex + 1, 0); }
 // `slot`: the position of the edited source in the system (the selected line of its list).
 inline void EditHeatingSource(frmFilebox2& page, int systemIndex, int slot) {

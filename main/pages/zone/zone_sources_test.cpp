@@ -196,6 +196,28 @@ TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) 
   EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
 }
 
+TEST_F(ZoneSourcesTest, RemovingASourceClosesTheGapAndKeepsTheSharesWhole) {
+  const char* names[] = {"Kotel", "TC", "Třetí"};
+  const char* shares[] = {"50", "30", "20"};
+  for (int i = 0; i < 3; ++i) {
+    grid().setTextMatrix(5 + i, 1, names[i]);
+    grid().setTextMatrix(5 + i, 2, shares[i]);
+    grid().setTextMatrix(5 + i, 23, "0");
+  }
+  host.expectMsgBox(vbf::Title("Odstranit zdroj tepla z otopné soustavy"), vbf::MsgResult::No);
+  RemoveItem(*page, EquipmentKind::Heating, 1, 2);
+  EXPECT_EQ(grid().textMatrix(6, 1), "TC");
+  host.expectMsgBox(vbf::Contains("zdroj tepla 'TC' z otopné"), vbf::MsgResult::Yes);
+  RemoveItem(*page, EquipmentKind::Heating, 1, 2);
+  EXPECT_EQ(grid().textMatrix(5, 2) + " " + grid().textMatrix(6, 1) + "/" + grid().textMatrix(6, 2) + " [" +
+                grid().textMatrix(7, 1) + "]",
+            "80 Třetí/20 []");
+  grid().setTextMatrix(5, 23, "1");
+  host.expectMsgBox(vbf::Contains("'KOTEL'"), vbf::MsgResult::Yes);
+  RemoveItem(*page, EquipmentKind::Heating, 1, 1);
+  EXPECT_EQ(grid().textMatrix(5, 1) + "/" + grid().textMatrix(5, 2), "Třetí/100");
+}
+
 TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {
   auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
   for (int j = 1; j <= 3; ++j) cold.setTextMatrix(18, 2 * j - 1, "Chladič " + std::to_string(j));
