@@ -153,10 +153,7 @@ void frmVZT::InitDisplay() {
   for (int i = 0; i < 8; ++i) Label4[i].setCaption(std::to_string(20 + 10 * i) + " %");
   Label1[10].setCaption("Váhový činitel regulace:");
   Label1[11].setCaption(str(8377));
-  cmbEnergonositel.clear();
-  for (int id : {8379, 8381, 8382, 9220, 8383, 8378, 8640, 8639, 15502, 15501, 15503, 17725, 17726, 17727})
-    cmbEnergonositel.addItem(str(id));
-  cmbEnergonositel.setListIndex(-1);
+  zonedialogs::FillCarriers(cmbEnergonositel);
   lblEN.setCaption(str(17705));
   lblFNPE.setCaption(str(17704));
   lblkW.setCaption("kWh/kWh");

@@ -61,6 +61,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   cmdOK.Click += [this] { Confirm(); };
   cmdStorno.Click += [this] { Cancel(); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { ToolbarMenu(m.key); };
+  WireDialogFieldHelp(*this, env_.shell);
   if (env_.shell) calculators::RememberPosition(*this, name(), env_.shell);
 }
 

@@ -7,6 +7,7 @@
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/zonedialogs/form_layouts.h"
+#include "main/pages/zonedialogs/source_display.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -122,6 +123,7 @@ frmNadrze::frmNadrze(vbf::Runtime& rt, TankKind kind, DialogEnvironment env)
     chkPouzit.setValue(0);
     hide();
   };
+  WireDialogFieldHelp(*this, env_.shell);
   if (env_.shell) calculators::RememberPosition(*this, FormName(kind), env_.shell);
 }
 

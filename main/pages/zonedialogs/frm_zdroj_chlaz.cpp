@@ -1,5 +1,6 @@
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 
+#include "common/enex_kinds.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/zonedialogs/form_layouts.h"
@@ -135,20 +136,12 @@ void frmZdrojChlaz::InitDisplay() {
   Label3Display[1].setCaption(str(8377));
   cmbTypZdrojeChladuEnex.clear();
   cmbTypZdrojeChladuEnex.addItem(str(15823));
-  for (const char* t : {"Zdroj chladu s vodou chlazeným kondenzátorem",
-                        "Absorpční jednostupňový zdroj chladu s vodou chlazeným kondenzátorem",
-                        "Absorpční dvoustupňový zdroj chladu s vodou chlazeným kondenzátorem",
-                        "Zdroj chladu se vzduchem chlazeným kondenzátorem",
-                        "Lokální zdroje chladu se vzduchem chlazeným kondenzátorem", "Jiný zdroj chladu"})
-    cmbTypZdrojeChladuEnex.addItem(t);
+  for (std::string_view t : common::kColdSourceEnexKinds) cmbTypZdrojeChladuEnex.addItem(t);
   cmbTypZdrojeChladuEnex.setListIndex(-1);
   Label1[203].setCaption("Průměrný chladící faktor zdroje chladu:");
   Label1[201].setCaption("Účinnost výroby tepla:");
   Label1[202].setCaption("%");
-  cmbEnergonositel.clear();
-  for (int id : {8379, 8381, 8382, 9220, 8383, 8378, 8640, 8639, 15502, 15501, 15503, 17725, 17726, 17727})
-    cmbEnergonositel.addItem(str(id));
-  cmbEnergonositel.setListIndex(-1);
+  FillCarriers(cmbEnergonositel);
   lblFNPE.setCaption(str(17704));
   lblkW.setCaption("kWh/kWh");
   lblCO2.setCaption(str(8387));

@@ -101,10 +101,7 @@ void frmZdrojVlhkost::InitDisplay() {
   Label1[461].setCaption("kW");
   Label1[467].setCaption("Jmenovitý elektrický příkon a jmenovitý tepelný příkon se ve výpočtu nijak neuplatní. Přenášejí "
                          "se pouze do průkazu energetické náročnosti budovy podle vyhlášky MPO ČR č. 264/2020 Sb.");
-  cmbEnergonositel.clear();
-  for (int id : {8379, 8381, 8382, 9220, 8383, 8378, 8640, 8639, 15502, 15501, 15503, 17725, 17726, 17727})
-    cmbEnergonositel.addItem(str(id));
-  cmbEnergonositel.setListIndex(-1);
+  FillCarriers(cmbEnergonositel);
   lblFNPE.setCaption(str(17704));
   lblCO2.setCaption(str(8387));
   lblEN.setCaption(str(17705));

@@ -117,7 +117,7 @@ void frmZdrojVytap::InitDisplay() {
   Label1KVET[5].setCaption(str(8197));
   for (int i : {115, 117, 4}) Label1KVET[i].setCaption("%");
   Label3Display[1].setCaption(str(8377));
-  FillList(cmbEnergonositel, {8379, 8381, 8382, 9220, 8383, 8378, 8640, 8639, 15502, 15501, 15503, 17725, 17726, 17727});
+  FillCarriers(cmbEnergonositel);
   lblFNPE.setCaption(str(17704));
   lblkW.setCaption("kWh/kWh");
   lblCO2.setCaption(str(8387));

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/enex_kinds.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/framework/number_pattern.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
@@ -54,6 +56,12 @@ void ShowCarrier(int carrier, float primaryFactor, float co2Factor, std::string_
   c.ownNameLabel.setVisible(carrier == 13);
 }
 
+void FillCarriers(vbf::ComboBox& list) {
+  list.clear();
+  for (int id : {8379, 8381, 8382, 9220, 8383, 8378, 8640, 8639, 15502, 15501, 15503, 17725, 17726, 17727}) list.addItem(common::str(id));
+  list.setListIndex(-1);
+}
+
 void ApplyChangedSetting(float setting, vbf::CheckBox& box) {
   switch (static_cast<int>(std::nearbyint(setting))) {
     case 0: box.setEnabled(true); break;
@@ -77,26 +85,28 @@ bool ListsAsHeatingSource(const EquipmentRecord& r) {
 const std::vector<std::string>& EnexHeatSourceKinds() {
   static const std::vector<std::string> kinds = [] {
     std::vector<std::string> v{common::str(15823)};
-    for (const char* k :
-         {"Přímotopné vytápění", "Elektrokotel", "Elektrokotel s akumulací", "Elektrická akumulační kamna",
-          "Tepelné čerpadlo (elektřina/elektřina)", "Elektřina - jiné", "Plynový kotel", "Kondenzační plynový kotel",
-          "Kondenzační plynový kotel s akumulací", "Lokální plynové topidlo (WAW)", "Tepelné čerpadlo (plyn/elektřina)",
-          "Plynové ohřívače vzduchu", "Plynový průtokový ohřívač vody", "Zásobníkový průtokový ohřívač vody",
-          "Plynová kachlová kamna nebo krb", "Spalovací motor na plynná paliva", "Kogenerační jednotka spalující plyn",
-          "Plynová mikroturbína", "Plynné palivo - jiné", "Kotel na naftu", "Kotel na LTO",
-          "Kotel na zkapalněný propan-butan", "Spalovací motor na kapalná paliva",
-          "Kogenerační jednotka spalující kapalná paliva", "Mikroturbína na kapalná paliva", "Kapalné palivo - jiné",
-          "Kotel na uhlí s ručním přikládáním", "Kotel na uhlí s automatickým přikládáním",
-          "Kotel na koks s ručním přikládáním", "Kotel na koks s automatickým přikládáním",
-          "Kotel na biomasu (dřevo) s ručním přikládáním", "Kotel na biomasu (dřevo) s automatickým přikládáním",
-          "Kotel na biomasu (pelety) s automatickým přikládáním", "Kotel na biomasu (štěpka) s automatickým přikládáním",
-          "Kotel na nedřevní biomasu s automatickým přikládáním", "Krb na dřevo s teplovodním výměníkem",
-          "Lokální topidlo na pevné palivo", "Pevné palivo - jiné", "Objektová předávací stanice", "CZT",
-          "Jiný zdroj tepla"})
-      v.emplace_back(k);
+    for (std::string_view k : common::kHeatSourceEnexKinds) v.emplace_back(k);
     return v;
   }();
   return kinds;
+}
+
+void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state) {
+  constexpr int kF1 = 112, kSwallowed = 127;
+  dialog.setKeyPreview(true);
+  dialog.KeyDown += [&dialog, state](int& key, int) {
+    if (key != kF1) return;
+    key = kSwallowed;
+    vbf::Control* field = dialog.activeControl();
+    if (state == nullptr || field == nullptr || field->tag().empty()) return;
+    dialogs::FieldHelpRequest request;
+    const std::string& t = field->tag();
+    std::from_chars(t.data(), t.data() + t.size(), request.topic);
+    auto* box = dynamic_cast<vbf::TextBox*>(field);
+    if (box) request.currentText = box->text();
+    const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(dialog.runtime(), *state, request);
+    if (answer.changed && box) box->setText(answer.text);
+  };
 }
 
 void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened) {

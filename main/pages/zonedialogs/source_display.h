@@ -19,6 +19,10 @@ namespace vbf {
 class Form;
 }
 
+namespace shell {
+struct ShellState;
+}
+
 namespace zonedialogs {
 
 // The single's shortest decimal text, shown with `minDecimals`..`maxDecimals` decimals (rounded).
@@ -47,6 +51,9 @@ struct CarrierControls {
 void ShowCarrier(int carrier, float primaryFactor, float co2Factor, std::string_view ownName, const CarrierControls& c,
                  char separator);
 
+// The fourteen energy carriers, nothing chosen.
+void FillCarriers(vbf::ComboBox& list);
+
 // The type's changed-device setting: 1 ticks and locks the box, 2 clears and locks it, 0 frees it
 // with the zone's own value.
 void ApplyChangedSetting(float setting, vbf::CheckBox& box);
@@ -56,6 +63,10 @@ void ApplyChangedSetting(float setting, vbf::CheckBox& box);
 
 // The heat-source kinds of the national certificate register, index 0 "nespecifikován".
 [[nodiscard]] const std::vector<std::string>& EnexHeatSourceKinds();
+
+// F1 anywhere in the dialog: the help of the focused control's topic (its Tag), a picked value written
+// into a text box (which raises its Change); the key goes no further. Nothing without the program's state.
+void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state);
 
 // The toolbar's "DT5": the equipment-type page on the type of `name` (its first type when none has
 // it), with the hourglass meanwhile; `opened` becomes true when the page was shown.
