@@ -323,6 +323,15 @@ bool HasItemDialog(EquipmentKind kind) { return static_cast<bool>(SpecOf(kind).d
 
 namespace {
 
+// After an edit or removal of a device the add command of its kind takes the focus when it can.
+void FocusDeviceAdd(frmFilebox2& page, EquipmentKind kind) {
+  const int add = kind == EquipmentKind::Ventilation ? 3 : kind == EquipmentKind::Humidification ? 4
+                  : kind == EquipmentKind::Dehumidification ? 5 : -1;
+  if (add < 0) return;
+  auto& button = page.ctl<vbf::CommandButton>("cmdPridatTZB", add);
+  if (button.visible() && button.enabled()) (void)button.setFocus();
+}
+
 // The add and edit commands of an item kind: (button index, kind, system).
 struct ItemCommand {
   int button;
@@ -361,6 +370,7 @@ void WireSourceCommands(frmFilebox2& page) {
     page.ctl<vbf::CommandButton>("cmdEditTZB", c.button).Click += [&page, c] {
       page.StoreCurrentForm();
       if (const int slot = SelectedLine(page, c.button); slot >= 1) EnterItem(page, c.kind, c.system, slot);
+      FocusDeviceAdd(page, c.kind);
     };
   }
   // The remove commands share the add commands' indexes; the selected line of the kind's list goes.
@@ -369,6 +379,7 @@ void WireSourceCommands(frmFilebox2& page) {
     page.ctl<vbf::CommandButton>("cmdVymazatTZB", c.button).Click += [&page, c, list] {
       page.StoreCurrentForm();
       if (const int slot = SelectedLine(page, list); slot >= 1) RemoveItem(page, c.kind, c.system, slot);
+      FocusDeviceAdd(page, c.kind);
       page.RefreshZoneSummaryLine();
     };
   }
