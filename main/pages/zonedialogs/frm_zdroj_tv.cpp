@@ -16,45 +16,19 @@ using common::str;
 constexpr int kTemperatureMode = 1;
 
 SourceDialogTexts HotWaterTexts() {
-  SourceDialogTexts t;
-  t.frame = str(17711);
-  t.choiceLabel = t.frame;
-  t.addedRow = str(18466);
-  t.editedRow = str(18467);
-  t.otherRow = str(18468);
-  t.choiceTip = str(18452);
-  t.toolbarTip = str(18453);
-  t.menuTypes = str(18454);
-  t.menuClear = str(18455);
-  t.location = str(18469);
-  t.efficiency = str(18472);
-  t.changed = str(18473);
+  SourceDialogTexts t = HeatSourceTexts();
   t.shareFrame = str(18638);
-  t.rolesFrame = str(19793);
-  t.mainRole = str(19794);
-  t.extraRole = str(19795);
   t.addCaption = "Přidání zdroje tepla na přípravu teplé vody do systému č.";
   t.editCaption = "Úprava zdroje tepla na přípravu teplé vody v systému č.";
-  t.addOk = str(18456);
-  t.editOk = str(18480);
   t.addOkTip = "Přidat vybraný zdroj tepla do systému přípravy teplé vody";
   t.editOkTip = "Použít upravené údaje o zdroji tepla na přípravu teplé vody";
-  t.addStornoTip = str(18458);
-  t.editStornoTip = str(18482);
-  t.loadError = str(18460);
   t.shareError = "Součet podílů zdrojů tepla na dodávce energie systémem přípravy teplé vody buď není 100 %, nebo podíl "
                  "některého ze zdrojů tepla vybočuje z přípustných mezí 0-100 %.\r\n\r\n" + str(18475);
-  t.outputError = str(19796) + "\r\n\r\n" + str(19797);
-  t.noSource = str(18464);
   t.duplicate = "Vybraný zdroj tepla je již v daném systému přípravy teplé vody použit - nelze ho použít podruhé.\r\n\r\n"
                 "Pokud potřebujete zadat do jednoho systému 2 stejné zdroje tepla, pak je nejprve zadejte jako 2 různě "
                 "nazvané zdroje tepla na formulář 'Technická zařízení v budově' (např. kotel_1 a kotel_2).\r\n" + str(18463);
-  t.stornoNotice = str(18484) + "\r\n\r\n" + str(18485);
   t.helpChoice = "765";
   t.helpShares = "218";
-  t.helpLocation = "744";
-  t.helpEfficiency = "745";
-  t.helpChanged = "746";
   t.helpMode = "766";
   t.modes = {18628, 18629, 19792};
   return t;

@@ -6,11 +6,9 @@
 #include "main/pages/zonedialogs/source_display.h"
 
 namespace zonedialogs {
-namespace {
-
 using common::str;
 
-SourceDialogTexts HeatingTexts() {
+SourceDialogTexts HeatSourceTexts() {
   SourceDialogTexts t;
   t.frame = str(17711);
   t.choiceLabel = t.frame;
@@ -51,6 +49,8 @@ SourceDialogTexts HeatingTexts() {
   return t;
 }
 
+namespace {
+
 void FillList(vbf::ComboBox& list, std::initializer_list<int> texts) {
   list.clear();
   for (int id : texts) list.addItem(str(id));
@@ -60,7 +60,7 @@ void FillList(vbf::ComboBox& list, std::initializer_list<int> texts) {
 }  // namespace
 
 frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env)
-    : frmZdrojVytap(rt, "frmZdrojVytap", std::move(env), HeatingTexts()) {
+    : frmZdrojVytap(rt, "frmZdrojVytap", std::move(env), HeatSourceTexts()) {
   SetupSource(kHeatSourceDialogLayout);
   HideDesignHidden();
 }

@@ -7,6 +7,9 @@
 
 namespace zonedialogs {
 
+// The texts of the heat-source dialog, the start of the hot-water source dialog's.
+[[nodiscard]] SourceDialogTexts HeatSourceTexts();
+
 class frmZdrojVytap : public SourceDialogForm {
  public:
   frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env);
