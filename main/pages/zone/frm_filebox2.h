@@ -52,6 +52,9 @@ struct ZonePageContext {
   FileOps* fileOps = nullptr;
   // The program's table of pages: the envelope, solar and sub-zone pages of the zone open from it.
   const PageOpeners* openers = nullptr;
+  // The equipment-type page on a type number (0: its first), from the source dialogs' toolbars;
+  // unset: the page cannot be opened from here.
+  std::function<bool(int32_t typeNumber)> openEquipmentTypes;
 };
 
 class frmFilebox2 : public DataPage, public ZonePageLink {
@@ -124,6 +127,10 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void setSubZoneAccepted(bool accepted) override { subZoneAccepted_ = accepted; }
 
   [[nodiscard]] int16_t ZoneCount() const { return context_.zoneCount; }
+  [[nodiscard]] const std::string& TaskBase() const { return context_.taskBase; }
+  [[nodiscard]] const std::function<bool(int32_t)>& EquipmentTypeOpener() const { return context_.openEquipmentTypes; }
+  // The source and device commands after a change: an add command only while its system has room.
+  void RefreshSourceLists();
   [[nodiscard]] bool ZonePageLoading() const { return loading_; }
   // 0 nothing inserted, 1 the copy went before the current zone, 2 after it.
   [[nodiscard]] int LastInsertPosition() const { return lastInsertPosition_; }

@@ -7,6 +7,7 @@
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
+#include "main/pages/framework/open_registered_page.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/stored_task_record.h"
@@ -66,6 +67,12 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
     main_hourly::WriteExtraGainsColumn(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
+  if (openers != nullptr)
+    context.openEquipmentTypes = [&rt, &services, openers, task_base](int32_t type) {
+      PageHandOver to_type;
+      to_type.typeNumber = type;
+      return OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox31", to_type);
+    };
   PageShown shown;
   context.closed = [&rt, window, &shown](int16_t zones) {
     shown.zoneCount = zones;
@@ -87,10 +94,9 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
 }
 
 void RegisterZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox2",
-                   [&rt, &services, &openers](const std::string& task_base, const PageHandOver& hand_over) {
-                     return ShowZonePage(rt, services, task_base, hand_over, &openers);
-                   });
+  openers.Register("frmFilebox2", [&rt, &services, &openers](const std::string& task_base, const PageHandOver& hand_over) {
+    return ShowZonePage(rt, services, task_base, hand_over, &openers);
+  });
 }
 
 }  // namespace pages::zone
