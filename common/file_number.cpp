@@ -30,4 +30,12 @@ std::optional<float> FileNumber(std::string_view text) {
   return value;
 }
 
+std::optional<float> PlainFileNumber(std::string_view text) {
+  float value = 0.0f;
+  const char* end = text.data() + text.size();
+  const auto read = std::from_chars(text.data(), end, value);
+  if (text.empty() || read.ec != std::errc() || read.ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace common

@@ -1,7 +1,6 @@
 #include "calc/frame/hourly_file_access.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -97,13 +96,7 @@ int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   // A plain cell is read where it stands; only a quoted one is decoded into a copy.
   const std::string_view raw = table.raw_cell(row, column);
-  // Nearly every cell is a plain number that std::from_chars takes whole; such a text reads the same
-  // through the full rule below (no blanks, sign, comma or words to deal with), so it is taken at once.
-  float plain = 0.0f;
-  const char* raw_end = raw.data() + raw.size();
-  if (const auto read = std::from_chars(raw.data(), raw_end, plain);
-      !raw.empty() && read.ec == std::errc() && read.ptr == raw_end && std::isfinite(plain))
-    return plain;
+  if (const auto plain = common::PlainFileNumber(raw)) return *plain;
   const bool quoted = !raw.empty() && raw.front() == '"';
   const std::string decoded = quoted ? table.cell(row, column) : std::string();
   const std::string_view text = quoted ? std::string_view(decoded) : raw;
