@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "calc/frame/fatal_error.h"
+#include "calc/frame/input_value_gate.h"
 #include "calc/frame/moist_air.h"
 #include "calc/frame/zone_data.h"
 #include "common/file_number.h"
@@ -85,6 +86,18 @@ const platform::csv::CsvTable& HourlyFiles::Zone(int zone) const {
   if (zone < 1 || zone > 99 || !ZoneCsv[static_cast<std::size_t>(zone - 1)])
     throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
   return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
+}
+
+std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path) {
+  auto table = std::make_unique<platform::csv::CsvTable>();
+  table->set_delimiter(';');
+  table->set_has_column_names(true);
+  // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
+  table->set_stamp_band_rows(kEvaluatedBlockStart);
+  table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
+  if (!table->load_file(path)) return nullptr;
+  CheckZoneInputTable(path, *table);
+  return table;
 }
 
 int HourOfYear(int day, int hour) { return day >= 1 ? 24 * (day - 1) + hour : 24 * (day + 364) + hour; }
