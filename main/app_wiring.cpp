@@ -22,6 +22,7 @@
 #include "main/pages/profiles/usage_profile_registration.h"
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
+#include "main/pages/opaque/opaque_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -88,6 +89,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                   if (!taken || taken->kind != common::records::ConstructionKind::Window)
                                     return std::nullopt;
                                   return taken->values;
+                                },
+                                [this]() -> std::optional<pages::CatalogueValues> {
+                                  const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23");
+                                  if (!taken || taken->kind != common::records::ConstructionKind::Window)
+                                    return std::nullopt;
+                                  return taken->values;
                                 });
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers,
                                      [this]() -> std::optional<pages::CatalogueValues> {
@@ -100,6 +107,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
 }
 

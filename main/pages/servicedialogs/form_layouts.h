@@ -15,5 +15,7 @@ extern const vbf::FormLayout kMonthlyFanPowerLayout;
 extern const vbf::FormLayout kEquipmentChoiceLayout;
 // frmHourChart: the daily course of one column of a zone's hourly file.
 extern const vbf::FormLayout kHourChartLayout;
+// frmVyskaMIstnosti: two hints above the one field.
+extern const vbf::FormLayout kRoomHeightLayout;
 
 }  // namespace servicedialogs

@@ -10,6 +10,7 @@
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
+#include "main/pages/servicedialogs/frm_vyska_mistnosti.h"
 
 namespace servicedialogs {
 
@@ -72,6 +73,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              powers.use = true;
              dialog->Present(powers);
              return dialog;
+           }},
+          {"Kalorin2023", "frmVyskaMIstnosti", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             return std::make_unique<frmVyskaMIstnosti>(rt, ',');
            }},
           {"Kalorin2023", "frmVyberTZB", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              return std::make_unique<frmVyberTZB>(
