@@ -17,6 +17,11 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
+  // The envelope pages: the zone's design internal temperature as its box shows it (txtNum(0)).
+  [[nodiscard]] virtual std::string txtNum0() const { return {}; }
+  // The task's last opening id (the task window keeps it); the pages that add openings raise it.
+  [[nodiscard]] virtual float lastOpeningId() const { return 0.0f; }
+  virtual void setLastOpeningId(float) {}
 };
 
 class StubZonePage : public ZonePageLink {
@@ -28,7 +33,12 @@ class StubZonePage : public ZonePageLink {
   void setKolektProd(int month, const std::string& text) override {
     txtKolektProd.at(static_cast<std::size_t>(month)) = text;
   }
+  [[nodiscard]] std::string txtNum0() const override { return designTemperature; }
+  [[nodiscard]] float lastOpeningId() const override { return openingId; }
+  void setLastOpeningId(float id) override { openingId = id; }
   std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
+  std::string designTemperature = "20";
+  float openingId = 0.0f;
 
  private:
   std::string file_;
