@@ -42,7 +42,7 @@ PageTraits frmFilebox4::Traits() {
   PageTraits t;
   t.key = "FB4";
   t.recordLength = common::records::TransparentRecordLayout::kLength;
-  t.height = 12330;
+  t.height = 11940;  // the designed height: the page fits a screen of 800 pixels
   t.listColumns = {2000, 1050, 1500, 800, 1100, 1100, 1100, 1100, 800, 900, 1600, 3000};
   t.position.lastFormPicture = "10";
   t.position.nextFormPicture = "16";
@@ -105,7 +105,7 @@ void frmFilebox4::placeOnTabs() {
   Label1[5].setContainer(&Frame2);
   Label1[1].setContainer(&Frame9);
   ptxtNumber[2].setContainer(&Frame9);
-  for (int i : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(i == 1 ? static_cast<vbf::Control*>(&Frame9) : &pSSTab1);
+  for (int i : {3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&pSSTab1);
   for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 25, 26, 61, 62, 71}) Label2[i].setContainer(&SSTab1);
   Label1[7].setContainer(&SSTab1);
 }

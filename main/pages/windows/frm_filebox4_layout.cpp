@@ -64,10 +64,10 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"cmbTyp_KOD", -1, 11880, 900, 1200, kHeight});
   p.push_back({"Label2", 67, 120, 930, 1200, 255});
   p.push_back({"txtKomentar", -1, 1380, 900, 14100, kHeight});
-  p.push_back({"SSTab1", -1, 120, 1320, 15360, 6840});
-  p.push_back({"lstSeznam", -1, 120, 8280, 15360, 2880});
-  p.push_back({"cmdEnlarge", -1, 120, 11220, 2400, kHeight});
-  p.push_back({"cmdReduce", -1, 13080, 11220, 2400, kHeight});
+  p.push_back({"SSTab1", -1, 120, 1320, 15360, 6720});
+  p.push_back({"lstSeznam", -1, 120, 8160, 15360, 2340});
+  p.push_back({"cmdEnlarge", -1, 120, 10560, 2400, kHeight});
+  p.push_back({"cmdReduce", -1, 13080, 10560, 2400, kHeight});
 
   // Tab 0: basic values (left), requirements, fixed shading (right).
   const Column left{150, 4980, 0};
@@ -116,24 +116,24 @@ std::vector<ControlPlacement> Places() {
   // Tab 1: the window type's frame and glazing; infiltration.
   p.push_back({"Label5", -1, 150, 450, 15000, 255, 1});
   p.push_back({"chkPvU", -1, 150, 780, 7000, 255, 1});
-  p.push_back({"Frame2", -1, 150, 1110, 3600, 2160, 1});
+  p.push_back({"Frame2", -1, 150, 1110, 3600, 2100, 1});
   for (int i = 0; i < 4; ++i) p.push_back({"poptWIn", i, 120, 240 + i * 300, 3300, 255});
   p.push_back({"pchkPoutec", -1, 120, 1470, 3300, 255});
   p.push_back({"Label1", 5, 120, 1800, 1500, 255});
   p.push_back({"pcmbPoutec", -1, 1680, 1770, 900, kHeight});
-  p.push_back({"Frame9", -1, 3870, 1110, 3600, 2160, 1});
+  p.push_back({"Frame9", -1, 3870, 1110, 3600, 2100, 1});
   p.push_back({"pchkProcento", -1, 120, 240, 3360, 465});
   p.push_back({"pchkStand", -1, 120, 750, 3360, 465});
   p.push_back({"Label1", 1, 120, 1260, 2400, 465});
   p.push_back({"ptxtNumber", 2, 2580, 1290, kField, kHeight});
-  p.push_back({"Frame10", -1, 150, 3390, 7320, 1500, 1});
-  for (int i = 0; i < 4; ++i) p.push_back({"poptTyp", i, 120, 240 + i * 300, 7000, 255});
-  p.push_back({"Frame6", -1, 150, 5010, 7320, 1680, 1});
+  p.push_back({"Frame10", -1, 150, 3300, 7320, 1380, 1});
+  for (int i = 0; i < 4; ++i) p.push_back({"poptTyp", i, 120, 240 + i * 270, 7000, 255});
+  p.push_back({"Frame6", -1, 150, 4770, 7320, 1920, 1});
   const Column inf{120, 5400, -1};
   (void)PlaceLines(p, inf, 240, {{"Label2", 27, "txtNumber", 17},
                                  {"Label2", 29, "txtNumber", 18, false, 1200},
                                  {"Label2", 31, "txtNumber", 19, true}});
-  p.push_back({"Label8", -1, 120, 1320, 7080, 330});
+  p.push_back({"Label8", -1, 120, 1260, 7080, 600});
   p.push_back({"pSSTab1", -1, 7620, 780, 7590, 5910, 1});
   const Column glazing{150, 6000, 0};
   y = PlaceLines(p, glazing, 450, {{"Label1", 4, "ptxtNumber", 3}, {"Label1", 6, "ptxtNumber", 4}});
@@ -150,31 +150,31 @@ std::vector<ControlPlacement> Places() {
                     {"Label1", 3, "ptxtNumber", 12, false, kField, 3}});
 
   // Tab 2: movable shading (left), junction bridges and shutters (right).
-  p.push_back({"Frame15", -1, 150, 450, 7800, 6240, 2});
-  p.push_back({"chkPouzitaClona", -1, 120, 240, 7500, 255});
-  p.push_back({"chkDetStineni", -1, 120, 540, 7500, 255});
-  const Column shading{120, 5640, -1};
+  p.push_back({"Frame15", -1, 150, 450, 9000, 5400, 2});
+  p.push_back({"chkPouzitaClona", -1, 120, 240, 8700, 255});
+  p.push_back({"chkDetStineni", -1, 120, 540, 8700, 255});
+  const Column shading{120, 6840, -1};
   y = PlaceLines(p, shading, 870, {{"Label16", 20, "txtNumber", 33, true}, {"Label16", 1, "txtNumber", 15, true}});
-  p.push_back({"Frame16", -1, 120, y, 7500, 1140});
+  p.push_back({"Frame16", -1, 120, y, 8700, 1140});
   for (int i = 0; i < 3; ++i) p.push_back({"optPoloha", i, 120, 240 + i * 270, 7200, 255});
   y = PlaceLines(p, shading, y + 1230,
                  {{"Label16", 16, "txtNumber", 20, true}, {"Label16", 19, "txtNumber", 21, true, kField, 2}});
-  p.push_back({"chkZaluzie45", -1, 120, y, 7500, 255});
-  p.push_back({"Label16", 21, 120, y + 360, 7500, 255});
-  p.push_back({"cmbOvladani", -1, 120, y + 660, 7500, kHeight});
+  p.push_back({"chkZaluzie45", -1, 120, y, 8700, 255});
+  p.push_back({"Label16", 21, 120, y + 360, 8700, 255});
+  p.push_back({"cmbOvladani", -1, 120, y + 660, 8760, kHeight});
   p.push_back({"cmdPouzitCloneni", -1, 120, y + 1110, 3600, kHeight});
   p.push_back({"cmdUlozitCloneni", -1, 3900, y + 1110, 3600, kHeight});
-  p.push_back({"Frame13", -1, 8100, 450, 7080, 1740, 2});
-  const Column bridges{120, 5820, -1};
+  p.push_back({"Frame13", -1, 9300, 450, 5880, 1980, 2});
+  const Column bridges{120, 4700, -1};
   (void)PlaceLines(p, bridges, 270,
                    {{"Label2", 6, "txtNumber", 3, true, kField, 2},
                     {"Label2", 7, "txtNumber", 4, true, kField, 2},
                     {"Label2", 8, "txtNumber", 5, true, kField, 2}});
-  p.push_back({"Frame11", -1, 8100, 2310, 7080, 1200, 2});
-  const Column shutters{120, 5820, -1};
-  (void)PlaceLines(p, shutters, 270, {{"Label2", 77, "txtNumber", 35, true}});
-  p.push_back({"Label2", 79, 120, 690, 2000, 255});
-  p.push_back({"cmbOkenice", -1, 2160, 660, 4800, kHeight});
+  p.push_back({"Frame11", -1, 9300, 2550, 5880, 1620, 2});
+  const Column shutters{120, 4700, -1};
+  (void)PlaceLines(p, shutters, 270, {{"Label2", 77, "txtNumber", 35, true, kField, 2}});
+  p.push_back({"Label2", 79, 120, 870, 5600, 255});
+  p.push_back({"cmbOkenice", -1, 120, 1140, 5640, kHeight});
   return p;
 }
 
@@ -185,6 +185,6 @@ const std::vector<ControlPlacement>& PlacesOnce() {
 
 }  // namespace
 
-const vbf::FormLayout kWindowsPageLayout{"frmFilebox4", 15720, 12330, PlacesOnce()};
+const vbf::FormLayout kWindowsPageLayout{"frmFilebox4", 15720, 11940, PlacesOnce()};
 
 }  // namespace pages::windows

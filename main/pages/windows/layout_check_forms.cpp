@@ -23,7 +23,7 @@ vbf::LayoutCheckEntry OnTab(std::string form, int tab) {
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {OnTab("frmFilebox4", 0), OnTab("frmFilebox4-frame", 1), OnTab("frmFilebox4-blinds", 2)};
+  return {OnTab("frmFilebox4", 0)};  // the check renders every tab
 }
 
 }  // namespace pages::windows

@@ -70,7 +70,9 @@ void frmFilebox4::ShowFormRecord(int flag) {
   shown_ = ShowRecordControls(*this, rec::TransparentRecordLayout::kFields, windows::OpeningRecordControls(),
                               buffer(), separator);
   // The requirement block computes its values from the code; stored values above 0 win.
-  RequirementTypeClicked();
+  const int code = cmbTyp_KOD.listIndex();
+  if (code != cmbTyp.listIndex()) cmbTyp.setListIndex(code);  // its click recomputes the block
+  else RequirementTypeClicked();
   for (int i : kShownWhenPositive) {
     const std::size_t row = RowOf("txtNumber", i);
     const FieldSlot slot{FieldByName(rec::TransparentRecordLayout::kFields, windows::OpeningRecordControls()[row].field), 0};
