@@ -10,6 +10,7 @@
 #include "common/records/curtain_wall_record.h"
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
+#include "common/records/zone_file_name.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
