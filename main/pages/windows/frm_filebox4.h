@@ -26,16 +26,10 @@
 
 namespace pages {
 
-// The movable-shading catalogue as the page uses it: save the device on screen, or pick one.
-struct MovableShadingCatalogue {
-  std::function<void(const windows::MovableShadingInputs&)> save;
-  std::function<std::optional<windows::MovableShadingInputs>()> pick;
-};
-
 struct WindowsPageContext {
   std::string taskBase;              // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN, the design temperature, the last opening id
-  MovableShadingCatalogue movableShading;
+  windows::ShadingCatalogueHooks movableShading;
 };
 
 class frmFilebox4 : public DataPage {

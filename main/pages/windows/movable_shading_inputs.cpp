@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/shell/user_settings.h"
 #include "platform/text/fixed_text.h"
 
@@ -72,6 +73,17 @@ std::string_view PositionCode(int position) {
 int PositionOfCode(std::string_view code) {
   const std::string_view c = platform::text::trim_blanks(code);
   return c == "ext" ? 0 : c == "int" ? 1 : c == "mid" ? 2 : -1;
+}
+
+std::string ControlModeText(int control) {
+  return control >= 0 && control < kControlModes ? common::str(kControlModeTexts[control]) : std::string();
+}
+
+int ControlModeOfText(std::string_view text) {
+  const std::string_view wanted = platform::text::trim_blanks(text);
+  for (int i = 0; i < kControlModes; ++i)
+    if (platform::text::trim_blanks(common::str(kControlModeTexts[i])) == wanted) return i;
+  return -1;
 }
 
 }  // namespace pages::windows

@@ -4,6 +4,8 @@
 // that is missing or does not convert falls back to its built-in value, key by key.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,12 @@ inline constexpr std::string_view kDeviceKey = "chkPouzitaClona", kDetailsKey = 
                                   kSolarReflectanceKey = "txtNumber(21)";
 inline constexpr int kControlModes = 8;
 
+// The catalogue of devices as a page uses it: store the device on screen, or pick one (nullopt: none).
+struct ShadingCatalogueHooks {
+  std::function<void(const MovableShadingInputs&)> save;
+  std::function<std::optional<MovableShadingInputs>()> pick;
+};
+
 // True when the user chose that a new form takes the last used inputs ("UseLastData" = 1).
 [[nodiscard]] bool UseLastMovableShading(const platform::settings::SettingsStore& store);
 // The last used inputs; numbers are read in the locale's notation (`separator`).
@@ -44,5 +52,10 @@ void StoreLastMovableShading(platform::settings::SettingsStore& store, std::stri
 // any other text).
 [[nodiscard]] std::string_view PositionCode(int position);
 [[nodiscard]] int PositionOfCode(std::string_view code);
+
+// The control mode's item text (19566 .. 19781) and back (trimmed, exact); -1 for any other text.
+[[nodiscard]] std::string ControlModeText(int control);
+[[nodiscard]] int ControlModeOfText(std::string_view text);
+inline constexpr int kControlModeTexts[kControlModes] = {19566, 19567, 19568, 19569, 19570, 19779, 19780, 19781};
 
 }  // namespace pages::windows

@@ -9,7 +9,7 @@ const ZoneDataPageRow kWindowsPageRow{"frmFilebox4", 'O', common::records::Trans
                                       taskstore::CheckOxxFormat, "FB4"};
 
 PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                          const PageHandOver& hand_over, MovableShadingCatalogue catalogue) {
+                          const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue) {
   const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
   StubZonePage stub(task_base + "O" + (zone < 10 ? "0" : "") + std::to_string(zone));
   WindowsPageContext context;
@@ -27,7 +27,7 @@ PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::s
 }
 
 void RegisterWindowsPage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                         MovableShadingCatalogue catalogue) {
+                         windows::ShadingCatalogueHooks catalogue) {
   openers.Register("frmFilebox4", [&rt, &services, catalogue](const std::string& task_base,
                                                               const PageHandOver& hand_over) {
     return ShowWindowsPage(rt, services, task_base, hand_over, catalogue);

@@ -17,9 +17,9 @@ namespace pages {
 extern const ZoneDataPageRow kWindowsPageRow;
 
 PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                          const PageHandOver& hand_over, MovableShadingCatalogue catalogue = {});
+                          const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue = {});
 
 void RegisterWindowsPage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                         MovableShadingCatalogue catalogue = {});
+                         windows::ShadingCatalogueHooks catalogue = {});
 
 }  // namespace pages
