@@ -8,6 +8,7 @@
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/calculation_outputs.h"
 #include "main/shell/window_placement.h"
 #include "main/taskwindow/form_layouts.h"
@@ -127,48 +128,14 @@ void frmGlobZmena::leaveNumber(int i) {
   if (text != txtNumber[i].text()) txtNumber[i].setText(text);
 }
 
-void frmGlobZmena::applyEnabling() {
-  const bool device = chkPouzitaClona.value() == 1, details = chkDetStineni.value() == 1;
-  chkDetStineni.setEnabled(device);
-  const bool detailed = device && details;
-  Frame16.setEnabled(detailed);
-  for (int i = 0; i < 3; ++i) optPoloha[i].setEnabled(detailed);
-  for (int i : {2, 3}) txtNumber[i].setEnabled(detailed);
-  for (int i : {16, 19}) Label16[i].setEnabled(detailed);
-  chkZaluzie45.setEnabled(detailed);
-  txtNumber[1].setEnabled(device && !details);
-  Label16[1].setEnabled(device && !details);
-  txtNumber[0].setEnabled(device);
-  for (int i : {20, 21}) Label16[i].setEnabled(device);
-  cmbOvladani.setEnabled(device);
-}
+void frmGlobZmena::applyEnabling() { pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3}); }
 
 MovableShadingInputs frmGlobZmena::Inputs() const {
-  const char sep = state_.decimalSeparator();
-  MovableShadingInputs in;
-  in.device = chkPouzitaClona.value() == 1 ? 1 : 0;
-  in.detailsKnown = chkDetStineni.value() == 1 ? 1 : 0;
-  in.lightTransmittance = common::TextToNumber(txtNumber[0].text(), sep);
-  in.shadingFactor = common::TextToNumber(txtNumber[1].text(), sep);
-  in.solarTransmittance = common::TextToNumber(txtNumber[2].text(), sep);
-  in.solarReflectance = common::TextToNumber(txtNumber[3].text(), sep);
-  for (int i = 0; i < 3; ++i)
-    if (optPoloha[i].value()) in.position = i;
-  in.blinds45 = chkZaluzie45.value() == 1 ? 1 : 0;
-  in.control = std::max(cmbOvladani.listIndex(), 0);
-  return in;
+  return pages::windows::ReadMovableShading(*this, {0, 1, 2, 3}, state_.decimalSeparator());
 }
 
 void frmGlobZmena::SetInputs(const MovableShadingInputs& in) {
-  const char sep = state_.decimalSeparator();
-  chkPouzitaClona.setValue(in.device == 1 ? 1 : 0);
-  chkDetStineni.setValue(in.detailsKnown == 1 ? 1 : 0);
-  const float numbers[] = {in.lightTransmittance, in.shadingFactor, in.solarTransmittance, in.solarReflectance};
-  for (int i = 0; i < 4; ++i) txtNumber[i].setText(pages::PatternText(numbers[i], 2, 2, sep));
-  if (in.position >= 0 && in.position <= 2) optPoloha[in.position].setValue(true);
-  chkZaluzie45.setValue(in.blinds45 == 1 ? 1 : 0);
-  if (in.control >= 0 && in.control < cmbOvladani.listCount()) cmbOvladani.setListIndex(in.control);
-  applyEnabling();
+  pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, in, state_.decimalSeparator());
 }
 
 ShadingChangeScope frmGlobZmena::Scope() const {

@@ -5,6 +5,7 @@
 #include "main/catalogues/shading/form_layouts.h"
 #include "main/dialogs/frm_add_fix_shad.h"
 #include "main/pages/framework/number_pattern.h"
+#include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -108,40 +109,11 @@ void frmWinMovShad::wire() {
   cmdVymazat.Click += [this] { DeleteDevice(); };
 }
 
-// The device's switches decide which inputs count.
-void frmWinMovShad::applyEnabling() {
-  const bool device = chkPouzitaClona.value() == 1, details = chkDetStineni.value() == 1;
-  chkDetStineni.setEnabled(device);
-  const bool detailed = device && details;
-  Frame16.setEnabled(detailed);
-  for (int i = 0; i < 3; ++i) optPoloha[i].setEnabled(detailed);
-  for (int i : {2, 3}) txtNumber[i].setEnabled(detailed);
-  for (int i : {16, 19}) Label16[i].setEnabled(detailed);
-  chkZaluzie45.setEnabled(detailed);
-  txtNumber[1].setEnabled(device && !details);
-  Label16[1].setEnabled(device && !details);
-  txtNumber[0].setEnabled(device);
-  for (int i : {20, 21}) Label16[i].setEnabled(device);
-  cmbOvladani.setEnabled(device);
-}
+void frmWinMovShad::applyEnabling() { pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3}); }
 
 MovableShadingDevice frmWinMovShad::OnScreen() const {
-  const char sep = state_.decimalSeparator();
-  MovableShadingDevice d;
-  d.name = std::string(platform::text::trim_blanks(txtNazev.text()));
-  d.comment = tNotes.text();
-  MovableShadingInputs& in = d.inputs;
-  in.device = chkPouzitaClona.value() == 1 ? 1 : 0;
-  in.detailsKnown = chkDetStineni.value() == 1 ? 1 : 0;
-  in.lightTransmittance = common::TextToNumber(txtNumber[0].text(), sep);
-  in.shadingFactor = common::TextToNumber(txtNumber[1].text(), sep);
-  in.solarTransmittance = common::TextToNumber(txtNumber[2].text(), sep);
-  in.solarReflectance = common::TextToNumber(txtNumber[3].text(), sep);
-  for (int i = 0; i < 3; ++i)
-    if (optPoloha[i].value()) in.position = i;
-  in.blinds45 = chkZaluzie45.value() == 1 ? 1 : 0;
-  in.control = cmbOvladani.listIndex() >= 0 ? cmbOvladani.listIndex() : 0;
-  return d;
+  return {std::string(platform::text::trim_blanks(txtNazev.text())), tNotes.text(),
+          pages::windows::ReadMovableShading(*this, {0, 1, 2, 3}, state_.decimalSeparator())};
 }
 
 void frmWinMovShad::RebuildList(std::string_view select) {
@@ -162,14 +134,7 @@ void frmWinMovShad::ShowDevice(std::string_view name) {
   const char sep = state_.decimalSeparator();
   txtNazev.setText(d.name);
   tNotes.setText(d.comment);
-  chkPouzitaClona.setValue(d.inputs.device);
-  chkDetStineni.setValue(d.inputs.detailsKnown);
-  const float numbers[] = {d.inputs.lightTransmittance, d.inputs.shadingFactor, d.inputs.solarTransmittance,
-                           d.inputs.solarReflectance};
-  for (int i = 0; i < 4; ++i) txtNumber[i].setText(pages::PatternText(numbers[i], 2, 2, sep));
-  optPoloha[d.inputs.position].setValue(true);
-  chkZaluzie45.setValue(d.inputs.blinds45);
-  cmbOvladani.setListIndex(d.inputs.control);
+  pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, d.inputs, sep);
   for (int i = 0; i < Outline1.listCount(); ++i)
     if (Outline1.list(i) == d.name) Outline1.setListIndex(i);
   applyEnabling();

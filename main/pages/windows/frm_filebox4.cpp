@@ -84,6 +84,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
   SetToolGlyphs(skeleton());
   wireFields();
   wireMovableShading();
+  wireDeletion();
   wireLifecycle();
 }
 

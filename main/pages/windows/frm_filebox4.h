@@ -73,6 +73,12 @@ class frmFilebox4 : public DataPage {
   void RenameCopy(int32_t position) override;
   void BlankFormMade() override;
 
+  // Deleting and clearing with the question of a placed opening.
+  void DeleteOpeningAsk();
+  void DeleteOpeningBlockAsk();
+  void ClearOpeningAsk();
+  [[nodiscard]] bool CurrentOpeningPlaced() const;
+
   // The selected overview row from the controls (nothing while a form is being shown).
   void RefreshCurrentListRow();
   // The closing (QueryUnload): false keeps the page open.
@@ -105,6 +111,7 @@ class frmFilebox4 : public DataPage {
   void wireMovableShading();
   void placeOnTabs();
   void wireLifecycle();
+  void wireDeletion();
   void fillRequirementLists();
   void takeWindowType(int k);
   [[nodiscard]] float nextOpeningId();

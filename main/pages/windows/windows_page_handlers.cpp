@@ -13,6 +13,7 @@
 #include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/framework/type_references.h"
 #include "main/pages/windows/frm_filebox4.h"
+#include "main/pages/windows/movable_shading_controls.h"
 #include "main/pages/windows/opening_placement.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -60,26 +61,9 @@ void frmFilebox4::DetailedObstaclesClicked() {
 }
 
 void frmFilebox4::MovableShadingClicked() {
-  const bool device = chkPouzitaClona.value() == 1;
-  const bool details = chkDetStineni.value() == 1;
-  chkDetStineni.setEnabled(device);
-  const bool detailed = device && details;
-  Frame16.setEnabled(detailed);
-  for (int i = 0; i < 3; ++i) optPoloha[i].setEnabled(detailed);
-  for (int i : {16, 19}) Label16[i].setEnabled(detailed);
-  for (int i : {20, 21}) {
-    txtNumber[i].setEnabled(detailed);
-    if (!detailed) HideNumberWarning(txtNumber[i], cmdNumber[i]);
-  }
-  chkZaluzie45.setEnabled(detailed);
-  const bool factor = device && !details;
-  Label16[1].setEnabled(factor);
-  txtNumber[15].setEnabled(factor);
-  if (!factor) HideNumberWarning(txtNumber[15], cmdNumber[15]);
-  for (int i : {20, 21}) Label16[i].setEnabled(device);
-  txtNumber[33].setEnabled(device);
-  if (!device) HideNumberWarning(txtNumber[33], cmdNumber[33]);
-  cmbOvladani.setEnabled(device);
+  windows::ApplyMovableShadingEnabling(*this, {33, 15, 20, 21});
+  for (int i : {33, 15, 20, 21})
+    if (!txtNumber[i].enabled()) HideNumberWarning(txtNumber[i], cmdNumber[i]);
 }
 
 void frmFilebox4::OrientationClicked() {

@@ -3,36 +3,20 @@
 #include "common/number_text.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/windows/frm_filebox4.h"
+#include "main/pages/windows/movable_shading_controls.h"
 
 namespace pages {
 
+namespace {
+constexpr windows::MovableShadingNumbers kNumbers{33, 15, 20, 21};
+}  // namespace
+
 windows::MovableShadingInputs frmFilebox4::MovableShadingOnScreen() const {
-  windows::MovableShadingInputs in;
-  in.device = chkPouzitaClona.value() == 1 ? 1 : 0;
-  in.detailsKnown = chkDetStineni.value() == 1 ? 1 : 0;
-  in.lightTransmittance = static_cast<float>(number(33));
-  in.shadingFactor = static_cast<float>(number(15));
-  in.solarTransmittance = static_cast<float>(number(20));
-  in.solarReflectance = static_cast<float>(number(21));
-  in.position = -1;
-  for (int i = 0; i < 3 && in.position < 0; ++i)
-    if (optPoloha[i].value()) in.position = i;
-  in.blinds45 = chkZaluzie45.value() == 1 ? 1 : 0;
-  in.control = cmbOvladani.listIndex();
-  return in;
+  return windows::ReadMovableShading(*this, kNumbers, services().decimalSeparator());
 }
 
-// In the order of the catalogue's copy; every assignment runs the control's reaction.
 void frmFilebox4::SetMovableShading(const windows::MovableShadingInputs& in) {
-  chkPouzitaClona.setValue(in.device == 1 ? 1 : 0);
-  chkDetStineni.setValue(in.detailsKnown == 1 ? 1 : 0);
-  setNumber(33, in.lightTransmittance, 2);
-  setNumber(15, in.shadingFactor, 2);
-  if (in.position >= 0 && in.position <= 2) optPoloha[in.position].setValue(true);
-  setNumber(20, in.solarTransmittance, 2);
-  setNumber(21, in.solarReflectance, 2);
-  chkZaluzie45.setValue(in.blinds45 == 1 ? 1 : 0);
-  if (in.control >= 0 && in.control < cmbOvladani.listCount()) cmbOvladani.setListIndex(in.control);
+  windows::ShowMovableShading(*this, kNumbers, in, services().decimalSeparator());
   MovableShadingClicked();
 }
 

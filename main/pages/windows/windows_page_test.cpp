@@ -157,6 +157,27 @@ TEST_F(WindowsPageTest, ARefusedOrientationChangeKeepsThePlacedOrientation) {
   page->unload();
 }
 
+TEST_F(WindowsPageTest, APlacedOpeningGetsTheStrongerQuestionsAndTheWallsStayUntilClosing) {
+  Open(openings());
+  const auto walls_before = Wall();
+  host.expectMsgBox(Contains("je již vloženo do některé neprůsvitné"), Contains("skutečně odstranit"),
+                    vbf::MsgResult::No);
+  page->skeleton().ToolDelete.Click();
+  host.expectMsgBox(Contains("zruší se propojení"), vbf::MsgResult::Yes);
+  page->skeleton().mnuClearForm.Click();
+  EXPECT_EQ(page->lblID.caption(), "1");  // a cleared form keeps its id
+  EXPECT_EQ(page->Combo1.listIndex(), 0);
+  page->SetBlock(1, 2);
+  host.expectMsgBox(Contains("Chcete opravdu odstranit blok formulářů 1-2 ?"), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("Odstraněním bloku by došlo ke zničení souboru."));
+  page->skeleton().ToolCut.Click();
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální formulář?"), vbf::MsgResult::Yes);
+  page->skeleton().ToolDelete.Click();
+  EXPECT_EQ(page->FormCount(), 1);
+  EXPECT_TRUE(std::ranges::equal(Wall().bytes(), walls_before.bytes()));  // written only by the closing
+  page.reset();
+}
+
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
   Open(openings());
