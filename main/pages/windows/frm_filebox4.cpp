@@ -58,7 +58,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
       Label2(*this, "Label2", kLabel2), Label1(*this, "Label1", kLabel1), Label16(*this, "Label16", kLabel16, &SSTab1),
       lblDim(*this, "lblDim", kDimLabels, &SSTab2), Label5(*this, "Label5", &SSTab1), Label8(*this, "Label8", &SSTab1),
       lblID(*this, "lblID"), lblEmisivita(*this, "lblEmisivita"), lblUwStand(*this, "lblUwStand"),
-      txtString(*this, "txtString"), txtKomentar(*this, "txtKomentar"), chkZahrnout(*this, "chkZahrnout"),
+      txtString(*this, "txtString"), Toolbar1(*this, "Toolbar1"), txtKomentar(*this, "txtKomentar"), chkZahrnout(*this, "chkZahrnout"),
       txtNumber(*this, "txtNumber", kNumbers, &SSTab1), cmdNumber(*this, "cmdNumber", kMarkers, &SSTab1),
       Combo1(*this, "Combo1", &SSTab1), cmbTyp(*this, "cmbTyp", &SSTab1), cmbTyp_KOD(*this, "cmbTyp_KOD"),
       cmbMenenaKce(*this, "cmbMenenaKce", &SSTab1), chkPevnePrekazky(*this, "chkPevnePrekazky", &SSTab1),
@@ -82,6 +82,9 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
                                static_cast<vbf::Control*>(&cmbTyp_KOD)})
     hidden->setVisible(false);
   SetToolGlyphs(skeleton());
+  SetRecordControlTags(*this, windows::OpeningRecordControls());
+  cmbTyp.setTag("547");
+  for (int i = 0; i < 3; ++i) optPoloha[i].setTag("827");
   wireFields();
   wireMovableShading();
   wireDeletion();
@@ -156,6 +159,10 @@ void frmFilebox4::loadTexts() {
   for (int i : kMarkers) cmdNumber[i].setCaption("!");
   lblID.setToolTipText(str(16983));
   txtString.setToolTipText(str(16063));
+  vbf::ToolButton& types = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+  types.addMenu("O0x", str(17432));
+  types.addMenu("Clear", str(17422));
+  Toolbar1.align = 0;
   skeleton().list.setToolTipText(str(18898));
   // The choice lists.
   for (vbf::ComboBox* list : {&txtString, &Combo1, &cmbTyp, &cmbMenenaKce, &cmbOvladani, &cmbOkenice, &pcmbPoutec})
@@ -196,6 +203,7 @@ void frmFilebox4::wireFields() {
   for (int i : kDetails) NumericFieldKeys(*this, ptxtNumber[i]);
   chkZahrnout.Click += [this] { RefreshCurrentListRow(); };
   txtString.Click += [this] { WindowTypeClicked(); };
+  Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { WindowTypeMenu(m.key); };
   Combo1.Click += [this] { OrientationClicked(); };
   cmbTyp.Click += [this] { RequirementTypeClicked(); };
   cmbMenenaKce.Click += [this] {

@@ -23,6 +23,7 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/bars.h"
 
 namespace pages {
 
@@ -30,6 +31,8 @@ struct WindowsPageContext {
   std::string taskBase;              // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN, the design temperature, the last opening id
   windows::ShadingCatalogueHooks movableShading;
+  // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.
+  std::function<void(int32_t typeNumber)> openWindowTypePage;
 };
 
 class frmFilebox4 : public DataPage {
@@ -45,6 +48,7 @@ class frmFilebox4 : public DataPage {
   vbf::Label Label5, Label8;
   vbf::Label lblID, lblEmisivita, lblUwStand;
   vbf::ComboBox txtString;
+  vbf::Toolbar Toolbar1;
   vbf::TextBox txtKomentar;
   vbf::CheckBox chkZahrnout;
   // Tab 0: basic values, requirements, fixed shading.
@@ -100,6 +104,8 @@ class frmFilebox4 : public DataPage {
   void OrientationClicked();
   void WindowTypeClicked();
   void RequirementTypeClicked();
+  // The window-type menu of Toolbar1: "O0x" the window-type page, "Clear" no type.
+  void WindowTypeMenu(const std::string& key);
   // A number field left (reformatted, marked outside its usual limits) and its marker pressed.
   void LeaveNumber(int i);
   void ExplainNumber(int i);

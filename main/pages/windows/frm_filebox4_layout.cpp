@@ -56,7 +56,8 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"lblBlok", -1, 6900, 120, 2000, 255});
   p.push_back({"tlbAdd", -1, 14880, 60, 600, 375});
   p.push_back({"Label2", 0, 120, 570, 1200, 255});
-  p.push_back({"txtString", -1, 1380, 540, 6600, kHeight});
+  p.push_back({"txtString", -1, 1380, 540, 6060, kHeight});
+  p.push_back({"Toolbar1", -1, 7500, 510, 540, 375});
   p.push_back({"chkZahrnout", -1, 8160, 570, 3600, 255});
   p.push_back({"lblID", -1, 13200, 570, 2280, 255});
   p.push_back({"lblEmisivita", -1, 11880, 570, 600, 255});

@@ -17,7 +17,8 @@ namespace pages {
 extern const ZoneDataPageRow kWindowsPageRow;
 
 PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                          const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue = {});
+                          const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue = {},
+                          const PageOpeners* openers = nullptr);
 
 void RegisterWindowsPage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
                          windows::ShadingCatalogueHooks catalogue = {});
