@@ -25,6 +25,7 @@
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 #include "main/pages/windows/windows_page_registration.h"
 #include "main/taskwindow/frm_glob_zmena.h"
+#include "main/pages/opaque/opaque_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -109,6 +110,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace pages {
@@ -17,8 +18,12 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
-  // The envelope pages: the zone's design internal temperature as its box shows it (txtNum(0)).
-  [[nodiscard]] virtual std::string txtNum0() const { return {}; }
+  // The text of the zone page's number box `index` (box 0: the zone's design interior temperature);
+  // empty when the zone page does not give it, and the page then reads the stored zone record.
+  [[nodiscard]] virtual std::string txtNum(int index) const {
+    (void)index;
+    return {};
+  }
   // The task's last opening id (the task window keeps it); the pages that add openings raise it.
   [[nodiscard]] virtual float lastOpeningId() const { return 0.0f; }
   virtual void setLastOpeningId(float) {}
@@ -33,11 +38,14 @@ class StubZonePage : public ZonePageLink {
   void setKolektProd(int month, const std::string& text) override {
     txtKolektProd.at(static_cast<std::size_t>(month)) = text;
   }
-  [[nodiscard]] std::string txtNum0() const override { return designTemperature; }
+  [[nodiscard]] std::string txtNum(int index) const override {
+    const auto it = txtNumTexts.find(index);
+    return it == txtNumTexts.end() ? std::string() : it->second;
+  }
   [[nodiscard]] float lastOpeningId() const override { return openingId; }
   void setLastOpeningId(float id) override { openingId = id; }
   std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
-  std::string designTemperature = "20";
+  std::map<int, std::string> txtNumTexts;
   float openingId = 0.0f;
 
  private:

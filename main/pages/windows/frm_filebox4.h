@@ -135,6 +135,7 @@ class frmFilebox4 : public DataPage {
   std::vector<windows::WindowTypeRow> types_;
   windows::MovableShadingInputs lastShading_;  // "LastDataBlinds" as the last clearing found it
   int16_t taskCalculationType_ = 0, requirementLevel_ = 0;
+  float storedDesignTemperature_ = 20;  // the zone record's, read at loading
   // What ShowFormRecord put into each text box of the table: a box still showing it keeps the bytes.
   std::vector<std::string> shown_;
 };

@@ -5,6 +5,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
+#include "common/records/zone_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
 #include "main/pages/windows/frm_filebox4.h"
@@ -34,6 +35,9 @@ void frmFilebox4::wireLifecycle() {
       taskCalculationType_ = tasks->front().i16("TypVypoctu");
       requirementLevel_ = tasks->front().i16("Uroven");
     }
+    if (const auto zones = rec::read_records<rec::ZoneRecordLayout>(context_.taskBase + "DT2");
+        zones && zone_ >= 1 && zone_ <= static_cast<int>(zones->size()))
+      storedDesignTemperature_ = (*zones)[static_cast<std::size_t>(zone_ - 1)].f32("Tim");
     // The task window's counter, or the largest id of the task's files when that is higher.
     const float given = context_.zonePage != nullptr ? context_.zonePage->lastOpeningId() : 0.0f;
     lastOpeningId_ = std::max(given, taskstore::GetMaxOpeningId(context_.taskBase + "kux"));

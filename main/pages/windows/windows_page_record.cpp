@@ -204,8 +204,9 @@ float frmFilebox4::nextOpeningId() {
 bool frmFilebox4::IsFormEmpty() const { return rec::is_form_empty(bufferAs<rec::TransparentRecord>()); }
 
 windows::ReferenceUFactor frmFilebox4::referenceFactor() const {
-  const std::string t = context_.zonePage != nullptr ? context_.zonePage->txtNum0() : std::string();
-  return {requirementLevel_, common::TextToNumber(t, services().decimalSeparator())};
+  // The zone page's box, or the zone record as stored when the zone page does not give it.
+  const std::string t = context_.zonePage != nullptr ? context_.zonePage->txtNum(0) : std::string();
+  return {requirementLevel_, t.empty() ? storedDesignTemperature_ : common::TextToNumber(t, services().decimalSeparator())};
 }
 
 std::filesystem::path frmFilebox4::opaqueFile() const {
