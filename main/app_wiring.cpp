@@ -22,6 +22,9 @@
 #include "main/pages/profiles/usage_profile_registration.h"
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
+#include "main/catalogues/shading/frm_win_mov_shad.h"
+#include "main/pages/windows/windows_page_registration.h"
+#include "main/taskwindow/frm_glob_zmena.h"
 #include "main/pages/opaque/opaque_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
@@ -109,6 +112,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
+}
+
+pages::windows::ShadingCatalogueHooks AppWiring::shadingCatalogue() {
+  return {[this](const pages::windows::MovableShadingInputs& in) { shading::SaveMovableShadingDevice(runtime_, state_, in); },
+          [this] { return shading::PickMovableShadingDevice(runtime_, state_); }};
 }
 
 void AppWiring::connectCatalogues() {
@@ -176,6 +185,9 @@ void AppWiring::connectTaskHooks() {
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
   windowContext_.commands.createEnvelopeLabel = certificate::GenerateEnvelopeLabel;
+  windowContext_.commands.globalShadingChange = [this](taskwindow::MDIchildHestu& window) {
+    taskwindow::OpenGlobalShadingChange(window, shadingCatalogue());
+  };
   windowContext_.commands.createCertificate = certificate::GenerateCertificate;
   windowContext_.commands.compareVariants = [this](taskwindow::MDIchildHestu& window) {
     const compare::CompareContext context{window.taskBase(), state_.dirs.DataDirectory,

@@ -151,6 +151,7 @@ void DataPage::insertBlank(bool after) {
     if (!copyRecords(sink, 1, split)) return false;
     ClearFormControls(true);
     GatherFormControls();
+    BlankFormMade();
     return sink(buffer_) && copyRecords(sink, split + 1, count_);
   });
   if (done) {
@@ -167,6 +168,7 @@ void DataPage::AppendEmptyForm(int flag) {
   StoreCurrentForm();
   ClearFormControls(flag != 0);
   GatherFormControls();
+  BlankFormMade();
   if (file_ && file_->write(static_cast<std::size_t>(count_) + 1, buffer_)) ++count_;
   current_ = std::max<int32_t>(count_, 1);
   ShowCurrentForm(flag);
