@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace pages {
@@ -17,6 +19,15 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
+  // The envelope pages: txtNum(index) as the zone page shows it (0: the zone's design interior
+  // temperature); "" where the zone page does not offer it (the page then reads the zone record).
+  [[nodiscard]] virtual std::string txtNum(int index) const {
+    (void)index;
+    return {};
+  }
+  // chkUmoznitZadaniPsi: the junction psi of the ground-contact page may be entered; nullopt: the zone
+  // record decides.
+  [[nodiscard]] virtual std::optional<bool> chkUmoznitZadaniPsi() const { return std::nullopt; }
 };
 
 class StubZonePage : public ZonePageLink {
@@ -28,7 +39,14 @@ class StubZonePage : public ZonePageLink {
   void setKolektProd(int month, const std::string& text) override {
     txtKolektProd.at(static_cast<std::size_t>(month)) = text;
   }
+  [[nodiscard]] std::string txtNum(int index) const override {
+    const auto it = txtNumTexts.find(index);
+    return it == txtNumTexts.end() ? std::string() : it->second;
+  }
+  [[nodiscard]] std::optional<bool> chkUmoznitZadaniPsi() const override { return umoznitZadaniPsi; }
   std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
+  std::map<int, std::string> txtNumTexts;
+  std::optional<bool> umoznitZadaniPsi;
 
  private:
   std::string file_;

@@ -13,5 +13,7 @@ extern const vbf::FormLayout kPerformanceCurvesLayout;
 extern const vbf::FormLayout kMonthlyFanPowerLayout;
 // frmVyberTZB: the three linked lists one below the other.
 extern const vbf::FormLayout kEquipmentChoiceLayout;
+// frmObjem: the three dimensions and the air share, the result below them.
+extern const vbf::FormLayout kAirVolumeLayout;
 
 }  // namespace servicedialogs
