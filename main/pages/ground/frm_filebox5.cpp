@@ -78,7 +78,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
   cmdTemper.setCaption("!");
   cmdTemper.setVisible(false);
   Frame6[0].setVisible(false);
-  for (int k : {1, 2, 3}) Frame8[k].setVisible(false);
+  for (int k : {1, 3}) Frame8[k].setVisible(false);
   SSPanel3.setVisible(false);
   loadMenus();
   wireFields();
@@ -97,7 +97,10 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                },
                [this] { return CloseChecks(); });
   Load += [this] { SSTab1.setTabVisible(1, false); };
-  Activate += [this] { filling_ = false; };
+  Activate += [this] {
+    filling_ = false;
+    UpdateOverviewRow();  // the first form's row as the form shows it
+  };
 }
 
 void frmFilebox5::placeInContainers() {

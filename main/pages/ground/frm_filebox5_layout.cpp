@@ -30,7 +30,7 @@ struct Places {
     add("txtNumber", i, x, y, kNormalFieldWidth, kField, tab);
     if (HasLimitsMarker(i)) add("cmdNumber", i, x + kMarkedFieldWidth, y, kMarkerWidth - 3, kField, tab);
     const FieldCaption& c = CaptionOf(i);
-    if (!c.unit.empty() && c.label2 < 0 && i != 43 && i != 48) add("lblUnit", i, unitX, y + 30, 1000, kLabel, tab);
+    if (!c.unit.empty() && c.label2 < 0 && i != 43 && i != 48) add("lblUnit", i, unitX, y + 30, 700, kLabel, tab);
   }
   // A caption at the left, the field and its unit; `labelHeight` 420 for captions of two lines.
   void row(int i, Twips y, Twips labelWidth, Twips fieldX, int tab = -1, Twips labelHeight = kLabel) {
@@ -51,24 +51,24 @@ constexpr Twips kRightLabel = 5640, kRightField = 5820;
 
 void ConstructionBlock(Places& s) {
   s.add("Frame10", -1, 120, 900, 15480, 2600);
-  s.add("Label3", 0, 120, 270, 2640, kLabel);
-  s.list("cmbTypPodlahy", 1, 2820, 240, 4800);
-  s.add("Label2", 2, 120, 645, 2640, kLabel);
-  s.list("txtString", 2, 2820, 615, 4200);
-  s.add("Toolbar1", -1, 7080, 615, 540, kField);
+  s.add("Label3", 0, 120, 270, 3300, kLabel);
+  s.list("cmbTypPodlahy", 1, 3480, 240, 4800);
+  s.add("Label2", 2, 120, 645, 3300, kLabel);
+  s.list("txtString", 2, 3480, 615, 4140);
+  s.add("Toolbar1", -1, 7680, 615, 540, kField);
   s.add("chkZahrnout", -1, 120, 1005, 5000, kLabel);
-  s.add("Label2", 67, 120, 1395, 2640, kLabel);
-  s.add("txtKomentar", -1, 2820, 1365, 4800, kField);
-  s.add("Label1", 76, 120, 1770, 2640, kLabel);
-  s.list("cmbMenenaKce", 8, 2820, 1740, 4800);
+  s.add("Label2", 67, 120, 1395, 3300, kLabel);
+  s.add("txtKomentar", -1, 3480, 1365, 4800, kField);
+  s.add("Label1", 76, 120, 1770, 3300, kLabel);
+  s.list("cmbMenenaKce", 8, 3480, 1740, 4800);
   s.add("Label2", 62, 120, 2160, 600, kLabel);
   s.list("cmbTyp", 3, 780, 2130, 8200);
   s.add("cmdTemper", -1, 9060, 2130, 375, kField);
   // The floor's requirement values.
-  s.add("Label2", 20, 7860, 270, 4000, kLabel);
+  s.add("Label2", 20, 8400, 270, 3480, kLabel);
   s.field(37, 11940, 240, 0);
   s.add("Label2", 21, 12960, 270, 900, kLabel);
-  s.add("Label2", 61, 7860, 645, 4000, 600);
+  s.add("Label2", 61, 8400, 645, 3480, 600);
   s.field(42, 11940, 615, 0);
   s.add("Label2", 63, 12960, 645, 120, kLabel);
   s.field(43, 13140, 615, 0);
@@ -76,7 +76,7 @@ void ConstructionBlock(Places& s) {
 }
 
 void GeneralData(Places& s) {
-  s.add("Frame1", -1, 60, 60, 6240, 2100);
+  s.add("Frame1", -1, 60, 60, 6300, 2100);
   for (int i = 0; i <= 4; ++i) s.row(i, 240 + i * kPitch, 4200, 4380);
 }
 
@@ -89,18 +89,18 @@ void SlabOnGround(Places& s) {
   s.add("Label2", 1, 120, 450, 2400, kLabel, 0);
   s.list("cmbOkraj", 4, 2580, 420, 3000, 0);
   s.add("chkKorekce", -1, 120, 810, 8400, kLabel, 0);
-  s.add("pnlNic", -1, 60, 1110, 8580, 2400, 0);
-  s.add("Frame9", 0, 120, 1170, 8460, 2280, 0);
-  s.add("Label1", 89, 5640, 240, 1000, kLabel);
-  s.add("Label1", 88, 6960, 240, 1000, kLabel);
+  s.add("pnlNic", -1, 30, 1110, 8640, 2400, 0);
+  s.add("Frame9", 0, 60, 1170, 8580, 2280, 0);
+  s.add("Label1", 89, 5040, 240, 1000, kLabel);
+  s.add("Label1", 88, 6840, 240, 1000, kLabel);
   const int vertical[] = {50, 51, 52};
   for (int k = 0; k < 3; ++k) {
     const Twips y = 600 + k * 540;
-    s.row(7 + k, y, 5400, 5640, -1, 420);
-    s.field(vertical[k], 6960, y, 7980);
+    s.row(7 + k, y, 4860, 5040, -1, 420);
+    s.field(vertical[k], 6840, y, 7872);
   }
-  s.add("Frame9", 1, 120, 1170, 8460, 2280, 0);
-  s.row(10, 240, 5400, 5640, -1, 420);
+  s.add("Frame9", 1, 60, 1170, 8580, 2280, 0);
+  s.row(10, 240, 4860, 5040, -1, 420);
   s.add("Label1", 24, 120, 780, 8220, 1380);
   // Tab 1: floor heating.
   s.row(44, 480, kRightLabel - 240, kRightField - 240, 1);
