@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "common/string_table.h"
 #include "main/pages/ground/ground_overview.h"
@@ -205,6 +206,69 @@ TEST_F(GroundPageTest, DialogsClosedByTheirFramesChangeNothing) {
   });
   p.OpenReductionFactorCalculator();
   EXPECT_EQ(p.txtNumber[36].text(), "0,43");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValues) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  struct Case {
+    const char* code;
+    int row;
+    int option;  // -1: none set by the page
+  };
+  for (const Case& c : {Case{"FloorGro11", 5, -1}, Case{"WallExtL11", 3, 1}, Case{"IndivInput", 5, -1},
+                        Case{"Wall_5C_11", 14, -1}}) {
+    const int index = ground::FindTypeCodeIndex(p.cmbTyp_KOD, c.code);
+    ASSERT_GE(index, 0) << c.code;
+    p.cmbTyp.setListIndex(index);
+    host.onModal("frmUrq_Urc", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), c.row) << c.code;
+      if (c.option >= 0) EXPECT_TRUE(d.optE3[c.option].value()) << c.code;
+      EXPECT_EQ(d.txtTi.text(), "20,0");
+      d.lblUN20.setCaption("0,3");
+      d.lblUpoz.setCaption("0,45");
+      d.lblUdop.setCaption("0,3");
+      d.cmdOK.Click();
+    });
+    p.FindRequiredU(false);
+    EXPECT_EQ(p.txtNumber[37].text(), "0,30") << c.code;
+    EXPECT_EQ(p.txtNumber[42].text(), "0,45") << c.code;
+  }
+  // A freezer's envelope has no auxiliary calculation.
+  p.cmbTyp.setListIndex(ground::FindTypeCodeIndex(p.cmbTyp_KOD, "CoolCham11"));
+  host.expectMsgBox(vbf::Contains("mrazíren a chladíren"), vbf::MsgResult::OK);
+  p.FindRequiredU(false);
+  p.cmbTyp.setListIndex(ground::FindTypeCodeIndex(p.cmbTyp_KOD, "FloorGro11"));
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, BridgeCataloguesFillTheFocusedPsiField) {
+  builder.write();
+  auto context = Context(host);
+  context.takeBridgeFromExternalCatalogue = [] { return std::optional<std::string>("0,1234"); };
+  bool linear = false;
+  context.takeBridgeFromCatalogue = [&linear] { return std::optional<TakenBridge>({"0,08", linear}); };
+  page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
+  page->show();
+  auto& p = *page;
+  globals.CurrentRowNumber = 11;  // field 10 had the focus
+  p.TakeBridgeFromExternalCatalogue();
+  EXPECT_EQ(p.txtNumber[10].text(), "0,123");
+  // The system's catalogue: absent without its folder; a point bridge is refused.
+  host.expectMsgBox(vbf::Contains("Katalog nelze zobrazit."), vbf::MsgResult::OK);
+  p.TakeBridgeFromCatalogue();
+  std::filesystem::create_directories(dir.path() / "ctb");
+  state.dirs.ThermalBridgeCatalogueDir = (dir.path() / "ctb").string();
+  host.expectMsgBox(vbf::Contains("bodový tepelný most"), vbf::MsgResult::OK);
+  p.TakeBridgeFromCatalogue();
+  EXPECT_EQ(p.txtNumber[10].text(), "0,123");
+  linear = true;
+  p.TakeBridgeFromCatalogue();
+  EXPECT_EQ(p.txtNumber[10].text(), "0,08");
+  EXPECT_EQ(globals.CurrentRowNumber, 11);
+  host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
   ASSERT_TRUE(p.unload());
 }
 
