@@ -43,8 +43,8 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                                67, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 81, 83, 85, 87, 88, 89}),
       Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 20, 21, 61, 62, 63, 66, 67}),
       Label3(*this, "Label3", {0, 17}),
-      lblUnit(*this, "lblUnit", {0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23,
-                                 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 38, 39, 40, 41, 44, 45, 47, 50, 51, 52}),
+      lblUnit(*this, "lblUnit", {0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 20, 21, 22,
+                                 23, 24, 25, 26, 29, 30, 31, 32, 33, 34, 35, 39, 40, 41, 44, 45, 47, 50, 51, 52}),
       Label7(*this, "Label7"), Label23(*this, "Label23"), pnlTip(*this, "pnlTip"),
       cmbTypVypoctu(*this, "cmbTypVypoctu"), cmbTypPodlahy(*this, "cmbTypPodlahy"), cmbTypVyp(*this, "cmbTypVyp"),
       cmbOkraj(*this, "cmbOkraj"), cmbMenenaKce(*this, "cmbMenenaKce"), cmbMenenaStena(*this, "cmbMenenaStena"),
@@ -62,7 +62,8 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                                      25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
                                      48, 49, 50, 51, 52}),
       cmdTemper(*this, "cmdTemper"), Toolbar1(*this, "Toolbar1"), Toolbar2(*this, "Toolbar2"),
-      Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), context_(std::move(context)) {
+      Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), cmbFav(*this, "cmbFav", {5, 6, 7, 9}),
+      context_(std::move(context)) {
   placeInContainers();
   SSTab1.setTabs(2);
   SSTab3.setTabs(2);
@@ -88,6 +89,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                  const int zone = file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0;
                  setCaption(str(1191) + std::to_string(zone) + str(1300));
                  FillCompositionLists();
+                 FillFavouritesMenus();
                  loadTexts();
                  assignHelpTags();
                  bridgeCatalogueOpened_ = false;
@@ -122,7 +124,8 @@ void frmFilebox5::placeInContainers() {
   in(Frame2, {&Label2[0], &txtStringSutSt, &Shape5[6], &Toolbar2, &chkAutoCalc[1], &Label1[78], &cmbMenenaStena,
               &Shape5[9], &Label2[5], &cmbTypSteny, &Shape5[7], &Label2[3], &Label2[4], &Label2[8], &Label2[6],
               &Label2[7]});
-  in(Frame8[3], {&chkAutoCalc[0]});
+  in(Frame8[3], {&chkAutoCalc[0], &cmbFav[5], &cmbFav[6], &cmbFav[7]});
+  in(Frame8[1], {&cmbFav[9]});
   in(Frame6[0], {&Label1[71], &Label1[74], &Label1[75]});
   // Each number field with its caption, unit and marker.
   for (int i = 0; i < kFields; ++i) {
@@ -294,6 +297,11 @@ void frmFilebox5::wireFields() {
   for (vbf::CheckBox* box : {&chkZahrnout, &chkKorekce, &chkAutoCalc[0], &chkAutoCalc[1]}) ChoiceFieldKeys(*this, *box);
   for (int k = 0; k < 4; ++k) ChoiceFieldKeys(*this, optVetr[k], false);
   cmdTemper.Click += [this] { ShowTemperedWarning(); };
+  for (int k : {5, 6, 7, 9}) {
+    vbf::ToolButton& fav = cmbFav[k].addButton("FAV", "m2K/W", vbf::ButtonStyle::DropDown);
+    fav.toolTipText = str(9947);
+    cmbFav[k].ButtonMenuClick += [this, k](vbf::ButtonMenu& item) { FavouritesMenuClick(k, item.key); };
+  }
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
     if (menu.key == "Clear") ClearComposition(false);
     if (menu.key == "S0x") EditCompositions(false);

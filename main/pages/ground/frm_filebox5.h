@@ -93,6 +93,7 @@ class frmFilebox5 : public DataPage {
   vbf::CommandButton cmdTemper;
   vbf::Toolbar Toolbar1, Toolbar2;
   vbf::ControlArray<vbf::Shape> Shape5;
+  vbf::ControlArray<vbf::Toolbar> cmbFav;  // 5, 6, 7, 9: the favourites beside fields 27, 38, 28, 13
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -137,6 +138,9 @@ class frmFilebox5 : public DataPage {
   void UseConstructionCatalogue();
   void UseMaterialCatalogue(int target);
   void ShowTemperedWarning();
+  // The favourites toolbars: their menus from the store, and a click on an item (by its key).
+  void FillFavouritesMenus();
+  void FavouritesMenuClick(int toolbar, const std::string& key);
   // The closing checks (QueryUnload): false keeps the page open.
   bool CloseChecks();
 

@@ -38,6 +38,9 @@ struct Places {
     if (c.label1 >= 0) add("Label1", c.label1, 120, y + 30, labelWidth, labelHeight, tab);
     if (c.label2 >= 0) add("Label2", c.label2, 120, y + 30, labelWidth, labelHeight, tab);
     field(i, fieldX, y, fieldX + kNormalFieldWidth + 60, tab);
+    const int favourites[][2] = {{27, 5}, {38, 6}, {28, 7}, {13, 9}};
+    for (const auto& [f, bar] : favourites)
+      if (f == i) add("cmbFav", bar, fieldX + kNormalFieldWidth + 60, y, 1000, kField, tab);
   }
   // A drop-down list with its outline shape.
   void list(std::string_view name, int shape, Twips x, Twips y, Twips w, int tab = -1) {

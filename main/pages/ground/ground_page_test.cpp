@@ -8,6 +8,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "common/string_table.h"
+#include "main/pages/favourites/favourites_store.h"
 #include "main/pages/ground/ground_overview.h"
 #include "main/pages/ground/ground_page_fixture.h"
 #include "main/pages/servicedialogs/frm_objem.h"
@@ -268,6 +269,26 @@ TEST_F(GroundPageTest, BridgeCataloguesFillTheFocusedPsiField) {
   p.TakeBridgeFromCatalogue();
   EXPECT_EQ(p.txtNumber[10].text(), "0,08");
   EXPECT_EQ(globals.CurrentRowNumber, 11);
+  host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, FavouritesFillTheirResistanceFieldAndUtoRCancelledChangesNothing) {
+  favourites::FavouritesStore store(state.store, ',');
+  ASSERT_TRUE(store.add(favourites::kConstructions, "Podlaha sklepa", {0.5f, 1.79f}));
+  ASSERT_TRUE(store.add(favourites::kConstructions, "Stěna sklepa", {0.25f, 3.83f}));
+  auto& p = Open();
+  vbf::ToolButton& fav = p.cmbFav[5].button("FAV");
+  ASSERT_EQ(fav.menuCount(), 9);
+  EXPECT_EQ(fav.menu(1).text, "Stěna sklepa... (U=0,25 W/m2K)");
+  EXPECT_EQ(fav.menu(3).key, "VOID");
+  EXPECT_EQ(fav.menu(4).key, "DEFINE");
+  EXPECT_EQ(p.cmbFav[9].button("FAV").menuCount(), 9);  // every toolbar offers the same favourites
+  p.FavouritesMenuClick(5, fav.menu(2).key);
+  EXPECT_EQ(p.txtNumber[27].text(), "1,79");
+  host.onModal("frmUtoR", [](vbf::Form& f) { (void)f.unload(); });
+  p.FavouritesMenuClick(5, "UtoR");
+  EXPECT_EQ(p.txtNumber[27].text(), "1,79");
   host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
   ASSERT_TRUE(p.unload());
 }
