@@ -6,10 +6,12 @@
 
 #include "common/string_table.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/page_geometry.h"
 #include "main/pages/framework/page_life.h"
 #include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/ground/form_layouts.h"
 #include "main/pages/ground/ground_captions.h"
+#include "platform/forms/control_helpers.h"
 #include "platform/forms/focus.h"
 #include "platform/forms/runtime.h"
 
@@ -98,7 +100,12 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                  lblUnit[1].setEnabled(context_.junctionEnabled);
                },
                [this] { return CloseChecks(); });
-  Load += [this] { SSTab1.setTabVisible(1, false); };
+  Load += [this] {
+    SSTab1.setTabVisible(1, false);  // the floor-heating data are not offered
+    const vbf::Twips outline = ShapeHeightForDpi(host().screen().dpi);
+    for (int k = 0; k < 10; ++k) Shape5[k].setHeight(outline);
+    vbf::SetComboBoxListWidth(cmbMenenaStena, 1.7);
+  };
   Activate += [this] {
     filling_ = false;
     UpdateOverviewRow();  // the first form's row as the form shows it
