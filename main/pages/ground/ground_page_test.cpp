@@ -293,6 +293,50 @@ TEST_F(GroundPageTest, FavouritesFillTheirResistanceFieldAndUtoRCancelledChanges
   ASSERT_TRUE(p.unload());
 }
 
+TEST_F(GroundPageTest, ListsShowTheirPanelsAndKeepTheOtherCasesInputs) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  struct Edge {
+    int choice;
+    bool covered, vertical;
+    const char* widthCaption;
+  };
+  for (const Edge& e : {Edge{0, true, false, "Hloubka svislé okrajové izolace pod úrovní terénu:"},
+                        Edge{1, false, false, "Šířka vodorovné okrajové tepelné izolace:"},
+                        Edge{3, false, true, "Šířka/hloubka okrajové tepelné izolace:"}}) {
+    p.cmbOkraj.setListIndex(e.choice);
+    EXPECT_EQ(p.pnlNic.visible(), e.covered) << e.choice;
+    EXPECT_EQ(p.txtNumber[8].enabled(), !e.covered) << e.choice;
+    EXPECT_EQ(p.txtNumber[51].visible(), e.vertical) << e.choice;
+    EXPECT_EQ(p.Label1[20].caption(), e.widthCaption) << e.choice;
+  }
+  // The reduction factor hides the EN ISO 13370 block and clears the case; back, the slab is chosen.
+  p.cmbTypPodlahy.setListIndex(3);
+  p.cmbTypVypoctu.setListIndex(1);
+  EXPECT_TRUE(p.Frame6[0].visible());
+  EXPECT_FALSE(p.Frame6[1].visible());
+  EXPECT_EQ(p.cmbTypPodlahy.listIndex(), -1);
+  p.cmbTypVypoctu.setListIndex(0);
+  EXPECT_EQ(p.cmbTypPodlahy.listIndex(), 0);
+  EXPECT_TRUE(p.Frame8[0].visible());
+  // The heated basement's floor alone: no wall inputs, the floor's change list stays open.
+  p.cmbTypPodlahy.setListIndex(2);
+  p.cmbTypVyp.setListIndex(1);
+  EXPECT_FALSE(p.txtStringSutSt.enabled());
+  EXPECT_FALSE(p.chkAutoCalc[1].enabled());
+  EXPECT_TRUE(p.cmbMenenaKce.enabled());
+  p.cmbTypVyp.setListIndex(2);
+  EXPECT_FALSE(p.cmbMenenaKce.enabled());
+  // Without the wall's composition the walls are asked about; the slab's inputs stay in the record.
+  host.expectMsgBox(vbf::Contains("není vybrána skladba suterénní stěny"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+  const FloorRecord stored = Floors().at(0);
+  EXPECT_EQ(stored.i16("FloorType"), 2);
+  EXPECT_EQ(stored.i16("Included"), 0);
+  EXPECT_EQ(stored.f32("SlabWallThickness"), 0.45f);
+  EXPECT_EQ(stored.f32("VerticalEdgeDepth"), 0.8f);
+}
+
 class AirVolumeCalculator : public testsupport::HeadlessTest {};
 
 TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {
