@@ -1,13 +1,13 @@
-#include "main/taskwindow/additional_gains.h"
+#include "main/hourly/additional_gains.h"
 
 #include <gtest/gtest.h>
 
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 
-namespace taskwindow {
+namespace main_hourly {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 
 class AdditionalGainsTest : public HourlyTaskTest {
  protected:
@@ -47,4 +47,4 @@ TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessage) {
 }
 
 }  // namespace
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,5 +1,5 @@
 // additional_gains.cpp: monthly additional gains and hot-water energy into the hourly zone file.
-#include "main/taskwindow/additional_gains.h"
+#include "main/hourly/additional_gains.h"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "common/hourly_zone_columns.h"
 #include "common/numeric.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 
@@ -46,4 +46,4 @@ void WriteHotWaterExtraEnergyColumn(const HourlyZoneTask& task, const common::re
   WriteMonthlyColumn(task, zone, common::kHotWaterAdditionalEnergy, hourly);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly
