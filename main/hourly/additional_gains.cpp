@@ -18,7 +18,7 @@ void WriteMonthlyColumn(const HourlyZoneTask& task, int zone, int column, const 
   platform::csv::CsvTable table;
   task.set_busy(true);
   const std::filesystem::path path = task.hourly_file(zone);
-  if (LoadHourlyTable(table, path)) {
+  if (LoadZoneHourlyTable(task, zone, table)) {
     std::array<std::string, 12> texts;
     for (int m = 0; m < 12; ++m) texts[m] = task.cell_text(monthly[m]);
     for (int hour = 1; hour <= common::kHourlyZoneInputRows; ++hour) {

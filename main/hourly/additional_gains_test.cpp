@@ -40,10 +40,19 @@ TEST_F(AdditionalGainsTest, MonthlyGainsAndHotWaterEnergyPerHourOfTheMonth) {
   }
 }
 
-TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessage) {
+TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessageUnlessThePageCreatesIt) {
   WriteExtraGainsColumn(task(), zone, 1);
   WriteHotWaterExtraEnergyColumn(task(), zone, 1);
   EXPECT_FALSE(std::filesystem::exists(hourly()));
+
+  HourlyZoneTask page = task();
+  page.create_missing_file = true;
+  zone.set_f32("PridavnyZisk", 7, 11);
+  WriteExtraGainsColumn(page, zone, 1);
+  const auto t = table();
+  EXPECT_EQ(at(t, 8760, 0), "8760");
+  EXPECT_EQ(at(t, 8760, 12), "7");
+  EXPECT_EQ(at(t, 8760, 13), "");  // the other quantity columns stay empty
 }
 
 }  // namespace

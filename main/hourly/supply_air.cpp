@@ -35,7 +35,7 @@ void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::r
   platform::csv::CsvTable table;
   task.set_busy(true);
   const std::filesystem::path path = task.hourly_file(zone);
-  if (LoadHourlyTable(table, path)) {
+  if (LoadZoneHourlyTable(task, zone, table)) {
     for (int hour = 1; hour <= kHours; ++hour) {
       float value = outdoor[hour - 1];
       if (with_differences) value += difference[common::MonthOfHour(hour) - 1];

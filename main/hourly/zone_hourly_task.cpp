@@ -56,6 +56,12 @@ bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path
   return table.load_file(path);
 }
 
+bool LoadZoneHourlyTable(const HourlyZoneTask& task, int zone, platform::csv::CsvTable& table) {
+  const std::filesystem::path path = task.hourly_file(zone);
+  if (task.create_missing_file && !common::FileExists(path) && SetHourlyZoneHeader(path)) return false;
+  return LoadHourlyTable(table, path);
+}
+
 bool SaveHourlyTable(const platform::csv::CsvTable& table, const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
   temporary += ".~tmp";

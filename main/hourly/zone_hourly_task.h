@@ -27,6 +27,9 @@ struct HourlyZoneTask {
   // The task window and the zone page tell the user of a file that cannot be read or written; the
   // rebuilds after a usage profile closes stay silent and report once at their end.
   bool report_failures = true;
+  // The zone page's single-column writers create a missing hourly file (header and hour numbers)
+  // before they write; the task window creates it itself first.
+  bool create_missing_file = false;
 
   // The task base without its dot.
   [[nodiscard]] std::string stem() const;
@@ -50,6 +53,10 @@ struct HourlyZoneTask {
 
 // The hourly table as every writer loads it: column names on, ";".
 [[nodiscard]] bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path);
+
+// LoadHourlyTable of the zone's file, created first with its header when it is missing and the task
+// says so. False when it cannot be created or loaded.
+[[nodiscard]] bool LoadZoneHourlyTable(const HourlyZoneTask& task, int zone, platform::csv::CsvTable& table);
 
 // Saves the table through a temporary file beside the target that then replaces it, so a save that
 // fails (a full disk, no right to write) leaves the earlier file as it was.
