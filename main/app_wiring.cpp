@@ -22,6 +22,7 @@
 #include "main/pages/profiles/usage_profile_registration.h"
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
+#include "main/pages/opaque/opaque_page_registration.h"
 #include "main/pages/ground/ground_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
@@ -107,6 +108,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
 }

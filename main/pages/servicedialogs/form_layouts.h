@@ -20,4 +20,6 @@ extern const vbf::FormLayout kRoomHeightLayout;
 // frmObjem: the three dimensions and the air share, the result below them.
 extern const vbf::FormLayout kAirVolumeLayout;
 
+extern const vbf::FormLayout kVentilationUnitDialogLayout;
+
 }  // namespace servicedialogs
