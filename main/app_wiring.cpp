@@ -26,6 +26,7 @@
 #include "main/pages/windows/windows_page_registration.h"
 #include "main/taskwindow/frm_glob_zmena.h"
 #include "main/pages/opaque/opaque_page_registration.h"
+#include "main/pages/ground/ground_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -111,6 +112,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
 }
