@@ -15,8 +15,7 @@ namespace pages {
 
 namespace rec = common::records;
 
-const ZoneDataPageRow kGroundPageRow{"frmFilebox5", 'P', rec::FloorRecordLayout::kLength, taskstore::CheckPxxFormat,
-                                     "FB5"};
+const ZoneDataPageRow& kGroundPageRow = kEnvelopePageRows[2];  // the zone page's envelope row
 
 GroundPageContext MakeGroundPageContext(vbf::Host& host, const std::string& task_base, int16_t zone,
                                         ZonePageLink& zone_page, char separator) {

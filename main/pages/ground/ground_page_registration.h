@@ -14,7 +14,7 @@
 
 namespace pages {
 
-extern const ZoneDataPageRow kGroundPageRow;
+extern const ZoneDataPageRow& kGroundPageRow;
 
 // The page's context for a task and a zone: the task's calculation type, requirement level, wind speed
 // and design outdoor temperature, the zone's design temperature and junction switch (from the zone page

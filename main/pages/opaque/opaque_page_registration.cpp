@@ -8,8 +8,7 @@
 
 namespace pages {
 
-const ZoneDataPageRow kOpaquePageRow{"frmFilebox3", 'S', common::records::OpaqueRecordLayout::kLength,
-                                     taskstore::CheckSxxFormat, "FB3"};
+const ZoneDataPageRow& kOpaquePageRow = kEnvelopePageRows[1];  // the zone page's envelope row
 
 PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
                          const std::string& task_base, const PageHandOver& hand_over) {

@@ -13,7 +13,7 @@
 namespace pages {
 
 // The page's row of the opening protocol: letter S, records of 3,676 bytes, the S files' format check.
-extern const ZoneDataPageRow kOpaquePageRow;
+extern const ZoneDataPageRow& kOpaquePageRow;
 
 // `openers` gives the page its construction-type page; nullptr: the tool bar opens none.
 PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,

@@ -6,8 +6,7 @@
 
 namespace pages {
 
-const ZoneDataPageRow kWindowsPageRow{"frmFilebox4", 'O', common::records::TransparentRecordLayout::kLength,
-                                      taskstore::CheckOxxFormat, "FB4"};
+const ZoneDataPageRow& kWindowsPageRow = kEnvelopePageRows[0];  // the zone page's envelope row
 
 PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                           const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue,

@@ -14,7 +14,7 @@
 
 namespace pages {
 
-extern const ZoneDataPageRow kWindowsPageRow;
+extern const ZoneDataPageRow& kWindowsPageRow;
 
 PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                           const PageHandOver& hand_over, windows::ShadingCatalogueHooks catalogue = {},
