@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace pages {
@@ -17,6 +18,11 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
+  // The zone page's number box txtNum(index) as shown (0: the zone's design interior temperature).
+  [[nodiscard]] virtual std::string txtNum(int index) const {
+    (void)index;
+    return {};
+  }
 };
 
 class StubZonePage : public ZonePageLink {
@@ -28,7 +34,12 @@ class StubZonePage : public ZonePageLink {
   void setKolektProd(int month, const std::string& text) override {
     txtKolektProd.at(static_cast<std::size_t>(month)) = text;
   }
+  [[nodiscard]] std::string txtNum(int index) const override {
+    const auto it = txtNumTexts.find(index);
+    return it == txtNumTexts.end() ? std::string() : it->second;
+  }
   std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
+  std::map<int, std::string> txtNumTexts;
 
  private:
   std::string file_;
