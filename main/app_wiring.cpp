@@ -23,6 +23,7 @@
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
+#include "main/pages/curtainwalls/curtain_wall_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -103,6 +104,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);
 }
 
 void AppWiring::connectCatalogues() {
