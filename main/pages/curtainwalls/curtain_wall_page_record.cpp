@@ -290,7 +290,7 @@ void frmFilebox29::ClearFormControls(bool reset) {
     chkStineni.setValue(0);
     setNumber(txtNumber[9], 0.75f, "0.00");
   }
-  clearMovableShading(reset);
+  clearMovableShading(reset && !ClearingNewForm());  // a new form may start with the last device
   cmbOkenice.setListIndex(0);
 }
 
