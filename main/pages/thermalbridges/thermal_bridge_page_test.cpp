@@ -11,6 +11,7 @@
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/thermalbridges/thermal_bridge_page_fixture.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
+#include "main/shell/path_to_tbc.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -179,6 +180,27 @@ TEST_F(ThermalBridgePageTest, FactorBCalculatorAndCatalogueRow) {
   host.expectMsgBox(Contains("Adresář katalogu tepelných vazeb CTB neexistuje!"));  // no catalogue window here
   page->PickCatalogueRow();
   EXPECT_EQ(globals.CurrentRowNumber, 13);
+}
+
+TEST_F(ThermalBridgePageTest, TheOutsideCatalogueFillsTheFocusedRow) {
+  const fs::path program = dir.path() / "DizoverOD.exe";
+  std::ofstream(program) << "#!/bin/sh\nprintf '0.25\\r\\n0\\r\\n\\r\\nRoh,ETICS\\r\\n' > '"
+                         << (dir.path() / "dizoverOD.tmp").string() << "'\n";
+  fs::permissions(program, fs::perms::owner_all);
+  (void)shell::WriteText(state.store, shell::kPathToTBCKey, program.string());
+  Open(bridgeFile());
+  vbf::Menu& outside = page->skeleton().mnuPomuckyItem[10];
+  EXPECT_FALSE(outside.enabled());
+  page->txtJmeno[12].GotFocus();  // a point row: the outside catalogue has linear bridges only
+  EXPECT_FALSE(outside.enabled());
+  page->txtJmeno[12].LostFocus();
+  page->txtL[2].GotFocus();
+  EXPECT_TRUE(outside.enabled());
+  EXPECT_EQ(globals.CurrentRowNumber, 3);
+  host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdOK); });
+  vbf::ui::menu(outside);
+  EXPECT_EQ(page->txtJmeno[2].text(), "Roh -ETICS");
+  EXPECT_EQ(page->txtU[2].text(), "0,250");
 }
 
 TEST_F(ThermalBridgePageTest, OpenedThroughTheTableOfPagesForTheZone) {
