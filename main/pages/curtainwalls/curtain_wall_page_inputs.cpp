@@ -108,6 +108,7 @@ void frmFilebox29::numberChanged(int index) {
     setNumber(txtNum[10], at * n, "####0.00");
     setNumber(txtNum[11], n * ao, "####0.00");
   }
+  if (index == 23 || index == 25 || index == 28 || index == 31 || index == 32) drawObstacle(index);
   if (index == 35) {
     const bool shutters = value(txtNumber[35]) > 0;
     Label2[79].setEnabled(shutters);

@@ -14,7 +14,10 @@ void frmFilebox29::wireShading() {
                                                               &cmbOkenice})
     ChoiceFieldKeys(*this, *c);
   for (int k : {0, 1, 2}) ChoiceFieldKeys(*this, optPoloha[k]);
-  for (int k = 0; k < 8; ++k) ChoiceFieldKeys(*this, chkSeg[k]);
+  for (int k = 0; k < 8; ++k) {
+    ChoiceFieldKeys(*this, chkSeg[k]);
+    chkSeg[k].Click += [this, k] { markSector(k); };
+  }
   chkPevnePrekazky.Click += [this] { ApplyFixedObstacleMode(); };
   chkStineni.Click += [this] { ApplyDetailedObstacleMode(); };
   chkPouzitaClona.Click += [this] { ApplyMovableShadingMode(); };
@@ -38,6 +41,40 @@ void frmFilebox29::wireShading() {
     button->Click += [this, command] {
       if (*command) (*command)(*this);
     };
+}
+
+namespace {
+
+const vbf::Color kDarkRed{64};
+const vbf::Color kTeal{0x00808000u};
+
+void Paint(vbf::Shape& part, bool highlighted, vbf::Color fill) {
+  part.fillStyle = 0;
+  part.fillColor = highlighted ? fill : vbf::Color{0x8000000Fu};
+  part.borderColor = highlighted ? vbf::Color{0x80000008u} : vbf::Color{0x80000010u};
+  part.refresh();
+}
+
+}  // namespace
+
+void frmFilebox29::drawObstacle(int index) {
+  switch (index) {
+    case 23: Paint(Shape5[0], value(txtNumber[23]) > 0, kDarkRed); break;
+    case 25: for (int i : {3, 4}) Paint(Shape4[i], value(txtNumber[25]) > 0, kDarkRed); break;
+    case 28: for (int i : {8, 7}) Paint(Shape4[i], value(txtNumber[28]) > 0, kDarkRed); break;
+    case 31:
+    case 32: {
+      const bool buildings = value(txtNumber[31]) > 0 && value(txtNumber[32]) > 0;
+      Paint(Shape4[12], buildings, kDarkRed);
+      Paint(Shape4[13], buildings, kTeal);
+      break;
+    }
+    default: break;
+  }
+}
+
+void frmFilebox29::markSector(int sector) {
+  Paint(Shape7[sector], chkSeg[sector].value() == 1, kDarkRed);
 }
 
 void frmFilebox29::ApplyFixedObstacleMode() {

@@ -196,6 +196,9 @@ TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
     EXPECT_EQ(page->txtNumber[c.index].text(), c.shown) << c.index << " " << c.typed;
     EXPECT_EQ(page->cmdNumber[c.index].visible(), c.marked) << c.index << " " << c.typed;
   }
+  EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{0x8000000Fu});  // the overhang of depth 0 is not drawn
+  Leave(23, "1,2");
+  EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{64});
   host.expectMsgBox(Contains("počtu oken nebo výseků LOP"), Contains("1000"));
   Leave(12, "0,05");
   vbf::ui::chooseTab(page->SSTab1, 0);

@@ -78,7 +78,9 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
       cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni", &SSTab1), cmdPouzitCloneni(*this, "cmdPouzitCloneni"),
       cmdUlozitCloneni(*this, "cmdUlozitCloneni"), Frame15(*this, "Frame15", &SSTab1), Frame16(*this, "Frame16"),
       Frame11(*this, "Frame11", &SSTab1), Frame6(*this, "Frame6", &SSTab1),
-      optPoloha(*this, "optPoloha", {0, 1, 2}), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
+      optPoloha(*this, "optPoloha", {0, 1, 2}),
+      Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 12, 13}, &SSTab2), Shape5(*this, "Shape5", {0}, &SSTab2),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
       context_(std::move(context)) {
   SSTab1.setTabs(3);
   SSTab1.tabsPerRow = 3;
@@ -108,6 +110,13 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
   setHelpTags();
   addToolsMenu();
   wireFields();
+  for (int i : {0, 1, 2, 9}) {  // the glazing in the sketches
+    Shape4[i].fillStyle = 0;
+    Shape4[i].fillColor = vbf::Color{0x00FFFF80u};
+    Shape4[i].borderColor = vbf::Color{0x80000008u};
+  }
+  for (int i : {23, 25, 28, 31}) drawObstacle(i);
+  for (int k = 0; k < 8; ++k) markSector(k);
   Activate += [this] { suppressRowRefresh_ = false; };
   Load += [this] { LoadTypes(); };  // before the first form is shown
   WireZoneEnvelopePageLifecycle(*this, context_.zonePage, 17369, zone_, [this] { return CloseChecks(); });

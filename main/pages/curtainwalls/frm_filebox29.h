@@ -69,6 +69,7 @@ class frmFilebox29 : public DataPage {
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni, cmdPouzitCloneni, cmdUlozitCloneni;
   vbf::Frame Frame15, Frame16, Frame11, Frame6;
   vbf::ControlArray<vbf::OptionButton> optPoloha;
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches and the sector marks
   vbf::CommandButton ToolKatKci, ToolKatDet;
 
   void ShowFormRecord(int flag) override;
@@ -105,6 +106,9 @@ class frmFilebox29 : public DataPage {
   void wireChoices();
   void wireShading();
   void numberChanged(int index);
+  // Highlights the sketch part of an obstacle whose dimension `index` (23, 25, 28, 31, 32) is above 0.
+  void drawObstacle(int index);
+  void markSector(int sector);
   void numberLeft(int index);
   void orientationChosen();
   void includeClicked();
