@@ -52,7 +52,7 @@ std::string ComputedExample(const fs::path& folder, const std::string& name) {
   const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
   EXPECT_TRUE(tasks && !tasks->empty());
   if (!tasks || tasks->empty()) return base;
-  taskwindow::HourlyZoneTask task{quiet, base, tasks->front()};
+  main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
   EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
             0);

@@ -24,7 +24,7 @@ int prepare(const std::string& base) {
     std::cerr << "Nelze otevřít soubor se vstupními daty " << base << "DT1.\n";
     return 1;
   }
-  taskwindow::HourlyZoneTask task{host, base, tasks->front()};
+  main_hourly::HourlyZoneTask task{host, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
   return failed ? 1 : 0;
 }

@@ -46,7 +46,7 @@ std::string Computed(const fs::path& folder, const std::string& task, const std:
   const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
   EXPECT_TRUE(tasks && !tasks->empty());
   if (!tasks || tasks->empty()) return base + "exm";
-  taskwindow::HourlyZoneTask hourly{quiet, base, tasks->front()};
+  main_hourly::HourlyZoneTask hourly{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(hourly);
   EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
             0);

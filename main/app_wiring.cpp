@@ -90,6 +90,12 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                   if (!taken || taken->kind != common::records::ConstructionKind::Window)
                                     return std::nullopt;
                                   return taken->values;
+                                },
+                                [this]() -> std::optional<pages::CatalogueValues> {
+                                  const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23");
+                                  if (!taken || taken->kind != common::records::ConstructionKind::Window)
+                                    return std::nullopt;
+                                  return taken->values;
                                 });
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers,
                                      [this]() -> std::optional<pages::CatalogueValues> {

@@ -20,10 +20,10 @@
 #include "common/records/task_record.h"
 #include "main/taskwindow/charted_protocol_picture.h"
 #include "main/taskwindow/hourly_regeneration.h"
-#include "platform/host/scripted_host.h"
 #include "platform/forms/runtime.h"
-#include "platform/host/host.h"
 #include "platform/forms/ui.h"
+#include "platform/host/host.h"
+#include "platform/host/scripted_host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"
 #include "testsupport/process_run.h"
@@ -51,7 +51,7 @@ std::string ComputedFamilyHouse(const fs::path& folder) {
   const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
   EXPECT_TRUE(tasks && !tasks->empty());
   if (!tasks || tasks->empty()) return base + "out";
-  taskwindow::HourlyZoneTask task{quiet, base, tasks->front()};
+  main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
   EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
             0);

@@ -11,6 +11,7 @@ extern const vbf::FormLayout kSurfaceResistanceLayout;  // frmPrestup
 extern const vbf::FormLayout kSkylightLayout;            // frmSvetlik
 extern const vbf::FormLayout kNetAreaLayout;             // frmPlocha
 extern const vbf::FormLayout kRoomIndexLayout;           // frmIndex
+extern const vbf::FormLayout kLightingPowerLayout;       // frmPn
 extern const vbf::FormLayout kRequiredULayout;          // frmUrq_Urc
 extern const vbf::FormLayout kRequiredU2022Layout;      // frmUrq_Urc_22
 extern const vbf::FormLayout kIndoorAdditionLayout;     // frmDeltaTai

@@ -6,6 +6,7 @@
 #include "main/calculators/frm_csn_te.h"
 #include "main/calculators/frm_delta_tai.h"
 #include "main/calculators/frm_index.h"
+#include "main/calculators/frm_pn.h"
 #include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_prestup.h"
 #include "main/calculators/frm_svetlik.h"
@@ -36,6 +37,13 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
            }},
           {"Kalorin2023", "frmIndex",
            [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmIndex>(rt, ','); }},
+          {"Kalorin2023", "frmPn",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto form = std::make_unique<frmPn>(rt, ',');
+             form->txtNumber[0].setText("36");
+             form->Combo2.setListIndex(15);
+             return form;
+           }},
           {"Kalorin2023", "frmSvetlik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmSvetlik>(rt, ',');
              dialog->Preset(1.4f);

@@ -6,9 +6,10 @@
 #include "common/file_paths.h"
 #include "main/certificate/label_dialog.h"
 #include "main/certificate/options_dialog.h"
+#include "main/hourly/zone_hourly_task.h"
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/taskstore/stored_task_record.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/text/fixed_text.h"
 
@@ -77,7 +78,7 @@ void ClearCertificateFields(TaskRecord& r) {
 
 CertificateOptions ChooseCertificateOptions(taskwindow::MDIchildHestu& window, TaskRecord& record) {
   taskwindow::TaskWindowContext& ctx = window.context();
-  if (auto stored = taskwindow::ReadStoredTaskRecord(ctx.host(), window.taskBase())) record = std::move(*stored);
+  if (auto stored = taskstore::ReadStoredTaskRecord(ctx.host(), window.taskBase())) record = std::move(*stored);
   else ClearCertificateFields(record);
   frmSelRegPDF dialog(ctx.rt, &ctx.shell, &window);
   shell::PlaceForm(dialog, ctx.shell.placement());

@@ -16,6 +16,7 @@
 #include "common/records/zone_record.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/taskstore/fake_task_windows_test_support.h"
+#include "main/taskstore/stored_task_record.h"
 #include "main/taskstore/task_file.h"
 #include "main/taskwindow/hourly_regeneration.h"
 #include "testsupport/headless_host.h"
@@ -137,8 +138,8 @@ TEST_F(ImportEntryTest, HourlyFileEqualsTheTaskWindowsRegeneration) {
   const fs::path hourly = target / "Nova_HodinovaData_Zona01.csv";
   const std::string imported = Read(hourly);
   fs::remove(hourly);
-  taskwindow::HourlyZoneTask task{host, (target / "Nova.").string(),
-                                  taskwindow::ReadTaskRecordForOutputs(host, (target / "Nova.").string()), ','};
+  main_hourly::HourlyZoneTask task{host, (target / "Nova.").string(),
+                                  taskstore::ReadTaskRecordForOutputs(host, (target / "Nova.").string()), ','};
   taskwindow::CheckZoneHourlyFiles(task);
   EXPECT_EQ(Read(hourly), imported);
 }

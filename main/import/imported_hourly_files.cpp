@@ -2,9 +2,9 @@
 
 #include "common/records/record_file.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/zone_columns_rebuild.h"
 #include "main/import/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
-#include "main/taskwindow/hourly_regeneration.h"
 
 namespace import_previous {
 
@@ -16,13 +16,13 @@ void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
   if (!sub_zones) return;
   ZoneRecord& record = (*zones)[static_cast<std::size_t>(zone - 1)];
   if (ComputeZoneSummary(record, *sub_zones)) {
-    const taskwindow::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
+    const main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
     if (main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
-      taskwindow::ShowHourlyFileError(run.host);
+      main_hourly::ShowHourlyFileError(run.host);
     } else {
-      taskwindow::RebuildZoneColumns(hourly, record, zone);
+      main_hourly::RebuildZoneColumns(hourly, record, zone);
       platform::csv::CsvTable table;
-      if (taskwindow::LoadHourlyTable(table, hourly.hourly_file(zone))) StoreZoneHourlyValues(record, *sub_zones, table);
+      if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) StoreZoneHourlyValues(record, *sub_zones, table);
     }
   }
   if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) ReportConversionFailure(run.host, kCannotOpenDataFile);

@@ -13,6 +13,7 @@
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/record_length_checks.h"
+#include "main/taskstore/stored_task_record.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/charted_protocol.h"
 #include "main/taskwindow/hourly_regeneration.h"
@@ -149,7 +150,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const auto zone_count = static_cast<int16_t>(std::atoi(window.PZ.caption().c_str()));
   if (!RemainingFilesPass(host, task_base, zone_count)) return RefuseCalculation(host);
 
-  HourlyZoneTask hourly{host, task_base, ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator(),
+  main_hourly::HourlyZoneTask hourly{host, task_base, taskstore::ReadTaskRecordForOutputs(host, task_base), ctx.shell.decimalSeparator(),
                         [&rt = ctx.rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
   CheckZoneHourlyFiles(hourly);
 

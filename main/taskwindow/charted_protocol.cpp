@@ -13,10 +13,10 @@
 #include "common/records/task_record.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/hourly/supply_air.h"
+#include "main/hourly/zone_hourly_task.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskwindow/charted_protocol_picture.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
-#include "main/taskwindow/supply_air.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
 
@@ -52,7 +52,7 @@ std::optional<common::records::TaskRecord> ReadTaskRecord(vbf::Host& host, const
   std::optional<common::records::RecordFile> file;
   if (common::FileExists(path)) file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength);
   if (!file) {
-    ShowInputFileError(host);
+    main_hourly::ShowInputFileError(host);
     return std::nullopt;
   }
   if (file->count() > 0) {
@@ -77,10 +77,10 @@ std::optional<int> ZoneNumberOfLine(const std::string& line) {
 class ChartedCopy {
  public:
   ChartedCopy(const ChartedProtocolRequest& request, const ProtocolChartDrawers& drawers,
-              const platform::draw::Rasterizer& rasterizer, const HourlyZoneTask& task, int last_zone,
+              const platform::draw::Rasterizer& rasterizer, const main_hourly::HourlyZoneTask& task, int last_zone,
               common::TextOutputFile& out)
       : request_(request), drawers_(drawers), rasterizer_(rasterizer), task_(task), out_(out),
-        climate_(TaskClimateFile(task)), last_zone_(last_zone) {}
+        climate_(main_hourly::TaskClimateFile(task)), last_zone_(last_zone) {}
 
   // The line as it stands, then the groups of the triggers it holds, in their order.
   [[nodiscard]] Result copy(const std::string& line) {
@@ -154,7 +154,7 @@ class ChartedCopy {
   const ChartedProtocolRequest& request_;
   const ProtocolChartDrawers& drawers_;
   const platform::draw::Rasterizer& rasterizer_;
-  const HourlyZoneTask& task_;
+  const main_hourly::HourlyZoneTask& task_;
   common::TextOutputFile& out_;
   std::filesystem::path climate_;
   int last_zone_;
@@ -190,7 +190,7 @@ common::Expected<common::Ok, ChartedProtocolError> BuildChartedProtocol(vbf::Hos
                                                                         const platform::draw::Rasterizer& rasterizer) {
   std::optional<common::records::TaskRecord> record = ReadTaskRecord(host, request.task_base);
   if (!record) return common::unexpected(Error::NoTaskData);
-  const HourlyZoneTask task{host, request.task_base, std::move(*record)};
+  const main_hourly::HourlyZoneTask task{host, request.task_base, std::move(*record)};
   const int last_zone = LastIncludedZone(host, request.task_base);
 
   std::optional<common::TextInputFile> in = common::OpenInputFile(host, TaskFile(request.task_base, "out"));

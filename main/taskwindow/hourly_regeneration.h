@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "common/records/zone_record.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 
 namespace taskwindow {
 
@@ -16,17 +15,10 @@ namespace taskwindow {
 inline constexpr std::uintmax_t kShortHourlyFileBytes = 900000;
 
 // The three passes over the zones of base + "DT2" (missing, short, damaged files).
-void CheckZoneHourlyFiles(const HourlyZoneTask& task);
+void CheckZoneHourlyFiles(const main_hourly::HourlyZoneTask& task);
 
 // True when the file loads and a data row 0..8,759 has a blank or missing cell in the column.
-[[nodiscard]] bool HourlyColumnHasEmptyCell(const HourlyZoneTask& task, const std::filesystem::path& path,
+[[nodiscard]] bool HourlyColumnHasEmptyCell(const main_hourly::HourlyZoneTask& task, const std::filesystem::path& path,
                                             int column);
-
-// The five column writers in their order: sub-zone schedules, supply-air temperature, additional
-// gains, additional hot-water energy, systems and shares. Each loads and saves the file.
-void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
-
-// Recomputes column 66 from the ventilation of the zone's sub-zones; the other columns stay.
-void RebuildUnderpressureColumn(const HourlyZoneTask& task, int zone);
 
 }  // namespace taskwindow

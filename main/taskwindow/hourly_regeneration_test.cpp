@@ -10,13 +10,13 @@
 
 #include "common/hourly_zone_columns.h"
 #include "common/records/zone_record.h"
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 #include "platform/text/cp1250.h"
 
 namespace taskwindow {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 using common::records::at_system;
 
 std::string ReadFile(const std::filesystem::path& path) {

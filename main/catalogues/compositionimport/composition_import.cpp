@@ -56,6 +56,7 @@ ImportedComposition FromComposition(const r::CompositionRecord& rec, SourceKind 
     c.absorptance = rec.f32("Alfa");
     c.double_shell = rec.i16("Dvouplastova") != 0;
   }
+  c.record = rec;
   return c;
 }
 

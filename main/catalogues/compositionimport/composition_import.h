@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/expected.h"
+#include "common/records/composition_record.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/runtime.h"
 
@@ -48,6 +49,8 @@ struct ImportedComposition {
   float u_direct = 0;
   int changed = 0, character = 2, arrangement = 0;
   float stored_emissivity = 0, stored_absorptance = 0;
+  // The record of this program or Hestu as read: its layers' auxiliary data sets go with them.
+  std::optional<common::records::CompositionRecord> record;
 };
 
 enum class ImportError {

@@ -19,6 +19,12 @@ void CopyLayerSlot(const common::records::CompositionRecord& from, int from_slot
 // An empty layer: every per-layer value 0 or empty, counted in U, drawn without fill.
 void ClearLayerSlot(common::records::CompositionRecord& r, int slot);
 
+// The auxiliary data sets of an imported layer, slot `slot` of `from` into the same slot of `to`: the
+// conductivity calculation's and the tapered layer's when the source marks them (-1; otherwise their
+// marks are cleared), the third set when the source marks it (otherwise `to` keeps its own).
+void ImportAuxiliarySets(const common::records::CompositionRecord& from, common::records::CompositionRecord& to,
+                         int slot);
+
 // The order that reverses layers 0..last-1 and leaves the others.
 [[nodiscard]] std::array<int, 15> ReversedOrder(int last);
 

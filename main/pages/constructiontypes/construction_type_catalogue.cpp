@@ -65,9 +65,7 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
     for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
       (*box)[t].setText(chosen ? localised(Column(c, column + n)) : std::string("0"));
     chkU[t].setValue(!chosen || Ticked(c, "Zahrnout" + n) ? 1 : 0);
-    colour_[t] = common::records::kNoFillColour;
-    colourText_[t].clear();
-    showLayerColour(t);
+    resetLayerColour(t);
   }
   // The auxiliary-calculation marks of the rows taken over no longer hold.
   GatherFormControls();

@@ -8,6 +8,7 @@
 #include "common/number_format.h"
 #include "main/catalogues/compositionimport/composition_import.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
+#include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/old_kind_code.h"
 #include "main/shell/window_placement.h"
@@ -91,6 +92,29 @@ void frmFilebox22::ImportComposition() {
   }
 }
 
+void frmFilebox22::importAuxiliarySets(const ImportedComposition& c) {
+  auto r = bufferAs<common::records::CompositionRecord>();
+  for (int i = 0; i < kLayers; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    if (c.record && i < static_cast<int>(c.slots.size())) {
+      constructiontypes::ImportAuxiliarySets(*c.record, r, i);
+    } else {
+      r.set_i16("VypL_Volby", 0, common::records::at_layer(slot, 0));
+      r.set_i16("VypL_Volby2", 0, common::records::at_layer(slot, 5));
+    }
+    // A marked value stays marked while the field shows what the layer brought.
+    const compositionimport::ImportedLayer none;
+    const auto& l = i < static_cast<int>(c.slots.size()) ? c.slots[slot] : none;
+    r.set_f32("D", l.d, slot);
+    r.set_f32("La", l.lambda, slot);
+  }
+  setBuffer(r);
+  for (int i = 0; i < kLayers; ++i) {
+    showLayerColour(i);
+    markConductivityRow(i);
+  }
+}
+
 void frmFilebox22::FillImportedComposition(const ImportedComposition& c, int record_number) {
   const char sep = services().decimalSeparator();
   const auto num = [sep](float v) { return common::SingleText(v, sep); };
@@ -107,6 +131,7 @@ void frmFilebox22::FillImportedComposition(const ImportedComposition& c, int rec
     txtRo[i].setText(num(l.rho));
     chkU[i].setValue(l.excluded ? 0 : 1);
   }
+  importAuxiliarySets(c);
   const bool own = c.kind == SourceKind::Kalorin;
   txtNumber[2].setText(mobrinta ? "0" : num(c.delta_u));
   const bool emissivity = own && c.stored_emissivity > 0 && c.stored_emissivity < 1;

@@ -18,6 +18,7 @@
 #include "main/calculators/layerconductivity/frm_vzduch.h"
 #include "main/catalogues/compositionimport/frm_sel_hestu3.h"
 #include "main/pages/favourites/frm_def_fav.h"
+#include "main/pages/favourites/frm_def_fav_mat.h"
 #include "main/pages/favourites/frm_erase_fav.h"
 #include "main/pages/constructiontypes/frm_color.h"
 #include "main/pages/constructiontypes/frm_taper.h"
@@ -671,6 +672,15 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   source.set_f32("DeltaU", 0.05f);
   source.set_text("Verze", "v2022");
   source.set_i16("Nezapocitat", 1, 1);
+  // The layers' auxiliary sets: layer 1 from the conductivity calculation, layer 0 tapered with its
+  // third set; layer 2 carries a conductivity value without the mark.
+  source.set_i16("VypL_Volby", -1, rec::at_layer(1, 0));
+  source.set_f32("VypL_Hodnoty", 0.5f, rec::at_layer(1, 3));
+  source.set_i16("VypL_Volby2", -1, rec::at_layer(0, 5));
+  source.set_f32("Spad2", 0.12f, rec::at_layer(0, 4));
+  source.set_i16("RezervaVrstvy1", -1, rec::at_layer(0, 0));
+  source.set_i32("RezervaVrstvy2", 7, rec::at_layer(0, 2));
+  source.set_f32("VypL_Hodnoty", 0.9f, rec::at_layer(2, 3));
   auto old = Wall("", 0.3f);  // untagged: the code from its old kind 7 (floor under an attic)
   old.set_text("Verze", "");
   old.set_i16("TypKce", 7);
@@ -703,6 +713,12 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   EXPECT_FLOAT_EQ(second.f32("D", 1), 0.25f);
   EXPECT_FLOAT_EQ(second.f32("DeltaU"), 0.05f);
   EXPECT_EQ(second.i16("Nezapocitat", 1), 1);
+  EXPECT_NE(second.i16("VypL_Volby", rec::at_layer(1, 0)), 0);
+  EXPECT_FLOAT_EQ(second.f32("VypL_Hodnoty", rec::at_layer(1, 3)), 0.5f);
+  EXPECT_NE(second.i16("VypL_Volby2", rec::at_layer(0, 5)), 0);
+  EXPECT_FLOAT_EQ(second.f32("Spad2", rec::at_layer(0, 4)), 0.12f);
+  EXPECT_EQ(second.i32("RezervaVrstvy2", rec::at_layer(0, 2)), 7);
+  EXPECT_FLOAT_EQ(second.f32("VypL_Hodnoty", rec::at_layer(2, 3)), 0.0f);  // unmarked: not taken
   // The untagged one came last: the user is asked to check the types. Storno imports nothing.
   host.expectFileDialog(rec::task_file_path(other.base(), "DT6").string());
   host.onModal("frmSelHestu3", [](vbf::Form& f) {
@@ -752,6 +768,51 @@ TEST_F(ConstructionTypePageTest, FavouriteConstructionsFromTheMenu) {
   });
   vbf::ui::toolMenu(p.cmbFavKce, "FAV", "ERASE");
   EXPECT_EQ(fav.menu(1).key, "VOID");
+}
+
+TEST_F(ConstructionTypePageTest, FavouriteMaterialsOfTheLayerRows) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  p.txtNazev[6].setText("Minerální vata");
+  p.txtD[6].setText("0,2");
+  p.txtLambda[6].setText("0,036");
+  p.txtC[6].setText("800");
+  p.txtRo[6].setText("40");
+  // Defined from the seventh row's menu, whatever row had the focus.
+  p.txtNazev[1].GotFocus();
+  host.onModal("frmDefFavMat", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmDefFavMat&>(f);
+    vbf::ui::click(d.cmdAdd);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFav[6], "FAV", "DEFINE");
+  for (int row : {0, 14}) {
+    vbf::ToolButton& fav = p.cmbFav[row].button("FAV");
+    ASSERT_EQ(fav.menu(1).key, "FavMat1");
+    EXPECT_EQ(fav.menu(1).text, "Minerální vata... (lambda=0,036 W/mK, mi=0,0)");
+  }
+  // Applied to row 1: its values, its colour reset and its conductivity mark cleared.
+  auto r = p.bufferAs<rec::CompositionRecord>();
+  r.set_i16("VypL_Volby", 1, rec::at_layer(1, 0));
+  p.setBuffer(r);
+  vbf::ui::toolMenu(p.cmbFav[1], "FAV", "FavMat1");
+  EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  EXPECT_EQ(p.txtD[1].text(), "0,2000");
+  EXPECT_EQ(p.txtLambda[1].text(), "0,036");
+  EXPECT_EQ(p.txtC[1].text(), "800,0");
+  EXPECT_EQ(p.txtRo[1].text(), "40,0");
+  EXPECT_EQ(p.bufferAs<rec::CompositionRecord>().i16("VypL_Volby", rec::at_layer(1, 0)), 0);
+  EXPECT_EQ(p.Flood[1].toolTipText(), "");
+  host.onModal("frmEraseFavMat", [](vbf::Form& f) {
+    auto& d = dynamic_cast<favourites::frmEraseFav&>(f);
+    vbf::ui::click(d.cmdVypocitat);
+    vbf::ui::click(d.cmdOK);
+  });
+  vbf::ui::toolMenu(p.cmbFav[3], "FAV", "ERASE");
+  EXPECT_EQ(p.cmbFav[9].button("FAV").menu(1).key, "VOID");
+  // Nothing left to remove: the message, no dialog.
+  host.expectMsgBox(vbf::Contains("Není definován žádný oblíbený materiál"), vbf::MsgResult::OK);
+  vbf::ui::toolMenu(p.cmbFav[3], "FAV", "ERASE");
 }
 
 }  // namespace

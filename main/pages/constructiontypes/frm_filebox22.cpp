@@ -73,7 +73,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
-      cmbFavKce(*this, "cmbFavKce"), pnlTip(*this, "pnlTip"),
+      cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
       context_(std::move(context)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -87,6 +87,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   wireFieldChecks();
   wireFields();
   wireFavourites();
+  wireFavouriteMaterials();
   Load += [this] {
     LoadPageWidth();
     if (!OpenPageFile(common::records::task_file_path(context_.taskBase, "DT6"))) return;
@@ -97,6 +98,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       txtString.setText(std::to_string(CurrentForm()) + ". " + text(15990));
     LoadPageGeometry();
     FillFavouriteConstructionMenu();
+    FillFavouriteMaterialMenus();
   };
   QueryUnload += [this](bool& cancel) {
     if (pageFile() != nullptr && !CloseChecks()) cancel = true;
@@ -402,9 +404,8 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   txtLambda[r].setText(localised(material->lambda));
   txtC[r].setText(localised(material->cp));
   txtRo[r].setText(localised(material->rho));
-  colour_[r] = common::records::kNoFillColour;
-  colourText_[r].clear();
-  showLayerColour(r);
+  clearAuxiliaryMarks(r, material->thickness > 0);
+  resetLayerColour(r);
 }
 
 void frmFilebox22::ShowRequiredU() {

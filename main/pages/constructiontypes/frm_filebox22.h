@@ -86,6 +86,7 @@ class frmFilebox22 : public TypePage {
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
   vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands
+  vbf::ControlArray<vbf::Toolbar> cmbFav;  // each layer row's "FAV": the favourite materials
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
 
   void ShowFormRecord(int flag) override;
@@ -141,12 +142,29 @@ class frmFilebox22 : public TypePage {
   void ImportComposition();
   // One imported composition into the current form (record_number names an unnamed one).
   void FillImportedComposition(const compositionimport::ImportedComposition& c, int record_number);
+  // The layers' auxiliary data sets of an imported composition into the current record, with their
+  // marks (none for a source that carries no sets).
+  void importAuxiliarySets(const compositionimport::ImportedComposition& c);
   // The favourite constructions (construction_type_favourites.cpp): the "FAV" menu built afresh, a
   // click on one of its items, a favourite's name (for a type not in use) and U into the page.
   void wireFavourites();
   void FillFavouriteConstructionMenu();
   void FavouriteMenuClick(const vbf::ButtonMenu& item);
   void ApplyFavouriteConstruction(const std::string& section);
+  // The favourite materials of the layer rows (construction_type_favourite_materials.cpp): the 15
+  // menus built afresh, a click on an item of row `row`'s menu, a favourite into a row, a favourite
+  // defined from the current row (activeLayerRow), favourites removed.
+  void wireFavouriteMaterials();
+  void FillFavouriteMaterialMenus();
+  void FavouriteMaterialMenuClick(int row, const vbf::ButtonMenu& item);
+  void ApplyFavouriteMaterial(const std::string& section, int row);
+  void DefineFavouriteMaterial();
+  void EraseFavouriteMaterials();
+  // The marks of a row's thickness and conductivity from an auxiliary calculation cleared (the row's
+  // values came from elsewhere); `thickness` false keeps the thickness's mark.
+  void clearAuxiliaryMarks(int row, bool thickness);
+  // A row's colour and note back to none (the row holds another material now).
+  void resetLayerColour(int row);
   // The name (for a type not in use) and U of a construction of another task's file.
   void TakeConstructionFromTaskFile();
   // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).

@@ -89,7 +89,7 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
   const vbf::Twips top = kRowTop + i * kRowStep;
   return {ControlPlacement{"lblVrstva", i, 120, top + 30, 300, 255},
           ControlPlacement{"chkVrstva", i, 450, top + 30, 270, 255},
-          ControlPlacement{"txtNazev", i, 780, top, 5400, 300},
+          ControlPlacement{"txtNazev", i, 780, top, 4800, 300},
           ControlPlacement{"txtD", i, 6240, top, 1080, 300},
           ControlPlacement{"txtLambda", i, 7380, top, 1080, 300},
           ControlPlacement{"txtC", i, 8520, top, 1080, 300},
@@ -98,12 +98,13 @@ constexpr std::array<ControlPlacement, 8> Row(int i) {
 }
 
 constexpr auto Places() {
-  std::array<ControlPlacement, kFixed.size() + kRows * 14 + 2 * (kRows - 1) + 5> all{};
+  std::array<ControlPlacement, kFixed.size() + kRows * 15 + 2 * (kRows - 1) + 5> all{};
   std::size_t n = 0;
   for (const auto& p : kFixed) all[n++] = p;
   for (int i = 0; i < kRows; ++i) {
     for (const auto& p : Row(i)) all[n++] = p;
     all[n++] = ControlPlacement{"Flood", i, 10800, kRowTop + i * kRowStep, 240, 300};  // the colour bar
+    all[n++] = ControlPlacement{"cmbFav", i, 5610, kRowTop + i * kRowStep, 600, 300};  // the favourite materials
     // The markers stand in the space a marked field gives up at its right end.
     const vbf::Twips top = kRowTop + i * kRowStep;
     all[n++] = ControlPlacement{"cmdD", i, 6240 + kLayerFieldWidth - kMarkerWidth, top, kMarkerWidth, 300};

@@ -142,8 +142,21 @@ void frmFilebox28::inputMethodChosen() {
       Label3[0].setEnabled(true);
     }
     optionChosen();
+    showMethodTab(true);
   } else {
+    showMethodTab(false);
     ComputeSectionU();
+  }
+}
+
+void frmFilebox28::showMethodTab(bool direct) {
+  // An entered U needs no section: its tab gives way to the supplementary values.
+  if (direct) {
+    SSTab1.setTab(1);
+    SSTab1.setTabEnabled(0, false);
+  } else {
+    SSTab1.setTabEnabled(0, true);
+    SSTab1.setTab(0);
   }
 }
 
@@ -203,6 +216,7 @@ void frmFilebox28::PaintSection() {
   for (int c = 1; c < 3; ++c)
     if (c >= columns) HideMarker(25 + c);
   paintMembers(columns, g.transomIndex);
+  placeFields(columns, g.transomIndex);
 }
 
 void frmFilebox28::Combo1_KOD_Click() {

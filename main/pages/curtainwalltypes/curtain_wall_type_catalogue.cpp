@@ -38,11 +38,7 @@ constexpr NumberColumn kComponentColumns[] = {
 void frmFilebox28::takeCatalogueEntry(const CatalogueValues& entry, bool withName) {
   const char sep = services().decimalSeparator();
   const auto put = [&](std::span<const NumberColumn> columns) {
-    for (const NumberColumn& c : columns) {
-      std::string value = CatalogueColumnText(entry, std::string(c.column));
-      common::FixDecimalSeparator(value, sep);
-      txtNumber[c.n].setText(common::SingleText(common::TextToNumber(value, sep), sep));
-    }
+    for (const NumberColumn& c : columns) txtNumber[c.n].setText(CatalogueNumberText(entry, std::string(c.column), sep));
   };
   if (withName) txtString.setText(std::string(platform::text::trim_blanks(CatalogueColumnText(entry, "Nazev"))));
   ChooseListItemByText(cmbZadaniU, CatalogueColumnText(entry, "TypZadaniUcw"));

@@ -12,6 +12,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
+#include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/pages/curtainwalltypes/frm_vyber_lop.h"
 #include "main/shell/options_dialog.h"
@@ -240,6 +241,7 @@ TEST_F(CurtainWallTypePageTest, LeavingANumberFieldFormatsCorrectsAndMarksIt) {
   EXPECT_FALSE(p.cmdNumber[8].visible());
   // The glazing options' lists follow the angle-of-incidence option.
   EXPECT_FALSE(p.cmbPocetSkel.enabled());
+  vbf::ui::chooseTab(p.SSTab1, 1);
   vbf::ui::click(p.chkVlivDopadu);
   EXPECT_TRUE(p.cmbPocetSkel.enabled());
   EXPECT_TRUE(p.cmbTypPokoveni.enabled());
@@ -266,11 +268,35 @@ TEST_F(CurtainWallTypePageTest, TheDrawingShowsTheMembersOfTheCounts) {
   const int rowOneMiddle = p.cmbTyp[1].top() + p.cmbTyp[1].height() / 2;
   EXPECT_NEAR(rowOneMiddle, p.Shape3[3].top() + p.Shape3[3].height() / 2, 15);
   EXPECT_FALSE(p.txtNumber[22].visible());
+  // Row 1 stands higher with its frame box and height input; the dimensions follow the counts.
+  namespace d = section_drawing;
+  EXPECT_EQ(p.cmbTyp[1].top(), d::kRowOneMergedTop);
+  EXPECT_EQ(p.txtNumber[23].top(), d::kRowOneMergedTop);
+  EXPECT_EQ(p.Shape5[d::FrameBoxIndex(0, 1)].top(), d::kRowOneMergedTop - 15);
+  EXPECT_TRUE(p.Shape5[d::FrameBoxIndex(0, 2)].visible());
+  EXPECT_FALSE(p.Shape5[d::FrameBoxIndex(0, 0)].visible());
+  EXPECT_FALSE(p.Shape5[d::FrameBoxIndex(1, 1)].visible());
+  EXPECT_EQ(p.Line3.x2, 2700);
+  EXPECT_TRUE(p.Line2[2].visible());
+  EXPECT_FALSE(p.Line2[4].visible());
+  EXPECT_FALSE(p.Line2[3].visible());
   vbf::ui::choose(p.cmbPocetSloupku, 2);
   vbf::ui::choose(p.cmbPocetPricniku, 2);
   EXPECT_TRUE(present(p.Shape2[3]));
   EXPECT_TRUE(present(p.Shape5[1]));
   EXPECT_GT(p.cmbTyp[1].top(), p.Shape3[3].top());
+  EXPECT_EQ(p.cmbTyp[1].top(), d::kRowOneTop);
+  EXPECT_TRUE(p.Shape5[d::FrameBoxIndex(2, 0)].visible());
+  EXPECT_EQ(p.Line3.x2, 5400);
+  EXPECT_TRUE(p.Line2[4].visible() && p.Line2[7].visible() && p.Line4[4].visible());
+  // An entered U needs no section: its tab is disabled and the lines leave with it.
+  vbf::ui::choose(p.cmbZadaniU, 1);
+  EXPECT_EQ(p.SSTab1.tab(), 1);
+  EXPECT_FALSE(p.SSTab1.tabEnabled(0));
+  EXPECT_FALSE(p.Line1.visible());
+  vbf::ui::choose(p.cmbZadaniU, 0);
+  EXPECT_EQ(p.SSTab1.tab(), 0);
+  EXPECT_TRUE(p.Line1.visible() && p.Line3.visible());
   // The tools menu's options come without the task's settings.
   bool restricted = false;
   host.onModal("frmVolby", [&restricted](vbf::Form& f) {

@@ -90,6 +90,7 @@ void frmFilebox28::ShowFormRecord(int flag) {
   showGlazingOptions();
   PaintSection();
   const bool direct = cmbZadaniU.listIndex() == 1;
+  if (direct || cmbZadaniU.listIndex() == 0) showMethodTab(direct);
   for (int n : {0, 2, 3, 28, 7}) txtNumber[n].setEnabled(direct);
   for (int n : {8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27}) txtNumber[n].setEnabled(!direct);
   for (vbf::ComboBox* c : {&cmbPocetSloupku, &cmbPocetPricniku}) c->setEnabled(!direct);

@@ -50,16 +50,18 @@ PageTraits frmFilebox28::Traits() {
 }
 
 frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWallTypeContext context)
-    : TypePage(rt, "frmFilebox28", services, Traits()),
+    : TypePage(rt, "frmFilebox28", services, Traits()), SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
-      Label2(*this, "Label2", {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+      Label2(*this, "Label2", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 30}),
       Label81(*this, "Label81", {0, 1}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}), Label6(*this, "Label6", {0}), Label11(*this, "Label11", {0, 1, 4}),
       Label16(*this, "Label16", {3, 22}), Label80(*this, "Label80", {0, 1}),
-      lblHeading(*this, "lblHeading", {0, 1, 2}), lblWarn(*this, "lblWarn"),
+      lblHeading(*this, "lblHeading", {0, 1, 2, 3}), lblWarn(*this, "lblWarn"),
       Shape6(*this, "Shape6", {0, 1, 2, 3, 4, 5, 6, 7, 8}), Shape2(*this, "Shape2", {0, 1, 2, 3}),
-      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3}), txtString(*this, "txtString"),
+      Shape3(*this, "Shape3", {0, 1, 2, 3}), Shape4(*this, "Shape4", {0, 1, 2, 3}), Shape5(*this, "Shape5", {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+      Line1(*this, "Line1"), Line3(*this, "Line3"), Line2(*this, "Line2", {0, 1, 2, 3, 4, 5, 6, 7}),
+      Line4(*this, "Line4", {0, 1, 2, 3, 4, 5, 6, 7}), txtString(*this, "txtString"),
       txtUN(*this, "txtUN", {0, 1}),
       txtNumber(*this, "txtNumber", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
@@ -76,7 +78,10 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
                            &Combo9, &cmbPocetSkel, &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
   cmbTyp.wire([](vbf::ComboBox& c) { c.setStyle(vbf::ComboStyle::DropDownList); });
+  SSTab1.setTabs(2);
+  SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kCurtainWallTypePageLayout);
+  placeDimensionLines();
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
   lblWarn.setVisible(false);
@@ -101,7 +106,8 @@ frmFilebox28::frmFilebox28(vbf::Runtime& rt, PageServices& services, CurtainWall
 void frmFilebox28::loadTexts() {
   setCaption(text(17339));
   const std::pair<vbf::Label*, int> captions[] = {
-      {&lblHeading[0], 17340}, {&lblHeading[1], 16037}, {&lblHeading[2], 19362},
+      {&lblHeading[0], 17340}, {&lblHeading[1], 18877}, {&lblHeading[2], 19362}, {&lblHeading[3], 16039},
+      {&Label2[5], 17258},
       {&Label2[0], 17307},    {&lblWarn, 17342},       {&Label3[2], 16939},     {&Label2[3], 17308},
       {&Label2[26], 17319},   {&Label2[1], 17310},     {&Label2[7], 17309},     {&Label3[0], 17311},
       {&Label1[9], 17314},    {&Label1[4], 17315},     {&Label2[12], 17317},    {&Label1[11], 17318},
@@ -125,7 +131,10 @@ void frmFilebox28::loadTexts() {
   for (vbf::Label* l : {&Label1[17], &Label1[1], &Label1[2], &Label1[5], &Label2[28]}) unit(*l, "m");
   unit(Label1[0], "m2"), unit(Label1[3], "m2"), unit(Label2[25], "st.");
   unit(Label2[30], "m2/(s.Pa^0.67)");
+  SSTab1.setTabCaption(0, text(16037));
+  SSTab1.setTabCaption(1, text(18878));
   cmdChangeName.setCaption(text(19053));
+  cmdChangeName.setToolTipText(text(19053));
   cmdInfoName.setCaption("?");
   cmdImportKalorin.setCaption(text(17991));
   cmdImportKalorin.setToolTipText(text(17992));
@@ -183,6 +192,7 @@ void frmFilebox28::wireFields() {
     b.Click += [this, &b] { MarkerClicked(b.index()); };
   });
   chkVlivDopadu.Click += [this] { showGlazingOptions(); };
+  SSTab1.Click += [this](int) { tabChosen(); };
   cmdImportKalorin.Click += [this] { ImportFromOtherTask(); };
   txtString.Change += [this] {
     if (showing_) return;

@@ -25,6 +25,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -48,11 +49,18 @@ class frmFilebox28 : public TypePage {
   static PageTraits Traits();
   static constexpr int kNumbers = 32;  // txtNumber 0..31
 
+  // Tab 0: the section drawing and the component values; tab 1: the requirement, the supplementary
+  // values and the joint infiltration.
+  vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label11, Label16, Label80, Label81, lblHeading;
   vbf::Label lblWarn;
   vbf::ControlArray<vbf::Shape> Shape6;  // the cells of the section drawing
-  // Its members: the mullions, and the transom pieces of columns 0, 1 and 2.
+  // Its members: the mullions, and the transom pieces of columns 0, 1 and 2 (Shape5 8..16: the frame
+  // boxes of the kind lists).
   vbf::ControlArray<vbf::Shape> Shape2, Shape3, Shape4, Shape5;
+  // Its dimension lines: heights (Line1) and widths (Line3), their extension lines and ticks.
+  vbf::LineCtl Line1, Line3;
+  vbf::ControlArray<vbf::LineCtl> Line2, Line4;
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtUN, txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the marker beside a value outside its usual limits
@@ -108,6 +116,11 @@ class frmFilebox28 : public TypePage {
   void rememberDefault(int n, float v);
   void showGlazingOptions();
   void paintMembers(int columns, int transomIndex);
+  void placeFields(int columns, int transomIndex);
+  void showDimensions(int columns, int transomIndex);
+  void tabChosen();
+  void showMethodTab(bool direct);
+  void placeDimensionLines();
   [[nodiscard]] MarkedField marked(int n);
   [[nodiscard]] FieldLimits limitsOf(int n) const;
   void inputMethodChosen();

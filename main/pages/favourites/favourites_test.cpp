@@ -5,6 +5,7 @@
 #include "main/pages/favourites/favourites_menu.h"
 #include "main/pages/favourites/favourites_store.h"
 #include "main/pages/favourites/frm_def_fav.h"
+#include "main/pages/favourites/frm_def_fav_mat.h"
 #include "main/pages/favourites/frm_erase_fav.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -142,6 +143,67 @@ TEST_F(FavouritesTest, ANameLosesItsCommaAndAnEmptyOneGetsThePlaceholder) {
   });
   EXPECT_TRUE(DefineFavouriteConstruction(rt, state, {}));
   EXPECT_EQ(names(), std::vector<std::string>{"FavComp1=JMÉNO KONSTRUKCE"});
+}
+
+TEST_F(FavouritesTest, TheMaterialDefinitionDialog) {
+  struct Case {
+    const char* what;
+    CurrentMaterial row;
+    std::function<void(frmDefFavMat&)> user;
+    std::vector<float> stored;  // slot 1's six numbers; empty: nothing stored
+  } cases[] = {
+      {"cmdAkt on a layer row: the factors the row lacks are 0",
+       {" EPS 100 ", "0,16", "0,039", "1270", "20"},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         EXPECT_EQ(d.txtName.text(), "EPS 100");
+         EXPECT_EQ(d.txtNumber[0].text(), "0,1600");
+         EXPECT_EQ(d.txtNumber[4].text(), "0,0");
+         vbf::ui::click(d.cmdOK);
+       },
+       {0.16f, 0.039f, 1270, 20, 0, 0}},
+      {"an empty row gives zeros and no name: nothing stored",
+       {},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         const char* zeros[] = {"0,0000", "0,000", "0,0", "0,0", "0,0", "0,0"};
+         for (int i = 0; i < 6; ++i) EXPECT_EQ(d.txtNumber[i].text(), zeros[i]) << i;
+         vbf::ui::click(d.cmdOK);
+       },
+       {}},
+      {"the placeholder name is not stored",
+       {"Beton", "0,2", "1,3", "1020", "2300"},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         d.txtName.setText("");
+         (void)d.txtName.setFocus();
+         (void)d.txtNumber[1].setFocus();
+         EXPECT_EQ(d.txtName.text(), "JMÉNO MATERIÁLU");
+         vbf::ui::click(d.cmdOK);
+       },
+       {}},
+      {"typed factors are stored", {"Beton", "", "1,3", "1020", "2300"},
+       [](frmDefFavMat& d) {
+         vbf::ui::click(d.cmdAdd);
+         vbf::ui::type(d.txtNumber[4], "17");
+         vbf::ui::type(d.txtNumber[5], "23");
+         vbf::ui::click(d.cmdOK);
+       },
+       {0, 1.3f, 1020, 2300, 17, 23}},
+      {"Storno", {"Beton", "0,2", "1,3", "1020", "2300"}, [](frmDefFavMat& d) { vbf::ui::click(d.cmdZrusit); }, {}},
+      {"the close box", {"Beton", "0,2", "1,3", "1020", "2300"}, [](frmDefFavMat& d) { d.unload(); }, {}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(state.store.delete_section(kApplication, "FavMat1"));
+    host.onModal("frmDefFavMat", [&c](vbf::Form& f) { c.user(dynamic_cast<frmDefFavMat&>(f)); });
+    EXPECT_EQ(DefineFavouriteMaterial(rt, state, c.row), !c.stored.empty()) << c.what;
+    const auto listed = store.occupied(kMaterials);
+    ASSERT_EQ(listed.size(), c.stored.empty() ? 0u : 1u) << c.what;
+    if (c.stored.empty()) continue;
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(listed[0].numbers[k], c.stored[k], 1e-4) << c.what << k;
+  }
+  EXPECT_EQ(FavouriteNameOnLeave("  Omítka, vápenná ", "X"), "Omítka");
+  EXPECT_EQ(FavouriteNameOnLeave("   ", "JMÉNO MATERIÁLU"), "JMÉNO MATERIÁLU");
 }
 
 TEST_F(FavouritesTest, TheRemovalDialog) {

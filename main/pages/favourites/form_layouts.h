@@ -6,6 +6,7 @@
 namespace favourites {
 
 extern const vbf::FormLayout kFrmDefFavLayout;
+extern const vbf::FormLayout kFrmDefFavMatLayout;
 extern const vbf::FormLayout kFrmEraseFavLayout;
 extern const vbf::FormLayout kFrmEraseFavMatLayout;
 extern const vbf::FormLayout kFrmVyberProfilLayout;

@@ -3,6 +3,7 @@
 #include "main/pages/favourites/layout_check_forms.h"
 
 #include "main/pages/favourites/frm_def_fav.h"
+#include "main/pages/favourites/frm_def_fav_mat.h"
 #include "main/pages/favourites/frm_erase_fav.h"
 #include "main/pages/favourites/frm_vyber_profil.h"
 #include "testsupport/layout_entry.h"
@@ -23,6 +24,17 @@ struct CheckedDefFav : frmDefFav {
     Load += [this] {
       txtName.setText("Obvodová stěna z pórobetonu");
       txtNumber[0].setText("0,25");
+    };
+  }
+};
+
+struct CheckedDefFavMat : frmDefFavMat {
+  explicit CheckedDefFavMat(vbf::Runtime& rt) : frmDefFavMat(rt, State()) {
+    Load += [this] {
+      txtName.setText("Pěnový polystyren EPS 100");
+      for (const auto& [i, value] : {std::pair{0, "0,1600"}, {1, "0,039"}, {2, "1270,0"}, {3, "20,0"}, {4, "30,0"},
+                                     {5, "70,0"}})
+        txtNumber[i].setText(value);
     };
   }
 };
@@ -51,6 +63,7 @@ struct CheckedVyberProfil : frmVyberProfil {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {testsupport::LayoutEntry<CheckedDefFav>("Kalorin2023", "frmDefFav"),
+          testsupport::LayoutEntry<CheckedDefFavMat>("Kalorin2023", "frmDefFavMat"),
           testsupport::LayoutEntry<CheckedEraseFav<kEraseConstructions>>("Kalorin2023", "frmEraseFav"),
           testsupport::LayoutEntry<CheckedEraseFav<kEraseMaterials>>("Kalorin2023", "frmEraseFavMat"),
           testsupport::LayoutEntry<CheckedVyberProfil>("Kalorin2023", "frmVyberProfil")};

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/number_format.h"
+#include "common/number_text.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -12,8 +14,15 @@ std::string CatalogueColumnText(const CatalogueValues& c, const std::string& nam
 }
 
 bool CatalogueColumnTicked(const CatalogueValues& c, const std::string& name) {
-  const std::string_view v = platform::text::trim_blanks(CatalogueColumnText(c, name));
+  const std::string text = CatalogueColumnText(c, name);  // the view below must not outlive it
+  const std::string_view v = platform::text::trim_blanks(text);
   return !v.empty() && v != "0";
+}
+
+std::string CatalogueNumberText(const CatalogueValues& c, const std::string& name, char separator) {
+  std::string value = CatalogueColumnText(c, name);
+  common::FixDecimalSeparator(value, separator);
+  return common::SingleText(common::TextToNumber(value, separator), separator);
 }
 
 void ChooseListItemByText(vbf::ComboBox& box, const std::string& text) {

@@ -18,6 +18,10 @@ using CatalogueValues = std::map<std::string, std::string>;
 // A flag column is ticked when it holds anything but "0" (blanks trimmed).
 [[nodiscard]] bool CatalogueColumnTicked(const CatalogueValues& c, const std::string& name);
 
+// A number column as a field takes it: converted and written back as the shortest text of a single,
+// with the user's decimal separator (a text that does not convert gives 0).
+[[nodiscard]] std::string CatalogueNumberText(const CatalogueValues& c, const std::string& name, char separator);
+
 // Selects the list item whose trimmed text the column stores; the list stays when none matches.
 void ChooseListItemByText(vbf::ComboBox& box, const std::string& text);
 

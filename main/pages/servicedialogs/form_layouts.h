@@ -13,5 +13,9 @@ extern const vbf::FormLayout kPerformanceCurvesLayout;
 extern const vbf::FormLayout kMonthlyFanPowerLayout;
 // frmVyberTZB: the three linked lists one below the other.
 extern const vbf::FormLayout kEquipmentChoiceLayout;
+// frmHourChart: the daily course of one column of a zone's hourly file.
+extern const vbf::FormLayout kHourChartLayout;
+// frmVyskaMIstnosti: two hints above the one field.
+extern const vbf::FormLayout kRoomHeightLayout;
 
 }  // namespace servicedialogs

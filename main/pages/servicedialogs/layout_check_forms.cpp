@@ -2,10 +2,15 @@
 // at night), a holiday course and an extraordinary course in weeks 1 to 5.
 #include "main/pages/servicedialogs/layout_check_forms.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "main/pages/servicedialogs/frm_hodin_data.h"
+#include "main/pages/servicedialogs/frm_hour_chart.h"
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
+#include "main/pages/servicedialogs/frm_vyska_mistnosti.h"
 
 namespace servicedialogs {
 
@@ -34,6 +39,23 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              dialog->Present(courses, calendar);
              return dialog;
            }},
+          {"Kalorin2023", "frmHourChart", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             // A heating set point of 20 °C by day and 16 °C at night, read from a file as the zone page
+             // hands it over.
+             const auto file = std::filesystem::temp_directory_path() / "kalorin_layout_hour_chart.csv";
+             {
+               std::ofstream out(file);
+               out << "Hour;Temperature: heating [°C]\n";
+               for (int h = 0; h < 8760; ++h) out << h + 1 << ";" << (h % 24 >= 6 && h % 24 < 22 ? 20 : 16) << "\n";
+             }
+             auto dialog = std::make_unique<frmHourChart>(rt, ',', 0);
+             dialog->setCaption("Denní průběh požadované teploty v režimu vytápění");
+             dialog->Label1[2].setCaption("Denní průběh požadované teploty v režimu vytápění [°C]:");
+             dialog->lblFile.setCaption(file.string());
+             dialog->lblCol.setCaption("1");
+             dialog->lblColor.setCaption(std::to_string(210 + 256 * 56 + 65536 * 108));
+             return dialog;
+           }},
           {"Kalorin2023", "frmKrivkaTC", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmKrivkaTC>(rt, ',', 2);
              PerformanceCurves curves;
@@ -51,6 +73,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              powers.use = true;
              dialog->Present(powers);
              return dialog;
+           }},
+          {"Kalorin2023", "frmVyskaMIstnosti", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             return std::make_unique<frmVyskaMIstnosti>(rt, ',');
            }},
           {"Kalorin2023", "frmVyberTZB", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              return std::make_unique<frmVyberTZB>(

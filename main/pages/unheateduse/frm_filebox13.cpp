@@ -65,6 +65,7 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
+  wireTools();
   WirePageLife(*this, common::records::task_file_path(context_.taskBase, "DT4"), [this] { LoadDeviceTypeChoices(); },
                [this] { return CloseChecks(); });
 }

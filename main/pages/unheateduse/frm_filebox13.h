@@ -64,18 +64,23 @@ class frmFilebox13 : public DataPage {
   bool CloseChecks();
   // The selected list entry from the controls.
   void UpdateSelectedEntry();
+  // The tools menu's auxiliary calculation on the lighting power: frmPn over the space's floor area
+  // and required illuminance; its power, area and illuminance taken back unless cancelled.
+  void EstimateLightingPower();
 
  private:
   void loadTexts();
   void wireFields();
   void switchVentilation();
   void openEquipmentPage();
+  void wireTools();
   bool checkRecord(int32_t n, common::records::UnheatedSpaceUseRecord& r);
   bool ask(const std::string& message, int title);
 
   UnheatedUseContext context_;
   common::records::UnheatedSpaceUseRecord device_;  // the copy of the chosen type's data
   std::vector<std::string> shown_;
+  bool estimating_ = false;  // frmPn is open: leaving the power field checks no limits
 };
 
 // The record holds no lighting, ventilation or other use (the lighting pair its LightingPowerKnown

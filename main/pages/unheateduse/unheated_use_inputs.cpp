@@ -108,7 +108,7 @@ void frmFilebox13::NumberLeft(int i) {
   txtNumber[i].setText(common::FormatNumberMask(v, i == 13 ? "#########0" : "#########0.0##", sep));
   const auto* f = unheateduse::UseNumberFieldOf(i);
   if (f == nullptr) return;
-  if (services().shell.options.CheckLimits && (v < f->lower || v > f->upper)) {
+  if (services().shell.options.CheckLimits && !estimating_ && (v < f->lower || v > f->upper)) {
     host().beep();
     txtNumber[i].setWidth(kMarkedWidth);
     cmdNumber[i].setVisible(true);

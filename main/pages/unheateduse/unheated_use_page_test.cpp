@@ -6,7 +6,10 @@
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/calculators/frm_pn.h"
+#include "main/pages/framework/page_skeleton.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
+#include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
@@ -196,6 +199,37 @@ TEST_F(UnheatedUsePageTest, AnOlderRecordIsShownIncluded) {
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Uses()[0].text("VersionTag"), "v2022");
   EXPECT_EQ(Uses()[0].f32("IncludeInCalculation"), 1.0f);
+}
+
+TEST_F(UnheatedUsePageTest, TheLightingPowerEstimateOnThePowerField) {
+  builder.add<rec::UnheatedSpaceUseRecordLayout>(Garage());
+  auto& p = Open();
+  vbf::Menu& auxiliary = p.skeleton().mnuPomuckyItem[1];
+  (void)p.txtNumber[6].setFocus();
+  EXPECT_FALSE(auxiliary.enabled());
+  (void)p.txtNumber[0].setFocus();
+  EXPECT_TRUE(auxiliary.enabled());
+  // The space's area and illuminance go in (its own space type); power, area and illuminance come back.
+  host.onModal("frmPn", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmPn&>(f);
+    EXPECT_EQ(d.txtNumber[0].text(), "36,0");
+    EXPECT_EQ(d.Combo1.listIndex(), 26);
+    EXPECT_EQ(d.txtNumber[5].text(), "1");
+    d.txtNumber[0].setText("40");
+    d.txtNumber[4].setText("150");
+    d.cmdVypocitat.Click();
+    d.cmdOK.Click();
+  });
+  vbf::ui::menu(auxiliary);
+  EXPECT_EQ(p.txtNumber[0].text(), "922,0");  // 0.030 x 40 x 150 x 1 x 6.40 x 0.8 = 921.6
+  EXPECT_EQ(p.txtNumber[6].text(), "40");
+  EXPECT_EQ(p.txtNumber[13].text(), "150");
+  // Cancelled: nothing changes.
+  host.onModal("frmPn", [](vbf::Form& f) { dynamic_cast<calculators::frmPn&>(f).cmdZrusit.Click(); });
+  (void)p.txtNumber[0].setFocus();
+  vbf::ui::menu(auxiliary);
+  EXPECT_EQ(p.txtNumber[0].text(), "922,0");
+  ASSERT_TRUE(p.unload());
 }
 
 }  // namespace

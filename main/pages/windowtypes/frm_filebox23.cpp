@@ -30,7 +30,7 @@ PageTraits frmFilebox23::Traits() {
   PageTraits t;
   t.key = "FB23";
   t.recordLength = WindowTypeRecordLayout::kLength;
-  t.height = 12090;
+  t.height = 10680;
   t.listColumns = {2000, 1100, 1100, 1500, 7000};
   t.blockInUseTexts = {17305, 17306};
   t.emptyCopyNameText = 1226;
@@ -41,11 +41,12 @@ PageTraits frmFilebox23::Traits() {
 frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeContext context)
     : TypePage(rt, "frmFilebox23", services, Traits()),
       Frame14(*this, "Frame14"), Frame10(*this, "Frame10"), Frame3(*this, "Frame3"), SSPanel3(*this, "SSPanel3"),
+      SSTab1(*this, "SSTab1"),
       Label1(*this, "Label1", {1, 3, 6, 8, 9, 10, 11, 12, 13, 15, 17, 18, 19, 20}),
       Label2(*this, "Label2", {0, 1, 2, 3, 12, 13, 23, 25, 26, 27, 29, 30}),
       Label3(*this, "Label3", {0, 1, 2, 3, 4}),
       Label6(*this, "Label6", {0}), Label8(*this, "Label8", {6, 7, 8, 9}), Label11(*this, "Label11", {4}),
-      Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 2, 3}),
+      Label16(*this, "Label16", {3, 22}), lblHeading(*this, "lblHeading", {0, 1, 3}),
       lblSirka(*this, "lblSirka"), lblUstand(*this, "lblUstand"), lblUst(*this, "lblUst"), lblTim(*this, "lblTim"),
       lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"), lblWarn(*this, "lblWarn"),
       txtString(*this, "txtString"), txtUN(*this, "txtUN"), txtSirkaRamu(*this, "txtSirkaRamu"),
@@ -71,6 +72,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
   for (vbf::ComboBox* c : {&Combo8, &Combo1_KOD, &cmbZadaniU, &cmbTypVypoctu, &cmbPoutec, &Combo9, &cmbPocetSkel,
                            &cmbTypPokoveni})
     c->setStyle(vbf::ComboStyle::DropDownList);
+  SSTab1.setTabs(2);
+  SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kWindowTypePageLayout);
   for (int k = 0; k < windowtypes::kSchemePictures; ++k) {
     Picture1[k].borderStyle = 0;
@@ -113,7 +116,7 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
 void frmFilebox23::loadTexts() {
   setCaption(text(16032));
   const std::pair<vbf::Label*, int> captions[] = {
-      {&lblHeading[0], 16035}, {&lblHeading[1], 9760}, {&lblHeading[2], 16037}, {&lblHeading[3], 19362},
+      {&lblHeading[0], 16035}, {&lblHeading[1], 9760}, {&lblHeading[3], 19362},
       {&Label2[0], 17251}, {&Label2[1], 1205}, {&Label2[2], 1206}, {&Label2[3], 17250}, {&Label2[12], 17252},
       {&Label2[13], 1212}, {&Label2[23], 17595}, {&Label2[25], 9467}, {&Label2[26], 17257}, {&Label2[27], 9500},
       {&Label2[29], 9501}, {&Label1[1], 8575}, {&Label1[3], 8579}, {&Label1[6], 8580}, {&Label1[10], 8581},
@@ -130,6 +133,8 @@ void frmFilebox23::loadTexts() {
   Label8[7].setCaption("U,N [W/(m2K)]:");
   Label8[8].setCaption("U,rec [W/(m2K)]:");
   Label8[9].setCaption("U,ref [W/(m2K)]:");
+  SSTab1.setTabCaption(0, text(16037));
+  SSTab1.setTabCaption(1, text(16038));
   Frame14.setCaption(text(8576));
   Frame10.setCaption(text(16036));
   chkProcento.setCaption(text(9761));
@@ -345,8 +350,13 @@ void frmFilebox23::showInputMethod() {
   cmbTypVypoctu.setEnabled(detailed && standardKind() != 3);
   txtNumber[20].setLocked(detailed);
   if (detailed) {
+    SSTab1.setTabEnabled(0, true);
+    SSTab1.setTab(0);
     showCalculationType();
   } else {
+    // An entered U needs no calculation inputs: their tab gives way to the supplementary values.
+    SSTab1.setTab(1);
+    SSTab1.setTabEnabled(0, false);
     Frame3.setVisible(false);
     SSPanel3.setVisible(false);
   }

@@ -27,6 +27,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -36,6 +37,7 @@ struct WindowTypeContext {
   int32_t startForm = 1;                 // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   WindowCatalogue pickQuickChangeWindow;  // the quick change's window from the construction catalogue
+  WindowCatalogue pickWindow;             // a window type from the construction catalogue
 };
 
 // The row marks of the overview list: a type that needs attention, a type in use, any other type.
@@ -53,6 +55,9 @@ class frmFilebox23 : public TypePage {
   // Containers: the arrangement and standard-size option groups, the inputs of the two calculation
   // types (EN ISO 10077-1 and the declared value) in one place, and the note of an entered U.
   vbf::Frame Frame14, Frame10, Frame3, SSPanel3;
+  // Tab 0: the inputs of the calculation type (only while U is computed); tab 1: the supplementary
+  // values.
+  vbf::TabControl SSTab1;
   vbf::ControlArray<vbf::Label> Label1, Label2, Label3, Label6, Label8, Label11, Label16, lblHeading;
   vbf::Label lblSirka, lblUstand, lblUst, lblTim, lblUrq, lblUrc, lblUref, lblWarn;
   vbf::TextBox txtString, txtUN, txtSirkaRamu;
@@ -114,6 +119,9 @@ class frmFilebox23 : public TypePage {
   // glazing values replaced in every type.
   void QuickChangeWholeWindow();
   void ChangeFramesAndGlazing();
+  // A window of the construction catalogue into the current form: with its input method and the inputs
+  // that method needs, or (valuesOnly, the favourites menu) only its results under the page's method.
+  void TakeWindowTypeFromCatalogue(bool valuesOnly);
   // The frame width the page derived last [m].
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 
@@ -146,7 +154,7 @@ class frmFilebox23 : public TypePage {
   [[nodiscard]] MarkedField marked(int i);
   [[nodiscard]] FieldLimits limitsOf(int i) const;
   void wireQuickChangeMenu();
-  void wireToolsMenuRest();  // separators, the auxiliary calculation (never enabled here), options
+  void wireToolsMenuRest();  // separators, the catalogue, the auxiliary calculation (never enabled), options
   void showStandardSizeCaptions(int kind);
   void ApplyWholeWindowChange(windowtypes::WholeWindowChange change);
   void writeChangedTypes(const std::vector<common::records::WindowTypeRecord>& types, int target);

@@ -1,7 +1,7 @@
 // frm_filebox23_layout.cpp: the designed geometry of the window-type page (twips): the header with the
 // toolbar, name, code and input method; the basic values and requirements on the left, the frame, the
-// arrangement and the standard size on the right; the inputs of the calculation type; the
-// supplementary values; the overview list.
+// arrangement and the standard size on the right; a tab control with the inputs of the calculation
+// type and the supplementary values; the overview list.
 #include <array>
 
 #include "main/pages/windowtypes/form_layouts.h"
@@ -83,9 +83,10 @@ constexpr std::array kFields{
     ControlPlacement{"Frame10", -1, 7500, 4290, 7500, 1320},
     ControlPlacement{"optTyp", 0, 120, 240, 7200, 255},     ControlPlacement{"optTyp", 1, 120, 510, 7200, 255},
     ControlPlacement{"optTyp", 2, 120, 780, 7200, 255},     ControlPlacement{"optTyp", 3, 120, 1050, 7200, 255},
-    // The inputs of the calculation type: EN ISO 10077-1 or the declared value, in one place.
-    ControlPlacement{"lblHeading", 2, 120, 5730, 14880, 255},
-    ControlPlacement{"Frame3", -1, 120, 6000, 14880, 2370},
+    // Tab 0: the inputs of the calculation type (EN ISO 10077-1 or the declared value, in one place);
+    // tab 1: the supplementary values.
+    ControlPlacement{"SSTab1", -1, 120, 5730, 14880, 2880},
+    ControlPlacement{"Frame3", -1, 60, 420, 14760, 2370, 0},
     ControlPlacement{"Label1", 3, 120, 90 + 0 * kRow, 5640, 255},  ControlPlacement{"txtNumber", 3, 5820, 60 + 0 * kRow, 780, 315},
     ControlPlacement{"Label1", 6, 120, 90 + 1 * kRow, 5640, 255},  ControlPlacement{"txtNumber", 4, 5820, 60 + 1 * kRow, 780, 315},
     ControlPlacement{"Label1", 10, 120, 90 + 2 * kRow, 5640, 255}, ControlPlacement{"txtNumber", 5, 5820, 60 + 2 * kRow, 780, 315},
@@ -99,24 +100,23 @@ constexpr std::array kFields{
     ControlPlacement{"chkParapet", -1, 6840, 90 + 4 * kRow, 7920, 255},
     ControlPlacement{"Label1", 19, 6840, 90 + 5 * kRow, 7080, 255}, ControlPlacement{"txtNumber", 15, 13980, 60 + 5 * kRow, 780, 315},
     ControlPlacement{"Label1", 20, 6840, 90 + 6 * kRow, 7080, 255}, ControlPlacement{"txtNumber", 16, 13980, 60 + 6 * kRow, 780, 315},
-    ControlPlacement{"SSPanel3", -1, 120, 6000, 14880, 2370},
+    ControlPlacement{"SSPanel3", -1, 60, 420, 14760, 2370, 0},
     ControlPlacement{"Label1", 8, 120, 90 + 0 * kRow, 5640, 255},  ControlPlacement{"txtNumber", 9, 5820, 60 + 0 * kRow, 780, 315},
     ControlPlacement{"Label1", 9, 120, 90 + 1 * kRow, 5640, 255},  ControlPlacement{"txtNumber", 10, 5820, 60 + 1 * kRow, 780, 315},
     ControlPlacement{"Label1", 15, 120, 90 + 2 * kRow, 9600, 255}, ControlPlacement{"txtNumber", 12, 9780, 60 + 2 * kRow, 780, 315},
     ControlPlacement{"Label3", 0, 120, 90 + 4 * kRow, 14640, 435},
     ControlPlacement{"Label3", 1, 120, 90 + 6 * kRow, 14640, 255},
-    // Supplementary values.
-    ControlPlacement{"lblHeading", 3, 120, 8460, 14880, 255},
-    ControlPlacement{"Label11", 4, 120, 8760, 3000, 255},  ControlPlacement{"txtNumber", 22, 3180, 8730, 780, 315},
-    ControlPlacement{"Label6", 0, 4200, 8760, 2760, 255},  ControlPlacement{"Combo9", -1, 7020, 8730, 5400, 315},
-    ControlPlacement{"chkVlivDopadu", -1, 120, 9090, 8400, 255},
-    ControlPlacement{"Label16", 22, 8640, 9090, 3300, 255}, ControlPlacement{"cmbPocetSkel", -1, 12000, 9060, 780, 315},
-    ControlPlacement{"Label16", 3, 120, 9420, 1800, 255},  ControlPlacement{"cmbTypPokoveni", -1, 1980, 9390, 7200, 315},
-    ControlPlacement{"Label2", 27, 120, 9780, 4800, 255},  ControlPlacement{"txtNumber", 17, 4980, 9750, 780, 315},
-    ControlPlacement{"Label2", 29, 6000, 9780, 3300, 255}, ControlPlacement{"txtNumber", 18, 9360, 9750, 1200, 315},
-    ControlPlacement{"lstSeznam", -1, 120, 10140, 14880, 810},
-    ControlPlacement{"cmdEnlarge", -1, 120, 10995, 1000, 315},
-    ControlPlacement{"cmdReduce", -1, 14000, 10995, 1000, 315},
+    ControlPlacement{"lblHeading", 3, 120, 450, 14400, 255, 1},
+    ControlPlacement{"Label11", 4, 120, 780, 3000, 255, 1},  ControlPlacement{"txtNumber", 22, 3180, 750, 780, 315, 1},
+    ControlPlacement{"Label6", 0, 4200, 780, 2760, 255, 1},  ControlPlacement{"Combo9", -1, 7020, 750, 5400, 315, 1},
+    ControlPlacement{"chkVlivDopadu", -1, 120, 1110, 8400, 255, 1},
+    ControlPlacement{"Label16", 22, 8640, 1110, 3300, 255, 1}, ControlPlacement{"cmbPocetSkel", -1, 12000, 1080, 780, 315, 1},
+    ControlPlacement{"Label16", 3, 120, 1440, 1800, 255, 1},  ControlPlacement{"cmbTypPokoveni", -1, 1980, 1410, 7200, 315, 1},
+    ControlPlacement{"Label2", 27, 120, 1890, 4800, 255, 1},  ControlPlacement{"txtNumber", 17, 4980, 1860, 780, 315, 1},
+    ControlPlacement{"Label2", 29, 6000, 1890, 3300, 255, 1}, ControlPlacement{"txtNumber", 18, 9360, 1860, 1200, 315, 1},
+    ControlPlacement{"lstSeznam", -1, 120, 8730, 14880, 810},
+    ControlPlacement{"cmdEnlarge", -1, 120, 9585, 1000, 315},
+    ControlPlacement{"cmdReduce", -1, 14000, 9585, 1000, 315},
 };
 
 // Every number field with its limits marker at its right end (shown while the field is narrowed).
@@ -128,7 +128,7 @@ constexpr auto Places() {
   for (const auto& p : kFields) {
     all[n++] = p;
     if (p.control == "txtNumber")
-      all[n++] = ControlPlacement{"cmdNumber", p.index, p.left + p.width - 135, p.top, 135, p.height};
+      all[n++] = ControlPlacement{"cmdNumber", p.index, p.left + p.width - 135, p.top, 135, p.height, p.tabPage};
   }
   return numbers == 23 ? all : throw "every number field needs its marker";
 }
@@ -137,6 +137,6 @@ constexpr auto kPlaces = Places();
 
 }  // namespace
 
-const vbf::FormLayout kWindowTypePageLayout{"frmFilebox23", 15300, 12090, kPlaces};
+const vbf::FormLayout kWindowTypePageLayout{"frmFilebox23", 15300, 10680, kPlaces};
 
 }  // namespace pages

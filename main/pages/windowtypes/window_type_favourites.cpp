@@ -50,10 +50,11 @@ void frmFilebox23::FavouriteMenuClick(const vbf::ButtonMenu& item) {
     if (favourites::DefineFavouriteConstruction(runtime(), services().shell,
                                                 {txtString.text(), txtNumber[20].text(), "0"}))
       BuildFavouritesMenu();
-  } else if (key != keys::kCatalogue) {
+  } else if (key == keys::kCatalogue) {
+    TakeWindowTypeFromCatalogue(true);
+  } else {
     ApplyFavourite(key);
   }
-  // The catalogue's window values are not taken over here yet: its item only returns to Uw.
   if (txtNumber[20].visible() && txtNumber[20].enabled()) (void)txtNumber[20].setFocus();
 }
 

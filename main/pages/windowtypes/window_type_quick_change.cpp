@@ -54,6 +54,10 @@ void frmFilebox23::wireToolsMenuRest() {
   auxiliary.setCaption(text(681));
   auxiliary.setVisible(true);
   auxiliary.setEnabled(false);
+  vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
+  catalogue.setCaption(text(38));
+  catalogue.setVisible(true);
+  catalogue.Click += [this] { TakeWindowTypeFromCatalogue(false); };
   vbf::Menu& options = skeleton().mnuPomuckyItem.load(8);
   options.setCaption(text(290));
   options.setVisible(true);

@@ -6,10 +6,11 @@
 namespace pages {
 
 void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                            WindowCatalogue pickQuickChangeWindow) {
+                            WindowCatalogue pickQuickChangeWindow, WindowCatalogue pickWindow) {
   RegisterTypePage<frmFilebox23, WindowTypeContext>(
-      rt, services, openers, "frmFilebox23", "FB23", [pickQuickChangeWindow](WindowTypeContext& context) {
+      rt, services, openers, "frmFilebox23", "FB23", [pickQuickChangeWindow, pickWindow](WindowTypeContext& context) {
         context.pickQuickChangeWindow = pickQuickChangeWindow;
+        context.pickWindow = pickWindow;
       });
 }
 

@@ -9,8 +9,8 @@
 namespace pages {
 
 // Registers "frmFilebox23": shown modally for a task, on the hand-over's type number, with the
-// construction catalogue's use mode for the window of a quick change.
+// construction catalogue's use mode for the window of a quick change and for a window type.
 void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                            WindowCatalogue pickQuickChangeWindow = {});
+                            WindowCatalogue pickQuickChangeWindow = {}, WindowCatalogue pickWindow = {});
 
 }  // namespace pages

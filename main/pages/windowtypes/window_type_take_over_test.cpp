@@ -33,6 +33,7 @@ class WindowTypeFavouritesTest : public testsupport::HeadlessTest {
     WindowTypeContext c;
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
+    c.pickWindow = [this] { return catalogueWindow; };
     page = std::make_unique<frmFilebox23>(rt, services, c);
     page->show();
     host.idle();
@@ -44,6 +45,7 @@ class WindowTypeFavouritesTest : public testsupport::HeadlessTest {
   PageGlobals globals;
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   NameSuffixSource suffixes{3};
+  std::optional<CatalogueValues> catalogueWindow;  // what the construction catalogue hands over
   std::unique_ptr<frmFilebox23> page;
 };
 
@@ -53,6 +55,8 @@ TEST_F(WindowTypeFavouritesTest, AFavouriteFromAnotherPageGivesUwAndTheName) {
   auto& p = Open();
   p.cmbZadaniU.setListIndex(2);  // U entered directly: the button is enabled
   EXPECT_TRUE(p.cmbFav.enabled());
+  EXPECT_EQ(p.SSTab1.tab(), 1);  // and the calculation inputs' tab is out of reach
+  EXPECT_FALSE(p.SSTab1.tabEnabled(0));
   vbf::ToolButton& fav = p.cmbFav.button("FAV");
   ASSERT_EQ(fav.menuCount(), 5);  // one favourite, the separator, define, remove, catalogue
   EXPECT_EQ(fav.menu(1).text, "Stěna z konstrukční stránky... (U=1,20 W/m2K)");
@@ -71,6 +75,52 @@ TEST_F(WindowTypeFavouritesTest, AFavouriteFromAnotherPageGivesUwAndTheName) {
   EXPECT_EQ(fav.menu(1).text, "Okno sever... (U=1,20 W/m2K)");
   p.cmbZadaniU.setListIndex(0);
   EXPECT_FALSE(p.cmbFav.enabled());
+  EXPECT_EQ(p.SSTab1.tab(), 0);
+  EXPECT_TRUE(p.SSTab1.tabEnabled(0));
+}
+
+TEST_F(WindowTypeFavouritesTest, AWindowOfTheConstructionCatalogue) {
+  auto& p = Open();
+  const std::string detailed = p.cmbZadaniU.list(0), withoutSize = p.cmbZadaniU.list(2);
+  CatalogueValues window{{"Nazev", "Okno z katalogu"}, {"TypZadaniUw", detailed}, {"Uw", "1.250"}, {"gW", "0,6"},
+                         {"SklonW", "90"}, {"EmisivitaW", "0,9"}, {"SirkaW", "1,5"}, {"VyskaW", "1,2"},
+                         {"fgW", "0,7"}, {"PocetKridel", "3"}, {"StandTypW", "1"}, {"SirkaRamuW", "0,1"},
+                         {"AgW", "1,2"}, {"UgW", "0,5"}, {"AfW", "0,6"}, {"UfW", "1,1"}, {"DelkaW", "5"},
+                         {"PsiW", "0,04"}, {"UhelW", "1"}, {"PocetSkelW", "3"}};
+  // From the favourites menu under a U entered without dimensions: only the results.
+  p.cmbZadaniU.setListIndex(2);
+  p.txtNumber[0].setText("2");
+  catalogueWindow = window;
+  vbf::ui::toolMenu(p.cmbFav, "FAV", "CATAL");
+  EXPECT_EQ(p.txtNumber[20].text(), "1,25");  // its shortest text
+  EXPECT_EQ(p.txtNumber[21].text(), "0,6");
+  EXPECT_EQ(p.txtNumber[0].text(), "2");
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 2);
+  EXPECT_EQ(p.chkVlivDopadu.value(), 1);
+  EXPECT_EQ(p.cmbPocetSkel.text(), "3");
+  EXPECT_EQ(p.txtString.text(), "Okno jih");  // names come over only when the options say so
+  // Under a U for given dimensions a window without them leaves the page's size.
+  p.cmbZadaniU.setListIndex(1);
+  catalogueWindow->at("TypZadaniUw") = withoutSize;
+  vbf::ui::toolMenu(p.cmbFav, "FAV", "CATAL");
+  EXPECT_EQ(p.txtNumber[0].text(), "2");
+  // From the tools menu: the window's method with its inputs, the calculation by EN ISO 10077.
+  catalogueWindow = window;
+  p.cmbTypVypoctu.setListIndex(1);
+  state.store.save(shell::kAppKey, shell::kSettingsSection, "InsertCatName", "1");
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[4]);
+  EXPECT_EQ(p.cmbZadaniU.listIndex(), 0);
+  EXPECT_EQ(p.cmbTypVypoctu.listIndex(), 0);
+  EXPECT_EQ(p.txtString.text(), "Okno z katalogu");
+  EXPECT_EQ(p.txtNumber[0].text(), "1,5");
+  EXPECT_TRUE(p.optWIn[2].value());
+  EXPECT_EQ(p.txtNumber[4].text(), "0,5");
+  EXPECT_NE(p.txtNumber[20].text(), "1,25");  // Uw follows the window's parts
+  // Nothing taken: nothing changes.
+  catalogueWindow.reset();
+  p.txtNumber[4].setText("0,6");
+  vbf::ui::menu(p.skeleton().mnuPomuckyItem[4]);
+  EXPECT_EQ(p.txtNumber[4].text(), "0,6");
 }
 
 // An .ok4 record: the older layout (27 lines) or the newer one after the marker (28 lines).

@@ -4,12 +4,13 @@
 
 #include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/system_shares.h"
+#include "main/hourly/zone_columns_rebuild.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/window_placement.h"
+#include "main/taskstore/stored_task_record.h"
 #include "main/taskstore/task_file.h"
-#include "main/taskwindow/hourly_regeneration.h"
 #include "main/taskwindow/mdichild_hestu.h"
-#include "main/taskwindow/system_shares.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int kHourglass = 11;
 
-taskwindow::HourlyZoneTask HourlyTask(vbf::Runtime& rt, PageServices& services, const std::string& base) {
-  return {rt.host(), base, taskwindow::ReadTaskRecordForOutputs(rt.host(), base), services.decimalSeparator(),
+main_hourly::HourlyZoneTask HourlyTask(vbf::Runtime& rt, PageServices& services, const std::string& base) {
+  return {rt.host(), base, taskstore::ReadTaskRecordForOutputs(rt.host(), base), services.decimalSeparator(),
           [&rt](bool on) { rt.setMousePointer(on ? kHourglass : 0); }};
 }
 
@@ -46,7 +47,7 @@ taskwindow::MDIchildHestu* TaskWindowOf(vbf::Runtime& rt, const std::string& tas
 
 PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                        const PageHandOver& hand_over) {
-  const auto hourly = std::make_shared<taskwindow::HourlyZoneTask>(HourlyTask(rt, services, task_base));
+  const auto hourly = std::make_shared<main_hourly::HourlyZoneTask>(HourlyTask(rt, services, task_base));
   taskwindow::MDIchildHestu* window = TaskWindowOf(rt, task_base);
   ZonePageContext context;
   context.taskBase = task_base;
@@ -54,10 +55,10 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   context.startZone = hand_over.zone >= 1 ? hand_over.zone : -1;
   context.storeOnClose = hand_over.checkZones || !hand_over.skipChecks;
   context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
-    taskwindow::RebuildZoneColumns(*hourly, r, zone);
+    main_hourly::RebuildZoneColumns(*hourly, r, zone);
   };
   context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
-    taskwindow::WriteSystemShareColumns(*hourly, r, zone);
+    main_hourly::WriteSystemShareColumns(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
   PageShown shown;

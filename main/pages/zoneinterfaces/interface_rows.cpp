@@ -11,6 +11,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -256,8 +257,13 @@ void frmFilebox11::NumberLeft(vbf::TextBox& box) {
   float v = common::TextToNumber(box.text(), sep);
   if (rule.clampNegative && v < 0) v = 0;
   box.setText(common::FormatNumberMask(v, rule.pattern, sep));
-  const bool rowTicked = box.name() == "txtNumber" || chkVrstva[i].value() == 1;
-  if (!services().shell.options.CheckLimits || !rowTicked) return;
+  // A row's fields are judged only with the construction and bridge catalogues at hand, as their usual
+  // ranges come from there.
+  const bool header = box.name() == "txtNumber";
+  const shell::Directories& dirs = services().shell.dirs;
+  const bool judged = header || (chkVrstva[i].value() == 1 && shell::ConstructionCataloguesPresent(dirs) &&
+                                 shell::ThermalBridgeCataloguePresent(dirs));
+  if (!services().shell.options.CheckLimits || !judged) return;
   const float shown = common::TextToNumber(box.text(), sep);
   if (shown >= rule.lower && shown <= rule.upper) return;
   host().beep();

@@ -2,6 +2,9 @@
 // requirement values for the warmer zone, blank and show-then-store parity, and the closing's checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/records/composition_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
@@ -176,6 +179,30 @@ TEST_F(ZoneInterfacePageTest, ClosingAsksForMissingValuesAndDropsRowsWithoutATyp
   const auto stored = Links()[0];
   EXPECT_EQ(stored.i16("ConstructionIncluded", 0), 0);
   EXPECT_EQ(stored.f32("ConstructionA", 0), 10.0f);
+}
+
+TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
+  state.options.CheckLimits = true;
+  auto link = rec::new_zone_link_record();
+  link.set_i16("ConstructionIncluded", 1, 0);
+  builder.add<rec::ZoneLinkRecordLayout>(link);
+  auto& p = Open();
+  p.chkVrstva[0].setValue(1);
+  p.txtA[0].setText("0");
+  p.NumberLeft(p.txtA[0]);
+  EXPECT_FALSE(p.cmdA[0].visible());
+  // The construction catalogues and the bridge catalogue's folder at hand: the empty area is marked.
+  const auto catalogues = tmp.path() / "katalogy";
+  std::filesystem::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  p.NumberLeft(p.txtA[0]);
+  EXPECT_TRUE(p.cmdA[0].visible());
+  p.chkVrstva[0].setValue(0);  // no longer part of the interface: nothing to ask about it on closing
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
 }
 
 }  // namespace

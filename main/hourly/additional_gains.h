@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/records/zone_record.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 // Each loads the zone's hourly file, writes its column and saves the file. A file that does not load
 // or cannot be saved passes in silence and stays as it was; the writers after them report.
@@ -14,4 +14,4 @@ void WriteExtraGainsColumn(const HourlyZoneTask& task, const common::records::Zo
 void WriteHotWaterExtraEnergyColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
                                     int zone);
 
-}  // namespace taskwindow
+}  // namespace main_hourly

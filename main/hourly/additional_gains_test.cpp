@@ -1,13 +1,13 @@
-#include "main/taskwindow/additional_gains.h"
+#include "main/hourly/additional_gains.h"
 
 #include <gtest/gtest.h>
 
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 
-namespace taskwindow {
+namespace main_hourly {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 
 class AdditionalGainsTest : public HourlyTaskTest {
  protected:
@@ -40,11 +40,20 @@ TEST_F(AdditionalGainsTest, MonthlyGainsAndHotWaterEnergyPerHourOfTheMonth) {
   }
 }
 
-TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessage) {
+TEST_F(AdditionalGainsTest, MissingFileStaysMissingWithoutMessageUnlessThePageCreatesIt) {
   WriteExtraGainsColumn(task(), zone, 1);
   WriteHotWaterExtraEnergyColumn(task(), zone, 1);
   EXPECT_FALSE(std::filesystem::exists(hourly()));
+
+  HourlyZoneTask page = task();
+  page.create_missing_file = true;
+  zone.set_f32("PridavnyZisk", 7, 11);
+  WriteExtraGainsColumn(page, zone, 1);
+  const auto t = table();
+  EXPECT_EQ(at(t, 8760, 0), "8760");
+  EXPECT_EQ(at(t, 8760, 12), "7");
+  EXPECT_EQ(at(t, 8760, 13), "");  // the other quantity columns stay empty
 }
 
 }  // namespace
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,5 +1,5 @@
 // additional_gains.cpp: monthly additional gains and hot-water energy into the hourly zone file.
-#include "main/taskwindow/additional_gains.h"
+#include "main/hourly/additional_gains.h"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "common/hourly_zone_columns.h"
 #include "common/numeric.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 
@@ -18,7 +18,7 @@ void WriteMonthlyColumn(const HourlyZoneTask& task, int zone, int column, const 
   platform::csv::CsvTable table;
   task.set_busy(true);
   const std::filesystem::path path = task.hourly_file(zone);
-  if (LoadHourlyTable(table, path)) {
+  if (LoadZoneHourlyTable(task, zone, table)) {
     std::array<std::string, 12> texts;
     for (int m = 0; m < 12; ++m) texts[m] = task.cell_text(monthly[m]);
     for (int hour = 1; hour <= common::kHourlyZoneInputRows; ++hour) {
@@ -46,4 +46,4 @@ void WriteHotWaterExtraEnergyColumn(const HourlyZoneTask& task, const common::re
   WriteMonthlyColumn(task, zone, common::kHotWaterAdditionalEnergy, hourly);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

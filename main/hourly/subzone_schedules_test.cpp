@@ -1,13 +1,13 @@
-#include "main/taskwindow/subzone_schedules.h"
+#include "main/hourly/subzone_schedules.h"
 
 #include <gtest/gtest.h>
 
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 
-namespace taskwindow {
+namespace main_hourly {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 
 class SubZoneSchedulesTest : public HourlyTaskTest {
  protected:
@@ -21,7 +21,7 @@ class SubZoneSchedulesTest : public HourlyTaskTest {
 
 TEST_F(SubZoneSchedulesTest, WeightedMeansAndSumsOfTheSubZones) {
   createHeader();
-  WriteSubZoneScheduleColumns(task(), 1);
+  EXPECT_TRUE(WriteSubZoneScheduleColumns(task(), 1).cooling_raised);
   const auto t = table();
   struct Expect {
     int hour, column;
@@ -42,24 +42,58 @@ TEST_F(SubZoneSchedulesTest, WeightedMeansAndSumsOfTheSubZones) {
   EXPECT_EQ(at(t, 1, 11), "");  // not this writer's column
 }
 
+// Two sub-zones of 100 and 300 m3; the second asks for 40 % at least and 35 % at most, so the zone's
+// means are 30 and 26.25 and the maximum is raised to the minimum while the zone is also humidified.
+class HumidityLimitsTest : public HourlyTaskTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    builder.task().set_i16("PrvniDen", 0);
+    builder.add<ZoneRecordLayout>();
+    builder.add_to_zone<SubZoneRecordLayout>(1, OwnProfileSubZone(100, 50));
+    auto& second = builder.add_to_zone<SubZoneRecordLayout>(1, OwnProfileSubZone(300, 150));
+    second.set_u8("Humidified", GetParam() ? 1 : 0);
+    second.set_u8("Dehumidified", 1);
+    second.set_f32("MinHumidity.Values", 40, 0);
+    second.set_f32("MaxHumidity.Values", 35, 0);
+    builder.write();
+    createHeader();
+  }
+};
+
+TEST_P(HumidityLimitsTest, MaximumIsNeverBelowTheMinimumOfAHumidifiedZone) {
+  const bool humidified = GetParam();
+  const SubZoneColumnsOutcome outcome = WriteSubZoneScheduleColumns(task(), 1);
+  EXPECT_TRUE(outcome.written);
+  EXPECT_EQ(outcome.humidity_raised, humidified);
+  const auto t = table();
+  EXPECT_EQ(at(t, 100, 15), humidified ? "30" : "0");
+  EXPECT_EQ(at(t, 100, 14), humidified ? "30" : "26,25");  // dehumidified alone: as evaluated
+}
+
+INSTANTIATE_TEST_SUITE_P(HumidifiedOrNot, HumidityLimitsTest, ::testing::Bool());
+
 TEST_F(SubZoneSchedulesTest, HourlyFileThatCannotBeLoadedIsReportedAndNotCreated) {
   host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text("Nelze vytvořit soubor s hodinovými daty."),
                     vbf::Icon{vbf::MsgIcon::Critical}, vbf::MsgResult::OK);
-  WriteSubZoneScheduleColumns(task(), 1);
+  EXPECT_FALSE(WriteSubZoneScheduleColumns(task(), 1).written);
   EXPECT_FALSE(std::filesystem::exists(hourly()));
+  EXPECT_EQ(host.beeps(), 1);
+  HourlyZoneTask silent = task();
+  silent.report_failures = false;  // the rebuilds after a profile closes report once at their end
+  EXPECT_FALSE(WriteSubZoneScheduleColumns(silent, 1).written);
   EXPECT_EQ(host.beeps(), 1);
 }
 
 TEST_F(SubZoneSchedulesTest, ZoneWithoutQualifyingSubZoneLeavesTheFileUntouched) {
   createHeader(2);
   const auto before = table(2).save_text();
-  WriteSubZoneScheduleColumns(task(), 2);  // no sub-zone file
+  (void)WriteSubZoneScheduleColumns(task(), 2);  // no sub-zone file
   auto lone = OwnProfileSubZone(100, 0);   // floor area 0: does not qualify
   builder.add_to_zone<SubZoneRecordLayout>(2, lone);
   builder.write();
-  WriteSubZoneScheduleColumns(task(), 2);
+  (void)WriteSubZoneScheduleColumns(task(), 2);
   EXPECT_EQ(table(2).save_text(), before);
 }
 
 }  // namespace
-}  // namespace taskwindow
+}  // namespace main_hourly

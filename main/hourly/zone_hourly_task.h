@@ -16,14 +16,20 @@
 #include "platform/csv/csv_table.h"
 #include "platform/host/host.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 struct HourlyZoneTask {
   vbf::Host& host;
   std::string base;                          // task base: the task index path without "kux", ends with "."
-  common::records::TaskRecord task_record;   // record 1 of base + "DT1" (TaskRecordForOutputs)
+  common::records::TaskRecord task_record;   // record 1 of base + "DT1" (taskstore::ReadTaskRecordForOutputs)
   char decimal_separator = ',';
   std::function<void(bool)> busy = {};       // the task window's mouse pointer: hourglass while true
+  // The task window and the zone page tell the user of a file that cannot be read or written; the
+  // rebuilds after a usage profile closes stay silent and report once at their end.
+  bool report_failures = true;
+  // The zone page's single-column writers create a missing hourly file (header and hour numbers)
+  // before they write; the task window creates it itself first.
+  bool create_missing_file = false;
 
   // The task base without its dot.
   [[nodiscard]] std::string stem() const;
@@ -37,18 +43,20 @@ struct HourlyZoneTask {
   [[nodiscard]] int16_t first_weekday() const;
   // A number as the cell text of the hourly file.
   [[nodiscard]] std::string cell_text(float value) const;
+  // Text 19666 (the hourly file) and text 3065 (the input file), each with a beep, when failures are reported.
+  void report_hourly_file_error() const;
+  void report_input_file_error() const;
   void set_busy(bool on) const {
     if (busy) busy(on);
   }
 };
 
-// Record 1 of base + "DT1"; nullopt when the file is missing, cannot be opened or holds no whole record.
-[[nodiscard]] std::optional<common::records::TaskRecord> ReadStoredTaskRecord(vbf::Host& host, const std::string& base);
-// The same for the writers of the task's outputs; a zero record when it cannot be read.
-[[nodiscard]] common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base);
-
 // The hourly table as every writer loads it: column names on, ";".
 [[nodiscard]] bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path);
+
+// LoadHourlyTable of the zone's file, created first with its header when it is missing and the task
+// says so. False when it cannot be created or loaded.
+[[nodiscard]] bool LoadZoneHourlyTable(const HourlyZoneTask& task, int zone, platform::csv::CsvTable& table);
 
 // Saves the table through a temporary file beside the target that then replaces it, so a save that
 // fails (a full disk, no right to write) leaves the earlier file as it was.
@@ -65,4 +73,4 @@ void ShowHourlyFileError(vbf::Host& host);
 // Beep and "Nelze otevřít soubor se vstupními daty ..." (critical icon, title "Upozornění").
 void ShowInputFileError(vbf::Host& host);
 
-}  // namespace taskwindow
+}  // namespace main_hourly

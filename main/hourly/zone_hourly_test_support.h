@@ -7,13 +7,13 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_record.h"
 #include "main/hourly/hourly_zone_header.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 #include "platform/csv/csv_table.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 
-namespace taskwindow::test {
+namespace main_hourly::test {
 
 using common::records::SubZoneRecord;
 using common::records::SubZoneRecordLayout;
@@ -87,4 +87,4 @@ class HourlyTaskTest : public testsupport::HeadlessTest {
   testsupport::TaskBuilder builder{dir.path(), "Dum"};
 };
 
-}  // namespace taskwindow::test
+}  // namespace main_hourly::test

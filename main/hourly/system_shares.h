@@ -4,12 +4,12 @@
 #pragma once
 
 #include "common/records/zone_record.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 // Loads the zone's hourly file, writes the 48 columns from the zone record and saves it. A file that
 // does not load or cannot be saved: beep and text 19666; the file on disk keeps its earlier content.
 void WriteSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
-}  // namespace taskwindow
+}  // namespace main_hourly

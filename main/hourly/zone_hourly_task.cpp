@@ -1,5 +1,5 @@
 // hourly_regeneration_context.cpp: names, cell texts, loading and the safe save of the hourly file.
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 
 #include <cstdio>
 #include <system_error>
@@ -9,7 +9,7 @@
 #include "common/string_table.h"
 #include "main/hourly/hourly_zone_header.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 std::string two_digits(int zone) {
@@ -38,28 +38,28 @@ int16_t HourlyZoneTask::first_weekday() const {
   return first >= 1 && first <= 7 ? static_cast<int16_t>(first) : int16_t{1};
 }
 
+void HourlyZoneTask::report_hourly_file_error() const {
+  if (report_failures) ShowHourlyFileError(host);
+}
+
+void HourlyZoneTask::report_input_file_error() const {
+  if (report_failures) ShowInputFileError(host);
+}
+
 std::string HourlyZoneTask::cell_text(float value) const {
   return main_hourly::HourlyValueText(value, decimal_separator);
-}
-
-std::optional<common::records::TaskRecord> ReadStoredTaskRecord(vbf::Host& host, const std::string& base) {
-  const std::string path = base + "DT1";
-  if (!common::FileExists(path)) return std::nullopt;
-  auto file = common::OpenRandomFile(host, path, common::records::TaskRecord::kLength);
-  if (!file || file->count() < 1) return std::nullopt;
-  auto record = file->read_record<common::records::TaskRecordLayout>(1);
-  if (!record) return std::nullopt;
-  return std::move(*record);
-}
-
-common::records::TaskRecord ReadTaskRecordForOutputs(vbf::Host& host, const std::string& base) {
-  return ReadStoredTaskRecord(host, base).value_or(common::records::TaskRecord{});
 }
 
 bool LoadHourlyTable(platform::csv::CsvTable& table, const std::filesystem::path& path) {
   table.set_has_column_names(true);
   table.set_delimiter(';');
   return table.load_file(path);
+}
+
+bool LoadZoneHourlyTable(const HourlyZoneTask& task, int zone, platform::csv::CsvTable& table) {
+  const std::filesystem::path path = task.hourly_file(zone);
+  if (task.create_missing_file && !common::FileExists(path) && SetHourlyZoneHeader(path)) return false;
+  return LoadHourlyTable(table, path);
 }
 
 bool SaveHourlyTable(const platform::csv::CsvTable& table, const std::filesystem::path& path) {
@@ -102,4 +102,4 @@ void ShowInputFileError(vbf::Host& host) {
   host.msgBox(common::str(3065), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,15 +1,15 @@
-#include "main/taskwindow/supply_air.h"
+#include "main/hourly/supply_air.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 
-namespace taskwindow {
+namespace main_hourly {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 
 class SupplyAirTest : public HourlyTaskTest {
  protected:
@@ -60,4 +60,4 @@ TEST_F(SupplyAirTest, OwnClimateChosenButMissingWritesNothing) {
 }
 
 }  // namespace
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,5 +1,5 @@
 // supply_air.cpp: the supply-air temperature column of the hourly zone file.
-#include "main/taskwindow/supply_air.h"
+#include "main/hourly/supply_air.h"
 
 #include <array>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "common/numeric.h"
 #include "common/program_folder.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 std::filesystem::path TaskClimateFile(const HourlyZoneTask& task) {
   if (task.task_record.i16("KlimaData") == 1) return task.stem() + "_RKR.csv";
@@ -35,7 +35,7 @@ void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::r
   platform::csv::CsvTable table;
   task.set_busy(true);
   const std::filesystem::path path = task.hourly_file(zone);
-  if (LoadHourlyTable(table, path)) {
+  if (LoadZoneHourlyTable(task, zone, table)) {
     for (int hour = 1; hour <= kHours; ++hour) {
       float value = outdoor[hour - 1];
       if (with_differences) value += difference[common::MonthOfHour(hour) - 1];
@@ -46,4 +46,4 @@ void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::r
   task.set_busy(false);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,5 +1,5 @@
 // system_shares.cpp: systems, sources and devices of a zone spread over the hours of the year.
-#include "main/taskwindow/system_shares.h"
+#include "main/hourly/system_shares.h"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "common/hourly_zone_columns.h"
 #include "common/numeric.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 
@@ -209,13 +209,13 @@ void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_
   const std::filesystem::path path = task.hourly_file(zone);
   platform::csv::CsvTable table;
   if (!LoadHourlyTable(table, path)) {
-    ShowHourlyFileError(task.host);
+    task.report_hourly_file_error();
     return;
   }
   task.set_busy(true);
   Writer writer(task, table);
-  if (!WriteGroups(writer, zone_record) || !SaveHourlyTable(table, path)) ShowHourlyFileError(task.host);
+  if (!WriteGroups(writer, zone_record) || !SaveHourlyTable(table, path)) task.report_hourly_file_error();
   task.set_busy(false);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,4 +1,4 @@
-#include "main/taskwindow/system_shares.h"
+#include "main/hourly/system_shares.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "main/taskwindow/hourly_regeneration_test_support.h"
+#include "main/hourly/zone_hourly_test_support.h"
 
-namespace taskwindow {
+namespace main_hourly {
 namespace {
 
-using namespace taskwindow::test;
+using namespace main_hourly::test;
 using common::records::at_system;
 
 class SystemSharesTest : public HourlyTaskTest {
@@ -137,4 +137,4 @@ TEST_F(SystemSharesTest, FileThatCannotBeSavedIsReportedAndKeptAsItWas) {
 }
 
 }  // namespace
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -1,7 +1,8 @@
 // subzone_schedules.cpp: the sub-zone schedules combined hour by hour into the zone's hourly file.
-#include "main/taskwindow/subzone_schedules.h"
+#include "main/hourly/subzone_schedules.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,10 +13,11 @@
 #include "common/records/sub_zone_record.h"
 #include "common/string_table.h"
 #include "main/hourly/day_schedules.h"
+#include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
 #include "main/taskstore/record_length_checks.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 namespace {
 
@@ -26,28 +28,6 @@ namespace col = common;
 
 constexpr int kHours = common::kHourlyZoneInputRows;
 constexpr std::string_view kUnderpressureHeader = "Underpressure ventilation: flow in through openings [m3/h]";
-
-// Zone sums over the qualifying sub-zones and the service flags of the last of them.
-struct ZoneSums {
-  float volume = 0, air_volume = 0, floor_area = 0, natural_air_volume = 0;
-  bool heated = false, cooled = false, humidified = false, dehumidified = false;
-};
-
-ZoneSums Survey(const std::vector<SubZoneRecord>& records) {
-  ZoneSums s;
-  for (const auto& r : records) {
-    if (!main_hourly::SubZoneCounts(r)) continue;
-    s.volume += main_hourly::SetPointWeight(r);
-    s.air_volume += r.f32("AirVolume");
-    s.floor_area += r.f32("InternalFloorSpace");
-    if (r.u8("VentilationType") == 0) s.natural_air_volume += r.f32("AirVolume");
-    s.heated = r.u8("Heated") == 1;
-    s.cooled = r.u8("Cooled") == 1;
-    s.humidified = r.u8("Humidified") == 1;
-    s.dehumidified = r.u8("Dehumidified") == 1;
-  }
-  return s;
-}
 
 // Walks the 365 days with the weekdays of the task record; `day_step` gets the day, the first weekday
 // and the weekday of the day (1 = Monday .. 7 = Sunday).
@@ -119,14 +99,16 @@ class ColumnWriter {
     for (int row = 0; row < kHours; ++row) ok = table_.set_cell(row, column, text);
     return ok;
   }
-  // The cooling set point never below the heating set point already written to column 1.
-  bool CoolingAboveHeating(const std::vector<float>& cooling) {
+  // Column `upper` never below column `lower` of the same hour, which is already written: where it
+  // would be, it takes the text of the lower cell as it stands. `raised` tells whether that happened.
+  bool AtLeast(int upper, int lower, const std::vector<float>& values, bool& raised) {
     bool ok = false;
     for (int row = 0; row < kHours; ++row) {
-      const std::string heating_text = table_.cell(row, col::kHeatingSetPoint);
-      const float heating = common::TextToNumber(heating_text, task_.decimal_separator);
-      ok = table_.set_cell(row, col::kCoolingSetPoint,
-                           heating < cooling[row] ? task_.cell_text(cooling[row]) : heating_text);
+      const std::string lower_text = table_.cell(row, lower);
+      const float bound = common::TextToNumber(lower_text, task_.decimal_separator);
+      const bool raise = bound > values[row];
+      raised = raised || raise;
+      ok = table_.set_cell(row, upper, raise ? lower_text : task_.cell_text(values[row]));
     }
     return ok;
   }
@@ -137,8 +119,8 @@ class ColumnWriter {
 };
 
 // The eleven blocks in their order; false at the first column that cannot be written.
-bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const ZoneSums& sums,
-                 platform::csv::CsvTable& table) {
+bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const SubZoneTotals& sums,
+                 platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome) {
   namespace h = main_hourly;
   const int16_t f = task.first_weekday();
   ColumnWriter write(task, table);
@@ -153,7 +135,8 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
   bool ok = true;
   if (sums.cooled) {
     const Series cooling = block(sums.volume, h::AddDayValuesBByCalendar, h::AddDayValuesBByStandardCalendar);
-    ok = sums.heated ? write.CoolingAboveHeating(cooling) : write.Series(col::kCoolingSetPoint, cooling);
+    ok = sums.heated ? write.AtLeast(col::kCoolingSetPoint, col::kHeatingSetPoint, cooling, outcome.cooling_raised)
+                     : write.Series(col::kCoolingSetPoint, cooling);
   } else {
     ok = write.Fixed(col::kCoolingSetPoint, "0");
   }
@@ -176,6 +159,7 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
     return false;
   if (!by_area(col::kGainsPeople, h::AddDayValuesCByCalendar, h::AddDayValuesCByStandardCalendar)) return false;
   if (!by_area(col::kGainsAppliances, h::AddDayValuesDByCalendar, h::AddDayValuesDByStandardCalendar)) return false;
+  ScaleResidentialHotWater(records, sums);
   if (!write.Series(col::kHotWaterVolume,
                     block(1.0f, h::AddDayValuesGByCalendar, h::AddDayValuesGByStandardCalendar)))
     return false;
@@ -183,48 +167,85 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
                                                                    h::AddDayValuesHByStandardCalendar))
                        : write.Fixed(col::kHumidityMinimum, "0");
   if (!ok) return false;
-  ok = sums.dehumidified ? write.Series(col::kHumidityMaximum, block(sums.volume, h::AddDayValuesIByCalendar,
-                                                                     h::AddDayValuesIByStandardCalendar))
-                         : write.Fixed(col::kHumidityMaximum, "100");
+  if (sums.dehumidified) {
+    const Series maximum = block(sums.volume, h::AddDayValuesIByCalendar, h::AddDayValuesIByStandardCalendar);
+    ok = sums.humidified ? write.AtLeast(col::kHumidityMaximum, col::kHumidityMinimum, maximum, outcome.humidity_raised)
+                         : write.Series(col::kHumidityMaximum, maximum);
+  } else {
+    ok = write.Fixed(col::kHumidityMaximum, "100");
+  }
   if (!ok) return false;
   return by_area(col::kVapourProduction, h::AddDayValuesFByCalendar, h::AddDayValuesFByStandardCalendar);
 }
 
-}  // namespace
-
-void WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone) {
+// The zone's sub-zone records when there is something to build from: the file passes its length check,
+// exists, opens and holds records. Failures are reported by the task's policy.
+std::optional<std::vector<SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& task, int zone) {
   if (!taskstore::CheckDxxFormat(task.host, task.base, static_cast<int16_t>(zone), 0)) {
-    task.host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
-    return;
+    if (task.report_failures) {
+      task.host.msgBox(common::str(17570), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    }
+    return std::nullopt;
   }
   const std::filesystem::path sub_zone_path = task.sub_zone_file(zone);
-  if (!common::FileExists(sub_zone_path)) return;
+  if (!common::FileExists(sub_zone_path)) return std::nullopt;
   auto records = ReadSubZoneRecords(task.host, sub_zone_path);
   if (!records) {
-    ShowInputFileError(task.host);
-    return;
+    task.report_input_file_error();
+    return std::nullopt;
   }
-  if (records->empty()) return;
+  if (records->empty()) return std::nullopt;
+  return records;
+}
 
+}  // namespace
+
+bool WriteSubZoneColumns(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const SubZoneTotals& totals,
+                         platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome) {
+  return WriteBlocks(task, records, totals, table, outcome);
+}
+
+SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone) {
+  SubZoneColumnsOutcome outcome;
+  auto records = SubZonesToBuild(task, zone);
+  if (!records) return outcome;
   task.set_busy(true);
-  const ZoneSums sums = Survey(*records);
+  const SubZoneTotals totals = SumSubZones(*records);
   task.set_busy(false);
-  if (!(sums.volume > 0.0f) || !(sums.air_volume > 0.0f) || !(sums.floor_area > 0.0f)) return;
+  if (!(totals.volume > 0.0f) || !(totals.air_volume > 0.0f) || !(totals.floor_area > 0.0f)) return outcome;
 
   platform::csv::CsvTable table;
   const std::filesystem::path hourly_path = task.hourly_file(zone);
   if (!LoadHourlyTable(table, hourly_path)) {
-    ShowHourlyFileError(task.host);
+    task.report_hourly_file_error();
+    return outcome;
+  }
+  task.set_busy(true);
+  if (!WriteBlocks(task, *records, totals, table, outcome) || !SaveHourlyTable(table, hourly_path)) {
+    task.report_hourly_file_error();
+  } else {
+    outcome.written = true;
+  }
+  task.set_busy(false);
+  return outcome;
+}
+
+void WriteUnderpressureColumn(const HourlyZoneTask& task, int zone) {
+  const auto records = SubZonesToBuild(task, zone);
+  if (!records) return;
+  platform::csv::CsvTable table;
+  const std::filesystem::path path = task.hourly_file(zone);
+  if (!LoadHourlyTable(table, path)) {
+    task.report_hourly_file_error();
     return;
   }
   task.set_busy(true);
-  if (!WriteBlocks(task, *records, sums, table)) {
-    ShowHourlyFileError(task.host);
-    task.set_busy(false);
-    return;
+  const Series series = VentilationSeries(*records, task.first_weekday(), 0.0f)[4];
+  if (table.set_column_name(col::kUnderpressureInflow, kUnderpressureHeader)) {
+    (void)ColumnWriter(task, table).Series(col::kUnderpressureInflow, series);
   }
-  if (!SaveHourlyTable(table, hourly_path)) ShowHourlyFileError(task.host);
+  if (!SaveHourlyTable(table, path)) task.report_hourly_file_error();
   task.set_busy(false);
 }
 
-}  // namespace taskwindow
+}  // namespace main_hourly

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/records/zone_record.h"
-#include "main/taskwindow/hourly_regeneration_context.h"
+#include "main/hourly/zone_hourly_task.h"
 
-namespace taskwindow {
+namespace main_hourly {
 
 // The climate file of the task: its own copy <stem>_RKR.csv when the task record chooses the data of
 // a locality (1), else GenClimData_Czechia.csv of the program folder.
@@ -17,4 +17,4 @@ namespace taskwindow {
 void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
                                      int zone);
 
-}  // namespace taskwindow
+}  // namespace main_hourly

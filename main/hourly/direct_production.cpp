@@ -1,0 +1,22 @@
+// direct_production.cpp: directly entered production into the hourly zone file.
+#include "main/hourly/direct_production.h"
+
+#include "common/hourly_zone_columns.h"
+
+namespace main_hourly {
+
+void WriteDirectProductionColumn(const HourlyZoneTask& task, int zone, int column, std::span<const float, 8760> values) {
+  platform::csv::CsvTable table;
+  task.set_busy(true);
+  if (LoadZoneHourlyTable(task, zone, table)) {
+    // An older file may carry another name over the column.
+    (void)table.set_column_name(column, common::kHourlyZoneColumnNames[static_cast<std::size_t>(column)]);
+    for (int row = 0; row < common::kHourlyZoneInputRows; ++row) {
+      (void)table.set_cell(row, column, task.cell_text(values[static_cast<std::size_t>(row)]));
+    }
+    (void)SaveHourlyTable(table, task.hourly_file(zone));
+  }
+  task.set_busy(false);
+}
+
+}  // namespace main_hourly

@@ -1,0 +1,15 @@
+// zone_columns_rebuild.h: the whole input block of a zone's hourly file written again from its stored
+// sub-zones and zone record: what the task window does before a calculation, the zone page when it
+// closes, and an import for the zones it brings in.
+#pragma once
+
+#include "common/records/zone_record.h"
+#include "main/hourly/zone_hourly_task.h"
+
+namespace main_hourly {
+
+// The five column writers in their order: sub-zone schedules, supply-air temperature, additional
+// gains, additional hot-water energy, systems and shares. Each loads and saves the file.
+void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+
+}  // namespace main_hourly

@@ -1,0 +1,48 @@
+// unheated_use_tools.cpp: the page's tools menu: the auxiliary calculation (F2) of the lighting power,
+// offered while the power field has the focus, through the lighting power estimate frmPn.
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "main/calculators/frm_pn.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/unheateduse/frm_filebox13.h"
+#include "main/shell/window_placement.h"
+
+namespace pages {
+
+void frmFilebox13::wireTools() {
+  vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(1);
+  auxiliary.setCaption(text(681));
+  auxiliary.setShortcut("{F2}");
+  auxiliary.setVisible(true);
+  auxiliary.setEnabled(false);
+  auxiliary.Click += [this] {
+    if (activeControl() == &txtNumber[0]) EstimateLightingPower();
+  };
+  txtNumber[0].GotFocus += [&auxiliary] { auxiliary.setEnabled(true); };
+  txtNumber[0].LostFocus += [this, &auxiliary] {
+    if (!estimating_) auxiliary.setEnabled(false);
+  };
+}
+
+void frmFilebox13::EstimateLightingPower() {
+  const char sep = services().decimalSeparator();
+  calculators::frmPn estimate(runtime(), sep);
+  shell::PlaceForm(estimate, services().shell.placement());
+  estimate.txtNumber[0].setText(txtNumber[6].text());
+  if (common::TextToNumber(txtNumber[13].text(), sep) > 0) {
+    estimate.Combo1.setListIndex(estimate.Combo1.listCount() - 1);  // the user's own space type
+    estimate.txtNumber[4].setText(txtNumber[13].text());
+    estimate.txtNumber[5].setText("1");
+  }
+  estimating_ = true;
+  estimate.show(true);
+  estimating_ = false;
+  if (const auto power = estimate.result()) {
+    txtNumber[0].setText(common::FormatNumberMask(common::TextToNumber(*power, sep), "###########0.0##", sep));
+    txtNumber[6].setText(estimate.txtNumber[0].text());
+    txtNumber[13].setText(estimate.txtNumber[4].text());
+  }
+  if (estimate.loaded()) (void)estimate.unload();
+}
+
+}  // namespace pages
