@@ -24,6 +24,7 @@
 #include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include "main/pages/opaque/opaque_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -108,6 +109,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);

@@ -193,4 +193,23 @@ void RequiredUDialog::CalculateRequiredU() {
   lblUdop.setCaption(pages::PatternText(r.urec, 2, 2, separator_));
 }
 
+std::optional<RequiredUKind> RequiredUKindOf2011(std::string_view code) {
+  struct Kind {
+    std::string_view code;
+    RequiredUKind kind;
+  };
+  static constexpr Kind kKinds[] = {
+      {"RoofFlat11", {0, -1}},  {"FloorAtt11", {1, -1}},  {"FloorExt11", {2, -1}},  {"WallExtH11", {3, 0}},
+      {"WallAttH11", {3, 0}},   {"WallExtL11", {3, 1}},   {"WallAttL11", {3, 1}},   {"RoofSlop11", {4, -1}},
+      {"FloorGro11", {5, -1}},  {"WallGrou11", {5, -1}},  {"FloorTeG11", {6, -1}},  {"WallTemG11", {6, -1}},
+      {"CeilIntU11", {7, -1}},  {"WallIntU11", {7, -1}},  {"CeilIntT11", {8, -1}},  {"WallIntT11", {8, -1}},
+      {"CeilTemE11", {9, -1}},  {"WallTemE11", {9, -1}},  {"WallNeig11", {10, -1}}, {"Ceil_10C11", {11, -1}},
+      {"Wall_10C11", {12, -1}}, {"Ceil_5C_11", {13, -1}}, {"Wall_5C_11", {14, -1}}, {"WinExtVe11", {15, -1}},
+      {"DoorExtV11", {16, -1}}, {"WinDoHTe11", {17, -1}}, {"WinDoTeE11", {17, -1}}, {"WinExtSl11", {18, -1}},
+      {"WinExtST11", {19, -1}}, {"CurtainW11", {20, -1}}};
+  for (const Kind& k : kKinds)
+    if (code == k.code) return k.kind;
+  return std::nullopt;
+}
+
 }  // namespace calculators

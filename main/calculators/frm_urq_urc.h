@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "main/calculators/required_u.h"
@@ -75,5 +76,13 @@ class frmUrq_Urc_22 : public RequiredUDialog {
  public:
   frmUrq_Urc_22(vbf::Runtime& rt, char separator, bool czech = true);
 };
+
+// The 2011 dialog's construction kind (its list position) and heavy/light option (0 heavy, 1 light,
+// -1 none) for a requirement code of the 2011 set; nullopt for a code the dialog has no kind for.
+struct RequiredUKind {
+  int position;
+  int option;
+};
+[[nodiscard]] std::optional<RequiredUKind> RequiredUKindOf2011(std::string_view code);
 
 }  // namespace calculators

@@ -6,5 +6,6 @@
 namespace calculators {
 
 extern const vbf::FormLayout kReductionFactorLayout;  // frmCalcB2
+extern const vbf::FormLayout kConstructionReductionFactorLayout;  // frmCalcB
 
 }  // namespace calculators

@@ -4,9 +4,9 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
-#include "main/calculators/frm_csn_te.h"
 #include "main/calculators/reductionfactor/form_layouts.h"
 #include "main/calculators/reductionfactor/reduction_factor.h"
+#include "main/calculators/reductionfactor/reduction_factor_dialog.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
@@ -98,29 +98,9 @@ void frmCalcB2::Compute() {
   host.msgBox(common::str(7127), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
 }
 
-void frmCalcB2::accept() {
-  if (!(common::TextToNumber(lblObjem.caption(), separator_) > 0)) {
-    const vbf::MsgResult answer =
-        runtime().host().msgBox(common::str(8798) + "\r\n\r\n" + common::str(8799), vbf::MsgButtons::YesNo,
-                                vbf::MsgIcon::Exclamation, common::str(28));
-    if (answer == vbf::MsgResult::No) lblObjem.setCaption(common::FormatNumberMask(1, kResultMask, separator_));
-  }
-  hide();
-}
+void frmCalcB2::accept() { AcceptReductionFactor(*this, lblObjem, separator_); }
 
-void frmCalcB2::chooseDistrictTemperature() {
-  frmCSNTe district(runtime(), separator_);
-  district.show(true);
-  if (district.loaded()) {
-    std::string te = district.txtTe.text();
-    if (te != kCancelledResult) {
-      common::FixDecimalSeparator(te, separator_);
-      txtNumber[2].setText(te);
-    }
-    district.unload();
-  }
-  txtNumber[2].setFocus();
-}
+void frmCalcB2::chooseDistrictTemperature() { PickDistrictTemperature(runtime(), separator_, txtNumber[2]); }
 
 void frmCalcB2::showSpaceHelp() {
   const bool ground = cmdTu.toolTipText() == common::str(7151);

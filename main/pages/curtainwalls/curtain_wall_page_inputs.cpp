@@ -12,6 +12,7 @@
 #include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/page_skeleton.h"
+#include "main/pages/framework/zone_envelope_page.h"
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/focus.h"
@@ -33,8 +34,11 @@ std::string Trimmed(std::string_view s) { return std::string(platform::text::tri
 }  // namespace
 
 float frmFilebox29::interiorTemperature() const {
-  return context_.zonePage != nullptr ? common::TextToNumber(context_.zonePage->txtNum(0), services().decimalSeparator())
-                                      : 0.0f;
+  return common::TextToNumber(interiorTemperatureText(), services().decimalSeparator());
+}
+
+std::string frmFilebox29::interiorTemperatureText() const {
+  return ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, services().decimalSeparator());
 }
 
 bool frmFilebox29::anyLoaded(std::initializer_list<std::string_view> names) const {
@@ -310,8 +314,7 @@ void frmFilebox29::OpenRequiredUDialog() {
 
 void frmFilebox29::OpenReductionFactorDialog() {
   if (!context_.factorB) return;
-  const std::string interior = context_.zonePage != nullptr ? context_.zonePage->txtNum(0) : std::string();
-  const auto result = context_.factorB(interior);
+  const auto result = context_.factorB(interiorTemperatureText());
   if (!result || *result == "-100") return;
   std::string text = *result;
   const char sep = services().decimalSeparator();

@@ -3,7 +3,8 @@
 #include "common/records/curtain_wall_record.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
-#include "main/calculators/reductionfactor/frm_calc_b2.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/shell/window_placement.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/taskstore/record_length_checks.h"
@@ -42,9 +43,15 @@ PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const Pa
       rt, services, task_base, hand_over, kCurtainWallPageRow, [&](CurtainWallPageContext& c) {
         c.calculationType = task.calculationType;
         c.levelFactor = task.level == 0 ? 1.0f : 0.7f;
-        c.factorB = [&rt, &services, outdoor = task.designOutdoor](const std::string& interior) {
-          return calculators::AskReductionFactor(rt, services.decimalSeparator(), interior, outdoor,
-                                                 calculators::AdjacentSpace::UnheatedSpace, &services.shell);
+        c.factorB = [&rt, &services, outdoor = task.designOutdoor](const std::string& interior) -> std::optional<std::string> {
+          calculators::frmCalcB dialog(rt, services.decimalSeparator(), outdoor);
+          shell::RestoreFormPosition(dialog, "frmCalcB", services.shell.placement());
+          dialog.txtNumber[0].setText(interior);
+          dialog.txtNumber[1].setText(interior);
+          dialog.show(true);
+          auto b = dialog.result();
+          if (dialog.loaded()) (void)dialog.unload();
+          return b;
         };
         c.openTypePage = [&rt, &services, &openers, task_base](const std::string& name) {
           PageHandOver type;

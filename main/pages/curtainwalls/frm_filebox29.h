@@ -117,6 +117,7 @@ class frmFilebox29 : public DataPage {
   void remember(std::string_view key, const std::string& text);
   [[nodiscard]] float value(const vbf::TextBox& box) const;
   [[nodiscard]] float interiorTemperature() const;
+  [[nodiscard]] std::string interiorTemperatureText() const;
   [[nodiscard]] bool anyLoaded(std::initializer_list<std::string_view> names) const;
   void clearMovableShading(bool defaults);
 

@@ -1,6 +1,7 @@
 // frm_filebox31.cpp: the equipment-type page's controls, texts, lists, field wiring and lifecycle.
 #include "main/pages/equipmenttypes/frm_filebox31.h"
 
+#include "common/enex_kinds.h"
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
@@ -21,30 +22,6 @@ std::initializer_list<int> kNumberIndexes{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                           17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
 std::initializer_list<int> kGroups{0, 1, 2, 3, 4};
 std::initializer_list<int> kTwelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-
-// The ENEX register's categories that the string table does not hold (item 0 is text 15823).
-constexpr std::string_view kHeatEnex[] = {
-    "Přímotopné vytápění", "Elektrokotel", "Elektrokotel s akumulací", "Elektrická akumulační kamna",
-    "Tepelné čerpadlo (elektřina/elektřina)", "Elektřina - jiné", "Plynový kotel", "Kondenzační plynový kotel",
-    "Kondenzační plynový kotel s akumulací", "Lokální plynové topidlo (WAW)", "Tepelné čerpadlo (plyn/elektřina)",
-    "Plynové ohřívače vzduchu", "Plynový průtokový ohřívač vody", "Zásobníkový průtokový ohřívač vody",
-    "Plynová kachlová kamna nebo krb", "Spalovací motor na plynná paliva", "Kogenerační jednotka spalující plyn",
-    "Plynová mikroturbína", "Plynné palivo - jiné", "Kotel na naftu", "Kotel na LTO",
-    "Kotel na zkapalněný propan-butan", "Spalovací motor na kapalná paliva",
-    "Kogenerační jednotka spalující kapalná paliva", "Mikroturbína na kapalná paliva", "Kapalné palivo - jiné",
-    "Kotel na uhlí s ručním přikládáním", "Kotel na uhlí s automatickým přikládáním",
-    "Kotel na koks s ručním přikládáním", "Kotel na koks s automatickým přikládáním",
-    "Kotel na biomasu (dřevo) s ručním přikládáním", "Kotel na biomasu (dřevo) s automatickým přikládáním",
-    "Kotel na biomasu (pelety) s automatickým přikládáním", "Kotel na biomasu (štěpka) s automatickým přikládáním",
-    "Kotel na nedřevní biomasu s automatickým přikládáním", "Krb na dřevo s teplovodním výměníkem",
-    "Lokální topidlo na pevné palivo", "Pevné palivo - jiné", "Objektová předávací stanice", "CZT",
-    "Jiný zdroj tepla"};
-constexpr std::string_view kColdEnex[] = {
-    "Zdroj chladu s vodou chlazeným kondenzátorem",
-    "Absorpční jednostupňový zdroj chladu s vodou chlazeným kondenzátorem",
-    "Absorpční dvoustupňový zdroj chladu s vodou chlazeným kondenzátorem",
-    "Zdroj chladu se vzduchem chlazeným kondenzátorem", "Lokální zdroje chladu se vzduchem chlazeným kondenzátorem",
-    "Jiný zdroj chladu"};
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> ids;
@@ -233,7 +210,7 @@ void frmFilebox31::fillLists() {
     cmbEnergonositel[g].setListIndex(0);
   }
   fill(cmbTypZdrojeTeplaEnex, {15823});
-  for (std::string_view item : kHeatEnex) cmbTypZdrojeTeplaEnex.addItem(item);
+  for (std::string_view item : common::kHeatSourceEnexKinds) cmbTypZdrojeTeplaEnex.addItem(item);
   cmbTypZdrojeTeplaEnex.setListIndex(0);
   fill(cmbTeplotaTV, Range(17741, 17743));
   for (vbf::ComboBox* c : {&cmbVystTeplota, &cmbTeplotaTV, &cmbTypEnergieOkoli, &cmbZdrojProCerpadlo})
@@ -250,7 +227,7 @@ void frmFilebox31::fillLists() {
   fill(cmbTypZpChlazeni, condensers);
   cmbTypZpChlazeni.setListIndex(0);
   fill(cmbTypZdrojeChladuEnex, {15823});
-  for (std::string_view item : kColdEnex) cmbTypZdrojeChladuEnex.addItem(item);
+  for (std::string_view item : common::kColdSourceEnexKinds) cmbTypZdrojeChladuEnex.addItem(item);
   cmbTypZdrojeChladuEnex.setListIndex(0);
   fill(cmbUcelZdrojeVlhkosti, {17755, 17756});
   cmbUcelZdrojeVlhkosti.setListIndex(0);

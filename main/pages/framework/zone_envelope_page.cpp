@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 
+#include "common/number_mask.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_record.h"
 #include "common/string_table.h"
 
 namespace pages {
@@ -28,6 +31,16 @@ void WireZoneEnvelopePageLifecycle(DataPage& page, ZonePageLink* zone_page, int 
     page.SavePageGeometry();
     page.ClosePageFile();
   };
+}
+
+std::string ZoneInteriorTemperatureText(const ZonePageLink* zone_page, const std::string& task_base, int16_t zone,
+                                        char separator) {
+  if (zone_page != nullptr)
+    if (std::string text = zone_page->txtNum(0); !text.empty()) return text;
+  namespace rec = common::records;
+  const auto zones = rec::read_records<rec::ZoneRecordLayout>(task_base + "DT2");
+  if (!zones || zone < 1 || static_cast<std::size_t>(zone) > zones->size()) return {};
+  return common::FormatNumberMask((*zones)[static_cast<std::size_t>(zone - 1)].f32("Tim"), "#0.0", separator);
 }
 
 std::string ZoneEnvelopeFile(const std::string& task_base, char letter, int16_t zone) {

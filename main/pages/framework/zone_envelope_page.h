@@ -23,6 +23,11 @@ namespace pages {
 void WireZoneEnvelopePageLifecycle(DataPage& page, ZonePageLink* zone_page, int caption_text, int16_t& zone,
                                    std::function<bool()> close);
 
+// The zone's design interior temperature as text: the zone page's txtNum(0), or, when the zone page
+// gives none, the stored zone record's value ("" when that cannot be read either).
+[[nodiscard]] std::string ZoneInteriorTemperatureText(const ZonePageLink* zone_page, const std::string& task_base,
+                                                      int16_t zone, char separator);
+
 // The zone's page file for a hand-over: base + letter + zone in two digits (zone 1 when none is given).
 [[nodiscard]] std::string ZoneEnvelopeFile(const std::string& task_base, char letter, int16_t zone);
 

@@ -18,7 +18,8 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
-  // The zone page's number box txtNum(index) as shown (0: the zone's design interior temperature).
+  // The text of the zone page's number box `index` (box 0: the zone's design interior temperature);
+  // empty when the zone page does not give it, and the page then reads the stored zone record.
   [[nodiscard]] virtual std::string txtNum(int index) const {
     (void)index;
     return {};

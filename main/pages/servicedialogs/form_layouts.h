@@ -18,4 +18,6 @@ extern const vbf::FormLayout kHourChartLayout;
 // frmVyskaMIstnosti: two hints above the one field.
 extern const vbf::FormLayout kRoomHeightLayout;
 
+extern const vbf::FormLayout kVentilationUnitDialogLayout;
+
 }  // namespace servicedialogs

@@ -11,11 +11,24 @@
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/pages/servicedialogs/frm_vyska_mistnosti.h"
+#include "main/pages/servicedialogs/frm_vzt.h"
 
 namespace servicedialogs {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {{"Kalorin2023", "frmHodinData", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+  return {{"Kalorin2023", "frmVZT", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmVZT>(rt, zonedialogs::DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
+             zonedialogs::SourceRequest request;  // a second unit beside one at 100 %
+             request.count = 1;
+             request.slot = 2;
+             request.supplyFlow = 400;
+             request.exhaustFlow = 380;
+             request.systemNames = {"VZT 1", "", ""};
+             dialog->Present(request);
+             dialog->txtNumb[1].setText("40");
+             return dialog;
+           }},
+          {"Kalorin2023", "frmHodinData", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              HourlyCourseRequest request;
              request.title = "Zadání vnitřní teploty pro režim vytápění po hodinách";
              const char* days[] = {"typický všední den:", "typickou sobotu:", "typickou neděli:", "sváteční provoz:",

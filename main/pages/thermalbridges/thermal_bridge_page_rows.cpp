@@ -9,6 +9,7 @@
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/frm_cislo_radky.h"
 #include "main/pages/framework/limits_marker.h"
+#include "main/pages/framework/zone_envelope_page.h"
 #include "main/pages/thermalbridges/frm_filebox30.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
@@ -181,7 +182,8 @@ void frmFilebox30::SetRowAppearance(bool in_use, int row) {
 
 void frmFilebox30::OpenFactorBCalculator(int row, int kind) {
   if (row < 0 || row >= kRows || !context_.factorB) return;
-  const std::string interior = context_.zonePage != nullptr ? context_.zonePage->txtNum(0) : std::string();
+  const std::string interior =
+      ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, services().decimalSeparator());
   const auto result = context_.factorB(interior);
   if (!result || *result == "-100") return;
   const char sep = services().decimalSeparator();

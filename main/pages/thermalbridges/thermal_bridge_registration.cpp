@@ -3,7 +3,8 @@
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/thermal_bridge_record.h"
-#include "main/calculators/reductionfactor/frm_calc_b2.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/shell/window_placement.h"
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/taskstore/record_length_checks.h"
 
@@ -28,10 +29,16 @@ PageShown ShowThermalBridgePage(vbf::Runtime& rt, PageServices& services, const 
   return ShowZoneEnvelopePage<frmFilebox30, ThermalBridgePageContext>(
       rt, services, task_base, hand_over, kThermalBridgePageRow,
       [&rt, &services, outdoor = DesignOutdoorTemperature(task_base)](ThermalBridgePageContext& c) {
-        // The b calculator of the temperatures on both sides, with the zone's interior temperature.
-        c.factorB = [&rt, &services, outdoor](const std::string& interior) {
-          return calculators::AskReductionFactor(rt, services.decimalSeparator(), interior, outdoor,
-                                                 calculators::AdjacentSpace::UnheatedSpace, &services.shell);
+        // frmCalcB with the zone's interior temperature in both of its rows.
+        c.factorB = [&rt, &services, outdoor](const std::string& interior) -> std::optional<std::string> {
+          calculators::frmCalcB dialog(rt, services.decimalSeparator(), outdoor);
+          shell::RestoreFormPosition(dialog, "frmCalcB", services.shell.placement());
+          dialog.txtNumber[0].setText(interior);
+          dialog.txtNumber[1].setText(interior);
+          dialog.show(true);
+          auto b = dialog.result();
+          if (dialog.loaded()) (void)dialog.unload();
+          return b;
         };
       });
 }

@@ -7,6 +7,7 @@
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/list_controls.h"
@@ -91,6 +92,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireZoneCommands();
   wireControlEvents();
   wireSystemChoices();
+  WireSourceCommands(*this);
   wireRequirementUpdate();
   wireNumberChecks();
   Load += [this] { onLoad(); };

@@ -40,6 +40,9 @@ struct ZonePageContext {
   std::function<void(int16_t zoneCount)> closed;
   // The file steps of the zone operations (tests make them fail); unset: the real files.
   FileOps* fileOps = nullptr;
+  // The equipment-type page on a type number (0: its first), from the source dialogs' toolbars;
+  // unset: the page cannot be opened from here.
+  std::function<bool(int32_t typeNumber)> openEquipmentTypes;
 };
 
 class frmFilebox2 : public DataPage {
@@ -78,6 +81,10 @@ class frmFilebox2 : public DataPage {
   void RefreshZoneSummaryLine();
 
   [[nodiscard]] int16_t ZoneCount() const { return context_.zoneCount; }
+  [[nodiscard]] const std::string& TaskBase() const { return context_.taskBase; }
+  [[nodiscard]] const std::function<bool(int32_t)>& EquipmentTypeOpener() const { return context_.openEquipmentTypes; }
+  // The source and device commands after a change: an add command only while its system has room.
+  void RefreshSourceLists();
   [[nodiscard]] bool ZonePageLoading() const { return loading_; }
   // 0 nothing inserted, 1 the copy went before the current zone, 2 after it.
   [[nodiscard]] int LastInsertPosition() const { return lastInsertPosition_; }

@@ -6,6 +6,7 @@
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
+#include "main/pages/framework/open_registered_page.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/stored_task_record.h"
@@ -46,7 +47,7 @@ taskwindow::MDIchildHestu* TaskWindowOf(vbf::Runtime& rt, const std::string& tas
 }  // namespace
 
 PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                       const PageHandOver& hand_over) {
+                       const PageHandOver& hand_over, const PageOpeners* openers) {
   const auto hourly = std::make_shared<main_hourly::HourlyZoneTask>(HourlyTask(rt, services, task_base));
   taskwindow::MDIchildHestu* window = TaskWindowOf(rt, task_base);
   ZonePageContext context;
@@ -61,6 +62,12 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
     main_hourly::WriteSystemShareColumns(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
+  if (openers != nullptr)
+    context.openEquipmentTypes = [&rt, &services, openers, task_base](int32_t type) {
+      PageHandOver to_type;
+      to_type.typeNumber = type;
+      return OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox31", to_type);
+    };
   PageShown shown;
   context.closed = [&rt, window, &shown](int16_t zones) {
     shown.zoneCount = zones;
@@ -78,8 +85,8 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
 }
 
 void RegisterZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox2", [&rt, &services](const std::string& task_base, const PageHandOver& hand_over) {
-    return ShowZonePage(rt, services, task_base, hand_over);
+  openers.Register("frmFilebox2", [&rt, &services, &openers](const std::string& task_base, const PageHandOver& hand_over) {
+    return ShowZonePage(rt, services, task_base, hand_over, &openers);
   });
 }
 

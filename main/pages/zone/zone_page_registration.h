@@ -10,9 +10,10 @@
 
 namespace pages::zone {
 
-// Shows the zone page modally for the task with what its opener hands over.
+// Shows the zone page modally for the task with what its opener hands over; with `openers` its source
+// dialogs can open the equipment-type page.
 PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                       const PageHandOver& hand_over);
+                       const PageHandOver& hand_over, const PageOpeners* openers = nullptr);
 
 void RegisterZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
 

@@ -209,21 +209,9 @@ void frmFilebox11::ShowRequiredValuesDialog(int i) {
     host().msgBox(text(17537) + "\r\n\r\n" + text(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
     return;
   }
-  struct Kind {
-    const char* code;
-    int position, option;
-  };
-  static const Kind kKinds[] = {
-      {"RoofFlat11", 0, -1}, {"FloorAtt11", 1, -1}, {"FloorExt11", 2, -1}, {"WallExtH11", 3, 0}, {"WallAttH11", 3, 0},
-      {"WallExtL11", 3, 1},  {"WallAttL11", 3, 1},  {"RoofSlop11", 4, -1}, {"FloorGro11", 5, -1}, {"WallGrou11", 5, -1},
-      {"FloorTeG11", 6, -1}, {"WallTemG11", 6, -1}, {"CeilIntU11", 7, -1}, {"WallIntU11", 7, -1}, {"CeilIntT11", 8, -1},
-      {"WallIntT11", 8, -1}, {"CeilTemE11", 9, -1}, {"WallTemE11", 9, -1}, {"WallNeig11", 10, -1},
-      {"Ceil_10C11", 11, -1}, {"Wall_10C11", 12, -1}, {"Ceil_5C_11", 13, -1}, {"Wall_5C_11", 14, -1},
-      {"WinExtVe11", 15, -1}, {"DoorExtV11", 16, -1}, {"WinDoHTe11", 17, -1}, {"WinDoTeE11", 17, -1},
-      {"WinExtSl11", 18, -1}, {"WinExtST11", 19, -1}, {"CurtainW11", 20, -1}};
-  Kind kind{"", 12, -1};
-  for (const Kind& k : kKinds)
-    if (code == k.code) kind = k;
+  // A code the dialog has no kind for opens it on its kind 12.
+  const calculators::RequiredUKind kind =
+      calculators::RequiredUKindOf2011(code).value_or(calculators::RequiredUKind{12, -1});
   const char sep = services().decimalSeparator();
   const float theta = zi::InterfaceTemperature(zoneTemperature(Combo1.listIndex() + 1),
                                                zoneTemperature(Combo2.listIndex() + 1));

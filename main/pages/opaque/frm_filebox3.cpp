@@ -1,0 +1,333 @@
+// frm_filebox3.cpp: the opaque page's controls, texts, help keys and field wiring.
+#include "main/pages/opaque/frm_filebox3.h"
+
+#include <utility>
+
+#include "common/number_text.h"
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "common/requirement_types.h"
+#include "common/string_table.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/solar_page_fields.h"
+#include "main/pages/opaque/form_layouts.h"
+#include "main/pages/opaque/opaque_number_boxes.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+namespace {
+
+using common::str;
+namespace rec = common::records;
+
+// The construction requirement codes offered: the 2011 set, and the 2022 set after it under 2022.
+std::vector<int> RequirementCodeTexts() {
+  std::vector<int> ids;
+  for (int id = common::kConstructionCodeTexts2011.first; id <= common::kConstructionCodeTexts2011.last; ++id)
+    ids.push_back(id);
+  if (common::kStandardEdition == "2022")
+    for (int id = common::kConstructionCodeTexts2022.first; id <= common::kConstructionCodeTexts2022.last; ++id)
+      ids.push_back(id);
+  return ids;
+}
+
+}  // namespace
+
+OpaquePageContext ReadOpaquePageContext(const std::string& taskBase, int16_t zone) {
+  OpaquePageContext c;
+  c.taskBase = taskBase;
+  if (const auto task = rec::read_records<rec::TaskRecordLayout>(rec::task_file_path(taskBase, "DT1"));
+      task && !task->empty()) {
+    c.calculationType = task->front().i16("TypVypoctu");
+    c.referenceLevel = task->front().i16("Uroven");
+  }
+  if (const auto zones = rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(taskBase, "DT2"));
+      zones && zone >= 1 && static_cast<std::size_t>(zone) <= zones->size())
+    c.zoneTemperature = (*zones)[static_cast<std::size_t>(zone - 1)].f32("Tim");
+  return c;
+}
+
+PageTraits frmFilebox3::Traits() {
+  PageTraits t;
+  t.key = "FB3";
+  t.recordLength = rec::OpaqueRecordLayout::kLength;
+  t.height = 10920;
+  t.listColumns = {2000, 1050, 1500, 1100, 1300, 1100, 1100, 1100, 1100, 800, 900, 1600, 3000};
+  t.position.lastFormPicture = "5";
+  t.position.nextFormPicture = "7";
+  return t;
+}
+
+frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageContext context)
+    : DataPage(rt, "frmFilebox3", services, Traits()),
+      chkZahrnout(*this, "chkZahrnout"), Label68(*this, "Label68"), Label70(*this, "Label70"),
+      Label89(*this, "Label89"), Label90(*this, "Label90"), Label73(*this, "Label73"), Label75(*this, "Label75"),
+      Label71(*this, "Label71"), Label72(*this, "Label72"), Label76(*this, "Label76"), Label78(*this, "Label78"),
+      Label1(*this, "Label1"), Label79(*this, "Label79"), Label80(*this, "Label80"), Label81(*this, "Label81"),
+      Label82(*this, "Label82"), Label83(*this, "Label83"), Label84(*this, "Label84"), Label85(*this, "Label85"),
+      Label86(*this, "Label86"), Label87(*this, "Label87"), Label88(*this, "Label88"), Label65(*this, "Label65"),
+      Label66(*this, "Label66"), Label67(*this, "Label67"), Label9(*this, "Label9"), Label23(*this, "Label23"),
+      lblSirkaJ(*this, "lblSirkaJ"), lblVyskaJ(*this, "lblVyskaJ"), lblHrPlochaJ(*this, "lblHrPlochaJ"),
+      lblUJ(*this, "lblUJ"), lblEmisivita(*this, "lblEmisivita"), Label2(*this, "Label2", {0, 4, 33}),
+      txtJmeno(*this, "txtJmeno"), cmbTypZadaniPlochy(*this, "cmbTypZadaniPlochy"),
+      cmbMenenaKce(*this, "cmbMenenaKce"), cmbTyp(*this, "cmbTyp"), cmbTyp_KOD(*this, "cmbTyp_KOD"),
+      cmbOrient(*this, "cmbOrient"), cmbCislaOken(*this, "cmbCislaOken"), Toolbar1(*this, "Toolbar1"),
+      txtKomentar(*this, "txtKomentar"), txtSirka(*this, "txtSirka"), txtVyska(*this, "txtVyska"),
+      txtHrPlocha(*this, "txtHrPlocha"), txtA(*this, "txtA"), txtU(*this, "txtU"), txtB1(*this, "txtB1"),
+      txtUN(*this, "txtUN"), txtUrq(*this, "txtUrq"), txtUrc(*this, "txtUrc"), txtAlfa(*this, "txtAlfa"),
+      txtSklon(*this, "txtSklon"), txtFsky(*this, "txtFsky"), txtmDimA(*this, "txtmDimA"),
+      txtmDimB(*this, "txtmDimB"), txtlDimA(*this, "txtlDimA"), txtlDimB(*this, "txtlDimB"),
+      txtpDimA(*this, "txtpDimA"), txtpDimB(*this, "txtpDimB"), txtoDimA(*this, "txtoDimA"),
+      txtoDimB(*this, "txtoDimB"), txtFh(*this, "txtFh"), txtFc(*this, "txtFc"), txtFf(*this, "txtFf"),
+      cmdSirka(*this, "cmdSirka"), cmdVyska(*this, "cmdVyska"), cmdHrPlocha(*this, "cmdHrPlocha"),
+      cmdA(*this, "cmdA"), cmdB1(*this, "cmdB1"), cmdUN(*this, "cmdUN"), cmdUrq(*this, "cmdUrq"),
+      cmdUrc(*this, "cmdUrc"), cmdAlfa(*this, "cmdAlfa"), cmdSklon(*this, "cmdSklon"), cmdFsky(*this, "cmdFsky"),
+      cmdmDimA(*this, "cmdmDimA"), cmdmDimB(*this, "cmdmDimB"), cmdlDimA(*this, "cmdlDimA"),
+      cmdlDimB(*this, "cmdlDimB"), cmdpDimA(*this, "cmdpDimA"), cmdpDimB(*this, "cmdpDimB"),
+      cmdoDimA(*this, "cmdoDimA"), cmdoDimB(*this, "cmdoDimB"), cmdFh(*this, "cmdFh"), cmdFc(*this, "cmdFc"),
+      cmdFf(*this, "cmdFf"), cmdEdit(*this, "cmdEdit"), cmdOkna(*this, "cmdOkna"), cmdTemper(*this, "cmdTemper"),
+      cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), WList(*this, "WList"),
+      chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
+      chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}), SSTab10(*this, "SSTab10"),
+      lblDim(*this, "lblDim", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+      context_(std::move(context)) {
+  SSTab10.setTabs(5);
+  SSTab10.tabsPerRow = 5;
+  loadTexts();
+  vbf::applyLayout(*this, kOpaquePageLayout);
+  // The opening list's columns by its designed width: together 1.44 times it, the ids at the right end.
+  const std::pair<int, double> openingColumns[] = {{16995, 2}, {17027, 1.5}, {17028, 0.7}, {16996, 2}, {0, 0.5},
+                                                   {-1, 0.5}};
+  const double w = WList.width();
+  for (const auto& [id, share] : openingColumns)
+    WList.addColumn(id > 0 ? str(id) : id == 0 ? "ID1" : "ID2", static_cast<vbf::Twips>(share * w / 5));
+  SetToolGlyphs(skeleton());
+  for (vbf::Control* hidden : {static_cast<vbf::Control*>(&cmbTyp_KOD), static_cast<vbf::Control*>(&cmbCislaOken),
+                               static_cast<vbf::Control*>(&lblEmisivita), static_cast<vbf::Control*>(&chk2plast),
+                               static_cast<vbf::Control*>(&cmdTemper), static_cast<vbf::Control*>(&cmdFinL),
+                               static_cast<vbf::Control*>(&cmdFinP)})
+    hidden->setVisible(false);
+  hideLimitIndicators();
+  wireFields();
+  wireTools();
+  Load += [this] {
+    showingRecord_ = true;
+    warnMissingDimensions_ = true;
+    LoadPageWidth();
+    const std::string file = context_.zonePage != nullptr ? context_.zonePage->txtFN() : std::string();
+    zone_ = static_cast<int16_t>(file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0);
+    setCaption(str(1191) + std::to_string(zone_) + str(1192));
+    if (!OpenPageFile(file)) return;
+    loadConstructionTypes();
+    InitFormFile();
+    LoadPageGeometry();
+  };
+  Activate += [this] { showingRecord_ = false; };
+  Resize += [this] { LayoutPageWindow(); };
+  QueryUnload += [this](bool& cancel) {
+    if (pageFile() != nullptr && !CloseChecks()) cancel = true;
+  };
+  Unload += [this] {
+    if (pageFile() == nullptr) return;
+    StoreCurrentForm();
+    SavePageGeometry();
+    ClosePageFile();
+  };
+}
+
+void frmFilebox3::loadTexts() {
+  const std::pair<vbf::Label*, int> captions[] = {
+      {&Label23, 18857}, {&Label68, 16986}, {&Label70, 16987}, {&Label71, 16990}, {&Label73, 16991},
+      {&Label75, 16994}, {&Label76, 16942}, {&Label78, 3027},  {&Label1, 19762},  {&Label79, 1454},
+      {&Label80, 9972},  {&Label82, 16977}, {&Label85, 17020}, {&Label86, 17021}, {&Label87, 17022},
+      {&Label88, 16889}, {&Label65, 1214},  {&Label66, 1215},  {&Label67, 1216},  {&Label89, 17035},
+      {&Label90, 17036}, {&Label9, 17034}};
+  for (const auto& [label, id] : captions) label->setCaption(str(id));
+  Label2[4].setCaption(str(16901));
+  Label2[33].setCaption(str(17368));
+  Label2[0].setCaption(str(19284));
+  for (vbf::Label* unit : {&lblSirkaJ, &lblVyskaJ}) unit->setCaption("m");
+  for (vbf::Label* unit : {&Label72, &lblHrPlochaJ}) unit->setCaption("m2");
+  for (vbf::Label* unit : {&lblUJ, &Label81, &Label84}) unit->setCaption("W/(m2K)");
+  Label83.setCaption("/");
+  for (int tab = 0; tab < 4; ++tab) {
+    lblDim[4 * tab].setCaption("a:");
+    lblDim[4 * tab + 1].setCaption("m");
+    lblDim[4 * tab + 2].setCaption("b:");
+    lblDim[4 * tab + 3].setCaption("m");
+  }
+  chkZahrnout.setCaption(str(17484));
+  chkPevnePrekazky.setCaption(str(17023));
+  chkStineni.setCaption(str(9976));
+  chk2plast.setCaption("2");
+  for (int i = 0; i < 8; ++i) chkSeg[i].setCaption("");
+  cmdEdit.setCaption(str(16992));
+  cmdEdit.setToolTipText(str(16993));
+  cmdOkna.setCaption("...");
+  cmdOkna.setToolTipText(str(3060));
+  cmdTemper.setCaption("!");
+  cmdTemper.setToolTipText(str(19414));
+  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP}) {
+    fin->setCaption("!");
+    fin->setToolTipText(str(10008));
+  }
+  for (const opaque::OpaqueNumberBox& n : opaque::OpaqueNumberBoxes()) (this->*n.marker).setCaption("!");
+  const int tabs[] = {9977, 9978, 9979, 9980, 16896};
+  for (int t = 0; t < 5; ++t) SSTab10.setTabCaption(t, str(tabs[t]));
+  txtJmeno.setToolTipText(str(16001));
+  skeleton().list.setToolTipText(str(18901));
+  for (vbf::ComboBox* list : {&txtJmeno, &cmbTypZadaniPlochy, &cmbMenenaKce, &cmbTyp, &cmbTyp_KOD, &cmbOrient})
+    list->setStyle(vbf::ComboStyle::DropDownList);
+  FillChoiceList(cmbTypZadaniPlochy, {16988, 16989});
+  cmbTypZadaniPlochy.setListIndex(1);
+  FillChoiceList(cmbMenenaKce, {19763, 19764, 19765, 19766});
+  cmbMenenaKce.setListIndex(0);
+  cmbTyp.clear();
+  cmbTyp_KOD.clear();
+  for (int id : RequirementCodeTexts()) {
+    const std::string entry = str(id);
+    cmbTyp_KOD.addItem(entry.substr(0, 10));
+    cmbTyp.addItem(entry.size() > 11 ? entry.substr(11) : std::string());
+  }
+  FillChoiceList(cmbOrient, {1306, 946, 1308, 947, 1310, 949, 1312, 948, 1314});
+  cmbOrient.setListIndex(0);
+  cmbOrient.setDropDownRows(10);
+  txtJmeno.setDropDownRows(20);
+  cmbTyp.setDropDownRows(20);
+  Toolbar1.setToolTipText(str(17437));
+  vbf::ToolButton& types = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+  types.addMenu("S0x", str(17417));
+  types.addMenu("Clear", str(17422));
+  const std::string headers[] = {str(18854), str(1339), str(18899), str(18391), str(18387), "U [W/(m2K)]",
+                                 "U,N,20 [W/(m2K)]", "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]", str(18392),
+                                 str(18393), str(874)};
+  for (const std::string& h : headers) skeleton().list.addColumn(h, 1000);
+  setHelpTags();
+}
+
+void frmFilebox3::setHelpTags() {
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtJmeno, 479},  {&txtKomentar, 598}, {&txtA, 29},     {&txtU, 30},       {&txtB1, 143},
+      {&txtUN, 243},     {&cmbTypZadaniPlochy, 550}, {&txtHrPlocha, 551}, {&WList, 552}, {&cmbMenenaKce, 546},
+      {&cmbTyp, 547},    {&txtUrq, 553},      {&txtUrc, 554},   {&txtSklon, 555},  {&chkPevnePrekazky, 534},
+      {&chkStineni, 364}, {&txtmDimA, 365},   {&txtmDimB, 366}, {&txtlDimB, 366},  {&txtlDimA, 368},
+      {&txtpDimA, 368},  {&txtpDimB, 366},    {&txtoDimB, 366}, {&txtoDimA, 369},  {&txtAlfa, 298},
+      {&txtFc, 45},      {&txtFf, 46},        {&txtFh, 44},     {&cmbOrient, 40},  {&txtSirka, 556},
+      {&txtVyska, 557},  {&chkZahrnout, 616}, {&txtFsky, 806}};
+  for (const auto& [control, key] : tags) control->setTag(std::to_string(key));
+  for (int i = 0; i < 8; ++i) chkSeg[i].setTag("535");
+}
+
+void frmFilebox3::wireFields() {
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
+  txtKomentar.setMaxLength(150);
+  txtKomentar.Change += [this] { RefreshSelectedListRow(); };
+  const char separator = services().decimalSeparator();
+  for (const opaque::OpaqueNumberBox& n : opaque::OpaqueNumberBoxes()) {
+    vbf::TextBox& box = this->*n.box;
+    vbf::CommandButton& marker = this->*n.marker;
+    NumericFieldKeys(*this, box);
+    box.LostFocus += [this, &box, &marker, n, separator] {
+      const std::string text = PatternText(common::TextToNumber(box.text(), separator), n.minDecimals, n.maxDecimals,
+                                           separator);
+      if (text != box.text()) box.setText(text);
+      if (n.lower && services().shell.options.CheckLimits)
+        (void)MarkWhenOutsideLimits(runtime().host(), {box, marker, 780, 645}, number(box), {*n.lower, *n.upper, {}});
+    };
+    marker.Click += [this, &box, &marker, n, separator] {
+      if (n.lower) ExplainLimits(runtime().host(), {box, marker, 780, 645}, {*n.lower, *n.upper, n.quantity}, separator);
+    };
+  }
+  NumericFieldKeys(*this, txtU);
+  const auto hide = [](vbf::TextBox& box, vbf::CommandButton& marker) { HideLimitsMarker({box, marker, 780, 645}); };
+  const auto size_changed = [this, hide](vbf::TextBox& box, vbf::CommandButton& marker) {
+    hide(box, marker);
+    txtHrPlocha.setText(fixed(number(txtSirka) * number(txtVyska)));
+  };
+  txtSirka.Change += [this, size_changed] { size_changed(txtSirka, cmdSirka); };
+  txtVyska.Change += [this, size_changed] { size_changed(txtVyska, cmdVyska); };
+  txtHrPlocha.Change += [this] { ComputeNetSurface(); };
+  txtA.Change += [this, hide] {
+    hide(txtA, cmdA);
+    RefreshSelectedListRow();
+  };
+  for (vbf::TextBox* box : {&txtB1, &txtU, &txtUN, &txtUrq}) box->Change += [this] { RefreshSelectedListRow(); };
+  txtSklon.Change += [this, hide] { hide(txtSklon, cmdSklon); };
+  for (vbf::ComboBox* list : {&txtJmeno, &cmbTypZadaniPlochy, &cmbMenenaKce, &cmbTyp, &cmbOrient})
+    ChoiceFieldKeys(*this, *list);
+  for (vbf::CheckBox* box : {&chkZahrnout, &chkPevnePrekazky, &chkStineni}) ChoiceFieldKeys(*this, *box);
+  txtJmeno.Click += [this] { ChooseConstructionType(txtJmeno.listIndex()); };
+  cmbTypZadaniPlochy.Click += [this] { ChooseAreaMethod(cmbTypZadaniPlochy.listIndex()); };
+  cmbOrient.Click += [this] { ChooseOrientation(cmbOrient.listIndex()); };
+  cmbTyp.Click += [this] {
+    if (cmbTyp_KOD.listIndex() != cmbTyp.listIndex()) cmbTyp_KOD.setListIndex(cmbTyp.listIndex());
+    else ChooseRequirementCode(cmbTyp_KOD.listIndex());
+  };
+  cmbTyp_KOD.Click += [this] { ChooseRequirementCode(cmbTyp_KOD.listIndex()); };
+  cmbMenenaKce.Click += [this] {
+    RefreshSelectedListRow();
+    cmbMenenaKce.setToolTipText(cmbMenenaKce.text());
+    Label1.setToolTipText(cmbMenenaKce.text());
+  };
+  cmbCislaOken.Click += [this] { RebuildOpeningList(); };
+  cmdEdit.Click += [this] { EditOpenings(); };
+  cmdOkna.Click += [this] { SubtractOpenings(); };
+  cmdTemper.Click += [this] { ShowTemperedSpaceNote(); };
+  chkZahrnout.Click += [this] { IncludeClicked(); };
+  chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
+  chkStineni.Click += [this] { DetailedObstaclesClicked(); };
+  for (int i = 0; i < 8; ++i) {
+    chkSeg[i].Click += [this, i] { SectorClicked(i); };
+    Shape7[i].fillStyle = 0;
+    SectorClicked(i);
+  }
+  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP})
+    fin->Click += [this] {
+      runtime().host().msgBox(
+          "Boční stěna na severním okraji konstrukce orientované na východ, severovýchod, západ a severozápad není "
+          "obvykle účinnou stínící překážkou.\r\nUrčitý efekt může mít jen tehdy, když výrazně vyčnívá před stíněnou "
+          "konstrukci.",
+          vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(10008));
+    };
+  Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
+    if (menu.key == "Clear") SelectChoice(txtJmeno, -1);
+    if (menu.key == "S0x") EditConstructionTypes();
+  };
+}
+
+void frmFilebox3::hideLimitIndicators() {
+  for (const opaque::OpaqueNumberBox& n : opaque::OpaqueNumberBoxes())
+    HideLimitsMarker({this->*n.box, this->*n.marker, 780, 645});
+}
+
+void frmFilebox3::loadConstructionTypes() {
+  types_ = opaque::LoadConstructionTypes(context_.taskBase);
+  txtJmeno.clear();
+  for (const opaque::ConstructionTypeEntry& t : types_) txtJmeno.addItem(t.name);
+}
+
+double frmFilebox3::number(const vbf::TextBox& box) const {
+  return common::TextToNumber(box.text(), services().decimalSeparator());
+}
+
+std::string frmFilebox3::fixed(double v) const { return PatternText(v, 2, 2, services().decimalSeparator()); }
+
+double frmFilebox3::zoneTemperature() const {
+  if (context_.zonePage != nullptr)
+    if (const std::string t = context_.zonePage->txtNum(0); !t.empty())
+      return common::TextToNumber(t, services().decimalSeparator());
+  return context_.zoneTemperature;
+}
+
+std::vector<float> frmFilebox3::OpeningIds() const {
+  std::vector<float> ids;
+  for (int k = 0; k < cmbCislaOken.listCount(); ++k)
+    ids.push_back(common::TextToNumber(cmbCislaOken.list(k), services().decimalSeparator()));
+  return ids;
+}
+
+}  // namespace pages

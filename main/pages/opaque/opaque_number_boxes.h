@@ -1,0 +1,24 @@
+// opaque_number_boxes.h: the number boxes of the opaque page as a table: each box with its limit
+// marker, the decimals it is written with and the usual physical limits a value is checked against when
+// the box is left (a value outside is only marked, never refused).
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "main/pages/framework/limits_marker.h"
+#include "main/pages/opaque/frm_filebox3.h"
+
+namespace pages::opaque {
+
+struct OpaqueNumberBox {
+  vbf::TextBox frmFilebox3::*box;
+  vbf::CommandButton frmFilebox3::*marker;
+  int minDecimals, maxDecimals;
+  std::optional<float> lower, upper;  // no limits: the box is written back only
+  const char* quantity;               // the quantity as the limits warning names it (genitive)
+};
+
+[[nodiscard]] std::span<const OpaqueNumberBox> OpaqueNumberBoxes();
+
+}  // namespace pages::opaque

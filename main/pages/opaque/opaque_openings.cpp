@@ -1,0 +1,118 @@
+#include "main/pages/opaque/opaque_openings.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+#include "common/records/record_file.h"
+#include "common/records/transparent_record.h"
+#include "main/pages/framework/number_pattern.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::opaque {
+namespace {
+
+namespace rec = common::records;
+using Layout = rec::TransparentRecordLayout;
+
+constexpr float kSameId = 0.01f;
+
+bool SameId(float a, float b) { return std::fabs(a - b) < kSameId; }
+
+std::string Trimmed(std::string_view text) { return std::string(platform::text::trim_blanks(text)); }
+
+std::optional<std::vector<rec::TransparentRecord>> ReadAll(const std::filesystem::path& file, OpeningFileState& state) {
+  state = OpeningFileState::Absent;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  auto records = rec::read_records<Layout>(file);
+  if (!records) {
+    if (records.error().kind != rec::RecordFileError::Kind::LengthMismatch) state = OpeningFileState::Unreadable;
+    return std::nullopt;
+  }
+  state = OpeningFileState::Usable;
+  return *records;
+}
+
+}  // namespace
+
+std::filesystem::path OpeningFileOf(const std::filesystem::path& pageFile) {
+  std::string name = pageFile.string();
+  if (name.size() < 3) return {};
+  const std::string zone = name.substr(name.size() - 2);
+  // The same file whatever case the zone page's S file was named in: "O" as every page writes it.
+  return name.substr(0, name.size() - 3) + "O" + zone;
+}
+
+std::string OpeningIdText(float id, char separator) {
+  std::string text = PatternText(id, 0, 7, separator);
+  return text;
+}
+
+std::vector<OpeningRow> ReadOpeningRows(const std::filesystem::path& openingFile, const std::vector<float>& ids,
+                                        char separator, OpeningFileState* state) {
+  OpeningFileState s;
+  const auto records = ReadAll(openingFile, s);
+  if (state != nullptr) *state = s;
+  std::vector<OpeningRow> rows;
+  if (!records) return rows;
+  for (float id : ids) {
+    for (const auto& r : *records) {
+      if (!SameId(r.f32("OpeningId"), id)) continue;
+      OpeningRow row;
+      const std::string comment = Trimmed(r.text("Comment"));
+      row.name = Trimmed(r.text("WindowTypeName")) + (comment.empty() ? "" : " : " + comment);
+      const float w = r.f32("Width"), h = r.f32("Height");
+      const int count = r.i16("WindowCount");
+      row.dimensions = PatternText(w, 2, 2, separator) + " x " + PatternText(h, 2, 2, separator);
+      row.count = PatternText(count, 0, 0, separator);
+      row.included = r.i16("IncludeInCalculation") == 1;
+      row.area = PatternText(row.included ? static_cast<double>(w) * h * count : 0.0, 2, 2, separator);
+      row.id = OpeningIdText(r.f32("OpeningId"), separator);
+      row.orientation = std::to_string(r.i16("Orientation"));
+      rows.push_back(std::move(row));
+      break;
+    }
+  }
+  return rows;
+}
+
+double NetAreaOf(double gross, const std::vector<OpeningRow>& rows, char separator) {
+  double net = gross;
+  for (const OpeningRow& row : rows) net -= common::TextToNumber(row.area, separator);
+  return net;
+}
+
+IncludedOpeningCounts::IncludedOpeningCounts(const std::filesystem::path& openingFile) {
+  OpeningFileState s;
+  if (const auto records = ReadAll(openingFile, s))
+    for (const auto& r : *records)
+      if (r.i16("IncludeInCalculation") == 1) included_.emplace_back(r.f32("OpeningId"), r.i16("WindowCount"));
+}
+
+int IncludedOpeningCounts::operator()(float id) const {
+  int sum = 0;
+  for (const auto& [other, count] : included_)
+    if (SameId(other, id)) sum += count;
+  return sum;
+}
+
+int CountIncludedOpenings(const std::filesystem::path& openingFile, float id) {
+  return IncludedOpeningCounts(openingFile)(id);
+}
+
+bool SetOpeningIncluded(const std::filesystem::path& openingFile, float id, bool included) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(openingFile, ec)) return true;
+  auto file = rec::RecordFile::open(openingFile, Layout::kLength, rec::RecordFile::Mode::ReadWrite);
+  if (!file) return file.error().kind == rec::RecordFileError::Kind::LengthMismatch;
+  for (std::size_t n = 1; n <= file->count(); ++n) {
+    auto r = file->read_record<Layout>(n);
+    if (!r) return false;
+    if (!SameId(r->f32("OpeningId"), id)) continue;
+    r->set_i16("IncludeInCalculation", included ? 1 : 0);
+    return static_cast<bool>(file->write_record(n, *r));
+  }
+  return true;
+}
+
+}  // namespace pages::opaque

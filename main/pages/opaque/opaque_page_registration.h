@@ -1,0 +1,24 @@
+// opaque_page_registration.h: the opaque page in the program's PageOpeners ("frmFilebox3"). The zone
+// page opens it for its zone through its envelope buttons with its own ZonePageLink (txtFN, the design
+// temperature); opened without a zone page, the page edits the zone of the hand-over over a stub.
+#pragma once
+
+#include <string>
+
+#include "main/pages/framework/open_data_page.h"
+#include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/page_services.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+
+// The page's row of the opening protocol: letter S, records of 3,676 bytes, the S files' format check.
+extern const ZoneDataPageRow kOpaquePageRow;
+
+// `openers` gives the page its construction-type page; nullptr: the tool bar opens none.
+PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
+                         const std::string& task_base, const PageHandOver& hand_over);
+
+void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
+
+}  // namespace pages

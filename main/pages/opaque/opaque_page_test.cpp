@@ -1,0 +1,310 @@
+// The opaque page headless: blank and show-then-store parity, the net area from the openings placed in
+// a construction, the orientation and requirement rules, inclusion with its openings, copies without
+// openings and the closing's checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/records/record_file.h"
+#include "main/pages/opaque/frm_filebox3.h"
+#include "main/pages/opaque/opaque_openings.h"
+#include "main/pages/opaque/opaque_page_fixture.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
+#include "main/pages/openings/frm_select_win_id.h"
+#include "common/records/window_type_record.h"
+#include "platform/forms/ui.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::opaque {
+namespace {
+
+namespace rec = common::records;
+using rec::OpaqueRecord;
+using vbf::Contains;
+
+class OpaquePageTest : public testsupport::HeadlessTest, protected OpaqueTaskFixture {
+ protected:
+  OpaquePageTest() {
+    state.options.CheckFormsOnClose = false;
+    state.options.CheckLimits = true;
+  }
+  frmFilebox3& Open(const std::string& file) {
+    zone.setTxtFN(file);
+    OpaquePageContext c = ReadOpaquePageContext(base(), 1);
+    c.zonePage = &zone;
+    page = std::make_unique<frmFilebox3>(rt, pageServices, std::move(c));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<OpaqueRecord> Records(const std::string& file) const {
+    return *rec::read_records<rec::OpaqueRecordLayout>(file);
+  }
+  std::vector<rec::TransparentRecord> Openings() const {
+    return *rec::read_records<rec::TransparentRecordLayout>(openingFile());
+  }
+  std::unique_ptr<frmFilebox3> page;
+};
+
+TEST_F(OpaquePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
+  for (const bool implicit : {false, true}) {
+    state.options.ImplicitShadingWalls = implicit;
+    Open(base() + "S02");  // no file yet: one blank form
+    EXPECT_TRUE(page->IsFormEmpty());
+    const auto blank = page->bufferAs<OpaqueRecord>();
+    EXPECT_TRUE(std::ranges::equal(blank.bytes(), rec::new_opaque_record(implicit).bytes())) << implicit;
+    EXPECT_EQ(page->cmbTypZadaniPlochy.listIndex(), 1);
+    EXPECT_EQ(page->txtFh.text(), implicit ? "0,75" : "1,00");
+    page.reset();
+    std::filesystem::remove(base() + "S02");
+  }
+
+  auto before = Records(opaqueFile());
+  before[0].set_f32("ReservedValues", 3, 0.123456f);  // reserved and result fields are carried as read
+  before[1].set_f32("HeatTransferCoefficient", 8.5f);
+  before[1].set_f32("UValue", 0.1234567f);  // more decimals than the box shows
+  ASSERT_TRUE(rec::write_records<rec::OpaqueRecordLayout>(opaqueFile(), before));
+  Open(opaqueFile());
+  page->GoToNextForm();
+  page->GoToFirstForm();
+  EXPECT_TRUE(page->unload());
+  const auto after = Records(opaqueFile());
+  ASSERT_EQ(after.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i)
+    for (std::size_t b = 0; b < rec::OpaqueRecordLayout::kLength; ++b)
+      ASSERT_EQ(after[i].bytes()[b], before[i].bytes()[b]) << "record " << i << " byte " << b;
+}
+
+TEST_F(OpaquePageTest, TheListShowsEachConstruction) {
+  Open(opaqueFile());
+  const vbf::ListItem& wall = page->skeleton().list.item(1);
+  EXPECT_EQ(wall.text, "Obvodová stěna ");
+  EXPECT_EQ(wall.subItem(1), "Jih");
+  EXPECT_EQ(wall.subItem(2), "10,0 x 2,0 m");
+  EXPECT_EQ(wall.subItem(3), "3");
+  EXPECT_EQ(wall.subItem(4), "14,60 m2");
+  EXPECT_EQ(wall.subItem(5), "0,250");
+  EXPECT_EQ(wall.subItem(7), "0,30");
+  EXPECT_EQ(wall.smallIcon, "4");
+  const vbf::ListItem& roof = page->skeleton().list.item(2);
+  EXPECT_EQ(roof.subItem(1), "Horizont");
+  EXPECT_EQ(roof.subItem(2), "---");
+  EXPECT_EQ(roof.subItem(3), "---");
+  EXPECT_EQ(roof.subItem(12), "nad obývacím pokojem");
+  // Reference values by the zone's temperature and the reference level.
+  struct Case {
+    double theta;
+    int level;
+    double uref;
+  };
+  for (const Case& c : {Case{20, 0, 0.30}, Case{20, 1, 0.21}, Case{15, 0, 0.3 * 16 / 11}, Case{10, 0, 0.525},
+                        Case{30, 0, 0.225}, Case{4, 0, 0.525}})
+    EXPECT_NEAR(ReferenceU(0.3, c.level, c.theta), c.uref, 1e-6) << c.theta << " " << c.level;
+}
+
+TEST_F(OpaquePageTest, TheNetAreaFollowsTheOpeningsPlacedInTheConstruction) {
+  Open(opaqueFile());
+  ASSERT_EQ(page->WList.itemCount(), 2);
+  EXPECT_EQ(page->WList.item(1).subItem(3), "3,60");
+  EXPECT_EQ(page->WList.item(2).subItem(3), "1,80");
+  EXPECT_EQ(page->txtA.text(), "14,60");
+  page->txtSirka.setText("1");  // openings larger than the gross area: 0 on light red
+  EXPECT_EQ(page->txtHrPlocha.text(), "2,00");
+  EXPECT_EQ(page->txtA.text(), "0,00");
+  EXPECT_EQ(page->txtA.backColor(), vbf::Color{0x008080FF});
+  page->cmbTypZadaniPlochy.setListIndex(0);  // typed net area: the normal background comes back
+  EXPECT_EQ(page->txtA.backColor(), vbf::Color{0x80000005});
+  EXPECT_TRUE(page->txtA.enabled());
+  EXPECT_FALSE(page->txtSirka.enabled());
+  // Switching to the gross area with no size keeps the net area as width x 1.
+  page->txtSirka.setText("0");
+  page->txtVyska.setText("0");
+  page->txtA.setText("12,5");
+  page->cmbTypZadaniPlochy.setListIndex(1);
+  EXPECT_EQ(page->txtSirka.text(), "12,5");
+  EXPECT_EQ(page->txtVyska.text(), "1");
+  EXPECT_EQ(page->txtA.text(), "7,10");  // 12.50 less 3.60 and 1.80
+  // Unticking the construction takes its openings out of the calculation, without a question.
+  page->chkZahrnout.setValue(0);
+  for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 0);
+  EXPECT_EQ(page->WList.item(1).subItem(3), "0,00");
+  EXPECT_EQ(page->txtA.text(), "12,50");
+  // Ticking it again asks; No leaves the openings out.
+  host.expectMsgBox(Contains("aktivovat i výplně otvorů"), vbf::MsgResult::No);
+  page->chkZahrnout.setValue(1);
+  for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 0);
+  host.expectMsgBox(Contains("aktivovat i výplně otvorů"), vbf::MsgResult::Yes);
+  page->chkZahrnout.setValue(0);
+  page->chkZahrnout.setValue(1);
+  for (const auto& o : Openings()) EXPECT_EQ(o.i16("IncludeInCalculation"), 1);
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, OpeningRowsAndCountsFindAnIdWithinAHundredth) {
+  const std::vector<float> ids = {7, 7.004f, 7.02f, 8, 8};
+  const auto rows = ReadOpeningRows(openingFile(), ids, ',');
+  ASSERT_EQ(rows.size(), 4u);  // 7.02 is no opening; 8 listed twice gives two rows
+  EXPECT_EQ(rows[0].dimensions, "1,50 x 1,20");
+  EXPECT_EQ(rows[0].count, "2");
+  EXPECT_EQ(CountIncludedOpenings(openingFile(), 7.005f), 2);
+  EXPECT_EQ(CountIncludedOpenings(openingFile(), 7.02f), 0);
+  EXPECT_TRUE(SetOpeningIncluded(openingFile(), 8, false));
+  EXPECT_EQ(CountIncludedOpenings(openingFile(), 8), 0);
+  EXPECT_EQ(ReadOpeningRows(openingFile(), {8}, ',')[0].area, "0,00");
+  OpeningFileState state{};
+  EXPECT_TRUE(ReadOpeningRows(base() + "O07", ids, ',', &state).empty());
+  EXPECT_EQ(state, OpeningFileState::Absent);
+  EXPECT_EQ(OpeningFileOf(base() + "S03").string(), base() + "O03");
+}
+
+TEST_F(OpaquePageTest, OrientationRules) {
+  Open(opaqueFile());
+  // The openings face south: turning the wall asks, No keeps the orientation and the openings.
+  host.expectMsgBox(Contains("vymaže se seznam oken"), vbf::MsgResult::No);
+  page->cmbOrient.setListIndex(4);
+  EXPECT_EQ(page->cmbOrient.listIndex(), 2);
+  EXPECT_EQ(page->WList.itemCount(), 2);
+  host.expectMsgBox(Contains("vymaže se seznam oken"), vbf::MsgResult::Yes);
+  page->cmbOrient.setListIndex(4);  // west: the right fin note
+  EXPECT_EQ(page->WList.itemCount(), 0);
+  EXPECT_EQ(page->txtA.text(), "20,00");
+  EXPECT_TRUE(page->cmdFinP.visible());
+  EXPECT_FALSE(page->cmdFinL.visible());
+  page->cmbOrient.setListIndex(8);  // horizontal: slope 0, no detailed shading
+  EXPECT_EQ(page->txtSklon.text(), "0,0");
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  page->cmbOrient.setListIndex(6);
+  EXPECT_EQ(page->txtSklon.text(), "90,0");
+  EXPECT_FALSE(page->cmdFinP.visible());
+  page->GatherFormControls();
+  EXPECT_TRUE(rec::placed_opening_numbers(page->bufferAs<OpaqueRecord>()).empty());
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, FixedObstaclesSwitchTheirTabsAndFactors) {
+  Open(opaqueFile());
+  page->chkPevnePrekazky.setValue(1);  // the wall: geometry, no warning with the gross area
+  EXPECT_TRUE(page->chkStineni.enabled());
+  EXPECT_EQ(page->SSTab10.tab(), 0);
+  EXPECT_FALSE(page->SSTab10.tabEnabled(4));
+  page->cmbTypZadaniPlochy.setListIndex(0);
+  page->chkStineni.setValue(0);  // factors
+  EXPECT_EQ(page->SSTab10.tab(), 4);
+  EXPECT_TRUE(page->txtFh.enabled());
+  host.expectMsgBox(Contains("rozměry stíněné konstrukce"));
+  page->chkStineni.setValue(1);  // geometry with a typed net area: the dimensions are only estimated
+  page->txtFh.setText("0,5");
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_EQ(page->chkStineni.value(), 1);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  EXPECT_FALSE(page->SSTab10.enabled());
+  EXPECT_EQ(page->txtFh.text(), "1,00");
+  EXPECT_FALSE(page->txtFh.enabled());
+  page->chkSeg[3].setValue(1);
+  EXPECT_EQ(page->Shape7[3].fillColor, vbf::Color{0x00000040});
+  page->GoToNextForm();  // the roof: no detailed input for a horizontal construction
+  page->chkPevnePrekazky.setValue(1);
+  EXPECT_EQ(page->chkStineni.value(), 0);
+  EXPECT_FALSE(page->chkStineni.enabled());
+  EXPECT_TRUE(page->SSTab10.tabEnabled(4));
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(10), "ano");
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, RequirementValuesFollowTheCodeAndTheZoneTemperature) {
+  Open(opaqueFile());
+  page->txtJmeno.setListIndex(-1);
+  page->cmbTyp.setListIndex(-1);
+  page->cmbTyp.setListIndex(0);  // WallExtH11
+  EXPECT_EQ(page->txtUN.text(), "0,30");
+  EXPECT_EQ(page->txtUrq.text(), "0,30");
+  EXPECT_EQ(page->txtUrc.text(), "0,25");
+  EXPECT_FALSE(page->txtUN.enabled());
+  zone.txtNumTexts[0] = "15";
+  page->cmbTyp.setListIndex(-1);
+  page->cmbTyp.setListIndex(0);
+  EXPECT_EQ(page->txtUN.text(), "0,30");
+  EXPECT_NE(page->txtUrq.text(), "0,30");
+  page->cmbTyp.setListIndex(24);  // IndivInput: typed by the user under calculation type 0
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "IndivInput");
+  EXPECT_EQ(page->txtUN.text(), "");
+  EXPECT_TRUE(page->txtUN.enabled());
+  // Picking a type takes over its values.
+  page->txtJmeno.setListIndex(1);
+  EXPECT_EQ(page->txtU.text(), "0,160");
+  EXPECT_EQ(page->txtAlfa.text(), "0,70");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "RoofFlat11");
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, ANewOpeningFromAWindowTypeIsPlacedAndTheNetAreaDrops) {
+  auto type = rec::new_window_type_record();
+  type.set_text("TypeName", "Eurookno");
+  type.set_f32("Uw", 1.1f), type.set_i16("UInputMode", 1);
+  type.set_f32("Width", 1.2f), type.set_f32("Height", 1.5f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{type}));
+  Open(opaqueFile());
+  host.onModal("frmSelectWinID", [this](vbf::Form& f) {
+    auto& selection = dynamic_cast<openings::frmSelectWinID&>(f);
+    EXPECT_EQ(selection.tickCount(), 2);
+    host.onModal("frmFilebox4_redux", [this](vbf::Form& p) {
+      auto& opening = dynamic_cast<openings::frmFilebox4_redux&>(p);
+      EXPECT_EQ(opening.lblID.caption(), "9");  // after the largest id of the task's openings
+      EXPECT_EQ(opening.Combo1.listIndex(), 2);
+      opening.txtString.setListIndex(0);
+      host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+      (void)opening.unload();
+    });
+    vbf::ui::click(selection.cmdPridat);
+    EXPECT_EQ(selection.tickCount(), 3);
+    vbf::ui::click(selection.cmdOK);
+  });
+  vbf::ui::click(page->cmdEdit);
+  EXPECT_EQ(page->WList.itemCount(), 3);
+  EXPECT_EQ(page->txtA.text(), "12,80");  // 14.60 less 1.20 x 1.50
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(3), "4");
+  page->GoToNextForm();
+  EXPECT_EQ(rec::placed_opening_numbers(Records(opaqueFile())[0]), (std::vector<float>{7, 8, 9}));
+  page.reset();
+}
+
+TEST_F(OpaquePageTest, CopiesClaimNoOpenings) {
+  Open(opaqueFile());
+  page->AddFormFromToolbar("Copy");
+  page->GoToFirstForm();
+  EXPECT_TRUE(page->unload());
+  const auto records = Records(opaqueFile());
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(rec::placed_opening_numbers(records[0]).size(), 2u);
+  EXPECT_TRUE(rec::placed_opening_numbers(records[1]).empty());
+  EXPECT_EQ(records[1].text("TypeName").substr(0, 6), "Obvodo");
+}
+
+TEST_F(OpaquePageTest, ClosingAsksAboutIncompleteConstructions) {
+  state.options.CheckFormsOnClose = true;
+  auto records = Records(opaqueFile());
+  records[1].set_text("TypeName", "");
+  records[1].set_f32("RequiredUN20", 0);
+  ASSERT_TRUE(rec::write_records<rec::OpaqueRecordLayout>(opaqueFile(), records));
+  Open(opaqueFile());
+  host.expectMsgBox(Contains("Na formuláři č.  2 není vybrána skladba"), vbf::MsgResult::Yes);
+  EXPECT_FALSE(page->CloseChecks());
+  host.expectMsgBox(Contains("není vybrána skladba"), vbf::MsgResult::No);
+  EXPECT_TRUE(page->CloseChecks());  // form 2 is out of the calculation and no longer asked about
+  EXPECT_EQ(Records(opaqueFile())[1].i16("IncludeInCalculation"), 0);
+  // An orientation that is not given stops every closing.
+  records = Records(opaqueFile());
+  records[1].set_i16("IncludeInCalculation", 1);
+  records[1].set_text("TypeName", "Střecha");
+  records[1].set_i16("Orientation", 9);
+  records[1].set_f32("RequiredUN20", 0.24f);
+  ASSERT_TRUE(page->pageFile()->write(2, records[1].bytes()));
+  host.expectMsgBox(Contains("není zadána orientace"), vbf::MsgResult::OK);
+  EXPECT_FALSE(page->CloseChecks());
+  page.reset();
+}
+
+}  // namespace
+}  // namespace pages::opaque

@@ -1,0 +1,198 @@
+// opaque_page_tools.cpp: the opaque page's tools: the auxiliary calculation of the focused field (the
+// area calculator for the net and gross areas, the required-U dialog for the three requirement values),
+// the options, and the construction-type page opened from the type's tool bar.
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/frm_plocha.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/taskstore/text_helpers.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/open_registered_page.h"
+#include "main/pages/opaque/frm_filebox3.h"
+#include "main/pages/opaque/opaque_openings.h"
+#include "main/pages/openings/frm_extract.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
+#include "main/pages/openings/frm_select_win_id.h"
+#include "common/records/transparent_record.h"
+#include "main/shell/window_placement.h"
+#include "main/shell/options_dialog.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+constexpr const char* kOldOpeningFormat =
+    "Data popisující okenní konstrukce jsou uložena ve starém, již nepodporovaném formátu. Tuto funkci nelze proto "
+    "použít. Data lze do nového formátu převést snadno jejich pouhým otevřením a uzavřením (s pomocí tlačítka 'Okna' "
+    "na formuláři pro zadání popisu zóny).";
+
+}  // namespace
+
+void frmFilebox3::wireTools() {
+  vbf::ControlArray<vbf::Menu>& items = skeleton().mnuPomuckyItem;
+  const std::pair<int, std::string> entries[] = {{3, common::str(681)}, {6, "-"}, {7, common::str(683)}};
+  for (const auto& [index, caption] : entries) {
+    vbf::Menu& item = items.load(index);
+    item.setCaption(caption);
+    item.setVisible(true);
+  }
+  items[3].Click += [this] { AuxiliaryCalculation(); };
+  items[7].Click += [this] {
+    shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
+    options.load();
+    options.Restrict();
+    options.chkStineniSten.setEnabled(false);  // the default of new constructions is not changed from here
+    shell::PlaceForm(options, services().shell.placement());
+    options.show(true);
+    if (options.loaded()) (void)options.unload();
+  };
+}
+
+void frmFilebox3::AuxiliaryCalculation() {
+  const vbf::Control* focused = activeControl();
+  if (focused == &txtA) ShowSurfaceAid(txtA);
+  if (focused == &txtHrPlocha) ShowSurfaceAid(txtHrPlocha);
+  if (focused == &txtB1) ShowFactorBAid();
+  if (focused == &txtUN || focused == &txtUrq || focused == &txtUrc) OpenRequirementAid();
+}
+
+void frmFilebox3::ShowSurfaceAid(vbf::TextBox& box) {
+  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
+  shell::PlaceForm(calculator, services().shell.placement());
+  calculator.show(true);
+  if (const auto area = calculator.result()) box.setText(*area);
+  if (calculator.loaded()) (void)calculator.unload();
+}
+
+void frmFilebox3::ShowFactorBAid() {
+  const char sep = services().decimalSeparator();
+  calculators::frmCalcB dialog(runtime(), sep, taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase));
+  shell::RestoreFormPosition(dialog, "frmCalcB", services().shell.placement());
+  const std::string theta = context_.zonePage != nullptr && !context_.zonePage->txtNum(0).empty()
+                                ? context_.zonePage->txtNum(0)
+                                : PatternText(context_.zoneTemperature, 1, 2, sep);
+  dialog.txtNumber[0].setText(theta);
+  dialog.txtNumber[1].setText(theta);
+  dialog.show(true);
+  if (const auto b = dialog.result()) txtB1.setText(PatternText(common::TextToNumber(*b, sep), 2, 2, sep));
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox3::OpenRequirementAid() {
+  const std::string code(platform::text::trim_blanks(cmbTyp_KOD.text()));
+  vbf::Host& host = runtime().host();
+  if (code == "CoolCham11") {
+    host.beep();
+    host.msgBox(common::str(17537) + "\r\n\r\n" + common::str(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                common::str(28));
+    return;
+  }
+  const char sep = services().decimalSeparator();
+  const calculators::RequiredUKind kind =
+      calculators::RequiredUKindOf2011(code).value_or(calculators::RequiredUKind{0, -1});
+  calculators::frmUrq_Urc dialog(runtime(), sep);
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  dialog.cmbTyp.setListIndex(kind.position);
+  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
+  const std::string theta = PatternText(zoneTemperature(), 1, 1, sep);
+  dialog.txtTiM.setText(theta);
+  dialog.txtTi.setText(theta);
+  dialog.show(true);
+  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100") {
+    txtUN.setText(fixed(common::TextToNumber(dialog.lblUN20.caption(), sep)));
+    txtUrq.setText(fixed(common::TextToNumber(dialog.lblUpoz.caption(), sep)));
+    txtUrc.setText(fixed(common::TextToNumber(dialog.lblUdop.caption(), sep)));
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox3::EditConstructionTypes() {
+  StoreCurrentForm();
+  if (context_.openers != nullptr)
+    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22",
+                             PageHandOver{});
+  loadConstructionTypes();
+  ShowCurrentForm(kShowAfterEdit);
+}
+
+void frmFilebox3::EditOpenings() {
+  StoreCurrentForm();
+  openings::SelectWinIdRequest request;
+  request.openingFile = OpeningFile();
+  request.orientation = cmbOrient.listIndex();
+  request.newOpening = [this](int orientation) { return AddNewOpening(orientation); };
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    const auto bytes = ReadForm(n);
+    if (!bytes) continue;
+    const auto ids = common::records::placed_opening_numbers(common::records::OpaqueRecord::from_bytes(*bytes));
+    auto& target = n == CurrentForm() ? request.usedIds : request.forbiddenIds;
+    target.insert(target.end(), ids.begin(), ids.end());
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(request.openingFile, ec);
+  if (!ec && size % common::records::TransparentRecordLayout::kLength != 0) {
+    runtime().host().beep();
+    runtime().host().msgBox(kOldOpeningFormat, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return;
+  }
+  openings::frmSelectWinID dialog(runtime(), services(), std::move(request));
+  shell::RestoreFormPosition(dialog, "frmSelectWinID", services().shell.placement());
+  dialog.show(true);
+  if (const auto chosen = dialog.chosenIds()) {
+    cmbCislaOken.clear();
+    for (float id : *chosen) cmbCislaOken.addItem(opaque::OpeningIdText(id, services().decimalSeparator()));
+    RebuildOpeningList();
+    ComputeNetSurface();
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+  RefreshSelectedListRow();
+}
+
+void frmFilebox3::SubtractOpenings() {
+  const std::filesystem::path file = OpeningFile();
+  vbf::Host& host = runtime().host();
+  std::error_code ec;
+  const bool exists = std::filesystem::is_regular_file(file, ec);
+  const auto size = exists ? std::filesystem::file_size(file, ec) : 0;
+  if (!exists || ec || size % common::records::TransparentRecordLayout::kLength != 0) {
+    host.beep();
+    host.msgBox(exists ? kOldOpeningFormat
+                       : "Data popisující okenní konstrukce nejsou zatím zadána. Tuto funkci nelze proto použít.",
+                vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+  } else {
+    openings::frmExtract dialog(runtime(), services().decimalSeparator(), file);
+    shell::RestoreFormPosition(dialog, "frmExtract", services().shell.placement());
+    dialog.txtNumber.setText(txtA.text());
+    dialog.show(true);
+    if (const auto area = dialog.result()) txtA.setText(*area);
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+  if (txtA.enabled()) (void)txtA.setFocus();
+}
+
+bool frmFilebox3::AddNewOpening(int orientation) {
+  float* last = context_.lastOpeningId;
+  if (last == nullptr) {
+    if (ownLastOpeningId_ < 0) ownLastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
+    last = &ownLastOpeningId_;
+  }
+  openings::frmFilebox4_redux page(runtime(), services(),
+                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType, last});
+  shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());
+  page.show(true);
+  const bool kept = page.kept();
+  if (page.loaded()) (void)page.unload();
+  return kept;
+}
+
+void frmFilebox3::ShowTemperedSpaceNote() {
+  runtime().host().msgBox(
+      "Konstrukce z temperovaného prostoru k exteriéru či k zemině nemohou být zadány jako obalové konstrukce "
+      "vytápěných/chlazených zón.\r\nV obálce vytápěné zóny mohou být pouze standardní konstrukce mezi vytápěným "
+      "prostorem a venkovním vzduchem, zeminou či nevytápěným prostorem.\r\n\r\nVyberte prosím jinou konstrukci.",
+      vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Upozornění na chybné zadání typu konstrukce");
+}
+
+}  // namespace pages

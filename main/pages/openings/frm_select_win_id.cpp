@@ -1,0 +1,211 @@
+#include "main/pages/openings/frm_select_win_id.h"
+
+#include "common/number_text.h"
+#include "common/records/record_file.h"
+#include "common/string_table.h"
+#include "main/pages/openings/form_layouts.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace pages::openings {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr vbf::Color kGreyText{0x80000011};
+constexpr const char* kTooMany =
+    "Byl překročen maximální počet výplní otvorů, které lze umístit do jedné neprůsvitné konstrukce.";
+constexpr const char* kFirstHundred = "V dalším výpočtu bude použito jen prvních 100 označených výplní otvorů.";
+constexpr const char* kUnreadable =
+    "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.";
+
+}  // namespace
+
+frmSelectWinID::frmSelectWinID(vbf::Runtime& rt, PageServices& services, SelectWinIdRequest request)
+    : vbf::Form(rt, "frmSelectWinID"), Label1(*this, "Label1", {0, 2, 3, 4, 5, 6}), lstView(*this, "lstView"),
+      lstView1(*this, "lstView1"), cmdPridat(*this, "cmdPridat"), cmdDelete(*this, "cmdDelete"),
+      cmdDelete1(*this, "cmdDelete1"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), services_(services),
+      request_(std::move(request)) {
+  vbf::applyLayout(*this, kSelectWinIdLayout);
+  loadTexts();
+  cmdZrusit.setCancel(true);
+  cmdPridat.setEnabled(static_cast<bool>(request_.newOpening));
+  cmdDelete.setEnabled(false);
+  cmdDelete1.setEnabled(false);
+  cmdOK.Click += [this] {
+    confirmed_ = true;
+    hide();
+  };
+  cmdZrusit.Click += [this] {
+    confirmed_ = false;
+    hide();
+  };
+  lstView.ItemClick += [this](vbf::ListItem& item) { cmdDelete.setEnabled(lstView.selectedItem() == &item); };
+  lstView1.ItemClick += [this](vbf::ListItem& item) { cmdDelete1.setEnabled(lstView1.selectedItem() == &item); };
+  lstView.ItemCheck += [this](vbf::ListItem& item) {
+    lstView.setSelectedItem(&item);
+    countTick(item);
+  };
+  lstView1.ItemCheck += [this](vbf::ListItem& item) {
+    lstView1.setSelectedItem(&item);
+    countTick(item);
+  };
+  cmdPridat.Click += [this] { AddNewOpening(); };
+  cmdDelete.Click += [this] { DeleteSelected(true); };
+  cmdDelete1.Click += [this] { DeleteSelected(false); };
+  Load += [this] { buildLists(); };
+}
+
+void frmSelectWinID::loadTexts() {
+  setCaption("Výběr výplní otvorů umístěných v neprůsvitné konstrukci");
+  Label1[4].setCaption(
+      "S pomocí tohoto okénka je možné zvolit ze seznamu již zadaných a dostupných výplní otvorů ta okna a dveře, "
+      "která jsou umístěna v zadávané neprůsvitné konstrukci.");
+  Label1[0].setCaption(
+      "Výběrem okna či dveří (zaškrtnutím příslušného políčka) se mezi neprůsvitnou konstrukcí a výplní otvoru "
+      "vytvoří dynamická vazba, díky které se plocha neprůsvitné konstrukce automaticky přepočítá, dojde-li ke "
+      "změně plochy výplně.");
+  Label1[6].setCaption(
+      "V seznamu níže jsou uvedeny všechny výplně otvorů, které se vyskytují v aktuální zóně, mají stejnou "
+      "orientaci a nejsou zatím umístěny v žádné neprůsvitné konstrukci.");
+  Label1[2].setCaption("Zaškrtněte prosím výplně otvorů, které jsou umístěné v neprůsvitné konstrukci:");
+  Label1[5].setCaption(" Výplně, které jsou zahrnuté do výpočtu:");
+  Label1[3].setCaption(" Výplně, které nejsou zahrnuté do výpočtu:");
+  cmdPridat.setCaption("Zadat novou výplň otvoru v konstrukci");
+  cmdPridat.setToolTipText("Umožní definovat všechny parametry nové výplně otvoru");
+  for (vbf::CommandButton* b : {&cmdDelete, &cmdDelete1}) {
+    b->setCaption("Odstranit vybranou výplň");
+    b->setToolTipText("Odstraní výplň ze souboru dat pro zónu");
+  }
+  cmdOK.setCaption("OK");
+  cmdZrusit.setCaption(common::str(25));
+  const std::pair<std::string, double> columns[] = {{common::str(16995), 1.8}, {common::str(1339), 0.8},
+                                                    {common::str(17027), 1.1}, {common::str(17028), 0.5},
+                                                    {common::str(16996), 1.5}, {"ID", 0.3}};
+  for (vbf::ListView* list : {&lstView, &lstView1}) {
+    list->checkBoxes = true;
+    list->setSorted(false);
+    for (const auto& [header, share] : columns)
+      list->addColumn(header, static_cast<vbf::Twips>(list->width() * share / 6));
+  }
+}
+
+void frmSelectWinID::buildLists() {
+  ticks_ = 0;
+  lstView.clearItems();
+  lstView1.clearItems();
+  const auto rows = SelectableOpenings(request_.openingFile, request_.usedIds, request_.forbiddenIds,
+                                       request_.orientation, services_.decimalSeparator());
+  if (!rows) {
+    runtime().host().beep();
+    runtime().host().msgBox(kUnreadable, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return;
+  }
+  for (const SelectableOpening& row : *rows) addRow(row);
+}
+
+void frmSelectWinID::addRow(const SelectableOpening& row) {
+  vbf::ListView& list = row.included ? lstView : lstView1;
+  vbf::ListItem& item = list.addItem(row.text);
+  item.setSubItem(1, row.orientation);
+  item.setSubItem(2, row.dimensions);
+  item.setSubItem(3, row.count);
+  item.setSubItem(4, row.area);
+  item.setSubItem(5, row.id);
+  item.subItemForeColors.assign(5, vbf::Color{0x80000008});
+  item.subItemForeColors[4] = kGreyText;
+  if (row.ticked) {
+    list.setItemChecked(item, true);
+    ++ticks_;
+  }
+}
+
+void frmSelectWinID::countTick(const vbf::ListItem& item) {
+  ticks_ += item.checked ? 1 : -1;
+  if (ticks_ > kMaxOpeningsPerConstruction) {
+    runtime().host().beep();
+    runtime().host().msgBox(std::string(kTooMany) + kCrLf + kFirstHundred, vbf::MsgButtons::OK,
+                            vbf::MsgIcon::Exclamation, common::str(28));
+  }
+}
+
+std::optional<std::vector<float>> frmSelectWinID::chosenIds() const {
+  if (!confirmed_) return std::nullopt;
+  std::vector<float> ids;
+  for (const vbf::ListView* list : {&lstView, &lstView1})
+    for (int k = 1; k <= list->itemCount(); ++k) {
+      const vbf::ListItem& item = const_cast<vbf::ListView*>(list)->item(k);
+      if (item.checked && static_cast<int>(ids.size()) < kMaxOpeningsPerConstruction)
+        ids.push_back(common::TextToNumber(item.subItem(5), services_.decimalSeparator()));
+    }
+  return ids;
+}
+
+void frmSelectWinID::markChanged() {
+  if (services_.shell.options.DataChangeCheck) services_.globals.InputDataChanged = true;
+}
+
+void frmSelectWinID::AddNewOpening() {
+  if (!request_.newOpening) return;
+  const bool kept = request_.newOpening(request_.orientation);
+  if (!kept) return;
+  markChanged();
+  const auto records = common::records::read_records<common::records::TransparentRecordLayout>(request_.openingFile);
+  if (!records) {
+    runtime().host().beep();
+    runtime().host().msgBox(kUnreadable, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    return;
+  }
+  if (records->empty()) return;
+  const auto& last = records->back();
+  if (!(last.f32("Width") * last.f32("Height") * static_cast<float>(last.i16("WindowCount")) > 0)) return;
+  SelectableOpening row = OpeningRowOf(last, services_.decimalSeparator());
+  row.ticked = true;
+  addRow(row);
+  if (ticks_ > kMaxOpeningsPerConstruction) {
+    runtime().host().beep();
+    runtime().host().msgBox(std::string(kTooMany) + kCrLf + kFirstHundred, vbf::MsgButtons::OK,
+                            vbf::MsgIcon::Exclamation, common::str(28));
+  }
+}
+
+void frmSelectWinID::DeleteSelected(bool includedList) {
+  vbf::ListView& list = includedList ? lstView : lstView1;
+  vbf::ListItem* item = list.selectedItem();
+  if (item == nullptr) return;
+  vbf::Host& host = runtime().host();
+  const std::string name = platform::text::to_upper(platform::text::trim_blanks(item->text));
+  if (host.msgBox(std::string("Potvrdíte-li odstranění vybrané výplně, dojde k jejímu kompletnímu vymazání ze "
+                              "souboru dat.") + kCrLf + kCrLf + "Chcete opravdu odstranit výplň otvoru '" + name + "'?",
+                  vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, "Odstranit vybranou výplň") !=
+      vbf::MsgResult::Yes)
+    return;
+  const float id = common::TextToNumber(item->subItem(5), services_.decimalSeparator());
+  std::error_code ec;
+  if (!std::filesystem::exists(request_.openingFile, ec)) return;
+  setMousePointer(11);
+  const DeleteOutcome outcome = DeleteOpening(request_.openingFile, id, includedList);
+  setMousePointer(0);
+  switch (outcome) {
+    case DeleteOutcome::Unreadable:
+      host.beep();
+      host.msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+      return;
+    case DeleteOutcome::OnlyRecord:
+      host.beep();
+      host.msgBox(std::string("Soubor obsahuje jen tento formulář.") + kCrLf + common::str(787), vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Exclamation, common::str(28));
+      return;
+    case DeleteOutcome::Deleted:
+    case DeleteOutcome::Blanked:
+      break;
+  }
+  if (item->checked) --ticks_;
+  list.removeItem(item->index);
+  (includedList ? cmdDelete : cmdDelete1).setEnabled(false);
+  cmdZrusit.setEnabled(false);  // the file changed: the choice can only be confirmed
+  markChanged();
+}
+
+}  // namespace pages::openings

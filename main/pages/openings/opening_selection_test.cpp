@@ -1,0 +1,170 @@
+// The opening selection headless: which openings are offered and ticked, the ids taken on OK (none on
+// Storno), and deleting an opening from the zone's file.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/pages/openings/frm_extract.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
+#include "main/pages/openings/frm_sel_data.h"
+#include "main/pages/openings/frm_select_win_id.h"
+#include "main/pages/openings/openings_fixture.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::openings {
+namespace {
+
+namespace rec = common::records;
+using vbf::Contains;
+
+class OpeningSelectionTest : public testsupport::HeadlessTest, protected OpeningsFixture {
+ protected:
+  frmSelectWinID& Open(std::vector<float> used, std::vector<float> forbidden) {
+    dialog = std::make_unique<frmSelectWinID>(rt, pageServices, Request(std::move(used), std::move(forbidden)));
+    dialog->load();
+    return *dialog;
+  }
+  std::vector<rec::TransparentRecord> Openings() const {
+    return *rec::read_records<rec::TransparentRecordLayout>(openingFile());
+  }
+  std::unique_ptr<frmSelectWinID> dialog;
+};
+
+TEST_F(OpeningSelectionTest, OffersTheZonesFreeOpeningsOfTheOrientation) {
+  Open({7.004f, 9}, {8});  // 8 sits in another construction; 10 faces west; 11 has no area; 12e6 is out of range
+  ASSERT_EQ(dialog->lstView.itemCount(), 1);
+  ASSERT_EQ(dialog->lstView1.itemCount(), 1);
+  const vbf::ListItem& seven = dialog->lstView.item(1);
+  EXPECT_EQ(seven.text, "Okno 7");
+  EXPECT_EQ(seven.subItem(1), "Jih");
+  EXPECT_EQ(seven.subItem(2), "1,50 x 1,20");
+  EXPECT_EQ(seven.subItem(4), "3,60");
+  EXPECT_EQ(seven.subItem(5), "7");
+  EXPECT_TRUE(seven.checked);
+  const vbf::ListItem& nine = dialog->lstView1.item(1);
+  EXPECT_TRUE(nine.checked);
+  EXPECT_EQ(nine.subItem(4), "0,00");
+  EXPECT_EQ(dialog->tickCount(), 2);
+
+  Open({}, {});
+  EXPECT_EQ(dialog->lstView.item(2).text, "Okno 8 : vstupní dveře");
+  dialog->lstView.checkItem(dialog->lstView.item(2));
+  dialog->cmdOK.Click();
+  EXPECT_EQ(dialog->chosenIds(), std::vector<float>{8});
+  Open({7}, {});
+  dialog->cmdZrusit.Click();
+  EXPECT_FALSE(dialog->chosenIds().has_value());
+}
+
+TEST_F(OpeningSelectionTest, DeletingRemovesTheOpeningFromTheZonesFile) {
+  state.options.DataChangeCheck = true;
+  Open({8}, {});
+  dialog->lstView.clickItem(dialog->lstView.item(2));
+  EXPECT_TRUE(dialog->cmdDelete.enabled());
+  host.expectMsgBox(Contains("Chcete opravdu odstranit výplň otvoru 'OKNO 8 : VSTUPNÍ DVEŘE'?"), vbf::MsgResult::Yes);
+  dialog->cmdDelete.Click();
+  EXPECT_EQ(dialog->lstView.itemCount(), 1);
+  EXPECT_EQ(dialog->tickCount(), 0);
+  EXPECT_FALSE(dialog->cmdZrusit.enabled());
+  EXPECT_TRUE(globals.InputDataChanged);
+  const auto left = Openings();
+  ASSERT_EQ(left.size(), 5u);
+  for (const auto& r : left) EXPECT_NE(r.f32("OpeningId"), 8.0f);
+
+  // The file's only record is blanked from the first list and kept from the second.
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), std::vector{SouthWindow(9, 1, 1, 1)}));
+  Open({}, {});
+  dialog->lstView.clickItem(dialog->lstView.item(1));
+  host.expectMsgBox(Contains("Chcete opravdu odstranit"), vbf::MsgResult::Yes);
+  dialog->cmdDelete.Click();
+  const auto blank = Openings();
+  ASSERT_EQ(blank.size(), 1u);
+  EXPECT_EQ(blank[0].f32("Width"), 0.0f);
+  EXPECT_EQ(blank[0].f32("OpeningId"), 9.0f);
+  EXPECT_EQ(blank[0].text("RequirementCode").substr(0, 10), "WinExtVe11");
+  auto excluded = SouthWindow(9, 1, 1, 1);
+  excluded.set_i16("IncludeInCalculation", 0);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), std::vector{excluded}));
+  Open({}, {});
+  dialog->lstView1.clickItem(dialog->lstView1.item(1));
+  host.expectMsgBox(Contains("Chcete opravdu odstranit"), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("Soubor obsahuje jen tento formulář."));
+  dialog->cmdDelete1.Click();
+  EXPECT_EQ(Openings()[0].f32("Width"), 1.0f);
+}
+
+TEST_F(OpeningSelectionTest, ANewOpeningIsAppendedUnderTheNextIdAndKeptOrDiscarded) {
+  state.options.CheckFormsOnClose = true;
+  float last = 20;
+  const auto open = [&] {
+    auto page = std::make_unique<frmFilebox4_redux>(rt, pageServices,
+                                                    NewOpeningRequest{openingFile(), base(), 2, 0, &last});
+    page->load();
+    return page;
+  };
+  auto page = open();
+  EXPECT_EQ(last, 21.0f);
+  ASSERT_EQ(Openings().size(), 7u);  // the file holds the new opening before anything is typed
+  EXPECT_EQ(Openings()[6].f32("OpeningId"), 21.0f);
+  EXPECT_EQ(page->lblID.caption(), "21");
+  page->txtString.setListIndex(0);
+  EXPECT_EQ(page->txtNumber[2].text(), "1,10");
+  EXPECT_EQ(page->txtNumber[0].text(), "1,20");
+  EXPECT_EQ(page->txtArea.text(), "1,80");
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+  EXPECT_TRUE(page->kept());
+  const auto kept = Openings().back();
+  EXPECT_EQ(kept.text("WindowTypeName").substr(0, 8), "Eurookno");
+  EXPECT_EQ(kept.i16("Orientation"), 2);
+  EXPECT_EQ(kept.text("RequirementCode").substr(0, 10), "WinExtVe11");
+
+  page = open();  // No: the file is as it was, the id stays used up
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::No);
+  EXPECT_TRUE(page->unload());
+  EXPECT_FALSE(page->kept());
+  EXPECT_EQ(Openings().size(), 7u);
+  EXPECT_EQ(last, 22.0f);
+
+  page = open();  // Yes without a type: asked even without the checks; No to correcting discards
+  state.options.CheckFormsOnClose = false;
+  page->txtNumber[0].setText("1");
+  page->txtNumber[1].setText("1");
+  page->txtNumber[2].setText("1");
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("Nebyl vybrán typ nové výplně otvoru"), vbf::MsgResult::No);
+  EXPECT_TRUE(page->unload());
+  EXPECT_FALSE(page->kept());
+  EXPECT_EQ(Openings().size(), 7u);
+  EXPECT_EQ(LargestOpeningId(base()), 12'000'000.0f);
+}
+
+TEST_F(OpeningSelectionTest, NetAreaSubtractsTheTickedOpeningsAsShown) {
+  frmExtract extract(rt, ',', openingFile());
+  extract.load();
+  ASSERT_EQ(extract.lstView.itemCount(), 6);  // every opening of the zone, by designation
+  const auto tick = [&extract](std::string_view name) {
+    for (int k = 1; k <= extract.lstView.itemCount(); ++k)
+      if (extract.lstView.item(k).text == name) extract.lstView.checkItem(extract.lstView.item(k));
+  };
+  extract.txtNumber.setText("20");
+  tick("Okno 7");
+  tick("Okno 9");  // left out of the calculation, subtracted all the same
+  EXPECT_EQ(extract.lblObjem.caption(), "");
+  extract.Calculate();
+  EXPECT_EQ(extract.lblObjem.caption(), "14,96");
+  extract.txtNumber.setText("2");
+  EXPECT_EQ(extract.result(), std::optional<std::string>(""));  // a change clears the result
+  extract.Calculate();
+  EXPECT_EQ(extract.lblObjem.caption(), "0,00");
+  extract.cmdZrusit.Click();
+  EXPECT_FALSE(extract.result().has_value());
+
+  frmSelData version(rt);
+  version.load();
+  EXPECT_EQ(version.versionRange(), 3);
+  EXPECT_EQ(version.Combo1.listCount(), 6);
+}
+
+}  // namespace
+}  // namespace pages::openings

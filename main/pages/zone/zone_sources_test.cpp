@@ -1,0 +1,242 @@
+// The zone page's heat sources through frmZdrojVytap: adding a second source at 70/30 (grid cells,
+// tank rows, stored fields), the fourth source refused, Storno of an edit, a type that cannot be
+// read, and the edit of a lone source in place.
+#include <gtest/gtest.h>
+
+#include "main/pages/servicedialogs/frm_vzt.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_source_commands.h"
+#include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_tv.h"
+#include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::zone {
+namespace {
+
+using testing::CompleteZone;
+using testing::ZonePageTask;
+using zonedialogs::frmZdrojVytap;
+namespace ui = vbf::ui;
+
+class ZoneSourcesTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    zonedialogs::testing::WriteEquipmentFile(
+        task.base + "DT5", {zonedialogs::testing::HeatSource("Kotel", 0, 2, 92), zonedialogs::testing::HeatSource("TC", 1, 0, 96, 8),
+         zonedialogs::testing::HeatSource("Ohřívač", 0, 1, 95),
+         zonedialogs::testing::ColdSource("Absorpce", 12, 0.7f, 85), zonedialogs::testing::HumidityDevice("Odvlhčovač", 1, 80),
+         zonedialogs::testing::HumidityDevice("Sušič", 1, 70), zonedialogs::testing::VentilationUnit("VZT 1", 3, 1800),
+         zonedialogs::testing::VentilationUnit("VZT 2", 3, 1500), zonedialogs::testing::VentilationUnit("Teplovzdušné", 4, 900)});
+    auto zone = CompleteZone("Obývací pokoj");
+    task.WriteZones({zone});
+    page = std::make_unique<frmFilebox2>(rt, task.services(), task.context());
+    page->show();
+    host.idle();
+    grid().setTextMatrix(5, 2, "100");
+  }
+  void TearDown() override {
+    if (page && page->loaded()) (void)page->unload();
+  }
+  vbf::Grid& grid() { return page->ctl<vbf::Grid>("grdTZB", 0); }
+  // Chooses `name`, types the share of field `field` and confirms.
+  void Answer(std::string name, int field, std::string share) {
+    host.onModal("frmZdrojVytap", [name, field, share](vbf::Form& f) {
+      auto& d = dynamic_cast<frmZdrojVytap&>(f);
+      d.cmbZdroj.setListIndex(d.cmbZdroj.listCount() > 1 && d.cmbZdroj.list(1) == name ? 1 : 0);
+      if (field > 0) d.txtNumb[field].setText(share);
+      ui::click(d.cmdOK);
+    });
+  }
+
+  ZonePageTask task;
+  std::unique_ptr<frmFilebox2> page;
+};
+
+TEST_F(ZoneSourcesTest, ASecondSourceAtSeventyThirtyReachesTheGridTanksAndRecord) {
+  Answer("TC", 1, "30");
+  ui::chooseTab(page->SSTab3, 2);
+  ui::click(page->ctl<vbf::CommandButton>("cmdPridatTZB", 0));
+  EXPECT_EQ(grid().textMatrix(5, 1), "Kotel");
+  EXPECT_EQ(grid().textMatrix(5, 2), "70");
+  EXPECT_EQ(grid().textMatrix(6, 1), "TC");
+  EXPECT_EQ(grid().textMatrix(6, 2), "30");
+  EXPECT_EQ(grid().textMatrix(6, 3), "1");
+  EXPECT_EQ(grid().textMatrix(6, 8), "3.2");
+  EXPECT_EQ(grid().textMatrix(6, 21), "8");
+  EXPECT_EQ(grid().textMatrix(6, 23), "0");
+  page->StoreCurrentForm();
+  const auto r = task.Zones()[0];
+  EXPECT_EQ(r.text("vyt_Zdroj.Nazev", 3), "TC");
+  EXPECT_FLOAT_EQ(r.f32("vyt_PodilZdroje", 0), 70);
+  EXPECT_FLOAT_EQ(r.f32("vyt_PodilZdroje", 3), 30);
+}
+
+TEST_F(ZoneSourcesTest, AFourthSourceIsRefusedAndStornoChangesNothing) {
+  grid().setTextMatrix(6, 1, "TC");
+  grid().setTextMatrix(7, 1, "Třetí");
+  page->StoreCurrentForm();
+  host.expectMsgBox(vbf::Contains("maximálně 3 zdroje tepla"), vbf::MsgResult::OK);
+  AddHeatingSource(*page, 0);
+  host.onModal("frmZdrojVytap", [](vbf::Form& f) { ui::click(dynamic_cast<frmZdrojVytap&>(f).cmdStorno); });
+  EditHeatingSource(*page, 0, 2);
+  EXPECT_EQ(grid().textMatrix(6, 1), "TC");
+  EXPECT_EQ(grid().textMatrix(7, 1), "Třetí");
+}
+
+TEST_F(ZoneSourcesTest, EditingTheLoneSourceRewritesItsRowAndAMissingTypeEmptiesIt) {
+  page->StoreCurrentForm();
+  Answer("TC", 0, "");
+  EditHeatingSource(*page, 0, 1);
+  EXPECT_EQ(grid().textMatrix(5, 1), "TC");
+  EXPECT_EQ(grid().textMatrix(5, 2), "100");
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  LoadItemRow(*page, EquipmentKind::Heating, {"Neznámý", 1, 1});
+  EXPECT_EQ(grid().textMatrix(5, 1), "");
+  grid().setTextMatrix(5, 1, "Kotel");  // the zone closes with its source
+}
+
+TEST_F(ZoneSourcesTest, ACoolingSourceOfSystemTwoFillsItsRowAndTheColdTanks) {
+  page->ctl<vbf::ComboBox>("cmbPocetSoustav", 1).setListIndex(1);  // two cooling systems
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojChlaz", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojChlaz&>(f);
+    EXPECT_EQ(d.caption(), "Přidání zdroje chladu do chladícího systému č. 2");
+    d.cmbZdroj.setListIndex(0);
+    EXPECT_TRUE(d.txtNumber[8].visible());  // absorbing, its heat from its own source
+    d.cmbUmisteni.setListIndex(1);
+    ui::click(d.cmdOK);
+  });
+  AddCoolingSource(*page, 1);
+  auto& cooling = page->ctl<vbf::Grid>("grdTZB", 3);
+  EXPECT_EQ(cooling.textMatrix(8, 1), "Absorpce");
+  EXPECT_EQ(cooling.textMatrix(8, 2), "100");
+  EXPECT_EQ(cooling.textMatrix(8, 5), "85");
+  EXPECT_EQ(cooling.textMatrix(8, 13) + "/" + cooling.textMatrix(8, 14), "1/50");
+  EXPECT_EQ(cooling.textMatrix(8, 19), "0");
+  EXPECT_EQ(cooling.textMatrix(14, 3), "Absorpce");  // joins the cold tanks' sources after the zone's chiller
+}
+
+TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  devices.setTextMatrix(7, 1, "Odvlhčovač");
+  devices.setTextMatrix(7, 2, "100");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojOdvlhc", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojVlhkost&>(f);
+    EXPECT_EQ(d.Label10[0].caption() + "|" + d.Label10[1].caption(), "1. zařízení:|Přidávané zařízení:");
+    d.cmbZdroj.setListIndex(0);  // the zone's own
+    host.expectMsgBox(vbf::Contains("je již v zóně použit"), vbf::MsgResult::OK);
+    ui::click(d.cmdOK);
+    d.cmbZdroj.setListIndex(1);
+    d.txtNumb[1].setText("40");
+    ui::click(d.cmdOK);
+  });
+  AddDehumidifier(*page);
+  EXPECT_EQ(devices.textMatrix(7, 2), "60");
+  EXPECT_EQ(devices.textMatrix(8, 1), "Sušič");
+  EXPECT_EQ(devices.textMatrix(8, 2), "40");
+  EXPECT_EQ(devices.textMatrix(8, 3) + "/" + devices.textMatrix(8, 4) + "/" + devices.textMatrix(8, 10), "70/5/1");
+}
+
+TEST_F(ZoneSourcesTest, ASecondVentilationUnitTakesItsSupplyAndExtractShares) {
+  auto& devices = page->ctl<vbf::Grid>("grdTZB", 1);
+  devices.setTextMatrix(1, 1, "VZT 1");
+  devices.setTextMatrix(1, 2, "100");
+  devices.setTextMatrix(1, 3, "100");
+  page->ctl<vbf::TextBox>("txtNum", 13).setText("400");
+  page->ctl<vbf::TextBox>("txtNum", 14).setText("380");
+  page->StoreCurrentForm();
+  host.onModal("frmVZT", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVZT&>(f);
+    ASSERT_EQ(d.cmbZdroj.listCount(), 2);  // the warm-air fan is not offered
+    d.cmbZdroj.setListIndex(1);
+    d.txtNumb[1].setText("40");
+    d.share(4).setText("30");
+    EXPECT_EQ(d.txtNumb[0].text(), "60.0");
+    EXPECT_EQ(d.Label30[1].caption(), "160.0 m3/h");
+    ui::click(d.cmdOK);
+  });
+  AddVentilationDevice(*page);
+  EXPECT_EQ(devices.textMatrix(1, 2) + "/" + devices.textMatrix(1, 3), "60/70");
+  EXPECT_EQ(devices.textMatrix(2, 1) + " " + devices.textMatrix(2, 2) + "/" + devices.textMatrix(2, 3), "VZT 2 40/30");
+  EXPECT_EQ(devices.textMatrix(2, 4) + "/" + devices.textMatrix(2, 6) + "/" + devices.textMatrix(2, 18), "3/1500/5");
+}
+
+TEST_F(ZoneSourcesTest, AHotWaterSourceByTemperatureRangeTakesOverFromTheFirst) {
+  auto& water = page->ctl<vbf::Grid>("grdTZB", 2);
+  water.setTextMatrix(5, 2, "1");  // the system's sources by temperature ranges
+  water.setTextMatrix(5, 4, "55");
+  page->ctl<vbf::TextBox>("txtNumber", 96).setText("10");
+  page->ctl<vbf::TextBox>("txtNumber", 97).setText("55");
+  page->StoreCurrentForm();
+  host.onModal("frmZdrojTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmZdrojTV&>(f);
+    ASSERT_EQ(d.cmbZdroj.listCount(), 2);  // the heating-only heat pump is not offered
+    EXPECT_EQ(d.field(3).text() + "-" + d.field(4).text() + " " + d.field(6).text() + "-" + d.field(7).text(),
+              "10.0-55.0 55.0-55.0");
+    d.cmbZdroj.setListIndex(1);
+    d.field(6).setText("35");
+    EXPECT_EQ(d.field(4).text(), "35");
+    ui::click(d.cmdOK);
+  });
+  AddHotWaterSource(*page, 0);
+  EXPECT_EQ(water.textMatrix(5, 2) + "/" + water.textMatrix(5, 3) + "/" + water.textMatrix(5, 4), "1/0/35");
+  EXPECT_EQ(water.textMatrix(6, 1) + " " + water.textMatrix(6, 2) + "/" + water.textMatrix(6, 3) + "/" + water.textMatrix(6, 4),
+            "Ohřívač 1/0/55");
+  EXPECT_EQ(water.textMatrix(6, 5) + "/" + water.textMatrix(6, 6) + "/" + water.textMatrix(6, 14), "0/95/95");
+}
+
+TEST_F(ZoneSourcesTest, RemovingASourceClosesTheGapAndKeepsTheSharesWhole) {
+  const char* names[] = {"Kotel", "TC", "Třetí"};
+  const char* shares[] = {"50", "30", "20"};
+  for (int i = 0; i < 3; ++i) {
+    grid().setTextMatrix(5 + i, 1, names[i]);
+    grid().setTextMatrix(5 + i, 2, shares[i]);
+    grid().setTextMatrix(5 + i, 23, "0");
+  }
+  host.expectMsgBox(vbf::Title("Odstranit zdroj tepla z otopné soustavy"), vbf::MsgResult::No);
+  RemoveItem(*page, EquipmentKind::Heating, 1, 2);
+  EXPECT_EQ(grid().textMatrix(6, 1), "TC");
+  host.expectMsgBox(vbf::Contains("zdroj tepla 'TC' z otopné"), vbf::MsgResult::Yes);
+  RemoveItem(*page, EquipmentKind::Heating, 1, 2);
+  EXPECT_EQ(grid().textMatrix(5, 2) + " " + grid().textMatrix(6, 1) + "/" + grid().textMatrix(6, 2) + " [" +
+                grid().textMatrix(7, 1) + "]",
+            "80 Třetí/20 []");
+  grid().setTextMatrix(5, 23, "1");
+  host.expectMsgBox(vbf::Contains("'KOTEL'"), vbf::MsgResult::Yes);
+  RemoveItem(*page, EquipmentKind::Heating, 1, 1);
+  EXPECT_EQ(grid().textMatrix(5, 1) + "/" + grid().textMatrix(5, 2), "Třetí/100");
+}
+
+TEST_F(ZoneSourcesTest, TankCoverageTakesTheConfirmedSharesAndFlag) {
+  auto& cold = page->ctl<vbf::Grid>("grdTZB", 3);
+  for (int j = 1; j <= 3; ++j) cold.setTextMatrix(18, 2 * j - 1, "Chladič " + std::to_string(j));
+  cold.setTextMatrix(18, 19, "0");
+  page->StoreCurrentForm();
+  host.onModal("frmNadrzeChladu", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmNadrze&>(f);
+    EXPECT_EQ(d.lblNadrz.caption(), "5");
+    ui::click(d.cmdRozdelit);
+    ui::click(d.cmdOK);
+  });
+  ui::chooseTab(page->SSTab3, 6);
+  EditTankSources(*page, EquipmentKind::Cooling, 5);
+  EXPECT_EQ(cold.textMatrix(18, 2) + "/" + cold.textMatrix(18, 4) + "/" + cold.textMatrix(18, 6) + "/" + cold.textMatrix(18, 19),
+            "33.3/33.3/33.4/0");
+  host.onModal("frmNadrzeChladu", [](vbf::Form& f) { (void)f.unload(); });  // the close box keeps the row
+  EditTankSources(*page, EquipmentKind::Cooling, 5);
+  EXPECT_EQ(cold.textMatrix(18, 2), "33.3");
+}
+
+}  // namespace
+}  // namespace pages::zone

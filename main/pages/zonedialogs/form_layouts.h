@@ -1,0 +1,17 @@
+// form_layouts.h: the designed geometry of the zone's source and device dialogs.
+#pragma once
+
+#include "platform/forms/form_layout.h"
+
+namespace zonedialogs {
+
+extern const vbf::FormLayout kHeatSourceDialogLayout;
+extern const vbf::FormLayout kCoolingSourceDialogLayout;
+extern const vbf::FormLayout kHotWaterSourceDialogLayout;
+extern const vbf::FormLayout kHumidificationDialogLayout;
+extern const vbf::FormLayout kDehumidificationDialogLayout;
+extern const vbf::FormLayout kHeatingTankDialogLayout;
+extern const vbf::FormLayout kHotWaterTankDialogLayout;
+extern const vbf::FormLayout kColdTankDialogLayout;
+
+}  // namespace zonedialogs

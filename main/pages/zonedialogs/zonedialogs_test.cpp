@@ -1,0 +1,226 @@
+// The heat-source dialog on a small equipment file: the list of heat sources, a type shown read only,
+// the OK checks (shares, nominal output, no choice, duplicates), a type that does not load, the
+// Storno notice, and the share block's pie and complement rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/pages/zonedialogs/share_block.h"
+#include "testsupport/headless_host.h"
+
+namespace zonedialogs {
+namespace {
+
+using platform::draw::rgb;
+
+using testing::HeatSource;
+using testing::WriteEquipmentFile;
+
+class HeatSourceDialogTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("zonedialogs_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    base_ = (dir_ / "Uloha.").string();
+    std::vector<EquipmentRecord> types{HeatSource("Kotel", 0, 0, 90), HeatSource("TC", 1, 2, 96, 0),
+                                       HeatSource("Jen voda", 0, 1, 90), HeatSource("", 0, 0, 90),
+                                       HeatSource("Chladic", 0, 0, 90)};
+    types[4].set_i16("DeviceKind", 1);
+    WriteEquipmentFile(base_ + "DT5", types);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::unique_ptr<frmZdrojVytap> Dialog(const SourceRequest& request) {
+    auto d = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{base_, ',', nullptr, {}});
+    d->Present(request);
+    return d;
+  }
+
+  std::filesystem::path dir_;
+  std::string base_;
+};
+
+TEST_F(HeatSourceDialogTest, ListsHeatingSourcesAndConfirmsASecondSourceAtSeventyThirty) {
+  SourceRequest request;
+  request.count = 1;
+  request.slot = 2;
+  request.systemNames = {"Kotel", "", ""};
+  auto d = Dialog(request);
+  ASSERT_EQ(d->cmbZdroj.listCount(), 3);
+  EXPECT_EQ(d->cmbZdroj.list(1), "TC");
+  EXPECT_EQ(d->cmbZdroj.list(2), "Zařízení č. 4");
+  EXPECT_EQ(d->Label10[0].caption(), "1. zdroj:");
+  EXPECT_EQ(d->Label10[1].caption(), "Přidávaný zdroj:");
+  EXPECT_FALSE(d->cmbPodil.enabled());
+  d->show();
+  EXPECT_FALSE(d->cmdOK.enabled());
+  d->cmbZdroj.setListIndex(1);
+  EXPECT_TRUE(d->pnlTC.visible());
+  EXPECT_FALSE(d->pnlKotel.visible());
+  EXPECT_EQ(d->txtNumberTC[2].text(), "3,2");
+  EXPECT_EQ(d->txtCO2.text(), "0,200");
+  d->txtNumb[1].setText("30");
+  EXPECT_EQ(d->txtNumb[0].text(), "70,0");
+  d->cmdOK.Click();
+  ASSERT_TRUE(d->result());
+  EXPECT_EQ(d->result()->name, "TC");
+  EXPECT_FLOAT_EQ(d->result()->shares[0], 70);
+  EXPECT_FLOAT_EQ(d->result()->shares[1], 30);
+  EXPECT_EQ(d->chkPouzit.value(), 1);
+}
+
+TEST_F(HeatSourceDialogTest, OkChecksSharesOutputChoiceAndDuplicates) {
+  SourceRequest request;
+  request.count = 1;
+  request.slot = 2;
+  request.systemNames = {"Kotel", "", ""};
+  auto d = Dialog(request);
+  d->show();
+  d->cmbZdroj.setListIndex(0);  // the system's own boiler
+  d->txtNumb[1].setText("40");
+  d->txtNumb[0].setText("59,9");
+  host.expectMsgBox(vbf::Contains("Součet podílů zdrojů tepla"), vbf::MsgResult::OK);
+  d->cmdOK.Click();
+  d->txtNumb[0].setText("60");
+  host.expectMsgBox(vbf::Contains("je již v dané otopné soustavě použit"), vbf::MsgResult::OK);
+  d->cmdOK.Click();
+  EXPECT_FALSE(d->result());
+  d->cmbPodil.setListIndex(1);
+  d->cmbZdroj.setListIndex(1);  // no nominal output
+  host.expectMsgBox(vbf::Contains("jmenovitý tepelný výkon"), vbf::MsgResult::OK);
+  d->cmdOK.Click();
+  EXPECT_TRUE(d->visible());
+  EXPECT_FALSE(d->result());
+}
+
+TEST_F(HeatSourceDialogTest, ATypeThatDoesNotLoadKeepsOkDisabledAndStornoKeepsNothing) {
+  SourceRequest request;
+  auto d = Dialog(request);
+  d->show();
+  host.expectMsgBox(vbf::Contains("nelze načíst"), vbf::MsgResult::OK);
+  d->cmbZdroj.setListIndex(2);  // "Zařízení č. 4": a blank name
+  EXPECT_FALSE(d->cmdOK.enabled());
+  d->cmdStorno.Click();
+  EXPECT_FALSE(d->result());
+  EXPECT_FALSE(d->visible());
+}
+
+TEST_F(HeatSourceDialogTest, EditingPreselectsTheSourceOnceAndTheEquipmentPageMakesStornoExplain) {
+  SourceRequest request;
+  request.adding = false;
+  request.count = 1;
+  request.editedName = "Kotel";
+  request.systemNames = {"Kotel", "", ""};
+  request.location = 1;
+  request.outsideEfficiency = 80;
+  auto d = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{base_, ',', nullptr, [](int32_t n) {
+                                                                   EXPECT_EQ(n, 2);
+                                                                   return true;
+                                                                 }});
+  d->Present(request);
+  d->show();
+  EXPECT_EQ(d->cmbZdroj.text(), "Kotel");
+  EXPECT_EQ(d->txtNumb5[5].text(), "80,0");
+  EXPECT_EQ(d->caption(), "Úprava zdroje tepla na vytápění v otopné soustavě č. 1");
+  d->cmbZdroj.setListIndex(1);
+  d->Toolbar1.clickMenu(d->Toolbar1.button("ADD").menu("DT5"));
+  d->Activate();
+  EXPECT_EQ(d->cmbZdroj.text(), "TC");  // the user's choice stays
+  host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
+  d->cmdStorno.Click();
+  EXPECT_FALSE(d->result());
+}
+
+TEST(SharePie, SectorsAndSwatches) {
+  const auto one = ComputeSharePie(100, 0, 0, false, false, 3);
+  ASSERT_EQ(one.sectors.size(), 1u);
+  EXPECT_EQ(one.sectors[0].colour, rgb(51, 102, 153));
+  const auto two = ComputeSharePie(70, 30, 0, true, false, 2);
+  ASSERT_EQ(two.sectors.size(), 2u);
+  EXPECT_EQ(two.sectors[0].colour, rgb(235, 242, 249));
+  EXPECT_EQ(two.sectors[1].colour, rgb(45, 134, 45));
+  EXPECT_DOUBLE_EQ(two.sectors[1].start, 70);
+  EXPECT_DOUBLE_EQ(two.sectors[1].end, 100);
+  // A single-precision sum a little above 100 still shows the second source, ending at 100.
+  const auto tight = ComputeSharePie(66.3f, 33.7f, 0, true, false, 1);
+  ASSERT_EQ(tight.sectors.size(), 2u);
+  EXPECT_LE(tight.sectors[1].end, 100.0);
+  EXPECT_EQ(ComputeSharePie(50, 30, 20.0005f, true, true, 1).sectors.size(), 3u);
+  EXPECT_TRUE(ComputeSharePie(50, 30, 20.002f, true, true, 1).sectors.empty());
+  EXPECT_TRUE(ComputeSharePie(101, -1, 0, true, false, 1).sectors.empty());
+  const auto zero = ComputeSharePie(100, 0, 0, true, false, 2);
+  EXPECT_EQ(zero.sectors.size(), 1u);
+  EXPECT_TRUE(zero.swatches[1]);
+}
+
+TEST(ShareRules, ComplementTrimAndOkTest) {
+  EXPECT_EQ(ComplementedFirstShare(2, 1, 35, 0, ','), "65,0");
+  EXPECT_EQ(ComplementedFirstShare(3, 2, 70, 50, ','), "-20,0");
+  EXPECT_FALSE(ComplementedFirstShare(1, 1, 35, 0, ','));
+  EXPECT_EQ(TrimmedSecondAndThird(70, 50), (std::pair<float, float>{70, 30}));
+  EXPECT_EQ(TrimmedSecondAndThird(60, 60), (std::pair<float, float>{40, 60}));
+  EXPECT_TRUE(SharesAreValid({60, 40, 0}, 2));
+  EXPECT_FALSE(SharesAreValid({60, 39.9f, 0}, 2));
+  EXPECT_FALSE(SharesAreValid({-5, 105, 0}, 2));
+  EXPECT_TRUE(SharesAreValid({-5, 0, 0}, 1));
+}
+
+TEST(CoolingSourceList, OffersSourcesWithTheFactorsTheyNeed) {
+  using testing::ColdSource;
+  const std::vector<EquipmentRecord> types{HeatSource("Kotel", 0, 0, 90), ColdSource("A", 3, 3.2f), ColdSource("B", 3, 0),
+                                           ColdSource("C", 10, 0), ColdSource("D", 9, 0.7f, 0), ColdSource("E", 12, 0.7f, 85)};
+  std::vector<std::string> listed;
+  for (const auto& t : types)
+    if (ListsAsCoolingSource(t)) listed.emplace_back(t.text("Name").substr(0, 1));
+  EXPECT_EQ(listed, (std::vector<std::string>{"A", "C", "E"}));
+}
+
+class TankDialogTest : public testsupport::HeadlessTest {};
+
+TEST_F(TankDialogTest, EqualSharesTotalAndTheAllSystemsSwitch) {
+  EXPECT_EQ(EqualShares(3, '.'), (std::vector<std::string>{"33.3", "33.3", "33.4"}));
+  EXPECT_EQ(EqualShares(7, '.').back(), "14.2");
+  EXPECT_EQ(EqualShares(9, '.').back(), "11.2");
+  EXPECT_EQ(EqualShares(2, '.'), (std::vector<std::string>{"50.0", "50.0"}));
+  frmNadrze d(rt, TankKind::HotWater, DialogEnvironment{"", ',', nullptr, {}});
+  TankRequest request;
+  request.sources = {"Kotel", "TC"};
+  request.shares = {50, 40};
+  d.Present(request);
+  d.show();
+  EXPECT_EQ(d.txtZdroj3[9].text(), "90,0");
+  EXPECT_TRUE(d.cmdRozdelit.enabled());
+  host.expectMsgBox(vbf::Contains("Součet podílů jednotlivých zdrojů tepla není 100 %."), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_FALSE(d.result());
+  d.txtZdroj3[1].setText("150");
+  d.txtZdroj3[1].LostFocus();
+  EXPECT_EQ(d.txtZdroj3[1].text(), "100,0");
+  d.chkSoustavy.setValue(1);
+  EXPECT_FALSE(d.Frame1.visible());
+  d.cmdOK.Click();
+  ASSERT_TRUE(d.result());
+  EXPECT_TRUE(d.result()->allSystems);
+  EXPECT_FLOAT_EQ(d.result()->shares[1], 100);
+}
+
+TEST_F(TankDialogTest, ASingleSourceIsReadOnlyAndNeedsAHundred) {
+  frmNadrze d(rt, TankKind::Heating, DialogEnvironment{"", '.', nullptr, {}});
+  TankRequest request;
+  request.sources = {"Kotel"};
+  request.shares = {0};
+  d.Present(request);
+  d.show();
+  EXPECT_FALSE(d.txtZdroj3[0].enabled());
+  EXPECT_FALSE(d.cmdRozdelit.enabled());
+  host.expectMsgBox(vbf::Contains("není 100 %"), vbf::MsgResult::OK);
+  d.cmdOK.Click();
+  EXPECT_TRUE(d.visible());
+}
+
+}  // namespace
+}  // namespace zonedialogs
