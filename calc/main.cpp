@@ -20,6 +20,7 @@
 #include "calc/frame/command_line.h"
 #include "calc/frame/error_marker.h"
 #include "calc/frame/run_calculation.h"
+#include "calc/frame/run_heap.h"
 #include "calc/frame/terminal_progress_view.h"
 #ifdef KALORIN_CM_QT
 #include "calc/qt_progress_window_run.h"
@@ -66,6 +67,7 @@ void RunCalculationOn(calc::RunContext& context) { calc::RunFullCalculation(cont
 }  // namespace
 
 int main(int argc, char** argv) {
+  calc::PrepareRunHeap();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   auto line = calc::ParseCommandLine(arguments);
   if (!line) {

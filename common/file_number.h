@@ -13,4 +13,9 @@ namespace common {
 // The number of the text; nullopt for a blank text or any text that is no number by the rule above.
 [[nodiscard]] std::optional<float> FileNumber(std::string_view text);
 
+// The quick way for the cells of the hourly files, nearly all of which are plain numbers: the number of
+// a text std::from_chars takes whole and finite, which is the value FileNumber gives it (such a text has
+// no blanks, sign, comma, quotes or words); nullopt for every other text, which FileNumber then decides.
+[[nodiscard]] std::optional<float> PlainFileNumber(std::string_view text);
+
 }  // namespace common

@@ -57,8 +57,13 @@ constexpr std::array kZoneInputRules = {
     HourlyColumnRule{kPhotovoltaicsEntered, kSolarCollectorsEntered, false, -kNoLimit, kNoLimit, kAnyNumber},
 };
 
+bool InDomain(float value, const HourlyColumnRule& rule) {
+  return value >= rule.lowest && value <= rule.highest;  // written so that nothing but a number passes
+}
+
 std::optional<HourlyTableFault> CheckCell(const platform::csv::CsvTable& table, int row, int column,
                                           const HourlyColumnRule& rule) {
+  if (const auto plain = PlainFileNumber(table.raw_cell(row, column)); plain && InDomain(*plain, rule)) return std::nullopt;
   std::string text = table.cell(row, column);
   if (platform::text::trim_blanks(text).empty()) {
     if (!rule.required) return std::nullopt;
@@ -66,8 +71,7 @@ std::optional<HourlyTableFault> CheckCell(const platform::csv::CsvTable& table, 
   }
   const auto value = FileNumber(text);
   if (!value) return HourlyTableFault{HourlyTableFault::Kind::NotANumber, row, column, std::move(text), &rule};
-  // written so that nothing but a number inside the domain passes
-  if (!(*value >= rule.lowest && *value <= rule.highest))
+  if (!InDomain(*value, rule))
     return HourlyTableFault{HourlyTableFault::Kind::OutsideDomain, row, column, std::move(text), &rule};
   return std::nullopt;
 }

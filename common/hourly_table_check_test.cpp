@@ -25,6 +25,17 @@ TEST(FileNumber, ReadsTheSystemsNumbersAndNothingElse) {
   for (const Case& c : cases) EXPECT_EQ(FileNumber(c.text), c.value) << c.text;
 }
 
+// The quick way answers the plain numbers and leaves every other text to the rule.
+TEST(FileNumber, QuickWayAgreesWithTheRule) {
+  for (const char* text : {"21", "-3.5", "1e3", "0.000", "-0", "340282346638528859811704183484516925440"}) {
+    ASSERT_TRUE(PlainFileNumber(text).has_value()) << text;
+    EXPECT_EQ(PlainFileNumber(text), FileNumber(text)) << text;
+  }
+  for (const char* text : {"", " 1", "1 ", "+1", "1,5", "nan", "-nan", "inf", "-Infinity", "1e39", "12a", "0x10",
+                           "\"1\"", "1e", "3.4028236e38"})
+    EXPECT_FALSE(PlainFileNumber(text).has_value()) << text;
+}
+
 // A zone input block of 8,760 hours: every cell a number inside its domain.
 platform::csv::CsvTable ZoneInputBlock() {
   std::string text;

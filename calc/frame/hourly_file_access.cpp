@@ -1,7 +1,6 @@
 #include "calc/frame/hourly_file_access.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -9,6 +8,7 @@
 #include <unistd.h>
 
 #include "calc/frame/fatal_error.h"
+#include "calc/frame/input_value_gate.h"
 #include "calc/frame/moist_air.h"
 #include "calc/frame/zone_data.h"
 #include "common/file_number.h"
@@ -88,6 +88,18 @@ const platform::csv::CsvTable& HourlyFiles::Zone(int zone) const {
   return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
 }
 
+std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path) {
+  auto table = std::make_unique<platform::csv::CsvTable>();
+  table->set_delimiter(';');
+  table->set_has_column_names(true);
+  // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
+  table->set_stamp_band_rows(kEvaluatedBlockStart);
+  table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
+  if (!table->load_file(path)) return nullptr;
+  CheckZoneInputTable(path, *table);
+  return table;
+}
+
 int HourOfYear(int day, int hour) { return day >= 1 ? 24 * (day - 1) + hour : 24 * (day + 364) + hour; }
 int ClimateRow(int n) { return n == kHoursOfYear ? 0 : n; }
 int ZoneInputRow(int n) { return n == kHoursOfYear ? 0 : n - 1; }
@@ -97,13 +109,7 @@ int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   // A plain cell is read where it stands; only a quoted one is decoded into a copy.
   const std::string_view raw = table.raw_cell(row, column);
-  // Nearly every cell is a plain number that std::from_chars takes whole; such a text reads the same
-  // through the full rule below (no blanks, sign, comma or words to deal with), so it is taken at once.
-  float plain = 0.0f;
-  const char* raw_end = raw.data() + raw.size();
-  if (const auto read = std::from_chars(raw.data(), raw_end, plain);
-      !raw.empty() && read.ec == std::errc() && read.ptr == raw_end && std::isfinite(plain))
-    return plain;
+  if (const auto plain = common::PlainFileNumber(raw)) return *plain;
   const bool quoted = !raw.empty() && raw.front() == '"';
   const std::string decoded = quoted ? table.cell(row, column) : std::string();
   const std::string_view text = quoted ? std::string_view(decoded) : raw;

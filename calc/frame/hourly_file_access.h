@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "calc/frame/hour_numbers.h"
@@ -51,6 +52,11 @@ inline constexpr int kSecondReferenceBlockStart = 26289;
 // by row; a table given room for all of them when it loads never moves its rows as it grows (fresh
 // memory costs a page fault per page, so each move of a large table is felt).
 inline constexpr int kZoneTableRows = kSecondReferenceBlockStart + 8760 + 1;
+
+// A zone's hourly file loaded as the run holds it (column names on, ";", stamp bands of one block, room
+// for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell);
+// nullptr when the file cannot be read, which each caller reports in its own words.
+[[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path);
 
 // Hour n (1..8760) of the year of day and hour.
 [[nodiscard]] int HourOfYear(int day, int hour);

@@ -81,17 +81,10 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
   }
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     if (!rc.Zones.At(zone).Zahrnout) continue;
-    const fs::path path = ZoneHourlyFilePath(rc.options.TaskPrefix, zone);
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
     if (!table) {
-      table = std::make_unique<platform::csv::CsvTable>();
-      table->set_has_column_names(true);
-      // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
-      table->set_stamp_band_rows(kEvaluatedBlockStart);
-      table->set_delimiter(';');
-      if (!table->load_file(path)) ErrorHalt(ZoneHourlyFileMessage(zone));
-      CheckZoneInputTable(path, *table);
-      table->reserve_rows(kZoneTableRows);
+      table = LoadZoneTable(ZoneHourlyFilePath(rc.options.TaskPrefix, zone));
+      if (!table) ErrorHalt(ZoneHourlyFileMessage(zone));
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the
     // input block, so checking it again for every variant would only repeat the same answer.

@@ -38,15 +38,8 @@ std::vector<ZoneRecord> ReadAllZoneRecords(const RunContext& rc) {
 
 // The zone's hourly file in `files`; a file that does not load stops the run.
 void LoadHourlyFile(const RunContext& rc, HourlyFiles& files, int zone) {
-  auto table = std::make_unique<platform::csv::CsvTable>();
-  table->set_delimiter(';');
-  table->set_has_column_names(true);
-  // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
-  table->set_stamp_band_rows(kEvaluatedBlockStart);
-  const auto path = HourlyZoneFilePath(rc.options.TaskPrefix, zone);
-  if (!table->load_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
-  CheckZoneInputTable(path, *table);
-  table->reserve_rows(kZoneTableRows);
+  auto table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone));
+  if (!table) throw FatalError(DamagedZoneFileMessage(zone));
   files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(table);
 }
 

@@ -98,7 +98,10 @@ std::string CsvRow::cell(int index) const {
 }
 
 void CsvRow::set_cell(int index, std::string_view text, char delimiter) {
-  const std::string raw = encode_field(text, delimiter);
+  // Nearly every cell is written as it stands: only a cell that needs quotes takes an encoded copy.
+  const bool quoted = field_needs_quotes(text, delimiter);
+  const std::string encoded = quoted ? encode_field(text, delimiter) : std::string();
+  const std::string_view raw = quoted ? std::string_view(encoded) : text;
   if (index >= cell_count()) {
     if (starts_.empty()) starts_.push_back(0);
     while (cell_count() <= index) {

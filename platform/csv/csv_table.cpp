@@ -95,15 +95,15 @@ std::uint64_t CsvTable::column_stamp(int column, int first_row, int last_row) co
 }
 
 void CsvTable::load_text(std::string_view text) {
-  std::vector<CsvRow> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // Filled in place: room reserved before the load (reserve_rows) stays.
+  lines_.clear();
+  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   int expected_cells = 0;
   while (pos < text.size()) {
-    lines.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells));
-    expected_cells = lines.back().cell_count();
+    lines_.push_back(CsvRow::parse(text, pos, delimiter_, expected_cells));
+    expected_cells = lines_.back().cell_count();
   }
-  lines_ = std::move(lines);
   all_columns_changed();
   new_line_end_ = LineEnd::crlf;
   if (!lines_.empty() && lines_.front().line_end() != LineEnd::none) {

@@ -57,7 +57,8 @@ class CsvTable {
   [[nodiscard]] bool set_column_name(int column, std::string_view name);
 
   // Room for this many data rows, so that a table filled row by row does not move all its rows each time
-  // it outgrows its room (rows beyond the table's end cost no memory until they are written).
+  // it outgrows its room (rows beyond the table's end cost no memory until they are written). A later load
+  // keeps the room, so a table reserved before its load is read into place.
   void reserve_rows(int rows);
 
   // Removes the data row; false when there is no such row.

@@ -13,5 +13,7 @@ extern const vbf::FormLayout kDehumidificationDialogLayout;
 extern const vbf::FormLayout kHeatingTankDialogLayout;
 extern const vbf::FormLayout kHotWaterTankDialogLayout;
 extern const vbf::FormLayout kColdTankDialogLayout;
+// frmInfoMesHodnoty: three tabs of twelve monthly values.
+extern const vbf::FormLayout kMonthlyAveragesLayout;
 
 }  // namespace zonedialogs

@@ -2,9 +2,10 @@
 // (no task files: the choice list stays empty); a third cooling source as a supplementary one; a
 // second hot-water source by temperature range; the first of two
 // dehumidifiers edited;
-// a heating tank covered by three sources.
+// a heating tank covered by three sources; the monthly averages of a zone with three sub-zones.
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
+#include "main/pages/zonedialogs/frm_info_mes_hodnoty.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
@@ -14,7 +15,14 @@
 namespace zonedialogs {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {{"Kalorin2023", "frmZdrojVytap", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+  return {{"Kalorin2023", "frmInfoMesHodnoty", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmInfoMesHodnoty>(rt);
+             const char* tabs[] = {"Teplá voda", "Vytápění", "Chlazení"};
+             for (int t = 0; t < 3; ++t) dialog->SSTab1.setTabCaption(t, tabs[t]);
+             for (int i = 0; i < 12; ++i) dialog->txtTe[12 + i].setText(i < 4 || i > 8 ? "20,4" : "19,8");
+             return dialog;
+           }},
+          {"Kalorin2023", "frmZdrojVytap", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
              SourceRequest request;
              request.count = 1;
