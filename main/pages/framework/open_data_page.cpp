@@ -7,8 +7,14 @@
 #include "common/file_paths.h"
 #include "common/records/collector_system_record.h"
 #include "common/records/composition_record.h"
+#include "common/records/curtain_wall_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/equipment_record.h"
+#include "common/records/floor_record.h"
+#include "common/records/opaque_record.h"
+#include "common/records/thermal_bridge_record.h"
+#include "common/records/transparent_record.h"
+#include "common/records/unheated_space_record.h"
 #include "common/records/pv_system_record.h"
 #include "common/records/task_record.h"
 #include "common/records/unheated_space_use_record.h"
@@ -93,6 +99,14 @@ std::string TwoDigits(int16_t zone) { return (zone < 10 ? "0" : "") + std::to_st
 const ZoneDataPageRow kPvPageRow{"frmFilebox17", 'F', r::PvSystemRecordLayout::kLength, CheckFxxFormat, "FB17"};
 const ZoneDataPageRow kCollectorPageRow{"frmFilebox24", 'K', r::CollectorSystemRecordLayout::kLength,
                                         CheckKxxFormat, "FB24"};
+const std::array<ZoneDataPageRow, 6> kEnvelopePageRows{{
+    {"frmFilebox4", 'O', r::TransparentRecordLayout::kLength, CheckOxxFormat, "FB4"},
+    {"frmFilebox3", 'S', r::OpaqueRecordLayout::kLength, CheckSxxFormat, "FB3"},
+    {"frmFilebox5", 'P', r::FloorRecordLayout::kLength, CheckPxxFormat, "FB5"},
+    {"frmFilebox6", 'Z', r::UnheatedSpaceRecordLayout::kLength, CheckZxxFormat, "FB6"},
+    {"frmFilebox29", 'C', r::CurtainWallRecordLayout::kLength, CheckCxxFormat, "FB29"},
+    {"frmFilebox30", 'J', r::ThermalBridgeRecordLayout::kLength, CheckJxxFormat, "FB30"},
+}};
 
 DataPageOpening OpenDataPage(vbf::Host& host, const std::string& task_base, const DataPageRow& row,
                              bool check_changes, const std::function<void()>& show) {

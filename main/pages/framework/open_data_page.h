@@ -54,6 +54,9 @@ struct ZoneDataPageRow {
 };
 extern const ZoneDataPageRow kPvPageRow;
 extern const ZoneDataPageRow kCollectorPageRow;
+// The envelope pages of a zone, by the zone page's envelope button: openings "O", opaque constructions
+// "S", ground contact "P", unheated spaces "Z", curtain walls "C", thermal bridges "J".
+extern const std::array<ZoneDataPageRow, 6> kEnvelopePageRows;
 
 // The same protocol for zone `zone` of the task; `show` gets the page file's full path.
 [[nodiscard]] DataPageOpening OpenZoneDataPage(vbf::Host& host, const std::string& task_base,

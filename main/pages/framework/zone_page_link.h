@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace pages {
@@ -18,12 +19,21 @@ class ZonePageLink {
   virtual void setTxtFN(const std::string& file) = 0;
   virtual void setProdFV(int month, const std::string& text) = 0;
   virtual void setKolektProd(int month, const std::string& text) = 0;
-  // The text of the zone page's number box `index` (box 0: the zone's design interior temperature);
-  // empty when the zone page does not give it, and the page then reads the stored zone record.
+  // The envelope pages: txtNum(index) as the zone page shows it (0: the zone's design interior
+  // temperature); "" where the zone page does not offer it (the page then reads the zone record).
   [[nodiscard]] virtual std::string txtNum(int index) const {
     (void)index;
     return {};
   }
+  // chkUmoznitZadaniPsi: the junction psi of the ground-contact page may be entered; nullopt: the zone
+  // record decides.
+  [[nodiscard]] virtual std::optional<bool> chkUmoznitZadaniPsi() const { return std::nullopt; }
+  // The sub-zone page's hand-over: the record it edits (0: a new sub-zone is added), the five
+  // consistency presets chkPovinneObytna, -Vytapena, -Chlazena, -Zvlhcovana, -Odvlhcovana (1 required,
+  // 0 forbidden, 2 free) and its answer that a new sub-zone was accepted.
+  [[nodiscard]] virtual int subZoneRecord() const { return 0; }
+  [[nodiscard]] virtual int subZonePreset(int /*box*/) const { return 2; }
+  virtual void setSubZoneAccepted(bool /*accepted*/) {}
 };
 
 class StubZonePage : public ZonePageLink {
@@ -39,8 +49,16 @@ class StubZonePage : public ZonePageLink {
     const auto it = txtNumTexts.find(index);
     return it == txtNumTexts.end() ? std::string() : it->second;
   }
+  [[nodiscard]] std::optional<bool> chkUmoznitZadaniPsi() const override { return umoznitZadaniPsi; }
   std::array<std::string, 12> txtProdFV{}, txtKolektProd{};
   std::map<int, std::string> txtNumTexts;
+  std::optional<bool> umoznitZadaniPsi;
+  [[nodiscard]] int subZoneRecord() const override { return subZoneEdited; }
+  [[nodiscard]] int subZonePreset(int box) const override { return presets.at(static_cast<std::size_t>(box)); }
+  void setSubZoneAccepted(bool accepted) override { subZoneAccepted = accepted; }
+  int subZoneEdited = 0;
+  std::array<int, 5> presets{2, 2, 2, 2, 2};
+  bool subZoneAccepted = false;
 
  private:
   std::string file_;

@@ -48,7 +48,12 @@ PageTraits frmFilebox2::Traits() {
 frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageContext context)
     : DataPage(rt, "frmFilebox2", services, Traits()), SSTab3(*this, "SSTab3"), SSTab5(*this, "SSTab5", &SSTab3),
       Label80_5(*this, "Label80", &SSTab5, 5), pnlProcess2(*this, "pnlProcess2"),
-      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), context_(std::move(context)) {
+      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), txtFNBox(*this, "txtFN"), Label1_7(*this, "Label1", &SSTab3, 7),
+      lblObalPlocha(*this, "lblObalPlocha", &SSTab3), Label2_15(*this, "Label2", &SSTab5, 15),
+      Label1_6(*this, "Label1", &SSTab5, 6), lstKce(*this, "lstKce", &SSTab3), lstPodzony(*this, "lstPodzony", &SSTab5),
+      cmdPridatPodzonu(*this, "cmdPridatPodzonu", &SSTab5), cmdUpravitPodzonu(*this, "cmdUpravitPodzonu", &SSTab5),
+      cmdKopirovatPodzonu(*this, "cmdKopirovatPodzonu", &SSTab5), cmdVymazatPodzonu(*this, "cmdVymazatPodzonu", &SSTab5),
+      Label1_15(*this, "Label1", &SSTab3, 15), context_(std::move(context)) {
   const auto main_tabs = MainTabCaptions();
   SSTab3.setTabs(static_cast<int>(main_tabs.size()));
   for (std::size_t k = 0; k < main_tabs.size(); ++k) {
@@ -61,6 +66,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   SSTab3.wrapTabs = true;
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
+  cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
@@ -95,6 +101,10 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   WireSourceCommands(*this);
   wireRequirementUpdate();
   wireNumberChecks();
+  wireEnvelope();
+  wireSubZones();
+  wireSwitches();
+  wireCogeneration();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -192,8 +202,10 @@ void frmFilebox2::wireControlEvents() {
       subTabs_.at(3)->setTabEnabled(tab, on);
       if (!on && subTabs_.at(3)->tab() == tab && subTabs_.at(3)->tabEnabled(1 - tab)) subTabs_.at(3)->setTab(1 - tab);
       ctl<vbf::TextBox>("txtNum", tab == 0 ? 18 : 38).setEnabled(on);
+      updateAirTreatmentTab();
     };
   }
+  ctl<vbf::ComboBox>("cmbTypVetrani").Click += [this] { updateAirTreatmentTab(); };
   // Airtightness as n50 or as q50: only the chosen one is entered.
   ctl<vbf::ComboBox>("cmbTypTesnosti").Click += [this] {
     const bool n50 = ctl<vbf::ComboBox>("cmbTypTesnosti").listIndex() == 0;
@@ -253,10 +265,14 @@ void frmFilebox2::ShowFormRecord(int) {
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
+  showSwitchStates();
+  ShowCogenerationSettings();
   hideLimitMarkers();
   loading_ = false;
   setHourglass(false);
   RefreshZoneSummaryLine();
+  ListZoneConstructions();
+  ListSubZones();
 }
 
 // The values the table's plain mapping does not show: the persons by zone type, the dwelling units

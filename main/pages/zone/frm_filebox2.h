@@ -4,20 +4,28 @@
 // move the zones' files with them through the undoable renumbering (zone_renumbering.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/records/zone_record.h"
 #include "main/pages/framework/data_page.h"
+#include "main/pages/framework/open_data_page.h"
+#include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/zone_page_link.h"
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_file_ops.h"
 #include "main/pages/zone/zone_number_checks.h"
 #include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/bars.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -34,18 +42,22 @@ struct ZonePageContext {
   std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyFile;
   // Only the systems and shares column (after a changed zone file).
   std::function<void(const common::records::ZoneRecord&, int zone)> rebuildHourlyShares;
+  // Only the column of the further gains (after a month of them was entered).
+  std::function<void(const common::records::ZoneRecord&, int zone)> writeExtraGains;
   // Creates a missing hourly file with its header; false when it could not be created.
   std::function<bool(int zone)> createHourlyFile;
   // After the page closed: the task index file gets the zone count.
   std::function<void(int16_t zoneCount)> closed;
   // The file steps of the zone operations (tests make them fail); unset: the real files.
   FileOps* fileOps = nullptr;
+  // The program's table of pages: the envelope, solar and sub-zone pages of the zone open from it.
+  const PageOpeners* openers = nullptr;
   // The equipment-type page on a type number (0: its first), from the source dialogs' toolbars;
   // unset: the page cannot be opened from here.
   std::function<bool(int32_t typeNumber)> openEquipmentTypes;
 };
 
-class frmFilebox2 : public DataPage {
+class frmFilebox2 : public DataPage, public ZonePageLink {
  public:
   frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageContext context);
   ~frmFilebox2() override;
@@ -56,6 +68,12 @@ class frmFilebox2 : public DataPage {
   vbf::Label Label80_5;  // the dwelling units beside the persons ("v celkem 12 BJ")
   vbf::Panel3D pnlProcess2;
   vbf::ProgressBar ProgressBar4;
+  vbf::TextBox txtFNBox;  // "txtFN", hidden: the per-zone file handed to the page about to open
+  // The envelope overview (SSTab3 page 1) and the sub-zone panel (SSTab5 page 0).
+  vbf::Label Label1_7, lblObalPlocha, Label2_15, Label1_6;
+  vbf::Label Label1_15;  // the unit of the heat capacity, by chkCm
+  vbf::ListView lstKce, lstPodzony;
+  vbf::CommandButton cmdPridatPodzonu, cmdUpravitPodzonu, cmdKopirovatPodzonu, cmdVymazatPodzonu;
 
   // ---- Hooks ----
   void ShowFormRecord(int flag) override;
@@ -79,6 +97,34 @@ class frmFilebox2 : public DataPage {
 
   // Rewrites the selected list line from the controls (while the user edits).
   void RefreshZoneSummaryLine();
+
+  // ---- Envelope, solar pages and sub-zones of the current zone ----
+  void OpenEnvelopePage(int index);               // cmdObalka(index), 6: the solar constructions
+  // A jump from the task window: the envelope page of letter "O", "S", "P", "G", "L" or "J"; false
+  // for any other text (nothing opened).
+  bool OpenEnvelopeJump(std::string_view letter);
+  void OpenSolarPage(const ZoneDataPageRow& row);  // cmdHourCalcPV, cmdHourCalcSC
+  // The use of cogeneration electricity, or the note that the zone has no cogeneration unit in use.
+  void ShowCogenerationSettings();
+  void ListZoneConstructions();
+  void ListSubZones();
+  void AddSubZone();
+  void EditSubZone();
+  void CopySubZone();
+  void DeleteSubZone();
+  // The sub-zone record of list line `line` (1-based), 0 for none.
+  [[nodiscard]] int SubZoneRecordOfLine(int line) const;
+
+  // ---- ZonePageLink: what the pages opened from here use of the zone page ----
+  [[nodiscard]] std::string txtFN() const override { return txtFNBox.text(); }
+  void setTxtFN(const std::string& file) override { txtFNBox.setText(file); }
+  void setProdFV(int month, const std::string& text) override;
+  void setKolektProd(int month, const std::string& text) override;
+  [[nodiscard]] std::string txtNum(int index) const override;
+  [[nodiscard]] std::optional<bool> chkUmoznitZadaniPsi() const override;
+  [[nodiscard]] int subZoneRecord() const override { return subZoneEdited_; }
+  [[nodiscard]] int subZonePreset(int box) const override { return subZonePresets_.at(static_cast<std::size_t>(box)); }
+  void setSubZoneAccepted(bool accepted) override { subZoneAccepted_ = accepted; }
 
   [[nodiscard]] int16_t ZoneCount() const { return context_.zoneCount; }
   [[nodiscard]] const std::string& TaskBase() const { return context_.taskBase; }
@@ -105,6 +151,29 @@ class frmFilebox2 : public DataPage {
   [[nodiscard]] std::string taskStem() const;
 
   void createSubTabs();
+  void wireEnvelope();
+  void wireSwitches();
+  void wireCogeneration();
+  [[nodiscard]] bool cogenerationInUse();
+  void showCogenerationDistribution(bool on);
+  void countedGainChanged(vbf::CheckBox& box);
+  void applyVapourChoice();
+  void applyHumidityClass();
+  void applyGainLimitState();
+  void showSwitchStates();
+  void updateAirTreatmentTab();
+  [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
+  void enableWithCaption(std::string_view control, int index, bool on);
+  void showWithCaption(std::string_view control, int index, bool on);
+  void wireSubZones();
+  void applyBridgeMode();
+  void regenerateZoneHourlyData();
+  bool openSubZonePage(int record, const std::array<int, 5>& presets);
+  [[nodiscard]] std::string subZoneFile() const;
+  [[nodiscard]] common::records::ZoneRecord gatheredRecord();
+  [[nodiscard]] bool subZoneFileReady();
+  void rewriteSubZoneFile(bool (*change)(const std::filesystem::path&, int), int record);
+  [[nodiscard]] std::string zoneFile(char letter) const;
   void wireSystemChoices();
   void wireRequirementUpdate();
   void wireNumberChecks();
@@ -112,6 +181,10 @@ class frmFilebox2 : public DataPage {
   void applyNumberRule(int index, const NumberCheck& check);
   void completeSharesOfTwo(int index);
   void showLimitMarker(int index, bool on);
+  void showMarker(std::string_view box, int index, bool on);
+  void explainMarker(std::string_view box, int index);
+  void leaveMonth(std::string_view box, int index);
+  [[nodiscard]] bool limitsChecked() const;
   void hideLimitMarkers();
   void explainLimitMarker(int index);
   [[nodiscard]] std::optional<NumberCheck> numberCheck(int index);
@@ -129,6 +202,11 @@ class frmFilebox2 : public DataPage {
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;
   int lastInsertPosition_ = 0;
+  std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
+  std::vector<int> subZoneRecords_;  // lstPodzony line -> record
+  int subZoneEdited_ = 0;
+  std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};
+  bool subZoneAccepted_ = false;
 };
 
 }  // namespace pages::zone

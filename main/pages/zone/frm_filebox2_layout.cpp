@@ -105,7 +105,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     if (row.tab != tab) continue;
     const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
     if (row.kind == ZoneControlKind::GridRow) grids[row.control] = std::max(grids[row.control], row.index + 1);
-    else if (systems && row.kind == ZoneControlKind::Button) buttons.push_back(i);
+    else if (row.kind == ZoneControlKind::Button) buttons.push_back(i);
     else if (systems && combo) wide.push_back(i);
     else if (row.kind != ZoneControlKind::Cell) fields.push_back(i);
   }
@@ -131,6 +131,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       column_of[n] = static_cast<int>(n * static_cast<std::size_t>(columns) / fields.size());
   }
   const Twips column_width = (width - 2 * kMargin) / columns;
+  if (!systems) top = PlaceButtons(p, buttons, top) + (buttons.empty() ? 0 : 60);  // the envelope pages' row
   std::vector<Twips> tops(static_cast<std::size_t>(columns), top);
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
@@ -157,19 +158,22 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       y += h + 30 + 315 + 90;
       continue;
     }
-    const Twips label_width = column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : 0);
+    const bool capacity = row.control == "txtNumber" && row.index == 7;  // its unit beside it
+    const Twips label_width =
+        column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : capacity ? 1000 : 0);
     const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
     if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
     const Twips fx = x + label_width + 100;
     p.push_back({row.control, row.index, fx, y, field_width, row.kind == ZoneControlKind::Label ? 255 : 315});
     if (HasLimitMarker(row))
-      p.push_back({kLimitMarker, row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
+      p.push_back({LimitMarkerOf(row.control), row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
     if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
+    if (capacity) p.push_back({"Label1", 15, fx + field_width + 100, y + 30, 900, 255});
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
   for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
-  y = PlaceButtons(p, buttons, y);
+  if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;
     p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 120, h});
@@ -202,9 +206,38 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       const std::size_t first = p.size();
       PlaceTab(p, SubTab(sub.control, k), w, kSubTabTop, here.size() == 1 ? 0 : n == 0 ? 2 : 1);
       PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
+      if (sub.control == kProducedUseControl && k == kCogenerationUsePage)  // shown instead of the settings
+        p.push_back({"Label1", 311, kMargin, kSubTabTop + 30, w - 2 * kMargin, 2 * kLine + 45});
       OnPage(p, first, k);
     }
     x += w + 120;
+  }
+}
+
+// The zone's envelope overview below the envelope options: its heading, the list, the total area.
+void PlaceConstructionList(std::vector<ControlPlacement>& p, Twips y, Twips bottom) {
+  p.push_back({"Label1", 7, kMargin, y, 8000, 255});
+  const Twips list_top = y + 300, list_bottom = bottom - 360;
+  p.push_back({"lstKce", -1, kMargin, list_top, kMainTabWidth - 2 * kMargin, list_bottom - list_top});
+  p.push_back({"lblObalPlocha", -1, kMargin, list_bottom + 60, 6000, 255});
+}
+
+// The sub-zone panel below the zone's main parameters: the note, the heading, the list and its
+// four commands beside it.
+void PlaceSubZonePanel(std::vector<ControlPlacement>& p, Twips y, Twips bottom) {
+  constexpr Twips kButtonWidth = 2400;
+  const Twips inner = kTabWidth - 2 * kMargin;
+  p.push_back({"Label2", 15, kMargin, y, inner, 2 * kLine + 45});
+  y += 2 * kLine + 105;
+  p.push_back({"Label1", 6, kMargin, y, 6000, 255});
+  y += 300;
+  const Twips list_width = inner - kButtonWidth - 120;
+  p.push_back({"lstPodzony", -1, kMargin, y, list_width, bottom - y});
+  const char* buttons[] = {"cmdPridatPodzonu", "cmdUpravitPodzonu", "cmdKopirovatPodzonu", "cmdVymazatPodzonu"};
+  Twips by = y;
+  for (const char* b : buttons) {
+    p.push_back({b, -1, kMargin + list_width + 120, by, kButtonWidth, 330});
+    by += 330 + 60;
   }
 }
 
@@ -213,7 +246,8 @@ std::vector<ControlPlacement> TablePlaces() {
   const int tabs = static_cast<int>(BasicsTabCaptions().size());
   for (int tab = 0; tab < tabs; ++tab) {
     const std::size_t first = p.size();
-    PlaceTab(p, tab, kTabWidth);
+    const Twips y = PlaceTab(p, tab, kTabWidth);
+    if (tab == 0) PlaceSubZonePanel(p, y + 60, kTabHeight - 120);
     OnPage(p, first, tab);
   }
   for (int page = 1; page < static_cast<int>(MainTabCaptions().size()); ++page) {
@@ -221,6 +255,7 @@ std::vector<ControlPlacement> TablePlaces() {
     const Twips y = PlaceTab(p, kMainTab + page, kMainTabWidth, kContentTop + kMainTabRows,
                             page == 1 ? 0 : page == 6 ? kByFamily : 2);
     PlaceSubTabs(p, kMainTab + page, kMainTabWidth, y, kMainTabHeight - 120);
+    if (page == 1) PlaceConstructionList(p, y + 60, kMainTabHeight - 120);
     OnPage(p, first, page);
   }
   return p;

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/records/record_file.h"
+#include "common/records/sub_zone_record.h"
+#include "common/records/transparent_record.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/shell_state.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -10,18 +13,49 @@
 namespace pages::zone {
 namespace {
 
-// The page over a task of two zones in a folder of its own, shown at zone 1.
+// The page over a task of two zones in a folder of its own, shown at zone 1 with an opening and a
+// sub-zone, so the envelope overview and the sub-zone panel show lines.
 struct ZonePageFakes {
+  ZonePageFakes() {
+    namespace r = common::records;
+    r::TransparentRecord opening;
+    opening.set_i16("IncludeInCalculation", 1);
+    opening.set_text("WindowTypeName", "Okno obývacího pokoje");
+    opening.set_text("RequirementCode", "WinExtVe11");
+    opening.set_i16("WindowCount", 2);
+    opening.set_f32("Width", 1.2f);
+    opening.set_f32("Height", 1.5f);
+    opening.set_f32("UValue", 1.1f);
+    opening.set_f32("RequiredU20", 1.5f);
+    (void)r::write_records<r::TransparentRecordLayout>(task.base + "O01", std::vector{opening});
+    r::SubZoneRecord sub = r::new_sub_zone_record();
+    sub.set_text("Name", "Obytné místnosti");
+    sub.set_f32("Volume", 400);
+    sub.set_f32("AirVolume", 320);
+    sub.set_f32("ReferenceFloorSpace", 120);
+    sub.set_f32("InternalFloorSpace", 100);
+    sub.set_f32("DesignInternalTemperature", 20);
+    sub.set_u8("Heated", 1);
+    (void)r::write_records<r::SubZoneRecordLayout>(task.base + "D01", std::vector{sub});
+  }
   testing::ZonePageTask task;
 };
+
+constexpr int kCogenerationPicture = -1;
 
 // `tab`: the page of SSTab5 shown, so the check sees each of them.
 class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
  public:
   CheckedZonePage(vbf::Runtime& rt, int tab) : frmFilebox2(rt, task.services(), task.context()) {
     Load += [this, tab] {
-      if (tab >= kMainTab) SSTab3.setTab(tab - kMainTab);
-      else SSTab5.setTab(tab);
+      if (tab == kCogenerationPicture) {  // the note in place of the cogeneration settings
+        SSTab3.setTab(7);
+        ctl<vbf::TabControl>("SSTab1", kProducedUseControl).setTab(kCogenerationUsePage);
+      } else if (tab >= kMainTab) {
+        SSTab3.setTab(tab - kMainTab);
+      } else {
+        SSTab5.setTab(tab);
+      }
     };
   }
 };
@@ -38,6 +72,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   }
   entries.push_back({"Kalorin2023", "frmFilebox2-SSTab3-1", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<CheckedZonePage>(rt, kMainTab + 1);
+                     }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-cogeneration", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<CheckedZonePage>(rt, kCogenerationPicture);
                      }});
   return entries;
 }

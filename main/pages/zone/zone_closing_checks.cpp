@@ -51,6 +51,25 @@ std::pair<int, int> MissingSource(const ZoneRecord& r) {
   return {0, 0};
 }
 
+// A system's share below 0: the shares of the others exceed 100 (a derived last share stored before
+// the leave check could correct it).
+bool HasNegativeShare(const ZoneRecord& r) {
+  struct Kind {
+    ZoneRecord::U8 used, count;
+    ZoneRecord::F32 shares;
+  };
+  const Kind kinds[] = {{"Vytapeni", "vyt_PocetSoustav_idx", "vyt_PodilSoustavy"},
+                        {"Chlazeni", "chl_PocetSoustav_idx", "chl_PodilSoustavy"}};
+  for (const Kind& k : kinds)
+    if (r.u8(k.used) == 1)
+      for (std::size_t s = 0; s <= r.u8(k.count) && s < 3; ++s)
+        if (r.f32(k.shares, s) < 0) return true;
+  if (UsesHotWater(r))
+    for (std::size_t s = 0; s <= r.u8("tv_PocetSoustav_idx") && s < 3; ++s)
+      if (r.f32("tv_PodilSoustavy", s) < 0) return true;
+  return false;
+}
+
 class Checker {
  public:
   Checker(std::vector<ZoneRecord>& zones, bool form_control, const ClosingDialogs& dialogs)
@@ -109,6 +128,7 @@ class Checker {
     if (r.u8("Chlazeni") == 1 && r.u8("chl_TypSoustavy") == 1 && r.f32("chlaz_Ti") - 3 < r.f32("chl_TPrivodu") &&
         !warn(str(15219) + N + " " + str(16947) + kBreak + kBreak + str(16948) + kBreak + str(16949)))
       return false;
+    if (HasNegativeShare(r) && !warn(str(15219) + N + " " + str(29797) + kBreak + str(29798))) return false;
     if (sourceWarned_) return true;
     const auto [x, y] = MissingSource(r);
     if (x == 0) return true;

@@ -58,6 +58,14 @@ TEST(ZoneClosingChecksTest, QuestionsAndTheirAnswers) {
       {"two zones without a heat source: only the first warned",
        [](auto& z) { z[0].set_text("vyt_Zdroj.Nazev", "", 0); z[1].set_text("vyt_Zdroj.Nazev", "", 0); },
        true, {}, {"Pro zónu č. 1 není zadán žádný zdroj tepla na vytápění"}, true, {}},
+      {"heating shares 60 + 50 derived as -10, No",
+       [](auto& z) { z[1].set_u8("vyt_PocetSoustav_idx", 2); z[1].set_f32("vyt_PodilSoustavy", 60, 0);
+                     z[1].set_f32("vyt_PodilSoustavy", 50, 1); z[1].set_f32("vyt_PodilSoustavy", -10, 2);
+                     for (int s = 1; s < 3; ++s) z[1].set_text("vyt_Zdroj.Nazev", "Kotel", s); },
+       true, {false}, {"V zóně č. 2 má některá soustava vytápění, přípravy teplé vody nebo chlazení záporný podíl"},
+       false, {}},
+      {"a negative share of a system not in use", [](auto& z) { z[0].set_f32("vyt_PodilSoustavy", -10, 1); },
+       true, {}, {}, true, {}},
       {"the only zones excluded", [](auto& z) { z[0].set_u8("Zahrnout", 0); z[1].set_u8("Zahrnout", 0); },
        false, {false}, {"Do výpočtu energetické bilance budovy není zahrnuta ani jedna zóna."}, false, {}},
   };

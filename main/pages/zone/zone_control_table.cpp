@@ -109,7 +109,14 @@ constexpr ZoneControl kRows[] = {
     {K::Number, "txtNum", 38, "dehum_RH", 0, "###0.0", kHumidity, 19710},
     {K::GridRow, "grdRH", 1, "hum_RH", 1, "", kHumidity, 19737},
     {K::GridRow, "grdRH", 2, "dehum_RH", 1, "", kHumidity, 19738},
-    // Constructions and bridges (SSTab3 page 1): the zone's envelope options.
+    // Constructions and bridges (SSTab3 page 1): the envelope pages of the zone, the envelope options.
+    {K::Button, "cmdObalka", 0, "", 0, "", kMainTab + 1, 1132},
+    {K::Button, "cmdObalka", 1, "", 0, "", kMainTab + 1, 1131},
+    {K::Button, "cmdObalka", 2, "", 0, "", kMainTab + 1, 1133},
+    {K::Button, "cmdObalka", 3, "", 0, "", kMainTab + 1, 1134},
+    {K::Button, "cmdObalka", 4, "", 0, "", kMainTab + 1, 1135},
+    {K::Button, "cmdObalka", 5, "", 0, "", kMainTab + 1, 1136},
+    {K::Button, "cmdObalka", 6, "", 0, "", kMainTab + 1, 1137},
     {K::Check, "chkZadatDeltaU", -1, "VazbyPriblizne", 0, "", kMainTab + 1, 7131},
     {K::Number, "txtNumber", 19, "DeltaU", 0, "######0.0##", kMainTab + 1, 7132},
     {K::Check, "chkUmoznitZadaniPsi", -1, "UmoznitZadaniPsi", 0, "", kMainTab + 1, 8020},
@@ -181,6 +188,7 @@ constexpr ZoneComboItems kCombos[] = {
 
 // Tool tips of the system commands and lists: control(first..last) -> text.
 constexpr ZoneToolTip kTips[] = {
+    {"cmdObalka", 0, 0, 1379}, {"cmdObalka", 1, 1, 1378}, {"cmdObalka", 2, 6, 1380},
     {"cmdMesPodilZdroju", 0, 0, 18413}, {"cmdMesPodilZdroju", 1, 1, 18654}, {"cmdMesPodilZdroju", 2, 2, 18413},
     {"cmbTypVZT", 0, 1, 16064},         {"cmdPridatTZB", 0, 2, 18425},      {"cmdEditTZB", 0, 2, 18426},
     {"cmdVymazatTZB", 0, 2, 18427},     {"cmdEditTZB", 3, 7, 18487},        {"cmdPridatTZB", 6, 8, 18716},
@@ -539,7 +547,9 @@ void SolarRows(Rows& rows) {
 }
 
 void ProducedEnergyRows(Rows& rows) {
-  const int pv = SubTab(kProducedUse, 0), collectors = SubTab(kProducedUse, 1), cogeneration = SubTab(kProducedUse, 2);
+  static_assert(kProducedUse == kProducedUseControl);
+  const int pv = SubTab(kProducedUse, 0), collectors = SubTab(kProducedUse, 1),
+            cogeneration = SubTab(kProducedUse, kCogenerationUsePage);
   rows.push_back(Row(K::Combo, "cmbVyuzitiFV", -1, "fv_ZpusobVyuziti", 0, pv, 15361));
   for (int k = 0; k < 5; ++k)
     rows.push_back(Row(K::ComboText, "cmbUcelFV", k, "fv_Ucel", k, pv, k == 0 ? 9150 : k == 1 ? 9151 : 9152));

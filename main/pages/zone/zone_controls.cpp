@@ -126,8 +126,16 @@ struct GridKey {
 
 }  // namespace
 
+std::string_view LimitMarkerOf(std::string_view box) {
+  if (box == "txtNumber") return kLimitMarker;
+  if (box == "txtAtypZisk") return "cmdAtypZisk";
+  if (box == "txtProdFV") return "cmdProdPV";
+  if (box == "txtKolektProd") return "cmdProdKol";
+  return {};
+}
+
 bool HasLimitMarker(const ZoneControl& row) {
-  return row.kind == ZoneControlKind::Number && row.control == "txtNumber";
+  return row.kind == ZoneControlKind::Number && !LimitMarkerOf(row.control).empty();
 }
 
 bool HasCaptionLabel(const ZoneControl& row) {
@@ -160,7 +168,7 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
     if (HasCaptionLabel(row))
       owned_.push_back(std::make_unique<vbf::Label>(page, std::string(kCaptionLabel), box, static_cast<int>(i)));
     if (HasLimitMarker(row)) {  // the warning marker of a doubtful value, hidden until the check finds one
-      auto marker = std::make_unique<vbf::Panel3D>(page, std::string(kLimitMarker), box, row.index);
+      auto marker = std::make_unique<vbf::Panel3D>(page, std::string(LimitMarkerOf(row.control)), box, row.index);
       marker->setCaption("!");
       marker->setVisible(false);
       owned_.push_back(std::move(marker));

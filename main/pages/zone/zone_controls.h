@@ -60,6 +60,9 @@ inline constexpr int kMainTab = 100;
 // Page p of the system tab control SSTab1(c): kSubTab + 10·c + p.
 inline constexpr int kSubTab = 1000;
 [[nodiscard]] constexpr int SubTab(int control, int page) { return kSubTab + 10 * control + page; }
+// SSTab1(8), the use of produced energy; its page 2 sets the use of cogeneration electricity.
+inline constexpr int kProducedUseControl = 8;
+inline constexpr int kCogenerationUsePage = 2;
 
 // The combo boxes' items (string-table texts), by control name.
 struct ZoneComboItems {
@@ -98,6 +101,9 @@ inline constexpr std::string_view kCaptionLabel = "lblPopis";
 // The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
 inline constexpr std::string_view kLimitMarker = "cmdNumber";
 inline constexpr int kLimitMarkerWidth = 135;
+// The marker of a number box by the box's name: cmdNumber, cmdAtypZisk (txtAtypZisk), cmdProdPV
+// (txtProdFV), cmdProdKol (txtKolektProd); "" for boxes without one.
+[[nodiscard]] std::string_view LimitMarkerOf(std::string_view box);
 [[nodiscard]] bool HasLimitMarker(const ZoneControl& row);
 
 // True when the row has a caption label of its own beside the control.

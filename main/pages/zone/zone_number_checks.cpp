@@ -79,4 +79,15 @@ std::optional<NumberCheck> NumberCheckOf(int index, bool capacityPerSquareMetre)
   return it->second;
 }
 
+std::optional<MonthlyCheck> MonthlyCheckOf(std::string_view box) {
+  static constexpr MonthlyCheck kChecks[] = {
+      {"txtAtypZisk", -100000, 100000, 18327, "#########0.0"},
+      {"txtProdFV", 0, 1000000, 29795, "#########0.0#"},
+      {"txtKolektProd", 0, 1000000, 29796, "#########0.0##"},
+  };
+  for (const MonthlyCheck& c : kChecks)
+    if (c.box == box) return c;
+  return std::nullopt;
+}
+
 }  // namespace pages::zone

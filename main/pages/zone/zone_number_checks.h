@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace pages::zone {
 
@@ -27,5 +28,16 @@ struct NumberCheck {
 
 // The check of txtNumber(index); nullopt for an index the page does not check.
 [[nodiscard]] std::optional<NumberCheck> NumberCheckOf(int index, bool capacityPerSquareMetre);
+
+// The twelve monthly boxes with a marker (further gains txtAtypZisk, PV production txtProdFV,
+// collector production txtKolektProd): usual limits, the quantity's name and the pattern leaving
+// writes the value back with. No hard rules.
+struct MonthlyCheck {
+  std::string_view box;
+  float lower, upper;
+  int name;
+  std::string_view pattern;
+};
+[[nodiscard]] std::optional<MonthlyCheck> MonthlyCheckOf(std::string_view box);
 
 }  // namespace pages::zone

@@ -44,15 +44,21 @@ void frmFilebox2::RefreshFormList() {
 
 // The selected line from the controls: the record as it would be stored, classified against the
 // other lines' names.
+// The record as the controls show it now; the page's buffer keeps the stored bytes.
+ZoneRecord frmFilebox2::gatheredRecord() {
+  const std::vector<char> stored(buffer().begin(), buffer().end());
+  GatherFormControls();
+  const auto r = bufferAs<ZoneRecord>();
+  std::copy(stored.begin(), stored.end(), mutableBuffer().begin());
+  return r;
+}
+
 void frmFilebox2::RefreshZoneSummaryLine() {
   if (loading_) return;
   vbf::ListView& list = skeleton().list;
   vbf::ListItem* item = list.selectedItem();
   if (item == nullptr) return;
-  const std::vector<char> stored(buffer().begin(), buffer().end());
-  GatherFormControls();
-  const auto r = bufferAs<ZoneRecord>();
-  std::copy(stored.begin(), stored.end(), mutableBuffer().begin());
+  const ZoneRecord r = gatheredRecord();
   bool duplicate = false;
   const std::string key = ZoneNameKey(r);
   for (int n = 1; n <= list.itemCount(); ++n) {

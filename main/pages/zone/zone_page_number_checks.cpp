@@ -12,6 +12,7 @@
 #include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/runtime.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
@@ -26,10 +27,43 @@ void frmFilebox2::wireNumberChecks() {
   for (const ZoneControl& row : ZoneControlTable()) {
     if (!HasLimitMarker(row)) continue;
     const int i = row.index;
-    auto& box = ctl<vbf::TextBox>("txtNumber", i);
-    box.LostFocus += [this, i] { leaveNumber(i); };
-    box.Change += [this, i] { showLimitMarker(i, false); };
-    ctl<vbf::Panel3D>(kLimitMarker, i).Click += [this, i] { explainLimitMarker(i); };
+    const std::string_view name = row.control;
+    auto& box = ctl<vbf::TextBox>(name, i);
+    if (name == "txtNumber") {
+      box.LostFocus += [this, i] { leaveNumber(i); };
+    } else {
+      box.LostFocus += [this, name, i] { leaveMonth(name, i); };
+    }
+    box.Change += [this, name, i] { showMarker(name, i, false); };
+    ctl<vbf::Panel3D>(LimitMarkerOf(name), i).Click += [this, name, i] { explainMarker(name, i); };
+  }
+  // A hot-water tank above 400 l has the reference loss of a large tank, any other one of a small tank.
+  constexpr std::pair<int, int> kTankReferenceLoss[] = {{98, 292}, {52, 54}, {55, 57}, {58, 60}, {61, 63}};
+  for (const auto& [volume, loss] : kTankReferenceLoss)
+    number(volume).Change += [this, volume, loss] { setNumber(loss, numberValue(volume) > 400 ? 5 : 7, "#########0.0"); };
+}
+
+// The usual limits are not judged while a window that fills these fields is open.
+bool frmFilebox2::limitsChecked() const {
+  if (!services().shell.options.CheckLimits) return false;
+  for (vbf::Form* form : runtime().forms())
+    for (std::string_view helper : {"frmHELP", "frmObjem", "frmC", "frmPn"})
+      if (form->name() == helper) return false;
+  return true;
+}
+
+void frmFilebox2::leaveMonth(std::string_view name, int index) {
+  const auto check = MonthlyCheckOf(name);
+  if (!check) return;
+  const char sep = services().decimalSeparator();
+  auto& box = ctl<vbf::TextBox>(name, index);
+  box.setText(FormatByPattern(common::TextToNumber(box.text(), sep), check->pattern, sep));
+  // The further gains go to the zone's hourly file at once (once per entered month, not per key).
+  if (name == "txtAtypZisk" && context_.writeExtraGains) context_.writeExtraGains(gatheredRecord(), CurrentForm());
+  const auto value = static_cast<float>(common::TextToNumber(box.text(), sep));
+  if (limitsChecked() && common::IsOutsideLimits(value, check->lower, check->upper)) {
+    host().beep();
+    showMarker(name, index, true);
   }
 }
 
@@ -43,17 +77,33 @@ void frmFilebox2::setNumber(int index, double value, std::string_view pattern) {
   number(index).setText(FormatByPattern(value, pattern, services().decimalSeparator()));
 }
 
-void frmFilebox2::showLimitMarker(int index, bool on) {
-  auto& marker = ctl<vbf::Panel3D>(kLimitMarker, index);
+void frmFilebox2::showLimitMarker(int index, bool on) { showMarker("txtNumber", index, on); }
+
+void frmFilebox2::showMarker(std::string_view name, int index, bool on) {
+  auto& marker = ctl<vbf::Panel3D>(LimitMarkerOf(name), index);
   if (marker.visible() == on) return;
   marker.setVisible(on);
-  auto& box = number(index);
+  auto& box = ctl<vbf::TextBox>(name, index);
   box.setWidth(box.width() + (on ? -kLimitMarkerWidth : kLimitMarkerWidth));
 }
 
 void frmFilebox2::hideLimitMarkers() {
   for (const ZoneControl& row : ZoneControlTable())
-    if (HasLimitMarker(row)) showLimitMarker(row.index, false);
+    if (HasLimitMarker(row)) showMarker(row.control, row.index, false);
+}
+
+// The warning of the value's limits; the marker goes and the box takes the focus.
+void frmFilebox2::explainMarker(std::string_view name, int index) {
+  auto& box = ctl<vbf::TextBox>(name, index);
+  if (name == "txtNumber") {
+    explainLimitMarker(index);
+  } else if (const auto check = MonthlyCheckOf(name)) {
+    const char sep = services().decimalSeparator();
+    common::CheckValueLimits(host(), common::str(check->name), static_cast<float>(common::TextToNumber(box.text(), sep)),
+                             check->lower, check->upper, sep);
+  }
+  showMarker(name, index, false);
+  if (box.enabled() && box.visible()) box.setFocus();
 }
 
 std::optional<NumberCheck> frmFilebox2::numberCheck(int index) {
@@ -72,7 +122,7 @@ void frmFilebox2::leaveNumber(int index) {
   if (!check) return;
   setNumber(index, numberValue(index), check->twoDecimals ? kTwoDecimals : kThreeDecimals);
   const float value = numberValue(index);
-  if (services().shell.options.CheckLimits && (value < check->lower || value > check->upper)) {
+  if (limitsChecked() && common::IsOutsideLimits(value, check->lower, check->upper)) {
     host().beep();
     showLimitMarker(index, true);
   }

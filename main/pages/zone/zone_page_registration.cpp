@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/string_table.h"
+#include "main/hourly/additional_gains.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
@@ -55,11 +56,15 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   context.zoneCount = window ? static_cast<int16_t>(std::atoi(window->PZ.caption().c_str())) : int16_t{0};
   context.startZone = hand_over.zone >= 1 ? hand_over.zone : -1;
   context.storeOnClose = hand_over.checkZones || !hand_over.skipChecks;
+  context.openers = openers;
   context.rebuildHourlyFile = [hourly](const common::records::ZoneRecord& r, int zone) {
     main_hourly::RebuildZoneColumns(*hourly, r, zone);
   };
   context.rebuildHourlyShares = [hourly](const common::records::ZoneRecord& r, int zone) {
     main_hourly::WriteSystemShareColumns(*hourly, r, zone);
+  };
+  context.writeExtraGains = [hourly](const common::records::ZoneRecord& r, int zone) {
+    main_hourly::WriteExtraGainsColumn(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
   if (openers != nullptr)
@@ -76,6 +81,10 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
   frmFilebox2 page(rt, services, std::move(context));
   page.load();
   if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
+  if (page.loaded() && page.OpenEnvelopeJump(hand_over.envelopeLetter)) {
+    if (page.loaded()) (void)page.unload();
+    return shown;
+  }
   if (page.loaded()) {
     shell::RestoreFormPosition(page, "FB2", services.shell.placement());
     page.show(true);

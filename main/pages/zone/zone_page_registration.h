@@ -10,8 +10,10 @@
 
 namespace pages::zone {
 
-// Shows the zone page modally for the task with what its opener hands over; with `openers` its source
-// dialogs can open the equipment-type page.
+// Shows the zone page modally for the task with what its opener hands over. With an envelope letter
+// the page stays hidden, opens that envelope page of the zone and closes after it. `openers`: the
+// table of pages the zone's own pages (envelope, solar, sub-zone) and its source dialogs' equipment-type
+// page open from.
 PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                        const PageHandOver& hand_over, const PageOpeners* openers = nullptr);
 

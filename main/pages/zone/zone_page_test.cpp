@@ -248,6 +248,11 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
   EXPECT_FLOAT_EQ(task.Zones()[0].f32("tv_nadrz_Objem", 0), 2000000.0f);  // stored as typed
   page->GoToPreviousForm();
   EXPECT_FALSE(page->ctl<vbf::Panel3D>("cmdNumber", 98).visible());  // another display takes the marks away
+  // A hot-water tank's reference loss follows its volume: above 400 l that of a large tank.
+  for (const auto& [typed, loss] : {std::pair{"600", "5.0"}, {"400", "7.0"}, {"", "7.0"}}) {
+    Box("txtNumber", 55).setText(typed);
+    EXPECT_EQ(Box("txtNumber", 57).text(), loss) << typed;
+  }
   // Cold water above hot water takes the hot-water temperature; warm supply air below the heating
   // temperature is raised above it with a warning.
   ui::chooseTab(page->SSTab3, 0);
@@ -263,6 +268,113 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
   ui::type(Box("txtNumber", 44), "18");
   Box("txtString").setFocus();
   EXPECT_EQ(Box("txtNumber", 44).text(), "21.0");
+  Close();
+}
+
+TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
+  task.state.options.CheckLimits = true;
+  auto context = task.context();
+  std::vector<float> written;
+  context.writeExtraGains = [&written](const ZoneRecord& r, int zone) {
+    EXPECT_EQ(zone, 1);
+    written.push_back(r.f32("PridavnyZisk", 2));
+  };
+  Open(std::move(context));
+  // A month of further gains beyond its usual limits: marked, kept, explained on a click.
+  ui::chooseTab(page->SSTab5, 5);
+  auto& month = Box("txtAtypZisk", 2);
+  const int beeps = host.beeps();
+  ui::type(month, "150000");
+  Box("txtString").setFocus();
+  EXPECT_EQ(month.text(), "150000.0");
+  EXPECT_EQ(written, std::vector<float>{150000.0f});  // the hourly file gets the month when it is left
+  auto& marker = page->ctl<vbf::Panel3D>("cmdAtypZisk", 2);
+  EXPECT_TRUE(marker.visible());
+  EXPECT_EQ(host.beeps() - beeps, 1);
+  host.expectMsgBox(Title("Kontrola hodnot"), Contains("nestandardního zisku či ztráty"));
+  ui::click(marker);
+  EXPECT_FALSE(marker.visible());
+  EXPECT_EQ(page->activeControl(), &month);
+  // Counted losses: the user who sets one is warned; the utilisation limit applies while any is on.
+  auto& gain = page->ctl<vbf::CheckBox>("chkZisk", 1);
+  for (int k = 0; k < 5; ++k) page->ctl<vbf::CheckBox>("chkZisk", k).setValue(0);
+  EXPECT_FALSE(Box("txtNumber", 13).enabled());
+  host.expectMsgBox(Contains("Využitelné tepelné ztráty z rozvodů"));
+  ui::click(gain);
+  EXPECT_TRUE(Box("txtNumber", 13).enabled());
+  // PV months below 0 are marked too.
+  ui::chooseTab(page->SSTab3, 6);
+  ui::type(Box("txtProdFV", 0), "-5");
+  Box("txtString").setFocus();
+  EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdProdPV", 0).visible());
+  // The heat capacity starts again from 0 in its other unit.
+  ui::chooseTab(page->SSTab3, 1);
+  auto& per_area = page->ctl<vbf::CheckBox>("chkCm");
+  per_area.setValue(per_area.value() == 1 ? 0 : 1);
+  EXPECT_EQ(Box("txtNumber", 7).text(), "0");
+  EXPECT_EQ(page->Label1_15.caption(), per_area.value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  // The forced ventilation and humidity tab: with forced ventilation or a humidity switch on.
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 8);
+  auto& humidified = page->ctl<vbf::CheckBox>("chkZvlhcovani");
+  humidified.setValue(0);
+  page->ctl<vbf::CheckBox>("chkOdvlhcovani").setValue(0);
+  ui::chooseTab(page->SSTab5, 2);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 0);
+  EXPECT_FALSE(page->SSTab3.tabEnabled(3));
+  humidified.setValue(1);
+  EXPECT_TRUE(page->SSTab3.tabEnabled(3));
+  humidified.setValue(0);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 1);
+  EXPECT_TRUE(page->SSTab3.tabEnabled(3));
+  ui::choose(page->ctl<vbf::ComboBox>("cmbTypVetrani"), 0);
+  // The humidity class: the free production only for the undefined class, while the class is used.
+  ui::chooseTab(page->SSTab3, 0);
+  ui::chooseTab(page->SSTab5, 7);
+  auto& by_class = page->ctl<vbf::CheckBox>("chkVlhkTrida");
+  auto& classes = page->ctl<vbf::ComboBox>("cmbTridy");
+  by_class.setValue(1);
+  ui::choose(classes, 5);
+  EXPECT_TRUE(Box("txtNumber", 253).visible());
+  EXPECT_FALSE(Box("txtNum", 35).enabled());
+  ui::choose(classes, 3);
+  EXPECT_FALSE(Box("txtNumber", 253).visible());
+  ui::choose(classes, 5);
+  by_class.setValue(0);
+  EXPECT_FALSE(classes.enabled());
+  EXPECT_FALSE(Box("txtNumber", 253).visible());
+  EXPECT_TRUE(Box("txtNum", 35).enabled());
+  Close();
+}
+
+TEST_F(ZonePageTest, CogenerationSettingsShowOnlyWithACogenerationUnitInUse) {
+  auto with_unit = CompleteZone("Byt");
+  with_unit.set_f32("vyt_PodilSoustavy", 100, 0);
+  with_unit.set_u8("vyt_Zdroj.TypZdroje", 2, 0);
+  with_unit.set_u8("kvet_ZpusobVyuziti", 1);
+  auto absorption = CompleteZone("Garáž");
+  absorption.set_u8("Chlazeni", 1);
+  absorption.set_f32("chl_PodilSoustavy", 100, 0);
+  absorption.set_u8("chl_Zdroj.TypZdroje", 12, 0);
+  task.WriteZones({with_unit, absorption, CompleteZone("Sklep")});
+  Open();
+  auto& use = page->ctl<vbf::ComboBox>("cmbVyuzitiKog");
+  auto& note = page->ctl<vbf::Label>("Label1", 311);
+  EXPECT_FALSE(note.visible());
+  EXPECT_TRUE(use.visible());
+  EXPECT_FALSE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());  // all exported
+  ui::chooseTab(page->SSTab3, 7);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 7), 0);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 8), 2);
+  ui::choose(use, 3);
+  EXPECT_TRUE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());
+  // An absorption source without the unit that supplies its heat is no cogeneration.
+  page->GoToNextForm();
+  EXPECT_TRUE(note.visible());
+  EXPECT_FALSE(use.visible());
+  EXPECT_FALSE(page->ctl<vbf::ComboBox>("cmbRozdeleni", 1).visible());
+  page->GoToNextForm();
+  EXPECT_TRUE(note.visible());
   Close();
 }
 
@@ -332,8 +444,8 @@ TEST_F(ZonePageTest, NextOnTheLastZoneAddsOneUpToNinetyNine) {
 
 TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   const ZoneTaskPaths paths{task.base};
-  WriteBytes(paths.zoneFile('S', 1), {'s', '1'});
-  WriteBytes(paths.zoneFile('S', 2), {'s', '2'});
+  WriteBytes(paths.zoneFile('T', 1), {'s', '1'});
+  WriteBytes(paths.zoneFile('T', 2), {'s', '2'});
   Open();
   page->ChooseZone();
   host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdOK); });
@@ -343,8 +455,8 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   ASSERT_EQ(zones.size(), 3u);
   EXPECT_EQ(zones[1].text("Nazev"), "Byt (kopie)");
   EXPECT_EQ(zones[2].text("Nazev"), "Garáž");
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 2)), (std::vector<char>{'s', '1'}));
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 3)), (std::vector<char>{'s', '2'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 2)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 3)), (std::vector<char>{'s', '2'}));
   EXPECT_EQ(page->ZoneCount(), 3);
   EXPECT_EQ(page->CurrentForm(), 1);
   // Before the current zone: the copy takes its number and is shown; Storno inserts nothing.
@@ -356,8 +468,8 @@ TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   page->InsertZoneCopy(true);
   EXPECT_EQ(page->LastInsertPosition(), 1);
   EXPECT_EQ(Box("txtString").text(), "Byt (kopie)");
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 1)), (std::vector<char>{'s', '1'}));
-  EXPECT_EQ(ReadBytes(paths.zoneFile('S', 4)), (std::vector<char>{'s', '2'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 1)), (std::vector<char>{'s', '1'}));
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 4)), (std::vector<char>{'s', '2'}));
   host.onModal("frmVlozZonu", [](vbf::Form& d) { ui::click(static_cast<dialogs::frmVlozZonu&>(d).cmdZrus); });
   page->InsertZoneCopy(true);
   EXPECT_EQ(page->LastInsertPosition(), 0);

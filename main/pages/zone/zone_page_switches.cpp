@@ -1,0 +1,118 @@
+// zone_page_switches.cpp: the switches of the zone page that decide which inputs apply: the heat
+// capacity per m2 (chkCm), the losses counted as gains (chkZisk), and the humidity class instead of
+// the computed water-vapour production (chkVlhkTrida, cmbTridy). Each runs when its value changes,
+// also while a stored zone is shown, so the page ends in the state of the record.
+#include "common/number_text.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace pages::zone {
+namespace {
+
+constexpr int kGainBoxes = 5;
+constexpr int kUndefinedClass = 5;  // "nedefinována (volné zadání produkce vodní páry)"
+
+}  // namespace
+
+vbf::Label* frmFilebox2::captionOf(std::string_view control, int index) {
+  const auto table = ZoneControlTable();
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].control == control && table[i].index == index && HasCaptionLabel(table[i]))
+      return &ctl<vbf::Label>(kCaptionLabel, static_cast<int>(i));
+  return nullptr;
+}
+
+// A field and its caption enabled, or shown, together.
+void frmFilebox2::enableWithCaption(std::string_view control, int index, bool on) {
+  ctl<vbf::Control>(control, index).setEnabled(on);
+  if (vbf::Label* caption = captionOf(control, index)) caption->setEnabled(on);
+}
+
+void frmFilebox2::showWithCaption(std::string_view control, int index, bool on) {
+  ctl<vbf::Control>(control, index).setVisible(on);
+  if (vbf::Label* caption = captionOf(control, index)) caption->setVisible(on);
+}
+
+void frmFilebox2::wireSwitches() {
+  auto& per_area = ctl<vbf::CheckBox>("chkCm");
+  per_area.Click += [this, &per_area] {
+    ctl<vbf::TextBox>("txtNumber", 7).setText("0");
+    Label1_15.setCaption(per_area.value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  };
+  for (int k = 0; k < kGainBoxes; ++k) {
+    auto& box = ctl<vbf::CheckBox>("chkZisk", k);
+    ChoiceFieldKeys(*this, box, false);
+    box.Click += [this, &box] { countedGainChanged(box); };
+  }
+  auto& by_class = ctl<vbf::CheckBox>("chkVlhkTrida");
+  ChoiceFieldKeys(*this, by_class);
+  by_class.Click += [this] { applyVapourChoice(); };
+  ctl<vbf::ComboBox>("cmbTridy").Click += [this] { applyHumidityClass(); };
+}
+
+// A loss counted as a gain warns the user who sets it; the utilisation limit applies while any is on.
+void frmFilebox2::countedGainChanged(vbf::CheckBox& box) {
+  if (box.value() == 1 && !loading_ && visible() && activeControl() == &box) {
+    host().beep();
+    host().msgBox(text(18375) + "\r\n\r\n" + text(19131) + "\r\n" + text(19132), vbf::MsgButtons::OK,
+                  vbf::MsgIcon::Exclamation, text(28));
+  }
+  applyGainLimitState();
+}
+
+void frmFilebox2::applyGainLimitState() {
+  bool any = false;
+  for (int k = 0; k < kGainBoxes; ++k) any = any || ctl<vbf::CheckBox>("chkZisk", k).value() == 1;
+  enableWithCaption("txtNumber", 13, any);
+  if (!any) showLimitMarker(13, false);
+}
+
+// The forced ventilation and humidity tab of SSTab3 applies to a zone with forced ventilation or with
+// humidification or dehumidification.
+void frmFilebox2::updateAirTreatmentTab() {
+  const bool forced = ctl<vbf::ComboBox>("cmbTypVetrani").listIndex() > 0;
+  const bool humidity =
+      ctl<vbf::CheckBox>("chkZvlhcovani").value() == 1 || ctl<vbf::CheckBox>("chkOdvlhcovani").value() == 1;
+  SSTab3.setTabEnabled(3, forced || humidity);
+}
+
+// A shown zone whose switches kept their values (no Click ran) gets the states of its values too.
+void frmFilebox2::showSwitchStates() {
+  Label1_15.setCaption(ctl<vbf::CheckBox>("chkCm").value() == 1 ? "kJ/(m2K)" : "MJ/K");
+  applyGainLimitState();
+  applyVapourChoice();
+  updateAirTreatmentTab();
+  const bool approximate = ctl<vbf::CheckBox>("chkZadatDeltaU").value() == 1;
+  enableWithCaption("txtNumber", 19, approximate);
+  ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").setEnabled(approximate);
+  ctl<vbf::CommandButton>("cmdObalka", 5).setEnabled(ctl<vbf::CheckBox>("chkUmoznitZadaniPsi").value() == 1);
+}
+
+// The class choice or the yearly averages of the computed production: the other one is closed.
+void frmFilebox2::applyVapourChoice() {
+  const bool by_class = ctl<vbf::CheckBox>("chkVlhkTrida").value() == 1;
+  enableWithCaption("cmbTridy", -1, by_class);
+  const char sep = services().decimalSeparator();
+  for (int i : {35, 36}) enableWithCaption("txtNum", i, !by_class);
+  enableWithCaption("txtNumber", 253, by_class);
+  if (vbf::Control* course = findControl("cmdMesVP")) {
+    const bool averages = common::TextToNumber(ctl<vbf::TextBox>("txtNum", 35).text(), sep) > 0 ||
+                          common::TextToNumber(ctl<vbf::TextBox>("txtNum", 36).text(), sep) > 0;
+    course->setEnabled(!by_class && averages);
+  }
+  applyHumidityClass();
+}
+
+// The free production is entered only for the undefined class; another class keeps its value.
+void frmFilebox2::applyHumidityClass() {
+  const auto& classes = ctl<vbf::ComboBox>("cmbTridy");
+  const bool free_input = classes.listIndex() == kUndefinedClass && classes.enabled();
+  showWithCaption("txtNumber", 253, free_input);
+  if (!free_input) showLimitMarker(253, false);
+}
+
+}  // namespace pages::zone
