@@ -24,7 +24,11 @@
 #include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include "main/catalogues/shading/frm_win_mov_shad.h"
+#include "main/pages/windows/windows_page_registration.h"
+#include "main/taskwindow/frm_glob_zmena.h"
 #include "main/pages/opaque/opaque_page_registration.h"
+#include "main/pages/ground/ground_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -110,9 +114,16 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
+}
+
+pages::windows::ShadingCatalogueHooks AppWiring::shadingCatalogue() {
+  return {[this](const pages::windows::MovableShadingInputs& in) { shading::SaveMovableShadingDevice(runtime_, state_, in); },
+          [this] { return shading::PickMovableShadingDevice(runtime_, state_); }};
 }
 
 void AppWiring::connectCatalogues() {
@@ -180,6 +191,9 @@ void AppWiring::connectTaskHooks() {
   };
   windowContext_.commands.writeReferenceBuildingProtocol = taskwindow::WriteReferenceBuildingProtocol;
   windowContext_.commands.createEnvelopeLabel = certificate::GenerateEnvelopeLabel;
+  windowContext_.commands.globalShadingChange = [this](taskwindow::MDIchildHestu& window) {
+    taskwindow::OpenGlobalShadingChange(window, shadingCatalogue());
+  };
   windowContext_.commands.createCertificate = certificate::GenerateCertificate;
   windowContext_.commands.compareVariants = [this](taskwindow::MDIchildHestu& window) {
     const compare::CompareContext context{window.taskBase(), state_.dirs.DataDirectory,

@@ -12,6 +12,7 @@
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 #include "main/pages/task/task_page_registration.h"
+#include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/zone/zone_page_registration.h"
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
@@ -40,6 +41,8 @@ class AppWiring {
   [[nodiscard]] shell::StartDialogDirectories startDialogDirectories();
   void connectTaskHooks();
   void connectCatalogues();
+  // The movable shading catalogue as the windows page and the global change use it.
+  [[nodiscard]] pages::windows::ShadingCatalogueHooks shadingCatalogue();
 
   vbf::Runtime& runtime_;
   shell::ShellState& state_;

@@ -18,7 +18,6 @@ namespace {
 using common::str;
 using vbf::ControlPlacement;
 
-constexpr std::string_view kPositionKey = "frmAddFixShad";
 constexpr int kEnter = 13;
 constexpr std::size_t kLongestNameToExtend = 251;
 
@@ -49,18 +48,19 @@ void selectAll(vbf::TextBox& box) {
 
 extern const vbf::FormLayout kFrmAddFixShadLayout;
 const vbf::FormLayout kFrmAddFixShadLayout{"frmAddFixShad", 6615, 3615, kLayout};
+const vbf::FormLayout kFrmAddMovShadLayout{"frmAddMovShad", 6615, 3615, kLayout};
 
-frmAddFixShad::frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state)
-    : vbf::Form(rt, "frmAddFixShad"),
+frmAddFixShad::frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state, const ShadingNameTexts& texts)
+    : vbf::Form(rt, std::string(texts.form)),
       Label1(*this, "Label1"), Label2(*this, "Label2", {1, 2}), Text1(*this, "Text1"), Text2(*this, "Text2"),
-      cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state) {
-  vbf::applyLayout(*this, kFrmAddFixShadLayout);
+      cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"), state_(state), texts_(texts) {
+  vbf::applyLayout(*this, texts.form == kFixedShadingNames.form ? kFrmAddFixShadLayout : kFrmAddMovShadLayout);
   Text2.setMultiLine(true);
   cmdZrusit.setCancel(true);
   Load += [this] {
-    setCaption(str(20232));
-    Label1.setCaption(str(20193));
-    Label2[1].setCaption(str(20221));
+    setCaption(str(texts_.caption));
+    Label1.setCaption(str(texts_.text));
+    Label2[1].setCaption(str(texts_.nameLabel));
     Label2[2].setCaption(str(20065));
     cmdOK.setCaption(str(24));
     cmdZrusit.setCaption(str(25));
@@ -79,19 +79,19 @@ frmAddFixShad::frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state)
   };
   Text1.LostFocus += [this] { leaveName(); };
   cmdOK.Click += [this] {
-    if (Text1.text().empty()) Text1.setText(str(20233));
+    if (Text1.text().empty()) Text1.setText(str(texts_.defaultName));
     hide();
   };
   cmdZrusit.Click += [this] {
     Text1.setText("");
     hide();
   };
-  Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, kPositionKey); };
+  Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, texts_.form); };
 }
 
 // The default name for an empty field; a pasted comma cuts the name before it, with a message.
 void frmAddFixShad::leaveName() {
-  if (Text1.text().empty()) Text1.setText(str(20233));
+  if (Text1.text().empty()) Text1.setText(str(texts_.defaultName));
   const auto comma = Text1.text().find(',');
   if (comma == std::string::npos) return;
   vbf::Host& host = runtime().host();
@@ -100,10 +100,11 @@ void frmAddFixShad::leaveName() {
   Text1.setText(Text1.text().substr(0, comma));
 }
 
-std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellState& state) {
-  if (!common::FindShippedFile(kShadingDatabaseName)) return std::nullopt;
-  frmAddFixShad dialog(rt, state);
-  shell::RestoreFormPosition(dialog, kPositionKey, state.placement());
+namespace {
+
+std::optional<ShadingSetName> AskName(vbf::Runtime& rt, shell::ShellState& state, const ShadingNameTexts& texts) {
+  frmAddFixShad dialog(rt, state, texts);
+  shell::RestoreFormPosition(dialog, texts.form, state.placement());
   dialog.show(true);
   // The close box unloads it: a fresh dialog has an empty name, so nothing is stored.
   std::string name = dialog.loaded() ? trimmed(dialog.Text1.text()) : std::string();
@@ -111,6 +112,17 @@ std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellSt
   if (dialog.loaded()) dialog.unload();
   if (name.empty()) return std::nullopt;
   return ShadingSetName{std::move(name), comment.empty() ? std::string(" ") : std::move(comment)};
+}
+
+}  // namespace
+
+std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellState& state) {
+  if (!common::FindShippedFile(kShadingDatabaseName)) return std::nullopt;
+  return AskName(rt, state, kFixedShadingNames);
+}
+
+std::optional<ShadingSetName> AskShadingDeviceName(vbf::Runtime& rt, shell::ShellState& state) {
+  return AskName(rt, state, kMovableShadingNames);
 }
 
 std::optional<std::string> UniqueShadingSetName(std::string name, const std::vector<std::string>& taken) {

@@ -18,9 +18,18 @@ namespace dialogs {
 
 inline constexpr std::string_view kShadingDatabaseName = "WinFixShad.mdb";
 
+// What differs between the name dialog of a fixed-shading set and that of a movable shading device
+// (frmAddMovShad): the form's name (its position keys), caption, text, name label and default name.
+struct ShadingNameTexts {
+  std::string_view form;
+  int caption, text, nameLabel, defaultName;
+};
+inline constexpr ShadingNameTexts kFixedShadingNames{"frmAddFixShad", 20232, 20193, 20221, 20233};
+inline constexpr ShadingNameTexts kMovableShadingNames{"frmAddMovShad", 20194, 20193, 20178, 20195};
+
 class frmAddFixShad : public vbf::Form {
  public:
-  frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state);
+  frmAddFixShad(vbf::Runtime& rt, shell::ShellState& state, const ShadingNameTexts& texts = kFixedShadingNames);
 
   vbf::Label Label1;
   vbf::ControlArray<vbf::Label> Label2;
@@ -30,6 +39,7 @@ class frmAddFixShad : public vbf::Form {
  private:
   void leaveName();
   shell::ShellState& state_;
+  const ShadingNameTexts& texts_;
 };
 
 struct ShadingSetName {
@@ -40,6 +50,8 @@ struct ShadingSetName {
 // The exchange of the pages: nothing without the shading database in the program folder; otherwise the
 // dialog placed at its remembered position and shown modally. nullopt: nothing is to be stored.
 [[nodiscard]] std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellState& state);
+// The same dialog for a movable shading device, shown whatever catalogue exists (the caller tests it).
+[[nodiscard]] std::optional<ShadingSetName> AskShadingDeviceName(vbf::Runtime& rt, shell::ShellState& state);
 
 // `name` made unique among `taken` by appending "_kopie" while it is taken and shorter than 251
 // characters; nullopt when it is still taken then.

@@ -9,5 +9,6 @@ namespace taskwindow {
 extern const vbf::FormLayout kTaskWindowLayout;
 extern const vbf::FormLayout kCalcOptionsLayout;
 extern const vbf::FormLayout kReferenceDialogLayout;
+extern const vbf::FormLayout kGlobZmenaLayout;
 
 }  // namespace taskwindow

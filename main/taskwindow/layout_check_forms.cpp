@@ -3,6 +3,7 @@
 #include "main/taskwindow/layout_check_forms.h"
 
 #include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/frm_glob_zmena.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/reference_protocol_dialog.h"
 #include "testsupport/layout_entry.h"
@@ -50,6 +51,14 @@ struct CheckedOptions : SettingsFakes, frmTypVyp {
 struct CheckedReference : frmSelRef {
   explicit CheckedReference(vbf::Runtime& rt) : frmSelRef(rt, ',') {}
 };
+struct ShellFakes {
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+};
+// The global shading change of a task of three zones (the zone file is absent: names left out).
+struct CheckedGlobalChange : ShellFakes, frmGlobZmena {
+  explicit CheckedGlobalChange(vbf::Runtime& rt) : frmGlobZmena(rt, state, (dir.path() / "Dum.").string(), 3, {}) {}
+};
 
 }  // namespace
 
@@ -58,6 +67,7 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
       testsupport::LayoutEntry<CheckedTaskWindow>(kProgram, "MDIchildHestu"),
       testsupport::LayoutEntry<CheckedOptions>(kProgram, "frmTypVyp"),
       testsupport::LayoutEntry<CheckedReference>(kProgram, "frmSelRef"),
+      testsupport::LayoutEntry<CheckedGlobalChange>(kProgram, "frmGlobZmena"),
   };
 }
 

@@ -58,6 +58,10 @@ void MDIchildHestu::wireMenus() {
   const auto open_task_page = [this] { (void)OpenDataPage(*this, ctx_.pages, {}); };
   imgData.Click += open_task_page;
   mnuDataItem[0].Click += open_task_page;
+  mnuDataItem[1].Click += [this] {
+    if (ctx_.commands.globalShadingChange) ctx_.commands.globalShadingChange(*this);
+    else ShowCommandNotAvailable(ctx_.host(), mnuDataItem[1].caption());
+  };
   mnuData.Click += [this] {
     const bool enabled = !ActiveWindowMinimised(ctx_);
     for (int i : {0, 1, 3}) mnuDataItem[i].setEnabled(enabled);

@@ -25,6 +25,7 @@ struct TaskMenuCommands {
   TaskMenuCommand compareVariants;                 // Calculation "Porovnání variant výpočtu" (frmCompare)
   TaskMenuCommand createCertificate;               // Calculation "Průkaz energetické náročnosti budovy ..."
   TaskMenuCommand createEnvelopeLabel;             // Calculation "Energetický štítek obálky budovy ..."
+  TaskMenuCommand globalShadingChange;             // Data "Globální změny clonění výplní otvorů" (frmGlobZmena)
 };
 
 // Beep and a warning box: `text` titled `title`. What a menu item shows when what it leads to is not

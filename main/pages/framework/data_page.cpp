@@ -94,6 +94,7 @@ void DataPage::SetBlock(int32_t start, int32_t end) {
 
 bool DataPage::IsBlockInUse(int32_t, int32_t) { return false; }
 void DataPage::RenameCopy(int32_t) {}
+void DataPage::BlankFormMade() {}
 void DataPage::LayoutPageControls() {}
 bool DataPage::RefuseClearForm() { return false; }
 vbf::ControlArray<vbf::Menu>* DataPage::EditMenuItems() { return skeleton_ ? &skeleton_->mnuUpravyItem : nullptr; }

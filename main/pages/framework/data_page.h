@@ -52,6 +52,9 @@ class DataPage : public vbf::Form {
   // Renames the copy in the record buffer for its new position (only when the copy is renamed).
   // Default: the name stays. CopyName() gives the shared rule.
   virtual void RenameCopy(int32_t position);
+  // A blank form has just been gathered into the buffer, before it is written as a new form (the
+  // windows page gives it a new opening id). Default: nothing.
+  virtual void BlankFormMade();
   // Deleting the only form. Default: the form is cleared and stored as a blank form.
   virtual void ClearSingleForm();
   // True when the shown form may not be cleared (the page has told the user why). Default: false.

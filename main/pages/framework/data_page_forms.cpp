@@ -153,6 +153,7 @@ void DataPage::insertBlank(bool after) {
     ClearFormControls(true);
     clearingNewForm_ = false;
     GatherFormControls();
+    BlankFormMade();
     return sink(buffer_) && copyRecords(sink, split + 1, count_);
   });
   if (done) {
@@ -171,6 +172,7 @@ void DataPage::AppendEmptyForm(int flag) {
   ClearFormControls(flag != 0);
   clearingNewForm_ = false;
   GatherFormControls();
+  BlankFormMade();
   if (file_ && file_->write(static_cast<std::size_t>(count_) + 1, buffer_)) ++count_;
   current_ = std::max<int32_t>(count_, 1);
   ShowCurrentForm(flag);

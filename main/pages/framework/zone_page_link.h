@@ -34,6 +34,9 @@ class ZonePageLink {
   [[nodiscard]] virtual int subZoneRecord() const { return 0; }
   [[nodiscard]] virtual int subZonePreset(int /*box*/) const { return 2; }
   virtual void setSubZoneAccepted(bool /*accepted*/) {}
+  // The task's last opening id (the task window keeps it); the pages that add openings raise it.
+  [[nodiscard]] virtual float lastOpeningId() const { return 0.0f; }
+  virtual void setLastOpeningId(float) {}
 };
 
 class StubZonePage : public ZonePageLink {
@@ -59,6 +62,9 @@ class StubZonePage : public ZonePageLink {
   int subZoneEdited = 0;
   std::array<int, 5> presets{2, 2, 2, 2, 2};
   bool subZoneAccepted = false;
+  [[nodiscard]] float lastOpeningId() const override { return openingId; }
+  void setLastOpeningId(float id) override { openingId = id; }
+  float openingId = 0.0f;
 
  private:
   std::string file_;

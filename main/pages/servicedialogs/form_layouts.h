@@ -17,6 +17,8 @@ extern const vbf::FormLayout kEquipmentChoiceLayout;
 extern const vbf::FormLayout kHourChartLayout;
 // frmVyskaMIstnosti: two hints above the one field.
 extern const vbf::FormLayout kRoomHeightLayout;
+// frmObjem: the three dimensions and the air share, the result below them.
+extern const vbf::FormLayout kAirVolumeLayout;
 
 extern const vbf::FormLayout kVentilationUnitDialogLayout;
 

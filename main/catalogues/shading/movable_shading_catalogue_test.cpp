@@ -1,0 +1,107 @@
+// The movable shading catalogue: the shipped file read until the first write copies it into the
+// user's folder, names compared trimmed and in any case (an apostrophe is a character), "_kopie" for a
+// taken name, a refused write that changes nothing, and the catalogue window's choice and store.
+#include "main/catalogues/shading/frm_win_mov_shad.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/program_folder.h"
+#include "main/dialogs/frm_add_fix_shad.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace shading {
+namespace {
+
+using pages::windows::MovableShadingInputs;
+
+MovableShadingInputs Blinds() {
+  MovableShadingInputs in;
+  in.device = 1, in.detailsKnown = 1, in.position = 1, in.control = 5, in.solarReflectance = 0.55f;
+  return in;
+}
+
+class MovableShadingCatalogueTest : public testsupport::HeadlessTest {
+ protected:
+  std::filesystem::path userFolder() const { return dir.path() / "data"; }
+  std::string ShippedBytes() const {
+    std::ifstream in(*common::FindShippedFile(kMovableShadingCatalogue), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+};
+
+TEST_F(MovableShadingCatalogueTest, TheFirstWriteCopiesTheShippedCatalogueIntoTheUsersFolder) {
+  const std::string shipped = ShippedBytes();
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_TRUE(catalogue.Exists());
+  EXPECT_TRUE(catalogue.Names().empty());
+  EXPECT_FALSE(std::filesystem::exists(userFolder() / kMovableShadingCatalogue));
+  EXPECT_EQ(catalogue.Add({"Žaluzie", "", Blinds()}), CatalogueWrite::Done);
+  EXPECT_EQ(catalogue.Add({"Rolety 'Praha'", "dětský pokoj", {}}), CatalogueWrite::Done);
+  EXPECT_TRUE(std::filesystem::exists(userFolder() / kMovableShadingCatalogue));
+  EXPECT_EQ(ShippedBytes(), shipped);  // the program folder is never written
+  EXPECT_EQ(catalogue.Names(), (std::vector<std::string>{"Rolety 'Praha'", "Žaluzie"}));
+  const auto found = catalogue.Find("  žALUZIE ");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->inputs, Blinds());
+  EXPECT_EQ(found->comment, " ");  // an empty comment is stored as one blank
+  EXPECT_TRUE(catalogue.Find("Rolety 'Praha'"));
+  EXPECT_EQ(FreeDeviceName(catalogue, "ŽALUZIE"), "ŽALUZIE_kopie");
+  EXPECT_EQ(FreeDeviceName(catalogue, std::string(246, 'x')), std::string(246, 'x'));
+  ASSERT_EQ(catalogue.Add({std::string(245, 'x'), "", {}}), CatalogueWrite::Done);
+  EXPECT_EQ(FreeDeviceName(catalogue, std::string(245, 'x')), std::nullopt);  // "_kopie" reaches 251
+  EXPECT_EQ(catalogue.Replace("žaluzie", {"Venkovní žaluzie", "", Blinds()}), CatalogueWrite::Done);
+  EXPECT_TRUE(catalogue.Find("Venkovní žaluzie"));
+  EXPECT_EQ(catalogue.Remove("venkovní žaluzie"), CatalogueWrite::Done);
+  EXPECT_EQ(catalogue.Count(), 2u);
+}
+
+TEST_F(MovableShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStaysAsItWas) {
+  { std::ofstream(userFolder()) << "not a folder"; }  // the user's copy cannot be made
+  MovableShadingCatalogue catalogue(userFolder());
+  EXPECT_EQ(catalogue.Add({"Žaluzie", "", Blinds()}), CatalogueWrite::Refused);
+  EXPECT_TRUE(catalogue.Names().empty());
+  state.userFolder = userFolder().string();
+  host.onModal("frmAddMovShad", [](vbf::Form& form) {
+    auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+    dialog.Text1.setText("Žaluzie");
+    dialog.cmdOK.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Katalog není možné otevřít či upravovat."));
+  SaveMovableShadingDevice(rt, state, Blinds());
+  EXPECT_TRUE(catalogue.Names().empty());
+}
+
+TEST_F(MovableShadingCatalogueTest, TheWindowHandsOverTheChosenDeviceAndStoresItsEdits) {
+  state.userFolder = userFolder().string();
+  host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+  SaveMovableShadingDevice(rt, state, Blinds());  // an empty name becomes "CLONĚNÍ"
+  host.onModal("frmAddMovShad", [](vbf::Form& form) { dynamic_cast<dialogs::frmAddFixShad&>(form).cmdOK.Click(); });
+  SaveMovableShadingDevice(rt, state, {});
+  MovableShadingCatalogue catalogue(userFolder());
+  ASSERT_EQ(catalogue.Names(), (std::vector<std::string>{"CLONĚNÍ", "CLONĚNÍ_kopie"}));
+  // The user edits the first device's reflectance, says Yes to storing, and uses the second one.
+  host.onModal("frmWinMovShad", [](vbf::Form& form) {
+    auto& window = dynamic_cast<frmWinMovShad&>(form);
+    window.txtNumber[3].setText("0,4");
+    window.Outline1.setListIndex(1);
+    window.cmdPouzit.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  state.DecimalPointIsDot = false;
+  const auto chosen = PickMovableShadingDevice(rt, state);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(*chosen, MovableShadingInputs{});
+  EXPECT_FLOAT_EQ(catalogue.Find("CLONĚNÍ")->inputs.solarReflectance, 0.4f);
+  // Leaving without a choice hands nothing over.
+  host.onModal("frmWinMovShad", [](vbf::Form& form) { dynamic_cast<frmWinMovShad&>(form).cmdNavrat.Click(); });
+  EXPECT_FALSE(PickMovableShadingDevice(rt, state));
+}
+
+}  // namespace
+}  // namespace shading

@@ -1,0 +1,359 @@
+// The ground-contact page headless: blank and show-then-store parity, the composition choice with its
+// requirement values, the number fields, the overview row as a table of cases, the closing's checks,
+// the required-U and reduction-factor dialogs closed by their frames, and the air-volume calculator.
+#include <gtest/gtest.h>
+
+#include "common/number_text.h"
+#include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b2.h"
+#include "common/string_table.h"
+#include "main/pages/favourites/favourites_store.h"
+#include "main/pages/ground/ground_overview.h"
+#include "main/pages/ground/ground_page_fixture.h"
+#include "main/pages/servicedialogs/frm_objem.h"
+#include "testsupport/headless_host.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+using rec::FloorRecord;
+
+class GroundPageTest : public testsupport::HeadlessTest, public ground::GroundTaskFixture {
+ protected:
+  GroundPageTest() { state.options.CheckFormsOnClose = true; }
+  frmFilebox5& Open() {
+    builder.write();
+    page = std::make_unique<frmFilebox5>(rt, pageServices, Context(host));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<FloorRecord> Floors() const { return *rec::read_records<rec::FloorRecordLayout>(groundFile()); }
+  std::unique_ptr<frmFilebox5> page;
+};
+
+TEST_F(GroundPageTest, TheBlankFormIsTheNewRecordAndAnEmptyFormIsDroppedOnRequest) {
+  auto& p = Open();
+  EXPECT_EQ(p.caption(), "OBÁLKA ZÓNY č. 1 : Konstrukce ve styku se zeminou");
+  EXPECT_EQ(p.txtNumber[0].text(), "2,00");
+  EXPECT_EQ(p.txtNumber[29].text(), "0,30");
+  EXPECT_FALSE(p.txtNumber[40].enabled());  // the wall area is computed
+  EXPECT_TRUE(p.pnlNic.visible());
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  auto blank = rec::new_floor_record(0);
+  blank.set_i16("Included", 0);  // dropped by the answer
+  EXPECT_EQ(Floors().at(0), blank);
+}
+
+TEST_F(GroundPageTest, ShowingAndStoringKeepsTheInputsAndFillsTheCodesValues) {
+  auto slab = ground::SlabOnGround();
+  slab.set_f32("FloorArea", 12.3456789f);
+  slab.set_f32("ForcedAirFlow", 0.00125f);
+  std::span<char> reserved = slab.mutable_bytes().subspan(2238, 4);
+  std::fill(reserved.begin(), reserved.end(), 'x');
+  builder.add_to_zone<rec::FloorRecordLayout>(1, slab);
+  auto& p = Open();
+  EXPECT_EQ(p.txtString.text(), "Podlaha na terénu");
+  EXPECT_EQ(p.txtNumber[3].text(), "12,3457");
+  EXPECT_EQ(p.txtNumber[20].text(), "0,00125");
+  EXPECT_EQ(p.txtNumber[37].text(), "0,45");  // stored 0: the code's value
+  EXPECT_FALSE(p.txtNumber[37].enabled());
+  EXPECT_TRUE(p.txtNumber[50].visible());  // both edge insulations
+  EXPECT_EQ(p.cmbTyp_KOD.text(), "FloorGro11");
+  ASSERT_TRUE(p.unload());
+  auto expected = slab;
+  expected.set_f32("UN20", 0.45f);
+  expected.set_f32("URq", p.txtNumber[42].text().empty() ? 0 : common::TextToNumber(p.txtNumber[42].text(), ','));
+  expected.set_f32("URec", common::TextToNumber(p.txtNumber[43].text(), ','));
+  EXPECT_EQ(Floors().at(0), expected);
+}
+
+TEST_F(GroundPageTest, ACompositionChoiceCopiesItsValuesAndStatus) {
+  auto& p = Open();
+  p.txtString.setListIndex(0);
+  EXPECT_EQ(p.txtNumber[6].text(), "2,75");
+  EXPECT_EQ(p.txtNumber[26].text(), "2,75");
+  EXPECT_EQ(p.txtNumber[35].text(), "0,338");
+  EXPECT_EQ(p.cmbTyp_KOD.text(), "FloorGro11");
+  EXPECT_EQ(p.txtNumber[37].text(), "0,45");
+  // The wall type given by U: R = 1/0.3 − 0.13 (WallGrou11); its status 1 locks "měněná konstrukce".
+  p.cmbTypPodlahy.setListIndex(2);
+  p.txtStringSutSt.setListIndex(1);
+  EXPECT_EQ(p.txtNumber[23].text(), "3,203");
+  EXPECT_EQ(p.cmbMenenaStena.listIndex(), 1);
+  EXPECT_FALSE(p.cmbMenenaStena.enabled());
+  EXPECT_EQ(p.cmbTypSteny_KOD.text(), "WallGrou11");
+  // "Clear" on the wall's toolbar clears only the wall.
+  p.ClearComposition(true);
+  EXPECT_EQ(p.txtStringSutSt.listIndex(), -1);
+  EXPECT_EQ(p.txtNumber[23].text(), "0,00");
+  EXPECT_TRUE(p.cmbMenenaStena.enabled());
+  EXPECT_EQ(p.txtString.listIndex(), 0);
+  p.txtString.setListIndex(-1);
+  host.expectMsgBox(vbf::Contains("Formulář č. 1 je prázdný."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, NumberFieldsClampComputeAreasAndMarkValuesOutsideTheirLimits) {
+  auto& p = Open();
+  struct Case {
+    int field;
+    const char* typed;
+    const char* left;
+  };
+  p.txtNumber[3].setText("120");
+  for (const Case& c : {Case{0, "-5", "0,00"}, Case{1, "-0,2", "-0,20"}, Case{44, "150", "120,00"},
+                        Case{37, "", "0,00"}}) {
+    p.txtNumber[c.field].setEnabled(true);
+    p.txtNumber[c.field].setText(c.typed);
+    p.NumberLostFocus(c.field);
+    EXPECT_EQ(p.txtNumber[c.field].text(), c.left) << c.field;
+  }
+  // The wall areas follow P x z while they are computed.
+  p.txtNumber[24].setText("2,5");
+  p.txtNumber[4].setText("40");
+  EXPECT_EQ(p.txtNumber[40].text(), "100,00");
+  // Inputs without a composition: asked, and dropped on "No".
+  host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST(GroundOverviewRow, CellsFollowTheMethodTheCaseAndTheZone) {
+  using ground::GroundFormValues;
+  const auto slab = [] {
+    GroundFormValues f;
+    f.name = "A";
+    f.v[0] = 2, f.v[3] = 125.5f, f.v[4] = 40, f.v[5] = 0.45f, f.v[35] = 0.25f, f.v[37] = 0.45f;
+    return f;
+  };
+  struct Case {
+    const char* what;
+    GroundFormValues f;
+    float theta;
+    bool firstLevel;
+    std::array<const char*, 4> cells;  // area, U, U,N,20, U,ref
+    int icon;
+  };
+  auto basement = slab();
+  basement.floorType = 2, basement.wallName = "B", basement.v[3] = 80, basement.v[40] = 36, basement.v[35] = 0.3f;
+  basement.v[21] = 0.3f, basement.v[24] = 2.5f, basement.v[23] = 3.25f;
+  auto walls = basement;
+  walls.basementScope = 2, walls.v[23] = 0, walls.v[49] = 0;
+  auto rf = slab();
+  rf.calcMethod = 1, rf.v[34] = 10, rf.v[36] = 0;
+  auto edge = slab();
+  edge.edgeInsulation = 1;
+  auto excluded = edge;
+  excluded.included = false;
+  const Case cases[] = {
+      {"slab at 20 °C", slab(), 20, true, {"125,50 m2", "0,250", "0,45", "0,45"}, ground::kIconComplete},
+      {"at 15 °C", slab(), 15, true, {"125,50 m2", "0,250", "0,45", "0,65"}, ground::kIconComplete},
+      {"at 30 °C", slab(), 30, true, {"125,50 m2", "0,250", "0,45", "0,34"}, ground::kIconComplete},
+      {"at 10 °C, another level", slab(), 10, false, {"125,50 m2", "0,250", "0,45", "0,55"}, ground::kIconComplete},
+      {"whole basement", basement, 20, true, {"80,00 + 36,00 m2", "0,300 + 0,296", "0,45 + 0,00", "0,45 + 0,00"},
+       ground::kIconComplete},
+      {"walls alone", walls, 20, true, {"36,00 m2", "7,692", "---", "---"}, ground::kIconComplete},
+      {"reduction factor", rf, 20, true, {"10,00 m2", "0,250", "0,45", "0,45"}, ground::kIconComplete},
+      {"edge without conductivity", edge, 20, true, {"125,50 m2", "0,250", "0,45", "0,45"}, ground::kIconIncomplete},
+      {"excluded", excluded, 20, true, {"125,50 m2", "0,250", "0,45", "0,45"}, ground::kIconExcluded},
+  };
+  for (const Case& c : cases) {
+    const auto row = ground::BuildGroundOverviewRow(c.f, c.theta, c.firstLevel, ',');
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(row.cells[k + 1], c.cells[k]) << c.what << " column " << k + 3;
+    EXPECT_EQ(row.icon, c.icon) << c.what;
+  }
+  EXPECT_EQ(ground::BuildGroundOverviewRow(basement, 20, true, ',').text, " A + B");
+  EXPECT_EQ(ground::BuildGroundOverviewRow(rf, 20, true, ',').cells[6], "0,00");
+  auto mixed = basement;
+  mixed.changed = 1;
+  EXPECT_EQ(ground::BuildGroundOverviewRow(mixed, 20, true, ',').cells[7], "???");
+  EXPECT_TRUE(ground::BuildGroundOverviewRow(excluded, 20, true, ',').grey);
+}
+
+TEST_F(GroundPageTest, ClosingDropsAFaultyFormOnlyWhenTheUserAgrees) {
+  auto slab = ground::SlabOnGround();
+  slab.set_f32("ExposedPerimeter", 0);
+  slab.set_f32("UN20", 0.45f);
+  builder.add_to_zone<rec::FloorRecordLayout>(1, slab);
+  auto& p = Open();
+  host.expectMsgBox(vbf::Contains("je chybně zadán exponovaný obvod podlahy."), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  EXPECT_EQ(Floors().at(0).i16("Included"), 1);
+  host.expectMsgBox(vbf::Contains("je chybně zadán exponovaný obvod podlahy."), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Floors().at(0).i16("Included"), 0);
+}
+
+TEST_F(GroundPageTest, DialogsClosedByTheirFramesChangeNothing) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  p.txtNumber[36].setText("0,5");
+  host.onModal("frmCalcB2", [](vbf::Form& f) { (void)f.unload(); });
+  p.OpenReductionFactorCalculator();
+  EXPECT_EQ(p.txtNumber[36].text(), "0,5");
+  const std::string un20 = p.txtNumber[37].text();
+  host.onModal("frmUrq_Urc", [](vbf::Form& f) { (void)f.unload(); });
+  p.FindRequiredU(false);
+  EXPECT_EQ(p.txtNumber[37].text(), un20);
+  // A computed factor is taken: (20 − 5) / (20 − (−15)).
+  host.onModal("frmCalcB2", [](vbf::Form& f) {
+    auto& b = dynamic_cast<calculators::frmCalcB2&>(f);
+    b.txtNumber[2].setText("-15");
+    b.Compute();
+    b.cmdOK.Click();
+  });
+  p.OpenReductionFactorCalculator();
+  EXPECT_EQ(p.txtNumber[36].text(), "0,43");
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValues) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  struct Case {
+    const char* code;
+    int row;
+    int option;  // -1: none set by the page
+  };
+  for (const Case& c : {Case{"FloorGro11", 5, -1}, Case{"WallExtL11", 3, 1}, Case{"IndivInput", 5, -1},
+                        Case{"Wall_5C_11", 14, -1}}) {
+    const int index = ground::FindTypeCodeIndex(p.cmbTyp_KOD, c.code);
+    ASSERT_GE(index, 0) << c.code;
+    p.cmbTyp.setListIndex(index);
+    host.onModal("frmUrq_Urc", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+      EXPECT_EQ(d.cmbTyp.listIndex(), c.row) << c.code;
+      if (c.option >= 0) EXPECT_TRUE(d.optE3[c.option].value()) << c.code;
+      EXPECT_EQ(d.txtTi.text(), "20,0");
+      d.lblUN20.setCaption("0,3");
+      d.lblUpoz.setCaption("0,45");
+      d.lblUdop.setCaption("0,3");
+      d.cmdOK.Click();
+    });
+    p.FindRequiredU(false);
+    EXPECT_EQ(p.txtNumber[37].text(), "0,30") << c.code;
+    EXPECT_EQ(p.txtNumber[42].text(), "0,45") << c.code;
+  }
+  // A freezer's envelope has no auxiliary calculation.
+  p.cmbTyp.setListIndex(ground::FindTypeCodeIndex(p.cmbTyp_KOD, "CoolCham11"));
+  host.expectMsgBox(vbf::Contains("mrazíren a chladíren"), vbf::MsgResult::OK);
+  p.FindRequiredU(false);
+  p.cmbTyp.setListIndex(ground::FindTypeCodeIndex(p.cmbTyp_KOD, "FloorGro11"));
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, BridgeCataloguesFillTheFocusedPsiField) {
+  builder.write();
+  auto context = Context(host);
+  context.takeBridgeFromExternalCatalogue = [] { return std::optional<std::string>("0,1234"); };
+  bool linear = false;
+  context.takeBridgeFromCatalogue = [&linear] { return std::optional<TakenBridge>({"0,08", linear}); };
+  page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
+  page->show();
+  auto& p = *page;
+  globals.CurrentRowNumber = 11;  // field 10 had the focus
+  p.TakeBridgeFromExternalCatalogue();
+  EXPECT_EQ(p.txtNumber[10].text(), "0,123");
+  // The system's catalogue: absent without its folder; a point bridge is refused.
+  host.expectMsgBox(vbf::Contains("Katalog nelze zobrazit."), vbf::MsgResult::OK);
+  p.TakeBridgeFromCatalogue();
+  std::filesystem::create_directories(dir.path() / "ctb");
+  state.dirs.ThermalBridgeCatalogueDir = (dir.path() / "ctb").string();
+  host.expectMsgBox(vbf::Contains("bodový tepelný most"), vbf::MsgResult::OK);
+  p.TakeBridgeFromCatalogue();
+  EXPECT_EQ(p.txtNumber[10].text(), "0,123");
+  linear = true;
+  p.TakeBridgeFromCatalogue();
+  EXPECT_EQ(p.txtNumber[10].text(), "0,08");
+  EXPECT_EQ(globals.CurrentRowNumber, 11);
+  host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, FavouritesFillTheirResistanceFieldAndUtoRCancelledChangesNothing) {
+  favourites::FavouritesStore store(state.store, ',');
+  ASSERT_TRUE(store.add(favourites::kConstructions, "Podlaha sklepa", {0.5f, 1.79f}));
+  ASSERT_TRUE(store.add(favourites::kConstructions, "Stěna sklepa", {0.25f, 3.83f}));
+  auto& p = Open();
+  vbf::ToolButton& fav = p.cmbFav[5].button("FAV");
+  ASSERT_EQ(fav.menuCount(), 9);
+  EXPECT_EQ(fav.menu(1).text, "Stěna sklepa... (U=0,25 W/m2K)");
+  EXPECT_EQ(fav.menu(3).key, "VOID");
+  EXPECT_EQ(fav.menu(4).key, "DEFINE");
+  EXPECT_EQ(p.cmbFav[9].button("FAV").menuCount(), 9);  // every toolbar offers the same favourites
+  p.FavouritesMenuClick(5, fav.menu(2).key);
+  EXPECT_EQ(p.txtNumber[27].text(), "1,79");
+  host.onModal("frmUtoR", [](vbf::Form& f) { (void)f.unload(); });
+  p.FavouritesMenuClick(5, "UtoR");
+  EXPECT_EQ(p.txtNumber[27].text(), "1,79");
+  host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(GroundPageTest, ListsShowTheirPanelsAndKeepTheOtherCasesInputs) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  auto& p = Open();
+  struct Edge {
+    int choice;
+    bool covered, vertical;
+    const char* widthCaption;
+  };
+  for (const Edge& e : {Edge{0, true, false, "Hloubka svislé okrajové izolace pod úrovní terénu:"},
+                        Edge{1, false, false, "Šířka vodorovné okrajové tepelné izolace:"},
+                        Edge{3, false, true, "Šířka/hloubka okrajové tepelné izolace:"}}) {
+    p.cmbOkraj.setListIndex(e.choice);
+    EXPECT_EQ(p.pnlNic.visible(), e.covered) << e.choice;
+    EXPECT_EQ(p.txtNumber[8].enabled(), !e.covered) << e.choice;
+    EXPECT_EQ(p.txtNumber[51].visible(), e.vertical) << e.choice;
+    EXPECT_EQ(p.Label1[20].caption(), e.widthCaption) << e.choice;
+  }
+  // The reduction factor hides the EN ISO 13370 block and clears the case; back, the slab is chosen.
+  p.cmbTypPodlahy.setListIndex(3);
+  p.cmbTypVypoctu.setListIndex(1);
+  EXPECT_TRUE(p.Frame6[0].visible());
+  EXPECT_FALSE(p.Frame6[1].visible());
+  EXPECT_EQ(p.cmbTypPodlahy.listIndex(), -1);
+  p.cmbTypVypoctu.setListIndex(0);
+  EXPECT_EQ(p.cmbTypPodlahy.listIndex(), 0);
+  EXPECT_TRUE(p.Frame8[0].visible());
+  // The heated basement's floor alone: no wall inputs, the floor's change list stays open.
+  p.cmbTypPodlahy.setListIndex(2);
+  p.cmbTypVyp.setListIndex(1);
+  EXPECT_FALSE(p.txtStringSutSt.enabled());
+  EXPECT_FALSE(p.chkAutoCalc[1].enabled());
+  EXPECT_TRUE(p.cmbMenenaKce.enabled());
+  p.cmbTypVyp.setListIndex(2);
+  EXPECT_FALSE(p.cmbMenenaKce.enabled());
+  // Without the wall's composition the walls are asked about; the slab's inputs stay in the record.
+  host.expectMsgBox(vbf::Contains("není vybrána skladba suterénní stěny"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+  const FloorRecord stored = Floors().at(0);
+  EXPECT_EQ(stored.i16("FloorType"), 2);
+  EXPECT_EQ(stored.i16("Included"), 0);
+  EXPECT_EQ(stored.f32("SlabWallThickness"), 0.45f);
+  EXPECT_EQ(stored.f32("VerticalEdgeDepth"), 0.8f);
+}
+
+class AirVolumeCalculator : public testsupport::HeadlessTest {};
+
+TEST_F(AirVolumeCalculator, ComputesTheAirVolumeAndCancels) {
+  host.onModal("frmObjem", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmObjem&>(f);
+    const char* sizes[] = {"10", "12", "3"};
+    for (int i = 0; i < 3; ++i) d.txtNumber[i].setText(sizes[i]);
+    d.cmdVypocitat.Click();
+    EXPECT_EQ(d.lblObjem.caption(), "288,00");
+    d.cmdOK.Click();
+  });
+  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ','), "288,00");
+  host.onModal("frmObjem", [](vbf::Form& f) { dynamic_cast<servicedialogs::frmObjem&>(f).cmdZrusit.Click(); });
+  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ','), std::nullopt);
+  host.onModal("frmObjem", [](vbf::Form& f) { (void)f.unload(); });
+  EXPECT_EQ(servicedialogs::AskAirVolume(rt, ','), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pages

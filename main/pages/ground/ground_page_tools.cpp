@@ -1,0 +1,234 @@
+// ground_page_tools.cpp: the ground-contact page's Pomůcky menu: the required U of the floor or the
+// basement wall (frmUrq_Urc), the reduction factor (frmCalcB2), the air volume (frmObjem), the net area
+// (frmPlocha), the construction, material and thermal-bridge catalogues and the outside bridge
+// program, the options. Every tool writes into the page's fields only; the form is stored as usual.
+#include <string_view>
+
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/frm_plocha.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/reductionfactor/frm_calc_b2.h"
+#include "main/pages/ground/frm_filebox5.h"
+#include "main/pages/servicedialogs/frm_objem.h"
+#include "main/shell/catalogue_files.h"
+#include "main/shell/options_dialog.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+using common::str;
+
+// The required-U dialog's row for a requirement code, and the heavy (0) or light (1) option of row 3.
+struct RequirementRow {
+  int row = 5;
+  int option = -1;
+};
+
+RequirementRow RowOfCode(std::string_view code) {
+  struct Entry {
+    std::string_view code;
+    RequirementRow row;
+  };
+  static constexpr Entry kRows[] = {
+      {"RoofFlat11", {0}},     {"FloorAtt11", {1}},     {"FloorExt11", {2}},     {"WallExtH11", {3, 0}},
+      {"WallAttH11", {3, 0}},  {"WallExtL11", {3, 1}},  {"WallAttL11", {3, 1}},  {"RoofSlop11", {4}},
+      {"FloorGro11", {5}},     {"WallGrou11", {5}},     {"FloorTeG11", {6}},     {"WallTemG11", {6}},
+      {"CeilIntU11", {7}},     {"WallIntU11", {7}},     {"CeilIntT11", {8}},     {"WallIntT11", {8}},
+      {"CeilTemE11", {9}},     {"WallTemE11", {9}},     {"WallNeig11", {10}},    {"Ceil_10C11", {11}},
+      {"Wall_10C11", {12}},    {"Ceil_5C_11", {13}},    {"Wall_5C_11", {14}},
+  };
+  for (const Entry& e : kRows)
+    if (e.code == code) return e.row;
+  return {};
+}
+
+bool IsField(const vbf::Control* c, int index) {
+  return c != nullptr && c->name() == "txtNumber" && c->index() == index;
+}
+
+}  // namespace
+
+void frmFilebox5::ToolsMenuCommand(int item) {
+  const vbf::Control* active = activeControl();
+  switch (item) {
+    case 1: UseMaterialCatalogue(IsField(active, 51) ? 51 : 8); break;
+    case 2: UseConstructionCatalogue(); break;
+    case 3: TakeBridgeFromCatalogue(); break;
+    case 4: {
+      const int k = active != nullptr && active->name() == "txtNumber" ? active->index() : -1;
+      if (k == 3 || k == 17 || k == 32 || k == 34 || k == 39 || k == 40 || k == 41 || k == 44) CalcFieldSurface(k);
+      if (k == 30) CalcBasementAirVolume();
+      if (k == 36) OpenReductionFactorCalculator();
+      if (k == 37 || k == 42 || k == 43) FindRequiredU(false);
+      if (k == 49 || k == 48 || k == 46) FindRequiredU(true);
+      // The resistance fields (13, 14, 27, 28, 38, 45) take the resistance calculator, which this program
+      // does not have yet: its absent answer leaves the field as it is.
+      break;
+    }
+    case 6: {
+      shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
+      options.load();
+      options.Restrict();
+      shell::PlaceForm(options, services().shell.placement());
+      options.show(true);
+      if (options.loaded()) (void)options.unload();
+      break;
+    }
+    case 8: TakeBridgeFromExternalCatalogue(); break;
+    default: break;
+  }
+}
+
+void frmFilebox5::FindRequiredU(bool wall) {
+  const std::string code(platform::text::trim_blanks((wall ? cmbTypSteny_KOD : cmbTyp_KOD).text()));
+  vbf::Host& host = runtime().host();
+  if (code == "CoolCham11") {
+    host.beep();
+    host.msgBox(str(17537) + "\r\n\r\n" + str(17538), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
+  }
+  const char sep = services().decimalSeparator();
+  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
+  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
+  const RequirementRow row = RowOfCode(code);
+  dialog.cmbTyp.setListIndex(row.row);
+  if (row.option >= 0) dialog.optE3[row.option].setValue(true);
+  const std::string temperature = format(theta(), 1, 1);
+  dialog.txtTiM.setText(temperature);
+  dialog.txtTi.setText(temperature);
+  dialog.show(true);
+  // Storno and the close box leave "-100": the fields stay as they are.
+  if (dialog.loaded() && dialog.lblUdop.caption() != "-100") {
+    const std::array<int, 3> fields = wall ? std::array<int, 3>{49, 46, 48} : std::array<int, 3>{37, 42, 43};
+    const std::array<const vbf::Label*, 3> results = {&dialog.lblUN20, &dialog.lblUpoz, &dialog.lblUdop};
+    for (std::size_t k = 0; k < 3; ++k)
+      txtNumber[fields[k]].setText(format(common::TextToNumber(results[k]->caption(), sep), 2, 2));
+  }
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox5::OpenReductionFactorCalculator() {
+  const auto b = calculators::AskReductionFactor(runtime(), services().decimalSeparator(), context_.designTemperature,
+                                                 context_.designOutdoorTemperature, calculators::AdjacentSpace::Ground,
+                                                 &services().shell);
+  if (b) txtNumber[36].setText(*b);
+}
+
+void frmFilebox5::CalcBasementAirVolume() {
+  const char sep = services().decimalSeparator();
+  if (const auto volume = servicedialogs::AskAirVolume(runtime(), sep))
+    txtNumber[30].setText(format(common::TextToNumber(*volume, sep), 1, 2));
+}
+
+void frmFilebox5::CalcFieldSurface(int k) {
+  calculators::frmPlocha calculator(runtime(), services().decimalSeparator());
+  shell::PlaceForm(calculator, services().shell.placement());
+  calculator.show(true);
+  const auto area = calculator.result();
+  if (calculator.loaded()) (void)calculator.unload();
+  if (area) txtNumber[k].setText(*area);
+}
+
+void frmFilebox5::TakeBridgeFromCatalogue() {
+  StoreCurrentForm();
+  vbf::Host& host = runtime().host();
+  // Without the catalogue (its folder, or the catalogue window in this program) the catalogue is absent.
+  if (!shell::ThermalBridgeCataloguePresent(services().shell.dirs) || !context_.takeBridgeFromCatalogue) {
+    host.beep();
+    host.msgBox(str(962) + "\r\n" + str(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
+  }
+  const int16_t focused = services().globals.CurrentRowNumber;
+  bridgeCatalogueOpened_ = true;
+  const std::optional<TakenBridge> bridge = context_.takeBridgeFromCatalogue();
+  services().globals.CurrentRowNumber = focused;
+  const int k = focused - 1;
+  if (k != 1 && k != 10) return;
+  if (bridge) {
+    if (!bridge->linear) {
+      host.beep();
+      host.msgBox(str(1193) + "\r\n" + str(1194), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+      return;
+    }
+    const char sep = services().decimalSeparator();
+    txtNumber[k].setText(common::PlainNumberText(common::TextToNumber(bridge->psi, sep), sep));
+  }
+  if (txtNumber[k].enabled()) (void)txtNumber[k].setFocus();
+}
+
+void frmFilebox5::TakeBridgeFromExternalCatalogue() {
+  const int16_t focused = services().globals.CurrentRowNumber;
+  if (!context_.takeBridgeFromExternalCatalogue) {
+    runtime().host().beep();
+    runtime().host().msgBox(str(9364), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  const std::optional<std::string> psi = context_.takeBridgeFromExternalCatalogue();
+  services().globals.CurrentRowNumber = focused;
+  const int k = focused - 1;
+  if (psi && (k == 1 || k == 10))
+    txtNumber[k].setText(format(common::TextToNumber(*psi, services().decimalSeparator()), 3, 3));
+}
+
+void frmFilebox5::UseConstructionCatalogue() {
+  StoreCurrentForm();
+  vbf::Host& host = runtime().host();
+  if (!shell::ConstructionCataloguesPresent(services().shell.dirs)) {
+    host.beep();
+    host.msgBox(str(29) + "\r\n" + str(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
+  }
+  if (!context_.takeConstructionFromCatalogue) {  // the catalogue window could not open its databases
+    host.beep();
+    host.msgBox(str(6487) + " KatKci32.MDB " + str(6488), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  const int16_t focused = services().globals.CurrentRowNumber;
+  setHourglass(true);
+  // Left by its return button or its frame: nothing taken ("NE").
+  const std::optional<TakenConstruction> taken = context_.takeConstructionFromCatalogue();
+  services().globals.CurrentRowNumber = focused;
+  setHourglass(false);
+  const int k = focused - 1;
+  if (k < 0 || k >= kFields) return;
+  if (taken) {
+    const char sep = services().decimalSeparator();
+    const float u = common::TextToNumber(taken->u, sep);
+    const float rsi = taken->rsi.value_or(0.13f), rse = taken->rse.value_or(0.04f);
+    txtNumber[k].setText(format(u > 0 ? 1.0f / u - rsi - rse : 0.0f, 2, 2));
+  }
+  if (txtNumber[k].enabled()) (void)txtNumber[k].setFocus();
+}
+
+void frmFilebox5::UseMaterialCatalogue(int target) {
+  vbf::Host& host = runtime().host();
+  if (!shell::MaterialCataloguesPresent(services().shell.dirs)) {
+    host.beep();
+    host.msgBox(str(26) + "\r\n" + str(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
+    return;
+  }
+  if (!context_.takeMaterialFromCatalogue) {
+    host.beep();
+    host.msgBox(str(6487) + " VIVUR32.MDB " + str(6488), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+    return;
+  }
+  setHourglass(true);
+  std::optional<std::string> lambda = context_.takeMaterialFromCatalogue();
+  setHourglass(false);
+  if (lambda) {
+    common::FixDecimalSeparator(*lambda, services().decimalSeparator());
+    txtNumber[target].setText(*lambda);
+  }
+  (void)txtNumber[target].setFocus();
+}
+
+void frmFilebox5::ShowTemperedWarning() {
+  runtime().host().msgBox(str(19415) + "\r\n" + str(19416) + "\r\n\r\n" + str(19417), vbf::MsgButtons::OK,
+                          vbf::MsgIcon::Exclamation, str(19414));
+}
+
+}  // namespace pages

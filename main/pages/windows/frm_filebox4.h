@@ -1,0 +1,143 @@
+// frm_filebox4.h: frmFilebox4, the windows page over the zone's file of openings base + "O" + NN (one
+// TransparentRecord per group of identical windows or doors of one type, orientation and shading):
+// size, count, U and the requirement values, junction bridges, fixed shading by obstacles or factors,
+// movable shading devices and the window type's frame and glazing data. New and copied forms take the
+// next task-wide opening id; closing checks the forms and brings the zone's opaque constructions,
+// which list the openings placed in them, up to date.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/records/transparent_record.h"
+#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/zone_page_link.h"
+#include "main/pages/windows/movable_shading_inputs.h"
+#include "main/pages/windows/opening_controls.h"
+#include "main/pages/windows/window_type_list.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/bars.h"
+
+namespace pages {
+
+struct WindowsPageContext {
+  std::string taskBase;              // the task path without extension, ending with the dot
+  ZonePageLink* zonePage = nullptr;  // txtFN, the design temperature, the last opening id
+  windows::ShadingCatalogueHooks movableShading;
+  // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.
+  std::function<void(int32_t typeNumber)> openWindowTypePage;
+};
+
+class frmFilebox4 : public DataPage {
+ public:
+  frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageContext context);
+
+  static PageTraits Traits();
+
+  // Tab controls and frames first: they lie under the fields placed on them.
+  vbf::TabControl SSTab1, SSTab2, pSSTab1;
+  vbf::Frame Frame2, Frame6, Frame9, Frame10, Frame11, Frame13, Frame15, Frame16;
+  vbf::ControlArray<vbf::Label> Label2, Label1, Label16, lblDim;
+  vbf::Label Label5, Label8;
+  vbf::Label lblID, lblEmisivita, lblUwStand;
+  vbf::ComboBox txtString;
+  vbf::Toolbar Toolbar1;
+  vbf::TextBox txtKomentar;
+  vbf::CheckBox chkZahrnout;
+  // Tab 0: basic values, requirements, fixed shading.
+  vbf::ControlArray<vbf::TextBox> txtNumber;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;
+  vbf::ComboBox Combo1, cmbTyp, cmbTyp_KOD, cmbMenenaKce;
+  vbf::CheckBox chkPevnePrekazky, chkStineni;
+  vbf::ControlArray<vbf::CheckBox> chkSeg;
+  vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
+  // Tab 1: the window type's frame and glazing, infiltration.
+  vbf::CheckBox chkPvU, pchkProcento, pchkStand, pchkPoutec, pchkDruhaVypln, pchkParapet;
+  vbf::ControlArray<vbf::OptionButton> poptWIn, poptTyp;
+  vbf::ComboBox pcmbPoutec;
+  vbf::ControlArray<vbf::TextBox> ptxtNumber;
+  // Tab 2: movable shading, shutters, junction bridges.
+  vbf::CheckBox chkPouzitaClona, chkDetStineni, chkZaluzie45;
+  vbf::ControlArray<vbf::OptionButton> optPoloha;
+  vbf::ComboBox cmbOvladani, cmbOkenice;
+  vbf::CommandButton cmdPouzitCloneni, cmdUlozitCloneni;
+
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override;
+  [[nodiscard]] bool IsFormEmpty() const override;
+  void RenameCopy(int32_t position) override;
+  void BlankFormMade() override;
+
+  // Deleting and clearing with the question of a placed opening.
+  void DeleteOpeningAsk();
+  void DeleteOpeningBlockAsk();
+  void ClearOpeningAsk();
+  [[nodiscard]] bool CurrentOpeningPlaced() const;
+
+  // The selected overview row from the controls (nothing while a form is being shown).
+  void RefreshCurrentListRow();
+  // The closing (QueryUnload): false keeps the page open.
+  bool ClosePage();
+  // The task's last opening id as the page has raised it.
+  [[nodiscard]] float LastOpeningId() const { return lastOpeningId_; }
+  [[nodiscard]] int16_t Zone() const { return zone_; }
+
+  // The movable-shading inputs on screen, and set from a device (each control's reaction runs).
+  [[nodiscard]] windows::MovableShadingInputs MovableShadingOnScreen() const;
+  void SetMovableShading(const windows::MovableShadingInputs& inputs);
+  void SaveMovableShadingDevice();
+  void ApplyMovableShadingDevice();
+
+  // Reactions of the switches (also when code sets them).
+  void FixedObstaclesClicked();
+  void DetailedObstaclesClicked();
+  void MovableShadingClicked();
+  void OrientationClicked();
+  void WindowTypeClicked();
+  void RequirementTypeClicked();
+  // The window-type menu of Toolbar1: "O0x" the window-type page, "Clear" no type.
+  void WindowTypeMenu(const std::string& key);
+  // A number field left (reformatted, marked outside its usual limits) and its marker pressed.
+  void LeaveNumber(int i);
+  void ExplainNumber(int i);
+
+ private:
+  void loadTexts();
+  void loadWindowTypes();
+  void wireFields();
+  void wireMovableShading();
+  void placeOnTabs();
+  void wireLifecycle();
+  void wireDeletion();
+  void fillRequirementLists();
+  void takeWindowType(int k);
+  [[nodiscard]] float nextOpeningId();
+  [[nodiscard]] double number(int i) const;
+  void setNumber(int i, double value, int decimals);
+  [[nodiscard]] std::filesystem::path opaqueFile() const;
+  [[nodiscard]] windows::ReferenceUFactor referenceFactor() const;
+  bool checkForms();
+
+  WindowsPageContext context_;
+  int16_t zone_ = 0;
+  float lastOpeningId_ = 0;
+  bool showing_ = true;
+  int placedOrientationAsked_ = -1;  // the orientation being restored after a refused change
+  std::vector<windows::WindowTypeRow> types_;
+  windows::MovableShadingInputs lastShading_;  // "LastDataBlinds" as the last clearing found it
+  int16_t taskCalculationType_ = 0, requirementLevel_ = 0;
+  float storedDesignTemperature_ = 20;  // the zone record's, read at loading
+  // What ShowFormRecord put into each text box of the table: a box still showing it keeps the bytes.
+  std::vector<std::string> shown_;
+};
+
+}  // namespace pages

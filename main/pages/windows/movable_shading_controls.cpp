@@ -1,0 +1,69 @@
+#include "main/pages/windows/movable_shading_controls.h"
+
+#include "common/number_text.h"
+#include "main/pages/framework/number_pattern.h"
+#include <algorithm>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/text_box.h"
+
+namespace pages::windows {
+
+void ApplyMovableShadingEnabling(vbf::Form& form, const MovableShadingNumbers& n) {
+  const auto value = [&form](std::string_view check) { return form.ctl<vbf::CheckBox>(check).value() == 1; };
+  const auto enable = [&form](std::string_view name, int index, bool on) { form.findControl(name, index)->setEnabled(on); };
+  const bool device = value("chkPouzitaClona"), details = value("chkDetStineni");
+  const bool detailed = device && details, factor = device && !details;
+  enable("chkDetStineni", -1, device);
+  enable("Frame16", -1, detailed);
+  for (int i = 0; i < 3; ++i) enable("optPoloha", i, detailed);
+  for (int i : {16, 19}) enable("Label16", i, detailed);
+  enable("txtNumber", n.solarTransmittance, detailed);
+  enable("txtNumber", n.solarReflectance, detailed);
+  enable("chkZaluzie45", -1, detailed);
+  enable("Label16", 1, factor);
+  enable("txtNumber", n.factor, factor);
+  for (int i : {20, 21}) enable("Label16", i, device);
+  enable("txtNumber", n.light, device);
+  enable("cmbOvladani", -1, device);
+}
+
+MovableShadingInputs ReadMovableShading(const vbf::Form& form, const MovableShadingNumbers& n, char separator) {
+  const auto check = [&form](std::string_view name) {
+    return form.ctl<vbf::CheckBox>(name).value() == 1 ? 1 : 0;
+  };
+  const auto number = [&](int i) { return common::TextToNumber(form.ctl<vbf::TextBox>("txtNumber", i).text(), separator); };
+  MovableShadingInputs in;
+  in.device = check("chkPouzitaClona");
+  in.detailsKnown = check("chkDetStineni");
+  in.lightTransmittance = number(n.light);
+  in.shadingFactor = number(n.factor);
+  in.solarTransmittance = number(n.solarTransmittance);
+  in.solarReflectance = number(n.solarReflectance);
+  for (int i = 2; i >= 0; --i)
+    if (form.ctl<vbf::OptionButton>("optPoloha", i).value()) in.position = i;
+  in.blinds45 = check("chkZaluzie45");
+  in.control = std::max(form.ctl<vbf::ComboBox>("cmbOvladani").listIndex(), 0);
+  return in;
+}
+
+void ShowMovableShading(vbf::Form& form, const MovableShadingNumbers& n, const MovableShadingInputs& in,
+                        char separator) {
+  const auto number = [&](int i, float v) {
+    form.ctl<vbf::TextBox>("txtNumber", i).setText(PatternText(v, 2, 2, separator));
+  };
+  form.ctl<vbf::CheckBox>("chkPouzitaClona").setValue(in.device == 1 ? 1 : 0);
+  form.ctl<vbf::CheckBox>("chkDetStineni").setValue(in.detailsKnown == 1 ? 1 : 0);
+  number(n.light, in.lightTransmittance);
+  number(n.factor, in.shadingFactor);
+  if (in.position >= 0 && in.position <= 2) form.ctl<vbf::OptionButton>("optPoloha", in.position).setValue(true);
+  number(n.solarTransmittance, in.solarTransmittance);
+  number(n.solarReflectance, in.solarReflectance);
+  form.ctl<vbf::CheckBox>("chkZaluzie45").setValue(in.blinds45 == 1 ? 1 : 0);
+  auto& control = form.ctl<vbf::ComboBox>("cmbOvladani");
+  if (in.control >= 0 && in.control < control.listCount()) control.setListIndex(in.control);
+  ApplyMovableShadingEnabling(form, n);
+}
+
+}  // namespace pages::windows

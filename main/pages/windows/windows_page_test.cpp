@@ -1,0 +1,223 @@
+// The windows page headless: blank and show-then-store parity, new opening ids for new and copied
+// forms, the closing's checks and its update of the opaque constructions, the movable shading kept in
+// "LastDataBlinds", and the opening through the table of pages.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/pages/framework/zone_solar_pages.h"
+#include "main/pages/windows/windows_page_fixture.h"
+#include "main/pages/windows/windows_page_registration.h"
+#include "main/shell/user_settings.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::windows {
+namespace {
+
+using rec::TransparentRecord;
+using vbf::Contains;
+
+class WindowsPageTest : public testsupport::HeadlessTest, protected WindowsTaskFixture {
+ protected:
+  WindowsPageTest() {
+    state.options.CheckFormsOnClose = false;
+    state.options.CheckLimits = true;
+  }
+  frmFilebox4& Open(const std::string& file) {
+    zone.setTxtFN(file);
+    page = std::make_unique<frmFilebox4>(rt, pageServices, Context());
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<TransparentRecord> Openings(const std::string& file) const {
+    return *rec::read_records<rec::TransparentRecordLayout>(file);
+  }
+  rec::OpaqueRecord Wall() const { return rec::read_records<rec::OpaqueRecordLayout>(walls())->front(); }
+  std::unique_ptr<frmFilebox4> page;
+};
+
+TEST_F(WindowsPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
+  Open(base() + "O02");  // no file yet: one blank form with the next id
+  EXPECT_TRUE(page->IsFormEmpty());
+  EXPECT_EQ(page->lblID.caption(), "3");
+  page->GatherFormControls();
+  EXPECT_TRUE(std::ranges::equal(page->buffer(), rec::new_transparent_record(3, true).bytes()));
+  page->unload();
+  const auto blank = Openings(base() + "O02");
+  ASSERT_EQ(blank.size(), 1u);
+  EXPECT_EQ(blank[0].i16("IncludeInCalculation"), 0);  // the closing leaves an empty form out
+  EXPECT_EQ(zone.openingId, 3.0f);
+
+  auto before = Openings(openings());
+  std::fill_n(before[0].mutable_bytes().begin() + 1000, 8, 'x');  // reserved bytes are carried as read
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_EQ(page->txtString.text(), "Okno dřevěné");
+  EXPECT_EQ(page->txtNumber[14].text(), "1,50");
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "15");  // placed in the south wall
+  EXPECT_EQ(page->skeleton().list.item(2).smallIcon, "4");
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(2), "1,20 x 1,50 m");
+  page->GoToNextForm();
+  page->unload();
+  const auto after = Openings(openings());
+  ASSERT_EQ(after.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
+}
+
+TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
+  auto before = Openings(openings());
+  before[0].set_text("VersionTag", "2020");
+  before[0].set_f32("Slope", 0), before[0].set_f32("SkyViewFactor", 0.3f);
+  before[0].set_f32("DeviceShadingFactor", 0.75f), before[0].set_i16("Orientation", 9);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), before));
+  Open(openings());
+  EXPECT_EQ(page->txtNumber[30].text(), "1,0");
+  EXPECT_EQ(page->chkPouzitaClona.value(), 1);
+  EXPECT_EQ(page->txtNumber[33].text(), "0,70");
+  EXPECT_EQ(page->Combo1.listIndex(), 0);
+  page->unload();
+  const auto stored = Openings(openings())[0];
+  EXPECT_EQ(stored.text("VersionTag"), "2022");
+  EXPECT_FLOAT_EQ(stored.f32("SkyViewFactor"), 1);
+  EXPECT_FLOAT_EQ(stored.f32("MovableShading"), 1);
+  EXPECT_FLOAT_EQ(stored.f32("DeviceLightTransmittance"), 0.7f);
+  EXPECT_EQ(stored.i16("Orientation"), 0);
+}
+
+TEST_F(WindowsPageTest, GatheringHoldsFactorsAndRoundsTheCount) {
+  Open(openings());
+  struct Case {
+    const char *factor, *count;
+    float storedFactor;
+    int storedCount;
+  };
+  for (const Case& c : {Case{"1,5", "2,5", 1, 2}, Case{"-0,2", "3,5", 0, 4}, Case{"", "7", 0, 7}}) {
+    page->txtNumber[9].setText(c.factor);
+    page->txtNumber[12].setText(c.count);
+    page->GatherFormControls();
+    const auto r = page->bufferAs<TransparentRecord>();
+    EXPECT_FLOAT_EQ(r.f32("ShadingFactorBuildings"), c.storedFactor) << c.factor;
+    EXPECT_EQ(r.i16("WindowCount"), c.storedCount) << c.count;
+    EXPECT_FLOAT_EQ(r.f32("HeatTransferCoefficient"), 12.5f);  // results are carried
+  }
+  page->unload();
+}
+
+TEST_F(WindowsPageTest, NewAndCopiedFormsTakeTheNextOpeningId) {
+  zone.openingId = 9'999'998;
+  Open(openings());
+  page->AddFormFromToolbar("Copy");  // a copy is a new opening: id 9 999 999
+  EXPECT_EQ(page->lblID.caption(), "9999999");
+  host.expectMsgBox(Contains("maximální možné ID"));
+  page->GoToLastForm();
+  page->AddFormFromToolbar("Empty");  // beyond the limit: warned, still numbered
+  EXPECT_EQ(page->lblID.caption(), "10000000");
+  page->MoveFormToStart();  // a move keeps the id
+  page->GoToFirstForm();
+  EXPECT_EQ(page->lblID.caption(), "10000000");
+  page->unload();
+  const auto stored = Openings(openings());
+  ASSERT_EQ(stored.size(), 4u);
+  EXPECT_FLOAT_EQ(stored[0].f32("OpeningId"), 10'000'000);
+  EXPECT_FLOAT_EQ(stored[1].f32("OpeningId"), 1);
+  EXPECT_FLOAT_EQ(stored[2].f32("OpeningId"), 9'999'999);
+  EXPECT_EQ(stored[2].text("WindowTypeName"), "Okno dřevěné");
+  EXPECT_EQ(zone.openingId, 10'000'000.0f);
+}
+
+TEST_F(WindowsPageTest, ClosingChecksTheFormsAndUpdatesTheWalls) {
+  state.options.CheckFormsOnClose = true;
+  Open(openings());
+  page->txtNumber[0].setText("2");  // the placed window grows: 2 × 1.5 × 2 = 6 m²
+  page->GoToNextForm();
+  page->cmbTyp.setListIndex(7);  // individual input: no U,N,20
+  host.expectMsgBox(Contains("Na formuláři č. 2"), Contains("UN20"), vbf::MsgResult::No);
+  EXPECT_FALSE(page->ClosePage());
+  EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 26.4f);  // nothing written while the page stays
+  host.expectMsgBox(Contains("Na formuláři č. 2"), Contains("UN20"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->ClosePage());
+  EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 24);
+  // The placed window turns west: the wall drops it and gets its gross area back.
+  page->GoToFirstForm();
+  host.expectMsgBox(Contains("vymaže se okno ze seznamu"), vbf::MsgResult::Yes);
+  page->Combo1.setListIndex(4);
+  state.options.CheckFormsOnClose = false;
+  EXPECT_TRUE(page->ClosePage());
+  EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 30);
+  EXPECT_FLOAT_EQ(Wall().f32("OpeningNumbers", 0), -1);
+  page.reset();
+}
+
+TEST_F(WindowsPageTest, ARefusedOrientationChangeKeepsThePlacedOrientation) {
+  Open(openings());
+  host.expectMsgBox(Contains("Chcete opravdu změnit orientaci?"), vbf::MsgResult::No);
+  page->Combo1.setListIndex(0);
+  EXPECT_EQ(page->Combo1.listIndex(), 2);
+  page->unload();
+}
+
+TEST_F(WindowsPageTest, APlacedOpeningGetsTheStrongerQuestionsAndTheWallsStayUntilClosing) {
+  Open(openings());
+  const auto walls_before = Wall();
+  host.expectMsgBox(Contains("je již vloženo do některé neprůsvitné"), Contains("skutečně odstranit"),
+                    vbf::MsgResult::No);
+  page->skeleton().ToolDelete.Click();
+  host.expectMsgBox(Contains("zruší se propojení"), vbf::MsgResult::Yes);
+  page->skeleton().mnuClearForm.Click();
+  EXPECT_EQ(page->lblID.caption(), "1");  // a cleared form keeps its id
+  EXPECT_EQ(page->Combo1.listIndex(), 0);
+  page->SetBlock(1, 2);
+  host.expectMsgBox(Contains("Chcete opravdu odstranit blok formulářů 1-2 ?"), vbf::MsgResult::Yes);
+  host.expectMsgBox(Contains("Odstraněním bloku by došlo ke zničení souboru."));
+  page->skeleton().ToolCut.Click();
+  host.expectMsgBox(Contains("Chcete opravdu odstranit aktuální formulář?"), vbf::MsgResult::Yes);
+  page->skeleton().ToolDelete.Click();
+  EXPECT_EQ(page->FormCount(), 1);
+  EXPECT_TRUE(std::ranges::equal(Wall().bytes(), walls_before.bytes()));  // written only by the closing
+  page.reset();
+}
+
+TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
+  (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
+  Open(openings());
+  page->GoToLastForm();
+  page->chkPouzitaClona.setValue(1);
+  page->chkDetStineni.setValue(1);
+  page->txtNumber[21].setText("0,55");
+  page->optPoloha[1].setValue(true);
+  page->cmbOvladani.setListIndex(5);
+  page->AddFormFromToolbar("Empty");
+  EXPECT_EQ(page->chkPouzitaClona.value(), 1);
+  EXPECT_EQ(page->txtNumber[21].text(), "0,55");
+  EXPECT_TRUE(page->optPoloha[1].value());
+  EXPECT_EQ(page->cmbOvladani.listIndex(), 5);
+  // Without the choice (or with values that do not convert) the built-in values.
+  (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "0");
+  page->AddFormFromToolbar("Empty");
+  EXPECT_EQ(page->chkPouzitaClona.value(), 0);
+  EXPECT_EQ(page->txtNumber[21].text(), "0,70");
+  EXPECT_TRUE(page->optPoloha[0].value());
+  (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "txtNumber(21)", "abc");
+  EXPECT_FLOAT_EQ(LastMovableShading(state.store, ',').solarReflectance, 0.7f);
+  page->unload();
+}
+
+TEST_F(WindowsPageTest, TheZonePageOpensThePageForItsZone) {
+  PageOpeners openers;
+  RegisterWindowsPage(rt, pageServices, openers);
+  state.options.DataChangeCheck = true;
+  host.onModal("frmFilebox4", [this](vbf::Form& form) {
+    auto& windows = dynamic_cast<frmFilebox4&>(form);
+    windows.txtNumber[12].setText("3");
+    (void)windows.unload();
+  });
+  const DataPageOpening opening = OpenZoneSolarPage(host, pageServices, openers, kWindowsPageRow, base(), 1, zone);
+  EXPECT_TRUE(opening.opened);
+  EXPECT_TRUE(opening.changed);
+  EXPECT_EQ(Openings(openings())[0].i16("WindowCount"), 3);
+  EXPECT_FLOAT_EQ(Wall().f32("NetSurface"), 30 - 1.2f * 1.5f * 3);
+}
+
+}  // namespace
+}  // namespace pages::windows

@@ -1,0 +1,64 @@
+// The global shading change from the task window's Data menu: the dialog's zone list, its change and
+// count, and the task's outputs dropped once a record changed (kept when nothing matched).
+#include "main/taskwindow/frm_glob_zmena.h"
+
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "common/records/transparent_record.h"
+#include "common/records/zone_record.h"
+#include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/forms/ui.h"
+
+namespace taskwindow {
+namespace {
+
+namespace fs = std::filesystem;
+namespace rec = common::records;
+
+class GlobalShadingDialogTest : public TaskWindowTest {
+ protected:
+  void SetUp() override {
+    window = &OpenTask("Dum", 2);
+    std::vector<rec::ZoneRecord> zones(2);
+    zones[0].set_text("Nazev", "Byt");
+    ASSERT_TRUE(rec::write_records<rec::ZoneRecordLayout>(tasks / "Dum.DT2", zones));
+    auto south = rec::new_transparent_record(1, true);
+    south.set_f32("Width", 1.2f), south.set_f32("Height", 1.5f), south.set_i16("Orientation", 2);
+    ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(tasks / "Dum.O02", std::vector{south}));
+    Write(tasks / "Dum.exm", "<Building/>");
+  }
+  MDIchildHestu* window = nullptr;
+};
+
+TEST_F(GlobalShadingDialogTest, AChangeDropsTheOutputsAndNoMatchKeepsThem) {
+  context.commands.globalShadingChange = [](MDIchildHestu& w) { OpenGlobalShadingChange(w, {}); };
+  // North only: nothing matches, the outputs stay.
+  host.onModal("frmGlobZmena", [](vbf::Form& form) {
+    auto& dialog = dynamic_cast<frmGlobZmena&>(form);
+    EXPECT_EQ(dialog.cmbZona.listCount(), 3);
+    EXPECT_EQ(dialog.cmbZona.list(1), "č. 1 (Byt)");
+    EXPECT_EQ(dialog.cmbZona.list(2), "č. 2");
+    dialog.cmbOrientace.setListIndex(6);
+    dialog.cmdOK.Click();
+    dialog.cmdZrusit.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Nebyla nalezena žádná výplň otvoru"));
+  window->mnuDataItem[1].Click();
+  EXPECT_TRUE(fs::exists(tasks / "Dum.exm"));
+  // Blinds on the south windows of every zone: one record, the outputs deleted.
+  host.onModal("frmGlobZmena", [](vbf::Form& form) {
+    auto& dialog = dynamic_cast<frmGlobZmena&>(form);
+    dialog.chkPouzitaClona.setValue(1);
+    dialog.cmbOrientace.setListIndex(2);
+    dialog.cmdOK.Click();
+    dialog.cmdZrusit.Click();
+  });
+  host.expectMsgBox(vbf::Contains("Celkový počet změn: 1"));
+  window->mnuDataItem[1].Click();
+  EXPECT_FALSE(fs::exists(tasks / "Dum.exm"));
+  EXPECT_FLOAT_EQ(rec::read_records<rec::TransparentRecordLayout>(tasks / "Dum.O02")->front().f32("MovableShading"), 1);
+}
+
+}  // namespace
+}  // namespace taskwindow
