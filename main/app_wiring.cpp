@@ -22,6 +22,8 @@
 #include "main/pages/profiles/usage_profile_registration.h"
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
+#include "main/pages/thermalbridges/thermal_bridge_registration.h"
+#include "main/pages/curtainwalls/curtain_wall_registration.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 #include "main/pages/windows/windows_page_registration.h"
 #include "main/taskwindow/frm_glob_zmena.h"
@@ -114,6 +116,8 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
 }
 

@@ -76,6 +76,9 @@ class DataPage : public vbf::Form {
   [[nodiscard]] PageSkeleton& skeleton() const { return *skeleton_; }
   [[nodiscard]] bool hasSkeleton() const { return skeleton_ != nullptr; }
   [[nodiscard]] PageRecordFile* pageFile() { return file_ ? &*file_ : nullptr; }
+  // True while ClearFormControls runs for a new form (appended or inserted empty), which some pages
+  // start with the user's last entries rather than with the fixed defaults.
+  [[nodiscard]] bool ClearingNewForm() const { return clearingNewForm_; }
 
   // The record buffer, and typed access for a page's record type.
   [[nodiscard]] std::span<const char> buffer() const { return buffer_; }
@@ -181,6 +184,7 @@ class DataPage : public vbf::Form {
   int32_t blockStart_ = 1;
   int32_t blockEnd_ = 1;
   vbf::Twips designWidth_ = 0;
+  bool clearingNewForm_ = false;
 };
 
 }  // namespace pages

@@ -149,7 +149,9 @@ void DataPage::insertBlank(bool after) {
   const int32_t split = after ? current_ : current_ - 1;
   const bool done = rebuildWith([&](const PageRecordFile::RecordSink& sink) {
     if (!copyRecords(sink, 1, split)) return false;
+    clearingNewForm_ = true;
     ClearFormControls(true);
+    clearingNewForm_ = false;
     GatherFormControls();
     BlankFormMade();
     return sink(buffer_) && copyRecords(sink, split + 1, count_);
@@ -166,7 +168,9 @@ void DataPage::InsertEmptyFormAfter() { insertBlank(true); }
 
 void DataPage::AppendEmptyForm(int flag) {
   StoreCurrentForm();
+  clearingNewForm_ = true;
   ClearFormControls(flag != 0);
+  clearingNewForm_ = false;
   GatherFormControls();
   BlankFormMade();
   if (file_ && file_->write(static_cast<std::size_t>(count_) + 1, buffer_)) ++count_;

@@ -39,6 +39,9 @@ struct PageTraits {
   std::string_view emptyCopyNameJoin;   // ". " before 15990 "konstrukce"; "" before 19274 ". zóna"
   bool resetsCurrentRow = true;         // InitFormFile sets CurrentRowNumber to 0
   bool hasSkeleton = true;              // false: a page without navigation controls (the task page)
+  // ShowFieldHelp refuses to write a picked value into a locked field (the windows' variant of the
+  // field help, which the curtain-wall and new-opening pages share).
+  bool refusesLockedHelpValue = false;
 };
 
 }  // namespace pages

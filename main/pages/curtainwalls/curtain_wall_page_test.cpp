@@ -1,0 +1,266 @@
+// The curtain-wall page headless: blank and show-then-store parity, an older record converted, the
+// type choice and its clearing, the requirement values, the overview row, the number fields' rules,
+// the remembered device, the closing's checks, and the page opened through the table of pages.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
+#include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include "main/pages/framework/zone_solar_pages.h"
+#include "main/shell/user_settings.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::curtainwalls {
+namespace {
+
+namespace rec = common::records;
+using rec::CurtainWallRecord;
+using vbf::Contains;
+using vbf::MsgResult;
+
+class CurtainWallPageTest : public testsupport::HeadlessTest, protected CurtainWallTaskFixture {
+ protected:
+  CurtainWallPageTest() {
+    state.options.CheckFormsOnClose = false;
+    state.options.CheckLimits = true;
+    state.options.ImplicitShading = false;
+  }
+  frmFilebox29& Open(const std::string& file, int calculation_type = 0) {
+    auto c = Context(file);
+    c.calculationType = calculation_type;
+    page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  std::vector<CurtainWallRecord> Records(const std::string& file) const {
+    return *rec::read_records<rec::CurtainWallRecordLayout>(file);
+  }
+  void Write(std::vector<CurtainWallRecord> records) {
+    (void)rec::write_records<rec::CurtainWallRecordLayout>(wallFile(), records);
+  }
+  static std::vector<char> Bytes(const CurtainWallRecord& r) { return {r.bytes().begin(), r.bytes().end()}; }
+  void Leave(int i, const std::string& text) {
+    page->txtNumber[i].setText(text);
+    page->txtNumber[i].LostFocus();
+  }
+  std::string Cell(int column) const { return page->skeleton().list.item(1).subItem(column); }
+  std::unique_ptr<frmFilebox29> page;
+};
+
+TEST_F(CurtainWallPageTest, BlankFormsStoreTheBlankRecord) {
+  for (bool implicit : {false, true}) {
+    state.options.ImplicitShading = implicit;
+    const std::string file = base() + (implicit ? "C03" : "C02");
+    Open(file);  // no file yet: one blank form
+    EXPECT_EQ(page->skeleton().list.itemCount(), 1);
+    page->StoreCurrentForm();
+    const auto stored = Records(file).at(0);
+    const auto blank = rec::new_curtain_wall_record(implicit);
+    for (const auto& f : rec::CurtainWallRecordLayout::kFields)
+      for (std::size_t b = f.offset; b < f.end(); ++b)
+        if (stored.bytes()[b] != blank.bytes()[b]) {
+          ADD_FAILURE() << f.name << " differs, implicit " << implicit;
+          break;
+        }
+    ASSERT_TRUE(page->unload());
+    EXPECT_EQ(Records(file).at(0).i16("Included"), 0);  // the empty form is left out on closing
+  }
+}
+
+TEST_F(CurtainWallPageTest, ShownFormsStoreWhatTheyShowAndOlderRecordsAreConverted) {
+  auto older = Records(wallFile())[0];
+  older.set_f32("SectionU", 0.87654f);
+  older.set_text("VersionTag", "2020");
+  older.set_f32("Slope", 0);
+  older.set_f32("SkyViewFactor", 0.3f);
+  older.set_f32("DeviceReductionFactor", 0.85f);
+  older.set_f32("HdOpaque", 12.5f);
+  Write({older});
+  Open(wallFile());
+  EXPECT_EQ(page->txtNum[3].text(), "0,877");
+  EXPECT_EQ(page->txtNumber[30].text(), "1,0");
+  EXPECT_EQ(page->chkPouzitaClona.value(), 1);
+  EXPECT_EQ(page->txtNumber[33].text(), "0,80");
+  EXPECT_TRUE(page->optPoloha[0].value());
+  ASSERT_TRUE(page->unload());
+  const auto stored = Records(wallFile())[0];
+  EXPECT_EQ(stored.text("VersionTag"), "2022");
+  EXPECT_FLOAT_EQ(stored.f32("SectionU"), 0.877f);
+  EXPECT_FLOAT_EQ(stored.f32("HdOpaque"), 12.5f);
+  EXPECT_FLOAT_EQ(stored.f32("HasShadingDevice"), 1);
+
+  Open(wallFile());  // shown and stored again: not a byte changes
+  ASSERT_TRUE(page->unload());
+  EXPECT_EQ(Bytes(Records(wallFile())[0]), Bytes(stored));
+}
+
+TEST_F(CurtainWallPageTest, AStoredTypeOrCodeOutsideTheListsIsKept) {
+  auto r = Records(wallFile())[0];
+  r.set_text("TypeName", "Smazaný typ");
+  r.set_text("RequirementCode", "WallExtH11");
+  Write({r});
+  Open(wallFile());
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
+  EXPECT_EQ(page->skeleton().list.item(1).text, "Smazaný typ");
+  ASSERT_TRUE(page->unload());
+  EXPECT_EQ(Records(wallFile())[0].text("TypeName"), "Smazaný typ");
+  EXPECT_EQ(Records(wallFile())[0].text("RequirementCode"), "WallExtH11");
+}
+
+TEST_F(CurtainWallPageTest, TypeChoiceFillsTheFormAndClearingEmptiesIt) {
+  Open(wallFile());
+  vbf::ui::choose(page->txtString, 1);  // "Světlík": 6 + 4 m2, width 2.5, count 4
+  EXPECT_EQ(page->txtNum[2].text(), "10,00");
+  EXPECT_EQ(page->txtNum[1].text(), "4,00");
+  EXPECT_EQ(page->txtNum[3].text(), "0,877");
+  EXPECT_EQ(page->txtNum[9].text(), "40,00");
+  EXPECT_EQ(page->txtNum[10].text(), "24,00");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "CurtainW11");
+  EXPECT_EQ(page->txtNumber[1].text(), "1,06");  // fw 0.6 at 20 °C
+  EXPECT_EQ(page->txtNumber[2].text(), "0,80");
+  EXPECT_EQ(page->txtNumber[20].text(), "0,45");
+  EXPECT_EQ(Cell(4), "40,00 m2");
+  vbf::ui::toolMenu(page->Toolbar1, "ADD", "Clear");
+  EXPECT_EQ(page->txtNum[2].text(), "0,00");
+  EXPECT_EQ(page->cmbTyp_KOD.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[20].text(), "0,60");
+  EXPECT_EQ(page->txtNumber[3].text(), "1,50");  // U,N,20 kept
+  EXPECT_EQ(Cell(3), "4,00");
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "14");  // no type: incomplete
+}
+
+TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {
+  struct Case {
+    std::string theta, urq, urec;
+  };
+  const Case cases[] = {{"20,0", "1,06", "0,80"}, {"15,0", "1,55", "1,15"}, {"25,0", "0,80", "0,60"},
+                        {"5,0", "1,06", "0,80"}};
+  const auto original = Records(wallFile())[0];
+  for (const Case& c : cases) {
+    zone.txtNumTexts[0] = c.theta;
+    Write({original});
+    Open(wallFile());
+    vbf::ui::choose(page->txtString, 1);
+    EXPECT_EQ(page->txtNumber[1].text(), c.urq) << c.theta;
+    EXPECT_EQ(page->txtNumber[2].text(), c.urec) << c.theta;
+    EXPECT_FALSE(page->txtNumber[1].enabled());
+    ASSERT_TRUE(page->unload());
+  }
+  Open(wallFile());
+  vbf::ui::choose(page->cmbTyp_KOD, 1);  // "IndivInput" under the hourly evaluation: typed by the user
+  EXPECT_TRUE(page->txtNumber[1].enabled());
+  EXPECT_EQ(page->txtNumber[1].text(), "");
+  ASSERT_TRUE(page->unload());
+  Open(wallFile(), 1);
+  vbf::ui::choose(page->cmbTyp_KOD, 1);
+  EXPECT_FALSE(page->txtNumber[1].enabled());
+}
+
+TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
+  const std::pair<float, float> factors[] = {{20, 1}, {24, 0.8f}, {30, 0.75f}, {12, 1.75f}, {4, 1.75f}};
+  for (const auto& [theta, factor] : factors) EXPECT_FLOAT_EQ(ReferenceTemperatureFactor(theta), factor) << theta;
+  EXPECT_EQ(CurtainWallOrientationName(8), "Horizont");
+  EXPECT_EQ(CurtainWallOrientationName(-1), "Neznámá");
+  Open(wallFile());
+  EXPECT_EQ(Cell(1), "Jih");
+  EXPECT_EQ(Cell(2), "2,50 x 2,00 m");
+  EXPECT_EQ(Cell(6), "1,50/0,30");
+  EXPECT_EQ(Cell(7), "1,50/0,30");
+  EXPECT_EQ(Cell(9), "1,00");
+  Leave(0, "0");
+  EXPECT_EQ(Cell(9), "0,00");  // b is shown whatever its value
+  vbf::ui::click(page->chkZahrnout);
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "15");
+  page->txtKomentar.setText("Jižní fasáda");
+  EXPECT_EQ(Cell(12), "Jižní fasáda");
+}
+
+TEST_F(CurtainWallPageTest, NumberFieldsFormatClampAndMark) {
+  Open(wallFile());
+  vbf::ui::chooseTab(page->SSTab1, 2);
+  vbf::ui::click(page->chkPouzitaClona);
+  struct Case {
+    int index;
+    std::string typed, shown;
+    bool marked;
+  };
+  const Case cases[] = {
+      {0, "6", "6,00", true},     {6, "1,5", "1", false},    {6, "-0,2", "0", false},  {23, "60", "60,00", true},
+      {23, "-1", "0", false},     {12, "0,05", "0,05", true}, {12, "0,5", "0,5", false}, {35, "-2", "0", false},
+  };
+  for (const Case& c : cases) {
+    Leave(c.index, c.typed);
+    EXPECT_EQ(page->txtNumber[c.index].text(), c.shown) << c.index << " " << c.typed;
+    EXPECT_EQ(page->cmdNumber[c.index].visible(), c.marked) << c.index << " " << c.typed;
+  }
+  EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{0x8000000Fu});  // the overhang of depth 0 is not drawn
+  Leave(23, "1,2");
+  EXPECT_EQ(page->Shape5[0].fillColor, vbf::Color{64});
+  host.expectMsgBox(Contains("počtu oken nebo výseků LOP"), Contains("1000"));
+  Leave(12, "0,05");
+  vbf::ui::chooseTab(page->SSTab1, 0);
+  page->cmdNumber[12].Click();
+  EXPECT_FALSE(page->cmdNumber[12].visible());
+  Leave(12, "3");  // the totals follow the count
+  EXPECT_EQ(page->txtNum[9].text(), "15,00");
+}
+
+TEST_F(CurtainWallPageTest, ANewFormStartsWithTheRememberedDevice) {
+  (void)shell::WriteText(state.store, shell::SettingKey{"LastDataBlinds", "UseLastData", ""}, "1");
+  Open(wallFile());  // showing a form remembers its device; the user's last entry follows
+  EXPECT_EQ(shell::ReadText(state.store, shell::SettingKey{"LastDataBlinds", "txtNumber(15)", ""}), "1,00");
+  (void)shell::WriteText(state.store, shell::SettingKey{"LastDataBlinds", "chkPouzitaClona", ""}, "1");
+  (void)shell::WriteText(state.store, shell::SettingKey{"LastDataBlinds", "txtNumber(15)", ""}, "0,35");
+  page->AddFormFromToolbar("Empty");
+  EXPECT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(page->txtNumber[6].text(), "0,35");
+  host.expectMsgBox(MsgResult::Yes);  // "Vynulovat všechny položky"
+  page->ClearFormAsk();
+  EXPECT_EQ(page->txtNumber[6].text(), "1,00");
+}
+
+TEST_F(CurtainWallPageTest, ClosingExcludesIncompleteFormsOnRequest) {
+  auto noType = Records(wallFile())[0];
+  noType.set_text("TypeName", "");
+  auto noCount = Records(wallFile())[0];
+  noCount.set_f32("SectionCount", 0);
+  auto noOrientation = Records(wallFile())[0];
+  noOrientation.set_i16("Orientation", 9);
+  auto empty = rec::new_curtain_wall_record(false);
+  state.options.CheckFormsOnClose = true;
+
+  Write({noType, empty, noCount});
+  Open(wallFile());
+  host.expectMsgBox(Contains("není vybrán typ LOP"), MsgResult::No);   // form 1 left out
+  host.expectMsgBox(Contains("Formulář č. 2"), MsgResult::Yes);         // empty form 2 left out
+  host.expectMsgBox(Contains("nulová plocha"), MsgResult::Yes);         // form 3 left out
+  EXPECT_TRUE(page->unload());
+  for (const auto& r : Records(wallFile())) EXPECT_EQ(r.i16("Included"), 0);
+
+  Write({Records(wallFile())[0], noOrientation});  // the shown form would store its orientation as 0
+  Open(wallFile());
+  host.expectMsgBox(Contains("není pro příslušný LOP zadána orientace"));
+  EXPECT_FALSE(page->unload());
+}
+
+TEST_F(CurtainWallPageTest, OpenedThroughTheTableOfPagesForTheZone) {
+  PageOpeners openers;
+  RegisterCurtainWallPage(rt, pageServices, openers);
+  StubZonePage zonePage;
+  host.onModal("frmFilebox29", [](vbf::Form& f) {
+    auto& p = dynamic_cast<frmFilebox29&>(f);
+    EXPECT_EQ(p.caption(), "OBÁLKA ZÓNY č. 1 : Lehké obvodové pláště");
+    vbf::ui::choose(p.Combo1, 4);
+    (void)p.unload();
+  });
+  const DataPageOpening opening =
+      OpenZoneSolarPage(host, pageServices, openers, kCurtainWallPageRow, base(), 1, zonePage);
+  EXPECT_TRUE(opening.changed);
+  EXPECT_EQ(Records(wallFile())[0].i16("Orientation"), 4);
+}
+
+}  // namespace
+}  // namespace pages::curtainwalls

@@ -1,0 +1,33 @@
+// curtain_wall_registration.h: the curtain-wall page in the program's PageOpeners ("frmFilebox29") and
+// its row of the per-zone pages (letter "C", 5,056-byte records, the format check of the C files). The
+// zone page opens it for its zone with its own txtFN; opened without a zone page, the page edits the
+// zone of the hand-over. The shading catalogues are handed in when the program has them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "main/pages/curtainwalls/frm_filebox29.h"
+#include "main/pages/framework/open_data_page.h"
+#include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/page_services.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+
+extern const ZoneDataPageRow kCurtainWallPageRow;
+
+// The four commands of the shading catalogues (taking and saving fixed shading and a movable device);
+// unset ones do nothing, as when the catalogue files are missing.
+struct CurtainWallShadingCatalogues {
+  std::function<void(frmFilebox29&)> takeFixed, saveFixed, takeMovable, saveMovable;
+};
+
+PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
+                              const std::string& task_base, const PageHandOver& hand_over,
+                              const CurtainWallShadingCatalogues& catalogues = {});
+
+void RegisterCurtainWallPage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                             CurtainWallShadingCatalogues catalogues = {});
+
+}  // namespace pages

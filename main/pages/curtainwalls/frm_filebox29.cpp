@@ -1,0 +1,286 @@
+// frm_filebox29.cpp: the curtain-wall page's controls, containers, texts, help tags, tools menu and
+// lifecycle.
+#include "main/pages/curtainwalls/frm_filebox29.h"
+
+#include <utility>
+
+#include "main/pages/curtainwalls/curtain_wall_fields.h"
+#include "main/pages/curtainwalls/form_layouts.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/framework/zone_envelope_page.h"
+#include "main/shell/page_options.h"
+#include "platform/forms/form_layout.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+namespace cw = curtainwalls;
+
+std::vector<int> MarkerIndexes() {
+  std::vector<int> indexes;
+  for (const cw::NumberField& f : cw::CurtainWallNumbers())
+    if (f.editable) indexes.push_back(f.index);
+  return indexes;
+}
+
+// Where the number boxes lie: the head frame, the inner obstacle tabs or the device and joint frames.
+enum class Place { Tab, Head, Obstacles, Device, Shutters, Joints };
+Place PlaceOf(int index) {
+  switch (index) {
+    case 12: return Place::Head;
+    case 9: case 10: case 11: case 22: case 23: case 25: case 26: case 28: case 29: case 31: case 32:
+      return Place::Obstacles;
+    case 4: case 6: case 21: case 33: return Place::Device;
+    case 35: return Place::Shutters;
+    case 19: return Place::Joints;
+    default: return Place::Tab;
+  }
+}
+
+}  // namespace
+
+PageTraits frmFilebox29::Traits() {
+  PageTraits t;
+  t.key = "FB29";
+  t.recordLength = rec::CurtainWallRecordLayout::kLength;
+  t.height = 11850;
+  t.listColumns = {2000, 1050, 1500, 1100, 1300, 1100, 1100, 1100, 1100, 800, 900, 1600, 3000};
+  t.position.lastFormPicture = "13";
+  t.position.nextFormPicture = "15";
+  t.refusesLockedHelpValue = true;  // no field of this page is locked, so it never refuses here
+  return t;
+}
+
+frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWallPageContext context)
+    : DataPage(rt, "frmFilebox29", services, Traits()), Label7(*this, "Label7"), Label23(*this, "Label23"),
+      Label4(*this, "Label4"), Label8(*this, "Label8"), Label86(*this, "Label86"),
+      Label1(*this, "Label1", {0, 1, 2}),
+      Label2(*this, "Label2", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                               21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                               43, 51, 52, 53, 54, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66, 69, 70, 71, 77, 78, 79}),
+      Label9(*this, "Label9", {0, 1}), Label16(*this, "Label16", {1, 16, 19, 20, 21}),
+      lblEmisivita(*this, "lblEmisivita", {0, 1}), pnlTip(*this, "pnlTip"), txtString(*this, "txtString"),
+      Toolbar1(*this, "Toolbar1"), chkZahrnout(*this, "chkZahrnout"), txtKomentar(*this, "txtKomentar"),
+      Frame14(*this, "Frame14"), SSTab1(*this, "SSTab1"), SSTab2(*this, "SSTab2", &SSTab1),
+      txtNum(*this, "txtNum", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, &SSTab1),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 25, 26, 28, 29, 30, 31, 32, 33, 35},
+                &SSTab1),
+      cmdNumber(*this, "cmdNumber", {0, 1, 2, 4, 6, 9, 10, 11, 12, 19, 21, 22, 23, 25, 26, 28, 29, 30, 31, 32, 33, 35},
+                &SSTab1), cmdFin(*this, "cmdFin", {0, 1}, &SSTab2),
+      cmbMenenaKce(*this, "cmbMenenaKce", &SSTab1), cmbTyp_KOD(*this, "cmbTyp_KOD", &SSTab1),
+      Combo1(*this, "Combo1", &SSTab1), cmbOvladani(*this, "cmbOvladani"), cmbOkenice(*this, "cmbOkenice"),
+      chkPevnePrekazky(*this, "chkPevnePrekazky", &SSTab1), chkStineni(*this, "chkStineni", &SSTab1),
+      chkPouzitaClona(*this, "chkPouzitaClona"), chkDetStineni(*this, "chkDetStineni"),
+      chkZaluzie45(*this, "chkZaluzie45"), chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2),
+      cmdVlozitStandStineni(*this, "cmdVlozitStandStineni", &SSTab1),
+      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni", &SSTab1), cmdPouzitCloneni(*this, "cmdPouzitCloneni"),
+      cmdUlozitCloneni(*this, "cmdUlozitCloneni"), Frame15(*this, "Frame15", &SSTab1), Frame16(*this, "Frame16"),
+      Frame11(*this, "Frame11", &SSTab1), Frame6(*this, "Frame6", &SSTab1),
+      optPoloha(*this, "optPoloha", {0, 1, 2}),
+      Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 12, 13}, &SSTab2), Shape5(*this, "Shape5", {0}, &SSTab2),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
+      context_(std::move(context)) {
+  SSTab1.setTabs(3);
+  SSTab1.tabsPerRow = 3;
+  SSTab2.setTabs(5);
+  SSTab2.tabsPerRow = 5;
+  placeInContainers();
+  vbf::applyLayout(*this, kCurtainWallPageLayout);
+  SetToolGlyphs(skeleton());
+  ToolKatKci.setVisible(false);  // the page binds no command to the catalogue buttons
+  ToolKatDet.setVisible(false);
+  for (int i : MarkerIndexes()) {
+    cmdNumber[i].setCaption("!");
+    cmdNumber[i].setVisible(false);
+  }
+  for (int k : {0, 1}) {
+    cmdFin[k].setCaption("!");
+    cmdFin[k].setVisible(false);
+    lblEmisivita[k].setVisible(false);
+  }
+  txtKomentar.setMultiLine(true);
+  for (vbf::ComboBox* c : {&txtString, &cmbMenenaKce, &cmbTyp_KOD, &Combo1, &cmbOvladani, &cmbOkenice})
+    c->setStyle(vbf::ComboStyle::DropDownList);
+  for (const cw::NumberField& f : cw::CurtainWallNumbers())
+    if (!f.editable) txtNumber[f.index].setEnabled(false);
+  for (int i = 0; i <= 15; ++i) txtNum[i].setEnabled(false);
+  loadTexts();
+  setHelpTags();
+  addToolsMenu();
+  wireFields();
+  for (int i : {0, 1, 2, 9}) {  // the glazing in the sketches
+    Shape4[i].fillStyle = 0;
+    Shape4[i].fillColor = vbf::Color{0x00FFFF80u};
+    Shape4[i].borderColor = vbf::Color{0x80000008u};
+  }
+  for (int i : {23, 25, 28, 31}) drawObstacle(i);
+  for (int k = 0; k < 8; ++k) markSector(k);
+  Activate += [this] { suppressRowRefresh_ = false; };
+  Load += [this] { LoadTypes(); };  // before the first form is shown
+  WireZoneEnvelopePageLifecycle(*this, context_.zonePage, 17369, zone_, [this] { return CloseChecks(); });
+}
+
+void frmFilebox29::placeInContainers() {
+  for (const cw::NumberField& f : cw::CurtainWallNumbers()) {
+    vbf::Control* box = &txtNumber[f.index];
+    vbf::Control* marker = f.editable ? &cmdNumber[f.index] : nullptr;
+    vbf::Control* container = nullptr;
+    switch (PlaceOf(f.index)) {
+      case Place::Head: container = &Frame14; break;
+      case Place::Obstacles: container = &SSTab2; break;
+      case Place::Device: container = &Frame15; break;
+      case Place::Shutters: container = &Frame11; break;
+      case Place::Joints: container = &Frame6; break;
+      case Place::Tab: break;
+    }
+    if (container == nullptr) continue;
+    box->setContainer(container);
+    if (marker != nullptr) marker->setContainer(container);
+  }
+  for (int i : {9, 10, 11}) txtNum[i].setContainer(&Frame14);
+  for (int i : {14, 15}) txtNum[i].setContainer(&Frame6);
+  for (int i : {18, 38, 39, 40, 41, 43}) Label2[i].setContainer(&Frame14);
+  for (int i : {15, 16, 17, 51, 52, 53, 54, 56, 57, 58, 59, 60, 64, 65, 69, 70}) Label2[i].setContainer(&SSTab2);
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 25, 26, 34, 35, 36, 37, 61,
+                63, 66, 71})
+    Label2[i].setContainer(&SSTab1);
+  for (int i : {77, 78, 79}) Label2[i].setContainer(&Frame11);
+  for (int i : {27, 28, 29, 30, 31, 32}) Label2[i].setContainer(&Frame6);
+  for (int i : {0, 1, 2}) Label1[i].setContainer(&SSTab1);
+  Label86.setContainer(&SSTab1);
+  for (int i : {0, 1}) Label9[i].setContainer(&SSTab1);
+  for (int i : {1, 16, 19, 20, 21}) Label16[i].setContainer(&Frame15);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&chkPouzitaClona, &chkDetStineni, &Frame16,
+                                                              &chkZaluzie45, &cmbOvladani, &cmdPouzitCloneni,
+                                                              &cmdUlozitCloneni})
+    c->setContainer(&Frame15);
+  for (int k : {0, 1, 2}) optPoloha[k].setContainer(&Frame16);
+  cmbOkenice.setContainer(&Frame11);
+  Label4.setContainer(&Frame6);
+  Label8.setContainer(&Frame6);
+}
+
+void frmFilebox29::loadTexts() {
+  PageSkeleton& s = skeleton();
+  s.list.setToolTipText(text(18921));
+  pnlTip.setToolTipText(text(893));
+  Label7.setCaption(text(729));
+  Label23.setCaption(text(18879));
+  ToolKatKci.setToolTipText(text(174));
+  ToolKatDet.setToolTipText(text(959));
+  s.cmdEnlarge.setToolTipText(text(18858));
+  s.cmdReduce.setToolTipText(text(18859));
+  const struct {
+    int id;
+    std::string_view literal;
+    int alignment;
+  } columns[] = {{18854, {}, 0},  {1339, {}, 2},  {18922, {}, 2}, {18923, {}, 2}, {18924, {}, 2},
+                 {0, "U [W/(m2K)]", 2}, {0, "U,N,20 [W/(m2K)]", 2}, {0, "U,ref [W/(m2K)]", 2},
+                 {0, "U,rq,ČSN [W/(m2K)]", 2}, {0, "b [-]", 2}, {18392, {}, 2}, {18393, {}, 2}, {874, {}, 0}};
+  for (std::size_t c = 0; c < std::size(columns); ++c)
+    s.list.addColumn(columns[c].id != 0 ? text(columns[c].id) : std::string(columns[c].literal),
+                     traits().listColumns[c], columns[c].alignment);
+  const std::pair<int, int> labels[] = {
+      {0, 17370},   {33, 17368},  {18, 17380},  {38, 17381},  {40, 17382},  {1, 17361},   {2, 17362},
+      {22, 17363},  {3, 17366},   {19, 7148},   {61, 16977},  {5, 1210},    {26, 17374},  {25, 9467},
+      {6, 17364},   {9, 17367},   {10, 9972},   {12, 1211},   {13, 1212},   {34, 17365},  {37, 17377},
+      {20, 9972},   {71, 19284},  {56, 16894},  {51, 16894},  {52, 16895},  {59, 16895},  {60, 16895},  {15, 1214},   {16, 1215},
+      {17, 1216},   {77, 19585},  {79, 19578},  {27, 9500},   {29, 9501},   {31, 9502}};
+  for (const auto& [label, id] : labels) Label2[label].setCaption(text(id));
+  Label2[14].setCaption("  " + text(19583) + "  ");
+  Label2[24].setCaption("  " + text(19584) + "  ");
+  const std::pair<int, std::string_view> units[] = {
+      {39, "m2"},  {41, "/"},        {43, "m2"},      {23, "m2"},   {4, "W/(m2K)"},      {7, "m2"},
+      {8, "W/(m2K)"}, {11, "W/(m2K)"}, {35, "m2"},   {36, "W/(m2K)"}, {21, "W/(m2K)"}, {63, "/"},
+      {66, "W/(m2K)"}, {78, "m2K/W"}, {28, "m"},     {30, "m2/(s.Pa^0.67)"}, {32, "Pa^0.67"},
+      {53, "vyložení markýzy [m]:"}, {54, "odstup od okraje zasklení [m]:"}, {57, "přesah stěny [m]:"},
+      {58, "odstup od okraje zasklení [m]:"}, {64, "přesah stěny [m]:"}, {65, "odstup od okraje zasklení [m]:"},
+      {69, "převýšení zástavby [m]:"}, {70, "vzdálenost zástavby [m]:"}};
+  for (const auto& [label, caption] : units) Label2[label].setCaption(std::string(caption));
+  Label1[0].setCaption("m");
+  Label1[2].setCaption("m");
+  Label1[1].setCaption(text(19358));
+  Label86.setCaption(text(17378));
+  Label9[0].setCaption(text(16890));
+  Label9[1].setCaption(text(16891));
+  Label4.setCaption(text(9503));
+  Label8.setCaption(text(16065));
+  txtString.setToolTipText(text(17383));
+  for (int i = 0; i <= 15; ++i) txtNum[i].setToolTipText(text(17399));  // the values of the chosen type
+  chkZahrnout.setCaption(text(17483));
+  Frame14.setCaption(text(17379));
+  const int tabs1[] = {9969, 17372, 17373};
+  for (int t = 0; t < 3; ++t) SSTab1.setTabCaption(t, text(tabs1[t]));
+  const int tabs2[] = {9977, 9978, 9979, 9980, 16896};
+  for (int t = 0; t < 5; ++t) SSTab2.setTabCaption(t, text(tabs2[t]));
+  chkPevnePrekazky.setCaption(text(17023));
+  chkStineni.setCaption(text(9976));
+  cmdVlozitStandStineni.setCaption(text(17393));
+  cmdVlozitStandStineni.setToolTipText(text(17394));
+  cmdDefinovatStandStineni.setCaption(text(17395));
+  cmdDefinovatStandStineni.setToolTipText(text(17396));
+  for (int k : {0, 1}) cmdFin[k].setToolTipText(text(10008));
+  Frame15.setCaption(text(19560));
+  chkPouzitaClona.setCaption(text(19561));
+  chkDetStineni.setCaption(text(19562));
+  Frame16.setCaption(text(19571));
+  for (int k : {0, 1, 2}) optPoloha[k].setCaption(text(19572 + k));
+  const std::pair<int, int> device[] = {{20, 19564}, {1, 19563}, {16, 19575}, {19, 19576}, {21, 19565}};
+  for (const auto& [label, id] : device) Label16[label].setCaption(text(id));
+  chkZaluzie45.setCaption(text(19577));
+  cmdPouzitCloneni.setCaption(text(20187));
+  cmdPouzitCloneni.setToolTipText(text(20189));
+  cmdUlozitCloneni.setCaption(text(20188));
+  cmdUlozitCloneni.setToolTipText(text(20190));
+  Frame11.setCaption(text(9989));
+  Frame6.setCaption(text(9988));
+  for (int k = 0; k < 8; ++k) chkSeg[k].setCaption(std::to_string(k + 1));
+  // The choice lists; the order of cmbMenenaKce, cmbOvladani and cmbOkenice is stored data.
+  for (int id : {19763, 19764, 19765, 19766}) cmbMenenaKce.addItem(text(id));
+  for (int id : {18871, 18874}) cmbTyp_KOD.addItem(text(id).substr(0, 10));
+  for (int id : {19566, 19567, 19568, 19569, 19570, 19779, 19780, 19781}) cmbOvladani.addItem(text(id));
+  cmbOkenice.addItem(text(19579));
+  for (int id : {943, 946, 942, 947, 944, 949, 941, 948, 945}) Combo1.addItem(text(id));
+  Combo1.setDropDownRows(10);
+  txtString.setDropDownRows(20);
+  vbf::ToolButton& add = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+  add.toolTipText = text(17384);
+  add.addMenu("L0x", text(17371));
+  add.addMenu("Clear", text(17422));
+  cmbMenenaKce.setListIndex(0);
+  cmbOkenice.setListIndex(0);
+}
+
+void frmFilebox29::setHelpTags() {
+  const std::pair<vbf::Control*, int> tags[] = {
+      {&txtString, 597},        {&txtKomentar, 598},      {&cmbMenenaKce, 546},  {&Combo1, 40},
+      {&chkPevnePrekazky, 534}, {&chkStineni, 364},       {&chkZahrnout, 616},   {&chkPouzitaClona, 825},
+      {&chkDetStineni, 826},    {&chkZaluzie45, 831},     {&cmbOvladani, 832},   {&cmbOkenice, 833}};
+  for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+  for (const cw::NumberField& f : cw::CurtainWallNumbers())
+    if (f.helpTag != 0) txtNumber[f.index].setTag(std::to_string(f.helpTag));
+  for (int k = 0; k < 8; ++k) chkSeg[k].setTag("535");
+  for (int k : {0, 1, 2}) optPoloha[k].setTag("827");
+}
+
+void frmFilebox29::addToolsMenu() {
+  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
+  vbf::Menu& calculation = tools.load(3);
+  calculation.setCaption(text(681));
+  calculation.setShortcut("{F2}");
+  calculation.setEnabled(false);
+  tools.load(4).setCaption("-");
+  vbf::Menu& options = tools.load(8);
+  options.setCaption(text(683));
+  for (int item : {3, 4, 8}) tools[item].setVisible(true);
+  calculation.Click += [this] {
+    const vbf::Control* active = activeControl();
+    if (active == &txtNumber[0]) OpenReductionFactorDialog();
+    else if (active == &txtNumber[1] || active == &txtNumber[2]) OpenRequiredUDialog();
+  };
+  options.Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
+}
+
+}  // namespace pages
