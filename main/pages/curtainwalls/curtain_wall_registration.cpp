@@ -32,8 +32,7 @@ TaskValues ReadTaskValues(const std::string& task_base) {
 
 }  // namespace
 
-const ZoneDataPageRow kCurtainWallPageRow{"frmFilebox29", 'C', rec::CurtainWallRecordLayout::kLength,
-                                         taskstore::CheckCxxFormat, "FB29"};
+const ZoneDataPageRow& kCurtainWallPageRow = kEnvelopePageRows[4];  // the zone page's envelope row
 
 PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
                               const std::string& task_base, const PageHandOver& hand_over,

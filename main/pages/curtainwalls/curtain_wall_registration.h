@@ -15,7 +15,7 @@
 
 namespace pages {
 
-extern const ZoneDataPageRow kCurtainWallPageRow;
+extern const ZoneDataPageRow& kCurtainWallPageRow;
 
 // The four commands of the shading catalogues (taking and saving fixed shading and a movable device);
 // unset ones do nothing, as when the catalogue files are missing.

@@ -21,8 +21,7 @@ float DesignOutdoorTemperature(const std::string& task_base) {
 
 }  // namespace
 
-const ZoneDataPageRow kThermalBridgePageRow{"frmFilebox30", 'J', common::records::ThermalBridgeRecordLayout::kLength,
-                                           taskstore::CheckJxxFormat, "FB30"};
+const ZoneDataPageRow& kThermalBridgePageRow = kEnvelopePageRows[5];  // the zone page's envelope row
 
 PageShown ShowThermalBridgePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                                 const PageHandOver& hand_over) {

@@ -14,7 +14,7 @@
 
 namespace pages {
 
-extern const ZoneDataPageRow kThermalBridgePageRow;
+extern const ZoneDataPageRow& kThermalBridgePageRow;
 
 PageShown ShowThermalBridgePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
                                 const PageHandOver& hand_over);
