@@ -57,7 +57,8 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
       Toolbar1(*this, "Toolbar1", kConstructions, &SSTab1),
       lblSloupec(*this, "lblSloupec", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, &SSTab1),
       lblVazby(*this, "lblVazby", {0, 1, 2, 3}, &SSTab1), lblPoznamka(*this, "lblPoznamka", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab1),
-      grdLOP(*this, "grdLOP"), context_(std::move(context)) {
+      grdLOP(*this, "grdLOP"), ToolKatDet(*this, "ToolKatDet"), context_(std::move(context)),
+      handOver_(*this, [this](int16_t row) { return bridgeRow(row); }, context_.tempFolder) {
   SSTab1.setTabs(3);
   SSTab1.tabsPerRow = 3;
   for (vbf::ComboBox* c : {&Combo1, &Combo2}) c->setStyle(vbf::ComboStyle::DropDownList);
@@ -78,6 +79,7 @@ frmFilebox11::frmFilebox11(vbf::Runtime& rt, PageServices& services, ZoneInterfa
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
+  wireBridgeTools();
   WirePageLife(*this, rec::task_file_path(context_.taskBase, "DT3"),
                [this] {
                  loadZones();

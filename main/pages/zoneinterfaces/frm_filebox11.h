@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/records/zone_link_record.h"
+#include "main/pages/framework/bridge_handover.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/zoneinterfaces/interface_types.h"
 #include "platform/forms/bars.h"
@@ -34,6 +36,7 @@ struct ZoneInterfaceContext {
   bool slovakCalculation = false;  // one of the two Slovak evaluation types: no U,N,20 question
   // Opens a type page ("frmFilebox22", "frmFilebox23", "frmFilebox28") on a type by its record number.
   std::function<void(const std::string& page, int32_t typeNumber)> openTypePage;
+  std::filesystem::path tempFolder = UserTempFolder();  // where the outside catalogue leaves its result
 };
 
 class frmFilebox11 : public DataPage {
@@ -55,6 +58,7 @@ class frmFilebox11 : public DataPage {
   vbf::ControlArray<vbf::Toolbar> Toolbar1;
   vbf::ControlArray<vbf::Label> lblSloupec, lblVazby, lblPoznamka;  // column headings and notes
   vbf::Grid grdLOP;  // the curtain-wall data of the construction rows (line i + 1)
+  vbf::CommandButton ToolKatDet;  // a bridge from the catalogue into a row the user names
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -75,6 +79,10 @@ class frmFilebox11 : public DataPage {
   void NumberLeft(vbf::TextBox& box);
   void MarkerClicked(vbf::TextBox& box, vbf::CommandButton& marker);
   bool CloseChecks();
+  // The bridge tab's toolbar button: the row asked for, then the catalogue's bridge into it; a beep
+  // on the other tabs.
+  void ChooseBridgeRow();
+  BridgeHandOver& handOver() { return handOver_; }
   void UpdateSelectedListEntry();
   [[nodiscard]] const std::vector<zoneinterfaces::InterfaceTypeChoice>& TypeChoices() const { return types_; }
 
@@ -82,6 +90,9 @@ class frmFilebox11 : public DataPage {
   void loadTexts();
   void wireFields();
   void wireRow(int i);
+  void wireBridgeTools();
+  void trackBridgeRow(vbf::Control& field, int i);
+  [[nodiscard]] std::optional<BridgeRowTarget> bridgeRow(int16_t row);
   void loadZones();
   void showRowIncluded(int i);
   void setChangeKind(int i, int changeCode);
@@ -97,6 +108,7 @@ class frmFilebox11 : public DataPage {
   std::vector<float> zoneTemperatures_;  // by zone number - 1, read once when the page loads
   std::map<std::pair<std::string, int>, std::string> shown_;  // what showing put into each text box
   std::array<std::array<std::string, 4>, kRows> shownCells_{};  // and into the curtain-wall cells
+  BridgeHandOver handOver_;
 };
 
 }  // namespace pages

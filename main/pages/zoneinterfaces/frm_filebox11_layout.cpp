@@ -28,6 +28,7 @@ void Notes(std::vector<ControlPlacement>& p, int first, int count, Twips top, Tw
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
   PlaceSkeletonHeader(p, 15480);
+  p.push_back({"ToolKatDet", -1, 9240, 90, 375, 375});
   p.push_back({"lblZona1", -1, 120, 570, 5160, 255});
   p.push_back({"Combo1", -1, 5340, 540, 4200, kField});
   p.push_back({"lblZona2", -1, 9660, 570, 1500, 255});

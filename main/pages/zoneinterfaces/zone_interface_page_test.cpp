@@ -13,7 +13,9 @@
 #include "common/records/zone_record.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/pages/zoneinterfaces/interface_requirements.h"
+#include "main/shell/path_to_tbc.h"
 #include "main/shell/shell_state.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
@@ -63,6 +65,7 @@ class ZoneInterfacePageTest : public testsupport::HeadlessTest {
     ZoneInterfaceContext c;
     c.taskBase = builder.base();
     c.zoneCount = 2;
+    c.tempFolder = tmp.path();
     page = std::make_unique<frmFilebox11>(rt, services, c);
     page->show();
     host.idle();
@@ -203,6 +206,37 @@ TEST_F(ZoneInterfacePageTest, RowFieldsAreJudgedOnlyWithTheCatalogues) {
   p.chkVrstva[0].setValue(0);  // no longer part of the interface: nothing to ask about it on closing
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
   ASSERT_TRUE(p.unload());
+}
+
+// The bridge tab: the outside catalogue fills the focused row's designation and psi and leaves its
+// length and tick; the catalogue tools follow the focus, and the toolbar button beeps off the tab.
+TEST_F(ZoneInterfacePageTest, BridgesComeFromTheCataloguesIntoTheirRow) {
+  const std::filesystem::path program = tmp.path() / "DizoverOD.exe";
+  std::ofstream(program) << "#!/bin/sh\nprintf '0.25\\r\\n0\\r\\n\\r\\nRoh,ETICS\\r\\n' > '"
+                         << (tmp.path() / "dizoverOD.tmp").string() << "'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  (void)shell::WriteText(state.store, shell::kPathToTBCKey, program.string());
+  auto& p = Open();
+  vbf::Menu& outside = p.skeleton().mnuPomuckyItem[7];
+  EXPECT_FALSE(outside.enabled());
+  p.txtA[12].setText("4");
+  p.txtA[12].GotFocus();
+  EXPECT_TRUE(outside.enabled());
+  EXPECT_EQ(globals.CurrentRowNumber, 13);
+  host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdOK); });
+  vbf::ui::menu(outside);
+  EXPECT_EQ(p.txtVazba[12].text(), "Roh -ETICS");
+  EXPECT_EQ(p.txtU[12].text(), "0,250");
+  EXPECT_EQ(p.txtA[12].text(), "4");
+  EXPECT_EQ(p.chkVrstva[12].value(), 0);
+  p.txtA[12].LostFocus();
+  EXPECT_FALSE(outside.enabled());
+  EXPECT_EQ(globals.CurrentRowNumber, 0);
+
+  p.SSTab1.setTab(0);
+  const int beeps = host.beeps();
+  p.ChooseBridgeRow();
+  EXPECT_EQ(host.beeps(), beeps + 1);
 }
 
 }  // namespace

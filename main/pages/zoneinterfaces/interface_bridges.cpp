@@ -1,0 +1,80 @@
+// interface_bridges.cpp: the linear thermal bridges of a zone interface taken from the bridge
+// catalogue window or the outside catalogue program into the row that has the focus (or the row the
+// toolbar asks for). A take-over fills the designation and psi, never the length or the tick.
+#include <string>
+
+#include "main/pages/framework/frm_cislo_radky.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/zoneinterfaces/frm_filebox11.h"
+#include "main/shell/window_placement.h"
+#include "platform/host/host.h"
+
+namespace pages {
+namespace {
+
+constexpr int kCatalogueItem = 2;  // "Katalog tepelných vazeb" (Shift+F1)
+constexpr int kOutsideItem = 7;    // the outside catalogue program
+constexpr int kBridgeTab = 1;
+
+}  // namespace
+
+void frmFilebox11::wireBridgeTools() {
+  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
+  const struct {
+    int item, textId;
+    std::string_view shortcut;
+  } items[] = {{kCatalogueItem, 1175, "+{F1}"}, {kOutsideItem, 9358, ""}};
+  for (const auto& it : items) {
+    vbf::Menu& m = tools.load(it.item);
+    m.setCaption(text(it.textId));
+    m.setShortcut(it.shortcut);
+    m.setVisible(true);
+    m.setEnabled(false);
+  }
+  tools[kCatalogueItem].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
+  tools[kOutsideItem].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
+  ToolKatDet.setCaption("TB");
+  ToolKatDet.setToolTipText(text(1175));
+  ToolKatDet.Click += [this] { ChooseBridgeRow(); };
+  for (int i = kRows; i < 2 * kRows; ++i) {
+    for (vbf::Control* field : {static_cast<vbf::Control*>(&chkVrstva[i]), static_cast<vbf::Control*>(&txtA[i]),
+                                static_cast<vbf::Control*>(&txtU[i]), static_cast<vbf::Control*>(&txtVazba[i])}) {
+      trackBridgeRow(*field, i);
+    }
+  }
+}
+
+// While a field of bridge row i has the focus, the take-overs aim at that row.
+void frmFilebox11::trackBridgeRow(vbf::Control& field, int i) {
+  field.GotFocus += [this, i] {
+    services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
+    for (int item : {kCatalogueItem, kOutsideItem}) skeleton().mnuPomuckyItem[item].setEnabled(true);
+  };
+  field.LostFocus += [this] {
+    services().globals.CurrentRowNumber = 0;
+    for (int item : {kCatalogueItem, kOutsideItem}) skeleton().mnuPomuckyItem[item].setEnabled(false);
+  };
+}
+
+std::optional<BridgeRowTarget> frmFilebox11::bridgeRow(int16_t row) {
+  const int i = row - 1;
+  if (i < kRows || i >= 2 * kRows) return std::nullopt;
+  return BridgeRowTarget{&txtU[i], &txtVazba[i], BridgeKind::Linear};
+}
+
+void frmFilebox11::ChooseBridgeRow() {
+  if (SSTab1.tab() != kBridgeTab) {
+    host().beep();
+    return;
+  }
+  frmCisloRadky dialog(runtime());
+  shell::PlaceForm(dialog, services().shell.placement());
+  dialog.show(true);
+  const int chosen = dialog.ChosenRow();
+  if (dialog.loaded()) (void)dialog.unload();
+  if (chosen < 1) return;
+  services().globals.CurrentRowNumber = static_cast<int16_t>(kRows + chosen);
+  handOver_.TakeBridgeFromCatalogue();
+}
+
+}  // namespace pages
