@@ -55,6 +55,9 @@ struct ZonePageContext {
   // The equipment-type page on a type number (0: its first), from the source dialogs' toolbars;
   // unset: the page cannot be opened from here.
   std::function<bool(int32_t typeNumber)> openEquipmentTypes;
+  // The task's last opening id as the task window keeps it; unset: 0 and nothing kept.
+  std::function<float()> lastOpeningId;
+  std::function<void(float id)> setLastOpeningId;
 };
 
 class frmFilebox2 : public DataPage, public ZonePageLink {
@@ -125,6 +128,12 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] int subZoneRecord() const override { return subZoneEdited_; }
   [[nodiscard]] int subZonePreset(int box) const override { return subZonePresets_.at(static_cast<std::size_t>(box)); }
   void setSubZoneAccepted(bool accepted) override { subZoneAccepted_ = accepted; }
+  [[nodiscard]] float lastOpeningId() const override {
+    return context_.lastOpeningId ? context_.lastOpeningId() : 0.0f;
+  }
+  void setLastOpeningId(float id) override {
+    if (context_.setLastOpeningId) context_.setLastOpeningId(id);
+  }
 
   [[nodiscard]] int16_t ZoneCount() const { return context_.zoneCount; }
   [[nodiscard]] const std::string& TaskBase() const { return context_.taskBase; }

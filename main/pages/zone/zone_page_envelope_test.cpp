@@ -64,6 +64,8 @@ class ZoneEnvelopeTest : public testsupport::HeadlessTest {
   frmFilebox2& Open() {
     auto context = task.context();
     context.openers = &openers;
+    context.lastOpeningId = [this] { return lastOpeningId; };
+    context.setLastOpeningId = [this](float id) { lastOpeningId = id; };
     page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
     page->show();
     host.idle();
@@ -84,6 +86,7 @@ class ZoneEnvelopeTest : public testsupport::HeadlessTest {
 
   ZonePageTask task;
   PageOpeners openers;
+  float lastOpeningId = 41;  // the task window's counter
   std::unique_ptr<frmFilebox2> page;
 };
 
@@ -91,7 +94,10 @@ TEST_F(ZoneEnvelopeTest, AnEnvelopeButtonStoresTheZoneOpensItsPageAndListsWhatIt
   task.state.options.DataChangeCheck = true;
   FakePage openings;
   std::vector<r::TransparentRecord> written{Opening(1, 2, 1.2f, 1.5f)};
-  openings.act = [&written](ZonePageLink& zone) { Write<r::TransparentRecordLayout>(zone.txtFN(), written); };
+  openings.act = [&written](ZonePageLink& zone) {
+    Write<r::TransparentRecordLayout>(zone.txtFN(), written);
+    zone.setLastOpeningId(zone.lastOpeningId() + 1);  // a page that added an opening raises the task's counter
+  };
   Register("frmFilebox4", openings);
   Open();
   page->GoToNextForm();
@@ -103,6 +109,7 @@ TEST_F(ZoneEnvelopeTest, AnEnvelopeButtonStoresTheZoneOpensItsPageAndListsWhatIt
   EXPECT_EQ(openings.handOver.zone, 2);
   EXPECT_FALSE(openings.bridges);
   EXPECT_EQ(task.Zones()[1].text("Nazev"), "Garáž 2");
+  EXPECT_EQ(lastOpeningId, 42);
   // A new file with records counts as changed.
   EXPECT_TRUE(task.globals.InputDataChanged);
   ASSERT_EQ(page->lstKce.itemCount(), 1);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/hourly/additional_gains.h"
 #include "main/hourly/hourly_zone_header.h"
@@ -73,6 +74,15 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
       to_type.typeNumber = type;
       return OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox31", to_type);
     };
+  if (window != nullptr) {
+    // Opening ids are whole numbers; the label holds them as the task index file does.
+    context.lastOpeningId = [window, &services] {
+      return common::TextToNumber(window->constrID.caption(), services.decimalSeparator());
+    };
+    context.setLastOpeningId = [window](float id) {
+      window->constrID.setCaption(std::to_string(static_cast<long long>(id)));
+    };
+  }
   PageShown shown;
   context.closed = [&rt, window, &shown](int16_t zones) {
     shown.zoneCount = zones;
