@@ -65,7 +65,14 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                                      48, 49, 50, 51, 52}),
       cmdTemper(*this, "cmdTemper"), Toolbar1(*this, "Toolbar1"), Toolbar2(*this, "Toolbar2"),
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), cmbFav(*this, "cmbFav", {5, 6, 7, 9}),
-      context_(std::move(context)) {
+      context_(std::move(context)),
+      handOver_(*this,
+                [this](int16_t row) -> std::optional<BridgeRowTarget> {
+                  // Only the two junction fields take a bridge, and only a linear one.
+                  if (row != 2 && row != 11) return std::nullopt;
+                  return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear};
+                },
+                context_.tempFolder) {
   placeInContainers();
   SSTab1.setTabs(2);
   SSTab3.setTabs(2);
@@ -94,7 +101,6 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
                  FillFavouritesMenus();
                  loadTexts();
                  assignHelpTags();
-                 bridgeCatalogueOpened_ = false;
                  txtNumber[1].setEnabled(context_.junctionEnabled);
                  Label1[2].setEnabled(context_.junctionEnabled);
                  lblUnit[1].setEnabled(context_.junctionEnabled);

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/records/floor_record.h"
+#include "main/pages/framework/bridge_handover.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/ground/ground_compositions.h"
@@ -34,13 +36,6 @@ namespace ground {
 [[nodiscard]] int FindTypeCodeIndex(const vbf::ComboBox& codes, std::string_view code);
 }  // namespace ground
 
-// A bridge taken from a thermal-bridge catalogue: psi [W/(m·K)] as the catalogue's text, and whether it
-// is a linear bridge (a point bridge cannot go into a linear transmittance).
-struct TakenBridge {
-  std::string psi;
-  bool linear = true;
-};
-
 // A construction taken from the construction catalogue: its U and, for a layered one, its surface
 // resistances (otherwise 0.13 and 0.04 apply).
 struct TakenConstruction {
@@ -57,14 +52,13 @@ struct GroundPageContext {
   int requirementLevel = 0;          // the task page's cmbUroven; -1 none
   std::string windSpeed;             // the task page's wind speed at 10 m, as text
   float designOutdoorTemperature = -15;
-  // The catalogues and the outside bridge program. Unset: the catalogue counts as absent. nullopt:
-  // nothing was taken.
-  std::function<std::optional<TakenBridge>()> takeBridgeFromCatalogue;
-  std::function<std::optional<std::string>()> takeBridgeFromExternalCatalogue;  // psi text; the seam reports its own faults
+  // The construction and material catalogues. Unset: the catalogue counts as absent. nullopt: nothing
+  // was taken. (Bridges come through the one bridge hand-over.)
   std::function<std::optional<TakenConstruction>()> takeConstructionFromCatalogue;
   std::function<std::optional<std::string>()> takeMaterialFromCatalogue;  // λ text
   // Opens the construction-type page on the named composition (the working copy is the opener's).
   std::function<void(const std::string& name)> openConstructionTypes;
+  std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its result
 };
 
 class frmFilebox5 : public DataPage {
@@ -173,7 +167,7 @@ class frmFilebox5 : public DataPage {
   GroundPageContext context_;
   std::vector<ground::GroundComposition> compositions_;
   bool filling_ = true;
-  bool bridgeCatalogueOpened_ = false;
+  BridgeHandOver handOver_;  // the junction psi fields 1 and 10
   int focusedField_ = -1;
   // What ShowFormRecord put into each number field: a field still showing it keeps the stored bytes.
   std::array<std::string, ground::kNumberFields> shownNumbers_{};

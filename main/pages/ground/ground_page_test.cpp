@@ -3,6 +3,8 @@
 // the required-U and reduction-factor dialogs closed by their frames, and the air-volume calculator.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "main/calculators/frm_urq_urc.h"
@@ -12,6 +14,8 @@
 #include "main/pages/ground/ground_overview.h"
 #include "main/pages/ground/ground_page_fixture.h"
 #include "main/pages/servicedialogs/frm_objem.h"
+#include "main/shell/path_to_tbc.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace pages {
@@ -245,30 +249,28 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
   ASSERT_TRUE(p.unload());
 }
 
+// The junction psi fields take their bridge through the one bridge hand-over: the outside catalogue
+// program fills the focused field; without its folder the catalogue window is absent.
 TEST_F(GroundPageTest, BridgeCataloguesFillTheFocusedPsiField) {
   builder.write();
+  const std::filesystem::path program = dir.path() / "DizoverOD.exe";
+  std::ofstream(program) << "#!/bin/sh\nprintf '0.1234\\r\\n0\\r\\n\\r\\nKout\\r\\n' > '"
+                         << (dir.path() / "dizoverOD.tmp").string() << "'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  (void)shell::WriteText(state.store, shell::kPathToTBCKey, program.string());
   auto context = Context(host);
-  context.takeBridgeFromExternalCatalogue = [] { return std::optional<std::string>("0,1234"); };
-  bool linear = false;
-  context.takeBridgeFromCatalogue = [&linear] { return std::optional<TakenBridge>({"0,08", linear}); };
+  context.tempFolder = dir.path();
   page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
   page->show();
   auto& p = *page;
   globals.CurrentRowNumber = 11;  // field 10 had the focus
+  host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdOK); });
   p.TakeBridgeFromExternalCatalogue();
   EXPECT_EQ(p.txtNumber[10].text(), "0,123");
-  // The system's catalogue: absent without its folder; a point bridge is refused.
+  EXPECT_EQ(globals.CurrentRowNumber, 11);
   host.expectMsgBox(vbf::Contains("Katalog nelze zobrazit."), vbf::MsgResult::OK);
   p.TakeBridgeFromCatalogue();
-  std::filesystem::create_directories(dir.path() / "ctb");
-  state.dirs.ThermalBridgeCatalogueDir = (dir.path() / "ctb").string();
-  host.expectMsgBox(vbf::Contains("bodový tepelný most"), vbf::MsgResult::OK);
-  p.TakeBridgeFromCatalogue();
   EXPECT_EQ(p.txtNumber[10].text(), "0,123");
-  linear = true;
-  p.TakeBridgeFromCatalogue();
-  EXPECT_EQ(p.txtNumber[10].text(), "0,08");
-  EXPECT_EQ(globals.CurrentRowNumber, 11);
   host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
   ASSERT_TRUE(p.unload());
 }

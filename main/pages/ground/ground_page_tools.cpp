@@ -133,46 +133,9 @@ void frmFilebox5::CalcFieldSurface(int k) {
   if (area) txtNumber[k].setText(*area);
 }
 
-void frmFilebox5::TakeBridgeFromCatalogue() {
-  StoreCurrentForm();
-  vbf::Host& host = runtime().host();
-  // Without the catalogue (its folder, or the catalogue window in this program) the catalogue is absent.
-  if (!shell::ThermalBridgeCataloguePresent(services().shell.dirs) || !context_.takeBridgeFromCatalogue) {
-    host.beep();
-    host.msgBox(str(962) + "\r\n" + str(97), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
-    return;
-  }
-  const int16_t focused = services().globals.CurrentRowNumber;
-  bridgeCatalogueOpened_ = true;
-  const std::optional<TakenBridge> bridge = context_.takeBridgeFromCatalogue();
-  services().globals.CurrentRowNumber = focused;
-  const int k = focused - 1;
-  if (k != 1 && k != 10) return;
-  if (bridge) {
-    if (!bridge->linear) {
-      host.beep();
-      host.msgBox(str(1193) + "\r\n" + str(1194), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-      return;
-    }
-    const char sep = services().decimalSeparator();
-    txtNumber[k].setText(common::PlainNumberText(common::TextToNumber(bridge->psi, sep), sep));
-  }
-  if (txtNumber[k].enabled()) (void)txtNumber[k].setFocus();
-}
+void frmFilebox5::TakeBridgeFromCatalogue() { handOver_.TakeBridgeFromCatalogue(); }
 
-void frmFilebox5::TakeBridgeFromExternalCatalogue() {
-  const int16_t focused = services().globals.CurrentRowNumber;
-  if (!context_.takeBridgeFromExternalCatalogue) {
-    runtime().host().beep();
-    runtime().host().msgBox(str(9364), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-    return;
-  }
-  const std::optional<std::string> psi = context_.takeBridgeFromExternalCatalogue();
-  services().globals.CurrentRowNumber = focused;
-  const int k = focused - 1;
-  if (psi && (k == 1 || k == 10))
-    txtNumber[k].setText(format(common::TextToNumber(*psi, services().decimalSeparator()), 3, 3));
-}
+void frmFilebox5::TakeBridgeFromExternalCatalogue() { handOver_.TakeBridgeFromOutsideCatalogue(); }
 
 void frmFilebox5::UseConstructionCatalogue() {
   StoreCurrentForm();
