@@ -22,4 +22,10 @@ extern const vbf::FormLayout kAirVolumeLayout;
 
 extern const vbf::FormLayout kVentilationUnitDialogLayout;
 
+// Storage of the solar production: frmKapacitaNadrze and frmZasobnik (one layout), frmAkumulaceSK,
+// frmBaterieFV.
+extern const vbf::FormLayout kTankCalculatorLayout;
+extern const vbf::FormLayout kCollectorStorageLayout;
+extern const vbf::FormLayout kPvStorageLayout;
+
 }  // namespace servicedialogs

@@ -67,6 +67,12 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   for (std::size_t k = 0; k < basics_tabs.size(); ++k) SSTab5.setTabCaption(static_cast<int>(k), str(basics_tabs[k]));
   createSubTabs();
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
+  // Renewables: the notes in place of the use settings, the annual sums, the collector-use note button.
+  pvUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 309);
+  collectorUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 310);
+  cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
+  lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
+  lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
@@ -105,6 +111,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireSubZones();
   wireSwitches();
   wireCogeneration();
+  wireRenewables();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -267,6 +274,7 @@ void frmFilebox2::ShowFormRecord(int) {
   showZoneSpecials();
   showSwitchStates();
   ShowCogenerationSettings();
+  showRenewables();
   hideLimitMarkers();
   loading_ = false;
   setHourglass(false);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ struct ZonePageContext {
   // The task's last opening id as the task window keeps it; unset: 0 and nothing kept.
   std::function<float()> lastOpeningId;
   std::function<void(float id)> setLastOpeningId;
+  // Renewables: the directly entered production (Wh, hour 1 first) into column 67 or 68 of the zone's
+  // hourly file, the file created first when missing; unset: nothing written.
+  std::function<void(int zone, int column, std::span<const float, 8760> values)> writeDirectProduction;
 };
 
 class frmFilebox2 : public DataPage, public ZonePageLink {
@@ -144,6 +148,27 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   // 0 nothing inserted, 1 the copy went before the current zone, 2 after it.
   [[nodiscard]] int LastInsertPosition() const { return lastInsertPosition_; }
 
+  // ---- Renewables: PV and collector production methods and months, direct hourly entry, the use
+  // of the production and its storage (zone_page_renewables.cpp) ----
+  void ChoosePvMethod();                 // Click of cmbVypocetFV
+  void ChooseCollectorMethod();          // Click of cmbVypocetSolKol
+  void ComputeMonthlyPvProduction();     // the months from the zone's PV systems
+  void ComputeCollectorProduction();     // the months from the zone's collector systems
+  void RefreshPvUsePanel();
+  void HidePvUsePanel();
+  void ApplyCollectorPanelState();
+  void HideCollectorUseSettings();
+  [[nodiscard]] bool ZoneProducesPv() const;
+  [[nodiscard]] bool HasCollectorProduction() const;
+  void OpenDirectProduction(bool pv);    // cmdHourCalcPV / cmdHourCalcSC captioned "Přímé zadání produkce"
+  void SumDirectProduction(bool pv);     // the months from column 67 / 68 of the zone's hourly file
+  void ChoosePvPurpose(int k);           // Click of cmbUcelFV(k): the lists after it refilled
+  void EditPvStorage();                  // cmdElUseHourDistr: grdTZB(4) row 12 through frmBaterieFV
+  void EditCollectorStorage();           // cmdAkumulaceSK: grdTZB(4) row 13 through frmAkumulaceSK
+  std::unique_ptr<vbf::Label> lblProdFV, lblProdSK;  // the annual sums beside the months
+  std::unique_ptr<vbf::Label> pvUseNote_, collectorUseNote_;  // Label1(309), Label1(310)
+  std::unique_ptr<vbf::CommandButton> cmdTip2;
+
  private:
   void wireZoneCommands();
   void wireControlEvents();
@@ -163,6 +188,15 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void wireEnvelope();
   void wireSwitches();
   void wireCogeneration();
+  // Renewables.
+  void wireRenewables();
+  void showRenewables();
+  void showPvProductionFrame(bool on);
+  void showCollectorProductionFrame(bool on);
+  void showPvInBuildingGroup(bool on);
+  void showCollectorUseGroup(bool on);
+  void monthChanged(bool pv);
+  [[nodiscard]] std::string hourlyFile() const;
   [[nodiscard]] bool cogenerationInUse();
   void showCogenerationDistribution(bool on);
   void countedGainChanged(vbf::CheckBox& box);

@@ -15,5 +15,8 @@ extern const vbf::FormLayout kHotWaterTankDialogLayout;
 extern const vbf::FormLayout kColdTankDialogLayout;
 // frmInfoMesHodnoty: three tabs of twelve monthly values.
 extern const vbf::FormLayout kMonthlyAveragesLayout;
+// Renewables: frmDirectPV (the grid beside the year's chart), frmPlochaFV (four fields, two results).
+extern const vbf::FormLayout kDirectProductionLayout;
+extern const vbf::FormLayout kPvAreaLayout;
 
 }  // namespace zonedialogs
