@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main/pages/servicedialogs/frm_akumulace_sk.h"
+#include "main/pages/servicedialogs/frm_baterie_fv.h"
 #include "main/pages/servicedialogs/frm_hodin_data.h"
 #include "main/pages/servicedialogs/frm_hour_chart.h"
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
@@ -13,6 +15,7 @@
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/pages/servicedialogs/frm_vyska_mistnosti.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
+#include "main/pages/servicedialogs/tank_calculator.h"
 
 namespace servicedialogs {
 
@@ -100,6 +103,36 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
           {"Kalorin2023", "frmObjem", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmObjem>(rt, ',');
              for (int i = 0; i < 3; ++i) dialog->txtNumber[i].setText(i == 2 ? "2,60" : "8,00");
+             dialog->Calculate();
+             return dialog;
+           }},
+          // Storage of the solar production: batteries then the tank, a separate solar tank, both calculators.
+          {"Kalorin2023", "frmBaterieFV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmBaterieFV>(rt, ',');
+             dialog->cmbTyp.setListIndex(3);
+             const char* values[] = {"200,0", "12,0", "80,0", "4", "10,0", "10,0", "10,0", "1,000", "90,0", "0,0"};
+             for (int i = 0; i < 10; ++i) dialog->txtNumber[i].setText(values[i]);
+             dialog->txtString.setText("Olověný akumulátor 12 V");
+             return dialog;
+           }},
+          {"Kalorin2023", "frmAkumulaceSK", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmAkumulaceSK>(rt, ',');
+             dialog->cmbTyp.setListIndex(1);
+             const char* values[] = {"10,000", "300,0", "8,9"};
+             for (int i = 0; i < 3; ++i) dialog->txtNumber[i].setText(values[i]);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmKapacitaNadrze", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmKapacitaNadrze>(rt, ',');
+             const char* values[] = {"200", "10", "60"};
+             for (int i = 0; i < 3; ++i) dialog->txtNumber[i].setText(values[i]);
+             dialog->Calculate();
+             return dialog;
+           }},
+          {"Kalorin2023", "frmZasobnik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZasobnik>(rt, ',');
+             const char* values[] = {"300", "55", "15"};
+             for (int i = 0; i < 3; ++i) dialog->txtNumber[i].setText(values[i]);
              dialog->Calculate();
              return dialog;
            }}};

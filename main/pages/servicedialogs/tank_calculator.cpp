@@ -80,7 +80,7 @@ frmZasobnik::frmZasobnik(vbf::Runtime& rt, char separator) : TankCalculator(rt, 
   Label1[2].setCaption("Teplota teplé vody v zásobníku:");
   Label1[3].setCaption("Průměrná teplota v okolí zásobníku:");
   Label1[4].setCaption("Výsledná průměrná denní ztráta:");
-  Label1[5].setCaption("");
+  Label1[5].setVisible(false);  // no hint under the water temperature
   Label1[6].setCaption("Je-li zásobník umístěn v exteriéru či v nevytápěném prostoru, pak se do orientačního výpočtu "
                        "zadává průměrná roční teplota okolního prostředí.");
   const char* units[] = {"l", "C", "C", "Wh/(l.d)"};

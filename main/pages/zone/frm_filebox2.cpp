@@ -73,6 +73,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
   lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
+  Label3_47 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 47);
+  Label3_48 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 48);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);

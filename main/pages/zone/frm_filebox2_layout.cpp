@@ -208,6 +208,11 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       PlaceSubTabs(p, SubTab(sub.control, k), w, kSubTabTop, bottom - top - 120);
       if (sub.control == kProducedUseControl && k == kCogenerationUsePage)  // shown instead of the settings
         p.push_back({"Label1", 311, kMargin, kSubTabTop + 30, w - 2 * kMargin, 2 * kLine + 45});
+      // Renewables: the notes in place of the PV and collector use settings, the collector-use note button.
+      if (sub.control == kProducedUseControl && k <= 1)
+        p.push_back({"Label1", k == 0 ? 309 : 310, kMargin, kSubTabTop + 30, w - 2 * kMargin - 600, 2 * kLine + 45});
+      if (sub.control == kProducedUseControl && k == 1)
+        p.push_back({"cmdTip2", -1, w - kMargin - 600, kSubTabTop + 3900, 375, 315});
       OnPage(p, first, k);
     }
     x += w + 120;
@@ -241,6 +246,16 @@ void PlaceSubZonePanel(std::vector<ControlPlacement>& p, Twips y, Twips bottom) 
   }
 }
 
+// Renewables: the annual sums of the PV and of the collector months on a line below the commands,
+// in the columns of the solar tab's families.
+void PlaceAnnualProduction(std::vector<ControlPlacement>& p) {
+  const Twips column = (kMainTabWidth - 2 * kMargin) / 4, y = kMainTabHeight - 480;
+  p.push_back({"Label3", 47, kMargin, y, 1600, 255});
+  p.push_back({"lblProdFV", -1, kMargin + 1700, y, 1800, 255});
+  p.push_back({"Label3", 48, kMargin + 2 * column, y, 1600, 255});
+  p.push_back({"lblProdSK", -1, kMargin + 2 * column + 1700, y, 1800, 255});
+}
+
 std::vector<ControlPlacement> TablePlaces() {
   std::vector<ControlPlacement> p;
   const int tabs = static_cast<int>(BasicsTabCaptions().size());
@@ -256,6 +271,7 @@ std::vector<ControlPlacement> TablePlaces() {
                             page == 1 ? 0 : page == 6 ? kByFamily : 2);
     PlaceSubTabs(p, kMainTab + page, kMainTabWidth, y, kMainTabHeight - 120);
     if (page == 1) PlaceConstructionList(p, y + 60, kMainTabHeight - 120);
+    if (page == 6) PlaceAnnualProduction(p);  // Renewables
     OnPage(p, first, page);
   }
   return p;

@@ -1,5 +1,6 @@
 #include "main/pages/zone/layout_check_forms.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +10,9 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/shell_state.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
 
 namespace pages::zone {
 namespace {
@@ -60,6 +64,29 @@ class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
   }
 };
 
+// Renewables: the solar tab (both methods "computed" with months) and the two use pages.
+class RenewablesZonePage : private ZonePageFakes, public frmFilebox2 {
+ public:
+  RenewablesZonePage(vbf::Runtime& rt, int use_page) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this, use_page] {
+      ctl<vbf::ComboBox>("cmbVypocetFV").setListIndex(1);
+      ctl<vbf::ComboBox>("cmbVypocetSolKol").setListIndex(1);
+      for (int m = 0; m < 12; ++m) {
+        ctl<vbf::TextBox>("txtProdFV", m).setText(std::to_string(100 + 20 * (6 - std::abs(m - 6))));
+        ctl<vbf::TextBox>("txtKolektProd", m).setText(m == 0 ? "0" : "50");
+      }
+      ctl<vbf::ComboBox>("cmbVyuzitiFV").setListIndex(2);
+      ctl<vbf::ComboBox>("cmbUcelFV", 0).setListIndex(2);
+      if (use_page < 0) {
+        SSTab3.setTab(6);
+      } else {
+        SSTab3.setTab(7);
+        ctl<vbf::TabControl>("SSTab1", kProducedUseControl).setTab(use_page);
+      }
+    };
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
@@ -75,6 +102,16 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
                      }});
   entries.push_back({"Kalorin2023", "frmFilebox2-cogeneration", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<CheckedZonePage>(rt, kCogenerationPicture);
+                     }});
+  // Renewables.
+  entries.push_back({"Kalorin2023", "frmFilebox2-solar", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<RenewablesZonePage>(rt, -1);
+                     }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-pv-use", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<RenewablesZonePage>(rt, 0);
+                     }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-collector-use", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<RenewablesZonePage>(rt, 1);
                      }});
   return entries;
 }

@@ -73,6 +73,10 @@ std::string frmFilebox2::hourlyFile() const {
 void frmFilebox2::wireRenewables() {
   pvUseNote_->setCaption("V zóně nejsou fotovoltaické panely - způsob využití vyrobené elektřiny není třeba nastavovat.");
   collectorUseNote_->setCaption("V zóně nejsou solární kolektory - způsob využití vyrobené energie není třeba nastavovat.");
+  Label3_47->setCaption("Roční produkce:");
+  Label3_48->setCaption("Roční produkce:");
+  lblProdFV->setAlignment(1);
+  lblProdSK->setAlignment(1);
   cmdTip2->setCaption("?");
   cmdTip2->setToolTipText("Informace");
   cmdTip2->Click += [this] {
@@ -132,6 +136,7 @@ void frmFilebox2::showPvProductionFrame(bool on) {
   }
   for (const char* button : {kPv.button, "cmdElUseHourDistr"}) ctl<vbf::Control>(button).setVisible(on);
   lblProdFV->setVisible(on);
+  Label3_47->setVisible(on);
 }
 
 void frmFilebox2::showCollectorProductionFrame(bool on) {
@@ -141,6 +146,7 @@ void frmFilebox2::showCollectorProductionFrame(bool on) {
   }
   for (const char* button : {kCollectors.button, "cmdAkumulaceSK"}) ctl<vbf::Control>(button).setVisible(on);
   lblProdSK->setVisible(on);
+  Label3_48->setVisible(on);
   for (int i : kSolarCircuit) {
     showWithCaption("txtNumber", i, on);
     if (!on) showLimitMarker(i, false);

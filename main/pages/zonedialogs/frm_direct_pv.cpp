@@ -89,11 +89,11 @@ frmDirectPV::frmDirectPV(vbf::Runtime& rt, char separator, shell::ShellState* sh
   // The grid: hours in column 0, values in column 1, both centred.
   Grid1.setRows(kYearHours + 1);
   Grid1.setCols(2);
-  const vbf::Twips inner = Grid1.width();
+  const vbf::Twips inner = Grid1.width() - 330;  // the vertical scroll bar and the borders
   Grid1.setColWidth(0, static_cast<vbf::Twips>(std::lround(inner * 1.1 / 3)));
   Grid1.setColWidth(1, static_cast<vbf::Twips>(std::lround(inner * 1.9 / 3)));
-  Grid1.setColAlignment(0, 2);
-  Grid1.setColAlignment(1, 2);
+  Grid1.setColAlignment(0, 4);  // centred
+  Grid1.setColAlignment(1, 4);
   Grid1.setTextMatrix(0, 0, "Hodina v roce");
   Grid1.setTextMatrix(0, 1, "Produkce [Wh]");
   for (int h = 1; h <= kYearHours; ++h) Grid1.setTextMatrix(h, 0, std::to_string(h));

@@ -5,8 +5,12 @@
 // a heating tank covered by three sources; the monthly averages of a zone with three sub-zones.
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
+#include <cmath>
+
+#include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "main/pages/zonedialogs/frm_info_mes_hodnoty.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
+#include "main/pages/zonedialogs/frm_plocha_fv.h"
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
@@ -71,6 +75,33 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              request.sources = {"Kotel", "Tepelné čerpadlo", "Kotel soustavy 2"};
              request.shares = {50, 30, 20};
              dialog->Present(request);
+             return dialog;
+           }},
+          // Renewables: a directly entered photovoltaic year (a summer day shape), the area helper.
+          {"Kalorin2023", "frmDirectPV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmDirectPV>(rt, ',');
+             dialog->setCaption(kDirectPvTitle);
+             dialog->Label3[0].setCaption("Výsledné hodinové produkce fotovoltaického systému ve Wh pro všech 8760 h v "
+                                          "roce můžete do tabulky níže vložit buď přímo ze schránky Windows, nebo je "
+                                          "načíst ze souboru formátu CSV, který obsahuje jen 1 sloupec dat.");
+             dialog->Label3[1].setCaption("Přenášíte-li data ze schránky, musí mít charakter sloupce s 8760 položkami. V "
+                                          "ideální případě jde o data zkopírovaná z 1 sloupce v tabulce MS Excelu a obdoby.");
+             dialog->Label3[2].setCaption("První vložený údaj musí shrnovat produkci od 0 do 1 h ráno 1. ledna.");
+             dialog->Label3[3].setCaption("Hodinové produkce FV systému:");
+             dialog->Label3[4].setCaption("Produkce FV systému během roku ve Wh:");
+             for (int h = 1; h <= kYearHours; ++h) {
+               const int hour = (h - 1) % 24, day = (h - 1) / 24;
+               const float season = 0.4f + 0.6f * static_cast<float>(1 - std::abs(day - 182) / 182.0);
+               dialog->SetCell(h, hour >= 6 && hour <= 18 ? season * 3000.0f * static_cast<float>(6 - std::abs(hour - 12)) / 6.0f
+                                                          : 0.0f);
+             }
+             dialog->DrawAnnualProductionChart();
+             return dialog;
+           }},
+          {"Kalorin2023", "frmPlochaFV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmPlochaFV>(rt, ',');
+             const char* values[] = {"1", "1,7", "300", "10"};
+             for (int i = 0; i < 4; ++i) dialog->txtNumber[i].setText(values[i]);
              return dialog;
            }}};
 }
