@@ -90,6 +90,13 @@ TEST(CollectorSystemRecord, IncidenceAngleModifier) {
   EXPECT_NEAR(incidence_angle_modifier(r, ModifierCurve::Longitudinal, 30.0), 0.65, 1e-6);
   EXPECT_NEAR(incidence_angle_modifier(r, ModifierCurve::Transverse, 85.0), 0.6, 1e-6);
   EXPECT_NEAR(incidence_angle_modifier(r, ModifierCurve::Transverse, 5.0), 0.5, 1e-6);  // 1 at 0, 0 at 10
+  // Exactly 0 degrees gives 1, not the 0° element (0.5); 0.5° interpolates between the 0° and 10°
+  // elements; exactly 10·k degrees gives element k.
+  EXPECT_DOUBLE_EQ(incidence_angle_modifier(r, ModifierCurve::Longitudinal, 0.0), 1.0);
+  EXPECT_NEAR(incidence_angle_modifier(r, ModifierCurve::Longitudinal, 0.5), 0.55 + (0.50 - 0.55) * 9.5 / 10, 1e-6);
+  for (std::size_t k = 1; k <= 8; ++k)
+    EXPECT_NEAR(incidence_angle_modifier(r, ModifierCurve::Longitudinal, 10.0 * static_cast<double>(k)),
+                0.5 + 0.05 * static_cast<double>(k), 1e-6) << k;
 }
 
 TEST(CollectorSystemRecord, StoredShadingFactorAndCount) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "main/pages/pv/pv_month_estimate.h"
 #include "main/pages/pv/pv_production_run.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
@@ -121,6 +122,39 @@ TEST_F(PvRunTest, FailingAndMissingHoursProduceNothing) {
   for (const auto& monthly : {Run({HandCheckedPanel()}, *january), Run({no_surface}, *year)})
     for (float m : monthly) EXPECT_EQ(m, 0.0f);
   EXPECT_EQ(total.caption(), "0,0 kWh");
+}
+
+}  // namespace
+}  // namespace pages::pv
+
+// The zone page's month estimate over a zone's "F" file: the same hour model as the page's run, every
+// non-empty record once, the climate year read once; a short climate file ends the sums early.
+namespace pages::pv {
+namespace {
+
+void WriteSystems(const std::filesystem::path& path, const std::vector<PvSystemRecord>& systems) {
+  std::ofstream out(path, std::ios::binary);
+  for (const PvSystemRecord& r : systems) out.write(r.bytes().data(), static_cast<std::streamsize>(r.bytes().size()));
+}
+
+TEST_F(PvRunTest, TheMonthEstimateOfAZoneFileEqualsThePagesRun) {
+  WriteClimate(dir.path() / "k.csv", 8760, kJune21Noon, false);
+  WriteClimate(dir.path() / "short.csv", 4200, kJune21Noon, false);  // ends in June, after the sunny hour
+  WriteClimate(dir.path() / "january.csv", 744, kJune21Noon, false);
+  auto twice = HandCheckedPanel();
+  twice.set_i16("PanelCount", 2);
+  auto empty = HandCheckedPanel();
+  empty.set_i16("PanelCount", 0);
+  WriteSystems(dir.path() / "DumF01", {HandCheckedPanel(), empty, twice});
+  for (const char* climate : {"k.csv", "short.csv", "january.csv"}) {
+    const auto rows = ReadSolarClimateYear(dir.path() / climate, ',');
+    ASSERT_TRUE(rows);
+    const auto estimate = EstimateSolarMonths(dir.path() / "DumF01", PvSystemKind(), *rows);
+    EXPECT_EQ(estimate, Run({HandCheckedPanel(), twice}, *rows)) << climate;
+    EXPECT_NEAR(estimate[5], std::string(climate) == "january.csv" ? 0.0f : 3 * 0.1440014f, 1e-5f) << climate;
+  }
+  const auto rows = ReadSolarClimateYear(dir.path() / "k.csv", ',');
+  EXPECT_EQ(EstimateSolarMonths(dir.path() / "missing", PvSystemKind(), *rows), (std::array<float, 12>{}));
 }
 
 }  // namespace

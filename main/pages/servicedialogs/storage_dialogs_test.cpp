@@ -1,0 +1,148 @@
+// The storage of a zone's solar production: the two tank calculators, the storage of surplus PV
+// electricity and of collector heat as the zone page exchanges them (shown formats, corrections, the
+// kind rules, the close box keeping the stored values, the calculator taken over).
+#include <gtest/gtest.h>
+
+#include "main/pages/servicedialogs/frm_akumulace_sk.h"
+#include "main/pages/servicedialogs/frm_baterie_fv.h"
+#include "main/pages/servicedialogs/tank_calculator.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace servicedialogs {
+namespace {
+
+class StorageDialogsTest : public testsupport::HeadlessTest {};
+
+TEST_F(StorageDialogsTest, TankCalculatorsComputeAsTheirFormulasSay) {
+  const struct {
+    bool capacity;
+    const char* inputs[3];
+    const char* result;
+  } cases[] = {
+      {true, {"200", "10", "60"}, "11,611"},  {true, {"1000", "20", "80"}, "69,667"},
+      {true, {"300", "45", "90"}, "15,675"},  {true, {"200", "60", "60"}, "0,000"},
+      {true, {"200", "60", "10"}, "0,000"},   {true, {"", "10", "60"}, "0,000"},
+      {false, {"100", "50", "20"}, "11,5"},   {false, {"300", "55", "15"}, "8,9"},
+      {false, {"100", "20", "50"}, "-11,5"},  // ambient warmer than the water: shown as computed
+      {false, {"0", "55", "15"}, "0"},        // no volume: nothing computed
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<TankCalculator> d;
+    if (c.capacity) d = std::make_unique<frmKapacitaNadrze>(rt, ',');
+    else d = std::make_unique<frmZasobnik>(rt, ',');
+    d->load();
+    for (int i = 0; i < 3; ++i) d->txtNumber[i].setText(c.inputs[i]);
+    d->Calculate();
+    EXPECT_EQ(d->lblObjem.caption(), c.result) << c.inputs[0] << " " << c.inputs[1] << " " << c.inputs[2];
+    d->txtNumber[1].setText("5");  // any change takes the result back
+    EXPECT_EQ(d->lblObjem.caption(), "0");
+  }
+}
+
+TEST_F(StorageDialogsTest, TankCalculatorHandsOverItsResultOrNothing) {
+  host.onModal("frmKapacitaNadrze", [](vbf::Form& f) {
+    auto& d = static_cast<frmKapacitaNadrze&>(f);
+    EXPECT_EQ(d.txtNumber[0].text(), "200,5");  // the opener's volume
+    d.txtNumber[1].setText("10");
+    d.txtNumber[2].setText("60");
+    vbf::ui::click(d.cmdVypocitat);
+    vbf::ui::click(d.cmdOK);
+  });
+  frmKapacitaNadrze taken(rt, ',');
+  EXPECT_EQ(AskTankCalculator(taken, "200,5", "#########0.000", nullptr), "11,640");
+  host.onModal("frmKapacitaNadrze", [](vbf::Form& f) {
+    auto& d = static_cast<frmKapacitaNadrze&>(f);
+    EXPECT_EQ(d.txtNumber[0].text(), "");  // a volume of 0 is not preset
+    vbf::ui::click(d.cmdZrusit);
+  });
+  frmKapacitaNadrze cancelled(rt, ',');
+  EXPECT_EQ(AskTankCalculator(cancelled, "0", "#########0.000", nullptr), std::nullopt);
+  host.onModal("frmKapacitaNadrze", [](vbf::Form& f) { vbf::ui::closeBox(f); });
+  frmKapacitaNadrze closed(rt, ',');
+  EXPECT_EQ(AskTankCalculator(closed, "", "#########0.000", nullptr), std::nullopt);
+}
+
+PvStorage NewZoneStorage() {
+  return {{"0", "", "", "", "80", "1", "10", "10", "10", "1", "90", "0"}};
+}
+
+TEST_F(StorageDialogsTest, PvStorageShowsTheStoredValuesInItsFormatsAndCorrectsOnLeaving) {
+  host.onModal("frmBaterieFV", [](vbf::Form& f) {
+    auto& d = static_cast<frmBaterieFV&>(f);
+    EXPECT_EQ(d.cmbTyp.listIndex(), 0);
+    EXPECT_TRUE(d.SSPanel2.visible());
+    EXPECT_FALSE(d.SSTab1.visible());
+    const char* shown[] = {"0,0", "0,0", "80,0", "1", "10,0", "10,0", "10,0", "1,000", "90,0", "0,0"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(d.txtNumber[i].text(), shown[i]) << i;
+    vbf::ui::choose(d.cmbTyp, 1);
+    EXPECT_EQ(d.SSTab1.tab(), 0);
+    EXPECT_FALSE(d.SSTab1.tabEnabled(1));
+    vbf::ui::choose(d.cmbTyp, 3);  // both tabs, the chosen one kept
+    EXPECT_EQ(d.SSTab1.tab(), 0);
+    EXPECT_TRUE(d.SSTab1.tabEnabled(1));
+    const struct {
+      int field;
+      const char* typed;
+      const char* kept;
+    } corrections[] = {{2, "-5", "0,0"}, {2, "150", "100,0"}, {3, "0,4", "1"}, {8, "150", "150,0"}, {7, "2", "2,000"}};
+    for (const auto& c : corrections) {
+      d.txtNumber[c.field].setText(c.typed);
+      d.txtNumber[c.field].LostFocus();
+      EXPECT_EQ(d.txtNumber[c.field].text(), c.kept) << c.field << " " << c.typed;
+    }
+    vbf::ui::click(d.cmdOK);
+  });
+  const PvStorage result = EditPvStorage(rt, ',', nullptr, NewZoneStorage());
+  const PvStorage expected{{"3", "", "0,0", "0,0", "100,0", "1", "10,0", "10,0", "10,0", "2,000", "150,0", "0,0"}};
+  EXPECT_EQ(result.cells, expected.cells);
+}
+
+TEST_F(StorageDialogsTest, PvStorageClosedByItsFrameKeepsTheStoredValues) {
+  host.onModal("frmBaterieFV", [](vbf::Form& f) {
+    auto& d = static_cast<frmBaterieFV&>(f);
+    vbf::ui::choose(d.cmbTyp, 2);
+    d.txtNumber[9].setText("300");
+    d.txtString.setText("Nová, baterie");
+    d.txtString.LostFocus();  // the comma is refused with the message
+    EXPECT_EQ(d.txtString.text(), "Nová");
+    vbf::ui::closeBox(f);
+  });
+  host.expectMsgBox(vbf::Contains{"nepřípustné znaky"}, vbf::MsgResult::OK);
+  EXPECT_EQ(EditPvStorage(rt, ',', nullptr, NewZoneStorage()).cells, NewZoneStorage().cells);
+}
+
+TEST_F(StorageDialogsTest, CollectorStorageFollowsItsKindAndTakesTheCalculatorsResults) {
+  host.onModal("frmAkumulaceSK", [this](vbf::Form& f) {
+    auto& d = static_cast<frmAkumulaceSK&>(f);
+    // A stored kind 2 ("není k dispozici") with a stored volume shows it in a disabled field.
+    EXPECT_EQ(d.cmbTyp.listIndex(), 2);
+    EXPECT_EQ(d.txtNumber[1].text(), "200,0");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.txtNumber[i].enabled()) << i;
+    vbf::ui::choose(d.cmbTyp, 1);  // a separate solar tank: its fields enabled with their texts
+    EXPECT_TRUE(d.txtNumber[1].enabled());
+    EXPECT_EQ(d.txtNumber[1].text(), "200,0");
+    d.txtNumber[1].setText("100");
+    host.onModal("frmZasobnik", [](vbf::Form& z) {
+      auto& calc = static_cast<frmZasobnik&>(z);
+      calc.txtNumber[1].setText("50");
+      calc.txtNumber[2].setText("20");
+      vbf::ui::click(calc.cmdVypocitat);
+      vbf::ui::click(calc.cmdOK);
+    });
+    vbf::ui::click(d.cmdPomVyp[1]);
+    EXPECT_EQ(d.txtNumber[2].text(), "11,5");
+    d.txtNumber[2].setText("-5");
+    d.txtNumber[2].LostFocus();
+    EXPECT_EQ(d.txtNumber[2].text(), "0,0");
+    vbf::ui::choose(d.cmbTyp, 0);  // the capacity stays, the solar tank's fields are zeroed
+    EXPECT_EQ(d.txtNumber[0].text(), "4,000");
+    EXPECT_EQ(d.txtNumber[1].text(), "0");
+    vbf::ui::click(d.cmdOK);
+  });
+  const CollectorStorage result = EditCollectorStorage(rt, ',', nullptr, {{"2", "4", "200", "1,5"}});
+  EXPECT_EQ(result.cells, (std::array<std::string, 4>{"0", "4,000", "0", "0"}));
+}
+
+}  // namespace
+}  // namespace servicedialogs
