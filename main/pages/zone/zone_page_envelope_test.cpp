@@ -17,6 +17,7 @@
 #include "main/pages/zone/zone_page_registration.h"
 #include "main/pages/zone/zone_sub_zones.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/list_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -183,13 +184,15 @@ TEST_F(ZoneEnvelopeTest, ThePvPageWritesTheMonthsIntoTheZonePage) {
   Register("frmFilebox17", pv);
   Open();
   page->SSTab3.setTab(6);
+  page->ctl<vbf::ComboBox>("cmbVypocetFV").setListIndex(2);  // computed: the button opens the PV page
   ui::click(page->ctl<vbf::CommandButton>("cmdHourCalcPV"));
   ASSERT_EQ(pv.opened, 1);
   EXPECT_EQ(pv.file, task.base + "F01");
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtProdFV", 0).text(), "12.5");
   EXPECT_EQ(page->txtNum(0), page->ctl<vbf::TextBox>("txtNum", 0).text());
-  // The direct entry's caption leads elsewhere.
-  page->ctl<vbf::CommandButton>("cmdHourCalcPV").setCaption("Přímé zadání produkce");
+  // The direct entry's caption leads to the direct-entry dialog instead.
+  page->ctl<vbf::ComboBox>("cmbVypocetFV").setListIndex(1);
+  host.onModal("frmDirectPV", [](vbf::Form& f) { f.hide(); });
   ui::click(page->ctl<vbf::CommandButton>("cmdHourCalcPV"));
   EXPECT_EQ(pv.opened, 1);
   (void)page->unload();

@@ -304,6 +304,7 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   EXPECT_TRUE(Box("txtNumber", 13).enabled());
   // PV months below 0 are marked too.
   ui::chooseTab(page->SSTab3, 6);
+  page->ctl<vbf::ComboBox>("cmbVypocetFV").setListIndex(1);  // the months show with a method only
   ui::type(Box("txtProdFV", 0), "-5");
   Box("txtString").setFocus();
   EXPECT_TRUE(page->ctl<vbf::Panel3D>("cmdProdPV", 0).visible());

@@ -25,9 +25,14 @@ constexpr std::array<const char*, 11> kMonthEndDays{"31", "59", "90", "120", "15
                                                     "212", "243", "273", "304", "334"};
 constexpr int kHourglass = 11;
 
+// The first field of a line, without the white space around it (the line feed of a CR LF line end).
 std::string FirstField(std::string_view line) {
-  const std::size_t end = line.find_first_of("\t;");
-  return std::string(line.substr(0, end));
+  constexpr std::string_view kSpace = " \t\n\r";
+  const std::size_t start = line.find_first_not_of(kSpace);
+  if (start == std::string_view::npos) return {};
+  line.remove_prefix(start);
+  line = line.substr(0, line.find_first_of("\t;"));
+  return std::string(line.substr(0, line.find_last_not_of(kSpace) + 1));
 }
 
 double HourX(int hour) { return hour / 8760.0 * 850 + 100; }
@@ -45,7 +50,7 @@ std::optional<std::vector<std::string>> SplitPastedColumn(std::string_view text)
   std::size_t start = 0;
   for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
     if (pieces.size() == static_cast<std::size_t>(kYearHours)) return std::nullopt;  // a line end too many
-    pieces.push_back(FirstField(platform::text::trim_blanks(text.substr(start, cr - start))));
+    pieces.push_back(FirstField(text.substr(start, cr - start)));
     start = cr + 1;
   }
   if (pieces.size() != static_cast<std::size_t>(kYearHours)) return std::nullopt;
@@ -58,7 +63,7 @@ std::optional<std::array<float, kYearHours>> ReadProductionColumnFile(const std:
   std::array<float, kYearHours> values{};
   std::string line;
   for (std::size_t h = 0; h < values.size() && std::getline(in, line); ++h) {
-    std::string field(platform::text::trim_blanks(FirstField(line)));
+    std::string field = FirstField(line);
     common::FixDecimalSeparator(field, separator);
     values[h] = common::TextToNumber(field, separator);
   }

@@ -1,0 +1,217 @@
+// The zone page's renewables: the PV and collector methods with their months, the estimate from the
+// zone's PV systems, direct hourly entry through column 67/68 of the zone's hourly file, the use panel
+// and the priority lists of the PV electricity, and the storage values kept in the renewables grid.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/hourly_csv_readers.h"
+#include "common/records/pv_system_record.h"
+#include "main/hourly/direct_production.h"
+#include "main/pages/servicedialogs/frm_baterie_fv.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zonedialogs/frm_direct_pv.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::zone {
+namespace {
+
+using testing::CompleteZone;
+using testing::ZonePageTask;
+namespace ui = vbf::ui;
+
+class ZoneRenewablesTest : public testsupport::HeadlessTest {
+ protected:
+  ZoneRenewablesTest() { task.state.DecimalPointIsDot = false; }
+  frmFilebox2& Open() {
+    ZonePageContext context = task.context();
+    context.writeDirectProduction = [this](int zone, int column, std::span<const float, 8760> values) {
+      main_hourly::HourlyZoneTask hourly{host, task.base, common::records::new_task_record(2023), ','};
+      hourly.create_missing_file = true;
+      main_hourly::WriteDirectProductionColumn(hourly, zone, column, values);
+    };
+    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+    page->show();
+    host.idle();
+    ui::chooseTab(page->SSTab3, 6);  // "Solární systémy"
+    return *page;
+  }
+  // "Využití vyrobené energie" and on it the use of PV electricity (0) or of collector heat (1).
+  void UseTab(int k) {
+    ui::chooseTab(page->SSTab3, 7);
+    ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 7), 0);
+    ui::chooseTab(page->ctl<vbf::TabControl>("SSTab1", 8), k);
+  }
+  vbf::TextBox& Month(const char* box, int m) { return page->ctl<vbf::TextBox>(box, m); }
+  vbf::ComboBox& Combo(const char* name, int index = -1) { return page->ctl<vbf::ComboBox>(name, index); }
+  std::string HourlyFile() const { return task.base.substr(0, task.base.size() - 1) + "_HodinovaData_Zona01.csv"; }
+  // The direct entry dialog answered: `paste` pasted (and OK) or, when empty, Storno.
+  void AnswerDirectEntry(std::string paste) {
+    host.onModal("frmDirectPV", [this, paste](vbf::Form& f) {
+      auto& d = static_cast<zonedialogs::frmDirectPV&>(f);
+      if (paste.empty()) return ui::click(d.cmdZrusit);
+      host.clipboard().setText(paste);
+      ui::click(d.cmdClipboard);
+      ui::click(d.cmdOK);
+    });
+  }
+
+  ZonePageTask task;
+  std::unique_ptr<frmFilebox2> page;
+};
+
+std::string Column(int lines, const char* value) {
+  std::string text;
+  for (int h = 0; h < lines; ++h) text += std::string(value) + "\r\n";
+  return text;
+}
+
+TEST_F(ZoneRenewablesTest, DirectEntryReachesColumn67AndTheMonths) {
+  Open();
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  auto& button = page->ctl<vbf::CommandButton>("cmdHourCalcPV");
+  EXPECT_EQ(button.caption(), "Přímé zadání produkce");
+  AnswerDirectEntry(Column(8760, "1000"));  // 744 h × 1,000 Wh in January
+  ui::click(button);
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "744,0");
+  EXPECT_EQ(Month("txtProdFV", 1).text(), "672,0");
+  EXPECT_EQ(page->lblProdFV->caption(), "8760,00 kWh");
+  std::array<float, 8760> stored{};
+  ASSERT_TRUE(common::ReadHourlyColumn(HourlyFile(), 67, stored));
+  EXPECT_EQ(stored[0], 1000.0f);
+  EXPECT_EQ(stored[8759], 1000.0f);
+  // Reopened, the dialog shows the stored hours; Storno leaves file and months alone.
+  const auto before = testing::ReadBytes(HourlyFile());
+  host.onModal("frmDirectPV", [](vbf::Form& f) {
+    auto& d = static_cast<zonedialogs::frmDirectPV&>(f);
+    EXPECT_EQ(d.Grid1.textMatrix(1, 1), "1000");
+    EXPECT_EQ(d.Grid1.textMatrix(8760, 1), "1000");
+    ui::click(d.cmdZrusit);
+  });
+  ui::click(button);
+  EXPECT_EQ(testing::ReadBytes(HourlyFile()), before);
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "744,0");
+  (void)page->unload();
+}
+
+TEST_F(ZoneRenewablesTest, APasteOfTheWrongLineCountIsRefusedAndNothingIsWritten) {
+  Open();
+  ui::choose(Combo("cmbVypocetSolKol"), 1);
+  for (int lines : {8759, 8761}) {
+    host.onModal("frmDirectPV", [lines](vbf::Form& f) {
+      auto& d = static_cast<zonedialogs::frmDirectPV&>(f);
+      EXPECT_EQ(d.caption(), "Přímé zadání produkce solárních kolektorů");
+      f.runtime().host().clipboard().setText(Column(lines, "5"));
+      ui::click(d.cmdClipboard);
+      EXPECT_EQ(d.Grid1.textMatrix(1, 1), "");  // the grid stays empty
+      ui::click(d.cmdZrusit);
+    });
+    host.expectMsgBox(vbf::Title("Chybný počet/formát údajů"), vbf::Contains("není bohužel možné použít"),
+                      vbf::MsgResult::OK);
+    ui::click(page->ctl<vbf::CommandButton>("cmdHourCalcSC"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(HourlyFile()));
+  (void)page->unload();
+}
+
+// The climate data of a year, dark but for noon of 21 June (800 W/m2 beam, 25 °C).
+void WriteClimate(const std::filesystem::path& path) {
+  constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  std::ofstream out(path, std::ios::binary);
+  out << "den;mesic;hodina;teplota;a;b;c;d;e;difuzni_zareni;prime_zareni;rychlost_vetru\r\n";
+  for (int i = 0; i < 8760; ++i) {
+    int month = 11;
+    while (kDaysBefore[month] > i / 24) --month;
+    const bool sun = i == 171 * 24 + 12;
+    out << i / 24 - kDaysBefore[month] + 1 << ";" << month + 1 << ";" << i % 24 + 1 << ";" << (sun ? "25" : "5")
+        << ";0;0;0;0;0;0;" << (sun ? "800" : "0") << ";1.5\r\n";
+  }
+}
+
+TEST_F(ZoneRenewablesTest, TheComputedMethodEstimatesByTheUsersChoiceOnly) {
+  std::filesystem::create_directories(task.state.programFolder);
+  WriteClimate(std::filesystem::path(task.state.programFolder) / "GenClimData_Czechia.csv");
+  auto panel = common::records::new_pv_system_record("Praha", 50, 0.2f);
+  panel.set_f32("PanelSurface", 1), panel.set_f32("PanelEfficiency", 20), panel.set_i16("PanelCount", 10);
+  panel.set_f32("PowerTemperatureCoefficient", -0.4f), panel.set_f32("AngularLossFactor", 0.01f);
+  panel.set_f32("NominalOperatingTemperature", 45), panel.set_i16("Orientation", 8), panel.set_f32("PanelTilt", 0);
+  panel.set_f32("InverterMaxEfficiency", 100), panel.set_f32("InverterEuroEfficiency", 100);
+  panel.set_f32("DcLosses", 0), panel.set_f32("AcLosses", 0), panel.set_f32("OtherLosses", 0);
+  testing::WriteBytes(task.base + "F01", {panel.bytes().begin(), panel.bytes().end()});
+  auto stored = CompleteZone("Byt");
+  stored.set_u8("fv_Vypocet", 2);
+  for (std::size_t m = 1; m <= 12; ++m) stored.set_f32("fv_Produkce", 7, m);
+  stored.set_f32("fv_Produkce", 84, 0);
+  task.WriteZones({stored});
+  Open();
+  // A stored zone of method 2 keeps its months.
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "7");
+  EXPECT_EQ(page->lblProdFV->caption(), "84,0 kWh");
+  ui::choose(Combo("cmbVypocetFV"), 0);
+  EXPECT_FALSE(Month("txtProdFV", 0).visible());
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "7");  // hidden, kept
+  ui::choose(Combo("cmbVypocetFV"), 2);  // the user's choice: the months from the systems
+  EXPECT_EQ(Month("txtProdFV", 5).text(), "1,44");  // 10 panels × 144 W for the one sunny hour
+  EXPECT_EQ(Month("txtProdFV", 0).text(), "0,00");
+  EXPECT_EQ(page->lblProdFV->caption(), "1,44 kWh");
+  (void)page->unload();
+}
+
+TEST_F(ZoneRenewablesTest, TheUsePanelFollowsTheProductionAndThePrioritiesShrink) {
+  Open();
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  EXPECT_TRUE(page->pvUseNote_->visible());
+  EXPECT_FALSE(page->ctl<vbf::CommandButton>("cmdElUseHourDistr").enabled());
+  Month("txtProdFV", 3).setText("5");
+  Month("txtProdFV", 4).setText("-10");  // one positive month shows the panel, the sum decides the list
+  EXPECT_FALSE(page->pvUseNote_->visible());
+  EXPECT_TRUE(page->ctl<vbf::CommandButton>("cmdElUseHourDistr").enabled());
+  EXPECT_FALSE(page->ZoneProducesPv());
+  UseTab(0);
+  ui::choose(Combo("cmbVyuzitiFV"), 1);  // delivered to the grid: no priorities
+  EXPECT_FALSE(Combo("cmbUcelFV", 0).visible());
+  ui::choose(Combo("cmbVyuzitiFV"), 0);
+  EXPECT_TRUE(Combo("cmbUcelFV", 0).visible());
+  ui::choose(Combo("cmbUcelFV", 0), 2);  // "vytápění"
+  auto& second = Combo("cmbUcelFV", 1);
+  ASSERT_EQ(second.listCount(), 5);
+  const char* rest[] = {"", "osvětlení", "pomocné energie a větrání", "přípravu teplé vody", "chlazení a úpravu vlhkosti"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(second.list(i), rest[i]) << i;
+  ui::choose(second, 1);
+  ui::choose(Combo("cmbUcelFV", 2), 1);
+  ui::choose(Combo("cmbUcelFV", 0), 0);  // a higher priority changed: the lower ones start again
+  EXPECT_EQ(Combo("cmbUcelFV", 1).listIndex(), 0);
+  EXPECT_EQ(Combo("cmbUcelFV", 2).listCount(), 0);
+  (void)page->unload();
+}
+
+TEST_F(ZoneRenewablesTest, StorageOfSurplusElectricityGoesThroughTheGridRow) {
+  Open();
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  Month("txtProdFV", 5).setText("100");
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 4);
+  grid.setTextMatrix(12, 5, "80");
+  host.onModal("frmBaterieFV", [](vbf::Form& f) {
+    auto& d = static_cast<servicedialogs::frmBaterieFV&>(f);
+    EXPECT_EQ(d.txtNumber[2].text(), "80,0");
+    ui::choose(d.cmbTyp, 1);
+    d.txtNumber[0].setText("200");
+    ui::click(d.cmdOK);
+  });
+  ui::click(page->ctl<vbf::CommandButton>("cmdElUseHourDistr"));
+  EXPECT_EQ(grid.textMatrix(12, 1), "1");
+  EXPECT_EQ(grid.textMatrix(12, 3), "200");
+  EXPECT_EQ(grid.textMatrix(12, 5), "80,0");
+  (void)page->unload();
+}
+
+}  // namespace
+}  // namespace pages::zone

@@ -1,0 +1,116 @@
+// The directly entered hourly production (paste, file, unit, hour edit) and the PV area helper.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/pages/zonedialogs/frm_direct_pv.h"
+#include "main/pages/zonedialogs/frm_plocha_fv.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace zonedialogs {
+namespace {
+
+namespace ui = vbf::ui;
+
+std::string Lines(int count, const std::string& line, const char* end = "\r\n") {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line + end;
+  return text;
+}
+
+TEST(PastedColumn, TakesExactly8760LineEndsAndTheFirstFieldOfEachLine) {
+  const auto column = SplitPastedColumn(Lines(8760, " 12,5\t7;x "));
+  ASSERT_TRUE(column);
+  EXPECT_EQ(column->size(), 8760u);
+  EXPECT_EQ((*column)[0], "12,5");
+  EXPECT_EQ((*column)[8759], "12,5");
+  EXPECT_TRUE(SplitPastedColumn(Lines(8760, "1", "\r")));  // CR alone ends a line too
+  for (const std::string& refused : {Lines(8759, "1"), Lines(8761, "1"), Lines(8759, "1") + "1", std::string()})
+    EXPECT_FALSE(SplitPastedColumn(refused)) << refused.size();
+}
+
+class DirectPvTest : public testsupport::HeadlessTest {
+ protected:
+  DirectPvTest() {
+    dialog.setCaption(kDirectPvTitle);
+    dialog.show();
+  }
+  frmDirectPV dialog{rt, ','};
+  testsupport::TempDir dir;
+};
+
+TEST_F(DirectPvTest, KilowattHoursArriveAsWattHoursAndTypedValuesStayWattHours) {
+  ui::choose(dialog.cmbJedn, 1);
+  host.clipboard().setText(Lines(8760, "1,5"));
+  ui::click(dialog.cmdClipboard);
+  EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "1500");
+  host.expectInputBox("Produkce elektřiny FV systémem v čase 5 h (tj. od 4 do 5 h):", std::optional<std::string>("2,5"));
+  dialog.EditHour(5);
+  EXPECT_EQ(dialog.Grid1.textMatrix(5, 1), "2,5");
+  host.expectInputBox("v čase 1 h (tj. od 0 do 1 h):", std::optional<std::string>("  "));  // empty: nothing
+  dialog.EditHour(1);
+  EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "1500");
+  ui::click(dialog.cmdDelete);
+  EXPECT_EQ(dialog.Values(), (std::array<float, kYearHours>{}));
+  ui::choose(dialog.cmbJedn, 0);
+  host.clipboard().setText(Lines(8760, "1,5"));
+  ui::click(dialog.cmdClipboard);
+  EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "1,5");
+}
+
+TEST_F(DirectPvTest, AFileOfOneColumnFillsTheHoursItHasAndZerosTheRest) {
+  const auto path = dir.path() / "vyroba.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "100.5;x\n200\n";
+  }
+  host.expectFileDialog(path.string());
+  ui::click(dialog.cmdFile);
+  const auto values = dialog.Values();
+  EXPECT_FLOAT_EQ(values[0], 100.5f);
+  EXPECT_FLOAT_EQ(values[1], 200.0f);
+  EXPECT_EQ(values[2], 0.0f);
+  EXPECT_EQ(dialog.Grid1.textMatrix(1, 1), "100,5");
+  // A missing file and a cancelled choice change nothing, without a message.
+  host.expectFileDialog((dir.path() / "missing.csv").string());
+  ui::click(dialog.cmdFile);
+  host.expectFileDialog(std::nullopt);
+  ui::click(dialog.cmdFile);
+  EXPECT_FLOAT_EQ(dialog.Values()[0], 100.5f);
+}
+
+TEST_F(DirectPvTest, OkAndStornoSetTheResultFlag) {
+  ui::click(dialog.cmdOK);
+  EXPECT_EQ(dialog.chkPouzit.value(), 1);
+  dialog.show();
+  ui::click(dialog.cmdZrusit);
+  EXPECT_EQ(dialog.chkPouzit.value(), 0);
+}
+
+class PvAreaTest : public testsupport::HeadlessTest {};
+
+TEST_F(PvAreaTest, AreaAndOutputFollowEveryChange) {
+  frmPlochaFV d(rt, ',');
+  d.show();
+  EXPECT_EQ(d.lblPlocha.caption(), "");
+  const char* inputs[] = {"1", "1,7", "300", "10"};
+  for (int i = 0; i < 4; ++i) d.txtNumber[i].setText(inputs[i]);
+  EXPECT_EQ(d.lblPlocha.caption(), "17,0");
+  EXPECT_EQ(d.lblkWp.caption(), "3,0");
+  d.txtNumber[3].setText("2,5");  // while typed: 2 panels (a half to the even neighbour)
+  EXPECT_EQ(d.lblPlocha.caption(), "3,4");
+  d.txtNumber[3].LostFocus();  // left: "3", which computes with 3
+  EXPECT_EQ(d.txtNumber[3].text(), "3");
+  EXPECT_EQ(d.lblPlocha.caption(), "5,1");
+  d.txtNumber[0].setText("");
+  EXPECT_EQ(d.lblPlocha.caption(), "0,0");
+  const std::string output = d.lblkWp.caption();
+  ui::click(d.cmdZrusit);
+  EXPECT_EQ(d.lblPlocha.caption(), "-100");
+  EXPECT_EQ(d.lblkWp.caption(), output);
+}
+
+}  // namespace
+}  // namespace zonedialogs
