@@ -27,5 +27,7 @@ extern const vbf::FormLayout kVentilationUnitDialogLayout;
 extern const vbf::FormLayout kTankCalculatorLayout;
 extern const vbf::FormLayout kCollectorStorageLayout;
 extern const vbf::FormLayout kPvStorageLayout;
+// frmSolKol: the collector's fields beside its illustration.
+extern const vbf::FormLayout kCollectorDialogLayout;
 
 }  // namespace servicedialogs

@@ -14,6 +14,7 @@
 #include "main/pages/servicedialogs/frm_objem.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/pages/servicedialogs/frm_vyska_mistnosti.h"
+#include "main/pages/servicedialogs/frm_sol_kol.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
 
@@ -127,6 +128,11 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              const char* values[] = {"200", "10", "60"};
              for (int i = 0; i < 3; ++i) dialog->txtNumber[i].setText(values[i]);
              dialog->Calculate();
+             return dialog;
+           }},
+          {"Kalorin2023", "frmSolKol", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmSolKol>(rt, ',');
+             dialog->txtNumber[0].setText("2,4");
              return dialog;
            }},
           {"Kalorin2023", "frmZasobnik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {

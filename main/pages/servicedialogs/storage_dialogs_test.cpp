@@ -5,6 +5,7 @@
 
 #include "main/pages/servicedialogs/frm_akumulace_sk.h"
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
+#include "main/pages/servicedialogs/frm_sol_kol.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -142,6 +143,43 @@ TEST_F(StorageDialogsTest, CollectorStorageFollowsItsKindAndTakesTheCalculatorsR
   });
   const CollectorStorage result = EditCollectorStorage(rt, ',', nullptr, {{"2", "4", "200", "1,5"}});
   EXPECT_EQ(result.cells, (std::array<std::string, 4>{"0", "4,000", "0", "0"}));
+}
+
+}  // namespace
+}  // namespace servicedialogs
+
+// The collector dialog (no caller yet): the accept button by the area, the forced bounds, the switch.
+namespace servicedialogs {
+namespace {
+
+TEST_F(StorageDialogsTest, CollectorDialogAcceptsAnAreaAndSwitchesBetweenEfficiencyAndType) {
+  frmSolKol d(rt, ',');
+  d.show();
+  EXPECT_FALSE(d.cmdOK.enabled());
+  d.txtNumber[0].setText("2");
+  EXPECT_TRUE(d.cmdOK.enabled());
+  d.txtNumber[0].setText("0");
+  EXPECT_FALSE(d.cmdOK.enabled());
+  const struct {
+    int field;
+    const char* typed;
+    const char* kept;
+  } bounds[] = {{1, "120", "100,0"}, {2, "95", "90,0"}, {3, "1,5", "1,0"}, {0, "-3", "0,0"}, {1, "abc", "0,0"}};
+  for (const auto& b : bounds) {
+    d.txtNumber[b.field].setText(b.typed);
+    d.txtNumber[b.field].LostFocus();
+    EXPECT_EQ(d.txtNumber[b.field].text(), b.kept) << b.field << " " << b.typed;
+  }
+  EXPECT_FALSE(d.cmbTypKolektoru.enabled());
+  d.txtNumber[1].setText("60");
+  vbf::ui::click(d.chkTypVypKol);
+  EXPECT_TRUE(d.cmbTypKolektoru.enabled());
+  EXPECT_FALSE(d.txtNumber[1].enabled());
+  EXPECT_EQ(d.txtNumber[1].text(), "60");
+  vbf::ui::click(d.chkTypVypKol);
+  EXPECT_TRUE(d.txtNumber[1].enabled());
+  vbf::ui::click(d.cmdStorno);
+  EXPECT_EQ(d.chkPouzit.value(), 0);
 }
 
 }  // namespace
