@@ -133,6 +133,7 @@ void AppWiring::connectCatalogues() {
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.frmKatHodProf = profileCatalogue_.hook();
+  state_.catalogues.frmKatFV = pvPanelCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
     constructions::PrepareOwnConstructionCatalogue(state_);

@@ -11,6 +11,7 @@
 #include "main/catalogues/constructions/construction_catalogue.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
+#include "main/catalogues/pvpanels/frm_kat_fv.h"
 #include "main/pages/task/task_page_registration.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/zone/zone_page_registration.h"
@@ -60,6 +61,9 @@ class AppWiring {
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
   catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
   catalogues::OwnedWindow<profiles::frmKatHodProf> profileCatalogue_;
+  // The photovoltaic panel catalogue of the Catalogue menu.
+  catalogues::OwnedWindow<pvpanels::frmKatFV> pvPanelCatalogue_{
+      [this] { return std::make_unique<pvpanels::frmKatFV>(runtime_, state_); }};
 };
 
 }  // namespace kalorin

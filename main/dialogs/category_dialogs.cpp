@@ -81,6 +81,7 @@ frmVyberOkr::frmVyberOkr(vbf::Runtime& rt, vbf::TreeView& tree)
 frmVyberFV::frmVyberFV(vbf::Runtime& rt, vbf::TreeView& tree)
     : CategoryDialog(rt, "frmVyberFV", tree, str(16708)) {
   Label2.setVisible(false);
+  typedFirstCategory_ = true;  // the panel catalogue ships empty: its first category is typed
 }
 
 std::string AskCategory(CategoryDialog& dialog, const shell::ShellState& state) {

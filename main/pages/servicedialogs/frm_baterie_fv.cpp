@@ -63,7 +63,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   Label1[1].setCaption(str(19831));
   Label2[0].setCaption(str(15758));
   SSTab1.setTabCaption(0, str(20273));
-  SSTab1.setTabCaption(1, "Zásobník teplé vody");
+  SSTab1.setTabCaption(1, str(20274));
   for (int item : {19832, 19833, 19834, 20271, 20272}) cmbTyp.addItem(str(item));
   cmbTyp.setTag("859");
   txtString.setTag("454");

@@ -1,0 +1,175 @@
+// The photovoltaic panel catalogue as a user works it: a catalogue that does not open, panels added
+// into categories (empty names, duplicates by case and blanks, an apostrophe), the store question when
+// another panel is chosen, the usual limits of the values, deleting a panel or a whole category, and
+// the use mode's hand-over.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "common/program_folder.h"
+#include "main/catalogues/pvpanels/frm_kat_fv.h"
+#include "main/dialogs/category_dialogs.h"
+#include "main/dialogs/frm_delete.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace pvpanels {
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+using vbf::Contains;
+using vbf::MsgResult;
+
+class KatFvTest : public testsupport::HeadlessTest {
+ protected:
+  KatFvTest() {
+    // The shipped empty catalogue, spelled in capitals: found whatever its letter case.
+    fs::copy_file(common::program_folder() / "fvpanels.mdb", dir.path() / "FVPANELS.MDB");
+    state.dirs.PvCatalogueDir = dir.path().string();
+    state.DecimalPointIsDot = false;
+  }
+  frmKatFV& Open() {
+    window = std::make_unique<frmKatFV>(rt, state);
+    window->load();
+    window->show();
+    return *window;
+  }
+  // "Přidat" into `category`, the name typed, "Uložit".
+  void Add(const std::string& category, const std::string& name, const char* area = "1,6") {
+    host.onModal("frmVyberFV", [category](vbf::Form& f) {
+      auto& d = static_cast<dialogs::frmVyberFV&>(f);
+      d.Combo1.setText(category);
+      ui::click(d.cmdOK);
+    });
+    ui::click(window->cmdPridat);
+    ASSERT_TRUE(window->adding());
+    window->txtNazev[0].setText(name);
+    window->txtNumberFV[0].setText(area);
+    ui::click(window->cmdUlozit);
+  }
+
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "settings"), dir.path().string()};
+  std::unique_ptr<frmKatFV> window;
+};
+
+TEST(PvPanelCatalogue, ShipsEmptyAsItsSchemaBuildsIt) {
+  for (const fs::path folder : {common::program_folder(), fs::path(KALORIN_SEED_CATALOGUES)}) {
+    const auto store = PvPanelStore::Open(folder, false);
+    ASSERT_TRUE(store) << folder;
+    const auto panels = store->Load(true);
+    ASSERT_TRUE(panels);
+    EXPECT_TRUE(panels->empty());
+  }
+}
+
+TEST_F(KatFvTest, ACatalogueThatDoesNotOpenIsReported) {
+  {
+    std::ofstream broken(dir.path() / "FVPANELS.MDB", std::ios::binary | std::ios::trunc);
+    broken << "no database";
+  }
+  host.expectMsgBox(vbf::Text("Databázi není možné otevřít!"), MsgResult::OK);
+  frmKatFV w(rt, state);
+  w.load();
+  EXPECT_EQ(w.chkShow.value(), 0);
+}
+
+TEST_F(KatFvTest, PanelsAreAddedOncePerNameAndCategory) {
+  Open();
+  EXPECT_EQ(window->SSPanel3.caption(), "0 položek");
+  Add("Krystalické", "");  // an empty name becomes the default one
+  EXPECT_FALSE(window->adding());
+  ASSERT_EQ(window->panels().size(), 1u);
+  EXPECT_EQ(window->panels()[0].name, "Označení panelu");
+  host.expectMsgBox(Contains("je již v dané kategorii obsaženo"), MsgResult::OK);
+  Add("Krystalické", "  označení PANELU ");  // the same name by case and blanks
+  EXPECT_TRUE(window->adding());
+  ui::click(window->cmdNeulozit);
+  EXPECT_EQ(window->panels().size(), 1u);
+  Add("Tenkovrstvé", "Označení panelu");  // the same name in another category
+  Add("Krystalické", "Panel d'Or 300");
+  ASSERT_EQ(window->panels().size(), 3u);
+  EXPECT_EQ(window->caption(), "Katalog fotovoltaických panelů : Krystalické");
+  EXPECT_EQ(window->shownPanel()->name, "Panel d'Or 300");
+  // Sorted: categories and names alphabetically; the tree finds the apostrophe's panel again.
+  EXPECT_EQ(window->panels()[0].name, "Označení panelu");
+  EXPECT_EQ(window->panels()[1].name, "Panel d'Or 300");
+  EXPECT_EQ(window->panels()[2].category, "Tenkovrstvé");
+  ASSERT_NE(window->Outline1.findNode("KrystalickéPanel d'Or 300"), nullptr);
+  EXPECT_EQ(window->SSPanel3.caption(), "3 položek");
+}
+
+TEST_F(KatFvTest, ChangesAreStoredOrDroppedWhenAnotherPanelIsChosen) {
+  Open();
+  Add("Krystalické", "A");
+  Add("Krystalické", "B");
+  auto& a = *window->Outline1.findNode("KrystalickéA");
+  auto& b = *window->Outline1.findNode("KrystalickéB");
+  ui::clickNode(window->Outline1, a);
+  window->txtNumberFV[2].setText("18,5");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::No);
+  ui::clickNode(window->Outline1, b);
+  EXPECT_EQ(window->panels()[0].values[2], 0.0);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  window->txtNumberFV[2].setText("18,5");
+  host.expectMsgBox(vbf::Text("Uložit změny?"), MsgResult::Yes);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéB"));
+  EXPECT_DOUBLE_EQ(window->panels()[0].values[2], 18.5);
+  EXPECT_EQ(window->shownPanel()->name, "B");
+}
+
+TEST_F(KatFvTest, ValuesOutsideTheirUsualLimitsAreMarked) {
+  Open();
+  Add("Krystalické", "A");
+  const struct {
+    int field;
+    const char* value;
+    bool marked;
+  } cases[] = {{0, "10", false}, {0, "0,1", false}, {0, "10,01", true}, {0, "0,09", true},
+               {1, "-1", false}, {1, "0", false},   {1, "0,1", true},   {4, "0,3", false}, {4, "0,31", true}};
+  for (const auto& c : cases) {
+    window->txtNumberFV[c.field].setText(c.value);
+    window->txtNumberFV[c.field].LostFocus();
+    EXPECT_EQ(window->cmdNumberFV[c.field].visible(), c.marked) << c.field << " " << c.value;
+  }
+}
+
+TEST_F(KatFvTest, APanelOrAWholeCategoryIsDeleted) {
+  Open();
+  Add("Krystalické", "A");
+  Add("Krystalické", "B");
+  Add("Tenkovrstvé", "C");
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("KrystalickéA"));
+  host.onModal("frmDelete", [](vbf::Form& f) {
+    auto& d = static_cast<dialogs::frmDelete&>(f);
+    d.optZa.setValue(true);  // the whole category
+    ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("celou kategorii KRYSTALICKÉ"), MsgResult::Yes);
+  ui::click(window->cmdVymazat);
+  ASSERT_EQ(window->panels().size(), 1u);
+  EXPECT_EQ(window->shownPanel()->name, "C");
+  host.onModal("frmDelete", [](vbf::Form& f) {
+    auto& d = static_cast<dialogs::frmDelete&>(f);
+    d.optPred.setValue(true);
+    ui::click(d.cmdOK);
+  });
+  host.expectMsgBox(Contains("vymazat panel C ?"), MsgResult::Yes);
+  ui::click(window->cmdVymazat);
+  EXPECT_TRUE(window->panels().empty());
+}
+
+TEST_F(KatFvTest, UseModeHandsThePanelOver) {
+  Open();
+  Add("Krystalické", "A", "1,7");
+  ui::click(window->cmdPouzit);
+  EXPECT_EQ(window->txtLambda.text(), "ANO");
+  EXPECT_EQ(window->txtNazev[0].text(), "A");
+  EXPECT_EQ(window->txtNumberFV[0].text(), "1,7");
+}
+
+}  // namespace
+}  // namespace pvpanels
