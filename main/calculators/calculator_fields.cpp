@@ -3,8 +3,10 @@
 #include "common/number_text.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/static_controls.h"
 #include "platform/host/host.h"
 
 namespace calculators {
@@ -63,6 +65,18 @@ void RememberPosition(vbf::Form& form, const std::string& name, shell::ShellStat
   form.load();
   shell::RestoreFormPosition(form, name, state->placement());
   form.Unload += [&form, name, state] { (void)shell::SaveFormPosition(state->store, form, name); };
+}
+
+void WireResultButtons(vbf::Form& form, vbf::CommandButton& ok, vbf::CommandButton& cancel, vbf::Label& result) {
+  cancel.setCancel(true);
+  ok.Click += [&form] { form.hide(); };
+  cancel.Click += [&form, &result] {
+    result.setCaption(kCancelledResult);
+    form.hide();
+  };
+  form.QueryUnload += [&form, &result](bool&) {
+    if (form.visible()) result.setCaption(kCancelledResult);
+  };
 }
 
 void WireFocusWalk(vbf::Control& from, vbf::Control& next, vbf::Control& previous) {

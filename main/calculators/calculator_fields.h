@@ -10,9 +10,11 @@
 #include "platform/forms/text_box.h"
 
 namespace vbf {
+class CommandButton;
 class Control;
 class Form;
 class Host;
+class Label;
 }  // namespace vbf
 
 namespace shell {
@@ -39,6 +41,10 @@ void SelectAllOnFocus(vbf::TextBox& box);
 // The window placed by the form-position setting under `name` and its position remembered there when
 // it is unloaded; nothing without the program's state (tests, the layout check).
 void RememberPosition(vbf::Form& form, const std::string& name, shell::ShellState* state);
+
+// The helper dialogs' result hand-over: OK hides the dialog with the result as it stands; "Storno",
+// Esc and the close box leave kCancelledResult in `result` (the opener then changes nothing).
+void WireResultButtons(vbf::Form& form, vbf::CommandButton& ok, vbf::CommandButton& cancel, vbf::Label& result);
 
 // Enter moves the focus to `next` (the key is consumed); Ctrl+Left to `previous`.
 void WireFocusWalk(vbf::Control& from, vbf::Control& next, vbf::Control& previous);

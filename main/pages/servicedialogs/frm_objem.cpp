@@ -30,7 +30,6 @@ frmObjem::frmObjem(vbf::Runtime& rt, char separator)
   cmdVypocitat.setCaption(texts.text(463));
   cmdOK.setCaption(texts.text(387));
   cmdZrusit.setCaption(texts.text(25));
-  cmdZrusit.setCancel(true);
   for (int i = 0; i < 4; ++i) {
     calculators::NumberFieldRules rules;
     rules.swallowEnter = true;
@@ -39,15 +38,7 @@ frmObjem::frmObjem(vbf::Runtime& rt, char separator)
     txtNumber[i].Change += [this] { lblObjem.setCaption("0"); };
   }
   cmdVypocitat.Click += [this] { Calculate(); };
-  cmdOK.Click += [this] { hide(); };
-  cmdZrusit.Click += [this] {
-    lblObjem.setCaption(kCancelledResult);
-    hide();
-  };
-  // Closed by its frame: nothing taken.
-  QueryUnload += [this](bool&) {
-    if (visible()) lblObjem.setCaption(kCancelledResult);
-  };
+  calculators::WireResultButtons(*this, cmdOK, cmdZrusit, lblObjem);  // the close box: nothing taken
 }
 
 void frmObjem::Calculate() {

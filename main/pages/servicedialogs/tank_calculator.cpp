@@ -25,18 +25,9 @@ TankCalculator::TankCalculator(vbf::Runtime& rt, const std::string& name, char s
   lblObjem.setAlignment(1);
   cmdOK.setCaption("OK (použít)");
   cmdZrusit.setCaption("Storno");
-  cmdZrusit.setCancel(true);
   for (int i = 0; i < 3; ++i) txtNumber[i].Change += [this] { lblObjem.setCaption("0"); };
   cmdVypocitat.Click += [this] { Calculate(); };
-  cmdOK.Click += [this] { hide(); };
-  cmdZrusit.Click += [this] {
-    lblObjem.setCaption(kCancelledResult);
-    hide();
-  };
-  // Closed by its frame: as "Storno", so the opener keeps its value.
-  QueryUnload += [this](bool&) {
-    if (visible()) lblObjem.setCaption(kCancelledResult);
-  };
+  calculators::WireResultButtons(*this, cmdOK, cmdZrusit, lblObjem);  // the close box as "Storno"
 }
 
 float TankCalculator::value(int i) const { return common::TextToNumber(txtNumber[i].text(), separator_); }

@@ -6,10 +6,15 @@
 #include <fstream>
 
 #include "common/hourly_csv_readers.h"
+#include "common/program_folder.h"
 #include "common/records/pv_system_record.h"
 #include "main/hourly/direct_production.h"
+#include "main/pages/framework/solar_month_estimate.h"
+#include "main/pages/framework/zone_solar_pages.h"
+#include "main/pages/pv/pv_month_estimate.h"
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "platform/forms/buttons.h"
@@ -210,6 +215,38 @@ TEST_F(ZoneRenewablesTest, StorageOfSurplusElectricityGoesThroughTheGridRow) {
   EXPECT_EQ(grid.textMatrix(12, 1), "1");
   EXPECT_EQ(grid.textMatrix(12, 3), "200");
   EXPECT_EQ(grid.textMatrix(12, 5), "80,0");
+  (void)page->unload();
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+// The two-zone example house: zone 1 has a PV system; choosing "computed" fills its months from it.
+namespace pages::zone {
+namespace {
+
+TEST_F(ZoneRenewablesTest, TheExampleHousesPvSystemFillsTheMonths) {
+  const auto folder = task.tmp.path() / "example";
+  std::filesystem::copy(std::filesystem::path(KALORIN_EXAMPLES_DIR) / "DvouzonovyDum", folder);
+  task.base = (folder / "DvouzonovyDum.").string();
+  task.zoneCount = 2;
+  task.state.programFolder = common::program_folder().string();
+  Open();
+  ui::choose(Combo("cmbVypocetFV"), 0);
+  ui::choose(Combo("cmbVypocetFV"), 2);
+  const SolarPageTaskValues values = ReadSolarPageTaskValues(task.base);
+  const auto rows = ReadSolarClimateYear(SolarPageClimateFile(task.base, values.ownLocalityClimate,
+                                                              task.state.programFolder), ',');
+  ASSERT_TRUE(rows);
+  const auto expected = EstimateSolarMonths(task.base + "F01", pv::PvSystemKind(), *rows);
+  float sum = 0;
+  for (int m = 0; m < 12; ++m) {
+    EXPECT_EQ(Month("txtProdFV", m).text(), FormatByPattern(expected[static_cast<std::size_t>(m)], "########0.00", ','))
+        << m;
+    sum += expected[static_cast<std::size_t>(m)];
+  }
+  EXPECT_GT(sum, 100.0f);  // a real system over a real year
+  EXPECT_TRUE(page->ZoneProducesPv());
   (void)page->unload();
 }
 

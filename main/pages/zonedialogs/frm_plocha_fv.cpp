@@ -52,16 +52,8 @@ frmPlochaFV::frmPlochaFV(vbf::Runtime& rt, char separator, shell::ShellState* sh
   cmdOK.Click += [this] {
     if (shell_ != nullptr)
       for (int i = 0; i < 4; ++i) (void)shell_->store.save("Kalorin2023OXA", "Settings", kSettings[i], txtNumber[i].text());
-    hide();
   };
-  cmdZrusit.Click += [this] {
-    lblPlocha.setCaption(calculators::kCancelledResult);
-    hide();
-  };
-  // Closed by its frame: as "Storno".
-  QueryUnload += [this](bool&) {
-    if (visible()) lblPlocha.setCaption(calculators::kCancelledResult);
-  };
+  calculators::WireResultButtons(*this, cmdOK, cmdZrusit, lblPlocha);  // the close box as "Storno"
 }
 
 void frmPlochaFV::ComputePvArea() {
