@@ -24,6 +24,7 @@ void frmFilebox2::createHourlyTab() {
     const auto k = static_cast<std::size_t>(box - 1);
     t.pictures[k] = std::make_unique<vbf::PictureBox>(*this, std::string(kChartBoxNames[k]), &SSTab5);
     t.pictures[k]->setBackColor(vbf::Color{0xFFFFFF});
+    t.pictures[k]->canvas().setBackColor(platform::draw::rgb(255, 255, 255));
     t.pictures[k]->setToolTipText(text(19983));
     t.headings[k] = std::make_unique<vbf::Label>(*this, std::string(kChartHeading), &SSTab5, box);
     t.headings[k]->setCaption(text(ChartHeadingOf(box, true)));
