@@ -14,6 +14,18 @@ constexpr int kAuxiliaryItem = 3;
 }  // namespace
 
 void frmFilebox2::wireNumberKeys() {
+  // The fields follow each other in the order of the control table, so Enter moves on to the next
+  // field of the same page.
+  int order = 1;
+  for (const ZoneControl& row : ZoneControlTable()) {
+    using K = ZoneControlKind;
+    if (row.kind != K::Text && row.kind != K::Number && row.kind != K::Check && row.kind != K::CheckTwice &&
+        row.kind != K::Combo && row.kind != K::ComboText)
+      continue;
+    vbf::Control* field = findControl(row.control, row.index);
+    if (field != nullptr && field->tabIndex() == 0) field->setTabIndex(order++);
+  }
+
   vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(kAuxiliaryItem);
   auxiliary.setCaption(text(681));
   auxiliary.setVisible(true);
