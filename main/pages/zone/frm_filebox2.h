@@ -239,6 +239,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void lockForBuild(bool locked);
   void showBuildPass(int caption, int base);
   void showRaisedValues(bool cooling, bool humidity);
+  void showOperatingValues(const common::records::ZoneRecord& record);
   [[nodiscard]] main_hourly::HourlyZoneTask pageHourlyTask() const;
   [[nodiscard]] bool chartGateOpen(ChartGate gate);
   [[nodiscard]] MonthValues gridRow(std::string_view grid, int row);

@@ -123,6 +123,7 @@ TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
     page->BuildZoneHourlyData();
     EXPECT_EQ(host.beeps() - beeps, 1);
     EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+    EXPECT_EQ(Box("txtNum", 2).text(), "400.0");  // the zone's values are shown again, not left empty
   }
   // A sub-zone file of the wrong length.
   {
@@ -150,6 +151,19 @@ TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
   fs::remove(task.base + "D01");
   page->BuildZoneHourlyData();
   EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+}
+
+// A month of further gains left on the page goes to column 12 at once; a missing file is started.
+TEST_F(ZoneHourlyTabTest, FurtherGainsOfAMonthGoToTheHourlyFile) {
+  WriteTask(false);
+  Open();
+  ui::chooseTab(page->SSTab5, 5);
+  ui::type(Box("txtAtypZisk", 2), "150");
+  Box("txtString").setFocus();
+  const auto t = Table();
+  EXPECT_EQ(t.cell(1416, 12), "150");  // hour 1417, the first of March
+  EXPECT_EQ(t.cell(1415, 12), "0");    // February
+  EXPECT_EQ(t.cell(0, 1), "");         // the other columns stay as the new file has them
 }
 
 // The clearing of the derived values, in both modes.

@@ -110,16 +110,22 @@ void frmFilebox2::BuildZoneHourlyData() {
   const main_hourly::HourlyZoneTask task = pageHourlyTask();
   const int zone = CurrentForm();
   lockForBuild(true);
+  const ZoneRecord shown = gatheredRecord();
   ClearZoneOperatingData(false);
   auto records = main_hourly::SubZonesToBuild(task, zone);  // wrong length, not openable: reported there
   if (!records) {
+    showOperatingValues(shown);
     lockForBuild(false);
     return;
   }
   hourlyTab_.pnlProces->setVisible(true);
   showBuildPass(19679, 0);
   const main_hourly::SubZoneTotals totals = main_hourly::SumSubZones(*records);
-  const auto stop = [this] {
+  ZoneRecord record = shown;
+  // A run that stops shows the zone again as it stands (with the new totals once they are known):
+  // the cleared values would otherwise be stored as zeros by the next store.
+  const auto stop = [this, &record] {
+    showOperatingValues(record);
     setHourglass(false);
     hourlyTab_.pnlProces->setVisible(false);
     lockForBuild(false);
@@ -130,7 +136,6 @@ void frmFilebox2::BuildZoneHourlyData() {
     host().msgBox(text(18364), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
     return stop();
   }
-  ZoneRecord record = gatheredRecord();
   main_hourly::StoreZoneTotals(record, *records, totals);
 
   platform::csv::CsvTable table;
@@ -163,8 +168,7 @@ void frmFilebox2::BuildZoneHourlyData() {
     return stop();
   }
   main_hourly::StoreZoneHourlyValues(record, *records, table, &evaluated);
-  setBuffer(record);
-  ShowFormRecord(0);
+  showOperatingValues(record);
   setHourglass(false);
   main_hourly::WriteSupplyAirTemperatureColumn(task, record, zone);
   main_hourly::WriteExtraGainsColumn(task, record, zone);
@@ -172,6 +176,20 @@ void frmFilebox2::BuildZoneHourlyData() {
   hourlyTab_.pnlProces->setVisible(false);
   lockForBuild(false);
   showRaisedValues(outcome.cooling_raised, outcome.humidity_raised);
+}
+
+// The zone's record becomes the page's: its values (the derived ones new) are shown through the
+// control table, and the buttons and charts follow them. The lists of the page stay as they are.
+void frmFilebox2::showOperatingValues(const ZoneRecord& record) {
+  setBuffer(record);
+  const bool was = loading_;
+  loading_ = true;
+  controls_->show(buffer(), services().decimalSeparator());
+  showZoneSpecials();
+  showSwitchStates();
+  loading_ = was;
+  RefreshZoneSummaryLine();
+  refreshHourlyTab();
 }
 
 void frmFilebox2::showRaisedValues(bool cooling, bool humidity) {
