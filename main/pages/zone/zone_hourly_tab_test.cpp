@@ -12,6 +12,7 @@
 #include "main/hourly/zone_hourly_test_support.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "common/records/record_file.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
@@ -106,6 +107,35 @@ TEST_F(ZoneHourlyTabTest, BuildOnThePageWritesWhatTheTaskWindowWrites) {
     for (int column = 0; column < 69; ++column)
       if (column < 16 || column > 63)
         ASSERT_EQ(page_table.cell(row, column), rebuilt.cell(row, column)) << "hour " << row + 1 << " column " << column;
+}
+
+// A copied sub-zone runs the builder; a maximum humidity below the minimum of a humidified zone is
+// raised too, and both raises are told in one box.
+TEST_F(ZoneHourlyTabTest, ASubZoneCopyRebuildsAndTellsOfBothRaises) {
+  builder.task().set_i16("PrvniDen", 0);
+  builder.add<ZoneRecordLayout>();
+  main_hourly::test::AddTwoSubZones(builder, 1);
+  builder.write();
+  auto records = common::records::read_records<SubZoneRecordLayout>(task.base + "D01");
+  ASSERT_TRUE(records && records->size() == 3);
+  auto& second = (*records)[1];
+  second.set_u8("Humidified", 1);
+  second.set_u8("Dehumidified", 1);
+  second.set_f32("MinHumidity.Values", 40, 0);
+  second.set_f32("MaxHumidity.Values", 35, 0);
+  ASSERT_TRUE(common::records::write_records<SubZoneRecordLayout>(task.base + "D01", *records));
+  task.WriteZones({CompleteZone("Byt"), CompleteZone("Garáž")});
+  Open();
+  ui::chooseTab(page->SSTab5, 0);
+  ui::clickItem(page->lstPodzony, page->lstPodzony.item(1));
+  host.expectMsgBox(Title("Nepřípustné zadání"),
+                    Contains("v režimu chlazení musela být upravena tak, aby nebyla nižší než současně požadovaná "
+                             "vnitřní návrhová teplota v režimu vytápění.\r\n\r\nPožadovaná maximální"));
+  ui::click(page->cmdKopirovatPodzonu);
+  EXPECT_EQ(Box("txtNum", 2).text(), "500.0");  // the copy of the 100 m3 sub-zone counts
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkOdvlhcovani").value(), 1);
+  EXPECT_EQ(Box("txtNum", 38).text(), "21.0");  // 35 % x 300 m3 / 500 m3: the mean before the raise
+  EXPECT_EQ(Table().cell(0, 14), Table().cell(0, 15));
 }
 
 // Failures stop the run with the page's message and leave the file on disk as it was.
