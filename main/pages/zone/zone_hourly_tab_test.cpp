@@ -138,6 +138,37 @@ TEST_F(ZoneHourlyTabTest, ASubZoneCopyRebuildsAndTellsOfBothRaises) {
   EXPECT_EQ(Table().cell(0, 14), Table().cell(0, 15));
 }
 
+// With the zone's hourly file deleted, closing the page writes it again from the stored records: the
+// same cells as the page's builder wrote.
+TEST_F(ZoneHourlyTabTest, ClosingRebuildsADeletedFileAsThePageBuiltIt) {
+  WriteTask();
+  Open();
+  host.expectMsgBox(Title("Nepřípustné zadání"));
+  page->BuildZoneHourlyData();
+  page->StoreCurrentForm();
+  const fs::path built = hourly->hourly_file(1).string() + ".page";
+  fs::rename(hourly->hourly_file(1), built);
+  page.reset();
+  ZonePageContext context = task.context();
+  context.hourlyTask = hourly;
+  context.createHourlyFile = [this](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
+  context.rebuildHourlyFile = [this](const common::records::ZoneRecord& r, int zone) {
+    main_hourly::RebuildZoneColumns(*hourly, r, zone);
+  };
+  page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+  page->show();
+  host.idle();
+  task.state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(page->unload());
+  platform::csv::CsvTable before;
+  ASSERT_TRUE(main_hourly::LoadHourlyTable(before, built));
+  const auto after = Table();
+  for (int row = 0; row < 8760; ++row)
+    for (int column = 0; column < 69; ++column)
+      if (column < 16 || column > 63)
+        ASSERT_EQ(before.cell(row, column), after.cell(row, column)) << "hour " << row + 1 << " column " << column;
+}
+
 // Failures stop the run with the page's message and leave the file on disk as it was.
 TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
   WriteTask();
