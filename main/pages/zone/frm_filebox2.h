@@ -21,6 +21,9 @@
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/zone/zone_controls.h"
+// Hourly operating data and its charts.
+#include "main/hourly/zone_hourly_task.h"
+#include "main/pages/zone/zone_hourly_tab.h"
 #include "main/pages/zone/zone_file_ops.h"
 #include "main/pages/zone/zone_number_checks.h"
 #include "main/pages/zone/zone_system_shares.h"
@@ -59,9 +62,9 @@ struct ZonePageContext {
   // The task's last opening id as the task window keeps it; unset: 0 and nothing kept.
   std::function<float()> lastOpeningId;
   std::function<void(float id)> setLastOpeningId;
-  // Renewables: the directly entered production (Wh, hour 1 first) into column 67 or 68 of the zone's
-  // hourly file, the file created first when missing; unset: nothing written.
-  std::function<void(int zone, int column, std::span<const float, 8760> values)> writeDirectProduction;
+  // Hourly operating data: the task of the column writers; unset: the page builds no hourly data itself
+  // (a sub-zone change then rebuilds through rebuildHourlyFile).
+  std::shared_ptr<const main_hourly::HourlyZoneTask> hourlyTask;
 };
 
 class frmFilebox2 : public DataPage, public ZonePageLink {
@@ -170,6 +173,25 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   std::unique_ptr<vbf::Label> pvUseNote_, collectorUseNote_;  // Label1(309), Label1(310)
   std::unique_ptr<vbf::CommandButton> cmdTip2;
 
+  // ---- Hourly operating data and its charts ----
+  // Builds the zone's hourly columns from its sub-zones with the progress display, shows the zone
+  // totals, monthly grids and summaries, writes columns 11 to 13 and tells of raised values.
+  void BuildZoneHourlyData();
+  // Empties the values derived from the hourly data; `fullReset` also what the builder does not compute.
+  void ClearZoneOperatingData(bool fullReset);
+  // The single columns the page's inputs give, written from the page gathered into the record.
+  void WriteSupplyAirTemperatureColumn();
+  void WriteAdditionalGainsColumn();
+  void WriteAdditionalHotWaterColumn();
+  // Column 67 (photovoltaics) or 68 (collectors) as entered hour by hour.
+  void WriteDirectProductionColumn(int column, std::span<const float, 8760> values);
+  void DrawZoneChart(ZoneChartId chart);
+  // The day course of the button's column (cmdMesTi_Vyt, ...).
+  void ShowHourChart(std::string_view button);
+  [[nodiscard]] vbf::PictureBox& ChartBox(int box) { return *hourlyTab_.pictures.at(static_cast<std::size_t>(box - 1)); }
+  [[nodiscard]] vbf::Panel3D& ProgressPanel() { return *hourlyTab_.pnlProces; }
+  [[nodiscard]] vbf::Label& TipPanel() { return *hourlyTab_.pnlTip; }
+
  private:
   void wireZoneCommands();
   void wireControlEvents();
@@ -239,6 +261,19 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void chooseSystemCount(const SystemKind& kind);
   void chooseTankCount(const SystemKind& kind);
   [[nodiscard]] vbf::Control* containerOf(int tab);
+  // Hourly operating data and its charts; the number keys of 6.107 C.
+  void createHourlyTab();
+  void wireHourlyTab();
+  void wireNumberKeys();
+  void summaryChanged(int index);
+  void refreshHourlyTab();
+  void lockForBuild(bool locked);
+  void showBuildPass(int caption, int base);
+  void showRaisedValues(bool cooling, bool humidity);
+  void showOperatingValues(const common::records::ZoneRecord& record);
+  [[nodiscard]] main_hourly::HourlyZoneTask pageHourlyTask() const;
+  [[nodiscard]] bool chartGateOpen(ChartGate gate);
+  [[nodiscard]] MonthValues gridRow(std::string_view grid, int row);
 
   ZonePageContext context_;
   std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c)
@@ -251,6 +286,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};
   bool subZoneAccepted_ = false;
+  ZoneHourlyTab hourlyTab_;  // hourly operating data and its charts
 };
 
 }  // namespace pages::zone

@@ -5,7 +5,6 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/hourly/additional_gains.h"
-#include "main/hourly/direct_production.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
@@ -69,12 +68,7 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
     main_hourly::WriteExtraGainsColumn(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
-  // Renewables: the direct entry creates a missing hourly file before it writes its column.
-  context.writeDirectProduction = [hourly](int zone, int column, std::span<const float, 8760> values) {
-    main_hourly::HourlyZoneTask task = *hourly;
-    task.create_missing_file = true;
-    main_hourly::WriteDirectProductionColumn(task, zone, column, values);
-  };
+  context.hourlyTask = hourly;  // hourly operating data: the page's builder and single-column writers
   if (openers != nullptr)
     context.openEquipmentTypes = [&rt, &services, openers, task_base](int32_t type) {
       PageHandOver to_type;

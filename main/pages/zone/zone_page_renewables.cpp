@@ -373,7 +373,7 @@ void frmFilebox2::OpenDirectProduction(bool pv) {
   dialog.show(true);
   if (dialog.loaded() && dialog.chkPouzit.value() == 1) {
     const auto values = dialog.Values();
-    if (context_.writeDirectProduction) context_.writeDirectProduction(CurrentForm(), column, values);
+    WriteDirectProductionColumn(column, values);
     SumDirectProduction(pv);
   }
   if (dialog.loaded()) (void)dialog.unload();

@@ -8,7 +8,7 @@
 #include "common/hourly_csv_readers.h"
 #include "common/program_folder.h"
 #include "common/records/pv_system_record.h"
-#include "main/hourly/direct_production.h"
+#include "main/hourly/zone_hourly_task.h"
 #include "main/pages/framework/solar_month_estimate.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/pv/pv_month_estimate.h"
@@ -38,11 +38,8 @@ class ZoneRenewablesTest : public testsupport::HeadlessTest {
   ZoneRenewablesTest() { task.state.DecimalPointIsDot = false; }
   frmFilebox2& Open() {
     ZonePageContext context = task.context();
-    context.writeDirectProduction = [this](int zone, int column, std::span<const float, 8760> values) {
-      main_hourly::HourlyZoneTask hourly{host, task.base, common::records::new_task_record(2023), ','};
-      hourly.create_missing_file = true;
-      main_hourly::WriteDirectProductionColumn(hourly, zone, column, values);
-    };
+    context.hourlyTask = std::make_shared<main_hourly::HourlyZoneTask>(
+        main_hourly::HourlyZoneTask{host, task.base, common::records::new_task_record(2023), ','});
     page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
     page->show();
     host.idle();
