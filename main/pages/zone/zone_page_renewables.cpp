@@ -120,8 +120,9 @@ void frmFilebox2::showRenewables() {
     int found = -1;
     for (int i = 0; i < list.listCount(); ++i)
       if (list.list(i) == stored[static_cast<std::size_t>(k)]) found = i;
-    if (found >= 0) list.setListIndex(found);  // its Click refills the next list
-    else if (list.listCount() > 0) list.setListIndex(-1);
+    if (list.listCount() == 0) continue;
+    if (list.listIndex() == found) ChoosePvPurpose(k);  // chosen already: no Click, the next list refilled here
+    else list.setListIndex(found);                      // its Click refills the next list
   }
   if (ctl<vbf::ComboBox>(kPv.method).listIndex() == kNoMethod) HidePvUsePanel();
   else RefreshPvUsePanel();

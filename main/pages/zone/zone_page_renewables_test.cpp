@@ -249,3 +249,45 @@ TEST_F(ZoneRenewablesTest, TheExampleHousesPvSystemFillsTheMonths) {
 
 }  // namespace
 }  // namespace pages::zone
+
+// Collector production: one positive month shows the use settings, the sum decides the zone list; a
+// stored zone restores its PV priorities, a priority no longer offered leaves its list unchosen.
+namespace pages::zone {
+namespace {
+
+TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrioritiesAreRestored) {
+  auto stored = CompleteZone("Byt");
+  stored.set_u8("fv_Vypocet", 1);
+  stored.set_f32("fv_Produkce", 50, 6);
+  stored.set_f32("fv_Produkce", 50, 0);
+  stored.set_u8("fv_ZpusobVyuziti", 0);
+  stored.set_text("fv_Ucel", "vytápění", 0);
+  stored.set_text("fv_Ucel", "osvětlení", 1);
+  stored.set_text("fv_Ucel", "sauna", 2);  // no longer a purpose
+  task.WriteZones({stored});
+  Open();
+  EXPECT_EQ(Combo("cmbUcelFV", 0).text(), "vytápění");
+  EXPECT_EQ(Combo("cmbUcelFV", 1).text(), "osvětlení");
+  EXPECT_EQ(Combo("cmbUcelFV", 2).listIndex(), -1);
+  EXPECT_EQ(Combo("cmbUcelFV", 2).listCount(), 4);  // the empty item and the three purposes left
+  EXPECT_FALSE(page->pvUseNote_->visible());
+  ui::choose(Combo("cmbVypocetSolKol"), 1);
+  EXPECT_TRUE(page->collectorUseNote_->visible());  // no month produces yet
+  EXPECT_FALSE(page->ctl<vbf::CommandButton>("cmdAkumulaceSK").enabled());
+  EXPECT_FALSE(page->ctl<vbf::TextBox>("txtNumber", 251).enabled());
+  Month("txtKolektProd", 2).setText("5");
+  Month("txtKolektProd", 3).setText("-10");
+  EXPECT_FALSE(page->collectorUseNote_->visible());
+  EXPECT_TRUE(page->ctl<vbf::CommandButton>("cmdAkumulaceSK").enabled());
+  EXPECT_TRUE(page->ctl<vbf::TextBox>("txtNumber", 251).enabled());
+  EXPECT_FALSE(page->HasCollectorProduction());
+  EXPECT_EQ(page->lblProdSK->caption(), "-5,00 kWh");
+  ui::choose(Combo("cmbVypocetSolKol"), 0);  // hidden, kept
+  EXPECT_FALSE(Month("txtKolektProd", 2).visible());
+  EXPECT_FALSE(page->ctl<vbf::TextBox>("txtNumber", 251).visible());
+  EXPECT_EQ(Month("txtKolektProd", 2).text(), "5");
+  (void)page->unload();
+}
+
+}  // namespace
+}  // namespace pages::zone
