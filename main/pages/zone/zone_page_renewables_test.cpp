@@ -101,7 +101,11 @@ TEST_F(ZoneRenewablesTest, DirectEntryReachesColumn67AndTheMonths) {
   ui::click(button);
   EXPECT_EQ(testing::ReadBytes(HourlyFile()), before);
   EXPECT_EQ(Month("txtProdFV", 0).text(), "744,0");
-  (void)page->unload();
+  ASSERT_TRUE(page->unload());
+  const auto zone = task.Zones().at(0);  // stored with the zone
+  EXPECT_EQ(zone.u8("fv_Vypocet"), 1);
+  EXPECT_FLOAT_EQ(zone.f32("fv_Produkce", 1), 744.0f);
+  EXPECT_FLOAT_EQ(zone.f32("fv_Produkce", 0), 8760.0f);
 }
 
 TEST_F(ZoneRenewablesTest, APasteOfTheWrongLineCountIsRefusedAndNothingIsWritten) {
@@ -212,7 +216,11 @@ TEST_F(ZoneRenewablesTest, StorageOfSurplusElectricityGoesThroughTheGridRow) {
   EXPECT_EQ(grid.textMatrix(12, 1), "1");
   EXPECT_EQ(grid.textMatrix(12, 3), "200");
   EXPECT_EQ(grid.textMatrix(12, 5), "80,0");
-  (void)page->unload();
+  ASSERT_TRUE(page->unload());
+  const auto zone = task.Zones().at(0);
+  EXPECT_EQ(zone.i16("fv_TypAkumulace"), 1);
+  EXPECT_FLOAT_EQ(zone.f32("fv_bat_Kapacita"), 200.0f);
+  EXPECT_FLOAT_EQ(zone.f32("fv_bat_HloubkaVybiti"), 80.0f);
 }
 
 }  // namespace
