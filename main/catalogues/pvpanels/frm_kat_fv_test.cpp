@@ -173,3 +173,29 @@ TEST_F(KatFvTest, UseModeHandsThePanelOver) {
 
 }  // namespace
 }  // namespace pvpanels
+
+// The catalogue settings: "Enabled" false locks the catalogue, "Sorting" false keeps the table's order.
+namespace pvpanels {
+namespace {
+
+TEST_F(KatFvTest, TheSettingsLockTheCatalogueAndChooseTheOrder) {
+  {
+    auto store = PvPanelStore::Open(dir.path(), true);
+    ASSERT_TRUE(store);
+    for (const char* category : {"Zeta", "Alfa"}) (void)store->Insert(PvPanel{0, category, "P", "", {}});
+  }
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "PVCat Directory", "Sorting", "False"));
+  ASSERT_TRUE(state.store.save("Kalorin2023OXA", "PVCat Directory", "Enabled", "False"));
+  Open();
+  EXPECT_EQ(window->Outline1.roots().front()->text, "Zeta");  // the order of the first records
+  EXPECT_FALSE(window->cmdPridat.enabled());
+  EXPECT_FALSE(window->cmdVymazat.enabled());
+  window->txtNumberFV[0].setText("2");
+  host.expectMsgBox(Contains("není možné otevřít či upravovat"), MsgResult::OK);
+  ui::clickNode(window->Outline1, *window->Outline1.findNode("AlfaP"));
+  EXPECT_EQ(window->shownPanel()->category, "Alfa");
+  EXPECT_DOUBLE_EQ(window->panels()[0].values[0], 0.0);
+}
+
+}  // namespace
+}  // namespace pvpanels

@@ -5,6 +5,7 @@
 
 #include "main/pages/zonedialogs/frm_direct_pv.h"
 #include "main/pages/zonedialogs/frm_plocha_fv.h"
+#include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
@@ -110,6 +111,25 @@ TEST_F(PvAreaTest, AreaAndOutputFollowEveryChange) {
   ui::click(d.cmdZrusit);
   EXPECT_EQ(d.lblPlocha.caption(), "-100");
   EXPECT_EQ(d.lblkWp.caption(), output);
+}
+
+}  // namespace
+}  // namespace zonedialogs
+
+// The unit chosen when the dialog was last closed is chosen again at the next opening.
+namespace zonedialogs {
+namespace {
+
+TEST_F(DirectPvTest, TheUnitOfTheLastOpeningIsKept) {
+  shell::ShellState state{shell::SettingsStore(dir.path() / "settings"), dir.path().string()};
+  {
+    frmDirectPV first(rt, ',', &state);
+    first.show();
+    ui::choose(first.cmbJedn, 1);
+    ASSERT_TRUE(first.unload());
+  }
+  frmDirectPV second(rt, ',', &state);
+  EXPECT_EQ(second.cmbJedn.listIndex(), 1);
 }
 
 }  // namespace
