@@ -7,6 +7,7 @@
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_page_lists.h"  // source lists
 #include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
@@ -68,6 +69,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createSubTabs();
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
@@ -269,6 +271,7 @@ void frmFilebox2::ShowFormRecord(int) {
   ShowCogenerationSettings();
   hideLimitMarkers();
   loading_ = false;
+  sourceLists_->RefreshAll();  // source lists
   setHourglass(false);
   RefreshZoneSummaryLine();
   ListZoneConstructions();

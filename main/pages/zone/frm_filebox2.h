@@ -32,6 +32,8 @@
 
 namespace pages::zone {
 
+class ZoneSourceLists;  // source lists
+
 // What the zone page needs of the task it edits.
 struct ZonePageContext {
   std::string taskBase;               // the task index path without "kux", ending with "."
@@ -144,6 +146,10 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   // 0 nothing inserted, 1 the copy went before the current zone, 2 after it.
   [[nodiscard]] int LastInsertPosition() const { return lastInsertPosition_; }
 
+  // ---- Source lists: the visible lists of sources, devices and tanks over the grids ----
+  [[nodiscard]] ZoneSourceLists& SourceLists() { return *sourceLists_; }
+  void EnableWithCaption(std::string_view control, int index, bool on) { enableWithCaption(control, index, on); }
+
  private:
   void wireZoneCommands();
   void wireControlEvents();
@@ -216,6 +222,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};
   bool subZoneAccepted_ = false;
+  std::unique_ptr<ZoneSourceLists> sourceLists_;  // source lists
 };
 
 }  // namespace pages::zone

@@ -8,6 +8,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/zone/form_layouts.h"
+#include "main/pages/zone/zone_list_places.h"  // source lists
 #include "main/pages/zone/zone_controls.h"
 #include "platform/text/utf8.h"
 
@@ -172,7 +173,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
+  if (systems) y = PlaceCountLine(p, tab, wide, buttons, y);  // source lists: room for them below
   for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
+  y = PlaceSourceList(p, tab, width, y);  // source lists: above their commands
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;
