@@ -175,7 +175,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
   if (systems) y = PlaceCountLine(p, tab, wide, buttons, y);  // source lists: room for them below
   for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
-  y = PlaceSourceList(p, tab, width, y);  // source lists: above their commands
+  y = PlaceSourceList(p, tab, width, buttons, y);  // source lists: their commands beside them
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;

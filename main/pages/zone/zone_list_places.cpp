@@ -15,6 +15,7 @@ constexpr Twips kMargin = 150, kLine = 330, kGap = 90;
 constexpr Twips kListHeight = 1150;      // a header and three lines
 constexpr Twips kTankListHeight = 1500;  // up to nine sources, scrolled
 constexpr Twips kWarningSize = 240;
+constexpr Twips kCommandWidth = 2200;  // "Odstranit zařízení"
 constexpr Twips kTwipsPerCharacter = 100;
 
 Twips TextWidth(const std::string& text) {
@@ -53,14 +54,14 @@ int ListOnTab(int tab) {
 std::vector<ListColumn> ListColumnsOf(int list) {
   const auto place = ListPlaceOf(list);
   if (place.note > 0)
-    return Columns({{18428, 2800}, {place.subTabs == 6 ? 18662 : 18439, 3400}});
+    return Columns({{18428, 1900}, {place.subTabs == 6 ? 18662 : 18439, 1800}});
   switch (place.subTabs) {
     case 0:
-      return Columns({{18428, 2400}, {18429, 1400}, {18430, 1900}, {18431, 1200}, {18432, 1600}, {18433, 2200},
+      return Columns({{18428, 2000}, {18429, 1500}, {18430, 1700}, {18431, 1200}, {18432, 1600}, {18433, 2000},
                       {18434, 1400}, {18435, 1200}});
     case 4:
-      return Columns({{18428, 2400}, {18429, 1400}, {18622, 1500}, {18430, 1900}, {18431, 1200}, {18432, 1600},
-                      {18433, 2200}, {18434, 1400}, {18435, 1200}});
+      return Columns({{18428, 2000}, {18429, 1500}, {18622, 1500}, {18430, 1700}, {18431, 1200}, {18432, 1600},
+                      {18433, 2000}, {18434, 1400}, {18435, 1200}});
     case 1: {
       auto columns = Columns({{18428, 2400}, {18429, 1400}, {18430, 2800}});
       columns.push_back({"EER", 700});
@@ -93,19 +94,28 @@ std::string TankNoteOf(int list) {
   }
 }
 
-Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, Twips width, Twips y) {
+Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, Twips width, std::vector<std::size_t>& buttons,
+                      Twips y) {
   const int list = ListOnTab(tab);
   if (list < 0) return y;
+  const auto table = ZoneControlTable();
   const ListPlace place = ListPlaceOf(list);
   const Twips h = place.note > 0 ? kTankListHeight : kListHeight;
-  Twips w = width - 2 * kMargin;
-  if (list == 8) {  // the warning that the zone's forced ventilation has no device, beside the list
-    w -= kWarningSize + 120;
-    p.push_back({"imgWarn", 0, kMargin + w + 120, y, kWarningSize, kWarningSize});
+  Twips right = width - kMargin;
+  Twips by = y;
+  for (std::size_t i : buttons) {
+    p.push_back({table[i].control, table[i].index, right - kCommandWidth, by, kCommandWidth, kLine});
+    by += kLine + 60;
   }
-  p.push_back({"lstTZB", list, kMargin, y, w, h});
-  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, y, w, 2 * 210 + 45});
-  return y + h + kGap;
+  if (!buttons.empty()) right -= kCommandWidth + 120;
+  buttons.clear();
+  if (list == 8) {  // the warning that the zone's forced ventilation has no device, beside the list
+    p.push_back({"imgWarn", 0, right - kWarningSize, y, kWarningSize, kWarningSize});
+    right -= kWarningSize + 120;
+  }
+  p.push_back({"lstTZB", list, kMargin, y, right - kMargin, h});
+  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, y, right - kMargin, 2 * 210 + 45});
+  return std::max(y + h, by) + kGap;
 }
 
 Twips PlaceCountLine(std::vector<vbf::ControlPlacement>& p, int, std::vector<std::size_t>& wide,

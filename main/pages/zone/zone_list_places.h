@@ -29,9 +29,11 @@ struct ListColumn {
 // The two lines of a tank list's note.
 [[nodiscard]] std::string TankNoteOf(int list);
 
-// The layout: the list of `tab` across the page from `y` (its warning picture beside the ventilation
-// list, a tank's note over its list); the bottom of what it placed (`y` when the tab has no list).
-vbf::Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, vbf::Twips width, vbf::Twips y);
+// The layout: the list of `tab` across the page from `y` with the page's commands (table rows, taken
+// out of `buttons`) one below the other on its right, the warning picture beside the ventilation list
+// and a tank's note over its list; the bottom of what it placed (`y` when the tab has no list).
+vbf::Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, vbf::Twips width,
+                           std::vector<std::size_t>& buttons, vbf::Twips y);
 // The count choices of a system page (cmbPocetSoustav) with their captions and the page's commands on
 // one line from `y`, taken out of `wide` and `buttons` (table rows); the bottom of the line.
 vbf::Twips PlaceCountLine(std::vector<vbf::ControlPlacement>& p, int tab, std::vector<std::size_t>& wide,
