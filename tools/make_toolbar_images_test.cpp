@@ -47,7 +47,9 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           // the usage-profile page's tab marks
                                           "WARN.bmp",    "MISSING.bmp",
                                           // the zone page's tank tabs
-                                          "SHARES.bmp"};
+                                          "SHARES.bmp",
+                                          // the source dialogs' read-only values
+                                          "LOCK.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {
