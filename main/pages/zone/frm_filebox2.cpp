@@ -272,6 +272,7 @@ void frmFilebox2::ShowFormRecord(int) {
   hideLimitMarkers();
   loading_ = false;
   sourceLists_->RefreshAll();  // source lists
+  if (!SSTab3.tabEnabled(SSTab3.tab())) SSTab3.setTab(0);  // source lists: a system the zone does not have
   setHourglass(false);
   RefreshZoneSummaryLine();
   ListZoneConstructions();

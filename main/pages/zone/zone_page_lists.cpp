@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_equipment_choices.h"
 #include "main/pages/zone/zone_list_places.h"
 #include "main/pages/zone/zone_tank_shares.h"
 #include "platform/forms/buttons.h"
@@ -74,6 +75,7 @@ std::string ZoneSourceLists::AdjustedSharesPicture() {
 ZoneSourceLists::ZoneSourceLists(frmFilebox2& page) : page_(page) {
   create();
   wire();
+  WireEquipmentChoices(page);  // the equipment lists are filled before the first zone is shown
 }
 
 ZoneSourceLists::~ZoneSourceLists() = default;

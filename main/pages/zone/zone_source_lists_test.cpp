@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_equipment_choices.h"
+#include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zone/zone_grid_labels.h"
 #include "main/pages/zone/zone_page_fixture.h"
 #include "main/pages/zone/zone_page_lists.h"
@@ -201,6 +203,29 @@ TEST_F(SourceLinesTest, DefaultCoverageFollowsTheSystemsDemand) {
   const auto ranges = DefaultCoverageShares(grid, water, '.');
   EXPECT_NEAR(ranges[0], 55.56, 0.01);
   EXPECT_NEAR(ranges[1], 44.44, 0.01);
+}
+
+// The air lists by the ventilation box, the generators by their efficiency, blank names by number.
+TEST(EquipmentChoices, AirDevicesByTheirSystemAndGeneratorsByEfficiency) {
+  namespace fx = zonedialogs::testing;
+  testing::ZonePageTask task;
+  auto generator = [](const char* name, float efficiency) {
+    auto r = common::records::new_equipment_record();
+    r.set_text("Name", name);
+    r.set_i16("DeviceKind", 4);
+    r.set_f32("GeneratorEfficiency", efficiency);
+    return r;
+  };
+  auto noFactor = fx::VentilationUnit("Bez činitele", 1, 900);
+  noFactor.set_f32("ConstantControlFactor", 0);
+  fx::WriteEquipmentFile(task.base + "DT5", {fx::VentilationUnit("Jednotka", 1, 1500), fx::VentilationUnit("Ventilátor", 5, 600),
+                                             fx::VentilationUnit("", 3, 1200), noFactor, fx::HeatSource("Kotel", 0, 0, 90),
+                                             generator("Elektrocentrála", 100), generator("Chybná", 100.5f)});
+  EXPECT_EQ(AirDeviceEntries(task.base, true),
+            (std::vector<std::string>{"Jednotka", "Zařízení č. 3", "všechna VZT zařízení použitá v zóně"}));
+  EXPECT_EQ(AirDeviceEntries(task.base, false), (std::vector<std::string>{"Ventilátor"}));
+  EXPECT_EQ(GeneratorEntries(task.base), (std::vector<std::string>{"Elektrocentrála"}));
+  EXPECT_TRUE(AirDeviceEntries(task.base + "X", true).empty());  // no file: no entry, not even "all"
 }
 
 class ZonePageListsTest : public testsupport::HeadlessTest {
