@@ -261,7 +261,7 @@ float DwellingUnitsOf(std::string_view caption, char sep) {
 
 }  // namespace
 
-void frmFilebox2::ShowFormRecord(int) {
+void frmFilebox2::ShowFormRecord(int flag) {
   loading_ = true;
   setHourglass(true);
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
@@ -273,6 +273,10 @@ void frmFilebox2::ShowFormRecord(int) {
   loading_ = false;
   sourceLists_->RefreshAll();  // source lists
   if (!SSTab3.tabEnabled(SSTab3.tab())) SSTab3.setTab(0);  // source lists: a system the zone does not have
+  if (flag != 0) {  // source lists: a zone reached by navigation is named first
+    (void)ctl<vbf::TextBox>("txtKomentar").setFocus();
+    (void)ctl<vbf::TextBox>("txtString").setFocus();
+  }
   setHourglass(false);
   RefreshZoneSummaryLine();
   ListZoneConstructions();
