@@ -57,6 +57,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
     }
     if (SharesInUse()) shares_.Draw();
     Activated();
+    if (locks_) locks_->Sync();
   };
   cmbZdroj.Click += [this] { ChooseSource(); };
   cmdOK.Click += [this] { Confirm(); };
