@@ -316,5 +316,26 @@ TEST_F(ZonePageListsTest, NoSourceInTheSystemsInUseMeansNoTanksAndMarkedTabs) {
   EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 2).listIndex(), 1);
 }
 
+TEST_F(ZonePageListsTest, ATankCoveredByAllSystemsShowsItsNoteAndAListTakesTheTextCommands) {
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  grid.setTextMatrix(14, 2, "30");
+  grid.setTextMatrix(14, 4, "30");
+  grid.setTextMatrix(14, 19, "1");
+  page->SourceLists().RefreshTankCoverage(SystemWithTanks::Heating);
+  EXPECT_EQ(grid.textMatrix(14, 2), "50.0");  // still made whole
+  EXPECT_EQ(Tabs(2).tabPicture(0), "");       // but the note says how the tank is covered
+  EXPECT_FALSE(List(3).visible());
+  EXPECT_TRUE(page->ctl<vbf::Label>("Label1", 520).visible());
+  // An empty volume: the tank's tab warns.
+  page->ctl<vbf::TextBox>("txtNumber", 274).setText("");
+  EXPECT_EQ(Tabs(2).tabPicture(0), ZoneSourceLists::WarningPicture());
+  // In a list the edit menu's text commands mean nothing.
+  ui::chooseTab(page->SSTab3, 2);
+  ASSERT_TRUE(List(0).setFocus());
+  EXPECT_FALSE(page->skeleton().mnuUpravyItem[4].enabled());
+  ASSERT_TRUE(page->ctl<vbf::TextBox>("txtNazevSoustavy", 0).setFocus());
+  EXPECT_TRUE(page->skeleton().mnuUpravyItem[4].enabled());
+}
+
 }  // namespace
 }  // namespace pages::zone
