@@ -107,6 +107,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireSubZones();
   wireSwitches();
   wireCogeneration();
+  sourceLists_->WireChoices();  // source lists: after the page's own handlers
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };

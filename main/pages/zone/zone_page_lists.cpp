@@ -75,7 +75,6 @@ std::string ZoneSourceLists::AdjustedSharesPicture() {
 ZoneSourceLists::ZoneSourceLists(frmFilebox2& page) : page_(page) {
   create();
   wire();
-  WireEquipmentChoices(page);  // the equipment lists are filled before the first zone is shown
 }
 
 ZoneSourceLists::~ZoneSourceLists() = default;
@@ -124,6 +123,10 @@ void ZoneSourceLists::wire() {
       for (int k : {3, 4, 5}) page_.skeleton().mnuUpravyItem[k].setEnabled(true);
     };
   }
+}
+
+void ZoneSourceLists::WireChoices() {
+  WireEquipmentChoices(page_);  // the equipment lists are filled before the first zone is shown
   for (SystemWithTanks kind : {SystemWithTanks::Heating, SystemWithTanks::HotWater, SystemWithTanks::Cooling}) {
     const KindView& v = ViewOf(kind);
     const auto refresh = [this, kind] {

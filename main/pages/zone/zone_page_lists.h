@@ -26,6 +26,9 @@ class ZoneSourceLists {
  public:
   // Creates the lists, the tank notes and the ventilation warning on the page's system tabs.
   explicit ZoneSourceLists(frmFilebox2& page);
+  // The page's choices that rebuild the lists (counts of systems and tanks, tank inputs, ventilation
+  // type, the air devices' boxes): wired after the page's own handlers, so the lists follow them.
+  void WireChoices();
   ZoneSourceLists(const ZoneSourceLists&) = delete;
   ZoneSourceLists& operator=(const ZoneSourceLists&) = delete;
   ~ZoneSourceLists();

@@ -316,6 +316,17 @@ TEST_F(ZonePageListsTest, NoSourceInTheSystemsInUseMeansNoTanksAndMarkedTabs) {
   EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 2).listIndex(), 1);
 }
 
+// A second heating system without a source is marked as soon as it is chosen.
+TEST_F(ZonePageListsTest, ANewSystemWithoutSourcesIsMarked) {
+  ui::chooseTab(page->SSTab3, 2);
+  ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0), 1);
+  EXPECT_EQ(Tabs(0).tabPicture(0), "");
+  EXPECT_EQ(Tabs(0).tabPicture(1), ZoneSourceLists::WarningPicture());
+  EXPECT_TRUE(Button("cmdPridatTZB", 1).enabled());
+  ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 0), 0);
+  EXPECT_EQ(Tabs(0).tabPicture(1), "");
+}
+
 TEST_F(ZonePageListsTest, ATankCoveredByAllSystemsShowsItsNoteAndAListTakesTheTextCommands) {
   auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
   grid.setTextMatrix(14, 2, "30");
