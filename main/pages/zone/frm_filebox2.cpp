@@ -69,6 +69,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createSubTabs();
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
@@ -107,6 +108,9 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireSubZones();
   wireSwitches();
   wireCogeneration();
+  // Hourly operating data and its charts; the number keys.
+  wireHourlyTab();
+  wireNumberKeys();
   sourceLists_->WireChoices();  // source lists: after the page's own handlers
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
@@ -180,7 +184,9 @@ void frmFilebox2::wireControlEvents() {
     RefreshZoneSummaryLine();
   };
   for (const ZoneControl& row : ZoneControlTable()) {
-    if (row.kind == ZoneControlKind::Number) NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index));
+    if (row.kind == ZoneControlKind::Number)
+      NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
+                       !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
     if (row.kind == ZoneControlKind::Combo) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index));
   }
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
@@ -282,6 +288,7 @@ void frmFilebox2::ShowFormRecord(int flag) {
   RefreshZoneSummaryLine();
   ListZoneConstructions();
   ListSubZones();
+  refreshHourlyTab();  // day-course buttons and monthly charts of the shown zone
 }
 
 // The values the table's plain mapping does not show: the persons by zone type, the dwelling units
