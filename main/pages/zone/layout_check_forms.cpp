@@ -10,6 +10,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/shell_state.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_sources_fixture.h"  // source lists
 #include "platform/forms/list_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -111,6 +112,18 @@ class RenewablesZonePage : private ZonePageFakes, public frmFilebox2 {
   }
 };
 
+// Source lists: a first zone with sources, devices and a tank, shown on a systems page.
+struct SourcesFakes : ZonePageFakes {
+  SourcesFakes() { task.WriteZones({testing::ZoneWithSources(), testing::CompleteZone("Garáž")}); }
+};
+
+class SourcesZonePage : private SourcesFakes, public frmFilebox2 {
+ public:
+  SourcesZonePage(vbf::Runtime& rt, int page) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this, page] { SSTab3.setTab(page); };
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
@@ -137,6 +150,11 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   entries.push_back({"Kalorin2023", "frmFilebox2-collector-use", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<RenewablesZonePage>(rt, 1);
                      }});
+  for (int page : {2, 3, 4, 5})  // source lists
+    entries.push_back({"Kalorin2023", "frmFilebox2-sources-" + std::to_string(page),
+                       [page](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                         return std::make_unique<SourcesZonePage>(rt, page);
+                       }});
   return entries;
 }
 
