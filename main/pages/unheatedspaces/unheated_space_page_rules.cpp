@@ -1,0 +1,182 @@
+#include "main/pages/unheatedspaces/unheated_space_page_rules.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/required_u.h"
+#include "main/pages/ground/frm_filebox5.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::unheatedspaces {
+namespace {
+
+namespace rec = common::records;
+using rec::UnheatedSpaceRecord;
+
+std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+struct Side {
+  SideCounts counted;
+  bool unnamedInUse = false;
+  bool orientationMissing = false;
+};
+
+// Counted entries of one side: in use and A x U (x count) above 0; an entry in use without a name makes
+// the form incomplete.
+Side CountSide(const UnheatedSpaceRecord& r, const std::string& side) {
+  Side s;
+  for (std::size_t i = 0; i < kItems; ++i) {
+    const auto num = [&](std::string_view field) { return Slot(std::string(field) + side, i).number(r.bytes()); };
+    const auto txt = [&](std::string_view field) { return Trimmed(Slot(std::string(field) + side, i).text(r.bytes())); };
+    if (num("OpaqueInUse") == 1) {
+      if (txt("OpaqueName").empty()) s.unnamedInUse = true;
+      if (num("OpaqueA") * num("OpaqueU") > 0) ++s.counted.opaque;
+      if (side == "_e" && num("OpaqueOrientation") == 9 && num("OpaqueAbsorptance") > 0) s.orientationMissing = true;
+    }
+    if (num("GlazedInUse") == 1) {
+      if (txt("GlazedName").empty()) s.unnamedInUse = true;
+      if (num("GlazedA") * num("GlazedCount") * num("GlazedU") > 0) ++s.counted.glazed;
+      if (side == "_e" && num("GlazedOrientation") == 9) s.orientationMissing = true;
+    }
+  }
+  return s;
+}
+
+std::string CountsText(const SideCounts& c) {
+  if (c.opaque == 0 && c.glazed == 0) return "---";
+  return std::to_string(c.opaque) + " " + common::str(18919) + " + " + std::to_string(c.glazed) + " " + common::str(18920);
+}
+
+}  // namespace
+
+int ShownOrientation(int stored, bool opaque, bool format2020) {
+  if (format2020) {
+    if (opaque) return stored == 9 ? 0 : stored == 10 ? 9 : stored;
+    return stored == 9 || stored == 10 ? 0 : stored;
+  }
+  return opaque && stored > 9 ? 9 : stored;
+}
+
+int FindCodeIndex(const vbf::ComboBox& codes, std::string_view code) { return ground::FindTypeCodeIndex(codes, code); }
+
+std::string PlainNumber(float value, char separator) { return common::PlainNumberText(value, separator); }
+
+std::vector<BlankText> BlankItemTexts(Group group, const shell::UserSettings& options, char separator) {
+  const auto fmt = [separator](float v, std::string_view mask) { return common::FormatNumberMask(v, mask, separator); };
+  switch (group) {
+    case Group::OpaqueInterior:
+      return {{"txtKomentar_NKi", 0, true, ""}, {"txtA", 0, false, "0"},      {"txtHrPlocha_i", 0, true, "0"},
+              {"txtSirka_i", 0, true, "0"},     {"txtVyska_i", 0, true, "0"}, {"txtU", 0, false, "0"},
+              {"txtUN", 0, false, ""},          {"txtUrqNK", 0, true, ""},    {"txtUrcNK", 0, true, ""}};
+    case Group::GlazedInterior:
+      return {{"txtKomentar_PKi", 0, true, ""}, {"txtA", 0, false, "0"},  {"txtPocet_i", 0, true, "1"},
+              {"txtArea", 0, true, "0"},        {"txtU", 0, false, "0"},  {"txtUN", 0, false, ""},
+              {"txtUrqPK", 0, true, ""},        {"txtUrcPK", 0, true, ""}};
+    case Group::BridgeInterior:
+    case Group::BridgeExterior:
+      return {{"txtVazba", 0, false, ""}, {"txtA", 0, false, "0"}, {"txtU", 0, false, "0"}};
+    case Group::OpaqueExterior:
+      return {{"txtKomentar_NKe", 0, true, ""}, {"txtA", 0, false, "0"},      {"txtHrPlocha_e", 0, true, "0"},
+              {"txtSirka_e", 0, true, "0"},     {"txtVyska_e", 0, true, "0"}, {"txtU", 0, false, "0"},
+              {"txtAlfa", 0, false, fmt(0.6f, "0.0")}, {"txtFo", 0, false, "1"}, {"txtFf", 0, false, "1"},
+              {"txtFh", 0, false, options.ImplicitShadingWalls ? fmt(0.75f, "0.00") : "1"},
+              {"txtUred", 0, false, "0"},       {"lblEmisNKe", 0, true, fmt(0.9f, "0.00")}};
+    case Group::GlazedExterior:
+      return {{"txtKomentar_PKe", 0, true, ""}, {"txtA", 0, false, "0"},   {"txtPocet_e", 0, true, "1"},
+              {"txtArea", 10, true, "0"},       {"txtU", 0, false, "0"},   {"txtG", 0, false, "0"},
+              {"txtFglaz", 0, false, fmt(0.7f, "0.00")}, {"txtFo", 0, false, "1"}, {"txtFf", 0, false, "1"},
+              {"txtFh", 0, false, options.ImplicitShading ? fmt(0.75f, "0.00") : "1"},
+              {"lblEmisivita", 0, true, fmt(0.9f, "0.00")}};
+  }
+  return {};
+}
+
+UnheatedSpaceRecord BlankUnheatedSpaceForm(const shell::UserSettings& options) {
+  UnheatedSpaceRecord r = rec::new_unheated_space_record();
+  r.set_i16("CalcMethod", rec::unheated_space::kDetailed);
+  r.set_f32("SpaceInUse", 1.0f);
+  for (std::size_t i = 0; i < kItems; ++i) {
+    r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, i);
+    r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, i);
+    r.set_f32("GlazedCount_i", 1.0f, i);
+    r.set_f32("GlazedCount_e", 1.0f, i);
+    r.set_f32("OpaqueAbsorptance_e", 0.6f, i);
+    r.set_f32("OpaqueShadeOverhang_e", 1.0f, i);
+    r.set_f32("OpaqueShadeFins_e", 1.0f, i);
+    r.set_f32("OpaqueShadeHorizon_e", options.ImplicitShadingWalls ? 0.75f : 1.0f, i);
+    r.set_f32("OpaqueEmissivity_e", 0.9f, i);
+    r.set_f32("GlazedCorrection_e", 0.7f, i);
+    r.set_f32("GlazedShadeOverhang_e", 1.0f, i);
+    r.set_f32("GlazedShadeFins_e", 1.0f, i);
+    r.set_f32("GlazedShadeHorizon_e", options.ImplicitShading ? 0.75f : 1.0f, i);
+    r.set_f32("GlazedEmissivity_e", 0.9f, i);
+  }
+  return r;
+}
+
+OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
+  OverviewRow row;
+  const int method = r.i16("CalcMethod");
+  row.included = std::nearbyint(r.f32("SpaceInUse")) != 0;
+  bool complete = true;
+  if (method == 0) {
+    std::string name = Trimmed(r.text("ApproxTypeName"));
+    complete = !name.empty() && r.f32("ApproxA") > 0 && r.f32("ApproxU") > 0;
+    if (name.starts_with("¨") || name.starts_with("°")) name = Trimmed(name.substr(name.find(' ') + 1));
+    row.name = " " + name;
+    row.method = common::str(18917);
+    row.interior = row.exterior = "---";
+    row.area = r.f32("ApproxA") > 0 ? common::FormatNumberMask(r.f32("ApproxA"), "########0.00", separator) + " m2" : "---";
+    row.u = r.f32("ApproxU") > 0 ? common::FormatNumberMask(r.f32("ApproxU"), "########0.000", separator) : "---";
+    row.b = r.f32("ApproxFactorB") > 90000 ? "---" : common::FormatNumberMask(r.f32("ApproxFactorB"), "########0.00", separator);
+  } else {
+    const Side in = CountSide(r, "_i"), ex = CountSide(r, "_e");
+    complete = !in.unnamedInUse && !ex.unnamedInUse && (in.counted.opaque + in.counted.glazed) > 0 &&
+               (ex.counted.opaque + ex.counted.glazed) > 0 && !(method == 1 && ex.orientationMissing);
+    row.name = " " + Trimmed(r.text("SpaceName"));
+    row.method = common::str(18918);
+    row.interior = CountsText(in.counted);
+    row.exterior = CountsText(ex.counted);
+    row.area = row.u = row.b = "---";
+    if (!complete && ex.counted.opaque + ex.counted.glazed == 0) {
+      row.icon = "18";
+    }
+  }
+  if (!row.included) row.icon = "19";
+  else if (complete) row.icon = "4";
+  else if (row.icon.empty()) row.icon = "16";
+  return row;
+}
+
+std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta) {
+  struct Row {
+    std::string_view code;
+    int row;
+    bool heavy;
+  };
+  static constexpr std::array kWindowRows{Row{"RoofFlat11", 0, true},  Row{"WinExtVe11", 15, true},
+                                          Row{"DoorExtV11", 16, true}, Row{"WinDoHTe11", 17, true},
+                                          Row{"WinDoTeE11", 17, true}, Row{"WinExtSl11", 18, true},
+                                          Row{"WinExtST11", 19, true}};
+  const std::string_view c = platform::text::trim_blanks(code);
+  std::optional<calculators::RequiredURow> found;
+  for (const Row& w : kWindowRows)
+    if (w.code == c) found = calculators::RequiredURow{w.row, w.heavy};
+  if (!found) {
+    const calculators::RequiredURow opaque = calculators::RequiredURowOfCode(c);
+    if (opaque.row != 0) found = opaque;
+  }
+  if (!found) return std::nullopt;  // own codes, curtain walls (they need the glazed share) and others
+  calculators::RequiredUInput in;
+  in.row = found->row;
+  in.heavy = found->heavy;
+  in.thetaI = theta;
+  in.thetaIm = theta;
+  const calculators::RequiredUResult res = calculators::CalculateRequiredU(in);
+  return RequirementValues{res.un20, res.un, res.urec};
+}
+
+}  // namespace pages::unheatedspaces
