@@ -74,7 +74,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
       txtString(*this, "txtString", &SSTab2), txtKomentar(*this, "txtKomentar"),
       txtNumber(*this, "txtNumber", kEleven), cmdNumber(*this, "cmdNumber", kMarkers),
       Label3(*this, "Label3", kHeaderCaptions), Label1(*this, "Label1"), Label79(*this, "Label79"),
-      Label2_20(*this, "Label2_20"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
+      Label2_20(*this, "Label2_20"), Label82(*this, "Label82"), Label2_0(*this, "Label2_0"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
       chkConstTemp(*this, "chkConstTemp"), chkZahrnout(*this, "chkZahrnout"), cmdInfoName(*this, "cmdInfoName", &SSTab2),
       ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"), pnlHeatBalance(*this, "pnlHeatBalance", &SSTab2),
       pnlSeparating(*this, "pnlSeparating", &SSTab2), pnlTip(*this, "pnlTip"), grdLOP(*this, "grdLOP"),
@@ -93,7 +93,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   Label3[0].setContainer(&SSTab2);
   Label3[17].setContainer(&SSTab2);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbTyp, &cmbTyp_KOD, &txtKomentar, &chkConstTemp,
-                                                             &Label1, &Label79, &Label2_20})
+                                                             &Label1, &Label79, &Label2_20, &Label82, &Label2_0})
     c->setContainer(&pnlSeparating);
   for (int k : kBridgeHeads) BridgeHeads[k].setContainer(k < 50 ? &SSTab1 : &SSTab3);
   createItemControls();
@@ -172,6 +172,8 @@ void frmFilebox6::loadTexts() {
   Label1.setCaption(text(19358));
   Label79.setCaption(text(16741));
   Label2_20.setCaption(text(9972));
+  Label82.setCaption(text(16977));
+  Label2_0.setCaption(text(17368));
   chkConstTemp.setCaption(text(16080));
   chkZahrnout.setCaption(text(20175));
   cmdInfoName.setToolTipText(text(9737));

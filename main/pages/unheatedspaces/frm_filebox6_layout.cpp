@@ -1,6 +1,7 @@
 // frm_filebox6_layout.cpp: the unheated-space page's geometry (twips). The frame and the general tab
 // by hand; the item tabs from the item groups' lines: two columns of caption and control, one item per
 // tab; the bridge tables as ten rows under their headings.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ using vbf::Twips;
 constexpr Twips kTabsWidth = 12000, kTabsHeight = 8100;
 constexpr Twips kInnerWidth = 11760, kInnerHeight = 7500;  // SSTab1, SSTab3
 constexpr Twips kStripWidth = 11520, kStripHeight = 6900;  // SSTab4..7
-constexpr Twips kPitch = 600, kCaptionHeight = 585, kBox = 315;
+constexpr Twips kBox = 315;
 
 void Frame(std::vector<ControlPlacement>& p) {
   const char* tools[] = {"ToolBack", "ToolNext", "ToolBegin", "ToolEnd",    "ToolPaste", "ToolCut", "ToolDelete",
@@ -32,11 +33,11 @@ void Frame(std::vector<ControlPlacement>& p) {
   p.push_back({"chkZahrnout", -1, 120, 500, 6000, 255});
   p.push_back({"SSTab2", -1, 120, 840, kTabsWidth, kTabsHeight});
   p.push_back({"Label4_0", -1, 12240, 900, 3720, 255});
-  p.push_back({"trvSeznam", -1, 12240, 1200, 3720, 4200});
-  p.push_back({"Label7", -1, 12240, 5520, 1400, 255});
-  p.push_back({"pnlTip", -1, 13680, 5490, 2280, 315});
-  p.push_back({"Label23", -1, 12240, 5940, 3720, 255});
-  p.push_back({"lstSeznam", -1, 12240, 6240, 3720, 2700});
+  p.push_back({"trvSeznam", -1, 12240, 1200, 3720, 3000});
+  p.push_back({"Label7", -1, 12240, 4320, 1400, 255});
+  p.push_back({"pnlTip", -1, 13680, 4290, 2280, 315});
+  p.push_back({"Label23", -1, 12240, 4740, 3720, 255});
+  p.push_back({"lstSeznam", -1, 12240, 5040, 3720, 3900});
   p.push_back({"cmdEnlarge", -1, 120, 9060, 900, 330});
   p.push_back({"cmdReduce", -1, 15060, 9060, 900, 330});
   p.push_back({"grdLOP", -1, 1200, 9060, 600, 330});
@@ -80,6 +81,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"txtNumber", 6, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 6, 4176, y, 132, kBox});
   y += 420;
+  p.push_back({"Label82", -1, 120, y - 60, 3060, 390});
   p.push_back({"txtNumber", 9, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 9, 4176, y, 132, kBox});
   p.push_back({"txtNumber", 10, 4440, y, 1068, kBox});
@@ -88,44 +90,68 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"Label1", -1, 120, y, 3000, 255});
   p.push_back({"cmbMenenaKce", 0, 3240, y - 30, 4800, kBox});
   y += 420;
-  p.push_back({"txtKomentar", -1, 120, y, 11160, kBox});
+  p.push_back({"Label2_0", -1, 120, y + 30, 1200, 255});
+  p.push_back({"txtKomentar", -1, 1380, y, 9900, kBox});
 }
 
-Twips ControlWidth(const ItemControl& c) {
-  if (c.kind == Kind::Combo || c.name.starts_with("txtKomentar")) return 2700;
-  if (c.kind == Kind::Check) return 2700;
-  return 1200;
+// Left column: caption 120..2760, control from 2820; right column: caption 5700..9540, control from
+// 9600; wide lines (long choice lists) across the tab below both columns.
+constexpr Twips kLeft = 120, kLeftControl = 2820, kRight = 5700, kRightControl = 9600, kRightEnd = 11400;
+constexpr Twips kLinePitch = 480, kCaptionLines = 390, kWidePitch = 420;
+
+Twips LeftWidth(const ItemControl& c) {
+  return c.kind == Kind::Combo || c.name.starts_with("txtKomentar") ? 2700 : 1200;
+}
+
+void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
+  Twips left = 420, right = 420;
+  const auto at = [&](const ItemControl& c, Twips x, Twips y, Twips w, Twips h) {
+    p.push_back({c.name, c.index(g.base, k), x, y, w, h, k});
+  };
+  for (const ItemLine& l : g.lines) {
+    if (l.place == Place::Wide) continue;
+    Twips& y = l.place == Place::Left ? left : right;
+    const Twips x = l.place == Place::Left ? kLeft : kRight;
+    if (l.label.name.empty()) {  // the include box
+      at(l.first, x, y, 5400, 255);
+      y += 360;
+      continue;
+    }
+    if (l.first.kind == Kind::List) {  // caption, button, the list below them
+      at(l.label, x, y, 2400, 255);
+      at(l.second, x + 2460, y - 30, kRightEnd - x - 2460, 360);
+      at(l.first, x, y + 420, kRightEnd - x, 1020);
+      y += 1560;
+      continue;
+    }
+    const Twips control = l.place == Place::Left ? kLeftControl : kRightControl;
+    at(l.label, x, y, control - x - 60, kCaptionLines);
+    const bool pair = !l.second.name.empty() && l.second.kind != Kind::Check;
+    const Twips w = l.place == Place::Left ? LeftWidth(l.first)
+                    : pair                  ? 840
+                    : l.first.kind == Kind::Combo ? kRightEnd - control
+                                                  : 1200;
+    at(l.first, control, y, w, l.first.kind == Kind::Label ? 255 : kBox);
+    if (pair) at(l.second, control + 900, y, 840, kBox);
+    y += kLinePitch;
+    if (!l.second.name.empty() && !pair) {  // a check box on its own row under the line
+      at(l.second, x, y - 60, kRightEnd - x, 255);
+      y += 300;
+    }
+  }
+  Twips y = std::max(left, right) + 60;
+  for (const ItemLine& l : g.lines) {
+    if (l.place != Place::Wide) continue;
+    at(l.label, kLeft, y + 30, kLeftControl - kLeft - 60, 255);
+    at(l.first, kLeftControl, y, kRightEnd - kLeftControl, kBox);
+    y += kWidePitch;
+  }
 }
 
 void ItemTabs(std::vector<ControlPlacement>& p, const ItemGroup& g) {
   for (int k = 0; k < kItems; ++k) {
-    Twips y = 420;
-    for (std::size_t line = 0; line < g.lines.size(); ++line) {
-      if (line == g.secondColumnFrom) y = 420;
-      const ItemLine& l = g.lines[line];
-      const Twips x = line < g.secondColumnFrom ? 120 : 5760;
-      const Twips control = x + 2820;
-      if (l.label.name.empty()) {  // the include box
-        p.push_back({l.first.name, l.first.index(g.base, k), x, y, 5400, 255, k});
-        y += 360;
-        continue;
-      }
-      p.push_back({l.label.name, l.label.index(g.base, k), x, y, 2700, kCaptionHeight, k});
-      if (l.first.kind == Kind::List) {
-        p.push_back({l.second.name, l.second.index(g.base, k), control, y, 2700, 480, k});
-        p.push_back({l.first.name, l.first.index(g.base, k), x, y + 600, 5520, 900, k});
-        y += 1560;
-        continue;
-      }
-      const Twips first = l.second.name.empty() ? ControlWidth(l.first) : 1200;
-      p.push_back({l.first.name, l.first.index(g.base, k), control, y, first, kBox, k});
-      if (!l.second.name.empty()) {
-        const Twips w = l.second.kind == Kind::Check ? 1500 : 1200;
-        p.push_back({l.second.name, l.second.index(g.base, k), control + 1260, y, w, l.second.kind == Kind::Check ? 255 : kBox, k});
-      }
-      y += kPitch;
-    }
-    for (const ItemControl& c : g.hidden) p.push_back({c.name, c.index(g.base, k), 120, 6480, 1200, kBox, k});
+    ItemLines(p, g, k);
+    for (const ItemControl& c : g.hidden) p.push_back({c.name, c.index(g.base, k), 120, 6300, 1200, kBox, k});
   }
 }
 

@@ -21,24 +21,23 @@ constexpr ItemControl kUN = Shared("txtUN", Kind::Text);
 constexpr ItemControl kFo = Shared("txtFo", Kind::Text);
 constexpr ItemControl kFf = Shared("txtFf", Kind::Text);
 constexpr ItemControl kFh = Shared("txtFh", Kind::Text);
-constexpr ItemControl kComment = Caption("lblKomentar");  // "Komentář:" of every item group
 
 // ---- opaque constructions between the zone and the space (SSTab5, items 0..9)
 constexpr std::array kOpaqueInteriorLines{
     ItemLine{kNone, 0, kCheck},
     ItemLine{Caption("Label68"), 1454, kType},
-    ItemLine{kComment, 17368, Own("txtKomentar_NKi", Kind::Text)},
-    ItemLine{Caption("Label70"), 16987, Own("cmbTypZadaniPlochy_i", Kind::Combo)},
+    ItemLine{Caption("lblKomentar_NKi"), 17368, Own("txtKomentar_NKi", Kind::Text)},
+    ItemLine{Caption("Label70"), 16987, Own("cmbTypZadaniPlochy_i", Kind::Combo), {}, Place::Wide},
     ItemLine{Caption("Label73"), 16991, Own("txtHrPlocha_i", Kind::Text)},
     ItemLine{Caption("Label89"), 17035, Own("txtSirka_i", Kind::Text)},
     ItemLine{Caption("Label90"), 17036, Own("txtVyska_i", Kind::Text)},
     ItemLine{Caption("Label71"), 16990, kArea},
-    ItemLine{Caption("Label75"), 16994, Own("WList_i", Kind::List), Own("cmdEdit_i", Kind::Button)},
-    ItemLine{Caption("Label76"), 16942, kU},
-    ItemLine{Caption("Label143", 10), 19762, Own("cmbMenenaKce", Kind::Combo, 11)},
-    ItemLine{Caption("Label85"), 16006, Own("cmbTypNK", Kind::Combo)},
-    ItemLine{Caption("Label80"), 9972, kUN},
-    ItemLine{Caption("Label87"), 16977, Own("txtUrqNK", Kind::Text), Own("txtUrcNK", Kind::Text)},
+    ItemLine{Caption("Label75"), 16994, Own("WList_i", Kind::List), Own("cmdEdit_i", Kind::Button), Place::Right},
+    ItemLine{Caption("Label76"), 16942, kU, {}, Place::Right},
+    ItemLine{Caption("Label143", 10), 19762, Own("cmbMenenaKce", Kind::Combo, 11), {}, Place::Wide},
+    ItemLine{Caption("Label85"), 16006, Own("cmbTypNK", Kind::Combo), {}, Place::Wide},
+    ItemLine{Caption("Label80"), 9972, kUN, {}, Place::Right},
+    ItemLine{Caption("Label87"), 16977, Own("txtUrqNK", Kind::Text), Own("txtUrcNK", Kind::Text), Place::Right},
 };
 constexpr std::array kOpaqueInteriorHidden{Own("cmbCislaOken_i", Kind::Combo), Own("cmbTypNK_KOD", Kind::Combo)};
 constexpr std::array kOpaqueInteriorCells{
@@ -59,15 +58,15 @@ constexpr std::array kOpaqueInteriorCells{
 constexpr std::array kGlazedInteriorLines{
     ItemLine{kNone, 0, kCheck},
     ItemLine{Caption("Label94"), 1454, kType},
-    ItemLine{kComment, 17368, Own("txtKomentar_PKi", Kind::Text)},
+    ItemLine{Caption("lblKomentar_PKi"), 17368, Own("txtKomentar_PKi", Kind::Text)},
     ItemLine{Caption("Label96"), 17077, kArea},
     ItemLine{Caption("Label98"), 17078, Own("txtPocet_i", Kind::Text)},
     ItemLine{Caption("Label99"), 17079, Own("txtArea", Kind::Text)},
-    ItemLine{Caption("Label101"), 16942, kU},
-    ItemLine{Caption("Label143"), 19358, Own("cmbMenenaKce", Kind::Combo, 1)},
-    ItemLine{Caption("Label103"), 16006, Own("cmbTypPK", Kind::Combo)},
-    ItemLine{Caption("Label104"), 9972, kUN},
-    ItemLine{Caption("Label106"), 16977, Own("txtUrqPK", Kind::Text), Own("txtUrcPK", Kind::Text)},
+    ItemLine{Caption("Label101"), 16942, kU, {}, Place::Right},
+    ItemLine{Caption("Label143"), 19358, Own("cmbMenenaKce", Kind::Combo, 1), {}, Place::Wide},
+    ItemLine{Caption("Label103"), 16006, Own("cmbTypPK", Kind::Combo), {}, Place::Wide},
+    ItemLine{Caption("Label104"), 9972, kUN, {}, Place::Right},
+    ItemLine{Caption("Label106"), 16977, Own("txtUrqPK", Kind::Text), Own("txtUrcPK", Kind::Text), Place::Right},
 };
 constexpr std::array kGlazedInteriorHidden{Own("cmbTypPK_KOD", Kind::Combo)};
 constexpr std::array kGlazedInteriorCells{
@@ -107,21 +106,21 @@ constexpr std::array kBridgeExteriorCells{
 constexpr std::array kOpaqueExteriorLines{
     ItemLine{kNone, 0, kCheck},
     ItemLine{Caption("Label123"), 1454, kType},
-    ItemLine{kComment, 17368, Own("txtKomentar_NKe", Kind::Text)},
-    ItemLine{Caption("Label124"), 16987, Own("cmbTypZadaniPlochy_e", Kind::Combo)},
+    ItemLine{Caption("lblKomentar_NKe"), 17368, Own("txtKomentar_NKe", Kind::Text)},
+    ItemLine{Caption("Label124"), 16987, Own("cmbTypZadaniPlochy_e", Kind::Combo), {}, Place::Wide},
     ItemLine{Caption("Label127"), 16991, Own("txtHrPlocha_e", Kind::Text)},
     ItemLine{Caption("Label129"), 17035, Own("txtSirka_e", Kind::Text)},
     ItemLine{Caption("Label131"), 17036, Own("txtVyska_e", Kind::Text)},
     ItemLine{Caption("Label125"), 16990, kArea},
-    ItemLine{Caption("Label133"), 16994, Own("WList_e", Kind::List), Own("cmdEdit_e", Kind::Button)},
-    ItemLine{Caption("Label134"), 16942, kU},
-    ItemLine{Caption("Label137"), 17020, Shared("cmbOrient", Kind::Combo)},
-    ItemLine{Caption("Label136"), 17021, Shared("txtAlfa", Kind::Text)},
-    ItemLine{Caption("Label138"), 1215, kFo},
-    ItemLine{Caption("Label139"), 1216, kFf},
-    ItemLine{Caption("Label140"), 1214, kFh},
-    ItemLine{Caption("Label141"), 17446, Shared("txtUred", Kind::Text), Own("chkpvUred", Kind::Check)},
-    ItemLine{Caption("lblEmisNKeCap"), 15971, Own("lblEmisNKe", Kind::Label), Own("chk2plast", Kind::Check)},
+    ItemLine{Caption("Label133"), 16994, Own("WList_e", Kind::List), Own("cmdEdit_e", Kind::Button), Place::Right},
+    ItemLine{Caption("Label134"), 16942, kU, {}, Place::Right},
+    ItemLine{Caption("Label137"), 17020, Shared("cmbOrient", Kind::Combo), {}, Place::Right},
+    ItemLine{Caption("Label136"), 17021, Shared("txtAlfa", Kind::Text), {}, Place::Right},
+    ItemLine{Caption("Label138"), 1215, kFo, {}, Place::Right},
+    ItemLine{Caption("Label139"), 1216, kFf, {}, Place::Right},
+    ItemLine{Caption("Label140"), 1214, kFh, {}, Place::Right},
+    ItemLine{Caption("Label141"), 17446, Shared("txtUred", Kind::Text), Own("chkpvUred", Kind::Check), Place::Right},
+    ItemLine{Caption("lblEmisNKeCap"), 15971, Own("lblEmisNKe", Kind::Label), Own("chk2plast", Kind::Check), Place::Right},
 };
 constexpr std::array kOpaqueExteriorHidden{Own("cmbCislaOken_e", Kind::Combo)};
 constexpr std::array kOpaqueExteriorCells{
@@ -145,18 +144,18 @@ constexpr std::array kOpaqueExteriorCells{
 constexpr std::array kGlazedExteriorLines{
     ItemLine{kNone, 0, kCheck},
     ItemLine{Caption("Label109"), 1454, kType},
-    ItemLine{kComment, 17368, Own("txtKomentar_PKe", Kind::Text)},
+    ItemLine{Caption("lblKomentar_PKe"), 17368, Own("txtKomentar_PKe", Kind::Text)},
     ItemLine{Caption("Label110"), 17077, kArea},
     ItemLine{Caption("Label112"), 17078, Own("txtPocet_e", Kind::Text)},
     ItemLine{Caption("Label113"), 17079, Own("txtArea", Kind::Text, 10)},
     ItemLine{Caption("Label115"), 16942, kU},
-    ItemLine{Caption("Label118"), 1211, Shared("txtG", Kind::Text)},
-    ItemLine{Caption("Label117"), 1212, Shared("txtFglaz", Kind::Text)},
-    ItemLine{Caption("Label119"), 17020, Shared("cmbOrient", Kind::Combo)},
-    ItemLine{Caption("Label120"), 1215, kFo},
-    ItemLine{Caption("Label121"), 1216, kFf},
-    ItemLine{Caption("Label122"), 1214, kFh},
-    ItemLine{Caption("lblEmisivitaCap"), 15971, Own("lblEmisivita", Kind::Label)},
+    ItemLine{Caption("Label118"), 1211, Shared("txtG", Kind::Text), {}, Place::Right},
+    ItemLine{Caption("Label117"), 1212, Shared("txtFglaz", Kind::Text), {}, Place::Right},
+    ItemLine{Caption("Label119"), 17020, Shared("cmbOrient", Kind::Combo), {}, Place::Right},
+    ItemLine{Caption("Label120"), 1215, kFo, {}, Place::Right},
+    ItemLine{Caption("Label121"), 1216, kFf, {}, Place::Right},
+    ItemLine{Caption("Label122"), 1214, kFh, {}, Place::Right},
+    ItemLine{Caption("lblEmisivitaCap"), 15971, Own("lblEmisivita", Kind::Label), {}, Place::Right},
 };
 constexpr std::array kGlazedExteriorCells{
     RecordCell{kCheck, "GlazedInUse_e", Cell::Check},
@@ -173,12 +172,12 @@ constexpr std::array kGlazedExteriorCells{
 };
 
 constexpr std::array kGroups{
-    ItemGroup{Group::GlazedInterior, 30, "SSTab4", kGlazedInteriorLines, 6, kGlazedInteriorHidden, kGlazedInteriorCells},
-    ItemGroup{Group::OpaqueInterior, 0, "SSTab5", kOpaqueInteriorLines, 9, kOpaqueInteriorHidden, kOpaqueInteriorCells},
-    ItemGroup{Group::BridgeInterior, 10, "", kBridgeLines, 4, kNoHidden, kBridgeInteriorCells},
-    ItemGroup{Group::GlazedExterior, 210, "SSTab6", kGlazedExteriorLines, 7, kNoHidden, kGlazedExteriorCells},
-    ItemGroup{Group::OpaqueExterior, 200, "SSTab7", kOpaqueExteriorLines, 9, kOpaqueExteriorHidden, kOpaqueExteriorCells},
-    ItemGroup{Group::BridgeExterior, 220, "", kBridgeLines, 4, kNoHidden, kBridgeExteriorCells},
+    ItemGroup{Group::GlazedInterior, 30, "SSTab4", kGlazedInteriorLines, kGlazedInteriorHidden, kGlazedInteriorCells},
+    ItemGroup{Group::OpaqueInterior, 0, "SSTab5", kOpaqueInteriorLines, kOpaqueInteriorHidden, kOpaqueInteriorCells},
+    ItemGroup{Group::BridgeInterior, 10, "", kBridgeLines, kNoHidden, kBridgeInteriorCells},
+    ItemGroup{Group::GlazedExterior, 210, "SSTab6", kGlazedExteriorLines, kNoHidden, kGlazedExteriorCells},
+    ItemGroup{Group::OpaqueExterior, 200, "SSTab7", kOpaqueExteriorLines, kOpaqueExteriorHidden, kOpaqueExteriorCells},
+    ItemGroup{Group::BridgeExterior, 220, "", kBridgeLines, kNoHidden, kBridgeExteriorCells},
 };
 
 constexpr std::array kHeaderNumbers{

@@ -30,13 +30,17 @@ struct ItemControl {
   [[nodiscard]] int index(int base, int position) const { return (perGroup ? offset : base + offset) + position; }
 };
 
-// A line on an item tab: a caption (label `label`, string `textId`) and up to two controls side by
-// side; a line without a caption holds only its controls.
+// Where a line stands on its item tab: the left or right column, or across the tab below both.
+enum class Place { Left, Right, Wide };
+
+// A line on an item tab: a caption (label `label`, string `textId`) and up to two controls; a line
+// without a caption holds only its controls.
 struct ItemLine {
   ItemControl label;  // kind Label; name "" for a line without a caption
   int textId;
   ItemControl first;
   ItemControl second{};
+  Place place = Place::Left;
 };
 
 // How a record field is shown and gathered.
@@ -64,7 +68,6 @@ struct ItemGroup {
   int base;                  // control index of the first item
   std::string_view tabStrip;  // SSTab4..SSTab7 ("" for the bridge tables)
   std::span<const ItemLine> lines;
-  std::size_t secondColumnFrom;        // lines from here on stand in the tab's right column
   std::span<const ItemControl> hidden;  // controls that hold values but are not shown
   std::span<const RecordCell> cells;
 };
