@@ -101,6 +101,8 @@ class frmFilebox6 : public DataPage {
   // The window list of opaque construction `position` (interior or exterior) into its list view, then
   // its net area.
   void FillWindowList(bool exterior, int position);
+  // The choice of the side's openings placed in opaque construction `position` (its cmdEdit button).
+  void EditWindowList(bool exterior, int position);
   void UpdateNetArea(bool exterior, int position);
   // Row look and the item tab's picture after its include box changed.
   void SetRowAppearance(int index);

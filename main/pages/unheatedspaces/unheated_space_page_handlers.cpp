@@ -7,6 +7,9 @@
 #include "common/number_text.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/zone_envelope_page.h"
+#include "main/pages/openings/frm_select_win_id_fb6.h"
+#include "main/pages/openings/unheated_opening_choice.h"
+#include "main/shell/window_placement.h"
 #include "main/pages/unheatedspaces/frm_filebox6.h"
 #include "main/pages/unheatedspaces/unheated_space_page_rules.h"
 #include "platform/text/fixed_text.h"
@@ -125,6 +128,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       vbf::ComboBox& mode = combo("cmbTypZadaniPlochy" + side, k);
       ChoiceFieldKeys(*this, mode);
       mode.Click += [this, exterior, k] { ApplyAreaMode(exterior, k); };
+      item<vbf::CommandButton>("cmdEdit" + side, k).Click += [this, exterior, k] { EditWindowList(exterior, k); };
       for (const char* dim : {"txtSirka", "txtVyska"})
         box(dim + side, k).Change += [this, k, side] {
           const float gross = value(box("txtSirka" + side, k)) * value(box("txtVyska" + side, k));
@@ -300,7 +304,7 @@ void frmFilebox6::FillWindowList(bool exterior, int k) {
     if (v != static_cast<float>(n) || n < 0 || n >= us::kItems) continue;
     const int index = (exterior ? 210 : 30) + n;
     const std::string comment = Trimmed(box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", n).text());
-    const std::string name = Trimmed(combo("txtJmeno", index).text());
+    const std::string name = Trimmed(chosenOrKept(combo("txtJmeno", index)));
     const float area = value(box("txtA", index));
     const float count = value(box(exterior ? "txtPocet_e" : "txtPocet_i", n));
     const bool in = check("chkVrstva", index).value() == 1;
@@ -315,6 +319,45 @@ void frmFilebox6::FillWindowList(bool exterior, int k) {
       row.subItemForeColors.assign(5, kGrey);
     }
   }
+}
+
+void frmFilebox6::EditWindowList(bool exterior, int k) {
+  StoreCurrentForm();
+  const std::string side = exterior ? "_e" : "_i";
+  const auto r = bufferAs<rec::UnheatedSpaceRecord>();
+  const int shown = (exterior ? SSTab7 : SSTab5).tab();
+  std::vector<int> used, forbidden;
+  for (std::size_t a = 0; a < us::kItems; ++a)
+    for (std::size_t slot = 0; slot < us::kItems; ++slot) {
+      const auto id = static_cast<int>(us::Slot("OpaqueWindows" + side, rec::unheated_space::window_slot(a, slot)).number(r.bytes()));
+      if (id != rec::unheated_space::kFreeWindowSlot) (static_cast<int>(a) == shown ? used : forbidden).push_back(id);
+    }
+  std::vector<openings::UnheatedOpening> side_openings;
+  for (int n = 0; n < us::kItems; ++n) {
+    const int index = (exterior ? 210 : 30) + n;
+    side_openings.push_back({chosenOrKept(combo("txtJmeno", index)), box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", n).text(),
+                             check("chkVrstva", index).value() == 1,
+                             exterior ? combo("cmbOrient", index).listIndex() : -1, value(box("txtA", index)),
+                             value(box(exterior ? "txtPocet_e" : "txtPocet_i", n))});
+  }
+  const std::optional<int> orientation =
+      exterior ? std::optional<int>(combo("cmbOrient", 200 + k).listIndex()) : std::nullopt;
+  openings::frmSelectWinID_FB6 dialog(
+      runtime(), exterior,
+      openings::UnheatedOpeningRows(side_openings, used, forbidden, orientation, services().decimalSeparator()));
+  shell::RestoreFormPosition(dialog, dialog.name(), services().shell.placement());
+  dialog.show(true);
+  const auto chosen = dialog.chosenIds();
+  if (dialog.loaded()) {
+    (void)shell::SaveFormPosition(services().shell.store, dialog, dialog.name());
+    (void)dialog.unload();
+  }
+  if (!chosen) return;  // Storno, Esc or the frame: the construction keeps its openings
+  vbf::ComboBox& list = combo("cmbCislaOken" + side, k);
+  list.clear();
+  for (int id : *chosen) list.addItem(std::to_string(id));
+  FillWindowList(exterior, k);
+  UpdateNetArea(exterior, k);
 }
 
 void frmFilebox6::UpdateNetArea(bool exterior, int k) {

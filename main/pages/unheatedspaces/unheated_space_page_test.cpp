@@ -10,6 +10,7 @@
 
 #include "common/records/record_file.h"
 #include "main/pages/framework/zone_solar_pages.h"
+#include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/unheatedspaces/unheated_space_page_fixture.h"
 #include "main/pages/unheatedspaces/unheated_space_page_rules.h"
 #include "main/pages/unheatedspaces/unheated_space_registration.h"
@@ -173,7 +174,7 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   Open(spaceFile());
   vbf::ListView& list = page->item<vbf::ListView>("WList_i", 0);
   ASSERT_EQ(list.itemCount(), 2);
-  EXPECT_EQ(list.item(1).text, " : vstup");  // the type is not in the task's lists
+  EXPECT_EQ(list.item(1).text, "Dveře : vstup");  // a type the task's lists miss keeps its name
   EXPECT_EQ(list.item(1).subItem(3), "4,00");
   EXPECT_EQ(Box("txtHrPlocha_i", 0).text(), "15,00");
   EXPECT_EQ(Box("txtA", 0).text(), "11,00");
@@ -196,6 +197,17 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   EXPECT_EQ(stored.i16("OpaqueWindows_i", rec::unheated_space::window_slot(0, 0)), 1);
   EXPECT_EQ(stored.i16("OpaqueWindows_i", rec::unheated_space::window_slot(0, 1)), 7);
   EXPECT_EQ(stored.i16("OpaqueWindows_i", rec::unheated_space::window_slot(0, 2)), -1);
+  // The choice of the side's openings: unticking the placed door and confirming frees the wall.
+  host.onModal("frmSelectWinID_FB6i", [](vbf::Form& f) {
+    auto& d = dynamic_cast<openings::frmSelectWinID_FB6&>(f);
+    ASSERT_EQ(d.lstView.itemCount(), 1);
+    EXPECT_TRUE(d.lstView.item(1).checked);
+    d.lstView.setItemChecked(d.lstView.item(1), false);
+    vbf::ui::click(d.cmdOK);
+  });
+  page->item<vbf::CommandButton>("cmdEdit_i", 0).press();
+  EXPECT_EQ(page->combo("cmbCislaOken_i", 0).listCount(), 0);
+  EXPECT_EQ(Box("txtA", 0).text(), "15,00");
   page->combo("cmbTypZadaniPlochy_i", 0).setListIndex(0);  // net area typed: the list no longer counts
   EXPECT_TRUE(Box("txtA", 0).enabled());
   EXPECT_FALSE(page->item<vbf::ListView>("WList_i", 0).enabled());
