@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/records/composition_record.h"
+#include "common/records/record_file.h"
 #include "common/records/unheated_space_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/framework/solar_task_fixture.h"
