@@ -12,6 +12,7 @@
 #include "main/pages/unheatedspaces/form_layouts.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/form_layout.h"
 
 namespace pages {
@@ -49,6 +50,11 @@ std::unique_ptr<vbf::Control> MakeControl(vbf::Form& page, const ItemControl& c,
     case Kind::Label: return std::make_unique<vbf::Label>(page, name, container, index);
     case Kind::List: return std::make_unique<vbf::ListView>(page, name, container, index);
     case Kind::Button: return std::make_unique<vbf::CommandButton>(page, name, container, index);
+    case Kind::Toolbar: {
+      auto bar = std::make_unique<vbf::Toolbar>(page, name, container, index);
+      bar->align = 0;
+      return bar;
+    }
   }
   return nullptr;
 }
@@ -77,7 +83,8 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
       Label2_20(*this, "Label2_20"), Label82(*this, "Label82"), Label2_0(*this, "Label2_0"), Label4_3(*this, "Label4_3", &SSTab2), Label4_4(*this, "Label4_4", &SSTab2),
       chkConstTemp(*this, "chkConstTemp"), chkZahrnout(*this, "chkZahrnout"), cmdInfoName(*this, "cmdInfoName", &SSTab2),
       ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"), pnlHeatBalance(*this, "pnlHeatBalance", &SSTab2),
-      pnlSeparating(*this, "pnlSeparating", &SSTab2), pnlTip(*this, "pnlTip"), grdLOP(*this, "grdLOP"),
+      pnlSeparating(*this, "pnlSeparating", &SSTab2), Toolbar1(*this, "Toolbar1", &SSTab2),
+      cmdGaraze(*this, "cmdGaraze", &SSTab2), pnlTip(*this, "pnlTip"), grdLOP(*this, "grdLOP"),
       trvSeznam(*this, "trvSeznam"), Label4_0(*this, "Label4_0"), Label23(*this, "Label23"), Label7(*this, "Label7"),
       BridgeHeads(*this, "BridgeHeads", kBridgeHeads), context_(std::move(context)),
       handOver_(*this, [this](int16_t row) { return bridgeRow(row); }, context_.tempFolder) {
@@ -188,6 +195,15 @@ void frmFilebox6::loadTexts() {
   const std::pair<int, int> heads[] = {{55, 1179}, {54, 1184}, {52, 1185}, {53, 1186},
                                        {7, 1179},  {6, 1184},  {3, 1185},  {5, 1186}};
   for (const auto& [k, id] : heads) BridgeHeads[k].setCaption(text(id));
+  Toolbar1.align = 0;
+  Toolbar1.setToolTipText(text(17431));
+  vbf::ToolButton& pages = Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+  pages.addMenu("S0x", text(17417));
+  pages.addMenu("L0x", text(17371));
+  pages.addMenu("O0x", text(17432));
+  pages.addMenu("Clear", text(17422));
+  cmdGaraze.setCaption(text(8605));
+  cmdGaraze.setToolTipText(text(8606));
   cmbTypVyp.addItem(text(17445));
   cmbTypVyp.addItem(text(17444));
   for (const ItemGroup& g : unheatedspaces::ItemGroups())
@@ -196,6 +212,18 @@ void frmFilebox6::loadTexts() {
         if (!line.label.name.empty()) item<vbf::Label>(line.label.name, line.label.index(g.base, k)).setCaption(text(line.textId));
       vbf::CheckBox& in = check("chkVrstva", g.base + k);
       in.setCaption(g.tabStrip.empty() ? std::to_string(k + 1) : text(16985));
+      if (g.tabStrip.empty()) continue;
+      const bool opaque = g.group == unheatedspaces::Group::OpaqueInterior || g.group == unheatedspaces::Group::OpaqueExterior;
+      auto& bar = item<vbf::Toolbar>("Toolbar2", g.base + k);
+      bar.setToolTipText(text(opaque ? 17437 : 17436));
+      vbf::ToolButton& add = bar.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+      if (opaque) {
+        add.addMenu("S0x", text(17417));
+      } else {
+        add.addMenu("O0x", text(17432));
+        add.addMenu("L0x", text(17371));
+      }
+      add.addMenu("Clear", text(17422));
     }
   for (int k = 0; k < unheatedspaces::kItems; ++k) {
     check("chkpvUred", k).setCaption(text(17447));

@@ -23,6 +23,7 @@
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/unheatedspaces/unheated_space_controls.h"
 #include "main/pages/unheatedspaces/unheated_space_types.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
@@ -45,6 +46,10 @@ struct UnheatedSpacePageContext {
   ZonePageLink* zonePage = nullptr;  // txtFN: the page file, its last two characters the zone
   int calculationType = 0;           // the task page's cmbTypVypoctu: 1 and 2 skip the U,N,20 checks
   GroundReductionAsk groundReduction;  // unset: the calculator answers "cancelled"
+  // Opens a task-wide page of the table of pages ("frmFilebox22" compositions, "frmFilebox23" window
+  // types, "frmFilebox28" curtain-wall types, "frmFilebox13" energy use in unheated spaces) on the named
+  // type. Unset: no such page in this program.
+  std::function<void(std::string_view page, const std::string& typeName)> openPage;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its result
 };
 
@@ -66,6 +71,8 @@ class frmFilebox6 : public DataPage {
   vbf::CheckBox chkConstTemp, chkZahrnout;
   vbf::CommandButton cmdInfoName, ToolKatKci, ToolKatDet;
   vbf::Panel3D pnlHeatBalance, pnlSeparating, pnlTip;  // SSPanel4(13), SSPanel4(14)
+  vbf::Toolbar Toolbar1;                         // the type pages of the approximate construction
+  vbf::CommandButton cmdGaraze;                  // energy use in the task's unheated spaces (DT4)
   vbf::Grid grdLOP;                              // curtain-wall values, rows 1..11, columns 1..4
   vbf::TreeView trvSeznam;
   vbf::Label Label4_0, Label23, Label7;
@@ -127,6 +134,9 @@ class frmFilebox6 : public DataPage {
   [[nodiscard]] const std::vector<unheatedspaces::GlazedTypeEntry>& glazedTypes() const { return glazedTypes_; }
   // The type lists again from the task's DT6, DT7 and DT8.
   void LoadTypeLists();
+  // A type toolbar's menu item ("S0x", "O0x", "L0x": the type page, then the lists again and the row's
+  // type chosen again; "Clear": no type) for row `index`, or for the approximate construction (-1).
+  void TypePagesMenu(int index, std::string_view key);
 
  private:
   void createItemControls();

@@ -48,10 +48,12 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"cmbTypVyp", -1, 4440, 450, 7200, kBox, 0});
   p.push_back({"Label3", 0, 120, 900, 4200, 255, 0});
   p.push_back({"txtString", -1, 4440, 870, 6600, kBox, 0});
-  p.push_back({"cmbString", -1, 4440, 870, 7200, kBox, 0});
+  p.push_back({"cmbString", -1, 4440, 870, 6600, kBox, 0});
+  p.push_back({"Toolbar1", -1, 11100, 870, 540, kBox, 0});
   p.push_back({"cmdInfoName", -1, 11160, 870, 480, kBox, 0});
   p.push_back({"pnlHeatBalance", -1, 120, 1320, 11520, 2700, 0});
   p.push_back({"pnlSeparating", -1, 120, 1320, 11520, 5100, 0});
+  p.push_back({"cmdGaraze", -1, 8640, 6120, 3000, 375, 0});
   p.push_back({"Label4_3", -1, 120, 6600, 11520, 480, 0});
   p.push_back({"Label4_4", -1, 120, 7140, 11520, 480, 0});
   // The heat balance of the space.
@@ -126,6 +128,12 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
     }
     const Twips control = l.place == Place::Left ? kLeftControl : kRightControl;
     at(l.label, x, y, control - x - 60, kCaptionLines);
+    if (l.second.kind == Kind::Toolbar) {  // the type list with its type pages beside it
+      at(l.first, control, y, 2160, kBox);
+      at(l.second, control + 2220, y, 480, kBox);
+      y += kLinePitch;
+      continue;
+    }
     const bool pair = !l.second.name.empty() && l.second.kind != Kind::Check;
     const Twips w = l.place == Place::Left ? LeftWidth(l.first)
                     : pair                  ? 840

@@ -15,6 +15,7 @@ constexpr ItemControl kNone{};
 
 constexpr ItemControl kCheck = Shared("chkVrstva", Kind::Check);
 constexpr ItemControl kType = Shared("txtJmeno", Kind::Combo);
+constexpr ItemControl kTypePages = Shared("Toolbar2", Kind::Toolbar);  // the type pages of the row
 constexpr ItemControl kArea = Shared("txtA", Kind::Text);
 constexpr ItemControl kU = Shared("txtU", Kind::Text);
 constexpr ItemControl kUN = Shared("txtUN", Kind::Text);
@@ -25,7 +26,7 @@ constexpr ItemControl kFh = Shared("txtFh", Kind::Text);
 // ---- opaque constructions between the zone and the space (SSTab5, items 0..9)
 constexpr std::array kOpaqueInteriorLines{
     ItemLine{kNone, 0, kCheck},
-    ItemLine{Caption("Label68"), 1454, kType},
+    ItemLine{Caption("Label68"), 1454, kType, kTypePages},
     ItemLine{Caption("lblKomentar_NKi"), 17368, Own("txtKomentar_NKi", Kind::Text)},
     ItemLine{Caption("Label70"), 16987, Own("cmbTypZadaniPlochy_i", Kind::Combo), {}, Place::Wide},
     ItemLine{Caption("Label73"), 16991, Own("txtHrPlocha_i", Kind::Text)},
@@ -57,7 +58,7 @@ constexpr std::array kOpaqueInteriorCells{
 // ---- openings between the zone and the space (SSTab4, items 30..39)
 constexpr std::array kGlazedInteriorLines{
     ItemLine{kNone, 0, kCheck},
-    ItemLine{Caption("Label94"), 1454, kType},
+    ItemLine{Caption("Label94"), 1454, kType, kTypePages},
     ItemLine{Caption("lblKomentar_PKi"), 17368, Own("txtKomentar_PKi", Kind::Text)},
     ItemLine{Caption("Label96"), 17077, kArea},
     ItemLine{Caption("Label98"), 17078, Own("txtPocet_i", Kind::Text)},
@@ -105,7 +106,7 @@ constexpr std::array kBridgeExteriorCells{
 // ---- opaque constructions between the space and the exterior or the ground (SSTab7, items 200..209)
 constexpr std::array kOpaqueExteriorLines{
     ItemLine{kNone, 0, kCheck},
-    ItemLine{Caption("Label123"), 1454, kType},
+    ItemLine{Caption("Label123"), 1454, kType, kTypePages},
     ItemLine{Caption("lblKomentar_NKe"), 17368, Own("txtKomentar_NKe", Kind::Text)},
     ItemLine{Caption("Label124"), 16987, Own("cmbTypZadaniPlochy_e", Kind::Combo), {}, Place::Wide},
     ItemLine{Caption("Label127"), 16991, Own("txtHrPlocha_e", Kind::Text)},
@@ -143,7 +144,7 @@ constexpr std::array kOpaqueExteriorCells{
 // ---- openings between the space and the exterior (SSTab6, items 210..219)
 constexpr std::array kGlazedExteriorLines{
     ItemLine{kNone, 0, kCheck},
-    ItemLine{Caption("Label109"), 1454, kType},
+    ItemLine{Caption("Label109"), 1454, kType, kTypePages},
     ItemLine{Caption("lblKomentar_PKe"), 17368, Own("txtKomentar_PKe", Kind::Text)},
     ItemLine{Caption("Label110"), 17077, kArea},
     ItemLine{Caption("Label112"), 17078, Own("txtPocet_e", Kind::Text)},

@@ -18,7 +18,7 @@ namespace pages::unheatedspaces {
 
 inline constexpr int kItems = 10;
 
-enum class Kind { Text, Combo, Check, Label, List, Button };
+enum class Kind { Text, Combo, Check, Label, List, Button, Toolbar };
 
 // One control of an item: control array `name`, element `offset` + item position (per-group arrays)
 // or `offset` + the group's base (arrays shared by the groups, offset 0).

@@ -50,6 +50,11 @@ void frmFilebox6::wireFields() {
     UpdateOverviewLine();
   };
   for (vbf::ComboBox* c : {&cmbTypVyp, &cmbString, &cmbTyp}) ChoiceFieldKeys(*this, *c);
+  Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { TypePagesMenu(-1, m.key); };
+  cmdGaraze.Click += [this] {
+    StoreCurrentForm();
+    if (context_.openPage) context_.openPage("frmFilebox13", "");
+  };
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
   txtString.Change += [this] { UpdateOverviewLine(); };
@@ -105,6 +110,11 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
           pnlTip.setCaption(text(834));
         }
       };
+      if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {
+        b->LostFocus += [this, b, rule = *rule] {
+          b->setText(number(us::ApplyLeavingRule(rule, value(*b)), rule.pattern));
+        };
+      }
       b->LostFocus += [this] {
         services().globals.CurrentRowNumber = 0;
         for (int item : {2, 3, 8}) skeleton().mnuPomuckyItem[item].setEnabled(false);
@@ -114,6 +124,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     if (IsBridge(g)) continue;
     vbf::ComboBox& type = combo("txtJmeno", index);
     ChoiceFieldKeys(*this, type);
+    item<vbf::Toolbar>("Toolbar2", index).ButtonMenuClick += [this, index](vbf::ButtonMenu& m) { TypePagesMenu(index, m.key); };
     type.Click += [this, index] { RowTypeChosen(index); };
     if (!exterior) {
       vbf::ComboBox& codes = combo(IsOpaque(g) ? "cmbTypNK" : "cmbTypPK", k);
@@ -462,6 +473,51 @@ void frmFilebox6::LoadTypeLists() {
   cmbString.clear();
   for (const auto& t : opaqueTypes_) cmbString.addItem(t.name);
   for (const auto& t : glazedTypes_) cmbString.addItem(t.text);
+}
+
+namespace {
+
+// The name a type page opens on (the list's text less its kind prefix where the page needs the name).
+std::string HandedOverName(std::string_view key, const std::string& text, bool picker) {
+  const std::string trimmed = Trimmed(text);
+  const auto withoutPrefix = [&text] { return text.size() > 2 ? Trimmed(text.substr(2)) : std::string(); };
+  if (key == "S0x") return trimmed;
+  if (key == "L0x") return withoutPrefix();
+  return picker || trimmed.starts_with("¨") ? withoutPrefix() : trimmed;  // O0x
+}
+
+}  // namespace
+
+void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
+  vbf::ComboBox& list = index < 0 ? cmbString : combo("txtJmeno", index);
+  const auto chosen = [this, index] {
+    if (index < 0) ApproxTypeChosen();
+    else RowTypeChosen(index);
+  };
+  if (key == "Clear") {
+    kept_.erase(&list);
+    list.setListIndex(-1);
+    chosen();
+    UpdateOverviewLine();
+    return;
+  }
+  const std::string_view page = key == "S0x" ? "frmFilebox22" : key == "O0x" ? "frmFilebox23" : "frmFilebox28";
+  StoreCurrentForm();
+  const std::string old = chosenOrKept(list);
+  if (context_.openPage) context_.openPage(page, HandedOverName(key, old, index < 0));
+  setHourglass(true);
+  LoadTypeLists();
+  setHourglass(false);
+  ShowCurrentForm(kShowOnLoad);
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.listCount(); ++i) entries.push_back(list.list(i));
+  int at = us::FindEntry(entries, old);
+  if (at < 0) at = us::FindEntry(entries, chosenOrKept(list));
+  if (at >= 0 && at != list.listIndex()) {
+    list.setListIndex(at);
+    chosen();
+  }
+  SelectFormFromList(CurrentForm());
 }
 
 // ---- choices whose stored text the list does not hold keep it until the user chooses

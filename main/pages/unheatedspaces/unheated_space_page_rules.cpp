@@ -151,6 +151,22 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
   return row;
 }
 
+std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridgeRow) {
+  if (control == "txtA") {
+    if (bridgeRow) return LeavingFieldRule{0, std::nullopt, false, "#########0.000#"};  // lengths as typed
+    return LeavingFieldRule{0, std::nullopt, true, "#########0.00##"};
+  }
+  for (std::string_view factor : {"txtAlfa", "txtFglaz", "txtFh", "txtFo", "txtFf"})
+    if (control == factor) return LeavingFieldRule{0, 1.0f, true, "#########0.00##"};
+  return std::nullopt;
+}
+
+float ApplyLeavingRule(const LeavingFieldRule& rule, float value) {
+  if (rule.clampLower && !(value >= rule.lower)) value = rule.lower;  // NaN too
+  if (rule.upper && value > *rule.upper) value = *rule.upper;
+  return value;
+}
+
 std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta) {
   struct Row {
     std::string_view code;

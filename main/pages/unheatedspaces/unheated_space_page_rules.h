@@ -49,6 +49,17 @@ struct OverviewRow {
 };
 [[nodiscard]] OverviewRow OverviewOf(const common::records::UnheatedSpaceRecord& r, char separator);
 
+// What leaving an item's area, length or factor field does to its value: areas are not negative,
+// factors lie in 0..1; the text then takes the pattern. nullopt for the other fields.
+struct LeavingFieldRule {
+  float lower = 0;
+  std::optional<float> upper;
+  bool clampLower = true;
+  std::string_view pattern;
+};
+[[nodiscard]] std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridgeRow);
+[[nodiscard]] float ApplyLeavingRule(const LeavingFieldRule& rule, float value);
+
 // U,N,20 of a requirement code, and U,rq and U,rec for the zone's design temperature; nullopt for the
 // user's own codes ("IndivInput", "CoolCham11") and codes the table does not know.
 struct RequirementValues {

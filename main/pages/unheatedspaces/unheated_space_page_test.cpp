@@ -38,6 +38,7 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
     auto c = Context(file);
     c.groundReduction = std::move(ground);
     c.calculationType = calculationType;
+    c.openPage = [this](std::string_view p, const std::string& name) { opened.emplace_back(p, name); };
     page = std::make_unique<frmFilebox6>(rt, pageServices, std::move(c));
     page->show();
     host.idle();
@@ -62,6 +63,7 @@ class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected Unheat
   }
   vbf::TextBox& Box(std::string_view name, int index) { return page->box(name, index); }
   std::unique_ptr<frmFilebox6> page;
+  std::vector<std::pair<std::string, std::string>> opened;  // the type pages asked for
 };
 
 TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
@@ -125,6 +127,25 @@ TEST_F(UnheatedSpacePageTest, ShowingConvertsAndRoundsAsTheFormShowsIt) {
   (void)page->unload();
 }
 
+TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
+  Open(spaceFile());
+  struct Case {
+    const char* field;
+    int index;
+    std::string typed, shown;
+  };
+  const Case cases[] = {{"txtA", 0, "-3", "0,00"},          {"txtA", 0, "12,345", "12,345"},
+                        {"txtA", 12, "-2", "-2,000"},        // a bridge's length is not corrected
+                        {"txtAlfa", 200, "1,5", "1,00"},     {"txtFh", 210, "-0,2", "0,00"},
+                        {"txtFglaz", 210, "0,755", "0,755"}, {"txtU", 0, "-1", "-1"}};  // no rule for U
+  for (const Case& c : cases) {
+    Box(c.field, c.index).setText(c.typed);
+    Box(c.field, c.index).LostFocus();
+    EXPECT_EQ(Box(c.field, c.index).text(), c.shown) << c.field << c.index << " " << c.typed;
+  }
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
   Open(spaceFile());
   vbf::ui::chooseTab(page->SSTab2, 1);
@@ -159,6 +180,17 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   page->cmbString.setListIndex(0);
   EXPECT_EQ(page->txtNumber[4].text(), "0,300");
   EXPECT_EQ(page->cmbTyp_KOD.text(), "WallIntU11");
+
+  // The type pages: the page named by the menu item, on the row's type; the type chosen again after.
+  page->TypePagesMenu(1, "S0x");
+  page->combo("txtJmeno", 30).setText("");  // a window row without a type
+  page->TypePagesMenu(30, "L0x");
+  const std::vector<std::pair<std::string, std::string>> expected = {{"frmFilebox22", "Obvodová stěna"},
+                                                                     {"frmFilebox28", ""}};
+  EXPECT_EQ(opened, expected);
+  EXPECT_EQ(page->combo("txtJmeno", 1).text(), "Obvodová stěna");
+  page->TypePagesMenu(1, "Clear");
+  EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), -1);
   (void)page->unload();
 }
 

@@ -16,8 +16,8 @@ namespace pages {
 
 extern const ZoneDataPageRow& kUnheatedSpacePageRow;
 
-PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const std::string& task_base,
-                                const PageHandOver& hand_over);
+PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
+                                const std::string& task_base, const PageHandOver& hand_over);
 
 void RegisterUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
 
