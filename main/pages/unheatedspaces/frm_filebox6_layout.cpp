@@ -52,7 +52,7 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"Toolbar1", -1, 11100, 870, 540, kBox, 0});
   p.push_back({"cmdInfoName", -1, 11160, 870, 480, kBox, 0});
   p.push_back({"pnlHeatBalance", -1, 120, 1320, 11520, 2700, 0});
-  p.push_back({"pnlSeparating", -1, 120, 1320, 11520, 5100, 0});
+  p.push_back({"pnlSeparating", -1, 120, 1320, 11520, 4680, 0});
   p.push_back({"cmdGaraze", -1, 8640, 6120, 3000, 375, 0});
   p.push_back({"Label4_3", -1, 120, 6600, 11520, 480, 0});
   p.push_back({"Label4_4", -1, 120, 7140, 11520, 480, 0});
@@ -83,12 +83,12 @@ void GeneralTab(std::vector<ControlPlacement>& p) {
   p.push_back({"txtNumber", 6, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 6, 4176, y, 132, kBox});
   y += 420;
-  p.push_back({"Label82", -1, 120, y - 60, 3060, 390});
+  p.push_back({"Label82", -1, 120, y - 30, 3060, 585});
   p.push_back({"txtNumber", 9, 3240, y, 1068, kBox});
   p.push_back({"cmdNumber", 9, 4176, y, 132, kBox});
   p.push_back({"txtNumber", 10, 4440, y, 1068, kBox});
   p.push_back({"cmdNumber", 10, 5376, y, 132, kBox});
-  y += 420;
+  y += 660;
   p.push_back({"Label1", -1, 120, y, 3000, 255});
   p.push_back({"cmbMenenaKce", 0, 3240, y - 30, 4800, kBox});
   y += 420;
