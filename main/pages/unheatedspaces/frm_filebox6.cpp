@@ -69,6 +69,7 @@ PageTraits frmFilebox6::Traits() {
   t.listColumns = {2000, 1200, 2000, 2000, 1300, 1100, 800};
   t.position.lastFormPicture = "14";
   t.position.nextFormPicture = "15";
+  t.refusesLockedHelpValue = true;  // a computed value (gross area, total area) takes no picked help value
   return t;
 }
 
@@ -121,7 +122,10 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   loadCodeLists();
   addToolsMenu();
   wireFields();
-  Load += [this] { LoadTypeLists(); };  // before the lifecycle's first form is shown
+  Load += [this] {  // before the lifecycle's first form is shown
+    LoadTypeLists();
+    for (vbf::TabControl* t : {&SSTab1, &SSTab3}) t->setTabEnabled(2, context_.bridgesEnabled);
+  };
   WireZoneEnvelopePageLifecycle(*this, context_.zonePage, 1345, zone_, [this] { return CloseChecks(); });
   Activate += [this] { showing_ = false; };
 }

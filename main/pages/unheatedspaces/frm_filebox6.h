@@ -45,6 +45,7 @@ struct UnheatedSpacePageContext {
   std::string taskBase;              // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN: the page file, its last two characters the zone
   int calculationType = 0;           // the task page's cmbTypVypoctu: 1 and 2 skip the U,N,20 checks
+  bool bridgesEnabled = true;        // the zone page's chkUmoznitZadaniPsi: the bridge tables are offered
   GroundReductionAsk groundReduction;  // unset: the calculator answers "cancelled"
   // Opens a task-wide page of the table of pages ("frmFilebox22" compositions, "frmFilebox23" window
   // types, "frmFilebox28" curtain-wall types, "frmFilebox13" energy use in unheated spaces) on the named

@@ -370,6 +370,7 @@ TEST_F(UnheatedSpacePageTest, OpenedThroughTheTableOfPagesForTheZone) {
   host.onModal("frmFilebox6", [](vbf::Form& f) {
     auto& p = dynamic_cast<frmFilebox6&>(f);
     EXPECT_EQ(p.caption(), "OBÁLKA ZÓNY č. 1 : Nevytápěné prostory a zimní zahrady");
+    EXPECT_FALSE(p.SSTab3.tabEnabled(2));  // the zone enters no bridges in detail
     p.txtNumber[2].setText("0,8");
     (void)p.unload();
   });
