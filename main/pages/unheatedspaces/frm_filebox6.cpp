@@ -6,6 +6,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "main/calculators/required_u_request.h"
 #include "main/pages/framework/frm_cislo_radky.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/framework/zone_envelope_page.h"
@@ -298,8 +299,14 @@ void frmFilebox6::addToolsMenu() {
   tools[2].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
   tools[3].Click += [this] {
     vbf::Control* active = activeControl();
-    if (active != nullptr && active->name() == "txtUred" && active->index() >= 200 && active->index() < 210)
-      OpenGroundReductionCalculator(active->index() - 200);
+    if (active == nullptr) return;
+    const std::string& name = active->name();
+    const int i = active->index();
+    if (name == "txtUred" && i >= 200 && i < 210) OpenGroundReductionCalculator(i - 200);
+    else if (name == "txtNumber" && (i == 6 || i == 9 || i == 10)) FillURequirements(-1);
+    else if (name == "txtUN") FillURequirements(i);
+    else if (name == "txtUrqNK" || name == "txtUrcNK") FillURequirements(i);
+    else if (name == "txtUrqPK" || name == "txtUrcPK") FillURequirements(30 + i);
   };
   tools[5].Click += [this] { shell::ShowPageOptions(runtime(), services().shell); };
   tools[8].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
@@ -382,6 +389,25 @@ void frmFilebox6::ClearGroundReduction(int position) {
                         "GroundCalcUsed_e"})
     unheatedspaces::Slot(f, e).setNumber(r.mutable_bytes(), 0.0);
   setBuffer(r);
+}
+
+void frmFilebox6::FillURequirements(int index) {
+  const bool approx = index < 0, opaque = index >= 0 && index < 10;
+  const int k = opaque ? index : index - 30;
+  const std::string code = approx ? cmbTyp_KOD.text() : combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k).text();
+  const auto answer = calculators::AskRequiredU2011(runtime(), services().decimalSeparator(),
+                                                    services().shell.NationalVariant == "CZ", code, zoneTemperature(),
+                                                    services().shell.placement());
+  if (!answer) return;
+  vbf::TextBox* fields[] = {approx ? &txtNumber[6] : &box("txtUN", index),
+                            approx ? &txtNumber[9] : &box(opaque ? "txtUrqNK" : "txtUrqPK", k),
+                            approx ? &txtNumber[10] : &box(opaque ? "txtUrcNK" : "txtUrcPK", k)};
+  const char sep = services().decimalSeparator();
+  std::string results[] = {answer->un20, answer->urq, answer->urec};
+  for (int f = 0; f < 3; ++f) {
+    common::FixDecimalSeparator(results[f], sep);  // either decimal sign
+    fields[f]->setText(number(common::TextToNumber(results[f], sep), "0.00"));
+  }
 }
 
 std::string frmFilebox6::number(float v, std::string_view pattern) const {

@@ -116,6 +116,9 @@ class frmFilebox6 : public DataPage {
   void SetRowAppearance(int index);
   void RebuildSpaceTree();
   void UpdateOverviewLine();
+  // The required-U window for the approximate construction (-1) or interior row `index` (0..9 opaque,
+  // 30..39 glazed): its three results into the row's requirement fields.
+  void FillURequirements(int index);
   // The ground-reduction calculator for exterior construction `position` (0..9); clearing its box
   // drops the stored inputs.
   void OpenGroundReductionCalculator(int position);
@@ -145,6 +148,7 @@ class frmFilebox6 : public DataPage {
   void loadCodeLists();
   void wireFields();
   void wireItemGroup(const unheatedspaces::ItemGroup& group);
+  void wireRequirementTool(vbf::TextBox& box);
   void addToolsMenu();
   void showRecord(const common::records::UnheatedSpaceRecord& r);
   void showItems(const common::records::UnheatedSpaceRecord& r, const unheatedspaces::ItemGroup& group, bool oldTag);

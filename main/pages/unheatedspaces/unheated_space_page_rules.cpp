@@ -1,11 +1,11 @@
 #include "main/pages/unheatedspaces/unheated_space_page_rules.h"
 
-#include <array>
 #include <cmath>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/required_u.h"
 #include "main/pages/ground/frm_filebox5.h"
 #include "platform/text/fixed_text.h"
@@ -168,27 +168,12 @@ float ApplyLeavingRule(const LeavingFieldRule& rule, float value) {
 }
 
 std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta) {
-  struct Row {
-    std::string_view code;
-    int row;
-    bool heavy;
-  };
-  static constexpr std::array kWindowRows{Row{"RoofFlat11", 0, true},  Row{"WinExtVe11", 15, true},
-                                          Row{"DoorExtV11", 16, true}, Row{"WinDoHTe11", 17, true},
-                                          Row{"WinDoTeE11", 17, true}, Row{"WinExtSl11", 18, true},
-                                          Row{"WinExtST11", 19, true}};
-  const std::string_view c = platform::text::trim_blanks(code);
-  std::optional<calculators::RequiredURow> found;
-  for (const Row& w : kWindowRows)
-    if (w.code == c) found = calculators::RequiredURow{w.row, w.heavy};
-  if (!found) {
-    const calculators::RequiredURow opaque = calculators::RequiredURowOfCode(c);
-    if (opaque.row != 0) found = opaque;
-  }
-  if (!found) return std::nullopt;  // own codes, curtain walls (they need the glazed share) and others
+  constexpr int kCurtainWallKind = 20;  // needs the glazed share, which the code does not give
+  const auto kind = calculators::RequiredUKindOf2011(platform::text::trim_blanks(code));
+  if (!kind || kind->position == kCurtainWallKind) return std::nullopt;  // own codes and other sets
   calculators::RequiredUInput in;
-  in.row = found->row;
-  in.heavy = found->heavy;
+  in.row = kind->position;
+  in.heavy = kind->option != 1;
   in.thetaI = theta;
   in.thetaIm = theta;
   const calculators::RequiredUResult res = calculators::CalculateRequiredU(in);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/unheatedspaces/unheated_space_page_fixture.h"
@@ -180,6 +181,24 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   page->cmbString.setListIndex(0);
   EXPECT_EQ(page->txtNumber[4].text(), "0,300");
   EXPECT_EQ(page->cmbTyp_KOD.text(), "WallIntU11");
+
+  // The required-U window opens on the row's code and the zone's temperature; its results come back.
+  page->combo("cmbTypNK", 1).setListIndex(1);  // WallExtL11: a light wall
+  host.onModal("frmUrq_Urc", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    EXPECT_EQ(d.cmbTyp.listIndex(), 3);
+    EXPECT_TRUE(d.optE3[1].value());
+    EXPECT_EQ(d.txtTi.text(), "20,0");
+    d.lblUN20.setCaption("0,123"), d.lblUpoz.setCaption("0.2"), d.lblUdop.setCaption("0,15");
+    d.hide();
+  });
+  page->FillURequirements(1);
+  EXPECT_EQ(Box("txtUN", 1).text(), "0,12");
+  EXPECT_EQ(Box("txtUrqNK", 1).text(), "0,20");
+  EXPECT_EQ(Box("txtUrcNK", 1).text(), "0,15");
+  page->combo("cmbTypNK", 1).setListIndex(23);  // a cold store: no calculation, a warning
+  host.expectMsgBox(Contains("mrazíren a chladíren"));
+  page->FillURequirements(1);
 
   // The type pages: the page named by the menu item, on the row's type; the type chosen again after.
   page->TypePagesMenu(1, "S0x");
