@@ -6,10 +6,13 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "main/calculators/area_request.h"
+#include "main/calculators/reductionfactor/frm_calc_b2.h"
 #include "main/calculators/required_u_request.h"
 #include "main/pages/framework/frm_cislo_radky.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/framework/zone_envelope_page.h"
+#include "main/pages/servicedialogs/frm_objem.h"
 #include "main/pages/unheatedspaces/form_layouts.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
@@ -23,6 +26,10 @@ namespace rec = common::records;
 using unheatedspaces::ItemControl;
 using unheatedspaces::ItemGroup;
 using unheatedspaces::Kind;
+
+constexpr std::string_view kComputedAreaText =
+    "Čistá plocha konstrukce se při zadání hrubé plochy a výplní otvorů počítá automaticky a nelze ji zadat "
+    "pomocným výpočtem. Zvolte nejprve způsob zadání plochy bez vazby na okna.";
 
 std::initializer_list<int> kEleven{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 std::initializer_list<int> kMarkers{0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
@@ -303,6 +310,8 @@ void frmFilebox6::addToolsMenu() {
     const std::string& name = active->name();
     const int i = active->index();
     if (name == "txtUred" && i >= 200 && i < 210) OpenGroundReductionCalculator(i - 200);
+    else if (name == "txtNumber" && (i == 0 || i == 3 || i == 5)) HeaderCalculation(i);
+    else if (name == "txtA" && ((i >= 0 && i < 10) || (i >= 30 && i < 40) || i >= 200 && i < 220)) RowArea(i);
     else if (name == "txtNumber" && (i == 6 || i == 9 || i == 10)) FillURequirements(-1);
     else if (name == "txtUN") FillURequirements(i);
     else if (name == "txtUrqNK" || name == "txtUrcNK") FillURequirements(i);
@@ -408,6 +417,36 @@ void frmFilebox6::FillURequirements(int index) {
     common::FixDecimalSeparator(results[f], sep);  // either decimal sign
     fields[f]->setText(number(common::TextToNumber(results[f], sep), "0.00"));
   }
+}
+
+void frmFilebox6::HeaderCalculation(int index) {
+  const char sep = services().decimalSeparator();
+  std::optional<std::string> result;
+  std::string_view pattern = "###0.0#";
+  if (index == 0) {
+    result = servicedialogs::AskAirVolume(runtime(), sep);
+  } else if (index == 3) {
+    result = calculators::AskArea(runtime(), sep, services().shell.placement());
+    pattern = "#####0.0##";
+  } else if (index == 5 && chkConstTemp.value() == 0) {  // a constant temperature takes no factor
+    const std::string interior = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, sep);
+    result = calculators::AskReductionFactor(runtime(), sep, interior, context_.designOutdoorTemperature,
+                                             calculators::AdjacentSpace::UnheatedSpace, &services().shell);
+    pattern = "#####0.0##";
+  }
+  if (!result || *result == "-100") return;
+  common::FixDecimalSeparator(*result, sep);
+  txtNumber[index].setText(number(common::TextToNumber(*result, sep), pattern));
+}
+
+void frmFilebox6::RowArea(int index) {
+  if (box("txtA", index).locked() || !box("txtA", index).enabled()) {  // the net area follows the gross area
+    host().beep();
+    (void)host().msgBox(std::string(kComputedAreaText), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+    return;
+  }
+  if (const auto area = calculators::AskArea(runtime(), services().decimalSeparator(), services().shell.placement()))
+    box("txtA", index).setText(*area);
 }
 
 std::string frmFilebox6::number(float v, std::string_view pattern) const {

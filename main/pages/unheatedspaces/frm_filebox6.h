@@ -45,7 +45,8 @@ struct UnheatedSpacePageContext {
   std::string taskBase;              // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN: the page file, its last two characters the zone
   int calculationType = 0;           // the task page's cmbTypVypoctu: 1 and 2 skip the U,N,20 checks
-  bool bridgesEnabled = true;        // the zone page's chkUmoznitZadaniPsi: the bridge tables are offered
+  bool bridgesEnabled = true;
+  float designOutdoorTemperature = -15;  // the task's, proposed by the b calculator        // the zone page's chkUmoznitZadaniPsi: the bridge tables are offered
   GroundReductionAsk groundReduction;  // unset: the calculator answers "cancelled"
   // Opens a task-wide page of the table of pages ("frmFilebox22" compositions, "frmFilebox23" window
   // types, "frmFilebox28" curtain-wall types, "frmFilebox13" energy use in unheated spaces) on the named
@@ -119,6 +120,9 @@ class frmFilebox6 : public DataPage {
   // The required-U window for the approximate construction (-1) or interior row `index` (0..9 opaque,
   // 30..39 glazed): its three results into the row's requirement fields.
   void FillURequirements(int index);
+  // The auxiliary calculations of the header (0 air volume, 3 area, 5 factor b) and of a row's area.
+  void HeaderCalculation(int index);
+  void RowArea(int index);
   // The ground-reduction calculator for exterior construction `position` (0..9); clearing its box
   // drops the stored inputs.
   void OpenGroundReductionCalculator(int position);

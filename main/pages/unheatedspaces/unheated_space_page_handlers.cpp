@@ -62,7 +62,7 @@ void frmFilebox6::wireFields() {
     NumericFieldKeys(*this, b);
     b.Change += [this] { UpdateOverviewLine(); };
   });
-  for (int k : {6, 9, 10}) wireRequirementTool(txtNumber[k]);
+  for (int k : {0, 3, 5, 6, 9, 10}) wireRequirementTool(txtNumber[k]);
   for (int k = 0; k <= 20; ++k) ChoiceFieldKeys(*this, combo("cmbMenenaKce", k));
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
@@ -97,7 +97,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       if (b == nullptr) continue;
       if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b);
       else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, false);
-      if (c.cell == us::Cell::PositiveNumber) wireRequirementTool(*b);
+      if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
       if (c.control.perGroup) continue;
       // The row tools act on the focused row: CurrentRowNumber is the field's index + 1 while it has the
       // focus, 0 after it; only the fields of the row set it (never a combo box of another row's group).
@@ -175,7 +175,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
   }
 }
 
-// The requirement fields offer the required-U window (tools item 3) while they have the focus.
+// Fields with an auxiliary calculation offer it (tools item 3) while they have the focus.
 void frmFilebox6::wireRequirementTool(vbf::TextBox& b) {
   b.GotFocus += [this] {
     skeleton().mnuPomuckyItem[3].setEnabled(true);

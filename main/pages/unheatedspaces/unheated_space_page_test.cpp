@@ -12,6 +12,7 @@
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
+#include "main/pages/servicedialogs/frm_objem.h"
 #include "main/pages/unheatedspaces/unheated_space_page_fixture.h"
 #include "main/pages/unheatedspaces/unheated_space_page_rules.h"
 #include "main/pages/unheatedspaces/unheated_space_registration.h"
@@ -144,6 +145,18 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
     Box(c.field, c.index).LostFocus();
     EXPECT_EQ(Box(c.field, c.index).text(), c.shown) << c.field << c.index << " " << c.typed;
   }
+  // The volume calculator's result (either decimal sign) into the air volume; Storno leaves it.
+  host.onModal("frmObjem", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmObjem&>(f);
+    d.lblObjem.setCaption("61.25");
+    d.hide();
+  });
+  page->HeaderCalculation(0);
+  EXPECT_EQ(page->txtNumber[0].text(), "61,25");
+  // A net area computed from the gross area takes no calculator's result.
+  page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
+  host.expectMsgBox(Contains("počítá automaticky"));
+  page->RowArea(200);
   (void)page->unload();
 }
 

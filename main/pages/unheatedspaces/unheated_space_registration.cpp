@@ -5,6 +5,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/framework/zone_envelope_page.h"
+#include "main/taskstore/text_helpers.h"
 
 namespace pages {
 namespace {
@@ -38,6 +39,7 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
       [&rt, &services, &openers, &task_base, &hand_over](UnheatedSpacePageContext& c) {
         c.calculationType = CalculationType(task_base);
         c.bridgesEnabled = BridgesEnabled(task_base, hand_over);
+        c.designOutdoorTemperature = taskstore::GetDesignOutdoorTemperature(rt.host(), task_base);
         c.openPage = [&rt, &services, &openers, task_base](std::string_view page, const std::string& name) {
           PageHandOver to_page;
           to_page.typeName = name;
