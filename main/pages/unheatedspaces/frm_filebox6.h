@@ -153,6 +153,7 @@ class frmFilebox6 : public DataPage {
   void wireFields();
   void wireItemGroup(const unheatedspaces::ItemGroup& group);
   void wireRequirementTool(vbf::TextBox& box);
+  void wireHeaderLimits(int index);
   void addToolsMenu();
   void showRecord(const common::records::UnheatedSpaceRecord& r);
   void showItems(const common::records::UnheatedSpaceRecord& r, const unheatedspaces::ItemGroup& group, bool oldTag);

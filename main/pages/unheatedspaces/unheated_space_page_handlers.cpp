@@ -6,6 +6,7 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/openings/unheated_opening_choice.h"
@@ -63,6 +64,11 @@ void frmFilebox6::wireFields() {
     b.Change += [this] { UpdateOverviewLine(); };
   });
   for (int k : {0, 3, 5, 6, 9, 10}) wireRequirementTool(txtNumber[k]);
+  for (int k : cmdNumber.indexes()) wireHeaderLimits(k);
+  cmdInfoName.Click += [this] {
+    (void)host().msgBox(text(9738) + "\r\n\r\n" + text(9739) + "\r\n" + text(9740) + "\r\n\r\n" + text(9741),
+                        vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(9737));
+  };
   for (int k = 0; k <= 20; ++k) ChoiceFieldKeys(*this, combo("cmbMenenaKce", k));
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
@@ -173,6 +179,25 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       };
     }
   }
+}
+
+// A header field outside its usual limits is marked when left; its marker explains the limits.
+void frmFilebox6::wireHeaderLimits(int k) {
+  const MarkedField field{txtNumber[k], cmdNumber[k], 1068, 936};
+  const auto limits = [this, k]() -> std::optional<FieldLimits> {
+    const auto l = us::HeaderFieldLimits(k, chkConstTemp.value() == 1);
+    if (!l) return std::nullopt;
+    return FieldLimits{l->lower, l->upper, text(l->textId)};
+  };
+  txtNumber[k].Change += [field] { HideLimitsMarker(field); };
+  txtNumber[k].LostFocus += [this, field, limits] {
+    if (const auto l = limits(); l && services().shell.options.CheckLimits)
+      (void)MarkWhenOutsideLimits(host(), field, value(field.box), *l);
+  };
+  cmdNumber[k].Click += [this, field, limits] {
+    if (const auto l = limits()) ExplainLimits(host(), field, *l, services().decimalSeparator());
+    else HideLimitsMarker(field);
+  };
 }
 
 // Fields with an auxiliary calculation offer it (tools item 3) while they have the focus.

@@ -151,6 +151,22 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
   return row;
 }
 
+std::optional<HeaderLimits> HeaderFieldLimits(int index, bool constantTemperature) {
+  switch (index) {
+    case 0: return HeaderLimits{1303, 0.1f, 100000};
+    case 1: return HeaderLimits{1242, -1000000, 1000000};
+    case 2: return HeaderLimits{915, 0, 100};
+    case 3: return HeaderLimits{3033, 0.1f, 100000};
+    case 5: return constantTemperature ? HeaderLimits{16082, -100, 100} : HeaderLimits{3035, 0.01f, 10};
+    case 6:
+    case 9:
+    case 10: return HeaderLimits{8342, 0.01f, 5};
+    case 7:
+    case 8: return HeaderLimits{9890, -100000, 100000};
+    default: return std::nullopt;
+  }
+}
+
 std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridgeRow) {
   if (control == "txtA") {
     if (bridgeRow) return LeavingFieldRule{0, std::nullopt, false, "#########0.000#"};  // lengths as typed

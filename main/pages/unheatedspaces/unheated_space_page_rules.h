@@ -60,6 +60,14 @@ struct LeavingFieldRule {
 [[nodiscard]] std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridgeRow);
 [[nodiscard]] float ApplyLeavingRule(const LeavingFieldRule& rule, float value);
 
+// The usual limits of header field txtNumber(index) (the quantity's text id, minimum, maximum);
+// nullopt for a field without them (4, the U of the approximate construction).
+struct HeaderLimits {
+  int textId;
+  float lower, upper;
+};
+[[nodiscard]] std::optional<HeaderLimits> HeaderFieldLimits(int index, bool constantTemperature);
+
 // U,N,20 of a requirement code, and U,rq and U,rec for the zone's design temperature; nullopt for the
 // user's own codes ("IndivInput", "CoolCham11") and codes the table does not know.
 struct RequirementValues {

@@ -145,6 +145,19 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
     Box(c.field, c.index).LostFocus();
     EXPECT_EQ(Box(c.field, c.index).text(), c.shown) << c.field << c.index << " " << c.typed;
   }
+  // A header field outside its usual limits is marked; the marker explains them and goes.
+  state.options.CheckLimits = true;
+  page->txtNumber[2].setText("150");
+  page->txtNumber[2].LostFocus();
+  EXPECT_TRUE(page->cmdNumber[2].visible());
+  EXPECT_EQ(page->txtNumber[2].width(), 936);
+  host.expectMsgBox(Contains("intenzity větrání"));
+  vbf::ui::click(page->cmdNumber[2]);
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  EXPECT_EQ(page->txtNumber[2].width(), 1068);
+  host.expectMsgBox(Contains("SHODNĚ"));  // how to name a space next to several zones
+  vbf::ui::click(page->cmdInfoName);
+
   // The volume calculator's result (either decimal sign) into the air volume; Storno leaves it.
   host.onModal("frmObjem", [](vbf::Form& f) {
     auto& d = dynamic_cast<servicedialogs::frmObjem&>(f);
