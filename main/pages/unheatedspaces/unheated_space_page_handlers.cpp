@@ -73,10 +73,19 @@ void frmFilebox6::wireFields() {
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
   vbf::TabControl* strips[] = {&SSTab4, &SSTab5, &SSTab6, &SSTab7};
-  for (vbf::TabControl* t : strips)
+  const int bases[] = {30, 0, 210, 200};
+  for (int s = 0; s < 4; ++s) {
+    vbf::TabControl* t = strips[s];
     t->Click += [this, t](int) {
       if (trvSeznam.nodeCount() > 0) trvSeznam.setSelectedItem(&trvSeznam.node(t->tab() + 1));
     };
+    // Over an included item's tab the tab's tool tip names the item's type.
+    t->MouseMove += [this, t, base = bases[s]](int, int, vbf::Twips x, vbf::Twips y) {
+      const int i = us::TabUnderPointer(x, y, t->tabHeight, t->tabMaxWidth, t->width(), t->tabsPerRow, t->tabs());
+      const bool named = i >= 0 && check("chkVrstva", base + i).value() == 1;
+      t->setToolTipText(named ? Trimmed(chosenOrKept(combo("txtJmeno", base + i))) : "");
+    };
+  }
   trvSeznam.NodeClick += [this](vbf::Node& node) {
     const int k = node.index - 1;
     if (k < 0 || k >= us::kItems) return;

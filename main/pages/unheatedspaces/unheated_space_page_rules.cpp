@@ -1,5 +1,6 @@
 #include "main/pages/unheatedspaces/unheated_space_page_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_mask.h"
@@ -149,6 +150,19 @@ OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
   else if (complete) row.icon = "4";
   else if (row.icon.empty()) row.icon = "16";
   return row;
+}
+
+int TabUnderPointer(vbf::Twips x, vbf::Twips y, vbf::Twips tabHeight, vbf::Twips tabMaxWidth, vbf::Twips width,
+                    int tabsPerRow, int tabs) {
+  if (y >= tabHeight || tabs <= 0) return -1;
+  const vbf::Twips w = tabMaxWidth != 0 ? tabMaxWidth : width / std::max(tabsPerRow, 1);
+  if (w <= 0) return -1;
+  vbf::Twips sum = 0;
+  for (int i = 0; i < tabs; ++i) {
+    sum += w;
+    if (sum > x) return i;
+  }
+  return -1;
 }
 
 std::optional<HeaderLimits> HeaderFieldLimits(int index, bool constantTemperature) {

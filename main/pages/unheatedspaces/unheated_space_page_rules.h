@@ -68,6 +68,12 @@ struct HeaderLimits {
 };
 [[nodiscard]] std::optional<HeaderLimits> HeaderFieldLimits(int index, bool constantTemperature);
 
+// The item tab under the pointer of an item tab strip, all tabs taken to lie in one row of equal
+// width (the maximum tab width, else the strip's width shared by the tabs of a row); -1 below the
+// captions or right of the last tab.
+[[nodiscard]] int TabUnderPointer(vbf::Twips x, vbf::Twips y, vbf::Twips tabHeight, vbf::Twips tabMaxWidth,
+                                  vbf::Twips width, int tabsPerRow, int tabs);
+
 // U,N,20 of a requirement code, and U,rq and U,rec for the zone's design temperature; nullopt for the
 // user's own codes ("IndivInput", "CoolCham11") and codes the table does not know.
 struct RequirementValues {

@@ -89,6 +89,10 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   EXPECT_EQ(page->txtString.text(), "Garáž");
   EXPECT_EQ(page->txtNumber[0].text(), "45,5");
   EXPECT_EQ(page->combo("txtJmeno", 200).text(), "Obvodová stěna");
+  page->SSTab7.MouseMove(0, 0, 100, 100);  // over the first tab: the included wall's type
+  EXPECT_EQ(page->SSTab7.toolTipText(), "Obvodová stěna");
+  page->SSTab7.MouseMove(0, 0, page->SSTab7.width() / 10 + 100, 100);  // the second item is not included
+  EXPECT_EQ(page->SSTab7.toolTipText(), "");
   EXPECT_EQ(page->combo("cmbOrient", 200).listIndex(), 2);
   EXPECT_EQ(Box("txtVazba", 220).text(), "Kout");
   EXPECT_EQ(page->skeleton().list.item(1).text, " Garáž");
