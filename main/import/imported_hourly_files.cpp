@@ -3,7 +3,7 @@
 #include "common/records/record_file.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/zone_columns_rebuild.h"
-#include "main/import/zone_hourly_values.h"
+#include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
 
 namespace import_previous {
@@ -22,7 +22,7 @@ void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
     } else {
       main_hourly::RebuildZoneColumns(hourly, record, zone);
       platform::csv::CsvTable table;
-      if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) StoreZoneHourlyValues(record, *sub_zones, table);
+      if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
     }
   }
   if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) ReportConversionFailure(run.host, kCannotOpenDataFile);

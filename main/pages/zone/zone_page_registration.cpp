@@ -68,6 +68,7 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
     main_hourly::WriteExtraGainsColumn(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
+  context.hourlyTask = hourly;  // hourly operating data: the page's builder and single-column writers
   if (openers != nullptr)
     context.openEquipmentTypes = [&rt, &services, openers, task_base](int32_t type) {
       PageHandOver to_type;
