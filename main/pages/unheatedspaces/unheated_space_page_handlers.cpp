@@ -26,6 +26,7 @@ const vbf::Color kWindow{0x80000005u};
 const vbf::Color kButtonFace{0x8000000Fu};
 const vbf::Color kWarning{0x8080FFu};
 const vbf::Color kGrey{0xAAAAAAu};
+constexpr int kHeaderFields[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
@@ -64,6 +65,14 @@ void frmFilebox6::wireFields() {
     b.Change += [this] { UpdateOverviewLine(); };
   });
   for (int k : {0, 3, 5, 6, 9, 10}) wireRequirementTool(txtNumber[k]);
+  for (int k : kHeaderFields) {  // formatted on leaving, before the limits are looked at
+    txtNumber[k].LostFocus += [this, k] {
+      const auto leaving = us::HeaderFieldLeaving(k, chkConstTemp.value() == 1);
+      float v = value(txtNumber[k]);
+      if (leaving.negativeToZero && !(v >= 0)) v = 0;
+      txtNumber[k].setText(number(v, leaving.pattern));
+    };
+  }
   for (int k : cmdNumber.indexes()) wireHeaderLimits(k);
   cmdInfoName.Click += [this] {
     (void)host().msgBox(text(9738) + "\r\n\r\n" + text(9739) + "\r\n" + text(9740) + "\r\n\r\n" + text(9741),

@@ -165,6 +165,20 @@ int TabUnderPointer(vbf::Twips x, vbf::Twips y, vbf::Twips tabHeight, vbf::Twips
   return -1;
 }
 
+HeaderLeaving HeaderFieldLeaving(int index, bool constantTemperature) {
+  switch (index) {
+    case 0:
+    case 2:
+    case 3: return {"#####0.0##", true};
+    case 1: return {"#####0.0##", false};
+    case 4: return {"#####0.00#", false};
+    case 5: return {constantTemperature ? "#####0.0" : "#####0.0##", false};
+    case 7:
+    case 8: return {"#########0", false};
+    default: return {"#####0.00#", true};  // 6, 9, 10: the requirement values
+  }
+}
+
 std::optional<HeaderLimits> HeaderFieldLimits(int index, bool constantTemperature) {
   switch (index) {
     case 0: return HeaderLimits{1303, 0.1f, 100000};

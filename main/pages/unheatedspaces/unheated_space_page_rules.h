@@ -60,6 +60,13 @@ struct LeavingFieldRule {
 [[nodiscard]] std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridgeRow);
 [[nodiscard]] float ApplyLeavingRule(const LeavingFieldRule& rule, float value);
 
+// Leaving header field txtNumber(index): its format and whether a negative entry becomes 0.
+struct HeaderLeaving {
+  std::string_view pattern;
+  bool negativeToZero;
+};
+[[nodiscard]] HeaderLeaving HeaderFieldLeaving(int index, bool constantTemperature);
+
 // The usual limits of header field txtNumber(index) (the quantity's text id, minimum, maximum);
 // nullopt for a field without them (4, the U of the approximate construction).
 struct HeaderLimits {

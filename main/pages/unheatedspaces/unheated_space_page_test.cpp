@@ -149,6 +149,13 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
     Box(c.field, c.index).LostFocus();
     EXPECT_EQ(Box(c.field, c.index).text(), c.shown) << c.field << c.index << " " << c.typed;
   }
+  // Header fields: formatted on leaving, negative volumes 0, negative air flows kept.
+  page->txtNumber[0].setText("-5");
+  page->txtNumber[0].LostFocus();
+  EXPECT_EQ(page->txtNumber[0].text(), "0,0");
+  page->txtNumber[1].setText("-12,25");
+  page->txtNumber[1].LostFocus();
+  EXPECT_EQ(page->txtNumber[1].text(), "-12,25");
   // A header field outside its usual limits is marked; the marker explains them and goes.
   state.options.CheckLimits = true;
   page->txtNumber[2].setText("150");
