@@ -20,6 +20,7 @@
 #include "main/calculators/groundreduction/frm_redukce_u.h"
 #include "main/pages/framework/bridge_handover.h"
 #include "main/pages/framework/data_page.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/unheatedspaces/unheated_space_controls.h"
 #include "main/pages/unheatedspaces/unheated_space_types.h"
@@ -154,6 +155,7 @@ class frmFilebox6 : public DataPage {
   void wireItemGroup(const unheatedspaces::ItemGroup& group);
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
+  void wireItemLimits(vbf::TextBox& box, const unheatedspaces::ItemMarker& marker);
   void addToolsMenu();
   void showRecord(const common::records::UnheatedSpaceRecord& r);
   void showItems(const common::records::UnheatedSpaceRecord& r, const unheatedspaces::ItemGroup& group, bool oldTag);
@@ -179,6 +181,7 @@ class frmFilebox6 : public DataPage {
   std::vector<unheatedspaces::OpaqueTypeEntry> opaqueTypes_;
   std::vector<unheatedspaces::GlazedTypeEntry> glazedTypes_;
   std::map<const vbf::ComboBox*, std::string> kept_;
+  std::vector<MarkedField> itemMarkers_;  // the item fields with a limits marker
   int16_t zone_ = 0;
   bool showing_ = false;
   bool negativeArea_ = false;

@@ -189,7 +189,29 @@ constexpr std::array kHeaderNumbers{
     HeaderNumber{9, "ApproxURq", "#####0.00#", true}, HeaderNumber{10, "ApproxURec", "#####0.00#", true},
 };
 
+constexpr std::array kMarkers{
+    ItemMarker{"txtG", "cmdG", 1223, 0, 1},
+    ItemMarker{"txtPocet_e", "cmdPocet_e", 17081, 0, 1000},
+    ItemMarker{"txtPocet_i", "cmdPocet_i", 17081, 0, 1000},
+    ItemMarker{"txtSirka_e", "cmdSirka_e", 17037, 0, 1000},
+    ItemMarker{"txtSirka_i", "cmdSirka_i", 17037, 0, 1000},
+    ItemMarker{"txtVyska_e", "cmdVyska_e", 17038, 0, 1000},
+    ItemMarker{"txtVyska_i", "cmdVyska_i", 17038, 0, 1000},
+    ItemMarker{"txtUN", "cmdUN", 8342, 0.01f, 5},
+    ItemMarker{"txtUrqNK", "cmdUrqNK", 8342, 0.1f, 5},
+    ItemMarker{"txtUrcNK", "cmdUrcNK", 8342, 0.1f, 5},
+    ItemMarker{"txtUrqPK", "cmdUrqPK", 8342, 0.01f, 5},
+    ItemMarker{"txtUrcPK", "cmdUrcPK", 8342, 0.01f, 5},
+    ItemMarker{"txtUred", "cmdUred", 17447, -10, 10},
+};
+
 }  // namespace
+
+const ItemMarker* MarkerOf(std::string_view field) {
+  for (const ItemMarker& m : kMarkers)
+    if (m.field == field) return &m;
+  return nullptr;
+}
 
 std::span<const ItemGroup> ItemGroups() { return kGroups; }
 

@@ -94,6 +94,15 @@ inline constexpr std::string_view kApproxCurtainWallFields[] = {"ApproxCwGlazedA
 inline constexpr std::string_view kGlazedCurtainWallFields[] = {"GlazedCwGlazedA_i", "GlazedCwOpaqueA_i",
                                                                "GlazedCwUN20_i", "GlazedCwOpaqueUN20_i"};
 
+// The item fields marked when left outside their usual limits: the field's array, its marker's array
+// (same index), the quantity's text id and the limits.
+struct ItemMarker {
+  std::string_view field, marker;
+  int textId;
+  float lower, upper;
+};
+[[nodiscard]] const ItemMarker* MarkerOf(std::string_view field);
+
 // The stored inputs of the ground-reduction calculator (its txtNumber indexes) and their fields.
 inline constexpr int kGroundValueInputs[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 24};
 [[nodiscard]] std::string GroundValueField(int input);

@@ -122,6 +122,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b);
       else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, false);
       if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
+      if (const auto* m = us::MarkerOf(c.control.name)) wireItemLimits(*b, *m);
       if (c.control.perGroup) continue;
       // The row tools act on the focused row: CurrentRowNumber is the field's index + 1 while it has the
       // focus, 0 after it; only the fields of the row set it (never a combo box of another row's group).
@@ -216,6 +217,21 @@ void frmFilebox6::wireHeaderLimits(int k) {
     if (const auto l = limits()) ExplainLimits(host(), field, *l, services().decimalSeparator());
     else HideLimitsMarker(field);
   };
+}
+
+// An item field outside its usual limits is marked when left (the field 132 twips narrower).
+void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
+  auto& marker = item<vbf::CommandButton>(m.marker, b.index());
+  marker.setCaption("!");
+  marker.setVisible(false);
+  const MarkedField field{b, marker, b.width(), b.width() - 132};
+  itemMarkers_.push_back(field);
+  const FieldLimits limits{m.lower, m.upper, text(m.textId)};
+  b.Change += [field] { HideLimitsMarker(field); };
+  b.LostFocus += [this, field, limits] {
+    if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
+  };
+  marker.Click += [this, field, limits] { ExplainLimits(host(), field, limits, services().decimalSeparator()); };
 }
 
 // Fields with an auxiliary calculation offer it (tools item 3) while they have the focus.

@@ -1,6 +1,7 @@
 // unheated_space_page_record.cpp: the unheated-space page between its controls and the record:
 // showing (the display formats round the values the next gathering stores), gathering, the blank form.
 #include "common/number_text.h"
+#include "main/pages/framework/limits_marker.h"
 #include "main/pages/unheatedspaces/frm_filebox6.h"
 #include "main/pages/unheatedspaces/unheated_space_page_rules.h"
 #include "platform/text/fixed_text.h"
@@ -209,6 +210,7 @@ void frmFilebox6::ClearFormControls(bool) {
     for (int c = 1; c <= 4; ++c) grdLOP.setTextMatrix(row, c, "");
   cmbTyp.setListIndex(-1);
   ApproxTypeCodeChosen();
+  for (const MarkedField& f : itemMarkers_) HideLimitsMarker(f);  // the fields at their widths
   for (const ItemGroup& g : us::ItemGroups()) clearItems(g);
   chkConstTemp.setValue(0);
   txtNumber[10].setText("");
@@ -218,6 +220,7 @@ void frmFilebox6::ClearFormControls(bool) {
 void frmFilebox6::clearItems(const ItemGroup& g) {
   const auto blank = us::BlankItemTexts(g.group, services().shell.options, services().decimalSeparator());
   for (int k = 0; k < us::kItems; ++k) {
+
     check("chkVrstva", g.base + k).setValue(0);
     for (const auto& [name, offset, perGroup, text] : blank) {
       const int index = (perGroup ? offset : g.base + offset) + k;

@@ -166,6 +166,12 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   vbf::ui::click(page->cmdNumber[2]);
   EXPECT_FALSE(page->cmdNumber[2].visible());
   EXPECT_EQ(page->txtNumber[2].width(), 1068);
+  Box("txtPocet_e", 3).setText("1500");  // an item field: the same marker at its right end
+  Box("txtPocet_e", 3).LostFocus();
+  EXPECT_TRUE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
+  page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
   host.expectMsgBox(Contains("SHODNĚ"));  // how to name a space next to several zones
   vbf::ui::click(page->cmdInfoName);
 
