@@ -152,7 +152,7 @@ void frmFilebox6::createItemControls() {
       const int index = c.index(g.base, k);
       if (findControl(c.name, index) != nullptr) return;
       owned_.push_back(MakeControl(*this, c, bridges ? table : strip, index));
-      if (const auto* m = unheatedspaces::MarkerOf(c.name))  // the field's limits marker
+      if (const auto* m = unheatedspaces::MarkerOf(c.name, bridges))  // the field's limits marker
         owned_.push_back(MakeControl(*this, {m->marker, Kind::Button}, bridges ? table : strip, index));
     };
     for (int k = 0; k < unheatedspaces::kItems; ++k) {

@@ -109,7 +109,7 @@ void ItemLines(std::vector<ControlPlacement>& p, const ItemGroup& g, int k) {
   Twips left = 420, right = 420;
   const auto at = [&](const ItemControl& c, Twips x, Twips y, Twips w, Twips h) {
     p.push_back({c.name, c.index(g.base, k), x, y, w, h, k});
-    if (const auto* m = MarkerOf(c.name)) p.push_back({m->marker, c.index(g.base, k), x + w - 132, y, 132, h, k});
+    if (const auto* m = MarkerOf(c.name, false)) p.push_back({m->marker, c.index(g.base, k), x + w - 132, y, 132, h, k});
   };
   for (const ItemLine& l : g.lines) {
     if (l.place == Place::Wide) continue;
@@ -174,6 +174,8 @@ void BridgeTable(std::vector<ControlPlacement>& p, const ItemGroup& g) {
     for (int c = 0; c < 4; ++c) {
       const ItemControl& ctl = g.lines[static_cast<std::size_t>(c)].first;
       p.push_back({ctl.name, ctl.index(g.base, k), xs[c], y, ws[c], c == 0 ? 255 : kBox, 2});
+      if (const auto* m = MarkerOf(ctl.name, true))
+        p.push_back({m->marker, ctl.index(g.base, k), xs[c] + ws[c] - 132, y, 132, kBox, 2});
     }
   }
 }

@@ -203,13 +203,16 @@ constexpr std::array kMarkers{
     ItemMarker{"txtUrqPK", "cmdUrqPK", 8342, 0.01f, 5},
     ItemMarker{"txtUrcPK", "cmdUrcPK", 8342, 0.01f, 5},
     ItemMarker{"txtUred", "cmdUred", 17447, -10, 10},
+    ItemMarker{"txtA", "cmdA", 758, 0.0001f, 10000, ItemMarker::Items},
+    ItemMarker{"txtA", "cmdA", 760, 0.0001f, 10000, ItemMarker::Bridges},
+    ItemMarker{"txtU", "cmdU", 763, -100, 100, ItemMarker::Bridges},
 };
 
 }  // namespace
 
-const ItemMarker* MarkerOf(std::string_view field) {
+const ItemMarker* MarkerOf(std::string_view field, bool bridgeRow) {
   for (const ItemMarker& m : kMarkers)
-    if (m.field == field) return &m;
+    if (m.field == field && (m.rows == ItemMarker::Any || (m.rows == ItemMarker::Bridges) == bridgeRow)) return &m;
   return nullptr;
 }
 

@@ -100,8 +100,9 @@ struct ItemMarker {
   std::string_view field, marker;
   int textId;
   float lower, upper;
+  enum Rows { Any, Items, Bridges } rows = Any;
 };
-[[nodiscard]] const ItemMarker* MarkerOf(std::string_view field);
+[[nodiscard]] const ItemMarker* MarkerOf(std::string_view field, bool bridgeRow);
 
 // The stored inputs of the ground-reduction calculator (its txtNumber indexes) and their fields.
 inline constexpr int kGroundValueInputs[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 24};

@@ -26,6 +26,7 @@ const vbf::Color kWindow{0x80000005u};
 const vbf::Color kButtonFace{0x8000000Fu};
 const vbf::Color kWarning{0x8080FFu};
 const vbf::Color kGrey{0xAAAAAAu};
+const vbf::Color kCalculated{0xECE5DBu};  // RGB(219, 229, 236)
 constexpr int kHeaderFields[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
@@ -52,6 +53,12 @@ void frmFilebox6::wireFields() {
     UpdateOverviewLine();
   };
   for (vbf::ComboBox* c : {&cmbTypVyp, &cmbString, &cmbTyp}) ChoiceFieldKeys(*this, *c);
+  ChoiceFieldKeys(*this, chkConstTemp);
+  chkConstTemp.Click += [this] {  // txtNumber(5) holds a factor b or a constant temperature
+    txtNumber[5].setText("");
+    Label3[8].setCaption(text(chkConstTemp.value() == 1 ? 16081 : 3027));
+    UpdateOverviewLine();
+  };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { TypePagesMenu(-1, m.key); };
   cmdGaraze.Click += [this] {
     StoreCurrentForm();
@@ -122,11 +129,16 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b);
       else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, false);
       if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
-      if (const auto* m = us::MarkerOf(c.control.name)) wireItemLimits(*b, *m);
+      const bool bridgeRow = IsBridge(g);
+      if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {  // formatted before the limits
+        b->LostFocus += [this, b, rule = *rule] {
+          b->setText(number(us::ApplyLeavingRule(rule, value(*b)), rule.pattern));
+        };
+      }
+      if (const auto* m = us::MarkerOf(c.control.name, bridgeRow)) wireItemLimits(*b, *m);
       if (c.control.perGroup) continue;
       // The row tools act on the focused row: CurrentRowNumber is the field's index + 1 while it has the
       // focus, 0 after it; only the fields of the row set it (never a combo box of another row's group).
-      const bool bridgeRow = IsBridge(g);
       b->GotFocus += [this, i, bridgeRow, name = c.control.name] {
         services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
         if (bridgeRow) {
@@ -137,11 +149,6 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
           pnlTip.setCaption(text(834));
         }
       };
-      if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {
-        b->LostFocus += [this, b, rule = *rule] {
-          b->setText(number(us::ApplyLeavingRule(rule, value(*b)), rule.pattern));
-        };
-      }
       b->LostFocus += [this] {
         services().globals.CurrentRowNumber = 0;
         for (int item : {2, 3, 8}) skeleton().mnuPomuckyItem[item].setEnabled(false);
@@ -188,6 +195,8 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     }
     if (g.group == us::Group::OpaqueExterior) {
       check("chkpvUred", k).Click += [this, k] {
+        if (check("chkVrstva", 200 + k).value() == 1)  // a reduction from the calculator is tinted
+          box("txtUred", 200 + k).setBackColor(check("chkpvUred", k).value() == 1 ? kCalculated : kWindow);
         if (groundReductionOpen_) return;
         if (check("chkpvUred", k).value() == 1) {
           OpenGroundReductionCalculator(k);
