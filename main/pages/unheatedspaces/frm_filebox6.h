@@ -130,6 +130,9 @@ class frmFilebox6 : public DataPage {
   void ClearGroundReduction(int position);
   // The requirement code chosen in row `index` (0..9 opaque, 30..39 glazed, interior side).
   void RowCodeChosen(int index);
+  // The orientation of exterior item `index` (200..219) chosen, with the placed openings that no longer fit.
+  void OrientationChosen(int index);
+  void RecheckExteriorOpenings();
   // The area mode of opaque construction k of a side.
   void ApplyAreaMode(bool exterior, int k);
   // The row dialog, then the catalogue for the chosen row of the shown bridge table.
@@ -186,6 +189,7 @@ class frmFilebox6 : public DataPage {
   bool showing_ = false;
   bool negativeArea_ = false;
   bool groundReductionOpen_ = false, groundReductionTaken_ = false;
+  bool turning_ = false;  // an orientation being put back after No
 };
 
 }  // namespace pages

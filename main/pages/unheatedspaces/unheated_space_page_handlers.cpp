@@ -2,6 +2,7 @@
 // type and requirement-code choices, area modes and net areas, the window lists of the opaque
 // constructions, row looks, the tree, the overview list and the row number the bridge tools use.
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -86,6 +87,8 @@ void frmFilebox6::wireFields() {
                         vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(9737));
   };
   for (int k = 0; k <= 20; ++k) ChoiceFieldKeys(*this, combo("cmbMenenaKce", k));
+  for (int k = 11; k <= 20; ++k)  // the interior constructions' narrow change lists show their choice in full
+    combo("cmbMenenaKce", k).Click += [this, k] { combo("cmbMenenaKce", k).setToolTipText(combo("cmbMenenaKce", k).text()); };
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
   vbf::TabControl* strips[] = {&SSTab4, &SSTab5, &SSTab6, &SSTab7};
@@ -166,7 +169,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       codes.Click += [this, index] { RowCodeChosen(index); };
     } else {
       ChoiceFieldKeys(*this, combo("cmbOrient", index));
-      combo("cmbOrient", index).Click += [this] { UpdateOverviewLine(); };
+      combo("cmbOrient", index).Click += [this, index] { OrientationChosen(index); };
     }
     if (IsOpaque(g)) {
       const std::string side = exterior ? "_e" : "_i";
@@ -359,6 +362,89 @@ void frmFilebox6::ApproxTypeChosen() {
   for (int c = 0; c < 4; ++c)
     grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
   UpdateOverviewLine();
+}
+
+namespace {
+
+constexpr std::string_view kWallTurned =
+    "Pokud změníte orientaci konstrukce, vymaže se seznam oken umístěných v konstrukci, protože tento seznam byl "
+    "platný pro původní orientaci.";
+
+// The orientation an opening list's row recorded (column "ID2"), -1 for none.
+int RecordedOrientation(vbf::ListView& list, int row) {
+  const std::string id2 = list.item(row).subItem(5);
+  return id2.empty() ? -1 : std::atoi(id2.c_str());
+}
+
+}  // namespace
+
+// An exterior item turned: ground contact absorbs no sun; openings placed under another orientation
+// leave the constructions (asked first where the net area depends on them); No turns it back.
+void frmFilebox6::OrientationChosen(int index) {
+  if (showing_ || turning_) return;
+  vbf::ComboBox& orient = combo("cmbOrient", index);
+  const int now = orient.listIndex();
+  const auto turnBack = [this, &orient](int previous) {
+    turning_ = true;
+    orient.setListIndex(previous);
+    turning_ = false;
+  };
+  const std::string ask = "\r\n\r\n" + text(17052);
+  if (index < 210) {
+    const int i = index - 200;
+    const float alpha = value(box("txtAlfa", index));
+    if (now == 9 && alpha != 0) box("txtAlfa", index).setText("0");
+    vbf::ListView& list = item<vbf::ListView>("WList_e", i);
+    if (combo("cmbCislaOken_e", i).listCount() > 0 && list.itemCount() > 0) {
+      const int placed = RecordedOrientation(list, 1);
+      if (placed != now) {
+        if (combo("cmbTypZadaniPlochy_e", i).listIndex() == 1 &&
+            !askYesNo(std::string(kWallTurned) + ask, vbf::MsgIcon::Exclamation, text(28))) {
+          turnBack(placed);
+          box("txtAlfa", index).setText(number(alpha, "###0.00##"));
+        } else {
+          combo("cmbCislaOken_e", i).clear();
+          FillWindowList(true, i);
+          UpdateNetArea(true, i);
+        }
+      }
+    }
+  } else {
+    const int n = index - 210;
+    for (int a = 0; a < us::kItems; ++a) {
+      if (combo("cmbTypZadaniPlochy_e", a).listIndex() != 1) continue;
+      vbf::ListView& list = item<vbf::ListView>("WList_e", a);
+      for (int row = 1; row <= list.itemCount(); ++row) {
+        const int placed = RecordedOrientation(list, row);
+        if (list.item(row).subItem(4) != std::to_string(n) || placed == now) continue;
+        if (!askYesNo(text(17093) + ask, vbf::MsgIcon::Exclamation, text(28))) {
+          turnBack(placed);
+          UpdateOverviewLine();
+          return;
+        }
+      }
+    }
+  }
+  UpdateOverviewLine();
+  RecheckExteriorOpenings();
+}
+
+// Every exterior construction drops the openings of another orientation than its own.
+void frmFilebox6::RecheckExteriorOpenings() {
+  for (int a = 0; a < us::kItems; ++a) {
+    vbf::ComboBox& ids = combo("cmbCislaOken_e", a);
+    const int own = combo("cmbOrient", 200 + a).listIndex();
+    std::vector<std::string> kept;
+    for (int e = 0; e < ids.listCount(); ++e) {
+      const int n = std::atoi(ids.list(e).c_str());
+      if (n >= 0 && n < us::kItems && combo("cmbOrient", 210 + n).listIndex() == own) kept.push_back(ids.list(e));
+    }
+    if (static_cast<int>(kept.size()) == ids.listCount()) continue;
+    ids.clear();
+    for (const std::string& id : kept) ids.addItem(id);
+    FillWindowList(true, a);
+    UpdateNetArea(true, a);
+  }
 }
 
 void frmFilebox6::ApplyAreaMode(bool exterior, int k) {

@@ -308,6 +308,31 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   (void)page->unload();
 }
 
+TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInConstructions) {
+  auto r = Garage();  // the wall faces south (2), gross area 6 x 3, with window 0 placed in it
+  r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);
+  r.set_f32("OpaqueWidth_e", 6, 0), r.set_f32("OpaqueHeight_e", 3, 0);
+  r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0), r.set_f32("GlazedU_e", 1.1f, 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  EXPECT_EQ(Box("txtA", 200).text(), "16,00");
+  host.expectMsgBox(Contains("orientaci okna"), MsgResult::No);  // the window turned: No turns it back
+  page->combo("cmbOrient", 210).setListIndex(4);
+  EXPECT_EQ(page->combo("cmbOrient", 210).listIndex(), 2);
+  host.expectMsgBox(Contains("orientaci konstrukce"), MsgResult::No);  // the wall to the ground: No
+  page->combo("cmbOrient", 200).setListIndex(9);
+  EXPECT_EQ(page->combo("cmbOrient", 200).listIndex(), 2);
+  EXPECT_EQ(Box("txtAlfa", 200).text(), "0,60");
+  host.expectMsgBox(Contains("orientaci konstrukce"), MsgResult::Yes);  // Yes: the list goes, the area back
+  page->combo("cmbOrient", 200).setListIndex(9);
+  EXPECT_EQ(Box("txtAlfa", 200).text(), "0");
+  EXPECT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 0);
+  EXPECT_EQ(Box("txtA", 200).text(), "18,00");
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
   const fs::path program = dir.path() / "DizoverOD.exe";
   std::ofstream(program) << "#!/bin/sh\nprintf '0.12\\r\\n0\\r\\n\\r\\nRoh,garaz\\r\\n' > '"
