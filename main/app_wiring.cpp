@@ -23,7 +23,7 @@
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
-#include "main/pages/unheatedspaces/unheated_space_registration.h"  // unheated spaces
+#include "main/pages/unheated/unheated_space_registration.h"  // unheated spaces
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 #include "main/pages/windows/windows_page_registration.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/unheatedspaces/form_layouts.h"
-#include "main/pages/unheatedspaces/unheated_space_controls.h"
+#include "main/pages/unheated/form_layouts.h"
+#include "main/pages/unheated/unheated_space_controls.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 namespace {
 
 using vbf::ControlPlacement;
@@ -205,4 +205,4 @@ const vbf::FormLayout& UnheatedSpacePageLayout() {
   return layout;
 }
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

@@ -3,8 +3,8 @@
 
 #include "platform/forms/form_layout.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 
 [[nodiscard]] const vbf::FormLayout& UnheatedSpacePageLayout();
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

@@ -2,15 +2,15 @@
 // showing (the display formats round the values the next gathering stores), gathering, the blank form.
 #include "common/number_text.h"
 #include "main/pages/framework/limits_marker.h"
-#include "main/pages/unheatedspaces/frm_filebox6.h"
-#include "main/pages/unheatedspaces/unheated_space_page_rules.h"
+#include "main/pages/unheated/frm_filebox6.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
 namespace {
 
 namespace rec = common::records;
-namespace us = unheatedspaces;
+namespace us = unheated;
 using rec::UnheatedSpaceRecord;
 using us::Cell;
 using us::ItemGroup;

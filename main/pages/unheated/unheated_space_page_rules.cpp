@@ -1,4 +1,4 @@
-#include "main/pages/unheatedspaces/unheated_space_page_rules.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "main/pages/ground/frm_filebox5.h"
 #include "platform/text/fixed_text.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 namespace {
 
 namespace rec = common::records;
@@ -224,4 +224,4 @@ std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float
   return RequirementValues{res.un20, res.un, res.urec};
 }
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

@@ -1,11 +1,11 @@
 // unheated_space_controls.cpp: the tables of the unheated-space page's item groups and header boxes.
-#include "main/pages/unheatedspaces/unheated_space_controls.h"
+#include "main/pages/unheated/unheated_space_controls.h"
 
 #include <array>
 
 #include "common/records/unheated_space_record.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 namespace {
 
 constexpr ItemControl Shared(std::string_view name, Kind kind) { return {name, kind, 0, false}; }
@@ -232,4 +232,4 @@ FieldSlot Slot(std::string_view name, std::size_t element) {
   return {FieldByName(common::records::UnheatedSpaceRecordLayout::kFields, name), element};
 }
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

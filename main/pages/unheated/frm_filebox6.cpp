@@ -1,6 +1,6 @@
 // frm_filebox6.cpp: the unheated-space page's controls (the item groups made from their tables),
 // texts, code lists, tools menu and lifecycle.
-#include "main/pages/unheatedspaces/frm_filebox6.h"
+#include "main/pages/unheated/frm_filebox6.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/pages/servicedialogs/frm_objem.h"
-#include "main/pages/unheatedspaces/form_layouts.h"
+#include "main/pages/unheated/form_layouts.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/bars.h"
@@ -23,9 +23,9 @@ namespace pages {
 namespace {
 
 namespace rec = common::records;
-using unheatedspaces::ItemControl;
-using unheatedspaces::ItemGroup;
-using unheatedspaces::Kind;
+using unheated::ItemControl;
+using unheated::ItemGroup;
+using unheated::Kind;
 
 constexpr std::string_view kComputedAreaText =
     "Čistá plocha konstrukce se při zadání hrubé plochy a výplní otvorů počítá automaticky a nelze ji zadat "
@@ -100,8 +100,8 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   SSTab2.setTabs(3);
   for (vbf::TabControl* t : {&SSTab1, &SSTab3}) t->setTabs(3);
   for (vbf::TabControl* t : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) {
-    t->setTabs(unheatedspaces::kItems);
-    t->tabsPerRow = unheatedspaces::kItems;
+    t->setTabs(unheated::kItems);
+    t->tabsPerRow = unheated::kItems;
   }
   for (int k : kEleven) txtNumber[k].setContainer(k <= 2 || k == 7 || k == 8 ? &pnlHeatBalance : &pnlSeparating);
   for (int k : kMarkers) cmdNumber[k].setContainer(txtNumber[k].container());
@@ -117,7 +117,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   grdLOP.setCols(5);
   grdLOP.setVisible(false);
   cmbTyp_KOD.setVisible(false);
-  vbf::applyLayout(*this, unheatedspaces::UnheatedSpacePageLayout());
+  vbf::applyLayout(*this, unheated::UnheatedSpacePageLayout());
   SetToolGlyphs(skeleton());
   ToolKatDet.setCaption("TB");
   ToolKatKci.setVisible(false);  // the construction catalogue takes nothing into this page
@@ -143,7 +143,7 @@ frmFilebox6::~frmFilebox6() = default;
 void frmFilebox6::createItemControls() {
   // The approximate construction's change code shares the array of the interior rows (0 beside 1..20).
   owned_.push_back(MakeControl(*this, {"cmbMenenaKce", Kind::Combo}, &pnlSeparating, 0));
-  for (const ItemGroup& g : unheatedspaces::ItemGroups()) {
+  for (const ItemGroup& g : unheated::ItemGroups()) {
     const bool bridges = g.tabStrip.empty();
     vbf::Control* strip = bridges ? nullptr : &ctl<vbf::TabControl>(g.tabStrip);
     vbf::Control* table = g.base < 200 ? &SSTab1 : &SSTab3;
@@ -152,10 +152,10 @@ void frmFilebox6::createItemControls() {
       const int index = c.index(g.base, k);
       if (findControl(c.name, index) != nullptr) return;
       owned_.push_back(MakeControl(*this, c, bridges ? table : strip, index));
-      if (const auto* m = unheatedspaces::MarkerOf(c.name, bridges))  // the field's limits marker
+      if (const auto* m = unheated::MarkerOf(c.name, bridges))  // the field's limits marker
         owned_.push_back(MakeControl(*this, {m->marker, Kind::Button}, bridges ? table : strip, index));
     };
-    for (int k = 0; k < unheatedspaces::kItems; ++k) {
+    for (int k = 0; k < unheated::kItems; ++k) {
       for (const auto& line : g.lines) {
         make(line.label, k);
         make(line.first, k);
@@ -164,9 +164,9 @@ void frmFilebox6::createItemControls() {
       for (const auto& c : g.hidden) make(c, k);
     }
   }
-  for (const ItemGroup& g : unheatedspaces::ItemGroups())
+  for (const ItemGroup& g : unheated::ItemGroups())
     for (const auto& c : g.hidden)
-      for (int k = 0; k < unheatedspaces::kItems; ++k) ctl<vbf::Control>(c.name, c.index(g.base, k)).setVisible(false);
+      for (int k = 0; k < unheated::kItems; ++k) ctl<vbf::Control>(c.name, c.index(g.base, k)).setVisible(false);
 }
 
 void frmFilebox6::loadTexts() {
@@ -178,7 +178,7 @@ void frmFilebox6::loadTexts() {
     t->setTabCaption(1, text(1330));
     t->setTabCaption(2, text(1177));
   }
-  for (int k = 0; k < unheatedspaces::kItems; ++k) {
+  for (int k = 0; k < unheated::kItems; ++k) {
     const std::string n = std::to_string(k + 1) + ". ";
     SSTab4.setTabCaption(k, n + text(17076));
     SSTab6.setTabCaption(k, n + text(17076));
@@ -220,14 +220,14 @@ void frmFilebox6::loadTexts() {
   cmdGaraze.setToolTipText(text(8606));
   cmbTypVyp.addItem(text(17445));
   cmbTypVyp.addItem(text(17444));
-  for (const ItemGroup& g : unheatedspaces::ItemGroups())
-    for (int k = 0; k < unheatedspaces::kItems; ++k) {
+  for (const ItemGroup& g : unheated::ItemGroups())
+    for (int k = 0; k < unheated::kItems; ++k) {
       for (const auto& line : g.lines)
         if (!line.label.name.empty()) item<vbf::Label>(line.label.name, line.label.index(g.base, k)).setCaption(text(line.textId));
       vbf::CheckBox& in = check("chkVrstva", g.base + k);
       in.setCaption(g.tabStrip.empty() ? std::to_string(k + 1) : text(16985));
       if (g.tabStrip.empty()) continue;
-      const bool opaque = g.group == unheatedspaces::Group::OpaqueInterior || g.group == unheatedspaces::Group::OpaqueExterior;
+      const bool opaque = g.group == unheated::Group::OpaqueInterior || g.group == unheated::Group::OpaqueExterior;
       auto& bar = item<vbf::Toolbar>("Toolbar2", g.base + k);
       bar.setToolTipText(text(opaque ? 17437 : 17436));
       vbf::ToolButton& add = bar.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
@@ -239,7 +239,7 @@ void frmFilebox6::loadTexts() {
       }
       add.addMenu("Clear", text(17422));
     }
-  for (int k = 0; k < unheatedspaces::kItems; ++k) {
+  for (int k = 0; k < unheated::kItems; ++k) {
     check("chkpvUred", k).setCaption(text(17447));
     check("chk2plast", k).setCaption(text(18820));
     for (const char* edit : {"cmdEdit_i", "cmdEdit_e"}) {
@@ -286,7 +286,7 @@ void frmFilebox6::loadCodeLists() {
     }
   };
   fill(cmbTyp, cmbTyp_KOD, kApproxCodes);
-  for (int k = 0; k < unheatedspaces::kItems; ++k) {
+  for (int k = 0; k < unheated::kItems; ++k) {
     fill(combo("cmbTypNK", k), combo("cmbTypNK_KOD", k), kOpaqueCodes);
     fill(combo("cmbTypPK", k), combo("cmbTypPK_KOD", k), kGlazedCodes);
   }
@@ -351,7 +351,7 @@ void frmFilebox6::PickCatalogueRow() {
 }
 
 void frmFilebox6::OpenGroundReductionCalculator(int position) {
-  if (position < 0 || position >= unheatedspaces::kItems || !context_.groundReduction) return;
+  if (position < 0 || position >= unheated::kItems || !context_.groundReduction) return;
   const int index = 200 + position;
   const auto e = static_cast<std::size_t>(position);
   const bool used = bufferAs<rec::UnheatedSpaceRecord>().i16("GroundCalcUsed_e", e) != 0;  // before this tick
@@ -361,8 +361,8 @@ void frmFilebox6::OpenGroundReductionCalculator(int position) {
   if (used) {
     calculators::GroundReductionInputs in;
     in.type = r.i16("GroundCalcKind_e", e);
-    for (int n : unheatedspaces::kGroundValueInputs)
-      in.fields[n] = static_cast<float>(unheatedspaces::Slot(unheatedspaces::GroundValueField(n), e).number(r.bytes()));
+    for (int n : unheated::kGroundValueInputs)
+      in.fields[n] = static_cast<float>(unheated::Slot(unheated::GroundValueField(n), e).number(r.bytes()));
     in.edge = r.i16("GroundEdgeInsulation_e", e);
     in.ventilation = r.i16("GroundVentilation_e", e);
     in.psiKnown = r.i16("GroundPsiKnown_e", e) != 0;
@@ -376,9 +376,9 @@ void frmFilebox6::OpenGroundReductionCalculator(int position) {
     return;
   }
   r.set_i16("GroundCalcKind_e", static_cast<int16_t>(answer->inputs.type), e);
-  for (int n : unheatedspaces::kGroundValueInputs) {
+  for (int n : unheated::kGroundValueInputs) {
     const auto it = answer->inputs.fields.find(n);
-    unheatedspaces::Slot(unheatedspaces::GroundValueField(n), e)
+    unheated::Slot(unheated::GroundValueField(n), e)
         .setNumber(r.mutable_bytes(), it == answer->inputs.fields.end() ? 0.0 : it->second);
   }
   r.set_i16("GroundEdgeInsulation_e", static_cast<int16_t>(answer->inputs.edge), e);
@@ -394,11 +394,11 @@ void frmFilebox6::ClearGroundReduction(int position) {
   GatherFormControls();
   auto r = bufferAs<rec::UnheatedSpaceRecord>();
   const auto e = static_cast<std::size_t>(position);
-  for (int n : unheatedspaces::kGroundValueInputs)
-    unheatedspaces::Slot(unheatedspaces::GroundValueField(n), e).setNumber(r.mutable_bytes(), 0.0);
+  for (int n : unheated::kGroundValueInputs)
+    unheated::Slot(unheated::GroundValueField(n), e).setNumber(r.mutable_bytes(), 0.0);
   for (const char* f : {"GroundCalcKind_e", "GroundEdgeInsulation_e", "GroundVentilation_e", "GroundPsiKnown_e",
                         "GroundCalcUsed_e"})
-    unheatedspaces::Slot(f, e).setNumber(r.mutable_bytes(), 0.0);
+    unheated::Slot(f, e).setNumber(r.mutable_bytes(), 0.0);
   setBuffer(r);
 }
 

@@ -11,7 +11,7 @@
 #include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/zoneinterfaces/interface_types.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 
 using OpaqueTypeEntry = opaque::ConstructionTypeEntry;
 using GlazedTypeEntry = zoneinterfaces::InterfaceTypeChoice;
@@ -22,4 +22,4 @@ using GlazedTypeEntry = zoneinterfaces::InterfaceTypeChoice;
 // The last entry of a list whose trimmed text equals the trimmed name (case counts); -1 when none does.
 [[nodiscard]] int FindEntry(const std::vector<std::string>& entries, std::string_view name);
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

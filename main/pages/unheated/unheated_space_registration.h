@@ -9,7 +9,7 @@
 #include "main/pages/framework/open_data_page.h"
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/page_services.h"
-#include "main/pages/unheatedspaces/frm_filebox6.h"
+#include "main/pages/unheated/frm_filebox6.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {

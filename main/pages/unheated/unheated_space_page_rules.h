@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "common/records/unheated_space_record.h"
-#include "main/pages/unheatedspaces/unheated_space_controls.h"
+#include "main/pages/unheated/unheated_space_controls.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/list_controls.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 
 // The orientation list index of a stored code: records of the "2020" format map glazed 9 and 10 to 0,
 // opaque 9 to 0 and 10 to 9 (ground contact); otherwise an opaque code above 9 shows 9.
@@ -88,4 +88,4 @@ struct RequirementValues {
 };
 [[nodiscard]] std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta);
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

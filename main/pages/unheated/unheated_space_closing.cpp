@@ -2,7 +2,7 @@
 // U,N,20 and orientations, a space of the same name in several zones, rows in use without a type.
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
-#include "main/pages/unheatedspaces/frm_filebox6.h"
+#include "main/pages/unheated/frm_filebox6.h"
 #include "main/taskstore/text_helpers.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
@@ -11,7 +11,7 @@ namespace pages {
 namespace {
 
 namespace rec = common::records;
-namespace us = unheatedspaces;
+namespace us = unheated;
 using rec::UnheatedSpaceRecord;
 
 constexpr const char* kBreak = "\r\n";

@@ -13,14 +13,14 @@
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/servicedialogs/frm_objem.h"
-#include "main/pages/unheatedspaces/unheated_space_page_fixture.h"
-#include "main/pages/unheatedspaces/unheated_space_page_rules.h"
-#include "main/pages/unheatedspaces/unheated_space_registration.h"
+#include "main/pages/unheated/unheated_space_page_fixture.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
+#include "main/pages/unheated/unheated_space_registration.h"
 #include "main/shell/path_to_tbc.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 namespace {
 
 namespace fs = std::filesystem;
@@ -469,4 +469,4 @@ TEST_F(UnheatedSpacePageTest, OpenedThroughTheTableOfPagesForTheZone) {
 }
 
 }  // namespace
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

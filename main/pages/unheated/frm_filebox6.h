@@ -22,8 +22,8 @@
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/limits_marker.h"
 #include "main/pages/framework/zone_page_link.h"
-#include "main/pages/unheatedspaces/unheated_space_controls.h"
-#include "main/pages/unheatedspaces/unheated_space_types.h"
+#include "main/pages/unheated/unheated_space_controls.h"
+#include "main/pages/unheated/unheated_space_types.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -142,8 +142,8 @@ class frmFilebox6 : public DataPage {
 
   BridgeHandOver& handOver() { return handOver_; }
   [[nodiscard]] int16_t zone() const { return zone_; }
-  [[nodiscard]] const std::vector<unheatedspaces::OpaqueTypeEntry>& opaqueTypes() const { return opaqueTypes_; }
-  [[nodiscard]] const std::vector<unheatedspaces::GlazedTypeEntry>& glazedTypes() const { return glazedTypes_; }
+  [[nodiscard]] const std::vector<unheated::OpaqueTypeEntry>& opaqueTypes() const { return opaqueTypes_; }
+  [[nodiscard]] const std::vector<unheated::GlazedTypeEntry>& glazedTypes() const { return glazedTypes_; }
   // The type lists again from the task's DT6, DT7 and DT8.
   void LoadTypeLists();
   // A type toolbar's menu item ("S0x", "O0x", "L0x": the type page, then the lists again and the row's
@@ -155,15 +155,15 @@ class frmFilebox6 : public DataPage {
   void loadTexts();
   void loadCodeLists();
   void wireFields();
-  void wireItemGroup(const unheatedspaces::ItemGroup& group);
+  void wireItemGroup(const unheated::ItemGroup& group);
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
-  void wireItemLimits(vbf::TextBox& box, const unheatedspaces::ItemMarker& marker);
+  void wireItemLimits(vbf::TextBox& box, const unheated::ItemMarker& marker);
   void addToolsMenu();
   void showRecord(const common::records::UnheatedSpaceRecord& r);
-  void showItems(const common::records::UnheatedSpaceRecord& r, const unheatedspaces::ItemGroup& group, bool oldTag);
-  void gatherItems(common::records::UnheatedSpaceRecord& r, const unheatedspaces::ItemGroup& group) const;
-  void clearItems(const unheatedspaces::ItemGroup& group);
+  void showItems(const common::records::UnheatedSpaceRecord& r, const unheated::ItemGroup& group, bool oldTag);
+  void gatherItems(common::records::UnheatedSpaceRecord& r, const unheated::ItemGroup& group) const;
+  void clearItems(const unheated::ItemGroup& group);
   [[nodiscard]] std::optional<BridgeRowTarget> bridgeRow(int16_t row);
   [[nodiscard]] std::string number(float value, std::string_view pattern) const;
   [[nodiscard]] float value(const vbf::TextBox& box) const;
@@ -181,8 +181,8 @@ class frmFilebox6 : public DataPage {
   UnheatedSpacePageContext context_;
   BridgeHandOver handOver_;
   std::vector<std::unique_ptr<vbf::Control>> owned_;
-  std::vector<unheatedspaces::OpaqueTypeEntry> opaqueTypes_;
-  std::vector<unheatedspaces::GlazedTypeEntry> glazedTypes_;
+  std::vector<unheated::OpaqueTypeEntry> opaqueTypes_;
+  std::vector<unheated::GlazedTypeEntry> glazedTypes_;
   std::map<const vbf::ComboBox*, std::string> kept_;
   std::vector<MarkedField> itemMarkers_;  // the item fields with a limits marker
   int16_t zone_ = 0;

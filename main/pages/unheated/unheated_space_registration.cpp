@@ -1,4 +1,4 @@
-#include "main/pages/unheatedspaces/unheated_space_registration.h"
+#include "main/pages/unheated/unheated_space_registration.h"
 
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"

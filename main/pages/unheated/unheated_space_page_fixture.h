@@ -10,9 +10,9 @@
 #include "common/records/unheated_space_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/framework/solar_task_fixture.h"
-#include "main/pages/unheatedspaces/frm_filebox6.h"
+#include "main/pages/unheated/frm_filebox6.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 
 inline common::records::CompositionRecord Composition(const char* name, float u, const char* code) {
   auto r = common::records::new_composition_record();
@@ -65,4 +65,4 @@ struct UnheatedSpaceTaskFixture : SolarTaskFixture {
   }
 };
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

@@ -1,14 +1,14 @@
 // layout_check_forms.cpp: the unheated-space page over a zone with a garage, under the decimal comma:
 // the general tab, the interior opaque construction, the exterior opaque construction, the exterior
 // bridges, and the approximate method.
-#include "main/pages/unheatedspaces/layout_check_forms.h"
+#include "main/pages/unheated/layout_check_forms.h"
 
-#include "main/pages/unheatedspaces/unheated_space_page_fixture.h"
+#include "main/pages/unheated/unheated_space_page_fixture.h"
 
 namespace pages {
 namespace {
 
-struct CheckedPage : unheatedspaces::UnheatedSpaceTaskFixture, frmFilebox6 {
+struct CheckedPage : unheated::UnheatedSpaceTaskFixture, frmFilebox6 {
   explicit CheckedPage(vbf::Runtime& rt) : frmFilebox6(rt, pageServices, Context(spaceFile())) {}
 };
 

@@ -1,10 +1,10 @@
-#include "main/pages/unheatedspaces/unheated_space_types.h"
+#include "main/pages/unheated/unheated_space_types.h"
 
 #include <string>
 
 #include "platform/text/fixed_text.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 
 std::vector<GlazedTypeEntry> LoadGlazedTypes(const std::filesystem::path& taskBase) {
   std::vector<GlazedTypeEntry> glazed;
@@ -21,4 +21,4 @@ int FindEntry(const std::vector<std::string>& entries, std::string_view name) {
   return found;
 }
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated

@@ -12,15 +12,15 @@
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/openings/unheated_opening_choice.h"
 #include "main/shell/window_placement.h"
-#include "main/pages/unheatedspaces/frm_filebox6.h"
-#include "main/pages/unheatedspaces/unheated_space_page_rules.h"
+#include "main/pages/unheated/frm_filebox6.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
 namespace {
 
 namespace rec = common::records;
-namespace us = unheatedspaces;
+namespace us = unheated;
 using us::ItemGroup;
 
 const vbf::Color kWindow{0x80000005u};

@@ -14,7 +14,7 @@
 
 #include "main/pages/framework/record_field_slot.h"
 
-namespace pages::unheatedspaces {
+namespace pages::unheated {
 
 inline constexpr int kItems = 10;
 
@@ -111,4 +111,4 @@ inline constexpr int kGroundValueInputs[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1
 // Element `element` of the UnheatedSpaceRecord field `name` (a table fault throws).
 [[nodiscard]] FieldSlot Slot(std::string_view name, std::size_t element = 0);
 
-}  // namespace pages::unheatedspaces
+}  // namespace pages::unheated
