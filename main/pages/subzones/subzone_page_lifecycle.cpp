@@ -1,0 +1,118 @@
+// subzone_page_lifecycle.cpp: the sub-zone page's opening on the zone page's file and record (or a
+// new sub-zone), its closing checks and question, and the two charts of the overview.
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_text.h"
+#include "common/records/sub_zone_record.h"
+#include "main/import/sub_zone_profile_values.h"
+#include "main/pages/profiles/profile_charts.h"
+#include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/subzones/subzone_fields.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+namespace sz = subzones;
+using rec::SubZoneRecord;
+
+constexpr platform::draw::Color kChartColours[] = {
+    platform::draw::rgb(210, 56, 108), platform::draw::rgb(146, 211, 154), platform::draw::rgb(0, 114, 181),
+    platform::draw::rgb(233, 137, 126), platform::draw::rgb(146, 106, 166), platform::draw::rgb(245, 223, 77),
+    platform::draw::rgb(0, 161, 112), platform::draw::rgb(141, 148, 64), platform::draw::rgb(191, 214, 65),
+    platform::draw::rgb(155, 183, 212)};
+
+}  // namespace
+
+void frmFilebox33::loadPage() {
+  loading_ = true;
+  currentDeleted_ = false;
+  LoadPageWidth();
+  const std::string file = context_.zonePage->txtFN();
+  zone_ = file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0;
+  if (!OpenPageFile(file)) return;
+  newSubZone_ = context_.zonePage->subZoneRecord() <= 0;
+  setCaption(text(18962) + std::to_string(zone_) + text(newSubZone_ ? 18062 : 18363));
+  FillProfileLists(false);
+  if (newSubZone_) {
+    const bool onlyBlank = FormCount() == 1 && rec::is_form_empty(SubZoneRecord::from_bytes(*ReadForm(1)));
+    if (onlyBlank) {
+      InitFormFile(1);
+      ClearFormControls(false);
+    } else {
+      InitFormFile(FormCount() >= 1 ? FormCount() : 1);
+      if (FormCount() >= 1 && !(FormCount() == 1 && IsFormEmpty())) AppendEmptyForm(0);
+    }
+  } else {
+    InitFormFile(std::min(context_.zonePage->subZoneRecord(), std::max<int32_t>(FormCount(), 1)));
+  }
+  loading_ = false;
+  SSTab1.setTab(0);
+  DrawCharts();
+}
+
+// The largest hourly flows of the record's schedule against its nominal flows.
+bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
+  if (r.u8("VentilationType") == 0) return true;
+  const float supply = import_previous::PeakSupplyAirFlow(r), exhaust = import_previous::PeakExhaustAirFlow(r);
+  if (supply - 0.01f <= r.f32("NominalSupplyFlow") && exhaust - 0.01f <= r.f32("NominalExhaustFlow")) return true;
+  host().beep();
+  const std::string message = text(18249) + "\r\n\r\n" + text(18250) + "\r\n\r\n" + text(18251);
+  return host().msgBox(message, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::Yes;
+}
+
+bool frmFilebox33::ClosePage() {
+  StoreCurrentForm();
+  if (newSubZone_) {
+    const std::string question = text(18333) + "\r\n\r\n" + text(18334) + "\r\n" + text(17073);
+    const vbf::MsgResult answer =
+        host().msgBox(question, vbf::MsgButtons::YesNoCancel, vbf::MsgIcon::Question, text(17070));
+    if (answer == vbf::MsgResult::Cancel) return false;
+    context_.zonePage->setSubZoneAccepted(answer == vbf::MsgResult::Yes);
+    if (answer == vbf::MsgResult::No) {
+      if (FormCount() < 2) {
+        ClearFormControls(false);
+        StoreCurrentForm();
+      } else {
+        DeleteCurrentForm();
+        currentDeleted_ = true;
+      }
+    }
+    return true;
+  }
+  auto r = bufferAs<SubZoneRecord>();
+  if (r.i16("IncludeInCalculation") != 1) return true;
+  if (rec::is_form_empty(r)) {
+    if (context_.checkFormsOnClose) {
+      host().beep();
+      const std::string warning = text(18246) + "\r\n\r\n" + text(18247) + "\r\n\r\n" + text(794);
+      if (host().msgBox(warning, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
+        return false;
+    }
+    chkZahrnout.setValue(0);
+    StoreCurrentForm();
+    return true;
+  }
+  return checkPeakFlows(r);
+}
+
+// The monthly averages of the overview's quantity: January to June above, July to December below.
+void frmFilebox33::DrawCharts() {
+  const int tab = SSTab1.tab();
+  const sz::OverviewSeries* series = nullptr;
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
+    if (s.tab == tab && series == nullptr) series = &s;
+  Picture1.canvas().cls();
+  Picture2.canvas().cls();
+  if (series == nullptr) return;
+  Label1[3].setCaption(lblMonthly[series->first].caption());
+  const char sep = services().decimalSeparator();
+  profiles::MonthlySeries values;
+  values.colour = kChartColours[static_cast<std::size_t>(tab)];
+  for (int m = 1; m <= 12; ++m)
+    values.values[static_cast<std::size_t>(m - 1)] = common::TextToNumber(txtNumber[series->first + m].text(), sep);
+  profiles::DrawHalfYearCharts(Picture1.canvas(), Picture2.canvas(), values, std::nullopt, sep);
+}
+
+}  // namespace pages

@@ -1,0 +1,37 @@
+#include "main/pages/subzones/subzone_page_registration.h"
+
+#include "main/pages/framework/open_registered_page.h"
+#include "main/pages/subzones/frm_filebox33.h"
+#include "main/shell/window_placement.h"
+
+namespace pages {
+
+PageShown ShowSubZonePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
+                          const std::string& task_base, const PageHandOver& hand_over) {
+  SubZonePageContext context;
+  context.taskBase = task_base;
+  context.zonePage = hand_over.zonePage;
+  context.volumeInput = services.shell.options.VolumeInput != 0;
+  context.checkFormsOnClose = services.shell.options.CheckFormsOnClose;
+  if (openers != nullptr)
+    context.openProfilePage = [&rt, &services, openers, task_base] {
+      (void)OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox32", PageHandOver{});
+    };
+  frmFilebox33 page(rt, services, std::move(context));
+  page.load();
+  if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the file could not be opened
+  if (page.loaded()) {
+    shell::RestoreFormPosition(page, "FB33", services.shell.placement());
+    page.show(true);
+    if (page.loaded()) (void)page.unload();
+  }
+  return PageShown{};
+}
+
+void RegisterSubZonePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
+  openers.Register("frmFilebox33", [&rt, &services, &openers](const std::string& base, const PageHandOver& hand_over) {
+    return ShowSubZonePage(rt, services, &openers, base, hand_over);
+  });
+}
+
+}  // namespace pages

@@ -1,0 +1,165 @@
+// The sub-zone page headless and its profile functions: contractual profiles put into a record, own
+// profiles found and put into a record, show-then-store parity, and the closing's question on a new
+// sub-zone.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/pages/subzones/subzone_page_fixture.h"
+#include "main/pages/subzones/subzone_profiles.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::subzones {
+namespace {
+
+namespace rec = common::records;
+using rec::SubZoneRecord;
+
+class SubZonePageTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
+ protected:
+  frmFilebox33& Open() {
+    page = std::make_unique<frmFilebox33>(rt, pageServices, Context());
+    page->load();
+    return *page;
+  }
+  std::vector<SubZoneRecord> Stored() {
+    return *rec::read_records<rec::SubZoneRecordLayout>(subZoneFile());
+  }
+  std::unique_ptr<frmFilebox33> page;
+};
+
+struct StandardCase {
+  int number;
+  float design_temperature;
+  bool cooled;
+  std::uint8_t ventilation;  // 0 natural, 1 forced
+  float floor_per_person;
+};
+
+TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheRecord) {
+  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30}, {3, 20, true, 1, 17},
+                                {22, 25, true, 1, 3}, {44, 5, false, 0, 0}};
+  for (const StandardCase& c : cases) {
+    SCOPED_TRACE(c.number);
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", c.number < kResidentialProfileCount ? 0 : 1);
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, c.number));
+    EXPECT_FLOAT_EQ(r.f32("DesignInternalTemperature"), c.design_temperature);
+    EXPECT_EQ(r.u8("Cooled"), c.cooled ? 1 : 0);
+    EXPECT_EQ(r.u8("VentilationType"), c.ventilation);
+    EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), c.floor_per_person);
+    EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), 2);
+    EXPECT_EQ(std::string(r.text("Name")), "Byt");  // the sub-zone's own inputs stay
+    EXPECT_FLOAT_EQ(r.f32("InternalFloorSpace"), 120.0f);
+    EXPECT_EQ(c.number < kResidentialProfileCount ? r.u8("StandardProfileResidential")
+                                                  : r.u8("StandardProfileNonResidential"),
+              c.number);
+  }
+  SubZoneRecord r = Dwelling();
+  EXPECT_FALSE(ApplyStandardProfileToSubZone(host, r, 46));
+  EXPECT_EQ(std::string(r.text("Name")), "Byt");
+}
+
+TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
+  SubZoneRecord r = Dwelling();
+  r.set_f32("InternalFloorSpace", 400.0f);  // 10 persons at 40 m2 each
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 5.0f);
+  r.set_f32("DwellingUnits", 3.0f);
+  RecalculateSubZone(r, false);
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 10.0f);
+  EXPECT_GT(r.f32("HotWater.Values", 0), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.AnnualTotalCopy"), r.f32("HotWater.Values", 0));
+}
+
+TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIlluminance) {
+  SubZoneRecord r = Dwelling();
+  ApplyOwnProfileToSubZone(r, OfficeProfile(), true);
+  EXPECT_EQ(r.u8("ProfileKind"), 1);
+  EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
+  EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), 2);
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 7), 21.0f);  // weekday 8 h
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 24 + 7), 18.0f);  // Saturday
+  EXPECT_FLOAT_EQ(r.f32("Lighting.DayProfiles", 7), 400.0f);  // 80 % of 500 lx
+  EXPECT_EQ(r.u8("Cooled"), 0);
+  EXPECT_EQ(r.u8("Heated"), 1);
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 12.0f);  // 120 m2 at 10 m2 each
+  EXPECT_GT(r.f32("HeatingSetpoint.Values", 0), 18.0f);
+  EXPECT_LT(r.f32("HeatingSetpoint.Values", 0), 21.0f);
+}
+
+TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinning) {
+  const std::vector<OwnProfileItem> items = {{"Kancelář", 1}, {"kancelář", 2}, {"Kancelář", 3}};
+  EXPECT_EQ(FindOwnProfileIndex(items, "  Kancelář "), 2);
+  EXPECT_EQ(FindOwnProfileIndex(items, "kancelář"), 1);
+  EXPECT_EQ(FindOwnProfileIndex(items, "Sklad"), -1);
+  EXPECT_EQ(FindOwnProfileIndex({}, ""), -1);
+  rec::UsageProfileRecord blank;
+  EXPECT_FALSE(IsUsableOwnProfile(blank));
+  blank.set_f32("Lighting.MonthlyNight", 5.0f, 0);
+  blank.set_f32("FloorAreaPerPerson", 10.0f);
+  EXPECT_TRUE(IsUsableOwnProfile(blank));
+  blank.set_f32("FloorAreaPerPerson", 0.0f);
+  blank.set_u8("VentilationType", 1);
+  EXPECT_FALSE(IsUsableOwnProfile(blank));
+  EXPECT_EQ(OwnProfileListText(rec::new_usage_profile_record(), 4), "Profil č. 4");
+}
+
+TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
+  {
+    SubZoneRecord r = Dwelling();
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+    RecalculateSubZone(r, false);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  }
+  const SubZoneRecord before = Stored().at(0);
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.txtString.text(), "Byt");
+  EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  EXPECT_FALSE(p.cmbProfilVlastni.visible());
+  p.StoreCurrentForm();
+  const SubZoneRecord after = Stored().at(0);
+  EXPECT_TRUE(std::equal(before.bytes().begin(), before.bytes().end(), after.bytes().begin()));
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
+  frmFilebox33& p = Open();
+  ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  (void)p.unload();
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_EQ(r.u8("SubZoneKind"), 1);
+  EXPECT_EQ(r.u8("ProfileKind"), 1);
+  EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
+  EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
+}
+
+TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    zone.subZoneEdited = 0;
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.FormCount(), 2);
+    host.expectMsgBox(keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
+    EXPECT_TRUE(p.unload());
+    EXPECT_EQ(zone.subZoneAccepted, keep);
+    EXPECT_EQ(Stored().size(), keep ? 2u : 1u);
+    if (keep) {
+      const SubZoneRecord added = Stored().at(1);
+      EXPECT_EQ(added.u8("ProfileKind"), 0);
+      EXPECT_EQ(added.u8("StandardProfileResidential"), 0);
+      EXPECT_EQ(added.i16("IncludeInCalculation"), 1);
+      // Back to the one dwelling for the second round.
+      auto records = Stored();
+      records.pop_back();
+      ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(records)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pages::subzones
