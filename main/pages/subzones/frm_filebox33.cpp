@@ -276,7 +276,7 @@ void frmFilebox33::wireFields() {
     } else if (m.key == "D0x") {
       StoreCurrentForm();
       const std::string name(cmbProfilVlastni.text());
-      if (context_.openProfilePage) context_.openProfilePage();
+      if (context_.openProfilePage) context_.openProfilePage(zone_);
       FillProfileLists(true);
       resetLighting_ = false;
       cmbProfilVlastni.setListIndex(subzones::FindOwnProfileIndex(ownProfiles_, name));

@@ -35,8 +35,8 @@ struct SubZonePageContext {
   ZonePageLink* zonePage = nullptr;  // txtFN (the sub-zone file), the edited record, the presets
   bool volumeInput = false;          // the option VolumeInput: the air volume is entered, its share derived
   bool checkFormsOnClose = true;     // the option FormControl
-  // Opens the usage-profile page (the toolbar's "D0x"); nothing when the program has none.
-  std::function<void()> openProfilePage;
+  // Opens the usage-profile page for the page's zone (the toolbar's "D0x"); nothing when unset.
+  std::function<void(int zone)> openProfilePage;
 };
 
 class frmFilebox33 : public DataPage {

@@ -1,5 +1,8 @@
 #include "main/pages/subzones/subzone_page_registration.h"
 
+#include <filesystem>
+
+#include "main/pages/framework/open_data_page.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/shell/window_placement.h"
@@ -14,8 +17,12 @@ PageShown ShowSubZonePage(vbf::Runtime& rt, PageServices& services, const PageOp
   context.volumeInput = services.shell.options.VolumeInput != 0;
   context.checkFormsOnClose = services.shell.options.CheckFormsOnClose;
   if (openers != nullptr)
-    context.openProfilePage = [&rt, &services, openers, task_base] {
-      (void)OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox32", PageHandOver{});
+    context.openProfilePage = [&rt, &services, openers, task_base](int zone) {
+      PageHandOver to_profiles;
+      to_profiles.zone = static_cast<int16_t>(zone);  // its closing leaves this zone to the pages open over it
+      (void)OpenRegisteredPage(rt.host(), services, *openers, task_base, "frmFilebox32", to_profiles);
+      std::error_code ignored;
+      std::filesystem::remove(PageWorkingCopy(task_base, '9'), ignored);
     };
   frmFilebox33 page(rt, services, std::move(context));
   page.load();

@@ -58,6 +58,9 @@ struct ZonePageContext {
   // The task's last opening id as the task window keeps it; unset: 0 and nothing kept.
   std::function<float()> lastOpeningId;
   std::function<void(float id)> setLastOpeningId;
+  // Sub-zones: the zone record, the required U-values and the hourly file rebuilt from the zone's
+  // sub-zones; true when rebuilt (DT2 then holds the new record); unset: no rebuild.
+  std::function<bool(int zone)> rebuildFromSubZones;
 };
 
 class frmFilebox2 : public DataPage, public ZonePageLink {
@@ -177,6 +180,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void wireSubZones();
   void applyBridgeMode();
   void regenerateZoneHourlyData();
+  // Sub-zones: the zone rebuilt from its sub-zones and shown again; false when it was not rebuilt.
+  bool rebuildZoneFromSubZones();
   bool openSubZonePage(int record, const std::array<int, 5>& presets);
   [[nodiscard]] std::string subZoneFile() const;
   [[nodiscard]] common::records::ZoneRecord gatheredRecord();
