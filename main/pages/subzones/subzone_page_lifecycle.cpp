@@ -5,6 +5,8 @@
 
 #include "common/number_text.h"
 #include "common/records/sub_zone_record.h"
+#include "common/string_table.h"
+#include "platform/text/fixed_text.h"
 #include "main/import/sub_zone_profile_values.h"
 #include "main/pages/profiles/profile_charts.h"
 #include "main/pages/subzones/frm_filebox33.h"
@@ -52,14 +54,37 @@ void frmFilebox33::loadPage() {
   DrawCharts();
 }
 
-// The largest hourly flows of the record's schedule against its nominal flows.
+namespace {
+
+// A closing test's question: texts joined by the given line breaks; true for Yes.
+bool AskYesNo(vbf::Host& host, const std::vector<std::pair<int, const char*>>& parts, vbf::MsgIcon icon) {
+  std::string message;
+  for (const auto& [id, breaks] : parts) message += common::str(id) + breaks;
+  host.beep();
+  return host.msgBox(message, vbf::MsgButtons::YesNo, icon, common::str(28)) == vbf::MsgResult::Yes;
+}
+
+// A constraint of the other sub-zones (1 required, 0 excluded, 2 free) that the record breaks.
+bool Breaks(int preset, bool value) { return preset != 2 && (preset == 1) != value; }
+
+}  // namespace
+
+// The largest hourly flows of the record's schedule against its nominal flows: asked, and raised to
+// them on Yes (or without asking when the checks are off).
 bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
   if (r.u8("VentilationType") == 0) return true;
   const float supply = import_previous::PeakSupplyAirFlow(r), exhaust = import_previous::PeakExhaustAirFlow(r);
   if (supply - 0.01f <= r.f32("NominalSupplyFlow") && exhaust - 0.01f <= r.f32("NominalExhaustFlow")) return true;
-  host().beep();
-  const std::string message = text(18249) + "\r\n\r\n" + text(18250) + "\r\n\r\n" + text(18251);
-  return host().msgBox(message, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) == vbf::MsgResult::Yes;
+  if (context_.checkFormsOnClose &&
+      !AskYesNo(host(), {{18249, "\r\n\r\n"}, {18250, "\r\n\r\n"}, {18251, ""}}, vbf::MsgIcon::Exclamation))
+    return false;
+  auto corrected = r;
+  corrected.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), supply));
+  corrected.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), exhaust));
+  setBuffer(corrected);
+  ShowFormRecord(kShowOnLoad);
+  StoreCurrentForm();
+  return true;
 }
 
 bool frmFilebox33::ClosePage() {
@@ -78,22 +103,50 @@ bool frmFilebox33::ClosePage() {
         DeleteCurrentForm();
         currentDeleted_ = true;
       }
+      return true;
     }
-    return true;
   }
-  auto r = bufferAs<SubZoneRecord>();
+  const auto r = bufferAs<SubZoneRecord>();
   if (r.i16("IncludeInCalculation") != 1) return true;
-  if (rec::is_form_empty(r)) {
-    if (context_.checkFormsOnClose) {
-      host().beep();
-      const std::string warning = text(18246) + "\r\n\r\n" + text(18247) + "\r\n\r\n" + text(794);
-      if (host().msgBox(warning, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes)
-        return false;
-    }
+  // Exclude and close: unloading stores the sub-zone excluded.
+  const auto exclude = [this] {
     chkZahrnout.setValue(0);
     StoreCurrentForm();
     return true;
+  };
+  const bool check = context_.checkFormsOnClose;
+  const auto ask = [this](const std::vector<std::pair<int, const char*>>& parts, vbf::MsgIcon icon) {
+    return AskYesNo(host(), parts, icon);
+  };
+  constexpr auto kStop = vbf::MsgIcon::Critical;
+  constexpr auto kWarn = vbf::MsgIcon::Exclamation;
+  if (rec::is_form_empty(r)) {
+    if (check && !ask({{18246, "\r\n\r\n"}, {18247, "\r\n\r\n"}, {794, ""}}, kWarn)) return false;
+    return exclude();
   }
+  const bool noOwnProfile = r.u8("ProfileKind") == 1 && platform::text::trim_blanks(r.text("OwnProfileName")).empty();
+  if (noOwnProfile || !(r.f32("AirVolume") > 0) || !(r.f32("ReferenceFloorSpace") > 0) ||
+      !(r.f32("InternalFloorSpace") > 0)) {
+    if (check && !ask({{18248, "\r\n\r\n"}, {18247, "\r\n\r\n"}, {794, ""}}, kWarn)) return false;
+    return exclude();
+  }
+  if (r.f32("ReferenceFloorSpace") < r.f32("InternalFloorSpace") &&
+      !ask({{19426, "\r\n"}, {19427, "\r\n\r\n"}, {19428, ""}}, kStop))
+    return false;
+  if (r.u8("Heated") == 0 && r.u8("Cooled") == 0)
+    return ask({{18355, "\r\n"}, {18356, "\r\n\r\n"}, {18357, "\r\n\r\n"}, {18358, ""}}, kStop) && exclude();
+  ZonePageLink& zone = *context_.zonePage;
+  if (Breaks(zone.subZonePreset(1), r.u8("Heated") == 1))
+    return ask({{18343, "\r\n"}, {18344, "\r\n\r\n"}, {18345, "\r\n\r\n"}, {18346, ""}}, kStop) && exclude();
+  if (Breaks(zone.subZonePreset(2), r.u8("Cooled") == 1))
+    return ask({{18347, "\r\n"}, {18348, "\r\n\r\n"}, {18349, "\r\n\r\n"}, {18350, ""}}, kStop) && exclude();
+  if (Breaks(zone.subZonePreset(0), r.u8("SubZoneKind") != 1) &&
+      !ask({{18351, "\r\n"}, {18352, "\r\n\r\n"}, {18353, "\r\n\r\n"}, {18354, ""}}, kWarn))
+    return false;
+  if (Breaks(zone.subZonePreset(3), r.u8("Humidified") == 1))
+    return ask({{19740, "\r\n"}, {19741, "\r\n\r\n"}, {19742, "\r\n\r\n"}, {19743, ""}}, kStop) && exclude();
+  if (Breaks(zone.subZonePreset(4), r.u8("Dehumidified") == 1))
+    return ask({{19744, "\r\n"}, {19741, "\r\n\r\n"}, {19745, "\r\n\r\n"}, {19746, ""}}, kStop) && exclude();
   return checkPeakFlows(r);
 }
 

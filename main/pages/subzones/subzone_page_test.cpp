@@ -144,7 +144,12 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
     zone.subZoneEdited = 0;
     frmFilebox33& p = Open();
     EXPECT_EQ(p.FormCount(), 2);
-    host.expectMsgBox(keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
+    p.txtNumber[0].setText("300");
+    p.txtNumber[2].setText("100");
+    p.txtNumber[3].setText("90");
+    p.RecalculateFromControls();
+    EXPECT_EQ(p.txtNumber[63].text(), "240,0");  // 80 % of the volume
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
     EXPECT_TRUE(p.unload());
     EXPECT_EQ(zone.subZoneAccepted, keep);
     EXPECT_EQ(Stored().size(), keep ? 2u : 1u);
@@ -153,11 +158,38 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
       EXPECT_EQ(added.u8("ProfileKind"), 0);
       EXPECT_EQ(added.u8("StandardProfileResidential"), 0);
       EXPECT_EQ(added.i16("IncludeInCalculation"), 1);
+      EXPECT_FLOAT_EQ(added.f32("MaxPersons"), 2.3f);  // 90 m2 at 40 m2 a person
       // Back to the one dwelling for the second round.
       auto records = Stored();
       records.pop_back();
       ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(records)));
     }
+  }
+}
+
+TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
+  struct Case {
+    int preset, value;  // the zone page's constraint box and its value
+    const char* message;
+    vbf::MsgResult answer;
+    bool closes, included;
+  };
+  const Case cases[] = {
+      {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::Yes, true, false},
+      {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::No, false, true},
+      {0, 0, "", vbf::MsgResult::Yes, true, true},  // should be other than residential: only a warning
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    zone.presets = {2, 2, 2, 2, 2};
+    zone.presets[static_cast<std::size_t>(c.preset)] = c.value;
+    frmFilebox33& p = Open();
+    host.expectMsgBox(vbf::Contains(c.message), c.answer);
+    EXPECT_EQ(p.ClosePage(), c.closes);
+    EXPECT_EQ(p.chkZahrnout.value() == 1, c.included);
+    zone.presets = {2, 2, 2, 2, 2};
+    p.chkZahrnout.setValue(1);
+    ASSERT_TRUE(p.unload());
   }
 }
 
