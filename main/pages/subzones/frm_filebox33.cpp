@@ -292,6 +292,7 @@ void frmFilebox33::wireFields() {
                              &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
     box->Click += [this] { arrangeControls(); };
   SSTab1.Click += [this](int) { DrawCharts(); };
+  cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
            &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,

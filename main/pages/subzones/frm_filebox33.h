@@ -85,6 +85,8 @@ class frmFilebox33 : public DataPage {
   void ZoneTypeChosen();
   // The derived values again from the controls (a number changed).
   void RecalculateFromControls();
+  // cmdZmenaT: a new design temperature for the heating set points and/or the requirements on U.
+  void ChangeDesignTemperature();
   // The chart of the overview's current tab.
   void DrawCharts();
   // The closing (QueryUnload): false keeps the page open.

@@ -1,12 +1,15 @@
 // subzone_page_record.cpp: the sub-zone page between its controls and the record: showing, gathering,
 // the blank sub-zone, the enabled states that follow the inputs, and the profile choices, which put
 // the chosen profile into the record in the buffer and show it again.
+#include <cmath>
+
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/record_controls.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
+#include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -219,6 +222,20 @@ void frmFilebox33::ZoneTypeChosen() {
   const bool residential = cmbTypZony.listIndex() == 0;
   vbf::ComboBox& list = residential ? cmbProfilCSN_ObytZony : cmbProfilCSN_OstZony;
   StandardProfileChosen(list.listIndex() >= 0 ? list.listIndex() : 0);
+}
+
+void frmFilebox33::ChangeDesignTemperature() {
+  GatherFormControls();
+  const char sep = services().decimalSeparator();
+  const auto change = zonedialogs::AskTemperatureChange(runtime(), common::TextToNumber(txtNum[1].text(), sep), sep);
+  if (!change || (!change->heatingSetpoints && !change->requirements)) return;
+  const float t = std::round(change->temperature * 10.0f) / 10.0f;  // as the page shows it, one decimal
+  applyToBuffer([this, &change, t](SubZoneRecord& r) {
+    if (change->requirements) r.set_f32("DesignInternalTemperature", t);
+    if (!change->heatingSetpoints) return;
+    sz::ReplaceHeatingSetpoints(r, sz::HighestHeatingSetpoint(r), t);
+    sz::RecalculateSubZone(r, context_.volumeInput);
+  });
 }
 
 void frmFilebox33::RecalculateFromControls() {

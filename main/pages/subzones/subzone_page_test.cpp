@@ -6,6 +6,7 @@
 #include "common/records/record_file.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
+#include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::subzones {
@@ -165,6 +166,47 @@ TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
       ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(records)));
     }
   }
+}
+
+TEST_F(SubZonePageTest, ANewDesignTemperatureReplacesTheHighestSetPointsAndOrTheRequirementValue) {
+  {
+    SubZoneRecord r = Dwelling();
+    r.set_u8("HeatingSetpoint.Mode", 2);
+    for (std::size_t h = 0; h < 72; ++h) r.set_f32("HeatingSetpoint.DayProfiles", h % 24 >= 6 ? 20.0f : 16.0f, h);
+    r.set_f32("HeatingSetpoint.DayProfiles", 19.995f, 10);
+    r.set_f32("HeatingSetpoint.DayProfiles", 19.99f, 11);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  }
+  struct Case {
+    const char* button;
+    int heating, requirements;
+    float hour7, hour11, hour12, design;
+  };
+  const Case cases[] = {{"cmdZrusit", 1, 1, 20.0f, 19.995f, 19.99f, 20.0f},
+                        {"cmdOK", 0, 0, 20.0f, 19.995f, 19.99f, 20.0f},
+                        {"cmdOK", 1, 0, 22.0f, 22.0f, 19.99f, 20.0f},
+                        {"cmdOK", 0, 1, 22.0f, 22.0f, 19.99f, 22.0f}};
+  frmFilebox33& p = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    host.onModal("frmZmenaT", [&c](vbf::Form& form) {
+      auto& dialog = static_cast<zonedialogs::frmZmenaT&>(form);
+      EXPECT_EQ(dialog.chkVyt.value(), 1);  // both ticked on every opening
+      dialog.txtNumber.setText("22");
+      dialog.chkVyt.setValue(c.heating);
+      dialog.chkUN.setValue(c.requirements);
+      (std::string(c.button) == "cmdOK" ? dialog.cmdOK : dialog.cmdZrusit).Click();
+    });
+    p.ChangeDesignTemperature();
+    p.StoreCurrentForm();
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 7), c.hour7);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 10), c.hour11);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 11), c.hour12);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 2), 16.0f);
+    EXPECT_FLOAT_EQ(r.f32("DesignInternalTemperature"), c.design);
+  }
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {

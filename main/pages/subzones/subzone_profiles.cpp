@@ -77,6 +77,13 @@ std::uint8_t ProfileU8(const UsageProfileRecord& p, const std::string& name, std
   return static_cast<std::uint8_t>(p.bytes()[f.offset + i]);
 }
 
+float SubZoneF32(const SubZoneRecord& r, const std::string& name, std::size_t i) {
+  const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
+  float v = 0;
+  std::memcpy(&v, r.bytes().data() + f.offset + 4 * i, 4);
+  return v;
+}
+
 void SetF32(SubZoneRecord& r, const std::string& name, float v, std::size_t i = 0) {
   const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
   std::memcpy(r.mutable_bytes().data() + f.offset + 4 * i, &v, 4);
@@ -331,6 +338,34 @@ void ClearProfileValues(SubZoneRecord& r, bool volume_input) {
   ResetLightingDefaults(blank);
   RecalculateSubZone(blank, volume_input);
   r = blank;
+}
+
+namespace {
+
+// The five heating courses of the record: working day, Saturday, Sunday, the two atypical periods.
+template <class F>
+void ForEachHeatingHour(SubZoneRecord& r, F&& visit) {
+  for (std::size_t i = 0; i < 72; ++i) visit("HeatingSetpoint.DayProfiles", i);
+  for (std::size_t i = 0; i < 24; ++i) visit("HeatingSetpoint.Atypical1Profile", i);
+  for (std::size_t i = 0; i < 24; ++i) visit("HeatingSetpoint.Atypical2Profile", i);
+}
+
+}  // namespace
+
+float HighestHeatingSetpoint(const SubZoneRecord& record) {
+  SubZoneRecord r = record;
+  float highest = -1000.0f;
+  ForEachHeatingHour(r, [&](const char* field, std::size_t i) {
+    const float v = SubZoneF32(r, field, i);
+    if (v > highest) highest = v;
+  });
+  return highest;
+}
+
+void ReplaceHeatingSetpoints(SubZoneRecord& r, float highest, float temperature) {
+  ForEachHeatingHour(r, [&](const char* field, std::size_t i) {
+    if (std::fabs(SubZoneF32(r, field, i) - highest) < 0.01f) SetF32(r, field, temperature, i);
+  });
 }
 
 bool IsUsableOwnProfile(const UsageProfileRecord& p) {

@@ -47,6 +47,12 @@ void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_inpu
 // sub-zone's own inputs (name, kind, geometry, persons, dwelling units, daylight, flows) stay.
 void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input);
 
+// The highest heating set point of the five day courses (-1000 when the courses hold nothing higher).
+[[nodiscard]] float HighestHeatingSetpoint(const common::records::SubZoneRecord& record);
+// Every heating set point of the five day courses within 0.01 of `highest` becomes `temperature`;
+// the lower set points of other periods stay.
+void ReplaceHeatingSetpoints(common::records::SubZoneRecord& record, float highest, float temperature);
+
 // An own profile the sub-zone page offers: not a blank record (a name or some schedule given).
 [[nodiscard]] bool IsUsableOwnProfile(const common::records::UsageProfileRecord& profile);
 
