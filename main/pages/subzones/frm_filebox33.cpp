@@ -283,7 +283,8 @@ void frmFilebox33::wireFields() {
       OwnProfileChosen();
     }
   };
-  for (vbf::ComboBox* box : {&cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbPrikon, &cmbMJ, &cmbTypVychToku})
+  cmbZadaniPoctuOsob.Click += [this] { PersonsInputChosen(); };
+  for (vbf::ComboBox* box : {&cmbTypVetrani, &cmbPrikon, &cmbMJ, &cmbTypVychToku})
     box->Click += [this] {
       arrangeControls();
       RecalculateFromControls();

@@ -35,6 +35,8 @@ struct SubZonePageContext {
   ZonePageLink* zonePage = nullptr;  // txtFN (the sub-zone file), the edited record, the presets
   bool volumeInput = false;          // the option VolumeInput: the air volume is entered, its share derived
   bool checkFormsOnClose = true;     // the option FormControl
+  bool hourlyTask = false;           // the task is evaluated by the hourly step: residential sub-zones
+                                     // take a contractual profile
   // Opens the usage-profile page for the page's zone (the toolbar's "D0x"); nothing when unset.
   std::function<void(int zone)> openProfilePage;
 };
@@ -83,6 +85,8 @@ class frmFilebox33 : public DataPage {
   void OwnProfileChosen();
   void ProfileTypeChosen();
   void ZoneTypeChosen();
+  // cmbZadaniPoctuOsob: direct entry of the persons of a residential sub-zone is asked for.
+  void PersonsInputChosen();
   // The derived values again from the controls (a number changed).
   void RecalculateFromControls();
   // cmdZmenaT: a new design temperature for the heating set points and/or the requirements on U.

@@ -95,6 +95,7 @@ void frmFilebox33::arrangeControls() {
                           static_cast<vbf::Control*>(&cmbTypVetrani)})
     c->setEnabled(!own);
   cmbZadaniPoctuOsob.setEnabled(!own);
+  cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
   txtNum[0].setEnabled(false);
@@ -214,6 +215,11 @@ void frmFilebox33::ProfileTypeChosen() {
 
 void frmFilebox33::ZoneTypeChosen() {
   if (applying_) return;
+  if (cmbTypZony.listIndex() == 0 && context_.hourlyTask && cmbTypProfilu.listIndex() != 0) {
+    applying_ = true;
+    cmbTypProfilu.setListIndex(0);
+    applying_ = false;
+  }
   showProfileCombo();
   if (cmbTypProfilu.listIndex() == 1) {
     OwnProfileChosen();
@@ -236,6 +242,28 @@ void frmFilebox33::ChangeDesignTemperature() {
     sz::ReplaceHeatingSetpoints(r, sz::HighestHeatingSetpoint(r), t);
     sz::RecalculateSubZone(r, context_.volumeInput);
   });
+}
+
+void frmFilebox33::PersonsInputChosen() {
+  if (applying_) return;
+  const bool residential = cmbTypZony.listIndex() == 0;
+  if (residential && cmbZadaniPoctuOsob.listIndex() == 1 && cmbZadaniPoctuOsob.enabled()) {
+    host().beep();
+    const std::string question = text(19264) + "\r\n" + text(19265) + "\r\n\r\n" + text(19266);
+    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes) {
+      cmbZadaniPoctuOsob.setListIndex(0);
+      return;
+    }
+  }
+  arrangeControls();
+  if (cmbZadaniPoctuOsob.listIndex() == 0 && residential) {
+    // The residential contractual profiles fix the floor area per person.
+    constexpr float kFloorPerPerson[] = {40.0f, 30.0f, 0.0f};
+    const int profile = cmbProfilCSN_ObytZony.listIndex();
+    if (profile >= 0 && profile < 3 && cmbTypProfilu.listIndex() == 0)
+      txtNum[0].setText(common::FormatNumberMask(kFloorPerPerson[profile], "#0.0#", services().decimalSeparator()));
+  }
+  RecalculateFromControls();
 }
 
 void frmFilebox33::RecalculateFromControls() {

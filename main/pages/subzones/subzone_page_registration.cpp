@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/records/zone_file_name.h"
 #include "main/pages/framework/open_data_page.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/subzones/frm_filebox33.h"
@@ -16,6 +19,9 @@ PageShown ShowSubZonePage(vbf::Runtime& rt, PageServices& services, const PageOp
   context.zonePage = hand_over.zonePage;
   context.volumeInput = services.shell.options.VolumeInput != 0;
   context.checkFormsOnClose = services.shell.options.CheckFormsOnClose;
+  const auto task = common::records::read_records<common::records::TaskRecordLayout>(
+      common::records::task_file_path(task_base, "DT1"));
+  context.hourlyTask = task && !task->empty() && task->front().i16("TypVypoctu") == 0;
   if (openers != nullptr)
     context.openProfilePage = [&rt, &services, openers, task_base](int zone) {
       PageHandOver to_profiles;

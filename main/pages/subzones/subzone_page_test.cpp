@@ -209,6 +209,26 @@ TEST_F(SubZonePageTest, ANewDesignTemperatureReplacesTheHighestSetPointsAndOrThe
   (void)p.unload();
 }
 
+TEST_F(SubZonePageTest, AResidentialSubZoneOfAnHourlyTaskTakesAContractualProfileAndKeepsItsPersonsDerived) {
+  auto context = Context();
+  context.hourlyTask = true;
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  EXPECT_FALSE(p.cmbTypProfilu.enabled());
+  p.cmbTypZony.setListIndex(1);
+  EXPECT_TRUE(p.cmbTypProfilu.enabled());
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbTypZony.setListIndex(0);  // back to residential: the contractual profile again
+  EXPECT_EQ(p.cmbTypProfilu.listIndex(), 0);
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  host.expectMsgBox(vbf::Contains("264/2020"), vbf::MsgResult::No);
+  p.cmbZadaniPoctuOsob.setListIndex(1);
+  EXPECT_EQ(p.cmbZadaniPoctuOsob.listIndex(), 0);
+  EXPECT_FALSE(p.txtNumber[34].enabled());
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
   struct Case {
     int preset, value;  // the zone page's constraint box and its value
