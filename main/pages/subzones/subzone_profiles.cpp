@@ -245,6 +245,11 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
   r.set_u8("SubZoneKind", kind);
   r.set_u8("StandardProfileResidential", kind == 0 ? static_cast<std::uint8_t>(number) : 0);
   r.set_u8("StandardProfileNonResidential", kind == 0 ? 0 : static_cast<std::uint8_t>(number));
+  if (StandardProfileNaturalVentilation(number)) {
+    // Natural ventilation has no fans: no nominal flows.
+    r.set_f32("NominalSupplyFlow", 0.0f);
+    r.set_f32("NominalExhaustFlow", 0.0f);
+  }
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
   return true;
 }
