@@ -305,15 +305,7 @@ void frmFilebox33::wireFields() {
 void frmFilebox33::wireMenus() {
   for (const int i : {0, 1, 3, 4, 5}) mnuUpravyItem[i].Click += [this, i] { EditMenuCommand(i); };
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
-  mnuClearForm.Click += [this] {
-    host().beep();
-    if (host().msgBox(text(2006) + "\r\n" + text(2007), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, text(28)) !=
-        vbf::MsgResult::Yes)
-      return;
-    ClearFormControls(false);
-    StoreCurrentForm();
-    ShowCurrentForm(kShowAfterEdit);
-  };
+  mnuClearForm.Click += [this] { ClearFormAsk(); };
   mnuKonec.Click += [this] { CloseFormAsk(); };
 }
 

@@ -215,16 +215,7 @@ void CopyLighting(SubZoneRecord& r, const UsageProfileRecord& p) {
 
 // The lighting and hot-water inputs a profile leaves open, back at the defaults of a new sub-zone.
 void ResetLightingDefaults(SubZoneRecord& r) {
-  const bool residential = r.u8("SubZoneKind") == 0;
-  r.set_u8("UserDecidesLighting", 1);
-  r.set_u8("LightingPowerMethod", 0);
-  r.set_u8("LightingType", 4);
-  r.set_f32("DaylightDependencyFactor", residential ? 0.8f : 1.0f);
-  r.set_f32("LightSourceTypeFactor", residential ? 1.7f : 1.1f);
-  r.set_f32("ConstantIlluminanceFactor", 1.0f);
-  r.set_f32("ControlSystemFactor", 1.0f);
-  r.set_f32("LightSourceEfficacy", 20.0f);
-  r.set_f32("LightingSpecificPower", 0.032f);
+  import_previous::SetUserDecidedLighting(r);
   r.set_f32("MaintenanceFactor", 0.7f);
   r.set_u8("HasEmergencyLighting", 0);
   r.set_f32("EmergencyLightingEnergy", 0.0f);
