@@ -1,6 +1,7 @@
 // frm_filebox33.cpp: the sub-zone page: controls made from the field tables, texts, wiring.
 #include "main/pages/subzones/frm_filebox33.h"
 
+#include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/record_controls.h"
@@ -246,9 +247,10 @@ void frmFilebox33::wireFields() {
         box.setWidth(876);
       }
     };
+    // The derived values first: showing them again hides the markers, so the limits are marked after.
     box.LostFocus += [this, &box, small] {
-      numberLeft(small, box.index());
       RecalculateFromControls();
+      numberLeft(small, box.index());
     };
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
@@ -312,18 +314,11 @@ void frmFilebox33::wireMenus() {
 void frmFilebox33::numberLeft(bool small, int index) {
   const sz::InputNumber* n = sz::InputNumberOf(small, index);
   if (n == nullptr || small || n->upper < 0 || !cmdNumber.exists(index)) return;
-  const float v = static_cast<float>(std::atof(txtNumber[index].text().c_str()));
-  const char sep = services().decimalSeparator();
-  std::string t = txtNumber[index].text();
-  for (char& c : t)
-    if (c == sep) c = '.';
-  const float value = static_cast<float>(std::strtod(t.c_str(), nullptr));
-  (void)v;
-  if (value < n->lower || value > n->upper) {
-    host().beep();
-    txtNumber[index].setWidth(741);
-    cmdNumber[index].setVisible(true);
-  }
+  const float value = common::TextToNumber(txtNumber[index].text(), services().decimalSeparator());
+  if (value >= n->lower && value <= n->upper) return;
+  host().beep();
+  txtNumber[index].setWidth(741);
+  cmdNumber[index].setVisible(true);
 }
 
 }  // namespace pages

@@ -124,6 +124,18 @@ TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
   (void)p.unload();
 }
 
+TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
+  frmFilebox33& p = Open();
+  p.txtNumber[20].setText("150");  // daylight factor above 100 %
+  p.txtNumber[20].LostFocus();
+  EXPECT_TRUE(p.cmdNumber[20].visible());
+  EXPECT_EQ(p.txtNumber[20].width(), 741);
+  p.ShowCurrentForm(kShowOnLoad);
+  EXPECT_FALSE(p.cmdNumber[20].visible());
+  EXPECT_EQ(p.txtNumber[20].width(), 876);
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   frmFilebox33& p = Open();
   ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);
