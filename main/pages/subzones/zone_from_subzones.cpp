@@ -5,6 +5,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/import/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
@@ -37,13 +38,16 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
     task.report_hourly_file_error();
     return ZoneRebuild::kFailed;
   }
-  main_hourly::RebuildZoneColumns(task, record, zone);
+  // The schedule columns first: the zone record's summaries come from them, and the writers after
+  // them read the completed record.
+  if (!main_hourly::WriteSubZoneScheduleColumns(task, zone).written) return ZoneRebuild::kFailed;
   platform::csv::CsvTable table;
   if (!main_hourly::LoadHourlyTable(table, task.hourly_file(zone))) {
     task.report_hourly_file_error();
     return ZoneRebuild::kFailed;
   }
   import_previous::StoreZoneHourlyValues(record, *sub_zones, table);
+  main_hourly::RebuildZoneRecordColumns(task, record, zone);
   (*zones)[static_cast<std::size_t>(zone - 1)] = record;
   if (!rec::write_records<rec::ZoneRecordLayout>(zone_file, *zones)) {
     task.report_input_file_error();
