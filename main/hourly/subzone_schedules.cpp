@@ -31,10 +31,12 @@ constexpr std::string_view kUnderpressureHeader = "Underpressure ventilation: fl
 
 // Walks the 365 days with the weekdays of the task record; `day_step` gets the day, the first weekday
 // and the weekday of the day (1 = Monday .. 7 = Sunday).
+// `watch` hears of each day of pass `pass` before it is evaluated.
 template <class DayStep>
-void ForEachDay(int16_t first_weekday, DayStep day_step) {
+void ForEachDay(int16_t first_weekday, SubZonePass pass, const SubZoneColumnsWatch* watch, DayStep day_step) {
   int16_t weekday = first_weekday;
   for (int16_t day = 1; day <= 365; ++day) {
+    if (watch != nullptr && watch->day) watch->day(pass, day);
     day_step(day, first_weekday, weekday);
     weekday = weekday == 7 ? 1 : static_cast<int16_t>(weekday + 1);
   }
@@ -43,10 +45,10 @@ void ForEachDay(int16_t first_weekday, DayStep day_step) {
 // The hourly series of one schedule block: per day the sum of every record's contribution (own or
 // standard calendar by the record's profile kind), divided by `divisor`.
 template <class Own, class Standard>
-Series BlockSeries(std::vector<SubZoneRecord>& records, int16_t first_weekday, float divisor, Own own,
-                   Standard standard) {
+Series BlockSeries(std::vector<SubZoneRecord>& records, int16_t first_weekday, SubZonePass pass,
+                   const SubZoneColumnsWatch* watch, float divisor, Own own, Standard standard) {
   Series series(kHours, 0.0f);
-  ForEachDay(first_weekday, [&](int16_t day, int16_t f, int16_t w) {
+  ForEachDay(first_weekday, pass, watch, [&](int16_t day, int16_t f, int16_t w) {
     std::array<float, 24> values{};
     for (auto& r : records) {
       if (r.u8("ProfileKind") == 1) {
@@ -62,10 +64,10 @@ Series BlockSeries(std::vector<SubZoneRecord>& records, int16_t first_weekday, f
 
 // The five ventilation series: natural air change rate, supply, exhaust, natural inflow, underpressure.
 std::array<Series, 5> VentilationSeries(const std::vector<SubZoneRecord>& records, int16_t first_weekday,
-                                        float natural_air_volume) {
+                                        float natural_air_volume, const SubZoneColumnsWatch* watch = nullptr) {
   std::array<Series, 5> series;
   for (auto& s : series) s.assign(kHours, 0.0f);
-  ForEachDay(first_weekday, [&](int16_t day, int16_t f, int16_t w) {
+  ForEachDay(first_weekday, SubZonePass::Ventilation, watch, [&](int16_t day, int16_t f, int16_t w) {
     std::array<std::array<float, 24>, 5> a{};
     const main_hourly::VentilationDayArrays out{a[0], a[1], a[2], a[3], a[4]};
     for (const auto& r : records) {
@@ -86,10 +88,12 @@ std::array<Series, 5> VentilationSeries(const std::vector<SubZoneRecord>& record
 
 class ColumnWriter {
  public:
-  ColumnWriter(const HourlyZoneTask& task, platform::csv::CsvTable& table) : task_(task), table_(table) {}
+  ColumnWriter(const HourlyZoneTask& task, platform::csv::CsvTable& table, const SubZoneColumnsWatch* watch = nullptr)
+      : task_(task), table_(table), watch_(watch) {}
 
   // Every row of the column; the result is that of the last cell.
   bool Series(int column, const std::vector<float>& values) {
+    Report(column, values);
     bool ok = false;
     for (int row = 0; row < kHours; ++row) ok = table_.set_cell(row, column, task_.cell_text(values[row]));
     return ok;
@@ -102,6 +106,7 @@ class ColumnWriter {
   // Column `upper` never below column `lower` of the same hour, which is already written: where it
   // would be, it takes the text of the lower cell as it stands. `raised` tells whether that happened.
   bool AtLeast(int upper, int lower, const std::vector<float>& values, bool& raised) {
+    Report(upper, values);
     bool ok = false;
     for (int row = 0; row < kHours; ++row) {
       const std::string lower_text = table_.cell(row, lower);
@@ -114,27 +119,33 @@ class ColumnWriter {
   }
 
  private:
+  void Report(int column, const std::vector<float>& values) const {
+    if (watch_ != nullptr && watch_->series) watch_->series(column, values);
+  }
+
   const HourlyZoneTask& task_;
   platform::csv::CsvTable& table_;
+  const SubZoneColumnsWatch* watch_;
 };
 
 // The eleven blocks in their order; false at the first column that cannot be written.
 bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const SubZoneTotals& sums,
-                 platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome) {
+                 platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome, const SubZoneColumnsWatch* watch) {
   namespace h = main_hourly;
+  using P = SubZonePass;
   const int16_t f = task.first_weekday();
-  ColumnWriter write(task, table);
-  const auto block = [&](float divisor, auto own, auto standard) {
-    return BlockSeries(records, f, divisor, own, standard);
+  ColumnWriter write(task, table, watch);
+  const auto block = [&](P pass, float divisor, auto own, auto standard) {
+    return BlockSeries(records, f, pass, watch, divisor, own, standard);
   };
 
-  if (!(sums.heated ? write.Series(col::kHeatingSetPoint, block(sums.volume, h::AddDayValuesAByCalendar,
+  if (!(sums.heated ? write.Series(col::kHeatingSetPoint, block(P::Heating, sums.volume, h::AddDayValuesAByCalendar,
                                                                 h::AddDayValuesAByStandardCalendar))
                     : write.Fixed(col::kHeatingSetPoint, "0")))
     return false;
   bool ok = true;
   if (sums.cooled) {
-    const Series cooling = block(sums.volume, h::AddDayValuesBByCalendar, h::AddDayValuesBByStandardCalendar);
+    const Series cooling = block(P::Cooling, sums.volume, h::AddDayValuesBByCalendar, h::AddDayValuesBByStandardCalendar);
     ok = sums.heated ? write.AtLeast(col::kCoolingSetPoint, col::kHeatingSetPoint, cooling, outcome.cooling_raised)
                      : write.Series(col::kCoolingSetPoint, cooling);
   } else {
@@ -142,7 +153,7 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
   }
   if (!ok) return false;
 
-  const auto air = VentilationSeries(records, f, sums.natural_air_volume);
+  const auto air = VentilationSeries(records, f, sums.natural_air_volume, watch);
   const int air_columns[] = {col::kNaturalAirChangeRate, col::kForcedSupplyFlow, col::kForcedExhaustFlow,
                              col::kNaturalInflow, col::kUnderpressureInflow};
   for (int k = 0; k < 5; ++k) {
@@ -151,35 +162,41 @@ bool WriteBlocks(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records
     if (!write.Series(air_columns[k], air[k])) return false;
   }
 
-  const auto by_area = [&](int column, auto own, auto standard) {
-    return write.Series(column, block(sums.floor_area, own, standard));
+  const auto by_area = [&](P pass, int column, auto own, auto standard) {
+    return write.Series(column, block(pass, sums.floor_area, own, standard));
   };
-  if (!by_area(col::kLightingIlluminance, h::AddDayValuesEByCalendar, h::AddDayValuesEByStandardCalendar)) return false;
-  if (!by_area(col::kLightingAbsenceFactor, h::AddDayValuesJByCalendar, h::AddDayValuesJByStandardCalendar))
+  if (!by_area(P::Lighting, col::kLightingIlluminance, h::AddDayValuesEByCalendar, h::AddDayValuesEByStandardCalendar)) return false;
+  if (!by_area(P::Absence, col::kLightingAbsenceFactor, h::AddDayValuesJByCalendar, h::AddDayValuesJByStandardCalendar))
     return false;
-  if (!by_area(col::kGainsPeople, h::AddDayValuesCByCalendar, h::AddDayValuesCByStandardCalendar)) return false;
-  if (!by_area(col::kGainsAppliances, h::AddDayValuesDByCalendar, h::AddDayValuesDByStandardCalendar)) return false;
+  if (!by_area(P::Persons, col::kGainsPeople, h::AddDayValuesCByCalendar, h::AddDayValuesCByStandardCalendar)) return false;
+  if (!by_area(P::Appliances, col::kGainsAppliances, h::AddDayValuesDByCalendar, h::AddDayValuesDByStandardCalendar)) return false;
   ScaleResidentialHotWater(records, sums);
   if (!write.Series(col::kHotWaterVolume,
-                    block(1.0f, h::AddDayValuesGByCalendar, h::AddDayValuesGByStandardCalendar)))
+                    block(P::HotWater, 1.0f, h::AddDayValuesGByCalendar, h::AddDayValuesGByStandardCalendar)))
     return false;
-  ok = sums.humidified ? write.Series(col::kHumidityMinimum, block(sums.volume, h::AddDayValuesHByCalendar,
+  ok = sums.humidified ? write.Series(col::kHumidityMinimum, block(P::HumidityMinimum, sums.volume, h::AddDayValuesHByCalendar,
                                                                    h::AddDayValuesHByStandardCalendar))
                        : write.Fixed(col::kHumidityMinimum, "0");
   if (!ok) return false;
   if (sums.dehumidified) {
-    const Series maximum = block(sums.volume, h::AddDayValuesIByCalendar, h::AddDayValuesIByStandardCalendar);
+    const Series maximum = block(P::HumidityMaximum, sums.volume, h::AddDayValuesIByCalendar, h::AddDayValuesIByStandardCalendar);
     ok = sums.humidified ? write.AtLeast(col::kHumidityMaximum, col::kHumidityMinimum, maximum, outcome.humidity_raised)
                          : write.Series(col::kHumidityMaximum, maximum);
   } else {
     ok = write.Fixed(col::kHumidityMaximum, "100");
   }
   if (!ok) return false;
-  return by_area(col::kVapourProduction, h::AddDayValuesFByCalendar, h::AddDayValuesFByStandardCalendar);
+  return by_area(P::Vapour, col::kVapourProduction, h::AddDayValuesFByCalendar, h::AddDayValuesFByStandardCalendar);
 }
 
-// The zone's sub-zone records when there is something to build from: the file passes its length check,
-// exists, opens and holds records. Failures are reported by the task's policy.
+}  // namespace
+
+bool WriteSubZoneColumns(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const SubZoneTotals& totals,
+                         platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome,
+                         const SubZoneColumnsWatch* watch) {
+  return WriteBlocks(task, records, totals, table, outcome, watch);
+}
+
 std::optional<std::vector<SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& task, int zone) {
   if (!taskstore::CheckDxxFormat(task.host, task.base, static_cast<int16_t>(zone), 0)) {
     if (task.report_failures) {
@@ -198,12 +215,6 @@ std::optional<std::vector<SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& 
   return records;
 }
 
-}  // namespace
-
-bool WriteSubZoneColumns(const HourlyZoneTask& task, std::vector<SubZoneRecord>& records, const SubZoneTotals& totals,
-                         platform::csv::CsvTable& table, SubZoneColumnsOutcome& outcome) {
-  return WriteBlocks(task, records, totals, table, outcome);
-}
 
 SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone) {
   SubZoneColumnsOutcome outcome;
@@ -221,7 +232,7 @@ SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, in
     return outcome;
   }
   task.set_busy(true);
-  if (!WriteBlocks(task, *records, totals, table, outcome) || !SaveHourlyTable(table, hourly_path)) {
+  if (!WriteBlocks(task, *records, totals, table, outcome, nullptr) || !SaveHourlyTable(table, hourly_path)) {
     task.report_hourly_file_error();
   } else {
     outcome.written = true;

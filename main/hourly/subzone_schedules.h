@@ -5,6 +5,9 @@
 // hot water sums over the zone's qualifying sub-zones.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "common/records/sub_zone_record.h"
@@ -23,12 +26,32 @@ struct SubZoneColumnsOutcome {
   bool humidity_raised = false;
 };
 
+// The passes over the year in their order; the lighting block makes two (illuminance, absence).
+enum class SubZonePass {
+  Heating, Cooling, Ventilation, Lighting, Absence, Persons, Appliances, HotWater, HumidityMinimum,
+  HumidityMaximum, Vapour
+};
+
+// What a builder that shows its work (the zone page) follows on the way: each evaluated day of a pass
+// (before the day is evaluated) and each column's evaluated hourly values, before any raise. A
+// switched-off block makes no pass and reports no values. Both are optional.
+struct SubZoneColumnsWatch {
+  std::function<void(SubZonePass pass, int day)> day;
+  std::function<void(int column, std::span<const float> values)> series;
+};
+
 // Writes the columns above into a loaded table from the zone's records and their totals; the effective
 // hot-water volumes of the records are scaled in memory on the way. False when a column could not be
 // written. For builders that load and save the table themselves (the zone page with its progress).
 [[nodiscard]] bool WriteSubZoneColumns(const HourlyZoneTask& task, std::vector<common::records::SubZoneRecord>& records,
                                        const SubZoneTotals& totals, platform::csv::CsvTable& table,
-                                       SubZoneColumnsOutcome& outcome);
+                                       SubZoneColumnsOutcome& outcome, const SubZoneColumnsWatch* watch = nullptr);
+
+// The zone's sub-zone records when there is something to build from: the file passes its length
+// check, exists, opens and holds records. A wrong length ("Data nelze otevřít.") and a file that cannot
+// be opened (text 3065) are reported by the task's failure policy; a missing or empty file is silent.
+[[nodiscard]] std::optional<std::vector<common::records::SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& task,
+                                                                                        int zone);
 
 // Loads the zone's hourly file, writes the columns above and saves it once. A zone without a sub-zone
 // file, or without a qualifying sub-zone, leaves the file untouched and silent. A sub-zone file of the

@@ -4,7 +4,7 @@
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_columns_rebuild.h"
-#include "main/import/zone_hourly_values.h"
+#include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
 
 namespace import_previous {
@@ -24,7 +24,7 @@ void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
       // The record's summaries come from the schedule columns; the writers after them read the record.
       (void)main_hourly::WriteSubZoneScheduleColumns(hourly, zone);
       platform::csv::CsvTable table;
-      if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) StoreZoneHourlyValues(record, *sub_zones, table);
+      if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
       main_hourly::RebuildZoneRecordColumns(hourly, record, zone);
     }
   }

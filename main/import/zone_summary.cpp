@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/hourly/zone_hourly_values.h"
 #include "main/import/record_fill.h"
 
 namespace import_previous {
@@ -14,10 +15,6 @@ using common::records::ZoneRecord;
 struct PersonsGroup {
   float floor_per_person;
   float area = 0, dwellings = 0;
-};
-
-struct Entry {
-  float volume, temperature;
 };
 
 void ClearDerivedFields(ZoneRecord& z) {
@@ -35,21 +32,6 @@ void ClearDerivedFields(ZoneRecord& z) {
     FillSingles(z, name, 0.0f);
 }
 
-// The design temperature of the largest group of entries within 0.1 K of each other; the first wins a tie.
-float DominantTemperature(const std::vector<Entry>& entries) {
-  float best = 0, temperature = 0;
-  for (const Entry& e : entries) {
-    float group = e.volume;
-    for (const Entry& other : entries)
-      if (&other != &e && std::fabs(other.temperature - e.temperature) < 0.1f) group += other.volume;
-    if (group > best) {
-      best = group;
-      temperature = e.temperature;
-    }
-  }
-  return temperature;
-}
-
 }  // namespace
 
 bool ComputeZoneSummary(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones) {
@@ -57,11 +39,11 @@ bool ComputeZoneSummary(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zon
   if (sub_zones.empty()) return false;  // no sub-zone given yet: the zone stays as included as it was
   float volume = 0, air = 0, reference = 0, floor = 0, residential = 0, other = 0, persons = 0;
   PersonsGroup groups[] = {{30.0f}, {40.0f}};
-  std::vector<Entry> entries;
+  bool any = false;
   for (const SubZoneRecord& s : sub_zones) {
     if (!common::records::takes_part_in_calculation(s)) continue;
     (s.u8("SubZoneKind") == 0 ? residential : other) += s.f32("Volume");
-    entries.push_back({s.f32("Volume"), s.f32("DesignInternalTemperature")});
+    any = true;
     volume += s.f32("Volume");
     air += s.f32("AirVolume");
     reference += s.f32("ReferenceFloorSpace");
@@ -80,12 +62,12 @@ bool ComputeZoneSummary(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zon
       g.dwellings += s.f32("DwellingUnits");
     }
   }
-  if (entries.empty() || volume <= 0 || air <= 0 || floor <= 0) {
+  if (!any || volume <= 0 || air <= 0 || floor <= 0) {
     z.set_u8("Zahrnout", 0);
     return false;
   }
   z.set_u8("TypRefZony", other > residential ? 1 : 0);
-  z.set_f32("Tim", DominantTemperature(entries));
+  z.set_f32("Tim", main_hourly::PrevailingDesignTemperature(sub_zones));
   z.set_f32("V", volume);
   z.set_f32("ObjemVzduchu", air);
   z.set_f32("ProcentoVzduchu", 100.0f * air / volume);

@@ -73,18 +73,18 @@ void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bo
   };
 }
 
-void NumericFieldKeys(DataPage& page, vbf::TextBox& box) {
+void NumericFieldKeys(DataPage& page, vbf::TextBox& box, bool enterMovesOn) {
   vbf::Host& host = page.runtime().host();
   box.GotFocus += [&page, &box] {
     selectAll(box);
     enablePaste(page, false);
   };
-  box.KeyDown += [&page, &host](int& code, int shift) {
+  box.KeyDown += [&page, &host, enterMovesOn](int& code, int shift) {
     if (code == vbf::key::Insert && (shift & vbf::key::ShiftMask)) {
       refuse(host, code);
       return;
     }
-    if (code == kEnter) {
+    if (code == kEnter && enterMovesOn) {
       vbf::focusNextControl(page);
       code = 0;
     }

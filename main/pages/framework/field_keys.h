@@ -24,9 +24,9 @@ enum class TextKeyVariant {
 void TextFieldKeys(DataPage& page, vbf::TextBox& box, TextKeyVariant variant, bool name_box);
 
 // GotFocus selects all and disables Edit item 5 (paste); Shift+Insert and Ctrl+V beep; Enter moves
-// on; only numbers in the locale's notation can be typed; a second separator is taken back; LostFocus
-// enables paste again.
-void NumericFieldKeys(DataPage& page, vbf::TextBox& box);
+// on (unless `enterMovesOn` is false: the key is then left to the box); only numbers in the locale's
+// notation can be typed; a second separator is taken back; LostFocus enables paste again.
+void NumericFieldKeys(DataPage& page, vbf::TextBox& box, bool enterMovesOn = true);
 
 // A combo box with a fixed list or a check box: cut, copy and paste (Edit items 3 to 5) are off while
 // it has the focus, and Enter moves on unless `enterMovesOn` is false (the key is then left alone).

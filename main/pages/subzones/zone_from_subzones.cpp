@@ -7,7 +7,7 @@
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_columns_rebuild.h"
-#include "main/import/zone_hourly_values.h"
+#include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
 
 namespace pages::subzones {
@@ -46,7 +46,7 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
     task.report_hourly_file_error();
     return ZoneRebuild::kFailed;
   }
-  import_previous::StoreZoneHourlyValues(record, *sub_zones, table);
+  main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
   main_hourly::RebuildZoneRecordColumns(task, record, zone);
   (*zones)[static_cast<std::size_t>(zone - 1)] = record;
   if (!rec::write_records<rec::ZoneRecordLayout>(zone_file, *zones)) {

@@ -68,6 +68,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createSubTabs();
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
@@ -105,6 +106,9 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireSubZones();
   wireSwitches();
   wireCogeneration();
+  // Hourly operating data and its charts; the number keys.
+  wireHourlyTab();
+  wireNumberKeys();
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -177,7 +181,9 @@ void frmFilebox2::wireControlEvents() {
     RefreshZoneSummaryLine();
   };
   for (const ZoneControl& row : ZoneControlTable()) {
-    if (row.kind == ZoneControlKind::Number) NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index));
+    if (row.kind == ZoneControlKind::Number)
+      NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
+                       !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
     if (row.kind == ZoneControlKind::Combo) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index));
   }
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
@@ -273,6 +279,7 @@ void frmFilebox2::ShowFormRecord(int) {
   RefreshZoneSummaryLine();
   ListZoneConstructions();
   ListSubZones();
+  refreshHourlyTab();  // day-course buttons and monthly charts of the shown zone
 }
 
 // The values the table's plain mapping does not show: the persons by zone type, the dwelling units

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/zone/zone_controls.h"
+// Hourly operating data and its charts.
+#include "main/hourly/zone_hourly_task.h"
+#include "main/pages/zone/zone_hourly_tab.h"
 #include "main/pages/zone/zone_file_ops.h"
 #include "main/pages/zone/zone_number_checks.h"
 #include "main/pages/zone/zone_system_shares.h"
@@ -58,9 +62,9 @@ struct ZonePageContext {
   // The task's last opening id as the task window keeps it; unset: 0 and nothing kept.
   std::function<float()> lastOpeningId;
   std::function<void(float id)> setLastOpeningId;
-  // Sub-zones: the zone record, the required U-values and the hourly file rebuilt from the zone's
-  // sub-zones; true when rebuilt (DT2 then holds the new record); unset: no rebuild.
-  std::function<bool(int zone)> rebuildFromSubZones;
+  // Hourly operating data: the task of the column writers; unset: the page builds no hourly data itself
+  // (a sub-zone change then rebuilds through rebuildHourlyFile).
+  std::shared_ptr<const main_hourly::HourlyZoneTask> hourlyTask;
 };
 
 class frmFilebox2 : public DataPage, public ZonePageLink {
@@ -147,6 +151,25 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   // 0 nothing inserted, 1 the copy went before the current zone, 2 after it.
   [[nodiscard]] int LastInsertPosition() const { return lastInsertPosition_; }
 
+  // ---- Hourly operating data and its charts ----
+  // Builds the zone's hourly columns from its sub-zones with the progress display, shows the zone
+  // totals, monthly grids and summaries, writes columns 11 to 13 and tells of raised values.
+  void BuildZoneHourlyData();
+  // Empties the values derived from the hourly data; `fullReset` also what the builder does not compute.
+  void ClearZoneOperatingData(bool fullReset);
+  // The single columns the page's inputs give, written from the page gathered into the record.
+  void WriteSupplyAirTemperatureColumn();
+  void WriteAdditionalGainsColumn();
+  void WriteAdditionalHotWaterColumn();
+  // Column 67 (photovoltaics) or 68 (collectors) as entered hour by hour.
+  void WriteDirectProductionColumn(int column, std::span<const float, 8760> values);
+  void DrawZoneChart(ZoneChartId chart);
+  // The day course of the button's column (cmdMesTi_Vyt, ...).
+  void ShowHourChart(std::string_view button);
+  [[nodiscard]] vbf::PictureBox& ChartBox(int box) { return *hourlyTab_.pictures.at(static_cast<std::size_t>(box - 1)); }
+  [[nodiscard]] vbf::Panel3D& ProgressPanel() { return *hourlyTab_.pnlProces; }
+  [[nodiscard]] vbf::Label& TipPanel() { return *hourlyTab_.pnlTip; }
+
  private:
   void wireZoneCommands();
   void wireControlEvents();
@@ -180,8 +203,6 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void wireSubZones();
   void applyBridgeMode();
   void regenerateZoneHourlyData();
-  // Sub-zones: the zone rebuilt from its sub-zones and shown again; false when it was not rebuilt.
-  bool rebuildZoneFromSubZones();
   bool openSubZonePage(int record, const std::array<int, 5>& presets);
   [[nodiscard]] std::string subZoneFile() const;
   [[nodiscard]] common::records::ZoneRecord gatheredRecord();
@@ -209,6 +230,19 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void chooseSystemCount(const SystemKind& kind);
   void chooseTankCount(const SystemKind& kind);
   [[nodiscard]] vbf::Control* containerOf(int tab);
+  // Hourly operating data and its charts; the number keys of 6.107 C.
+  void createHourlyTab();
+  void wireHourlyTab();
+  void wireNumberKeys();
+  void summaryChanged(int index);
+  void refreshHourlyTab();
+  void lockForBuild(bool locked);
+  void showBuildPass(int caption, int base);
+  void showRaisedValues(bool cooling, bool humidity);
+  void showOperatingValues(const common::records::ZoneRecord& record);
+  [[nodiscard]] main_hourly::HourlyZoneTask pageHourlyTask() const;
+  [[nodiscard]] bool chartGateOpen(ChartGate gate);
+  [[nodiscard]] MonthValues gridRow(std::string_view grid, int row);
 
   ZonePageContext context_;
   std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c)
@@ -221,6 +255,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};
   bool subZoneAccepted_ = false;
+  ZoneHourlyTab hourlyTab_;  // hourly operating data and its charts
 };
 
 }  // namespace pages::zone

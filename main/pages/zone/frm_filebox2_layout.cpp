@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/zone_controls.h"
+#include "main/pages/zone/zone_hourly_tab.h"
 #include "platform/text/utf8.h"
 
 namespace pages::zone {
@@ -176,7 +177,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;
-    p.push_back({name, -1, kMargin, y, 4800 + 12 * 760 + 120, h});
+    p.push_back({name, -1, kMargin, y, std::min<Twips>(4800 + 12 * 760 + 120, width - 2 * kMargin), h});
     y += h + 120;
   }
   return y;
@@ -246,7 +247,8 @@ std::vector<ControlPlacement> TablePlaces() {
   const int tabs = static_cast<int>(BasicsTabCaptions().size());
   for (int tab = 0; tab < tabs; ++tab) {
     const std::size_t first = p.size();
-    const Twips y = PlaceTab(p, tab, kTabWidth);
+    // Hourly data: pages 1 to 8 keep their fields and grids left of the chart column.
+    const Twips y = PlaceTab(p, tab, tab == 0 ? kTabWidth : kTabWidth - kChartColumnWidth);
     if (tab == 0) PlaceSubZonePanel(p, y + 60, kTabHeight - 120);
     OnPage(p, first, tab);
   }
@@ -268,6 +270,7 @@ const vbf::FormLayout& ZonePageLayout() {
     auto p = FramePlaces();
     auto t = TablePlaces();
     p.insert(p.end(), t.begin(), t.end());
+    AddHourlyTabPlaces(p);  // hourly operating data: chart boxes, day-course buttons, progress and tip
     return p;
   }();
   static const vbf::FormLayout layout{"frmFilebox2", kZonePageWidth, kZonePageHeight, places};

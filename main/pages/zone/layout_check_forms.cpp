@@ -37,6 +37,30 @@ struct ZonePageFakes {
     sub.set_f32("DesignInternalTemperature", 20);
     sub.set_u8("Heated", 1);
     (void)r::write_records<r::SubZoneRecordLayout>(task.base + "D01", std::vector{sub});
+    // Monthly operating values, so the charts of the hourly tab show bars.
+    auto zone = testing::CompleteZone("Byt");
+    zone.set_u8("Chlazeni", 1);
+    zone.set_u8("Zvlhcovani", 1);
+    for (std::size_t m = 1; m <= 12; ++m) {
+      const float winter = m <= 3 || m >= 10 ? 1.0f : 0.0f;
+      zone.set_f32("vyt_Ti", 19.5f + 1.5f * winter, m);
+      zone.set_f32("chlaz_Ti", 24.0f + 0.25f * static_cast<float>(m), m);
+      zone.set_f32("osv_OsvetlenostDen", 150.0f + 20.0f * static_cast<float>(m), m);
+      zone.set_f32("osv_OsvetlenostNoc", 40.0f, m);
+      zone.set_f32("ZiskOsoby", 2.5f + winter, m);
+      zone.set_f32("PodilPritomnostiOsob", 60.0f + 10.0f * winter, m);
+      zone.set_f32("tv_ObjemTV", 4.0f + winter, m);
+      zone.set_f32("hum_RH", 30.0f + 10.0f * winter, m);
+    }
+    zone.set_f32("vyt_Ti", 20.0f, 0);  // the yearly values beside the grids
+    zone.set_f32("chlaz_Ti", 25.6f, 0);
+    zone.set_f32("osv_OsvetlenostDen", 280.0f, 0);
+    zone.set_f32("osv_OsvetlenostNoc", 40.0f, 0);
+    zone.set_f32("ZiskOsoby", 2.9f, 0);
+    zone.set_f32("PodilPritomnostiOsob", 64.0f, 0);
+    zone.set_f32("tv_ObjemTV", 54.0f, 0);
+    zone.set_f32("hum_RH", 34.0f, 0);
+    task.WriteZones({zone, testing::CompleteZone("Garáž")});
   }
   testing::ZonePageTask task;
 };

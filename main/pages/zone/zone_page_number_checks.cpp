@@ -59,7 +59,8 @@ void frmFilebox2::leaveMonth(std::string_view name, int index) {
   auto& box = ctl<vbf::TextBox>(name, index);
   box.setText(FormatByPattern(common::TextToNumber(box.text(), sep), check->pattern, sep));
   // The further gains go to the zone's hourly file at once (once per entered month, not per key).
-  if (name == "txtAtypZisk" && context_.writeExtraGains) context_.writeExtraGains(gatheredRecord(), CurrentForm());
+  if (name == "txtAtypZisk" && context_.hourlyTask) WriteAdditionalGainsColumn();  // hourly data: a missing file is started
+  else if (name == "txtAtypZisk" && context_.writeExtraGains) context_.writeExtraGains(gatheredRecord(), CurrentForm());
   const auto value = static_cast<float>(common::TextToNumber(box.text(), sep));
   if (limitsChecked() && common::IsOutsideLimits(value, check->lower, check->upper)) {
     host().beep();

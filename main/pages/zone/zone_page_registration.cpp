@@ -10,7 +10,6 @@
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/zone/frm_filebox2.h"
-#include "main/pages/zone/zone_subzone_rebuild.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/stored_task_record.h"
 #include "main/taskstore/task_file.h"
@@ -69,10 +68,7 @@ PageShown ShowZonePage(vbf::Runtime& rt, PageServices& services, const std::stri
     main_hourly::WriteExtraGainsColumn(*hourly, r, zone);
   };
   context.createHourlyFile = [hourly](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
-  // Sub-zones: the zone rebuilt from its sub-zones after they changed.
-  context.rebuildFromSubZones = [hourly, update = ZoneRequirementUpdate(rt.host(), task_base)](int zone) {
-    return subzones::RecalculateZoneFromSubZones(*hourly, zone, update) == subzones::ZoneRebuild::kRebuilt;
-  };
+  context.hourlyTask = hourly;  // hourly operating data: the page's builder and single-column writers
   if (openers != nullptr)
     context.openEquipmentTypes = [&rt, &services, openers, task_base](int32_t type) {
       PageHandOver to_type;

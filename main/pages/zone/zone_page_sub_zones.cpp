@@ -91,7 +91,7 @@ void frmFilebox2::ListSubZones() {
 }
 
 void frmFilebox2::regenerateZoneHourlyData() {
-  if (rebuildZoneFromSubZones()) return;  // sub-zones: the zone record, requirements and hourly file
+  if (context_.hourlyTask) return BuildZoneHourlyData();  // hourly operating data built on the page
   if (!context_.rebuildHourlyFile) return;
   if (const auto bytes = ReadForm(CurrentForm()))
     context_.rebuildHourlyFile(common::records::ZoneRecord::from_bytes(*bytes), CurrentForm());

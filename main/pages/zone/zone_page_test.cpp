@@ -229,6 +229,7 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
       {4, 260, "-5", true, "0.0", false, 1},           // a loss is never negative
   };
   Open();
+  Box("txtNum", 34).setText("50.000");  // a zone that uses hot water: its system tab is available
   ui::chooseTab(page->SSTab3, 4);
   ui::choose(page->ctl<vbf::ComboBox>("cmbPocetSoustav", 4), 1);  // one hot-water tank
   for (const Case& c : cases) {

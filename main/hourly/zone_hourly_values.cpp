@@ -1,14 +1,15 @@
-#include "main/import/zone_hourly_values.h"
+#include "main/hourly/zone_hourly_values.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "common/hourly_cell.h"
 #include "common/hourly_zone_columns.h"
+#include "main/hourly/day_schedules.h"
 #include "main/hourly/hourly_aggregates.h"
-#include "main/import/record_fill.h"
 
-namespace import_previous {
+namespace main_hourly {
 namespace {
 
 using common::records::SubZoneRecord;
@@ -16,9 +17,21 @@ using common::records::ZoneRecord;
 using main_hourly::MonthlyTable;
 using Series = std::array<float, 8760>;
 
-Series Column(const platform::csv::CsvTable& table, int column) {
+// The series of a column: as evaluated when the writer handed it over, else read from the table.
+struct Columns {
+  const platform::csv::CsvTable& table;
+  const EvaluatedColumns* evaluated;
+};
+
+Series Column(const Columns& source, int column) {
   Series s{};
-  for (int row = 0; row < 8760; ++row) s[row] = common::HourlyCellNumber(table.raw_cell(row, column));
+  if (source.evaluated != nullptr) {
+    if (const auto it = source.evaluated->find(column); it != source.evaluated->end() && it->second.size() >= s.size()) {
+      std::copy_n(it->second.begin(), s.size(), s.begin());
+      return s;
+    }
+  }
+  for (int row = 0; row < 8760; ++row) s[row] = common::HourlyCellNumber(source.table.raw_cell(row, column));
   return s;
 }
 
@@ -26,7 +39,7 @@ void Store(ZoneRecord& z, ZoneRecord::F32 field, const MonthlyTable& t) {
   for (std::size_t i = 0; i < 13; ++i) z.set_f32(field, t[i], i);
 }
 
-MonthlyTable Means(const platform::csv::CsvTable& table, int column) {
+MonthlyTable Means(const Columns& table, int column) {
   const Series s = Column(table, column);
   MonthlyTable t{};
   main_hourly::MonthlyMeansFromHourly(s, t);
@@ -39,10 +52,10 @@ MonthlyTable Filled(float v) {
   return t;
 }
 
-void StoreVentilation(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, const platform::csv::CsvTable& table) {
+void StoreVentilation(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, const Columns& table) {
   float natural = 0, air = 0, supply = 0, exhaust = 0, rate = 0;
   for (const SubZoneRecord& s : sub_zones) {
-    if (!common::records::takes_part_in_calculation(s)) continue;
+    if (!SubZoneCounts(s)) continue;
     air += s.f32("AirVolume");
     if (s.u8("VentilationType") == 0) {
       natural += s.f32("AirVolume");
@@ -84,9 +97,13 @@ void StoreVentilation(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones
   z.set_f32("IntPrirozVetraniMimoProvoz", outside);
 }
 
-void StoreLighting(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, const platform::csv::CsvTable& table) {
+void StoreLighting(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, const Columns& table) {
   // Sub-zone field -> zone field, weighted by the floor area.
-  static constexpr std::pair<const char*, const char*> kWeighted[] = {
+  struct Weighted {
+    SubZoneRecord::F32 from;
+    ZoneRecord::F32 to;
+  };
+  static constexpr Weighted kWeighted[] = {
       {"LightingSpecificPower", "osv_MernyPrikonOsvetleni"}, {"RoomIndex", "osv_IndexZony"},
       {"ConstantIlluminanceFactor", "osv_CinitelKonstOsv"},  {"DaylightDependencyFactor", "osv_DalsiCinitel"},
       {"ControlSystemFactor", "osv_CinitelRizeni"},          {"LightSourceTypeFactor", "osv_CinitelTypuZdroju"},
@@ -96,14 +113,14 @@ void StoreLighting(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, c
   double area = 0, controlled = 0;
   bool emergency = false;
   for (const SubZoneRecord& s : sub_zones) {
-    if (!common::records::takes_part_in_calculation(s)) continue;
+    if (!SubZoneCounts(s)) continue;
     const double a = s.f32("InternalFloorSpace");
     area += a;
-    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += a * SingleOf(s, kWeighted[k].first);
+    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += a * s.f32(kWeighted[k].from);
     if (s.u8("LightingControl") == 1 || s.u8("LightingControl") == 2) controlled += a;
     emergency = emergency || s.u8("HasEmergencyLighting") == 1;
   }
-  for (std::size_t k = 0; k < sums.size(); ++k) SetSingle(z, kWeighted[k].second, static_cast<float>(sums[k] / area));
+  for (std::size_t k = 0; k < sums.size(); ++k) z.set_f32(kWeighted[k].to, static_cast<float>(sums[k] / area));
   z.set_f32("osv_DalsiParametr", static_cast<float>(controlled));
   z.set_u8("osv_InstalNouzOsv", emergency ? 1 : 0);
   if (!emergency) z.set_f32("osv_NouzOsv_DodE", 0.0f);
@@ -115,7 +132,7 @@ void StoreLighting(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, c
 }
 
 // Means over the hours above 0 and their shares.
-void StoreUse(ZoneRecord& z, const platform::csv::CsvTable& table, int column, ZoneRecord::F32 means,
+void StoreUse(ZoneRecord& z, const Columns& table, int column, ZoneRecord::F32 means,
               ZoneRecord::F32 shares) {
   const Series s = Column(table, column);
   MonthlyTable m{}, sh{};
@@ -126,7 +143,46 @@ void StoreUse(ZoneRecord& z, const platform::csv::CsvTable& table, int column, Z
 
 }  // namespace
 
-void StoreZoneHourlyValues(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, const platform::csv::CsvTable& table) {
+float PrevailingDesignTemperature(const std::vector<SubZoneRecord>& sub_zones) {
+  float best = 0, temperature = 0;
+  for (const SubZoneRecord& e : sub_zones) {
+    if (!SubZoneCounts(e)) continue;
+    float group = 0;
+    for (const SubZoneRecord& other : sub_zones)
+      if (SubZoneCounts(other) &&
+          std::fabs(other.f32("DesignInternalTemperature") - e.f32("DesignInternalTemperature")) < 0.1f)
+        group += other.f32("Volume");
+    if (group > best) {
+      best = group;
+      temperature = e.f32("DesignInternalTemperature");
+    }
+  }
+  return temperature;
+}
+
+void StoreZoneTotals(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones, const SubZoneTotals& t) {
+  z.set_f32("Tim", PrevailingDesignTemperature(sub_zones));
+  z.set_f32("V", t.volume);
+  z.set_f32("ObjemVzduchu", t.air_volume);
+  z.set_f32("ProcentoVzduchu", t.volume > 0 ? t.air_volume * 100.0f / t.volume : 0.0f);
+  z.set_f32("EnVztPlocha", t.reference_area);
+  z.set_f32("CistaPodlPlocha", t.floor_area);
+  z.set_f32("CinitelDenniOsv", t.floor_area > 0 ? t.daylight_area_sum / t.floor_area : 0.0f);
+  z.set_f32("VypoctenyPocetOsob", t.persons);
+  z.set_f32("PocetBJ", t.dwelling_units);
+  z.set_f32("PlochaNaOsobu", t.equal_floor_area_per_person ? t.first_floor_area_per_person
+                             : t.persons > 0              ? t.floor_area / t.persons
+                                                          : 0.0f);
+  z.set_u8("TypRefZony", t.other_volume > t.residential_volume ? 1 : 0);
+  z.set_u8("Vytapeni", t.heated ? 1 : 0);
+  z.set_u8("Chlazeni", t.cooled ? 1 : 0);
+  z.set_u8("Zvlhcovani", t.humidified ? 1 : 0);
+  z.set_u8("Odvlhcovani", t.dehumidified ? 1 : 0);
+}
+
+void StoreZoneHourlyValues(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_zones,
+                           const platform::csv::CsvTable& hourly, const EvaluatedColumns* evaluated) {
+  const Columns table{hourly, evaluated};
   Store(z, "vyt_Ti", z.u8("Vytapeni") == 1 ? Means(table, common::kHeatingSetPoint) : Filled(0));
   Store(z, "chlaz_Ti", z.u8("Chlazeni") == 1 ? Means(table, common::kCoolingSetPoint) : Filled(0));
   StoreVentilation(z, sub_zones, table);
@@ -143,4 +199,4 @@ void StoreZoneHourlyValues(ZoneRecord& z, const std::vector<SubZoneRecord>& sub_
   if (z.u8("PouzitVlhkTridy") == 0 || z.u8("VlhTrida") != 5) z.set_f32("ProdukceVP", z.f32("ProdukceVP_m", 0));
 }
 
-}  // namespace import_previous
+}  // namespace main_hourly

@@ -1,0 +1,375 @@
+// The zone page's hourly operating data: the builder on the page against the task window's rebuild,
+// its summaries, failures and raise messages; the monthly charts; the day-course buttons; the keys of
+// the system fields.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "common/string_table.h"
+#include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/zone_columns_rebuild.h"
+#include "main/hourly/zone_hourly_test_support.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "common/records/record_file.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::zone {
+namespace {
+
+using testing::CompleteZone;
+using vbf::Contains;
+using vbf::Title;
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+using common::records::SubZoneRecordLayout;
+using common::records::ZoneRecordLayout;
+
+class ZoneHourlyTabTest : public testsupport::HeadlessTest {
+ protected:
+  // Zone 1 with the two own-profile sub-zones of the writers' tests (and an excluded third one).
+  void WriteTask(bool sub_zones = true) {
+    builder.task().set_i16("PrvniDen", 0);  // Monday
+    builder.add<ZoneRecordLayout>();
+    if (sub_zones) main_hourly::test::AddTwoSubZones(builder, 1);
+    builder.write();
+    task.WriteZones({CompleteZone("Byt"), CompleteZone("Garáž")});
+  }
+  frmFilebox2& Open() {
+    ZonePageContext context = task.context();
+    hourly = std::make_shared<main_hourly::HourlyZoneTask>(
+        main_hourly::HourlyZoneTask{host, task.base, builder.task(), task.services().decimalSeparator()});
+    context.hourlyTask = hourly;
+    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  void TearDown() override {
+    if (page && page->loaded()) {
+      task.state.options.CheckFormsOnClose = false;
+      (void)page->unload();
+    }
+    HeadlessTest::TearDown();
+  }
+  vbf::TextBox& Box(const char* name, int index = -1) { return page->ctl<vbf::TextBox>(name, index); }
+  std::string Cell(const char* grid, int row, int month) { return page->ctl<vbf::Grid>(grid).textMatrix(row, month); }
+  platform::csv::CsvTable Table() {
+    platform::csv::CsvTable t;
+    EXPECT_TRUE(main_hourly::LoadHourlyTable(t, hourly->hourly_file(1)));
+    return t;
+  }
+
+  testing::ZonePageTask task;
+  testsupport::TaskBuilder builder{task.tasks, "Dum"};
+  std::shared_ptr<main_hourly::HourlyZoneTask> hourly;
+  std::unique_ptr<frmFilebox2> page;
+};
+
+// The page builds the file from the sub-zones with its progress, shows the totals and the monthly
+// means (the cooling means before the raise) and says that the cooling set point was raised; the
+// task window's rebuild from the stored zone writes the same cells.
+TEST_F(ZoneHourlyTabTest, BuildOnThePageWritesWhatTheTaskWindowWrites) {
+  WriteTask();
+  Open();
+  host.expectMsgBox(Title("Nepřípustné zadání"), Contains("v režimu chlazení musela být upravena"));
+  page->BuildZoneHourlyData();
+  EXPECT_FALSE(page->ProgressPanel().visible());
+  EXPECT_EQ(host.doEventsCount(), 365 * 9);  // neither humidified nor dehumidified: two passes less
+  EXPECT_EQ(Box("txtNum", 2).text(), "400.0");    // 100 + 300 m3; the excluded sub-zone does not count
+  EXPECT_EQ(Box("txtNum", 5).text(), "200.0");
+  EXPECT_EQ(Cell("grdTi", 2, 1), "22.5");          // (12 x 100 + 26 x 300) / 400, before the raise
+  EXPECT_EQ(Box("txtNum", 7).text(), "22.5");
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkChlazeni").value(), 1);
+  EXPECT_EQ(Cell("grdRH", 2, 6), "100");           // not dehumidified
+  EXPECT_EQ(Box("txtNum", 38).text(), "100.0");
+  const auto built = Table();
+  EXPECT_EQ(built.cell(0, 2), "23");               // the cooling column itself is raised to the heating
+  EXPECT_TRUE(page->ctl<vbf::CommandButton>("cmdMesTi_Vyt").enabled());
+
+  page->StoreCurrentForm();
+  const fs::path copy = hourly->hourly_file(1).string() + ".page";
+  fs::rename(hourly->hourly_file(1), copy);
+  ASSERT_FALSE(main_hourly::SetHourlyZoneHeader(hourly->hourly_file(1)));
+  main_hourly::RebuildZoneColumns(*hourly, task.Zones()[0], 1);
+  platform::csv::CsvTable page_table;
+  ASSERT_TRUE(main_hourly::LoadHourlyTable(page_table, copy));
+  const auto rebuilt = Table();
+  // The page writes no shares of the systems (columns 16 to 63); everything else is the same.
+  for (int row = 0; row < 8760; ++row)
+    for (int column = 0; column < 69; ++column)
+      if (column < 16 || column > 63)
+        ASSERT_EQ(page_table.cell(row, column), rebuilt.cell(row, column)) << "hour " << row + 1 << " column " << column;
+}
+
+// A copied sub-zone runs the builder; a maximum humidity below the minimum of a humidified zone is
+// raised too, and both raises are told in one box.
+TEST_F(ZoneHourlyTabTest, ASubZoneCopyRebuildsAndTellsOfBothRaises) {
+  builder.task().set_i16("PrvniDen", 0);
+  builder.add<ZoneRecordLayout>();
+  main_hourly::test::AddTwoSubZones(builder, 1);
+  builder.write();
+  auto records = common::records::read_records<SubZoneRecordLayout>(task.base + "D01");
+  ASSERT_TRUE(records && records->size() == 3);
+  auto& second = (*records)[1];
+  second.set_u8("Humidified", 1);
+  second.set_u8("Dehumidified", 1);
+  second.set_f32("MinHumidity.Values", 40, 0);
+  second.set_f32("MaxHumidity.Values", 35, 0);
+  ASSERT_TRUE(common::records::write_records<SubZoneRecordLayout>(task.base + "D01", *records));
+  task.WriteZones({CompleteZone("Byt"), CompleteZone("Garáž")});
+  Open();
+  ui::chooseTab(page->SSTab5, 0);
+  ui::clickItem(page->lstPodzony, page->lstPodzony.item(1));
+  host.expectMsgBox(Title("Nepřípustné zadání"),
+                    Contains("v režimu chlazení musela být upravena tak, aby nebyla nižší než současně požadovaná "
+                             "vnitřní návrhová teplota v režimu vytápění.\r\n\r\nPožadovaná maximální"));
+  ui::click(page->cmdKopirovatPodzonu);
+  EXPECT_EQ(Box("txtNum", 2).text(), "500.0");  // the copy of the 100 m3 sub-zone counts
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkOdvlhcovani").value(), 1);
+  EXPECT_EQ(Box("txtNum", 38).text(), "21.0");  // 35 % x 300 m3 / 500 m3: the mean before the raise
+  EXPECT_EQ(Table().cell(0, 14), Table().cell(0, 15));
+}
+
+// With the zone's hourly file deleted, closing the page writes it again from the stored records: the
+// same cells as the page's builder wrote.
+TEST_F(ZoneHourlyTabTest, ClosingRebuildsADeletedFileAsThePageBuiltIt) {
+  WriteTask();
+  Open();
+  host.expectMsgBox(Title("Nepřípustné zadání"));
+  page->BuildZoneHourlyData();
+  page->StoreCurrentForm();
+  const fs::path built = hourly->hourly_file(1).string() + ".page";
+  fs::rename(hourly->hourly_file(1), built);
+  page.reset();
+  ZonePageContext context = task.context();
+  context.hourlyTask = hourly;
+  context.createHourlyFile = [this](int zone) { return !main_hourly::SetHourlyZoneHeader(hourly->hourly_file(zone)); };
+  context.rebuildHourlyFile = [this](const common::records::ZoneRecord& r, int zone) {
+    main_hourly::RebuildZoneColumns(*hourly, r, zone);
+  };
+  page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+  page->show();
+  host.idle();
+  task.state.options.CheckFormsOnClose = false;
+  ASSERT_TRUE(page->unload());
+  platform::csv::CsvTable before;
+  ASSERT_TRUE(main_hourly::LoadHourlyTable(before, built));
+  const auto after = Table();
+  for (int row = 0; row < 8760; ++row)
+    for (int column = 0; column < 69; ++column)
+      if (column < 16 || column > 63)
+        ASSERT_EQ(before.cell(row, column), after.cell(row, column)) << "hour " << row + 1 << " column " << column;
+}
+
+// Failures stop the run with the page's message and leave the file on disk as it was.
+TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
+  WriteTask();
+  Open();
+  // Included sub-zones without built-up volume.
+  {
+    auto zero = main_hourly::test::OwnProfileSubZone(100, 50);
+    zero.set_f32("Volume", 0);
+    zero.set_text("VersionTag", "2022");
+    common::records::write_records<SubZoneRecordLayout>(task.base + "D01", std::vector{zero});
+    host.expectMsgBox(Title("Upozornění"), Contains("celkový objem zóny je nulový"));
+    const int beeps = host.beeps();
+    page->BuildZoneHourlyData();
+    EXPECT_EQ(host.beeps() - beeps, 1);
+    EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+    EXPECT_EQ(Box("txtNum", 2).text(), "400.0");  // the zone's values are shown again, not left empty
+  }
+  // A sub-zone file of the wrong length.
+  {
+    testing::WriteBytes(task.base + "D01", std::vector<char>(100, 'x'));
+    host.expectMsgBox(Title("Upozornění"));
+    host.expectMsgBox(Title("Upozornění"), Contains("Data nelze otevřít."));
+    page->BuildZoneHourlyData();
+    EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+  }
+  // An hourly file that cannot be loaded (a folder stands in its place).
+  {
+    main_hourly::test::AddTwoSubZones(builder, 1);
+    fs::remove(task.base + "D01");
+    builder.write();
+    task.WriteZones({CompleteZone("Byt"), CompleteZone("Garáž")});
+    fs::create_directories(hourly->hourly_file(1));
+    host.expectMsgBox(Title("Upozornění"), Contains("Nelze vytvořit soubor s hodinovými daty."));
+    page->BuildZoneHourlyData();
+    EXPECT_TRUE(fs::is_directory(hourly->hourly_file(1)));
+    EXPECT_FALSE(page->ProgressPanel().visible());
+    EXPECT_TRUE(page->SSTab3.enabled());
+  }
+  // No sub-zone file: nothing happens, silently.
+  fs::remove_all(hourly->hourly_file(1));
+  fs::remove(task.base + "D01");
+  page->BuildZoneHourlyData();
+  EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+}
+
+// A month of further gains left on the page goes to column 12 at once; a missing file is started.
+TEST_F(ZoneHourlyTabTest, FurtherGainsOfAMonthGoToTheHourlyFile) {
+  WriteTask(false);
+  Open();
+  ui::chooseTab(page->SSTab5, 5);
+  ui::type(Box("txtAtypZisk", 2), "150");
+  Box("txtString").setFocus();
+  const auto t = Table();
+  EXPECT_EQ(t.cell(1416, 12), "150");  // hour 1417, the first of March
+  EXPECT_EQ(t.cell(1415, 12), "0");    // February
+  EXPECT_EQ(t.cell(0, 1), "");         // the other columns stay as the new file has them
+}
+
+// The clearing of the derived values, in both modes.
+TEST_F(ZoneHourlyTabTest, ClearingLeavesWhatTheBuilderDoesNotCompute) {
+  WriteTask(false);
+  Open();
+  auto& ventilation = page->ctl<vbf::Grid>("grdVetr");
+  ventilation.setTextMatrix(5, 3, "2.5");
+  page->ctl<vbf::Grid>("grdTV_VP").setTextMatrix(4, 2, "672");
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(2);
+  page->ClearZoneOperatingData(false);
+  EXPECT_EQ(ventilation.textMatrix(5, 3), "2.5");
+  EXPECT_EQ(Cell("grdTV_VP", 4, 2), "672");
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbTypVetrani").listIndex(), 2);
+  EXPECT_EQ(Cell("grdTi", 1, 1), "");
+  EXPECT_EQ(Box("txtNum", 0).text(), "");
+  EXPECT_EQ(Box("txtNum", 39).text(), "0");
+  EXPECT_EQ(page->ctl<vbf::CheckBox>("chkVytapeni").value(), 1);
+  page->ClearZoneOperatingData(true);
+  EXPECT_EQ(ventilation.textMatrix(5, 3), "0");
+  EXPECT_EQ(Cell("grdTV_VP", 4, 2), "");
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbTypVetrani").listIndex(), 0);
+}
+
+TEST(ZoneMonthlyChartsTest, RangesAndScales) {
+  struct Case {
+    MonthValues values;
+    MonthlyRange range;
+    float min, max, k;
+    double base;
+  };
+  MonthValues fives{};
+  fives.fill(5);
+  MonthValues up_to_150{};
+  up_to_150[6] = 150;
+  MonthValues cooling{};
+  cooling[0] = -2;
+  cooling[1] = 4;
+  MonthValues below{};
+  below[3] = -3;
+  MonthValues tiny{};
+  tiny[0] = 1e-40f;  // 400 / range overflows: drawn flat
+  const Case cases[] = {
+      {fives, MonthlyRange::Plain, 0, 5, 80, 500},
+      {up_to_150, MonthlyRange::Plain, 0, 150, 400.0f / 150, 500},
+      {cooling, MonthlyRange::SignedBase, -4, 4, 50, 300},
+      {cooling, MonthlyRange::Symmetric, -4, 4, 50, 500},
+      {cooling, MonthlyRange::Plain, -2, 4, 400.0f / 6, 500},
+      {below, MonthlyRange::SignedBase, -3, 0, 400.0f / 3, 100},
+      {MonthValues{}, MonthlyRange::Plain, 0, 0, 100000, 500},
+      {tiny, MonthlyRange::Plain, 0, 1e-40f, 0, 500},
+  };
+  for (const Case& c : cases) {
+    const MonthlyBars bars{c.values, platform::draw::rgb(0, 0, 0)};
+    const MonthlyScale s = ScaleOfBars(std::span(&bars, 1), c.range);
+    EXPECT_FLOAT_EQ(s.min, c.min);
+    EXPECT_FLOAT_EQ(s.max, c.max);
+    EXPECT_FLOAT_EQ(s.k, c.k);
+    EXPECT_EQ(BarBase(s, c.range), c.base);
+  }
+}
+
+// A chart whose gate is closed is only cleared; the vapour chart's free entry shows the entered value.
+TEST_F(ZoneHourlyTabTest, ChartsFollowTheirGates) {
+  WriteTask(false);
+  Open();
+  auto& heating = page->ctl<vbf::CheckBox>("chkVytapeni");
+  heating.setValue(1);
+  const auto drawn = [this](int box) { return page->ChartBox(box).canvas().displayList().ops.size() > 1; };
+  page->DrawZoneChart(kHeatingChart);
+  EXPECT_TRUE(drawn(1));
+  heating.setValue(0);
+  page->DrawZoneChart(kHeatingChart);
+  EXPECT_FALSE(drawn(1));  // only cleared
+  page->ctl<vbf::CheckBox>("chkVlhkTrida").setValue(1);
+  page->ctl<vbf::ComboBox>("cmbTridy").setListIndex(2);  // a humidity class: no data
+  EXPECT_FALSE(drawn(13));
+  page->ctl<vbf::ComboBox>("cmbTridy").setListIndex(5);  // the free entry
+  EXPECT_TRUE(drawn(13));
+  EXPECT_TRUE(drawn(14));
+}
+
+// The day-course buttons follow whether the zone uses their quantity.
+TEST_F(ZoneHourlyTabTest, DayCourseButtonsFollowTheAnnualValues) {
+  WriteTask(false);
+  Open();
+  const auto enabled = [this](const char* button) { return page->ctl<vbf::CommandButton>(button).enabled(); };
+  auto& ventilation = page->ctl<vbf::ComboBox>("cmbTypVetrani");
+  ventilation.setListIndex(1);  // forced only
+  Box("txtNum", 10).setText("0.5");
+  EXPECT_FALSE(enabled("cmdMesPrirozVetr"));
+  ventilation.setListIndex(0);
+  Box("txtNum", 10).setText("0.50");
+  EXPECT_TRUE(enabled("cmdMesPrirozVetr"));
+  Box("txtNum", 10).setText("x");  // no number reads 0
+  EXPECT_FALSE(enabled("cmdMesPrirozVetr"));
+  // No consumption but an additional need in a month: the hot-water tab stays, its course does not.
+  page->ctl<vbf::Grid>("grdTV_VP").setTextMatrix(4, 3, "100");
+  Box("txtNum", 34).setText("0");
+  EXPECT_TRUE(page->SSTab3.tabEnabled(4));
+  EXPECT_FALSE(enabled("cmdMesTV"));
+  page->ctl<vbf::Grid>("grdTV_VP").setTextMatrix(4, 3, "");
+  Box("txtNum", 34).setText("0.0");
+  EXPECT_FALSE(page->SSTab3.tabEnabled(4));
+  Box("txtNum", 31).setText("2.5");
+  EXPECT_TRUE(enabled("cmdMesZiskyOsoby"));
+  // Without the zone's hourly file the button says so and opens nothing.
+  ui::chooseTab(page->SSTab5, 4);
+  host.expectMsgBox(Title("Upozornění"), Contains("graf nelze zobrazit"));
+  const int beeps = host.beeps();
+  ui::click(page->ctl<vbf::CommandButton>("cmdMesZiskyOsoby"));
+  EXPECT_EQ(host.beeps() - beeps, 1);
+}
+
+// Enter stays in the listed system fields and moves on elsewhere; a field with an auxiliary
+// calculation offers it in the Tools menu with the tip while it holds the focus.
+TEST_F(ZoneHourlyTabTest, SystemFieldKeysAndTheAuxiliaryCalculation) {
+  WriteTask(false);
+  Open();
+  ui::chooseTab(page->SSTab5, 6);
+  auto& stays = Box("txtNumber", 97);
+  ASSERT_TRUE(stays.setFocus());
+  ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &stays);
+  auto& moves = Box("txtNumber", 96);
+  ASSERT_TRUE(moves.setFocus());
+  ui::key(*page, vbf::key::Return);
+  EXPECT_EQ(page->activeControl(), &stays);  // the next field of the page
+
+  vbf::Menu& auxiliary = page->skeleton().mnuPomuckyItem[3];
+  EXPECT_EQ(auxiliary.caption(), "Pomocný výpočet");
+  EXPECT_FALSE(auxiliary.enabled());
+  ui::chooseTab(page->SSTab3, 1);
+  page->ctl<vbf::CheckBox>("chkCm").setValue(0);
+  auto& capacity = Box("txtNumber", 7);
+  ASSERT_TRUE(capacity.setFocus());
+  EXPECT_TRUE(auxiliary.enabled());
+  EXPECT_EQ(page->TipPanel().caption(), "K dispozici je pomocný výpočet.");
+  Box("txtString").setFocus();
+  EXPECT_FALSE(auxiliary.enabled());
+  EXPECT_EQ(page->TipPanel().caption(), "");
+  page->ctl<vbf::CheckBox>("chkCm").setValue(1);  // capacity per area: no calculation
+  capacity.setFocus();
+  EXPECT_FALSE(auxiliary.enabled());
+}
+
+}  // namespace
+}  // namespace pages::zone

@@ -1,0 +1,221 @@
+// zone_page_hourly_build.cpp: the zone page builds the hourly operating data of the zone on show from
+// its sub-zones, through the one set of column writers of main/hourly, and shows what follows from
+// them: the zone totals, the monthly grids and the yearly summaries. What only the page has stays
+// here: the progress display, the locking of the page, the clearing of the derived values and the
+// messages about raised values. The page's single-column writers gather the page into the record and
+// call the record writers.
+#include <array>
+
+#include "common/records/zone_record.h"
+#include "common/hourly_zone_columns.h"
+#include "main/hourly/additional_gains.h"
+#include "main/hourly/direct_production.h"
+#include "main/hourly/subzone_schedules.h"
+#include "main/hourly/subzone_totals.h"
+#include "main/hourly/supply_air.h"
+#include "main/hourly/zone_hourly_values.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "platform/csv/csv_table.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/list_controls.h"
+
+namespace pages::zone {
+namespace {
+
+using common::records::ZoneRecord;
+using main_hourly::SubZonePass;
+
+// Caption and overall progress base of each pass; the lighting block's two passes share 1095..1460
+// and advance half a unit a day.
+struct PassDisplay {
+  int caption;
+  int base;
+};
+constexpr std::array<PassDisplay, 11> kPasses{{{18307, 0},
+                                               {18309, 365},
+                                               {19677, 730},
+                                               {19678, 1095},
+                                               {19678, 1277},
+                                               {19687, 1460},
+                                               {19688, 1825},
+                                               {18185, 2190},
+                                               {19753, 2555},
+                                               {19754, 2920},
+                                               {17836, 3285}}};
+
+// Half of a day, rounded half to even (day 1 gives 0, day 3 gives 2).
+int HalfDay(int day) { return (day / 2) + ((day % 2 == 1 && (day / 2) % 2 == 1) ? 1 : 0); }
+
+}  // namespace
+
+main_hourly::HourlyZoneTask frmFilebox2::pageHourlyTask() const {
+  main_hourly::HourlyZoneTask task = *context_.hourlyTask;
+  task.create_missing_file = true;  // the page's writers start a missing file with its header
+  task.report_failures = true;
+  return task;
+}
+
+void frmFilebox2::lockForBuild(bool locked) {
+  SSTab3.setEnabled(!locked);
+  PageSkeleton& s = skeleton();
+  for (vbf::Menu* menu : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec}) menu->setEnabled(!locked);
+}
+
+void frmFilebox2::showBuildPass(int caption, int base) {
+  hourlyTab_.lblNazev->setCaption(text(caption));
+  hourlyTab_.progressDay->setValue(0);
+  hourlyTab_.progressAll->setValue(base);
+  hourlyTab_.pnlProces->refresh();
+}
+
+void frmFilebox2::ClearZoneOperatingData(bool fullReset) {
+  setHourglass(true);
+  const bool was = loading_;
+  ctl<vbf::ComboBox>("cmbTypZony").setListIndex(0);
+  ctl<vbf::Label>("lblPocetOsob").setCaption("");
+  ctl<vbf::Label>("lblObjem").setCaption("");
+  ctl<vbf::CheckBox>("chkVytapeni").setValue(1);
+  for (const char* off : {"chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) ctl<vbf::CheckBox>(off).setValue(0);
+  if (fullReset) ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(0);
+  ctl<vbf::CheckBox>("chkNouzOsv").setValue(0);
+  struct Rows {
+    const char* grid;
+    int last, lastOnReset;
+  };
+  const Rows rows[] = {{"grdTi", 2, 2}, {"grdVetr", 4, 4}, {"grdOsv", 2, 2}, {"grdZisky", 4, 4}, {"grdTV_VP", 3, 6},
+                       {"grdRH", 2, 2}};
+  for (const Rows& r : rows) {
+    auto& grid = ctl<vbf::Grid>(r.grid);
+    const int last = std::min(fullReset ? r.lastOnReset : r.last, grid.rows() - 1);
+    for (int c = 1; c <= 12 && c < grid.cols(); ++c)
+      for (int row = 1; row <= last; ++row) grid.setTextMatrix(row, c, "");
+  }
+  if (fullReset) {
+    auto& ventilation = ctl<vbf::Grid>("grdVetr");
+    if (ventilation.rows() > 5)
+      for (int c = 1; c <= 12; ++c) ventilation.setTextMatrix(5, c, "0");
+    if (vbf::Control* marker = findControl("Image1", 3)) marker->setVisible(false);
+  }
+  for (int i = 0; i <= 38; ++i)
+    if (auto* box = dynamic_cast<vbf::TextBox*>(findControl("txtNum", i))) box->setText("");
+  ctl<vbf::TextBox>("txtNum", 39).setText("0");
+  Label80_5.setCaption("");
+  loading_ = was;
+  setHourglass(false);
+}
+
+void frmFilebox2::BuildZoneHourlyData() {
+  if (!context_.hourlyTask) return;
+  const main_hourly::HourlyZoneTask task = pageHourlyTask();
+  const int zone = CurrentForm();
+  lockForBuild(true);
+  const ZoneRecord shown = gatheredRecord();
+  ClearZoneOperatingData(false);
+  auto records = main_hourly::SubZonesToBuild(task, zone);  // wrong length, not openable: reported there
+  if (!records) {
+    showOperatingValues(shown);
+    lockForBuild(false);
+    return;
+  }
+  hourlyTab_.pnlProces->setVisible(true);
+  showBuildPass(19679, 0);
+  const main_hourly::SubZoneTotals totals = main_hourly::SumSubZones(*records);
+  ZoneRecord record = shown;
+  // A run that stops shows the zone again as it stands (with the new totals once they are known):
+  // the cleared values would otherwise be stored as zeros by the next store.
+  const auto stop = [this, &record] {
+    showOperatingValues(record);
+    setHourglass(false);
+    hourlyTab_.pnlProces->setVisible(false);
+    lockForBuild(false);
+  };
+  if (totals.included == 0) return stop();
+  if (!(totals.volume > 0) || !(totals.air_volume > 0) || !(totals.floor_area > 0)) {
+    host().beep();
+    host().msgBox(text(18364), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    return stop();
+  }
+  main_hourly::StoreZoneTotals(record, *records, totals);
+
+  platform::csv::CsvTable table;
+  if (!main_hourly::LoadZoneHourlyTable(task, zone, table)) {
+    task.report_hourly_file_error();
+    return stop();
+  }
+  setHourglass(true);
+  main_hourly::EvaluatedColumns evaluated;
+  main_hourly::SubZoneColumnsWatch watch;
+  int shownPass = -1;
+  watch.day = [&](SubZonePass pass, int day) {
+    const auto p = static_cast<std::size_t>(pass);
+    if (static_cast<int>(p) != shownPass) {
+      shownPass = static_cast<int>(p);
+      showBuildPass(kPasses[p].caption, kPasses[p].base);
+    }
+    const bool half = pass == SubZonePass::Lighting || pass == SubZonePass::Absence;
+    hourlyTab_.progressDay->setValue(day);
+    hourlyTab_.progressAll->setValue(kPasses[p].base + (half ? HalfDay(day) : day));
+    host().doEvents();
+  };
+  watch.series = [&](int column, std::span<const float> values) {
+    evaluated[column].assign(values.begin(), values.end());
+  };
+  main_hourly::SubZoneColumnsOutcome outcome;
+  if (!main_hourly::WriteSubZoneColumns(task, *records, totals, table, outcome, &watch) ||
+      !main_hourly::SaveHourlyTable(table, task.hourly_file(zone))) {
+    task.report_hourly_file_error();
+    return stop();
+  }
+  main_hourly::StoreZoneHourlyValues(record, *records, table, &evaluated);
+  showOperatingValues(record);
+  setHourglass(false);
+  main_hourly::WriteSupplyAirTemperatureColumn(task, record, zone);
+  main_hourly::WriteExtraGainsColumn(task, record, zone);
+  main_hourly::WriteHotWaterExtraEnergyColumn(task, record, zone);
+  hourlyTab_.pnlProces->setVisible(false);
+  lockForBuild(false);
+  showRaisedValues(outcome.cooling_raised, outcome.humidity_raised);
+}
+
+// The zone's record becomes the page's: its values (the derived ones new) are shown through the
+// control table, and the buttons and charts follow them. The lists of the page stay as they are.
+void frmFilebox2::showOperatingValues(const ZoneRecord& record) {
+  setBuffer(record);
+  const bool was = loading_;
+  loading_ = true;
+  controls_->show(buffer(), services().decimalSeparator());
+  showZoneSpecials();
+  showSwitchStates();
+  loading_ = was;
+  RefreshZoneSummaryLine();
+  refreshHourlyTab();
+}
+
+void frmFilebox2::showRaisedValues(bool cooling, bool humidity) {
+  if (!cooling && !humidity) return;
+  const std::string message = cooling && humidity ? text(19769) + "\r\n\r\n" + text(19770) : text(cooling ? 19769 : 19770);
+  host().beep();
+  host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(19771));
+}
+
+void frmFilebox2::WriteSupplyAirTemperatureColumn() {
+  if (context_.hourlyTask) main_hourly::WriteSupplyAirTemperatureColumn(pageHourlyTask(), gatheredRecord(), CurrentForm());
+}
+
+void frmFilebox2::WriteAdditionalGainsColumn() {
+  if (context_.hourlyTask) main_hourly::WriteExtraGainsColumn(pageHourlyTask(), gatheredRecord(), CurrentForm());
+}
+
+void frmFilebox2::WriteAdditionalHotWaterColumn() {
+  if (context_.hourlyTask) main_hourly::WriteHotWaterExtraEnergyColumn(pageHourlyTask(), gatheredRecord(), CurrentForm());
+}
+
+void frmFilebox2::WriteDirectProductionColumn(int column, std::span<const float, 8760> values) {
+  if (!context_.hourlyTask) return;
+  setHourglass(true);
+  main_hourly::WriteDirectProductionColumn(pageHourlyTask(), CurrentForm(), column, values);
+  setHourglass(false);
+}
+
+}  // namespace pages::zone
