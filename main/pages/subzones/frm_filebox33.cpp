@@ -84,7 +84,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkRovnotlak(*this, "chkRovnotlak"), chkDenniSvetlo(*this, "chkDenniSvetlo"), chkAbsence(*this, "chkAbsence"),
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
-      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 3}), Picture1(*this, "Picture1"),
+      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}), Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
@@ -227,7 +227,8 @@ void frmFilebox33::loadTexts() {
     lblUnit[s.first].setCaption(s.unit);
     for (int m = 1; m <= 12; ++m) lblMonth[s.first + m].setCaption(str(701 + m) + ":");
   }
-  Label1[0].setCaption(str(19651));
+  Label1[0].setCaption(str(19650));
+  Label1[1].setCaption(str(19651));
   Label1[3].setCaption(str(17843));
   SetRecordControlTags(*this, sz::SubZoneFieldTable());
   const std::pair<vbf::Control*, int> tags[] = {{&cmbTypZony, 696},  {&cmbTypProfilu, 697},

@@ -1,15 +1,18 @@
 // subzone_page_lifecycle.cpp: the sub-zone page's opening on the zone page's file and record (or a
 // new sub-zone), its closing checks and question, and the two charts of the overview.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 
 #include "common/number_text.h"
 #include "common/records/sub_zone_record.h"
 #include "common/string_table.h"
 #include "platform/text/fixed_text.h"
+#include "main/hourly/schedule_block.h"
 #include "main/import/sub_zone_profile_values.h"
-#include "main/pages/profiles/profile_charts.h"
 #include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/subzones/subzone_charts.h"
 #include "main/pages/subzones/subzone_fields.h"
 
 namespace pages {
@@ -24,6 +27,16 @@ constexpr platform::draw::Color kChartColours[] = {
     platform::draw::rgb(233, 137, 126), platform::draw::rgb(146, 106, 166), platform::draw::rgb(245, 223, 77),
     platform::draw::rgb(0, 161, 112), platform::draw::rgb(141, 148, 64), platform::draw::rgb(191, 214, 65),
     platform::draw::rgb(155, 183, 212)};
+
+// The schedule block whose day courses a tab of the overview charts; nullopt for forced ventilation.
+std::optional<main_hourly::ScheduleKind> CourseKindOfTab(int tab, bool forced) {
+  using K = main_hourly::ScheduleKind;
+  constexpr K kinds[] = {K::kHeatingSetpoint, K::kCoolingSetpoint, K::kNaturalVentilation, K::kPeopleGains,
+                         K::kApplianceGains,  K::kLighting,        K::kMoisture,           K::kMinHumidity,
+                         K::kMaxHumidity,     K::kHotWater};
+  if (tab < 0 || tab > 9 || (tab == 2 && forced)) return std::nullopt;
+  return kinds[tab];
+}
 
 }  // namespace
 
@@ -150,22 +163,41 @@ bool frmFilebox33::ClosePage() {
   return checkPeakFlows(r);
 }
 
-// The monthly averages of the overview's quantity: January to June above, July to December below.
+// The quantity of the overview's tab: its day courses of a working day and a Sunday from the
+// record's schedule (a constant or monthly schedule as its year value), and its monthly averages.
 void frmFilebox33::DrawCharts() {
   const int tab = SSTab1.tab();
   const sz::OverviewSeries* series = nullptr;
+  const bool forced = cmbTypVetrani.listIndex() > 0;
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
-    if (s.tab == tab && series == nullptr) series = &s;
+    if (s.tab == tab && series == nullptr && !(tab == 2 && forced && s.inner < 0)) series = &s;
   Picture1.canvas().cls();
   Picture2.canvas().cls();
   if (series == nullptr) return;
   Label1[3].setCaption(lblMonthly[series->first].caption());
   const char sep = services().decimalSeparator();
-  profiles::MonthlySeries values;
-  values.colour = kChartColours[static_cast<std::size_t>(tab)];
+  const auto colour = kChartColours[static_cast<std::size_t>(tab)];
+  std::array<float, 12> months{};
   for (int m = 1; m <= 12; ++m)
-    values.values[static_cast<std::size_t>(m - 1)] = common::TextToNumber(txtNumber[series->first + m].text(), sep);
-  profiles::DrawHalfYearCharts(Picture1.canvas(), Picture2.canvas(), values, std::nullopt, sep);
+    months[static_cast<std::size_t>(m - 1)] = common::TextToNumber(txtNumber[series->first + m].text(), sep);
+  std::array<float, 24> weekday{}, sunday{};
+  const auto r = bufferAs<SubZoneRecord>();
+  if (const auto kind = CourseKindOfTab(tab, forced)) {
+    const main_hourly::ScheduleBlock block = main_hourly::ReadScheduleBlock(r, *kind);
+    for (std::size_t h = 0; h < 24; ++h) {
+      const bool courses = block.mode == rec::sub_zone::kHourlyProfiles;
+      weekday[h] = courses ? block.profiles.of(main_hourly::DayType::kWorkday)[h] : block.values[0];
+      sunday[h] = courses ? block.profiles.of(main_hourly::DayType::kSunday)[h] : block.values[0];
+    }
+  } else if (forced) {
+    const auto block = main_hourly::ReadForcedVentilationSchedule(r);
+    for (std::size_t h = 0; h < 24; ++h) {
+      weekday[h] = block.supply_profiles.of(main_hourly::DayType::kWorkday)[h];
+      sunday[h] = block.supply_profiles.of(main_hourly::DayType::kSunday)[h];
+    }
+  }
+  sz::DrawDayCourses(Picture1.canvas(), weekday, sunday, colour, sep);
+  sz::DrawMonthlyBars(Picture2.canvas(), months, colour, sep);
 }
 
 }  // namespace pages
