@@ -11,6 +11,7 @@
 #include "common/records/usage_profile_record.h"
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/hourly/zone_hourly_test_support.h"
+#include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/own_profile_propagation.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/zone_from_subzones.h"
@@ -134,6 +135,32 @@ TEST_F(PropagationTest, AnUnusableProfileOrAnOverflowRefusesAndWritesNothing) {
     for (std::size_t i = 0; i < after.size(); ++i)
       EXPECT_TRUE(std::equal(before[i].bytes().begin(), before[i].bytes().end(), after[i].bytes().begin()));
   }
+}
+
+TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZonesButTheOpeningOne) {
+  Store({UsingOwn(1, "Kancelář")});
+  struct Case {
+    bool all;
+    int opening;
+    std::vector<int> rebuilt;
+  };
+  const Case cases[] = {{true, 0, {1}}, {false, 1, {}}, {false, 2, {1}}, {false, 0, {}}};
+  for (const Case& c : cases) {
+    std::vector<int> rebuilt;
+    UsageProfileContext context;
+    context.taskBase = base();
+    context.updateAllZones = c.all;
+    context.openingZone = c.opening;
+    context.rebuildZone = [&rebuilt](int zone) {
+      rebuilt.push_back(zone);
+      return true;
+    };
+    frmFilebox32 page(rt, pageServices, context);
+    page.load();
+    ASSERT_TRUE(page.unload());  // no working copy: the profiles count as changed
+    EXPECT_EQ(rebuilt, c.rebuilt);
+  }
+  EXPECT_FLOAT_EQ(Stored()[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
 }
 
 }  // namespace
