@@ -73,6 +73,7 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkZahrnout(*this, "chkZahrnout"), cmbTypZony(*this, "cmbTypZony"), cmbTypProfilu(*this, "cmbTypProfilu"),
       cmbProfilCSN_ObytZony(*this, "cmbProfilCSN_ObytZony"), cmbProfilCSN_OstZony(*this, "cmbProfilCSN_OstZony"),
       cmbProfilVlastni(*this, "cmbProfilVlastni"), cmdProfil(*this, "cmdProfil"), cmdZmenaT(*this, "cmdZmenaT"),
+      cmdTC(*this, "cmdTC"), cmdZadaniV(*this, "cmdZadaniV"),
       Toolbar1(*this, "Toolbar1"), SSTab8(*this, "SSTab8"), SSTab1(*this, "SSTab1"), SSTab3(*this, "SSTab3", &SSTab1),
       txtNumber(*this, "txtNumber", {0}), txtNum(*this, "txtNum", {0}), cmdNumber(*this, "cmdNumber", {0}),
       lblNumber(*this, "lblNumber", {0}), lblNumberUnit(*this, "lblNumberUnit", {0}), lblNum(*this, "lblNum", {0}),
@@ -143,7 +144,7 @@ void frmFilebox33::makeControls() {
     findControl(c.control, -1)->setContainer(tabs);
     lblChoice[static_cast<int>(i)].setContainer(tabs);
   }
-  cmdZmenaT.setContainer(&SSTab8);
+  for (vbf::CommandButton* b : {&cmdZmenaT, &cmdTC, &cmdZadaniV}) b->setContainer(&SSTab8);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
     vbf::Control* tabs = s.inner >= 0 ? static_cast<vbf::Control*>(&SSTab3) : &SSTab1;
     for (int m = 0; m < 13; ++m) {
@@ -210,6 +211,10 @@ void frmFilebox33::loadTexts() {
   }
   cmdZmenaT.setCaption(str(19308));
   cmdZmenaT.setToolTipText(str(19309));
+  cmdTC.setCaption("?");
+  cmdTC.setToolTipText(str(18226));
+  cmdZadaniV.setCaption("...");
+  cmdZadaniV.setToolTipText(str(18972));
   cmdNumber.wire([](vbf::CommandButton& b) {
     b.setCaption("!");
     b.setVisible(false);
@@ -258,11 +263,25 @@ void frmFilebox33::wireFields() {
   for (int i : sz::InputIndexes(true)) numberBox(txtNum[i], true);
   cmdNumber.wire([this](vbf::CommandButton& b) {
     b.Click += [this, &b] {
+      vbf::TextBox& box = txtNumber[b.index()];
+      const sz::InputNumber* n = sz::InputNumberOf(false, b.index());
+      const char sep = services().decimalSeparator();
+      if (n != nullptr && n->quantity != 0)
+        common::CheckValueLimits(host(), text(n->quantity), common::TextToNumber(box.text(), sep), n->lower, n->upper, sep);
       b.setVisible(false);
-      txtNumber[b.index()].setWidth(876);
-      if (txtNumber[b.index()].enabled()) (void)txtNumber[b.index()].setFocus();
+      box.setWidth(876);
+      if (box.enabled()) (void)box.setFocus();
     };
   });
+  cmdTC.Click += [this] {
+    const bool other = cmbTypZony.listIndex() == 1;
+    const std::string message = other ? text(18222) + "\r\n" + text(18223) + "\r\n\r\n" + text(18224) + "\r\n\r\n" +
+                                            text(18225) + "\r\n" + text(18317)
+                                      : text(19267) + "\r\n" + text(19268) + "\r\n\r\n" + text(19269) + "\r\n\r\n" +
+                                            text(19270);
+    host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(18226));
+  };
+  cmdZadaniV.Click += [this] { SwitchVolumeInput(); };
   cmbTypZony.Click += [this] { ZoneTypeChosen(); };
   cmbTypProfilu.Click += [this] { ProfileTypeChosen(); };
   cmbProfilCSN_ObytZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_ObytZony.listIndex()); };

@@ -54,7 +54,7 @@ class frmFilebox33 : public DataPage {
   vbf::TextBox txtString, txtKomentar;
   vbf::CheckBox chkZahrnout;
   vbf::ComboBox cmbTypZony, cmbTypProfilu, cmbProfilCSN_ObytZony, cmbProfilCSN_OstZony, cmbProfilVlastni;
-  vbf::CommandButton cmdProfil, cmdZmenaT;
+  vbf::CommandButton cmdProfil, cmdZmenaT, cmdTC, cmdZadaniV;
   vbf::Toolbar Toolbar1;
   vbf::TabControl SSTab8, SSTab1, SSTab3;
   // The inputs: number boxes with caption and unit, markers of the usual limits, the choice lists and
@@ -89,6 +89,8 @@ class frmFilebox33 : public DataPage {
   void PersonsInputChosen();
   // The derived values again from the controls (a number changed).
   void RecalculateFromControls();
+  // cmdZadaniV: the air volume entered directly or as a share of the volume, for every page from now.
+  void SwitchVolumeInput();
   // cmdZmenaT: a new design temperature for the heating set points and/or the requirements on U.
   void ChangeDesignTemperature();
   // The chart of the overview's current tab.

@@ -71,8 +71,11 @@ void InputTab(std::vector<ControlPlacement>& p, int tab) {
     if (n.tab == tab) numbers.push_back(&n);
   const std::size_t half = (numbers.size() + 1) / 2;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const Twips x = i < half ? 120 : 7500;
-    NumberLine(p, *numbers[i], x, y + static_cast<Twips>(i < half ? i : i - half) * kLine, tab, 4500);
+    const Twips x = i < half ? 120 : 7500, line = y + static_cast<Twips>(i < half ? i : i - half) * kLine;
+    NumberLine(p, *numbers[i], x, line, tab, 4500);
+    // The buttons beside the persons (information) and the air volume (the way it is entered).
+    if (!numbers[i]->small && (numbers[i]->index == 34 || numbers[i]->index == 63))
+      p.push_back({numbers[i]->index == 34 ? "cmdTC" : "cmdZadaniV", -1, x + 6650, line, 315, 315, tab});
   }
   if (tab == kOperation)
     for (std::size_t i = 0; i < numbers.size(); ++i)

@@ -29,6 +29,7 @@ struct InputNumber {
   std::string_view pattern;
   float lower, upper;
   int help;
+  int quantity;           // string-table text naming the quantity in the limits warning; 0 none
 };
 [[nodiscard]] std::span<const InputNumber> InputNumbers();
 [[nodiscard]] const InputNumber* InputNumberOf(bool small, int index);

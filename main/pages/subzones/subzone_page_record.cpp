@@ -10,6 +10,8 @@
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/user_settings.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
@@ -232,6 +234,20 @@ void frmFilebox33::ZoneTypeChosen() {
   const bool residential = cmbTypZony.listIndex() == 0;
   vbf::ComboBox& list = residential ? cmbProfilCSN_ObytZony : cmbProfilCSN_OstZony;
   StandardProfileChosen(list.listIndex() >= 0 ? list.listIndex() : 0);
+}
+
+void frmFilebox33::SwitchVolumeInput() {
+  context_.volumeInput = !context_.volumeInput;
+  auto& shell = services().shell;
+  shell.options.VolumeInput = context_.volumeInput ? 1 : 0;
+  (void)shell.store.save(shell::kAppKey, shell::kSettingsSection, "VolumeInput", context_.volumeInput ? "1" : "0");
+  for (int i : {1, 63}) {
+    cmdNumber[i].setVisible(false);
+    txtNumber[i].setWidth(876);
+  }
+  arrangeControls();
+  vbf::TextBox& entered = txtNumber[context_.volumeInput ? 63 : 1];
+  if (entered.enabled()) (void)entered.setFocus();
 }
 
 void frmFilebox33::ChangeDesignTemperature() {

@@ -7,6 +7,7 @@
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
+#include "main/shell/user_settings.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::subzones {
@@ -133,6 +134,28 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
   p.ShowCurrentForm(kShowOnLoad);
   EXPECT_FALSE(p.cmdNumber[20].visible());
   EXPECT_EQ(p.txtNumber[20].width(), 876);
+  // The marker explains the limits of its quantity and goes.
+  p.txtNumber[5].setText("0,5");
+  p.txtNumber[5].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[5].visible());
+  host.expectMsgBox(vbf::Contains("konstantní osvětlenosti"), vbf::MsgResult::OK);
+  p.cmdNumber[5].Click();
+  EXPECT_FALSE(p.cmdNumber[5].visible());
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
+  frmFilebox33& p = Open();
+  EXPECT_TRUE(p.txtNumber[1].enabled());
+  EXPECT_FALSE(p.txtNumber[63].enabled());
+  p.cmdZadaniV.Click();
+  EXPECT_FALSE(p.txtNumber[1].enabled());
+  EXPECT_TRUE(p.txtNumber[63].enabled());
+  EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "1");
+  EXPECT_EQ(state.options.VolumeInput, 1);
+  p.cmdZadaniV.Click();
+  EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "0");
+  EXPECT_TRUE(p.txtNumber[1].enabled());
   (void)p.unload();
 }
 
