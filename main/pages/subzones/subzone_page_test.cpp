@@ -87,6 +87,10 @@ TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIllum
   EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 12.0f);  // 120 m2 at 10 m2 each
   EXPECT_GT(r.f32("HeatingSetpoint.Values", 0), 18.0f);
   EXPECT_LT(r.f32("HeatingSetpoint.Values", 0), 21.0f);
+  // Hot water per person: 12 persons x 40 l a day.
+  EXPECT_EQ(r.u8("HotWaterUnitKind"), 0);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 480.0f);
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 175.2f, 0.01f);
 }
 
 TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinning) {

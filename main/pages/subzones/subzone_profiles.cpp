@@ -288,7 +288,12 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input) {
   const std::uint8_t unit = r.u8("HotWaterUnitKind");
   if (unit == 0) r.set_f32("HotWaterUnits", r.f32("MaxPersons"));
   if (unit == 1) r.set_f32("HotWaterUnits", r.f32("InternalFloorSpace"));
+  // An own profile gives the daily use per unit for persons too: units x use x reduction x days / 7,
+  // as for the other units (a contractual profile takes its persons' use from its file).
+  const bool own_per_person = !standard && unit == 0;
+  if (own_per_person) r.set_u8("HotWaterUnitKind", 2);
   import_previous::ComputeMonthlySeries(r, file);
+  if (own_per_person) r.set_u8("HotWaterUnitKind", 0);
   if (r.u8("LightingPowerMethod") == 0)
     import_previous::LightingPowerFromRoomIndex(r);
   else
