@@ -316,6 +316,24 @@ void drawMissing(Canvas& c) {
   c.fillBox(7, 11, 8, 12, kPaper);
 }
 
+// Shares that were rewritten to add up: a blue circle with an equals sign.
+void drawShares(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);
+  c.fillBox(4, 5, 11, 6, kPaper);
+  c.fillBox(4, 9, 11, 10, kPaper);
+}
+
+// A value that is only shown: a padlock.
+void drawLock(Canvas& c) {
+  c.fillBox(5, 2, 10, 3, kGrey);
+  c.fillBox(4, 3, 5, 7, kGrey);
+  c.fillBox(10, 3, 11, 7, kGrey);
+  c.fillBox(3, 7, 12, 14, kYellow);
+  c.line(3, 7, 12, 7, kOrange);
+  c.line(3, 14, 12, 14, kOrange);
+  c.fillBox(7, 9, 8, 12, kInk);
+}
+
 // The graphics window's buttons: units, quantities, legend, title and the statistics key.
 
 // Letters of a 3x5 pixel alphabet (M and W are 5 wide), drawn pixel by pixel so that the pictures
@@ -440,7 +458,11 @@ constexpr ToolbarImage kImages[] = {
     {"QF", drawQF},             {"QP", drawQP},              {"CO2", drawCO2},
     {"LEGEND", drawLegend},     {"TITLE", drawTitle},        {"STAT", drawStatistics},
     // the usage-profile page's tab marks
-    {"WARN", drawWarning},      {"MISSING", drawMissing}};
+    {"WARN", drawWarning},      {"MISSING", drawMissing},
+    // the zone page's tank tabs: rewritten coverage shares
+    {"SHARES", drawShares},
+    // the source dialogs' read-only values
+    {"LOCK", drawLock}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

@@ -45,7 +45,11 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "QP.bmp",      "CO2.bmp",    "LEGEND.bmp",  "TITLE.bmp",
                                           "STAT.bmp",
                                           // the usage-profile page's tab marks
-                                          "WARN.bmp",    "MISSING.bmp"};
+                                          "WARN.bmp",    "MISSING.bmp",
+                                          // the zone page's tank tabs
+                                          "SHARES.bmp",
+                                          // the source dialogs' read-only values
+                                          "LOCK.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

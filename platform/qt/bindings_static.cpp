@@ -217,7 +217,11 @@ protected:
     void pullOwn(std::string_view p) override {
         if (!p.empty() && p != "Picture" && p != "Stretch") return;
         label_->setScaledContents(i_.stretch());
-        label_->setPixmap(i_.picture().empty() ? QPixmap() : QPixmap(qs(i_.picture())));
+        QPixmap picture = i_.picture().empty() ? QPixmap() : QPixmap(qs(i_.picture()));
+        // A picture drawn on the mask colour (the toolbars' pictures) leaves it transparent.
+        if (!picture.isNull() && picture.toImage().pixelColor(0, 0) == QColor(255, 0, 255))
+            picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255)));
+        label_->setPixmap(picture);
     }
 
 private:

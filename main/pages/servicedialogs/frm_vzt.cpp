@@ -116,6 +116,10 @@ frmVZT::frmVZT(vbf::Runtime& rt, zonedialogs::DialogEnvironment env)
   Picture1_2.autoRedraw = true;
   Picture1_2.canvas().setBackColor(platform::draw::rgb(255, 255, 255));
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblTokIN, &lblTokOUT, &lblEN, &txtNazevEN}) c->setVisible(false);
+  // The unit's values come from its type: locked, with the tool tip saying so (one lock for the factors).
+  const std::string locked = "Hodnota se vyplní po výběru zařízení nahoře";
+  LockDisplay({&txtNumber[20], &txtNumber[21], &txtNumber[22], &txtNumber[23], &txtFNPE, &txtCO2}, locked);
+  for (int k = 24; k <= 30; ++k) txtNumber[k].setToolTipText(locked);
   for (int k : {4, 5})
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&txtNumbOut[k], &Shape3Out[k], &Label10Out[k], &Label20Out[k], &Label30Out[k]})
       c->setVisible(false);

@@ -7,6 +7,7 @@
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_page_lists.h"  // source lists
 #include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
@@ -69,6 +70,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   cogenerationNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 311);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
+  sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
@@ -109,6 +111,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   // Hourly operating data and its charts; the number keys.
   wireHourlyTab();
   wireNumberKeys();
+  sourceLists_->WireChoices();  // source lists: after the page's own handlers
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -265,7 +268,7 @@ float DwellingUnitsOf(std::string_view caption, char sep) {
 
 }  // namespace
 
-void frmFilebox2::ShowFormRecord(int) {
+void frmFilebox2::ShowFormRecord(int flag) {
   loading_ = true;
   setHourglass(true);
   setCaption(str(1101) + ":    " + str(8416) + std::to_string(CurrentForm()));
@@ -275,6 +278,12 @@ void frmFilebox2::ShowFormRecord(int) {
   ShowCogenerationSettings();
   hideLimitMarkers();
   loading_ = false;
+  sourceLists_->RefreshAll();  // source lists
+  if (!SSTab3.tabEnabled(SSTab3.tab())) SSTab3.setTab(0);  // source lists: a system the zone does not have
+  if (flag != 0) {  // source lists: a zone reached by navigation is named first
+    (void)ctl<vbf::TextBox>("txtKomentar").setFocus();
+    (void)ctl<vbf::TextBox>("txtString").setFocus();
+  }
   setHourglass(false);
   RefreshZoneSummaryLine();
   ListZoneConstructions();

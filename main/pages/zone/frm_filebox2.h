@@ -36,6 +36,8 @@
 
 namespace pages::zone {
 
+class ZoneSourceLists;  // source lists
+
 // What the zone page needs of the task it edits.
 struct ZonePageContext {
   std::string taskBase;               // the task index path without "kux", ending with "."
@@ -169,6 +171,9 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] vbf::PictureBox& ChartBox(int box) { return *hourlyTab_.pictures.at(static_cast<std::size_t>(box - 1)); }
   [[nodiscard]] vbf::Panel3D& ProgressPanel() { return *hourlyTab_.pnlProces; }
   [[nodiscard]] vbf::Label& TipPanel() { return *hourlyTab_.pnlTip; }
+  // ---- Source lists: the visible lists of sources, devices and tanks over the grids ----
+  [[nodiscard]] ZoneSourceLists& SourceLists() { return *sourceLists_; }
+  void EnableWithCaption(std::string_view control, int index, bool on) { enableWithCaption(control, index, on); }
 
  private:
   void wireZoneCommands();
@@ -256,6 +261,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};
   bool subZoneAccepted_ = false;
   ZoneHourlyTab hourlyTab_;  // hourly operating data and its charts
+  std::unique_ptr<ZoneSourceLists> sourceLists_;  // source lists
 };
 
 }  // namespace pages::zone

@@ -8,6 +8,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/zone/form_layouts.h"
+#include "main/pages/zone/zone_list_places.h"  // source lists
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_hourly_tab.h"
 #include "platform/text/utf8.h"
@@ -173,7 +174,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
+  if (systems) y = PlaceCountLine(p, tab, wide, buttons, y);  // source lists: room for them below
   for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
+  y = PlaceSourceList(p, tab, width, buttons, y);  // source lists: their commands beside them
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
     const Twips h = rows * kGridRow + 120;

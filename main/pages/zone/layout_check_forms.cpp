@@ -9,6 +9,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/shell_state.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_sources_fixture.h"  // source lists
 
 namespace pages::zone {
 namespace {
@@ -84,6 +85,18 @@ class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
   }
 };
 
+// Source lists: a first zone with sources, devices and a tank, shown on a systems page.
+struct SourcesFakes : ZonePageFakes {
+  SourcesFakes() { task.WriteZones({testing::ZoneWithSources(), testing::CompleteZone("Garáž")}); }
+};
+
+class SourcesZonePage : private SourcesFakes, public frmFilebox2 {
+ public:
+  SourcesZonePage(vbf::Runtime& rt, int page) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this, page] { SSTab3.setTab(page); };
+  }
+};
+
 }  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
@@ -100,6 +113,11 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   entries.push_back({"Kalorin2023", "frmFilebox2-cogeneration", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<CheckedZonePage>(rt, kCogenerationPicture);
                      }});
+  for (int page : {2, 3, 4, 5})  // source lists
+    entries.push_back({"Kalorin2023", "frmFilebox2-sources-" + std::to_string(page),
+                       [page](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                         return std::make_unique<SourcesZonePage>(rt, page);
+                       }});
   return entries;
 }
 

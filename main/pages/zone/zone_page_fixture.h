@@ -71,6 +71,8 @@ inline ZoneRecord ZoneWithEverySystem() {
        "chl_Zdroj.VlastniEN", "chl_nadrz_Objem", "chl_nadrz_VsechnySystemy", "chl_nadrz_Zdroj", "chl_nadrz_PodilZdroje"},
   };
   const float shares[] = {50.5f, 30.25f, 19.25f};
+  // Coverage shares of a tank add up to 100: the display would make them whole.
+  constexpr float kTankShares[] = {1, 3, 5, 7, 9, 11, 13, 17, 34};
   for (const SystemFields& k : kinds) {
     r.set_u8(k.count, 2);
     r.set_u8(k.tanks, 5);
@@ -93,7 +95,7 @@ inline ZoneRecord ZoneWithEverySystem() {
       r.set_i16(k.allSystems, static_cast<int16_t>(t % 2), t);
       for (std::size_t q = 0; q < 9; ++q) {
         r.set_text(k.tankSources, "zdroj " + std::to_string(q), t + 5 * q);
-        r.set_f32(k.tankShares, 11.1f * static_cast<float>(q), t + 5 * q);
+        r.set_f32(k.tankShares, kTankShares[q], t + 5 * q);
       }
     }
   }

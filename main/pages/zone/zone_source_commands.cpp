@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_lists.h"
 #include "main/pages/zone/zone_system_shares.h"
 #include "main/pages/zone/zone_tank_coverage.h"
 #include "main/pages/zonedialogs/equipment_types.h"
@@ -393,9 +394,6 @@ void WireSourceCommands(frmFilebox2& page) {
       };
 }
 
-void frmFilebox2::RefreshSourceLists() {
-  for (const ItemCommand& c : kAddCommands)
-    ctl<vbf::CommandButton>("cmdPridatTZB", c.button).setEnabled(GridOf(*this, c.kind).count(c.system) < 3);
-}
+void frmFilebox2::RefreshSourceLists() { SourceLists().RefreshAll(); }
 
 }  // namespace pages::zone

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/pages/zonedialogs/read_only_locks.h"
 #include "main/pages/zonedialogs/source_display.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/runtime.h"
@@ -56,6 +57,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
     }
     if (SharesInUse()) shares_.Draw();
     Activated();
+    if (locks_) locks_->Sync();
   };
   cmbZdroj.Click += [this] { ChooseSource(); };
   cmdOK.Click += [this] { Confirm(); };
@@ -100,7 +102,16 @@ void ChoiceDialogForm::FillSourceList() {
     cmbZdroj.addItem(entry);
 }
 
+void ChoiceDialogForm::LockDisplay(std::vector<vbf::Control*> fields, std::string_view tip) {
+  locks_ = std::make_unique<ReadOnlyLocks>(*this, std::move(fields), tip);
+}
+
 void ChoiceDialogForm::ChooseSource() {
+  ShowChosenSource();
+  if (locks_) locks_->Sync();  // the display shows or hides values by the type
+}
+
+void ChoiceDialogForm::ShowChosenSource() {
   if (FindChoice(cmbZdroj, cmbZdroj.text()) < 0) {
     ClearDisplay();
     ChoiceCleared();

@@ -5,11 +5,13 @@
 // result(); the close box counts as Storno.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "main/pages/zonedialogs/equipment_types.h"
+#include "main/pages/zonedialogs/read_only_locks.h"
 #include "main/pages/zonedialogs/share_block.h"
 #include "main/pages/zonedialogs/source_dialog.h"
 #include "platform/forms/bars.h"
@@ -80,11 +82,14 @@ class ChoiceDialogForm : public vbf::Form {
   [[nodiscard]] std::string RowCaption(const SourceRequest& request, int k) const;
   void refuse(std::string_view text);
   ShareBlock& shareBlock() { return shares_; }
+  // The display's read-only values (placed), in the order of their lock pictures, with their tool tip.
+  void LockDisplay(std::vector<vbf::Control*> fields, std::string_view tip);
 
  private:
   void InitDialogControls();
   void FillSourceList();
   void ChooseSource();
+  void ShowChosenSource();
   void Confirm();
   void Cancel();
   void ToolbarMenu(const std::string& key);
@@ -95,6 +100,7 @@ class ChoiceDialogForm : public vbf::Form {
 
   DialogEnvironment env_;
   ChoiceDialogTexts texts_;
+  std::unique_ptr<ReadOnlyLocks> locks_;
   ShareBlock shares_;
   SourceRequest request_;
   std::optional<SourceChoice> result_;

@@ -61,16 +61,21 @@ const vbf::FormLayout& LayoutOf(TankKind kind) {
 
 }  // namespace
 
-std::vector<std::string> EqualShares(int n, char separator) {
+std::vector<std::string> ClosedShares(const std::vector<float>& values, char separator) {
   std::vector<std::string> shares;
-  if (n < 1) return shares;
+  if (values.empty()) return shares;
   float sum = 0;
-  for (int k = 1; k < n; ++k) {
-    shares.push_back(pages::PatternText(100.0f / static_cast<float>(n), 1, 1, separator));
+  for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+    shares.push_back(pages::PatternText(values[k], 1, 1, separator));
     sum += common::TextToNumber(shares.back(), separator);
   }
   shares.push_back(pages::PatternText(100.0f - sum, 1, 1, separator));
   return shares;
+}
+
+std::vector<std::string> EqualShares(int n, char separator) {
+  if (n < 1) return {};
+  return ClosedShares(std::vector<float>(static_cast<std::size_t>(n), 100.0f / static_cast<float>(n)), separator);
 }
 
 const char* frmNadrze::FormName(TankKind kind) {

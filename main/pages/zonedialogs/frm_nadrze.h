@@ -35,6 +35,9 @@ struct TankChoice {
 // "Vložit shodné podíly": the first n − 1 of n sources get 100 / n ("##0.0"), the last one the rest to
 // 100 of the values so written.
 [[nodiscard]] std::vector<std::string> EqualShares(int n, char separator);
+// Shares that close to 100: each but the last as its "##0.0" text, the last 100 less the values so
+// written (no lower bound).
+[[nodiscard]] std::vector<std::string> ClosedShares(const std::vector<float>& values, char separator);
 
 class frmNadrze : public vbf::Form {
  public:

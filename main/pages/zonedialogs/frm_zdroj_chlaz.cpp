@@ -95,6 +95,8 @@ frmZdrojChlaz::frmZdrojChlaz(vbf::Runtime& rt, DialogEnvironment env)
   SetupSource(kCoolingSourceDialogLayout);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblEN, &txtNazevEN}) c->setVisible(false);
   ShowHeatEfficiency(false);
+  LockDisplay({&txtNumber[7], &txtNumber[8], &txtNumber[12], &txtNumber[13], &txtFNPE, &txtCO2, &txtNumber[14]},
+              "Hodnota se vyplní po výběru zdroje chladu nahoře");
 }
 
 void frmZdrojChlaz::InitDisplay() {

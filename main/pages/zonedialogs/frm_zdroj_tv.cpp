@@ -69,6 +69,7 @@ frmZdrojTV::frmZdrojTV(vbf::Runtime& rt, DialogEnvironment env)
       Frame4(*this, "Frame4", &Frame1), Label100(*this, "Label100", {0, 1, 2}, &Frame4),
       Label110(*this, "Label110", {0, 1, 2}, &Frame4) {
   SetupSource(kHotWaterSourceDialogLayout);
+  LockHeatSourceDisplay();
   HideDesignHidden();
   for (int i : {3, 4, 7, 9}) txtNumbT[i].setEnabled(false);
   for (int k : {1, 2})

@@ -75,6 +75,9 @@ frmZdrojVlhkost::frmZdrojVlhkost(vbf::Runtime& rt, HumidityPurpose purpose, Dial
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbUcelZdrojeVlhkosti, &Label3[4], &lblEN, &txtNazevEN})
     c->setVisible(false);
   ShowPurpose(static_cast<int>(purpose));
+  LockDisplay({&txtFNPE, &txtNumber[18], &txtNumber[19], &txtNumberZvlhc[15], &txtNumberZvlhc[16], &txtNumberOdvlhc[17], &txtCO2},
+              purpose == HumidityPurpose::Humidification ? "Hodnota se vyplní po výběru zdroje zvlhčování nahoře"
+                                                         : "Hodnota se vyplní po výběru zařízení pro odvlhčování nahoře");
 }
 
 void frmZdrojVlhkost::ShowPurpose(int purpose) {

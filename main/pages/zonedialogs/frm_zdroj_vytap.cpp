@@ -63,6 +63,13 @@ frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, DialogEnvironment env)
     : frmZdrojVytap(rt, "frmZdrojVytap", std::move(env), HeatSourceTexts()) {
   SetupSource(kHeatSourceDialogLayout);
   HideDesignHidden();
+  LockHeatSourceDisplay();
+}
+
+void frmZdrojVytap::LockHeatSourceDisplay() {
+  LockDisplay({&txtNumberKotel[0], &txtNumberTC[2], &txtNumberKotel[1], &txtNumberTC[3], &txtNumberKVET[4], &txtNumberKVET[5],
+               &txtNumberKVET[6], &txtFNPE, &txtCO2, &txtNumber[9], &txtNumber[10], &txtNumber[11]},
+              str(18459));
 }
 
 frmZdrojVytap::frmZdrojVytap(vbf::Runtime& rt, std::string name, DialogEnvironment env, const SourceDialogTexts& texts)

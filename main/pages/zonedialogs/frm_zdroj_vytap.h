@@ -34,6 +34,8 @@ class frmZdrojVytap : public SourceDialogForm {
   // (SetupSource) when its own controls exist.
   frmZdrojVytap(vbf::Runtime& rt, std::string name, DialogEnvironment env, const SourceDialogTexts& texts);
   void HideDesignHidden();
+  // The type's values of the display, each with its lock and the tool tip of where it comes from.
+  void LockHeatSourceDisplay();
 
   void InitDisplay() override;
   [[nodiscard]] bool Lists(const EquipmentRecord& r) const override;

@@ -179,6 +179,40 @@ TEST(CoolingSourceList, OffersSourcesWithTheFactorsTheyNeed) {
   EXPECT_EQ(listed, (std::vector<std::string>{"A", "C", "E"}));
 }
 
+// The type's values are locked, with the tool tip of where they come from; a lock goes with its field.
+TEST_F(HeatSourceDialogTest, ReadOnlyValuesCarryALockAndTheirToolTip) {
+  SourceRequest request;
+  request.count = 0;
+  request.slot = 1;
+  auto d = Dialog(request);
+  d->show();
+  d->cmbZdroj.setListIndex(1);  // the heat pump: its panel shows, the boiler's does not
+  const auto& lock = d->ctl<vbf::ImageBox>("imgLock", 1);  // beside txtNumber(2), the heat pump's factor
+  EXPECT_EQ(d->txtNumberTC[2].toolTipText(), "Hodnota se vyplní po výběru zdroje tepla nahoře");
+  EXPECT_EQ(lock.container(), d->txtNumberTC[2].container());
+  EXPECT_LT(lock.left() + lock.width(), d->txtNumberTC[2].left());
+  EXPECT_TRUE(lock.visible());
+  EXPECT_EQ(d->ctl<vbf::ImageBox>("imgLock", 0).visible(), d->txtNumberKotel[0].visible());
+  EXPECT_EQ(d->ctl<vbf::ImageBox>("imgLock", 7).picture(), ReadOnlyLocks::Picture());
+}
+
+TEST_F(HeatSourceDialogTest, TheChillersHeatEfficiencyLockGoesWithItsGroup) {
+  WriteEquipmentFile(base_ + "DT5", {testing::ColdSource("Kompresor", 3, 3.2f), testing::ColdSource("Absorpce", 12, 0.7f, 85)});
+  frmZdrojChlaz d(rt, DialogEnvironment{base_, ',', nullptr, {}});
+  SourceRequest request;
+  request.slot = 1;
+  d.Present(request);
+  d.show();
+  auto& lock = d.ctl<vbf::ImageBox>("imgLock", 1);
+  d.cmbZdroj.setListIndex(0);
+  EXPECT_FALSE(lock.visible());
+  d.cmbZdroj.setListIndex(1);
+  EXPECT_TRUE(d.txtNumber[8].visible());
+  EXPECT_TRUE(lock.visible());
+  EXPECT_EQ(d.txtNumber[8].toolTipText(), "Hodnota se vyplní po výběru zdroje chladu nahoře");
+  (void)d.unload();
+}
+
 class TankDialogTest : public testsupport::HeadlessTest {};
 
 TEST_F(TankDialogTest, EqualSharesTotalAndTheAllSystemsSwitch) {

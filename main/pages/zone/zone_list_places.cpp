@@ -1,0 +1,145 @@
+#include "main/pages/zone/zone_list_places.h"
+
+#include <algorithm>
+
+#include "common/string_table.h"
+#include "main/pages/zone/zone_controls.h"
+#include "platform/text/utf8.h"
+
+namespace pages::zone {
+namespace {
+
+using vbf::Twips;
+
+constexpr Twips kMargin = 150, kLine = 330, kGap = 90;
+constexpr Twips kListHeight = 1150;      // a header and three lines
+constexpr Twips kTankListHeight = 1500;  // up to nine sources, scrolled
+constexpr Twips kWarningSize = 240;
+constexpr Twips kCommandWidth = 2200;  // "Odstranit zařízení"
+constexpr Twips kTwipsPerCharacter = 100;
+
+Twips TextWidth(const std::string& text) {
+  Twips n = 0;
+  for (std::size_t pos = 0; pos < text.size() && platform::text::next_code_point(text, pos);) ++n;
+  return n * kTwipsPerCharacter;
+}
+
+std::vector<ListColumn> Columns(std::initializer_list<std::pair<int, Twips>> texts) {
+  std::vector<ListColumn> columns;
+  for (const auto& [id, width] : texts) columns.push_back({common::str(id), width});
+  return columns;
+}
+
+}  // namespace
+
+ListPlace ListPlaceOf(int list) {
+  if (list <= 2) return {0, list, 0};
+  if (list <= 7) return {2, list - 3, 520 + list - 3};
+  if (list == 8) return {-1, 3, 0};
+  if (list <= 10) return {3, list - 9, 0};
+  if (list <= 13) return {4, list - 11, 0};
+  if (list <= 18) return {5, list - 14, 530 + list - 14};
+  if (list <= 21) return {1, list - 19, 0};
+  return {6, list - 22, 540 + list - 22};
+}
+
+int ListOnTab(int tab) {
+  for (int list = 0; list < kSourceListCount; ++list) {
+    const ListPlace place = ListPlaceOf(list);
+    if ((place.subTabs < 0 ? kMainTab + place.page : SubTab(place.subTabs, place.page)) == tab) return list;
+  }
+  return -1;
+}
+
+std::vector<ListColumn> ListColumnsOf(int list) {
+  const auto place = ListPlaceOf(list);
+  if (place.note > 0)
+    return Columns({{18428, 1900}, {place.subTabs == 6 ? 18662 : 18439, 1800}});
+  switch (place.subTabs) {
+    case 0:
+      return Columns({{18428, 2000}, {18429, 1500}, {18430, 1700}, {18431, 1200}, {18432, 1600}, {18433, 2000},
+                      {18434, 1400}, {18435, 1200}});
+    case 4:
+      return Columns({{18428, 2000}, {18429, 1500}, {18622, 1500}, {18430, 1700}, {18431, 1200}, {18432, 1600},
+                      {18433, 2000}, {18434, 1400}, {18435, 1200}});
+    case 1: {
+      auto columns = Columns({{18428, 2400}, {18429, 1400}, {18430, 2800}});
+      columns.push_back({"EER", 700});
+      for (auto& c : Columns({{18660, 2600}, {18433, 2200}, {18434, 1400}, {18435, 1200}})) columns.push_back(c);
+      return columns;
+    }
+    default: break;
+  }
+  if (list == 8)
+    return {{"Název zařízení", 2400}, {"Podíl přívod", 1200}, {"Podíl odtah", 1200}, {"Typ", 2800},
+            {"Účinnost ZZT", 1200}, {"Měrný příkon", 1300}, {"Váh. činitel", 1900}, {"Energonositel", 2200},
+            {"Měněné zařízení", 1400}};
+  if (list == 9)
+    return {{"Název zařízení", 2400}, {"Podíl", 1200}, {"Účinnost zvlhčování", 1800}, {"Účinnost ZZV", 1400},
+            {"Energonositel", 2200}};
+  return {{"Název zařízení", 2400}, {"Podíl", 1200}, {"Účinnost odvlhčování", 1800}, {"Energonositel", 2200}};
+}
+
+std::string TankNoteOf(int list) {
+  switch (ListPlaceOf(list).subTabs) {
+    case 2:
+      return "ztráta akumulační nádrže je pokryta všemi soustavami\n"
+             "a jejich zdroji (podle podílů na pokrytí potřeby tepla na vytápění)";
+    case 5:
+      return "ztráta zásobníku je pokryta všemi systémy a jejich zdroji\n"
+             "(podle podílů na pokrytí potřeby tepla na přípravu teplé vody)";
+    default:
+      return "zisk zásobníku je pokryt všemi systémy a jejich zdroji\n"
+             "(podle podílů na pokrytí potřeby energie na chlazení)";
+  }
+}
+
+Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, Twips width, std::vector<std::size_t>& buttons,
+                      Twips y) {
+  const int list = ListOnTab(tab);
+  if (list < 0) return y;
+  const auto table = ZoneControlTable();
+  const ListPlace place = ListPlaceOf(list);
+  const Twips h = place.note > 0 ? kTankListHeight : kListHeight;
+  Twips right = width - kMargin;
+  Twips by = y;
+  for (std::size_t i : buttons) {
+    p.push_back({table[i].control, table[i].index, right - kCommandWidth, by, kCommandWidth, kLine});
+    by += kLine + 60;
+  }
+  if (!buttons.empty()) right -= kCommandWidth + 120;
+  buttons.clear();
+  if (list == 8) {  // the warning that the zone's forced ventilation has no device, beside the list
+    p.push_back({"imgWarn", 0, right - kWarningSize, y, kWarningSize, kWarningSize});
+    right -= kWarningSize + 120;
+  }
+  p.push_back({"lstTZB", list, kMargin, y, right - kMargin, h});
+  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, y, right - kMargin, 2 * 210 + 45});
+  return std::max(y + h, by) + kGap;
+}
+
+Twips PlaceCountLine(std::vector<vbf::ControlPlacement>& p, int, std::vector<std::size_t>& wide,
+                     std::vector<std::size_t>& buttons, Twips y) {
+  const auto table = ZoneControlTable();
+  std::vector<std::size_t> counts;
+  for (std::size_t i : wide)
+    if (table[i].control == "cmbPocetSoustav") counts.push_back(i);
+  if (counts.empty()) return y;
+  Twips x = kMargin;
+  for (std::size_t i : counts) {
+    const Twips caption = TextWidth(common::str(table[i].caption)) + 150;
+    p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, caption, 255});
+    p.push_back({table[i].control, table[i].index, x + caption, y, 900, 315});
+    x += caption + 900 + 400;
+  }
+  for (std::size_t i : buttons) {
+    const Twips w = TextWidth(common::str(table[i].caption)) + 400;
+    p.push_back({table[i].control, table[i].index, x, y, w, kLine});
+    x += w + 120;
+  }
+  std::erase_if(wide, [&](std::size_t i) { return std::find(counts.begin(), counts.end(), i) != counts.end(); });
+  buttons.clear();
+  return y + kLine + kGap;
+}
+
+}  // namespace pages::zone
