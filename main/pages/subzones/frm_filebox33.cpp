@@ -291,18 +291,23 @@ void frmFilebox33::wireFields() {
     host().msgBox(text(18121), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(18120));
   };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) {
+    // The choice is set quietly and applied once.
+    const auto choose = [this](int index) {
+      applying_ = true;
+      cmbProfilVlastni.setListIndex(index);
+      applying_ = false;
+      OwnProfileChosen();
+    };
     if (m.key == "Clear") {
       resetLighting_ = true;
-      cmbProfilVlastni.setListIndex(-1);
-      OwnProfileChosen();
+      choose(-1);
     } else if (m.key == "D0x") {
       StoreCurrentForm();
       const std::string name(cmbProfilVlastni.text());
       if (context_.openProfilePage) context_.openProfilePage(zone_);
       FillProfileLists(true);
       resetLighting_ = false;
-      cmbProfilVlastni.setListIndex(subzones::FindOwnProfileIndex(ownProfiles_, name));
-      OwnProfileChosen();
+      choose(subzones::FindOwnProfileIndex(ownProfiles_, name));
     }
   };
   cmbZadaniPoctuOsob.Click += [this] { PersonsInputChosen(); };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
@@ -176,6 +177,35 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_EQ(r.u8("ProfileKind"), 1);
   EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
+}
+
+TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
+  auto context = Context();
+  int opened_for = 0;
+  context.openProfilePage = [this, &opened_for](int zone) {
+    opened_for = zone;
+    auto profile = OfficeProfile();
+    profile.set_f32("FloorAreaPerPerson", 20.0f);
+    ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(
+        rec::task_file_path(base(), "DT9"), std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  };
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  p.txtNumber[224].setText("0,5");  // a lighting input of the user's
+  p.txtNumber[224].LostFocus();
+  vbf::ButtonMenu& menu = p.Toolbar1.button("ADD").menu("D0x");
+  p.Toolbar1.ButtonMenuClick(menu);
+  EXPECT_EQ(opened_for, 1);
+  EXPECT_EQ(p.cmbProfilVlastni.listIndex(), 0);
+  EXPECT_EQ(p.txtNumber[34].text(), "6,0");  // 120 m2 at 20 m2 a person
+  EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
