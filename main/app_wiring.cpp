@@ -23,6 +23,7 @@
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
+#include "main/pages/unheatedspaces/unheated_space_registration.h"  // unheated spaces
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 #include "main/pages/windows/windows_page_registration.h"
@@ -118,6 +119,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterUnheatedSpacePage(runtime_, pages_.services, pages_.openers);  // unheated spaces
   pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
   pages::RegisterSubZonePage(runtime_, pages_.services, pages_.openers);

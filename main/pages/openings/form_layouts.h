@@ -10,5 +10,8 @@ extern const vbf::FormLayout kSelectWinIdLayout;
 extern const vbf::FormLayout kExtractLayout;
 extern const vbf::FormLayout kSelDataLayout;
 extern const vbf::FormLayout kNewOpeningLayout;
+// the opening choice of an unheated space
+extern const vbf::FormLayout kSelectWinIdFb6eLayout;
+extern const vbf::FormLayout kSelectWinIdFb6iLayout;
 
 }  // namespace pages::openings

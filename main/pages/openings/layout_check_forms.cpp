@@ -6,6 +6,8 @@
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_sel_data.h"
 #include "main/pages/openings/frm_select_win_id.h"
+#include "main/pages/openings/frm_select_win_id_fb6.h"
+#include "main/pages/openings/unheated_opening_choice.h"
 #include "main/pages/openings/openings_fixture.h"
 
 namespace pages::openings {
@@ -49,6 +51,14 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
            }},
           {"Kalorin2023", "frmSelData", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmSelData>(rt);
+             dialog->load();
+             return dialog;
+           }},
+          // the opening choice of an unheated space: two south windows, one left out, one placed
+          {"Kalorin2023", "frmSelectWinID_FB6e", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             const std::vector<UnheatedOpening> side = {{"¨ Okno 1200 x 1500", "garáž", true, 2, 1.8f, 2},
+                                                        {"¨ Vrata", "", false, 2, 6.25f, 1}};
+             auto dialog = std::make_unique<frmSelectWinID_FB6>(rt, true, UnheatedOpeningRows(side, {1}, {}, 2, ','));
              dialog->load();
              return dialog;
            }}};

@@ -1,0 +1,40 @@
+// The openings an unheated space's construction may hold: the tests of the offer as a table.
+#include <gtest/gtest.h>
+
+#include "main/pages/openings/unheated_opening_choice.h"
+
+namespace pages::openings {
+namespace {
+
+TEST(UnheatedOpeningRows, OffersNamedFreeOpeningsOfTheOrientationWithAnArea) {
+  const std::vector<UnheatedOpening> side = {
+      {" Okno ", "  ", true, 2, 1.2f, 2},      // 0: offered, ticked (used), no comment
+      {"Dveře", "vstup", false, 2, 2, 1.125f},  // 1: offered, left out: total 0 shown
+      {"", "", true, 2, 1, 1},                 // 2: no type
+      {"Okno", "", true, 4, 1, 1},             // 3: another orientation
+      {"Okno", "", true, 2, 1, 1},             // 4: placed in another construction
+      {"Okno", "", true, 2, 0, 3},             // 5: no area
+      {"Okno", "", true, 2, -1, 1},            // 6: negative product
+  };
+  const auto exterior = UnheatedOpeningRows(side, {0, 3}, {4}, 2, ',');
+  ASSERT_EQ(exterior.size(), 2u);
+  EXPECT_EQ(exterior[0].text, "Okno");
+  EXPECT_TRUE(exterior[0].ticked);
+  EXPECT_EQ(exterior[0].count, "2,0");
+  EXPECT_EQ(exterior[0].dimensions, "1,20");
+  EXPECT_EQ(exterior[0].area, "2,40");
+  EXPECT_EQ(exterior[0].orientation, "Jih");
+  EXPECT_EQ(exterior[1].text, "Dveře : vstup");
+  EXPECT_FALSE(exterior[1].included);
+  EXPECT_EQ(exterior[1].count, "1,125");
+  EXPECT_EQ(exterior[1].area, "0,00");
+  EXPECT_EQ(exterior[1].id, "1");
+  // The interior side knows no orientation: opening 3 is offered too.
+  const auto interior = UnheatedOpeningRows(side, {}, {4}, std::nullopt, ',');
+  ASSERT_EQ(interior.size(), 3u);
+  EXPECT_EQ(interior[2].id, "3");
+  EXPECT_EQ(interior[2].orientation, "");
+}
+
+}  // namespace
+}  // namespace pages::openings
