@@ -15,5 +15,7 @@ extern const vbf::FormLayout kHotWaterTankDialogLayout;
 extern const vbf::FormLayout kColdTankDialogLayout;
 // frmInfoMesHodnoty: three tabs of twelve monthly values.
 extern const vbf::FormLayout kMonthlyAveragesLayout;
+// frmZmenaT: the change of a sub-zone's design internal temperature.
+extern const vbf::FormLayout kTemperatureChangeLayout;
 
 }  // namespace zonedialogs
