@@ -4,7 +4,7 @@
 // Goal: a step the user does not wait for (well under 100 ms).
 #include <benchmark/benchmark.h>
 
-#include "main/pages/unheatedspaces/unheated_space_page_fixture.h"
+#include "main/pages/unheated/unheated_space_page_fixture.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/scripted_host.h"
 
@@ -13,12 +13,12 @@ namespace {
 namespace rec = common::records;
 
 rec::UnheatedSpaceRecord FullSpace(const char* name) {
-  auto r = pages::unheatedspaces::Garage();
+  auto r = pages::unheated::Garage();
   r.set_text("SpaceName", name);
   for (std::size_t i = 0; i < rec::unheated_space::kItems; ++i) {
     for (const char* in : {"OpaqueInUse_i", "GlazedInUse_i", "BridgeInUse_i", "OpaqueInUse_e", "GlazedInUse_e",
                            "BridgeInUse_e"})
-      pages::unheatedspaces::Slot(in, i).setNumber(r.mutable_bytes(), 1);
+      pages::unheated::Slot(in, i).setNumber(r.mutable_bytes(), 1);
     r.set_text("OpaqueName_i", "Stěna k garáži", i), r.set_text("OpaqueName_e", "Obvodová stěna", i);
     r.set_text("GlazedName_i", "Dveře", i), r.set_text("GlazedName_e", "Okno", i);
     r.set_i16("OpaqueEntryMode_i", 1, i), r.set_i16("OpaqueEntryMode_e", 1, i);
@@ -34,7 +34,7 @@ rec::UnheatedSpaceRecord FullSpace(const char* name) {
   return r;
 }
 
-struct Fixture : pages::unheatedspaces::UnheatedSpaceTaskFixture {
+struct Fixture : pages::unheated::UnheatedSpaceTaskFixture {
   Fixture() {
     state.options.CheckFormsOnClose = false;
     const std::vector<rec::UnheatedSpaceRecord> forms = {FullSpace("Garáž"), FullSpace("Zádveří")};

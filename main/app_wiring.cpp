@@ -23,13 +23,14 @@
 #include "main/pages/unheateduse/unheated_use_registration.h"
 #include "main/pages/pv/pv_page_registration.h"
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
-#include "main/pages/unheatedspaces/unheated_space_registration.h"  // unheated spaces
+#include "main/pages/unheated/unheated_space_registration.h"  // unheated spaces
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 #include "main/pages/windows/windows_page_registration.h"
 #include "main/taskwindow/frm_glob_zmena.h"
 #include "main/pages/opaque/opaque_page_registration.h"
 #include "main/pages/ground/ground_page_registration.h"
+#include "main/pages/subzones/subzone_page_registration.h"
 #include "main/pages/windowtypes/window_type_registration.h"
 #include "main/pages/zoneinterfaces/zone_interface_registration.h"
 #include "main/protocols/charts/main_protocol_charts.h"
@@ -121,6 +122,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedSpacePage(runtime_, pages_.services, pages_.openers);  // unheated spaces
   pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
+  pages::RegisterSubZonePage(runtime_, pages_.services, pages_.openers);
 }
 
 pages::windows::ShadingCatalogueHooks AppWiring::shadingCatalogue() {

@@ -10,6 +10,10 @@ namespace main_hourly {
 
 void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
   (void)WriteSubZoneScheduleColumns(task, zone);
+  RebuildZoneRecordColumns(task, zone_record, zone);
+}
+
+void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
   WriteSupplyAirTemperatureColumn(task, zone_record, zone);
   WriteExtraGainsColumn(task, zone_record, zone);
   WriteHotWaterExtraEnergyColumn(task, zone_record, zone);

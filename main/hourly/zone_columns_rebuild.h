@@ -12,4 +12,8 @@ namespace main_hourly {
 // gains, additional hot-water energy, systems and shares. Each loads and saves the file.
 void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
+// The four writers after the sub-zone schedules, which read the zone record: for a rebuild that
+// completes the zone record from the schedule columns in between.
+void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+
 }  // namespace main_hourly

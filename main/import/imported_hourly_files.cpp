@@ -2,6 +2,7 @@
 
 #include "common/records/record_file.h"
 #include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_columns_rebuild.h"
 #include "main/hourly/zone_hourly_values.h"
 #include "main/import/zone_summary.h"
@@ -20,9 +21,11 @@ void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRec
     if (main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
       main_hourly::ShowHourlyFileError(run.host);
     } else {
-      main_hourly::RebuildZoneColumns(hourly, record, zone);
+      // The record's summaries come from the schedule columns; the writers after them read the record.
+      (void)main_hourly::WriteSubZoneScheduleColumns(hourly, zone);
       platform::csv::CsvTable table;
       if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
+      main_hourly::RebuildZoneRecordColumns(hourly, record, zone);
     }
   }
   if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) ReportConversionFailure(run.host, kCannotOpenDataFile);

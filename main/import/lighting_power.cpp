@@ -46,4 +46,17 @@ void LightingPowerFromInstalledPower(common::records::SubZoneRecord& r) {
   r.set_f32("LightingSpecificPower", ThreeDecimals(d > 0 ? r.f32("LightingPower") / d : 0.0));
 }
 
+void SetUserDecidedLighting(common::records::SubZoneRecord& r) {
+  r.set_u8("UserDecidesLighting", 1);
+  r.set_u8("LightingPowerMethod", 0);
+  r.set_u8("LightingType", 4);
+  const bool residential_like = r.u8("SubZoneKind") == 0 || r.u8("SubZoneKind") == 2 || r.u8("SubZoneKind") == 3;
+  r.set_f32("DaylightDependencyFactor", residential_like ? 0.8f : 1.0f);
+  r.set_f32("LightSourceTypeFactor", residential_like ? 1.7f : 1.1f);
+  r.set_f32("ConstantIlluminanceFactor", 1.0f);
+  r.set_f32("ControlSystemFactor", 1.0f);
+  r.set_f32("LightSourceEfficacy", 20.0f);
+  r.set_f32("LightingSpecificPower", 0.032f);
+}
+
 }  // namespace import_previous

@@ -16,4 +16,9 @@ namespace import_previous {
 void LightingPowerFromInstalledPower(common::records::SubZoneRecord& record);
 void LightingPowerFromRoomIndex(common::records::SubZoneRecord& record);
 
+// The lighting of a sub-zone whose user decides on it (no lighting design): the power from the room
+// index, lighting type not known, and the factors of a residential sub-zone (kinds 0, 2, 3) or of
+// another one.
+void SetUserDecidedLighting(common::records::SubZoneRecord& record);
+
 }  // namespace import_previous

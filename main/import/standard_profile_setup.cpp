@@ -151,16 +151,7 @@ void FillLighting(SubZoneRecord& r, const std::filesystem::path& profile) {
   r.set_u8("SpaceUseInIlluminance", in_illuminance);
   r.set_f32("SpaceUseFactor", in_illuminance != 0 ? 0.0f : ProfileConstant(profile, 155).value_or(0.0f));
   r.set_u8("LightingControl", Switch(ProfileConstant(profile, 151).value_or(0.0f)));
-  r.set_u8("UserDecidesLighting", 1);
-  r.set_u8("LightingPowerMethod", 0);
-  r.set_u8("LightingType", 4);
-  const bool residential_like = r.u8("SubZoneKind") == 0 || r.u8("SubZoneKind") == 2 || r.u8("SubZoneKind") == 3;
-  r.set_f32("DaylightDependencyFactor", residential_like ? 0.8f : 1.0f);
-  r.set_f32("LightSourceTypeFactor", residential_like ? 1.7f : 1.1f);
-  r.set_f32("ConstantIlluminanceFactor", 1.0f);
-  r.set_f32("ControlSystemFactor", 1.0f);
-  r.set_f32("LightSourceEfficacy", 20.0f);
-  r.set_f32("LightingSpecificPower", 0.032f);
+  SetUserDecidedLighting(r);
 }
 
 void ShowMissingProfileFile(vbf::Host& host) {

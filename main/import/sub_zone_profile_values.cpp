@@ -300,8 +300,9 @@ void DerivePersons(SubZoneRecord& r) {
   const float occupancy = r.f32("FloorSpacePerPerson");
   float persons = occupancy > 0 ? area / occupancy : 0.0f;
   const int kind = r.u8("SubZoneKind"), profile = r.u8("StandardProfileResidential");
-  const bool dwelling = (kind == 0 && (profile == 0 || profile == 1)) || (kind == 2 && profile == 0) ||
-                        (kind == 3 && profile == 1);
+  // Only the contractual dwelling profiles cap the persons; an own profile is taken as it stands.
+  const bool dwelling = r.u8("ProfileKind") == 0 && ((kind == 0 && (profile == 0 || profile == 1)) ||
+                                                     (kind == 2 && profile == 0) || (kind == 3 && profile == 1));
   if (dwelling && 5 * r.f32("DwellingUnits") < persons) persons = 5 * r.f32("DwellingUnits");
   r.set_f32("MaxPersons", Decimals(persons, 1));
 }

@@ -41,6 +41,12 @@ struct UsageProfileContext {
   std::string startName;                 // the profile to open on (the sub-zone's own profile), or ""
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   CourseEditor editCourses;              // empty: frmHodProfil
+  // Sub-zones: the closing carries changed own profiles into the sub-zones that use them, then
+  // rebuilds their zones: every one when the task page opened the page, else every one but the zone
+  // whose sub-zone page opened it (openingZone; 0 none: no zone is rebuilt).
+  bool updateAllZones = false;
+  int openingZone = 0;
+  std::function<bool(int zone)> rebuildZone;  // false: a file could not be read or written
 };
 
 class frmFilebox32 : public DataPage {
@@ -169,6 +175,9 @@ class frmFilebox32 : public DataPage {
   [[nodiscard]] common::records::UsageProfileRecord gathered();
   [[nodiscard]] std::vector<common::records::UsageProfileRecord> readAll() const;
   bool makeNamesUnique();
+  // Sub-zones: no profile without heating and cooling; changed profiles carried into the sub-zones.
+  bool checkHeatingOrCooling();
+  bool propagateToSubZones();
   void markProfilesInUse();
   void askNewName();
   [[nodiscard]] vbf::Control* tabContainer(int tab, main_hourly::ProfileQuantity q);

@@ -121,7 +121,9 @@ void frmFilebox32::RenameProfile(const std::string& newName) {
 
 bool frmFilebox32::CloseChecks() {
   StoreCurrentForm();
-  return makeNamesUnique();
+  if (!makeNamesUnique()) return false;
+  // Sub-zones: the profiles' values reach the sub-zones that use them.
+  return checkHeatingOrCooling() && propagateToSubZones();
 }
 
 }  // namespace pages

@@ -187,6 +187,7 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   auto& p = Open();
   auto source = rec::new_usage_profile_record();
   source.set_u8("HeatingSetpoint.Method", 3);
+  source.set_u8("CoolingSetpoint.Method", 0);  // a profile needs heating or cooling to close
   for (std::size_t h = 0; h <= 24; ++h) source.set_f32("Occupancy.Weekday", h >= 8 && h <= 17 ? 50.0f : 0.0f, h);
   const auto path = tmp.path() / "UP_Kanceláře_Open space.csv";
   ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}, ','),

@@ -18,5 +18,7 @@ extern const vbf::FormLayout kMonthlyAveragesLayout;
 // Renewables: frmDirectPV (the grid beside the year's chart), frmPlochaFV (four fields, two results).
 extern const vbf::FormLayout kDirectProductionLayout;
 extern const vbf::FormLayout kPvAreaLayout;
+// frmZmenaT: the change of a sub-zone's design internal temperature.
+extern const vbf::FormLayout kTemperatureChangeLayout;
 
 }  // namespace zonedialogs

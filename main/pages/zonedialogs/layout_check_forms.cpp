@@ -15,11 +15,14 @@
 #include "main/pages/zonedialogs/frm_zdroj_tv.h"
 #include "main/pages/zonedialogs/frm_zdroj_vlhkost.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/pages/zonedialogs/frm_zmena_t.h"
 
 namespace zonedialogs {
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
-  return {{"Kalorin2023", "frmInfoMesHodnoty", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+  return {{"Kalorin2023", "frmZmenaT",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmZmenaT>(rt, 20.0f, ','); }},
+          {"Kalorin2023", "frmInfoMesHodnoty", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmInfoMesHodnoty>(rt);
              const char* tabs[] = {"Teplá voda", "Vytápění", "Chlazení"};
              for (int t = 0; t < 3; ++t) dialog->SSTab1.setTabCaption(t, tabs[t]);

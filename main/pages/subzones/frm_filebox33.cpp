@@ -1,0 +1,349 @@
+// frm_filebox33.cpp: the sub-zone page: controls made from the field tables, texts, wiring.
+#include "main/pages/subzones/frm_filebox33.h"
+
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/record_controls.h"
+#include "main/pages/subzones/form_layouts.h"
+#include "main/pages/subzones/subzone_fields.h"
+#include "platform/forms/form_layout.h"
+
+namespace pages {
+namespace {
+
+namespace sz = subzones;
+
+// The rest of an array's elements, loaded beside the first one it was made with.
+template <class T>
+void LoadElements(vbf::ControlArray<T>& array, const std::vector<int>& indexes, vbf::Control* container = nullptr) {
+  for (int i : indexes) {
+    T& element = array.exists(i) ? array[i] : array.load(i);
+    element.setVisible(true);
+    if (container != nullptr) element.setContainer(container);
+  }
+}
+
+std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<int> SeriesFirsts() {
+  std::vector<int> out;
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) out.push_back(s.first);
+  return out;
+}
+
+std::vector<int> MonthBoxes() {
+  std::vector<int> out;
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
+    for (int m = 1; m <= 12; ++m) out.push_back(s.first + m);
+  return out;
+}
+
+std::vector<int> ChoiceIndexes() {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < sz::InputChoices().size(); ++i) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+void FillList(vbf::ComboBox& box, std::initializer_list<int> texts) {
+  box.clear();
+  for (int id : texts) box.addItem(common::str(id));
+}
+
+}  // namespace
+
+PageTraits frmFilebox33::Traits() {
+  PageTraits t;
+  t.key = "FB33";
+  t.recordLength = common::records::SubZoneRecordLayout::kLength;
+  t.height = subzones::SubZonePageLayout().height;
+  t.hasSkeleton = false;
+  return t;
+}
+
+frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePageContext context)
+    : DataPage(rt, "frmFilebox33", services, Traits()), mnuUpravy(*this, "mnuUpravy"), mnuFormular(*this, "mnuFormular"),
+      mnuPomucky(*this, "mnuPomucky"), mnuKonec(*this, "mnuKonec"),
+      mnuUpravyItem(*this, "mnuUpravyItem", {0, 1, 2, 3, 4, 5}, &mnuUpravy),
+      mnuPomuckyItem(*this, "mnuPomuckyItem", {0, 1, 2, 3}, &mnuPomucky), mnuClearForm(*this, "mnuClearForm", &mnuFormular),
+      Label2(*this, "Label2", {0, 1, 2, 3, 67}), txtString(*this, "txtString"), txtKomentar(*this, "txtKomentar"),
+      chkZahrnout(*this, "chkZahrnout"), cmbTypZony(*this, "cmbTypZony"), cmbTypProfilu(*this, "cmbTypProfilu"),
+      cmbProfilCSN_ObytZony(*this, "cmbProfilCSN_ObytZony"), cmbProfilCSN_OstZony(*this, "cmbProfilCSN_OstZony"),
+      cmbProfilVlastni(*this, "cmbProfilVlastni"), cmdProfil(*this, "cmdProfil"), cmdZmenaT(*this, "cmdZmenaT"),
+      cmdTC(*this, "cmdTC"), cmdZadaniV(*this, "cmdZadaniV"),
+      Toolbar1(*this, "Toolbar1"), SSTab8(*this, "SSTab8"), SSTab1(*this, "SSTab1"), SSTab3(*this, "SSTab3", &SSTab1),
+      txtNumber(*this, "txtNumber", {0}), txtNum(*this, "txtNum", {0}), cmdNumber(*this, "cmdNumber", {0}),
+      lblNumber(*this, "lblNumber", {0}), lblNumberUnit(*this, "lblNumberUnit", {0}), lblNum(*this, "lblNum", {0}),
+      lblNumUnit(*this, "lblNumUnit", {0}), lblChoice(*this, "lblChoice", {0}),
+      cmbZadaniPoctuOsob(*this, "cmbZadaniPoctuOsob"), cmbTypVetrani(*this, "cmbTypVetrani"),
+      cmbTypOsvetleni(*this, "cmbTypOsvetleni"), cmbPrikon(*this, "cmbPrikon"), cmbOsvetl(*this, "cmbOsvetl"),
+      cmbMJ(*this, "cmbMJ"), cmbTypVychToku(*this, "cmbTypVychToku"), chkVytapeni(*this, "chkVytapeni"),
+      chkChlazeni(*this, "chkChlazeni"), chkZvlhcovani(*this, "chkZvlhcovani"), chkOdvlhcovani(*this, "chkOdvlhcovani"),
+      chkRovnotlak(*this, "chkRovnotlak"), chkDenniSvetlo(*this, "chkDenniSvetlo"), chkAbsence(*this, "chkAbsence"),
+      chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
+      lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
+      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}), Picture1(*this, "Picture1"),
+      Picture2(*this, "Picture2"), context_(std::move(context)) {
+  if (context_.zonePage == nullptr) context_.zonePage = &stub_;
+  makeControls();
+  vbf::applyLayout(*this, subzones::SubZonePageLayout());
+  loadTexts();
+  wireFields();
+  wireMenus();
+  Load += [this] { loadPage(); };
+  QueryUnload += [this](bool& cancel) {
+    if (pageFile() != nullptr && !ClosePage()) cancel = true;
+  };
+  Unload += [this] {
+    if (pageFile() == nullptr) return;
+    if (!currentDeleted_) StoreCurrentForm();
+    SavePageGeometry();
+    ClosePageFile();
+  };
+}
+
+// The controls of the tables, each in its container: the inputs on the tabs of SSTab8, the overview
+// series on SSTab1 (the forced-ventilation ones and their settings on SSTab3).
+void frmFilebox33::makeControls() {
+  SSTab8.setTabs(5);
+  SSTab1.setTabs(10);
+  SSTab3.setTabs(4);
+  SSTab8.tabsPerRow = 5;
+  SSTab1.tabsPerRow = 5;
+  SSTab1.wrapTabs = true;
+  SSTab3.tabsPerRow = 4;
+  const std::vector<int> numbers = sz::InputIndexes(false), smalls = sz::InputIndexes(true);
+  LoadElements(txtNumber, Plus(numbers, sz::OverviewIndexes()));
+  LoadElements(txtNum, smalls);
+  LoadElements(cmdNumber, numbers);
+  LoadElements(lblNumber, numbers);
+  LoadElements(lblNumberUnit, numbers);
+  LoadElements(lblNum, smalls);
+  LoadElements(lblNumUnit, smalls);
+  LoadElements(lblChoice, ChoiceIndexes());
+  LoadElements(lblAnnual, SeriesFirsts());
+  LoadElements(lblMonthly, SeriesFirsts());
+  LoadElements(lblUnit, SeriesFirsts());
+  LoadElements(lblMonth, MonthBoxes());
+  for (const sz::InputNumber& n : sz::InputNumbers()) {
+    vbf::Control* tabs = n.tab == 10 ? static_cast<vbf::Control*>(&SSTab3) : &SSTab8;
+    auto& box = n.small ? txtNum[n.index] : txtNumber[n.index];
+    auto& caption = n.small ? lblNum[n.index] : lblNumber[n.index];
+    auto& unit = n.small ? lblNumUnit[n.index] : lblNumberUnit[n.index];
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&box), static_cast<vbf::Control*>(&caption),
+                            static_cast<vbf::Control*>(&unit)})
+      c->setContainer(tabs);
+    if (!n.small) cmdNumber[n.index].setContainer(tabs);
+  }
+  for (std::size_t i = 0; i < sz::InputChoices().size(); ++i) {
+    const sz::InputChoice& c = sz::InputChoices()[i];
+    vbf::Control* tabs = c.tab == 10 ? static_cast<vbf::Control*>(&SSTab3) : &SSTab8;
+    findControl(c.control, -1)->setContainer(tabs);
+    lblChoice[static_cast<int>(i)].setContainer(tabs);
+  }
+  for (vbf::CommandButton* b : {&cmdZmenaT, &cmdTC, &cmdZadaniV}) b->setContainer(&SSTab8);
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
+    vbf::Control* tabs = s.inner >= 0 ? static_cast<vbf::Control*>(&SSTab3) : &SSTab1;
+    for (int m = 0; m < 13; ++m) {
+      txtNumber[s.first + m].setContainer(tabs);
+      txtNumber[s.first + m].setLocked(true);
+      if (m > 0) lblMonth[s.first + m].setContainer(tabs);
+    }
+    for (vbf::Label* l : {&lblAnnual[s.first], &lblMonthly[s.first], &lblUnit[s.first]}) l->setContainer(tabs);
+  }
+  for (vbf::ComboBox* box : {&cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony,
+                             &cmbProfilVlastni, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
+                             &cmbOsvetl, &cmbMJ, &cmbTypVychToku})
+    box->setStyle(vbf::ComboStyle::DropDownList);
+  txtString.setMaxLength(150);
+  txtKomentar.setMaxLength(150);
+}
+
+void frmFilebox33::loadTexts() {
+  using common::str;
+  mnuUpravy.setCaption(str(658));
+  const int edit[] = {659, 660, 0, 661, 662, 663};
+  for (int i = 0; i < 6; ++i) mnuUpravyItem[i].setCaption(edit[i] != 0 ? str(edit[i]) : "-");
+  mnuFormular.setCaption(str(668));
+  mnuClearForm.setCaption(str(2005));
+  mnuPomucky.setCaption(str(676));
+  const int tools[] = {677, 681, 0, 290};
+  for (int i = 0; i < 4; ++i) mnuPomuckyItem[i].setCaption(tools[i] != 0 ? str(tools[i]) : "-");
+  mnuPomuckyItem[1].setEnabled(false);
+  mnuKonec.setCaption(str(690));
+  Label2[0].setCaption(str(18043));
+  Label2[67].setCaption(str(282));
+  chkZahrnout.setCaption(str(18044));
+  Label2[2].setCaption(str(18045));
+  Label2[3].setCaption(str(18048));
+  Label2[1].setCaption(str(18051));
+  FillList(cmbTypZony, {18046, 18047});
+  FillList(cmbTypProfilu, {18049, 18050});
+  cmdProfil.setCaption("!");
+  cmdProfil.setToolTipText(str(18120));
+  Toolbar1.setToolTipText(str(18063));
+  Toolbar1.addButton("ADD", "...", vbf::ButtonStyle::DropDown);
+  Toolbar1.button("ADD").addMenu("D0x", str(18064));
+  Toolbar1.button("ADD").addMenu("Clear", str(18065));
+  cmbProfilVlastni.setToolTipText(str(18220));
+  const int inputTabs[] = {18171, 18172, 18184, 18197, 18185};
+  for (int i = 0; i < 5; ++i) SSTab8.setTabCaption(i, str(inputTabs[i]));
+  const int overviewTabs[] = {17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
+  for (int i = 0; i < 10; ++i) SSTab1.setTabCaption(i, str(overviewTabs[i]));
+  const int ventilationTabs[] = {17879, 17880, 18214, 18205};
+  for (int i = 0; i < 4; ++i) SSTab3.setTabCaption(i, str(ventilationTabs[i]));
+  for (const sz::InputNumber& n : sz::InputNumbers()) {
+    (n.small ? lblNum[n.index] : lblNumber[n.index]).setCaption(str(n.caption));
+    (n.small ? lblNumUnit[n.index] : lblNumberUnit[n.index]).setCaption(n.unit);
+    if (n.help != 0) (n.small ? txtNum[n.index] : txtNumber[n.index]).setTag(std::to_string(n.help));
+  }
+  for (std::size_t i = 0; i < sz::InputChoices().size(); ++i) {
+    const sz::InputChoice& c = sz::InputChoices()[i];
+    if (c.check) {
+      static_cast<vbf::CheckBox*>(findControl(c.control, -1))->setCaption(str(c.caption));
+      lblChoice[static_cast<int>(i)].setVisible(false);
+    } else {
+      lblChoice[static_cast<int>(i)].setCaption(str(c.caption));
+    }
+  }
+  cmdZmenaT.setCaption(str(19308));
+  cmdZmenaT.setToolTipText(str(19309));
+  cmdTC.setCaption("?");
+  cmdTC.setToolTipText(str(18226));
+  cmdZadaniV.setCaption("...");
+  cmdZadaniV.setToolTipText(str(18972));
+  cmdNumber.wire([](vbf::CommandButton& b) {
+    b.setCaption("!");
+    b.setVisible(false);
+  });
+  FillList(cmbZadaniPoctuOsob, {18229, 18230});
+  FillList(cmbTypVetrani, {17864, 17865, 19215, 19232});
+  FillList(cmbTypOsvetleni, {16861, 16862, 16863, 16864, 18165});
+  FillList(cmbPrikon, {18168, 18167});
+  FillList(cmbTypVychToku, {18207, 18208, 18209, 18213});
+  FillList(cmbMJ, {18239, 18240, 18241});
+  FillList(cmbOsvetl, {19974, 19975, 19976});
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
+    lblAnnual[s.first].setCaption(str(s.annual));
+    lblMonthly[s.first].setCaption(str(s.monthly));
+    lblUnit[s.first].setCaption(s.unit);
+    for (int m = 1; m <= 12; ++m) lblMonth[s.first + m].setCaption(str(701 + m) + ":");
+  }
+  Label1[0].setCaption(str(19650));
+  Label1[1].setCaption(str(19651));
+  Label1[3].setCaption(str(17843));
+  SetRecordControlTags(*this, sz::SubZoneFieldTable());
+  const std::pair<vbf::Control*, int> tags[] = {{&cmbTypZony, 696},  {&cmbTypProfilu, 697},
+                                                {&cmbProfilCSN_ObytZony, 698}, {&cmbProfilCSN_OstZony, 698},
+                                                {&cmbProfilVlastni, 699}};
+  for (const auto& [control, tag] : tags) control->setTag(std::to_string(tag));
+}
+
+void frmFilebox33::wireFields() {
+  TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
+  const auto numberBox = [this](vbf::TextBox& box, bool small) {
+    NumericFieldKeys(*this, box);
+    box.Change += [this, &box, small] {
+      if (!small && cmdNumber.exists(box.index())) {
+        cmdNumber[box.index()].setVisible(false);
+        box.setWidth(876);
+      }
+    };
+    // The derived values first: showing them again hides the markers, so the limits are marked after.
+    box.LostFocus += [this, &box, small] {
+      RecalculateFromControls();
+      numberLeft(small, box.index());
+    };
+  };
+  for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
+  for (int i : sz::InputIndexes(true)) numberBox(txtNum[i], true);
+  cmdNumber.wire([this](vbf::CommandButton& b) {
+    b.Click += [this, &b] {
+      vbf::TextBox& box = txtNumber[b.index()];
+      const sz::InputNumber* n = sz::InputNumberOf(false, b.index());
+      const char sep = services().decimalSeparator();
+      if (n != nullptr && n->quantity != 0)
+        common::CheckValueLimits(host(), text(n->quantity), common::TextToNumber(box.text(), sep), n->lower, n->upper, sep);
+      b.setVisible(false);
+      box.setWidth(876);
+      if (box.enabled()) (void)box.setFocus();
+    };
+  });
+  cmdTC.Click += [this] {
+    const bool other = cmbTypZony.listIndex() == 1;
+    const std::string message = other ? text(18222) + "\r\n" + text(18223) + "\r\n\r\n" + text(18224) + "\r\n\r\n" +
+                                            text(18225) + "\r\n" + text(18317)
+                                      : text(19267) + "\r\n" + text(19268) + "\r\n\r\n" + text(19269) + "\r\n\r\n" +
+                                            text(19270);
+    host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(18226));
+  };
+  cmdZadaniV.Click += [this] { SwitchVolumeInput(); };
+  cmbTypZony.Click += [this] { ZoneTypeChosen(); };
+  cmbTypProfilu.Click += [this] { ProfileTypeChosen(); };
+  cmbProfilCSN_ObytZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_ObytZony.listIndex()); };
+  cmbProfilCSN_OstZony.Click += [this] { StandardProfileChosen(cmbProfilCSN_OstZony.listIndex()); };
+  cmbProfilVlastni.Click += [this] { OwnProfileChosen(); };
+  cmdProfil.Click += [this] {
+    host().msgBox(text(18121), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(18120));
+  };
+  Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) {
+    // The choice is set quietly and applied once.
+    const auto choose = [this](int index) {
+      applying_ = true;
+      cmbProfilVlastni.setListIndex(index);
+      applying_ = false;
+      OwnProfileChosen();
+    };
+    if (m.key == "Clear") {
+      resetLighting_ = true;
+      choose(-1);
+    } else if (m.key == "D0x") {
+      StoreCurrentForm();
+      const std::string name(cmbProfilVlastni.text());
+      if (context_.openProfilePage) context_.openProfilePage(zone_);
+      FillProfileLists(true);
+      resetLighting_ = false;
+      choose(subzones::FindOwnProfileIndex(ownProfiles_, name));
+    }
+  };
+  cmbZadaniPoctuOsob.Click += [this] { PersonsInputChosen(); };
+  for (vbf::ComboBox* box : {&cmbTypVetrani, &cmbPrikon, &cmbMJ, &cmbTypVychToku})
+    box->Click += [this] {
+      arrangeControls();
+      RecalculateFromControls();
+    };
+  for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkAbsence,
+                             &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
+    box->Click += [this] { arrangeControls(); };
+  SSTab1.Click += [this](int) { DrawCharts(); };
+  cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{
+           &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
+           &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon, &cmbOsvetl, &cmbMJ, &cmbTypVychToku,
+           &chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkDenniSvetlo, &chkAbsence,
+           &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
+    ChoiceFieldKeys(*this, *c);
+}
+
+void frmFilebox33::wireMenus() {
+  for (const int i : {0, 1, 3, 4, 5}) mnuUpravyItem[i].Click += [this, i] { EditMenuCommand(i); };
+  mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
+  mnuClearForm.Click += [this] { ClearFormAsk(); };
+  mnuKonec.Click += [this] { CloseFormAsk(); };
+}
+
+void frmFilebox33::numberLeft(bool small, int index) {
+  const sz::InputNumber* n = sz::InputNumberOf(small, index);
+  if (n == nullptr || small || n->upper < 0 || !cmdNumber.exists(index)) return;
+  const float value = common::TextToNumber(txtNumber[index].text(), services().decimalSeparator());
+  if (value >= n->lower && value <= n->upper) return;
+  host().beep();
+  txtNumber[index].setWidth(741);
+  cmdNumber[index].setVisible(true);
+}
+
+}  // namespace pages

@@ -1,0 +1,130 @@
+// frm_filebox33.h: frmFilebox33, the sub-zone page over the zone's file base + "D" + NN (one
+// SubZoneRecord per sub-zone, the part of a zone with its own use). The zone page opens it on one
+// sub-zone, or on a new one, through ZonePageLink (the file in txtFN, the edited record, the
+// consistency presets). The page takes the sizes, the persons, the zone type and a usage profile: one
+// of the 46 contractual profiles or an own profile of the task (base + "DT9"), which it puts into the
+// record (subzone_profiles.h); the profile's monthly averages show on the overview tabs and its day
+// courses and months in the two charts.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/records/sub_zone_record.h"
+#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/zone_page_link.h"
+#include "main/pages/subzones/subzone_profiles.h"
+#include "platform/forms/bars.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/forms/text_box.h"
+
+namespace pages {
+
+struct SubZonePageContext {
+  std::filesystem::path taskBase;    // the task path without extension, ending with the dot
+  ZonePageLink* zonePage = nullptr;  // txtFN (the sub-zone file), the edited record, the presets
+  bool volumeInput = false;          // the option VolumeInput: the air volume is entered, its share derived
+  bool checkFormsOnClose = true;     // the option FormControl
+  bool hourlyTask = false;           // the task is evaluated by the hourly step: residential sub-zones
+                                     // take a contractual profile
+  // Opens the usage-profile page for the page's zone (the toolbar's "D0x"); nothing when unset.
+  std::function<void(int zone)> openProfilePage;
+};
+
+class frmFilebox33 : public DataPage {
+ public:
+  frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePageContext context);
+
+  static PageTraits Traits();
+
+  vbf::Menu mnuUpravy, mnuFormular, mnuPomucky, mnuKonec;
+  vbf::ControlArray<vbf::Menu> mnuUpravyItem, mnuPomuckyItem;
+  vbf::Menu mnuClearForm;
+  vbf::ControlArray<vbf::Label> Label2;  // captions of the top area (0, 1, 2, 3, 67)
+  vbf::TextBox txtString, txtKomentar;
+  vbf::CheckBox chkZahrnout;
+  vbf::ComboBox cmbTypZony, cmbTypProfilu, cmbProfilCSN_ObytZony, cmbProfilCSN_OstZony, cmbProfilVlastni;
+  vbf::CommandButton cmdProfil, cmdZmenaT, cmdTC, cmdZadaniV;
+  vbf::Toolbar Toolbar1;
+  vbf::TabControl SSTab8, SSTab1, SSTab3;
+  // The inputs: number boxes with caption and unit, markers of the usual limits, the choice lists and
+  // check boxes (subzone_fields.h) with their captions.
+  vbf::ControlArray<vbf::TextBox> txtNumber, txtNum;
+  vbf::ControlArray<vbf::CommandButton> cmdNumber;
+  vbf::ControlArray<vbf::Label> lblNumber, lblNumberUnit, lblNum, lblNumUnit, lblChoice;
+  vbf::ComboBox cmbZadaniPoctuOsob, cmbTypVetrani, cmbTypOsvetleni, cmbPrikon, cmbOsvetl, cmbMJ, cmbTypVychToku;
+  vbf::CheckBox chkVytapeni, chkChlazeni, chkZvlhcovani, chkOdvlhcovani, chkRovnotlak, chkDenniSvetlo, chkAbsence,
+      chkPlosVyuziti, chkUzivatel, chkNouzOsv;
+  // The overview: per series the year caption, the months caption, the unit and the month names.
+  vbf::ControlArray<vbf::Label> lblAnnual, lblMonthly, lblUnit, lblMonth;
+  // The charts: headings, the day courses and the monthly averages of the quantity of SSTab1's tab.
+  vbf::ControlArray<vbf::Label> Label1;
+  vbf::PictureBox Picture1, Picture2;
+
+  void ShowFormRecord(int flag) override;
+  void GatherFormControls() override;
+  void ClearFormControls(bool reset) override;
+  void RefreshFormList() override {}
+  [[nodiscard]] bool IsFormEmpty() const override;
+  [[nodiscard]] vbf::ControlArray<vbf::Menu>* EditMenuItems() override { return &mnuUpravyItem; }
+
+  // FillProfileLists: the own profiles of the task (all lists unless `ownOnly`).
+  void FillProfileLists(bool ownOnly);
+  // The profile choices: the record in the buffer takes the chosen profile and is shown again.
+  void StandardProfileChosen(int number);
+  void OwnProfileChosen();
+  void ProfileTypeChosen();
+  void ZoneTypeChosen();
+  // cmbZadaniPoctuOsob: direct entry of the persons of a residential sub-zone is asked for.
+  void PersonsInputChosen();
+  // The derived values again from the controls (a number changed).
+  void RecalculateFromControls();
+  // cmdZadaniV: the air volume entered directly or as a share of the volume, for every page from now.
+  void SwitchVolumeInput();
+  // cmdZmenaT: a new design temperature for the heating set points and/or the requirements on U.
+  void ChangeDesignTemperature();
+  // The chart of the overview's current tab.
+  void DrawCharts();
+  // The closing (QueryUnload): false keeps the page open.
+  bool ClosePage();
+  [[nodiscard]] int ZoneNumber() const { return zone_; }
+  [[nodiscard]] const std::vector<subzones::OwnProfileItem>& ownProfiles() const { return ownProfiles_; }
+  [[nodiscard]] bool resetLightingOnOwnProfile() const { return resetLighting_; }
+
+ private:
+  void makeControls();
+  void loadTexts();
+  void wireFields();
+  void wireMenus();
+  void loadPage();
+  void arrangeControls();
+  void showProfileCombo();
+  void numberLeft(bool small, int index);
+  void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change);
+  bool askStoreNewSubZone(bool& cancel);
+  bool checkPeakFlows(const common::records::SubZoneRecord& r);
+
+  SubZonePageContext context_;
+  StubZonePage stub_;
+  int zone_ = 0;
+  bool newSubZone_ = false;
+  bool loading_ = true;
+  bool applying_ = false;  // a profile is being put into the record: the handlers stay quiet
+  bool resetLighting_ = true;
+  bool currentDeleted_ = false;
+  std::vector<subzones::OwnProfileItem> ownProfiles_;
+  std::vector<std::string> shown_;
+  int forcedShareShown_ = 0;
+};
+
+}  // namespace pages

@@ -1,0 +1,157 @@
+// frm_filebox33_layout.cpp: the geometry of the sub-zone page (twips): the top area with the name,
+// the zone and profile type and the profile list; the input tabs, each with its lists on full-width
+// lines, its check boxes three to a line and its number boxes in two columns; the overview tabs with
+// two series of thirteen boxes each (the forced-ventilation series on inner tabs); the two charts.
+#include <vector>
+
+#include "main/pages/subzones/form_layouts.h"
+#include "main/pages/subzones/subzone_fields.h"
+
+namespace pages::subzones {
+namespace {
+
+using vbf::ControlPlacement;
+using vbf::Twips;
+
+constexpr Twips kWidth = 15240, kHeight = 11000;
+constexpr Twips kInputTop = 1740, kInputHeight = 4500, kInputWidth = 14880;
+constexpr Twips kOverviewTop = kInputTop + kInputHeight + 120, kOverviewWidth = 10080, kOverviewHeight = 3840;
+constexpr Twips kLine = 400, kTabTop = 420, kOverviewTabTop = 720, kSeriesHeight = 1200;
+constexpr int kSettings = 10;
+
+void Top(std::vector<ControlPlacement>& p) {
+  p.push_back({"Label2", 0, 120, 150, 2880, 255});
+  p.push_back({"txtString", -1, 3060, 120, 6400, 315});
+  p.push_back({"chkZahrnout", -1, 9600, 120, 5300, 315});
+  p.push_back({"Label2", 67, 120, 540, 2880, 255});
+  p.push_back({"txtKomentar", -1, 3060, 510, 11840, 315});
+  p.push_back({"Label2", 2, 120, 930, 1500, 255});
+  p.push_back({"cmbTypZony", -1, 1680, 900, 2400, 315});
+  p.push_back({"Label2", 3, 4260, 930, 1500, 255});
+  p.push_back({"cmbTypProfilu", -1, 5820, 900, 2400, 315});
+  p.push_back({"cmdProfil", -1, 8280, 900, 315, 315});
+  p.push_back({"Label2", 1, 120, 1320, 1500, 255});
+  for (const char* list : {"cmbProfilCSN_ObytZony", "cmbProfilCSN_OstZony", "cmbProfilVlastni"})
+    p.push_back({list, -1, 1680, 1290, 12660, 315});
+  p.push_back({"Toolbar1", -1, 14400, 1260, 660, 375});
+}
+
+// A number line: caption, box, marker and unit, at column x.
+void NumberLine(std::vector<ControlPlacement>& p, const InputNumber& n, Twips x, Twips y, int tab, Twips caption) {
+  p.push_back({n.small ? "lblNum" : "lblNumber", n.index, x, y, caption, 390});
+  p.push_back({n.small ? "txtNum" : "txtNumber", n.index, x + caption + 60, y, 876, 315, tab});
+  if (!n.small) p.push_back({"cmdNumber", n.index, x + caption + 60 + 741, y + 15, 135, 285, tab});
+  p.push_back({n.small ? "lblNumUnit" : "lblNumberUnit", n.index, x + caption + 1000, y + 30, 1100, 255, tab});
+  // The caption goes on the box's tab too.
+  p[p.size() - (n.small ? 3 : 4)].tabPage = tab;
+}
+
+void InputTab(std::vector<ControlPlacement>& p, int tab) {
+  Twips y = kTabTop;
+  const auto choices = InputChoices();
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i].tab != tab || choices[i].check) continue;
+    p.push_back({"lblChoice", static_cast<int>(i), 120, y, 3600, 390, tab});
+    p.push_back({choices[i].control, -1, 3780, y, 10920, 315, tab});
+    y += kLine + 20;
+  }
+  int column = 0;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i].tab != tab || !choices[i].check) continue;
+    p.push_back({"lblChoice", static_cast<int>(i), 14000, 60, 100, 100, tab});
+    p.push_back({choices[i].control, -1, 120 + column * 4900, y, 4800, 390, tab});
+    if (++column == 3) {
+      column = 0;
+      y += kLine + 30;
+    }
+  }
+  if (column != 0) y += kLine + 30;
+  std::vector<const InputNumber*> numbers;
+  for (const InputNumber& n : InputNumbers())
+    if (n.tab == tab) numbers.push_back(&n);
+  const std::size_t half = (numbers.size() + 1) / 2;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const Twips x = i < half ? 120 : 7500, line = y + static_cast<Twips>(i < half ? i : i - half) * kLine;
+    NumberLine(p, *numbers[i], x, line, tab, 4500);
+    // The buttons beside the persons (information) and the air volume (the way it is entered).
+    if (!numbers[i]->small && (numbers[i]->index == 34 || numbers[i]->index == 63))
+      p.push_back({numbers[i]->index == 34 ? "cmdTC" : "cmdZadaniV", -1, x + 6650, line, 315, 315, tab});
+  }
+  if (tab == kOperation)
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+      if (numbers[i]->small && numbers[i]->index == 1)
+        p.push_back({"cmdZmenaT", -1, (i < half ? 120 : 7500) + 6600, y + static_cast<Twips>(i < half ? i : i - half) * kLine, 700, 315, tab});
+}
+
+// The forced-ventilation settings on the last inner tab: the basis, one of its three rates, the
+// natural air change outside the operating hours.
+void SettingsTab(std::vector<ControlPlacement>& p) {
+  const auto choices = InputChoices();
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].tab == kSettings) {
+      p.push_back({"lblChoice", static_cast<int>(i), 120, kTabTop, 3600, 390, 3});
+      p.push_back({choices[i].control, -1, 3780, kTabTop, 5760, 315, 3});
+    }
+  Twips y = kTabTop + kLine;
+  for (const InputNumber& n : InputNumbers()) {
+    if (n.tab != kSettings) continue;
+    NumberLine(p, n, 120, y, 3, 6600);
+    if (!n.small || n.index == 7) y += kLine + 60;
+  }
+}
+
+// A series: the year with its unit and the months' caption, then the months in two rows of six.
+void Series(std::vector<ControlPlacement>& p, const OverviewSeries& s, Twips y) {
+  const int tab = s.inner >= 0 ? s.inner : s.tab;
+  p.push_back({"lblAnnual", s.first, 120, y, 3900, 390, tab});
+  p.push_back({"txtNumber", s.first, 4080, y, 1000, 315, tab});
+  p.push_back({"lblUnit", s.first, 5140, y + 30, 700, 255, tab});
+  p.push_back({"lblMonthly", s.first, 5880, y, 3900, 390, tab});
+  for (int m = 1; m <= 12; ++m) {
+    const Twips x = 120 + ((m - 1) % 6) * 1560, row = y + 420 + ((m - 1) / 6) * 360;
+    p.push_back({"lblMonth", s.first + m, x, row + 30, 780, 255, tab});
+    p.push_back({"txtNumber", s.first + m, x + 800, row, 720, 315, tab});
+  }
+}
+
+void Overview(std::vector<ControlPlacement>& p) {
+  p.push_back({"SSTab1", -1, 120, kOverviewTop, kOverviewWidth, kOverviewHeight});
+  int last_tab = -1;
+  Twips y = 0;
+  for (const OverviewSeries& s : OverviewSeriesTable()) {
+    if (s.inner >= 0) {
+      Series(p, s, kTabTop);
+      continue;
+    }
+    y = s.tab == last_tab ? y + kSeriesHeight : kOverviewTabTop;
+    last_tab = s.tab;
+    Series(p, s, y);
+  }
+  p.push_back({"SSTab3", -1, 60, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 120, 1800, 2});
+  SettingsTab(p);
+  const Twips x = 120 + kOverviewWidth + 120, w = kWidth - x - 300;
+  p.push_back({"Label1", 3, x, kOverviewTop, w, 390});
+  p.push_back({"Label1", 0, x, kOverviewTop + 420, w, 255});
+  p.push_back({"Picture1", -1, x, kOverviewTop + 690, w, 1380});
+  p.push_back({"Label1", 1, x, kOverviewTop + 2100, w, 255});
+  p.push_back({"Picture2", -1, x, kOverviewTop + 2370, w, 1380});
+}
+
+std::vector<ControlPlacement> Places() {
+  std::vector<ControlPlacement> p;
+  Top(p);
+  p.push_back({"SSTab8", -1, 120, kInputTop, kInputWidth, kInputHeight});
+  for (int tab : {kGeometry, kOperation, kLighting, kSwitching, kHotWater}) InputTab(p, tab);
+  Overview(p);
+  return p;
+}
+
+}  // namespace
+
+const vbf::FormLayout& SubZonePageLayout() {
+  static const std::vector<ControlPlacement> places = Places();
+  static const vbf::FormLayout layout{"frmFilebox33", kWidth, kHeight, places};
+  return layout;
+}
+
+}  // namespace pages::subzones

@@ -1,0 +1,35 @@
+// layout_check_forms.cpp: the sub-zone page over a family house's dwelling with its contractual
+// profile, and over an office with an own profile, under the decimal comma.
+#include "main/pages/subzones/layout_check_forms.h"
+
+#include "main/pages/subzones/subzone_page_fixture.h"
+
+namespace pages {
+namespace {
+
+struct CheckedPage : subzones::SubZoneTaskFixture, frmFilebox33 {
+  explicit CheckedPage(vbf::Runtime& rt) : frmFilebox33(rt, pageServices, Context()) {}
+};
+
+}  // namespace
+
+std::vector<vbf::LayoutCheckEntry> SubZonePageLayoutCheckForms() {
+  return {{"Kalorin2023", "frmFilebox33", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             page->StandardProfileChosen(0);
+             return page;
+           }},
+          {"Kalorin2023", "frmFilebox33-own", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             page->cmbTypZony.setListIndex(1);
+             page->cmbTypProfilu.setListIndex(1);
+             page->cmbProfilVlastni.setListIndex(0);
+             page->OwnProfileChosen();
+             page->SSTab8.setTab(2);
+             return page;
+           }}};
+}
+
+}  // namespace pages

@@ -1,0 +1,134 @@
+#include "main/pages/subzones/own_profile_propagation.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/records/record_file.h"
+#include "common/records/sub_zone_record.h"
+#include "common/string_table.h"
+#include "main/pages/framework/type_page_support.h"
+#include "main/pages/subzones/subzone_profiles.h"
+#include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
+
+namespace pages::subzones {
+namespace {
+
+namespace rec = common::records;
+using rec::SubZoneRecord;
+using rec::UsageProfileRecord;
+
+bool Positive(const UsageProfileRecord& p, rec::UsageProfileRecord::F32 field) { return p.f32(field, 0) > 0; }
+
+// The first profile of the name, trimmed and without regard to case.
+const UsageProfileRecord* ProfileNamed(const std::vector<UsageProfileRecord>& profiles, std::string_view name) {
+  for (const UsageProfileRecord& p : profiles)
+    if (SameTypeName(p.text("Name"), name)) return &p;
+  return nullptr;
+}
+
+// Every Single of the record is a number (a derived value that overflowed is not).
+bool AllNumbersFinite(const SubZoneRecord& r) {
+  for (const rec::Field& f : rec::SubZoneRecordLayout::kFields) {
+    if (f.type != rec::FieldType::Single) continue;
+    for (std::size_t i = 0; i < f.count; ++i) {
+      float v = 0;
+      std::memcpy(&v, r.bytes().data() + f.offset + 4 * i, 4);
+      if (!std::isfinite(v)) return false;
+    }
+  }
+  return true;
+}
+
+void ShowUnusableProfile(vbf::Host& host, std::string_view name) {
+  host.beep();
+  host.msgBox("Pro typ profil užívání s označením " + platform::text::to_upper(platform::text::trim_blanks(name)) +
+                  " jsou zadány nepřípustné parametry (např. obsazenost, teploty, provozní doby).\r\n\r\n"
+                  "Protože tento typ byl již použit při zadávání některé podzóny, je nezbytné jeho parametry opravit.",
+              vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+void ShowOverflow(vbf::Host& host, std::string_view sub_zone) {
+  host.beep();
+  host.msgBox("Hodnoty odvozené z profilu užívání pro podzónu " + std::string(platform::text::trim_blanks(sub_zone)) +
+                  " přesahují přípustný rozsah.\r\n\r\nZkontrolujte prosím parametry profilu a rozměry podzóny. "
+                  "Žádná podzóna nebyla změněna.",
+              vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+}
+
+}  // namespace
+
+bool IsProfileUsable(const UsageProfileRecord& p) {
+  const bool natural = p.u8("VentilationType") == 0;
+  bool any = p.f32("DesignIndoorTemperature") > 0 || Positive(p, "Occupancy.Monthly") ||
+             (p.u8("HeatingSetpoint.Method") != 3 && Positive(p, "HeatingSetpoint.Monthly")) ||
+             (!natural && (Positive(p, "ForcedVentilation.MonthlyExhaust") || Positive(p, "ForcedVentilation.MonthlySupply"))) ||
+             (natural && Positive(p, "NaturalVentilation.Monthly")) || Positive(p, "PersonGains.Monthly") ||
+             Positive(p, "ApplianceGains.Monthly") || Positive(p, "MoistureProduction.Monthly") ||
+             Positive(p, "HotWater.Monthly") || Positive(p, "Lighting.MonthlyDay") || Positive(p, "Lighting.MonthlyNight") ||
+             (p.u8("MinHumidity.Method") != 3 && Positive(p, "MinHumidity.Monthly"));
+  if (p.u8("MaxHumidity.Method") != 3 && p.f32("MaxHumidity.Monthly", 0) < 100) any = true;
+  const bool needs_persons = p.u8("HotWater.AnnualMethod") == 0 ||
+                             (p.u8("ForcedVentilation.FlowMethod") == 0 && p.u8("VentilationType") == 1) ||
+                             p.u8("PersonGains.GainMethod") == 0 || p.u8("MoistureProduction.ProductionMethod") == 0;
+  return any && (p.f32("FloorAreaPerPerson") > 0 || !needs_persons);
+}
+
+std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const std::filesystem::path& task_base,
+                                                       const std::vector<UsageProfileRecord>& profiles,
+                                                       bool sub_zone_page_open) {
+  struct Rewrite {
+    std::filesystem::path path;
+    int zone;
+    std::vector<SubZoneRecord> records;
+  };
+  std::vector<Rewrite> rewrites;
+  PropagationOutcome outcome;
+  for (const ZoneFile& file : ZoneFilesOf(task_base, 'D', rec::SubZoneRecordLayout::kLength)) {
+    auto records = rec::read_records<rec::SubZoneRecordLayout>(file.path);
+    if (!records) continue;
+    bool changed = false;
+    for (SubZoneRecord& r : *records) {
+      const std::string_view name = platform::text::trim_blanks(r.text("OwnProfileName"));
+      if (r.u8("SubZoneKind") != 1 || r.u8("ProfileKind") != 1 || name.empty()) continue;
+      const UsageProfileRecord* profile = ProfileNamed(profiles, name);
+      if (profile == nullptr) continue;
+      if (!IsProfileUsable(*profile)) {
+        ShowUnusableProfile(host, profile->text("Name"));
+        return std::nullopt;
+      }
+      const std::string kept_name(r.text("OwnProfileName"));
+      ApplyOwnProfileToSubZone(r, *profile, false);
+      r.set_text("OwnProfileName", kept_name);
+      if (!AllNumbersFinite(r)) {
+        ShowOverflow(host, r.text("Name"));
+        return std::nullopt;
+      }
+      if (profile->u8("VentilationType") == 1 && profile->u8("ForcedVentilation.FlowMethod") == 2 &&
+          !(r.f32("NominalSupplyFlow") > 0) && !(r.f32("NominalExhaustFlow") > 0) && !sub_zone_page_open)
+        outcome.missing_nominal_flow = true;
+      changed = true;
+    }
+    if (changed) rewrites.push_back({file.path, file.zone, std::move(*records)});
+  }
+  for (const Rewrite& w : rewrites) {
+    if (!rec::write_records<rec::SubZoneRecordLayout>(w.path, std::span<const SubZoneRecord>(w.records))) {
+      host.beep();
+      host.msgBox(common::str(1094), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+      continue;
+    }
+    outcome.rewritten_zones.push_back(w.zone);
+  }
+  return outcome;
+}
+
+void ShowMissingNominalFlow(vbf::Host& host) {
+  host.msgBox("V jedné či více podzónách není zadán jmenovitý průtok přiváděného a/nebo odváděného vzduchu, ačkoli je "
+              "v nich použit vlastní profil užívání, u kterého se konkrétní hodinový průtok stanovuje jako procentuální "
+              "podíl ze jmenovitého průtoku.\r\n\r\nZkontrolujte prosím podzóny a chybějící jmenovité průtoky v nich "
+              "doplňte.",
+              vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Chybějící jmenovitý průtok");
+}
+
+}  // namespace pages::subzones

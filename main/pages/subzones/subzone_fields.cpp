@@ -1,0 +1,153 @@
+#include "main/pages/subzones/subzone_fields.h"
+
+#include <algorithm>
+
+namespace pages::subzones {
+namespace {
+
+using K = RecordControlKind;
+
+constexpr float kNone = -1;
+constexpr int kSettings = 10;  // the forced-ventilation settings of the overview (SSTab3, tab 3)
+constexpr std::string_view kVolume = "#########0.0#";
+
+constexpr InputNumber kNumbers[] = {
+    {false, 0, kGeometry, 18053, "m3", "Volume", kVolume, 0, 1e6f, 700, 770},
+    {false, 1, kGeometry, 18054, "%", "AirVolumePercent", "##0.0#", 0, 100, 701, 8023},
+    {false, 63, kGeometry, 18073, "m3", "AirVolume", kVolume, 0, 1e6f, 0, 18973},
+    {false, 2, kGeometry, 18056, "m2", "ReferenceFloorSpace", kVolume, 0, 1e6f, 702, 8096},
+    {false, 3, kGeometry, 18057, "m2", "InternalFloorSpace", kVolume, 0, 1e6f, 703, 8096},
+    {true, 0, kGeometry, 15034, "m2/os.", "FloorSpacePerPerson", "#0.0#", 0, kNone, 0, 0},
+    {false, 34, kGeometry, 18221, "", "MaxPersons", "#######0.0#", 0, 1e4f, 728, 18227},
+    {false, 208, kGeometry, 19011, "", "DwellingUnits", "######0", 0, 1000, 796, 19012},
+    {false, 9, kOperation, 18117, "m3/h", "NominalSupplyFlow", "######0.0##", 0, 1e5f, 705, 18204},
+    {false, 10, kOperation, 18118, "m3/h", "NominalExhaustFlow", "######0.0##", 0, 1e5f, 706, 18204},
+    {true, 1, kOperation, 17851, "°C", "DesignInternalTemperature", "#0.0", 0, kNone, 0, 0},
+    {false, 20, kOperation, 19645, "%", "DaylightFactor", "##0.0#", 0, 100, 839, 19646},
+    {false, 48, kOperation, 20256, "%", "", "##0.0#", 0, 100, 868, 8624},
+    {false, 209, kOperation, 19028, "m3/h/os.", "FreshAirFullUse", "###0.0#", 0, kNone, 0, 0},
+    {false, 223, kOperation, 19027, "1/h", "AirChangeOutsideUse", "###0.0#", 0, kNone, 0, 0},
+    {true, 2, kLighting, 17987, "lx", "RequiredIlluminance", "##0.0#", 0, kNone, 312, 0},
+    {false, 14, kLighting, 16964, "", "RoomIndex", "0.0#", 0.6f, 5, 726, 16840},
+    {false, 4, kLighting, 8092, "", "DaylightDependencyFactor", "0.0#", 0, 1, 159, 8105},
+    {false, 5, kLighting, 16865, "", "ConstantIlluminanceFactor", "0.0#", 0.55f, 1, 531, 16871},
+    {false, 6, kLighting, 16866, "", "LightSourceTypeFactor", "0.0#", 0.1f, 10, 532, 16872},
+    {false, 7, kLighting, 18058, "", "ControlSystemFactor", "0.0#", 0, 1, 160, 8106},
+    {false, 8, kLighting, 18059, "%", "LightSourceEfficacy", "##0.0#", 0, 100, 255, 772},
+    {false, 224, kLighting, 19434, "", "MaintenanceFactor", "0.0#", 0.1f, 1, 813, 19435},
+    {false, 12, kLighting, 9337, "W/(m2.lx)", "LightingSpecificPower", "0.000", 0, kNone, 718, 0},
+    {false, 11, kLighting, 18169, "W", "LightingPower", "########0.0#", 0, 1e5f, 154, 8102},
+    {false, 19, kLighting, 18199, "kWh/(m2.a)", "LightingSpecificEnergy", "####0.0#", 0, 100, 285, 8626},
+    {true, 3, kLighting, 16913, "", "AbsenceFactor", "0.0#", 0, kNone, 0, 0},
+    {true, 4, kLighting, 16839, "", "SpaceUseFactor", "0.0#", 0, kNone, 0, 0},
+    {false, 18, kSwitching, 8614, "kWh/(m2.a)", "EmergencyLightingEnergy", "#####0.0#", 0, 10, 261, 8623},
+    {false, 13, kHotWater, 18173, "l/den/m.j.", "HotWaterPerUnit", "##0.0#", 0, 1000, 719, 18200},
+    {false, 15, kHotWater, 18174, "", "HotWaterUnits", "#######0.0#", 0, 1000, 721, 18201},
+    {false, 16, kHotWater, 18176, "", "HotWaterReduction", "0.0##", 0, 1, 722, 18202},
+    {false, 17, kHotWater, 18177, "", "HotWaterDaysPerWeek", "0", 0, 7, 723, 18203},
+    {true, 5, kHotWater, 18180, "l/den", "HotWaterPerDay", "#####0.0", 0, kNone, 0, 0},
+    {true, 6, kSettings, 18210, "1/h", "MeanAirChangeRate", "#0.0#", 0, kNone, 0, 0},
+    {true, 8, kSettings, 18211, "m3/h/os.", "MeanFlowPerPerson", "####0.0#", 0, kNone, 0, 0},
+    {true, 7, kSettings, 18211, "m3/h/m2", "MeanFlowPerFloorSpace", "####0.0##", 0, kNone, 0, 0},
+    {false, 77, kSettings, 20258, "1/h", "NaturalAirChangeOutsideForced", "#0.0#", 0, kNone, 0, 0},
+};
+
+constexpr InputChoice kChoices[] = {
+    {"cmbZadaniPoctuOsob", kGeometry, 18228, false}, {"cmbTypVetrani", kOperation, 17863, false},
+    {"chkVytapeni", kOperation, 18066, true},        {"chkChlazeni", kOperation, 18068, true},
+    {"chkZvlhcovani", kOperation, 19755, true},      {"chkOdvlhcovani", kOperation, 19756, true},
+    {"chkRovnotlak", kOperation, 17908, true},       {"chkDenniSvetlo", kOperation, 19644, true},
+    {"cmbTypOsvetleni", kLighting, 16860, false},    {"cmbPrikon", kLighting, 18166, false},
+    {"chkAbsence", kLighting, 19977, true},          {"chkPlosVyuziti", kLighting, 19978, true},
+    {"chkUzivatel", kLighting, 18193, true},         {"cmbOsvetl", kSwitching, 19973, false},
+    {"chkNouzOsv", kSwitching, 8613, true},          {"cmbMJ", kHotWater, 18238, false},
+    {"cmbTypVychToku", kSettings, 18206, false},
+};
+
+constexpr OverviewSeries kSeries[] = {
+    {0, -1, 21, "HeatingSetpoint.Values", "###0.0", 17852, 17853, "°C"},
+    {1, -1, 35, "CoolingSetpoint.Values", "###0.0", 17861, 17862, "°C"},
+    {2, -1, 49, "NaturalVentilation.Values", "###0.00", 17866, 17872, "1/h"},
+    {2, 0, 64, "ForcedVentilation.SupplyValues", "#####0.0", 17876, 18115, "m3/h"},
+    {2, 1, 78, "ForcedVentilation.ExhaustValues", "#####0.0", 17882, 18116, "m3/h"},
+    {2, 2, 91, "ForcedVentilation.OperationShare", "##0.0#", 17885, 17886, "%"},
+    {3, -1, 104, "PeopleGains.Values", "#0.00", 17932, 17933, "W/m2"},
+    {3, -1, 117, "PeopleGains.PresenceShare", "#0.0", 17934, 17935, "%"},
+    {4, -1, 130, "ApplianceGains.Values", "#0.00", 17949, 17950, "W/m2"},
+    {4, -1, 143, "ApplianceGains.OperationShare", "#0.0", 17952, 17953, "%"},
+    {5, -1, 156, "Lighting.DayValues", "######0.0", 19655, 19656, "lx"},
+    {5, -1, 169, "Lighting.NightValues", "######0.0", 19655, 19656, "lx"},
+    {6, -1, 182, "MoistureProduction.Values", "#0.00", 17968, 17969, "g/h/m2"},
+    {6, -1, 195, "MoistureProduction.ProductionShare", "#0.0", 18233, 18234, "%"},
+    {7, -1, 249, "MinHumidity.Values", "###0.0", 19709, 19711, "%"},
+    {8, -1, 236, "MaxHumidity.Values", "###0.0", 19710, 19712, "%"},
+    {9, -1, 210, "HotWater.Values", "####0.000", 18186, 18187, "m3"},
+};
+
+std::vector<RecordControl> BuildTable() {
+  std::vector<RecordControl> t = {
+      {K::Text, "txtString", -1, "Name", 0, "", 693},
+      {K::Text, "txtKomentar", -1, "Comment", 0, "", 695},
+      {K::Check, "chkZahrnout", -1, "IncludeInCalculation", 0, "", 694},
+      {K::Combo, "cmbZadaniPoctuOsob", -1, "PersonsMode", 0, "", 729},
+      {K::Combo, "cmbTypVetrani", -1, "VentilationType", 0, "", 666},
+      {K::Check, "chkVytapeni", -1, "Heated", 0, "", 714},
+      {K::Check, "chkChlazeni", -1, "Cooled", 0, "", 716},
+      {K::Check, "chkZvlhcovani", -1, "Humidified", 0, "", 847},
+      {K::Check, "chkOdvlhcovani", -1, "Dehumidified", 0, "", 848},
+      {K::Check, "chkRovnotlak", -1, "BalancedVentilation", 0, "", 725},
+      {K::Check, "chkDenniSvetlo", -1, "HasDaylight", 0, "", 838},
+      {K::Combo, "cmbTypOsvetleni", -1, "LightingType", 0, "", 530},
+      {K::Combo, "cmbPrikon", -1, "LightingPowerMethod", 0, "", 717},
+      {K::Check, "chkAbsence", -1, "AbsenceFromOccupancy", 0, "", 0},
+      {K::Check, "chkPlosVyuziti", -1, "SpaceUseInIlluminance", 0, "", 0},
+      {K::Check, "chkUzivatel", -1, "UserDecidesLighting", 0, "", 727},
+      {K::Combo, "cmbOsvetl", -1, "LightingControl", 0, "", 864},
+      {K::Check, "chkNouzOsv", -1, "HasEmergencyLighting", 0, "", 260},
+      {K::Combo, "cmbMJ", -1, "HotWaterUnitKind", 0, "", 720},
+      {K::Combo, "cmbTypVychToku", -1, "VentilationFlowMethod", 0, "", 0},
+  };
+  for (const InputNumber& n : kNumbers)
+    if (!n.field.empty())
+      t.push_back({K::Number, n.small ? "txtNum" : "txtNumber", n.index, n.field, 0, n.pattern, n.help});
+  for (const OverviewSeries& s : kSeries)
+    for (int m = 0; m < 13; ++m) t.push_back({K::Number, "txtNumber", s.first + m, s.field, m, s.pattern, 0});
+  return t;
+}
+
+}  // namespace
+
+std::span<const InputNumber> InputNumbers() { return kNumbers; }
+
+const InputNumber* InputNumberOf(bool small, int index) {
+  for (const InputNumber& n : kNumbers)
+    if (n.small == small && n.index == index) return &n;
+  return nullptr;
+}
+
+std::vector<int> InputIndexes(bool small) {
+  std::vector<int> out;
+  for (const InputNumber& n : kNumbers)
+    if (n.small == small) out.push_back(n.index);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::span<const InputChoice> InputChoices() { return kChoices; }
+
+std::span<const OverviewSeries> OverviewSeriesTable() { return kSeries; }
+
+std::vector<int> OverviewIndexes() {
+  std::vector<int> out;
+  for (const OverviewSeries& s : kSeries)
+    for (int m = 0; m < 13; ++m) out.push_back(s.first + m);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::span<const RecordControl> SubZoneFieldTable() {
+  static const std::vector<RecordControl> table = BuildTable();
+  return table;
+}
+
+}  // namespace pages::subzones

@@ -1,0 +1,64 @@
+// subzone_fields.h: the sub-zone page's controls as tables: the inputs of the five input tabs
+// (number boxes txtNumber(i) and txtNum(i) with caption, unit, record field, pattern, usual limits and
+// help tag), the choice lists and check boxes by the fields they show, and the overview series of the
+// profile tabs (13 boxes each: the year and the twelve months of one record array). The page makes its
+// controls, its texts and its layout from these tables and shows and gathers the record through them.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "main/pages/framework/record_controls.h"
+
+namespace pages::subzones {
+
+// The five tabs of the sub-zone inputs.
+enum InputTab { kGeometry = 0, kOperation = 1, kLighting = 2, kSwitching = 3, kHotWater = 4 };
+
+// A number box of the inputs. `small` boxes are txtNum(i) (values the profile fills), the others
+// txtNumber(i). `lower`/`upper` are the usual limits (upper < 0: none); outside them the box shows its
+// marker when the focus leaves it.
+struct InputNumber {
+  bool small;
+  int index;
+  int tab;
+  int caption;            // string-table text
+  std::string_view unit;  // "" none
+  std::string_view field; // "" the page handles the box itself
+  std::string_view pattern;
+  float lower, upper;
+  int help;
+  int quantity;           // string-table text naming the quantity in the limits warning; 0 none
+};
+[[nodiscard]] std::span<const InputNumber> InputNumbers();
+[[nodiscard]] const InputNumber* InputNumberOf(bool small, int index);
+[[nodiscard]] std::vector<int> InputIndexes(bool small);
+
+// A choice list or check box of the inputs: its caption text (a check box's own caption) and tab.
+struct InputChoice {
+  std::string_view control;
+  int tab;
+  int caption;
+  bool check;
+};
+[[nodiscard]] std::span<const InputChoice> InputChoices();
+
+// One overview series: 13 boxes txtNumber(first..first + 12) of the record array `field`, on tab
+// `tab` of SSTab1 (the forced-ventilation series on tab `inner` of SSTab3, -1 elsewhere).
+struct OverviewSeries {
+  int tab;
+  int inner;
+  int first;
+  std::string_view field;
+  std::string_view pattern;
+  int annual, monthly;  // captions of the year box and of the months
+  std::string_view unit;
+};
+[[nodiscard]] std::span<const OverviewSeries> OverviewSeriesTable();
+[[nodiscard]] std::vector<int> OverviewIndexes();
+
+// The record controls the page shows and gathers, in the order the display sets them.
+[[nodiscard]] std::span<const RecordControl> SubZoneFieldTable();
+
+}  // namespace pages::subzones

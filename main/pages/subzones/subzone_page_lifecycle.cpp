@@ -1,0 +1,203 @@
+// subzone_page_lifecycle.cpp: the sub-zone page's opening on the zone page's file and record (or a
+// new sub-zone), its closing checks and question, and the two charts of the overview.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <cmath>
+
+#include "common/number_text.h"
+#include "common/records/sub_zone_record.h"
+#include "common/string_table.h"
+#include "platform/text/fixed_text.h"
+#include "main/hourly/schedule_block.h"
+#include "main/import/sub_zone_profile_values.h"
+#include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/subzones/subzone_charts.h"
+#include "main/pages/subzones/subzone_fields.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+namespace sz = subzones;
+using rec::SubZoneRecord;
+
+constexpr platform::draw::Color kChartColours[] = {
+    platform::draw::rgb(210, 56, 108), platform::draw::rgb(146, 211, 154), platform::draw::rgb(0, 114, 181),
+    platform::draw::rgb(233, 137, 126), platform::draw::rgb(146, 106, 166), platform::draw::rgb(245, 223, 77),
+    platform::draw::rgb(0, 161, 112), platform::draw::rgb(141, 148, 64), platform::draw::rgb(191, 214, 65),
+    platform::draw::rgb(155, 183, 212)};
+
+// The schedule block whose day courses a tab of the overview charts; nullopt for forced ventilation.
+std::optional<main_hourly::ScheduleKind> CourseKindOfTab(int tab, bool forced) {
+  using K = main_hourly::ScheduleKind;
+  constexpr K kinds[] = {K::kHeatingSetpoint, K::kCoolingSetpoint, K::kNaturalVentilation, K::kPeopleGains,
+                         K::kApplianceGains,  K::kLighting,        K::kMoisture,           K::kMinHumidity,
+                         K::kMaxHumidity,     K::kHotWater};
+  if (tab < 0 || tab > 9 || (tab == 2 && forced)) return std::nullopt;
+  return kinds[tab];
+}
+
+}  // namespace
+
+void frmFilebox33::loadPage() {
+  loading_ = true;
+  currentDeleted_ = false;
+  LoadPageWidth();
+  const std::string file = context_.zonePage->txtFN();
+  zone_ = file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0;
+  if (!OpenPageFile(file)) return;
+  newSubZone_ = context_.zonePage->subZoneRecord() <= 0;
+  setCaption(text(18962) + std::to_string(zone_) + text(newSubZone_ ? 18062 : 18363));
+  FillProfileLists(false);
+  if (newSubZone_) {
+    const bool onlyBlank = FormCount() == 1 && rec::is_form_empty(SubZoneRecord::from_bytes(*ReadForm(1)));
+    if (onlyBlank) {
+      InitFormFile(1);
+      ClearFormControls(false);
+    } else {
+      InitFormFile(FormCount() >= 1 ? FormCount() : 1);
+      if (FormCount() >= 1 && !(FormCount() == 1 && IsFormEmpty())) AppendEmptyForm(0);
+    }
+  } else {
+    InitFormFile(std::min(context_.zonePage->subZoneRecord(), std::max<int32_t>(FormCount(), 1)));
+  }
+  loading_ = false;
+  SSTab1.setTab(0);
+  DrawCharts();
+}
+
+namespace {
+
+// A closing test's question: texts joined by the given line breaks; true for Yes.
+bool AskYesNo(vbf::Host& host, const std::vector<std::pair<int, const char*>>& parts, vbf::MsgIcon icon) {
+  std::string message;
+  for (const auto& [id, breaks] : parts) message += common::str(id) + breaks;
+  host.beep();
+  return host.msgBox(message, vbf::MsgButtons::YesNo, icon, common::str(28)) == vbf::MsgResult::Yes;
+}
+
+// A constraint of the other sub-zones (1 required, 0 excluded, 2 free) that the record breaks.
+bool Breaks(int preset, bool value) { return preset != 2 && (preset == 1) != value; }
+
+}  // namespace
+
+// The largest hourly flows of the record's schedule against its nominal flows: asked, and raised to
+// them on Yes (or without asking when the checks are off).
+bool frmFilebox33::checkPeakFlows(const SubZoneRecord& r) {
+  if (r.u8("VentilationType") == 0) return true;
+  const float supply = import_previous::PeakSupplyAirFlow(r), exhaust = import_previous::PeakExhaustAirFlow(r);
+  if (supply - 0.01f <= r.f32("NominalSupplyFlow") && exhaust - 0.01f <= r.f32("NominalExhaustFlow")) return true;
+  if (context_.checkFormsOnClose &&
+      !AskYesNo(host(), {{18249, "\r\n\r\n"}, {18250, "\r\n\r\n"}, {18251, ""}}, vbf::MsgIcon::Exclamation))
+    return false;
+  auto corrected = r;
+  corrected.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), supply));
+  corrected.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), exhaust));
+  setBuffer(corrected);
+  ShowFormRecord(kShowOnLoad);
+  StoreCurrentForm();
+  return true;
+}
+
+bool frmFilebox33::ClosePage() {
+  StoreCurrentForm();
+  if (newSubZone_) {
+    const std::string question = text(18333) + "\r\n\r\n" + text(18334) + "\r\n" + text(17073);
+    const vbf::MsgResult answer =
+        host().msgBox(question, vbf::MsgButtons::YesNoCancel, vbf::MsgIcon::Question, text(17070));
+    if (answer == vbf::MsgResult::Cancel) return false;
+    context_.zonePage->setSubZoneAccepted(answer == vbf::MsgResult::Yes);
+    if (answer == vbf::MsgResult::No) {
+      if (FormCount() < 2) {
+        ClearFormControls(false);
+        StoreCurrentForm();
+      } else {
+        DeleteCurrentForm();
+        currentDeleted_ = true;
+      }
+      return true;
+    }
+  }
+  const auto r = bufferAs<SubZoneRecord>();
+  if (r.i16("IncludeInCalculation") != 1) return true;
+  // Exclude and close: unloading stores the sub-zone excluded.
+  const auto exclude = [this] {
+    chkZahrnout.setValue(0);
+    StoreCurrentForm();
+    return true;
+  };
+  const bool check = context_.checkFormsOnClose;
+  const auto ask = [this](const std::vector<std::pair<int, const char*>>& parts, vbf::MsgIcon icon) {
+    return AskYesNo(host(), parts, icon);
+  };
+  constexpr auto kStop = vbf::MsgIcon::Critical;
+  constexpr auto kWarn = vbf::MsgIcon::Exclamation;
+  if (rec::is_form_empty(r)) {
+    if (check && !ask({{18246, "\r\n\r\n"}, {18247, "\r\n\r\n"}, {794, ""}}, kWarn)) return false;
+    return exclude();
+  }
+  const bool noOwnProfile = r.u8("ProfileKind") == 1 && platform::text::trim_blanks(r.text("OwnProfileName")).empty();
+  if (noOwnProfile || !(r.f32("AirVolume") > 0) || !(r.f32("ReferenceFloorSpace") > 0) ||
+      !(r.f32("InternalFloorSpace") > 0)) {
+    if (check && !ask({{18248, "\r\n\r\n"}, {18247, "\r\n\r\n"}, {794, ""}}, kWarn)) return false;
+    return exclude();
+  }
+  if (r.f32("ReferenceFloorSpace") < r.f32("InternalFloorSpace") &&
+      !ask({{19426, "\r\n"}, {19427, "\r\n\r\n"}, {19428, ""}}, kStop))
+    return false;
+  if (r.u8("Heated") == 0 && r.u8("Cooled") == 0)
+    return ask({{18355, "\r\n"}, {18356, "\r\n\r\n"}, {18357, "\r\n\r\n"}, {18358, ""}}, kStop) && exclude();
+  ZonePageLink& zone = *context_.zonePage;
+  if (Breaks(zone.subZonePreset(1), r.u8("Heated") == 1))
+    return ask({{18343, "\r\n"}, {18344, "\r\n\r\n"}, {18345, "\r\n\r\n"}, {18346, ""}}, kStop) && exclude();
+  if (Breaks(zone.subZonePreset(2), r.u8("Cooled") == 1))
+    return ask({{18347, "\r\n"}, {18348, "\r\n\r\n"}, {18349, "\r\n\r\n"}, {18350, ""}}, kStop) && exclude();
+  if (Breaks(zone.subZonePreset(0), r.u8("SubZoneKind") != 1) &&
+      !ask({{18351, "\r\n"}, {18352, "\r\n\r\n"}, {18353, "\r\n\r\n"}, {18354, ""}}, kWarn))
+    return false;
+  if (Breaks(zone.subZonePreset(3), r.u8("Humidified") == 1))
+    return ask({{19740, "\r\n"}, {19741, "\r\n\r\n"}, {19742, "\r\n\r\n"}, {19743, ""}}, kStop) && exclude();
+  if (Breaks(zone.subZonePreset(4), r.u8("Dehumidified") == 1))
+    return ask({{19744, "\r\n"}, {19741, "\r\n\r\n"}, {19745, "\r\n\r\n"}, {19746, ""}}, kStop) && exclude();
+  return checkPeakFlows(r);
+}
+
+// The quantity of the overview's tab: its day courses of a working day and a Sunday from the
+// record's schedule (a constant or monthly schedule as its year value), and its monthly averages.
+void frmFilebox33::DrawCharts() {
+  const int tab = SSTab1.tab();
+  const sz::OverviewSeries* series = nullptr;
+  const bool forced = cmbTypVetrani.listIndex() > 0;
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
+    if (s.tab == tab && series == nullptr && !(tab == 2 && forced && s.inner < 0)) series = &s;
+  Picture1.canvas().cls();
+  Picture2.canvas().cls();
+  if (series == nullptr) return;
+  Label1[3].setCaption(lblMonthly[series->first].caption());
+  const char sep = services().decimalSeparator();
+  const auto colour = kChartColours[static_cast<std::size_t>(tab)];
+  std::array<float, 12> months{};
+  for (int m = 1; m <= 12; ++m)
+    months[static_cast<std::size_t>(m - 1)] = common::TextToNumber(txtNumber[series->first + m].text(), sep);
+  std::array<float, 24> weekday{}, sunday{};
+  const auto r = bufferAs<SubZoneRecord>();
+  if (const auto kind = CourseKindOfTab(tab, forced)) {
+    const main_hourly::ScheduleBlock block = main_hourly::ReadScheduleBlock(r, *kind);
+    for (std::size_t h = 0; h < 24; ++h) {
+      const bool courses = block.mode == rec::sub_zone::kHourlyProfiles;
+      weekday[h] = courses ? block.profiles.of(main_hourly::DayType::kWorkday)[h] : block.values[0];
+      sunday[h] = courses ? block.profiles.of(main_hourly::DayType::kSunday)[h] : block.values[0];
+    }
+  } else if (forced) {
+    const auto block = main_hourly::ReadForcedVentilationSchedule(r);
+    for (std::size_t h = 0; h < 24; ++h) {
+      weekday[h] = block.supply_profiles.of(main_hourly::DayType::kWorkday)[h];
+      sunday[h] = block.supply_profiles.of(main_hourly::DayType::kSunday)[h];
+    }
+  }
+  sz::DrawDayCourses(Picture1.canvas(), weekday, sunday, colour, sep);
+  sz::DrawMonthlyBars(Picture2.canvas(), months, colour, sep);
+}
+
+}  // namespace pages

@@ -1,0 +1,294 @@
+// subzone_page_record.cpp: the sub-zone page between its controls and the record: showing, gathering,
+// the blank sub-zone, the enabled states that follow the inputs, and the profile choices, which put
+// the chosen profile into the record in the buffer and show it again.
+#include <cmath>
+
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/pages/framework/record_controls.h"
+#include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/subzones/subzone_fields.h"
+#include "main/pages/zonedialogs/frm_zmena_t.h"
+#include "main/shell/shell_state.h"
+#include "main/shell/user_settings.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+namespace sz = subzones;
+using rec::SubZoneRecord;
+
+constexpr int kForcedShareBox = 48;
+
+std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+}  // namespace
+
+void frmFilebox33::ShowFormRecord(int flag) {
+  setHourglass(true);
+  for (int i : sz::InputIndexes(false)) {
+    cmdNumber[i].setVisible(false);
+    txtNumber[i].setWidth(876);
+  }
+  const auto r = bufferAs<SubZoneRecord>();
+  const bool was = applying_;
+  applying_ = true;
+  shown_ = ShowRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.bytes(),
+                              services().decimalSeparator());
+  txtNumber[kForcedShareBox].setText(
+      common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()));
+  cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : -1);
+  cmbTypProfilu.setListIndex(r.u8("ProfileKind") <= 1 ? r.u8("ProfileKind") : -1);
+  const int residential = r.u8("StandardProfileResidential"), other = rec::standard_profile_non_residential(r);
+  cmbProfilCSN_ObytZony.setListIndex(residential < cmbProfilCSN_ObytZony.listCount() ? residential : -1);
+  cmbProfilCSN_OstZony.setListIndex(other < cmbProfilCSN_OstZony.listCount() ? other : -1);
+  cmbProfilVlastni.setListIndex(sz::FindOwnProfileIndex(ownProfiles_, r.text("OwnProfileName")));
+  applying_ = was;
+  resetLighting_ = true;
+  showProfileCombo();
+  arrangeControls();
+  GatherFormControls();
+  if (flag != kShowOnLoad) {
+    (void)txtKomentar.setFocus();
+    (void)txtString.setFocus();
+  }
+  DrawCharts();
+  setHourglass(false);
+}
+
+void frmFilebox33::GatherFormControls() {
+  auto r = bufferAs<SubZoneRecord>();
+  r.set_text("VersionTag", rec::sub_zone::kVersionTag);
+  GatherRecordControls(*this, rec::SubZoneRecordLayout::kFields, sz::SubZoneFieldTable(), r.mutable_bytes(),
+                       services().decimalSeparator(), shown_);
+  const std::string share = txtNumber[kForcedShareBox].text();
+  if (share != common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()))
+    rec::set_forced_operation_share(r, common::TextToNumber(share, services().decimalSeparator()));
+  if (cmbTypZony.listIndex() >= 0) r.set_u8("SubZoneKind", static_cast<std::uint8_t>(cmbTypZony.listIndex()));
+  if (cmbTypProfilu.listIndex() >= 0) r.set_u8("ProfileKind", static_cast<std::uint8_t>(cmbTypProfilu.listIndex()));
+  if (cmbProfilCSN_ObytZony.listIndex() >= 0)
+    r.set_u8("StandardProfileResidential", static_cast<std::uint8_t>(cmbProfilCSN_ObytZony.listIndex()));
+  if (cmbProfilCSN_OstZony.listIndex() >= 0)
+    r.set_u8("StandardProfileNonResidential", static_cast<std::uint8_t>(cmbProfilCSN_OstZony.listIndex()));
+  r.set_text("OwnProfileName", cmbProfilVlastni.listIndex() >= 0 ? Trimmed(cmbProfilVlastni.text()) : "");
+  // The hourly evaluator reads the copy of the annual hot water.
+  rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
+  setBuffer(r);
+}
+
+void frmFilebox33::ClearFormControls(bool) {
+  setBuffer(sz::NewSubZoneRecord(host(), context_.volumeInput));
+  ShowFormRecord(kShowOnLoad);
+}
+
+bool frmFilebox33::IsFormEmpty() const { return rec::is_form_empty(bufferAs<SubZoneRecord>()); }
+
+// The states the inputs give: what the profile decides is locked, the boxes of the chosen method shown.
+void frmFilebox33::arrangeControls() {
+  const auto r = bufferAs<SubZoneRecord>();
+  const bool own = cmbTypProfilu.listIndex() == 1;
+  const int ventilation = cmbTypVetrani.listIndex();
+  const bool forced = ventilation > 0;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&chkVytapeni), static_cast<vbf::Control*>(&chkChlazeni),
+                          static_cast<vbf::Control*>(&chkZvlhcovani), static_cast<vbf::Control*>(&chkOdvlhcovani),
+                          static_cast<vbf::Control*>(&cmbTypVetrani)})
+    c->setEnabled(!own);
+  cmbZadaniPoctuOsob.setEnabled(!own);
+  cmbTypProfilu.setEnabled(!(context_.hourlyTask && cmbTypZony.listIndex() == 0));
+  const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
+  txtNumber[34].setEnabled(entered);
+  txtNum[0].setEnabled(false);
+  txtNumber[9].setEnabled(forced && ventilation != 2);
+  txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
+  chkRovnotlak.setEnabled(forced && !own);
+  txtNumber[kForcedShareBox].setEnabled(forced);
+  txtNumber[1].setEnabled(!context_.volumeInput);
+  txtNumber[63].setEnabled(context_.volumeInput);
+  const bool user = chkUzivatel.value() == 1;
+  for (int i : {4, 5, 6, 7, 8}) txtNumber[i].setEnabled(!user);
+  cmbPrikon.setEnabled(!user);
+  cmbTypOsvetleni.setEnabled(!user);
+  const bool known = cmbPrikon.listIndex() == 1;
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[11]), static_cast<vbf::Control*>(&lblNumber[11]),
+                          static_cast<vbf::Control*>(&lblNumberUnit[11])})
+    c->setVisible(known);
+  txtNumber[18].setEnabled(chkNouzOsv.value() == 1);
+  txtNum[2].setEnabled(r.u8("IlluminanceLocked") != 1);
+  txtNum[3].setEnabled(chkAbsence.value() != 1);
+  txtNum[4].setEnabled(chkPlosVyuziti.value() != 1);
+  const bool water = r.u8("HotWaterLocked") != 1;
+  for (int i : {13, 15, 16, 17}) txtNumber[i].setEnabled(water);
+  cmbMJ.setEnabled(water);
+  const int basis = cmbTypVychToku.listIndex();
+  const std::pair<int, int> rates[] = {{6, 0}, {8, 1}, {7, 2}};
+  for (const auto& [box, item] : rates)
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNum[box]), static_cast<vbf::Control*>(&lblNum[box]),
+                            static_cast<vbf::Control*>(&lblNumUnit[box])})
+      c->setVisible(basis == item);
+  SSTab3.setVisible(forced);
+  // The fresh air at full operation in the unit of the profile's basis.
+  const int unit = static_cast<int>(r.f32("FreshAirUnit"));
+  lblNumber[209].setCaption(text(unit == 0 ? 19026 : 19028));
+  lblNumberUnit[209].setCaption(unit == 0 ? "1/h" : unit == 1 ? text(18212) : "m3/h/m2");
+}
+
+// Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
+void frmFilebox33::showProfileCombo() {
+  const bool own = cmbTypProfilu.listIndex() == 1;
+  const bool residential = cmbTypZony.listIndex() == 0;
+  cmbProfilVlastni.setVisible(own);
+  Toolbar1.setVisible(own);
+  cmbProfilCSN_ObytZony.setVisible(!own && residential);
+  cmbProfilCSN_OstZony.setVisible(!own && !residential);
+}
+
+void frmFilebox33::FillProfileLists(bool ownOnly) {
+  ownProfiles_ = sz::ReadOwnProfileItems(context_.taskBase);
+  const bool was = applying_;
+  applying_ = true;
+  cmbProfilVlastni.clear();
+  for (const sz::OwnProfileItem& item : ownProfiles_) cmbProfilVlastni.addItem(item.text);
+  if (!ownOnly) {
+    cmbProfilCSN_ObytZony.clear();
+    cmbProfilCSN_OstZony.clear();
+    for (int n = 0; n < 46; ++n) {
+      if (n < sz::kResidentialProfileCount) cmbProfilCSN_ObytZony.addItem(common::str(20090 + n));
+      cmbProfilCSN_OstZony.addItem(common::str(20090 + n));
+    }
+  }
+  applying_ = was;
+}
+
+void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& change) {
+  GatherFormControls();
+  auto r = bufferAs<SubZoneRecord>();
+  setHourglass(true);
+  change(r);
+  setHourglass(false);
+  setBuffer(r);
+  const bool was = applying_;
+  applying_ = true;
+  ShowFormRecord(kShowOnLoad);
+  applying_ = was;
+}
+
+void frmFilebox33::StandardProfileChosen(int number) {
+  if (applying_ || number < 0) return;
+  const std::uint8_t kind = cmbTypZony.listIndex() == 1 ? 1 : 0;
+  applyToBuffer([this, number, kind](SubZoneRecord& r) {
+    r.set_u8("SubZoneKind", kind);
+    r.set_u8("ProfileKind", 0);
+    (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
+    sz::RecalculateSubZone(r, context_.volumeInput);
+  });
+}
+
+void frmFilebox33::OwnProfileChosen() {
+  if (applying_) return;
+  const int p = sz::FindOwnProfileIndex(ownProfiles_, cmbProfilVlastni.text());
+  if (p < 0) {
+    // No profile: the values a profile decides go back to those of a new sub-zone.
+    applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput); });
+    return;
+  }
+  const auto profile = sz::ReadOwnProfile(context_.taskBase, ownProfiles_[static_cast<std::size_t>(p)].record);
+  if (!profile) {
+    host().beep();
+    host().msgBox(text(18236), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    return;
+  }
+  const bool reset = resetLighting_;
+  applyToBuffer([&profile, reset](SubZoneRecord& r) { sz::ApplyOwnProfileToSubZone(r, *profile, reset); });
+}
+
+void frmFilebox33::ProfileTypeChosen() {
+  if (applying_) return;
+  showProfileCombo();
+  if (cmbTypProfilu.listIndex() == 1) {
+    resetLighting_ = true;
+    const bool was = applying_;
+    applying_ = true;
+    cmbProfilVlastni.setListIndex(-1);
+    applying_ = was;
+    OwnProfileChosen();
+    return;
+  }
+  ZoneTypeChosen();
+}
+
+void frmFilebox33::ZoneTypeChosen() {
+  if (applying_) return;
+  if (cmbTypZony.listIndex() == 0 && context_.hourlyTask && cmbTypProfilu.listIndex() != 0) {
+    applying_ = true;
+    cmbTypProfilu.setListIndex(0);
+    applying_ = false;
+  }
+  showProfileCombo();
+  if (cmbTypProfilu.listIndex() == 1) {
+    OwnProfileChosen();
+    return;
+  }
+  const bool residential = cmbTypZony.listIndex() == 0;
+  vbf::ComboBox& list = residential ? cmbProfilCSN_ObytZony : cmbProfilCSN_OstZony;
+  StandardProfileChosen(list.listIndex() >= 0 ? list.listIndex() : 0);
+}
+
+void frmFilebox33::SwitchVolumeInput() {
+  context_.volumeInput = !context_.volumeInput;
+  auto& shell = services().shell;
+  shell.options.VolumeInput = context_.volumeInput ? 1 : 0;
+  (void)shell.store.save(shell::kAppKey, shell::kSettingsSection, "VolumeInput", context_.volumeInput ? "1" : "0");
+  for (int i : {1, 63}) {
+    cmdNumber[i].setVisible(false);
+    txtNumber[i].setWidth(876);
+  }
+  arrangeControls();
+  vbf::TextBox& entered = txtNumber[context_.volumeInput ? 63 : 1];
+  if (entered.enabled()) (void)entered.setFocus();
+}
+
+void frmFilebox33::ChangeDesignTemperature() {
+  GatherFormControls();
+  const char sep = services().decimalSeparator();
+  const auto change = zonedialogs::AskTemperatureChange(runtime(), common::TextToNumber(txtNum[1].text(), sep), sep);
+  if (!change || (!change->heatingSetpoints && !change->requirements)) return;
+  const float t = std::round(change->temperature * 10.0f) / 10.0f;  // as the page shows it, one decimal
+  applyToBuffer([this, &change, t](SubZoneRecord& r) {
+    if (change->requirements) r.set_f32("DesignInternalTemperature", t);
+    if (!change->heatingSetpoints) return;
+    sz::ReplaceHeatingSetpoints(r, sz::HighestHeatingSetpoint(r), t);
+    sz::RecalculateSubZone(r, context_.volumeInput);
+  });
+}
+
+void frmFilebox33::PersonsInputChosen() {
+  if (applying_) return;
+  const bool residential = cmbTypZony.listIndex() == 0;
+  if (residential && cmbZadaniPoctuOsob.listIndex() == 1 && cmbZadaniPoctuOsob.enabled()) {
+    host().beep();
+    const std::string question = text(19264) + "\r\n" + text(19265) + "\r\n\r\n" + text(19266);
+    if (host().msgBox(question, vbf::MsgButtons::YesNo, vbf::MsgIcon::Exclamation, text(28)) != vbf::MsgResult::Yes) {
+      cmbZadaniPoctuOsob.setListIndex(0);
+      return;
+    }
+  }
+  arrangeControls();
+  if (cmbZadaniPoctuOsob.listIndex() == 0 && residential) {
+    // The residential contractual profiles fix the floor area per person.
+    constexpr float kFloorPerPerson[] = {40.0f, 30.0f, 0.0f};
+    const int profile = cmbProfilCSN_ObytZony.listIndex();
+    if (profile >= 0 && profile < 3 && cmbTypProfilu.listIndex() == 0)
+      txtNum[0].setText(common::FormatNumberMask(kFloorPerPerson[profile], "#0.0#", services().decimalSeparator()));
+  }
+  RecalculateFromControls();
+}
+
+void frmFilebox33::RecalculateFromControls() {
+  if (applying_ || loading_) return;
+  applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput); });
+}
+
+}  // namespace pages

@@ -1,0 +1,328 @@
+// The sub-zone page headless and its profile functions: contractual profiles put into a record, own
+// profiles found and put into a record, show-then-store parity, and the closing's question on a new
+// sub-zone.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "main/pages/subzones/subzone_page_fixture.h"
+#include "main/pages/subzones/subzone_profiles.h"
+#include "main/pages/zonedialogs/frm_zmena_t.h"
+#include "main/shell/user_settings.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::subzones {
+namespace {
+
+namespace rec = common::records;
+using rec::SubZoneRecord;
+
+class SubZonePageTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
+ protected:
+  frmFilebox33& Open() {
+    page = std::make_unique<frmFilebox33>(rt, pageServices, Context());
+    page->load();
+    return *page;
+  }
+  std::vector<SubZoneRecord> Stored() {
+    return *rec::read_records<rec::SubZoneRecordLayout>(subZoneFile());
+  }
+  std::unique_ptr<frmFilebox33> page;
+};
+
+struct StandardCase {
+  int number;
+  float design_temperature;
+  bool cooled;
+  std::uint8_t ventilation;  // 0 natural, 1 forced
+  float floor_per_person;
+};
+
+TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheRecord) {
+  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30}, {3, 20, true, 1, 17},
+                                {22, 25, true, 1, 3}, {44, 5, false, 0, 0}};
+  for (const StandardCase& c : cases) {
+    SCOPED_TRACE(c.number);
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", c.number < kResidentialProfileCount ? 0 : 1);
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, c.number));
+    EXPECT_FLOAT_EQ(r.f32("DesignInternalTemperature"), c.design_temperature);
+    EXPECT_EQ(r.u8("Cooled"), c.cooled ? 1 : 0);
+    EXPECT_EQ(r.u8("VentilationType"), c.ventilation);
+    EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), c.floor_per_person);
+    EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), 2);
+    EXPECT_EQ(std::string(r.text("Name")), "Byt");  // the sub-zone's own inputs stay
+    EXPECT_FLOAT_EQ(r.f32("InternalFloorSpace"), 120.0f);
+    EXPECT_EQ(c.number < kResidentialProfileCount ? r.u8("StandardProfileResidential")
+                                                  : r.u8("StandardProfileNonResidential"),
+              c.number);
+  }
+  SubZoneRecord r = Dwelling();
+  EXPECT_FALSE(ApplyStandardProfileToSubZone(host, r, 46));
+  EXPECT_EQ(std::string(r.text("Name")), "Byt");
+}
+
+TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
+  SubZoneRecord r = Dwelling();
+  r.set_f32("InternalFloorSpace", 400.0f);  // 10 persons at 40 m2 each
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 5.0f);
+  r.set_f32("DwellingUnits", 3.0f);
+  RecalculateSubZone(r, false);
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 10.0f);
+  EXPECT_GT(r.f32("HotWater.Values", 0), 0.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWater.AnnualTotalCopy"), r.f32("HotWater.Values", 0));
+}
+
+TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIlluminance) {
+  SubZoneRecord r = Dwelling();
+  ApplyOwnProfileToSubZone(r, OfficeProfile(), true);
+  EXPECT_EQ(r.u8("ProfileKind"), 1);
+  EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
+  EXPECT_EQ(r.u8("HeatingSetpoint.Mode"), 2);
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 7), 21.0f);  // weekday 8 h
+  EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 24 + 7), 18.0f);  // Saturday
+  EXPECT_FLOAT_EQ(r.f32("Lighting.DayProfiles", 7), 400.0f);  // 80 % of 500 lx
+  EXPECT_EQ(r.u8("Cooled"), 0);
+  EXPECT_EQ(r.u8("Heated"), 1);
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 12.0f);  // 120 m2 at 10 m2 each
+  EXPECT_GT(r.f32("HeatingSetpoint.Values", 0), 18.0f);
+  EXPECT_LT(r.f32("HeatingSetpoint.Values", 0), 21.0f);
+  // Hot water per person: 12 persons x 40 l a day.
+  EXPECT_EQ(r.u8("HotWaterUnitKind"), 0);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 480.0f);
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 175.2f, 0.01f);
+}
+
+TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinning) {
+  const std::vector<OwnProfileItem> items = {{"Kancelář", 1}, {"kancelář", 2}, {"Kancelář", 3}};
+  EXPECT_EQ(FindOwnProfileIndex(items, "  Kancelář "), 2);
+  EXPECT_EQ(FindOwnProfileIndex(items, "kancelář"), 1);
+  EXPECT_EQ(FindOwnProfileIndex(items, "Sklad"), -1);
+  EXPECT_EQ(FindOwnProfileIndex({}, ""), -1);
+  rec::UsageProfileRecord blank;
+  EXPECT_FALSE(IsUsableOwnProfile(blank));
+  blank.set_f32("Lighting.MonthlyNight", 5.0f, 0);
+  blank.set_f32("FloorAreaPerPerson", 10.0f);
+  EXPECT_TRUE(IsUsableOwnProfile(blank));
+  blank.set_f32("FloorAreaPerPerson", 0.0f);
+  blank.set_u8("VentilationType", 1);
+  EXPECT_FALSE(IsUsableOwnProfile(blank));
+  EXPECT_EQ(OwnProfileListText(rec::new_usage_profile_record(), 4), "Profil č. 4");
+}
+
+TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
+  {
+    SubZoneRecord r = Dwelling();
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+    RecalculateSubZone(r, false);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  }
+  const SubZoneRecord before = Stored().at(0);
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.txtString.text(), "Byt");
+  EXPECT_EQ(p.cmbProfilCSN_ObytZony.listIndex(), 0);
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  EXPECT_FALSE(p.cmbProfilVlastni.visible());
+  p.StoreCurrentForm();
+  const SubZoneRecord after = Stored().at(0);
+  EXPECT_TRUE(std::equal(before.bytes().begin(), before.bytes().end(), after.bytes().begin()));
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
+  frmFilebox33& p = Open();
+  p.txtNumber[20].setText("150");  // daylight factor above 100 %
+  p.txtNumber[20].LostFocus();
+  EXPECT_TRUE(p.cmdNumber[20].visible());
+  EXPECT_EQ(p.txtNumber[20].width(), 741);
+  p.ShowCurrentForm(kShowOnLoad);
+  EXPECT_FALSE(p.cmdNumber[20].visible());
+  EXPECT_EQ(p.txtNumber[20].width(), 876);
+  // The marker explains the limits of its quantity and goes.
+  p.txtNumber[5].setText("0,5");
+  p.txtNumber[5].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[5].visible());
+  host.expectMsgBox(vbf::Contains("konstantní osvětlenosti"), vbf::MsgResult::OK);
+  p.cmdNumber[5].Click();
+  EXPECT_FALSE(p.cmdNumber[5].visible());
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
+  frmFilebox33& p = Open();
+  EXPECT_TRUE(p.txtNumber[1].enabled());
+  EXPECT_FALSE(p.txtNumber[63].enabled());
+  p.cmdZadaniV.Click();
+  EXPECT_FALSE(p.txtNumber[1].enabled());
+  EXPECT_TRUE(p.txtNumber[63].enabled());
+  EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "1");
+  EXPECT_EQ(state.options.VolumeInput, 1);
+  p.cmdZadaniV.Click();
+  EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "0");
+  EXPECT_TRUE(p.txtNumber[1].enabled());
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
+  frmFilebox33& p = Open();
+  ASSERT_EQ(p.cmbProfilVlastni.listCount(), 1);
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  (void)p.unload();
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_EQ(r.u8("SubZoneKind"), 1);
+  EXPECT_EQ(r.u8("ProfileKind"), 1);
+  EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
+  EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
+}
+
+TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
+  auto context = Context();
+  int opened_for = 0;
+  context.openProfilePage = [this, &opened_for](int zone) {
+    opened_for = zone;
+    auto profile = OfficeProfile();
+    profile.set_f32("FloorAreaPerPerson", 20.0f);
+    ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(
+        rec::task_file_path(base(), "DT9"), std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  };
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_EQ(p.txtNumber[34].text(), "12,0");
+  p.txtNumber[224].setText("0,5");  // a lighting input of the user's
+  p.txtNumber[224].LostFocus();
+  vbf::ButtonMenu& menu = p.Toolbar1.button("ADD").menu("D0x");
+  p.Toolbar1.ButtonMenuClick(menu);
+  EXPECT_EQ(opened_for, 1);
+  EXPECT_EQ(p.cmbProfilVlastni.listIndex(), 0);
+  EXPECT_EQ(p.txtNumber[34].text(), "6,0");  // 120 m2 at 20 m2 a person
+  EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    zone.subZoneEdited = 0;
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.FormCount(), 2);
+    p.txtNumber[0].setText("300");
+    p.txtNumber[2].setText("100");
+    p.txtNumber[3].setText("90");
+    p.RecalculateFromControls();
+    EXPECT_EQ(p.txtNumber[63].text(), "240,0");  // 80 % of the volume
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), keep ? vbf::MsgResult::Yes : vbf::MsgResult::No);
+    EXPECT_TRUE(p.unload());
+    EXPECT_EQ(zone.subZoneAccepted, keep);
+    EXPECT_EQ(Stored().size(), keep ? 2u : 1u);
+    if (keep) {
+      const SubZoneRecord added = Stored().at(1);
+      EXPECT_EQ(added.u8("ProfileKind"), 0);
+      EXPECT_EQ(added.u8("StandardProfileResidential"), 0);
+      EXPECT_EQ(added.i16("IncludeInCalculation"), 1);
+      EXPECT_FLOAT_EQ(added.f32("MaxPersons"), 2.3f);  // 90 m2 at 40 m2 a person
+      // Back to the one dwelling for the second round.
+      auto records = Stored();
+      records.pop_back();
+      ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(records)));
+    }
+  }
+}
+
+TEST_F(SubZonePageTest, ANewDesignTemperatureReplacesTheHighestSetPointsAndOrTheRequirementValue) {
+  {
+    SubZoneRecord r = Dwelling();
+    r.set_u8("HeatingSetpoint.Mode", 2);
+    for (std::size_t h = 0; h < 72; ++h) r.set_f32("HeatingSetpoint.DayProfiles", h % 24 >= 6 ? 20.0f : 16.0f, h);
+    r.set_f32("HeatingSetpoint.DayProfiles", 19.995f, 10);
+    r.set_f32("HeatingSetpoint.DayProfiles", 19.99f, 11);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  }
+  struct Case {
+    const char* button;
+    int heating, requirements;
+    float hour7, hour11, hour12, design;
+  };
+  const Case cases[] = {{"cmdZrusit", 1, 1, 20.0f, 19.995f, 19.99f, 20.0f},
+                        {"cmdOK", 0, 0, 20.0f, 19.995f, 19.99f, 20.0f},
+                        {"cmdOK", 1, 0, 22.0f, 22.0f, 19.99f, 20.0f},
+                        {"cmdOK", 0, 1, 22.0f, 22.0f, 19.99f, 22.0f}};
+  frmFilebox33& p = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    host.onModal("frmZmenaT", [&c](vbf::Form& form) {
+      auto& dialog = static_cast<zonedialogs::frmZmenaT&>(form);
+      EXPECT_EQ(dialog.chkVyt.value(), 1);  // both ticked on every opening
+      dialog.txtNumber.setText("22");
+      dialog.chkVyt.setValue(c.heating);
+      dialog.chkUN.setValue(c.requirements);
+      (std::string(c.button) == "cmdOK" ? dialog.cmdOK : dialog.cmdZrusit).Click();
+    });
+    p.ChangeDesignTemperature();
+    p.StoreCurrentForm();
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 7), c.hour7);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 10), c.hour11);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 11), c.hour12);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.DayProfiles", 2), 16.0f);
+    EXPECT_FLOAT_EQ(r.f32("DesignInternalTemperature"), c.design);
+  }
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, AResidentialSubZoneOfAnHourlyTaskTakesAContractualProfileAndKeepsItsPersonsDerived) {
+  auto context = Context();
+  context.hourlyTask = true;
+  page = std::make_unique<frmFilebox33>(rt, pageServices, context);
+  page->load();
+  frmFilebox33& p = *page;
+  EXPECT_FALSE(p.cmbTypProfilu.enabled());
+  p.cmbTypZony.setListIndex(1);
+  EXPECT_TRUE(p.cmbTypProfilu.enabled());
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbTypZony.setListIndex(0);  // back to residential: the contractual profile again
+  EXPECT_EQ(p.cmbTypProfilu.listIndex(), 0);
+  EXPECT_TRUE(p.cmbProfilCSN_ObytZony.visible());
+  host.expectMsgBox(vbf::Contains("264/2020"), vbf::MsgResult::No);
+  p.cmbZadaniPoctuOsob.setListIndex(1);
+  EXPECT_EQ(p.cmbZadaniPoctuOsob.listIndex(), 0);
+  EXPECT_FALSE(p.txtNumber[34].enabled());
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
+  struct Case {
+    int preset, value;  // the zone page's constraint box and its value
+    const char* message;
+    vbf::MsgResult answer;
+    bool closes, included;
+  };
+  const Case cases[] = {
+      {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::Yes, true, false},
+      {1, 0, "vytápěné a nevytápěné", vbf::MsgResult::No, false, true},
+      {0, 0, "", vbf::MsgResult::Yes, true, true},  // should be other than residential: only a warning
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    zone.presets = {2, 2, 2, 2, 2};
+    zone.presets[static_cast<std::size_t>(c.preset)] = c.value;
+    frmFilebox33& p = Open();
+    host.expectMsgBox(vbf::Contains(c.message), c.answer);
+    EXPECT_EQ(p.ClosePage(), c.closes);
+    EXPECT_EQ(p.chkZahrnout.value() == 1, c.included);
+    zone.presets = {2, 2, 2, 2, 2};
+    p.chkZahrnout.setValue(1);
+    ASSERT_TRUE(p.unload());
+  }
+}
+
+}  // namespace
+}  // namespace pages::subzones

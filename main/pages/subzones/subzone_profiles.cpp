@@ -1,0 +1,417 @@
+#include "main/pages/subzones/subzone_profiles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/records/block_moves.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
+#include "common/string_table.h"
+#include "main/hourly/standard_profiles.h"
+#include "main/import/lighting_power.h"
+#include "main/import/standard_profile_setup.h"
+#include "main/import/sub_zone_defaults.h"
+#include "main/import/sub_zone_profile_values.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::subzones {
+namespace {
+
+namespace rec = common::records;
+using rec::SubZoneRecord;
+using rec::UsageProfileRecord;
+
+constexpr std::array<bool, 46> kNatural = {
+    true,  true,  true,  false, false, false, true,  true,  true,  false, true,  false, true,  false, false, false,
+    true,  false, false, false, true,  true,  false, false, false, true,  false, false, true,  false, false, false,
+    true,  false, false, false, false, true,  true,  true,  false, false, false, false, true,  true};
+
+// A quantity of a usage profile and the block of the sub-zone record that takes it.
+struct QuantityMap {
+  std::string_view profile;   // the usage profile's section
+  std::string_view sub_zone;  // the sub-zone record's block
+  std::string_view method;    // the profile's mode byte
+  std::string_view monthly;   // the profile's first monthly array
+  std::string_view values;    // the block's field that takes it ("" none)
+};
+
+constexpr QuantityMap kQuantities[] = {
+    {"Occupancy", "Occupancy", "Occupancy.Method", "Occupancy.Monthly", "Occupancy.Values"},
+    {"HeatingSetpoint", "HeatingSetpoint", "HeatingSetpoint.Method", "HeatingSetpoint.Monthly", "HeatingSetpoint.Values"},
+    {"CoolingSetpoint", "CoolingSetpoint", "CoolingSetpoint.Method", "CoolingSetpoint.Monthly", "CoolingSetpoint.Values"},
+    {"NaturalVentilation", "NaturalVentilation", "NaturalVentilation.Method", "NaturalVentilation.Monthly",
+     "NaturalVentilation.Values"},
+    {"ForcedVentilation", "ForcedVentilation", "ForcedVentilation.Method", "ForcedVentilation.MonthlySupply",
+     "ForcedVentilation.SupplyValues"},
+    {"PersonGains", "PeopleGains", "PersonGains.Method", "PersonGains.Monthly", "PeopleGains.Values"},
+    {"ApplianceGains", "ApplianceGains", "ApplianceGains.Method", "ApplianceGains.Monthly", "ApplianceGains.Values"},
+    {"Lighting", "Lighting", "Lighting.Method", "Lighting.MonthlyDay", ""},
+    {"MoistureProduction", "MoistureProduction", "MoistureProduction.Method", "MoistureProduction.Monthly",
+     "MoistureProduction.Values"},
+    {"HotWater", "HotWater", "HotWater.Method", "HotWater.Monthly", "HotWater.DrawOffShares"},
+    {"MinHumidity", "MinHumidity", "MinHumidity.Method", "MinHumidity.Monthly", "MinHumidity.Values"},
+    {"MaxHumidity", "MaxHumidity", "MaxHumidity.Method", "MaxHumidity.Monthly", "MaxHumidity.Values"},
+};
+
+std::string Name(std::string_view block, std::string_view member) {
+  return std::string(block) + "." + std::string(member);
+}
+
+template <class L>
+const rec::Field& FieldOf(std::string_view name) {
+  return rec::detail::field_named<L>(name);
+}
+
+float ProfileF32(const UsageProfileRecord& p, const std::string& name, std::size_t i = 0) {
+  const auto& f = FieldOf<rec::UsageProfileRecordLayout>(name);
+  float v = 0;
+  std::memcpy(&v, p.bytes().data() + f.offset + 4 * i, 4);
+  return std::isfinite(v) ? v : 0.0f;
+}
+
+std::uint8_t ProfileU8(const UsageProfileRecord& p, const std::string& name, std::size_t i = 0) {
+  const auto& f = FieldOf<rec::UsageProfileRecordLayout>(name);
+  return static_cast<std::uint8_t>(p.bytes()[f.offset + i]);
+}
+
+float SubZoneF32(const SubZoneRecord& r, const std::string& name, std::size_t i) {
+  const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
+  float v = 0;
+  std::memcpy(&v, r.bytes().data() + f.offset + 4 * i, 4);
+  return v;
+}
+
+void SetF32(SubZoneRecord& r, const std::string& name, float v, std::size_t i = 0) {
+  const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
+  std::memcpy(r.mutable_bytes().data() + f.offset + 4 * i, &v, 4);
+}
+
+void SetU8(SubZoneRecord& r, const std::string& name, std::uint8_t v, std::size_t i = 0) {
+  const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
+  r.mutable_bytes()[f.offset + i] = static_cast<char>(v);
+}
+
+// The five day courses of a profile section (hours 1..24) into a block: weekday, Saturday and Sunday
+// into DayProfiles, the holiday and special courses into the two atypical profiles. `scale` turns a
+// profile value into the block's value.
+void CopyCourses(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q, double scale) {
+  const std::string_view days[] = {"Weekday", "Saturday", "Sunday"};
+  for (std::size_t d = 0; d < 3; ++d)
+    for (std::size_t h = 1; h <= 24; ++h)
+      SetF32(r, Name(q.sub_zone, "DayProfiles"),
+             static_cast<float>(ProfileF32(p, Name(q.profile, days[d]), h) * scale), 24 * d + h - 1);
+  for (std::size_t h = 1; h <= 24; ++h) {
+    SetF32(r, Name(q.sub_zone, "Atypical1Profile"), static_cast<float>(ProfileF32(p, Name(q.profile, "Holiday"), h) * scale),
+           h - 1);
+    SetF32(r, Name(q.sub_zone, "Atypical2Profile"), static_cast<float>(ProfileF32(p, Name(q.profile, "Special"), h) * scale),
+           h - 1);
+  }
+}
+
+void CopyCalendar(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q) {
+  SetU8(r, Name(q.sub_zone, "Atypical1Used"), ProfileU8(p, Name(q.profile, "HolidayGiven")));
+  SetU8(r, Name(q.sub_zone, "Atypical2Used"), ProfileU8(p, Name(q.profile, "SpecialGiven")));
+  for (std::size_t w = 0; w < 52; ++w) {
+    SetU8(r, Name(q.sub_zone, "Atypical1Weeks"), ProfileU8(p, Name(q.profile, "HolidayWeeks"), w) != 0 ? 1 : 0, w);
+    SetU8(r, Name(q.sub_zone, "Atypical2Weeks"), ProfileU8(p, Name(q.profile, "SpecialWeeks"), w) != 0 ? 1 : 0, w);
+  }
+  for (std::size_t d = 0; d < 7; ++d) {
+    SetU8(r, Name(q.sub_zone, "Atypical1Days"), ProfileU8(p, Name(q.profile, "HolidayWeekdays"), d) != 0 ? 1 : 0, d);
+    SetU8(r, Name(q.sub_zone, "Atypical2Days"), ProfileU8(p, Name(q.profile, "SpecialWeekdays"), d) != 0 ? 1 : 0, d);
+  }
+  SetU8(r, Name(q.sub_zone, "UsePublicHolidays"), ProfileU8(p, Name(q.profile, "OnPublicHolidays")));
+  SetU8(r, Name(q.sub_zone, "UseSchoolHolidays"), ProfileU8(p, Name(q.profile, "OnSchoolHolidays")));
+  SetU8(r, Name(q.sub_zone, "Atypical1Scope"), ProfileU8(p, Name(q.profile, "HolidayUse")));
+}
+
+void CopyQuantity(SubZoneRecord& r, const UsageProfileRecord& p, const QuantityMap& q, double scale) {
+  SetU8(r, Name(q.sub_zone, "Mode"), ProfileU8(p, std::string(q.method)));
+  CopyCourses(r, p, q, scale);
+  CopyCalendar(r, p, q);
+  if (!q.values.empty())
+    for (std::size_t m = 0; m < 13; ++m) SetF32(r, std::string(q.values), ProfileF32(p, std::string(q.monthly), m), m);
+}
+
+void CopyForcedVentilation(SubZoneRecord& r, const UsageProfileRecord& p) {
+  const std::string_view exhaust[] = {"ExhaustWeekday", "ExhaustSaturday", "ExhaustSunday", "ExhaustHoliday",
+                                      "ExhaustSpecial"};
+  for (std::size_t t = 0; t < 5; ++t)
+    for (std::size_t h = 1; h <= 24; ++h)
+      SetF32(r, "ForcedVentilation.ExhaustProfiles", ProfileF32(p, Name("ForcedVentilation", exhaust[t]), h), 24 * t + h - 1);
+  const bool percent_of_nominal = p.u8("ForcedVentilation.FlowMethod") == 2;
+  const bool monthly = p.u8("ForcedVentilation.Method") <= 1;
+  for (std::size_t m = 0; m < 13; ++m) {
+    const float supply = ProfileF32(p, "ForcedVentilation.MonthlySupply", m);
+    const float out = ProfileF32(p, "ForcedVentilation.MonthlyExhaust", m);
+    r.set_f32("ForcedVentilation.SupplyMonthlyRates", monthly ? supply : 0.0f, m);
+    r.set_f32("ForcedVentilation.ExhaustMonthlyRates", monthly ? out : 0.0f, m);
+    r.set_f32("ForcedVentilation.ExhaustValues", out, m);
+    if (monthly) r.set_f32("ForcedVentilation.OperationShare", ProfileF32(p, "ForcedVentilation.MonthlyOperation", m), m);
+  }
+  r.set_u8("ForcedVentilationDataType", percent_of_nominal ? 2 : 0);
+  r.set_u8("VentilationFlowMethod", percent_of_nominal ? 3 : 2);
+  r.set_f32("MeanFlowPerFloorSpace", percent_of_nominal ? 0.0f : ProfileF32(p, "ForcedVentilation.MonthlySupply", 0));
+  r.set_f32("MeanAirChangeRate", 0.5f);
+  r.set_f32("MeanFlowPerPerson", 0.0f);
+  r.set_f32("NaturalAirChangeOutsideForced", ProfileF32(p, "ForcedVentilation.RateOutsideOperation"));
+  r.set_i16("UnderpressureInfiltration", p.u8("InflowAtUnderpressure"));
+}
+
+void CopyVentilationType(SubZoneRecord& r, const UsageProfileRecord& p) {
+  const std::uint8_t type = p.u8("VentilationType");
+  const bool percent_of_nominal = p.u8("ForcedVentilation.FlowMethod") == 2;
+  r.set_u8("VentilationType", type);
+  if (type == 0) {
+    r.set_u8("BalancedVentilation", 1);
+    r.set_f32("NominalSupplyFlow", 0.0f);
+    r.set_f32("NominalExhaustFlow", 0.0f);
+    r.set_f32("FreshAirUnit", 0.0f);
+    return;
+  }
+  // Percentages of the nominal flows take the profile's balance only while the entered flows agree.
+  const bool equal = std::fabs(r.f32("NominalSupplyFlow") - r.f32("NominalExhaustFlow")) < 0.001f;
+  if (!percent_of_nominal || equal) r.set_u8("BalancedVentilation", p.u8("ForcedVentilation.Balanced"));
+}
+
+void CopyHotWater(SubZoneRecord& r, const UsageProfileRecord& p) {
+  const float per_area = ProfileF32(p, "HotWaterPerArea"), annual = ProfileF32(p, "HotWater.PerUnit");
+  if (p.u8("HotWater.AnnualMethod") != 0) {
+    const std::uint8_t unit = p.u8("HotWaterBasis");
+    r.set_u8("HotWaterLocked", 0);
+    r.set_f32("HotWaterPerUnit", unit == 0 ? ProfileF32(p, "HotWaterPerPerson") : per_area);
+    r.set_u8("HotWaterUnitKind", unit <= 1 ? unit : 2);
+    r.set_u8("HotWaterDaysPerWeek", 7);
+    r.set_f32("HotWaterReduction", 1.0f);
+  } else {
+    r.set_u8("HotWaterLocked", 1);
+    r.set_f32("HotWaterPerUnit", per_area);
+    const bool known = per_area > 0 && annual > 0;
+    r.set_u8("HotWaterDaysPerWeek", known ? 7 : 0);
+    r.set_f32("HotWaterReduction", known ? annual / (per_area * 365.0f) : 0.0f);
+    r.set_u8("HotWaterUnitKind", 1);
+  }
+  const std::uint8_t unit = r.u8("HotWaterUnitKind");
+  r.set_f32("HotWaterUnits", unit == 0 ? r.f32("MaxPersons") : unit == 1 ? r.f32("InternalFloorSpace") : 0.0f);
+}
+
+void CopyLighting(SubZoneRecord& r, const UsageProfileRecord& p) {
+  const float illuminance = ProfileF32(p, "RequiredIlluminance");
+  r.set_u8("IlluminanceLocked", 1);
+  r.set_f32("RequiredIlluminance", illuminance);
+  r.set_u8("AbsenceFromOccupancy", p.u8("AbsenceFromOccupancy"));
+  r.set_f32("AbsenceFactor", ProfileF32(p, "AbsenceFactor"));
+  r.set_f32("RoomIndex", ProfileF32(p, "CharacteristicRoomIndex"));
+  r.set_u8("SpaceUseInIlluminance", p.u8("AreaFactorInIlluminance"));
+  r.set_f32("SpaceUseFactor", ProfileF32(p, "AreaUtilisationFactor"));
+  r.set_u8("LightingControl", p.u8("LightingControl"));
+  for (std::size_t m = 0; m < 13; ++m) {
+    r.set_f32("Lighting.DayValues", illuminance * ProfileF32(p, "Lighting.MonthlyDay", m) / 100.0f, m);
+    r.set_f32("Lighting.NightValues", illuminance * ProfileF32(p, "Lighting.MonthlyNight", m) / 100.0f, m);
+  }
+}
+
+// The lighting and hot-water inputs a profile leaves open, back at the defaults of a new sub-zone.
+void ResetLightingDefaults(SubZoneRecord& r) {
+  import_previous::SetUserDecidedLighting(r);
+  r.set_f32("MaintenanceFactor", 0.7f);
+  r.set_u8("HasEmergencyLighting", 0);
+  r.set_f32("EmergencyLightingEnergy", 0.0f);
+}
+
+}  // namespace
+
+bool StandardProfileNaturalVentilation(int number) {
+  return number >= 0 && number < static_cast<int>(kNatural.size()) && kNatural[static_cast<std::size_t>(number)];
+}
+
+bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number) {
+  if (number < 0 || number >= main_hourly::kStandardProfileCount) return false;
+  const std::uint8_t kind = r.u8("SubZoneKind");
+  import_previous::ApplyStandardProfile(host, r, static_cast<std::uint8_t>(number),
+                                        StandardProfileNaturalVentilation(number) ? 0 : 1);
+  // The page keeps the sub-zone's kind; the list it chose from tells which position is stored.
+  r.set_u8("SubZoneKind", kind);
+  r.set_u8("StandardProfileResidential", kind == 0 ? static_cast<std::uint8_t>(number) : 0);
+  r.set_u8("StandardProfileNonResidential", kind == 0 ? 0 : static_cast<std::uint8_t>(number));
+  if (StandardProfileNaturalVentilation(number)) {
+    // Natural ventilation has no fans: no nominal flows.
+    r.set_f32("NominalSupplyFlow", 0.0f);
+    r.set_f32("NominalExhaustFlow", 0.0f);
+  }
+  r.set_text("VersionTag", rec::sub_zone::kVersionTag);
+  return true;
+}
+
+void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, bool reset_lighting) {
+  r.set_u8("ProfileKind", 1);
+  r.set_text("OwnProfileName", platform::text::trim_blanks(p.text("Name")));
+  r.set_u8("PersonsMode", 0);
+  r.set_f32("FloorSpacePerPerson", ProfileF32(p, "FloorAreaPerPerson"));
+  r.set_f32("DesignInternalTemperature", ProfileF32(p, "DesignIndoorTemperature"));
+  r.set_u8("Heated", p.u8("HeatingSetpoint.Method") != 3 ? 1 : 0);
+  r.set_u8("Cooled", p.u8("CoolingSetpoint.Method") != 3 ? 1 : 0);
+  r.set_u8("Humidified", p.u8("MinHumidity.Method") != 3 ? 1 : 0);
+  r.set_u8("Dehumidified", p.u8("MaxHumidity.Method") != 3 ? 1 : 0);
+  CopyVentilationType(r, p);
+  CopyLighting(r, p);
+  for (const QuantityMap& q : kQuantities) {
+    const bool lighting = q.sub_zone == "Lighting";
+    CopyQuantity(r, p, q, lighting ? ProfileF32(p, "RequiredIlluminance") / 100.0 : 1.0);
+  }
+  r.set_u8("NaturalVentilation.NaturalVentilationShares", 0);
+  r.set_f32("AirChangeOutsideUse", ProfileF32(p, "NaturalVentilation.RateWithoutPersons"));
+  r.set_f32("FreshAirFullUse", ProfileF32(p, "NaturalVentilation.RateFullOccupancy"));
+  CopyForcedVentilation(r, p);
+  if (r.u8("VentilationType") == 0) r.set_f32("FreshAirUnit", 0.0f);
+  CopyHotWater(r, p);
+  if (reset_lighting) ResetLightingDefaults(r);
+  r.set_text("VersionTag", rec::sub_zone::kVersionTag);
+  RecalculateSubZone(r, false);
+}
+
+void RecalculateSubZone(SubZoneRecord& r, bool volume_input) {
+  const float volume = r.f32("Volume");
+  if (volume_input)
+    r.set_f32("AirVolumePercent", volume > 0 ? r.f32("AirVolume") * 100.0f / volume : 0.0f);
+  else
+    r.set_f32("AirVolume", volume * r.f32("AirVolumePercent") / 100.0f);
+  import_previous::DerivePersons(r);
+  const bool standard = r.u8("ProfileKind") == 0;
+  const int number = r.u8("SubZoneKind") == 0 ? r.u8("StandardProfileResidential") : rec::standard_profile_non_residential(r);
+  std::filesystem::path file = standard ? main_hourly::StandardProfileFileName(static_cast<std::uint8_t>(number))
+                                        : std::filesystem::path();
+  std::error_code ec;
+  if (!file.empty() && !std::filesystem::is_regular_file(file, ec)) file.clear();
+  const std::uint8_t unit = r.u8("HotWaterUnitKind");
+  if (unit == 0) r.set_f32("HotWaterUnits", r.f32("MaxPersons"));
+  if (unit == 1) r.set_f32("HotWaterUnits", r.f32("InternalFloorSpace"));
+  // An own profile gives the daily use per unit for persons too: units x use x reduction x days / 7,
+  // as for the other units (a contractual profile takes its persons' use from its file).
+  const bool own_per_person = !standard && unit == 0;
+  if (own_per_person) r.set_u8("HotWaterUnitKind", 2);
+  import_previous::ComputeMonthlySeries(r, file);
+  if (own_per_person) r.set_u8("HotWaterUnitKind", 0);
+  if (r.u8("LightingPowerMethod") == 0)
+    import_previous::LightingPowerFromRoomIndex(r);
+  else
+    import_previous::LightingPowerFromInstalledPower(r);
+  if (r.u8("VentilationType") != 0 && r.u8("VentilationFlowMethod") != 3) {
+    r.set_f32("NominalSupplyFlow", std::max(r.f32("NominalSupplyFlow"), import_previous::PeakSupplyAirFlow(r)));
+    r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::PeakExhaustAirFlow(r)));
+  }
+  rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
+}
+
+SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {
+  SubZoneRecord r = import_previous::DefaultSubZoneRecord();
+  r.set_i16("IncludeInCalculation", 1);
+  r.set_f32("DaylightFactor", 1.5f);
+  r.set_u8("Cooled", 0);
+  r.set_u8("CoolingSetpoint.Mode", rec::sub_zone::kNotGiven);
+  r.set_u8("MinHumidity.Mode", rec::sub_zone::kNotGiven);
+  r.set_u8("MaxHumidity.Mode", rec::sub_zone::kNotGiven);
+  r.set_i16("UnderpressureInfiltration", 1);
+  rec::set_forced_operation_share(r, 100.0f);
+  r.set_u8("SubZoneKind", rec::sub_zone::kResidential);
+  r.set_u8("ProfileKind", rec::sub_zone::kStandardProfile);
+  (void)ApplyStandardProfileToSubZone(host, r, 0);
+  r.set_u8("StandardProfileNonResidential", 3);
+  ResetLightingDefaults(r);
+  RecalculateSubZone(r, volume_input);
+  return r;
+}
+
+void ClearProfileValues(SubZoneRecord& r, bool volume_input) {
+  SubZoneRecord blank = import_previous::DefaultSubZoneRecord();
+  const char* kept[] = {"Name", "Comment", "IncludeInCalculation", "SubZoneKind", "StandardProfileResidential",
+                        "StandardProfileNonResidential", "Volume", "AirVolumePercent", "AirVolume",
+                        "ReferenceFloorSpace", "InternalFloorSpace", "DwellingUnits", "HasDaylight", "DaylightFactor",
+                        "NominalSupplyFlow", "NominalExhaustFlow", "ForcedOperationComplement"};
+  for (const char* name : kept) {
+    const auto& f = FieldOf<rec::SubZoneRecordLayout>(name);
+    std::memcpy(blank.mutable_bytes().data() + f.offset, r.bytes().data() + f.offset, f.bytes());
+  }
+  blank.set_u8("ProfileKind", rec::sub_zone::kOwnProfile);
+  blank.set_text("OwnProfileName", "");
+  ResetLightingDefaults(blank);
+  RecalculateSubZone(blank, volume_input);
+  r = blank;
+}
+
+namespace {
+
+// The five heating courses of the record: working day, Saturday, Sunday, the two atypical periods.
+template <class F>
+void ForEachHeatingHour(SubZoneRecord& r, F&& visit) {
+  for (std::size_t i = 0; i < 72; ++i) visit("HeatingSetpoint.DayProfiles", i);
+  for (std::size_t i = 0; i < 24; ++i) visit("HeatingSetpoint.Atypical1Profile", i);
+  for (std::size_t i = 0; i < 24; ++i) visit("HeatingSetpoint.Atypical2Profile", i);
+}
+
+}  // namespace
+
+float HighestHeatingSetpoint(const SubZoneRecord& record) {
+  SubZoneRecord r = record;
+  float highest = -1000.0f;
+  ForEachHeatingHour(r, [&](const char* field, std::size_t i) {
+    const float v = SubZoneF32(r, field, i);
+    if (v > highest) highest = v;
+  });
+  return highest;
+}
+
+void ReplaceHeatingSetpoints(SubZoneRecord& r, float highest, float temperature) {
+  ForEachHeatingHour(r, [&](const char* field, std::size_t i) {
+    if (std::fabs(SubZoneF32(r, field, i) - highest) < 0.01f) SetF32(r, field, temperature, i);
+  });
+}
+
+bool IsUsableOwnProfile(const UsageProfileRecord& p) {
+  const auto positive = [&p](const char* name) { return ProfileF32(p, name) > 0; };
+  const bool natural = p.u8("VentilationType") == 0;
+  const bool content =
+      positive("DesignIndoorTemperature") || positive("Occupancy.Monthly") || positive("HeatingSetpoint.Monthly") ||
+      (natural ? positive("NaturalVentilation.Monthly")
+               : positive("ForcedVentilation.MonthlySupply") || positive("ForcedVentilation.MonthlyExhaust")) ||
+      positive("PersonGains.Monthly") || positive("ApplianceGains.Monthly") || positive("MoistureProduction.Monthly") ||
+      positive("HotWater.Monthly") || positive("Lighting.MonthlyDay") || positive("Lighting.MonthlyNight");
+  const bool without_persons = (p.u8("ForcedVentilation.FlowMethod") != 0 || p.u8("VentilationType") != 1) &&
+                               p.u8("PersonGains.GainMethod") != 0 && p.u8("MoistureProduction.ProductionMethod") != 0 &&
+                               p.u8("HotWater.AnnualMethod") != 0;
+  return content && (positive("FloorAreaPerPerson") || without_persons);
+}
+
+std::string OwnProfileListText(const UsageProfileRecord& p, int record) {
+  const std::string name(platform::text::trim_blanks(p.text("Name")));
+  return !name.empty() ? name : common::str(18020) + " " + std::to_string(record);
+}
+
+std::vector<OwnProfileItem> ReadOwnProfileItems(const std::filesystem::path& task_base) {
+  std::vector<OwnProfileItem> items;
+  const auto records = rec::read_records<rec::UsageProfileRecordLayout>(rec::task_file_path(task_base, "DT9"));
+  if (!records) return items;
+  for (std::size_t i = 0; i < records->size(); ++i) {
+    const UsageProfileRecord& p = (*records)[i];
+    if (IsUsableOwnProfile(p)) items.push_back({OwnProfileListText(p, static_cast<int>(i + 1)), static_cast<int>(i + 1)});
+  }
+  return items;
+}
+
+int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_view name) {
+  const std::string_view wanted = platform::text::trim_blanks(name);
+  int found = -1;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (platform::text::trim_blanks(items[i].text) == wanted) found = static_cast<int>(i);
+  return found;
+}
+
+std::optional<UsageProfileRecord> ReadOwnProfile(const std::filesystem::path& task_base, int record) {
+  const auto records = rec::read_records<rec::UsageProfileRecordLayout>(rec::task_file_path(task_base, "DT9"));
+  if (!records || record < 1 || record > static_cast<int>(records->size())) return std::nullopt;
+  return (*records)[static_cast<std::size_t>(record - 1)];
+}
+
+}  // namespace pages::subzones

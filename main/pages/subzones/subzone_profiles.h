@@ -1,0 +1,77 @@
+// subzone_profiles.h: what a usage profile puts into a sub-zone record, without the page: a contractual
+// (standard) profile by its number, or one of the task's own profiles (base + "DT9"), and the values
+// the sub-zone page derives from the record's inputs and schedules (persons, air volume, monthly
+// averages, hot water, lighting power, nominal flows raised to the schedule's peaks). The page shows
+// the record after each of them; the closing of the usage-profile page runs the same functions over
+// every sub-zone that uses a changed own profile, so the two cannot drift apart.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records/sub_zone_record.h"
+#include "common/records/usage_profile_record.h"
+#include "platform/host/host.h"
+
+namespace pages::subzones {
+
+inline constexpr int kResidentialProfileCount = 3;  // contractual profiles 0..2 are residential
+
+// True for the contractual profiles with natural ventilation (the rest are forced and combined).
+[[nodiscard]] bool StandardProfileNaturalVentilation(int number);
+
+// Puts contractual profile `number` (0..45) into the record: its constants, its schedules from the
+// profile file of the program folder and the derived values. The sub-zone's kind, name, geometry,
+// dwelling units and daylight stay. A missing profile file is told to the user (the record then
+// takes the constants alone); false for a number outside 0..45 (record untouched).
+bool ApplyStandardProfileToSubZone(vbf::Host& host, common::records::SubZoneRecord& record, int number);
+
+// Puts own profile `profile` into the record: set points, ventilation, lighting, hot water, the twelve
+// schedules with their calendars and monthly values, and the derived values. With `reset_lighting`
+// the lighting and hot-water inputs the profile does not give go back to their defaults.
+void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
+                              const common::records::UsageProfileRecord& profile, bool reset_lighting);
+
+// The values derived from the record's inputs: persons (or the floor area per person), air volume,
+// monthly averages of every schedule, hot water, specific lighting power and the nominal flows raised
+// to the schedule's peaks. `volume_input`: the air volume is entered and its share derived.
+void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input);
+
+// The blank sub-zone: the defaults of a new sub-zone with contractual profile 0 (family house) applied.
+[[nodiscard]] common::records::SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input);
+
+// No own profile chosen: what a profile decides goes back to the values of a new sub-zone; the
+// sub-zone's own inputs (name, kind, geometry, persons, dwelling units, daylight, flows) stay.
+void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input);
+
+// The highest heating set point of the five day courses (-1000 when the courses hold nothing higher).
+[[nodiscard]] float HighestHeatingSetpoint(const common::records::SubZoneRecord& record);
+// Every heating set point of the five day courses within 0.01 of `highest` becomes `temperature`;
+// the lower set points of other periods stay.
+void ReplaceHeatingSetpoints(common::records::SubZoneRecord& record, float highest, float temperature);
+
+// An own profile the sub-zone page offers: not a blank record (a name or some schedule given).
+[[nodiscard]] bool IsUsableOwnProfile(const common::records::UsageProfileRecord& profile);
+
+// The list text of an own profile: its trimmed name, or "Profil č. n" for a profile without one.
+[[nodiscard]] std::string OwnProfileListText(const common::records::UsageProfileRecord& profile, int record);
+
+// The own profiles of the task as the page lists them, with the record each item comes from.
+struct OwnProfileItem {
+  std::string text;
+  int record = 0;  // 1-based record of base + "DT9"
+};
+[[nodiscard]] std::vector<OwnProfileItem> ReadOwnProfileItems(const std::filesystem::path& task_base);
+
+// FindOwnProfileIndex: the 0-based position of the last item whose trimmed text equals the trimmed
+// name exactly (case-sensitive), -1 when none does.
+[[nodiscard]] int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_view name);
+
+// Record n of base + "DT9"; nullopt when the file is missing, empty, of a wrong length or shorter.
+[[nodiscard]] std::optional<common::records::UsageProfileRecord> ReadOwnProfile(const std::filesystem::path& task_base,
+                                                                               int record);
+
+}  // namespace pages::subzones

@@ -1,0 +1,59 @@
+#include "main/pages/subzones/zone_from_subzones.h"
+
+#include <filesystem>
+
+#include "common/records/record_file.h"
+#include "common/records/zone_record.h"
+#include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/subzone_schedules.h"
+#include "main/hourly/zone_columns_rebuild.h"
+#include "main/hourly/zone_hourly_values.h"
+#include "main/import/zone_summary.h"
+
+namespace pages::subzones {
+
+namespace rec = common::records;
+
+ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task, int zone,
+                                        const RequirementUpdate& update_requirements) {
+  std::error_code ec;
+  const std::filesystem::path zone_file = task.task_file("DT2");
+  if (!std::filesystem::is_regular_file(zone_file, ec)) return ZoneRebuild::kNoSubZones;
+  auto zones = rec::read_records<rec::ZoneRecordLayout>(zone_file);
+  if (!zones || zone < 1 || zone > static_cast<int>(zones->size())) {
+    task.report_input_file_error();
+    return ZoneRebuild::kFailed;
+  }
+  if (!std::filesystem::is_regular_file(task.sub_zone_file(zone), ec)) return ZoneRebuild::kNoSubZones;
+  const auto sub_zones = main_hourly::ReadSubZoneRecords(task.host, task.sub_zone_file(zone));
+  if (!sub_zones) {
+    task.report_input_file_error();
+    return ZoneRebuild::kFailed;
+  }
+  rec::ZoneRecord record = (*zones)[static_cast<std::size_t>(zone - 1)];
+  if (!import_previous::ComputeZoneSummary(record, *sub_zones)) return ZoneRebuild::kNoSubZones;
+  if (update_requirements) update_requirements(zone, record.f32("Tim"));
+  if (!std::filesystem::is_regular_file(task.hourly_file(zone), ec) &&
+      main_hourly::SetHourlyZoneHeader(task.hourly_file(zone))) {
+    task.report_hourly_file_error();
+    return ZoneRebuild::kFailed;
+  }
+  // The schedule columns first: the zone record's summaries come from them, and the writers after
+  // them read the completed record.
+  if (!main_hourly::WriteSubZoneScheduleColumns(task, zone).written) return ZoneRebuild::kFailed;
+  platform::csv::CsvTable table;
+  if (!main_hourly::LoadHourlyTable(table, task.hourly_file(zone))) {
+    task.report_hourly_file_error();
+    return ZoneRebuild::kFailed;
+  }
+  main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
+  main_hourly::RebuildZoneRecordColumns(task, record, zone);
+  (*zones)[static_cast<std::size_t>(zone - 1)] = record;
+  if (!rec::write_records<rec::ZoneRecordLayout>(zone_file, *zones)) {
+    task.report_input_file_error();
+    return ZoneRebuild::kFailed;
+  }
+  return ZoneRebuild::kRebuilt;
+}
+
+}  // namespace pages::subzones

@@ -1,0 +1,167 @@
+// A zone rebuilt from its sub-zones and own profiles carried into sub-zones: the zone record's totals,
+// the requirement update with the dominant temperature, the hourly file column for column the same as
+// the shared writers' regeneration, and the propagation's choice of sub-zones and its refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/records/record_file.h"
+#include "common/records/usage_profile_record.h"
+#include "main/hourly/zone_columns_rebuild.h"
+#include "main/hourly/zone_hourly_test_support.h"
+#include "main/pages/profiles/frm_filebox32.h"
+#include "main/pages/subzones/own_profile_propagation.h"
+#include "main/pages/subzones/subzone_page_fixture.h"
+#include "main/pages/subzones/zone_from_subzones.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::subzones {
+namespace {
+
+namespace rec = common::records;
+using main_hourly::test::HourlyTaskTest;
+using rec::SubZoneRecord;
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ZoneFromSubZonesTest : public HourlyTaskTest {
+ protected:
+  void Write() {
+    builder.add<rec::ZoneRecordLayout>().set_text("Nazev", "Dům");
+    main_hourly::test::AddTwoSubZones(builder, 1);
+    builder.write();
+  }
+  std::vector<SubZoneRecord> SubZones() { return *rec::read_records<rec::SubZoneRecordLayout>(task().sub_zone_file(1)); }
+  void StoreSubZones(const std::vector<SubZoneRecord>& records) {
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(task().sub_zone_file(1), std::span<const SubZoneRecord>(records)));
+  }
+};
+
+TEST_F(ZoneFromSubZonesTest, TheZoneRecordTakesTheTotalsAndTheHourlyFileEqualsTheSharedRegeneration) {
+  Write();
+  auto subs = SubZones();
+  subs[0].set_f32("DesignInternalTemperature", 20.0f);
+  subs[1].set_f32("DesignInternalTemperature", 18.0f);  // the larger volume decides
+  StoreSubZones(subs);
+  std::vector<std::pair<int, float>> updates;
+  ASSERT_EQ(RecalculateZoneFromSubZones(task(), 1, [&](int zone, float theta) { updates.emplace_back(zone, theta); }),
+            ZoneRebuild::kRebuilt);
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0], std::make_pair(1, 18.0f));
+  const auto zone = rec::read_records<rec::ZoneRecordLayout>(task().task_file("DT2"))->at(0);
+  EXPECT_FLOAT_EQ(zone.f32("V"), 400.0f);
+  EXPECT_FLOAT_EQ(zone.f32("CistaPodlPlocha"), 200.0f);
+  EXPECT_FLOAT_EQ(zone.f32("Tim"), 18.0f);
+  EXPECT_EQ(std::string(zone.text("Nazev")), "Dům");
+  const std::string rebuilt = Contents(hourly());
+  // The writers the task window regenerates with, over the same zone record.
+  std::filesystem::remove(hourly());
+  createHeader();
+  main_hourly::RebuildZoneColumns(task(), zone, 1);
+  EXPECT_EQ(rebuilt, Contents(hourly()));
+  EXPECT_EQ(at(table(), 1, 1), "23");
+}
+
+TEST_F(ZoneFromSubZonesTest, WithoutIncludedSubZonesNothingIsWritten) {
+  builder.add<rec::ZoneRecordLayout>().set_text("Nazev", "Dům");
+  builder.write();
+  const std::string before = Contents(task().task_file("DT2"));
+  EXPECT_EQ(RecalculateZoneFromSubZones(task(), 1, {}), ZoneRebuild::kNoSubZones);  // no sub-zone file
+  auto excluded = main_hourly::test::OwnProfileSubZone(100, 50);
+  excluded.set_i16("IncludeInCalculation", 0);
+  StoreSubZones({excluded});
+  EXPECT_EQ(RecalculateZoneFromSubZones(task(), 1, {}), ZoneRebuild::kNoSubZones);
+  EXPECT_EQ(before, Contents(task().task_file("DT2")));
+  EXPECT_FALSE(std::filesystem::exists(hourly()));
+}
+
+class PropagationTest : public testsupport::HeadlessTest, public SubZoneTaskFixture {
+ protected:
+  std::vector<SubZoneRecord> Stored() { return *rec::read_records<rec::SubZoneRecordLayout>(subZoneFile()); }
+  void Store(const std::vector<SubZoneRecord>& records) {
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(records)));
+  }
+  static SubZoneRecord UsingOwn(int kind, const char* name) {
+    SubZoneRecord r = Dwelling();
+    r.set_u8("SubZoneKind", static_cast<std::uint8_t>(kind));
+    r.set_u8("ProfileKind", 1);
+    r.set_text("OwnProfileName", name);
+    return r;
+  }
+};
+
+TEST_F(PropagationTest, OnlyNonResidentialSubZonesNamingAProfileAreRewritten) {
+  Store({UsingOwn(1, "  kancelář "), UsingOwn(0, "Kancelář"), UsingOwn(1, "Sklad"), Dwelling()});
+  const auto before = Stored();
+  const auto outcome = PropagateOwnProfiles(host, base(), {OfficeProfile()}, false);
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->rewritten_zones, std::vector<int>{1});
+  const auto after = Stored();
+  EXPECT_FLOAT_EQ(after[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
+  EXPECT_FLOAT_EQ(after[0].f32("Lighting.DayProfiles", 7), 400.0f);
+  EXPECT_FLOAT_EQ(after[0].f32("MaxPersons"), 12.0f);
+  EXPECT_EQ(std::string(platform::text::trim_blanks(after[0].text("OwnProfileName"))), "kancelář");  // its own name kept
+  for (std::size_t i = 1; i < after.size(); ++i)
+    EXPECT_TRUE(std::equal(before[i].bytes().begin(), before[i].bytes().end(), after[i].bytes().begin())) << i;
+}
+
+TEST_F(PropagationTest, AnUnusableProfileOrAnOverflowRefusesAndWritesNothing) {
+  auto overflow = UsingOwn(1, "Kancelář");
+  overflow.set_f32("Volume", 3e38f);
+  overflow.set_f32("AirVolumePercent", 200.0f);
+  struct Case {
+    std::vector<SubZoneRecord> records;
+    rec::UsageProfileRecord profile;
+    const char* message;
+  };
+  auto unusable = OfficeProfile();
+  unusable.set_f32("FloorAreaPerPerson", 0.0f);  // the gains follow from persons
+  const Case cases[] = {{{UsingOwn(1, "Kancelář")}, unusable, "nepřípustné parametry"},
+                        {{UsingOwn(1, "Jiná"), overflow}, OfficeProfile(), "přesahují"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Store(c.records);
+    const auto before = Stored();
+    host.expectMsgBox(vbf::Contains(c.message), vbf::MsgResult::OK);
+    EXPECT_FALSE(PropagateOwnProfiles(host, base(), {c.profile}, false));
+    const auto after = Stored();
+    for (std::size_t i = 0; i < after.size(); ++i)
+      EXPECT_TRUE(std::equal(before[i].bytes().begin(), before[i].bytes().end(), after[i].bytes().begin()));
+  }
+}
+
+TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZonesButTheOpeningOne) {
+  Store({UsingOwn(1, "Kancelář")});
+  struct Case {
+    bool all;
+    int opening;
+    std::vector<int> rebuilt;
+  };
+  const Case cases[] = {{true, 0, {1}}, {false, 1, {}}, {false, 2, {1}}, {false, 0, {}}};
+  for (const Case& c : cases) {
+    std::vector<int> rebuilt;
+    UsageProfileContext context;
+    context.taskBase = base();
+    context.updateAllZones = c.all;
+    context.openingZone = c.opening;
+    context.rebuildZone = [&rebuilt](int zone) {
+      rebuilt.push_back(zone);
+      return true;
+    };
+    frmFilebox32 page(rt, pageServices, context);
+    page.load();
+    ASSERT_TRUE(page.unload());  // no working copy: the profiles count as changed
+    EXPECT_EQ(rebuilt, c.rebuilt);
+  }
+  EXPECT_FLOAT_EQ(Stored()[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
+}
+
+}  // namespace
+}  // namespace pages::subzones

@@ -1,0 +1,713 @@
+// unheated_space_page_handlers.cpp: the unheated-space page's field handlers: the method switch, the
+// type and requirement-code choices, area modes and net areas, the window lists of the opaque
+// constructions, row looks, the tree, the overview list and the row number the bridge tools use.
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/limits_marker.h"
+#include "main/pages/framework/zone_envelope_page.h"
+#include "main/pages/openings/frm_select_win_id_fb6.h"
+#include "main/pages/openings/unheated_opening_choice.h"
+#include "main/shell/window_placement.h"
+#include "main/pages/unheated/frm_filebox6.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+namespace us = unheated;
+using us::ItemGroup;
+
+const vbf::Color kWindow{0x80000005u};
+const vbf::Color kButtonFace{0x8000000Fu};
+const vbf::Color kWarning{0x8080FFu};
+const vbf::Color kGrey{0xAAAAAAu};
+const vbf::Color kCalculated{0xECE5DBu};  // RGB(219, 229, 236)
+constexpr int kHeaderFields[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+bool IsBridge(const ItemGroup& g) { return g.tabStrip.empty(); }
+bool IsOpaque(const ItemGroup& g) { return g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior; }
+
+// The group of a control index (0..9, 10..19, 30..39, 200..209, 210..219, 220..229).
+const ItemGroup* GroupOfIndex(int index) {
+  for (const ItemGroup& g : us::ItemGroups())
+    if (index >= g.base && index < g.base + us::kItems) return &g;
+  return nullptr;
+}
+
+}  // namespace
+
+void frmFilebox6::wireFields() {
+  cmbTypVyp.Click += [this] { ApplyCalculationMethod(); };
+  cmbTyp.Click += [this] { ApproxTypeCodeChosen(); };
+  cmbString.Click += [this] { ApproxTypeChosen(); };
+  chkZahrnout.Click += [this] {
+    for (const ItemGroup& g : us::ItemGroups())
+      for (int k = 0; k < us::kItems; ++k) SetRowAppearance(g.base + k);
+    UpdateOverviewLine();
+  };
+  for (vbf::ComboBox* c : {&cmbTypVyp, &cmbString, &cmbTyp}) ChoiceFieldKeys(*this, *c);
+  ChoiceFieldKeys(*this, chkConstTemp);
+  chkConstTemp.Click += [this] {  // txtNumber(5) holds a factor b or a constant temperature
+    txtNumber[5].setText("");
+    Label3[8].setCaption(text(chkConstTemp.value() == 1 ? 16081 : 3027));
+    UpdateOverviewLine();
+  };
+  Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { TypePagesMenu(-1, m.key); };
+  cmdGaraze.Click += [this] {
+    StoreCurrentForm();
+    if (context_.openPage) context_.openPage("frmFilebox13", "");
+  };
+  TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
+  TextFieldKeys(*this, txtKomentar, TextKeyVariant::Refusing, false);
+  txtString.Change += [this] { UpdateOverviewLine(); };
+  txtNumber.wire([this](vbf::TextBox& b) {
+    NumericFieldKeys(*this, b);
+    b.Change += [this] { UpdateOverviewLine(); };
+  });
+  for (int k : {0, 3, 5, 6, 9, 10}) wireRequirementTool(txtNumber[k]);
+  for (int k : kHeaderFields) {  // formatted on leaving, before the limits are looked at
+    txtNumber[k].LostFocus += [this, k] {
+      const auto leaving = us::HeaderFieldLeaving(k, chkConstTemp.value() == 1);
+      float v = value(txtNumber[k]);
+      if (leaving.negativeToZero && !(v >= 0)) v = 0;
+      txtNumber[k].setText(number(v, leaving.pattern));
+    };
+  }
+  for (int k : cmdNumber.indexes()) wireHeaderLimits(k);
+  cmdInfoName.Click += [this] {
+    (void)host().msgBox(text(9738) + "\r\n\r\n" + text(9739) + "\r\n" + text(9740) + "\r\n\r\n" + text(9741),
+                        vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(9737));
+  };
+  for (int k = 0; k <= 20; ++k) ChoiceFieldKeys(*this, combo("cmbMenenaKce", k));
+  for (int k = 11; k <= 20; ++k)  // the interior constructions' narrow change lists show their choice in full
+    combo("cmbMenenaKce", k).Click += [this, k] { combo("cmbMenenaKce", k).setToolTipText(combo("cmbMenenaKce", k).text()); };
+  for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
+  for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
+  vbf::TabControl* strips[] = {&SSTab4, &SSTab5, &SSTab6, &SSTab7};
+  const int bases[] = {30, 0, 210, 200};
+  for (int s = 0; s < 4; ++s) {
+    vbf::TabControl* t = strips[s];
+    t->Click += [this, t](int) {
+      if (trvSeznam.nodeCount() > 0) trvSeznam.setSelectedItem(&trvSeznam.node(t->tab() + 1));
+    };
+    // Over an included item's tab the tab's tool tip names the item's type.
+    t->MouseMove += [this, t, base = bases[s]](int, int, vbf::Twips x, vbf::Twips y) {
+      const int i = us::TabUnderPointer(x, y, t->tabHeight, t->tabMaxWidth, t->width(), t->tabsPerRow, t->tabs());
+      const bool named = i >= 0 && check("chkVrstva", base + i).value() == 1;
+      t->setToolTipText(named ? Trimmed(chosenOrKept(combo("txtJmeno", base + i))) : "");
+    };
+  }
+  trvSeznam.NodeClick += [this](vbf::Node& node) {
+    const int k = node.index - 1;
+    if (k < 0 || k >= us::kItems) return;
+    if (SSTab2.tab() == 1 && SSTab1.tab() < 2) (SSTab1.tab() == 0 ? SSTab4 : SSTab5).setTab(k);
+    if (SSTab2.tab() == 2 && SSTab3.tab() < 2) (SSTab3.tab() == 0 ? SSTab6 : SSTab7).setTab(k);
+  };
+}
+
+void frmFilebox6::wireItemGroup(const ItemGroup& g) {
+  const bool exterior = g.base >= 200;
+  for (int k = 0; k < us::kItems; ++k) {
+    const int index = g.base + k;
+    check("chkVrstva", index).Click += [this, index, &g, exterior] {
+      SetRowAppearance(index);
+      if (!IsOpaque(g) && !IsBridge(g))
+        for (int i = 0; i < us::kItems; ++i) FillWindowList(exterior, i), UpdateNetArea(exterior, i);
+      RebuildSpaceTree();
+      UpdateOverviewLine();
+    };
+    ChoiceFieldKeys(*this, check("chkVrstva", index));
+    for (const us::RecordCell& c : g.cells) {
+      const int i = c.control.index(g.base, k);
+      auto* b = dynamic_cast<vbf::TextBox*>(findControl(c.control.name, i));
+      if (b == nullptr) continue;
+      if (c.cell == us::Cell::Number || c.cell == us::Cell::PositiveNumber) NumericFieldKeys(*this, *b);
+      else TextFieldKeys(*this, *b, TextKeyVariant::Refusing, false);
+      if (c.cell == us::Cell::PositiveNumber || (c.control.name == "txtA" && !IsBridge(g))) wireRequirementTool(*b);
+      const bool bridgeRow = IsBridge(g);
+      if (const auto rule = us::LeavingRule(c.control.name, bridgeRow)) {  // formatted before the limits
+        b->LostFocus += [this, b, rule = *rule] {
+          b->setText(number(us::ApplyLeavingRule(rule, value(*b)), rule.pattern));
+        };
+      }
+      if (const auto* m = us::MarkerOf(c.control.name, bridgeRow)) wireItemLimits(*b, *m);
+      if (c.control.perGroup) continue;
+      // The row tools act on the focused row: CurrentRowNumber is the field's index + 1 while it has the
+      // focus, 0 after it; only the fields of the row set it (never a combo box of another row's group).
+      b->GotFocus += [this, i, bridgeRow, name = c.control.name] {
+        services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
+        if (bridgeRow) {
+          for (int item : {2, 8}) skeleton().mnuPomuckyItem[item].setEnabled(true);
+          pnlTip.setCaption(text(1144));
+        } else if (name == "txtUred") {
+          skeleton().mnuPomuckyItem[3].setEnabled(true);
+          pnlTip.setCaption(text(834));
+        }
+      };
+      b->LostFocus += [this] {
+        services().globals.CurrentRowNumber = 0;
+        for (int item : {2, 3, 8}) skeleton().mnuPomuckyItem[item].setEnabled(false);
+        pnlTip.setCaption("");
+      };
+    }
+    if (IsBridge(g)) continue;
+    vbf::ComboBox& type = combo("txtJmeno", index);
+    ChoiceFieldKeys(*this, type);
+    item<vbf::Toolbar>("Toolbar2", index).ButtonMenuClick += [this, index](vbf::ButtonMenu& m) { TypePagesMenu(index, m.key); };
+    type.Click += [this, index] { RowTypeChosen(index); };
+    if (!exterior) {
+      vbf::ComboBox& codes = combo(IsOpaque(g) ? "cmbTypNK" : "cmbTypPK", k);
+      ChoiceFieldKeys(*this, codes);
+      codes.Click += [this, index] { RowCodeChosen(index); };
+    } else {
+      ChoiceFieldKeys(*this, combo("cmbOrient", index));
+      combo("cmbOrient", index).Click += [this, index] { OrientationChosen(index); };
+    }
+    if (IsOpaque(g)) {
+      const std::string side = exterior ? "_e" : "_i";
+      vbf::ComboBox& mode = combo("cmbTypZadaniPlochy" + side, k);
+      ChoiceFieldKeys(*this, mode);
+      mode.Click += [this, exterior, k] { ApplyAreaMode(exterior, k); };
+      item<vbf::CommandButton>("cmdEdit" + side, k).Click += [this, exterior, k] { EditWindowList(exterior, k); };
+      for (const char* dim : {"txtSirka", "txtVyska"})
+        box(dim + side, k).Change += [this, k, side] {
+          const float gross = value(box("txtSirka" + side, k)) * value(box("txtVyska" + side, k));
+          box("txtHrPlocha" + side, k).setText(number(gross, "0.00"));
+        };
+      box("txtHrPlocha" + side, k).Change += [this, exterior, k] { UpdateNetArea(exterior, k); };
+      box("txtHrPlocha" + side, k).setLocked(true);
+    } else {
+      const std::string count = exterior ? "txtPocet_e" : "txtPocet_i";
+      const int total = exterior ? 10 + k : k;
+      const auto refresh = [this, index, count, total, k, exterior] {
+        box("txtArea", total).setText(number(value(box("txtA", index)) * value(box(count, k)), "0.00"));
+        for (int i = 0; i < us::kItems; ++i) FillWindowList(exterior, i), UpdateNetArea(exterior, i);
+        UpdateOverviewLine();
+      };
+      box("txtA", index).Change += refresh;
+      box(count, k).Change += refresh;
+      box("txtArea", total).setLocked(true);
+    }
+    if (g.group == us::Group::OpaqueExterior) {
+      check("chkpvUred", k).Click += [this, k] {
+        if (check("chkVrstva", 200 + k).value() == 1)  // a reduction from the calculator is tinted
+          box("txtUred", 200 + k).setBackColor(check("chkpvUred", k).value() == 1 ? kCalculated : kWindow);
+        if (groundReductionOpen_) return;
+        if (check("chkpvUred", k).value() == 1) {
+          OpenGroundReductionCalculator(k);
+          if (!groundReductionTaken_) check("chkpvUred", k).setValue(0);
+          return;
+        }
+        ClearGroundReduction(k);
+      };
+    }
+  }
+}
+
+// A header field outside its usual limits is marked when left; its marker explains the limits.
+void frmFilebox6::wireHeaderLimits(int k) {
+  const MarkedField field{txtNumber[k], cmdNumber[k], 1068, 936};
+  const auto limits = [this, k]() -> std::optional<FieldLimits> {
+    const auto l = us::HeaderFieldLimits(k, chkConstTemp.value() == 1);
+    if (!l) return std::nullopt;
+    return FieldLimits{l->lower, l->upper, text(l->textId)};
+  };
+  txtNumber[k].Change += [field] { HideLimitsMarker(field); };
+  txtNumber[k].LostFocus += [this, field, limits] {
+    if (const auto l = limits(); l && services().shell.options.CheckLimits)
+      (void)MarkWhenOutsideLimits(host(), field, value(field.box), *l);
+  };
+  cmdNumber[k].Click += [this, field, limits] {
+    if (const auto l = limits()) ExplainLimits(host(), field, *l, services().decimalSeparator());
+    else HideLimitsMarker(field);
+  };
+}
+
+// An item field outside its usual limits is marked when left (the field 132 twips narrower).
+void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
+  auto& marker = item<vbf::CommandButton>(m.marker, b.index());
+  marker.setCaption("!");
+  marker.setVisible(false);
+  const MarkedField field{b, marker, b.width(), b.width() - 132};
+  itemMarkers_.push_back(field);
+  const FieldLimits limits{m.lower, m.upper, text(m.textId)};
+  b.Change += [field] { HideLimitsMarker(field); };
+  b.LostFocus += [this, field, limits] {
+    if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
+  };
+  marker.Click += [this, field, limits] { ExplainLimits(host(), field, limits, services().decimalSeparator()); };
+}
+
+// Fields with an auxiliary calculation offer it (tools item 3) while they have the focus.
+void frmFilebox6::wireRequirementTool(vbf::TextBox& b) {
+  b.GotFocus += [this] {
+    skeleton().mnuPomuckyItem[3].setEnabled(true);
+    pnlTip.setCaption(text(834));
+  };
+  b.LostFocus += [this] {
+    skeleton().mnuPomuckyItem[3].setEnabled(false);
+    pnlTip.setCaption("");
+  };
+}
+
+void frmFilebox6::ApplyCalculationMethod() {
+  for (int k = 0; k <= 10; ++k) txtNumber[k].setWidth(1068);
+  for (int k : cmdNumber.indexes()) cmdNumber[k].setVisible(false);
+  const bool detailed = cmbTypVyp.listIndex() == 1;
+  Label3[0].setCaption(text(detailed ? 1320 : 8165));
+  SSTab2.setTabEnabled(1, detailed);
+  SSTab2.setTabEnabled(2, detailed);
+  txtString.setVisible(detailed);
+  cmdInfoName.setVisible(detailed);
+  cmbString.setVisible(!detailed);
+  pnlHeatBalance.setVisible(detailed);
+  pnlSeparating.setVisible(!detailed);
+  RebuildSpaceTree();
+  UpdateOverviewLine();
+}
+
+float frmFilebox6::zoneTemperature() const {
+  const std::string t = ZoneInteriorTemperatureText(context_.zonePage, context_.taskBase, zone_, services().decimalSeparator());
+  return common::TextToNumber(t, services().decimalSeparator());
+}
+
+void frmFilebox6::ApproxTypeCodeChosen() {
+  cmbTyp_KOD.setListIndex(cmbTyp.listIndex());
+  const auto values = us::RequirementsOfCode(cmbTyp_KOD.text(), zoneTemperature());
+  txtNumber[6].setText(values ? number(values->un20, "#####0.00#") : "");
+  txtNumber[9].setText(values ? number(values->urq, "#####0.00#") : "");
+  txtNumber[10].setText(values ? number(values->urec, "#####0.00#") : "");
+}
+
+void frmFilebox6::RowCodeChosen(int index) {
+  const bool opaque = index < 10;
+  const int k = opaque ? index : index - 30;
+  vbf::ComboBox& codes = combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k);
+  codes.setListIndex(combo(opaque ? "cmbTypNK" : "cmbTypPK", k).listIndex());
+  const auto values = us::RequirementsOfCode(codes.text(), zoneTemperature());
+  box("txtUN", index).setText(values ? number(values->un20, "#####0.00#") : "");
+  box(opaque ? "txtUrqNK" : "txtUrqPK", k).setText(values ? number(values->urq, "#####0.00#") : "");
+  box(opaque ? "txtUrcNK" : "txtUrcPK", k).setText(values ? number(values->urec, "#####0.00#") : "");
+}
+
+void frmFilebox6::RowTypeChosen(int index) {
+  const ItemGroup* g = GroupOfIndex(index);
+  if (g == nullptr || IsBridge(*g)) return;
+  const int p = combo("txtJmeno", index).listIndex();
+  const int k = index - g->base;
+  const bool exterior = g->base >= 200;
+  if (IsOpaque(*g)) {
+    if (p < 0 || p >= static_cast<int>(opaqueTypes_.size())) return;
+    const auto& t = opaqueTypes_[static_cast<std::size_t>(p)];
+    box("txtU", index).setText(number(t.u, "0.000"));
+    if (exterior) {
+      item<vbf::Label>("lblEmisNKe", k).setCaption(number(t.emissivity, "0.00"));
+      check("chk2plast", k).setValue(t.doubleSkin ? 1 : 0);
+      box("txtAlfa", index).setText(number(t.absorptance, "0.00"));
+    } else {
+      combo("cmbTypNK", k).setListIndex(us::FindCodeIndex(combo("cmbTypNK_KOD", k), t.code));
+      RowCodeChosen(index);
+      if (t.un20 > 0) box("txtUN", index).setText(number(t.un20, "###0.00#"));
+      setListIndexIn(combo("cmbMenenaKce", 11 + k), t.change);
+    }
+  } else {
+    if (p < 0 || p >= static_cast<int>(glazedTypes_.size())) return;
+    const auto& t = glazedTypes_[static_cast<std::size_t>(p)];
+    box("txtU", index).setText(number(t.u, "0.000"));
+    if (!exterior) {
+      combo("cmbTypPK", k).setListIndex(us::FindCodeIndex(combo("cmbTypPK_KOD", k), t.code));
+      RowCodeChosen(index);
+      setListIndexIn(combo("cmbMenenaKce", 1 + k), t.changeCode);
+      const bool curtain = t.kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
+      const float cells[] = {t.areaTransparent, t.areaOpaque, t.un20Transparent, t.un20Opaque};
+      for (int c = 0; c < 4; ++c)
+        grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+    }
+  }
+  RebuildSpaceTree();
+  UpdateOverviewLine();
+}
+
+void frmFilebox6::ApproxTypeChosen() {
+  const int p = cmbString.listIndex();
+  const int compositions = static_cast<int>(opaqueTypes_.size());
+  std::string code;
+  int change = 0;
+  float cells[4] = {0, 0, 0, 0};
+  bool curtain = false;
+  if (p >= 0 && p < compositions) {
+    const auto& t = opaqueTypes_[static_cast<std::size_t>(p)];
+    txtNumber[4].setText(number(t.u, "0.000"));
+    code = t.code, change = t.change;
+  } else if (p >= compositions && p < compositions + static_cast<int>(glazedTypes_.size())) {
+    const auto& t = glazedTypes_[static_cast<std::size_t>(p - compositions)];
+    txtNumber[4].setText(number(t.u, "0.000"));
+    code = t.code, change = t.changeCode;
+    curtain = t.kind == zoneinterfaces::InterfaceTypeKind::CurtainWall;
+    cells[0] = t.areaTransparent, cells[1] = t.areaOpaque, cells[2] = t.un20Transparent, cells[3] = t.un20Opaque;
+  } else {
+    return;
+  }
+  cmbTyp.setListIndex(us::FindCodeIndex(cmbTyp_KOD, code));
+  ApproxTypeCodeChosen();
+  setListIndexIn(combo("cmbMenenaKce", 0), change);
+  for (int c = 0; c < 4; ++c)
+    grdLOP.setTextMatrix(1, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+  UpdateOverviewLine();
+}
+
+namespace {
+
+constexpr std::string_view kWallTurned =
+    "Pokud změníte orientaci konstrukce, vymaže se seznam oken umístěných v konstrukci, protože tento seznam byl "
+    "platný pro původní orientaci.";
+
+// The orientation an opening list's row recorded (column "ID2"), -1 for none.
+int RecordedOrientation(vbf::ListView& list, int row) {
+  const std::string id2 = list.item(row).subItem(5);
+  return id2.empty() ? -1 : std::atoi(id2.c_str());
+}
+
+}  // namespace
+
+// An exterior item turned: ground contact absorbs no sun; openings placed under another orientation
+// leave the constructions (asked first where the net area depends on them); No turns it back.
+void frmFilebox6::OrientationChosen(int index) {
+  if (showing_ || turning_) return;
+  vbf::ComboBox& orient = combo("cmbOrient", index);
+  const int now = orient.listIndex();
+  const auto turnBack = [this, &orient](int previous) {
+    turning_ = true;
+    orient.setListIndex(previous);
+    turning_ = false;
+  };
+  const std::string ask = "\r\n\r\n" + text(17052);
+  if (index < 210) {
+    const int i = index - 200;
+    const float alpha = value(box("txtAlfa", index));
+    if (now == 9 && alpha != 0) box("txtAlfa", index).setText("0");
+    vbf::ListView& list = item<vbf::ListView>("WList_e", i);
+    if (combo("cmbCislaOken_e", i).listCount() > 0 && list.itemCount() > 0) {
+      const int placed = RecordedOrientation(list, 1);
+      if (placed != now) {
+        if (combo("cmbTypZadaniPlochy_e", i).listIndex() == 1 &&
+            !askYesNo(std::string(kWallTurned) + ask, vbf::MsgIcon::Exclamation, text(28))) {
+          turnBack(placed);
+          box("txtAlfa", index).setText(number(alpha, "###0.00##"));
+        } else {
+          combo("cmbCislaOken_e", i).clear();
+          FillWindowList(true, i);
+          UpdateNetArea(true, i);
+        }
+      }
+    }
+  } else {
+    const int n = index - 210;
+    for (int a = 0; a < us::kItems; ++a) {
+      if (combo("cmbTypZadaniPlochy_e", a).listIndex() != 1) continue;
+      vbf::ListView& list = item<vbf::ListView>("WList_e", a);
+      for (int row = 1; row <= list.itemCount(); ++row) {
+        const int placed = RecordedOrientation(list, row);
+        if (list.item(row).subItem(4) != std::to_string(n) || placed == now) continue;
+        if (!askYesNo(text(17093) + ask, vbf::MsgIcon::Exclamation, text(28))) {
+          turnBack(placed);
+          UpdateOverviewLine();
+          return;
+        }
+      }
+    }
+  }
+  UpdateOverviewLine();
+  RecheckExteriorOpenings();
+}
+
+// Every exterior construction drops the openings of another orientation than its own.
+void frmFilebox6::RecheckExteriorOpenings() {
+  for (int a = 0; a < us::kItems; ++a) {
+    vbf::ComboBox& ids = combo("cmbCislaOken_e", a);
+    const int own = combo("cmbOrient", 200 + a).listIndex();
+    std::vector<std::string> kept;
+    for (int e = 0; e < ids.listCount(); ++e) {
+      const int n = std::atoi(ids.list(e).c_str());
+      if (n >= 0 && n < us::kItems && combo("cmbOrient", 210 + n).listIndex() == own) kept.push_back(ids.list(e));
+    }
+    if (static_cast<int>(kept.size()) == ids.listCount()) continue;
+    ids.clear();
+    for (const std::string& id : kept) ids.addItem(id);
+    FillWindowList(true, a);
+    UpdateNetArea(true, a);
+  }
+}
+
+void frmFilebox6::ApplyAreaMode(bool exterior, int k) {
+  const std::string side = exterior ? "_e" : "_i";
+  const int index = (exterior ? 200 : 0) + k;
+  const bool gross = combo("cmbTypZadaniPlochy" + side, k).listIndex() != 0;
+  box("txtA", index).setEnabled(!gross);
+  item<vbf::Label>(exterior ? "Label125" : "Label71", k).setEnabled(!gross);
+  for (const std::string name : {"txtSirka", "txtVyska"}) box(name + side, k).setEnabled(gross);
+  item<vbf::CommandButton>("cmdEdit" + side, k).setEnabled(gross);
+  vbf::ListView& list = item<vbf::ListView>("WList" + side, k);
+  list.setEnabled(gross);
+  if (!gross) {
+    list.setBackColor(kButtonFace);
+    if (box("txtA", index).backColor() == kWarning) SetRowAppearance(index);
+    return;
+  }
+  if (check("chkVrstva", index).value() == 1) list.setBackColor(kWindow);
+  const float w = value(box("txtSirka" + side, k)), h = value(box("txtVyska" + side, k)), a = value(box("txtA", index));
+  if (w == 0 && h == 0 && a > 0) {
+    box("txtSirka" + side, k).setText(box("txtA", index).text());
+    box("txtVyska" + side, k).setText("1");
+  }
+  UpdateNetArea(exterior, k);
+}
+
+void frmFilebox6::FillWindowList(bool exterior, int k) {
+  const std::string side = exterior ? "_e" : "_i";
+  vbf::ListView& list = item<vbf::ListView>("WList" + side, k);
+  const vbf::ComboBox& ids = combo("cmbCislaOken" + side, k);
+  const char sep = services().decimalSeparator();
+  list.clearItems();
+  for (int e = 0; e < ids.listCount(); ++e) {
+    const float v = common::TextToNumber(ids.list(e), sep);
+    const int n = static_cast<int>(v);
+    if (v != static_cast<float>(n) || n < 0 || n >= us::kItems) continue;
+    const int index = (exterior ? 210 : 30) + n;
+    const std::string comment = Trimmed(box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", n).text());
+    const std::string name = Trimmed(chosenOrKept(combo("txtJmeno", index)));
+    const float area = value(box("txtA", index));
+    const float count = value(box(exterior ? "txtPocet_e" : "txtPocet_i", n));
+    const bool in = check("chkVrstva", index).value() == 1;
+    vbf::ListItem& row = list.addItem(comment.empty() ? name : name + " : " + comment);
+    row.setSubItem(1, number(area, "0.00"));
+    row.setSubItem(2, number(count, "#####0.0###"));
+    row.setSubItem(3, number(in ? area * count : 0.0f, "0.00"));
+    row.setSubItem(4, std::to_string(n));
+    row.setSubItem(5, exterior ? std::to_string(combo("cmbOrient", index).listIndex()) : "");
+    if (!in) {
+      row.foreColor = kGrey;
+      row.subItemForeColors.assign(5, kGrey);
+    }
+  }
+}
+
+void frmFilebox6::EditWindowList(bool exterior, int k) {
+  StoreCurrentForm();
+  const std::string side = exterior ? "_e" : "_i";
+  const auto r = bufferAs<rec::UnheatedSpaceRecord>();
+  const int shown = (exterior ? SSTab7 : SSTab5).tab();
+  std::vector<int> used, forbidden;
+  for (std::size_t a = 0; a < us::kItems; ++a)
+    for (std::size_t slot = 0; slot < us::kItems; ++slot) {
+      const auto id = static_cast<int>(us::Slot("OpaqueWindows" + side, rec::unheated_space::window_slot(a, slot)).number(r.bytes()));
+      if (id != rec::unheated_space::kFreeWindowSlot) (static_cast<int>(a) == shown ? used : forbidden).push_back(id);
+    }
+  std::vector<openings::UnheatedOpening> side_openings;
+  for (int n = 0; n < us::kItems; ++n) {
+    const int index = (exterior ? 210 : 30) + n;
+    side_openings.push_back({chosenOrKept(combo("txtJmeno", index)), box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", n).text(),
+                             check("chkVrstva", index).value() == 1,
+                             exterior ? combo("cmbOrient", index).listIndex() : -1, value(box("txtA", index)),
+                             value(box(exterior ? "txtPocet_e" : "txtPocet_i", n))});
+  }
+  const std::optional<int> orientation =
+      exterior ? std::optional<int>(combo("cmbOrient", 200 + k).listIndex()) : std::nullopt;
+  openings::frmSelectWinID_FB6 dialog(
+      runtime(), exterior,
+      openings::UnheatedOpeningRows(side_openings, used, forbidden, orientation, services().decimalSeparator()));
+  shell::RestoreFormPosition(dialog, dialog.name(), services().shell.placement());
+  dialog.show(true);
+  const auto chosen = dialog.chosenIds();
+  if (dialog.loaded()) {
+    (void)shell::SaveFormPosition(services().shell.store, dialog, dialog.name());
+    (void)dialog.unload();
+  }
+  if (!chosen) return;  // Storno, Esc or the frame: the construction keeps its openings
+  vbf::ComboBox& list = combo("cmbCislaOken" + side, k);
+  list.clear();
+  for (int id : *chosen) list.addItem(std::to_string(id));
+  FillWindowList(exterior, k);
+  UpdateNetArea(exterior, k);
+}
+
+void frmFilebox6::UpdateNetArea(bool exterior, int k) {
+  const std::string side = exterior ? "_e" : "_i";
+  if (combo("cmbTypZadaniPlochy" + side, k).listIndex() != 1) return;
+  const int index = (exterior ? 200 : 0) + k;
+  vbf::ListView& list = item<vbf::ListView>("WList" + side, k);
+  float openings = 0;
+  for (int row = 1; row <= list.itemCount(); ++row)
+    openings += common::TextToNumber(list.item(row).subItem(3), services().decimalSeparator());
+  const float net = value(box("txtHrPlocha" + side, k)) - openings;
+  vbf::TextBox& area = box("txtA", index);
+  area.setText(number(std::max(net, 0.0f), "0.00"));
+  if (net < 0) {
+    area.setBackColor(kWarning);
+    negativeArea_ = true;
+  } else {
+    area.setBackColor(check("chkVrstva", index).value() == 1 ? kWindow : kButtonFace);
+  }
+}
+
+void frmFilebox6::SetRowAppearance(int index) {
+  const ItemGroup* g = GroupOfIndex(index);
+  if (g == nullptr) return;
+  const int k = index - g->base;
+  const bool in = check("chkVrstva", index).value() == 1;
+  const vbf::Color colour = in && chkZahrnout.value() == 1 ? kWindow : kButtonFace;
+  for (const us::RecordCell& c : g->cells)
+    if (c.control.kind == us::Kind::Text || c.control.kind == us::Kind::Combo)
+      ctl<vbf::Control>(c.control.name, c.control.index(g->base, k)).setBackColor(colour);
+  if (!IsBridge(*g)) {
+    combo("txtJmeno", index).setBackColor(colour);
+    ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
+  }
+}
+
+void frmFilebox6::RebuildSpaceTree() {
+  trvSeznam.clear();
+  if (cmbTypVyp.listIndex() != 1) return;
+  vbf::TabControl* strip = nullptr;
+  if (SSTab2.tab() == 1 && SSTab1.tab() < 2) strip = SSTab1.tab() == 0 ? &SSTab4 : &SSTab5;
+  if (SSTab2.tab() == 2 && SSTab3.tab() < 2) strip = SSTab3.tab() == 0 ? &SSTab6 : &SSTab7;
+  if (strip == nullptr) return;
+  const int base = strip == &SSTab4 ? 30 : strip == &SSTab5 ? 0 : strip == &SSTab6 ? 210 : 200;
+  for (int k = 0; k < us::kItems; ++k) {
+    const bool in = check("chkVrstva", base + k).value() == 1;
+    const std::string name = Trimmed(combo("txtJmeno", base + k).text());
+    trvSeznam.add("", "k" + std::to_string(k), std::to_string(k + 1) + ". " + (name.empty() ? "---" : name),
+                  in ? "13" : "14");
+  }
+  trvSeznam.setSelectedItem(&trvSeznam.node(strip->tab() + 1));
+}
+
+namespace {
+
+void SetListLine(vbf::ListItem& line, const us::OverviewRow& row) {
+  line.text = row.name;
+  const std::string cells[] = {row.method, row.interior, row.exterior, row.area, row.u, row.b};
+  for (int c = 0; c < 6; ++c) line.setSubItem(c + 1, cells[c]);
+  line.smallIcon = row.icon;
+  line.foreColor = row.included ? vbf::Color{0x80000008u} : kGrey;
+  line.subItemForeColors.assign(6, line.foreColor);
+}
+
+}  // namespace
+
+void frmFilebox6::RefreshFormList() {
+  vbf::ListView& list = skeleton().list;
+  list.clearItems();
+  for (int32_t n = 1; n <= FormCount(); ++n) {
+    const auto bytes = ReadForm(n);
+    if (!bytes) break;
+    SetListLine(list.addItem(""), us::OverviewOf(rec::UnheatedSpaceRecord::from_bytes(*bytes), services().decimalSeparator()));
+  }
+  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+void frmFilebox6::UpdateOverviewLine() {
+  if (showing_ || !loaded()) return;
+  vbf::ListView& list = skeleton().list;
+  if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
+  const std::vector<char> kept(buffer().begin(), buffer().end());
+  GatherFormControls();
+  SetListLine(list.item(CurrentForm()), us::OverviewOf(bufferAs<rec::UnheatedSpaceRecord>(), services().decimalSeparator()));
+  std::copy(kept.begin(), kept.end(), mutableBuffer().begin());
+}
+
+void frmFilebox6::LoadTypeLists() {
+  opaqueTypes_ = opaque::LoadConstructionTypes(context_.taskBase);
+  glazedTypes_ = us::LoadGlazedTypes(context_.taskBase);
+  for (const ItemGroup& g : us::ItemGroups()) {
+    if (IsBridge(g)) continue;
+    for (int k = 0; k < us::kItems; ++k) {
+      vbf::ComboBox& list = combo("txtJmeno", g.base + k);
+      list.clear();
+      if (IsOpaque(g))
+        for (const auto& t : opaqueTypes_) list.addItem(t.name);
+      else
+        for (const auto& t : glazedTypes_) list.addItem(t.text);
+    }
+  }
+  cmbString.clear();
+  for (const auto& t : opaqueTypes_) cmbString.addItem(t.name);
+  for (const auto& t : glazedTypes_) cmbString.addItem(t.text);
+}
+
+namespace {
+
+// The name a type page opens on (the list's text less its kind prefix where the page needs the name).
+std::string HandedOverName(std::string_view key, const std::string& text, bool picker) {
+  const std::string trimmed = Trimmed(text);
+  const auto withoutPrefix = [&text] { return text.size() > 2 ? Trimmed(text.substr(2)) : std::string(); };
+  if (key == "S0x") return trimmed;
+  if (key == "L0x") return withoutPrefix();
+  return picker || trimmed.starts_with("¨") ? withoutPrefix() : trimmed;  // O0x
+}
+
+}  // namespace
+
+void frmFilebox6::TypePagesMenu(int index, std::string_view key) {
+  vbf::ComboBox& list = index < 0 ? cmbString : combo("txtJmeno", index);
+  const auto chosen = [this, index] {
+    if (index < 0) ApproxTypeChosen();
+    else RowTypeChosen(index);
+  };
+  if (key == "Clear") {
+    kept_.erase(&list);
+    list.setListIndex(-1);
+    chosen();
+    UpdateOverviewLine();
+    return;
+  }
+  const std::string_view page = key == "S0x" ? "frmFilebox22" : key == "O0x" ? "frmFilebox23" : "frmFilebox28";
+  StoreCurrentForm();
+  const std::string old = chosenOrKept(list);
+  if (context_.openPage) context_.openPage(page, HandedOverName(key, old, index < 0));
+  setHourglass(true);
+  LoadTypeLists();
+  setHourglass(false);
+  ShowCurrentForm(kShowOnLoad);
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.listCount(); ++i) entries.push_back(list.list(i));
+  int at = us::FindEntry(entries, old);
+  if (at < 0) at = us::FindEntry(entries, chosenOrKept(list));
+  if (at >= 0 && at != list.listIndex()) {
+    list.setListIndex(at);
+    chosen();
+  }
+  SelectFormFromList(CurrentForm());
+}
+
+// ---- choices whose stored text the list does not hold keep it until the user chooses
+
+void frmFilebox6::keep(const vbf::ComboBox& list, const std::string& stored) { kept_[&list] = stored; }
+
+std::string frmFilebox6::chosenOrKept(const vbf::ComboBox& list) const {
+  if (list.listIndex() >= 0) return Trimmed(list.text());
+  const auto it = kept_.find(&list);
+  return it != kept_.end() ? it->second : std::string();
+}
+
+void frmFilebox6::showChoice(vbf::ComboBox& list, const std::string& stored) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.listCount(); ++i) entries.push_back(list.list(i));
+  const int at = us::FindEntry(entries, stored);
+  list.setListIndex(at);
+  if (at < 0 && !Trimmed(stored).empty()) keep(list, stored);
+}
+
+void frmFilebox6::setListIndexIn(vbf::ComboBox& list, int index) {
+  list.setListIndex(index >= 0 && index < list.listCount() ? index : -1);
+}
+
+}  // namespace pages

@@ -1,0 +1,227 @@
+#include "main/pages/unheated/unheated_space_page_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u.h"
+#include "main/pages/ground/frm_filebox5.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::unheated {
+namespace {
+
+namespace rec = common::records;
+using rec::UnheatedSpaceRecord;
+
+std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+struct Side {
+  SideCounts counted;
+  bool unnamedInUse = false;
+  bool orientationMissing = false;
+};
+
+// Counted entries of one side: in use and A x U (x count) above 0; an entry in use without a name makes
+// the form incomplete.
+Side CountSide(const UnheatedSpaceRecord& r, const std::string& side) {
+  Side s;
+  for (std::size_t i = 0; i < kItems; ++i) {
+    const auto num = [&](std::string_view field) { return Slot(std::string(field) + side, i).number(r.bytes()); };
+    const auto txt = [&](std::string_view field) { return Trimmed(Slot(std::string(field) + side, i).text(r.bytes())); };
+    if (num("OpaqueInUse") == 1) {
+      if (txt("OpaqueName").empty()) s.unnamedInUse = true;
+      if (num("OpaqueA") * num("OpaqueU") > 0) ++s.counted.opaque;
+      if (side == "_e" && num("OpaqueOrientation") == 9 && num("OpaqueAbsorptance") > 0) s.orientationMissing = true;
+    }
+    if (num("GlazedInUse") == 1) {
+      if (txt("GlazedName").empty()) s.unnamedInUse = true;
+      if (num("GlazedA") * num("GlazedCount") * num("GlazedU") > 0) ++s.counted.glazed;
+      if (side == "_e" && num("GlazedOrientation") == 9) s.orientationMissing = true;
+    }
+  }
+  return s;
+}
+
+std::string CountsText(const SideCounts& c) {
+  if (c.opaque == 0 && c.glazed == 0) return "---";
+  return std::to_string(c.opaque) + " " + common::str(18919) + " + " + std::to_string(c.glazed) + " " + common::str(18920);
+}
+
+}  // namespace
+
+int ShownOrientation(int stored, bool opaque, bool format2020) {
+  if (format2020) {
+    if (opaque) return stored == 9 ? 0 : stored == 10 ? 9 : stored;
+    return stored == 9 || stored == 10 ? 0 : stored;
+  }
+  return opaque && stored > 9 ? 9 : stored;
+}
+
+int FindCodeIndex(const vbf::ComboBox& codes, std::string_view code) { return ground::FindTypeCodeIndex(codes, code); }
+
+std::string PlainNumber(float value, char separator) { return common::PlainNumberText(value, separator); }
+
+std::vector<BlankText> BlankItemTexts(Group group, const shell::UserSettings& options, char separator) {
+  const auto fmt = [separator](float v, std::string_view mask) { return common::FormatNumberMask(v, mask, separator); };
+  switch (group) {
+    case Group::OpaqueInterior:
+      return {{"txtKomentar_NKi", 0, true, ""}, {"txtA", 0, false, "0"},      {"txtHrPlocha_i", 0, true, "0"},
+              {"txtSirka_i", 0, true, "0"},     {"txtVyska_i", 0, true, "0"}, {"txtU", 0, false, "0"},
+              {"txtUN", 0, false, ""},          {"txtUrqNK", 0, true, ""},    {"txtUrcNK", 0, true, ""}};
+    case Group::GlazedInterior:
+      return {{"txtKomentar_PKi", 0, true, ""}, {"txtA", 0, false, "0"},  {"txtPocet_i", 0, true, "1"},
+              {"txtArea", 0, true, "0"},        {"txtU", 0, false, "0"},  {"txtUN", 0, false, ""},
+              {"txtUrqPK", 0, true, ""},        {"txtUrcPK", 0, true, ""}};
+    case Group::BridgeInterior:
+    case Group::BridgeExterior:
+      return {{"txtVazba", 0, false, ""}, {"txtA", 0, false, "0"}, {"txtU", 0, false, "0"}};
+    case Group::OpaqueExterior:
+      return {{"txtKomentar_NKe", 0, true, ""}, {"txtA", 0, false, "0"},      {"txtHrPlocha_e", 0, true, "0"},
+              {"txtSirka_e", 0, true, "0"},     {"txtVyska_e", 0, true, "0"}, {"txtU", 0, false, "0"},
+              {"txtAlfa", 0, false, fmt(0.6f, "0.0")}, {"txtFo", 0, false, "1"}, {"txtFf", 0, false, "1"},
+              {"txtFh", 0, false, options.ImplicitShadingWalls ? fmt(0.75f, "0.00") : "1"},
+              {"txtUred", 0, false, "0"},       {"lblEmisNKe", 0, true, fmt(0.9f, "0.00")}};
+    case Group::GlazedExterior:
+      return {{"txtKomentar_PKe", 0, true, ""}, {"txtA", 0, false, "0"},   {"txtPocet_e", 0, true, "1"},
+              {"txtArea", 10, true, "0"},       {"txtU", 0, false, "0"},   {"txtG", 0, false, "0"},
+              {"txtFglaz", 0, false, fmt(0.7f, "0.00")}, {"txtFo", 0, false, "1"}, {"txtFf", 0, false, "1"},
+              {"txtFh", 0, false, options.ImplicitShading ? fmt(0.75f, "0.00") : "1"},
+              {"lblEmisivita", 0, true, fmt(0.9f, "0.00")}};
+  }
+  return {};
+}
+
+UnheatedSpaceRecord BlankUnheatedSpaceForm(const shell::UserSettings& options) {
+  UnheatedSpaceRecord r = rec::new_unheated_space_record();
+  r.set_i16("CalcMethod", rec::unheated_space::kDetailed);
+  r.set_f32("SpaceInUse", 1.0f);
+  for (std::size_t i = 0; i < kItems; ++i) {
+    r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, i);
+    r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, i);
+    r.set_f32("GlazedCount_i", 1.0f, i);
+    r.set_f32("GlazedCount_e", 1.0f, i);
+    r.set_f32("OpaqueAbsorptance_e", 0.6f, i);
+    r.set_f32("OpaqueShadeOverhang_e", 1.0f, i);
+    r.set_f32("OpaqueShadeFins_e", 1.0f, i);
+    r.set_f32("OpaqueShadeHorizon_e", options.ImplicitShadingWalls ? 0.75f : 1.0f, i);
+    r.set_f32("OpaqueEmissivity_e", 0.9f, i);
+    r.set_f32("GlazedCorrection_e", 0.7f, i);
+    r.set_f32("GlazedShadeOverhang_e", 1.0f, i);
+    r.set_f32("GlazedShadeFins_e", 1.0f, i);
+    r.set_f32("GlazedShadeHorizon_e", options.ImplicitShading ? 0.75f : 1.0f, i);
+    r.set_f32("GlazedEmissivity_e", 0.9f, i);
+  }
+  return r;
+}
+
+OverviewRow OverviewOf(const UnheatedSpaceRecord& r, char separator) {
+  OverviewRow row;
+  const int method = r.i16("CalcMethod");
+  row.included = std::nearbyint(r.f32("SpaceInUse")) != 0;
+  bool complete = true;
+  if (method == 0) {
+    std::string name = Trimmed(r.text("ApproxTypeName"));
+    complete = !name.empty() && r.f32("ApproxA") > 0 && r.f32("ApproxU") > 0;
+    if (name.starts_with("¨") || name.starts_with("°")) name = Trimmed(name.substr(name.find(' ') + 1));
+    row.name = " " + name;
+    row.method = common::str(18917);
+    row.interior = row.exterior = "---";
+    row.area = r.f32("ApproxA") > 0 ? common::FormatNumberMask(r.f32("ApproxA"), "########0.00", separator) + " m2" : "---";
+    row.u = r.f32("ApproxU") > 0 ? common::FormatNumberMask(r.f32("ApproxU"), "########0.000", separator) : "---";
+    row.b = r.f32("ApproxFactorB") > 90000 ? "---" : common::FormatNumberMask(r.f32("ApproxFactorB"), "########0.00", separator);
+  } else {
+    const Side in = CountSide(r, "_i"), ex = CountSide(r, "_e");
+    complete = !in.unnamedInUse && !ex.unnamedInUse && (in.counted.opaque + in.counted.glazed) > 0 &&
+               (ex.counted.opaque + ex.counted.glazed) > 0 && !(method == 1 && ex.orientationMissing);
+    row.name = " " + Trimmed(r.text("SpaceName"));
+    row.method = common::str(18918);
+    row.interior = CountsText(in.counted);
+    row.exterior = CountsText(ex.counted);
+    row.area = row.u = row.b = "---";
+    if (!complete && ex.counted.opaque + ex.counted.glazed == 0) {
+      row.icon = "18";
+    }
+  }
+  if (!row.included) row.icon = "19";
+  else if (complete) row.icon = "4";
+  else if (row.icon.empty()) row.icon = "16";
+  return row;
+}
+
+int TabUnderPointer(vbf::Twips x, vbf::Twips y, vbf::Twips tabHeight, vbf::Twips tabMaxWidth, vbf::Twips width,
+                    int tabsPerRow, int tabs) {
+  if (y >= tabHeight || tabs <= 0) return -1;
+  const vbf::Twips w = tabMaxWidth != 0 ? tabMaxWidth : width / std::max(tabsPerRow, 1);
+  if (w <= 0) return -1;
+  vbf::Twips sum = 0;
+  for (int i = 0; i < tabs; ++i) {
+    sum += w;
+    if (sum > x) return i;
+  }
+  return -1;
+}
+
+HeaderLeaving HeaderFieldLeaving(int index, bool constantTemperature) {
+  switch (index) {
+    case 0:
+    case 2:
+    case 3: return {"#####0.0##", true};
+    case 1: return {"#####0.0##", false};
+    case 4: return {"#####0.00#", false};
+    case 5: return {constantTemperature ? "#####0.0" : "#####0.0##", false};
+    case 7:
+    case 8: return {"#########0", false};
+    default: return {"#####0.00#", true};  // 6, 9, 10: the requirement values
+  }
+}
+
+std::optional<HeaderLimits> HeaderFieldLimits(int index, bool constantTemperature) {
+  switch (index) {
+    case 0: return HeaderLimits{1303, 0.1f, 100000};
+    case 1: return HeaderLimits{1242, -1000000, 1000000};
+    case 2: return HeaderLimits{915, 0, 100};
+    case 3: return HeaderLimits{3033, 0.1f, 100000};
+    case 5: return constantTemperature ? HeaderLimits{16082, -100, 100} : HeaderLimits{3035, 0.01f, 10};
+    case 6:
+    case 9:
+    case 10: return HeaderLimits{8342, 0.01f, 5};
+    case 7:
+    case 8: return HeaderLimits{9890, -100000, 100000};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<LeavingFieldRule> LeavingRule(std::string_view control, bool bridgeRow) {
+  if (control == "txtA") {
+    if (bridgeRow) return LeavingFieldRule{0, std::nullopt, false, "#########0.000#"};  // lengths as typed
+    return LeavingFieldRule{0, std::nullopt, true, "#########0.00##"};
+  }
+  for (std::string_view factor : {"txtAlfa", "txtFglaz", "txtFh", "txtFo", "txtFf"})
+    if (control == factor) return LeavingFieldRule{0, 1.0f, true, "#########0.00##"};
+  return std::nullopt;
+}
+
+float ApplyLeavingRule(const LeavingFieldRule& rule, float value) {
+  if (rule.clampLower && !(value >= rule.lower)) value = rule.lower;  // NaN too
+  if (rule.upper && value > *rule.upper) value = *rule.upper;
+  return value;
+}
+
+std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta) {
+  constexpr int kCurtainWallKind = 20;  // needs the glazed share, which the code does not give
+  const auto kind = calculators::RequiredUKindOf2011(platform::text::trim_blanks(code));
+  if (!kind || kind->position == kCurtainWallKind) return std::nullopt;  // own codes and other sets
+  calculators::RequiredUInput in;
+  in.row = kind->position;
+  in.heavy = kind->option != 1;
+  in.thetaI = theta;
+  in.thetaIm = theta;
+  const calculators::RequiredUResult res = calculators::CalculateRequiredU(in);
+  return RequirementValues{res.un20, res.un, res.urec};
+}
+
+}  // namespace pages::unheated

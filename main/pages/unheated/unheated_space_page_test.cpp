@@ -1,0 +1,472 @@
+// The unheated-space page headless: blank and show-then-store parity, the method switch, the type
+// choice with its requirement values, openings placed in a construction and its net area, the row
+// number the bridge tools act on, the ground-reduction calculator, the closing's checks (empty forms,
+// orientations, the same space in several zones, rows without a type) and the page opened through the
+// table of pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/records/record_file.h"
+#include "main/calculators/frm_urq_urc.h"
+#include "main/pages/framework/zone_solar_pages.h"
+#include "main/pages/openings/frm_select_win_id_fb6.h"
+#include "main/pages/servicedialogs/frm_objem.h"
+#include "main/pages/unheated/unheated_space_page_fixture.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
+#include "main/pages/unheated/unheated_space_registration.h"
+#include "main/shell/path_to_tbc.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::unheated {
+namespace {
+
+namespace fs = std::filesystem;
+namespace rec = common::records;
+using rec::UnheatedSpaceRecord;
+using vbf::Contains;
+using vbf::MsgResult;
+
+class UnheatedSpacePageTest : public testsupport::HeadlessTest, protected UnheatedSpaceTaskFixture {
+ protected:
+  UnheatedSpacePageTest() {
+    state.options.CheckFormsOnClose = false;
+    state.options.ImplicitShading = false;
+    state.options.ImplicitShadingWalls = true;
+  }
+  frmFilebox6& Open(const std::string& file, GroundReductionAsk ground = {}, int calculationType = 0) {
+    auto c = Context(file);
+    c.groundReduction = std::move(ground);
+    c.calculationType = calculationType;
+    c.openPage = [this](std::string_view p, const std::string& name) { opened.emplace_back(p, name); };
+    page = std::make_unique<frmFilebox6>(rt, pageServices, std::move(c));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  static std::vector<UnheatedSpaceRecord> Records(const std::string& file) {
+    return *rec::read_records<rec::UnheatedSpaceRecordLayout>(file);
+  }
+  // The fields whose bytes differ, "" when none does.
+  static std::string Differences(const UnheatedSpaceRecord& a, const UnheatedSpaceRecord& b) {
+    std::string out;
+    for (const rec::Field& f : rec::UnheatedSpaceRecordLayout::kFields)
+      for (std::size_t e = 0; e < f.count; ++e) {
+        const std::size_t at = f.offset + e * f.element_bytes();
+        if (!std::equal(a.bytes().begin() + at, a.bytes().begin() + at + f.element_bytes(), b.bytes().begin() + at))
+          out += std::string(f.name) + "(" + std::to_string(e) + ") ";
+      }
+    return out;
+  }
+  void Write(const std::string& file, std::vector<UnheatedSpaceRecord> records) {
+    ASSERT_TRUE(rec::write_records<rec::UnheatedSpaceRecordLayout>(file, records));
+  }
+  vbf::TextBox& Box(std::string_view name, int index) { return page->box(name, index); }
+  std::unique_ptr<frmFilebox6> page;
+  std::vector<std::pair<std::string, std::string>> opened;  // the type pages asked for
+};
+
+TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
+  Open(spaceFile(2));  // no file yet: one blank form, the detailed method, the space included
+  EXPECT_EQ(page->cmbTypVyp.listIndex(), 1);
+  EXPECT_EQ(Box("txtAlfa", 200).text(), "0,60");
+  EXPECT_EQ(Box("txtFh", 200).text(), "0,75");  // walls shaded by default, openings not
+  EXPECT_EQ(Box("txtFh", 210).text(), "1,00");
+  page->StoreCurrentForm();
+  EXPECT_EQ(Differences(Records(spaceFile(2)).at(0), BlankUnheatedSpaceForm(state.options)), "");
+  ASSERT_TRUE(page->unload());  // the closing leaves the empty form out
+  EXPECT_FLOAT_EQ(Records(spaceFile(2)).at(0).f32("SpaceInUse"), 0);
+
+  auto garage = Garage();
+  garage.set_text("OpaqueTypeCode_i", "IndivInput", 0);  // an own code: no proposed values
+  garage.set_f32("ComputedFactorB", 0.37f);               // the calculation's fields are carried
+  garage.set_f32("ReservedValues", 7.5f, 3);
+  garage.set_i16("GroundCalcKind_e", 2, 4);
+  Write(spaceFile(), {garage});
+  Open(spaceFile());
+  EXPECT_EQ(page->txtString.text(), "Garáž");
+  EXPECT_EQ(page->txtNumber[0].text(), "45,5");
+  EXPECT_EQ(page->combo("txtJmeno", 200).text(), "Obvodová stěna");
+  page->SSTab7.MouseMove(0, 0, 100, 100);  // over the first tab: the included wall's type
+  EXPECT_EQ(page->SSTab7.toolTipText(), "Obvodová stěna");
+  page->SSTab7.MouseMove(0, 0, page->SSTab7.width() / 10 + 100, 100);  // the second item is not included
+  EXPECT_EQ(page->SSTab7.toolTipText(), "");
+  EXPECT_EQ(page->combo("cmbOrient", 200).listIndex(), 2);
+  EXPECT_EQ(Box("txtVazba", 220).text(), "Kout");
+  EXPECT_EQ(page->skeleton().list.item(1).text, " Garáž");
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(2), "1 (nepr.kce) + 0 (výplně)");
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "4");
+  ASSERT_TRUE(page->unload());
+  EXPECT_EQ(Differences(Records(spaceFile()).at(0), garage), "");
+}
+
+TEST_F(UnheatedSpacePageTest, ShowingConvertsAndRoundsAsTheFormShowsIt) {
+  auto r = Garage();
+  r.set_text("VersionTag", "v2022");
+  r.set_f32("SpaceInUse", 0);  // an older record shows as counted
+  r.set_f32("AirVolume", 12.34567f);
+  r.set_f32("ApproxFactorB", 100012.5f);
+  r.set_i16("GlazedInUse_e", 1, 1), r.set_i16("GlazedOrientation_e", 9, 1), r.set_text("GlazedName_e", "Okno", 1);
+  r.set_i16("OpaqueOrientation_e", 12, 1);
+  r.set_text("BridgeName_i", "x", 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  EXPECT_EQ(page->chkZahrnout.value(), 1);
+  EXPECT_EQ(page->chkConstTemp.value(), 1);
+  EXPECT_EQ(page->txtNumber[5].text(), "12,5");
+  EXPECT_EQ(page->combo("cmbOrient", 201).listIndex(), 9);
+  EXPECT_EQ(page->combo("cmbOrient", 211).listIndex(), -1);  // no code 9 for openings
+  Box("txtVazba", 10).setText(" Nadpraží");                   // bridge names are stored as typed
+  Box("txtKomentar_NKi", 0).setText(" stěna");                 // labels are trimmed
+  page->txtNumber[3].setText("");
+  page->StoreCurrentForm();
+  const auto stored = Records(spaceFile()).at(0);
+  EXPECT_FLOAT_EQ(stored.f32("AirVolume"), 12.346f);
+  EXPECT_FLOAT_EQ(stored.f32("ApproxFactorB"), 100012.5f);
+  EXPECT_FLOAT_EQ(stored.f32("SpaceInUse"), 1);
+  EXPECT_EQ(stored.text("VersionTag"), "v2023");
+  EXPECT_EQ(stored.bytes()[Slot("BridgeName_i", 0).at()], ' ');
+  EXPECT_EQ(stored.text("OpaqueLabel_i", 0), "stěna");
+  EXPECT_EQ(stored.f32("ApproxA"), 0);
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
+  Open(spaceFile());
+  struct Case {
+    const char* field;
+    int index;
+    std::string typed, shown;
+  };
+  const Case cases[] = {{"txtA", 0, "-3", "0,00"},          {"txtA", 0, "12,345", "12,345"},
+                        {"txtA", 12, "-2", "-2,000"},        // a bridge's length is not corrected
+                        {"txtAlfa", 200, "1,5", "1,00"},     {"txtFh", 210, "-0,2", "0,00"},
+                        {"txtFglaz", 210, "0,755", "0,755"}, {"txtU", 0, "-1", "-1"}};  // no rule for U
+  for (const Case& c : cases) {
+    Box(c.field, c.index).setText(c.typed);
+    Box(c.field, c.index).LostFocus();
+    EXPECT_EQ(Box(c.field, c.index).text(), c.shown) << c.field << c.index << " " << c.typed;
+  }
+  // Header fields: formatted on leaving, negative volumes 0, negative air flows kept.
+  page->txtNumber[0].setText("-5");
+  page->txtNumber[0].LostFocus();
+  EXPECT_EQ(page->txtNumber[0].text(), "0,0");
+  page->txtNumber[1].setText("-12,25");
+  page->txtNumber[1].LostFocus();
+  EXPECT_EQ(page->txtNumber[1].text(), "-12,25");
+  // A header field outside its usual limits is marked; the marker explains them and goes.
+  state.options.CheckLimits = true;
+  page->txtNumber[2].setText("150");
+  page->txtNumber[2].LostFocus();
+  EXPECT_TRUE(page->cmdNumber[2].visible());
+  EXPECT_EQ(page->txtNumber[2].width(), 936);
+  host.expectMsgBox(Contains("intenzity větrání"));
+  vbf::ui::click(page->cmdNumber[2]);
+  EXPECT_FALSE(page->cmdNumber[2].visible());
+  EXPECT_EQ(page->txtNumber[2].width(), 1068);
+  Box("txtPocet_e", 3).setText("1500");  // an item field: the same marker at its right end
+  Box("txtPocet_e", 3).LostFocus();
+  EXPECT_TRUE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
+  page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  host.expectMsgBox(Contains("SHODNĚ"));  // how to name a space next to several zones
+  vbf::ui::click(page->cmdInfoName);
+
+  // The volume calculator's result (either decimal sign) into the air volume; Storno leaves it.
+  host.onModal("frmObjem", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmObjem&>(f);
+    d.lblObjem.setCaption("61.25");
+    d.hide();
+  });
+  page->HeaderCalculation(0);
+  EXPECT_EQ(page->txtNumber[0].text(), "61,25");
+  // A net area computed from the gross area takes no calculator's result.
+  page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
+  host.expectMsgBox(Contains("počítá automaticky"));
+  page->RowArea(200);
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, MethodSwitchKeepsTheHiddenInputs) {
+  Open(spaceFile());
+  vbf::ui::chooseTab(page->SSTab2, 1);
+  vbf::ui::chooseTab(page->SSTab1, 1);
+  EXPECT_EQ(page->trvSeznam.nodeCount(), 10);
+  page->SSTab2.setTab(0);
+  page->cmbTypVyp.setListIndex(0);
+  EXPECT_FALSE(page->txtString.visible());
+  EXPECT_TRUE(page->cmbString.visible());
+  EXPECT_FALSE(page->SSTab2.tabEnabled(1));
+  EXPECT_TRUE(page->pnlSeparating.visible());
+  EXPECT_FALSE(page->pnlHeatBalance.visible());
+  EXPECT_EQ(page->trvSeznam.nodeCount(), 0);
+  EXPECT_EQ(page->skeleton().list.item(1).subItem(1), "přibližný (přímé zadání činitele b)");
+  page->cmbTypVyp.setListIndex(1);
+  EXPECT_TRUE(page->SSTab2.tabEnabled(2));
+  EXPECT_EQ(page->combo("txtJmeno", 0).text(), "Stěna k garáži");
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
+  Open(spaceFile());
+  vbf::ComboBox& wall = page->combo("txtJmeno", 1);
+  ASSERT_EQ(wall.listCount(), 2);
+  wall.setListIndex(1);  // the exterior wall, code WallExtH11
+  EXPECT_EQ(Box("txtU", 1).text(), "0,250");
+  EXPECT_EQ(page->combo("cmbTypNK_KOD", 1).text(), "WallExtH11");
+  EXPECT_EQ(Box("txtUN", 1).text(), "0,30");  // U,N,20 of a heavy exterior wall
+  page->combo("cmbTypNK", 1).setListIndex(24);  // IndivInput: the user enters the values
+  EXPECT_EQ(Box("txtUN", 1).text(), "");
+  page->cmbTypVyp.setListIndex(0);
+  page->cmbString.setListIndex(0);
+  EXPECT_EQ(page->txtNumber[4].text(), "0,300");
+  EXPECT_EQ(page->cmbTyp_KOD.text(), "WallIntU11");
+
+  // The required-U window opens on the row's code and the zone's temperature; its results come back.
+  page->combo("cmbTypNK", 1).setListIndex(1);  // WallExtL11: a light wall
+  host.onModal("frmUrq_Urc", [](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    EXPECT_EQ(d.cmbTyp.listIndex(), 3);
+    EXPECT_TRUE(d.optE3[1].value());
+    EXPECT_EQ(d.txtTi.text(), "20,0");
+    d.lblUN20.setCaption("0,123"), d.lblUpoz.setCaption("0.2"), d.lblUdop.setCaption("0,15");
+    d.hide();
+  });
+  page->FillURequirements(1);
+  EXPECT_EQ(Box("txtUN", 1).text(), "0,12");
+  EXPECT_EQ(Box("txtUrqNK", 1).text(), "0,20");
+  EXPECT_EQ(Box("txtUrcNK", 1).text(), "0,15");
+  page->combo("cmbTypNK", 1).setListIndex(23);  // a cold store: no calculation, a warning
+  host.expectMsgBox(Contains("mrazíren a chladíren"));
+  page->FillURequirements(1);
+
+  // The type pages: the page named by the menu item, on the row's type; the type chosen again after.
+  page->TypePagesMenu(1, "S0x");
+  page->combo("txtJmeno", 30).setText("");  // a window row without a type
+  page->TypePagesMenu(30, "L0x");
+  const std::vector<std::pair<std::string, std::string>> expected = {{"frmFilebox22", "Obvodová stěna"},
+                                                                     {"frmFilebox28", ""}};
+  EXPECT_EQ(opened, expected);
+  EXPECT_EQ(page->combo("txtJmeno", 1).text(), "Obvodová stěna");
+  page->TypePagesMenu(1, "Clear");
+  EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), -1);
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
+  auto r = Garage();
+  r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, 0);
+  r.set_f32("OpaqueWidth_i", 5, 0), r.set_f32("OpaqueHeight_i", 3, 0);
+  r.set_i16("OpaqueWindows_i", 1, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("OpaqueWindows_i", 7, rec::unheated_space::window_slot(0, 1));  // an opening never entered
+  r.set_i16("GlazedInUse_i", 1, 1), r.set_text("GlazedName_i", "Dveře", 1), r.set_text("GlazedLabel_i", "vstup", 1);
+  r.set_f32("GlazedA_i", 2, 1), r.set_f32("GlazedCount_i", 2, 1), r.set_f32("GlazedU_i", 1.2f, 1);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  vbf::ListView& list = page->item<vbf::ListView>("WList_i", 0);
+  ASSERT_EQ(list.itemCount(), 2);
+  EXPECT_EQ(list.item(1).text, "Dveře : vstup");  // a type the task's lists miss keeps its name
+  EXPECT_EQ(list.item(1).subItem(3), "4,00");
+  EXPECT_EQ(Box("txtHrPlocha_i", 0).text(), "15,00");
+  EXPECT_EQ(Box("txtA", 0).text(), "11,00");
+  struct Case {
+    std::string count;
+    bool included;
+    std::string net;
+    vbf::Color colour;
+  };
+  const Case cases[] = {{"2", false, "15,00", vbf::Color{0x80000005u}},  // excluded: no longer subtracted
+                        {"10", true, "0,00", vbf::Color{0x8080FFu}}};    // more openings than wall: 0, warned
+  for (const Case& c : cases) {
+    page->check("chkVrstva", 31).setValue(c.included ? 1 : 0);
+    Box("txtPocet_i", 1).setText(c.count);
+    EXPECT_EQ(Box("txtA", 0).text(), c.net) << c.count;
+    EXPECT_EQ(Box("txtA", 0).backColor(), c.colour) << c.count;
+  }
+  page->StoreCurrentForm();
+  const auto stored = Records(spaceFile()).at(0);
+  EXPECT_EQ(stored.i16("OpaqueWindows_i", rec::unheated_space::window_slot(0, 0)), 1);
+  EXPECT_EQ(stored.i16("OpaqueWindows_i", rec::unheated_space::window_slot(0, 1)), 7);
+  EXPECT_EQ(stored.i16("OpaqueWindows_i", rec::unheated_space::window_slot(0, 2)), -1);
+  // The choice of the side's openings: unticking the placed door and confirming frees the wall.
+  host.onModal("frmSelectWinID_FB6i", [](vbf::Form& f) {
+    auto& d = dynamic_cast<openings::frmSelectWinID_FB6&>(f);
+    ASSERT_EQ(d.lstView.itemCount(), 1);
+    EXPECT_TRUE(d.lstView.item(1).checked);
+    d.lstView.setItemChecked(d.lstView.item(1), false);
+    vbf::ui::click(d.cmdOK);
+  });
+  page->item<vbf::CommandButton>("cmdEdit_i", 0).press();
+  EXPECT_EQ(page->combo("cmbCislaOken_i", 0).listCount(), 0);
+  EXPECT_EQ(Box("txtA", 0).text(), "15,00");
+  page->combo("cmbTypZadaniPlochy_i", 0).setListIndex(0);  // net area typed: the list no longer counts
+  EXPECT_TRUE(Box("txtA", 0).enabled());
+  EXPECT_FALSE(page->item<vbf::ListView>("WList_i", 0).enabled());
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInConstructions) {
+  auto r = Garage();  // the wall faces south (2), gross area 6 x 3, with window 0 placed in it
+  r.set_i16("OpaqueEntryMode_e", rec::unheated_space::kGrossLessGlazed, 0);
+  r.set_f32("OpaqueWidth_e", 6, 0), r.set_f32("OpaqueHeight_e", 3, 0);
+  r.set_i16("OpaqueWindows_e", 0, rec::unheated_space::window_slot(0, 0));
+  r.set_i16("GlazedInUse_e", 1, 0), r.set_text("GlazedName_e", "Okno", 0), r.set_i16("GlazedOrientation_e", 2, 0);
+  r.set_f32("GlazedA_e", 2, 0), r.set_f32("GlazedCount_e", 1, 0), r.set_f32("GlazedU_e", 1.1f, 0);
+  Write(spaceFile(), {r});
+  Open(spaceFile());
+  EXPECT_EQ(Box("txtA", 200).text(), "16,00");
+  host.expectMsgBox(Contains("orientaci okna"), MsgResult::No);  // the window turned: No turns it back
+  page->combo("cmbOrient", 210).setListIndex(4);
+  EXPECT_EQ(page->combo("cmbOrient", 210).listIndex(), 2);
+  host.expectMsgBox(Contains("orientaci konstrukce"), MsgResult::No);  // the wall to the ground: No
+  page->combo("cmbOrient", 200).setListIndex(9);
+  EXPECT_EQ(page->combo("cmbOrient", 200).listIndex(), 2);
+  EXPECT_EQ(Box("txtAlfa", 200).text(), "0,60");
+  host.expectMsgBox(Contains("orientaci konstrukce"), MsgResult::Yes);  // Yes: the list goes, the area back
+  page->combo("cmbOrient", 200).setListIndex(9);
+  EXPECT_EQ(Box("txtAlfa", 200).text(), "0");
+  EXPECT_EQ(page->combo("cmbCislaOken_e", 0).listCount(), 0);
+  EXPECT_EQ(Box("txtA", 200).text(), "18,00");
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
+  const fs::path program = dir.path() / "DizoverOD.exe";
+  std::ofstream(program) << "#!/bin/sh\nprintf '0.12\\r\\n0\\r\\n\\r\\nRoh,garaz\\r\\n' > '"
+                         << (dir.path() / "dizoverOD.tmp").string() << "'\n";
+  fs::permissions(program, fs::perms::owner_all);
+  (void)shell::WriteText(state.store, shell::kPathToTBCKey, program.string());
+  Open(spaceFile());
+  vbf::Menu& outside = page->skeleton().mnuPomuckyItem[8];
+  struct Case {
+    vbf::Control* field;
+    int row;
+    bool tools;
+  };
+  const Case cases[] = {{&Box("txtA", 12), 13, true},
+                        {&Box("txtU", 223), 224, true},
+                        {&Box("txtA", 2), 3, false},  // an area: the row of an opaque construction
+                        {&page->combo("cmbMenenaKce", 12), 0, false}};
+  for (const Case& c : cases) {
+    globals.CurrentRowNumber = 0;
+    c.field->GotFocus();
+    EXPECT_EQ(globals.CurrentRowNumber, c.row) << c.field->name() << c.field->index();
+    EXPECT_EQ(outside.enabled(), c.tools) << c.field->name() << c.field->index();
+    c.field->LostFocus();
+    EXPECT_EQ(globals.CurrentRowNumber, 0);
+  }
+  Box("txtU", 224).GotFocus();
+  host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdOK); });
+  vbf::ui::menu(outside);
+  EXPECT_EQ(Box("txtVazba", 224).text(), "Roh -garaz");
+  EXPECT_EQ(Box("txtU", 224).text(), "0,120");
+  const int beeps = host.beeps();
+  page->SSTab2.setTab(0);
+  page->PickCatalogueRow();  // no bridge table shown
+  EXPECT_EQ(host.beeps(), beeps + 1);
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputs) {
+  std::optional<calculators::GroundReductionAnswer> answer;
+  std::optional<calculators::GroundReductionInputs> handed;
+  Open(spaceFile(), [&](const std::string& u0, const std::string& area,
+                        const std::optional<calculators::GroundReductionInputs>& stored) {
+    EXPECT_EQ(u0, "0,250");
+    EXPECT_EQ(area, "30,00");
+    handed = stored;
+    return answer;
+  });
+  page->check("chkpvUred", 0).setValue(1);  // cancelled: the box does not stay ticked
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+  EXPECT_FALSE(handed);
+  answer = calculators::GroundReductionAnswer{"-0,080", {1, {{0, 2.0f}, {4, 36.0f}, {24, 1.5f}}, 2, 1, true}};
+  page->check("chkpvUred", 0).setValue(1);
+  EXPECT_EQ(Box("txtUred", 200).text(), "-0,080");
+  page->StoreCurrentForm();
+  auto stored = Records(spaceFile()).at(0);
+  EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), -1);
+  EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 36.0f);
+  EXPECT_FLOAT_EQ(stored.f32("GroundValue24_e", 0), 1.5f);
+  EXPECT_EQ(stored.i16("GroundCalcKind_e", 0), 1);
+  EXPECT_EQ(stored.i16("GroundVentilation_e", 0), 1);
+  page->OpenGroundReductionCalculator(0);  // opened again: the stored inputs go back
+  ASSERT_TRUE(handed);
+  EXPECT_FLOAT_EQ(handed->fields.at(4), 36.0f);
+  EXPECT_EQ(handed->edge, 2);
+  page->check("chkpvUred", 0).setValue(0);  // cleared: the inputs go
+  page->StoreCurrentForm();
+  stored = Records(spaceFile()).at(0);
+  EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), 0);
+  EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 0.0f);
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, ClosingLeavesOutEmptyFormsAndAsksAboutOrientationAndRequirements) {
+  auto ground = Garage();
+  ground.set_i16("OpaqueOrientation_e", 9, 0);  // ground contact, but absorbing the sun
+  auto empty = rec::new_unheated_space_record();
+  empty.set_f32("SpaceInUse", 1);
+  Write(spaceFile(), {ground, empty});
+  state.options.CheckFormsOnClose = true;
+  Open(spaceFile(), {}, 2);  // the Slovak evaluations skip the U,N,20 and orientation checks
+  host.expectMsgBox(Contains("Formulář č. 2"), Contains("je prázdný"), MsgResult::No);
+  EXPECT_FALSE(page->unload());
+  EXPECT_FLOAT_EQ(Records(spaceFile())[1].f32("SpaceInUse"), 1);
+  state.options.CheckFormsOnClose = false;  // silently left out
+  EXPECT_TRUE(page->unload());
+  EXPECT_FLOAT_EQ(Records(spaceFile())[1].f32("SpaceInUse"), 0);
+
+  state.options.CheckFormsOnClose = true;
+  Open(spaceFile());
+  host.expectMsgBox(Contains("Na formuláři č. 1"), Contains("orientace pro vnější neprůsvitnou konstrukci na záložce č. 1."));
+  EXPECT_FALSE(page->unload());
+  page->box("txtAlfa", 200).setText("0");  // nothing to absorb: the ground contact passes
+  EXPECT_TRUE(page->unload());
+}
+
+TEST_F(UnheatedSpacePageTest, ClosingAsksAboutASpaceNextToSeveralZonesAndRowsWithoutAType) {
+  builder.add<rec::ZoneRecordLayout>();
+  builder.write();
+  auto other = Garage();
+  other.set_text("SpaceName", "  GARÁŽ ");
+  other.set_f32("SpaceInUse", 0);  // excluded in its zone, and still the same space
+  Write(spaceFile(2), {other});
+  auto untyped = Garage();
+  untyped.set_i16("GlazedInUse_e", 1, 3);  // in use without a type
+  auto approximate = Garage();
+  approximate.set_i16("CalcMethod", 0);  // never takes part in the question
+  Write(spaceFile(), {untyped, approximate});
+  Open(spaceFile());
+  host.expectMsgBox(vbf::Title("Nevytápěný prostor sousedící s více zónami"), Contains("GARÁŽ sousedí s 2 zónami (1, 2)"),
+                    MsgResult::No);
+  host.expectMsgBox(Contains("výplně otvoru mezi nevytápěným prostorem a exteriérem č. 4"), MsgResult::No);
+  EXPECT_FALSE(page->unload());  // the question's No keeps the page open; the row is dropped all the same
+  EXPECT_EQ(Records(spaceFile())[0].i16("GlazedInUse_e", 3), 0);
+  host.expectMsgBox(Contains("sousedí s 2 zónami"), MsgResult::Yes);
+  EXPECT_TRUE(page->unload());
+}
+
+TEST_F(UnheatedSpacePageTest, OpenedThroughTheTableOfPagesForTheZone) {
+  PageOpeners openers;
+  RegisterUnheatedSpacePage(rt, pageServices, openers);
+  StubZonePage zonePage;
+  host.onModal("frmFilebox6", [](vbf::Form& f) {
+    auto& p = dynamic_cast<frmFilebox6&>(f);
+    EXPECT_EQ(p.caption(), "OBÁLKA ZÓNY č. 1 : Nevytápěné prostory a zimní zahrady");
+    EXPECT_FALSE(p.SSTab3.tabEnabled(2));  // the zone enters no bridges in detail
+    p.txtNumber[2].setText("0,8");
+    (void)p.unload();
+  });
+  const DataPageOpening opening =
+      OpenZoneSolarPage(host, pageServices, openers, kUnheatedSpacePageRow, base(), 1, zonePage);
+  EXPECT_TRUE(opening.changed);
+  EXPECT_FLOAT_EQ(Records(spaceFile())[0].f32("AirChangeRate"), 0.8f);
+  EXPECT_EQ(zonePage.txtFN(), spaceFile());
+}
+
+}  // namespace
+}  // namespace pages::unheated

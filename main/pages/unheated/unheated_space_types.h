@@ -1,0 +1,25 @@
+// unheated_space_types.h: the task's types an unheated space's rows take: compositions (DT6) for the
+// opaque rows and the approximate construction, window types (DT7, "¨ " before the name) and
+// curtain-wall types (DT8, "° ") for the opening rows and the approximate construction. The lists are
+// the ones the opaque page and the zone-interface page build, read once per building of the lists.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "main/pages/opaque/construction_type_list.h"
+#include "main/pages/zoneinterfaces/interface_types.h"
+
+namespace pages::unheated {
+
+using OpaqueTypeEntry = opaque::ConstructionTypeEntry;
+using GlazedTypeEntry = zoneinterfaces::InterfaceTypeChoice;
+
+// The window and curtain-wall types with a U above 0, windows first.
+[[nodiscard]] std::vector<GlazedTypeEntry> LoadGlazedTypes(const std::filesystem::path& taskBase);
+
+// The last entry of a list whose trimmed text equals the trimmed name (case counts); -1 when none does.
+[[nodiscard]] int FindEntry(const std::vector<std::string>& entries, std::string_view name);
+
+}  // namespace pages::unheated
