@@ -9,6 +9,10 @@
 #include "main/shell/start_dialog.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/zone_hourly_task.h"
+#include "main/pages/servicedialogs/frm_hour_chart.h"
+#include "platform/csv/csv_table.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
@@ -158,13 +162,50 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          shoot("frmTypVyp", "5-calculation-options.png");
          vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK);
        }},
-      // 5. The results panel after the run; then the program closes.
+      // 5. The results panel after the run; then zone 1 again, now with the hourly file; then the program closes.
       {[calculated] { return *calculated && !QApplication::activeModalWidget(); },
        [this] {
          readResults();
+         auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(main_.activeForm());
+         if (vbf::Node* zone = w ? w->TreeView1.findNode("Objem1") : nullptr) {
+           w->TreeView1.setSelectedItem(zone);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
          note("result", "ok");
          write();
          vbf::ui::closeBox(main_);
+       }},
+      // 5b. The zone page's monthly charts tab by tab, a month of further gains, the day chart of the
+      // heating set points.
+      {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
+       [this, task] {
+         auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         const std::string base = TaskWindow(runtime_, task.filename().string())->taskBase();
+         for (int tab = 1; tab <= 8; ++tab) {
+           vbf::ui::chooseTab(page.SSTab5, tab);
+           QCoreApplication::processEvents();
+           shoot("frmFilebox2", "7-zone-charts-" + std::to_string(tab) + ".png");
+         }
+         vbf::ui::chooseTab(page.SSTab5, 5);
+         vbf::ui::type(page.ctl<vbf::TextBox>("txtAtypZisk", 0), "250");
+         page.ctl<vbf::TextBox>("txtString").setFocus();
+         platform::csv::CsvTable table;
+         const std::string file = main_hourly::HourlyZoneFileName(base.substr(0, base.size() - 1), 1);
+         note("further_gains_hour_1", main_hourly::LoadHourlyTable(table, file) ? table.cell(0, 12) : "<no file>");
+         vbf::ui::chooseTab(page.SSTab5, 1);
+         vbf::ui::click(page.ctl<vbf::CommandButton>("cmdMesTi_Vyt"));  // returns when the dialog closed
+         vbf::ui::closeBox(page);
+       }},
+      // 5c. The day chart on 15 January.
+      {[this] { return ShownForm<servicedialogs::frmHourChart>(runtime_) != nullptr; },
+       [this] {
+         auto& chart = *ShownForm<servicedialogs::frmHourChart>(runtime_);
+         vbf::ui::choose(chart.cmbMesic, 0);
+         vbf::ui::choose(chart.cmbDen, 14);
+         QCoreApplication::processEvents();
+         shoot("frmHourChart", "8-day-chart.png");
+         note("day_chart", chart.caption() + " | " + chart.lblDen.caption() + " | " + chart.cmbDen.text());
+         vbf::ui::click(chart.cmdOK);
        }},
   };
   nextStep();

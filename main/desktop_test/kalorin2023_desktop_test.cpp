@@ -282,11 +282,18 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
+  // Zone 1 again after the run: a month of further gains goes to column 12 of its hourly file, and the
+  // day chart of the heating set points opens on 15 January.
+  EXPECT_EQ(report.at("further_gains_hour_1"), "250");
+  EXPECT_EQ(report.at("day_chart").rfind("Denní průběh požadované teploty v režimu vytápění | ", 0), 0u)
+      << report.at("day_chart");
+  EXPECT_NE(report.at("day_chart").find(" | 15"), std::string::npos) << report.at("day_chart");
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
-                           "4b-task-page.png", "5-calculation-options.png", "6-results.png"})
+                           "4b-task-page.png", "5-calculation-options.png", "6-results.png", "7-zone-charts-1.png",
+                           "7-zone-charts-8.png", "8-day-chart.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }

@@ -80,7 +80,21 @@ TEST_F(ZoneHourlyTabTest, BuildOnThePageWritesWhatTheTaskWindowWrites) {
   WriteTask();
   Open();
   host.expectMsgBox(Title("Nepřípustné zadání"), Contains("v režimu chlazení musela být upravena"));
+  // The build lets the page's events run: meanwhile the zone list and the tool buttons are locked
+  // with the tabs; afterwards each control is as it was.
+  PageSkeleton& s = page->skeleton();
+  const bool back = s.ToolBack.enabled(), next = s.ToolNext.enabled();
+  int locked = 0, unlocked = 0;
+  hourly->busy = [&](bool on) {
+    if (on) ++(!s.list.enabled() && !s.ToolNext.enabled() && !s.tlbAdd.enabled() && !page->SSTab3.enabled() ? locked : unlocked);
+  };
   page->BuildZoneHourlyData();
+  hourly->busy = {};
+  EXPECT_GT(locked, 0);
+  EXPECT_EQ(unlocked, 0);
+  EXPECT_EQ(s.ToolBack.enabled(), back);
+  EXPECT_EQ(s.ToolNext.enabled(), next);
+  EXPECT_TRUE(s.list.enabled() && page->SSTab3.enabled() && s.mnuKonec.enabled());
   EXPECT_FALSE(page->ProgressPanel().visible());
   EXPECT_EQ(host.doEventsCount(), 365 * 9);  // neither humidified nor dehumidified: two passes less
   EXPECT_EQ(Box("txtNum", 2).text(), "400.0");    // 100 + 300 m3; the excluded sub-zone does not count
@@ -206,6 +220,20 @@ TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
     EXPECT_TRUE(fs::is_directory(hourly->hourly_file(1)));
     EXPECT_FALSE(page->ProgressPanel().visible());
     EXPECT_TRUE(page->SSTab3.enabled());
+  }
+  // An hourly file that cannot be saved (a folder holds the place of its temporary file): the file
+  // keeps its bytes.
+  {
+    fs::remove_all(hourly->hourly_file(1));
+    ASSERT_FALSE(main_hourly::SetHourlyZoneHeader(hourly->hourly_file(1)));
+    const auto before = testing::ReadBytes(hourly->hourly_file(1));
+    const fs::path temporary = hourly->hourly_file(1).string() + ".~tmp";
+    fs::create_directories(temporary);
+    host.expectMsgBox(Title("Upozornění"), Contains("Nelze vytvořit soubor s hodinovými daty."));
+    page->BuildZoneHourlyData();
+    EXPECT_EQ(testing::ReadBytes(hourly->hourly_file(1)), before);
+    EXPECT_FALSE(page->ProgressPanel().visible());
+    fs::remove_all(temporary);
   }
   // No sub-zone file: nothing happens, silently.
   fs::remove_all(hourly->hourly_file(1));
