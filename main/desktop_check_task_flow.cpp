@@ -19,6 +19,7 @@
 #include "platform/forms/ui.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -69,6 +70,29 @@ QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
   for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
     if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
   return nullptr;
+}
+
+// Lets the windows lay themselves out and paint after a change, inside a step.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// A tab chosen on its tab bar as the user chooses it, so that the window follows as after a click.
+void ChooseTabOnScreen(const char* window, const char* tabs, int tab) {
+  QWidget* top = TopWindow(window);
+  QWidget* area = top ? top->findChild<QWidget*>(QLatin1String(tabs)) : nullptr;
+  if (!area) throw std::runtime_error(std::string("no tabs ") + tabs);
+  int first = 0;
+  for (QTabBar* bar : area->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (tab < first + bar->count()) {
+      bar->setCurrentIndex(tab - first);
+      return;
+    }
+    first += bar->count();
+  }
+  throw std::runtime_error(std::string("no tab ") + std::to_string(tab) + " of " + tabs);
 }
 
 std::string SizeText(const QWidget& w) { return std::to_string(w.width()) + "x" + std::to_string(w.height()); }
@@ -182,8 +206,8 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
          const std::string base = TaskWindow(runtime_, task.filename().string())->taskBase();
          for (int tab = 1; tab <= 8; ++tab) {
-           vbf::ui::chooseTab(page.SSTab5, tab);
-           QCoreApplication::processEvents();
+           ChooseTabOnScreen("frmFilebox2", "SSTab5", tab);
+           Settle();
            shoot("frmFilebox2", "7-zone-charts-" + std::to_string(tab) + ".png");
          }
          vbf::ui::chooseTab(page.SSTab5, 5);
@@ -202,7 +226,7 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          auto& chart = *ShownForm<servicedialogs::frmHourChart>(runtime_);
          vbf::ui::choose(chart.cmbMesic, 0);
          vbf::ui::choose(chart.cmbDen, 14);
-         QCoreApplication::processEvents();
+         Settle();
          shoot("frmHourChart", "8-day-chart.png");
          note("day_chart", chart.caption() + " | " + chart.lblDen.caption() + " | " + chart.cmbDen.text());
          vbf::ui::click(chart.cmdOK);
