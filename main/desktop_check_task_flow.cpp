@@ -157,6 +157,10 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            w->TreeView1.setSelectedItem(zone);
            w->TreeView1_DblClick();  // returns when the page closed
          }
+         // The copy of the example has no hourly files: closing the zone page wrote zone 1's.
+         const std::string base = w->taskBase();
+         note("hourly_file_after_closing",
+              std::filesystem::exists(main_hourly::HourlyZoneFileName(base.substr(0, base.size() - 1), 1)) ? "1" : "0");
          vbf::ui::click(w->imgVypocet);  // returns after the run
          *calculated = true;
        }},

@@ -284,6 +284,7 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   EXPECT_EQ(report.at("zone_lines"), "1");
   // Zone 1 again after the run: a month of further gains goes to column 12 of its hourly file, and the
   // day chart of the heating set points opens on 15 January.
+  EXPECT_EQ(report.at("hourly_file_after_closing"), "1");  // the run then computed from it
   EXPECT_EQ(report.at("further_gains_hour_1"), "250");
   EXPECT_EQ(report.at("day_chart").rfind("Denní průběh požadované teploty v režimu vytápění | ", 0), 0u)
       << report.at("day_chart");
