@@ -22,6 +22,7 @@
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_columns_rebuild.h"
+#include "main/hourly/test_sub_zone.h"
 #include "main/hourly/zone_hourly_test_support.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -80,13 +81,7 @@ SubZoneRecord SubZone(const char* name, uint8_t kind, float volume, float area) 
 // Residential, persons from the floor area per person with its dwellings, its own hot water.
 SubZoneRecord Dwelling(float area, float per_person, float dwellings, float own_hot_water) {
   SubZoneRecord r = SubZone("Byt", common::records::sub_zone::kResidential, 2.6f * area, area);
-  r.set_f32("FloorSpacePerPerson", per_person);
-  r.set_f32("DwellingUnits", dwellings);
-  r.set_f32("HotWaterPerUnit", 40);
-  r.set_f32("HotWaterReduction", 1);
-  r.set_u8("HotWaterDaysPerWeek", 7);
-  r.set_f32("HotWater.Values", own_hot_water, 0);
-  r.set_f32("HotWater.AnnualTotalCopy", own_hot_water);
+  main_hourly::test::SetPersonsFromFloorArea(r, per_person, dwellings, own_hot_water);
   r.set_f32("HotWater.DrawOffShares", 100, 0);
   // Working days 21 °C by day and 18 at night, weekends 20 all day.
   r.set_u8("HeatingSetpoint.Mode", 2);
@@ -98,11 +93,17 @@ SubZoneRecord Dwelling(float area, float per_person, float dwellings, float own_
   return r;
 }
 
-// Other than residential, persons entered, cooled below the heating set point in winter months.
-SubZoneRecord Office() {
-  SubZoneRecord r = SubZone("Kancelář", common::records::sub_zone::kNonResidential, 180, 60);
+// Other than residential, its persons entered.
+SubZoneRecord Other(const char* name, float volume, float area, float persons) {
+  SubZoneRecord r = SubZone(name, common::records::sub_zone::kNonResidential, volume, area);
   r.set_u8("PersonsMode", 1);
-  r.set_f32("MaxPersons", 6);
+  r.set_f32("MaxPersons", persons);
+  return r;
+}
+
+// An office cooled below the heating set point in winter months.
+SubZoneRecord Office() {
+  SubZoneRecord r = Other("Kancelář", 180, 60, 6);
   r.set_f32("DesignInternalTemperature", 22);
   r.set_f32("HeatingSetpoint.Values", 22, 0);
   r.set_u8("CoolingSetpoint.Mode", 1);
@@ -113,9 +114,7 @@ SubZoneRecord Office() {
 
 // Humidified and dehumidified; the required maximum lies below the minimum in winter.
 SubZoneRecord ConditionedStore() {
-  SubZoneRecord r = SubZone("Archiv", common::records::sub_zone::kNonResidential, 90, 30);
-  r.set_u8("PersonsMode", 1);
-  r.set_f32("MaxPersons", 1);
+  SubZoneRecord r = Other("Archiv", 90, 30, 1);
   r.set_u8("Humidified", 1);
   r.set_u8("Dehumidified", 1);
   r.set_u8("MinHumidity.Mode", 1);
