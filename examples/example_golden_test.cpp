@@ -2,9 +2,8 @@
 // window computes it, in the three modes of the run (evaluated and reference building, the evaluated
 // building alone, the mean transmittance alone), under a fixed locale. Every file the run leaves in the
 // task folder — the XML results, the protocols, the hourly result files and the inputs the run rewrites
-// — must keep its bytes (the run time in the results and the date of the run excepted). The golden
-// record holds each file's size and a 64-bit FNV-1a digest of its bytes, in
-// examples/golden/<mode>/<task>.txt.
+// — must keep its bytes (the run time in the results excepted). The golden record holds each file's
+// size and a 64-bit FNV-1a digest of its bytes, in examples/golden/<mode>/<task>.txt.
 //
 // To record the goldens after a deliberate change of the results, run the test with
 // KALORIN_GOLDEN_OUT=<folder>: it writes the records it computed there (one folder per mode) for review.
@@ -53,15 +52,15 @@ std::uint64_t Fnv1a64(const std::string& bytes) {
   return hash;
 }
 
-// One line per file of the folder, by name: "<name> <size> <digest>", the run time and the date of
-// the run (the register export's processing date) blanked out.
+// One line per file of the folder, by name: "<name> <size> <digest>", the run time and the processing
+// date blanked out (both change from run to run and day to day; the date keeps its length).
 std::string Record(const fs::path& folder) {
   static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
-  static const std::regex run_date("<datumZprac>[^<]*</datumZprac>");
+  static const std::regex processing_date("<datumZprac>[^<]*</datumZprac>");
   std::map<std::string, std::string> lines;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string bytes = std::regex_replace(
-        std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>"), run_date, "<datumZprac/>");
+    std::string bytes = std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
+    bytes = std::regex_replace(bytes, processing_date, "<datumZprac>0000-00-00</datumZprac>");
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Fnv1a64(bytes)));
     lines[entry.path().filename().string()] = std::to_string(bytes.size()) + " " + digest;
