@@ -3,6 +3,12 @@
 // the system fields.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <filesystem>
 #include <memory>
 
@@ -207,6 +213,25 @@ TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
     host.expectMsgBox(Title("Upozornění"), Contains("Data nelze otevřít."));
     page->BuildZoneHourlyData();
     EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+  }
+  // A sub-zone file that cannot be opened (a socket stands in its place): the prompt of the file
+  // error, then text 3065; nothing is written.
+  {
+    fs::remove(task.base + "D01");
+    const int socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, (task.base + "D01").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    host.expectMsgBox(Title("Upozornění"), Contains("Zařízení není připraveno."));  // the file-error prompt, not retried
+    host.expectMsgBox(Title("Upozornění"), Contains("Nelze otevřít soubor se vstupními daty"));
+    const int beeps = host.beeps();
+    page->BuildZoneHourlyData();
+    EXPECT_EQ(host.beeps() - beeps, 1);
+    EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+    EXPECT_TRUE(page->SSTab3.enabled());
+    close(socket_fd);
+    fs::remove(task.base + "D01");
   }
   // An hourly file that cannot be loaded (a folder stands in its place).
   {
