@@ -87,17 +87,22 @@ TEST_F(ZoneHourlyTabTest, BuildOnThePageWritesWhatTheTaskWindowWrites) {
   Open();
   host.expectMsgBox(Title("Nepřípustné zadání"), Contains("v režimu chlazení musela být upravena"));
   // The build lets the page's events run: meanwhile the zone list and the tool buttons are locked
-  // with the tabs; afterwards each control is as it was.
+  // with the tabs, and the page does not close; afterwards each control is as it was.
   PageSkeleton& s = page->skeleton();
   const bool back = s.ToolBack.enabled(), next = s.ToolNext.enabled();
   int locked = 0, unlocked = 0;
+  bool closed = false;
   hourly->busy = [&](bool on) {
-    if (on) ++(!s.list.enabled() && !s.ToolNext.enabled() && !s.tlbAdd.enabled() && !page->SSTab3.enabled() ? locked : unlocked);
+    if (!on) return;
+    ++(!s.list.enabled() && !s.ToolNext.enabled() && !s.tlbAdd.enabled() && !page->SSTab3.enabled() ? locked : unlocked);
+    closed = closed || page->unload();
   };
   page->BuildZoneHourlyData();
   hourly->busy = {};
   EXPECT_GT(locked, 0);
   EXPECT_EQ(unlocked, 0);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(page->loaded());
   EXPECT_EQ(s.ToolBack.enabled(), back);
   EXPECT_EQ(s.ToolNext.enabled(), next);
   EXPECT_TRUE(s.list.enabled() && page->SSTab3.enabled() && s.mnuKonec.enabled());
