@@ -175,7 +175,8 @@ class ZoneHourlyBuildersTest : public testsupport::HeadlessTest, public ::testin
       const std::string prefix = std::string(t.example) + ".";
       for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
-        if (file.rfind(prefix, 0) == 0) fs::copy_file(entry.path(), task.base + file.substr(prefix.size()), fs::copy_options::overwrite_existing);
+        if (file.rfind(prefix, 0) == 0)
+          fs::copy_file(entry.path(), task.base + file.substr(prefix.size()), fs::copy_options::overwrite_existing);
       }
       task.zoneCount = static_cast<int16_t>(fs::file_size(task.base + "DT2") / ZoneRecord::kLength);
     }
