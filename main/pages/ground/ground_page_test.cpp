@@ -230,6 +230,10 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
     const int index = ground::FindTypeCodeIndex(p.cmbTyp_KOD, c.code);
     ASSERT_GE(index, 0) << c.code;
     p.cmbTyp.setListIndex(index);
+    // The computed values are locked; the general type's are typed under the hourly calculation.
+    const bool typed = std::string_view(c.code) == "IndivInput";
+    EXPECT_EQ(p.txtNumber[42].enabled(), typed) << c.code;
+    for (int k : {6, 7, 8}) EXPECT_EQ(p.imgLock[k].visible(), !typed) << c.code;
     host.onModal("frmUrq_Urc", [&c](vbf::Form& f) {
       auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
       EXPECT_EQ(d.cmbTyp.listIndex(), c.row) << c.code;
