@@ -247,6 +247,9 @@ void frmFilebox5::loadTexts() {
     add.addMenu("Clear", str(17422));
   }
   cmdTemper.setToolTipText(str(19414));
+  // The values filled in from the composition or the requirement type above them say so; the
+  // renderer shows a disabled field's own tool tip.
+  for (int i : {6, 26, 22, 23, 35, 12, 37, 42, 43, 48, 46, 49}) txtNumber[i].setToolTipText(str(17433));
   vbf::ListView& list = skeleton().list;
   const std::string headers[] = {str(18854),         str(18430),        str(18387), str(18903), "U,N,20 [W/(m2K)]",
                                  "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]",   str(18393), str(874)};
