@@ -162,7 +162,7 @@ class frmFilebox5 : public DataPage {
   void restoreField(int i);
   void dropForm(int32_t n, common::records::FloorRecord r);
   [[nodiscard]] float number(int i) const;
-  [[nodiscard]] std::string format(double value, int minDecimals, int maxDecimals) const;
+  [[nodiscard]] std::string format(float value, int minDecimals, int maxDecimals) const;
   [[nodiscard]] float theta() const;
   [[nodiscard]] bool limitsCheckActive() const;
   [[nodiscard]] bool showOn(std::optional<std::string> text, int i);
