@@ -156,6 +156,7 @@ class frmFilebox6 : public DataPage {
   void loadCodeLists();
   void wireFields();
   void wireItemGroup(const unheated::ItemGroup& group);
+  void wireRowNumbers();
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
   void wireItemLimits(vbf::TextBox& box, const unheated::ItemMarker& marker);

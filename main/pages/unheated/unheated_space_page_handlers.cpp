@@ -90,6 +90,7 @@ void frmFilebox6::wireFields() {
   for (int k = 11; k <= 20; ++k)  // the interior constructions' narrow change lists show their choice in full
     combo("cmbMenenaKce", k).Click += [this, k] { combo("cmbMenenaKce", k).setToolTipText(combo("cmbMenenaKce", k).text()); };
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
+  wireRowNumbers();
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
   vbf::TabControl* strips[] = {&SSTab4, &SSTab5, &SSTab6, &SSTab7};
   const int bases[] = {30, 0, 210, 200};
@@ -111,6 +112,24 @@ void frmFilebox6::wireFields() {
     if (SSTab2.tab() == 1 && SSTab1.tab() < 2) (SSTab1.tab() == 0 ? SSTab4 : SSTab5).setTab(k);
     if (SSTab2.tab() == 2 && SSTab3.tab() < 2) (SSTab3.tab() == 0 ? SSTab6 : SSTab7).setTab(k);
   };
+}
+
+// The row tools act on the focused row: CurrentRowNumber is the row's number while one of its controls
+// has the focus and 0 after it leaves (FocusRowNumber); a control that sets none leaves the 0 the
+// previous control's leaving put there.
+void frmFilebox6::wireRowNumbers() {
+  for (const ItemGroup& g : us::ItemGroups())
+    for (int k = 0; k < us::kItems; ++k)
+      for (const auto& line : g.lines)
+        for (const us::ItemControl* c : {&line.first, &line.second}) {
+          if (c->name.empty()) continue;
+          const int index = c->index(g.base, k);
+          const auto row = us::FocusRowNumber(c->name, index);
+          vbf::Control* control = findControl(c->name, index);
+          if (!row || control == nullptr) continue;
+          control->GotFocus += [this, row = *row] { services().globals.CurrentRowNumber = static_cast<int16_t>(row); };
+          control->LostFocus += [this] { services().globals.CurrentRowNumber = 0; };
+        }
 }
 
 void frmFilebox6::wireItemGroup(const ItemGroup& g) {
@@ -140,10 +159,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       }
       if (const auto* m = us::MarkerOf(c.control.name, bridgeRow)) wireItemLimits(*b, *m);
       if (c.control.perGroup) continue;
-      // The row tools act on the focused row: CurrentRowNumber is the field's index + 1 while it has the
-      // focus, 0 after it; only the fields of the row set it (never a combo box of another row's group).
-      b->GotFocus += [this, i, bridgeRow, name = c.control.name] {
-        services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
+      b->GotFocus += [this, bridgeRow, name = c.control.name] {
         if (bridgeRow) {
           for (int item : {2, 8}) skeleton().mnuPomuckyItem[item].setEnabled(true);
           pnlTip.setCaption(text(1144));
@@ -153,7 +169,6 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
         }
       };
       b->LostFocus += [this] {
-        services().globals.CurrentRowNumber = 0;
         for (int item : {2, 3, 8}) skeleton().mnuPomuckyItem[item].setEnabled(false);
         pnlTip.setCaption("");
       };
@@ -527,10 +542,8 @@ void frmFilebox6::EditWindowList(bool exterior, int k) {
   shell::RestoreFormPosition(dialog, dialog.name(), services().shell.placement());
   dialog.show(true);
   const auto chosen = dialog.chosenIds();
-  if (dialog.loaded()) {
-    (void)shell::SaveFormPosition(services().shell.store, dialog, dialog.name());
-    (void)dialog.unload();
-  }
+  (void)shell::SaveFormPosition(services().shell.store, dialog, dialog.name());  // closed by its frame too
+  if (dialog.loaded()) (void)dialog.unload();
   if (!chosen) return;  // Storno, Esc or the frame: the construction keeps its openings
   vbf::ComboBox& list = combo("cmbCislaOken" + side, k);
   list.clear();
@@ -641,6 +654,10 @@ void frmFilebox6::LoadTypeLists() {
   cmbString.clear();
   for (const auto& t : opaqueTypes_) cmbString.addItem(t.name);
   for (const auto& t : glazedTypes_) cmbString.addItem(t.text);
+  for (const auto& file : us::UnreadableTypeFiles(context_.taskBase)) {
+    host().beep();
+    (void)host().msgBox(us::UnreadableTypeFileMessage(file), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
@@ -256,6 +257,21 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   (void)page->unload();
 }
 
+TEST_F(UnheatedSpacePageTest, AnUnreadableTypeFileIsNamedAndTheOtherListsStayComplete) {
+  const fs::path windows = base() + "DT7";
+  fs::create_directories(base() + "DT8");  // there, and cannot be read
+  rec::WindowTypeRecord door = rec::new_window_type_record();
+  door.set_text("TypeName", "Vrata"), door.set_f32("Uw", 1.5f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(windows, std::vector{door}));
+  host.expectMsgBox(Contains(base() + "DT8"), vbf::Title("Upozornění"));
+  Open(spaceFile());
+  EXPECT_EQ(page->combo("txtJmeno", 200).listCount(), 2);
+  ASSERT_EQ(page->combo("txtJmeno", 210).listCount(), 1);
+  EXPECT_EQ(page->combo("txtJmeno", 210).list(0), "¨ Vrata");
+  EXPECT_EQ(page->cmbString.listCount(), 3);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   auto r = Garage();
   r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, 0);
@@ -333,7 +349,7 @@ TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInCo
   (void)page->unload();
 }
 
-TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
+TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
   const fs::path program = dir.path() / "DizoverOD.exe";
   std::ofstream(program) << "#!/bin/sh\nprintf '0.12\\r\\n0\\r\\n\\r\\nRoh,garaz\\r\\n' > '"
                          << (dir.path() / "dizoverOD.tmp").string() << "'\n";
@@ -348,10 +364,23 @@ TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
   };
   const Case cases[] = {{&Box("txtA", 12), 13, true},
                         {&Box("txtU", 223), 224, true},
+                        {&Box("txtVazba", 15), 16, true},
+                        {&page->check("chkVrstva", 15), 16, false},
                         {&Box("txtA", 2), 3, false},  // an area: the row of an opaque construction
-                        {&page->combo("cmbMenenaKce", 12), 0, false}};
+                        {&page->combo("txtJmeno", 205), 206, false},
+                        {&Box("txtSirka_i", 4), 5, false},
+                        {&Box("txtVyska_e", 4), 205, false},
+                        {&page->item<vbf::ListView>("WList_e", 3), 204, false},
+                        {&Box("txtUrcNK", 6), 7, false},
+                        {&Box("txtPocet_i", 1), 32, false},  // the row of interior opening 31
+                        {&Box("txtPocet_e", 2), 213, false},
+                        {&Box("txtFglaz", 212), 213, false},
+                        // The change lists 11..20 sit on the interior rows 1..10, not on the bridge rows.
+                        {&page->combo("cmbMenenaKce", 12), 0, false},
+                        {&Box("txtKomentar_NKe", 3), 0, false}};
   for (const Case& c : cases) {
-    globals.CurrentRowNumber = 0;
+    Box("txtU", 225).GotFocus();  // the field before: a bridge row, left
+    Box("txtU", 225).LostFocus();
     c.field->GotFocus();
     EXPECT_EQ(globals.CurrentRowNumber, c.row) << c.field->name() << c.field->index();
     EXPECT_EQ(outside.enabled(), c.tools) << c.field->name() << c.field->index();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,13 @@ using GlazedTypeEntry = zoneinterfaces::InterfaceTypeChoice;
 
 // The window and curtain-wall types with a U above 0, windows first.
 [[nodiscard]] std::vector<GlazedTypeEntry> LoadGlazedTypes(const std::filesystem::path& taskBase);
+
+// The task's type files (base + "DT6", "DT7", "DT8") that are there but cannot be read: their types
+// are missing from the lists, which hold the other files' types in full.
+[[nodiscard]] std::vector<std::filesystem::path> UnreadableTypeFiles(const std::filesystem::path& taskBase);
+
+// The message naming an unreadable type file.
+[[nodiscard]] std::string UnreadableTypeFileMessage(const std::filesystem::path& file);
 
 // The last entry of a list whose trimmed text equals the trimmed name (case counts); -1 when none does.
 [[nodiscard]] int FindEntry(const std::vector<std::string>& entries, std::string_view name);
