@@ -9,6 +9,9 @@
 #include "main/shell/start_dialog.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/calculators/groundreduction/frm_redukce_u.h"
+#include "main/pages/servicedialogs/frm_objem.h"
+#include "main/pages/unheated/frm_filebox6.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
@@ -65,6 +68,25 @@ QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
   for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
     if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
   return nullptr;
+}
+
+constexpr const char* kGarageName = "Garáž";
+
+// The garage's rows as a user picks them from the example's types: the wall to the zone (DT6), an
+// exterior door facing north (DT7) and the floor on the ground.
+void EnterGarageRows(pages::frmFilebox6& page) {
+  const auto row = [&page](int index, int type, const char* area) {
+    if (page.check("chkVrstva", index).value() == 0) vbf::ui::click(page.check("chkVrstva", index));
+    vbf::ui::choose(page.combo("txtJmeno", index), type);
+    page.box("txtA", index).setText(area);
+  };
+  row(0, 0, "10");
+  row(210, 1, "2,2");
+  page.box("txtPocet_e", 0).setText("1");
+  vbf::ui::choose(page.combo("cmbOrient", 210), 6);
+  row(200, 2, "24");
+  vbf::ui::choose(page.combo("cmbOrient", 200), 9);  // ground contact
+  page.box("txtAlfa", 200).setText("0");
 }
 
 std::string SizeText(const QWidget& w) { return std::to_string(w.width()) + "x" + std::to_string(w.height()); }
@@ -129,6 +151,10 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            w->TreeView1.setSelectedItem(zone);
            w->TreeView1_DblClick();  // returns when the page closed
          }
+         if (vbf::Node* garage = w->TreeView1.findNode("Garaz1")) {  // the unheated spaces of zone 1
+           w->TreeView1.setSelectedItem(garage);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
          vbf::ui::click(w->imgVypocet);  // returns after the run
          *calculated = true;
        }},
@@ -151,6 +177,44 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          note("zone_page", page.caption());
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
          vbf::ui::closeBox(page);
+       }},
+      // 3d. The unheated-space page from the tree: a garage by the detailed method, its volume from the
+      // air-volume calculator, the wall to the zone, an exterior door and the floor with its ground
+      // reduction; its picture, then it closes and stores the space.
+      {[this] { return ShownForm<pages::frmFilebox6>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::frmFilebox6>(runtime_);
+         note("unheated_page", page.caption());
+         vbf::ui::choose(page.cmbTypVyp, 1);
+         page.txtString.setText(kGarageName);
+         page.txtNumber[2].setText("0,5");
+         page.txtNumber[0].setFocus();
+         vbf::ui::menu(page.skeleton().mnuPomuckyItem[3]);  // frmObjem (3e)
+         EnterGarageRows(page);
+         vbf::ui::click(page.check("chkpvUred", 0));  // frmRedukceU for the floor (3f)
+         page.SSTab2.setTab(2);
+         shoot("frmFilebox6", "4d-unheated-page.png");
+         note("unheated_volume", page.txtNumber[0].text());
+         note("unheated_floor_reduction", page.box("txtUred", 200).text());
+         vbf::ui::closeBox(page);
+       }},
+      // 3e. The garage's volume: 6 x 4 x 2.5 m, all of it air.
+      {[this] { return ShownForm<servicedialogs::frmObjem>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<servicedialogs::frmObjem>(runtime_);
+         const char* sizes[] = {"6", "4", "2,5", "100"};
+         for (int i = 0; i < 4; ++i) dialog.txtNumber[i].setText(sizes[i]);
+         vbf::ui::click(dialog.cmdVypocitat);
+         vbf::ui::click(dialog.cmdOK);
+       }},
+      // 3f. The garage floor's ground reduction: a slab on the ground, 24 m2 with 20 m exposed perimeter.
+      {[this] { return ShownForm<calculators::frmRedukceU>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<calculators::frmRedukceU>(runtime_);
+         dialog.txtNumber[1].setText("0,3");
+         dialog.txtNumber[4].setText("20");
+         vbf::ui::click(dialog.cmdVypocet);
+         vbf::ui::click(dialog.cmdOK);
        }},
       // 4. The calculation options, confirmed as they are.
       {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },

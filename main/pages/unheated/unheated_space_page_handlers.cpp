@@ -32,6 +32,11 @@ constexpr int kHeaderFields[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
 
+constexpr std::string_view kOpeningsExceedHost =
+    "Výplně otvorů v některé z neprůsvitných konstrukcí mají větší plochu než neprůsvitná konstrukce.\r\n"
+    "Neopravíte-li zadání, bude plocha zmíněné neprůsvitné konstrukce uvažována dále nulová.\r\n\r\n"
+    "Zkontrolujte prosím zadání a opravte chybné údaje.";
+
 bool IsBridge(const ItemGroup& g) { return g.tabStrip.empty(); }
 bool IsOpaque(const ItemGroup& g) { return g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior; }
 
@@ -139,7 +144,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
     check("chkVrstva", index).Click += [this, index, &g, exterior] {
       SetRowAppearance(index);
       if (!IsOpaque(g) && !IsBridge(g))
-        for (int i = 0; i < us::kItems; ++i) FillWindowList(exterior, i), UpdateNetArea(exterior, i);
+        CheckWindowHosts(exterior);
       RebuildSpaceTree();
       UpdateOverviewLine();
     };
@@ -204,11 +209,12 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       const int total = exterior ? 10 + k : k;
       const auto refresh = [this, index, count, total, k, exterior] {
         box("txtArea", total).setText(number(value(box("txtA", index)) * value(box(count, k)), "0.00"));
-        for (int i = 0; i < us::kItems; ++i) FillWindowList(exterior, i), UpdateNetArea(exterior, i);
+        CheckWindowHosts(exterior);
         UpdateOverviewLine();
       };
       box("txtA", index).Change += refresh;
       box(count, k).Change += refresh;
+      box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", k).Change += [this, exterior] { CheckWindowHosts(exterior); };
       box("txtArea", total).setLocked(true);
     }
     if (g.group == us::Group::OpaqueExterior) {
@@ -255,7 +261,10 @@ void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
   itemMarkers_.push_back(field);
   const FieldLimits limits{m.lower, m.upper, text(m.textId)};
   b.Change += [field] { HideLimitsMarker(field); };
-  b.LostFocus += [this, field, limits] {
+  // Areas, lengths and psi values are marked only in rows counted in the calculation.
+  const bool onlyCounted = m.field == "txtA" || m.field == "txtU";
+  b.LostFocus += [this, field, limits, onlyCounted] {
+    if (onlyCounted && check("chkVrstva", field.box.index()).value() != 1) return;
     if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
   };
   marker.Click += [this, field, limits] { ExplainLimits(host(), field, limits, services().decimalSeparator()); };
@@ -346,6 +355,7 @@ void frmFilebox6::RowTypeChosen(int index) {
       for (int c = 0; c < 4; ++c)
         grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
     }
+    CheckWindowHosts(exterior);  // the hosts' lists name the opening by its type
   }
   RebuildSpaceTree();
   UpdateOverviewLine();
@@ -441,7 +451,23 @@ void frmFilebox6::OrientationChosen(int index) {
     }
   }
   UpdateOverviewLine();
-  RecheckExteriorOpenings();
+  CheckWindowHosts(true);
+}
+
+// After an edit of a side's openings: the exterior hosts drop the openings of another orientation,
+// every host holding openings shows them again with its net area, and one warning tells when the
+// openings placed in some host are larger than the host.
+void frmFilebox6::CheckWindowHosts(bool exterior) {
+  negativeArea_ = false;
+  if (exterior && !showing_) RecheckExteriorOpenings();  // a form half shown keeps what it stored
+  for (int n = 0; n < us::kItems; ++n) {
+    if (combo(exterior ? "cmbCislaOken_e" : "cmbCislaOken_i", n).listCount() == 0) continue;
+    FillWindowList(exterior, n);
+    UpdateNetArea(exterior, n);
+  }
+  if (!negativeArea_ || showing_) return;
+  host().beep();
+  (void)host().msgBox(std::string(kOpeningsExceedHost), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
 }
 
 // Every exterior construction drops the openings of another orientation than its own.

@@ -293,11 +293,16 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
     bool included;
     std::string net;
     vbf::Color colour;
+    bool warned;
   };
-  const Case cases[] = {{"2", false, "15,00", vbf::Color{0x80000005u}},  // excluded: no longer subtracted
-                        {"10", true, "0,00", vbf::Color{0x8080FFu}}};    // more openings than wall: 0, warned
+  const Case cases[] = {{"2", false, "15,00", vbf::Color{0x80000005u}, false},  // excluded: no longer subtracted
+                        {"7,5", true, "0,00", vbf::Color{0x80000005u}, false},  // exactly the wall: 0, no warning
+                        {"10", true, "0,00", vbf::Color{0x8080FFu}, true}};     // more openings than wall: 0, warned
   for (const Case& c : cases) {
     page->check("chkVrstva", 31).setValue(c.included ? 1 : 0);
+    if (c.warned)
+      host.expectMsgBox(vbf::Title("Upozornění"), Contains("mají větší plochu než neprůsvitná konstrukce"),
+                        vbf::Icon(vbf::MsgIcon::Critical));
     Box("txtPocet_i", 1).setText(c.count);
     EXPECT_EQ(Box("txtA", 0).text(), c.net) << c.count;
     EXPECT_EQ(Box("txtA", 0).backColor(), c.colour) << c.count;
@@ -399,7 +404,7 @@ TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
   (void)page->unload();
 }
 
-TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputs) {
+TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputsUntilStorno) {
   std::optional<calculators::GroundReductionAnswer> answer;
   std::optional<calculators::GroundReductionInputs> handed;
   Open(spaceFile(), [&](const std::string& u0, const std::string& area,
@@ -426,11 +431,28 @@ TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputs) {
   ASSERT_TRUE(handed);
   EXPECT_FLOAT_EQ(handed->fields.at(4), 36.0f);
   EXPECT_EQ(handed->edge, 2);
-  page->check("chkpvUred", 0).setValue(0);  // cleared: the inputs go
-  page->StoreCurrentForm();
-  stored = Records(spaceFile()).at(0);
-  EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), 0);
-  EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 0.0f);
+  // Cleared by the box, or Storno (and the frame) on a stored calculation: the inputs go, the correction stays.
+  for (const bool storno : {false, true}) {
+    answer = calculators::GroundReductionAnswer{"-0,080", {1, {{4, 36.0f}}, 2, 1, true}};
+    page->OpenGroundReductionCalculator(0);
+    ASSERT_EQ(page->check("chkpvUred", 0).value(), 1);
+    answer.reset();
+    if (storno) page->OpenGroundReductionCalculator(0);
+    else page->check("chkpvUred", 0).setValue(0);
+    EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+    EXPECT_EQ(Box("txtUred", 200).text(), "-0,080");
+    page->StoreCurrentForm();
+    stored = Records(spaceFile()).at(0);
+    EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), 0) << storno;
+    EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 0.0f) << storno;
+  }
+  // A construction without its area or U: refused, the window does not open.
+  handed.reset();
+  Box("txtA", 200).setText("0");
+  host.expectMsgBox(Contains("se zadanou plochou a součinitelem prostupu tepla"), vbf::Title("Upozornění"));
+  page->check("chkpvUred", 0).setValue(1);
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+  EXPECT_FALSE(handed);
   (void)page->unload();
 }
 
@@ -477,6 +499,20 @@ TEST_F(UnheatedSpacePageTest, ClosingAsksAboutASpaceNextToSeveralZonesAndRowsWit
   EXPECT_EQ(Records(spaceFile())[0].i16("GlazedInUse_e", 3), 0);
   host.expectMsgBox(Contains("sousedí s 2 zónami"), MsgResult::Yes);
   EXPECT_TRUE(page->unload());
+}
+
+TEST_F(UnheatedSpacePageTest, EveryInputOfTheRecordCarriesAHelpTopic) {
+  Open(spaceFile());
+  for (const ItemGroup& g : ItemGroups())
+    for (int k = 0; k < kItems; ++k)
+      for (const RecordCell& c : g.cells) {
+        const vbf::Control& control = page->item<vbf::Control>(c.control.name, c.control.index(g.base, k));
+        if (c.cell != Cell::Caption && c.control.name != "chk2plast")  // the double skin has no topic of its own
+          EXPECT_NE(control.tag(), "") << c.control.name << c.control.index(g.base, k);
+      }
+  EXPECT_EQ(page->txtNumber[8].tag(), "376");
+  EXPECT_EQ(page->box("txtA", 215).tag(), "91");  // an opening's area, not a construction's
+  (void)page->unload();
 }
 
 TEST_F(UnheatedSpacePageTest, OpenedThroughTheTableOfPagesForTheZone) {
