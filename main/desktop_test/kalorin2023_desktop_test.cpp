@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -282,11 +283,19 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
+  // The unheated-space page from the tree's garage node: the garage entered there reaches the results.
+  EXPECT_EQ(report.at("unheated_page"), "OBÁLKA ZÓNY č. 1 : Nevytápěné prostory a zimní zahrady");
+  EXPECT_EQ(report.at("unheated_volume"), "60,0");
+  EXPECT_EQ(report.at("unheated_overview"), " Garáž");
+  EXPECT_NE(report.at("unheated_floor_reduction"), "");
+  std::ifstream results(tasks_ / "RodinnyDum.exm");
+  const std::string xml((std::istreambuf_iterator<char>(results)), std::istreambuf_iterator<char>());
+  EXPECT_NE(xml.find("<Name>Garáž</Name>"), std::string::npos);
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
-                           "4b-task-page.png", "5-calculation-options.png", "6-results.png"})
+                           "4b-task-page.png", "4d-unheated-page.png", "5-calculation-options.png", "6-results.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
