@@ -103,8 +103,7 @@ void EnterGarageRows(pages::frmFilebox6& page) {
   };
   row(0, 0);
   sizes("_i", "6", "2,5");
-  row(210, 1);
-  page.box("txtA", 210).setText("2,2");
+  row(210, 1);  // the door's type gives its area
   page.box("txtPocet_e", 0).setText("1");
   vbf::ui::choose(page.combo("cmbOrient", 210), 6);
   row(200, 2);

@@ -161,6 +161,7 @@ class frmFilebox6 : public DataPage {
   void wireFields();
   void wireItemGroup(const unheated::ItemGroup& group);
   void wireRowNumbers();
+  void LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern);
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
   void wireItemLimits(vbf::TextBox& box, const unheated::ItemMarker& marker);

@@ -2,6 +2,7 @@
 // type and requirement-code choices, area modes and net areas, the window lists of the opaque
 // constructions, row looks, the tree, the overview list and the row number the bridge tools use.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/number_mask.h"
@@ -343,9 +344,14 @@ void frmFilebox6::RowTypeChosen(int index) {
       setListIndexIn(combo("cmbMenenaKce", 11 + k), t.change);
     }
   } else {
-    if (p < 0 || p >= static_cast<int>(glazedTypes_.size())) return;
+    if (p < 0 || p >= static_cast<int>(glazedTypes_.size())) {  // no listed type: the area is the user's
+      LockTypeValue(box("txtA", index), std::nullopt, "###0.00");
+      if (exterior) LockTypeValue(box("txtFglaz", index), std::nullopt, "###0.00");
+      return;
+    }
     const auto& t = glazedTypes_[static_cast<std::size_t>(p)];
     box("txtU", index).setText(number(t.u, "0.000"));
+    LockTypeValue(box("txtA", index), t.area, "###0.00");  // a type with dimensions fixes the area
     if (!exterior) {
       combo("cmbTypPK", k).setListIndex(us::FindCodeIndex(combo("cmbTypPK_KOD", k), t.code));
       RowCodeChosen(index);
@@ -354,11 +360,22 @@ void frmFilebox6::RowTypeChosen(int index) {
       const float cells[] = {t.areaTransparent, t.areaOpaque, t.un20Transparent, t.un20Opaque};
       for (int c = 0; c < 4; ++c)
         grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+      if (std::abs(value(box("txtUN", index)) - t.un20) > 0.001f) box("txtUN", index).setText(number(t.un20, "####0.00#"));
+    } else {
+      box("txtG", index).setText(number(t.g, "###0.00"));
+      item<vbf::Label>("lblEmisivita", k).setCaption(number(t.emissivity, "###0.00"));
+      LockTypeValue(box("txtFglaz", index), t.glazedShare, "###0.00");
     }
     CheckWindowHosts(exterior);  // the hosts' lists name the opening by its type
   }
   RebuildSpaceTree();
   UpdateOverviewLine();
+}
+
+// A value the chosen type fixes is shown and locked; without one the field is the user's again.
+void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern) {
+  field.setEnabled(!fixed);
+  if (fixed) field.setText(number(*fixed, pattern));
 }
 
 void frmFilebox6::ApproxTypeChosen() {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "common/records/curtain_wall_type_record.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/framework/zone_solar_pages.h"
@@ -82,6 +83,7 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
 
   auto garage = Garage();
   garage.set_text("OpaqueTypeCode_i", "IndivInput", 0);  // an own code: no proposed values
+  garage.set_f32("OpaqueU_e", 0.27f, 0);                  // stored apart from its type's U (0.25)
   garage.set_f32("ComputedFactorB", 0.37f);               // the calculation's fields are carried
   garage.set_f32("ReservedValues", 7.5f, 3);
   garage.set_i16("GroundCalcKind_e", 2, 4);
@@ -254,6 +256,54 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   EXPECT_EQ(page->combo("txtJmeno", 1).text(), "Obvodová stěna");
   page->TypePagesMenu(1, "Clear");
   EXPECT_EQ(page->combo("txtJmeno", 1).listIndex(), -1);
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
+  rec::WindowTypeRecord window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno"), window.set_text("VersionTag", "v2022"), window.set_text("TypeCode", "WinDoHTe11");
+  window.set_f32("Width", 1.2f), window.set_f32("Height", 1.5f), window.set_f32("Uw", 1.1f), window.set_f32("UN20", 1.5f);
+  window.set_f32("SolarTransmittance", 0.5f), window.set_f32("GlazingCorrection", 0.7f), window.set_f32("Emissivity", 0.84f);
+  rec::WindowTypeRecord free = window;  // a U entered without dimensions: no area, no glazing factor
+  free.set_text("TypeName", "Vrata"), free.set_i16("UInputMode", 2);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window, free}));
+  rec::CurtainWallTypeRecord wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda"), wall.set_f32("USection", 0.9f), wall.set_f32("GlazingFactor", 0.9f);
+  wall.set_f32("AreaTransparent", 2), wall.set_f32("AreaOpaque", 1), wall.set_f32("SolarTransmittance", 0.4f);
+  wall.set_f32("URequiredTransparent", 1.2f), wall.set_f32("URequiredOpaque", 0.3f);
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  Open(spaceFile());
+  struct Case {
+    int row, type;
+    std::string area;
+    bool areaFixed;
+    std::string glazing, un20;
+  };
+  const Case cases[] = {{210, 0, "1,80", true, "0,70", ""},    // the window's dimensions and glazing
+                        {211, 1, "4,00", false, "0,80", ""},   // the area typed stays, so does the factor
+                        {212, 2, "3,00", true, "0,60", ""},    // a section's parts: 0.9 x 2 / 3 glazed
+                        {30, 2, "3,00", true, "", "0,90"},     // weighted by the parts: (1 x 0.3 + 2 x 1.2) / 3
+                        {31, 0, "1,80", true, "", "1,50"}};    // the window type's own U,N,20
+  for (const Case& c : cases) {
+    Box("txtA", c.row).setText("4,00");
+    if (c.row >= 210) Box("txtFglaz", c.row).setText("0,80");
+    const bool exterior = c.row >= 210;  // the row's tab, as the user reaches it
+    page->SSTab2.setTab(exterior ? 2 : 1);
+    (exterior ? page->SSTab3 : page->SSTab1).setTab(0);
+    (exterior ? page->SSTab6 : page->SSTab4).setTab(c.row % 10);
+    vbf::ui::choose(page->combo("txtJmeno", c.row), c.type);
+    EXPECT_EQ(Box("txtA", c.row).text(), c.area) << c.row;
+    EXPECT_EQ(Box("txtA", c.row).enabled(), !c.areaFixed) << c.row;
+    if (c.row >= 210) {
+      EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
+      EXPECT_EQ(Box("txtG", c.row).text(), c.type == 2 ? "0,40" : "0,50") << c.row;
+    } else {
+      EXPECT_EQ(Box("txtUN", c.row).text(), c.un20) << c.row;
+    }
+  }
+  EXPECT_EQ(page->item<vbf::Label>("lblEmisivita", 0).caption(), "0,84");
+  page->TypePagesMenu(210, "Clear");  // no type: the area is the user's again
+  EXPECT_TRUE(Box("txtA", 210).enabled());
   (void)page->unload();
 }
 
