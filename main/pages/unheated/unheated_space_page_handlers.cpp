@@ -143,6 +143,9 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
   for (int k = 0; k < us::kItems; ++k) {
     const int index = g.base + k;
     check("chkVrstva", index).Click += [this, index, &g, exterior] {
+      if (check("chkVrstva", index).value() != 1)  // a row left out keeps no limit marks
+        for (const MarkedField& f : itemMarkers_)
+          if (us::ItemOfControl(f.box.name(), f.box.index()) == index) HideLimitsMarker(f);
       SetRowAppearance(index);
       if (!IsOpaque(g) && !IsBridge(g))
         CheckWindowHosts(exterior);

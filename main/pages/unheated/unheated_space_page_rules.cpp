@@ -226,6 +226,15 @@ std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float
   return RequirementValues{res.un20, res.un, res.urec};
 }
 
+int ItemOfControl(std::string_view control, int index) {
+  for (const ItemGroup& g : ItemGroups())
+    for (int k = 0; k < kItems; ++k)
+      for (const ItemLine& line : g.lines)
+        for (const ItemControl* c : {&line.first, &line.second})
+          if (c->name == control && c->index(g.base, k) == index) return g.base + k;
+  return -1;
+}
+
 std::optional<int> FocusRowNumber(std::string_view control, int index) {
   // Controls one per row, carrying their row's control index.
   static constexpr std::string_view kRowIndexed[] = {"txtA",   "txtU",    "txtUN",   "txtFo",    "txtFf",

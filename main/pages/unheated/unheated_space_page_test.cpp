@@ -175,6 +175,25 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
   page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  // Marks in a counted row only, and leaving a row out takes its marks away.
+  struct Mark {
+    int row;
+    const char* field;
+    int index;
+    const char* marker;
+  };
+  const Mark marks[] = {{12, "txtA", 12, "cmdA"}, {0, "txtSirka_i", 0, "cmdSirka_i"}, {31, "txtPocet_i", 1, "cmdPocet_i"}};
+  for (const Mark& m : marks) {
+    page->check("chkVrstva", m.row).setValue(1);
+    Box(m.field, m.index).setText("20000");
+    Box(m.field, m.index).LostFocus();
+    EXPECT_TRUE(page->item<vbf::CommandButton>(m.marker, m.index).visible()) << m.field;
+    page->check("chkVrstva", m.row).setValue(0);
+    EXPECT_FALSE(page->item<vbf::CommandButton>(m.marker, m.index).visible()) << m.field;
+  }
+  Box("txtA", 12).setText("20000");  // the bridge now left out: no mark
+  Box("txtA", 12).LostFocus();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdA", 12).visible());
   host.expectMsgBox(Contains("SHODNĚ"));  // how to name a space next to several zones
   vbf::ui::click(page->cmdInfoName);
 
