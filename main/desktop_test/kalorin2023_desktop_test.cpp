@@ -223,7 +223,8 @@ TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
 }  // namespace
 
 // The main flow as a user goes through it, in a Czech locale: the start dialog, a new task, the example
-// task opened, its window, its task page (the building renamed), the calculation and the results panel. The program and its calculation
+// task opened, its window, its task page (the building renamed), the zone page and a garage entered on
+// the unheated-space page, the calculation and the results panel. The program and its calculation
 // module run from one folder, as installed.
 class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
  protected:
