@@ -203,6 +203,7 @@ void frmFilebox6::loadTexts() {
   chkZahrnout.setCaption(text(20175));
   cmdInfoName.setToolTipText(text(9737));
   cmbString.setToolTipText(text(17430));
+  txtNumber[4].setToolTipText(text(17433));
   Label4_0.setCaption(text(17262));
   trvSeznam.setToolTipText(text(17263));
   Label23.setCaption(text(18912));
@@ -231,6 +232,7 @@ void frmFilebox6::loadTexts() {
       vbf::CheckBox& in = check("chkVrstva", g.base + k);
       in.setCaption(g.tabStrip.empty() ? std::to_string(k + 1) : text(16985));
       if (g.tabStrip.empty()) continue;
+      box("txtU", g.base + k).setToolTipText(text(17433));  // the U comes with the type chosen above
       const bool opaque = g.group == unheated::Group::OpaqueInterior || g.group == unheated::Group::OpaqueExterior;
       auto& bar = item<vbf::Toolbar>("Toolbar2", g.base + k);
       bar.setToolTipText(text(opaque ? 17437 : 17436));
