@@ -12,6 +12,7 @@
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/openings/unheated_opening_choice.h"
+#include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
@@ -265,10 +266,14 @@ void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
   itemMarkers_.push_back(field);
   const FieldLimits limits{m.lower, m.upper, text(m.textId)};
   b.Change += [field] { HideLimitsMarker(field); };
-  // Areas, lengths and psi values are marked only in rows counted in the calculation.
+  // Areas, lengths and psi values are marked only in rows counted in the calculation, and only where
+  // the construction catalogues and the bridge catalogue are at hand.
   const bool onlyCounted = m.field == "txtA" || m.field == "txtU";
   b.LostFocus += [this, field, limits, onlyCounted] {
-    if (onlyCounted && check("chkVrstva", field.box.index()).value() != 1) return;
+    const shell::Directories& dirs = services().shell.dirs;
+    if (onlyCounted && (check("chkVrstva", field.box.index()).value() != 1 ||
+                        !shell::ConstructionCataloguesPresent(dirs) || !shell::ThermalBridgeCataloguePresent(dirs)))
+      return;
     if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
   };
   marker.Click += [this, field, limits] { ExplainLimits(host(), field, limits, services().decimalSeparator()); };

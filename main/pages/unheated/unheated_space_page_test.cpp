@@ -175,7 +175,18 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
   page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
-  // Marks in a counted row only, and leaving a row out takes its marks away.
+  // An area is marked only with the construction and bridge catalogues at hand, then only in a counted
+  // row; leaving a row out takes its marks away.
+  page->check("chkVrstva", 12).setValue(1);
+  Box("txtA", 12).setText("20000");
+  Box("txtA", 12).LostFocus();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdA", 12).visible());
+  const fs::path catalogues = dir.path() / "katalogy";
+  fs::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
   struct Mark {
     int row;
     const char* field;
