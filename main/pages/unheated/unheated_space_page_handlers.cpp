@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -631,10 +632,24 @@ void frmFilebox6::SetRowAppearance(int index) {
   for (const us::RecordCell& c : g->cells)
     if (c.control.kind == us::Kind::Text || c.control.kind == us::Kind::Combo)
       ctl<vbf::Control>(c.control.name, c.control.index(g->base, k)).setBackColor(colour);
-  if (!IsBridge(*g)) {
-    combo("txtJmeno", index).setBackColor(colour);
-    ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
+  if (IsBridge(*g)) return;
+  combo("txtJmeno", index).setBackColor(colour);
+  ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
+  // The row's shown values that the record does not hold as they stand.
+  const bool exterior = g->base >= 200;
+  const std::string side = exterior ? "_e" : "_i";
+  std::vector<vbf::Control*> shown;
+  if (IsOpaque(*g)) {
+    shown = {&box("txtHrPlocha" + side, k), &item<vbf::ListView>("WList" + side, k)};
+    if (!exterior) shown.push_back(&combo("cmbTypNK", k));
+  } else {
+    shown = {&box("txtArea", exterior ? 10 + k : k)};
+    if (!exterior) shown.push_back(&combo("cmbTypPK", k));
   }
+  if (exterior) shown.push_back(&combo("cmbOrient", index));
+  for (vbf::Control* c : shown) c->setBackColor(colour);
+  if (g->group == us::Group::OpaqueExterior && colour == kWindow && check("chkpvUred", k).value() == 1)
+    box("txtUred", index).setBackColor(kCalculated);  // the calculator's reduction stays tinted
 }
 
 void frmFilebox6::RebuildSpaceTree() {

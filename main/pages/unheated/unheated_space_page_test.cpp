@@ -386,6 +386,7 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
     Box("txtPocet_i", 1).setText(c.count);
     EXPECT_EQ(Box("txtA", 0).text(), c.net) << c.count;
     EXPECT_EQ(Box("txtA", 0).backColor(), c.colour) << c.count;
+    EXPECT_EQ(Box("txtArea", 1).backColor(), vbf::Color{c.included ? 0x80000005u : 0x8000000Fu}) << c.count;
   }
   page->StoreCurrentForm();
   const auto stored = Records(spaceFile()).at(0);
