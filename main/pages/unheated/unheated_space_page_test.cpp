@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/records/record_file.h"
 #include "common/records/curtain_wall_type_record.h"
+#include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/framework/zone_solar_pages.h"
@@ -19,6 +19,7 @@
 #include "main/pages/unheated/unheated_space_page_rules.h"
 #include "main/pages/unheated/unheated_space_registration.h"
 #include "main/shell/path_to_tbc.h"
+#include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -593,6 +594,23 @@ TEST_F(UnheatedSpacePageTest, EveryInputOfTheRecordCarriesAHelpTopic) {
       }
   EXPECT_EQ(page->txtNumber[8].tag(), "376");
   EXPECT_EQ(page->box("txtA", 215).tag(), "91");  // an opening's area, not a construction's
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
+  const auto setting = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, ""); };
+  Open(spaceFile());
+  const vbf::Twips design = page->width();
+  EXPECT_EQ(setting("FB6OrigWidth"), std::to_string(static_cast<int>(design)));
+  page->setWidth(design + 1500);
+  page->skeleton().list.column(1).width = 2500;
+  ASSERT_TRUE(page->unload());
+  EXPECT_EQ(setting("FB6Width"), std::to_string(static_cast<int>(design) + 1500));
+  EXPECT_EQ(setting("FB6_CH_1"), "2500");
+  EXPECT_EQ(setting("FB6_CH_7"), "800");
+  Open(spaceFile());
+  EXPECT_EQ(page->width(), design + 1500);
+  EXPECT_EQ(page->skeleton().list.column(1).width, 2500);
   (void)page->unload();
 }
 
