@@ -5,6 +5,7 @@
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/thermalresistance/program_services.h"
 #include "main/dialogs/field_help.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/framework/zone_envelope_page.h"
@@ -51,6 +52,7 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
         c.groundReduction = [&rt, &services](const std::string& u0, const std::string& area,
                                              const std::optional<calculators::GroundReductionInputs>& stored) {
           calculators::GroundReductionServices ground;
+          ground.resistance = calculators::ProgramResistanceServices(rt, services.shell);  // frmOdpor on F2
           ground.fieldHelp = [&rt, &services](int topic, const std::string& current) -> std::optional<std::string> {
             dialogs::FieldHelpRequest request;
             request.topic = topic;
