@@ -292,6 +292,9 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   std::ifstream results(tasks_ / "RodinnyDum.exm");
   const std::string xml((std::istreambuf_iterator<char>(results)), std::istreambuf_iterator<char>());
   EXPECT_NE(xml.find("<Name>Garáž</Name>"), std::string::npos);
+  const std::size_t hu = xml.find("<Hu>");  // the zone's heat transfer through the garage
+  ASSERT_NE(hu, std::string::npos);
+  EXPECT_NE(xml.substr(hu, 14), "<Hu>0,000</Hu>");
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
