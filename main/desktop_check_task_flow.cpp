@@ -298,11 +298,17 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            shoot("frmFilebox2", "7-zone-charts-" + std::to_string(tab) + ".png");
          }
          vbf::ui::chooseTab(page.SSTab5, 5);
-         vbf::ui::type(page.ctl<vbf::TextBox>("txtAtypZisk", 0), "250");
+         auto& gains = page.ctl<vbf::TextBox>("txtAtypZisk", 0);
+         const std::string stored = gains.text();
+         vbf::ui::type(gains, "250");
          page.ctl<vbf::TextBox>("txtString").setFocus();
          platform::csv::CsvTable table;
          const std::string file = main_hourly::HourlyZoneFileName(base.substr(0, base.size() - 1), 1);
          note("further_gains_hour_1", main_hourly::LoadHourlyTable(table, file) ? table.cell(0, 12) : "<no file>");
+         // The stored value again, so the zone closes unchanged and the run's results stay.
+         (void)gains.setFocus();
+         gains.setText(stored);
+         page.ctl<vbf::TextBox>("txtString").setFocus();
          vbf::ui::chooseTab(page.SSTab5, 1);
          vbf::ui::click(page.ctl<vbf::CommandButton>("cmdMesTi_Vyt"));  // returns when the dialog closed
          vbf::ui::closeBox(page);
