@@ -233,6 +233,13 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void applyGainLimitState();
   void showSwitchStates();
   void updateAirTreatmentTab();
+  // A system tab of SSTab3 (heating 2, air treatment 3, hot water 4, cooling 5) open or closed, with
+  // the picture of its state.
+  void openSystemTab(int tab, bool open);
+  void applyHeatingState();
+  void showModeChart(int box, bool on);
+  void applyHumidityState(int mode);
+  void applyCoolingState();
   [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
   void enableWithCaption(std::string_view control, int index, bool on);
   void showWithCaption(std::string_view control, int index, bool on);

@@ -15,6 +15,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -346,6 +347,63 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   EXPECT_FALSE(classes.enabled());
   EXPECT_FALSE(Box("txtNumber", 253).visible());
   EXPECT_TRUE(Box("txtNum", 35).enabled());
+  Close();
+}
+
+// The system tabs of the main tab control are opened and closed by the zone's switches, each with
+// the picture of its state; a zone shown with a switch already in its state gets the same.
+TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
+  auto unheated = CompleteZone("Sklad");
+  unheated.set_u8("Vytapeni", 0);
+  task.WriteZones({unheated, CompleteZone("Byt")});
+  Open();
+  const auto picture = [this](int tab) { return fs::path(page->SSTab3.tabPicture(tab)).filename().string(); };
+  // Shown while the heating box already read off: the closed picture all the same.
+  EXPECT_FALSE(page->SSTab3.tabEnabled(2));
+  EXPECT_EQ(picture(2), "HEATOFF.bmp");
+  EXPECT_EQ(picture(5), "COOLOFF.bmp");
+  EXPECT_FALSE(page->ChartBox(1).visible());  // nor the monthly averages of heating
+  EXPECT_FALSE(page->ChartBox(16).visible());  // nor of the humidity of a zone not humidified
+  struct Case {
+    const char* check;
+    int tab;
+    const char* open;
+    const char* closed;
+    int chart;  // the box of the mode's monthly averages
+  };
+  for (const Case& c : {Case{"chkVytapeni", 2, "HEAT.bmp", "HEATOFF.bmp", 1}, Case{"chkChlazeni", 5, "COOL.bmp", "COOLOFF.bmp", 2},
+                        Case{"chkZvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 16}, Case{"chkOdvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 15}}) {
+    auto& box = page->ctl<vbf::CheckBox>(c.check);
+    for (int value : {1, 0, 1}) {
+      box.setValue(value);
+      if (c.tab != 3) {  // the air treatment tab follows both humidity switches: below
+        EXPECT_EQ(page->SSTab3.tabEnabled(c.tab), value == 1) << c.check;
+        EXPECT_EQ(picture(c.tab), value == 1 ? c.open : c.closed) << c.check;
+      }
+      EXPECT_EQ(page->ChartBox(c.chart).visible(), value == 1) << c.check;
+    }
+  }
+  // The air treatment tab: open with a humidity switch on or with forced ventilation.
+  EXPECT_EQ(picture(3), "AIR.bmp");
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(0);
+  page->ctl<vbf::CheckBox>("chkZvlhcovani").setValue(0);
+  EXPECT_EQ(picture(3), "AIR.bmp");  // dehumidified still
+  page->ctl<vbf::CheckBox>("chkOdvlhcovani").setValue(0);
+  EXPECT_FALSE(page->SSTab3.tabEnabled(3));
+  EXPECT_EQ(picture(3), "AIROFF.bmp");
+  // The use of the waste heat of cooling is a tab only of a cooled zone; it is left when it goes.
+  auto& use = page->ctl<vbf::TabControl>("SSTab1", 7);
+  use.setTab(1);
+  page->ctl<vbf::CheckBox>("chkChlazeni").setValue(0);
+  EXPECT_FALSE(use.tabVisible(1));
+  EXPECT_EQ(use.tab(), 0);
+  page->ctl<vbf::CheckBox>("chkChlazeni").setValue(1);
+  EXPECT_TRUE(use.tabVisible(1));
+  // Hot water: open while the zone uses any.
+  Box("txtNum", 34).setText("0");
+  EXPECT_EQ(picture(4), page->SSTab3.tabEnabled(4) ? "WATER.bmp" : "WATEROFF.bmp");
+  Box("txtNum", 34).setText("40");
+  EXPECT_EQ(picture(4), "WATER.bmp");
   Close();
 }
 
