@@ -18,6 +18,7 @@
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::zone {
@@ -111,6 +112,19 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
   Close();
   EXPECT_EQ(task.Zones()[zones.size() - 3].u8("Zahrnout"), 0);  // the blank zone
+}
+
+// Shown, a zone's record already holds what the page shows (here the current version), and nothing
+// is written before it is stored.
+TEST_F(ZonePageTest, AShownZonesRecordHoldsWhatThePageShows) {
+  auto old = CompleteZone("Starší záznam");
+  old.set_text("Verze", "2020.1");
+  task.WriteZones({old});
+  Open();
+  EXPECT_EQ(platform::text::trim_blanks(page->bufferAs<ZoneRecord>().text("Verze")), common::records::kZoneRecordVersion);
+  EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("Verze")), "2020.1");
+  Close();
+  EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("Verze")), common::records::kZoneRecordVersion);
 }
 
 TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
