@@ -516,6 +516,29 @@ TEST_F(ZonePageTest, NextOnTheLastZoneAddsOneUpToNinetyNine) {
   Close();
 }
 
+// The toolbar's copy puts the current zone behind itself and shows the copy; renaming it and
+// changing its design temperature shows in its line of the list at once.
+TEST_F(ZonePageTest, TheToolbarsCopyGoesBehindTheZoneAndItsLineFollowsTheEdits) {
+  const ZoneTaskPaths paths{task.base};
+  WriteBytes(paths.zoneFile('T', 1), {'s', '1'});
+  Open();
+  ui::toolMenu(page->skeleton().tlbAdd, "ADD", "Copy");
+  EXPECT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(Box("txtString").text(), "Byt (kopie)");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 2)), (std::vector<char>{'s', '1'}));
+  ui::click(Box("txtString"));
+  Box("txtString").setText("Druhá zóna");
+  Box("txtNum", 0).setText("15.0");
+  EXPECT_EQ(Line(2), " Druhá zóna");
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(2), "15.0 °C");
+  Close();
+  const auto zones = task.Zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[1].text("Nazev"), "Druhá zóna");
+  EXPECT_FLOAT_EQ(zones[1].f32("Tim"), 15.0f);
+  EXPECT_EQ(task.closedWith, 3);
+}
+
 TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {
   const ZoneTaskPaths paths{task.base};
   WriteBytes(paths.zoneFile('T', 1), {'s', '1'});
