@@ -76,6 +76,11 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
   Label3_47 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 47);
   Label3_48 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 48);
+  // The headings of the solar tab's two families of fields.
+  for (const FamilyHeading& heading : SolarFamilyHeadings()) {
+    familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, std::string(kFamilyHeading), &SSTab3, heading.index));
+    familyHeadings_.back()->setCaption(str(heading.caption));
+  }
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists

@@ -113,6 +113,11 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   }
   // kByFamily: a column per family of fields (photovoltaics "fv_…", collectors "sk_…").
   std::vector<int> column_of(fields.size(), 0);
+  struct FamilyColumns {
+    std::string_view family;
+    int first, count;
+  };
+  std::vector<FamilyColumns> families;
   if (columns == kByFamily) {  // a family of more than eight fields takes several columns
     constexpr std::size_t kPerColumn = 8;
     columns = 0;
@@ -123,6 +128,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       while (end < fields.size() && table[fields[end]].field.substr(0, table[fields[end]].field.find('_')) == family) ++end;
       const std::size_t count = end - n, spread = (count + kPerColumn - 1) / kPerColumn;
       for (std::size_t k = 0; k < count; ++k) column_of[n + k] = columns + static_cast<int>(k * spread / count);
+      families.push_back({family, columns, static_cast<int>(spread)});
       columns += static_cast<int>(spread);
       n = end;
     }
@@ -135,6 +141,14 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   const Twips column_width = (width - 2 * kMargin) / columns;
   if (!systems) top = PlaceButtons(p, buttons, top) + (buttons.empty() ? 0 : 60);  // the envelope pages' row
   std::vector<Twips> tops(static_cast<std::size_t>(columns), top);
+  // A family with a heading has it above its columns.
+  for (const FamilyColumns& f : families)
+    for (const FamilyHeading& heading : SolarFamilyHeadings()) {
+      if (heading.family != f.family) continue;
+      p.push_back({kFamilyHeading, heading.index, kMargin + f.first * column_width, top,
+                   f.count * column_width - 200, 255});
+      for (int c = f.first; c < f.first + f.count; ++c) tops[static_cast<std::size_t>(c)] += 255 + 90;
+    }
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
     const ZoneControl& row = table[i];

@@ -97,6 +97,16 @@ struct ZoneToolTip {
 
 // The name of the caption label of table row i: "lblPopis"(i).
 inline constexpr std::string_view kCaptionLabel = "lblPopis";
+// The solar tab's fields fall into two families by their field names ("fv_…" photovoltaics, "sk_…"
+// collectors), each in columns of its own under a heading.
+struct FamilyHeading {
+  std::string_view family;
+  int index;    // of the heading label
+  int caption;  // string-table text
+};
+inline constexpr std::string_view kFamilyHeading = "Frame7";
+inline constexpr FamilyHeading kSolarFamilyHeadings[] = {{"fv", 5, 8298}, {"sk", 4, 8297}};
+[[nodiscard]] inline std::span<const FamilyHeading> SolarFamilyHeadings() { return kSolarFamilyHeadings; }
 
 // The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
 inline constexpr std::string_view kLimitMarker = "cmdNumber";
