@@ -82,6 +82,10 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
     familyHeadings_.back()->setCaption(str(heading.caption));
   }
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  for (const RowHeading& heading : RowHeadings()) {
+    familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, std::string(heading.name), &SSTab5, heading.index));
+    familyHeadings_.back()->setCaption(str(heading.caption));
+  }
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   vbf::applyLayout(*this, ZonePageLayout());

@@ -294,7 +294,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   bool loading_ = false;
   int lastInsertPosition_ = 0;
   std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
-  std::vector<std::unique_ptr<vbf::Label>> familyHeadings_;  // Frame7(5) photovoltaics, Frame7(4) collectors
+  std::vector<std::unique_ptr<vbf::Label>> familyHeadings_;  // Frame7(5), Frame7(4), Frame2, Label1(44)
   std::vector<int> subZoneRecords_;  // lstPodzony line -> record
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};

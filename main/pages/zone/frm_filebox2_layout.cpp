@@ -159,6 +159,12 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
                               : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
                                                                   : kFieldWidth;
     Twips& y = tops[static_cast<std::size_t>(column)];
+    for (const RowHeading& heading : RowHeadings()) {
+      if (heading.before != row.control || heading.beforeIndex != row.index) continue;
+      const Twips w = column_width - 200, h = CaptionLines(heading.caption, w) * kLine + 45;
+      p.push_back({heading.name, heading.index, x, y, w, h});
+      y += h + 60;
+    }
     if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
       const Twips w = column_width - 200;
       const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;

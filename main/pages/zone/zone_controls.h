@@ -108,6 +108,20 @@ inline constexpr std::string_view kFamilyHeading = "Frame7";
 inline constexpr FamilyHeading kSolarFamilyHeadings[] = {{"fv", 5, 8298}, {"sk", 4, 8297}};
 [[nodiscard]] inline std::span<const FamilyHeading> SolarFamilyHeadings() { return kSolarFamilyHeadings; }
 
+// A heading above a group of fields of an SSTab5 page, placed just before the group's first row.
+struct RowHeading {
+  std::string_view before;  // the control of the group's first row
+  int beforeIndex;
+  std::string_view name;    // the heading label
+  int index;
+  int caption;              // string-table text
+};
+inline constexpr RowHeading kRowHeadings[] = {
+    {"chkZisk", 0, "Frame2", -1, 17244},     // the losses counted as gains
+    {"txtAtypZisk", 0, "Label1", 44, 8065},  // the further gains of the months
+};
+[[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
+
 // The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
 inline constexpr std::string_view kLimitMarker = "cmdNumber";
 inline constexpr int kLimitMarkerWidth = 135;
