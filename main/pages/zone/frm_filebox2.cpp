@@ -82,6 +82,11 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
     familyHeadings_.back()->setCaption(str(heading.caption));
   }
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  for (const UnitLabel& unit : kUnitLabels) {
+    if (unit.caption == 0) continue;  // the page's own
+    familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, "Label1", &SSTab5, unit.index));
+    familyHeadings_.back()->setCaption(str(unit.caption));
+  }
   for (const RowHeading& heading : RowHeadings()) {
     familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, std::string(heading.name), &SSTab5, heading.index));
     familyHeadings_.back()->setCaption(str(heading.caption));

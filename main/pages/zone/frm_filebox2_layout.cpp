@@ -180,9 +180,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       y += h + 30 + 315 + 90;
       continue;
     }
-    const bool capacity = row.control == "txtNumber" && row.index == 7;  // its unit beside it
+    const UnitLabel* unit = UnitLabelOf(row.control, row.index);  // its unit beside it
     const Twips label_width =
-        column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : capacity ? 1000 : 0);
+        column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : 0);
     const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
     if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
     const Twips fx = x + label_width + 100;
@@ -190,7 +190,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     if (HasLimitMarker(row))
       p.push_back({LimitMarkerOf(row.control), row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
     if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
-    if (capacity) p.push_back({"Label1", 15, fx + field_width + 100, y + 30, 900, 255});
+    if (unit) p.push_back({"Label1", unit->index, fx + field_width + 100, y + 30, 900, 255});
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);

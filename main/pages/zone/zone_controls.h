@@ -122,6 +122,25 @@ inline constexpr RowHeading kRowHeadings[] = {
 };
 [[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
 
+// A unit label beside a field (Label1 elements); caption 0: the page sets it (the heat capacity's unit
+// follows chkCm).
+struct UnitLabel {
+  std::string_view field;  // the control of the field
+  int fieldIndex;
+  int index;    // of Label1
+  int caption;  // string-table text
+};
+inline constexpr UnitLabel kUnitLabels[] = {
+    {"txtNumber", 7, 15, 0},   // the internal heat capacity
+    {"txtNum", 30, 46, 8070},  // "% času." of the persons' presence
+    {"txtNum", 32, 53, 8070},  // and of the appliances' operation
+};
+[[nodiscard]] inline const UnitLabel* UnitLabelOf(std::string_view control, int index) {
+  for (const UnitLabel& u : kUnitLabels)
+    if (u.field == control && u.fieldIndex == index) return &u;
+  return nullptr;
+}
+
 // The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
 inline constexpr std::string_view kLimitMarker = "cmdNumber";
 inline constexpr int kLimitMarkerWidth = 135;
