@@ -76,21 +76,16 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
   Label3_47 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 47);
   Label3_48 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 48);
-  // The headings of the solar tab's two families of fields.
-  for (const FamilyHeading& heading : SolarFamilyHeadings()) {
-    familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, std::string(kFamilyHeading), &SSTab3, heading.index));
-    familyHeadings_.back()->setCaption(str(heading.caption));
-  }
+  // The headings of groups of fields and the units beside fields.
+  const auto label = [this](std::string_view name, vbf::Control* container, int index, int caption) {
+    groupLabels_.push_back(std::make_unique<vbf::Label>(*this, std::string(name), container, index));
+    groupLabels_.back()->setCaption(str(caption));
+  };
+  for (const FamilyHeading& heading : SolarFamilyHeadings()) label(kFamilyHeading, &SSTab3, heading.index, heading.caption);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
-  for (const UnitLabel& unit : kUnitLabels) {
-    if (unit.caption == 0) continue;  // the page's own
-    familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, "Label1", &SSTab5, unit.index));
-    familyHeadings_.back()->setCaption(str(unit.caption));
-  }
-  for (const RowHeading& heading : RowHeadings()) {
-    familyHeadings_.push_back(std::make_unique<vbf::Label>(*this, std::string(heading.name), &SSTab5, heading.index));
-    familyHeadings_.back()->setCaption(str(heading.caption));
-  }
+  for (const UnitLabel& unit : kUnitLabels)
+    if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
+  for (const RowHeading& heading : RowHeadings()) label(heading.name, &SSTab5, heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   vbf::applyLayout(*this, ZonePageLayout());

@@ -295,7 +295,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   int lastInsertPosition_ = 0;
   std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
   // Headings and units of groups of fields: Frame7(5), Frame7(4), Frame2, Label1(44), Label1(46), Label1(53).
-  std::vector<std::unique_ptr<vbf::Label>> familyHeadings_;
+  std::vector<std::unique_ptr<vbf::Label>> groupLabels_;
   std::vector<int> subZoneRecords_;  // lstPodzony line -> record
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};
