@@ -89,7 +89,8 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       cmdlDimB(*this, "cmdlDimB"), cmdpDimA(*this, "cmdpDimA"), cmdpDimB(*this, "cmdpDimB"),
       cmdoDimA(*this, "cmdoDimA"), cmdoDimB(*this, "cmdoDimB"), cmdFh(*this, "cmdFh"), cmdFc(*this, "cmdFc"),
       cmdFf(*this, "cmdFf"), cmdEdit(*this, "cmdEdit"), cmdOkna(*this, "cmdOkna"), cmdTemper(*this, "cmdTemper"),
-      cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), WList(*this, "WList"),
+      cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), cmdVlozitStandStineni(*this, "cmdVlozitStandStineni"),
+      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni"), WList(*this, "WList"),
       chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
       chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
       Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}), SSTab10(*this, "SSTab10"),
@@ -165,6 +166,10 @@ void frmFilebox3::loadTexts() {
   chkStineni.setCaption(str(9976));
   chk2plast.setCaption("2");
   for (int i = 0; i < 8; ++i) chkSeg[i].setCaption("");
+  cmdVlozitStandStineni.setCaption(str(17393));
+  cmdVlozitStandStineni.setToolTipText(str(17394));
+  cmdDefinovatStandStineni.setCaption(str(17395));
+  cmdDefinovatStandStineni.setToolTipText(str(17396));
   cmdEdit.setCaption(str(16992));
   cmdEdit.setToolTipText(str(16993));
   cmdOkna.setCaption("...");
@@ -277,6 +282,13 @@ void frmFilebox3::wireFields() {
   cmdEdit.Click += [this] { EditOpenings(); };
   cmdOkna.Click += [this] { SubtractOpenings(); };
   cmdTemper.Click += [this] { ShowTemperedSpaceNote(); };
+  cmdVlozitStandStineni.Click += [this] {
+    TakeFixedShadingSet(context_.fixedShading, FixedShadingInputControls(), cmbOrient.listIndex() == 8,
+                        services().decimalSeparator());
+  };
+  cmdDefinovatStandStineni.Click += [this] {
+    SaveFixedShadingOnScreen(context_.fixedShading, FixedShadingInputControls(), services().decimalSeparator());
+  };
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };

@@ -154,6 +154,8 @@ constexpr std::array kPlaces{
     ControlPlacement{"cmdFf", -1, 6405, 1560, 135, 315, 4},
     ControlPlacement{"Label9", -1, 240, 2040, 6960, 840, 4},
     ControlPlacement{"Label2", 4, 8040, 6180, 7440, 1080, -1},
+    ControlPlacement{"cmdVlozitStandStineni", -1, 8040, 7380, 3630, 375, -1},
+    ControlPlacement{"cmdDefinovatStandStineni", -1, 11850, 7380, 3630, 375, -1},
     ControlPlacement{"Label23", -1, 120, 8010, 2000, 255, -1},
     ControlPlacement{"lstSeznam", -1, 120, 8280, 15360, 1260, -1},
     ControlPlacement{"cmdEnlarge", -1, 120, 9600, 2400, 315, -1},

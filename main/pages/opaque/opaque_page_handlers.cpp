@@ -281,6 +281,15 @@ void frmFilebox3::SectorClicked(int i) {
   RefreshSelectedListRow();
 }
 
+FixedShadingControls frmFilebox3::FixedShadingInputControls() {
+  FixedShadingControls c{&chkPevnePrekazky, &chkStineni,
+                         {&txtFh, &txtFc, &txtFf, &txtmDimA, &txtmDimB, &txtlDimB, &txtlDimA, &txtpDimA, &txtpDimB,
+                          &txtoDimB, &txtoDimA},
+                         {}};
+  for (int i = 0; i < 8; ++i) c.sectors[static_cast<std::size_t>(i)] = &chkSeg[i];
+  return c;
+}
+
 void frmFilebox3::FixedObstaclesClicked() {
   const bool horizontal = cmbOrient.listIndex() == kHorizontal;
   if (chkPevnePrekazky.value() == 1) {

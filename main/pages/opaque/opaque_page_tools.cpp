@@ -1,6 +1,8 @@
 // opaque_page_tools.cpp: the opaque page's tools: the auxiliary calculation of the focused field (the
 // area calculator for the net and gross areas, the required-U dialog for the three requirement values),
 // the options, and the construction-type page opened from the type's tool bar.
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/frm_plocha.h"
@@ -173,17 +175,18 @@ void frmFilebox3::SubtractOpenings() {
 }
 
 bool frmFilebox3::AddNewOpening(int orientation) {
-  float* last = context_.lastOpeningId;
-  if (last == nullptr) {
-    if (ownLastOpeningId_ < 0) ownLastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
-    last = &ownLastOpeningId_;
-  }
+  // The task's counter (the zone page's) and the largest id in the task's files: the new id is unique
+  // even when another page raised only one of them.
+  if (lastOpeningId_ < 0) lastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
+  if (context_.zonePage != nullptr) lastOpeningId_ = std::max(lastOpeningId_, context_.zonePage->lastOpeningId());
   openings::frmFilebox4_redux page(runtime(), services(),
-                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType, last});
+                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType,
+                                    &lastOpeningId_});
   shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());
   page.show(true);
   const bool kept = page.kept();
   if (page.loaded()) (void)page.unload();
+  if (kept && context_.zonePage != nullptr) context_.zonePage->setLastOpeningId(lastOpeningId_);
   return kept;
 }
 
