@@ -18,16 +18,6 @@ using common::str;
 constexpr std::string_view kPositionKey = "frmWinFixShad";
 constexpr CatalogueWindowTexts kTexts{31431, 20192, 31430, 20185};
 constexpr int kFactors = 3;  // boxes 0..2; the dimensions follow
-const vbf::Color kDarkRed{64};
-const vbf::Color kTeal{0x00808000u};
-
-void Paint(vbf::Shape& part, bool highlighted, vbf::Color fill) {
-  part.fillStyle = 0;
-  part.fillColor = highlighted ? fill : vbf::Color{0x8000000Fu};
-  part.borderColor = highlighted ? vbf::Color{0x80000008u} : vbf::Color{0x80000010u};
-  part.refresh();
-}
-
 }  // namespace
 
 frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedShadingCatalogue catalogue)
@@ -73,7 +63,7 @@ frmWinFixShad::frmWinFixShad(vbf::Runtime& rt, shell::ShellState& state, FixedSh
   for (int i = 0; i < 8; ++i)
     chkSeg[i].Click += [this, i] {
       edited();
-      Paint(Shape7[i], chkSeg[i].value() == 1, kDarkRed);
+      pages::PaintObstacleShape(Shape7[i], chkSeg[i].value() == 1);
     };
 }
 
@@ -167,12 +157,12 @@ void frmWinFixShad::ApplyObstacleMode(bool user_change) {
 void frmWinFixShad::paintSketch() {
   const char sep = state().decimalSeparator();
   const auto positive = [&](int i) { return common::TextToNumber(txtNumber[i].text(), sep) > 0; };
-  Paint(Shape5[0], positive(3), kDarkRed);
-  for (int i : {3, 4}) Paint(Shape4[i], positive(6), kDarkRed);
-  for (int i : {7, 8}) Paint(Shape4[i], positive(7), kDarkRed);
+  pages::PaintObstacleShape(Shape5[0], positive(3));
+  for (int i : {3, 4}) pages::PaintObstacleShape(Shape4[i], positive(6));
+  for (int i : {7, 8}) pages::PaintObstacleShape(Shape4[i], positive(7));
   const bool buildings = positive(9) && positive(10);
-  Paint(Shape4[12], buildings, kDarkRed);
-  Paint(Shape4[13], buildings, kTeal);
+  pages::PaintObstacleShape(Shape4[12], buildings);
+  pages::PaintObstacleShape(Shape4[13], buildings, pages::kObstacleTeal);
 }
 
 pages::FixedShadingControls frmWinFixShad::controls() const {
@@ -192,7 +182,7 @@ void frmWinFixShad::showInputs(std::string_view name) {
   pages::ShowFixedShading(controls(), set ? set->inputs : pages::FixedShadingInputs{}, state().decimalSeparator());
   for (int i = 0; i < 11; ++i) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], 780, 645});
   ApplyObstacleMode(false);
-  for (int i = 0; i < 8; ++i) Paint(Shape7[i], chkSeg[i].value() == 1, kDarkRed);
+  for (int i = 0; i < 8; ++i) pages::PaintObstacleShape(Shape7[i], chkSeg[i].value() == 1);
   paintSketch();
 }
 

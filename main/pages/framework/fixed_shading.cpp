@@ -31,6 +31,13 @@ FixedShadingControls NumberedFixedShadingControls(vbf::CheckBox& obstacles, vbf:
   return c;
 }
 
+void PaintObstacleShape(vbf::Shape& part, bool active, vbf::Color fill) {
+  part.fillStyle = 0;
+  part.fillColor = active ? fill : vbf::Color{0x8000000Fu};
+  part.borderColor = active ? vbf::Color{0x80000008u} : vbf::Color{0x80000010u};
+  part.refresh();
+}
+
 void SaveFixedShadingOnScreen(const FixedShadingHooks& hooks, const FixedShadingControls& controls, char separator) {
   if (hooks.save) hooks.save(ReadFixedShading(controls, separator));
 }

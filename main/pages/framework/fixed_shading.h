@@ -11,6 +11,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
 namespace pages {
@@ -56,6 +57,12 @@ struct FixedShadingHooks {
 [[nodiscard]] FixedShadingInputs ReadFixedShading(const FixedShadingControls& controls, char separator);
 // The controls set from a set: the two switches, the numbers as plain texts, then the sectors.
 void ShowFixedShading(const FixedShadingControls& controls, const FixedShadingInputs& inputs, char separator);
+
+// An obstacle of a shading sketch drawn active (filled in `fill`, window-text border) or inactive
+// (button face, button-shadow border).
+inline const vbf::Color kObstacleRed{64};
+inline const vbf::Color kObstacleTeal{0x00808000u};
+void PaintObstacleShape(vbf::Shape& part, bool active, vbf::Color fill = kObstacleRed);
 
 // The page's two commands: nothing when the catalogue is not provided; a picked set is shown.
 void SaveFixedShadingOnScreen(const FixedShadingHooks& hooks, const FixedShadingControls& controls, char separator);

@@ -93,7 +93,9 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni"), WList(*this, "WList"),
       chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
       chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
-      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}), SSTab10(*this, "SSTab10"),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}),
+      Shape4(*this, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}), Shape5(*this, "Shape5", {0}),
+      SSTab10(*this, "SSTab10"),
       lblDim(*this, "lblDim", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
       context_(std::move(context)) {
   SSTab10.setTabs(5);
@@ -292,6 +294,13 @@ void frmFilebox3::wireFields() {
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
+  for (vbf::TextBox* box : {&txtmDimA, &txtlDimA, &txtpDimA, &txtoDimA, &txtoDimB})
+    box->Change += [this] { PaintObstacles(); };
+  for (int i : {0, 2, 6, 11}) {  // the facades the obstacles stand at
+    Shape4[i].fillStyle = 0;
+    Shape4[i].fillColor = vbf::Color{0x80000010u};
+  }
+  PaintObstacles();
   for (int i = 0; i < 8; ++i) {
     chkSeg[i].Click += [this, i] { SectorClicked(i); };
     Shape7[i].fillStyle = 0;

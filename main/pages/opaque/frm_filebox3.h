@@ -68,6 +68,7 @@ class frmFilebox3 : public DataPage {
   vbf::CheckBox chkPevnePrekazky, chkStineni, chk2plast;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::ControlArray<vbf::Shape> Shape7;  // the sectors of the surroundings around chkSeg
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5;  // the obstacle sketches of the four tabs
   vbf::TabControl SSTab10;
   vbf::ControlArray<vbf::Label> lblDim;  // the a/b captions and units of the four obstacle tabs
 
@@ -94,6 +95,8 @@ class frmFilebox3 : public DataPage {
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
   void SectorClicked(int i);
+  // The obstacle sketches coloured after the dimensions that govern them.
+  void PaintObstacles();
   // The fixed-shading inputs as the catalogue of sets takes them.
   [[nodiscard]] FixedShadingControls FixedShadingInputControls();
   // The tools: the auxiliary calculation of the focused field, the construction-type page.

@@ -290,6 +290,15 @@ FixedShadingControls frmFilebox3::FixedShadingInputControls() {
   return c;
 }
 
+void frmFilebox3::PaintObstacles() {
+  PaintObstacleShape(Shape5[0], number(txtmDimA) > 0);
+  for (int i : {3, 4}) PaintObstacleShape(Shape4[i], number(txtlDimA) > 0);
+  for (int i : {7, 8}) PaintObstacleShape(Shape4[i], number(txtpDimA) > 0);
+  const bool buildings = number(txtoDimA) > 0 && number(txtoDimB) > 0;
+  PaintObstacleShape(Shape4[12], buildings);
+  for (int i : {13, 15, 17}) PaintObstacleShape(Shape4[i], buildings, kObstacleTeal);
+}
+
 void frmFilebox3::FixedObstaclesClicked() {
   const bool horizontal = cmbOrient.listIndex() == kHorizontal;
   if (chkPevnePrekazky.value() == 1) {

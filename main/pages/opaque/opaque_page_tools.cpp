@@ -11,6 +11,7 @@
 #include "main/taskstore/text_helpers.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/open_registered_page.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/openings/frm_extract.h"
@@ -110,13 +111,26 @@ void frmFilebox3::OpenRequirementAid() {
   if (dialog.loaded()) (void)dialog.unload();
 }
 
+// The type page opens on the construction's type; afterwards the construction takes its type again by
+// the name it had, else by the name the file now holds (the type page carries renames into it), and
+// without either it ends without a type.
 void frmFilebox3::EditConstructionTypes() {
   StoreCurrentForm();
-  if (context_.openers != nullptr)
-    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22",
-                             PageHandOver{});
+  const std::string remembered(platform::text::trim_blanks(txtJmeno.text()));
+  if (context_.openers != nullptr) {
+    PageHandOver type;
+    if (const int k = opaque::FindConstructionTypeIndex(types_, remembered); k >= 0)
+      type.typeNumber = types_[static_cast<std::size_t>(k)].record;
+    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22", type);
+  }
   loadConstructionTypes();
   ShowCurrentForm(kShowAfterEdit);
+  int index = opaque::FindConstructionTypeIndex(types_, remembered);
+  if (index < 0) index = opaque::FindConstructionTypeIndex(types_, txtJmeno.text());
+  if (index != txtJmeno.listIndex()) SelectChoice(txtJmeno, index);
+  StoreCurrentForm();
+  ShowCurrentForm(kShowAfterEdit);
+  RefreshFormList();
 }
 
 void frmFilebox3::EditOpenings() {
