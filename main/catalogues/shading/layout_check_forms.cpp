@@ -25,7 +25,7 @@ struct MovableWindow : CheckedFolder, frmWinMovShad {
     (void)catalogue.Add({"Vnitřní rolety", " ", blinds});
     return catalogue;
   }
-  explicit MovableWindow(vbf::Runtime& rt) : frmWinMovShad(rt, state, Filled(dir.path())) {}
+  explicit MovableWindow(vbf::Runtime& rt) : frmWinMovShad(rt, CheckedFolder::state, Filled(dir.path())) {}
 };
 
 struct FixedWindow : CheckedFolder, frmWinFixShad {
@@ -42,7 +42,7 @@ struct FixedWindow : CheckedFolder, frmWinFixShad {
     (void)catalogue.Add({"Okolní zástavba", " ", factors});
     return catalogue;
   }
-  FixedWindow(vbf::Runtime& rt, bool detailedFirst) : frmWinFixShad(rt, state, Filled(dir.path(), detailedFirst)) {}
+  FixedWindow(vbf::Runtime& rt, bool detailedFirst) : frmWinFixShad(rt, CheckedFolder::state, Filled(dir.path(), detailedFirst)) {}
 };
 
 template <class W, class... Args>

@@ -43,13 +43,8 @@ void frmFilebox3::wireTools() {
   }
   items[3].Click += [this] { AuxiliaryCalculation(); };
   items[7].Click += [this] {
-    shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
-    options.load();
-    options.Restrict();
-    options.chkStineniSten.setEnabled(false);  // the default of new constructions is not changed from here
-    shell::PlaceForm(options, services().shell.placement());
-    options.show(true);
-    if (options.loaded()) (void)options.unload();
+    // The default of new constructions is not changed from here.
+    ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineniSten.setEnabled(false); });
   };
 }
 

@@ -73,7 +73,11 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
       chkDetStineni(*this, "chkDetStineni", &Frame15), chkZaluzie45(*this, "chkZaluzie45", &Frame15),
       optPoloha(*this, "optPoloha", {0, 1, 2}, &Frame16), cmbOvladani(*this, "cmbOvladani", &Frame15),
       cmbOkenice(*this, "cmbOkenice", &Frame11), cmdPouzitCloneni(*this, "cmdPouzitCloneni", &Frame15),
-      cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), context_(std::move(context)) {
+      cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), context_(std::move(context)),
+      handOver_(*this, [this](int16_t row) -> std::optional<BridgeRowTarget> {
+        if (row < 4 || row > 6) return std::nullopt;  // the jamb, head and sill junctions, txtNumber(3..5)
+        return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear};
+      }, context_.tempFolder) {
   placeOnTabs();
   loadTexts();
   vbf::applyLayout(*this, windows::kWindowsPageLayout);
@@ -89,6 +93,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
   wireMovableShading();
   wireDeletion();
   wireLifecycle();
+  wireTools();
 }
 
 // The containers of the fields that sit on the tabs: the frames' own fields go with their frame.

@@ -1,0 +1,99 @@
+// windows_page_tools.cpp: the windows page's tools menu: the junction bridges from the bridge
+// catalogue or the outside catalogue program into the focused junction field, the auxiliary calculation
+// of the focused field (the reduction factor b, the requirement values) and the options. The
+// field-specific items follow the focus.
+#include "common/number_mask.h"
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/calculators/required_u_request.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/framework/solar_page_fields.h"
+#include "main/pages/windows/frm_filebox4.h"
+#include "main/shell/options_dialog.h"
+#include "main/shell/window_placement.h"
+#include "main/taskstore/text_helpers.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages {
+namespace {
+
+constexpr int kCatalogueItem = 2, kCalculationItem = 3, kOptionsItem = 8, kOutsideItem = 10;
+constexpr int kJunctions[] = {3, 4, 5};             // psi of the jamb, head and sill
+constexpr int kCalculated[] = {13, 14, 24, 27};     // b and the three requirement values
+constexpr int kUnlistedRequirementKind = 15;        // the window's position for a code of no kind
+
+}  // namespace
+
+void frmFilebox4::wireTools() {
+  vbf::ControlArray<vbf::Menu>& tools = skeleton().mnuPomuckyItem;
+  const struct {
+    int item, text;
+    std::string_view shortcut;
+    bool enabled;
+  } items[] = {{kCatalogueItem, 1175, "+{F1}", false}, {kCalculationItem, 681, "{F2}", false},
+               {4, 0, "", true},                      {kOptionsItem, 683, "", true},
+               {9, 0, "", true},                      {kOutsideItem, 9358, "", false}};
+  for (const auto& it : items) {
+    vbf::Menu& m = tools.load(it.item);
+    m.setCaption(it.text == 0 ? std::string("-") : common::str(it.text));
+    m.setShortcut(it.shortcut);
+    m.setVisible(true);
+    m.setEnabled(it.enabled);
+  }
+  tools[kCatalogueItem].Click += [this] { handOver_.TakeBridgeFromCatalogue(); };
+  tools[kOutsideItem].Click += [this] { handOver_.TakeBridgeFromOutsideCatalogue(); };
+  tools[kCalculationItem].Click += [this] { AuxiliaryCalculation(); };
+  tools[kOptionsItem].Click += [this] {
+    ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineni.setEnabled(false); });
+  };
+  for (int i : kJunctions) {
+    txtNumber[i].GotFocus += [this, i] {
+      services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
+      for (int item : {kCatalogueItem, kOutsideItem}) skeleton().mnuPomuckyItem[item].setEnabled(true);
+    };
+    txtNumber[i].LostFocus += [this] {
+      services().globals.CurrentRowNumber = 0;
+      for (int item : {kCatalogueItem, kOutsideItem}) skeleton().mnuPomuckyItem[item].setEnabled(false);
+    };
+  }
+  for (int i : kCalculated) {
+    txtNumber[i].GotFocus += [this] { skeleton().mnuPomuckyItem[kCalculationItem].setEnabled(true); };
+    txtNumber[i].LostFocus += [this] { skeleton().mnuPomuckyItem[kCalculationItem].setEnabled(false); };
+  }
+}
+
+void frmFilebox4::AuxiliaryCalculation() {
+  const vbf::Control* focused = activeControl();
+  if (focused == &txtNumber[13]) CalculateReductionFactor();
+  for (int i : {14, 24, 27})
+    if (focused == &txtNumber[i]) OpenRequiredUDialog();
+}
+
+void frmFilebox4::CalculateReductionFactor() {
+  const char sep = services().decimalSeparator();
+  calculators::frmCalcB dialog(runtime(), sep,
+                               taskstore::GetDesignOutdoorTemperature(runtime().host(), context_.taskBase));
+  shell::RestoreFormPosition(dialog, "frmCalcB", services().shell.placement());
+  const std::string theta = context_.zonePage != nullptr ? context_.zonePage->txtNum(0) : std::string();
+  dialog.txtNumber[0].setText(theta);
+  dialog.txtNumber[1].setText(theta);
+  dialog.show(true);
+  if (const auto b = dialog.result())
+    txtNumber[13].setText(common::FormatNumberMask(common::TextToNumber(*b, sep), "#####0.00", sep));
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+void frmFilebox4::OpenRequiredUDialog() {
+  const char sep = services().decimalSeparator();
+  const auto answer = calculators::AskRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
+                                                    cmbTyp_KOD.text(), referenceFactor().designTemperature,
+                                                    services().shell.placement(), kUnlistedRequirementKind);
+  if (!answer) return;
+  const std::pair<int, const std::string*> values[] = {{14, &answer->un20}, {24, &answer->urq}, {27, &answer->urec}};
+  for (const auto& [i, text] : values)
+    txtNumber[i].setText(PatternText(common::TextToNumber(*text, sep), 2, 2, sep));
+}
+
+}  // namespace pages
