@@ -64,7 +64,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
       cmbMenenaKce(*this, "cmbMenenaKce", &SSTab1), chkPevnePrekazky(*this, "chkPevnePrekazky", &SSTab1),
       chkStineni(*this, "chkStineni", &SSTab1), chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2),
       cmdVlozitStandStineni(*this, "cmdVlozitStandStineni", &SSTab1),
-      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni", &SSTab1), chkPvU(*this, "chkPvU", &SSTab1),
+      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni", &SSTab1), ToolKatDet(*this, "ToolKatDet"), chkPvU(*this, "chkPvU", &SSTab1),
       pchkProcento(*this, "pchkProcento", &Frame9), pchkStand(*this, "pchkStand", &Frame9),
       pchkPoutec(*this, "pchkPoutec", &Frame2), pchkDruhaVypln(*this, "pchkDruhaVypln", &pSSTab1),
       pchkParapet(*this, "pchkParapet", &pSSTab1), poptWIn(*this, "poptWIn", {0, 1, 2, 3}, &Frame2),

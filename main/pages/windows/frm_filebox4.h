@@ -60,6 +60,7 @@ class frmFilebox4 : public DataPage {
   vbf::CheckBox chkPevnePrekazky, chkStineni;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
+  vbf::CommandButton ToolKatDet;  // a catalogue detail for a junction chosen by its name
   // Tab 1: the window type's frame and glazing, infiltration.
   vbf::CheckBox chkPvU, pchkProcento, pchkStand, pchkPoutec, pchkDruhaVypln, pchkParapet;
   vbf::ControlArray<vbf::OptionButton> poptWIn, poptTyp;
@@ -116,6 +117,8 @@ class frmFilebox4 : public DataPage {
   void AuxiliaryCalculation();
   void CalculateReductionFactor();
   void OpenRequiredUDialog();
+  // The junction a catalogue detail is for (jamb, head, sill), then the catalogue into it.
+  void ChooseBridgeDetailTarget();
   [[nodiscard]] BridgeHandOver& bridgeHandOver() { return handOver_; }
 
  private:

@@ -54,6 +54,7 @@ std::vector<ControlPlacement> Places() {
   for (const char* t : tools) p.push_back({t, -1, x, 60, 375, 375}), x += 420;
   p.push_back({"lblFormular", -1, 5000, 120, 1800, 255});
   p.push_back({"lblBlok", -1, 6900, 120, 2000, 255});
+  p.push_back({"ToolKatDet", -1, 9000, 60, 375, 375});
   p.push_back({"tlbAdd", -1, 14880, 60, 600, 375});
   p.push_back({"Label2", 0, 120, 570, 1200, 255});
   p.push_back({"txtString", -1, 1380, 540, 6060, kHeight});

@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/calculators/required_u_request.h"
+#include "main/pages/framework/frm_cislo_radky.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/framework/solar_page_fields.h"
@@ -48,6 +49,9 @@ void frmFilebox4::wireTools() {
   tools[kOptionsItem].Click += [this] {
     ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineni.setEnabled(false); });
   };
+  ToolKatDet.setCaption("TB");
+  ToolKatDet.setToolTipText(common::str(1175));
+  ToolKatDet.Click += [this] { ChooseBridgeDetailTarget(); };
   for (int i : kJunctions) {
     txtNumber[i].GotFocus += [this, i] {
       services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
@@ -62,6 +66,25 @@ void frmFilebox4::wireTools() {
     txtNumber[i].GotFocus += [this] { skeleton().mnuPomuckyItem[kCalculationItem].setEnabled(true); };
     txtNumber[i].LostFocus += [this] { skeleton().mnuPomuckyItem[kCalculationItem].setEnabled(false); };
   }
+}
+
+void frmFilebox4::ChooseBridgeDetailTarget() {
+  frmCisloRadky dialog(runtime());
+  shell::PlaceForm(dialog, services().shell.placement());
+  dialog.Label1.setCaption(common::str(1197));
+  dialog.Label2.setCaption(common::str(1198));
+  for (int i = 0; i < 10; ++i) {
+    if (i < 3) dialog.optRadka[i].setCaption(common::str(1199 + i));
+    else dialog.optRadka[i].setEnabled(false);
+  }
+  dialog.show(true);
+  const int chosen = dialog.ChosenRow();
+  if (dialog.loaded()) (void)dialog.unload();
+  if (chosen < 1 || chosen > 3) return;
+  const int field = kJunctions[chosen - 1];
+  services().globals.CurrentRowNumber = static_cast<int16_t>(field + 1);
+  handOver_.TakeBridgeFromCatalogue();
+  if (txtNumber[field].enabled()) (void)txtNumber[field].setFocus();
 }
 
 void frmFilebox4::AuxiliaryCalculation() {
