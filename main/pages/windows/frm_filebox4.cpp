@@ -14,7 +14,7 @@ namespace {
 using common::str;
 
 constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20,
-                                                25, 26, 27, 29, 31, 51, 52, 59, 60, 61, 62, 67, 71, 77, 79};
+                                                25, 26, 27, 29, 31, 33, 51, 52, 59, 60, 61, 62, 67, 71, 77, 79};
 constexpr std::initializer_list<int> kLabel1 = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
 constexpr std::initializer_list<int> kLabel16 = {1, 16, 19, 20, 21};
 // Field captions of the obstacle dimensions: D (projection or distance), L (distance or overreach).
@@ -113,6 +113,7 @@ void frmFilebox4::placeOnTabs() {
   for (int i : {15, 16, 17, 51, 52, 59, 60}) Label2[i].setContainer(&SSTab2);
   Label1[5].setContainer(&Frame2);
   Label1[1].setContainer(&Frame9);
+  Label2[33].setContainer(&Frame9);
   ptxtNumber[2].setContainer(&Frame9);
   for (int i : {3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&pSSTab1);
   for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 25, 26, 61, 62, 71}) Label2[i].setContainer(&SSTab1);

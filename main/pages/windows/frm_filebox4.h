@@ -130,6 +130,7 @@ class frmFilebox4 : public DataPage {
   void wireLifecycle();
   void wireDeletion();
   void wireTools();
+  void wireFrameCaptions();
   void fillRequirementLists();
   void takeWindowType(int k);
   [[nodiscard]] float nextOpeningId();

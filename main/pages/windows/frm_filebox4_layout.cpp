@@ -128,6 +128,7 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"pchkStand", -1, 120, 750, 3360, 465});
   p.push_back({"Label1", 1, 120, 1260, 2400, 465});
   p.push_back({"ptxtNumber", 2, 2580, 1290, kField, kHeight});
+  p.push_back({"Label2", 33, 3390, 1320, 180, 255});
   p.push_back({"Frame10", -1, 150, 3300, 7320, 1380, 1});
   for (int i = 0; i < 4; ++i) p.push_back({"poptTyp", i, 120, 240 + i * 270, 7000, 255});
   p.push_back({"Frame6", -1, 150, 4770, 7320, 1920, 1});

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/windows/windows_page_fixture.h"
 #include "main/pages/windows/windows_page_registration.h"
@@ -209,7 +210,8 @@ TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
 }
 
 // The tools follow the focus: the outside bridge catalogue fills the focused junction with three
-// decimals, the b calculator gets the zone's temperature in both fields and fills b.
+// decimals, the b calculator gets the zone's temperature in both fields and fills b; the frame
+// captions follow their switches.
 TEST_F(WindowsPageTest, TheToolsFillTheFocusedField) {
   const std::filesystem::path program = dir.path() / "DizoverOD.exe";
   std::ofstream(program) << "#!/bin/sh\nprintf '0.045\\r\\n0\\r\\n\\r\\nOsazeni\\r\\n' > '"
@@ -246,6 +248,14 @@ TEST_F(WindowsPageTest, TheToolsFillTheFocusedField) {
   });
   vbf::ui::menu(calculation);
   EXPECT_EQ(page->txtNumber[13].text(), "0,65");
+  // The frame input and the declared value are named after the switches.
+  page->pchkProcento.setValue(1);
+  EXPECT_EQ(page->Label2[33].caption(), "%");
+  page->pchkProcento.setValue(0);
+  EXPECT_EQ(page->Label2[33].caption(), "m");
+  page->poptTyp[3].setValue(true);
+  EXPECT_EQ(page->pchkStand.caption(), common::str(9891) + " 2,50 x 2,40 m");
+  EXPECT_NE(page->Label1[3].caption().find("2500 x 2400"), std::string::npos);
   page.reset();
 }
 

@@ -49,6 +49,7 @@ void frmFilebox4::wireTools() {
   tools[kOptionsItem].Click += [this] {
     ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineni.setEnabled(false); });
   };
+  wireFrameCaptions();
   ToolKatDet.setCaption("TB");
   ToolKatDet.setToolTipText(common::str(1175));
   ToolKatDet.Click += [this] { ChooseBridgeDetailTarget(); };
@@ -66,6 +67,29 @@ void frmFilebox4::wireTools() {
     txtNumber[i].GotFocus += [this] { skeleton().mnuPomuckyItem[kCalculationItem].setEnabled(true); };
     txtNumber[i].LostFocus += [this] { skeleton().mnuPomuckyItem[kCalculationItem].setEnabled(false); };
   }
+}
+
+// The frame input and the declared value are named after what the switches say they mean.
+void frmFilebox4::wireFrameCaptions() {
+  Label2[33].setCaption("m");  // the frame's width until the share is known
+  pchkProcento.Click += [this] {
+    const bool percent = pchkProcento.value() == 1;
+    Label1[1].setCaption(common::str(percent ? 9762 : 8575));
+    Label2[33].setCaption(percent ? "%" : "m");
+  };
+  static constexpr struct {
+    int label;
+    const char* size;  // written with a comma whatever the locale
+  } kSizes[] = {{8909, " 1,23 x 1,48 m"}, {9785, " 1,14 x 1,40 m"}, {9786, " 1,10 x 2,20 m"}, {9907, " 2,50 x 2,40 m"}};
+  for (int i = 0; i < 4; ++i)
+    poptTyp[i].Click += [this] {
+      for (int k = 0; k < 4; ++k) {
+        if (!poptTyp[k].value()) continue;
+        Label1[3].setCaption(common::str(kSizes[k].label));
+        pchkStand.setCaption(common::str(9891) + kSizes[k].size);
+        return;
+      }
+    };
 }
 
 void frmFilebox4::ChooseBridgeDetailTarget() {
