@@ -1,6 +1,7 @@
 #include "main/pages/framework/fixed_shading.h"
 
 #include "common/number_text.h"
+#include "common/string_table.h"
 
 namespace pages {
 
@@ -36,6 +37,16 @@ void PaintObstacleShape(vbf::Shape& part, bool active, vbf::Color fill) {
   part.fillColor = active ? fill : vbf::Color{0x8000000Fu};
   part.borderColor = active ? vbf::Color{0x80000008u} : vbf::Color{0x80000010u};
   part.refresh();
+}
+
+void ShowFinWarningButtons(vbf::Control& left, vbf::Control& right, int orientation) {
+  left.setVisible(orientation == 0 || orientation == 7);
+  right.setVisible(orientation == 4 || orientation == 5);
+}
+
+void ShowFinWarning(vbf::Host& host) {
+  host.msgBox(common::str(10006) + "\r\n" + common::str(10007), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
+              common::str(10008));
 }
 
 void SaveFixedShadingOnScreen(const FixedShadingHooks& hooks, const FixedShadingControls& controls, char separator) {

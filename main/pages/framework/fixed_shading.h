@@ -13,6 +13,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
+#include "platform/host/host.h"
 
 namespace pages {
 
@@ -63,6 +64,12 @@ void ShowFixedShading(const FixedShadingControls& controls, const FixedShadingIn
 inline const vbf::Color kObstacleRed{64};
 inline const vbf::Color kObstacleTeal{0x00808000u};
 void PaintObstacleShape(vbf::Shape& part, bool active, vbf::Color fill = kObstacleRed);
+
+// The side-wall warning: a wall at the northern edge of a construction facing east, north-east, west
+// or north-west seldom shades it. `left` shows for east (0) and north-east (7), `right` for west (4)
+// and north-west (5); the click explains.
+void ShowFinWarningButtons(vbf::Control& left, vbf::Control& right, int orientation);
+void ShowFinWarning(vbf::Host& host);
 
 // The page's two commands: nothing when the catalogue is not provided; a picked set is shown.
 void SaveFixedShadingOnScreen(const FixedShadingHooks& hooks, const FixedShadingControls& controls, char separator);

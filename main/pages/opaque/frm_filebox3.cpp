@@ -306,14 +306,7 @@ void frmFilebox3::wireFields() {
     Shape7[i].fillStyle = 0;
     SectorClicked(i);
   }
-  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP})
-    fin->Click += [this] {
-      runtime().host().msgBox(
-          "Boční stěna na severním okraji konstrukce orientované na východ, severovýchod, západ a severozápad není "
-          "obvykle účinnou stínící překážkou.\r\nUrčitý efekt může mít jen tehdy, když výrazně vyčnívá před stíněnou "
-          "konstrukci.",
-          vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(10008));
-    };
+  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP}) fin->Click += [this] { ShowFinWarning(runtime().host()); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
     if (menu.key == "Clear") SelectChoice(txtJmeno, -1);
     if (menu.key == "S0x") EditConstructionTypes();

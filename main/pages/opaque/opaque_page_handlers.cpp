@@ -111,8 +111,7 @@ void frmFilebox3::ChooseOrientation(int p) {
     if (chkPevnePrekazky.value() == 1) chkStineni.setEnabled(true);
     if (number(txtSklon) == 0) txtSklon.setText(PatternText(90, 1, 1, separator));
   }
-  cmdFinL.setVisible(p == 7 || p == 0);
-  cmdFinP.setVisible(p == 4 || p == 5);
+  ShowFinWarningButtons(cmdFinL, cmdFinP, p);
   if (cmbCislaOken.listCount() >= 1 && WList.itemCount() >= 1) {
     const int o = static_cast<int>(common::TextToNumber(WList.item(1).subItem(5), separator));
     if (o != p) {

@@ -61,6 +61,8 @@ class frmFilebox4 : public DataPage {
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
   vbf::CommandButton ToolKatDet;  // a catalogue detail for a junction chosen by its name
+  vbf::ControlArray<vbf::CommandButton> cmdFin;  // the side-wall warnings on the left and right wall tabs
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches and the sectors
   // Tab 1: the window type's frame and glazing, infiltration.
   vbf::CheckBox chkPvU, pchkProcento, pchkStand, pchkPoutec, pchkDruhaVypln, pchkParapet;
   vbf::ControlArray<vbf::OptionButton> poptWIn, poptTyp;
@@ -131,6 +133,8 @@ class frmFilebox4 : public DataPage {
   void wireDeletion();
   void wireTools();
   void wireFrameCaptions();
+  void wireSketches();
+  void paintObstacles();
   void fillRequirementLists();
   void takeWindowType(int k);
   [[nodiscard]] float nextOpeningId();

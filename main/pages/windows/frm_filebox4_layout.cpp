@@ -108,7 +108,20 @@ std::vector<ControlPlacement> Places() {
     (void)PlaceLines(p, c, 810, {{"lblDim", fields.first, "txtNumber", fields.first, true},
                                  {"lblDim", fields.second, "txtNumber", fields.second, true}});
   }
-  for (int s = 0; s < 8; ++s) p.push_back({"chkSeg", s, 150 + (s % 4) * 900, 1710 + (s / 4) * 330, 800, 255, 3});
+  for (int s = 0; s < 8; ++s) {
+    p.push_back({"chkSeg", s, 150 + (s % 4) * 900, 1710 + (s / 4) * 330, 560, 255, 3});
+    p.push_back({"Shape7", s, 150 + (s % 4) * 900 + 600, 1755 + (s / 4) * 330, 180, 165, 3});
+  }
+  // The sketches: the overhang in section, the walls in plan, the surrounding buildings in section.
+  const ControlPlacement sketches[] = {
+      {"Shape4", 0, 3000, 700, 120, 2400, 0}, {"Shape5", 0, 3120, 800, 1800, 120, 0},
+      {"Shape4", 2, 2700, 900, 4200, 120, 1}, {"Shape4", 3, 3000, 1020, 120, 1500, 1},
+      {"Shape4", 4, 2940, 2520, 240, 120, 1}, {"Shape4", 6, 2700, 900, 4200, 120, 2},
+      {"Shape4", 7, 6300, 1020, 120, 1500, 2}, {"Shape4", 8, 6240, 2520, 240, 120, 2},
+      {"Shape4", 11, 4400, 600, 120, 1000, 3}, {"Shape4", 13, 4400, 900, 120, 400, 3},
+      {"Shape4", 12, 5800, 800, 800, 800, 3},  {"cmdFin", 0, 150, 1650, 375, 315, 1},
+      {"cmdFin", 1, 150, 1650, 375, 315, 2}};
+  for (const ControlPlacement& s : sketches) p.push_back(s);
   const Column factors{150, 5700, 4};
   (void)PlaceLines(p, factors, 450,
                    {{"Label2", 15, "txtNumber", 9, true, kField, 2},

@@ -7,6 +7,7 @@
 #include "common/string_table.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/calculators/required_u_request.h"
+#include "main/pages/framework/fixed_shading.h"
 #include "main/pages/framework/frm_cislo_radky.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/page_skeleton.h"
@@ -50,6 +51,7 @@ void frmFilebox4::wireTools() {
     ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineni.setEnabled(false); });
   };
   wireFrameCaptions();
+  wireSketches();
   ToolKatDet.setCaption("TB");
   ToolKatDet.setToolTipText(common::str(1175));
   ToolKatDet.Click += [this] { ChooseBridgeDetailTarget(); };
@@ -90,6 +92,35 @@ void frmFilebox4::wireFrameCaptions() {
         return;
       }
     };
+}
+
+void frmFilebox4::wireSketches() {
+  for (int i = 0; i < 2; ++i) {
+    cmdFin[i].setCaption("!");
+    cmdFin[i].setToolTipText(common::str(10008));
+    cmdFin[i].setVisible(false);
+    cmdFin[i].Click += [this] { ShowFinWarning(runtime().host()); };
+  }
+  Combo1.Click += [this] { ShowFinWarningButtons(cmdFin[0], cmdFin[1], Combo1.listIndex()); };
+  for (int i : {0, 2, 6, 11}) {  // the facades the obstacles stand at
+    Shape4[i].fillStyle = 0;
+    Shape4[i].fillColor = vbf::Color{0x80000010u};
+  }
+  for (int i : {23, 25, 28, 31, 32}) txtNumber[i].Change += [this] { paintObstacles(); };
+  for (int i = 0; i < 8; ++i) {
+    chkSeg[i].Click += [this, i] { PaintObstacleShape(Shape7[i], chkSeg[i].value() == 1); };
+    PaintObstacleShape(Shape7[i], false);
+  }
+  paintObstacles();
+}
+
+void frmFilebox4::paintObstacles() {
+  PaintObstacleShape(Shape5[0], number(23) > 0);
+  for (int i : {3, 4}) PaintObstacleShape(Shape4[i], number(25) > 0);
+  for (int i : {7, 8}) PaintObstacleShape(Shape4[i], number(28) > 0);
+  const bool buildings = number(31) > 0 && number(32) > 0;
+  PaintObstacleShape(Shape4[12], buildings);
+  PaintObstacleShape(Shape4[13], buildings, kObstacleTeal);
 }
 
 void frmFilebox4::ChooseBridgeDetailTarget() {
