@@ -190,7 +190,7 @@ bool frmFilebox3::AddNewOpening(int orientation) {
   if (context_.zonePage != nullptr) lastOpeningId_ = std::max(lastOpeningId_, context_.zonePage->lastOpeningId());
   openings::frmFilebox4_redux page(runtime(), services(),
                                    {OpeningFile(), context_.taskBase, orientation, context_.calculationType,
-                                    &lastOpeningId_});
+                                    &lastOpeningId_, static_cast<float>(zoneTemperature())});
   shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());
   page.show(true);
   const bool kept = page.kept();
