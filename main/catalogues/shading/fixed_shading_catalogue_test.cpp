@@ -110,6 +110,7 @@ TEST_F(FixedShadingCatalogueTest, TheWindowUsesEditsAndRefusesDetailedSetsForAFl
   // The number rules and the switches, then the return without a choice hands nothing over.
   host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
   taken = pick(false, [](frmWinFixShad& w) {
+    for (int i = 0; i < 11; ++i) w.txtNumber[i].LostFocus();  // passing through the boxes changes nothing
     w.Outline1.setListIndex(1);
     w.Outline1.Click();
     const std::pair<const char*, const char*> entries[] = {{"1,5", "1"}, {"-0,2", "0"}, {"0,55", "0,55"}};

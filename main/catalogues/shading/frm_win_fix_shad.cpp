@@ -101,6 +101,7 @@ void frmWinFixShad::wireNumbers() {
     vbf::TextBox& box = txtNumber[i];
     catalogues::NumberFieldKeys(runtime().host(), box, [this] { return state().decimalSeparator(); });
     box.Change += [this, i] {
+      if (!loading()) typed_[static_cast<std::size_t>(i)] = true;
       edited();
       pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], 780, 645});
       paintSketch();
@@ -120,8 +121,11 @@ void frmWinFixShad::leaveNumber(int i) {
   if (loading()) return;
   vbf::TextBox& box = txtNumber[i];
   const char sep = state().decimalSeparator();
-  const std::string text = pages::PatternText(common::TextToNumber(box.text(), sep), 2, 2, sep);
-  if (text != box.text()) box.setText(text);
+  if (typed_[static_cast<std::size_t>(i)]) {  // a box only passed through keeps its text (and the set its state)
+    typed_[static_cast<std::size_t>(i)] = false;
+    const std::string text = pages::PatternText(common::TextToNumber(box.text(), sep), 2, 2, sep);
+    if (text != box.text()) box.setText(text);
+  }
   const float value = common::TextToNumber(box.text(), sep);
   const float upper = i < kFactors ? 1.f : 50.f;
   (void)pages::MarkWhenOutsideLimits(runtime().host(), {box, cmdNumber[i], 780, 645}, value, {0, upper, {}});
@@ -181,6 +185,7 @@ void frmWinFixShad::showInputs(std::string_view name) {
   const auto set = name.empty() ? std::nullopt : catalogue_.Find(name);
   pages::ShowFixedShading(controls(), set ? set->inputs : pages::FixedShadingInputs{}, state().decimalSeparator());
   for (int i = 0; i < 11; ++i) pages::HideLimitsMarker({txtNumber[i], cmdNumber[i], 780, 645});
+  typed_.fill(false);
   ApplyObstacleMode(false);
   for (int i = 0; i < 8; ++i) pages::PaintObstacleShape(Shape7[i], chkSeg[i].value() == 1);
   paintSketch();

@@ -6,6 +6,7 @@
 // PickFixedShadingSet and store theirs with SaveFixedShadingSet.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "main/catalogues/shading/fixed_shading_catalogue.h"
@@ -42,6 +43,7 @@ class frmWinFixShad : public ShadingCatalogueWindow {
   [[nodiscard]] pages::FixedShadingControls controls() const;
 
   FixedShadingCatalogue catalogue_;
+  std::array<bool, 11> typed_{};  // the user changed the box since the set was shown
 };
 
 // The catalogue window shown modally; the set used, nullopt when there is no catalogue or the user left
