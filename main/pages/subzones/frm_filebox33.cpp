@@ -318,8 +318,12 @@ void frmFilebox33::wireFields() {
     };
   for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkAbsence,
                              &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
-    box->Click += [this] { arrangeControls(); };
+    box->Click += [this] {
+      arrangeControls();
+      DrawCharts();
+    };
   SSTab1.Click += [this](int) { DrawCharts(); };
+  SSTab3.Click += [this](int) { DrawCharts(); };
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,

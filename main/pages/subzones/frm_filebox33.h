@@ -121,6 +121,7 @@ class frmFilebox33 : public DataPage {
   bool loading_ = true;
   bool applying_ = false;  // a profile is being put into the record: the handlers stay quiet
   bool resetLighting_ = true;
+  int firstWeekday_ = 1;  // the task's weekday of 1 January, for the own profiles' calendars
   bool currentDeleted_ = false;
   std::vector<subzones::OwnProfileItem> ownProfiles_;
   std::vector<std::string> shown_;

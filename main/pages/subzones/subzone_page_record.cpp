@@ -172,6 +172,7 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   const bool was = applying_;
   applying_ = true;
   ShowFormRecord(kShowOnLoad);
+  DrawCharts();
   applying_ = was;
 }
 
@@ -182,7 +183,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
     r.set_u8("SubZoneKind", kind);
     r.set_u8("ProfileKind", 0);
     (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
-    sz::RecalculateSubZone(r, context_.volumeInput);
+    sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   });
 }
 
@@ -191,7 +192,7 @@ void frmFilebox33::OwnProfileChosen() {
   const int p = sz::FindOwnProfileIndex(ownProfiles_, cmbProfilVlastni.text());
   if (p < 0) {
     // No profile: the values a profile decides go back to those of a new sub-zone.
-    applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput); });
+    applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput, firstWeekday_); });
     return;
   }
   const auto profile = sz::ReadOwnProfile(context_.taskBase, ownProfiles_[static_cast<std::size_t>(p)].record);
@@ -201,7 +202,9 @@ void frmFilebox33::OwnProfileChosen() {
     return;
   }
   const bool reset = resetLighting_;
-  applyToBuffer([&profile, reset](SubZoneRecord& r) { sz::ApplyOwnProfileToSubZone(r, *profile, reset); });
+  applyToBuffer([this, &profile, reset](SubZoneRecord& r) {
+    sz::ApplyOwnProfileToSubZone(r, *profile, reset, firstWeekday_);
+  });
 }
 
 void frmFilebox33::ProfileTypeChosen() {
@@ -260,7 +263,7 @@ void frmFilebox33::ChangeDesignTemperature() {
     if (change->requirements) r.set_f32("DesignInternalTemperature", t);
     if (!change->heatingSetpoints) return;
     sz::ReplaceHeatingSetpoints(r, sz::HighestHeatingSetpoint(r), t);
-    sz::RecalculateSubZone(r, context_.volumeInput);
+    sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   });
 }
 
@@ -288,7 +291,7 @@ void frmFilebox33::PersonsInputChosen() {
 
 void frmFilebox33::RecalculateFromControls() {
   if (applying_ || loading_) return;
-  applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput); });
+  applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_); });
 }
 
 }  // namespace pages

@@ -94,6 +94,30 @@ TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIllum
   EXPECT_NEAR(r.f32("HotWater.Values", 0), 175.2f, 0.01f);
 }
 
+// An own calendar types its days from the task's weekday of 1 January: the office is occupied at 40 %
+// on average on a working day and empty at weekends, so January's mean follows the working days.
+TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
+  struct Case {
+    int first_weekday;
+    int working_days;  // of January
+  };
+  rec::UsageProfileRecord office = OfficeProfile();
+  office.set_u8("Occupancy.OnPublicHolidays", 0);
+  office.set_u8("Occupancy.OnSchoolHolidays", 0);
+  for (std::size_t h = 0; h <= 24; ++h) {
+    office.set_f32("Occupancy.Saturday", 0.0f, h);
+    office.set_f32("Occupancy.Sunday", 0.0f, h);
+  }
+  for (const Case c : {Case{1, 23}, Case{6, 21}, Case{7, 22}}) {
+    SCOPED_TRACE(c.first_weekday);
+    SubZoneRecord r = Dwelling();
+    ApplyOwnProfileToSubZone(r, office, true, c.first_weekday);
+    EXPECT_NEAR(r.f32("Occupancy.Values", 1), 40.0f * static_cast<float>(c.working_days) / 31.0f, 1e-3);
+  }
+  EXPECT_EQ(TaskFirstWeekday(base()), 1);
+  EXPECT_EQ(TaskFirstWeekday(base() + "missing."), 1);
+}
+
 TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinning) {
   const std::vector<OwnProfileItem> items = {{"Kancelář", 1}, {"kancelář", 2}, {"Kancelář", 3}};
   EXPECT_EQ(FindOwnProfileIndex(items, "  Kancelář "), 2);
