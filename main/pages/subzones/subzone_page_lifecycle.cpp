@@ -35,17 +35,19 @@ void frmFilebox33::loadPage() {
   newSubZone_ = context_.zonePage->subZoneRecord() <= 0;
   setCaption(text(18962) + std::to_string(zone_) + text(newSubZone_ ? 18062 : 18363));
   FillProfileLists(false);
+  // The records of the file as it was opened (the form count is set by the first showing).
+  const auto count = static_cast<int32_t>(pageFile()->count());
   if (newSubZone_) {
-    const bool onlyBlank = FormCount() == 1 && rec::is_form_empty(SubZoneRecord::from_bytes(*ReadForm(1)));
-    if (onlyBlank) {
-      InitFormFile(1);
+    const auto first = count == 1 ? ReadForm(1) : std::nullopt;
+    if (first && rec::is_form_empty(SubZoneRecord::from_bytes(*first))) {
+      InitFormFile(1);  // the lone blank record is reused
       ClearFormControls(false);
     } else {
-      InitFormFile(FormCount() >= 1 ? FormCount() : 1);
-      if (FormCount() >= 1 && !(FormCount() == 1 && IsFormEmpty())) AppendEmptyForm(0);
+      InitFormFile(std::max<int32_t>(count, 1));
+      if (count >= 1) AppendEmptyForm(0);
     }
   } else {
-    InitFormFile(std::min(context_.zonePage->subZoneRecord(), std::max<int32_t>(FormCount(), 1)));
+    InitFormFile(std::clamp(context_.zonePage->subZoneRecord(), 1, std::max<int32_t>(count, 1)));
   }
   loading_ = false;
   SSTab1.setTab(0);

@@ -39,8 +39,9 @@ struct StandardCase {
 };
 
 TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheRecord) {
-  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30}, {3, 20, true, 1, 17},
-                                {22, 25, true, 1, 3}, {44, 5, false, 0, 0}};
+  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30},  {3, 20, true, 1, 17},
+                                {15, 20, false, 1, 15}, {22, 25, true, 1, 3},  {33, 30, false, 1, 10},
+                                {37, 16, false, 0, 50}, {39, 10, true, 0, 0},  {44, 5, false, 0, 0}};
   for (const StandardCase& c : cases) {
     SCOPED_TRACE(c.number);
     SubZoneRecord r = Dwelling();
@@ -230,6 +231,47 @@ TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
   EXPECT_EQ(p.txtNumber[34].text(), "6,0");  // 120 m2 at 20 m2 a person
   EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
   (void)p.unload();
+}
+
+// A new sub-zone reuses a file's only blank record and is appended otherwise; whichever, it holds the
+// defaults of a new sub-zone, which are blank as the record layout's new record is.
+TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesDefaults) {
+  struct Case {
+    const char* what;
+    std::vector<SubZoneRecord> file;
+    std::size_t records;  // in the file once the page is open
+  };
+  SubZoneRecord air_only = rec::new_sub_zone_record();
+  air_only.set_f32("AirVolume", 10.0f);
+  const Case cases[] = {
+      {"empty file", {}, 1},
+      {"one blank record", {rec::new_sub_zone_record()}, 1},
+      {"one record with an air volume only", {air_only}, 2},
+      {"two records", {Dwelling(), Dwelling()}, 3},
+  };
+  EXPECT_TRUE(rec::is_form_empty(rec::new_sub_zone_record()));
+  const SubZoneRecord defaults = NewSubZoneRecord(host, false);
+  EXPECT_TRUE(rec::is_form_empty(defaults));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(c.file)));
+    zone.subZoneEdited = 0;
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.FormCount(), static_cast<int>(c.records));
+    EXPECT_EQ(p.CurrentForm(), static_cast<int>(c.records));
+    EXPECT_TRUE(p.IsFormEmpty());
+    p.StoreCurrentForm();
+    const auto stored = Stored();
+    ASSERT_EQ(stored.size(), c.records);
+    for (const auto& f : rec::SubZoneRecordLayout::kFields)  // the first differing byte of each field
+      for (std::size_t b = f.offset; b < f.offset + f.bytes(); ++b)
+        if (defaults.bytes()[b] != stored.back().bytes()[b]) {
+          ADD_FAILURE() << f.name << " differs at byte " << b - f.offset;
+          break;
+        }
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::No);
+    EXPECT_TRUE(p.unload());
+  }
 }
 
 TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
