@@ -274,6 +274,19 @@ TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesD
   }
 }
 
+TEST_F(SubZonePageTest, TheEditedSubZoneIsTheOneTheZonePageNames) {
+  SubZoneRecord kitchen = Dwelling();
+  kitchen.set_text("Name", "Kuchyně");
+  const std::vector<SubZoneRecord> file = {Dwelling(), kitchen, Dwelling()};
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(file)));
+  zone.subZoneEdited = 2;
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(p.txtString.text(), "Kuchyně");
+  (void)p.unload();
+  EXPECT_EQ(Stored().size(), 3u);
+}
+
 TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {
   for (const bool keep : {true, false}) {
     SCOPED_TRACE(keep);
