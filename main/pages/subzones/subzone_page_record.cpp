@@ -40,6 +40,11 @@ void frmFilebox33::ShowFormRecord(int flag) {
                               services().decimalSeparator());
   txtNumber[kForcedShareBox].setText(
       common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()));
+  // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.
+  const std::string_view tag = platform::text::trim_blanks(r.text("VersionTag"));
+  if (tag == "2020" || tag == "2020.0")
+    txtNumber[224].setText(common::FormatNumberMask(1.0f, sz::InputNumberOf(false, 224)->pattern,
+                                                    services().decimalSeparator()));
   cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : -1);
   cmbTypProfilu.setListIndex(r.u8("ProfileKind") <= 1 ? r.u8("ProfileKind") : -1);
   const int residential = r.u8("StandardProfileResidential"), other = rec::standard_profile_non_residential(r);
@@ -172,7 +177,6 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   const bool was = applying_;
   applying_ = true;
   ShowFormRecord(kShowOnLoad);
-  DrawCharts();
   applying_ = was;
 }
 

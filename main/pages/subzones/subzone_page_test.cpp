@@ -274,6 +274,31 @@ TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesD
   }
 }
 
+// A record of the older version: its non-residential profiles from 7 on stand one place higher, and
+// it shows the maintenance factor 1; storing it writes the current positions and tag.
+TEST_F(SubZonePageTest, AnOlderVersionsRecordShowsItsProfileAtTheCurrentPosition) {
+  struct Case {
+    const char* tag;
+    int stored, shown;
+    const char* maintenance;
+  };
+  for (const Case c : {Case{"2020", 9, 8, "1,0"}, Case{"2020", 6, 6, "1,0"}, Case{"2020.0", 9, 9, "1,0"},
+                       Case{"2022", 9, 9, "0,5"}}) {
+    SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.stored));
+    SubZoneRecord r = Dwelling();
+    r.set_text("VersionTag", c.tag);
+    r.set_u8("SubZoneKind", 1);
+    r.set_u8("StandardProfileNonResidential", static_cast<std::uint8_t>(c.stored));
+    r.set_f32("MaintenanceFactor", 0.5f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.cmbProfilCSN_OstZony.listIndex(), c.shown);
+    EXPECT_EQ(p.txtNumber[224].text(), c.maintenance);
+    (void)p.unload();
+    EXPECT_EQ(Stored().at(0).u8("StandardProfileNonResidential"), c.shown);
+  }
+}
+
 TEST_F(SubZonePageTest, TheEditedSubZoneIsTheOneTheZonePageNames) {
   SubZoneRecord kitchen = Dwelling();
   kitchen.set_text("Name", "Kuchyně");
