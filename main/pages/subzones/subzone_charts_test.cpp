@@ -1,5 +1,5 @@
-// What the sub-zone page charts and how large the design flows of a forced-ventilation schedule are,
-// from the record: the cases as tables.
+// What the sub-zone page charts, how large the design flows of a forced-ventilation schedule are and
+// when its nominal flows are marked as short, from the record: the cases as tables.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "main/import/sub_zone_profile_values.h"
 #include "main/pages/subzones/subzone_charts.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
+#include "main/pages/subzones/subzone_profiles.h"
 
 namespace pages::subzones {
 namespace {
@@ -189,6 +190,38 @@ TEST(SubZoneChartsTest, DesignFlowsAreTheSchedulesLargestFlows) {
     c.set(r);
     EXPECT_NEAR(import_previous::PeakSupplyAirFlow(r), c.supply, 1e-3);
     EXPECT_NEAR(import_previous::PeakExhaustAirFlow(r), c.exhaust, 1e-3);
+  }
+}
+
+struct MarkCase {
+  const char* what;
+  std::uint8_t type, balanced, basis;
+  float supply_year, exhaust_year, nominal_supply, nominal_exhaust;
+  bool marked;
+};
+
+// The mark of the operating-conditions tab: nominal flows below the schedule's year flows of 100 m3/h.
+TEST(SubZoneChartsTest, TheNominalFlowsAreMarkedWhileTheyDoNotCoverTheSchedule) {
+  const MarkCase cases[] = {
+      {"balanced, within the tolerance", 1, 1, 0, 100, 100, 99.995f, 100, false},
+      {"balanced, below it", 1, 1, 0, 100, 100, 99.98f, 100, true},
+      {"unbalanced, the supply covered", 1, 0, 0, 100, 100, 100, 50, false},
+      {"unbalanced, neither covered", 1, 0, 0, 100, 100, 50, 50, true},
+      {"natural ventilation", 0, 1, 0, 100, 100, 0, 0, false},
+      {"shares of missing nominal flows", 1, 1, 3, 0, 0, 0, 0, true},
+  };
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SubZoneRecord r = Dwelling();
+    r.set_u8("VentilationType", c.type);
+    r.set_u8("BalancedVentilation", c.balanced);
+    r.set_u8("VentilationFlowMethod", c.basis);
+    r.set_u8("ForcedVentilation.Mode", 0);
+    r.set_f32("ForcedVentilation.SupplyValues", c.supply_year, 0);
+    r.set_f32("ForcedVentilation.ExhaustValues", c.exhaust_year, 0);
+    r.set_f32("NominalSupplyFlow", c.nominal_supply);
+    r.set_f32("NominalExhaustFlow", c.nominal_exhaust);
+    EXPECT_EQ(NominalFlowsShort(r), c.marked);
   }
 }
 

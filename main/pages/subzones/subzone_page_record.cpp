@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_mask.h"
+#include "common/program_folder.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/record_controls.h"
@@ -56,6 +57,11 @@ void frmFilebox33::ShowFormRecord(int flag) {
   showProfileCombo();
   arrangeControls();
   GatherFormControls();
+  // The operating-conditions tab is marked while the nominal flows do not cover the schedule.
+  const std::string mark = sz::NominalFlowsShort(bufferAs<SubZoneRecord>())
+                               ? (common::program_folder() / "images" / "toolbar" / "WARN.bmp").string()
+                               : std::string();
+  if (SSTab8.tabPicture(sz::kOperation) != mark) SSTab8.setTabPicture(sz::kOperation, mark);
   if (flag != kShowOnLoad) {
     (void)txtKomentar.setFocus();
     (void)txtString.setFocus();

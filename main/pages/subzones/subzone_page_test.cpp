@@ -5,6 +5,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
@@ -297,6 +298,21 @@ TEST_F(SubZonePageTest, AnOlderVersionsRecordShowsItsProfileAtTheCurrentPosition
     (void)p.unload();
     EXPECT_EQ(Stored().at(0).u8("StandardProfileNonResidential"), c.shown);
   }
+}
+
+TEST_F(SubZonePageTest, TheOperatingConditionsTabIsMarkedWhileTheNominalFlowsAreMissing) {
+  SubZoneRecord r = Dwelling();
+  r.set_u8("VentilationType", 1);
+  r.set_u8("VentilationFlowMethod", 3);  // shares of the nominal flows, which are missing
+  r.set_u8("BalancedVentilation", 1);
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  frmFilebox33& p = Open();
+  EXPECT_NE(p.SSTab8.tabPicture(kOperation), "");
+  p.txtNumber[9].setText("200");
+  p.txtNumber[10].setText("200");
+  p.RecalculateFromControls();
+  EXPECT_EQ(p.SSTab8.tabPicture(kOperation), "");
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, TheEditedSubZoneIsTheOneTheZonePageNames) {

@@ -370,6 +370,23 @@ void ReplaceHeatingSetpoints(SubZoneRecord& r, float highest, float temperature)
   });
 }
 
+bool NominalFlowsShort(const SubZoneRecord& r) {
+  const std::uint8_t type = r.u8("VentilationType");
+  const float supply = r.f32("NominalSupplyFlow"), exhaust = r.f32("NominalExhaustFlow");
+  bool warn = false;
+  if (type >= 1 && type <= 3) {
+    const bool supply_covered = import_previous::PeakSupplyAirFlow(r) - 0.01f <= supply;
+    const bool exhaust_covered = import_previous::PeakExhaustAirFlow(r) - 0.01f <= exhaust;
+    const bool sufficient = r.u8("BalancedVentilation") == 1
+                                ? supply_covered && exhaust_covered
+                                : (supply_covered && r.f32("ForcedVentilation.SupplyValues", 0) > 0) ||
+                                      (exhaust_covered && r.f32("ForcedVentilation.ExhaustValues", 0) > 0);
+    warn = !sufficient;
+  }
+  if (type == 1 && r.u8("VentilationFlowMethod") == 3 && !(supply > 0) && !(exhaust > 0)) warn = true;
+  return warn;
+}
+
 bool IsUsableOwnProfile(const UsageProfileRecord& p) {
   const auto positive = [&p](const char* name) { return ProfileF32(p, name) > 0; };
   const bool natural = p.u8("VentilationType") == 0;

@@ -56,6 +56,12 @@ void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_inpu
 // the lower set points of other periods stay.
 void ReplaceHeatingSetpoints(common::records::SubZoneRecord& record, float highest, float temperature);
 
+// True when the nominal flows of a forced ventilation do not cover the largest flows of its schedule
+// (within 0.01 m3/h): with balanced ventilation both sides must be covered, otherwise one covered side
+// with a year value; and always when a forced and combined ventilation is given as shares of nominal
+// flows that are both missing. Never for natural ventilation.
+[[nodiscard]] bool NominalFlowsShort(const common::records::SubZoneRecord& record);
+
 // An own profile the sub-zone page offers: not a blank record (a name or some schedule given).
 [[nodiscard]] bool IsUsableOwnProfile(const common::records::UsageProfileRecord& profile);
 
