@@ -284,6 +284,9 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
+  // Its sub-zone opened for editing: the dwelling with the family house's contractual profile.
+  EXPECT_EQ(report.at("subzone_page"), "ZÓNA č. 1 : Úprava podzóny (dílčí části zóny)");
+  EXPECT_EQ(report.at("subzone_profile"), "Smluvní profil: Obytné zóny - rodinný dům - prostor bytu");
   // Zone 1 again after the run: a month of further gains goes to column 12 of its hourly file, and the
   // day chart of the heating set points opens on 15 January.
   EXPECT_EQ(report.at("hourly_file_after_closing"), "1");  // the run then computed from it
@@ -307,7 +310,7 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
-                           "4b-task-page.png", "4d-unheated-page.png", "5-calculation-options.png", "6-results.png",
-                           "7-zone-charts-1.png", "7-zone-charts-8.png", "8-day-chart.png"})
+                           "4b-task-page.png", "4c2-subzone-page.png", "4d-unheated-page.png", "5-calculation-options.png",
+                           "6-results.png", "7-zone-charts-1.png", "7-zone-charts-8.png", "8-day-chart.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
