@@ -21,15 +21,15 @@ std::vector<ControlPlacement> Places() {
     p.push_back({"txtA", g, 3240, 420, 1080, 285, g});
     p.push_back({"lblAUnit", g, 4440, 450, 480, 255, g});
     p.push_back({"lblSkladby", g, 120, 870, 4200, 255, g});
-    constexpr vbf::Twips kColumns[] = {720, 4200, 5520, 6840, 8400};
-    constexpr vbf::Twips kWidths[] = {3360, 1200, 1200, 1440, 1440};
+    constexpr vbf::Twips kColumns[] = {900, 4200, 5520, 6840, 8400};
+    constexpr vbf::Twips kWidths[] = {3240, 1260, 1260, 1500, 1440};
     for (int col = 0; col < 5; ++col)
       p.push_back({"lblHlavicka", 5 * g + col, kColumns[col], 1140, kWidths[col], 390, g});
     for (int n = 0; n < 5; ++n) {
       const int k = 5 * g + n;
       const vbf::Twips top = 1560 + n * 300;
-      p.push_back({"chkVrstva", k, 120, top, 420, 285, g});
-      p.push_back({"cmdKatalog", k, 540, top, 180, 285, g});
+      p.push_back({"chkVrstva", k, 120, top, 480, 285, g});
+      p.push_back({"cmdKatalog", k, 600, top, 240, 285, g});
       for (int col = 0; col < 5; ++col) {
         const std::string_view names[] = {"txtJmeno", "txtD", "txtLa", "txtC", "txtRo"};
         p.push_back({names[col], k, kColumns[col], top, kWidths[col] - 60, 285, g});

@@ -12,23 +12,23 @@ constexpr vbf::ControlPlacement kPlaces[] = {
     {"Label1", 1, 120, 570, 4800, 255},
     {"txtNumber", 1, 5040, 540, 1200, 315},
     {"lblUnit", 1, 6360, 570, 480, 255},
-    {"Label1", 2, 120, 960, 6720, 255},
-    {"Frame1", -1, 120, 1320, 3240, 1560},
+    {"Label1", 2, 120, 960, 6720, 435},
+    {"Frame1", -1, 120, 1500, 3240, 1560},
     {"optKce", 0, 120, 270, 3000, 285},
     {"optKce", 1, 120, 570, 3000, 285},
     {"optKce", 2, 120, 870, 3000, 285},
     {"optKce", 3, 120, 1170, 3000, 285},
-    {"Label1", 4, 3480, 1380, 3360, 1500},
-    {"Label1", 3, 120, 3060, 4800, 255},
-    {"lblObjem", -1, 5040, 3060, 1200, 255},
-    {"lblUnit", 2, 6360, 3060, 480, 255},
-    {"cmdVypocitat", -1, 120, 3480, 2400, 375},
-    {"cmdOK", -1, 4080, 3480, 1320, 375},
-    {"cmdZrusit", -1, 5520, 3480, 1320, 375},
+    {"Label1", 4, 3480, 1500, 3360, 1860},
+    {"Label1", 3, 120, 3540, 4800, 255},
+    {"lblObjem", -1, 5040, 3540, 1200, 255},
+    {"lblUnit", 2, 6360, 3540, 480, 255},
+    {"cmdVypocitat", -1, 120, 3960, 2400, 375},
+    {"cmdOK", -1, 4080, 3960, 1320, 375},
+    {"cmdZrusit", -1, 5520, 3960, 1320, 375},
 };
 
 }  // namespace
 
-const vbf::FormLayout kApproximateCapacityLayout{"frmKapacita", 7080, 4320, kPlaces};
+const vbf::FormLayout kApproximateCapacityLayout{"frmKapacita", 7080, 4800, kPlaces};
 
 }  // namespace zonedialogs

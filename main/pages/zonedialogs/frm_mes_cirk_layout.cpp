@@ -36,12 +36,12 @@ std::vector<ControlPlacement> Places() {
   for (const Slot& s : kSlots) {
     const vbf::Twips left = 120 + s.column * 4560, top = 270 + s.row * 480;
     p.push_back({"Label2", s.field, left, top, 3180, 435});
-    p.push_back({"txtNumber", s.field, left + 3240, top + 60, 780, 285});
-    p.push_back({"lblUnit", s.field, left + 4080, top + 90, 360, 255});
+    p.push_back({"txtNumber", s.field, left + 3240, top + 60, 720, 285});
+    p.push_back({"lblUnit", s.field, left + 4020, top + 60, 480, 390});
   }
   p.push_back({"chkZakryt", -1, 4680, 1770, 4440, 285});
-  p.push_back({"lblObjemZpusob", -1, 120, 300, 4320, 255});
-  p.push_back({"cmbObjem", -1, 4440, 270, 4680, 315});
+  p.push_back({"lblObjemZpusob", -1, 120, 270, 3840, 435});
+  p.push_back({"cmbObjem", -1, 4020, 300, 5160, 315});
   p.push_back({"Label1", 1, 120, 6000, 9240, 660});
   p.push_back({"cmdNula", -1, 120, 8040, 2160, 375});
   p.push_back({"cmdOK", -1, 8280, 8040, 1320, 375});
