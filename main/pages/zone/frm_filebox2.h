@@ -96,6 +96,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void RenameCopy(int32_t position) override;
   void ClearSingleForm() override;
   void LayoutPageControls() override;
+  [[nodiscard]] std::string HelpCapacityUnit() const override { return Label1_15.caption(); }
 
   // ---- Zone operations ----
   void InsertEmptyZone();                   // before the current zone

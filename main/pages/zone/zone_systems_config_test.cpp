@@ -9,6 +9,7 @@
 #include <set>
 
 #include "common/number_text.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -404,6 +405,38 @@ TEST_F(ZoneSystemsConfigTest, EveryHelpTopicOfThePageHasItsRecord) {
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtNazevSoustavy", 1).tag(), "738");
   EXPECT_EQ(Combo("cmbOdpad", 1).tag(), "800");
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtAtypZisk", 11).tag(), "8");
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// F1 in the heat capacity: its values are offered only for a capacity per m2 of floor.
+TEST_F(ZoneSystemsConfigTest, HeatCapacityHelpOffersValuesOnlyPerSquareMetre) {
+  ZonePageTask task;
+  task.state.DecimalPointIsDot = false;
+  PageServices services{task.state, task.globals, std::filesystem::path(KALORIN_ZONE_HELP_DB)};
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  frmFilebox2 zone(rt, services, std::move(context));
+  zone.show();
+  zone.SSTab3.setTab(1);
+  for (const int per_area : {0, 1}) {
+    zone.ctl<vbf::CheckBox>("chkCm").setValue(per_area);
+    ASSERT_TRUE(zone.ctl<vbf::TextBox>("txtNumber", 7).setFocus());
+    std::size_t values = 99;
+    host.onModal("frmHELP", [&values](vbf::Form& f) {
+      auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+      values = static_cast<std::size_t>(help.lstHelp.listCount());
+      help.cmdNavrat.Click();
+    });
+    zone.skeleton().mnuPomuckyItem[0].Click();
+    if (per_area == 1) EXPECT_GT(values, 0u);
+    else EXPECT_EQ(values, 0u);
+  }
+  (void)zone.unload();
 }
 
 }  // namespace
