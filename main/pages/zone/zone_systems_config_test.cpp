@@ -441,3 +441,44 @@ TEST_F(ZoneSystemsConfigTest, HeatCapacityHelpOffersValuesOnlyPerSquareMetre) {
 
 }  // namespace
 }  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// The device toolbars: "Vynulovat výběr zařízení" clears the choice and its row; "Přidat/upravit typ
+// zařízení" stores the zone, creates a missing equipment file, opens the types on the chosen one and
+// takes the list and the choice again from the types as they now are.
+TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  int opened_on = -1;
+  std::string base = task.base;
+  context.openEquipmentTypes = [&opened_on, base](int32_t type) {
+    opened_on = type;
+    auto fan = zonedialogs::testing::VentilationUnit("Nový ventilátor", 5, 2.0f);
+    zonedialogs::testing::WriteEquipmentFile(base + "DT5", {fan});
+    return true;
+  };
+  task.state.DecimalPointIsDot = false;
+  page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+  page->show();
+  Check("chkChlazeni").setValue(1);
+  Check("chkTypSoustavy", 4).setValue(1);
+  ASSERT_TRUE(page->tlbTypVZT[1]);
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 3);
+  grid.setTextMatrix(4, 3, "1");
+  auto& toolbar = *page->tlbTypVZT[1];
+  toolbar.clickMenu(toolbar.button("ADD").menu("Clear"));
+  EXPECT_EQ(grid.textMatrix(4, 3), "");
+  EXPECT_FALSE(std::filesystem::exists(task.base + "DT5"));
+  toolbar.clickMenu(toolbar.button("ADD").menu("DT5"));
+  EXPECT_EQ(opened_on, 0);  // no type of that name: the page opens on its first
+  auto& list = Combo("cmbTypVZT", 1);
+  ASSERT_EQ(list.listCount(), 1);
+  EXPECT_EQ(list.list(0), "Nový ventilátor");
+  list.setListIndex(0);
+  EXPECT_EQ(grid.textMatrix(4, 2), "2");
+}
+
+}  // namespace
+}  // namespace pages::zone
