@@ -10,6 +10,8 @@
 
 #include "common/number_text.h"
 #include "main/dialogs/frm_help.h"
+#include "main/hourly/zone_hourly_task.h"
+#include "main/hourly/zone_hourly_test_support.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -29,6 +31,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/text_box.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
 
 namespace pages::zone {
 namespace {
@@ -478,6 +481,49 @@ TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
   EXPECT_EQ(list.list(0), "Nový ventilátor");
   list.setListIndex(0);
   EXPECT_EQ(grid.textMatrix(4, 2), "2");
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// After the supply-air dialog the zone's hourly file has column 11 again: the outdoor temperature of
+// the task's own climate data, raised by the month's difference while the differences are used.
+TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesRewriteColumnEleven) {
+  testsupport::TaskBuilder builder{task.tasks, "Dum"};
+  builder.task().set_i16("KlimaData", 1);
+  builder.add<common::records::ZoneRecordLayout>();
+  builder.write();
+  task.WriteZones({CompleteZone("Byt")});
+  {
+    std::ofstream climate(task.base.substr(0, task.base.size() - 1) + "_RKR.csv", std::ios::binary);
+    climate << "den;mesic;hodina;teplota;\r\n";
+    for (int r = 0; r < 8760; ++r) climate << "1;1;0;5;\r\n";
+  }
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  auto hourly = std::make_shared<main_hourly::HourlyZoneTask>(
+      main_hourly::HourlyZoneTask{host, task.base, builder.task(), ','});
+  context.hourlyTask = hourly;
+  task.state.DecimalPointIsDot = false;
+  page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+  page->show();
+  Combo("cmbTypVetrani").setListIndex(1);
+  host.onModal("frmVymenik", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmVymenik&>(f);
+    d.txtTe[0].setText("3");
+    d.txtTe[11].setText("-2");
+    d.chkVymenik.setValue(1);
+    d.cmdOK.Click();
+  });
+  page->ctl<vbf::CommandButton>("cmdVzduch").Click();
+  platform::csv::CsvTable table;
+  ASSERT_TRUE(main_hourly::LoadHourlyTable(table, hourly->hourly_file(1)));
+  EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(1, 11), ','), 8.0f);     // 1 January, 5 + 3
+  EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(4000, 11), ','), 5.0f);  // June
+  EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(8759, 11), ','), 3.0f);  // 31 December, 5 − 2
 }
 
 }  // namespace
