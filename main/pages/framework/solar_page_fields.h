@@ -85,6 +85,8 @@ void FillSolarOverviewRow(vbf::ListItem& item, const SolarOverviewRow& row, Sola
 // The Pomůcky menu's items after the field help: "Pomocný výpočet" (nothing on these pages), a
 // separator and "Možnosti", the options window with its task-related parts disabled.
 void AddSolarPageToolsMenu(DataPage& page);
+// The options dialog of a data page's Tools menu, without the parts that belong to the task.
+void ShowPageOptions(DataPage& page);
 
 // True when the zone's working copy (task stem + "_" + letter + zone in two digits + ".tst") exists and
 // equals `file` byte for byte: the page closes without checks and without a production run.

@@ -36,11 +36,6 @@ void ClearDeviceRow(vbf::Grid& grid) {
   for (int c = 1; c <= 17; ++c) grid.setTextMatrix(4, c, "");
 }
 
-int FindEntry(const vbf::ComboBox& list, const std::string& text) {
-  for (int i = 0; i < list.listCount(); ++i)
-    if (platform::text::trim_blanks(list.list(i)) == text) return i;
-  return -1;
-}
 
 void ShowAirSystem(frmFilebox2& page, const AirSystemView& v) {
   const bool on = page.ctl<vbf::CheckBox>("chkTypSoustavy", v.check).value() == 1;
@@ -76,6 +71,12 @@ void ChooseAirSystem(frmFilebox2& page, const AirSystemView& v) {
 
 }  // namespace
 
+int FindListEntry(const vbf::ComboBox& list, const std::string& text) {
+  for (int i = 0; i < list.listCount(); ++i)
+    if (platform::text::trim_blanks(list.list(i)) == text) return i;
+  return -1;
+}
+
 void ChooseAirSystemOption(frmFilebox2& page, int index) {
   if (index == kWarmAir.check) ChooseAirSystem(page, kWarmAir);
   if (index == kColdAir.check) ChooseAirSystem(page, kColdAir);
@@ -96,7 +97,7 @@ void ApplyAirDeviceChoice(frmFilebox2& page, int k) {
     page.RefreshZoneSummaryLine();
     return;
   }
-  if (FindEntry(list, text) < 0) {
+  if (FindListEntry(list, text) < 0) {
     ClearDeviceRow(grid);
     page.RefreshZoneSummaryLine();
     return;

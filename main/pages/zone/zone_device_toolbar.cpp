@@ -29,11 +29,6 @@ void ApplyChoice(frmFilebox2& page, int k) {
   else ApplyGeneratorChoice(page);
 }
 
-int FindEntry(const vbf::ComboBox& list, const std::string& text) {
-  for (int i = 0; i < list.listCount(); ++i)
-    if (platform::text::trim_blanks(list.list(i)) == text) return i;
-  return -1;
-}
 
 void EditEquipmentTypes(frmFilebox2& page, int k) {
   page.StoreCurrentForm();
@@ -50,8 +45,8 @@ void EditEquipmentTypes(frmFilebox2& page, int k) {
   if (page.EquipmentTypeOpener()) (void)page.EquipmentTypeOpener()(zonedialogs::EquipmentTypeNumber(file, remembered));
   FillEquipmentChoices(page);
   page.ShowFormRecord(0);
-  int entry = FindEntry(list, remembered);
-  if (entry < 0) entry = FindEntry(list, std::string(platform::text::trim_blanks(list.text())));
+  int entry = FindListEntry(list, remembered);
+  if (entry < 0) entry = FindListEntry(list, std::string(platform::text::trim_blanks(list.text())));
   list.setListIndex(entry);
   ApplyChoice(page, k);
 }

@@ -21,11 +21,6 @@ void ClearGenerator(vbf::Grid& grid) {
   for (int c = 1; c <= 6; ++c) grid.setTextMatrix(kGeneratorRow, c, "");
 }
 
-bool IsEntry(const vbf::ComboBox& list, const std::string& text) {
-  for (int i = 0; i < list.listCount(); ++i)
-    if (platform::text::trim_blanks(list.list(i)) == text) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ void ApplyGeneratorChoice(frmFilebox2& page) {
   auto& list = page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1);
   auto& grid = page.ctl<vbf::Grid>("grdTZB", 4);
   const std::string text(platform::text::trim_blanks(list.text()));
-  if (!IsEntry(list, text)) {
+  if (FindListEntry(list, text) < 0) {
     ClearGenerator(grid);
     page.RefreshZoneSummaryLine();
     return;

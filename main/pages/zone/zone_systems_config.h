@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace vbf {
+class ComboBox;
 class Host;
 }
 
@@ -44,6 +45,9 @@ void ApplyHumidityTreatment(frmFilebox2& page, int k);   // local and fixed with
 // ---- Warm-air heating and cold-air cooling ----
 void ChooseAirSystemOption(frmFilebox2& page, int index);  // Click of chkTypSoustavy(0, 3, 4, 5)
 void ShowAirSystems(frmFilebox2& page);
+
+// The entry of a device list whose trimmed text is `text`, -1 for none.
+[[nodiscard]] int FindListEntry(const vbf::ComboBox& list, const std::string& text);
 
 // ---- Air devices and the generator (copied from the equipment types into the hidden grids) ----
 void ApplyAirDeviceChoice(frmFilebox2& page, int k);

@@ -3,8 +3,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "common/string_table.h"
-#include "main/shell/options_dialog.h"
-#include "main/shell/window_placement.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"
@@ -23,14 +22,7 @@ void AddOptionsItem(frmFilebox2& page) {
     item.setCaption(caption);
     item.setVisible(true);
   }
-  items[kOptionsItem].Click += [&page] {
-    shell::frmVolby options(page.runtime(), page.services().shell.store, page.services().shell.options);
-    options.load();
-    options.Restrict();
-    shell::PlaceForm(options, page.services().shell.placement());
-    options.show(true);
-    if (options.loaded()) (void)options.unload();
-  };
+  items[kOptionsItem].Click += [&page] { ShowPageOptions(page); };
 }
 
 void WireButtons(frmFilebox2& page) {

@@ -4,6 +4,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -12,11 +13,11 @@
 namespace zonedialogs {
 namespace {
 
+constexpr int kFirstMonthText = 702;  // "Leden" .. "Prosinec"
+
 #define KALORIN_MONTHS {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
 
 constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr const char* kMonths[] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
-                                   "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
 
 struct KindTexts {
   const char* caption;
@@ -74,7 +75,7 @@ frmFilebox19::frmFilebox19(vbf::Runtime& rt, char separator, MonthlySharesSource
   for (int i = 12; i < 15; ++i) Label3[i].setContainer(&Frame1);
   for (int i = 0; i < 36; ++i) lblPct[i].setContainer(&Frame1);
   vbf::applyLayout(*this, kMonthlySharesLayout);
-  for (int m = 0; m < 12; ++m) Label3[m].setCaption(std::string(kMonths[m]) + ":");
+  for (int m = 0; m < 12; ++m) Label3[m].setCaption(common::str(kFirstMonthText + m) + ":");
   for (int s = 0; s < 3; ++s) Label3[12 + s].setCaption(std::to_string(s + 1) + ". soustava:");
   for (int i = 0; i < 36; ++i) lblPct[i].setCaption("%");
   Label1[1].setCaption("Dvojitým kliknutím levého tlačítka myši vložíte aktuální hodnotu do všech měsíců.");

@@ -5,6 +5,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/focus.h"
@@ -15,11 +16,11 @@
 namespace zonedialogs {
 namespace {
 
+constexpr int kFirstMonthText = 702;  // "Leden" .. "Prosinec"
+
 #define KALORIN_MONTHS {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
 #define KALORIN_POOL {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
 
-constexpr const char* kMonths[] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
-                                   "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
 constexpr const char* kLabels[] = {"Plocha hladiny/dna bazénu:",
                                    "Plocha stěn bazénu:",
                                    "Tepelný odpor stěn bazénu:",
@@ -74,7 +75,7 @@ frmMesCirk::frmMesCirk(vbf::Runtime& rt, char separator)
   const char* frames[] = {"Parametry stěn a dna bazénu:", "Provozní podmínky:", "Přiváděná studená voda:"};
   for (int f = 0; f < 3; ++f) Frame2[f].setCaption(frames[f]);
   for (int m = 0; m < 12; ++m) {
-    Label3[m].setCaption(std::string(kMonths[m]) + ":");
+    Label3[m].setCaption(common::str(kFirstMonthText + m) + ":");
     lblMJ[m].setCaption("MJ");
   }
   for (int i = 0; i < 17; ++i) {

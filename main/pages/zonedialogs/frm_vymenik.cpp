@@ -7,6 +7,7 @@
 #include "common/hourly_climate.h"
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -15,11 +16,11 @@
 namespace zonedialogs {
 namespace {
 
+constexpr int kFirstMonthText = 702;  // "Leden" .. "Prosinec"
+
 #define KALORIN_MONTHS {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}
 
 constexpr int kMonthEnds[] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
-constexpr const char* kMonths[] = {"Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
-                                   "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
 const auto kOutdoorColour = platform::draw::rgb(0, 110, 0);
 const auto kSupplyColour = platform::draw::rgb(179, 0, 89);
 
@@ -72,7 +73,7 @@ frmVymenik::frmVymenik(vbf::Runtime& rt, char separator, std::filesystem::path c
   cmdOK.setCaption("OK");
   cmdPrenest.setCaption("Vynulovat rozdíly");
   for (int m = 0; m < 12; ++m) {
-    lblMesic[m].setCaption(std::string(kMonths[m]) + ":");
+    lblMesic[m].setCaption(common::str(kFirstMonthText + m) + ":");
     lblC[m].setCaption("C");
     calculators::WireNumberField(rt.host(), txtTe[m], separator_,
                                  {false, [this](float v) { return common::FormatNumberMask(v, "###0.0", separator_); }});
