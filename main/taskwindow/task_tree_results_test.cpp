@@ -8,15 +8,15 @@
 #include "main/taskwindow/task_tree_results.h"
 #include "main/taskwindow/task_window_test_fixture.h"
 #include "platform/forms/ui.h"
-#include "testsupport/scoped_env.h"
 
 namespace taskwindow {
 namespace {
 
 class ResultsBranchTest : public TaskWindowTest {
  protected:
-  // The tree shows numbers with the user's decimal separator; the expected texts are written with a point.
-  testsupport::ScopedEnv numbers_{"LC_ALL", "C.UTF-8"};
+  // The tree shows numbers with the user's decimal separator (taken from the locale when the main window
+  // starts); the expected texts are written with a point.
+  ResultsBranchTest() { state.DecimalPointIsDot = true; }
   std::string Text(MDIchildHestu& w, const char* key) {
     vbf::Node* n = w.TreeView1.findNode(key);
     return n ? n->text : "<none>";

@@ -23,9 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A number of the XML results, read with the point whatever the process locale (the Qt host sets it
-// from the environment, so std::stod would stop at the point under a Czech locale).
-double XmlNumber(const std::string& text) {
+// A number of the XML results. The module writes them with the user's decimal separator (a comma under a
+// Czech locale); read either, whatever the process locale (the Qt host sets it from the environment).
+double XmlNumber(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
