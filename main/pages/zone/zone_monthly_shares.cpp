@@ -37,7 +37,8 @@ void OpenMonthlyShares(frmFilebox2& page, int button) {
   const int n = count.listIndex();
   zonedialogs::frmFilebox19 dialog(page.runtime(), sep,
                                    {v.kind, [&count] { return count.listIndex() + 1; },
-                                    {share(0).text(), share(1).text(), share(2).text()}});
+                                    {share(0).text(), share(1).text(), share(2).text()},
+                                    &page.services().shell});
   dialog.load();
   for (int m = 1; m <= 12; ++m) {
     for (int s = 1; s <= 3; ++s) {

@@ -38,11 +38,16 @@ void WireChoices(frmFilebox2& page) {
   for (int k : {0, 3, 4, 5})
     page.ctl<vbf::CheckBox>("chkTypSoustavy", k).Click += [&page, k] { ChooseAirSystemOption(page, k); };
   for (int k = 0; k < 2; ++k) {
-    page.ctl<vbf::ComboBox>("cmbTypVZT", k).Click += [&page, k] { ApplyAirDeviceChoice(page, k); };
+    // A shown zone keeps the device data it stored; only a choice reads the equipment types.
+    page.ctl<vbf::ComboBox>("cmbTypVZT", k).Click += [&page, k] {
+      if (!page.ZonePageLoading()) ApplyAirDeviceChoice(page, k);
+    };
     page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").Click += [&page, k] { ShowHumiditySystem(page, k); };
   }
   page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 0).Click += [&page] { ChooseElectricitySource(page); };
-  page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1).Click += [&page] { ApplyGeneratorChoice(page); };
+  page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1).Click += [&page] {
+    if (!page.ZonePageLoading()) ApplyGeneratorChoice(page);
+  };
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 
+namespace shell {
+struct ShellState;
+}  // namespace shell
+
 namespace zonedialogs {
 
 enum class ShareKind { Heating, HotWater, Cooling };
@@ -27,6 +31,7 @@ struct MonthlySharesSource {
   ShareKind kind = ShareKind::Heating;
   std::function<int()> systems;
   std::array<std::string, 3> annual;
+  shell::ShellState* state = nullptr;  // F1 shows the help of the focused field; none without it
 };
 
 class frmFilebox19 : public vbf::Form {
