@@ -200,6 +200,9 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] ZoneSourceLists& SourceLists() { return *sourceLists_; }
   // The toolbars beside the two air-device lists and the generator list (zone_device_toolbar.cpp).
   std::array<std::unique_ptr<vbf::Toolbar>, 3> tlbTypVZT;
+  // The notes in place of the forced-ventilation system (Label2(5)) and of the humidification and
+  // dehumidification systems (Label2(13), Label2(16)) while the zone has none (zone_ventilation_type.cpp).
+  std::array<std::unique_ptr<vbf::Label>, 3> systemNotes;
   void EnableWithCaption(std::string_view control, int index, bool on) { enableWithCaption(control, index, on); }
   void ShowWithCaption(std::string_view control, int index, bool on) { showWithCaption(control, index, on); }
   void ShowLimitMarker(int index, bool on) { showLimitMarker(index, on); }

@@ -263,6 +263,8 @@ TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
   EXPECT_EQ(Number(46).tag(), "273");
   Check("chkTypSoustavy", 3).setValue(1);
   Check("chkZvlhcovani").setValue(1);
+  EXPECT_TRUE(Number(37).visible());
+  EXPECT_FALSE(page->systemNotes[1]->visible());
   Combo("cmbTypSystemuRH", 0).setListIndex(0);
   page->ctl<vbf::TextBox>("txtNum", 10).setText("0,5");
   type.setListIndex(2);  // combined: the natural share and rate stay
@@ -270,6 +272,8 @@ TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
   type.setListIndex(0);  // natural
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 9).text(), "100,0");
   EXPECT_FALSE(page->ctl<vbf::Control>("cmdVzduch").visible());
+  EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", 3).visible());
+  EXPECT_TRUE(page->systemNotes[0]->visible());  // "Zóna je větrána pouze přirozeně ..."
   EXPECT_EQ(Check("chkTypSoustavy", 3).value(), 0);
   EXPECT_FALSE(Check("chkTypSoustavy", 3).visible());
   EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 1);  // local treatment, fixed

@@ -7,6 +7,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/static_controls.h"
 
 namespace pages::zone {
 namespace {
@@ -58,15 +59,14 @@ void WireSystemsConfiguration(frmFilebox2& page) {
   WireCogenerationUse(page);
   WireSystemFields(page);
   WireDeviceToolbars(page);
+  CreateSystemNotes(page);
   AddOptionsItem(page);
   page.skeleton().mnuPomuckyItem[kAuxiliaryItem].Click += [&page] { RunAuxiliaryCalculation(page); };
   AssignZoneHelpTopics(page);
 }
 
 void ShowSystemsConfiguration(frmFilebox2& page) {
-  const int ventilation = page.ctl<vbf::ComboBox>("cmbTypVetrani").listIndex();
-  if (vbf::Control* c = page.findControl("cmdVzduch")) c->setVisible(ventilation != 0);
-  for (int i = 11; i <= 16; ++i) page.ShowWithCaption("txtNum", i, ventilation != 0);
+  ShowVentilationInputs(page);
   ShowAirSystems(page);
   for (int k = 0; k < 2; ++k) ShowHumiditySystem(page, k);
   ChooseElectricitySource(page);
