@@ -123,10 +123,11 @@ void AddSolarPageToolsMenu(DataPage& page) {
   items[3].Click += [&page] { ShowPageOptions(page); };
 }
 
-void ShowPageOptions(DataPage& page) {
+void ShowPageOptions(DataPage& page, const std::function<void(shell::frmVolby&)>& adjust) {
   shell::frmVolby options(page.runtime(), page.services().shell.store, page.services().shell.options);
   options.load();
   options.Restrict();
+  if (adjust) adjust(options);
   shell::PlaceForm(options, page.services().shell.placement());
   options.show(true);
   if (options.loaded()) (void)options.unload();
