@@ -8,6 +8,7 @@
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
+#include "main/pages/zone/zone_page_renewables.h"
 #include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
@@ -196,7 +197,8 @@ void frmFilebox2::wireControlEvents() {
     if (row.kind == ZoneControlKind::Number)
       NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
                        !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
-    if (row.kind == ZoneControlKind::Combo) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index));
+    if (row.kind == ZoneControlKind::Combo)
+      ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index), !EnterChosenByRenewables(row.control, row.index));
   }
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
     ctl<vbf::CheckBox>(check).Click += [this] { RefreshZoneSummaryLine(); };

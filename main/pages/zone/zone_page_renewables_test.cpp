@@ -297,5 +297,27 @@ TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrior
   (void)page->unload();
 }
 
+// Enter leaves the collector choices only towards fields that are there to take it.
+TEST_F(ZoneRenewablesTest, EnterLeavesTheCollectorChoicesOnlyTowardsShownFields) {
+  Open();
+  auto& method = Combo("cmbVypocetSolKol");
+  const struct {
+    vbf::ComboBox* choice;
+    bool produces;  // a month of collector heat above 0
+    bool movesOn;
+  } cases[] = {{&method, false, false}, {&method, true, true}, {&Combo("cmbKolUcel", 0), true, true},
+               {&Combo("cmbKolUcel", 1), true, false}};
+  for (const auto& c : cases) {
+    ui::chooseTab(page->SSTab3, 6);
+    ui::choose(method, 1);
+    Month("txtKolektProd", 0).setText(c.produces ? "10" : "0");
+    if (c.choice != &method) UseTab(1);
+    ASSERT_TRUE(c.choice->setFocus()) << c.choice->name() << c.choice->index();
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != c.choice, c.movesOn) << c.choice->name() << c.choice->index() << c.produces;
+  }
+  (void)page->unload();
+}
+
 }  // namespace
 }  // namespace pages::zone
