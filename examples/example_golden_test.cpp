@@ -52,12 +52,15 @@ std::uint64_t Fnv1a64(const std::string& bytes) {
   return hash;
 }
 
-// One line per file of the folder, by name: "<name> <size> <digest>", the run time blanked out.
+// One line per file of the folder, by name: "<name> <size> <digest>", the run time and the processing
+// date blanked out (both change from run to run and day to day; the date keeps its length).
 std::string Record(const fs::path& folder) {
   static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
+  static const std::regex processing_date("<datumZprac>[^<]*</datumZprac>");
   std::map<std::string, std::string> lines;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string bytes = std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
+    std::string bytes = std::regex_replace(ReadFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
+    bytes = std::regex_replace(bytes, processing_date, "<datumZprac>0000-00-00</datumZprac>");
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Fnv1a64(bytes)));
     lines[entry.path().filename().string()] = std::to_string(bytes.size()) + " " + digest;
