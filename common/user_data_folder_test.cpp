@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/scoped_env.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(UserDataFolder, OwnSettingThenXdgThenHome) {
   struct Case { const char* own; const char* xdg; const char* home; const char* expected; };

@@ -14,6 +14,9 @@ namespace {
 
 class ResultsBranchTest : public TaskWindowTest {
  protected:
+  // The tree shows numbers with the user's decimal separator (taken from the locale when the main window
+  // starts); the expected texts are written with a point.
+  ResultsBranchTest() { state.DecimalPointIsDot = true; }
   std::string Text(MDIchildHestu& w, const char* key) {
     vbf::Node* n = w.TreeView1.findNode(key);
     return n ? n->text : "<none>";

@@ -9,6 +9,7 @@
 #include "common/requirement_types.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
+#include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/page_skeleton.h"
@@ -55,7 +56,8 @@ void frmFilebox29::remember(std::string_view key, const std::string& text) {
 void frmFilebox29::wireFields() {
   for (const cw::NumberField& f : cw::CurtainWallNumbers()) wireNumber(f.index);
   for (int i = 0; i <= 15; ++i) txtNum[i].Change += [this, i] {
-    if (i == 4) {  // the slope: the sky view factor follows
+    if (i == 4) {  // the slope: the picture and the sky view factor follow
+      ShowCurtainWallPicture(chkZahrnout.value() != 1);
       const float f = static_cast<float>((std::cos(value(txtNum[4]) * 3.1415 / 180) + 1) * 0.5);
       setNumber(txtNumber[30], f < 0 ? 0.0f : (f > 1 ? 1.0f : f), "0.0#");
     }
@@ -184,7 +186,13 @@ void frmFilebox29::includeClicked() {
   for (int i = 0; i <= 15; ++i) txtNum[i].setBackColor(colour);
   for (const cw::NumberField& f : cw::CurtainWallNumbers()) txtNumber[f.index].setBackColor(colour);
   if (!included) HideValueWarnings();
+  ShowCurtainWallPicture(!included);
   RefreshSelectedRow();
+}
+
+void frmFilebox29::ShowCurtainWallPicture(bool excluded) {
+  const int shown = cw::CurtainWallPictureIndex(value(txtNum[4]), excluded);
+  for (int k = 0; k < 4; ++k) Image1[k].setVisible(k == shown);
 }
 
 void frmFilebox29::setChangeKind(int code) {
@@ -275,12 +283,14 @@ void frmFilebox29::ApplyRequirementType() {
     txtNumber[i].setText("");
   }
   for (int i : {61, 63, 66}) Label2[i].setEnabled(false);
+  for (int i : {14, 15}) imgLock[i].setVisible(true);
   if (cmbTyp_KOD.listIndex() < 0) return;
   const std::string code = Trimmed(cmbTyp_KOD.text());
   if (code == "IndivInput") {
     const bool hourly = context_.calculationType == 0;
     for (int i : {1, 2}) txtNumber[i].setEnabled(hourly);
     for (int i : {61, 63, 66}) Label2[i].setEnabled(hourly);
+    for (int i : {14, 15}) imgLock[i].setVisible(!hourly);
     return;
   }
   const float at = value(txtNum[6]), ao = value(txtNum[13]);

@@ -147,16 +147,19 @@ TEST_F(CurtainWallPageTest, RequiredUFollowsTheZoneTemperature) {
     EXPECT_EQ(page->txtNumber[1].text(), c.urq) << c.theta;
     EXPECT_EQ(page->txtNumber[2].text(), c.urec) << c.theta;
     EXPECT_FALSE(page->txtNumber[1].enabled());
+    EXPECT_TRUE(page->imgLock[14].visible() && page->imgLock[15].visible());
     ASSERT_TRUE(page->unload());
   }
   Open(wallFile());
   vbf::ui::choose(page->cmbTyp_KOD, 1);  // "IndivInput" under the hourly evaluation: typed by the user
   EXPECT_TRUE(page->txtNumber[1].enabled());
   EXPECT_EQ(page->txtNumber[1].text(), "");
+  EXPECT_FALSE(page->imgLock[14].visible() || page->imgLock[15].visible());
   ASSERT_TRUE(page->unload());
   Open(wallFile(), 1);
   vbf::ui::choose(page->cmbTyp_KOD, 1);
   EXPECT_FALSE(page->txtNumber[1].enabled());
+  EXPECT_TRUE(page->imgLock[14].visible() && page->imgLock[15].visible());
 }
 
 TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
@@ -172,8 +175,20 @@ TEST_F(CurtainWallPageTest, OverviewRowAndReferenceFactor) {
   EXPECT_EQ(Cell(9), "1,00");
   Leave(0, "0");
   EXPECT_EQ(Cell(9), "0,00");  // b is shown whatever its value
+  // The picture follows the slope and greys with the inclusion.
+  const auto shown = [this] {
+    for (int k = 0; k < 4; ++k)
+      if (page->Image1[k].visible()) return k;
+    return -1;
+  };
+  EXPECT_EQ(shown(), 0);
+  page->txtNum[4].setText("44,9");
+  EXPECT_EQ(shown(), 2);
   vbf::ui::click(page->chkZahrnout);
   EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "15");
+  EXPECT_EQ(shown(), 3);
+  page->txtNum[4].setText("45");
+  EXPECT_EQ(shown(), 1);
   page->txtKomentar.setText("Jižní fasáda");
   EXPECT_EQ(Cell(12), "Jižní fasáda");
 }

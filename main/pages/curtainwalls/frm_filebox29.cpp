@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
+#include "main/pages/curtainwalls/curtain_wall_pictures.h"
 #include "main/pages/curtainwalls/form_layouts.h"
+#include "main/pages/framework/lock_pictures.h"
 #include "main/pages/framework/page_skeleton.h"
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/shell/page_options.h"
@@ -81,6 +83,7 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
       optPoloha(*this, "optPoloha", {0, 1, 2}),
       Shape4(*this, "Shape4", {0, 1, 2, 3, 4, 7, 8, 9, 12, 13}, &SSTab2), Shape5(*this, "Shape5", {0}, &SSTab2),
       Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), ToolKatKci(*this, "ToolKatKci"), ToolKatDet(*this, "ToolKatDet"),
+      Image1(*this, "Image1", {0, 1, 2, 3}, &SSTab1), imgLock(*this, "imgLock", {14, 15}, &SSTab1),
       context_(std::move(context)) {
   SSTab1.setTabs(3);
   SSTab1.tabsPerRow = 3;
@@ -116,6 +119,14 @@ frmFilebox29::frmFilebox29(vbf::Runtime& rt, PageServices& services, CurtainWall
     Shape4[i].borderColor = vbf::Color{0x80000008u};
   }
   for (int i : {23, 25, 28, 31}) drawObstacle(i);
+  for (int k = 0; k < 4; ++k) {
+    Image1[k].borderStyle = 0;
+    Image1[k].autoRedraw = true;
+    cw::DrawCurtainWallPicture(Image1[k].canvas(), k < 2 ? cw::CurtainWallView::Facade : cw::CurtainWallView::Roof,
+                               k % 2 == 1);
+  }
+  ShowCurtainWallPicture(false);
+  SetLockPictures(imgLock);
   for (int k = 0; k < 8; ++k) markSector(k);
   Activate += [this] { suppressRowRefresh_ = false; };
   Load += [this] { LoadTypes(); };  // before the first form is shown

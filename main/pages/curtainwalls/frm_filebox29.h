@@ -20,6 +20,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
@@ -71,6 +72,8 @@ class frmFilebox29 : public DataPage {
   vbf::ControlArray<vbf::OptionButton> optPoloha;
   vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches and the sector marks
   vbf::CommandButton ToolKatKci, ToolKatDet;
+  vbf::ControlArray<vbf::PictureBox> Image1;  // facade, facade grey, roof, roof grey
+  vbf::ControlArray<vbf::ImageBox> imgLock;   // 14, 15: U,rq and U,rec are computed by the page
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -80,6 +83,8 @@ class frmFilebox29 : public DataPage {
 
   void RefreshSelectedRow();
   void HideValueWarnings();
+  // Exactly one of the four pictures: facade or roof by the slope, grey while the wall is left out.
+  void ShowCurtainWallPicture(bool excluded);
   [[nodiscard]] int FindRequirementCodeIndex(std::string_view code) const;
   void LoadTypes();
   void ApplyCurtainWallType();

@@ -6,6 +6,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/lock_pictures.h"
 #include "main/pages/framework/page_geometry.h"
 #include "main/pages/framework/page_life.h"
 #include "main/pages/framework/solar_page_fields.h"
@@ -63,7 +64,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
       cmdNumber(*this, "cmdNumber", {0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24,
                                      25, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
                                      48, 49, 50, 51, 52}),
-      cmdTemper(*this, "cmdTemper"), Toolbar1(*this, "Toolbar1"), Toolbar2(*this, "Toolbar2"),
+      cmdTemper(*this, "cmdTemper"), imgLock(*this, "imgLock", {6, 7, 8, 9, 10, 11}), Toolbar1(*this, "Toolbar1"), Toolbar2(*this, "Toolbar2"),
       Shape5(*this, "Shape5", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), cmbFav(*this, "cmbFav", {5, 6, 7, 9}),
       context_(std::move(context)),
       handOver_(*this,
@@ -87,6 +88,7 @@ frmFilebox5::frmFilebox5(vbf::Runtime& rt, PageServices& services, GroundPageCon
     }
   cmdTemper.setCaption("!");
   cmdTemper.setVisible(false);
+  SetLockPictures(imgLock);
   Frame6[0].setVisible(false);
   for (int k : {1, 3}) Frame8[k].setVisible(false);
   SSPanel3.setVisible(false);
@@ -150,6 +152,8 @@ void frmFilebox5::placeInContainers() {
     if (lblUnit.exists(i)) lblUnit[i].setContainer(box);
   }
   for (int k : {20, 21, 61, 63, 66}) Label2[k].setContainer(&Frame10);
+  for (int k : {6, 7, 8}) imgLock[k].setContainer(&Frame10);
+  for (int k : {9, 10, 11}) imgLock[k].setContainer(&Frame2);
 }
 
 vbf::Control& frmFilebox5::fieldContainer(int i) {
@@ -243,6 +247,9 @@ void frmFilebox5::loadTexts() {
     add.addMenu("Clear", str(17422));
   }
   cmdTemper.setToolTipText(str(19414));
+  // The values filled in from the composition or the requirement type above them say so; the
+  // renderer shows a disabled field's own tool tip.
+  for (int i : {6, 26, 22, 23, 35, 12, 37, 42, 43, 48, 46, 49}) txtNumber[i].setToolTipText(str(17433));
   vbf::ListView& list = skeleton().list;
   const std::string headers[] = {str(18854),         str(18430),        str(18387), str(18903), "U,N,20 [W/(m2K)]",
                                  "U,ref [W/(m2K)]", "U,rq,ČSN [W/(m2K)]", "b [-]",   str(18393), str(874)};

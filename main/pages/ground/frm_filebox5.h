@@ -85,6 +85,7 @@ class frmFilebox5 : public DataPage {
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;
   vbf::CommandButton cmdTemper;
+  vbf::ControlArray<vbf::ImageBox> imgLock;  // 6-8 the floor's, 9-11 the walls' requirement values
   vbf::Toolbar Toolbar1, Toolbar2;
   vbf::ControlArray<vbf::Shape> Shape5;
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // 5, 6, 7, 9: the favourites beside fields 27, 38, 28, 13
@@ -127,6 +128,7 @@ class frmFilebox5 : public DataPage {
   void OpenReductionFactorCalculator();
   void CalcBasementAirVolume();
   void CalcFieldSurface(int k);
+  void CalcFieldThermalResistance(int k);
   void TakeBridgeFromCatalogue();
   void TakeBridgeFromExternalCatalogue();
   void UseConstructionCatalogue();
@@ -152,6 +154,7 @@ class frmFilebox5 : public DataPage {
   void wireFields();
   void wireNumber(int i);
   void lockRequirements(bool wall);
+  void showRequirementLocks(bool wall, bool shown);
   void setRequirementValues(bool wall, const std::array<int, 3>& fields);
   void takeOverChange(vbf::ComboBox& list, vbf::Shape& shape, vbf::Label& label, int changeCode);
   void markExcluded(bool excluded);
@@ -159,7 +162,7 @@ class frmFilebox5 : public DataPage {
   void restoreField(int i);
   void dropForm(int32_t n, common::records::FloorRecord r);
   [[nodiscard]] float number(int i) const;
-  [[nodiscard]] std::string format(double value, int minDecimals, int maxDecimals) const;
+  [[nodiscard]] std::string format(float value, int minDecimals, int maxDecimals) const;
   [[nodiscard]] float theta() const;
   [[nodiscard]] bool limitsCheckActive() const;
   [[nodiscard]] bool showOn(std::optional<std::string> text, int i);

@@ -42,6 +42,8 @@ struct Places {
     for (const auto& [f, bar] : favourites)
       if (f == i) add("cmbFav", bar, fieldX + kNormalFieldWidth + 60, y, 1000, kField, tab);
   }
+  // The lock left of a requirement value the page computes itself.
+  void lock(int i, Twips fieldX, Twips y) { add("imgLock", i, fieldX - 270, y + (kField - 240) / 2, 240, 240); }
   // A drop-down list with its outline shape.
   void list(std::string_view name, int shape, Twips x, Twips y, Twips w, int tab = -1) {
     add(name, -1, x, y, w, kField, tab);
@@ -68,14 +70,17 @@ void ConstructionBlock(Places& s) {
   s.list("cmbTyp", 3, 780, 2130, 8200);
   s.add("cmdTemper", -1, 9060, 2130, 375, kField);
   // The floor's requirement values.
-  s.add("Label2", 20, 8400, 270, 3480, kLabel);
+  s.add("Label2", 20, 8400, 270, 3200, kLabel);
+  s.lock(6, 11940, 240);
   s.field(37, 11940, 240, 0);
   s.add("Label2", 21, 12960, 270, 900, kLabel);
-  s.add("Label2", 61, 8400, 645, 3480, 600);
+  s.add("Label2", 61, 8400, 645, 3200, 600);
+  s.lock(7, 11940, 615);
   s.field(42, 11940, 615, 0);
   s.add("Label2", 63, 12960, 645, 120, kLabel);
-  s.field(43, 13140, 615, 0);
-  s.add("Label2", 66, 14160, 645, 900, kLabel);
+  s.lock(8, 13410, 615);
+  s.field(43, 13410, 615, 0);
+  s.add("Label2", 66, 14430, 645, 900, kLabel);
 }
 
 void GeneralData(Places& s) {
@@ -140,14 +145,17 @@ void HeatedBasement(Places& s) {
   s.list("cmbMenenaStena", 9, 2580, 2040, 4800);
   s.add("Label2", 5, 120, 2430, 500, kLabel);
   s.list("cmbTypSteny", 7, 660, 2400, 8040);
-  s.add("Label2", 3, 120, 2790, 4000, kLabel);
+  s.add("Label2", 3, 120, 2790, 3780, kLabel);
+  s.lock(9, 4200, 2760);
   s.field(49, 4200, 2760, 0);
   s.add("Label2", 4, 5220, 2790, 900, kLabel);
-  s.add("Label2", 8, 120, 3150, 4000, 420);
+  s.add("Label2", 8, 120, 3150, 3780, 420);
+  s.lock(10, 4200, 3120);
   s.field(46, 4200, 3120, 0);
   s.add("Label2", 6, 5220, 3150, 120, kLabel);
-  s.field(48, 5400, 3120, 0);
-  s.add("Label2", 7, 6420, 3150, 900, kLabel);
+  s.lock(11, 5670, 3120);
+  s.field(48, 5670, 3120, 0);
+  s.add("Label2", 7, 6690, 3150, 900, kLabel);
 }
 
 void UnheatedBasement(Places& s) {

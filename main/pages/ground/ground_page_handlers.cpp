@@ -136,6 +136,11 @@ void frmFilebox5::lockRequirements(bool wall) {
     restoreField(i);
     txtNumber[i].setText("");
   }
+  showRequirementLocks(wall, true);
+}
+
+void frmFilebox5::showRequirementLocks(bool wall, bool shown) {
+  for (int k = 0; k < 3; ++k) imgLock[(wall ? 9 : 6) + k].setVisible(shown);
 }
 
 void frmFilebox5::setRequirementValues(bool wall, const std::array<int, 3>& fields) {
@@ -155,6 +160,7 @@ void frmFilebox5::setRequirementValues(bool wall, const std::array<int, 3>& fiel
           wall ? std::array<int, 5>{3, 4, 8, 6, 7} : std::array<int, 5>{20, 21, 61, 63, 66};
       for (int k : labels) Label2[k].setEnabled(true);
       for (int i : fields) txtNumber[i].setEnabled(true);
+      showRequirementLocks(wall, false);
     }
     for (int i : fields) txtNumber[i].setText("");
     return;

@@ -1,6 +1,8 @@
 // ground_page_record.cpp: the ground-contact page's record hooks: showing a form (the display order is
 // behaviour: a list's handler proposes values, the record's own values that follow win), gathering it,
 // the blank form, the empty test, the overview list and its current row, the composition lists.
+#include <charconv>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/number_pattern.h"
@@ -44,8 +46,14 @@ float frmFilebox5::number(int i) const {
   return common::TextToNumber(txtNumber[i].text(), services().decimalSeparator());
 }
 
-std::string frmFilebox5::format(double value, int minDecimals, int maxDecimals) const {
-  return PatternText(value, minDecimals, maxDecimals, services().decimalSeparator());
+// The fields show up to eight decimals: a single is written as the decimal it stands for (a typed 0,8
+// stays 0,80), not with the binary tail its widening to double would show (0,80000001).
+std::string frmFilebox5::format(float value, int minDecimals, int maxDecimals) const {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  double decimal = 0;
+  (void)std::from_chars(digits, end, decimal);
+  return PatternText(decimal, minDecimals, maxDecimals, services().decimalSeparator());
 }
 
 float frmFilebox5::theta() const {

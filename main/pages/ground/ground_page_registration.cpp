@@ -8,6 +8,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/framework/show_page.h"
+#include "main/pages/ground/ground_catalogues.h"
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskstore/text_helpers.h"
 
@@ -55,6 +56,7 @@ PageShown ShowGroundPage(vbf::Runtime& rt, PageServices& services, const PageOpe
     to_types.typeName = name;
     (void)OpenRegisteredPage(rt.host(), services, openers, task_base, "frmFilebox22", to_types);
   };
+  ground::ConnectGroundCatalogues(context, rt, services.shell);
   frmFilebox5 page(rt, services, std::move(context));
   ShowPageModally(page, services, "FB5");
   return {};

@@ -9,6 +9,9 @@
 #include "common/records/record_file.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
+#include "main/calculators/thermalresistance/frm_odpor.h"
+#include "main/catalogues/constructions/construction_texts.h"
+#include "main/pages/ground/ground_catalogues.h"
 #include "common/string_table.h"
 #include "main/pages/favourites/favourites_store.h"
 #include "main/pages/ground/ground_overview.h"
@@ -110,7 +113,7 @@ TEST_F(GroundPageTest, NumberFieldsClampComputeAreasAndMarkValuesOutsideTheirLim
   };
   p.txtNumber[3].setText("120");
   for (const Case& c : {Case{0, "-5", "0,00"}, Case{1, "-0,2", "-0,20"}, Case{44, "150", "120,00"},
-                        Case{37, "", "0,00"}}) {
+                        Case{37, "", "0,00"}, Case{52, "0,8", "0,80"}, Case{9, "0,12345678", "0,12345678"}}) {
     p.txtNumber[c.field].setEnabled(true);
     p.txtNumber[c.field].setText(c.typed);
     p.NumberLostFocus(c.field);
@@ -227,6 +230,10 @@ TEST_F(GroundPageTest, TheRequiredUDialogOpensOnTheCodesRowAndFillsTheThreeValue
     const int index = ground::FindTypeCodeIndex(p.cmbTyp_KOD, c.code);
     ASSERT_GE(index, 0) << c.code;
     p.cmbTyp.setListIndex(index);
+    // The computed values are locked; the general type's are typed under the hourly calculation.
+    const bool typed = std::string_view(c.code) == "IndivInput";
+    EXPECT_EQ(p.txtNumber[42].enabled(), typed) << c.code;
+    for (int k : {6, 7, 8}) EXPECT_EQ(p.imgLock[k].visible(), !typed) << c.code;
     host.onModal("frmUrq_Urc", [&c](vbf::Form& f) {
       auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
       EXPECT_EQ(d.cmbTyp.listIndex(), c.row) << c.code;
@@ -272,6 +279,72 @@ TEST_F(GroundPageTest, BridgeCataloguesFillTheFocusedPsiField) {
   p.TakeBridgeFromCatalogue();
   EXPECT_EQ(p.txtNumber[10].text(), "0,123");
   host.expectMsgBox(vbf::Contains("není vybrána skladba podlahy"), vbf::MsgResult::No);
+  ASSERT_TRUE(p.unload());
+}
+
+// The construction catalogue gives R = 1/U − Rsi − Rse of the construction taken (its own surface
+// resistances when given by layers), the material catalogue its conductivity unchanged; a return
+// without a choice leaves the field. The resistance calculator starts from the part's resistances.
+TEST_F(GroundPageTest, CataloguesAndTheResistanceCalculatorFillTheFocusedField) {
+  builder.add_to_zone<rec::FloorRecordLayout>(1, ground::SlabOnGround());
+  for (const char* file : {"KatKci32bp.mdb", "KatKci32.mdb", "vivur32bp.mdb", "vivur32.mdb"})
+    std::ofstream(dir.path() / file) << "x";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = dir.path().string();
+  state.dirs.MaterialCatalogueDir = state.dirs.UserMaterialCatalogueDir = dir.path().string();
+  const std::string layered(constructions::texts::kOpaqueInput[0]), direct(constructions::texts::kOpaqueInput[1]);
+  struct Case {
+    std::optional<constructions::EditorRecord> taken;
+    const char* field;
+  };
+  const Case cases[] = {
+      {constructions::EditorRecord{{"TypZadaniNK", direct}, {"U", "0,25"}, {"Rsi", "0,17"}}, "3,83"},
+      {constructions::EditorRecord{{"TypZadaniNK", layered}, {"U", "0,5"}, {"Rsi", "0,17"}, {"Rse", "0,04"}}, "1,79"},
+      {constructions::EditorRecord{{"TypZadaniNK", direct}, {"U", "x"}}, "0,00"},
+      {std::nullopt, "0,00"},  // "NE": the field as it was
+  };
+  builder.write();
+  auto context = Context(host);
+  const Case* current = nullptr;
+  context.takeConstructionFromCatalogue = [&current]() -> std::optional<TakenConstruction> {
+    if (!current->taken) return std::nullopt;
+    return ground::GroundConstructionOf(*current->taken, ',');
+  };
+  std::optional<std::string> lambda = "0.035";
+  context.takeMaterialFromCatalogue = [&lambda] { return lambda; };
+  page = std::make_unique<frmFilebox5>(rt, pageServices, std::move(context));
+  page->show();
+  auto& p = *page;
+  for (const Case& c : cases) {
+    current = &c;
+    globals.CurrentRowNumber = 14;  // field 13
+    p.UseConstructionCatalogue();
+    EXPECT_EQ(p.txtNumber[13].text(), c.field);
+  }
+  p.UseMaterialCatalogue(51);
+  EXPECT_EQ(p.txtNumber[51].text(), "0,035");
+  lambda.reset();
+  p.UseMaterialCatalogue(8);
+  EXPECT_EQ(p.txtNumber[8].text(), common::PlainNumberText(0.035f, ','));
+  struct Resistance {
+    int field;
+    const char *rsi, *rse;
+  };
+  for (const Resistance& c : {Resistance{13, "0,13", "0,04"}, Resistance{45, "0,17", "0"}, Resistance{28, "0,13", "0"}}) {
+    host.onModal("frmOdpor", [&c](vbf::Form& f) {
+      auto& o = dynamic_cast<calculators::frmOdpor&>(f);
+      EXPECT_EQ(o.txtAlfaI.text(), c.rsi) << c.field;
+      EXPECT_EQ(o.txtAlfaE.text(), c.rse) << c.field;
+      EXPECT_EQ(o.txtNazevKce.text(), "Podlaha na terénu");
+      o.SetRow(0, true, "EPS", "0,1", "0,04");
+      o.Calculate();
+      vbf::ui::click(o.cmdOK);
+    });
+    p.CalcFieldThermalResistance(c.field);
+    EXPECT_EQ(p.txtNumber[c.field].text(), "2,50") << c.field;
+  }
+  host.onModal("frmOdpor", [](vbf::Form& f) { vbf::ui::closeBox(f); });
+  p.CalcFieldThermalResistance(13);
+  EXPECT_EQ(p.txtNumber[13].text(), "2,50");
   ASSERT_TRUE(p.unload());
 }
 

@@ -1,6 +1,6 @@
 // ground_page_tools.cpp: the ground-contact page's Pomůcky menu: the required U of the floor or the
 // basement wall (frmUrq_Urc), the reduction factor (frmCalcB2), the air volume (frmObjem), the net area
-// (frmPlocha), the construction, material and thermal-bridge catalogues and the outside bridge
+// (frmPlocha), the thermal resistance (frmOdpor), the construction, material and thermal-bridge catalogues and the outside bridge
 // program, the options. Every tool writes into the page's fields only; the form is stored as usual.
 #include <string_view>
 
@@ -9,6 +9,8 @@
 #include "main/calculators/frm_plocha.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/reductionfactor/frm_calc_b2.h"
+#include "main/calculators/thermalresistance/frm_odpor.h"
+#include "main/calculators/thermalresistance/program_services.h"
 #include "main/pages/ground/frm_filebox5.h"
 #include "main/pages/servicedialogs/frm_objem.h"
 #include "main/shell/catalogue_files.h"
@@ -61,12 +63,11 @@ void frmFilebox5::ToolsMenuCommand(int item) {
     case 4: {
       const int k = active != nullptr && active->name() == "txtNumber" ? active->index() : -1;
       if (k == 3 || k == 17 || k == 32 || k == 34 || k == 39 || k == 40 || k == 41 || k == 44) CalcFieldSurface(k);
+      if (k == 13 || k == 14 || k == 27 || k == 28 || k == 38 || k == 45) CalcFieldThermalResistance(k);
       if (k == 30) CalcBasementAirVolume();
       if (k == 36) OpenReductionFactorCalculator();
       if (k == 37 || k == 42 || k == 43) FindRequiredU(false);
       if (k == 49 || k == 48 || k == 46) FindRequiredU(true);
-      // The resistance fields (13, 14, 27, 28, 38, 45) take the resistance calculator, which this program
-      // does not have yet: its absent answer leaves the field as it is.
       break;
     }
     case 6: {
@@ -131,6 +132,25 @@ void frmFilebox5::CalcFieldSurface(int k) {
   const auto area = calculator.result();
   if (calculator.loaded()) (void)calculator.unload();
   if (area) txtNumber[k].setText(*area);
+}
+
+// The surface resistances the calculator starts from follow the part the field describes: a wall
+// between inside and outside air, a floor or base on the ground, a wall against the ground.
+void frmFilebox5::CalcFieldThermalResistance(int k) {
+  const char sep = services().decimalSeparator();
+  const bool wall_to_air = k == 13 || k == 38;
+  const float rsi = k == 28 || wall_to_air ? 0.13f : 0.17f;
+  const float rse = wall_to_air ? 0.04f : 0.0f;
+  const std::string name(platform::text::trim_blanks(txtString.text()));
+  const auto r = calculators::AskThermalResistance(
+      runtime(), sep, calculators::ProgramResistanceServices(runtime(), services().shell),
+      [&](calculators::frmOdpor& w) {
+        w.txtAlfaI.setText(common::PlainNumberText(rsi, sep));
+        w.txtAlfaE.setText(common::PlainNumberText(rse, sep));
+        w.txtNazevKce.setText(name);
+      },
+      &services().shell);
+  if (r) txtNumber[k].setText(*r);
 }
 
 void frmFilebox5::TakeBridgeFromCatalogue() { handOver_.TakeBridgeFromCatalogue(); }

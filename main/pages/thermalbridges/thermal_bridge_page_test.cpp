@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/program_folder.h"
 #include "common/records/record_file.h"
+#include "main/catalogues/bridges/bridge_choice.h"
 #include "main/pages/framework/frm_cislo_radky.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/thermalbridges/thermal_bridge_page_fixture.h"
@@ -201,6 +203,47 @@ TEST_F(ThermalBridgePageTest, TheOutsideCatalogueFillsTheFocusedRow) {
   vbf::ui::menu(outside);
   EXPECT_EQ(page->txtJmeno[2].text(), "Roh -ETICS");
   EXPECT_EQ(page->txtU[2].text(), "0,250");
+}
+
+// The system's catalogue window itself in use mode: the detail chosen there lands in the focused row
+// with its name; a point bridge is refused for a linear row; the return button takes nothing.
+TEST_F(ThermalBridgePageTest, TheCatalogueWindowFillsTheFocusedRow) {
+  const fs::path folder = dir.path() / "katalog";
+  fs::copy(common::program_folder() / "CTB", folder);
+  state.dirs.ThermalBridgeCatalogueDir = folder.string();
+  bridges::BridgeCatalogue catalogue(rt, state);
+  state.catalogues.frmKatMosty = catalogue.hook();
+  const auto window = [&]() -> bridges::frmKatMosty& { return dynamic_cast<bridges::frmKatMosty&>(catalogue.hook().get()); };
+  const auto choose = [&](int tree, std::string_view name, vbf::CommandButton bridges::frmKatMosty::*button) {
+    host.onModal("frmKatMosty", [&, tree, name, button](vbf::Form&) {
+      bridges::frmKatMosty& w = window();
+      w.SSTab2.setTab(tree);
+      for (int i = 1; i <= w.TreeView1[tree].nodeCount(); ++i)
+        if (w.TreeView1[tree].node(i).text == name) vbf::ui::clickNode(w.TreeView1[tree], w.TreeView1[tree].node(i));
+      vbf::ui::click(w.*button);
+    });
+  };
+  Open(bridgeFile());
+  page->txtU[3].GotFocus();  // linear row 4
+  choose(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdPouzit);
+  page->handOver().TakeBridgeFromCatalogue();
+  EXPECT_EQ(page->txtU[3].text(), "-0,112");
+  EXPECT_EQ(page->txtJmeno[3].text(), "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  // The name's comma is a reserved character of the row: leaving the name takes it out, with a note.
+  host.expectMsgBox(Contains("nepřípustné znaky"));
+  vbf::ui::click(page->txtU[3]);
+  EXPECT_EQ(page->txtJmeno[3].text(), "Vnější roh zdivo 300 mm + ETICS 100 mm");
+  choose(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdNavrat);
+  page->txtU[3].setText("0,05");
+  page->handOver().TakeBridgeFromCatalogue();
+  EXPECT_EQ(page->txtU[3].text(), "0,050");  // only formatted by the focus moving through it
+  page->txtU[12].GotFocus();  // point row 3: a linear detail is refused
+  const std::string chi = page->txtU[12].text();
+  choose(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm", &bridges::frmKatMosty::cmdPouzit);
+  host.expectMsgBox(Contains("3D"));
+  page->handOver().TakeBridgeFromCatalogue();
+  EXPECT_EQ(page->txtU[12].text(), chi);
+  state.catalogues.frmKatMosty = {};
 }
 
 TEST_F(ThermalBridgePageTest, OpenedThroughTheTableOfPagesForTheZone) {

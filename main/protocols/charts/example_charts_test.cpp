@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A number of the XML results. The module writes them with the user's decimal separator (a comma under a
+// Czech locale); read either, whatever the process locale (the Qt host sets it from the environment).
+double XmlNumber(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 int RunProgram(const std::vector<std::string>& argv) {
   const pid_t pid = fork();
@@ -77,7 +88,7 @@ TEST_P(ExampleCharts, MonthlyDeliveredEnergyEqualsTheModulesMonthlyResults) {
     ASSERT_TRUE(static_cast<bool>(node)) << path;
     double month_mwh = 0;
     for (const auto& purpose : energy->monthly) month_mwh += purpose[static_cast<std::size_t>(m - 1)] / 1000.0;
-    EXPECT_NEAR(month_mwh, std::stod(node.text()), 0.002) << GetParam().name << " month " << m;
+    EXPECT_NEAR(month_mwh, XmlNumber(node.text()), 0.002) << GetParam().name << " month " << m;
   }
 }
 
