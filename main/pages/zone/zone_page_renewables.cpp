@@ -80,7 +80,7 @@ void EnterMovesOnWhile(frmFilebox2& page, vbf::Control& choice, std::function<bo
 }  // namespace
 
 bool EnterChosenByRenewables(std::string_view control, int index) {
-  return (control == kCollectors.method && index == -1) || control == "cmbKolUcel";
+  return (control == kCollectors.method && index == -1) || control == "cmbKolUcel" || control == "cmbVyuzitiFV";
 }
 
 std::string frmFilebox2::hourlyFile() const {
@@ -125,7 +125,9 @@ void frmFilebox2::wireRenewables() {
     return pump.visible() && pump.enabled();
   });
   EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbKolUcel", 0), [this] { return ctl<vbf::TextBox>("txtNumber", 107).visible(); });
-  for (int k = 0; k < 5; ++k) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>("cmbUcelFV", k));
+  // The use of PV electricity moves on only towards its shown priorities; the last priority keeps Enter.
+  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbVyuzitiFV"), [this] { return ctl<vbf::ComboBox>("cmbUcelFV", 0).visible(); });
+  for (int k = 0; k < 5; ++k) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>("cmbUcelFV", k), k < 4);
 }
 
 // After the record display: the panels follow the stored methods, the lists the stored priorities.

@@ -297,8 +297,8 @@ TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrior
   (void)page->unload();
 }
 
-// Enter leaves the collector choices only towards fields that are there to take it.
-TEST_F(ZoneRenewablesTest, EnterLeavesTheCollectorChoicesOnlyTowardsShownFields) {
+// Enter leaves the solar choices only towards fields that are there to take it.
+TEST_F(ZoneRenewablesTest, EnterLeavesTheSolarChoicesOnlyTowardsShownFields) {
   Open();
   auto& method = Combo("cmbVypocetSolKol");
   const struct {
@@ -316,6 +316,20 @@ TEST_F(ZoneRenewablesTest, EnterLeavesTheCollectorChoicesOnlyTowardsShownFields)
     ui::keyToActiveControl(*page, 13);
     EXPECT_EQ(page->activeControl() != c.choice, c.movesOn) << c.choice->name() << c.choice->index() << c.produces;
   }
+  // The use of PV electricity moves on only towards its shown priorities; the last priority keeps Enter.
+  ui::chooseTab(page->SSTab3, 6);
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  Month("txtProdFV", 0).setText("10");
+  UseTab(0);
+  for (int use : {1, 0}) {
+    ui::choose(Combo("cmbVyuzitiFV"), use);
+    ASSERT_TRUE(Combo("cmbVyuzitiFV").setFocus());
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != &Combo("cmbVyuzitiFV"), use == 0) << use;
+  }
+  ASSERT_TRUE(Combo("cmbUcelFV", 4).setFocus());
+  ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &Combo("cmbUcelFV", 4));
   (void)page->unload();
 }
 
