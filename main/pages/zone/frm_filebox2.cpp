@@ -72,6 +72,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   // Renewables: the notes in place of the use settings, the annual sums, the collector-use note button.
   pvUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 309);
   collectorUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 310);
+  pvPrimaryNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 405);
+  pvExportNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 312);
   cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
   lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);

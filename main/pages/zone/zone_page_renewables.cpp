@@ -91,6 +91,14 @@ std::string frmFilebox2::hourlyFile() const {
 void frmFilebox2::wireRenewables() {
   pvUseNote_->setCaption("V zóně nejsou fotovoltaické panely - způsob využití vyrobené elektřiny není třeba nastavovat.");
   collectorUseNote_->setCaption("V zóně nejsou solární kolektory - způsob využití vyrobené energie není třeba nastavovat.");
+  pvPrimaryNote_->setCaption(
+      "Při výpočtu primární energie spojené s produkcí elektrické energie fotovoltaickými systémy použitými jen v "
+      "hodnocené budově je třeba zadat, pro jaké účely je elektřina z FV panelů použita přednostně a pro jaké "
+      "sekundárně. Podle vyhlášky MPO ČR č. 264/2020 Sb. se přitom použije veškerá využitelná energie až do úrovně "
+      "celkové dodané energie do budovy.");
+  pvExportNote_->setCaption(
+      "Současně platí, že případná exportovaná elektřina se v souladu s vyhláškou MPO ČR č. 264/2020 Sb. započítá při "
+      "výpočtu primární energie do maximální výše odpovídající dvojnásobku celkové dodané energie budovy.");
   Label3_47->setCaption("Roční produkce:");
   Label3_48->setCaption("Roční produkce:");
   lblProdFV->setAlignment(1);
@@ -183,6 +191,8 @@ void frmFilebox2::showPvInBuildingGroup(bool on) {
   for (int k = 0; k < 5; ++k) showWithCaption("cmbUcelFV", k, on);
   showWithCaption("cmbRozdeleni", 0, on);
   ctl<vbf::Control>("chkJenMistoSite", 0).setVisible(on);
+  pvPrimaryNote_->setVisible(on);
+  pvExportNote_->setVisible(on);
 }
 
 void frmFilebox2::showCollectorUseGroup(bool on) {

@@ -182,10 +182,14 @@ TEST_F(ZoneRenewablesTest, TheUsePanelFollowsTheProductionAndThePrioritiesShrink
   EXPECT_TRUE(page->ctl<vbf::CommandButton>("cmdElUseHourDistr").enabled());
   EXPECT_FALSE(page->ZoneProducesPv());
   UseTab(0);
-  ui::choose(Combo("cmbVyuzitiFV"), 1);  // delivered to the grid: no priorities
+  ui::choose(Combo("cmbVyuzitiFV"), 1);  // delivered to the grid: no priorities, no notes on them
   EXPECT_FALSE(Combo("cmbUcelFV", 0).visible());
+  EXPECT_FALSE(page->pvPrimaryNote_->visible());
+  EXPECT_FALSE(page->pvExportNote_->visible());
   ui::choose(Combo("cmbVyuzitiFV"), 0);
   EXPECT_TRUE(Combo("cmbUcelFV", 0).visible());
+  EXPECT_TRUE(page->pvPrimaryNote_->visible());
+  EXPECT_TRUE(page->pvExportNote_->caption().starts_with("Současně platí"));
   ui::choose(Combo("cmbUcelFV", 0), 2);  // "vytápění"
   auto& second = Combo("cmbUcelFV", 1);
   ASSERT_EQ(second.listCount(), 5);
