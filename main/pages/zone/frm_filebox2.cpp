@@ -1,5 +1,6 @@
 // frm_filebox2.cpp: the zone page's construction, its commands and its record hooks.
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_systems_config.h"
 
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
@@ -8,6 +9,7 @@
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
+#include "main/pages/zone/zone_page_renewables.h"
 #include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
@@ -71,6 +73,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   // Renewables: the notes in place of the use settings, the annual sums, the collector-use note button.
   pvUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 309);
   collectorUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 310);
+  pvPrimaryNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 405);
+  pvExportNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 312);
   cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
   lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
@@ -130,6 +134,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireHourlyTab();
   wireNumberKeys();
   sourceLists_->WireChoices();  // source lists: after the page's own handlers
+  WireSystemsConfiguration(*this);  // systems configuration: after the lists are filled by their choices
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -205,7 +210,9 @@ void frmFilebox2::wireControlEvents() {
     if (row.kind == ZoneControlKind::Number)
       NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
                        !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
-    if (row.kind == ZoneControlKind::Combo) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index));
+    if (row.kind == ZoneControlKind::Combo)
+      ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index),
+                      ChoiceEnterMovesOn(row.control, row.index) && !EnterChosenByRenewables(row.control, row.index));
   }
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
     ctl<vbf::CheckBox>(check).Click += [this] { RefreshZoneSummaryLine(); };
@@ -279,6 +286,7 @@ void frmFilebox2::ShowFormRecord(int flag) {
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
   showSwitchStates();
+  ShowSystemsConfiguration(*this);
   ShowCogenerationSettings();
   showRenewables();
   hideLimitMarkers();
@@ -330,6 +338,7 @@ void frmFilebox2::ClearFormControls(bool) {
   const bool was = loading_;
   loading_ = true;
   controls_->show(blank.bytes(), services().decimalSeparator());
+  ShowSystemsConfiguration(*this);
   loading_ = was;
   // The blank record's bytes stand for what the controls do not show.
   setBuffer(blank);
