@@ -118,8 +118,10 @@ double ExactTen(int k) {
 // doubles, whose error stays below 1e-9 of the last digit; false when the scaled value lies that close
 // to a half (the rounding then needs the exact conversion) or the scale is out of the exact range.
 bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
-  int e = static_cast<int>(std::floor(std::log10(magnitude)));
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  // First guess of the decimal exponent from the binary one (1233 / 4096 is just above log10 2); it is
+  // at most one too small, and the scaled value tells.
+  int e = (std::ilogb(magnitude) * 1233) >> 12;
+  for (int attempt = 0; attempt < 4; ++attempt) {
     const int k = 6 - e;
     if (k < -22 || k > 22) return false;
     const double scaled = k >= 0 ? magnitude * ExactTen(k) : magnitude / ExactTen(-k);
