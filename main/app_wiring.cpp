@@ -25,6 +25,8 @@
 #include "main/pages/thermalbridges/thermal_bridge_registration.h"
 #include "main/pages/unheated/unheated_space_registration.h"  // unheated spaces
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
+#include "main/catalogues/shading/frm_win_fix_shad.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
 #include "main/pages/windows/windows_page_registration.h"
 #include "main/taskwindow/frm_glob_zmena.h"
@@ -115,19 +117,22 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
-  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers,
+                            shading::FixedShadingCatalogueHooks(runtime_, state_));
   pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterUnheatedSpacePage(runtime_, pages_.services, pages_.openers);  // unheated spaces
-  pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers);
+  pages::RegisterCurtainWallPage(runtime_, pages_.services, pages_.openers,
+                                 pages::CurtainWallShadingExchange(shadingCatalogue()));
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
   pages::RegisterSubZonePage(runtime_, pages_.services, pages_.openers);
 }
 
 pages::windows::ShadingCatalogueHooks AppWiring::shadingCatalogue() {
   return {[this](const pages::windows::MovableShadingInputs& in) { shading::SaveMovableShadingDevice(runtime_, state_, in); },
-          [this] { return shading::PickMovableShadingDevice(runtime_, state_); }};
+          [this] { return shading::PickMovableShadingDevice(runtime_, state_); },
+          shading::FixedShadingCatalogueHooks(runtime_, state_)};
 }
 
 void AppWiring::connectCatalogues() {

@@ -12,7 +12,9 @@
 // With KALORIN_DESKTOP_TASK naming a task index file the check drives the main flow instead
 // (desktop_check_task_flow.cpp): the start dialog (a name typed, a new task created), the task of
 // KALORIN_DESKTOP_TASK opened as from the recent files, its window examined, its task page opened from
-// the data command (the building renamed, the page closed and confirmed), its calculation run with
+// the data command (the building renamed, the page closed and confirmed), the zone page and the
+// unheated-space page opened from the tree (a garage entered there with its volume and ground
+// reduction from their calculators), its calculation run with
 // the options dialog confirmed, and the results panel read; each step leaves a screenshot.
 #pragma once
 

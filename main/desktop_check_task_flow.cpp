@@ -9,6 +9,9 @@
 #include "main/shell/start_dialog.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/calculators/groundreduction/frm_redukce_u.h"
+#include "main/pages/servicedialogs/frm_objem.h"
+#include "main/pages/unheated/frm_filebox6.h"
 #include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
@@ -67,6 +70,48 @@ QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
   return nullptr;
 }
 
+constexpr const char* kGarageName = "Garáž";
+
+// A tab chosen on the screen, as the user's click on its caption.
+void ClickTab(const char* window_name, const std::string& caption) {
+  QWidget* window = TopWindow(window_name);
+  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
+  for (QTabBar* bar : window->findChildren<QTabBar*>())
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->tabText(i) == QString::fromStdString(caption)) {
+        bar->setCurrentIndex(i);
+        return;
+      }
+  throw std::runtime_error("no tab " + caption);
+}
+
+// The garage's rows as a user picks them from the example's types: the wall to the zone (DT6) and the
+// floor on the ground by their sizes (the gross area less the openings placed in them), an exterior
+// door facing north (DT7).
+void EnterGarageRows(pages::frmFilebox6& page) {
+  const auto row = [&page](int index, int type) {
+    const bool exterior = index >= 200, opaque = index < 30 || (index >= 200 && index < 210);
+    vbf::ui::chooseTab(page.SSTab2, exterior ? 2 : 1);
+    vbf::ui::chooseTab(exterior ? page.SSTab3 : page.SSTab1, opaque ? 1 : 0);
+    vbf::ui::chooseTab(exterior ? (opaque ? page.SSTab7 : page.SSTab6) : (opaque ? page.SSTab5 : page.SSTab4), 0);
+    if (page.check("chkVrstva", index).value() == 0) vbf::ui::click(page.check("chkVrstva", index));
+    vbf::ui::choose(page.combo("txtJmeno", index), type);
+  };
+  const auto sizes = [&page](const char* side, const char* width, const char* height) {
+    page.box(std::string("txtSirka") + side, 0).setText(width);
+    page.box(std::string("txtVyska") + side, 0).setText(height);
+  };
+  row(0, 0);
+  sizes("_i", "6", "2,5");
+  row(210, 1);  // the door's type gives its area
+  page.box("txtPocet_e", 0).setText("1");
+  vbf::ui::choose(page.combo("cmbOrient", 210), 6);
+  row(200, 2);
+  sizes("_e", "6", "4");
+  vbf::ui::choose(page.combo("cmbOrient", 200), 9);  // ground contact
+  page.box("txtAlfa", 200).setText("0");
+}
+
 std::string SizeText(const QWidget& w) { return std::to_string(w.width()) + "x" + std::to_string(w.height()); }
 
 // The text a widget shows: a button's or label's caption, a tree's items.
@@ -86,6 +131,7 @@ std::string ShownText(const QWidget& w) {
 
 void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
   auto calculated = std::make_shared<bool>(false);
+  auto garageEntered = std::make_shared<bool>(false);
   steps_ = {
       // 1. The start dialog of the start-up: a name typed on the first tab, then Open.
       {[this] { return ShownForm<shell::frmFirst>(runtime_) != nullptr; },
@@ -129,6 +175,10 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            w->TreeView1.setSelectedItem(zone);
            w->TreeView1_DblClick();  // returns when the page closed
          }
+         if (vbf::Node* garage = w->TreeView1.findNode("Garaz1")) {  // the unheated spaces of zone 1
+           w->TreeView1.setSelectedItem(garage);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
          vbf::ui::click(w->imgVypocet);  // returns after the run
          *calculated = true;
        }},
@@ -150,6 +200,55 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          shoot("frmFilebox2", "4c-zone-page.png");
          note("zone_page", page.caption());
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
+         vbf::ui::closeBox(page);
+       }},
+      // 3d. The unheated-space page from the tree: a garage by the detailed method, its volume from the
+      // air-volume calculator, the wall to the zone, an exterior door and the floor with its ground
+      // reduction; its picture, then it closes and stores the space.
+      {[this] { return ShownForm<pages::frmFilebox6>(runtime_) != nullptr; },
+       [this, garageEntered] {
+         auto& page = *ShownForm<pages::frmFilebox6>(runtime_);
+         note("unheated_page", page.caption());
+         vbf::ui::choose(page.cmbTypVyp, 1);
+         page.txtString.setText(kGarageName);
+         page.txtNumber[2].setText("0,5");
+         page.txtNumber[0].setFocus();
+         vbf::ui::menu(page.skeleton().mnuPomuckyItem[3]);  // frmObjem (3e)
+         EnterGarageRows(page);
+         vbf::ui::click(page.check("chkpvUred", 0));  // frmRedukceU for the floor (3f)
+         *garageEntered = true;
+       }},
+      // 3e. The garage's volume: 6 x 4 x 2.5 m, all of it air.
+      {[this] { return ShownForm<servicedialogs::frmObjem>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<servicedialogs::frmObjem>(runtime_);
+         const char* sizes[] = {"6", "4", "2,5", "100"};
+         for (int i = 0; i < 4; ++i) dialog.txtNumber[i].setText(sizes[i]);
+         vbf::ui::click(dialog.cmdVypocitat);
+         vbf::ui::click(dialog.cmdOK);
+       }},
+      // 3f. The garage floor's ground reduction: a slab on the ground, 24 m2 with 20 m exposed perimeter.
+      {[this] { return ShownForm<calculators::frmRedukceU>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<calculators::frmRedukceU>(runtime_);
+         dialog.txtNumber[1].setText("0,3");
+         dialog.txtNumber[4].setText("20");
+         vbf::ui::click(dialog.cmdVypocet);
+         vbf::ui::click(dialog.cmdOK);
+       }},
+      // 3g. The garage as entered, once the page has painted it; the page closes and stores the space.
+      {[this, garageEntered] {
+         return *garageEntered && ShownForm<pages::frmFilebox6>(runtime_) != nullptr &&
+                !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+       },
+       [this] {
+         auto& page = *ShownForm<pages::frmFilebox6>(runtime_);
+         ClickTab("frmFilebox6", page.SSTab2.tabCaption(0));  // through the screen, which then shows the page
+         ClickTab("frmFilebox6", page.SSTab2.tabCaption(2));
+         shoot("frmFilebox6", "4d-unheated-page.png");
+         note("unheated_volume", page.txtNumber[0].text());
+         note("unheated_floor_reduction", page.box("txtUred", 200).text());
+         note("unheated_overview", page.skeleton().list.item(1).text);
          vbf::ui::closeBox(page);
        }},
       // 4. The calculation options, confirmed as they are.

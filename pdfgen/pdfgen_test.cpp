@@ -13,6 +13,7 @@
 #include "pdfgen/data_blocks.h"
 #include "pdfgen/document_layout.h"
 #include "platform/qt/qt_rasterizer.h"
+#include "testsupport/temp_dir.h"
 
 namespace pdfgen {
 namespace {
@@ -55,17 +56,18 @@ GeneratorRun RunGenerator(const QStringList& arguments) {
 
 class GeneratorProcess : public ::testing::Test {
  protected:
+  // A folder of its own for each test (runs of the suite side by side must not share one), with a
+  // space in its name as users' folders have.
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / "pdfgen_test folder";
-    fs::remove_all(folder_);
+    folder_ = temp_.path() / "pdfgen_test folder";
     fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
   fs::path write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
     return folder_ / name;
   }
   static QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
+  testsupport::TempDir temp_;
   fs::path folder_;
 };
 

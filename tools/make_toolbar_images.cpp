@@ -334,6 +334,45 @@ void drawLock(Canvas& c) {
   c.fillBox(7, 9, 8, 12, kInk);
 }
 
+// The zone page's system tabs: the kind of system in colour while the zone has it, in grey while
+// the tab is closed.
+void drawRadiator(Canvas& c, bool on) {
+  const Color body = on ? kRed : kGrey;
+  for (int x : {2, 6, 10}) c.fillBox(x, 3, x + 2, 12, body);
+  c.fillBox(1, 13, 14, 14, on ? kInk : kLightGrey);
+  c.fillBox(1, 1, 14, 2, on ? kInk : kLightGrey);
+}
+
+void drawAirFlow(Canvas& c, bool on) {
+  const Color air = on ? kBlue : kGrey;
+  for (int y : {3, 7, 11}) {
+    c.fillBox(1, y, 11, y + 1, air);
+    c.line(11, y - 2, 14, y, air);
+    c.line(14, y + 1, 11, y + 3, air);
+  }
+}
+
+void drawDrop(Canvas& c, bool on) {
+  const Color water = on ? kOrange : kGrey;
+  filledCircle(c, 7.5, 10, 4.5, water, water);
+  for (int y = 1; y <= 8; ++y) {
+    const int half = (y + 1) / 3;
+    c.fillBox(7 - half, y, 8 + half, y, water);
+  }
+  c.fillBox(5, 9, 6, 11, kPaper);
+}
+
+void drawSnowflake(Canvas& c, bool on) {
+  const Color ice = on ? kSky : kLightGrey;
+  const Color edge = on ? kBlue : kGrey;
+  c.fillBox(7, 1, 8, 14, edge);
+  c.line(2, 4, 13, 11, edge);
+  c.line(2, 11, 13, 4, edge);
+  c.line(3, 4, 13, 10, ice);
+  c.line(3, 11, 13, 5, ice);
+  for (int y : {1, 14}) c.fillBox(5, y, 10, y, edge);
+}
+
 // The graphics window's buttons: units, quantities, legend, title and the statistics key.
 
 // Letters of a 3x5 pixel alphabet (M and W are 5 wide), drawn pixel by pixel so that the pictures
@@ -462,7 +501,12 @@ constexpr ToolbarImage kImages[] = {
     // the zone page's tank tabs: rewritten coverage shares
     {"SHARES", drawShares},
     // the source dialogs' read-only values
-    {"LOCK", drawLock}};
+    {"LOCK", drawLock},
+    // the zone page's system tabs, open and closed
+    {"HEAT", [](Canvas& c) { drawRadiator(c, true); }},    {"HEATOFF", [](Canvas& c) { drawRadiator(c, false); }},
+    {"AIR", [](Canvas& c) { drawAirFlow(c, true); }},      {"AIROFF", [](Canvas& c) { drawAirFlow(c, false); }},
+    {"WATER", [](Canvas& c) { drawDrop(c, true); }},       {"WATEROFF", [](Canvas& c) { drawDrop(c, false); }},
+    {"COOL", [](Canvas& c) { drawSnowflake(c, true); }},   {"COOLOFF", [](Canvas& c) { drawSnowflake(c, false); }}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

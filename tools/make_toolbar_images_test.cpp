@@ -49,7 +49,10 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           // the zone page's tank tabs
                                           "SHARES.bmp",
                                           // the source dialogs' read-only values
-                                          "LOCK.bmp"};
+                                          "LOCK.bmp",
+                                          // the zone page's system tabs
+                                          "HEAT.bmp",    "HEATOFF.bmp", "AIR.bmp",    "AIROFF.bmp",
+                                          "WATER.bmp",   "WATEROFF.bmp", "COOL.bmp",  "COOLOFF.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

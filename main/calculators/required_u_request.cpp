@@ -9,7 +9,7 @@
 namespace calculators {
 
 std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
-                                                float theta, const placement::Placement& where) {
+                                                float theta, const placement::Placement& where, int fallback_kind) {
   const std::string_view trimmed = platform::text::trim_blanks(code);
   if (trimmed == "CoolCham11") {
     rt.host().beep();
@@ -19,7 +19,7 @@ std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator
   }
   frmUrq_Urc dialog(rt, separator, czech);
   placement::RestoreFormPosition(dialog, "frmUrq_Urc", where);
-  const RequiredUKind kind = RequiredUKindOf2011(trimmed).value_or(RequiredUKind{7, -1});
+  const RequiredUKind kind = RequiredUKindOf2011(trimmed).value_or(RequiredUKind{fallback_kind, -1});
   dialog.cmbTyp.setListIndex(kind.position);
   if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
   const std::string temperature = common::FormatNumberMask(theta, "#0.0", separator);

@@ -1,7 +1,8 @@
 // required_u_request.h: the required-U window of the 2011 edition asked for one construction by its
 // requirement code and the zone's design temperature, as the envelope pages' auxiliary calculation
 // opens it: a cold store gets the warning that no calculation is offered; the window opens on the
-// code's construction kind (kind 7, walls and ceilings to unheated spaces, for codes it has none for)
+// code's construction kind (`fallback_kind`, by default 7, walls and ceilings to unheated spaces, for
+// codes it has none for)
 // with the temperature in both temperature fields; its three results come back unless it was left
 // without one.
 #pragma once
@@ -21,6 +22,7 @@ struct RequiredUAnswer {
 
 [[nodiscard]] std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator, bool czech,
                                                               std::string_view code, float theta,
-                                                              const placement::Placement& where);
+                                                              const placement::Placement& where,
+                                                              int fallback_kind = 7);
 
 }  // namespace calculators

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -222,7 +223,8 @@ TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
 }  // namespace
 
 // The main flow as a user goes through it, in a Czech locale: the start dialog, a new task, the example
-// task opened, its window, its task page (the building renamed), the calculation and the results panel. The program and its calculation
+// task opened, its window, its task page (the building renamed), the zone page and a garage entered on
+// the unheated-space page, the calculation and the results panel. The program and its calculation
 // module run from one folder, as installed.
 class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
  protected:
@@ -282,11 +284,22 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
+  // The unheated-space page from the tree's garage node: the garage entered there reaches the results.
+  EXPECT_EQ(report.at("unheated_page"), "OBÁLKA ZÓNY č. 1 : Nevytápěné prostory a zimní zahrady");
+  EXPECT_EQ(report.at("unheated_volume"), "60,0");
+  EXPECT_EQ(report.at("unheated_overview"), " Garáž");
+  EXPECT_NE(report.at("unheated_floor_reduction"), "");
+  std::ifstream results(tasks_ / "RodinnyDum.exm");
+  const std::string xml((std::istreambuf_iterator<char>(results)), std::istreambuf_iterator<char>());
+  EXPECT_NE(xml.find("<Name>Garáž</Name>"), std::string::npos);
+  const std::size_t hu = xml.find("<Hu>");  // the zone's heat transfer through the garage
+  ASSERT_NE(hu, std::string::npos);
+  EXPECT_NE(xml.substr(hu, 14), "<Hu>0,000</Hu>");
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("výpočetní moduly"), std::string::npos) << key;
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
-                           "4b-task-page.png", "5-calculation-options.png", "6-results.png"})
+                           "4b-task-page.png", "4d-unheated-page.png", "5-calculation-options.png", "6-results.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }

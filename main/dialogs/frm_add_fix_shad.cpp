@@ -1,9 +1,7 @@
 #include "main/dialogs/frm_add_fix_shad.h"
 
-#include <algorithm>
 #include <array>
 
-#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
@@ -19,7 +17,6 @@ using common::str;
 using vbf::ControlPlacement;
 
 constexpr int kEnter = 13;
-constexpr std::size_t kLongestNameToExtend = 251;
 
 constexpr std::array kLayout{
     ControlPlacement{"Label1", -1, 120, 120, 6255, 675},
@@ -32,12 +29,6 @@ constexpr std::array kLayout{
 };
 
 std::string trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
-
-std::size_t characterCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++count) (void)platform::text::next_code_point(utf8, pos);
-  return count;
-}
 
 void selectAll(vbf::TextBox& box) {
   box.setSelStart(0);
@@ -117,19 +108,11 @@ std::optional<ShadingSetName> AskName(vbf::Runtime& rt, shell::ShellState& state
 }  // namespace
 
 std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellState& state) {
-  if (!common::FindShippedFile(kShadingDatabaseName)) return std::nullopt;
   return AskName(rt, state, kFixedShadingNames);
 }
 
 std::optional<ShadingSetName> AskShadingDeviceName(vbf::Runtime& rt, shell::ShellState& state) {
   return AskName(rt, state, kMovableShadingNames);
-}
-
-std::optional<std::string> UniqueShadingSetName(std::string name, const std::vector<std::string>& taken) {
-  const auto isTaken = [&](const std::string& n) { return std::find(taken.begin(), taken.end(), n) != taken.end(); };
-  while (isTaken(name) && characterCount(name) < kLongestNameToExtend) name += "_kopie";
-  if (isTaken(name)) return std::nullopt;
-  return name;
 }
 
 }  // namespace dialogs

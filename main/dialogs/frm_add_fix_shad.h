@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "main/shell/shell_state.h"
 #include "platform/forms/buttons.h"
@@ -16,15 +15,13 @@
 
 namespace dialogs {
 
-inline constexpr std::string_view kShadingDatabaseName = "WinFixShad.mdb";
-
 // What differs between the name dialog of a fixed-shading set and that of a movable shading device
 // (frmAddMovShad): the form's name (its position keys), caption, text, name label and default name.
 struct ShadingNameTexts {
   std::string_view form;
   int caption, text, nameLabel, defaultName;
 };
-inline constexpr ShadingNameTexts kFixedShadingNames{"frmAddFixShad", 20232, 20193, 20221, 20233};
+inline constexpr ShadingNameTexts kFixedShadingNames{"frmAddFixShad", 20232, 31432, 20221, 20233};
 inline constexpr ShadingNameTexts kMovableShadingNames{"frmAddMovShad", 20194, 20193, 20178, 20195};
 
 class frmAddFixShad : public vbf::Form {
@@ -47,14 +44,10 @@ struct ShadingSetName {
   std::string comment;  // trimmed; a single blank when none was given
 };
 
-// The exchange of the pages: nothing without the shading database in the program folder; otherwise the
-// dialog placed at its remembered position and shown modally. nullopt: nothing is to be stored.
+// The dialog placed at its remembered position and shown modally (the caller tests that its catalogue
+// exists). nullopt: nothing is to be stored.
 [[nodiscard]] std::optional<ShadingSetName> AskShadingSetName(vbf::Runtime& rt, shell::ShellState& state);
-// The same dialog for a movable shading device, shown whatever catalogue exists (the caller tests it).
+// The same dialog for a movable shading device.
 [[nodiscard]] std::optional<ShadingSetName> AskShadingDeviceName(vbf::Runtime& rt, shell::ShellState& state);
-
-// `name` made unique among `taken` by appending "_kopie" while it is taken and shorter than 251
-// characters; nullopt when it is still taken then.
-[[nodiscard]] std::optional<std::string> UniqueShadingSetName(std::string name, const std::vector<std::string>& taken);
 
 }  // namespace dialogs

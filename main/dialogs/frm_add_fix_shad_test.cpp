@@ -1,6 +1,5 @@
-// Tests of the fixed-shading set dialog: the exchange only with the shading database in the program
-// folder, the default name, the comma rules, Enter in the comment, every ending but OK storing
-// nothing, and the unique name.
+// Tests of the fixed-shading set dialog: the default name, the comma rules, Enter in the comment and
+// every ending but OK storing nothing.
 #include "main/dialogs/frm_add_fix_shad.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +38,6 @@ class ShadingSetTest : public DialogTest {
   }
   std::string program_, savedHome_;
 };
-
-TEST_F(ShadingSetTest, NothingWithoutTheShadingDatabase) {
-  EXPECT_EQ(AskShadingSetName(rt, state), std::nullopt);
-  EXPECT_TRUE(host.modalForms().empty());
-}
 
 TEST_F(ShadingSetTest, NameAndCommentAsThePageReadsThem) {
   touch(program_ + "/WINFIXSHAD.MDB");
@@ -92,14 +86,6 @@ TEST_F(ShadingSetTest, APastedCommaCutsTheNameWhenTheFieldIsLeft) {
   });
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->name, "Lamely");
-}
-
-TEST(ShadingSetName, TakenNamesGetKopieUntilFreeOrTooLong) {
-  EXPECT_EQ(UniqueShadingSetName("A", {}), "A");
-  EXPECT_EQ(UniqueShadingSetName("A", {"A", "A_kopie"}), "A_kopie_kopie");
-  const std::string long_name(248, 'x');
-  EXPECT_EQ(UniqueShadingSetName(long_name, {long_name}), long_name + "_kopie");
-  EXPECT_EQ(UniqueShadingSetName(long_name, {long_name, long_name + "_kopie"}), std::nullopt);
 }
 
 }  // namespace

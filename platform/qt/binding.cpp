@@ -75,11 +75,6 @@ namespace key = vbf::key;
 
 bool isDefaultColor(vbf::Color c) { return (c.v & 0xFF000000u) == 0x80000000u; }
 
-QColor qcolor(vbf::Color c) {
-    const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
-    return QColor(platform::draw::red(r), platform::draw::green(r), platform::draw::blue(r));
-}
-
 // Keys that move the caret while Shift extends the selection: Qt does that itself.
 bool selectsWithShift(int code, int shift) {
     return (shift & key::ShiftMask) &&
@@ -88,6 +83,11 @@ bool selectsWithShift(int code, int shift) {
 }
 
 }  // namespace
+
+QColor qcolor(vbf::Color c) {
+    const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
+    return QColor(platform::draw::red(r), platform::draw::green(r), platform::draw::blue(r));
+}
 
 int keyCodeOf(const QKeyEvent& e) {
     const int k = e.key();

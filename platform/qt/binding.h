@@ -7,6 +7,7 @@
 // they do headless, and the field then shows the runtime's text.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -17,6 +18,7 @@
 
 namespace vbf {
 class Control;
+struct Color;
 }
 
 class QKeyEvent;
@@ -71,6 +73,9 @@ private:
     QPointer<QWidget> widget_;
     bool pulling_ = false;
 };
+
+// A runtime colour as Qt's, system colours (0x80000000 + index) resolved to their values.
+[[nodiscard]] QColor qcolor(vbf::Color c);
 
 // The runtime's key code and Shift mask of a Qt key event (0 = a key the runtime has no code for).
 [[nodiscard]] int keyCodeOf(const QKeyEvent& event);

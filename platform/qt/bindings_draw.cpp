@@ -19,11 +19,6 @@
 namespace platform::qt {
 namespace {
 
-QColor qcolor(vbf::Color c) {
-    const auto r = platform::draw::resolveColor(platform::draw::Color{c.v});
-    return QColor(platform::draw::red(r), platform::draw::green(r), platform::draw::blue(r));
-}
-
 class PaintedWidget : public QWidget {
 public:
     PaintedWidget(QWidget* parent, std::function<void(QPainter&, QRect)> paint)

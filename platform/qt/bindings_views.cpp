@@ -18,6 +18,12 @@
 namespace platform::qt {
 namespace {
 
+// An item's own text colour; the window text colour every item starts with is left to the style, so
+// a selected row keeps its highlighted text.
+void setItemForeground(QTreeWidgetItem& row, int column, vbf::Color c) {
+    if (c.v != 0 && c.v != 0x80000008u) row.setForeground(column, QBrush(qcolor(c)));
+}
+
 bool collection(std::string_view p, std::initializer_list<std::string_view> names) {
     if (p.empty()) return true;
     for (auto n : names)
@@ -76,6 +82,9 @@ protected:
                 f.setBold(true);
                 row->setFont(0, f);
             }
+            setItemForeground(*row, 0, item.foreColor);
+            for (int c = 1; c < columns && c <= static_cast<int>(item.subItemForeColors.size()); ++c)
+                setItemForeground(*row, c, item.subItemForeColors[static_cast<std::size_t>(c - 1)]);
             if (&item == v_.selectedItem()) tree_->setCurrentItem(row);
         }
     }
@@ -87,7 +96,8 @@ private:
         for (int i = 1; i <= v_.itemCount(); ++i) {
             const vbf::ListItem& item = v_.item(i);
             s += '\n' + item.text + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "") +
-                 (v_.checkBoxes ? (item.checked ? "[x]" : "[ ]") : "");
+                 (v_.checkBoxes ? (item.checked ? "[x]" : "[ ]") : "") + '#' + std::to_string(item.foreColor.v);
+            for (const vbf::Color c : item.subItemForeColors) s += ',' + std::to_string(c.v);
             for (const auto& sub : item.subItems) s += '\t' + sub;
         }
         return s;
@@ -134,7 +144,8 @@ protected:
         for (int i = 1; i <= t_.nodeCount(); ++i) {
             const vbf::Node& n = t_.node(i);
             now += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (&n == t_.selectedItem() ? "*" : "") +
-                   std::to_string(n.parent ? n.parent->index : 0) + '\n';
+                   (n.bold ? "b" : "") + std::to_string(n.parent ? n.parent->index : 0) + '#' +
+                   std::to_string(n.foreColor.v) + '\n';
         }
         if (now == last_) return;
         last_ = std::move(now);
@@ -148,6 +159,12 @@ private:
         item->setText(0, qs(node.text));
         item->setData(0, Qt::UserRole, qs(node.key));
         item->setData(0, Qt::UserRole + 1, node.index);
+        if (node.bold) {
+            QFont f = item->font(0);
+            f.setBold(true);
+            item->setFont(0, f);
+        }
+        setItemForeground(*item, 0, node.foreColor);
         for (vbf::Node* child : node.children) add(*child, item);
         item->setExpanded(node.expanded);
         if (&node == t_.selectedItem()) tree_->setCurrentItem(item);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,7 +19,9 @@
 #include "platform/forms/chart_control.h"
 #include "platform/forms/file_lists.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/rich_text_box.h"
+#include "platform/forms/tree_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
@@ -140,6 +143,51 @@ TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindo
     EXPECT_EQ(renderer.windowFor(*form), nullptr);
     renderer.syncAll();
     fs::remove_all(dir);
+}
+
+struct frmSeznam : vbf::Form {
+    explicit frmSeznam(vbf::Runtime& rt) : Form(rt, "frmSeznam") {
+        move(0, 0, 9000, 5000);
+        lstZony.move(120, 120, 4000, 2000);
+        TreeView1.move(4200, 120, 4000, 2000);
+    }
+    vbf::ListView lstZony{*this, "lstZony"};
+    vbf::TreeView TreeView1{*this, "TreeView1"};
+};
+
+// An excluded zone's grey row, a red sub-item and a bold or grey tree node look on the desktop as they
+// do in the model; items left at the window text colour keep the style's.
+TEST_F(RendererControlsTest, ListItemsAndTreeNodesShowTheirColoursAndBold) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->lstZony.addColumn("Zóna");
+    f->lstZony.addColumn("Ti");
+    vbf::ListItem& shown = f->lstZony.addItem("Obytná");
+    shown.setSubItem(1, "20,0");
+    vbf::ListItem& excluded = f->lstZony.addItem("Sklep");
+    excluded.setSubItem(1, "5,0");
+    excluded.foreColor = vbf::Color{0x80000011};
+    excluded.subItemForeColors = {vbf::Color{0x000000FF}};
+    vbf::Node& bold = f->TreeView1.add("", "R", "Výsledky", "9");
+    bold.bold = true;
+    f->TreeView1.add("R", "R1", "Zóna 2", "8").foreColor = vbf::Color{0x00808080};
+    f->show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->lstZony));
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->TreeView1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->foreground(0).style(), Qt::NoBrush);
+    EXPECT_EQ(list->topLevelItem(1)->foreground(0).color(), QColor(128, 128, 128));  // the system's grey text
+    EXPECT_EQ(list->topLevelItem(1)->foreground(1).color(), QColor(255, 0, 0));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->font(0).bold());
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->foreground(0).color(), QColor(128, 128, 128));
+
+    excluded.foreColor = vbf::Color{0x80000008};  // included again: drawn at the next change
+    f->lstZony.setItemChecked(shown, false);
+    f->lstZony.addItem("Garáž");
+    renderer.syncAll();
+    EXPECT_EQ(list->topLevelItem(1)->foreground(0).style(), Qt::NoBrush);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// form_layouts.h: the designed geometry of the movable shading catalogue window.
+// form_layouts.h: the designed geometry of the two shading catalogue windows.
 #pragma once
 
 #include "platform/forms/form_layout.h"
@@ -6,5 +6,6 @@
 namespace shading {
 
 extern const vbf::FormLayout kWinMovShadLayout;
+extern const vbf::FormLayout kWinFixShadLayout;
 
 }  // namespace shading

@@ -17,27 +17,28 @@ namespace {
 using common::str;
 using pages::windows::MovableShadingInputs;
 constexpr std::string_view kPositionKey = "frmWinMovShad";
+constexpr CatalogueWindowTexts kTexts{20186, 20192, 20184, 20185};
 
 }  // namespace
 
 frmWinMovShad::frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, MovableShadingCatalogue catalogue)
-    : vbf::Form(rt, "frmWinMovShad"),
-      Outline1(*this, "Outline1"), SSPanel3(*this, "SSPanel3"), Label23(*this, "Label23", {0, 1, 2}),
-      txtNazev(*this, "txtNazev"), tNotes(*this, "tNotes"), Frame15(*this, "Frame15"),
+    : ShadingCatalogueWindow(rt, state, "frmWinMovShad", std::string(kPositionKey), kTexts),
       chkPouzitaClona(*this, "chkPouzitaClona", &Frame15), chkDetStineni(*this, "chkDetStineni", &Frame15),
       chkZaluzie45(*this, "chkZaluzie45", &Frame15), Label16(*this, "Label16", {1, 16, 19, 20, 21}, &Frame15),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3}, &Frame15), Frame16(*this, "Frame16", &Frame15),
       optPoloha(*this, "optPoloha", {0, 1, 2}, &Frame16), cmbOvladani(*this, "cmbOvladani", &Frame15),
-      cmdVymazat(*this, "cmdVymazat"), cmdPouzit(*this, "cmdPouzit"), cmdNavrat(*this, "cmdNavrat"), state_(state),
       catalogue_(std::move(catalogue)) {
   vbf::applyLayout(*this, kWinMovShadLayout);
   setTexts();
-  wire();
-  Load += [this] {
-    RebuildList({});
-    ShowDevice(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
-  };
-  Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, kPositionKey); };
+  wireCatalogue();
+  for (int i = 0; i < 4; ++i) txtNumber[i].Change += [this] { edited(); };
+  for (vbf::CheckBox* check : {&chkPouzitaClona, &chkDetStineni, &chkZaluzie45})
+    check->Click += [this] {
+      edited();
+      applyEnabling();
+    };
+  for (int i = 0; i < 3; ++i) optPoloha[i].Click += [this] { edited(); };
+  cmbOvladani.Click += [this] { edited(); };
 }
 
 void frmWinMovShad::setTexts() {
@@ -58,137 +59,28 @@ void frmWinMovShad::setTexts() {
   cmdVymazat.setCaption(str(20179));
   cmdPouzit.setCaption(str(20180));
   cmdNavrat.setCaption(str(180));
-  cmdNavrat.setCancel(true);
-}
-
-void frmWinMovShad::wire() {
-  const auto edited = [this] {
-    if (!loading_) dirty_ = true;
-  };
-  for (vbf::TextBox* box : {&txtNazev, &tNotes}) box->Change += edited;
-  for (int i = 0; i < 4; ++i) txtNumber[i].Change += edited;
-  for (vbf::CheckBox* check : {&chkPouzitaClona, &chkDetStineni, &chkZaluzie45})
-    check->Click += [this, edited] {
-      edited();
-      applyEnabling();
-    };
-  for (int i = 0; i < 3; ++i) optPoloha[i].Click += edited;
-  cmbOvladani.Click += edited;
-  txtNazev.KeyPress += [this](int& key) {
-    if (key != '{' && key != ',' && key != '}' && key != '\\') return;
-    runtime().host().beep();
-    key = 0;
-  };
-  txtNazev.LostFocus += [this] {
-    std::string name(platform::text::trim_blanks(txtNazev.text()));
-    if (const auto comma = name.find(','); comma != std::string::npos) {
-      runtime().host().beep();
-      runtime().host().msgBox(str(243), vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(28));
-      name.resize(comma);
-    }
-    if (name != txtNazev.text()) txtNazev.setText(name);
-  };
-  Outline1.Click += [this] {
-    const int i = Outline1.listIndex();
-    if (i < 0 || loading_) return;
-    const std::string name = Outline1.list(i);
-    CommitPendingEdits();
-    ShowDevice(name);
-  };
-  Outline1.DblClick += [this] { cmdPouzit.Click(); };
-  cmdPouzit.Click += [this] {
-    CommitPendingEdits();
-    chosen_ = OnScreen();
-    hide();
-  };
-  cmdNavrat.Click += [this] {
-    CommitPendingEdits();
-    chosen_.reset();
-    hide();
-  };
-  cmdVymazat.Click += [this] { DeleteDevice(); };
 }
 
 void frmWinMovShad::applyEnabling() { pages::windows::ApplyMovableShadingEnabling(*this, {0, 1, 2, 3}); }
 
 MovableShadingDevice frmWinMovShad::OnScreen() const {
-  return {std::string(platform::text::trim_blanks(txtNazev.text())), tNotes.text(),
-          pages::windows::ReadMovableShading(*this, {0, 1, 2, 3}, state_.decimalSeparator())};
+  return {StoredName(txtNazev.text()), tNotes.text(),
+          pages::windows::ReadMovableShading(*this, {0, 1, 2, 3}, state().decimalSeparator())};
 }
 
-void frmWinMovShad::RebuildList(std::string_view select) {
-  loading_ = true;
-  Outline1.clear();
-  for (const std::string& name : catalogue_.Names()) Outline1.addItem(name);
-  SSPanel3.setCaption(std::to_string(catalogue_.Count()) + str(163));
-  for (int i = 0; i < Outline1.listCount(); ++i)
-    if (Outline1.list(i) == select) Outline1.setListIndex(i);
-  loading_ = false;
-}
-
-void frmWinMovShad::ShowDevice(std::string_view name) {
-  loading_ = true;
+void frmWinMovShad::showInputs(std::string_view name) {
   const auto device = name.empty() ? std::nullopt : catalogue_.Find(name);
-  const MovableShadingDevice d = device ? *device : MovableShadingDevice{};
-  shownName_ = d.name;
-  const char sep = state_.decimalSeparator();
-  txtNazev.setText(d.name);
-  tNotes.setText(d.comment);
-  pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, d.inputs, sep);
-  for (int i = 0; i < Outline1.listCount(); ++i)
-    if (Outline1.list(i) == d.name) Outline1.setListIndex(i);
+  pages::windows::ShowMovableShading(*this, {0, 1, 2, 3}, device ? device->inputs : MovableShadingInputs{},
+                                     state().decimalSeparator());
   applyEnabling();
-  dirty_ = false;
-  loading_ = false;
 }
 
-void frmWinMovShad::refused() {
-  runtime().host().beep();
-  runtime().host().msgBox(str(162), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
-}
-
-void frmWinMovShad::CommitPendingEdits() {
-  if (!dirty_ || shownName_.empty()) return;
-  dirty_ = false;
-  vbf::Host& host = runtime().host();
-  host.beep();
-  if (host.msgBox(str(161), vbf::MsgButtons::YesNo, vbf::MsgIcon::Question, str(28)) != vbf::MsgResult::Yes) {
-    ShowDevice(shownName_);
-    return;
-  }
+CatalogueWrite frmWinMovShad::storeShown(std::string_view old_name, const std::string& name,
+                                         const std::string& comment) {
   MovableShadingDevice d = OnScreen();
-  if (d.name.empty()) d.name = shownName_;
-  const auto fold = [](std::string_view s) { return platform::text::to_upper(platform::text::trim_blanks(s)); };
-  if (fold(d.name) != fold(shownName_) && catalogue_.IsNameTaken(d.name)) {
-    host.beep();
-    host.msgBox(str(20192), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, str(28));
-    ShowDevice(shownName_);
-    return;
-  }
-  if (catalogue_.Replace(shownName_, d) == CatalogueWrite::Refused) {
-    refused();
-    ShowDevice(shownName_);
-    return;
-  }
-  RebuildList(d.name);
-  ShowDevice(d.name);
-}
-
-void frmWinMovShad::DeleteDevice() {
-  vbf::Host& host = runtime().host();
-  host.beep();
-  if (Outline1.listCount() < 2) {
-    host.msgBox(str(20184) + "\r\n" + str(20185), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
-    return;
-  }
-  if (host.msgBox(str(20186) + platform::text::to_upper(shownName_) + " ?", vbf::MsgButtons::YesNo,
-                  vbf::MsgIcon::Question, str(157)) != vbf::MsgResult::Yes) {
-    CommitPendingEdits();
-    return;
-  }
-  if (catalogue_.Remove(shownName_) == CatalogueWrite::Refused) refused();
-  RebuildList({});
-  ShowDevice(Outline1.listCount() > 0 ? Outline1.list(0) : std::string());
+  d.name = name;
+  d.comment = comment;
+  return catalogue_.Replace(old_name, d);
 }
 
 std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, shell::ShellState& state) {
@@ -198,7 +90,7 @@ std::optional<MovableShadingInputs> PickMovableShadingDevice(vbf::Runtime& rt, s
   shell::RestoreFormPosition(window, kPositionKey, state.placement());
   window.show(true);
   std::optional<MovableShadingInputs> chosen;
-  if (window.Chosen()) chosen = window.Chosen()->inputs;
+  if (window.loaded() && window.Used()) chosen = window.OnScreen().inputs;
   if (window.loaded()) (void)window.unload();
   return chosen;
 }

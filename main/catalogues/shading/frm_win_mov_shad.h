@@ -9,6 +9,7 @@
 #include <string>
 
 #include "main/catalogues/shading/movable_shading_catalogue.h"
+#include "main/catalogues/shading/shading_catalogue_window.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -19,44 +20,28 @@
 
 namespace shading {
 
-class frmWinMovShad : public vbf::Form {
+class frmWinMovShad : public ShadingCatalogueWindow {
  public:
   frmWinMovShad(vbf::Runtime& rt, shell::ShellState& state, MovableShadingCatalogue catalogue);
 
-  vbf::ListBox Outline1;
-  vbf::Label SSPanel3;
-  vbf::ControlArray<vbf::Label> Label23;
-  vbf::TextBox txtNazev, tNotes;
-  vbf::Frame Frame15;
   vbf::CheckBox chkPouzitaClona, chkDetStineni, chkZaluzie45;
   vbf::ControlArray<vbf::Label> Label16;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::Frame Frame16;
   vbf::ControlArray<vbf::OptionButton> optPoloha;
   vbf::ComboBox cmbOvladani;
-  vbf::CommandButton cmdVymazat, cmdPouzit, cmdNavrat;
 
-  // The device chosen by "Použít clonění"; nullopt after "Návrat bez výběru".
-  [[nodiscard]] const std::optional<MovableShadingDevice>& Chosen() const { return chosen_; }
   // The shown device as its controls hold it.
   [[nodiscard]] MovableShadingDevice OnScreen() const;
-  // Stores or discards the edits of the shown device (the question "Uložit změny?").
-  void CommitPendingEdits();
-  void RebuildList(std::string_view select);
-  void ShowDevice(std::string_view name);
-  void DeleteDevice();
 
  private:
+  ShadingTable& table() override { return catalogue_.table(); }
+  void showInputs(std::string_view name) override;
+  CatalogueWrite storeShown(std::string_view old_name, const std::string& name, const std::string& comment) override;
   void setTexts();
-  void wire();
   void applyEnabling();
-  void refused();
 
-  shell::ShellState& state_;
   MovableShadingCatalogue catalogue_;
-  std::string shownName_;
-  bool loading_ = false, dirty_ = false;
-  std::optional<MovableShadingDevice> chosen_;
 };
 
 // The catalogue window shown modally; the inputs of the device used, nullopt when there is no

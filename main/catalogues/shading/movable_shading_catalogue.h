@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/catalogues/shading/shading_catalogue_file.h"
+#include "main/catalogues/shading/shading_table.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 
 namespace shading {
@@ -24,28 +24,26 @@ struct MovableShadingDevice {
   pages::windows::MovableShadingInputs inputs;
 };
 
-enum class CatalogueWrite { Done, Refused };
-
 class MovableShadingCatalogue {
  public:
-  explicit MovableShadingCatalogue(std::filesystem::path user_folder)
-      : file_(kMovableShadingCatalogue, std::move(user_folder)) {}
+  explicit MovableShadingCatalogue(std::filesystem::path user_folder);
 
-  [[nodiscard]] bool Exists() const { return file_.Readable().has_value(); }
+  [[nodiscard]] bool Exists() const { return table_.Exists(); }
   // The non-empty names ordered by name, and the count of all rows.
-  [[nodiscard]] std::vector<std::string> Names() const;
-  [[nodiscard]] std::size_t Count() const;
+  [[nodiscard]] std::vector<std::string> Names() const { return table_.Names(); }
+  [[nodiscard]] std::size_t Count() const { return table_.Count(); }
   [[nodiscard]] std::optional<MovableShadingDevice> Find(std::string_view name) const;
   // True when the name is taken (trimmed, any letter case).
-  [[nodiscard]] bool IsNameTaken(std::string_view name) const;
+  [[nodiscard]] bool IsNameTaken(std::string_view name) const { return table_.IsNameTaken(name); }
 
   CatalogueWrite Add(const MovableShadingDevice& device);
   // The device stored under `name` replaced (its name may change).
   CatalogueWrite Replace(std::string_view name, const MovableShadingDevice& device);
-  CatalogueWrite Remove(std::string_view name);
+  CatalogueWrite Remove(std::string_view name) { return table_.Remove(name); }
+  [[nodiscard]] ShadingTable& table() { return table_; }
 
  private:
-  ShadingCatalogueFile file_;
+  ShadingTable table_;
 };
 
 // The name made free by appending "_kopie" while it is taken; nullopt once the appending has made it

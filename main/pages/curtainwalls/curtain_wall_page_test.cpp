@@ -6,6 +6,7 @@
 #include "common/records/record_file.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
 #include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
@@ -26,9 +27,12 @@ class CurtainWallPageTest : public testsupport::HeadlessTest, protected CurtainW
     state.options.CheckLimits = true;
     state.options.ImplicitShading = false;
   }
-  frmFilebox29& Open(const std::string& file, int calculation_type = 0) {
+  frmFilebox29& Open(const std::string& file, int calculation_type = 0,
+                     const CurtainWallShadingCatalogues& catalogues = {}) {
     auto c = Context(file);
     c.calculationType = calculation_type;
+    c.takeFixedShading = catalogues.takeFixed, c.saveFixedShading = catalogues.saveFixed;
+    c.takeMovableShading = catalogues.takeMovable, c.saveMovableShading = catalogues.saveMovable;
     page = std::make_unique<frmFilebox29>(rt, pageServices, std::move(c));
     page->show();
     host.idle();
@@ -235,6 +239,43 @@ TEST_F(CurtainWallPageTest, ANewFormStartsWithTheRememberedDevice) {
   host.expectMsgBox(MsgResult::Yes);  // "Vynulovat všechny položky"
   page->ClearFormAsk();
   EXPECT_EQ(page->txtNumber[6].text(), "1,00");
+}
+
+// The catalogues' exchange: a fixed-shading set into the obstacle fields by the catalogue's order and
+// back, a movable device into the device fields (its reactions enable them) and back.
+TEST_F(CurtainWallPageTest, ShadingSetsAndDevicesGoThroughTheCatalogues) {
+  FixedShadingInputs set;
+  set.obstacles = 1;
+  set.numbers = {0.8f, 0.9f, 0.7f, 1, 2, 3, 4, 5, 6, 7, 8};
+  set.sectors = {1, 0, 0, 0, 0, 0, 0, 1};
+  windows::MovableShadingInputs device;
+  device.device = 1, device.detailsKnown = 1, device.position = 2, device.solarTransmittance = 0.1f;
+  device.solarReflectance = 0.6f, device.lightTransmittance = 0.4f, device.control = 3;
+  std::optional<FixedShadingInputs> savedSet;
+  std::optional<windows::MovableShadingInputs> savedDevice;
+  windows::ShadingCatalogueHooks hooks{[&](const windows::MovableShadingInputs& in) { savedDevice = in; },
+                                       [&] { return std::optional(device); },
+                                       {[&](const FixedShadingInputs& in) { savedSet = in; },
+                                        [&](bool) { return std::optional(set); }}};
+  Open(wallFile(), 0, CurtainWallShadingExchange(hooks));
+  page->cmdVlozitStandStineni.Click();
+  const std::pair<int, const char*> fields[] = {{9, "0,8"},  {10, "0,9"}, {11, "0,7"}, {23, "1"}, {22, "2"},
+                                                {26, "3"},   {25, "4"},   {28, "5"},   {29, "6"}, {31, "7"},
+                                                {32, "8"}};
+  for (const auto& [i, text] : fields) EXPECT_EQ(page->txtNumber[i].text(), text) << i;
+  EXPECT_TRUE(page->txtNumber[9].enabled());  // factors: the page's own reaction enabled them
+  page->cmdDefinovatStandStineni.Click();
+  ASSERT_TRUE(savedSet);
+  EXPECT_EQ(*savedSet, set);
+  page->cmdPouzitCloneni.Click();
+  EXPECT_EQ(page->optPoloha[2].value(), true);
+  EXPECT_TRUE(page->txtNumber[21].enabled());
+  EXPECT_FALSE(page->txtNumber[6].enabled());
+  EXPECT_EQ(page->cmbOvladani.listIndex(), 3);
+  page->cmdUlozitCloneni.Click();
+  ASSERT_TRUE(savedDevice);
+  EXPECT_EQ(*savedDevice, device);
+  page.reset();
 }
 
 TEST_F(CurtainWallPageTest, ClosingExcludesIncompleteFormsOnRequest) {

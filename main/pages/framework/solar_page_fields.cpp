@@ -120,14 +120,17 @@ void AddSolarPageToolsMenu(DataPage& page) {
     item.setCaption(caption);
     item.setVisible(true);
   }
-  items[3].Click += [&page] {
-    shell::frmVolby options(page.runtime(), page.services().shell.store, page.services().shell.options);
-    options.load();
-    options.Restrict();
-    shell::PlaceForm(options, page.services().shell.placement());
-    options.show(true);
-    if (options.loaded()) (void)options.unload();
-  };
+  items[3].Click += [&page] { ShowPageOptions(page); };
+}
+
+void ShowPageOptions(DataPage& page, const std::function<void(shell::frmVolby&)>& adjust) {
+  shell::frmVolby options(page.runtime(), page.services().shell.store, page.services().shell.options);
+  options.load();
+  options.Restrict();
+  if (adjust) adjust(options);
+  shell::PlaceForm(options, page.services().shell.placement());
+  options.show(true);
+  if (options.loaded()) (void)options.unload();
 }
 
 bool ZonePageFileUnchanged(const std::string& task_base, char letter, int zone, const std::string& file) {

@@ -89,10 +89,13 @@ frmFilebox3::frmFilebox3(vbf::Runtime& rt, PageServices& services, OpaquePageCon
       cmdlDimB(*this, "cmdlDimB"), cmdpDimA(*this, "cmdpDimA"), cmdpDimB(*this, "cmdpDimB"),
       cmdoDimA(*this, "cmdoDimA"), cmdoDimB(*this, "cmdoDimB"), cmdFh(*this, "cmdFh"), cmdFc(*this, "cmdFc"),
       cmdFf(*this, "cmdFf"), cmdEdit(*this, "cmdEdit"), cmdOkna(*this, "cmdOkna"), cmdTemper(*this, "cmdTemper"),
-      cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), WList(*this, "WList"),
+      cmdFinL(*this, "cmdFinL"), cmdFinP(*this, "cmdFinP"), cmdVlozitStandStineni(*this, "cmdVlozitStandStineni"),
+      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni"), WList(*this, "WList"),
       chkPevnePrekazky(*this, "chkPevnePrekazky"), chkStineni(*this, "chkStineni"), chk2plast(*this, "chk2plast"),
       chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}),
-      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}), SSTab10(*this, "SSTab10"),
+      Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}),
+      Shape4(*this, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}), Shape5(*this, "Shape5", {0}),
+      SSTab10(*this, "SSTab10"),
       lblDim(*this, "lblDim", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
       context_(std::move(context)) {
   SSTab10.setTabs(5);
@@ -165,6 +168,10 @@ void frmFilebox3::loadTexts() {
   chkStineni.setCaption(str(9976));
   chk2plast.setCaption("2");
   for (int i = 0; i < 8; ++i) chkSeg[i].setCaption("");
+  cmdVlozitStandStineni.setCaption(str(17393));
+  cmdVlozitStandStineni.setToolTipText(str(17394));
+  cmdDefinovatStandStineni.setCaption(str(17395));
+  cmdDefinovatStandStineni.setToolTipText(str(17396));
   cmdEdit.setCaption(str(16992));
   cmdEdit.setToolTipText(str(16993));
   cmdOkna.setCaption("...");
@@ -277,22 +284,29 @@ void frmFilebox3::wireFields() {
   cmdEdit.Click += [this] { EditOpenings(); };
   cmdOkna.Click += [this] { SubtractOpenings(); };
   cmdTemper.Click += [this] { ShowTemperedSpaceNote(); };
+  cmdVlozitStandStineni.Click += [this] {
+    TakeFixedShadingSet(context_.fixedShading, FixedShadingInputControls(), cmbOrient.listIndex() == 8,
+                        services().decimalSeparator());
+  };
+  cmdDefinovatStandStineni.Click += [this] {
+    SaveFixedShadingOnScreen(context_.fixedShading, FixedShadingInputControls(), services().decimalSeparator());
+  };
   chkZahrnout.Click += [this] { IncludeClicked(); };
   chkPevnePrekazky.Click += [this] { FixedObstaclesClicked(); };
   chkStineni.Click += [this] { DetailedObstaclesClicked(); };
+  for (vbf::TextBox* box : {&txtmDimA, &txtlDimA, &txtpDimA, &txtoDimA, &txtoDimB})
+    box->Change += [this] { PaintObstacles(); };
+  for (int i : {0, 2, 6, 11}) {  // the facades the obstacles stand at
+    Shape4[i].fillStyle = 0;
+    Shape4[i].fillColor = vbf::Color{0x80000010u};
+  }
+  PaintObstacles();
   for (int i = 0; i < 8; ++i) {
     chkSeg[i].Click += [this, i] { SectorClicked(i); };
     Shape7[i].fillStyle = 0;
     SectorClicked(i);
   }
-  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP})
-    fin->Click += [this] {
-      runtime().host().msgBox(
-          "Boční stěna na severním okraji konstrukce orientované na východ, severovýchod, západ a severozápad není "
-          "obvykle účinnou stínící překážkou.\r\nUrčitý efekt může mít jen tehdy, když výrazně vyčnívá před stíněnou "
-          "konstrukci.",
-          vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(10008));
-    };
+  for (vbf::CommandButton* fin : {&cmdFinL, &cmdFinP}) fin->Click += [this] { ShowFinWarning(runtime().host()); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& menu) {
     if (menu.key == "Clear") SelectChoice(txtJmeno, -1);
     if (menu.key == "S0x") EditConstructionTypes();

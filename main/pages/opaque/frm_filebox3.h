@@ -14,6 +14,7 @@
 
 #include "common/records/opaque_record.h"
 #include "main/pages/framework/data_page.h"
+#include "main/pages/framework/fixed_shading.h"
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/opaque/construction_type_list.h"
@@ -37,9 +38,7 @@ struct OpaquePageContext {
   int referenceLevel = 0;            // the task page's reference-building level (list position)
   float zoneTemperature = 20;        // the zone's design interior temperature when the zone page gives none
   const PageOpeners* openers = nullptr;  // the construction-type page ("frmFilebox22") of the tool bar
-  // The task's last opening id, which a new opening raises (the task session's). Without one the page
-  // counts on from the largest id in the task's opening files.
-  float* lastOpeningId = nullptr;
+  FixedShadingHooks fixedShading;        // the catalogue of fixed-shading sets; unset: the buttons do nothing
 };
 
 // The task's calculation type and reference level and the zone's design temperature, from DT1 and DT2.
@@ -64,10 +63,12 @@ class frmFilebox3 : public DataPage {
   vbf::CommandButton cmdSirka, cmdVyska, cmdHrPlocha, cmdA, cmdB1, cmdUN, cmdUrq, cmdUrc, cmdAlfa, cmdSklon, cmdFsky,
       cmdmDimA, cmdmDimB, cmdlDimA, cmdlDimB, cmdpDimA, cmdpDimB, cmdoDimA, cmdoDimB, cmdFh, cmdFc, cmdFf;
   vbf::CommandButton cmdEdit, cmdOkna, cmdTemper, cmdFinL, cmdFinP;
+  vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;  // the catalogue of fixed-shading sets
   vbf::ListView WList;
   vbf::CheckBox chkPevnePrekazky, chkStineni, chk2plast;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::ControlArray<vbf::Shape> Shape7;  // the sectors of the surroundings around chkSeg
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5;  // the obstacle sketches of the four tabs
   vbf::TabControl SSTab10;
   vbf::ControlArray<vbf::Label> lblDim;  // the a/b captions and units of the four obstacle tabs
 
@@ -94,6 +95,10 @@ class frmFilebox3 : public DataPage {
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
   void SectorClicked(int i);
+  // The obstacle sketches coloured after the dimensions that govern them.
+  void PaintObstacles();
+  // The fixed-shading inputs as the catalogue of sets takes them.
+  [[nodiscard]] FixedShadingControls FixedShadingInputControls();
   // The tools: the auxiliary calculation of the focused field, the construction-type page.
   void AuxiliaryCalculation();
   void ShowSurfaceAid(vbf::TextBox& box);
@@ -141,7 +146,7 @@ class frmFilebox3 : public DataPage {
   std::vector<opaque::ConstructionTypeEntry> types_;
   // What ShowFormRecord put into each number box: a box still showing it keeps the stored bytes.
   std::map<const vbf::TextBox*, std::string> shown_;
-  float ownLastOpeningId_ = -1;  // the counter without the session's: -1 until first needed
+  float lastOpeningId_ = -1;  // the task's counter as the page last raised it: -1 until first needed
   bool showingRecord_ = true;
   bool warnMissingDimensions_ = true;
 };

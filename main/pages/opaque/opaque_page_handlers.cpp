@@ -111,8 +111,7 @@ void frmFilebox3::ChooseOrientation(int p) {
     if (chkPevnePrekazky.value() == 1) chkStineni.setEnabled(true);
     if (number(txtSklon) == 0) txtSklon.setText(PatternText(90, 1, 1, separator));
   }
-  cmdFinL.setVisible(p == 7 || p == 0);
-  cmdFinP.setVisible(p == 4 || p == 5);
+  ShowFinWarningButtons(cmdFinL, cmdFinP, p);
   if (cmbCislaOken.listCount() >= 1 && WList.itemCount() >= 1) {
     const int o = static_cast<int>(common::TextToNumber(WList.item(1).subItem(5), separator));
     if (o != p) {
@@ -279,6 +278,24 @@ void frmFilebox3::SectorClicked(int i) {
   Shape7[i].fillColor = marked ? vbf::Color{0x00000040} : vbf::Color{0x8000000F};
   Shape7[i].borderColor = marked ? vbf::Color{0x80000008} : vbf::Color{0x80000010};
   RefreshSelectedListRow();
+}
+
+FixedShadingControls frmFilebox3::FixedShadingInputControls() {
+  FixedShadingControls c{&chkPevnePrekazky, &chkStineni,
+                         {&txtFh, &txtFc, &txtFf, &txtmDimA, &txtmDimB, &txtlDimB, &txtlDimA, &txtpDimA, &txtpDimB,
+                          &txtoDimB, &txtoDimA},
+                         {}};
+  for (int i = 0; i < 8; ++i) c.sectors[static_cast<std::size_t>(i)] = &chkSeg[i];
+  return c;
+}
+
+void frmFilebox3::PaintObstacles() {
+  PaintObstacleShape(Shape5[0], number(txtmDimA) > 0);
+  for (int i : {3, 4}) PaintObstacleShape(Shape4[i], number(txtlDimA) > 0);
+  for (int i : {7, 8}) PaintObstacleShape(Shape4[i], number(txtpDimA) > 0);
+  const bool buildings = number(txtoDimA) > 0 && number(txtoDimB) > 0;
+  PaintObstacleShape(Shape4[12], buildings);
+  for (int i : {13, 15, 17}) PaintObstacleShape(Shape4[i], buildings, kObstacleTeal);
 }
 
 void frmFilebox3::FixedObstaclesClicked() {

@@ -11,12 +11,14 @@ namespace pages {
 const ZoneDataPageRow& kOpaquePageRow = kEnvelopePageRows[1];  // the zone page's envelope row
 
 PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
-                         const std::string& task_base, const PageHandOver& hand_over) {
+                         const std::string& task_base, const PageHandOver& hand_over,
+                         const FixedShadingHooks& shading) {
   const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
   StubZonePage stub(task_base + "S" + (zone < 10 ? "0" : "") + std::to_string(zone));
   OpaquePageContext context = ReadOpaquePageContext(task_base, zone);
   context.zonePage = hand_over.zonePage != nullptr ? hand_over.zonePage : &stub;
   context.openers = openers;
+  context.fixedShading = shading;
   frmFilebox3 page(rt, services, std::move(context));
   page.load();
   if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
@@ -27,10 +29,11 @@ PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpe
   return {};
 }
 
-void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
-  openers.Register("frmFilebox3", [&rt, &services, &openers](const std::string& task_base,
-                                                              const PageHandOver& hand_over) {
-    return ShowOpaquePage(rt, services, &openers, task_base, hand_over);
+void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                        FixedShadingHooks shading) {
+  openers.Register("frmFilebox3", [&rt, &services, &openers, shading](const std::string& task_base,
+                                                                       const PageHandOver& hand_over) {
+    return ShowOpaquePage(rt, services, &openers, task_base, hand_over, shading);
   });
 }
 

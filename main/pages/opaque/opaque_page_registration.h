@@ -7,6 +7,7 @@
 
 #include "main/pages/framework/open_data_page.h"
 #include "main/pages/framework/page_openers.h"
+#include "main/pages/framework/fixed_shading.h"
 #include "main/pages/framework/page_services.h"
 #include "platform/forms/runtime.h"
 
@@ -15,10 +16,13 @@ namespace pages {
 // The page's row of the opening protocol: letter S, records of 3,676 bytes, the S files' format check.
 extern const ZoneDataPageRow& kOpaquePageRow;
 
-// `openers` gives the page its construction-type page; nullptr: the tool bar opens none.
+// `openers` gives the page its construction-type page; nullptr: the tool bar opens none. `shading`: the
+// catalogue of fixed-shading sets (unset: its two buttons do nothing).
 PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
-                         const std::string& task_base, const PageHandOver& hand_over);
+                         const std::string& task_base, const PageHandOver& hand_over,
+                         const FixedShadingHooks& shading = {});
 
-void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers);
+void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
+                        FixedShadingHooks shading = {});
 
 }  // namespace pages

@@ -29,10 +29,11 @@ class OpaquePageTest : public testsupport::HeadlessTest, protected OpaqueTaskFix
     state.options.CheckFormsOnClose = false;
     state.options.CheckLimits = true;
   }
-  frmFilebox3& Open(const std::string& file) {
+  frmFilebox3& Open(const std::string& file, FixedShadingHooks shading = {}) {
     zone.setTxtFN(file);
     OpaquePageContext c = ReadOpaquePageContext(base(), 1);
     c.zonePage = &zone;
+    c.fixedShading = std::move(shading);
     page = std::make_unique<frmFilebox3>(rt, pageServices, std::move(c));
     page->show();
     host.idle();
@@ -210,6 +211,42 @@ TEST_F(OpaquePageTest, FixedObstaclesSwitchTheirTabsAndFactors) {
   EXPECT_FALSE(page->chkStineni.enabled());
   EXPECT_TRUE(page->SSTab10.tabEnabled(4));
   EXPECT_EQ(page->skeleton().list.item(2).subItem(10), "ano");
+  page.reset();
+}
+
+// A set from the catalogue fills the page's obstacle fields (the left wall's distance comes before its
+// projection in the catalogue, the right wall's after), the page's reactions run, and saving hands the
+// fields back; a flat roof asks for sets without detailed obstacles.
+TEST_F(OpaquePageTest, FixedShadingSetsGoIntoAndOutOfTheObstacleFields) {
+  FixedShadingInputs set;
+  set.obstacles = 1, set.detailed = 1;
+  set.numbers = {1, 1, 1, 1.2f, 0.3f, 0.4f, 0.9f, 0.7f, 0.2f, 15, 6};
+  set.sectors = {0, 1, 1, 0, 0, 0, 0, 1};
+  std::vector<bool> asked;
+  std::optional<FixedShadingInputs> saved;
+  Open(opaqueFile(), {[&saved](const FixedShadingInputs& in) { saved = in; },
+                      [&](bool horizontal) -> std::optional<FixedShadingInputs> {
+                        asked.push_back(horizontal);
+                        return set;
+                      }});
+  host.expectMsgBox(Contains("rozměry stíněné konstrukce"));  // the wall's area is typed: a page reaction
+  page->cmdVlozitStandStineni.Click();
+  const std::pair<vbf::TextBox*, const char*> fields[] = {
+      {&page->txtmDimA, "1,2"}, {&page->txtmDimB, "0,3"}, {&page->txtlDimB, "0,4"}, {&page->txtlDimA, "0,9"},
+      {&page->txtpDimA, "0,7"}, {&page->txtpDimB, "0,2"}, {&page->txtoDimB, "15"},  {&page->txtoDimA, "6"}};
+  for (const auto& [box, text] : fields) EXPECT_EQ(box->text(), text) << box->name();
+  EXPECT_EQ(page->chkSeg[2].value(), 1);
+  EXPECT_EQ(page->Shape7[2].fillColor, vbf::Color{0x00000040});   // the sector's reaction ran
+  EXPECT_EQ(page->Shape4[12].fillColor, vbf::Color{0x00000040});  // the buildings' sketch too
+  EXPECT_TRUE(page->SSTab10.tabEnabled(0));
+  page->txtmDimA.setText("2,5");
+  page->cmdDefinovatStandStineni.Click();
+  ASSERT_TRUE(saved);
+  set.numbers[kOverhangProjection] = 2.5f;
+  EXPECT_EQ(*saved, set);
+  page->GoToNextForm();  // the roof
+  page->cmdVlozitStandStineni.Click();
+  EXPECT_EQ(asked, (std::vector<bool>{false, true}));
   page.reset();
 }
 

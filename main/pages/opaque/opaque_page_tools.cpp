@@ -1,6 +1,8 @@
 // opaque_page_tools.cpp: the opaque page's tools: the auxiliary calculation of the focused field (the
 // area calculator for the net and gross areas, the required-U dialog for the three requirement values),
 // the options, and the construction-type page opened from the type's tool bar.
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/frm_plocha.h"
@@ -9,6 +11,7 @@
 #include "main/taskstore/text_helpers.h"
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/framework/open_registered_page.h"
+#include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/openings/frm_extract.h"
@@ -40,13 +43,8 @@ void frmFilebox3::wireTools() {
   }
   items[3].Click += [this] { AuxiliaryCalculation(); };
   items[7].Click += [this] {
-    shell::frmVolby options(runtime(), services().shell.store, services().shell.options);
-    options.load();
-    options.Restrict();
-    options.chkStineniSten.setEnabled(false);  // the default of new constructions is not changed from here
-    shell::PlaceForm(options, services().shell.placement());
-    options.show(true);
-    if (options.loaded()) (void)options.unload();
+    // The default of new constructions is not changed from here.
+    ShowPageOptions(*this, [](shell::frmVolby& options) { options.chkStineniSten.setEnabled(false); });
   };
 }
 
@@ -108,13 +106,26 @@ void frmFilebox3::OpenRequirementAid() {
   if (dialog.loaded()) (void)dialog.unload();
 }
 
+// The type page opens on the construction's type; afterwards the construction takes its type again by
+// the name it had, else by the name the file now holds (the type page carries renames into it), and
+// without either it ends without a type.
 void frmFilebox3::EditConstructionTypes() {
   StoreCurrentForm();
-  if (context_.openers != nullptr)
-    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22",
-                             PageHandOver{});
+  const std::string remembered(platform::text::trim_blanks(txtJmeno.text()));
+  if (context_.openers != nullptr) {
+    PageHandOver type;
+    if (const int k = opaque::FindConstructionTypeIndex(types_, remembered); k >= 0)
+      type.typeNumber = types_[static_cast<std::size_t>(k)].record;
+    (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox22", type);
+  }
   loadConstructionTypes();
   ShowCurrentForm(kShowAfterEdit);
+  int index = opaque::FindConstructionTypeIndex(types_, remembered);
+  if (index < 0) index = opaque::FindConstructionTypeIndex(types_, txtJmeno.text());
+  if (index != txtJmeno.listIndex()) SelectChoice(txtJmeno, index);
+  StoreCurrentForm();
+  ShowCurrentForm(kShowAfterEdit);
+  RefreshFormList();
 }
 
 void frmFilebox3::EditOpenings() {
@@ -173,17 +184,18 @@ void frmFilebox3::SubtractOpenings() {
 }
 
 bool frmFilebox3::AddNewOpening(int orientation) {
-  float* last = context_.lastOpeningId;
-  if (last == nullptr) {
-    if (ownLastOpeningId_ < 0) ownLastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
-    last = &ownLastOpeningId_;
-  }
+  // The task's counter (the zone page's) and the largest id in the task's files: the new id is unique
+  // even when another page raised only one of them.
+  if (lastOpeningId_ < 0) lastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
+  if (context_.zonePage != nullptr) lastOpeningId_ = std::max(lastOpeningId_, context_.zonePage->lastOpeningId());
   openings::frmFilebox4_redux page(runtime(), services(),
-                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType, last});
+                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType,
+                                    &lastOpeningId_, static_cast<float>(zoneTemperature())});
   shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());
   page.show(true);
   const bool kept = page.kept();
   if (page.loaded()) (void)page.unload();
+  if (kept && context_.zonePage != nullptr) context_.zonePage->setLastOpeningId(lastOpeningId_);
   return kept;
 }
 

@@ -1,5 +1,6 @@
 #include "main/pages/openings/frm_filebox4_redux.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -8,9 +9,11 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/openings/form_layouts.h"
 #include "main/pages/openings/opening_selection.h"
+#include "main/pages/windows/opening_requirements.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
+#include "platform/text/utf8.h"
 
 namespace pages::openings {
 namespace {
@@ -28,18 +31,30 @@ struct NumberField {
 const NumberField kNumbers[] = {{0, "Width", 2, 4},  {1, "Height", 2, 4},       {2, "UValue", 2, 4},
                                 {6, "SolarTransmittance", 2, 4}, {7, "GlazingCorrectionFactor", 2, 4},
                                 {13, "TemperatureReductionFactor", 2, 4}, {14, "RequiredU20", 2, 3},
-                                {16, "Slope", 1, 1}};
+                                {24, "RequiredUSpecific", 2, 3}, {27, "RecommendedU", 2, 3}, {16, "Slope", 1, 1}};
+constexpr int kRequired[] = {14, 24, 27};
+constexpr int kRequiredLabels[] = {20, 61, 63, 66};
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+// The row of the code, compared trimmed and in any case; -1 for none.
+int FindCodeIndex(const vbf::ComboBox& codes, std::string_view code) {
+  const std::string wanted = platform::text::to_upper(platform::text::trim_blanks(code));
+  if (wanted.empty()) return -1;
+  for (int i = 0; i < codes.listCount(); ++i)
+    if (platform::text::to_upper(platform::text::trim_blanks(codes.list(i))) == wanted) return i;
+  return -1;
+}
 
 }  // namespace
 
 frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, NewOpeningRequest request)
     : vbf::Form(rt, "frmFilebox4_redux"), mnuKonec(*this, "mnuKonec"), chkZahrnout(*this, "chkZahrnout"),
-      Label2(*this, "Label2", {0, 1, 2, 3, 5, 12, 13, 18, 19, 20, 22, 26, 67}),
+      Label2(*this, "Label2", {0, 1, 2, 3, 5, 12, 13, 18, 19, 20, 22, 26, 61, 63, 64, 66, 67}),
       lblJ(*this, "lblJ", {0, 1, 2, 3, 4, 5}), txtString(*this, "txtString"), Combo1(*this, "Combo1"),
-      lblID(*this, "lblID"), txtKomentar(*this, "txtKomentar"), txtArea(*this, "txtArea"),
-      txtNumber(*this, "txtNumber", {0, 1, 2, 6, 7, 12, 13, 14, 16}), services_(services),
+      cmbTyp(*this, "cmbTyp"), cmbTyp_KOD(*this, "cmbTyp_KOD"), lblID(*this, "lblID"),
+      txtKomentar(*this, "txtKomentar"), txtArea(*this, "txtArea"),
+      txtNumber(*this, "txtNumber", {0, 1, 2, 6, 7, 12, 13, 14, 16, 24, 27}), services_(services),
       request_(std::move(request)), record_(rec::new_transparent_record(0, false)) {
   vbf::applyLayout(*this, kNewOpeningLayout);
   loadTexts();
@@ -67,7 +82,9 @@ void frmFilebox4_redux::loadTexts() {
       {18, "Počet oken zadaného typu (tj. zcela shodných oken včetně orientace) v zóně:"},
       {22, "Započítaná plocha:"}, {3, "Součinitel prostupu tepla:"}, {12, "Propustnost slunečního záření zasklení:"},
       {13, "Korekční činitel zasklení:"}, {20, "Požadovaná hodnota U,N,20:"}, {19, "Činitel teplotní redukce:"},
-      {26, "Sklon výplně otvoru (od vodorovné roviny):"}};
+      {26, "Sklon výplně otvoru (od vodorovné roviny):"}, {64, "Typ:"},
+      {61, "Požadovaná a doporučená hodnota U,rq/U,rec podle ČSN 730540-2 pro konkrétní podmínky:"}, {63, "/"},
+      {66, "W/(m2K)"}};
   for (const auto& [i, text] : captions) Label2[i].setCaption(text);
   const char* units[] = {"m", "m", "m2", "W/(m2K)", "W/(m2K)", "st."};
   for (int i = 0; i < 6; ++i) lblJ[i].setCaption(units[i]);
@@ -77,12 +94,16 @@ void frmFilebox4_redux::loadTexts() {
   Combo1.setStyle(vbf::ComboStyle::DropDownList);
   Combo1.setDropDownRows(10);
   for (int id : {1306, 946, 1308, 947, 1310, 949, 1312, 948, 1314}) Combo1.addItem(common::str(id));
+  cmbTyp.setStyle(vbf::ComboStyle::DropDownList);
+  windows::FillOpeningRequirementLists(cmbTyp_KOD, cmbTyp);
+  cmbTyp_KOD.setVisible(false);
   txtArea.setEnabled(false);
   txtKomentar.setMaxLength(150);
 }
 
 void frmFilebox4_redux::wireFields() {
   txtString.Click += [this] { ChooseWindowType(txtString.listIndex()); };
+  cmbTyp.Click += [this] { RequirementTypeClicked(); };
   for (const NumberField& f : kNumbers) {
     vbf::TextBox& box = txtNumber[f.index];
     box.LostFocus += [this, &box, f] {
@@ -142,6 +163,13 @@ void frmFilebox4_redux::showRecord() {
   txtNumber[12].setText(std::to_string(record_.i16("WindowCount")));
   const int orientation = record_.i16("Orientation");
   Combo1.setListIndex(orientation >= 0 && orientation <= 8 ? orientation : 0);
+  // The code's values first, then the stored ones above 0 (typed by hand or computed earlier) over them.
+  const int code = FindCodeIndex(cmbTyp_KOD, record_.text("RequirementCode"));
+  if (code == cmbTyp.listIndex()) RequirementTypeClicked();
+  else cmbTyp.setListIndex(code);
+  for (const NumberField& f : kNumbers)
+    if (std::find(std::begin(kRequired), std::end(kRequired), f.index) != std::end(kRequired) && record_.f32(f.field) > 0)
+      txtNumber[f.index].setText(PatternText(record_.f32(f.field), f.minDecimals, f.maxDecimals, sep));
   lblID.setCaption(PatternText(record_.f32("OpeningId"), 0, 7, sep));
   lblID.setToolTipText("Interní identifikátor okna: " + lblID.caption());
   updateArea();
@@ -156,6 +184,7 @@ void frmFilebox4_redux::gather() {
   const double count = std::nearbyint(number(12));
   record_.set_i16("WindowCount", static_cast<int16_t>(std::clamp(count, -32768.0, 32767.0)));
   if (Combo1.listIndex() >= 0) record_.set_i16("Orientation", static_cast<int16_t>(Combo1.listIndex()));
+  if (cmbTyp_KOD.listIndex() >= 0) record_.set_text("RequirementCode", Trimmed(cmbTyp_KOD.text()));
 }
 
 void frmFilebox4_redux::store() {
@@ -187,9 +216,35 @@ void frmFilebox4_redux::ChooseWindowType(int index) {
   if (t.glazingFactor) show(7, *t.glazingFactor, 2, 4);
   show(6, t.g, 2, 4);
   show(16, t.slope, 1, 1);
-  if (t.un20 > 0) show(14, t.un20, 2, 3);
   record_.set_f32("Emissivity", t.emissivity);
   record_.set_text("RequirementCode", t.code);
+  // The type's code, whose values follow the type's own U,N,20; a code not in the list leaves the choice.
+  if (const int code = FindCodeIndex(cmbTyp_KOD, t.code); code >= 0) {
+    if (code == cmbTyp.listIndex()) RequirementTypeClicked();
+    else cmbTyp.setListIndex(code);
+  }
+}
+
+void frmFilebox4_redux::RequirementTypeClicked() {
+  const int position = cmbTyp.listIndex();
+  if (position < cmbTyp_KOD.listCount()) cmbTyp_KOD.setListIndex(position);
+  for (int i : kRequired) {
+    txtNumber[i].setEnabled(false);
+    txtNumber[i].setText("");
+  }
+  for (int i : kRequiredLabels) Label2[i].setEnabled(false);
+  if (position < 0) return;
+  const windows::OpeningRequirement r =
+      windows::RequirementOfCode(request_.taskBase, cmbTyp_KOD.text(), txtString.text(), request_.zoneTemperature);
+  if (r.handEntry) {
+    if (request_.calculationType != 0) return;
+    for (int i : kRequired) txtNumber[i].setEnabled(true);
+    for (int i : kRequiredLabels) Label2[i].setEnabled(true);
+    return;
+  }
+  const char sep = services_.decimalSeparator();
+  const std::pair<int, float> values[] = {{14, r.un20}, {24, r.urq}, {27, r.urec}};
+  for (const auto& [i, v] : values) txtNumber[i].setText(PatternText(v, 2, 3, sep));
 }
 
 void frmFilebox4_redux::discard() {

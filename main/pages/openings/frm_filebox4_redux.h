@@ -5,7 +5,7 @@
 // a discarded opening leaves the file as it was (its only record blanked).
 //
 // This page holds the opening's basic data: type, dimensions, count, U, g, orientation, slope and the
-// requirement value; the rest of the record keeps the blank opening's values.
+// requirement code with its three values; the rest of the record keeps the blank opening's values.
 #pragma once
 
 #include <filesystem>
@@ -31,6 +31,7 @@ struct NewOpeningRequest {
   int orientation = 0;                // the construction's orientation
   int calculationType = 0;            // the task page's calculation type (list position)
   float* lastOpeningId = nullptr;     // the task's last opening id, raised by one for the new opening
+  float zoneTemperature = 20;         // the zone's design interior temperature, for the required U
 };
 
 class frmFilebox4_redux : public vbf::Form {
@@ -40,7 +41,7 @@ class frmFilebox4_redux : public vbf::Form {
   vbf::Menu mnuKonec;
   vbf::CheckBox chkZahrnout;
   vbf::ControlArray<vbf::Label> Label2, lblJ;
-  vbf::ComboBox txtString, Combo1;
+  vbf::ComboBox txtString, Combo1, cmbTyp, cmbTyp_KOD;
   vbf::Label lblID;
   vbf::TextBox txtKomentar, txtArea;
   vbf::ControlArray<vbf::TextBox> txtNumber;
@@ -50,6 +51,9 @@ class frmFilebox4_redux : public vbf::Form {
   [[nodiscard]] const common::records::TransparentRecord& opening() const { return record_; }
 
   void ChooseWindowType(int index);
+  // The requirement code chosen (cmbTyp): the three required values locked and computed, or open
+  // for hand entry (a cold store, the user's own type) when the task is evaluated hourly.
+  void RequirementTypeClicked();
   // The closing's question and checks; false keeps the page open.
   bool CloseChecks();
 

@@ -45,10 +45,18 @@ constexpr std::array kPlaces{
     ControlPlacement{"Label2", 26, 120, 4950, 6000, 255, -1},
     ControlPlacement{"txtNumber", 16, 6240, 4920, 780, 315, -1},
     ControlPlacement{"lblJ", 5, 7080, 4950, 900, 255, -1},
+    ControlPlacement{"Label2", 64, 120, 5370, 600, 255, -1},
+    ControlPlacement{"cmbTyp", -1, 780, 5340, 8100, 315, -1},
+    ControlPlacement{"cmbTyp_KOD", -1, 780, 5340, 1200, 315, -1},
+    ControlPlacement{"Label2", 61, 120, 5730, 5160, 420, -1},
+    ControlPlacement{"txtNumber", 24, 5400, 5790, 780, 315, -1},
+    ControlPlacement{"Label2", 63, 6240, 5820, 120, 255, -1},
+    ControlPlacement{"txtNumber", 27, 6420, 5790, 780, 315, -1},
+    ControlPlacement{"Label2", 66, 7260, 5820, 900, 255, -1},
 };
 
 }  // namespace
 
-const vbf::FormLayout kNewOpeningLayout{"frmFilebox4_redux", 9120, 5850, kPlaces};
+const vbf::FormLayout kNewOpeningLayout{"frmFilebox4_redux", 9120, 6750, kPlaces};
 
 }  // namespace pages::openings

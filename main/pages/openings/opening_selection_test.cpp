@@ -139,6 +139,52 @@ TEST_F(OpeningSelectionTest, ANewOpeningIsAppendedUnderTheNextIdAndKeptOrDiscard
   EXPECT_EQ(LargestOpeningId(base()), 12'000'000.0f);
 }
 
+// The requirement code of a new opening: the table values corrected for the zone's temperature and
+// locked, hand entry only for the own type in an hourly evaluation, the type's code taken with the type.
+TEST_F(OpeningSelectionTest, ANewOpeningsRequirementFollowsItsCode) {
+  struct Case {
+    const char* code;
+    float temperature;
+    int calculationType;
+    const char* un20;
+    const char* urq;
+    const char* urec;
+    bool open;
+  };
+  const Case cases[] = {{"WinExtVe11", 20, 0, "1,50", "1,50", "1,20", false},
+                        {"WinExtVe11", 15, 0, "1,50", "2,20", "1,75", false},
+                        {"DoorExtV11", 20, 0, "1,70", "1,70", "1,20", false},
+                        {"IndivInput", 20, 0, "", "", "", true},
+                        {"IndivInput", 20, 1, "", "", "", false}};
+  float last = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.temperature));
+    frmFilebox4_redux page(rt, pageServices, NewOpeningRequest{openingFile(), base(), 2, c.calculationType, &last,
+                                                               c.temperature});
+    page.load();
+    EXPECT_EQ(page.txtNumber[14].text(), "");  // no code yet: empty and locked
+    EXPECT_FALSE(page.txtNumber[14].enabled());
+    for (int i = 0; i < page.cmbTyp_KOD.listCount(); ++i)
+      if (page.cmbTyp_KOD.list(i) == c.code) page.cmbTyp.setListIndex(i);
+    EXPECT_EQ(page.txtNumber[14].text(), c.un20);
+    EXPECT_EQ(page.txtNumber[24].text(), c.urq);
+    EXPECT_EQ(page.txtNumber[27].text(), c.urec);
+    EXPECT_EQ(page.txtNumber[24].enabled(), c.open);
+    host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::No);
+    EXPECT_TRUE(page.unload());
+  }
+  frmFilebox4_redux page(rt, pageServices, NewOpeningRequest{openingFile(), base(), 2, 0, &last, 20});
+  page.load();
+  page.txtString.setListIndex(0);  // the type's code comes with the type
+  EXPECT_EQ(page.cmbTyp_KOD.text(), "WinExtVe11");
+  EXPECT_EQ(page.txtNumber[24].text(), "1,50");
+  host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), vbf::MsgResult::Yes);
+  EXPECT_TRUE(page.unload());
+  const auto kept = Openings().back();
+  EXPECT_FLOAT_EQ(kept.f32("RequiredUSpecific"), 1.5f);
+  EXPECT_FLOAT_EQ(kept.f32("RecommendedU"), 1.2f);
+}
+
 TEST_F(OpeningSelectionTest, NetAreaSubtractsTheTickedOpeningsAsShown) {
   frmExtract extract(rt, ',', openingFile());
   extract.load();

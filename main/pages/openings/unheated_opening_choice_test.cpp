@@ -1,7 +1,14 @@
-// The openings an unheated space's construction may hold: the tests of the offer as a table.
+// The openings an unheated space's construction may hold: the tests of the offer as a table, and how
+// the choice dialog ends.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/openings/unheated_opening_choice.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
 
 namespace pages::openings {
 namespace {
@@ -34,6 +41,37 @@ TEST(UnheatedOpeningRows, OffersNamedFreeOpeningsOfTheOrientationWithAnArea) {
   ASSERT_EQ(interior.size(), 3u);
   EXPECT_EQ(interior[2].id, "3");
   EXPECT_EQ(interior[2].orientation, "");
+}
+
+class UnheatedOpeningDialogTest : public testsupport::HeadlessTest {};
+
+// OK takes the ticked rows of the included list first, then of the other; Storno, Esc and the frame
+// leave the construction as it was.
+TEST_F(UnheatedOpeningDialogTest, OkTakesTheTickedRowsInListOrderAndEveryOtherEndCancels) {
+  const std::vector<UnheatedOpening> side = {{"Okno", "", false, -1, 1, 1}, {"Dveře", "", true, -1, 2, 1},
+                                             {"Okno", "", true, -1, 1, 2}};
+  struct Case {
+    const char* how;
+    std::function<void(frmSelectWinID_FB6&)> end;
+    std::optional<std::vector<int>> ids;
+  };
+  const Case cases[] = {
+      {"OK", [](frmSelectWinID_FB6& d) { vbf::ui::click(d.cmdOK); }, std::vector<int>{1, 2, 0}},
+      {"Storno", [](frmSelectWinID_FB6& d) { vbf::ui::click(d.cmdZrusit); }, std::nullopt},
+      {"Esc", [](frmSelectWinID_FB6& d) { vbf::ui::key(d, vbf::key::Escape); }, std::nullopt},
+      {"frame", [](frmSelectWinID_FB6& d) { vbf::ui::closeBox(d); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    frmSelectWinID_FB6 dialog(rt, false, UnheatedOpeningRows(side, {0, 1, 2}, {}, std::nullopt, ','));
+    host.onModal("frmSelectWinID_FB6i", [&c](vbf::Form& f) {
+      auto& d = dynamic_cast<frmSelectWinID_FB6&>(f);
+      EXPECT_EQ(d.lstView.itemCount(), 2);
+      EXPECT_EQ(d.lstView1.itemCount(), 1);
+      c.end(d);
+    });
+    dialog.show(true);
+    EXPECT_EQ(dialog.chosenIds(), c.ids) << c.how;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ constexpr std::string_view kComputedAreaText =
     "Čistá plocha konstrukce se při zadání hrubé plochy a výplní otvorů počítá automaticky a nelze ji zadat "
     "pomocným výpočtem. Zvolte nejprve způsob zadání plochy bez vazby na okna.";
 
+constexpr std::string_view kGroundReductionNeedsAreaAndU =
+    "Pomocný výpočet lze vyvolat pouze pro konstrukce se zadanou plochou a součinitelem prostupu tepla.";
+
 std::initializer_list<int> kEleven{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 std::initializer_list<int> kMarkers{0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 std::initializer_list<int> kHeaderCaptions{0, 1, 3, 5, 7, 8, 10, 12, 15, 17};
@@ -128,6 +131,7 @@ frmFilebox6::frmFilebox6(vbf::Runtime& rt, PageServices& services, UnheatedSpace
   });
   loadTexts();
   loadCodeLists();
+  assignHelpTopics();
   addToolsMenu();
   wireFields();
   Load += [this] {  // before the lifecycle's first form is shown
@@ -199,6 +203,7 @@ void frmFilebox6::loadTexts() {
   chkZahrnout.setCaption(text(20175));
   cmdInfoName.setToolTipText(text(9737));
   cmbString.setToolTipText(text(17430));
+  txtNumber[4].setToolTipText(text(17433));
   Label4_0.setCaption(text(17262));
   trvSeznam.setToolTipText(text(17263));
   Label23.setCaption(text(18912));
@@ -227,6 +232,7 @@ void frmFilebox6::loadTexts() {
       vbf::CheckBox& in = check("chkVrstva", g.base + k);
       in.setCaption(g.tabStrip.empty() ? std::to_string(k + 1) : text(16985));
       if (g.tabStrip.empty()) continue;
+      box("txtU", g.base + k).setToolTipText(text(17433));  // the U comes with the type chosen above
       const bool opaque = g.group == unheated::Group::OpaqueInterior || g.group == unheated::Group::OpaqueExterior;
       auto& bar = item<vbf::Toolbar>("Toolbar2", g.base + k);
       bar.setToolTipText(text(opaque ? 17437 : 17436));
@@ -273,6 +279,40 @@ void frmFilebox6::loadTexts() {
   s.list.addColumn("b [-]", 800);
   s.cmdEnlarge.setToolTipText(text(18858));
   s.cmdReduce.setToolTipText(text(18859));
+}
+
+// The help topic of every input control (its Tag): control array, first and last index, topic.
+void frmFilebox6::assignHelpTopics() {
+  struct Topic {
+    std::string_view name;
+    int from, to, topic;
+  };
+  static constexpr Topic kTopics[] = {
+      {"txtString", -1, -1, 360},          {"cmbString", -1, -1, 499},      {"cmbTypVyp", -1, -1, 122},
+      {"cmbTyp", -1, -1, 547},             {"chkConstTemp", -1, -1, 504},   {"chkZahrnout", -1, -1, 866},
+      {"txtKomentar", -1, -1, 598},        {"cmbMenenaKce", 0, 20, 546},    {"txtKomentar_NKi", 0, 9, 598},
+      {"txtKomentar_PKi", 0, 9, 598},      {"txtKomentar_NKe", 0, 9, 598},  {"txtKomentar_PKe", 0, 9, 598},
+      {"chkVrstva", 0, 19, 28},            {"chkVrstva", 30, 39, 28},       {"chkVrstva", 200, 229, 28},
+      {"txtJmeno", 0, 9, 500},             {"txtJmeno", 200, 209, 500},     {"txtJmeno", 30, 39, 501},
+      {"txtJmeno", 210, 219, 501},         {"txtA", 0, 9, 29},              {"txtA", 200, 209, 29},
+      {"txtA", 30, 39, 91},                {"txtA", 210, 219, 91},          {"txtA", 10, 19, 31},
+      {"txtA", 220, 229, 31},              {"txtU", 0, 9, 30},              {"txtU", 200, 209, 30},
+      {"txtU", 30, 39, 36},                {"txtU", 210, 219, 36},          {"txtU", 10, 19, 32},
+      {"txtU", 220, 229, 32},              {"txtVazba", 10, 19, 785},       {"txtVazba", 220, 229, 785},
+      {"txtUN", 0, 9, 244},                {"txtUN", 30, 39, 244},          {"cmbTypZadaniPlochy_i", 0, 9, 550},
+      {"cmbTypZadaniPlochy_e", 0, 9, 550}, {"txtSirka_i", 0, 9, 556},       {"txtSirka_e", 0, 9, 556},
+      {"txtVyska_i", 0, 9, 557},           {"txtVyska_e", 0, 9, 557},       {"cmbTypNK", 0, 9, 547},
+      {"cmbTypPK", 0, 9, 547},             {"txtUrqNK", 0, 9, 558},         {"txtUrqPK", 0, 9, 558},
+      {"txtUrcNK", 0, 9, 559},             {"txtUrcPK", 0, 9, 559},         {"txtPocet_i", 0, 9, 560},
+      {"txtPocet_e", 0, 9, 560},           {"txtAlfa", 200, 209, 90},       {"txtUred", 200, 209, 605},
+      {"txtFh", 200, 219, 44},             {"txtFo", 200, 219, 45},         {"txtFf", 200, 219, 46},
+      {"cmbOrient", 200, 219, 40},         {"txtG", 210, 219, 41},          {"txtFglaz", 210, 219, 42},
+  };
+  for (const Topic& t : kTopics)
+    for (int i = t.from; i <= t.to; ++i)
+      if (vbf::Control* c = findControl(t.name, i)) c->setTag(std::to_string(t.topic));
+  const int header[] = {86, 87, 88, 119, 120, 121, 244, 361, 376, 558, 559};
+  for (int k : kEleven) txtNumber[k].setTag(std::to_string(header[k]));
 }
 
 void frmFilebox6::loadCodeLists() {
@@ -351,8 +391,15 @@ void frmFilebox6::PickCatalogueRow() {
 }
 
 void frmFilebox6::OpenGroundReductionCalculator(int position) {
+  groundReductionTaken_ = false;
   if (position < 0 || position >= unheated::kItems || !context_.groundReduction) return;
   const int index = 200 + position;
+  if (!(value(box("txtA", index)) > 0 && value(box("txtU", index)) > 0)) {
+    host().beep();
+    (void)host().msgBox(std::string(kGroundReductionNeedsAreaAndU), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                        text(28));
+    return;
+  }
   const auto e = static_cast<std::size_t>(position);
   const bool used = bufferAs<rec::UnheatedSpaceRecord>().i16("GroundCalcUsed_e", e) != 0;  // before this tick
   GatherFormControls();
@@ -371,7 +418,9 @@ void frmFilebox6::OpenGroundReductionCalculator(int position) {
   groundReductionOpen_ = true;
   const auto answer = context_.groundReduction(box("txtU", index).text(), box("txtA", index).text(), stored);
   groundReductionTaken_ = answer.has_value();
-  if (!answer) {  // Storno or the frame: the row stays as it was
+  if (!answer) {  // Storno or the frame: the stored inputs go (the window says so), the correction stays
+    ClearGroundReduction(position);
+    check("chkpvUred", position).setValue(0);
     groundReductionOpen_ = false;
     return;
   }
@@ -388,6 +437,7 @@ void frmFilebox6::OpenGroundReductionCalculator(int position) {
   check("chkpvUred", position).setValue(1);
   box("txtUred", index).setText(answer->reduction);
   groundReductionOpen_ = false;
+  StoreCurrentForm();
 }
 
 void frmFilebox6::ClearGroundReduction(int position) {

@@ -133,6 +133,9 @@ class frmFilebox6 : public DataPage {
   // The orientation of exterior item `index` (200..219) chosen, with the placed openings that no longer fit.
   void OrientationChosen(int index);
   void RecheckExteriorOpenings();
+  // The hosts of a side checked against the openings placed in them, with one warning when some
+  // host's openings exceed its gross area.
+  void CheckWindowHosts(bool exterior);
   // The area mode of opaque construction k of a side.
   void ApplyAreaMode(bool exterior, int k);
   // The row dialog, then the catalogue for the chosen row of the shown bridge table.
@@ -154,8 +157,11 @@ class frmFilebox6 : public DataPage {
   void createItemControls();
   void loadTexts();
   void loadCodeLists();
+  void assignHelpTopics();
   void wireFields();
   void wireItemGroup(const unheated::ItemGroup& group);
+  void wireRowNumbers();
+  void LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern);
   void wireRequirementTool(vbf::TextBox& box);
   void wireHeaderLimits(int index);
   void wireItemLimits(vbf::TextBox& box, const unheated::ItemMarker& marker);

@@ -120,7 +120,7 @@ bool frmFilebox6::checkRequirementsAndOrientation(int32_t i, const UnheatedSpace
   return true;
 }
 
-void frmFilebox6::askSameSpaceInOtherZones(int32_t i, const UnheatedSpaceRecord& r, bool& cancel) {
+void frmFilebox6::askSameSpaceInOtherZones(int32_t, const UnheatedSpaceRecord& r, bool& cancel) {
   const std::string key = Key(r.text("SpaceName"));
   int n = 0;
   std::string zones;

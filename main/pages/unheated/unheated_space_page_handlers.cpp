@@ -2,7 +2,9 @@
 // type and requirement-code choices, area modes and net areas, the window lists of the opaque
 // constructions, row looks, the tree, the overview list and the row number the bridge tools use.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -11,6 +13,7 @@
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/openings/unheated_opening_choice.h"
+#include "main/shell/catalogue_files.h"
 #include "main/shell/window_placement.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
@@ -31,6 +34,11 @@ const vbf::Color kCalculated{0xECE5DBu};  // RGB(219, 229, 236)
 constexpr int kHeaderFields[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 std::string Trimmed(std::string_view s) { return std::string(platform::text::trim_blanks(s)); }
+
+constexpr std::string_view kOpeningsExceedHost =
+    "Výplně otvorů v některé z neprůsvitných konstrukcí mají větší plochu než neprůsvitná konstrukce.\r\n"
+    "Neopravíte-li zadání, bude plocha zmíněné neprůsvitné konstrukce uvažována dále nulová.\r\n\r\n"
+    "Zkontrolujte prosím zadání a opravte chybné údaje.";
 
 bool IsBridge(const ItemGroup& g) { return g.tabStrip.empty(); }
 bool IsOpaque(const ItemGroup& g) { return g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior; }
@@ -90,6 +98,7 @@ void frmFilebox6::wireFields() {
   for (int k = 11; k <= 20; ++k)  // the interior constructions' narrow change lists show their choice in full
     combo("cmbMenenaKce", k).Click += [this, k] { combo("cmbMenenaKce", k).setToolTipText(combo("cmbMenenaKce", k).text()); };
   for (const ItemGroup& g : us::ItemGroups()) wireItemGroup(g);
+  wireRowNumbers();
   for (vbf::TabControl* t : {&SSTab1, &SSTab2, &SSTab3}) t->Click += [this](int) { RebuildSpaceTree(); };
   vbf::TabControl* strips[] = {&SSTab4, &SSTab5, &SSTab6, &SSTab7};
   const int bases[] = {30, 0, 210, 200};
@@ -113,14 +122,35 @@ void frmFilebox6::wireFields() {
   };
 }
 
+// The row tools act on the focused row: CurrentRowNumber is the row's number while one of its controls
+// has the focus and 0 after it leaves (FocusRowNumber); a control that sets none leaves the 0 the
+// previous control's leaving put there.
+void frmFilebox6::wireRowNumbers() {
+  for (const ItemGroup& g : us::ItemGroups())
+    for (int k = 0; k < us::kItems; ++k)
+      for (const auto& line : g.lines)
+        for (const us::ItemControl* c : {&line.first, &line.second}) {
+          if (c->name.empty()) continue;
+          const int index = c->index(g.base, k);
+          const auto row = us::FocusRowNumber(c->name, index);
+          vbf::Control* control = findControl(c->name, index);
+          if (!row || control == nullptr) continue;
+          control->GotFocus += [this, row = *row] { services().globals.CurrentRowNumber = static_cast<int16_t>(row); };
+          control->LostFocus += [this] { services().globals.CurrentRowNumber = 0; };
+        }
+}
+
 void frmFilebox6::wireItemGroup(const ItemGroup& g) {
   const bool exterior = g.base >= 200;
   for (int k = 0; k < us::kItems; ++k) {
     const int index = g.base + k;
     check("chkVrstva", index).Click += [this, index, &g, exterior] {
+      if (check("chkVrstva", index).value() != 1)  // a row left out keeps no limit marks
+        for (const MarkedField& f : itemMarkers_)
+          if (us::ItemOfControl(f.box.name(), f.box.index()) == index) HideLimitsMarker(f);
       SetRowAppearance(index);
       if (!IsOpaque(g) && !IsBridge(g))
-        for (int i = 0; i < us::kItems; ++i) FillWindowList(exterior, i), UpdateNetArea(exterior, i);
+        CheckWindowHosts(exterior);
       RebuildSpaceTree();
       UpdateOverviewLine();
     };
@@ -140,10 +170,7 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       }
       if (const auto* m = us::MarkerOf(c.control.name, bridgeRow)) wireItemLimits(*b, *m);
       if (c.control.perGroup) continue;
-      // The row tools act on the focused row: CurrentRowNumber is the field's index + 1 while it has the
-      // focus, 0 after it; only the fields of the row set it (never a combo box of another row's group).
-      b->GotFocus += [this, i, bridgeRow, name = c.control.name] {
-        services().globals.CurrentRowNumber = static_cast<int16_t>(i + 1);
+      b->GotFocus += [this, bridgeRow, name = c.control.name] {
         if (bridgeRow) {
           for (int item : {2, 8}) skeleton().mnuPomuckyItem[item].setEnabled(true);
           pnlTip.setCaption(text(1144));
@@ -153,7 +180,6 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
         }
       };
       b->LostFocus += [this] {
-        services().globals.CurrentRowNumber = 0;
         for (int item : {2, 3, 8}) skeleton().mnuPomuckyItem[item].setEnabled(false);
         pnlTip.setCaption("");
       };
@@ -189,11 +215,12 @@ void frmFilebox6::wireItemGroup(const ItemGroup& g) {
       const int total = exterior ? 10 + k : k;
       const auto refresh = [this, index, count, total, k, exterior] {
         box("txtArea", total).setText(number(value(box("txtA", index)) * value(box(count, k)), "0.00"));
-        for (int i = 0; i < us::kItems; ++i) FillWindowList(exterior, i), UpdateNetArea(exterior, i);
+        CheckWindowHosts(exterior);
         UpdateOverviewLine();
       };
       box("txtA", index).Change += refresh;
       box(count, k).Change += refresh;
+      box(exterior ? "txtKomentar_PKe" : "txtKomentar_PKi", k).Change += [this, exterior] { CheckWindowHosts(exterior); };
       box("txtArea", total).setLocked(true);
     }
     if (g.group == us::Group::OpaqueExterior) {
@@ -240,7 +267,14 @@ void frmFilebox6::wireItemLimits(vbf::TextBox& b, const us::ItemMarker& m) {
   itemMarkers_.push_back(field);
   const FieldLimits limits{m.lower, m.upper, text(m.textId)};
   b.Change += [field] { HideLimitsMarker(field); };
-  b.LostFocus += [this, field, limits] {
+  // Areas, lengths and psi values are marked only in rows counted in the calculation, and only where
+  // the construction catalogues and the bridge catalogue are at hand.
+  const bool onlyCounted = m.field == "txtA" || m.field == "txtU";
+  b.LostFocus += [this, field, limits, onlyCounted] {
+    const shell::Directories& dirs = services().shell.dirs;
+    if (onlyCounted && (check("chkVrstva", field.box.index()).value() != 1 ||
+                        !shell::ConstructionCataloguesPresent(dirs) || !shell::ThermalBridgeCataloguePresent(dirs)))
+      return;
     if (services().shell.options.CheckLimits) (void)MarkWhenOutsideLimits(host(), field, value(field.box), limits);
   };
   marker.Click += [this, field, limits] { ExplainLimits(host(), field, limits, services().decimalSeparator()); };
@@ -319,9 +353,14 @@ void frmFilebox6::RowTypeChosen(int index) {
       setListIndexIn(combo("cmbMenenaKce", 11 + k), t.change);
     }
   } else {
-    if (p < 0 || p >= static_cast<int>(glazedTypes_.size())) return;
+    if (p < 0 || p >= static_cast<int>(glazedTypes_.size())) {  // no listed type: the area is the user's
+      LockTypeValue(box("txtA", index), std::nullopt, "###0.00");
+      if (exterior) LockTypeValue(box("txtFglaz", index), std::nullopt, "###0.00");
+      return;
+    }
     const auto& t = glazedTypes_[static_cast<std::size_t>(p)];
     box("txtU", index).setText(number(t.u, "0.000"));
+    LockTypeValue(box("txtA", index), t.area, "###0.00");  // a type with dimensions fixes the area
     if (!exterior) {
       combo("cmbTypPK", k).setListIndex(us::FindCodeIndex(combo("cmbTypPK_KOD", k), t.code));
       RowCodeChosen(index);
@@ -330,10 +369,22 @@ void frmFilebox6::RowTypeChosen(int index) {
       const float cells[] = {t.areaTransparent, t.areaOpaque, t.un20Transparent, t.un20Opaque};
       for (int c = 0; c < 4; ++c)
         grdLOP.setTextMatrix(2 + k, c + 1, curtain ? us::PlainNumber(cells[c], services().decimalSeparator()) : "");
+      if (std::abs(value(box("txtUN", index)) - t.un20) > 0.001f) box("txtUN", index).setText(number(t.un20, "####0.00#"));
+    } else {
+      box("txtG", index).setText(number(t.g, "###0.00"));
+      item<vbf::Label>("lblEmisivita", k).setCaption(number(t.emissivity, "###0.00"));
+      LockTypeValue(box("txtFglaz", index), t.glazedShare, "###0.00");
     }
+    CheckWindowHosts(exterior);  // the hosts' lists name the opening by its type
   }
   RebuildSpaceTree();
   UpdateOverviewLine();
+}
+
+// A value the chosen type fixes is shown and locked; without one the field is the user's again.
+void frmFilebox6::LockTypeValue(vbf::TextBox& field, std::optional<float> fixed, std::string_view pattern) {
+  field.setEnabled(!fixed);
+  if (fixed) field.setText(number(*fixed, pattern));
 }
 
 void frmFilebox6::ApproxTypeChosen() {
@@ -426,7 +477,23 @@ void frmFilebox6::OrientationChosen(int index) {
     }
   }
   UpdateOverviewLine();
-  RecheckExteriorOpenings();
+  CheckWindowHosts(true);
+}
+
+// After an edit of a side's openings: the exterior hosts drop the openings of another orientation,
+// every host holding openings shows them again with its net area, and one warning tells when the
+// openings placed in some host are larger than the host.
+void frmFilebox6::CheckWindowHosts(bool exterior) {
+  negativeArea_ = false;
+  if (exterior && !showing_) RecheckExteriorOpenings();  // a form half shown keeps what it stored
+  for (int n = 0; n < us::kItems; ++n) {
+    if (combo(exterior ? "cmbCislaOken_e" : "cmbCislaOken_i", n).listCount() == 0) continue;
+    FillWindowList(exterior, n);
+    UpdateNetArea(exterior, n);
+  }
+  if (!negativeArea_ || showing_) return;
+  host().beep();
+  (void)host().msgBox(std::string(kOpeningsExceedHost), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
 }
 
 // Every exterior construction drops the openings of another orientation than its own.
@@ -527,10 +594,8 @@ void frmFilebox6::EditWindowList(bool exterior, int k) {
   shell::RestoreFormPosition(dialog, dialog.name(), services().shell.placement());
   dialog.show(true);
   const auto chosen = dialog.chosenIds();
-  if (dialog.loaded()) {
-    (void)shell::SaveFormPosition(services().shell.store, dialog, dialog.name());
-    (void)dialog.unload();
-  }
+  (void)shell::SaveFormPosition(services().shell.store, dialog, dialog.name());  // closed by its frame too
+  if (dialog.loaded()) (void)dialog.unload();
   if (!chosen) return;  // Storno, Esc or the frame: the construction keeps its openings
   vbf::ComboBox& list = combo("cmbCislaOken" + side, k);
   list.clear();
@@ -567,10 +632,24 @@ void frmFilebox6::SetRowAppearance(int index) {
   for (const us::RecordCell& c : g->cells)
     if (c.control.kind == us::Kind::Text || c.control.kind == us::Kind::Combo)
       ctl<vbf::Control>(c.control.name, c.control.index(g->base, k)).setBackColor(colour);
-  if (!IsBridge(*g)) {
-    combo("txtJmeno", index).setBackColor(colour);
-    ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
+  if (IsBridge(*g)) return;
+  combo("txtJmeno", index).setBackColor(colour);
+  ctl<vbf::TabControl>(g->tabStrip).setTabPicture(k, in ? "13" : "");
+  // The row's shown values that the record does not hold as they stand.
+  const bool exterior = g->base >= 200;
+  const std::string side = exterior ? "_e" : "_i";
+  std::vector<vbf::Control*> shown;
+  if (IsOpaque(*g)) {
+    shown = {&box("txtHrPlocha" + side, k), &item<vbf::ListView>("WList" + side, k)};
+    if (!exterior) shown.push_back(&combo("cmbTypNK", k));
+  } else {
+    shown = {&box("txtArea", exterior ? 10 + k : k)};
+    if (!exterior) shown.push_back(&combo("cmbTypPK", k));
   }
+  if (exterior) shown.push_back(&combo("cmbOrient", index));
+  for (vbf::Control* c : shown) c->setBackColor(colour);
+  if (g->group == us::Group::OpaqueExterior && colour == kWindow && check("chkpvUred", k).value() == 1)
+    box("txtUred", index).setBackColor(kCalculated);  // the calculator's reduction stays tinted
 }
 
 void frmFilebox6::RebuildSpaceTree() {
@@ -641,6 +720,10 @@ void frmFilebox6::LoadTypeLists() {
   cmbString.clear();
   for (const auto& t : opaqueTypes_) cmbString.addItem(t.name);
   for (const auto& t : glazedTypes_) cmbString.addItem(t.text);
+  for (const auto& file : us::UnreadableTypeFiles(context_.taskBase)) {
+    host().beep();
+    (void)host().msgBox(us::UnreadableTypeFileMessage(file), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
+  }
 }
 
 namespace {

@@ -75,6 +75,12 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
   for (int k = 0; k < us::kItems; ++k) {
     if (strip != nullptr) strip->setTab(k);
     const auto e = static_cast<std::size_t>(k);
+    const bool bridges = g.group == us::Group::BridgeInterior || g.group == us::Group::BridgeExterior;
+    const bool opaque = g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior;
+    // The type first: choosing it puts the type's values into the row, which the stored values then
+    // replace, so that the form stores what it showed.
+    if (!bridges)
+      showChoice(combo("txtJmeno", g.base + k), us::Slot((opaque ? "OpaqueName" : "GlazedName") + side, e).text(r.bytes()));
     for (const us::RecordCell& c : g.cells) {
       const int index = c.control.index(g.base, k);
       const FieldSlot slot = us::Slot(c.field, e);
@@ -90,9 +96,7 @@ void frmFilebox6::showItems(const UnheatedSpaceRecord& r, const ItemGroup& g, bo
           break;
       }
     }
-    if (g.group == us::Group::BridgeInterior || g.group == us::Group::BridgeExterior) continue;
-    const bool opaque = g.group == us::Group::OpaqueInterior || g.group == us::Group::OpaqueExterior;
-    showChoice(combo("txtJmeno", g.base + k), us::Slot((opaque ? "OpaqueName" : "GlazedName") + side, e).text(r.bytes()));
+    if (bridges) continue;
     if (!exterior) {
       vbf::ComboBox& codes = combo(opaque ? "cmbTypNK_KOD" : "cmbTypPK_KOD", k);
       const std::string stored = us::Slot((opaque ? "OpaqueTypeCode" : "GlazedTypeCode") + side, e).text(r.bytes());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
@@ -222,6 +224,32 @@ std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float
   in.thetaIm = theta;
   const calculators::RequiredUResult res = calculators::CalculateRequiredU(in);
   return RequirementValues{res.un20, res.un, res.urec};
+}
+
+int ItemOfControl(std::string_view control, int index) {
+  for (const ItemGroup& g : ItemGroups())
+    for (int k = 0; k < kItems; ++k)
+      for (const ItemLine& line : g.lines)
+        for (const ItemControl* c : {&line.first, &line.second})
+          if (c->name == control && c->index(g.base, k) == index) return g.base + k;
+  return -1;
+}
+
+std::optional<int> FocusRowNumber(std::string_view control, int index) {
+  // Controls one per row, carrying their row's control index.
+  static constexpr std::string_view kRowIndexed[] = {"txtA",   "txtU",    "txtUN",   "txtFo",    "txtFf",
+                                                     "txtFh",  "txtAlfa", "txtUred", "txtG",     "txtFglaz",
+                                                     "txtVazba", "chkVrstva", "txtJmeno"};
+  // Controls of one group, carrying the item's position 0..9: the offset of their row's area field.
+  static constexpr std::pair<std::string_view, int> kPositioned[] = {
+      {"txtSirka_i", 0},   {"txtVyska_i", 0},   {"WList_i", 0},    {"txtUrqNK", 0}, {"txtUrcNK", 0},
+      {"txtPocet_i", 30},  {"txtSirka_e", 200}, {"txtVyska_e", 200}, {"WList_e", 200}, {"txtPocet_e", 210}};
+  const bool itemRow = (index >= 0 && index < 20) || (index >= 30 && index < 40) || (index >= 200 && index < 230);
+  if (itemRow && std::find(std::begin(kRowIndexed), std::end(kRowIndexed), control) != std::end(kRowIndexed))
+    return index + 1;
+  for (const auto& [name, offset] : kPositioned)
+    if (name == control && index >= 0 && index < kItems) return offset + index + 1;
+  return std::nullopt;
 }
 
 }  // namespace pages::unheated

@@ -88,4 +88,15 @@ struct RequirementValues {
 };
 [[nodiscard]] std::optional<RequirementValues> RequirementsOfCode(std::string_view code, float theta);
 
+// The item (its control index: 0..9, 10..19, 30..39, 200..229) a control of the item groups belongs
+// to; -1 for a control of no item.
+[[nodiscard]] int ItemOfControl(std::string_view control, int index);
+
+// The row number (CurrentRowNumber) a row control sets while it has the focus and clears when it
+// leaves: the control index of its row's area field + 1 (opaque 1..10 and 201..210, openings 31..40
+// and 211..220, bridges 11..20 and 221..230). nullopt for a control that sets none (the change lists,
+// comments, area modes, requirement codes): the bridge and area tools must never act on a row
+// because such a control has the focus.
+[[nodiscard]] std::optional<int> FocusRowNumber(std::string_view control, int index);
+
 }  // namespace pages::unheated

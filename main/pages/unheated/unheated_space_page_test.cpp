@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/records/curtain_wall_type_record.h"
 #include "common/records/record_file.h"
+#include "common/records/window_type_record.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
@@ -17,6 +19,7 @@
 #include "main/pages/unheated/unheated_space_page_rules.h"
 #include "main/pages/unheated/unheated_space_registration.h"
 #include "main/shell/path_to_tbc.h"
+#include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -81,6 +84,7 @@ TEST_F(UnheatedSpacePageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
 
   auto garage = Garage();
   garage.set_text("OpaqueTypeCode_i", "IndivInput", 0);  // an own code: no proposed values
+  garage.set_f32("OpaqueU_e", 0.27f, 0);                  // stored apart from its type's U (0.25)
   garage.set_f32("ComputedFactorB", 0.37f);               // the calculation's fields are carried
   garage.set_f32("ReservedValues", 7.5f, 3);
   garage.set_i16("GroundCalcKind_e", 2, 4);
@@ -172,6 +176,36 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   host.expectMsgBox(Contains("počtu výplní otvorů"), Contains("1000"));
   page->item<vbf::CommandButton>("cmdPocet_e", 3).press();
   EXPECT_FALSE(page->item<vbf::CommandButton>("cmdPocet_e", 3).visible());
+  // An area is marked only with the construction and bridge catalogues at hand, then only in a counted
+  // row; leaving a row out takes its marks away.
+  page->check("chkVrstva", 12).setValue(1);
+  Box("txtA", 12).setText("20000");
+  Box("txtA", 12).LostFocus();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdA", 12).visible());
+  const fs::path catalogues = dir.path() / "katalogy";
+  fs::create_directories(catalogues / "mosty");
+  std::ofstream(catalogues / "KatKci32BP.MDB") << "";
+  std::ofstream(catalogues / "KatKci32.MDB") << "";
+  state.dirs.ConstructionCatalogueDir = state.dirs.UserConstructionCatalogueDir = catalogues.string();
+  state.dirs.ThermalBridgeCatalogueDir = (catalogues / "mosty").string();
+  struct Mark {
+    int row;
+    const char* field;
+    int index;
+    const char* marker;
+  };
+  const Mark marks[] = {{12, "txtA", 12, "cmdA"}, {0, "txtSirka_i", 0, "cmdSirka_i"}, {31, "txtPocet_i", 1, "cmdPocet_i"}};
+  for (const Mark& m : marks) {
+    page->check("chkVrstva", m.row).setValue(1);
+    Box(m.field, m.index).setText("20000");
+    Box(m.field, m.index).LostFocus();
+    EXPECT_TRUE(page->item<vbf::CommandButton>(m.marker, m.index).visible()) << m.field;
+    page->check("chkVrstva", m.row).setValue(0);
+    EXPECT_FALSE(page->item<vbf::CommandButton>(m.marker, m.index).visible()) << m.field;
+  }
+  Box("txtA", 12).setText("20000");  // the bridge now left out: no mark
+  Box("txtA", 12).LostFocus();
+  EXPECT_FALSE(page->item<vbf::CommandButton>("cmdA", 12).visible());
   host.expectMsgBox(Contains("SHODNĚ"));  // how to name a space next to several zones
   vbf::ui::click(page->cmdInfoName);
 
@@ -256,6 +290,69 @@ TEST_F(UnheatedSpacePageTest, TypeChoicesTakeTheTypesValues) {
   (void)page->unload();
 }
 
+TEST_F(UnheatedSpacePageTest, OpeningTypesFixTheirValuesInTheRow) {
+  rec::WindowTypeRecord window = rec::new_window_type_record();
+  window.set_text("TypeName", "Okno"), window.set_text("VersionTag", "v2022"), window.set_text("TypeCode", "WinDoHTe11");
+  window.set_f32("Width", 1.2f), window.set_f32("Height", 1.5f), window.set_f32("Uw", 1.1f), window.set_f32("UN20", 1.5f);
+  window.set_f32("SolarTransmittance", 0.5f), window.set_f32("GlazingCorrection", 0.7f), window.set_f32("Emissivity", 0.84f);
+  rec::WindowTypeRecord free = window;  // a U entered without dimensions: no area, no glazing factor
+  free.set_text("TypeName", "Vrata"), free.set_i16("UInputMode", 2);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(base() + "DT7", std::vector{window, free}));
+  rec::CurtainWallTypeRecord wall = rec::new_curtain_wall_type_record();
+  wall.set_text("TypeName", "Fasáda"), wall.set_f32("USection", 0.9f), wall.set_f32("GlazingFactor", 0.9f);
+  wall.set_f32("AreaTransparent", 2), wall.set_f32("AreaOpaque", 1), wall.set_f32("SolarTransmittance", 0.4f);
+  wall.set_f32("URequiredTransparent", 1.2f), wall.set_f32("URequiredOpaque", 0.3f);
+  ASSERT_TRUE(rec::write_records<rec::CurtainWallTypeRecordLayout>(base() + "DT8", std::vector{wall}));
+  Open(spaceFile());
+  struct Case {
+    int row, type;
+    std::string area;
+    bool areaFixed;
+    std::string glazing, un20;
+  };
+  const Case cases[] = {{210, 0, "1,80", true, "0,70", ""},    // the window's dimensions and glazing
+                        {211, 1, "4,00", false, "0,80", ""},   // the area typed stays, so does the factor
+                        {212, 2, "3,00", true, "0,60", ""},    // a section's parts: 0.9 x 2 / 3 glazed
+                        {30, 2, "3,00", true, "", "0,90"},     // weighted by the parts: (1 x 0.3 + 2 x 1.2) / 3
+                        {31, 0, "1,80", true, "", "1,50"}};    // the window type's own U,N,20
+  for (const Case& c : cases) {
+    Box("txtA", c.row).setText("4,00");
+    if (c.row >= 210) Box("txtFglaz", c.row).setText("0,80");
+    const bool exterior = c.row >= 210;  // the row's tab, as the user reaches it
+    page->SSTab2.setTab(exterior ? 2 : 1);
+    (exterior ? page->SSTab3 : page->SSTab1).setTab(0);
+    (exterior ? page->SSTab6 : page->SSTab4).setTab(c.row % 10);
+    vbf::ui::choose(page->combo("txtJmeno", c.row), c.type);
+    EXPECT_EQ(Box("txtA", c.row).text(), c.area) << c.row;
+    EXPECT_EQ(Box("txtA", c.row).enabled(), !c.areaFixed) << c.row;
+    if (c.row >= 210) {
+      EXPECT_EQ(Box("txtFglaz", c.row).text(), c.glazing) << c.row;
+      EXPECT_EQ(Box("txtG", c.row).text(), c.type == 2 ? "0,40" : "0,50") << c.row;
+    } else {
+      EXPECT_EQ(Box("txtUN", c.row).text(), c.un20) << c.row;
+    }
+  }
+  EXPECT_EQ(page->item<vbf::Label>("lblEmisivita", 0).caption(), "0,84");
+  page->TypePagesMenu(210, "Clear");  // no type: the area is the user's again
+  EXPECT_TRUE(Box("txtA", 210).enabled());
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, AnUnreadableTypeFileIsNamedAndTheOtherListsStayComplete) {
+  const fs::path windows = base() + "DT7";
+  fs::create_directories(base() + "DT8");  // there, and cannot be read
+  rec::WindowTypeRecord door = rec::new_window_type_record();
+  door.set_text("TypeName", "Vrata"), door.set_f32("Uw", 1.5f);
+  ASSERT_TRUE(rec::write_records<rec::WindowTypeRecordLayout>(windows, std::vector{door}));
+  host.expectMsgBox(Contains(base() + "DT8"), vbf::Title("Upozornění"));
+  Open(spaceFile());
+  EXPECT_EQ(page->combo("txtJmeno", 200).listCount(), 2);
+  ASSERT_EQ(page->combo("txtJmeno", 210).listCount(), 1);
+  EXPECT_EQ(page->combo("txtJmeno", 210).list(0), "¨ Vrata");
+  EXPECT_EQ(page->cmbString.listCount(), 3);
+  (void)page->unload();
+}
+
 TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
   auto r = Garage();
   r.set_i16("OpaqueEntryMode_i", rec::unheated_space::kGrossLessGlazed, 0);
@@ -277,14 +374,20 @@ TEST_F(UnheatedSpacePageTest, OpeningsPlacedInAConstructionReduceItsNetArea) {
     bool included;
     std::string net;
     vbf::Color colour;
+    bool warned;
   };
-  const Case cases[] = {{"2", false, "15,00", vbf::Color{0x80000005u}},  // excluded: no longer subtracted
-                        {"10", true, "0,00", vbf::Color{0x8080FFu}}};    // more openings than wall: 0, warned
+  const Case cases[] = {{"2", false, "15,00", vbf::Color{0x80000005u}, false},  // excluded: no longer subtracted
+                        {"7,5", true, "0,00", vbf::Color{0x80000005u}, false},  // exactly the wall: 0, no warning
+                        {"10", true, "0,00", vbf::Color{0x8080FFu}, true}};     // more openings than wall: 0, warned
   for (const Case& c : cases) {
     page->check("chkVrstva", 31).setValue(c.included ? 1 : 0);
+    if (c.warned)
+      host.expectMsgBox(vbf::Title("Upozornění"), Contains("mají větší plochu než neprůsvitná konstrukce"),
+                        vbf::Icon(vbf::MsgIcon::Critical));
     Box("txtPocet_i", 1).setText(c.count);
     EXPECT_EQ(Box("txtA", 0).text(), c.net) << c.count;
     EXPECT_EQ(Box("txtA", 0).backColor(), c.colour) << c.count;
+    EXPECT_EQ(Box("txtArea", 1).backColor(), vbf::Color{c.included ? 0x80000005u : 0x8000000Fu}) << c.count;
   }
   page->StoreCurrentForm();
   const auto stored = Records(spaceFile()).at(0);
@@ -333,7 +436,7 @@ TEST_F(UnheatedSpacePageTest, TurningAnExteriorItemResolvesTheOpeningsPlacedInCo
   (void)page->unload();
 }
 
-TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
+TEST_F(UnheatedSpacePageTest, RowToolsActOnTheFocusedRowOnly) {
   const fs::path program = dir.path() / "DizoverOD.exe";
   std::ofstream(program) << "#!/bin/sh\nprintf '0.12\\r\\n0\\r\\n\\r\\nRoh,garaz\\r\\n' > '"
                          << (dir.path() / "dizoverOD.tmp").string() << "'\n";
@@ -348,10 +451,23 @@ TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
   };
   const Case cases[] = {{&Box("txtA", 12), 13, true},
                         {&Box("txtU", 223), 224, true},
+                        {&Box("txtVazba", 15), 16, true},
+                        {&page->check("chkVrstva", 15), 16, false},
                         {&Box("txtA", 2), 3, false},  // an area: the row of an opaque construction
-                        {&page->combo("cmbMenenaKce", 12), 0, false}};
+                        {&page->combo("txtJmeno", 205), 206, false},
+                        {&Box("txtSirka_i", 4), 5, false},
+                        {&Box("txtVyska_e", 4), 205, false},
+                        {&page->item<vbf::ListView>("WList_e", 3), 204, false},
+                        {&Box("txtUrcNK", 6), 7, false},
+                        {&Box("txtPocet_i", 1), 32, false},  // the row of interior opening 31
+                        {&Box("txtPocet_e", 2), 213, false},
+                        {&Box("txtFglaz", 212), 213, false},
+                        // The change lists 11..20 sit on the interior rows 1..10, not on the bridge rows.
+                        {&page->combo("cmbMenenaKce", 12), 0, false},
+                        {&Box("txtKomentar_NKe", 3), 0, false}};
   for (const Case& c : cases) {
-    globals.CurrentRowNumber = 0;
+    Box("txtU", 225).GotFocus();  // the field before: a bridge row, left
+    Box("txtU", 225).LostFocus();
     c.field->GotFocus();
     EXPECT_EQ(globals.CurrentRowNumber, c.row) << c.field->name() << c.field->index();
     EXPECT_EQ(outside.enabled(), c.tools) << c.field->name() << c.field->index();
@@ -370,7 +486,7 @@ TEST_F(UnheatedSpacePageTest, BridgeToolsActOnTheFocusedBridgeRowOnly) {
   (void)page->unload();
 }
 
-TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputs) {
+TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputsUntilStorno) {
   std::optional<calculators::GroundReductionAnswer> answer;
   std::optional<calculators::GroundReductionInputs> handed;
   Open(spaceFile(), [&](const std::string& u0, const std::string& area,
@@ -397,11 +513,28 @@ TEST_F(UnheatedSpacePageTest, GroundReductionKeepsTheCalculatorsInputs) {
   ASSERT_TRUE(handed);
   EXPECT_FLOAT_EQ(handed->fields.at(4), 36.0f);
   EXPECT_EQ(handed->edge, 2);
-  page->check("chkpvUred", 0).setValue(0);  // cleared: the inputs go
-  page->StoreCurrentForm();
-  stored = Records(spaceFile()).at(0);
-  EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), 0);
-  EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 0.0f);
+  // Cleared by the box, or Storno (and the frame) on a stored calculation: the inputs go, the correction stays.
+  for (const bool storno : {false, true}) {
+    answer = calculators::GroundReductionAnswer{"-0,080", {1, {{4, 36.0f}}, 2, 1, true}};
+    page->OpenGroundReductionCalculator(0);
+    ASSERT_EQ(page->check("chkpvUred", 0).value(), 1);
+    answer.reset();
+    if (storno) page->OpenGroundReductionCalculator(0);
+    else page->check("chkpvUred", 0).setValue(0);
+    EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+    EXPECT_EQ(Box("txtUred", 200).text(), "-0,080");
+    page->StoreCurrentForm();
+    stored = Records(spaceFile()).at(0);
+    EXPECT_EQ(stored.i16("GroundCalcUsed_e", 0), 0) << storno;
+    EXPECT_FLOAT_EQ(stored.f32("GroundValue4_e", 0), 0.0f) << storno;
+  }
+  // A construction without its area or U: refused, the window does not open.
+  handed.reset();
+  Box("txtA", 200).setText("0");
+  host.expectMsgBox(Contains("se zadanou plochou a součinitelem prostupu tepla"), vbf::Title("Upozornění"));
+  page->check("chkpvUred", 0).setValue(1);
+  EXPECT_EQ(page->check("chkpvUred", 0).value(), 0);
+  EXPECT_FALSE(handed);
   (void)page->unload();
 }
 
@@ -448,6 +581,37 @@ TEST_F(UnheatedSpacePageTest, ClosingAsksAboutASpaceNextToSeveralZonesAndRowsWit
   EXPECT_EQ(Records(spaceFile())[0].i16("GlazedInUse_e", 3), 0);
   host.expectMsgBox(Contains("sousedí s 2 zónami"), MsgResult::Yes);
   EXPECT_TRUE(page->unload());
+}
+
+TEST_F(UnheatedSpacePageTest, EveryInputOfTheRecordCarriesAHelpTopic) {
+  Open(spaceFile());
+  for (const ItemGroup& g : ItemGroups())
+    for (int k = 0; k < kItems; ++k)
+      for (const RecordCell& c : g.cells) {
+        const vbf::Control& control = page->item<vbf::Control>(c.control.name, c.control.index(g.base, k));
+        if (c.cell != Cell::Caption && c.control.name != "chk2plast")  // the double skin has no topic of its own
+          EXPECT_NE(control.tag(), "") << c.control.name << c.control.index(g.base, k);
+      }
+  EXPECT_EQ(page->txtNumber[8].tag(), "376");
+  EXPECT_EQ(page->box("txtA", 215).tag(), "91");  // an opening's area, not a construction's
+  (void)page->unload();
+}
+
+TEST_F(UnheatedSpacePageTest, WindowWidthAndListColumnsComeBackInTwips) {
+  const auto setting = [this](const char* key) { return state.store.get(shell::kAppKey, shell::kSettingsSection, key, ""); };
+  Open(spaceFile());
+  const vbf::Twips design = page->width();
+  EXPECT_EQ(setting("FB6OrigWidth"), std::to_string(static_cast<int>(design)));
+  page->setWidth(design + 1500);
+  page->skeleton().list.column(1).width = 2500;
+  ASSERT_TRUE(page->unload());
+  EXPECT_EQ(setting("FB6Width"), std::to_string(static_cast<int>(design) + 1500));
+  EXPECT_EQ(setting("FB6_CH_1"), "2500");
+  EXPECT_EQ(setting("FB6_CH_7"), "800");
+  Open(spaceFile());
+  EXPECT_EQ(page->width(), design + 1500);
+  EXPECT_EQ(page->skeleton().list.column(1).width, 2500);
+  (void)page->unload();
 }
 
 TEST_F(UnheatedSpacePageTest, OpenedThroughTheTableOfPagesForTheZone) {

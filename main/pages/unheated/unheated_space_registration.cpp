@@ -1,8 +1,12 @@
 #include "main/pages/unheated/unheated_space_registration.h"
 
+#include <utility>
+
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/zone_record.h"
+#include "main/calculators/thermalresistance/program_services.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/framework/zone_envelope_page.h"
 #include "main/taskstore/text_helpers.h"
@@ -47,7 +51,18 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
         };
         c.groundReduction = [&rt, &services](const std::string& u0, const std::string& area,
                                              const std::optional<calculators::GroundReductionInputs>& stored) {
-          return calculators::AskGroundReduction(rt, services.decimalSeparator(), {}, u0, area, stored, &services.shell);
+          calculators::GroundReductionServices ground;
+          ground.resistance = calculators::ProgramResistanceServices(rt, services.shell);  // frmOdpor on F2
+          ground.fieldHelp = [&rt, &services](int topic, const std::string& current) -> std::optional<std::string> {
+            dialogs::FieldHelpRequest request;
+            request.topic = topic;
+            request.currentText = current;
+            const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(rt, services.shell, request);
+            if (!answer.changed) return std::nullopt;
+            return answer.text;
+          };
+          return calculators::AskGroundReduction(rt, services.decimalSeparator(), std::move(ground), u0, area, stored,
+                                                 &services.shell);
         };
       });
 }

@@ -14,7 +14,7 @@ namespace {
 using common::str;
 
 constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20,
-                                                25, 26, 27, 29, 31, 51, 52, 59, 60, 61, 62, 67, 71, 77, 79};
+                                                25, 26, 27, 29, 31, 33, 51, 52, 59, 60, 61, 62, 67, 71, 77, 79};
 constexpr std::initializer_list<int> kLabel1 = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
 constexpr std::initializer_list<int> kLabel16 = {1, 16, 19, 20, 21};
 // Field captions of the obstacle dimensions: D (projection or distance), L (distance or overreach).
@@ -64,7 +64,9 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
       cmbMenenaKce(*this, "cmbMenenaKce", &SSTab1), chkPevnePrekazky(*this, "chkPevnePrekazky", &SSTab1),
       chkStineni(*this, "chkStineni", &SSTab1), chkSeg(*this, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2),
       cmdVlozitStandStineni(*this, "cmdVlozitStandStineni", &SSTab1),
-      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni", &SSTab1), chkPvU(*this, "chkPvU", &SSTab1),
+      cmdDefinovatStandStineni(*this, "cmdDefinovatStandStineni", &SSTab1), ToolKatDet(*this, "ToolKatDet"),
+      cmdFin(*this, "cmdFin", {0, 1}, &SSTab2), Shape4(*this, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13}, &SSTab2),
+      Shape5(*this, "Shape5", {0}, &SSTab2), Shape7(*this, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), chkPvU(*this, "chkPvU", &SSTab1),
       pchkProcento(*this, "pchkProcento", &Frame9), pchkStand(*this, "pchkStand", &Frame9),
       pchkPoutec(*this, "pchkPoutec", &Frame2), pchkDruhaVypln(*this, "pchkDruhaVypln", &pSSTab1),
       pchkParapet(*this, "pchkParapet", &pSSTab1), poptWIn(*this, "poptWIn", {0, 1, 2, 3}, &Frame2),
@@ -73,7 +75,11 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
       chkDetStineni(*this, "chkDetStineni", &Frame15), chkZaluzie45(*this, "chkZaluzie45", &Frame15),
       optPoloha(*this, "optPoloha", {0, 1, 2}, &Frame16), cmbOvladani(*this, "cmbOvladani", &Frame15),
       cmbOkenice(*this, "cmbOkenice", &Frame11), cmdPouzitCloneni(*this, "cmdPouzitCloneni", &Frame15),
-      cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), context_(std::move(context)) {
+      cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), context_(std::move(context)),
+      handOver_(*this, [this](int16_t row) -> std::optional<BridgeRowTarget> {
+        if (row < 4 || row > 6) return std::nullopt;  // the jamb, head and sill junctions, txtNumber(3..5)
+        return BridgeRowTarget{&txtNumber[row - 1], nullptr, BridgeKind::Linear};
+      }, context_.tempFolder) {
   placeOnTabs();
   loadTexts();
   vbf::applyLayout(*this, windows::kWindowsPageLayout);
@@ -89,6 +95,7 @@ frmFilebox4::frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageCo
   wireMovableShading();
   wireDeletion();
   wireLifecycle();
+  wireTools();
 }
 
 // The containers of the fields that sit on the tabs: the frames' own fields go with their frame.
@@ -108,6 +115,7 @@ void frmFilebox4::placeOnTabs() {
   for (int i : {15, 16, 17, 51, 52, 59, 60}) Label2[i].setContainer(&SSTab2);
   Label1[5].setContainer(&Frame2);
   Label1[1].setContainer(&Frame9);
+  Label2[33].setContainer(&Frame9);
   ptxtNumber[2].setContainer(&Frame9);
   for (int i : {3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&pSSTab1);
   for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 25, 26, 61, 62, 71}) Label2[i].setContainer(&SSTab1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/records/transparent_record.h"
+#include "main/pages/framework/bridge_handover.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/windows/movable_shading_inputs.h"
@@ -33,6 +34,7 @@ struct WindowsPageContext {
   windows::ShadingCatalogueHooks movableShading;
   // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.
   std::function<void(int32_t typeNumber)> openWindowTypePage;
+  std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its choice
 };
 
 class frmFilebox4 : public DataPage {
@@ -58,6 +60,9 @@ class frmFilebox4 : public DataPage {
   vbf::CheckBox chkPevnePrekazky, chkStineni;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
+  vbf::CommandButton ToolKatDet;  // a catalogue detail for a junction chosen by its name
+  vbf::ControlArray<vbf::CommandButton> cmdFin;  // the side-wall warnings on the left and right wall tabs
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches and the sectors
   // Tab 1: the window type's frame and glazing, infiltration.
   vbf::CheckBox chkPvU, pchkProcento, pchkStand, pchkPoutec, pchkDruhaVypln, pchkParapet;
   vbf::ControlArray<vbf::OptionButton> poptWIn, poptTyp;
@@ -109,6 +114,14 @@ class frmFilebox4 : public DataPage {
   // A number field left (reformatted, marked outside its usual limits) and its marker pressed.
   void LeaveNumber(int i);
   void ExplainNumber(int i);
+  // The tools: the auxiliary calculation of the focused field (b, the requirement values) and the
+  // junction bridges from the catalogues into the focused junction field.
+  void AuxiliaryCalculation();
+  void CalculateReductionFactor();
+  void OpenRequiredUDialog();
+  // The junction a catalogue detail is for (jamb, head, sill), then the catalogue into it.
+  void ChooseBridgeDetailTarget();
+  [[nodiscard]] BridgeHandOver& bridgeHandOver() { return handOver_; }
 
  private:
   void loadTexts();
@@ -118,6 +131,10 @@ class frmFilebox4 : public DataPage {
   void placeOnTabs();
   void wireLifecycle();
   void wireDeletion();
+  void wireTools();
+  void wireFrameCaptions();
+  void wireSketches();
+  void paintObstacles();
   void fillRequirementLists();
   void takeWindowType(int k);
   [[nodiscard]] float nextOpeningId();
@@ -138,6 +155,7 @@ class frmFilebox4 : public DataPage {
   float storedDesignTemperature_ = 20;  // the zone record's, read at loading
   // What ShowFormRecord put into each text box of the table: a box still showing it keeps the bytes.
   std::vector<std::string> shown_;
+  BridgeHandOver handOver_;
 };
 
 }  // namespace pages

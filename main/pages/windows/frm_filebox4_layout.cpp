@@ -54,6 +54,7 @@ std::vector<ControlPlacement> Places() {
   for (const char* t : tools) p.push_back({t, -1, x, 60, 375, 375}), x += 420;
   p.push_back({"lblFormular", -1, 5000, 120, 1800, 255});
   p.push_back({"lblBlok", -1, 6900, 120, 2000, 255});
+  p.push_back({"ToolKatDet", -1, 9000, 60, 375, 375});
   p.push_back({"tlbAdd", -1, 14880, 60, 600, 375});
   p.push_back({"Label2", 0, 120, 570, 1200, 255});
   p.push_back({"txtString", -1, 1380, 540, 6060, kHeight});
@@ -107,7 +108,20 @@ std::vector<ControlPlacement> Places() {
     (void)PlaceLines(p, c, 810, {{"lblDim", fields.first, "txtNumber", fields.first, true},
                                  {"lblDim", fields.second, "txtNumber", fields.second, true}});
   }
-  for (int s = 0; s < 8; ++s) p.push_back({"chkSeg", s, 150 + (s % 4) * 900, 1710 + (s / 4) * 330, 800, 255, 3});
+  for (int s = 0; s < 8; ++s) {
+    p.push_back({"chkSeg", s, 150 + (s % 4) * 900, 1710 + (s / 4) * 330, 560, 255, 3});
+    p.push_back({"Shape7", s, 150 + (s % 4) * 900 + 600, 1755 + (s / 4) * 330, 180, 165, 3});
+  }
+  // The sketches: the overhang in section, the walls in plan, the surrounding buildings in section.
+  const ControlPlacement sketches[] = {
+      {"Shape4", 0, 3000, 700, 120, 2400, 0}, {"Shape5", 0, 3120, 800, 1800, 120, 0},
+      {"Shape4", 2, 2700, 900, 4200, 120, 1}, {"Shape4", 3, 3000, 1020, 120, 1500, 1},
+      {"Shape4", 4, 2940, 2520, 240, 120, 1}, {"Shape4", 6, 2700, 900, 4200, 120, 2},
+      {"Shape4", 7, 6300, 1020, 120, 1500, 2}, {"Shape4", 8, 6240, 2520, 240, 120, 2},
+      {"Shape4", 11, 4400, 600, 120, 1000, 3}, {"Shape4", 13, 4400, 900, 120, 400, 3},
+      {"Shape4", 12, 5800, 800, 800, 800, 3},  {"cmdFin", 0, 150, 1650, 375, 315, 1},
+      {"cmdFin", 1, 150, 1650, 375, 315, 2}};
+  for (const ControlPlacement& s : sketches) p.push_back(s);
   const Column factors{150, 5700, 4};
   (void)PlaceLines(p, factors, 450,
                    {{"Label2", 15, "txtNumber", 9, true, kField, 2},
@@ -127,6 +141,7 @@ std::vector<ControlPlacement> Places() {
   p.push_back({"pchkStand", -1, 120, 750, 3360, 465});
   p.push_back({"Label1", 1, 120, 1260, 2400, 465});
   p.push_back({"ptxtNumber", 2, 2580, 1290, kField, kHeight});
+  p.push_back({"Label2", 33, 3390, 1320, 180, 255});
   p.push_back({"Frame10", -1, 150, 3300, 7320, 1380, 1});
   for (int i = 0; i < 4; ++i) p.push_back({"poptTyp", i, 120, 240 + i * 270, 7000, 255});
   p.push_back({"Frame6", -1, 150, 4770, 7320, 1920, 1});

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/pages/framework/fixed_shading.h"
 #include "platform/settings/settings_store.h"
 
 namespace pages::windows {
@@ -35,10 +36,12 @@ inline constexpr std::string_view kDeviceKey = "chkPouzitaClona", kDetailsKey = 
                                   kSolarReflectanceKey = "txtNumber(21)";
 inline constexpr int kControlModes = 8;
 
-// The catalogue of devices as a page uses it: store the device on screen, or pick one (nullopt: none).
+// The catalogue of devices as a page uses it: store the device on screen, or pick one (nullopt: none);
+// beside it the catalogue of fixed-shading sets.
 struct ShadingCatalogueHooks {
   std::function<void(const MovableShadingInputs&)> save;
   std::function<std::optional<MovableShadingInputs>()> pick;
+  FixedShadingHooks fixed;
 };
 
 // True when the user chose that a new form takes the last used inputs ("UseLastData" = 1).

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
+#include "main/pages/windows/opening_requirements.h"
 #include "common/string_table.h"
 #include "main/pages/framework/envelope_records.h"
 #include "main/pages/framework/limits_marker.h"
@@ -191,16 +192,7 @@ void frmFilebox4::takeWindowType(int k) {
   }
 }
 
-void frmFilebox4::fillRequirementLists() {
-  cmbTyp.clear();
-  cmbTyp_KOD.clear();
-  for (int id = common::kOpeningCodeTexts2011.first; id <= common::kOpeningCodeTexts2011.last; ++id) {
-    const std::string entry = str(id);
-    const auto blank = entry.find(' ');
-    cmbTyp_KOD.addItem(entry.substr(0, blank));
-    cmbTyp.addItem(blank == std::string::npos ? std::string() : entry.substr(blank + 1));
-  }
-}
+void frmFilebox4::fillRequirementLists() { windows::FillOpeningRequirementLists(cmbTyp_KOD, cmbTyp); }
 
 void frmFilebox4::RequirementTypeClicked() {
   const int position = cmbTyp.listIndex();
@@ -212,23 +204,19 @@ void frmFilebox4::RequirementTypeClicked() {
     txtNumber[i].setText("");
   }
   if (position < 0) return;
-  const std::string code(platform::text::trim_blanks(cmbTyp_KOD.text()));
-  common::RequiredU values;
-  (void)common::GetRequiredU2011(code, 0, values);
-  if (code == "CoolCham11" || code == "IndivInput") {
+  const windows::OpeningRequirement r = windows::RequirementOfCode(context_.taskBase, cmbTyp_KOD.text(), txtString.text(),
+                                                                   referenceFactor().designTemperature);
+  if (r.handEntry) {
     if (taskCalculationType_ == 0) {
       for (int i : {20, 61}) Label2[i].setEnabled(true);
       for (int i : {14, 24, 27}) txtNumber[i].setEnabled(true);
     }
     return;
   }
-  (void)common::ApplyWindowTypeRequirement(context_.taskBase, platform::text::trim_blanks(txtString.text()), values);
-  const float theta = referenceFactor().designTemperature;
-  common::CorrectRequiredU2011(theta, values.un, values.urec);
   const char sep = services().decimalSeparator();
-  if (values.un20 > 0) txtNumber[14].setText(PatternText(values.un20, 2, 3, sep));
-  if (values.un > 0) txtNumber[24].setText(PatternText(values.un, 2, 3, sep));
-  if (values.urec > 0) txtNumber[27].setText(PatternText(values.urec, 2, 3, sep));
+  if (r.un20 > 0) txtNumber[14].setText(PatternText(r.un20, 2, 3, sep));
+  if (r.urq > 0) txtNumber[24].setText(PatternText(r.urq, 2, 3, sep));
+  if (r.urec > 0) txtNumber[27].setText(PatternText(r.urec, 2, 3, sep));
 }
 
 void frmFilebox4::LeaveNumber(int i) {

@@ -48,6 +48,13 @@ void frmFilebox4::wireMovableShading() {
   for (const auto& [i, key] : numbers) txtNumber[i].Change += [this, keep, i, key] { keep(key, txtNumber[i].text()); };
   cmdUlozitCloneni.Click += [this] { SaveMovableShadingDevice(); };
   cmdPouzitCloneni.Click += [this] { ApplyMovableShadingDevice(); };
+  const auto fixed = [this] { return NumberedFixedShadingControls(chkPevnePrekazky, chkStineni, txtNumber, chkSeg); };
+  cmdVlozitStandStineni.Click += [this, fixed] {
+    TakeFixedShadingSet(context_.movableShading.fixed, fixed(), Combo1.listIndex() == 8, services().decimalSeparator());
+  };
+  cmdDefinovatStandStineni.Click += [this, fixed] {
+    SaveFixedShadingOnScreen(context_.movableShading.fixed, fixed(), services().decimalSeparator());
+  };
 }
 
 void frmFilebox4::SaveMovableShadingDevice() {

@@ -3,11 +3,17 @@
 // "LastDataBlinds", and the opening through the table of pages.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/records/record_file.h"
+#include "common/string_table.h"
 #include "main/pages/framework/zone_solar_pages.h"
 #include "main/pages/windows/windows_page_fixture.h"
 #include "main/pages/windows/windows_page_registration.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/shell/path_to_tbc.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/ui.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 
@@ -201,6 +207,56 @@ TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "txtNumber(21)", "abc");
   EXPECT_FLOAT_EQ(LastMovableShading(state.store, ',').solarReflectance, 0.7f);
   page->unload();
+}
+
+// The tools follow the focus: the outside bridge catalogue fills the focused junction with three
+// decimals, the b calculator gets the zone's temperature in both fields and fills b; the frame
+// captions follow their switches.
+TEST_F(WindowsPageTest, TheToolsFillTheFocusedField) {
+  const std::filesystem::path program = dir.path() / "DizoverOD.exe";
+  std::ofstream(program) << "#!/bin/sh\nprintf '0.045\\r\\n0\\r\\n\\r\\nOsazeni\\r\\n' > '"
+                         << (dir.path() / "dizoverOD.tmp").string() << "'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  (void)shell::WriteText(state.store, shell::kPathToTBCKey, program.string());
+  zone.setTxtFN(openings());
+  zone.txtNumTexts[0] = "21,0";
+  WindowsPageContext context = Context();
+  context.tempFolder = dir.path();
+  page = std::make_unique<frmFilebox4>(rt, pageServices, std::move(context));
+  page->show();
+  host.idle();
+  vbf::Menu& outside = page->skeleton().mnuPomuckyItem[10];
+  vbf::Menu& calculation = page->skeleton().mnuPomuckyItem[3];
+  EXPECT_FALSE(outside.enabled());
+  page->txtNumber[4].GotFocus();
+  EXPECT_TRUE(outside.enabled());
+  EXPECT_EQ(globals.CurrentRowNumber, 5);
+  host.onModal("frmPathToTBC", [](vbf::Form& f) { vbf::ui::click(dynamic_cast<shell::frmPathToTBC&>(f).cmdOK); });
+  vbf::ui::menu(outside);
+  EXPECT_EQ(page->txtNumber[4].text(), "0,045");
+  page->txtNumber[4].LostFocus();
+  EXPECT_FALSE(outside.enabled());
+  EXPECT_EQ(globals.CurrentRowNumber, 0);
+  ASSERT_TRUE(page->txtNumber[13].setFocus());
+  EXPECT_TRUE(calculation.enabled());
+  host.onModal("frmCalcB", [](vbf::Form& f) {
+    auto& calc = dynamic_cast<calculators::frmCalcB&>(f);
+    EXPECT_EQ(calc.txtNumber[0].text(), "21,0");
+    EXPECT_EQ(calc.txtNumber[1].text(), "21,0");
+    calc.lblObjem.setCaption("0,654");  // as the calculation leaves it
+    calc.hide();
+  });
+  vbf::ui::menu(calculation);
+  EXPECT_EQ(page->txtNumber[13].text(), "0,65");
+  // The frame input and the declared value are named after the switches.
+  page->pchkProcento.setValue(1);
+  EXPECT_EQ(page->Label2[33].caption(), "%");
+  page->pchkProcento.setValue(0);
+  EXPECT_EQ(page->Label2[33].caption(), "m");
+  page->poptTyp[3].setValue(true);
+  EXPECT_EQ(page->pchkStand.caption(), common::str(9891) + " 2,50 x 2,40 m");
+  EXPECT_NE(page->Label1[3].caption().find("2500 x 2400"), std::string::npos);
+  page.reset();
 }
 
 TEST_F(WindowsPageTest, TheZonePageOpensThePageForItsZone) {

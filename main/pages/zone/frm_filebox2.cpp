@@ -76,7 +76,16 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
   Label3_47 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 47);
   Label3_48 = std::make_unique<vbf::Label>(*this, "Label3", &SSTab3, 48);
+  // The headings of groups of fields and the units beside fields.
+  const auto label = [this](std::string_view name, vbf::Control* container, int index, int caption) {
+    groupLabels_.push_back(std::make_unique<vbf::Label>(*this, std::string(name), container, index));
+    groupLabels_.back()->setCaption(str(caption));
+  };
+  for (const FamilyHeading& heading : SolarFamilyHeadings()) label(kFamilyHeading, &SSTab3, heading.index, heading.caption);
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
+  for (const UnitLabel& unit : kUnitLabels)
+    if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
+  for (const RowHeading& heading : RowHeadings()) label(heading.name, &SSTab5, heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   vbf::applyLayout(*this, ZonePageLayout());
@@ -201,28 +210,14 @@ void frmFilebox2::wireControlEvents() {
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
     ctl<vbf::CheckBox>(check).Click += [this] { RefreshZoneSummaryLine(); };
   }
-  ctl<vbf::CheckBox>("chkVytapeni").Click += [this] {
-    const bool on = ctl<vbf::CheckBox>("chkVytapeni").value() == 1;
-    SSTab3.setTabEnabled(2, on);
-    ctl<vbf::TextBox>("txtNum", 6).setEnabled(on);
-  };
-  ctl<vbf::CheckBox>("chkChlazeni").Click += [this] {
-    const bool on = ctl<vbf::CheckBox>("chkChlazeni").value() == 1;
-    SSTab3.setTabEnabled(5, on);
-    ctl<vbf::TextBox>("txtNum", 7).setEnabled(on);
-    subTabs_.at(7)->setTabEnabled(1, on);  // the use of waste heat from cooling
-  };
-  // Humidification and dehumidification: their tab and their required humidity.
-  const std::pair<const char*, int> humidity[] = {{"chkZvlhcovani", 0}, {"chkOdvlhcovani", 1}};
-  for (const auto& [check, tab] : humidity) {
-    ctl<vbf::CheckBox>(check).Click += [this, check, tab] {
-      const bool on = ctl<vbf::CheckBox>(check).value() == 1;
-      subTabs_.at(3)->setTabEnabled(tab, on);
-      if (!on && subTabs_.at(3)->tab() == tab && subTabs_.at(3)->tabEnabled(1 - tab)) subTabs_.at(3)->setTab(1 - tab);
-      ctl<vbf::TextBox>("txtNum", tab == 0 ? 18 : 38).setEnabled(on);
+  ctl<vbf::CheckBox>("chkVytapeni").Click += [this] { applyHeatingState(); };
+  ctl<vbf::CheckBox>("chkChlazeni").Click += [this] { applyCoolingState(); };
+  // Humidification and dehumidification: their tab, their required humidity and its averages.
+  for (int mode : {0, 1})
+    ctl<vbf::CheckBox>(mode == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").Click += [this, mode] {
+      applyHumidityState(mode);
       updateAirTreatmentTab();
     };
-  }
   ctl<vbf::ComboBox>("cmbTypVetrani").Click += [this] { updateAirTreatmentTab(); };
   // Airtightness as n50 or as q50: only the chosen one is entered.
   ctl<vbf::ComboBox>("cmbTypTesnosti").Click += [this] {
@@ -294,6 +289,8 @@ void frmFilebox2::ShowFormRecord(int flag) {
     (void)ctl<vbf::TextBox>("txtKomentar").setFocus();
     (void)ctl<vbf::TextBox>("txtString").setFocus();
   }
+  // The record now holds what the page shows: the version, the shown decimals, the matched choices.
+  GatherFormControls();
   setHourglass(false);
   RefreshZoneSummaryLine();
   ListZoneConstructions();

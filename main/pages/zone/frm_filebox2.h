@@ -233,6 +233,13 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void applyGainLimitState();
   void showSwitchStates();
   void updateAirTreatmentTab();
+  // A system tab of SSTab3 (heating 2, air treatment 3, hot water 4, cooling 5) open or closed, with
+  // the picture of its state.
+  void openSystemTab(int tab, bool open);
+  void applyHeatingState();
+  void showModeChart(int box, bool on);
+  void applyHumidityState(int mode);
+  void applyCoolingState();
   [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
   void enableWithCaption(std::string_view control, int index, bool on);
   void showWithCaption(std::string_view control, int index, bool on);
@@ -287,6 +294,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   bool loading_ = false;
   int lastInsertPosition_ = 0;
   std::unique_ptr<vbf::Label> cogenerationNote_;  // Label1(311)
+  // Headings and units of groups of fields: Frame7(5), Frame7(4), Frame2, Label1(44), Label1(46), Label1(53).
+  std::vector<std::unique_ptr<vbf::Label>> groupLabels_;
   std::vector<int> subZoneRecords_;  // lstPodzony line -> record
   int subZoneEdited_ = 0;
   std::array<int, 5> subZonePresets_{2, 2, 2, 2, 2};

@@ -113,6 +113,11 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   }
   // kByFamily: a column per family of fields (photovoltaics "fv_…", collectors "sk_…").
   std::vector<int> column_of(fields.size(), 0);
+  struct FamilyColumns {
+    std::string_view family;
+    int first, count;
+  };
+  std::vector<FamilyColumns> families;
   if (columns == kByFamily) {  // a family of more than eight fields takes several columns
     constexpr std::size_t kPerColumn = 8;
     columns = 0;
@@ -123,6 +128,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       while (end < fields.size() && table[fields[end]].field.substr(0, table[fields[end]].field.find('_')) == family) ++end;
       const std::size_t count = end - n, spread = (count + kPerColumn - 1) / kPerColumn;
       for (std::size_t k = 0; k < count; ++k) column_of[n + k] = columns + static_cast<int>(k * spread / count);
+      families.push_back({family, columns, static_cast<int>(spread)});
       columns += static_cast<int>(spread);
       n = end;
     }
@@ -135,6 +141,14 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   const Twips column_width = (width - 2 * kMargin) / columns;
   if (!systems) top = PlaceButtons(p, buttons, top) + (buttons.empty() ? 0 : 60);  // the envelope pages' row
   std::vector<Twips> tops(static_cast<std::size_t>(columns), top);
+  // A family with a heading has it above its columns.
+  for (const FamilyColumns& f : families)
+    for (const FamilyHeading& heading : SolarFamilyHeadings()) {
+      if (heading.family != f.family) continue;
+      p.push_back({kFamilyHeading, heading.index, kMargin + f.first * column_width, top,
+                   f.count * column_width - 200, 255});
+      for (int c = f.first; c < f.first + f.count; ++c) tops[static_cast<std::size_t>(c)] += 255 + 90;
+    }
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
     const ZoneControl& row = table[i];
@@ -145,6 +159,12 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
                               : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
                                                                   : kFieldWidth;
     Twips& y = tops[static_cast<std::size_t>(column)];
+    for (const RowHeading& heading : RowHeadings()) {
+      if (heading.before != row.control || heading.beforeIndex != row.index) continue;
+      const Twips w = column_width - 200, h = CaptionLines(heading.caption, w) * kLine + 45;
+      p.push_back({heading.name, heading.index, x, y, w, h});
+      y += h + 60;
+    }
     if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
       const Twips w = column_width - 200;
       const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
@@ -160,9 +180,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       y += h + 30 + 315 + 90;
       continue;
     }
-    const bool capacity = row.control == "txtNumber" && row.index == 7;  // its unit beside it
+    const UnitLabel* unit = UnitLabelOf(row.control, row.index);  // its unit beside it
     const Twips label_width =
-        column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : capacity ? 1000 : 0);
+        column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : 0);
     const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
     if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
     const Twips fx = x + label_width + 100;
@@ -170,7 +190,7 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     if (HasLimitMarker(row))
       p.push_back({LimitMarkerOf(row.control), row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
     if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
-    if (capacity) p.push_back({"Label1", 15, fx + field_width + 100, y + 30, 900, 255});
+    if (unit) p.push_back({"Label1", unit->index, fx + field_width + 100, y + 30, 900, 255});
     y += std::max<Twips>(label_height + 30, 315) + 60;
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);

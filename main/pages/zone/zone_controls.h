@@ -97,6 +97,49 @@ struct ZoneToolTip {
 
 // The name of the caption label of table row i: "lblPopis"(i).
 inline constexpr std::string_view kCaptionLabel = "lblPopis";
+// The solar tab's fields fall into two families by their field names ("fv_…" photovoltaics, "sk_…"
+// collectors), each in columns of its own under a heading.
+struct FamilyHeading {
+  std::string_view family;
+  int index;    // of the heading label
+  int caption;  // string-table text
+};
+inline constexpr std::string_view kFamilyHeading = "Frame7";
+inline constexpr FamilyHeading kSolarFamilyHeadings[] = {{"fv", 5, 8298}, {"sk", 4, 8297}};
+[[nodiscard]] inline std::span<const FamilyHeading> SolarFamilyHeadings() { return kSolarFamilyHeadings; }
+
+// A heading above a group of fields of an SSTab5 page, placed just before the group's first row.
+struct RowHeading {
+  std::string_view before;  // the control of the group's first row
+  int beforeIndex;
+  std::string_view name;    // the heading label
+  int index;
+  int caption;              // string-table text
+};
+inline constexpr RowHeading kRowHeadings[] = {
+    {"chkZisk", 0, "Frame2", -1, 17244},     // the losses counted as gains
+    {"txtAtypZisk", 0, "Label1", 44, 8065},  // the further gains of the months
+};
+[[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
+
+// A unit label beside a field (Label1 elements); caption 0: the page sets it (the heat capacity's unit
+// follows chkCm).
+struct UnitLabel {
+  std::string_view field;  // the control of the field
+  int fieldIndex;
+  int index;    // of Label1
+  int caption;  // string-table text
+};
+inline constexpr UnitLabel kUnitLabels[] = {
+    {"txtNumber", 7, 15, 0},   // the internal heat capacity
+    {"txtNum", 30, 46, 8070},  // "% času." of the persons' presence
+    {"txtNum", 32, 53, 8070},  // and of the appliances' operation
+};
+[[nodiscard]] inline const UnitLabel* UnitLabelOf(std::string_view control, int index) {
+  for (const UnitLabel& u : kUnitLabels)
+    if (u.field == control && u.fieldIndex == index) return &u;
+  return nullptr;
+}
 
 // The warning marker beside a system input: "cmdNumber"(i) of txtNumber(i).
 inline constexpr std::string_view kLimitMarker = "cmdNumber";

@@ -135,7 +135,7 @@ void frmFilebox2::summaryChanged(int index) {
       enable("cmdMesTV", used);
       bool extra = false;
       for (const float v : gridRow("grdTV_VP", 4)) extra = extra || v > 0;
-      SSTab3.setTabEnabled(kHotWaterTab, used || extra);
+      openSystemTab(kHotWaterTab, used || extra);
       DrawZoneChart(kHotWaterChart);
       break;
     }

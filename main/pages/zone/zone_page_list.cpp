@@ -71,6 +71,7 @@ void frmFilebox2::RefreshZoneSummaryLine() {
   line.mark = ClassifyZone(r, duplicate);
   line.excluded = r.u8("Zahrnout") != 1;
   ShowLine(*item, line);
+  list.setSelectedItem(item);  // tells the list's views that the line was rewritten
 }
 
 }  // namespace pages::zone

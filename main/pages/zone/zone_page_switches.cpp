@@ -3,17 +3,31 @@
 // the computed water-vapour production (chkVlhkTrida, cmbTridy). Each runs when its value changes,
 // also while a stored zone is shown, so the page ends in the state of the record.
 #include "common/number_text.h"
+#include "common/program_folder.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 
 namespace pages::zone {
 namespace {
 
 constexpr int kGainBoxes = 5;
+constexpr int kHeatingTab = 2, kAirTreatmentTab = 3, kCoolingTab = 5;  // of SSTab3
+constexpr int kWasteHeatTab = 1;                                      // of SSTab1(7)
+constexpr int kHeatingChartBox = 1, kCoolingChartBox = 2;            // the monthly averages
+constexpr int kHumidificationChartBox = 16, kDehumidificationChartBox = 15;
+
+struct SystemTabPicture {
+  int tab;
+  const char* open;
+  const char* closed;
+};
+constexpr SystemTabPicture kSystemTabPictures[] = {
+    {2, "HEAT.bmp", "HEATOFF.bmp"}, {3, "AIR.bmp", "AIROFF.bmp"}, {4, "WATER.bmp", "WATEROFF.bmp"}, {5, "COOL.bmp", "COOLOFF.bmp"}};
 constexpr int kUndefinedClass = 5;  // "nedefinována (volné zadání produkce vodní páry)"
 
 }  // namespace
@@ -77,7 +91,51 @@ void frmFilebox2::updateAirTreatmentTab() {
   const bool forced = ctl<vbf::ComboBox>("cmbTypVetrani").listIndex() > 0;
   const bool humidity =
       ctl<vbf::CheckBox>("chkZvlhcovani").value() == 1 || ctl<vbf::CheckBox>("chkOdvlhcovani").value() == 1;
-  SSTab3.setTabEnabled(3, forced || humidity);
+  openSystemTab(kAirTreatmentTab, forced || humidity);
+}
+
+void frmFilebox2::openSystemTab(int tab, bool open) {
+  SSTab3.setTabEnabled(tab, open);
+  for (const SystemTabPicture& p : kSystemTabPictures)
+    if (p.tab == tab)
+      SSTab3.setTabPicture(tab, (common::program_folder() / "images" / "toolbar" / (open ? p.open : p.closed)).string());
+}
+
+// Humidification (mode 0) or dehumidification (1): its tab of SSTab1(3), which another open one
+// replaces when it closes, its required humidity and their monthly averages.
+void frmFilebox2::applyHumidityState(int mode) {
+  const bool on = ctl<vbf::CheckBox>(mode == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value() == 1;
+  vbf::TabControl& tabs = *subTabs_.at(3);
+  tabs.setTabEnabled(mode, on);
+  if (!on && tabs.tab() == mode && tabs.tabEnabled(1 - mode)) tabs.setTab(1 - mode);
+  ctl<vbf::TextBox>("txtNum", mode == 0 ? 18 : 38).setEnabled(on);
+  showModeChart(mode == 0 ? kHumidificationChartBox : kDehumidificationChartBox, on);
+}
+
+// The monthly averages of a mode the zone has: its chart box and the heading above it.
+void frmFilebox2::showModeChart(int box, bool on) {
+  ChartBox(box).setVisible(on);
+  hourlyTab_.headings.at(static_cast<std::size_t>(box - 1))->setVisible(on);
+}
+
+// A heated zone: its set points, their monthly averages and the heating tab.
+void frmFilebox2::applyHeatingState() {
+  const bool on = ctl<vbf::CheckBox>("chkVytapeni").value() == 1;
+  openSystemTab(kHeatingTab, on);
+  ctl<vbf::TextBox>("txtNum", 6).setEnabled(on);
+  showModeChart(kHeatingChartBox, on);
+}
+
+// A cooled zone: its set points, their monthly averages, the cooling tab and the use of the waste
+// heat of cooling.
+void frmFilebox2::applyCoolingState() {
+  const bool on = ctl<vbf::CheckBox>("chkChlazeni").value() == 1;
+  openSystemTab(kCoolingTab, on);
+  ctl<vbf::TextBox>("txtNum", 7).setEnabled(on);
+  showModeChart(kCoolingChartBox, on);
+  vbf::TabControl& use = *subTabs_.at(7);
+  if (!on && use.tab() == kWasteHeatTab) use.setTab(0);
+  use.setTabVisible(kWasteHeatTab, on);
 }
 
 // A shown zone whose switches kept their values (no Click ran) gets the states of its values too.
@@ -85,6 +143,10 @@ void frmFilebox2::showSwitchStates() {
   Label1_15.setCaption(ctl<vbf::CheckBox>("chkCm").value() == 1 ? "kJ/(m2K)" : "MJ/K");
   applyGainLimitState();
   applyVapourChoice();
+  applyHeatingState();
+  applyCoolingState();
+  applyHumidityState(0);
+  applyHumidityState(1);
   updateAirTreatmentTab();
   const bool approximate = ctl<vbf::CheckBox>("chkZadatDeltaU").value() == 1;
   enableWithCaption("txtNumber", 19, approximate);

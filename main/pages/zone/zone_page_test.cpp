@@ -15,8 +15,10 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
+#include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
+#include "platform/text/fixed_text.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::zone {
@@ -110,6 +112,19 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
   Close();
   EXPECT_EQ(task.Zones()[zones.size() - 3].u8("Zahrnout"), 0);  // the blank zone
+}
+
+// Shown, a zone's record already holds what the page shows (here the current version), and nothing
+// is written before it is stored.
+TEST_F(ZonePageTest, AShownZonesRecordHoldsWhatThePageShows) {
+  auto old = CompleteZone("Starší záznam");
+  old.set_text("Verze", "2020.1");
+  task.WriteZones({old});
+  Open();
+  EXPECT_EQ(platform::text::trim_blanks(page->bufferAs<ZoneRecord>().text("Verze")), common::records::kZoneRecordVersion);
+  EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("Verze")), "2020.1");
+  Close();
+  EXPECT_EQ(platform::text::trim_blanks(task.Zones()[0].text("Verze")), common::records::kZoneRecordVersion);
 }
 
 TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
@@ -349,6 +364,63 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   Close();
 }
 
+// The system tabs of the main tab control are opened and closed by the zone's switches, each with
+// the picture of its state; a zone shown with a switch already in its state gets the same.
+TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
+  auto unheated = CompleteZone("Sklad");
+  unheated.set_u8("Vytapeni", 0);
+  task.WriteZones({unheated, CompleteZone("Byt")});
+  Open();
+  const auto picture = [this](int tab) { return fs::path(page->SSTab3.tabPicture(tab)).filename().string(); };
+  // Shown while the heating box already read off: the closed picture all the same.
+  EXPECT_FALSE(page->SSTab3.tabEnabled(2));
+  EXPECT_EQ(picture(2), "HEATOFF.bmp");
+  EXPECT_EQ(picture(5), "COOLOFF.bmp");
+  EXPECT_FALSE(page->ChartBox(1).visible());  // nor the monthly averages of heating
+  EXPECT_FALSE(page->ChartBox(16).visible());  // nor of the humidity of a zone not humidified
+  struct Case {
+    const char* check;
+    int tab;
+    const char* open;
+    const char* closed;
+    int chart;  // the box of the mode's monthly averages
+  };
+  for (const Case& c : {Case{"chkVytapeni", 2, "HEAT.bmp", "HEATOFF.bmp", 1}, Case{"chkChlazeni", 5, "COOL.bmp", "COOLOFF.bmp", 2},
+                        Case{"chkZvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 16}, Case{"chkOdvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 15}}) {
+    auto& box = page->ctl<vbf::CheckBox>(c.check);
+    for (int value : {1, 0, 1}) {
+      box.setValue(value);
+      if (c.tab != 3) {  // the air treatment tab follows both humidity switches: below
+        EXPECT_EQ(page->SSTab3.tabEnabled(c.tab), value == 1) << c.check;
+        EXPECT_EQ(picture(c.tab), value == 1 ? c.open : c.closed) << c.check;
+      }
+      EXPECT_EQ(page->ChartBox(c.chart).visible(), value == 1) << c.check;
+    }
+  }
+  // The air treatment tab: open with a humidity switch on or with forced ventilation.
+  EXPECT_EQ(picture(3), "AIR.bmp");
+  page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(0);
+  page->ctl<vbf::CheckBox>("chkZvlhcovani").setValue(0);
+  EXPECT_EQ(picture(3), "AIR.bmp");  // dehumidified still
+  page->ctl<vbf::CheckBox>("chkOdvlhcovani").setValue(0);
+  EXPECT_FALSE(page->SSTab3.tabEnabled(3));
+  EXPECT_EQ(picture(3), "AIROFF.bmp");
+  // The use of the waste heat of cooling is a tab only of a cooled zone; it is left when it goes.
+  auto& use = page->ctl<vbf::TabControl>("SSTab1", 7);
+  use.setTab(1);
+  page->ctl<vbf::CheckBox>("chkChlazeni").setValue(0);
+  EXPECT_FALSE(use.tabVisible(1));
+  EXPECT_EQ(use.tab(), 0);
+  page->ctl<vbf::CheckBox>("chkChlazeni").setValue(1);
+  EXPECT_TRUE(use.tabVisible(1));
+  // Hot water: open while the zone uses any.
+  Box("txtNum", 34).setText("0");
+  EXPECT_EQ(picture(4), page->SSTab3.tabEnabled(4) ? "WATER.bmp" : "WATEROFF.bmp");
+  Box("txtNum", 34).setText("40");
+  EXPECT_EQ(picture(4), "WATER.bmp");
+  Close();
+}
+
 TEST_F(ZonePageTest, CogenerationSettingsShowOnlyWithACogenerationUnitInUse) {
   auto with_unit = CompleteZone("Byt");
   with_unit.set_f32("vyt_PodilSoustavy", 100, 0);
@@ -442,6 +514,29 @@ TEST_F(ZonePageTest, NextOnTheLastZoneAddsOneUpToNinetyNine) {
   ui::click(page->skeleton().ToolNext);
   EXPECT_EQ(page->FormCount(), 99);
   Close();
+}
+
+// The toolbar's copy puts the current zone behind itself and shows the copy; renaming it and
+// changing its design temperature shows in its line of the list at once.
+TEST_F(ZonePageTest, TheToolbarsCopyGoesBehindTheZoneAndItsLineFollowsTheEdits) {
+  const ZoneTaskPaths paths{task.base};
+  WriteBytes(paths.zoneFile('T', 1), {'s', '1'});
+  Open();
+  ui::toolMenu(page->skeleton().tlbAdd, "ADD", "Copy");
+  EXPECT_EQ(page->CurrentForm(), 2);
+  EXPECT_EQ(Box("txtString").text(), "Byt (kopie)");
+  EXPECT_EQ(ReadBytes(paths.zoneFile('T', 2)), (std::vector<char>{'s', '1'}));
+  ui::click(Box("txtString"));
+  Box("txtString").setText("Druhá zóna");
+  Box("txtNum", 0).setText("15.0");
+  EXPECT_EQ(Line(2), " Druhá zóna");
+  EXPECT_EQ(page->skeleton().list.item(2).subItem(2), "15.0 °C");
+  Close();
+  const auto zones = task.Zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[1].text("Nazev"), "Druhá zóna");
+  EXPECT_FLOAT_EQ(zones[1].f32("Tim"), 15.0f);
+  EXPECT_EQ(task.closedWith, 3);
 }
 
 TEST_F(ZonePageTest, AZoneCopyGoesBehindTheCurrentZoneWithItsFiles) {

@@ -1,0 +1,153 @@
+// The fixed-shading catalogue: every column stored and read back by name (the left wall's distance
+// before its projection, the right wall's after), the first write into the user's folder, a refused
+// write, and the catalogue window: the number rules, the switches, the refusal for a flat
+// construction, the return without a choice and the deletion that keeps the last set.
+#include "main/catalogues/shading/frm_win_fix_shad.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/program_folder.h"
+#include "main/dialogs/frm_add_fix_shad.h"
+#include "platform/db/database.h"
+#include "platform/forms/runtime.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
+
+namespace shading {
+namespace {
+
+using pages::FixedShadingInputs;
+
+FixedShadingInputs Loggia() {
+  FixedShadingInputs in;
+  in.obstacles = 1, in.detailed = 1;
+  for (int i = 0; i < pages::kFixedShadingNumbers; ++i) in.numbers[static_cast<std::size_t>(i)] = 0.25f * (i + 1);
+  in.sectors = {1, 0, 1, 1, 0, 0, 0, 1};
+  return in;
+}
+
+FixedShadingInputs Factors(float buildings) {
+  FixedShadingInputs in;
+  in.obstacles = 1;
+  in.numbers[pages::kFactorBuildings] = buildings;
+  return in;
+}
+
+class FixedShadingCatalogueTest : public testsupport::HeadlessTest {
+ protected:
+  std::filesystem::path userFolder() const { return dir.path() / "data"; }
+  // The user picks in the catalogue window.
+  std::optional<FixedShadingInputs> pick(bool horizontal, const std::function<void(frmWinFixShad&)>& user) {
+    host.onModal("frmWinFixShad", [&](vbf::Form& form) { user(dynamic_cast<frmWinFixShad&>(form)); });
+    return PickFixedShadingSet(rt, state, horizontal);
+  }
+  void save(const std::string& name, const FixedShadingInputs& inputs) {
+    host.onModal("frmAddFixShad", [name](vbf::Form& form) {
+      auto& dialog = dynamic_cast<dialogs::frmAddFixShad&>(form);
+      dialog.Text1.setText(name);
+      dialog.cmdOK.Click();
+    });
+    SaveFixedShadingSet(rt, state, inputs);
+  }
+  testsupport::TempDir dir;
+  shell::ShellState state{shell::SettingsStore(dir.path() / "config"), dir.path().string()};
+};
+
+TEST_F(FixedShadingCatalogueTest, EveryColumnIsStoredByItsNameInTheUsersCopy) {
+  state.userFolder = userFolder().string();
+  save("Lodžie 'jih'", Loggia());
+  save(" lodžie 'JIH' ", Factors(0.8f));  // taken in another case: "_kopie" appended
+  FixedShadingCatalogue catalogue(userFolder());
+  EXPECT_EQ(catalogue.Names(), (std::vector<std::string>{"Lodžie 'jih'", "lodžie 'JIH'_kopie"}));
+  ASSERT_TRUE(std::filesystem::exists(userFolder() / kFixedShadingCatalogue));
+  const auto stored = catalogue.Find("LODŽIE 'JIH'");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->inputs, Loggia());
+  EXPECT_EQ(stored->comment, " ");
+  // The columns as other programs see them.
+  auto base = platform::db::Database::open(userFolder() / kFixedShadingCatalogue, platform::db::Access::ReadOnly);
+  ASSERT_TRUE(base);
+  auto rows = base->open_recordset("SELECT * FROM hodnoty WHERE Nazev = ?", {std::string("Lodžie 'jih'")});
+  ASSERT_TRUE(rows);
+  const std::pair<const char*, double> columns[] = {
+      {"OknoStineno", 1},        {"DetailniParametry", 1}, {"Fs_Okoli", 0.25},         {"Fs_BocniStena", 0.75},
+      {"Markyza_vylozeni", 1},   {"Markyza_odstup", 1.25}, {"LevaStena_odstup", 1.5},  {"LevaStena_presah", 1.75},
+      {"PravaStena_presah", 2},  {"PravaStena_odstup", 2.25}, {"Okoli_odstup", 2.5},   {"Okoli_presah", 2.75},
+      {"Okoli_vysek0", 1},       {"Okoli_vysek1", 0},      {"Okoli_vysek7", 1}};
+  for (const auto& [column, value] : columns)
+    EXPECT_DOUBLE_EQ(*platform::db::to_number(rows->field(column).value()), value) << column;
+}
+
+TEST_F(FixedShadingCatalogueTest, ACatalogueThatCannotBeWrittenRefusesAndStaysAsItWas) {
+  { std::ofstream(userFolder()) << "not a folder"; }  // the user's copy cannot be made
+  state.userFolder = userFolder().string();
+  host.expectMsgBox(vbf::Contains("Katalog není možné otevřít či upravovat."));
+  save("Markýza", Loggia());
+  EXPECT_TRUE(FixedShadingCatalogue(userFolder()).Names().empty());
+}
+
+TEST_F(FixedShadingCatalogueTest, TheWindowUsesEditsAndRefusesDetailedSetsForAFlatConstruction) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  save("A lodžie", Loggia());
+  save("B činitele", Factors(0.8f));
+  // A flat construction: the detailed set is refused with a message, the factors are taken.
+  host.expectMsgBox(vbf::Contains("Pro vodorovnou konstrukci nelze bohužel použít"));
+  auto taken = pick(true, [](frmWinFixShad& w) {
+    EXPECT_EQ(w.SSPanel3.caption(), "2 položek");
+    w.cmdPouzit.Click();  // the first set, detailed: refused, the window stays
+    EXPECT_TRUE(w.visible());
+    w.Outline1.setListIndex(1);
+    w.Outline1.Click();
+    EXPECT_FALSE(w.Frame1.visible());
+    EXPECT_TRUE(w.Frame5.visible());
+    w.cmdPouzit.Click();
+  });
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(*taken, Factors(0.8f));
+  // The number rules and the switches, then the return without a choice hands nothing over.
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::No);
+  taken = pick(false, [](frmWinFixShad& w) {
+    for (int i = 0; i < 11; ++i) w.txtNumber[i].LostFocus();  // passing through the boxes changes nothing
+    w.Outline1.setListIndex(1);
+    w.Outline1.Click();
+    const std::pair<const char*, const char*> entries[] = {{"1,5", "1"}, {"-0,2", "0"}, {"0,55", "0,55"}};
+    for (const auto& [typed, left] : entries) {
+      w.txtNumber[0].setText(typed);
+      w.txtNumber[0].LostFocus();
+      EXPECT_EQ(w.txtNumber[0].text(), left) << typed;
+    }
+    w.txtNumber[1].setText("0,5");
+    w.chkPevnePrekazky.Click();  // the user takes the obstacles away: no factor shades any more
+    w.chkPevnePrekazky.setValue(0);
+    EXPECT_EQ(w.txtNumber[0].text(), "1");
+    EXPECT_EQ(w.txtNumber[1].text(), "1");
+    EXPECT_FALSE(w.chkStineni.enabled());
+    w.cmdNavrat.Click();
+  });
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(FixedShadingCatalogue(userFolder()).Find("B činitele")->inputs, Factors(0.8f));  // "No" kept it
+}
+
+TEST_F(FixedShadingCatalogueTest, ADimensionAboveItsLimitIsMarkedAndKept) {
+  state.userFolder = userFolder().string();
+  state.DecimalPointIsDot = false;
+  save("A lodžie", Loggia());
+  host.expectMsgBox(vbf::Contains("Seznam obsahuje jen jeden typ stínění."));
+  host.expectMsgBox(vbf::Contains("Uložit změny?"), vbf::MsgResult::Yes);
+  (void)pick(false, [](frmWinFixShad& w) {
+    w.txtNumber[3].setText("60");
+    w.txtNumber[3].LostFocus();
+    EXPECT_EQ(w.txtNumber[3].text(), "60,00");
+    EXPECT_TRUE(w.cmdNumber[3].visible());
+    EXPECT_EQ(w.txtNumber[3].width(), 645);
+    w.cmdVymazat.Click();  // the only set is never deleted
+    w.cmdNavrat.Click();
+  });
+  EXPECT_FLOAT_EQ(FixedShadingCatalogue(userFolder()).Find("A lodžie")->inputs.numbers[pages::kOverhangProjection], 60);
+}
+
+}  // namespace
+}  // namespace shading
