@@ -63,6 +63,17 @@ TEST(FileNumber, ShortDecimalsGiveTheNearestFloatAsFromChars) {
     }
     ASSERT_TRUE(got.has_value()) << text;
     ASSERT_EQ(std::bit_cast<std::uint32_t>(*got), std::bit_cast<std::uint32_t>(expected)) << text;
+    // The same text with the decimal comma, as the results are written on a Czech system.
+    std::string with_comma = text;
+    if (const auto point = with_comma.find('.'); point != std::string::npos) with_comma[point] = ',';
+    for (const std::string& t : {text, with_comma}) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(FileNumber(t).value_or(1.0f)), std::bit_cast<std::uint32_t>(expected)) << t;
+      if (const auto quick = ShortFileNumber(t)) ASSERT_EQ(std::bit_cast<std::uint32_t>(*quick), std::bit_cast<std::uint32_t>(expected)) << t;
+    }
+  }
+  for (const char* text : {"1,5.3", "1,,5", ",5", "5,", "-,5", "1,5e1", " 1,5", "+1,5"}) {
+    const auto quick = ShortFileNumber(text);
+    EXPECT_FALSE(quick.has_value()) << text;
   }
 }
 
