@@ -1,7 +1,12 @@
 // hourly_csv_readers.cpp: readers of profile, zone and other hourly CSV files.
 #include "common/hourly_csv_readers.h"
 
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "common/hourly_cell.h"
 #include "platform/csv/csv_table.h"
@@ -25,6 +30,47 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Usage-profile files are read many times in one action (a day type for every day of the year, a
+// column for every block of every sub-zone), so the profile readers keep the tables they parsed, by
+// path, column-name setting, modification time and size: a file is parsed again only after it
+// changed. A file that does not load is not kept, so its next read tries again and fails the same way.
+class ProfileTableCache {
+ public:
+  std::shared_ptr<const CsvTable> load(const std::filesystem::path& path, bool column_names) {
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (ec) return nullptr;
+    const std::lock_guard lock(mutex_);
+    for (const Entry& e : entries_)
+      if (e.column_names == column_names && e.stamp == stamp && e.size == size && e.path == path) return e.table;
+    auto table = LoadTable(path, column_names);
+    if (!table) return nullptr;
+    auto shared = std::make_shared<const CsvTable>(std::move(*table));
+    std::erase_if(entries_, [&](const Entry& e) { return e.path == path && e.column_names == column_names; });
+    if (entries_.size() >= kKept) entries_.erase(entries_.begin());
+    entries_.push_back({path, column_names, stamp, size, shared});
+    return shared;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 16;  // more than the profiles of the sub-zones of one zone
+  struct Entry {
+    std::filesystem::path path;
+    bool column_names;
+    std::filesystem::file_time_type stamp;
+    std::uintmax_t size;
+    std::shared_ptr<const CsvTable> table;
+  };
+  std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+std::shared_ptr<const CsvTable> LoadProfileTable(const std::filesystem::path& path, bool column_names) {
+  static ProfileTableCache cache;
+  return cache.load(path, column_names);
+}
+
 // The readers that start at a given row treat a row past the end of the table as a failed access.
 bool HasRow(const CsvTable& table, int row) { return row >= 0 && row < table.row_count(); }
 
@@ -32,7 +78,7 @@ bool HasRow(const CsvTable& table, int row) { return row >= 0 && row < table.row
 
 bool ReadProfileDayColumn(const std::filesystem::path& path, int column, int start_row,
                           std::span<float, 24> values, float default_value) {
-  const auto table = LoadTable(path, true);
+  const auto table = LoadProfileTable(path, true);
   if (!table) return false;
   for (int k = 0; k < 24; ++k) {
     const std::string text = table->cell(start_row + k, column);
@@ -42,13 +88,13 @@ bool ReadProfileDayColumn(const std::filesystem::path& path, int column, int sta
 }
 
 std::optional<std::string> ReadCsvCellText(const std::filesystem::path& path, int column, int row) {
-  const auto table = LoadTable(path, false);
+  const auto table = LoadProfileTable(path, false);
   if (!table) return std::nullopt;
   return table->cell(row, column);
 }
 
 CellByte ReadCsvCellByte(const std::filesystem::path& path, int column, int row) {
-  const auto table = LoadTable(path, true);
+  const auto table = LoadProfileTable(path, true);
   if (!table) return {1, true};
   const auto value = HourlyCellByte(table->cell(row, column));
   if (!value) return {1, true};

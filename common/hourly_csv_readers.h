@@ -1,8 +1,10 @@
 // hourly_csv_readers.h: small readers of the system's ";"-separated hourly files: usage-profile day
 // columns, single cells, and hourly or daily columns of the zone files (input and result blocks).
-// Each loads the whole file into its own table, reads and converts cells (hourly_cell.h: both
-// decimal separators, empty or unconvertible cells read as 0) and tells its caller whether the file
-// loaded. None shows a message. The climate file has its own readers in hourly_climate.h.
+// Each loads the whole file into a table, reads and converts cells (hourly_cell.h: both decimal
+// separators, empty or unconvertible cells read as 0) and tells its caller whether the file loaded.
+// The usage-profile readers (ReadProfileDayColumn, ReadCsvCellText, ReadCsvCellByte) keep the tables
+// they parsed until the file changes (path, modification time and size), as one action reads one
+// profile many times; the others parse their file at every call. None shows a message. The climate file has its own readers in hourly_climate.h.
 //
 // Rows count from 0. "Column names on": data row 0 is the line after the header line; "off": data
 // row 0 is the first line. Hour numbering changes here, once: values[h - 1] holds hour h.

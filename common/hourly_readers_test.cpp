@@ -2,6 +2,8 @@
 // and files that are missing, short or damaged.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -155,6 +157,26 @@ TEST(CsvReaders, ProfileDayColumnAndCells) {
   EXPECT_EQ(common::ReadCsvCellText(path, 0, 0), "title");  // column names off: the first line
   EXPECT_EQ(common::ReadCsvCellText(path, 1, 5), " - ");
   EXPECT_EQ(common::ReadCsvCellText(dir.path() / "none.csv", 0, 0), std::nullopt);
+}
+
+// The profile readers keep what they parsed; a file that changed, went away or came back is read as
+// it stands now, also when the new text has the old length.
+TEST(CsvReaders, AProfileChangedOrRemovedIsReadAsItStandsNow) {
+  testsupport::TempDir dir;
+  const auto path = dir.path() / "profile.csv";
+  const auto cell = [&] { return common::ReadCsvCellText(path, 1, 1); };
+  WriteFile(path, "title\n0;1\n");
+  EXPECT_EQ(cell(), "1");
+  EXPECT_EQ(cell(), "1");
+  WriteFile(path, "title\n0;2\n");  // the same length
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+  EXPECT_EQ(cell(), "2");
+  std::filesystem::remove(path);
+  EXPECT_EQ(cell(), std::nullopt);
+  std::array<float, 24> day{};
+  EXPECT_FALSE(common::ReadProfileDayColumn(path, 1, 0, day, 0));
+  WriteFile(path, "title\n0;33\n");
+  EXPECT_EQ(cell(), "33");
 }
 
 TEST(CsvReaders, HourlyColumnsOfZoneFiles) {

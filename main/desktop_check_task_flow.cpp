@@ -8,6 +8,7 @@
 #include "main/shell/main_window.h"
 #include "main/shell/start_dialog.h"
 #include "main/pages/task/frm_filebox1.h"
+#include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/calculators/groundreduction/frm_redukce_u.h"
 #include "main/pages/servicedialogs/frm_objem.h"
@@ -193,13 +194,30 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          vbf::ui::click(page.txtString[1]);
          vbf::ui::menu(page.mnuKonec);  // the close question is answered with its first button, "Ano"
        }},
-      // 3c. The zone page opened from the tree: its picture, then it closes.
+      // 3c. The zone page opened from the tree: its picture; its first sub-zone opened for editing
+      // (returns when that page closed); then it closes.
       {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
        [this] {
          auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
          shoot("frmFilebox2", "4c-zone-page.png");
          note("zone_page", page.caption());
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
+         if (page.lstPodzony.itemCount() > 0) {
+           vbf::ui::chooseTab(page.SSTab3, 0);
+           vbf::ui::chooseTab(page.SSTab5, 0);
+           vbf::ui::clickItem(page.lstPodzony, page.lstPodzony.item(1));
+           vbf::ui::click(page.cmdUpravitPodzonu);
+         }
+         vbf::ui::closeBox(*ShownForm<pages::zone::frmFilebox2>(runtime_));
+       }},
+      // 3c, continued. The sub-zone page over the zone's first sub-zone: its picture, its profile, then
+      // it closes.
+      {[this] { return ShownForm<pages::frmFilebox33>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::frmFilebox33>(runtime_);
+         shoot("frmFilebox33", "4c2-subzone-page.png");
+         note("subzone_page", page.caption());
+         note("subzone_profile", page.cmbProfilCSN_ObytZony.text());
          vbf::ui::closeBox(page);
        }},
       // 3d. The unheated-space page from the tree: a garage by the detailed method, its volume from the

@@ -53,7 +53,7 @@ SupplyOfRecord ReadSupply(const ZoneRecord& r, const SupplyFields& f) {
   supply.systems = std::clamp(r.u8(f.systems_less_one) + 1, 1, 3);
   for (int n = 0; n < 3; ++n) {
     for (int s = 0; s < kSlotsPerSystem; ++s) {
-      const std::size_t i = static_cast<std::size_t>(n * kSlotsPerSystem + s);
+      const std::size_t i = common::records::at_system(static_cast<std::size_t>(n), static_cast<std::size_t>(s));
       supply.slots[n][s] = HeatingSlot{r.text(f.slot_name, i), r.u8(f.slot_location, i), r.u8(f.slot_changed, i)};
     }
   }
@@ -63,7 +63,7 @@ SupplyOfRecord ReadSupply(const ZoneRecord& r, const SupplyFields& f) {
     HeatingTank t{r.f32(f.tank_factor1, tank), r.f32(f.tank_factor2, tank), r.i16(f.tank_by_hourly_shares, tank) != 0,
                   {}, {}};
     for (int j = 0; j < kEntriesPerTank; ++j) {
-      const auto entry = static_cast<std::size_t>(c * kEntriesPerTank + j);
+      const auto entry = common::records::at_tank(tank, static_cast<std::size_t>(j));
       t.names[static_cast<std::size_t>(j)] = r.text(f.tank_source, entry);
       t.shares[static_cast<std::size_t>(j)] = r.f32(f.tank_share, entry);
     }

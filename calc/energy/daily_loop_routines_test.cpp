@@ -8,7 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "calc/energy/daily_loop_routines_inputs.h"
 #include "calc/energy/daily_loop_test_fixture.h"
+#include "calc/energy/hot_water_need.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/primary_energy.h"
 #include "common/records/equipment_record.h"
@@ -179,6 +181,40 @@ TEST(DailyLoopRoutines, PanelsServeTheZonesLightingFirst) {
   EXPECT_EQ(f.Cell(1, 1, kHour + 1, kPrimaryEnergyColumn), "520.000");
   EXPECT_EQ(f.Cell(1, 1, kHour + 1, kCo2Column), "172.000");
   ExpectNoNonNumbers(f);
+}
+
+// The zone page stores source k of system s at element 3k + s and slot q of tank t at 5q + t; the
+// pass takes every source and tank slot from there (a second source in system 1 included).
+TEST(DeliveredEnergyInputs, SourcesAndTankSlotsAreReadInTheRecordsOrder) {
+  using common::records::at_system;
+  using common::records::at_tank;
+  ZoneRecord r;
+  r.set_u8("vyt_PocetSoustav_idx", 1);
+  r.set_text("vyt_Zdroj.Nazev", "Kotel", at_system(0, 0));
+  r.set_text("vyt_Zdroj.Nazev", "Čerpadlo", at_system(0, 1));
+  r.set_text("vyt_Zdroj.Nazev", "Kotel 2", at_system(1, 0));
+  r.set_u8("vyt_nadrz_Pocet", 2);
+  r.set_text("vyt_nadrz_Zdroj", "Čerpadlo", at_tank(0, 1));
+  r.set_f32("vyt_nadrz_PodilZdroje", 40, at_tank(0, 1));
+  r.set_text("vyt_nadrz_Zdroj", "Kotel 2", at_tank(1, 0));
+  r.set_text("chl_Zdroj.Nazev", "Chladič", at_system(0, 2));
+  r.set_text("tv_Zdroj.Nazev", "Ohřívač", at_system(2, 1));
+  r.set_u8("tv_nadrz_Pocet", 1);
+  r.set_text("tv_nadrz_Zdroj", "Ohřívač", at_tank(0, 2));
+  const ZoneSupplies supplies = ReadZoneSupplies(r);
+  const auto& heating = supplies.heating;
+  EXPECT_EQ(heating.systems, 2);
+  EXPECT_EQ(heating.slots[0][0].name.substr(0, 5), "Kotel");
+  EXPECT_EQ(heating.slots[0][1].name.substr(0, 10), "Čerpadlo");
+  EXPECT_EQ(heating.slots[1][0].name.substr(0, 7), "Kotel 2");
+  ASSERT_EQ(heating.tanks.size(), 2u);
+  EXPECT_EQ(heating.tanks[0].names[1].substr(0, 10), "Čerpadlo");
+  EXPECT_FLOAT_EQ(heating.tanks[0].shares[1], 40.0f);
+  EXPECT_EQ(heating.tanks[1].names[0].substr(0, 7), "Kotel 2");
+  EXPECT_EQ(supplies.cooling.slots[0][2].name.substr(0, 8), "Chladič");
+  const HotWaterSystemsData water = ReadHotWaterSystems(r);
+  EXPECT_EQ(water.slot_name[2][1], "Ohřívač");
+  EXPECT_EQ(water.tank_source[0][2], "Ohřívač");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ ZoneRecord HotWaterRecord(bool with_tank) {
   r.set_f32("tv_DelkaRozvodu", with_tank ? 10.0f : 0.0f, 0);
   r.set_f32("tv_ZtrataRozvodu", 24, 0);
   r.set_text("tv_Zdroj.Nazev", "Kotel", 0);
-  r.set_text("tv_Zdroj.Nazev", "Pomocný", 1);
+  r.set_text("tv_Zdroj.Nazev", "Pomocný", common::records::at_system(0, 1));  // source 2 of system 1
   r.set_u8("tv_nadrz_Pocet", with_tank ? 1 : 0);
   r.set_f32("tv_nadrz_Objem", 200, 0);
   r.set_f32("tv_nadrz_MernaZtrata", 2, 0);

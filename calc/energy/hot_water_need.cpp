@@ -31,9 +31,9 @@ HotWaterSystemsData ReadHotWaterSystems(const common::records::ZoneRecord& r) {
     d.pipe_loss[n] = r.f32("tv_ZtrataRozvodu", n);
     d.regained[n] = r.f32("tv_ZZT", n);
     for (std::size_t s = 0; s < 3; ++s) {
-      d.slot_name[n][s] = Trimmed(r.text("tv_Zdroj.Nazev", 3 * n + s));
-      d.slot_location[n][s] = r.u8("tv_Zdroj.Umisteni", 3 * n + s);
-      d.slot_changed[n][s] = r.u8("tv_Zdroj.MenenyZdroj", 3 * n + s);
+      d.slot_name[n][s] = Trimmed(r.text("tv_Zdroj.Nazev", common::records::at_system(n, s)));
+      d.slot_location[n][s] = r.u8("tv_Zdroj.Umisteni", common::records::at_system(n, s));
+      d.slot_changed[n][s] = r.u8("tv_Zdroj.MenenyZdroj", common::records::at_system(n, s));
     }
   }
   d.tanks = std::min<int>(5, r.u8("tv_nadrz_Pocet"));
@@ -43,8 +43,8 @@ HotWaterSystemsData ReadHotWaterSystems(const common::records::ZoneRecord& r) {
     d.tank_loss_ref[c] = r.f32("tv_nadrz_MernaZtrata_ref", c);
     d.tank_by_hourly_shares[c] = r.i16("tv_nadrz_VsechnySystemy", c) != 0;
     for (std::size_t j = 0; j < 9; ++j) {
-      d.tank_source[c][j] = Trimmed(r.text("tv_nadrz_Zdroj", 9 * c + j));
-      d.tank_source_share[c][j] = r.f32("tv_nadrz_PodilZdroje", 9 * c + j);
+      d.tank_source[c][j] = Trimmed(r.text("tv_nadrz_Zdroj", common::records::at_tank(c, j)));
+      d.tank_source_share[c][j] = r.f32("tv_nadrz_PodilZdroje", common::records::at_tank(c, j));
     }
   }
   return d;

@@ -284,6 +284,9 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
+  // Its sub-zone opened for editing: the dwelling with the family house's contractual profile.
+  EXPECT_EQ(report.at("subzone_page"), "ZÓNA č. 1 : Úprava podzóny (dílčí části zóny)");
+  EXPECT_EQ(report.at("subzone_profile"), "Smluvní profil: Obytné zóny - rodinný dům - prostor bytu");
   // The unheated-space page from the tree's garage node: the garage entered there reaches the results.
   EXPECT_EQ(report.at("unheated_page"), "OBÁLKA ZÓNY č. 1 : Nevytápěné prostory a zimní zahrady");
   EXPECT_EQ(report.at("unheated_volume"), "60,0");
@@ -300,6 +303,7 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
     EXPECT_NE(report.at("result" + std::to_string(i) + "_picture"), "") << i;
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
-                           "4b-task-page.png", "4d-unheated-page.png", "5-calculation-options.png", "6-results.png"})
+                           "4b-task-page.png", "4c2-subzone-page.png", "4d-unheated-page.png", "5-calculation-options.png",
+                           "6-results.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }

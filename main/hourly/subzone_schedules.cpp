@@ -216,7 +216,7 @@ std::optional<std::vector<SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& 
 }
 
 
-SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone) {
+SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone, const SubZoneColumnsWatch* watch) {
   SubZoneColumnsOutcome outcome;
   auto records = SubZonesToBuild(task, zone);
   if (!records) return outcome;
@@ -232,7 +232,7 @@ SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, in
     return outcome;
   }
   task.set_busy(true);
-  if (!WriteBlocks(task, *records, totals, table, outcome, nullptr) || !SaveHourlyTable(table, hourly_path)) {
+  if (!WriteBlocks(task, *records, totals, table, outcome, watch) || !SaveHourlyTable(table, hourly_path)) {
     task.report_hourly_file_error();
   } else {
     outcome.written = true;
@@ -257,6 +257,29 @@ void WriteUnderpressureColumn(const HourlyZoneTask& task, int zone) {
   }
   if (!SaveHourlyTable(table, path)) task.report_hourly_file_error();
   task.set_busy(false);
+}
+
+SubZonePassProgress ProgressOfPass(SubZonePass pass, int day) {
+  struct Pass {
+    int caption;
+    int base;
+  };
+  constexpr std::array<Pass, 11> kPasses{{{18307, 0},
+                                         {18309, 365},
+                                         {19677, 730},
+                                         {19678, 1095},
+                                         {19678, 1277},
+                                         {19687, 1460},
+                                         {19688, 1825},
+                                         {18185, 2190},
+                                         {19753, 2555},
+                                         {19754, 2920},
+                                         {17836, 3285}}};
+  const Pass& p = kPasses[static_cast<std::size_t>(pass)];
+  const bool half = pass == SubZonePass::Lighting || pass == SubZonePass::Absence;
+  // Half of a day, rounded half to even (day 1 gives 0, day 3 gives 2).
+  const int advance = half ? (day / 2) + ((day % 2 == 1 && (day / 2) % 2 == 1) ? 1 : 0) : day;
+  return {p.caption, p.base + advance};
 }
 
 }  // namespace main_hourly

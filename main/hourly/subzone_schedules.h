@@ -57,8 +57,19 @@ struct SubZoneColumnsWatch {
 // file, or without a qualifying sub-zone, leaves the file untouched and silent. A sub-zone file of the
 // wrong length: "Data nelze otevřít."; one that cannot be opened: text 3065; an hourly file that does
 // not load or cannot be saved: text 19666, and the file on disk stays as it was. The messages follow
-// the task's failure policy. The sub-zone file is only read.
-SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone);
+// the task's failure policy. The sub-zone file is only read. `watch` follows the passes (optional).
+SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone,
+                                                  const SubZoneColumnsWatch* watch = nullptr);
+
+// What a progress display shows of a pass: its caption (string-table text) and, for the day of the
+// pass, the progress over all passes (0 .. kSubZoneProgressTotal); the two lighting passes advance
+// half a unit a day.
+struct SubZonePassProgress {
+  int caption;
+  int overall;
+};
+inline constexpr int kSubZoneProgressTotal = 4015;
+[[nodiscard]] SubZonePassProgress ProgressOfPass(SubZonePass pass, int day);
 
 // Column 66 alone, the underpressure inflow summed over the zone's sub-zones; the other columns stay.
 void WriteUnderpressureColumn(const HourlyZoneTask& task, int zone);

@@ -29,22 +29,25 @@ float Decimals(double v, int digits) {
   return static_cast<float>(std::round(v * scale) / scale);
 }
 
-// The day types of the reference year: by the block's own calendar, or (cached, one list per
-// sub-zone) by the standard profile's calendar; nullopt where a day contributes nothing.
+// The day types of the reference year: by the block's own calendar from the weekday of 1 January,
+// or (cached, one list per sub-zone) by the standard profile's calendar; nullopt where a day
+// contributes nothing.
 class YearCalendar {
  public:
-  YearCalendar(const SubZoneRecord& record) : own_(record.u8("ProfileKind") == 1) {
+  YearCalendar(const SubZoneRecord& record, int first_weekday)
+      : own_(record.u8("ProfileKind") == 1), first_weekday_(first_weekday >= 1 && first_weekday <= 7 ? first_weekday : 1) {
     if (own_) return;
     for (int day = 1; day <= 365; ++day) standard_[day - 1] = main_hourly::DayTypeFromStandardProfile(record, day);
   }
   std::optional<DayType> of(const OwnCalendarSettings& calendar, int day) const {
     if (!own_) return standard_[day - 1];
-    const int weekday = (day - 1) % 7 + 1;
-    return main_hourly::DayTypeFromOwnCalendar(calendar, day, 1, weekday);
+    const int weekday = (first_weekday_ - 1 + day - 1) % 7 + 1;
+    return main_hourly::DayTypeFromOwnCalendar(calendar, day, first_weekday_, weekday);
   }
 
  private:
   bool own_;
+  int first_weekday_;
   std::array<std::optional<DayType>, 365> standard_{};
 };
 
@@ -290,6 +293,12 @@ float PeakFlow(const SubZoneRecord& r, bool supply) {
 
 }  // namespace
 
+float ForcedFlowOfCell(const SubZoneRecord& r, float cell, bool supply) {
+  const float nominal = supply ? r.f32("NominalSupplyFlow") : r.f32("NominalExhaustFlow");
+  return FlowOf(cell, r.u8("ForcedVentilationDataType"), RequiredFlow(r), r.f32("InternalFloorSpace"), nominal)
+      .value_or(0.0f);
+}
+
 void DerivePersons(SubZoneRecord& r) {
   const float area = r.f32("InternalFloorSpace");
   if (r.u8("PersonsMode") != 0) {
@@ -307,8 +316,8 @@ void DerivePersons(SubZoneRecord& r) {
   r.set_f32("MaxPersons", Decimals(persons, 1));
 }
 
-void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile) {
-  const YearCalendar year(r);
+void ComputeMonthlySeries(SubZoneRecord& r, const std::filesystem::path& profile, int first_weekday) {
+  const YearCalendar year(r, first_weekday);
   Store(r, "Occupancy.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kOccupancy)), -1);
   Store(r, "HeatingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kHeatingSetpoint)), 1);
   Store(r, "CoolingSetpoint.Values", MonthlyMeans(year, main_hourly::ReadScheduleBlock(r, ScheduleKind::kCoolingSetpoint)), 1);

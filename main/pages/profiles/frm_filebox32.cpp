@@ -77,7 +77,17 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       cmbVychTV(*this, "cmbVychTV", &SSTab8),
       cmbOsvetl(*this, "cmbOsvetl", &SSTab8),
       cmbAtyp1_Vyuziti(*this, "cmbAtyp1_Vyuziti", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &SSTab2),
+      pnlProces(*this, "pnlProces"),
+      lblZona(*this, "lblZona", &pnlProces),
+      lblNazev(*this, "lblNazev", &pnlProces),
+      ProgressBar1(*this, "ProgressBar1", &pnlProces),
+      ProgressBar2(*this, "ProgressBar2", &pnlProces),
       context_(std::move(context)) {
+  pnlProces.setVisible(false);
+  ProgressBar1.setMax(365);
+  ProgressBar2.setMax(main_hourly::kSubZoneProgressTotal);
+  ProgressBar1.barColor = vbf::Color{0xD9B38C};  // RGB(140, 179, 217)
+  ProgressBar2.barColor = vbf::Color{0xA06E46};  // RGB(70, 110, 160)
   SSTab8.setTabs(3);
   SSTab1.setTabs(11);
   SSTab1.tabsPerRow = 11;

@@ -15,11 +15,13 @@
 
 #include "common/records/usage_profile_record.h"
 #include "main/hourly/profile_schedules.h"
+#include "main/hourly/subzone_schedules.h"
 #include "main/pages/framework/data_page.h"
 #include "main/pages/framework/type_page_support.h"
 #include "main/pages/profiles/profile_charts.h"
 #include "main/pages/profiles/profile_maxima.h"
 #include "main/pages/profiles/profile_sections.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
@@ -46,7 +48,8 @@ struct UsageProfileContext {
   // whose sub-zone page opened it (openingZone; 0 none: no zone is rebuilt).
   bool updateAllZones = false;
   int openingZone = 0;
-  std::function<bool(int zone)> rebuildZone;  // false: a file could not be read or written
+  // false: a file could not be read or written; `watch` follows the rebuild for the progress display.
+  std::function<bool(int zone, const main_hourly::SubZoneColumnsWatch* watch)> rebuildZone;
 };
 
 class frmFilebox32 : public DataPage {
@@ -72,6 +75,11 @@ class frmFilebox32 : public DataPage {
   vbf::ComboBox cmbTypVetrani, cmbMetodaPrirozVetr, cmbMetodaNucVetr, cmbMetodaZiskyOsoby, cmbMetodaVlhkost,
       cmbRocniSpotrebaTV, cmbVychTV, cmbOsvetl;
   vbf::ControlArray<vbf::ComboBox> cmbAtyp1_Vyuziti;
+  // The progress of the zones rebuilt when the page closes: the zone, the quantity and its day, the
+  // whole; shown over the page while the frames and menus are locked.
+  vbf::Frame pnlProces;
+  vbf::Label lblZona, lblNazev;
+  vbf::ProgressBar ProgressBar1, ProgressBar2;
 
   // The tabled controls by name.
   [[nodiscard]] vbf::TextBox& Number(int box) const;
@@ -178,6 +186,9 @@ class frmFilebox32 : public DataPage {
   // Sub-zones: no profile without heating and cooling; changed profiles carried into the sub-zones.
   bool checkHeatingOrCooling();
   bool propagateToSubZones();
+  // One zone rebuilt with its progress shown on the panel.
+  bool rebuildZoneShown(int zone);
+  void lockForRebuild(bool locked);
   void markProfilesInUse();
   void askNewName();
   [[nodiscard]] vbf::Control* tabContainer(int tab, main_hourly::ProfileQuantity q);

@@ -63,6 +63,12 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"lblWarn", -1, 2580, 870, 6420, kLabel});
   p.push_back({"Label2", 22, 9120, 850, 7920, 300});
   p.push_back({"Frame1", -1, 120, 1200, kQuantityWide, 1740});
+  // The progress of the closing's zone rebuilds, in the place of the constants while it is shown.
+  p.push_back({"pnlProces", -1, 120, 1200, kQuantityWide, 1740});
+  p.push_back({"lblZona", -1, 240, 240, kQuantityWide - 480, kLabel});
+  p.push_back({"lblNazev", -1, 240, 600, kQuantityWide - 480, kLabel});
+  p.push_back({"ProgressBar1", -1, 240, 960, kQuantityWide - 480, 300});
+  p.push_back({"ProgressBar2", -1, 240, 1380, kQuantityWide - 480, 300});
   p.push_back({"SSTab1", -1, 120, 3000, kQuantityWide, 3400});
   p.push_back({"Label1", 0, kChartLeft, 1200, kChartWidth, kChartTitle});
   p.push_back({"Picture1", -1, kChartLeft, 1200 + kChartTitle + 30, kChartWidth, kChartHeight});

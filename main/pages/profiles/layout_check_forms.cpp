@@ -1,5 +1,5 @@
 // layout_check_forms.cpp: the usage-profile page over a task with an office profile (heating by hourly
-// courses, forced ventilation), under the decimal comma.
+// courses, forced ventilation), under the decimal comma; once more with the closing's progress panel.
 #include "main/pages/profiles/layout_check_forms.h"
 
 #include "common/records/usage_profile_record.h"
@@ -59,6 +59,18 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023", "frmFilebox32", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto page = std::make_unique<CheckedPage>(rt);
              page->load();
+             return page;
+           }},
+          // The closing's progress over the page while a zone is rebuilt.
+          {"Kalorin2023", "frmFilebox32-rebuild", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             page->lblZona.setCaption("Zóna č. 1: Rodinný dům");
+             page->lblNazev.setCaption("Tepelné zisky od osob");
+             page->ProgressBar1.setValue(200);
+             page->ProgressBar2.setValue(1660);
+             page->Frame1.setVisible(false);
+             page->pnlProces.setVisible(true);
              return page;
            }}};
 }

@@ -1,11 +1,16 @@
 // usage_profile_propagation.cpp: the closing's last steps: a profile without heating and without
 // cooling is refused; when the profile file changed while the page was open (it differs from its
 // working copy, or there is none), the own profiles are carried into the sub-zones that use them and
-// the zones of the rewritten sub-zone files are rebuilt, a failure told once at the end.
+// the zones of the rewritten sub-zone files are rebuilt with their progress on the page's panel, a
+// failure told once at the end.
 #include <filesystem>
 
 #include "common/file_paths.h"
+#include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "platform/text/fixed_text.h"
 #include "main/pages/framework/open_data_page.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/own_profile_propagation.h"
@@ -39,7 +44,7 @@ bool frmFilebox32::propagateToSubZones() {
   bool failed = false;
   for (int zone : outcome->rewritten_zones) {
     const bool rebuild = context_.updateAllZones || (context_.openingZone > 0 && zone != context_.openingZone);
-    if (rebuild && context_.rebuildZone && !context_.rebuildZone(zone)) failed = true;
+    if (rebuild && context_.rebuildZone && !rebuildZoneShown(zone)) failed = true;
   }
   if (failed) {
     host().beep();
@@ -47,6 +52,47 @@ bool frmFilebox32::propagateToSubZones() {
   }
   if (outcome->missing_nominal_flow) subzones::ShowMissingNominalFlow(host());
   return true;
+}
+
+// The page is locked while zones are rebuilt: the progress panel takes the place of the constants,
+// the tabs and menus wait.
+void frmFilebox32::lockForRebuild(bool locked) {
+  Frame1.setVisible(!locked);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&SSTab1, &SSTab2}) c->setEnabled(!locked);
+  PageSkeleton& s = skeleton();
+  for (vbf::Menu* menu : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec})
+    menu->setEnabled(!locked);
+  pnlProces.setVisible(locked);
+  refresh();
+}
+
+bool frmFilebox32::rebuildZoneShown(int zone) {
+  const auto zones = common::records::read_records<common::records::ZoneRecordLayout>(
+      common::records::task_file_path(context_.taskBase, "DT2"));
+  const bool named = zones && zone >= 1 && zone <= static_cast<int>(zones->size());
+  lblZona.setCaption(text(1758) + " " + std::to_string(zone) + ": " +
+                     (named ? std::string(platform::text::trim_blanks((*zones)[static_cast<std::size_t>(zone - 1)].text("Nazev")))
+                            : std::string()));
+  lblNazev.setCaption(text(19679));
+  ProgressBar1.setValue(0);
+  ProgressBar2.setValue(0);
+  lockForRebuild(true);
+  int shown = -1;
+  main_hourly::SubZoneColumnsWatch watch;
+  watch.day = [&](main_hourly::SubZonePass pass, int day) {
+    const main_hourly::SubZonePassProgress progress = main_hourly::ProgressOfPass(pass, day);
+    if (static_cast<int>(pass) != shown) {
+      shown = static_cast<int>(pass);
+      lblNazev.setCaption(text(progress.caption));
+      pnlProces.refresh();
+    }
+    ProgressBar1.setValue(day);
+    ProgressBar2.setValue(progress.overall);
+    host().doEvents();
+  };
+  const bool rebuilt = context_.rebuildZone(zone, &watch);
+  lockForRebuild(false);
+  return rebuilt;
 }
 
 }  // namespace pages

@@ -85,7 +85,8 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkRovnotlak(*this, "chkRovnotlak"), chkDenniSvetlo(*this, "chkDenniSvetlo"), chkAbsence(*this, "chkAbsence"),
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
-      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}), Picture1(*this, "Picture1"),
+      lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
+      Label4(*this, "Label4", {0, 1, 2, 3}), Label80(*this, "Label80", {64}), Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
@@ -154,6 +155,8 @@ void frmFilebox33::makeControls() {
     }
     for (vbf::Label* l : {&lblAnnual[s.first], &lblMonthly[s.first], &lblUnit[s.first]}) l->setContainer(tabs);
   }
+  for (int i = 0; i < 4; ++i) Label4[i].setContainer(&SSTab1);
+  Label80[64].setContainer(&SSTab1);
   for (vbf::ComboBox* box : {&cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony,
                              &cmbProfilVlastni, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
                              &cmbOsvetl, &cmbMJ, &cmbTypVychToku})
@@ -193,6 +196,8 @@ void frmFilebox33::loadTexts() {
   for (int i = 0; i < 5; ++i) SSTab8.setTabCaption(i, str(inputTabs[i]));
   const int overviewTabs[] = {17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
   for (int i = 0; i < 10; ++i) SSTab1.setTabCaption(i, str(overviewTabs[i]));
+  for (int i = 0; i < 4; ++i) Label4[i].setCaption(str(20047));
+  Label80[64].setCaption(str(19413));
   const int ventilationTabs[] = {17879, 17880, 18214, 18205};
   for (int i = 0; i < 4; ++i) SSTab3.setTabCaption(i, str(ventilationTabs[i]));
   for (const sz::InputNumber& n : sz::InputNumbers()) {
@@ -318,8 +323,12 @@ void frmFilebox33::wireFields() {
     };
   for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkAbsence,
                              &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
-    box->Click += [this] { arrangeControls(); };
+    box->Click += [this] {
+      arrangeControls();
+      DrawCharts();
+    };
   SSTab1.Click += [this](int) { DrawCharts(); };
+  SSTab3.Click += [this](int) { DrawCharts(); };
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,

@@ -69,6 +69,9 @@ class frmFilebox33 : public DataPage {
   vbf::ControlArray<vbf::Label> lblAnnual, lblMonthly, lblUnit, lblMonth;
   // The charts: headings, the day courses and the monthly averages of the quantity of SSTab1's tab.
   vbf::ControlArray<vbf::Label> Label1;
+  // The notes of the overview: the averages of tabs 0, 1, 7 and 8 only inform (Label4), the hot water
+  // of a residential sub-zone is corrected with the zone (Label80(64)).
+  vbf::ControlArray<vbf::Label> Label4, Label80;
   vbf::PictureBox Picture1, Picture2;
 
   void ShowFormRecord(int flag) override;
@@ -121,6 +124,7 @@ class frmFilebox33 : public DataPage {
   bool loading_ = true;
   bool applying_ = false;  // a profile is being put into the record: the handlers stay quiet
   bool resetLighting_ = true;
+  int firstWeekday_ = 1;  // the task's weekday of 1 January, for the own profiles' calendars
   bool currentDeleted_ = false;
   std::vector<subzones::OwnProfileItem> ownProfiles_;
   std::vector<std::string> shown_;

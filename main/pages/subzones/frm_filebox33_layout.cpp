@@ -128,6 +128,10 @@ void Overview(std::vector<ControlPlacement>& p) {
     Series(p, s, y);
   }
   p.push_back({"SSTab3", -1, 60, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 120, 1800, 2});
+  const int informative[] = {0, 1, 7, 8};  // the tabs whose averages only inform
+  for (int i = 0; i < 4; ++i)
+    p.push_back({"Label4", i, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, informative[i]});
+  p.push_back({"Label80", 64, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 9});
   SettingsTab(p);
   const Twips x = 120 + kOverviewWidth + 120, w = kWidth - x - 300;
   p.push_back({"Label1", 3, x, kOverviewTop, w, 390});

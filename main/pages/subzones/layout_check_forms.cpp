@@ -1,5 +1,6 @@
 // layout_check_forms.cpp: the sub-zone page over a family house's dwelling with its contractual
-// profile, and over an office with an own profile, under the decimal comma.
+// profile, over an office with an own profile, and over an open-plan office with the contractual
+// profile's forced ventilation, under the decimal comma.
 #include "main/pages/subzones/layout_check_forms.h"
 
 #include "main/pages/subzones/subzone_page_fixture.h"
@@ -28,6 +29,15 @@ std::vector<vbf::LayoutCheckEntry> SubZonePageLayoutCheckForms() {
              page->cmbProfilVlastni.setListIndex(0);
              page->OwnProfileChosen();
              page->SSTab8.setTab(2);
+             return page;
+           }},
+          {"Kalorin2023", "frmFilebox33-forced", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             page->cmbTypZony.setListIndex(1);
+             page->cmbProfilCSN_OstZony.setListIndex(3);
+             page->SSTab8.setTab(1);
+             page->SSTab1.setTab(2);
              return page;
            }}};
 }

@@ -85,6 +85,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
   };
   std::vector<Rewrite> rewrites;
   PropagationOutcome outcome;
+  const int first_weekday = TaskFirstWeekday(task_base);
   for (const ZoneFile& file : ZoneFilesOf(task_base, 'D', rec::SubZoneRecordLayout::kLength)) {
     auto records = rec::read_records<rec::SubZoneRecordLayout>(file.path);
     if (!records) continue;
@@ -99,7 +100,7 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
         return std::nullopt;
       }
       const std::string kept_name(r.text("OwnProfileName"));
-      ApplyOwnProfileToSubZone(r, *profile, false);
+      ApplyOwnProfileToSubZone(r, *profile, false, first_weekday);
       r.set_text("OwnProfileName", kept_name);
       if (!AllNumbersFinite(r)) {
         ShowOverflow(host, r.text("Name"));

@@ -22,27 +22,12 @@ namespace rec = common::records;
 namespace sz = subzones;
 using rec::SubZoneRecord;
 
-constexpr platform::draw::Color kChartColours[] = {
-    platform::draw::rgb(210, 56, 108), platform::draw::rgb(146, 211, 154), platform::draw::rgb(0, 114, 181),
-    platform::draw::rgb(233, 137, 126), platform::draw::rgb(146, 106, 166), platform::draw::rgb(245, 223, 77),
-    platform::draw::rgb(0, 161, 112), platform::draw::rgb(141, 148, 64), platform::draw::rgb(191, 214, 65),
-    platform::draw::rgb(155, 183, 212)};
-
-// The schedule block whose day courses a tab of the overview charts; nullopt for forced ventilation.
-std::optional<main_hourly::ScheduleKind> CourseKindOfTab(int tab, bool forced) {
-  using K = main_hourly::ScheduleKind;
-  constexpr K kinds[] = {K::kHeatingSetpoint, K::kCoolingSetpoint, K::kNaturalVentilation, K::kPeopleGains,
-                         K::kApplianceGains,  K::kLighting,        K::kMoisture,           K::kMinHumidity,
-                         K::kMaxHumidity,     K::kHotWater};
-  if (tab < 0 || tab > 9 || (tab == 2 && forced)) return std::nullopt;
-  return kinds[tab];
-}
-
 }  // namespace
 
 void frmFilebox33::loadPage() {
   loading_ = true;
   currentDeleted_ = false;
+  firstWeekday_ = sz::TaskFirstWeekday(context_.taskBase);
   LoadPageWidth();
   const std::string file = context_.zonePage->txtFN();
   zone_ = file.size() >= 2 ? std::atoi(file.substr(file.size() - 2).c_str()) : 0;
@@ -50,17 +35,19 @@ void frmFilebox33::loadPage() {
   newSubZone_ = context_.zonePage->subZoneRecord() <= 0;
   setCaption(text(18962) + std::to_string(zone_) + text(newSubZone_ ? 18062 : 18363));
   FillProfileLists(false);
+  // The records of the file as it was opened (the form count is set by the first showing).
+  const auto count = static_cast<int32_t>(pageFile()->count());
   if (newSubZone_) {
-    const bool onlyBlank = FormCount() == 1 && rec::is_form_empty(SubZoneRecord::from_bytes(*ReadForm(1)));
-    if (onlyBlank) {
-      InitFormFile(1);
+    const auto first = count == 1 ? ReadForm(1) : std::nullopt;
+    if (first && rec::is_form_empty(SubZoneRecord::from_bytes(*first))) {
+      InitFormFile(1);  // the lone blank record is reused
       ClearFormControls(false);
     } else {
-      InitFormFile(FormCount() >= 1 ? FormCount() : 1);
-      if (FormCount() >= 1 && !(FormCount() == 1 && IsFormEmpty())) AppendEmptyForm(0);
+      InitFormFile(std::max<int32_t>(count, 1));
+      if (count >= 1) AppendEmptyForm(0);
     }
   } else {
-    InitFormFile(std::min(context_.zonePage->subZoneRecord(), std::max<int32_t>(FormCount(), 1)));
+    InitFormFile(std::clamp(context_.zonePage->subZoneRecord(), 1, std::max<int32_t>(count, 1)));
   }
   loading_ = false;
   SSTab1.setTab(0);
@@ -163,41 +150,27 @@ bool frmFilebox33::ClosePage() {
   return checkPeakFlows(r);
 }
 
-// The quantity of the overview's tab: its day courses of a working day and a Sunday from the
-// record's schedule (a constant or monthly schedule as its year value), and its monthly averages.
+// The charts of the overview's open tab (subzone_charts.h) from the record as the controls hold it;
+// with nothing to chart the chart panel hides.
 void frmFilebox33::DrawCharts() {
-  const int tab = SSTab1.tab();
-  const sz::OverviewSeries* series = nullptr;
-  const bool forced = cmbTypVetrani.listIndex() > 0;
-  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
-    if (s.tab == tab && series == nullptr && !(tab == 2 && forced && s.inner < 0)) series = &s;
+  if (loading_) return;
+  if (!applying_) GatherFormControls();
+  const auto chart = sz::ProfileChartOf(bufferAs<SubZoneRecord>(), SSTab1.tab(), SSTab3.tab());
   Picture1.canvas().cls();
   Picture2.canvas().cls();
-  if (series == nullptr) return;
-  Label1[3].setCaption(lblMonthly[series->first].caption());
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Label1[0], &Picture1, &Label1[1], &Picture2})
+    c->setVisible(chart.has_value());
+  if (!chart) return;
+  const int tab = SSTab1.tab();
+  for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
+    if (s.tab == tab && (tab != 2 || (s.inner < 0) == (cmbTypVetrani.listIndex() == 0)) &&
+        (s.inner < 0 || s.inner == SSTab3.tab())) {
+      Label1[3].setCaption(lblMonthly[s.first].caption());
+      break;
+    }
   const char sep = services().decimalSeparator();
-  const auto colour = kChartColours[static_cast<std::size_t>(tab)];
-  std::array<float, 12> months{};
-  for (int m = 1; m <= 12; ++m)
-    months[static_cast<std::size_t>(m - 1)] = common::TextToNumber(txtNumber[series->first + m].text(), sep);
-  std::array<float, 24> weekday{}, sunday{};
-  const auto r = bufferAs<SubZoneRecord>();
-  if (const auto kind = CourseKindOfTab(tab, forced)) {
-    const main_hourly::ScheduleBlock block = main_hourly::ReadScheduleBlock(r, *kind);
-    for (std::size_t h = 0; h < 24; ++h) {
-      const bool courses = block.mode == rec::sub_zone::kHourlyProfiles;
-      weekday[h] = courses ? block.profiles.of(main_hourly::DayType::kWorkday)[h] : block.values[0];
-      sunday[h] = courses ? block.profiles.of(main_hourly::DayType::kSunday)[h] : block.values[0];
-    }
-  } else if (forced) {
-    const auto block = main_hourly::ReadForcedVentilationSchedule(r);
-    for (std::size_t h = 0; h < 24; ++h) {
-      weekday[h] = block.supply_profiles.of(main_hourly::DayType::kWorkday)[h];
-      sunday[h] = block.supply_profiles.of(main_hourly::DayType::kSunday)[h];
-    }
-  }
-  sz::DrawDayCourses(Picture1.canvas(), weekday, sunday, colour, sep);
-  sz::DrawMonthlyBars(Picture2.canvas(), months, colour, sep);
+  sz::DrawHourlyChart(Picture1.canvas(), chart->weekday, chart->sunday, sep);
+  sz::DrawMonthlyChart(Picture2.canvas(), chart->months, chart->colour, sep);
 }
 
 }  // namespace pages

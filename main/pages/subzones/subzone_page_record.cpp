@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_mask.h"
+#include "common/program_folder.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/framework/record_controls.h"
@@ -40,6 +41,11 @@ void frmFilebox33::ShowFormRecord(int flag) {
                               services().decimalSeparator());
   txtNumber[kForcedShareBox].setText(
       common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()));
+  // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.
+  const std::string_view tag = platform::text::trim_blanks(r.text("VersionTag"));
+  if (tag == "2020" || tag == "2020.0")
+    txtNumber[224].setText(common::FormatNumberMask(1.0f, sz::InputNumberOf(false, 224)->pattern,
+                                                    services().decimalSeparator()));
   cmbTypZony.setListIndex(r.u8("SubZoneKind") <= 1 ? r.u8("SubZoneKind") : -1);
   cmbTypProfilu.setListIndex(r.u8("ProfileKind") <= 1 ? r.u8("ProfileKind") : -1);
   const int residential = r.u8("StandardProfileResidential"), other = rec::standard_profile_non_residential(r);
@@ -51,6 +57,11 @@ void frmFilebox33::ShowFormRecord(int flag) {
   showProfileCombo();
   arrangeControls();
   GatherFormControls();
+  // The operating-conditions tab is marked while the nominal flows do not cover the schedule.
+  const std::string mark = sz::NominalFlowsShort(bufferAs<SubZoneRecord>())
+                               ? (common::program_folder() / "images" / "toolbar" / "WARN.bmp").string()
+                               : std::string();
+  if (SSTab8.tabPicture(sz::kOperation) != mark) SSTab8.setTabPicture(sz::kOperation, mark);
   if (flag != kShowOnLoad) {
     (void)txtKomentar.setFocus();
     (void)txtString.setFocus();
@@ -182,7 +193,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
     r.set_u8("SubZoneKind", kind);
     r.set_u8("ProfileKind", 0);
     (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
-    sz::RecalculateSubZone(r, context_.volumeInput);
+    sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   });
 }
 
@@ -191,7 +202,7 @@ void frmFilebox33::OwnProfileChosen() {
   const int p = sz::FindOwnProfileIndex(ownProfiles_, cmbProfilVlastni.text());
   if (p < 0) {
     // No profile: the values a profile decides go back to those of a new sub-zone.
-    applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput); });
+    applyToBuffer([this](SubZoneRecord& r) { sz::ClearProfileValues(r, context_.volumeInput, firstWeekday_); });
     return;
   }
   const auto profile = sz::ReadOwnProfile(context_.taskBase, ownProfiles_[static_cast<std::size_t>(p)].record);
@@ -201,7 +212,9 @@ void frmFilebox33::OwnProfileChosen() {
     return;
   }
   const bool reset = resetLighting_;
-  applyToBuffer([&profile, reset](SubZoneRecord& r) { sz::ApplyOwnProfileToSubZone(r, *profile, reset); });
+  applyToBuffer([this, &profile, reset](SubZoneRecord& r) {
+    sz::ApplyOwnProfileToSubZone(r, *profile, reset, firstWeekday_);
+  });
 }
 
 void frmFilebox33::ProfileTypeChosen() {
@@ -260,7 +273,7 @@ void frmFilebox33::ChangeDesignTemperature() {
     if (change->requirements) r.set_f32("DesignInternalTemperature", t);
     if (!change->heatingSetpoints) return;
     sz::ReplaceHeatingSetpoints(r, sz::HighestHeatingSetpoint(r), t);
-    sz::RecalculateSubZone(r, context_.volumeInput);
+    sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   });
 }
 
@@ -288,7 +301,7 @@ void frmFilebox33::PersonsInputChosen() {
 
 void frmFilebox33::RecalculateFromControls() {
   if (applying_ || loading_) return;
-  applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput); });
+  applyToBuffer([this](SubZoneRecord& r) { sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_); });
 }
 
 }  // namespace pages

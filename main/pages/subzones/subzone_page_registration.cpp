@@ -5,6 +5,7 @@
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
+#include "common/string_table.h"
 #include "main/pages/framework/open_data_page.h"
 #include "main/pages/framework/open_registered_page.h"
 #include "main/pages/subzones/frm_filebox33.h"
@@ -32,7 +33,12 @@ PageShown ShowSubZonePage(vbf::Runtime& rt, PageServices& services, const PageOp
     };
   frmFilebox33 page(rt, services, std::move(context));
   page.load();
-  if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the file could not be opened
+  if (page.loaded() && page.pageFile() == nullptr) {
+    // The sub-zone file could not be opened (the user gave up its retry, or it is no record file):
+    // the page has nothing to edit and closes.
+    rt.host().msgBox(common::str(3065), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
+    (void)page.unload();
+  }
   if (page.loaded()) {
     shell::RestoreFormPosition(page, "FB33", services.shell.placement());
     page.show(true);

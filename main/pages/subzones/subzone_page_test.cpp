@@ -5,6 +5,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
@@ -39,8 +40,9 @@ struct StandardCase {
 };
 
 TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheRecord) {
-  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30}, {3, 20, true, 1, 17},
-                                {22, 25, true, 1, 3}, {44, 5, false, 0, 0}};
+  const StandardCase cases[] = {{0, 20, false, 0, 40}, {1, 20, false, 0, 30},  {3, 20, true, 1, 17},
+                                {15, 20, false, 1, 15}, {22, 25, true, 1, 3},  {33, 30, false, 1, 10},
+                                {37, 16, false, 0, 50}, {39, 10, true, 0, 0},  {44, 5, false, 0, 0}};
   for (const StandardCase& c : cases) {
     SCOPED_TRACE(c.number);
     SubZoneRecord r = Dwelling();
@@ -92,6 +94,30 @@ TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIllum
   EXPECT_EQ(r.u8("HotWaterUnitKind"), 0);
   EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 480.0f);
   EXPECT_NEAR(r.f32("HotWater.Values", 0), 175.2f, 0.01f);
+}
+
+// An own calendar types its days from the task's weekday of 1 January: the office is occupied at 40 %
+// on average on a working day and empty at weekends, so January's mean follows the working days.
+TEST_F(SubZonePageTest, OwnProfileCalendarAveragesFollowTheTasksFirstWeekday) {
+  struct Case {
+    int first_weekday;
+    int working_days;  // of January
+  };
+  rec::UsageProfileRecord office = OfficeProfile();
+  office.set_u8("Occupancy.OnPublicHolidays", 0);
+  office.set_u8("Occupancy.OnSchoolHolidays", 0);
+  for (std::size_t h = 0; h <= 24; ++h) {
+    office.set_f32("Occupancy.Saturday", 0.0f, h);
+    office.set_f32("Occupancy.Sunday", 0.0f, h);
+  }
+  for (const Case c : {Case{1, 23}, Case{6, 21}, Case{7, 22}}) {
+    SCOPED_TRACE(c.first_weekday);
+    SubZoneRecord r = Dwelling();
+    ApplyOwnProfileToSubZone(r, office, true, c.first_weekday);
+    EXPECT_NEAR(r.f32("Occupancy.Values", 1), 40.0f * static_cast<float>(c.working_days) / 31.0f, 1e-3);
+  }
+  EXPECT_EQ(TaskFirstWeekday(base()), 1);
+  EXPECT_EQ(TaskFirstWeekday(base() + "missing."), 1);
 }
 
 TEST_F(SubZonePageTest, OwnProfilesAreFoundByTheirExactTrimmedNameTheLastOneWinning) {
@@ -206,6 +232,100 @@ TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
   EXPECT_EQ(p.txtNumber[34].text(), "6,0");  // 120 m2 at 20 m2 a person
   EXPECT_EQ(p.txtNumber[224].text(), "0,5");  // the return from the profiles keeps the lighting inputs
   (void)p.unload();
+}
+
+// A new sub-zone reuses a file's only blank record and is appended otherwise; whichever, it holds the
+// defaults of a new sub-zone, which are blank as the record layout's new record is.
+TEST_F(SubZonePageTest, ANewSubZoneReusesALoneBlankRecordAndHoldsTheNewSubZonesDefaults) {
+  struct Case {
+    const char* what;
+    std::vector<SubZoneRecord> file;
+    std::size_t records;  // in the file once the page is open
+  };
+  SubZoneRecord air_only = rec::new_sub_zone_record();
+  air_only.set_f32("AirVolume", 10.0f);
+  const Case cases[] = {
+      {"empty file", {}, 1},
+      {"one blank record", {rec::new_sub_zone_record()}, 1},
+      {"one record with an air volume only", {air_only}, 2},
+      {"two records", {Dwelling(), Dwelling()}, 3},
+  };
+  EXPECT_TRUE(rec::is_form_empty(rec::new_sub_zone_record()));
+  const SubZoneRecord defaults = NewSubZoneRecord(host, false);
+  EXPECT_TRUE(rec::is_form_empty(defaults));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(c.file)));
+    zone.subZoneEdited = 0;
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.FormCount(), static_cast<int>(c.records));
+    EXPECT_EQ(p.CurrentForm(), static_cast<int>(c.records));
+    EXPECT_TRUE(p.IsFormEmpty());
+    p.StoreCurrentForm();
+    const auto stored = Stored();
+    ASSERT_EQ(stored.size(), c.records);
+    for (const auto& f : rec::SubZoneRecordLayout::kFields)  // the first differing byte of each field
+      for (std::size_t b = f.offset; b < f.offset + f.bytes(); ++b)
+        if (defaults.bytes()[b] != stored.back().bytes()[b]) {
+          ADD_FAILURE() << f.name << " differs at byte " << b - f.offset;
+          break;
+        }
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::No);
+    EXPECT_TRUE(p.unload());
+  }
+}
+
+// A record of the older version: its non-residential profiles from 7 on stand one place higher, and
+// it shows the maintenance factor 1; storing it writes the current positions and tag.
+TEST_F(SubZonePageTest, AnOlderVersionsRecordShowsItsProfileAtTheCurrentPosition) {
+  struct Case {
+    const char* tag;
+    int stored, shown;
+    const char* maintenance;
+  };
+  for (const Case c : {Case{"2020", 9, 8, "1,0"}, Case{"2020", 6, 6, "1,0"}, Case{"2020.0", 9, 9, "1,0"},
+                       Case{"2022", 9, 9, "0,5"}}) {
+    SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.stored));
+    SubZoneRecord r = Dwelling();
+    r.set_text("VersionTag", c.tag);
+    r.set_u8("SubZoneKind", 1);
+    r.set_u8("StandardProfileNonResidential", static_cast<std::uint8_t>(c.stored));
+    r.set_f32("MaintenanceFactor", 0.5f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+    frmFilebox33& p = Open();
+    EXPECT_EQ(p.cmbProfilCSN_OstZony.listIndex(), c.shown);
+    EXPECT_EQ(p.txtNumber[224].text(), c.maintenance);
+    (void)p.unload();
+    EXPECT_EQ(Stored().at(0).u8("StandardProfileNonResidential"), c.shown);
+  }
+}
+
+TEST_F(SubZonePageTest, TheOperatingConditionsTabIsMarkedWhileTheNominalFlowsAreMissing) {
+  SubZoneRecord r = Dwelling();
+  r.set_u8("VentilationType", 1);
+  r.set_u8("VentilationFlowMethod", 3);  // shares of the nominal flows, which are missing
+  r.set_u8("BalancedVentilation", 1);
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  frmFilebox33& p = Open();
+  EXPECT_NE(p.SSTab8.tabPicture(kOperation), "");
+  p.txtNumber[9].setText("200");
+  p.txtNumber[10].setText("200");
+  p.RecalculateFromControls();
+  EXPECT_EQ(p.SSTab8.tabPicture(kOperation), "");
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, TheEditedSubZoneIsTheOneTheZonePageNames) {
+  SubZoneRecord kitchen = Dwelling();
+  kitchen.set_text("Name", "Kuchyně");
+  const std::vector<SubZoneRecord> file = {Dwelling(), kitchen, Dwelling()};
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(file)));
+  zone.subZoneEdited = 2;
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.CurrentForm(), 2);
+  EXPECT_EQ(p.txtString.text(), "Kuchyně");
+  (void)p.unload();
+  EXPECT_EQ(Stored().size(), 3u);
 }
 
 TEST_F(SubZonePageTest, ANewSubZoneIsAddedOnYesAndDroppedOnNo) {

@@ -8,6 +8,7 @@
 
 #include "common/records/block_moves.h"
 #include "common/records/record_file.h"
+#include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
 #include "main/hourly/standard_profiles.h"
@@ -245,7 +246,7 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number
   return true;
 }
 
-void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, bool reset_lighting) {
+void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, bool reset_lighting, int first_weekday) {
   r.set_u8("ProfileKind", 1);
   r.set_text("OwnProfileName", platform::text::trim_blanks(p.text("Name")));
   r.set_u8("PersonsMode", 0);
@@ -269,10 +270,10 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
   CopyHotWater(r, p);
   if (reset_lighting) ResetLightingDefaults(r);
   r.set_text("VersionTag", rec::sub_zone::kVersionTag);
-  RecalculateSubZone(r, false);
+  RecalculateSubZone(r, false, first_weekday);
 }
 
-void RecalculateSubZone(SubZoneRecord& r, bool volume_input) {
+void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) {
   const float volume = r.f32("Volume");
   if (volume_input)
     r.set_f32("AirVolumePercent", volume > 0 ? r.f32("AirVolume") * 100.0f / volume : 0.0f);
@@ -292,7 +293,7 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input) {
   // as for the other units (a contractual profile takes its persons' use from its file).
   const bool own_per_person = !standard && unit == 0;
   if (own_per_person) r.set_u8("HotWaterUnitKind", 2);
-  import_previous::ComputeMonthlySeries(r, file);
+  import_previous::ComputeMonthlySeries(r, file, first_weekday);
   if (own_per_person) r.set_u8("HotWaterUnitKind", 0);
   if (r.u8("LightingPowerMethod") == 0)
     import_previous::LightingPowerFromRoomIndex(r);
@@ -324,7 +325,7 @@ SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {
   return r;
 }
 
-void ClearProfileValues(SubZoneRecord& r, bool volume_input) {
+void ClearProfileValues(SubZoneRecord& r, bool volume_input, int first_weekday) {
   SubZoneRecord blank = import_previous::DefaultSubZoneRecord();
   const char* kept[] = {"Name", "Comment", "IncludeInCalculation", "SubZoneKind", "StandardProfileResidential",
                         "StandardProfileNonResidential", "Volume", "AirVolumePercent", "AirVolume",
@@ -337,7 +338,7 @@ void ClearProfileValues(SubZoneRecord& r, bool volume_input) {
   blank.set_u8("ProfileKind", rec::sub_zone::kOwnProfile);
   blank.set_text("OwnProfileName", "");
   ResetLightingDefaults(blank);
-  RecalculateSubZone(blank, volume_input);
+  RecalculateSubZone(blank, volume_input, first_weekday);
   r = blank;
 }
 
@@ -367,6 +368,23 @@ void ReplaceHeatingSetpoints(SubZoneRecord& r, float highest, float temperature)
   ForEachHeatingHour(r, [&](const char* field, std::size_t i) {
     if (std::fabs(SubZoneF32(r, field, i) - highest) < 0.01f) SetF32(r, field, temperature, i);
   });
+}
+
+bool NominalFlowsShort(const SubZoneRecord& r) {
+  const std::uint8_t type = r.u8("VentilationType");
+  const float supply = r.f32("NominalSupplyFlow"), exhaust = r.f32("NominalExhaustFlow");
+  bool warn = false;
+  if (type >= 1 && type <= 3) {
+    const bool supply_covered = import_previous::PeakSupplyAirFlow(r) - 0.01f <= supply;
+    const bool exhaust_covered = import_previous::PeakExhaustAirFlow(r) - 0.01f <= exhaust;
+    const bool sufficient = r.u8("BalancedVentilation") == 1
+                                ? supply_covered && exhaust_covered
+                                : (supply_covered && r.f32("ForcedVentilation.SupplyValues", 0) > 0) ||
+                                      (exhaust_covered && r.f32("ForcedVentilation.ExhaustValues", 0) > 0);
+    warn = !sufficient;
+  }
+  if (type == 1 && r.u8("VentilationFlowMethod") == 3 && !(supply > 0) && !(exhaust > 0)) warn = true;
+  return warn;
 }
 
 bool IsUsableOwnProfile(const UsageProfileRecord& p) {
@@ -406,6 +424,13 @@ int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_vi
   for (std::size_t i = 0; i < items.size(); ++i)
     if (platform::text::trim_blanks(items[i].text) == wanted) found = static_cast<int>(i);
   return found;
+}
+
+int TaskFirstWeekday(const std::filesystem::path& task_base) {
+  const auto task = rec::read_records<rec::TaskRecordLayout>(rec::task_file_path(task_base, "DT1"));
+  if (!task || task->empty()) return 1;
+  const int first = task->front().i16("PrvniDen") + 1;
+  return first >= 1 && first <= 7 ? first : 1;
 }
 
 std::optional<UsageProfileRecord> ReadOwnProfile(const std::filesystem::path& task_base, int record) {

@@ -33,25 +33,34 @@ bool ApplyStandardProfileToSubZone(vbf::Host& host, common::records::SubZoneReco
 // schedules with their calendars and monthly values, and the derived values. With `reset_lighting`
 // the lighting and hot-water inputs the profile does not give go back to their defaults.
 void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
-                              const common::records::UsageProfileRecord& profile, bool reset_lighting);
+                              const common::records::UsageProfileRecord& profile, bool reset_lighting,
+                              int first_weekday = 1);
 
 // The values derived from the record's inputs: persons (or the floor area per person), air volume,
 // monthly averages of every schedule, hot water, specific lighting power and the nominal flows raised
-// to the schedule's peaks. `volume_input`: the air volume is entered and its share derived.
-void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input);
+// to the schedule's peaks. `volume_input`: the air volume is entered and its share derived;
+// `first_weekday` (1 Monday .. 7 Sunday): the task's weekday of 1 January, which types the days of
+// an own profile's calendar.
+void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
 
 // The blank sub-zone: the defaults of a new sub-zone with contractual profile 0 (family house) applied.
 [[nodiscard]] common::records::SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input);
 
 // No own profile chosen: what a profile decides goes back to the values of a new sub-zone; the
 // sub-zone's own inputs (name, kind, geometry, persons, dwelling units, daylight, flows) stay.
-void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input);
+void ClearProfileValues(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
 
 // The highest heating set point of the five day courses (-1000 when the courses hold nothing higher).
 [[nodiscard]] float HighestHeatingSetpoint(const common::records::SubZoneRecord& record);
 // Every heating set point of the five day courses within 0.01 of `highest` becomes `temperature`;
 // the lower set points of other periods stay.
 void ReplaceHeatingSetpoints(common::records::SubZoneRecord& record, float highest, float temperature);
+
+// True when the nominal flows of a forced ventilation do not cover the largest flows of its schedule
+// (within 0.01 m3/h): with balanced ventilation both sides must be covered, otherwise one covered side
+// with a year value; and always when a forced and combined ventilation is given as shares of nominal
+// flows that are both missing. Never for natural ventilation.
+[[nodiscard]] bool NominalFlowsShort(const common::records::SubZoneRecord& record);
 
 // An own profile the sub-zone page offers: not a blank record (a name or some schedule given).
 [[nodiscard]] bool IsUsableOwnProfile(const common::records::UsageProfileRecord& profile);
@@ -71,6 +80,10 @@ struct OwnProfileItem {
 [[nodiscard]] int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_view name);
 
 // Record n of base + "DT9"; nullopt when the file is missing, empty, of a wrong length or shorter.
+// The task's weekday of 1 January (1 Monday .. 7 Sunday) from base + "DT1"; Monday when the task
+// record is missing or holds no weekday.
+[[nodiscard]] int TaskFirstWeekday(const std::filesystem::path& task_base);
+
 [[nodiscard]] std::optional<common::records::UsageProfileRecord> ReadOwnProfile(const std::filesystem::path& task_base,
                                                                                int record);
 

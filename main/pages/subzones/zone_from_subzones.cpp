@@ -15,7 +15,8 @@ namespace pages::subzones {
 namespace rec = common::records;
 
 ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task, int zone,
-                                        const RequirementUpdate& update_requirements) {
+                                        const RequirementUpdate& update_requirements,
+                                        const main_hourly::SubZoneColumnsWatch* watch) {
   std::error_code ec;
   const std::filesystem::path zone_file = task.task_file("DT2");
   if (!std::filesystem::is_regular_file(zone_file, ec)) return ZoneRebuild::kNoSubZones;
@@ -40,7 +41,7 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
   }
   // The schedule columns first: the zone record's summaries come from them, and the writers after
   // them read the completed record.
-  if (!main_hourly::WriteSubZoneScheduleColumns(task, zone).written) return ZoneRebuild::kFailed;
+  if (!main_hourly::WriteSubZoneScheduleColumns(task, zone, watch).written) return ZoneRebuild::kFailed;
   platform::csv::CsvTable table;
   if (!main_hourly::LoadHourlyTable(table, task.hourly_file(zone))) {
     task.report_hourly_file_error();

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "main/hourly/subzone_schedules.h"
 #include "main/hourly/zone_hourly_task.h"
 
 namespace pages::subzones {
@@ -21,8 +22,10 @@ enum class ZoneRebuild {
   kFailed,       // a file could not be read or written (told to the user when the task reports failures)
 };
 
-// RecalculateZoneFromSubZones for zone `zone` (1..).
+// RecalculateZoneFromSubZones for zone `zone` (1..); `watch` follows the passes over the year of the
+// schedule columns (a progress display, optional).
 ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task, int zone,
-                                        const RequirementUpdate& update_requirements);
+                                        const RequirementUpdate& update_requirements,
+                                        const main_hourly::SubZoneColumnsWatch* watch = nullptr);
 
 }  // namespace pages::subzones

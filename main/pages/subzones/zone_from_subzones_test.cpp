@@ -147,18 +147,32 @@ TEST_F(PropagationTest, TheProfilePagesClosingRebuildsTheZonesOfRewrittenSubZone
   const Case cases[] = {{true, 0, {1}}, {false, 1, {}}, {false, 2, {1}}, {false, 0, {}}};
   for (const Case& c : cases) {
     std::vector<int> rebuilt;
+    frmFilebox32* shown = nullptr;
     UsageProfileContext context;
     context.taskBase = base();
     context.updateAllZones = c.all;
     context.openingZone = c.opening;
-    context.rebuildZone = [&rebuilt](int zone) {
+    context.rebuildZone = [&rebuilt, &shown](int zone, const main_hourly::SubZoneColumnsWatch* watch) {
       rebuilt.push_back(zone);
+      // The page follows the rebuild on its panel, locked meanwhile.
+      if (watch == nullptr || shown == nullptr) return false;
+      watch->day(main_hourly::SubZonePass::Cooling, 10);
+      EXPECT_TRUE(shown->pnlProces.visible());
+      EXPECT_FALSE(shown->Frame1.visible());
+      EXPECT_FALSE(shown->SSTab1.enabled());
+      EXPECT_EQ(shown->lblZona.caption().rfind("Zóna č. 1: ", 0), 0u);
+      EXPECT_EQ(shown->lblNazev.caption(), "Návrhová vnitřní teplota v režimu chlazení");
+      EXPECT_EQ(shown->ProgressBar1.value(), 10);
+      EXPECT_EQ(shown->ProgressBar2.value(), 375);
       return true;
     };
     frmFilebox32 page(rt, pageServices, context);
+    shown = &page;
     page.load();
     ASSERT_TRUE(page.unload());  // no working copy: the profiles count as changed
     EXPECT_EQ(rebuilt, c.rebuilt);
+    EXPECT_FALSE(page.pnlProces.visible());
+    EXPECT_TRUE(page.SSTab1.enabled());
   }
   EXPECT_FLOAT_EQ(Stored()[0].f32("HeatingSetpoint.DayProfiles", 7), 21.0f);
 }

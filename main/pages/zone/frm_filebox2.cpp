@@ -8,6 +8,7 @@
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
+#include "main/pages/zone/zone_page_renewables.h"
 #include "main/pages/zone/zone_source_commands.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form_layout.h"
@@ -71,6 +72,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   // Renewables: the notes in place of the use settings, the annual sums, the collector-use note button.
   pvUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 309);
   collectorUseNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 310);
+  pvPrimaryNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 405);
+  pvExportNote_ = std::make_unique<vbf::Label>(*this, "Label1", subTabs_.at(kProducedUseControl).get(), 312);
   cmdTip2 = std::make_unique<vbf::CommandButton>(*this, "cmdTip2", subTabs_.at(kProducedUseControl).get());
   lblProdFV = std::make_unique<vbf::Label>(*this, "lblProdFV", &SSTab3);
   lblProdSK = std::make_unique<vbf::Label>(*this, "lblProdSK", &SSTab3);
@@ -205,7 +208,8 @@ void frmFilebox2::wireControlEvents() {
     if (row.kind == ZoneControlKind::Number)
       NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
                        !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
-    if (row.kind == ZoneControlKind::Combo) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index));
+    if (row.kind == ZoneControlKind::Combo)
+      ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index), !EnterChosenByRenewables(row.control, row.index));
   }
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
     ctl<vbf::CheckBox>(check).Click += [this] { RefreshZoneSummaryLine(); };

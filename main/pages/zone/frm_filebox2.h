@@ -173,6 +173,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   std::unique_ptr<vbf::Label> lblProdFV, lblProdSK;  // the annual sums beside the months
   std::unique_ptr<vbf::Label> Label3_47, Label3_48;  // "Roční produkce:" before them
   std::unique_ptr<vbf::Label> pvUseNote_, collectorUseNote_;  // Label1(309), Label1(310)
+  std::unique_ptr<vbf::Label> pvPrimaryNote_, pvExportNote_;  // Label1(405), Label1(312): the PV use notes
   std::unique_ptr<vbf::CommandButton> cmdTip2;
 
   // ---- Hourly operating data and its charts ----

@@ -235,6 +235,10 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
       // Renewables: the notes in place of the PV and collector use settings, the collector-use note button.
       if (sub.control == kProducedUseControl && k <= 1)
         p.push_back({"Label1", k == 0 ? 309 : 310, kMargin, kSubTabTop + 30, w - 2 * kMargin - 600, 2 * kLine + 45});
+      if (sub.control == kProducedUseControl && k == 0) {  // the notes on the use of PV electricity
+        p.push_back({"Label1", 405, kMargin, kSubTabTop + 3450, w - 2 * kMargin, 3 * kLine + 45});
+        p.push_back({"Label1", 312, kMargin, kSubTabTop + 4200, w - 2 * kMargin, 2 * kLine + 45});
+      }
       if (sub.control == kProducedUseControl && k == 1)
         p.push_back({"cmdTip2", -1, w - kMargin - 600, kSubTabTop + 3900, 375, 315});
       OnPage(p, first, k);

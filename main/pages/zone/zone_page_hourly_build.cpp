@@ -26,27 +26,6 @@ namespace {
 using common::records::ZoneRecord;
 using main_hourly::SubZonePass;
 
-// Caption and overall progress base of each pass; the lighting block's two passes share 1095..1460
-// and advance half a unit a day.
-struct PassDisplay {
-  int caption;
-  int base;
-};
-constexpr std::array<PassDisplay, 11> kPasses{{{18307, 0},
-                                               {18309, 365},
-                                               {19677, 730},
-                                               {19678, 1095},
-                                               {19678, 1277},
-                                               {19687, 1460},
-                                               {19688, 1825},
-                                               {18185, 2190},
-                                               {19753, 2555},
-                                               {19754, 2920},
-                                               {17836, 3285}}};
-
-// Half of a day, rounded half to even (day 1 gives 0, day 3 gives 2).
-int HalfDay(int day) { return (day / 2) + ((day % 2 == 1 && (day / 2) % 2 == 1) ? 1 : 0); }
-
 }  // namespace
 
 main_hourly::HourlyZoneTask frmFilebox2::pageHourlyTask() const {
@@ -148,14 +127,13 @@ void frmFilebox2::BuildZoneHourlyData() {
   main_hourly::SubZoneColumnsWatch watch;
   int shownPass = -1;
   watch.day = [&](SubZonePass pass, int day) {
-    const auto p = static_cast<std::size_t>(pass);
-    if (static_cast<int>(p) != shownPass) {
-      shownPass = static_cast<int>(p);
-      showBuildPass(kPasses[p].caption, kPasses[p].base);
+    if (static_cast<int>(pass) != shownPass) {
+      shownPass = static_cast<int>(pass);
+      const main_hourly::SubZonePassProgress start = main_hourly::ProgressOfPass(pass, 0);
+      showBuildPass(start.caption, start.overall);
     }
-    const bool half = pass == SubZonePass::Lighting || pass == SubZonePass::Absence;
     hourlyTab_.progressDay->setValue(day);
-    hourlyTab_.progressAll->setValue(kPasses[p].base + (half ? HalfDay(day) : day));
+    hourlyTab_.progressAll->setValue(main_hourly::ProgressOfPass(pass, day).overall);
     host().doEvents();
   };
   watch.series = [&](int column, std::span<const float> values) {

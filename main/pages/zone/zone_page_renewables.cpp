@@ -4,8 +4,11 @@
 // once for all systems of a zone), the direct hourly entry through frmDirectPV into columns 67 and 68
 // of the zone's hourly file, which of the use settings a zone with production is offered, the five
 // priority lists of the PV electricity, and the storage of surplus PV electricity and collector heat.
+#include "main/pages/zone/zone_page_renewables.h"
+
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/file_paths.h"
@@ -24,6 +27,7 @@
 #include "main/taskstore/record_length_checks.h"
 #include "platform/csv/csv_table.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/focus.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/runtime.h"
@@ -37,6 +41,7 @@ namespace {
 constexpr int kDirectProduction = 20284;  // "Přímé zadání produkce"
 constexpr int kPvColumn = 67, kCollectorColumn = 68;
 constexpr int kHourglass = 11;
+constexpr int kEnterKey = 13;
 constexpr int kNoMethod = 0, kDirectMethod = 1;
 constexpr int kPvStorageRow = 12, kCollectorStorageRow = 13;
 constexpr std::array<int, 5> kPurposes{9153, 9154, 9155, 9156, 9157};
@@ -63,7 +68,20 @@ constexpr DirectTexts kPvDirect{zonedialogs::kDirectPvTitle, "fotovoltaického s
 constexpr DirectTexts kCollectorDirect{"Přímé zadání produkce solárních kolektorů", "solárních kolektorů",
                                        "Hodinové produkce kolektorů:", "Produkce kolektorů během roku ve Wh:"};
 
+// Enter in `choice` moves the focus on while `movesOn` holds, and is otherwise left alone.
+void EnterMovesOnWhile(frmFilebox2& page, vbf::Control& choice, std::function<bool()> movesOn) {
+  choice.KeyDown += [&page, movesOn = std::move(movesOn)](int& code, int) {
+    if (code != kEnterKey || !movesOn()) return;
+    vbf::focusNextControl(page);
+    code = 0;
+  };
+}
+
 }  // namespace
+
+bool EnterChosenByRenewables(std::string_view control, int index) {
+  return (control == kCollectors.method && index == -1) || control == "cmbKolUcel" || control == "cmbVyuzitiFV";
+}
 
 std::string frmFilebox2::hourlyFile() const {
   const int zone = CurrentForm();
@@ -73,6 +91,14 @@ std::string frmFilebox2::hourlyFile() const {
 void frmFilebox2::wireRenewables() {
   pvUseNote_->setCaption("V zóně nejsou fotovoltaické panely - způsob využití vyrobené elektřiny není třeba nastavovat.");
   collectorUseNote_->setCaption("V zóně nejsou solární kolektory - způsob využití vyrobené energie není třeba nastavovat.");
+  pvPrimaryNote_->setCaption(
+      "Při výpočtu primární energie spojené s produkcí elektrické energie fotovoltaickými systémy použitými jen v "
+      "hodnocené budově je třeba zadat, pro jaké účely je elektřina z FV panelů použita přednostně a pro jaké "
+      "sekundárně. Podle vyhlášky MPO ČR č. 264/2020 Sb. se přitom použije veškerá využitelná energie až do úrovně "
+      "celkové dodané energie do budovy.");
+  pvExportNote_->setCaption(
+      "Současně platí, že případná exportovaná elektřina se v souladu s vyhláškou MPO ČR č. 264/2020 Sb. započítá při "
+      "výpočtu primární energie do maximální výše odpovídající dvojnásobku celkové dodané energie budovy.");
   Label3_47->setCaption("Roční produkce:");
   Label3_48->setCaption("Roční produkce:");
   lblProdFV->setAlignment(1);
@@ -100,10 +126,16 @@ void frmFilebox2::wireRenewables() {
     if (use >= 0) showPvInBuildingGroup(use != 1);
   };
   for (int k = 0; k < 5; ++k) ctl<vbf::ComboBox>("cmbUcelFV", k).Click += [this, k] { ChoosePvPurpose(k); };
-  for (const char* combo : {kPv.method, kCollectors.method, "cmbVyuzitiFV", "cmbTypCerpSK"})
-    ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(combo));
-  for (int k = 0; k < 2; ++k) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>("cmbKolUcel", k));
-  for (int k = 0; k < 5; ++k) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>("cmbUcelFV", k));
+  // Enter leaves the collector method only towards solar-circuit fields that take it, the zone's use of
+  // the heat only while its monthly limits are shown; the use in other zones keeps it.
+  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>(kCollectors.method), [this] {
+    const auto& pump = ctl<vbf::TextBox>("txtNumber", kSolarCircuit[0]);
+    return pump.visible() && pump.enabled();
+  });
+  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbKolUcel", 0), [this] { return ctl<vbf::TextBox>("txtNumber", 107).visible(); });
+  // The use of PV electricity moves on only towards its shown priorities; the last priority keeps Enter.
+  EnterMovesOnWhile(*this, ctl<vbf::ComboBox>("cmbVyuzitiFV"), [this] { return ctl<vbf::ComboBox>("cmbUcelFV", 0).visible(); });
+  for (int k = 0; k < 5; ++k) ChoiceFieldKeys(*this, ctl<vbf::ComboBox>("cmbUcelFV", k), k < 4);
 }
 
 // After the record display: the panels follow the stored methods, the lists the stored priorities.
@@ -159,6 +191,8 @@ void frmFilebox2::showPvInBuildingGroup(bool on) {
   for (int k = 0; k < 5; ++k) showWithCaption("cmbUcelFV", k, on);
   showWithCaption("cmbRozdeleni", 0, on);
   ctl<vbf::Control>("chkJenMistoSite", 0).setVisible(on);
+  pvPrimaryNote_->setVisible(on);
+  pvExportNote_->setVisible(on);
 }
 
 void frmFilebox2::showCollectorUseGroup(bool on) {

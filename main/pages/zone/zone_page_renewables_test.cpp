@@ -182,10 +182,14 @@ TEST_F(ZoneRenewablesTest, TheUsePanelFollowsTheProductionAndThePrioritiesShrink
   EXPECT_TRUE(page->ctl<vbf::CommandButton>("cmdElUseHourDistr").enabled());
   EXPECT_FALSE(page->ZoneProducesPv());
   UseTab(0);
-  ui::choose(Combo("cmbVyuzitiFV"), 1);  // delivered to the grid: no priorities
+  ui::choose(Combo("cmbVyuzitiFV"), 1);  // delivered to the grid: no priorities, no notes on them
   EXPECT_FALSE(Combo("cmbUcelFV", 0).visible());
+  EXPECT_FALSE(page->pvPrimaryNote_->visible());
+  EXPECT_FALSE(page->pvExportNote_->visible());
   ui::choose(Combo("cmbVyuzitiFV"), 0);
   EXPECT_TRUE(Combo("cmbUcelFV", 0).visible());
+  EXPECT_TRUE(page->pvPrimaryNote_->visible());
+  EXPECT_TRUE(page->pvExportNote_->caption().starts_with("Současně platí"));
   ui::choose(Combo("cmbUcelFV", 0), 2);  // "vytápění"
   auto& second = Combo("cmbUcelFV", 1);
   ASSERT_EQ(second.listCount(), 5);
@@ -294,6 +298,42 @@ TEST_F(ZoneRenewablesTest, CollectorSettingsFollowAnyPositiveMonthAndStoredPrior
   EXPECT_FALSE(Month("txtKolektProd", 2).visible());
   EXPECT_FALSE(page->ctl<vbf::TextBox>("txtNumber", 251).visible());
   EXPECT_EQ(Month("txtKolektProd", 2).text(), "5");
+  (void)page->unload();
+}
+
+// Enter leaves the solar choices only towards fields that are there to take it.
+TEST_F(ZoneRenewablesTest, EnterLeavesTheSolarChoicesOnlyTowardsShownFields) {
+  Open();
+  auto& method = Combo("cmbVypocetSolKol");
+  const struct {
+    vbf::ComboBox* choice;
+    bool produces;  // a month of collector heat above 0
+    bool movesOn;
+  } cases[] = {{&method, false, false}, {&method, true, true}, {&Combo("cmbKolUcel", 0), true, true},
+               {&Combo("cmbKolUcel", 1), true, false}};
+  for (const auto& c : cases) {
+    ui::chooseTab(page->SSTab3, 6);
+    ui::choose(method, 1);
+    Month("txtKolektProd", 0).setText(c.produces ? "10" : "0");
+    if (c.choice != &method) UseTab(1);
+    ASSERT_TRUE(c.choice->setFocus()) << c.choice->name() << c.choice->index();
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != c.choice, c.movesOn) << c.choice->name() << c.choice->index() << c.produces;
+  }
+  // The use of PV electricity moves on only towards its shown priorities; the last priority keeps Enter.
+  ui::chooseTab(page->SSTab3, 6);
+  ui::choose(Combo("cmbVypocetFV"), 1);
+  Month("txtProdFV", 0).setText("10");
+  UseTab(0);
+  for (int use : {1, 0}) {
+    ui::choose(Combo("cmbVyuzitiFV"), use);
+    ASSERT_TRUE(Combo("cmbVyuzitiFV").setFocus());
+    ui::keyToActiveControl(*page, 13);
+    EXPECT_EQ(page->activeControl() != &Combo("cmbVyuzitiFV"), use == 0) << use;
+  }
+  ASSERT_TRUE(Combo("cmbUcelFV", 4).setFocus());
+  ui::keyToActiveControl(*page, 13);
+  EXPECT_EQ(page->activeControl(), &Combo("cmbUcelFV", 4));
   (void)page->unload();
 }
 

@@ -141,7 +141,7 @@ TEST_F(ZoneSourcesTest, ASecondDehumidifierSplitsTheSharesAndADuplicateIsRefused
     d.txtNumb[1].setText("40");
     ui::click(d.cmdOK);
   });
-  AddDehumidifier(*page);
+  AddDehumidificationDevice(*page);
   EXPECT_EQ(devices.textMatrix(7, 2), "60");
   EXPECT_EQ(devices.textMatrix(8, 1), "Sušič");
   EXPECT_EQ(devices.textMatrix(8, 2), "40");

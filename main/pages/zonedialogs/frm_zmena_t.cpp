@@ -2,6 +2,7 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
@@ -14,7 +15,7 @@ frmZmenaT::frmZmenaT(vbf::Runtime& rt, float current, char separator)
       chkVyt(*this, "chkVyt"), chkUN(*this, "chkUN"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       separator_(separator) {
   vbf::applyLayout(*this, kTemperatureChangeLayout);
-  setCaption("Změna výchozí návrhové vnitřní teploty");
+  setCaption(common::str(19309));
   lblUvod.setCaption("S pomocí tohoto okénka lze změnit výchozí návrhovou vnitřní teplotu převzatou z ČSN 730331-1.");
   lblPozor.setCaption(
       "Změna normou předpokládané návrhové vnitřní teploty by se měla provádět jen výjimečně a v odůvodněných "
@@ -22,8 +23,8 @@ frmZmenaT::frmZmenaT(vbf::Runtime& rt, float current, char separator)
   lblNova.setCaption("Nová návrhová vnitřní teplota:");
   lblJednotka.setCaption("C");
   lblPouzit.setCaption("Novou návrhovou vnitřní teplotu použít pro:");
-  chkVyt.setCaption("výpočet dodané energie na vytápění");
-  chkUN.setCaption("určení požadavků na součinitele prostupu tepla");
+  chkVyt.setCaption(common::str(19433));
+  chkUN.setCaption(common::str(19432));
   chkVyt.setValue(1);
   chkUN.setValue(1);
   cmdOK.setCaption("OK");

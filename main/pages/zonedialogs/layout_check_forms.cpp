@@ -80,6 +80,34 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              dialog->Present(request);
              return dialog;
            }},
+          // The twins of the two dialogs above: their own texts on the same layouts.
+          {"Kalorin2023", "frmZdrojZvlhc", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmZdrojVlhkost>(rt, HumidityPurpose::Humidification,
+                                                             DialogEnvironment{"/nonexistent/task.", ',', nullptr, {}});
+             SourceRequest request;
+             request.count = 1;
+             request.slot = 2;
+             request.systemNames = {"Parní zvlhčovač", "", ""};
+             dialog->Present(request);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmNadrzeTV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmNadrze>(rt, TankKind::HotWater, DialogEnvironment{"", ',', nullptr, {}});
+             TankRequest request;
+             request.sources = {"Kotel", "Solární kolektory"};
+             request.shares = {70, 30};
+             dialog->Present(request);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmNadrzeChladu", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmNadrze>(rt, TankKind::Cold, DialogEnvironment{"", ',', nullptr, {}});
+             TankRequest request;
+             request.sources = {"Kompresorový chladič"};
+             request.shares = {100};
+             request.allSystems = true;
+             dialog->Present(request);
+             return dialog;
+           }},
           // Renewables: a directly entered photovoltaic year (a summer day shape), the area helper.
           {"Kalorin2023", "frmDirectPV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmDirectPV>(rt, ',');
