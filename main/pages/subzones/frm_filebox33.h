@@ -56,7 +56,9 @@ class frmFilebox33 : public DataPage {
   vbf::ComboBox cmbTypZony, cmbTypProfilu, cmbProfilCSN_ObytZony, cmbProfilCSN_OstZony, cmbProfilVlastni;
   vbf::CommandButton cmdProfil, cmdZmenaT, cmdTC, cmdZadaniV;
   vbf::Toolbar Toolbar1;
-  vbf::TabControl SSTab8, SSTab1, SSTab3;
+  // The input tabs, the overview tabs and the overview's inner tabs: forced ventilation (SSTab3 on
+  // tab 2), the two series of persons, appliances, lighting and moisture (SSTab4 to SSTab7, tabs 3 to 6).
+  vbf::TabControl SSTab8, SSTab1, SSTab3, SSTab4, SSTab5, SSTab6, SSTab7;
   // The inputs: number boxes with caption and unit, markers of the usual limits, the choice lists and
   // check boxes (subzone_fields.h) with their captions.
   vbf::ControlArray<vbf::TextBox> txtNumber, txtNum;
@@ -73,6 +75,8 @@ class frmFilebox33 : public DataPage {
   // of a residential sub-zone is corrected with the zone (Label80(64)).
   vbf::ControlArray<vbf::Label> Label4, Label80;
   vbf::PictureBox Picture1, Picture2;
+  // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled).
+  vbf::ControlArray<vbf::ImageBox> imgLock;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -112,6 +116,9 @@ class frmFilebox33 : public DataPage {
   void loadPage();
   void arrangeControls();
   void showProfileCombo();
+  void showLocks();
+  // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
+  vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
   void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change);
   bool askStoreNewSubZone(bool& cancel);

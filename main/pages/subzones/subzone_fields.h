@@ -45,7 +45,8 @@ struct InputChoice {
 [[nodiscard]] std::span<const InputChoice> InputChoices();
 
 // One overview series: 13 boxes txtNumber(first..first + 12) of the record array `field`, on tab
-// `tab` of SSTab1 (the forced-ventilation series on tab `inner` of SSTab3, -1 elsewhere).
+// `tab` of SSTab1, or on tab `inner` of that tab's inner tab control (-1: directly on SSTab1): the
+// forced-ventilation series on SSTab3, the pairs of tabs 3 to 6 on SSTab4 to SSTab7.
 struct OverviewSeries {
   int tab;
   int inner;
@@ -57,6 +58,8 @@ struct OverviewSeries {
 };
 [[nodiscard]] std::span<const OverviewSeries> OverviewSeriesTable();
 [[nodiscard]] std::vector<int> OverviewIndexes();
+// The number of the inner tab control on tab `tab` of SSTab1 (3 to 7), 0 for a tab without one.
+[[nodiscard]] int InnerTabsOf(int tab);
 
 // The record controls the page shows and gathers, in the order the display sets them.
 [[nodiscard]] std::span<const RecordControl> SubZoneFieldTable();

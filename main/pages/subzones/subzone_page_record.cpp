@@ -140,10 +140,16 @@ void frmFilebox33::arrangeControls() {
                             static_cast<vbf::Control*>(&lblNumUnit[box])})
       c->setVisible(basis == item);
   SSTab3.setVisible(forced);
+  Label4[4].setVisible(!forced);
   // The fresh air at full operation in the unit of the profile's basis.
   const int unit = static_cast<int>(r.f32("FreshAirUnit"));
   lblNumber[209].setCaption(text(unit == 0 ? 19026 : 19028));
   lblNumberUnit[209].setCaption(unit == 0 ? "1/h" : unit == 1 ? text(18212) : "m3/h/m2");
+  showLocks();
+}
+
+void frmFilebox33::showLocks() {
+  for (int i : sz::InputIndexes(true)) imgLock[i].setVisible(txtNum[i].visible() && !txtNum[i].enabled());
 }
 
 // Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
