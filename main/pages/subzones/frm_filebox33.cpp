@@ -3,6 +3,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/dialogs/list_frame.h"
 #include "main/pages/framework/field_keys.h"
 #include "main/pages/framework/lock_pictures.h"
 #include "main/pages/framework/record_controls.h"
@@ -90,14 +91,19 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
       Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {64}), Picture1(*this, "Picture1"),
-      Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}), context_(std::move(context)) {
+      Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}),
+      Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5, 6, 7, 8}), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
   loadTexts();
   wireFields();
   wireMenus();
-  Load += [this] { loadPage(); };
+  Load += [this] {
+    for (const sz::HighlightFrame& f : sz::HighlightFrames())
+      Shape5[f.index].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
+    loadPage();
+  };
   QueryUnload += [this](bool& cancel) {
     if (pageFile() != nullptr && !ClosePage()) cancel = true;
   };
@@ -155,6 +161,8 @@ void frmFilebox33::makeControls() {
     lblChoice[static_cast<int>(i)].setContainer(tabs);
   }
   for (vbf::CommandButton* b : {&cmdZmenaT, &cmdTC, &cmdZadaniV}) b->setContainer(&SSTab8);
+  for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setContainer(&SSTab8);
+  for (const sz::HighlightFrame& f : sz::HighlightFrames()) Shape5[f.index].setContainer(&SSTab8);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
     vbf::Control* tabs = s.inner >= 0 ? static_cast<vbf::Control*>(innerTabs(s.tab)) : &SSTab1;
     for (int m = 0; m < 13; ++m) {
@@ -214,6 +222,10 @@ void frmFilebox33::loadTexts() {
     for (int i = 0; i < 2; ++i) innerTabs(3 + t)->setTabCaption(i, str(seriesTabs[t][i]));
   SetLockPictures(imgLock);
   imgLock.wire([](vbf::ImageBox& lock) { lock.setToolTipText(common::str(18164)); });
+  Label5.wire([](vbf::Label& mark) {
+    mark.setCaption("!");
+    mark.setToolTipText(common::str(18215));
+  });
   for (const sz::InputNumber& n : sz::InputNumbers()) {
     (n.small ? lblNum[n.index] : lblNumber[n.index]).setCaption(str(n.caption));
     (n.small ? lblNumUnit[n.index] : lblNumberUnit[n.index]).setCaption(n.unit);

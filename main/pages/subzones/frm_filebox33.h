@@ -77,6 +77,10 @@ class frmFilebox33 : public DataPage {
   vbf::PictureBox Picture1, Picture2;
   // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled).
   vbf::ControlArray<vbf::ImageBox> imgLock;
+  // The marks of the lighting values fixed while the user of the building decides on lighting.
+  vbf::ControlArray<vbf::Label> Label5;
+  // The frames around the lists to choose in (subzone_fields.h, HighlightFrames).
+  vbf::ControlArray<vbf::Shape> Shape5;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

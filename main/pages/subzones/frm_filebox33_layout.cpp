@@ -46,6 +46,12 @@ void NumberLine(std::vector<ControlPlacement>& p, const InputNumber& n, Twips x,
     p.push_back({"imgLock", n.index, box + 936, y + 37, 240, 240, tab});
     p.push_back({"lblNumUnit", n.index, box + 1240, y + 30, 800, 255, tab});
   } else {
+    // The mark of a value the user of the building decides on, before the box.
+    const int mark = n.index - kUserLightingFirst;
+    if (mark >= 0 && mark < kUserLightingCount) {
+      p[p.size() - 2].width -= 300;
+      p.push_back({"Label5", mark, box - 240, y + 30, 180, 255, tab});
+    }
     p.push_back({"cmdNumber", n.index, box + 741, y + 15, 135, 285, tab});
     p.push_back({"lblNumberUnit", n.index, box + 940, y + 30, 1100, 255, tab});
   }
@@ -58,6 +64,8 @@ void InputTab(std::vector<ControlPlacement>& p, int tab) {
     if (choices[i].tab != tab || choices[i].check) continue;
     p.push_back({"lblChoice", static_cast<int>(i), 120, y, 3600, 390, tab});
     p.push_back({choices[i].control, -1, 3780, y, 10920, 315, tab});
+    for (const HighlightFrame& f : HighlightFrames())
+      if (f.control == choices[i].control) p.push_back({"Shape5", f.index, 3765, y - 15, 10950, 345, tab});
     y += kLine + 20;
   }
   int column = 0;

@@ -64,6 +64,9 @@ constexpr InputChoice kChoices[] = {
     {"cmbTypVychToku", kSettings, 18206, false},
 };
 
+constexpr HighlightFrame kFrames[] = {
+    {"cmbTypVetrani", 5}, {"cmbPrikon", 6}, {"cmbTypOsvetleni", 7}, {"cmbMJ", 8}};
+
 constexpr OverviewSeries kSeries[] = {
     {0, -1, 21, "HeatingSetpoint.Values", "###0.0", 17852, 17853, "°C"},
     {1, -1, 35, "CoolingSetpoint.Values", "###0.0", 17861, 17862, "°C"},
@@ -134,6 +137,8 @@ std::vector<int> InputIndexes(bool small) {
 }
 
 std::span<const InputChoice> InputChoices() { return kChoices; }
+
+std::span<const HighlightFrame> HighlightFrames() { return kFrames; }
 
 std::span<const OverviewSeries> OverviewSeriesTable() { return kSeries; }
 

@@ -150,6 +150,9 @@ void frmFilebox33::arrangeControls() {
 
 void frmFilebox33::showLocks() {
   for (int i : sz::InputIndexes(true)) imgLock[i].setVisible(txtNum[i].visible() && !txtNum[i].enabled());
+  for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setVisible(chkUzivatel.value() == 1);
+  for (const sz::HighlightFrame& f : sz::HighlightFrames())
+    Shape5[f.index].setVisible(findControl(f.control, -1)->enabled());
 }
 
 // Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
