@@ -90,9 +90,10 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
-      Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {64}), Picture1(*this, "Picture1"),
+      Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}),
-      Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5, 6, 7, 8}), context_(std::move(context)) {
+      Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5, 6, 7, 8}),
+      pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
@@ -174,6 +175,10 @@ void frmFilebox33::makeControls() {
   }
   for (int i = 0; i < 5; ++i) Label4[i].setContainer(&SSTab1);
   Label80[64].setContainer(&SSTab1);
+  Label80[25].setContainer(&pnlChange);
+  pnlChange.setVisible(false);
+  ProgressBar1.setMax(100);
+  ProgressBar1.barColor = vbf::Color{0xA06E46};  // RGB(70, 110, 160)
   for (vbf::ComboBox* box : {&cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony,
                              &cmbProfilVlastni, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
                              &cmbOsvetl, &cmbMJ, &cmbTypVychToku})
@@ -215,6 +220,7 @@ void frmFilebox33::loadTexts() {
   for (int i = 0; i < 10; ++i) SSTab1.setTabCaption(i, str(overviewTabs[i]));
   for (int i = 0; i < 5; ++i) Label4[i].setCaption(str(20047));
   Label80[64].setCaption(str(19413));
+  Label80[25].setCaption(str(19662));
   const int ventilationTabs[] = {17879, 17880, 18214, 18205};
   for (int i = 0; i < 4; ++i) SSTab3.setTabCaption(i, str(ventilationTabs[i]));
   const int seriesTabs[4][2] = {{17930, 17931}, {17947, 17948}, {19621, 19622}, {18231, 18232}};

@@ -81,6 +81,9 @@ class frmFilebox33 : public DataPage {
   vbf::ControlArray<vbf::Label> Label5;
   // The frames around the lists to choose in (subzone_fields.h, HighlightFrames).
   vbf::ControlArray<vbf::Shape> Shape5;
+  // Shown while a chosen profile's hourly parameters are recalculated: its text is Label80(25).
+  vbf::Panel3D pnlChange;
+  vbf::ProgressBar ProgressBar1;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -106,6 +109,8 @@ class frmFilebox33 : public DataPage {
   void ChangeDesignTemperature();
   // The chart of the overview's current tab.
   void DrawCharts();
+  // pnlChange over the charts, shown while a chosen profile is put into the sub-zone.
+  void showRecalculation(bool shown);
   // The closing (QueryUnload): false keeps the page open.
   bool ClosePage();
   [[nodiscard]] int ZoneNumber() const { return zone_; }
@@ -124,7 +129,8 @@ class frmFilebox33 : public DataPage {
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
-  void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change);
+  // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
+  void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);
   bool checkPeakFlows(const common::records::SubZoneRecord& r);
 

@@ -157,6 +157,9 @@ void Overview(std::vector<ControlPlacement>& p) {
   p.push_back({"Picture1", -1, x, kOverviewTop + 690, w, 1380});
   p.push_back({"Label1", 1, x, kOverviewTop + 2100, w, 255});
   p.push_back({"Picture2", -1, x, kOverviewTop + 2370, w, 1380});
+  p.push_back({"pnlChange", -1, x, kOverviewTop + 690, w, 1380});
+  p.push_back({"Label80", 25, 120, 240, w - 240, 540});
+  p.push_back({"ProgressBar1", -1, 120, 900, w - 240, 300});
 }
 
 std::vector<ControlPlacement> Places() {

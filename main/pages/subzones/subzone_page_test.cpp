@@ -218,6 +218,13 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
     EXPECT_EQ(p.txtNumber[s.first + 12].container(), &s.tabs);
     EXPECT_EQ(p.txtNumber[s.first + 12].tabPage(), s.page);
   }
+  // Putting a profile in shows the recalculation panel only meanwhile, on the overview tab it found.
+  p.SSTab1.setTab(3);
+  p.StandardProfileChosen(0);
+  EXPECT_FALSE(p.pnlChange.visible());
+  EXPECT_EQ(p.ProgressBar1.value(), 100);
+  EXPECT_EQ(p.SSTab1.tab(), 3);
+  EXPECT_TRUE(p.Picture1.visible());
   (void)p.unload();
 }
 
