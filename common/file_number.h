@@ -18,4 +18,8 @@ namespace common {
 // no blanks, sign, comma, quotes or words); nullopt for every other text, which FileNumber then decides.
 [[nodiscard]] std::optional<float> PlainFileNumber(std::string_view text);
 
+// The quickest way, for a short decimal alone ("-12.345" or "-12,345": up to 2^24 as a whole number of
+// its digits, up to 10 decimals): the value FileNumber gives it; nullopt for every other text.
+[[nodiscard]] std::optional<float> ShortFileNumber(std::string_view text);
+
 }  // namespace common

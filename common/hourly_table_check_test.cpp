@@ -1,7 +1,11 @@
 // Tests of the number rule of the files and the gate of the hourly tables.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/file_number.h"
 #include "common/hourly_climate.h"
@@ -34,6 +38,43 @@ TEST(FileNumber, QuickWayAgreesWithTheRule) {
   for (const char* text : {"", " 1", "1 ", "+1", "1,5", "nan", "-nan", "inf", "-Infinity", "1e39", "12a", "0x10",
                            "\"1\"", "1e", "3.4028236e38"})
     EXPECT_FALSE(PlainFileNumber(text).has_value()) << text;
+}
+
+// Short decimals take a quicker way than from_chars: the same float, bit for bit (the sign of a zero
+// included), for the texts the results are written in and at the edges of that way.
+TEST(FileNumber, ShortDecimalsGiveTheNearestFloatAsFromChars) {
+  std::vector<std::string> texts = {"16777216", "16777217", "167772.17", "0.0000000001", "0.00000000001", "-0",
+                                    "-0.000", "0000000000007", "5.", ".5", "-", "1.", "-.5", "12.5e1", "1-2"};
+  char buffer[64];
+  for (std::uint32_t bits = std::bit_cast<std::uint32_t>(1e-6f); bits < std::bit_cast<std::uint32_t>(2e7f); bits += 4099)
+    for (const int decimals : {0, 2, 3, 6}) {
+      const float x = std::bit_cast<float>(bits);
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(-x), std::chars_format::fixed, decimals).ptr;
+      texts.emplace_back(buffer, end);
+      texts.emplace_back(buffer + 1, end);
+    }
+  for (const std::string& text : texts) {
+    float expected = 0.0f;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), expected);
+    const auto got = PlainFileNumber(text);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+      EXPECT_FALSE(got.has_value()) << text;
+      continue;
+    }
+    ASSERT_TRUE(got.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*got), std::bit_cast<std::uint32_t>(expected)) << text;
+    // The same text with the decimal comma, as the results are written on a Czech system.
+    std::string with_comma = text;
+    if (const auto point = with_comma.find('.'); point != std::string::npos) with_comma[point] = ',';
+    for (const std::string& t : {text, with_comma}) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(FileNumber(t).value_or(1.0f)), std::bit_cast<std::uint32_t>(expected)) << t;
+      if (const auto quick = ShortFileNumber(t)) ASSERT_EQ(std::bit_cast<std::uint32_t>(*quick), std::bit_cast<std::uint32_t>(expected)) << t;
+    }
+  }
+  for (const char* text : {"1,5.3", "1,,5", ",5", "5,", "-,5", "1,5e1", " 1,5", "+1,5"}) {
+    const auto quick = ShortFileNumber(text);
+    EXPECT_FALSE(quick.has_value()) << text;
+  }
 }
 
 // A zone input block of 8,760 hours: every cell a number inside its domain.

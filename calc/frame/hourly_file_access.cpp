@@ -109,6 +109,7 @@ int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   // A plain cell is read where it stands; only a quoted one is decoded into a copy.
   const std::string_view raw = table.raw_cell(row, column);
+  if (const auto quick = common::ShortFileNumber(raw)) return *quick;  // most cells, in either separator
   if (const auto plain = common::PlainFileNumber(raw)) return *plain;
   const bool quoted = !raw.empty() && raw.front() == '"';
   const std::string decoded = quoted ? table.cell(row, column) : std::string();

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 
 namespace calc {
@@ -61,10 +62,11 @@ std::string WithSeparator(const char* first, const char* last, char decimal_sepa
 
 }  // namespace
 
-// Runs for every number cell of the hourly results, so the intermediate texts stay in buffers on the
-// stack; std::to_chars and std::from_chars write and read them without any locale.
-std::string FixedText(float x, int decimals, char decimal_separator) {
-  if (x == 0.0f && !std::signbit(x)) return ZeroText(decimals, decimal_separator);  // -0 keeps its sign
+// The rule of every number text: the value rounded to 7 significant digits first, then written in fixed
+// notation (exponent notation from 1e7 up). Converting through the texts themselves rounds each step
+// exactly; SevenDigitText below takes the same value the quick way and hands back here where it cannot
+// be sure of the rounding.
+std::string FixedTextByConversion(float x, int decimals, char decimal_separator) {
   char seven_digits[32];
   const auto scientific = std::to_chars(seven_digits, seven_digits + sizeof seven_digits, static_cast<double>(x),
                                         std::chars_format::scientific, 6);
@@ -75,6 +77,121 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
   const auto text = std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, decimals);
   if (text.ec != std::errc()) return {};
   return WithSeparator(fixed, text.ptr, decimal_separator);
+}
+
+namespace {
+
+constexpr std::array<std::uint64_t, 20> kTens = {1ULL,
+                                                 10ULL,
+                                                 100ULL,
+                                                 1000ULL,
+                                                 10000ULL,
+                                                 100000ULL,
+                                                 1000000ULL,
+                                                 10000000ULL,
+                                                 100000000ULL,
+                                                 1000000000ULL,
+                                                 10000000000ULL,
+                                                 100000000000ULL,
+                                                 1000000000000ULL,
+                                                 10000000000000ULL,
+                                                 100000000000000ULL,
+                                                 1000000000000000ULL,
+                                                 10000000000000000ULL,
+                                                 100000000000000000ULL,
+                                                 1000000000000000000ULL,
+                                                 10000000000000000000ULL};
+
+// 10^k as a double, exact for 0 <= k <= 22.
+double ExactTen(int k) {
+  static constexpr auto kPowers = [] {
+    std::array<double, 23> p{};
+    p[0] = 1.0;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0;
+    return p;
+  }();
+  return kPowers[static_cast<std::size_t>(k)];
+}
+
+// A positive value as seven significant digits: value ~ digits * 10^(exponent - 6) with
+// 1e6 <= digits < 1e7. The value is scaled by one exactly rounded product or quotient of exact
+// doubles, whose error stays below 1e-9 of the last digit; false when the scaled value lies that close
+// to a half (the rounding then needs the exact conversion) or the scale is out of the exact range.
+bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
+  // First guess of the decimal exponent from the binary one (1233 / 4096 is just above log10 2); it is
+  // at most one too small, and the scaled value tells.
+  int e = (std::ilogb(magnitude) * 1233) >> 12;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int k = 6 - e;
+    if (k < -22 || k > 22) return false;
+    const double scaled = k >= 0 ? magnitude * ExactTen(k) : magnitude / ExactTen(-k);
+    if (scaled < 1e6) {
+      --e;
+      continue;
+    }
+    if (scaled >= 1e7) {
+      ++e;
+      continue;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    exponent = e;
+    if (digits == kTens[7]) {
+      digits = kTens[6];
+      ++exponent;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The quick way to the text FixedTextByConversion writes, into `out`; the length, or 0 where only the
+// exact conversion can tell (exponent notation, a tie in the last rounding, a scale out of range).
+std::size_t SevenDigitText(float x, int decimals, char decimal_separator, char (&out)[48]) {
+  if (!std::isfinite(x) || x == 0.0f || decimals < 0 || decimals > 9) return 0;
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  if (!SevenDigits(std::fabs(static_cast<double>(x)), digits, exponent) || exponent >= 7) return 0;
+  // The rounded value is digits * 10^-places; rounding it once more to `decimals` places gives the digits
+  // of the double nearest it, since that double lies within 1e-16 of it and any non-tie is 1e-7 away.
+  const int places = 6 - exponent;
+  std::uint64_t scaled = 0;  // the text's digits: value = scaled * 10^-decimals
+  if (places <= decimals) {
+    scaled = digits * kTens[static_cast<std::size_t>(decimals - places)];
+  } else if (const int drop = places - decimals; drop <= 7) {
+    const std::uint64_t unit = kTens[static_cast<std::size_t>(drop)];
+    const std::uint64_t rest = digits % unit;
+    const std::uint64_t half = unit / 2;
+    if (rest == half) return 0;
+    scaled = digits / unit + (rest > half ? 1 : 0);
+  }  // more than 7 places dropped: below half a unit of the last decimal, so zero
+  char* p = out;
+  if (x < 0.0f) *p++ = '-';
+  const std::uint64_t unit = kTens[static_cast<std::size_t>(decimals)];
+  p = std::to_chars(p, out + sizeof out, scaled / unit).ptr;
+  if (decimals > 0) {
+    *p++ = decimal_separator;
+    std::uint64_t fraction = scaled % unit;
+    for (int i = decimals - 1; i >= 0; --i) {
+      p[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    p += decimals;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
+// Runs for every number cell of the hourly results: the quick way has no intermediate texts and the
+// result stays short enough to live inside the string itself.
+std::string FixedText(float x, int decimals, char decimal_separator) {
+  if (x == 0.0f && !std::signbit(x)) return ZeroText(decimals, decimal_separator);  // -0 keeps its sign
+  char text[48];
+  if (const std::size_t length = SevenDigitText(x, decimals, decimal_separator, text)) return std::string(text, length);
+  return FixedTextByConversion(x, decimals, decimal_separator);
 }
 
 std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }

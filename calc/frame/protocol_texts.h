@@ -16,6 +16,9 @@ namespace calc {
 // x in fixed notation with `decimals` decimals, rounded first to 7 significant digits; a value with more
 // than 7 digits before the decimal point in exponent notation.
 [[nodiscard]] std::string FixedText(float x, int decimals, char decimal_separator);
+// The same text through exact conversions of the intermediate texts: slower, and where FixedText turns
+// for the cases its quick way cannot decide.
+[[nodiscard]] std::string FixedTextByConversion(float x, int decimals, char decimal_separator);
 
 [[nodiscard]] std::string FormatOrDashes3(float x, char decimal_separator);
 [[nodiscard]] std::string FormatOrDashes2(float x, char decimal_separator);

@@ -3,6 +3,10 @@
 
 #include "calc/frame/protocol_texts.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 namespace calc {
 namespace {
 
@@ -32,6 +36,28 @@ TEST(ProtocolTexts, NumberFormatsOnACzechSystem) {
       {EscapeQuotes("a'b'c"), "a\"b\"c"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+// The quick way of FixedText must give every byte the exact conversions give: a sweep over the float
+// range the results hold, both signs, and the values where a rounding step meets a half or a carry.
+TEST(ProtocolTexts, FixedTextAgreesWithTheExactConversions) {
+  const float special[] = {0.0f, -0.0f, 0.5f, 1.5f, 2.5f, 0.125f, 0.0625f, 0.0005f, 0.0015f, 1.0005f, 99.9995f,
+                           12345.5f, 1234567.5f, 999999.94f, 999999.96f, 9999999.0f, 9999999.5f, 9999999.6f, 1e7f,
+                           1.234567e-12f, 5e-8f, 1e-30f, 3e38f, std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  for (const float x : special)
+    for (int decimals = 0; decimals <= 4; ++decimals)
+      for (const float v : {x, -x}) EXPECT_EQ(FixedText(v, decimals, ','), FixedTextByConversion(v, decimals, ',')) << v;
+  int differences = 0;
+  for (std::uint32_t bits = std::bit_cast<std::uint32_t>(1e-9f); bits < std::bit_cast<std::uint32_t>(2e7f); bits += 1009) {
+    const float x = std::bit_cast<float>(bits);
+    for (int decimals : {0, 1, 2, 3, 6})
+      for (const float v : {x, -x})
+        if (FixedText(v, decimals, '.') != FixedTextByConversion(v, decimals, '.') && ++differences < 10)
+          ADD_FAILURE() << v << " with " << decimals << " decimals: " << FixedText(v, decimals, '.') << " against "
+                        << FixedTextByConversion(v, decimals, '.');
+  }
+  EXPECT_EQ(differences, 0);
 }
 
 TEST(ProtocolTexts, ProfileNames) {

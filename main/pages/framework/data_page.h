@@ -64,6 +64,9 @@ class DataPage : public vbf::Form {
   // The items of the page's Edit menu, which the field keys enable and disable. Default: the
   // skeleton's; a page without the skeleton returns its own menu (or nullptr for none).
   [[nodiscard]] virtual vbf::ControlArray<vbf::Menu>* EditMenuItems();
+  // The unit the zone page shows beside its heat capacity (topic 13 offers its values only per m2);
+  // "" on every other page.
+  [[nodiscard]] virtual std::string HelpCapacityUnit() const { return ""; }
 
   // ---- State ----
   [[nodiscard]] int32_t CurrentForm() const { return current_; }

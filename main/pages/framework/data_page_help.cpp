@@ -66,6 +66,7 @@ void DataPage::ShowFieldHelp() {
   dialogs::FieldHelpRequest request;
   request.topic = helpIndexOf(*field).value_or(0);
   request.currentText = textOf(*field);
+  request.zoneHeatCapacityUnit = HelpCapacityUnit();
   const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(runtime(), services_.shell, request, helpDatabase());
   services_.globals.HelpChoice = answer.changed ? answer.text : std::string();
   const auto* editable = dynamic_cast<const vbf::Editable*>(field);

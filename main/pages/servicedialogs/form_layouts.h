@@ -29,5 +29,7 @@ extern const vbf::FormLayout kCollectorStorageLayout;
 extern const vbf::FormLayout kPvStorageLayout;
 // frmSolKol: the collector's fields beside its illustration.
 extern const vbf::FormLayout kCollectorDialogLayout;
+// frmVolbaC: the two methods of the heat capacity.
+extern const vbf::FormLayout kHeatCapacityMethodLayout;
 
 }  // namespace servicedialogs

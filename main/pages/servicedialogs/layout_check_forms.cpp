@@ -12,6 +12,7 @@
 #include "main/pages/servicedialogs/frm_krivka_tc.h"
 #include "main/pages/servicedialogs/frm_mes_prikon.h"
 #include "main/pages/servicedialogs/frm_objem.h"
+#include "main/pages/servicedialogs/frm_volba_c.h"
 #include "main/pages/servicedialogs/frm_vyber_tzb.h"
 #include "main/pages/servicedialogs/frm_vyska_mistnosti.h"
 #include "main/pages/servicedialogs/frm_sol_kol.h"
@@ -101,6 +102,8 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
                          {"Kondenzační plynový kotel", "zdroj tepla", "zemní plyn"},
                          {"Zařízení č. 2", "VZT jednotka/ventilátor", "elektřina ze sítě"}});
            }},
+          {"Kalorin2023", "frmVolbaC",
+           [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> { return std::make_unique<frmVolbaC>(rt); }},
           {"Kalorin2023", "frmObjem", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              auto dialog = std::make_unique<frmObjem>(rt, ',');
              for (int i = 0; i < 3; ++i) dialog->txtNumber[i].setText(i == 2 ? "2,60" : "8,00");

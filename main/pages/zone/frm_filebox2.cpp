@@ -1,5 +1,6 @@
 // frm_filebox2.cpp: the zone page's construction, its commands and its record hooks.
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_systems_config.h"
 
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
@@ -133,6 +134,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   wireHourlyTab();
   wireNumberKeys();
   sourceLists_->WireChoices();  // source lists: after the page's own handlers
+  WireSystemsConfiguration(*this);  // systems configuration: after the lists are filled by their choices
   Load += [this] { onLoad(); };
   Activate += [this] { loading_ = false; };
   Resize += [this] { LayoutPageWindow(); };
@@ -209,7 +211,8 @@ void frmFilebox2::wireControlEvents() {
       NumericFieldKeys(*this, ctl<vbf::TextBox>(row.control, row.index),
                        !(row.control == "txtNumber" && EnterStaysInNumber(row.index)));  // Enter stays in some fields
     if (row.kind == ZoneControlKind::Combo)
-      ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index), !EnterChosenByRenewables(row.control, row.index));
+      ChoiceFieldKeys(*this, ctl<vbf::ComboBox>(row.control, row.index),
+                      ChoiceEnterMovesOn(row.control, row.index) && !EnterChosenByRenewables(row.control, row.index));
   }
   for (const char* check : {"chkZahrnout", "chkVytapeni", "chkChlazeni", "chkZvlhcovani", "chkOdvlhcovani"}) {
     ctl<vbf::CheckBox>(check).Click += [this] { RefreshZoneSummaryLine(); };
@@ -283,6 +286,7 @@ void frmFilebox2::ShowFormRecord(int flag) {
   controls_->show(buffer(), services().decimalSeparator());
   showZoneSpecials();
   showSwitchStates();
+  ShowSystemsConfiguration(*this);
   ShowCogenerationSettings();
   showRenewables();
   hideLimitMarkers();
@@ -334,6 +338,7 @@ void frmFilebox2::ClearFormControls(bool) {
   const bool was = loading_;
   loading_ = true;
   controls_->show(blank.bytes(), services().decimalSeparator());
+  ShowSystemsConfiguration(*this);
   loading_ = was;
   // The blank record's bytes stand for what the controls do not show.
   setBuffer(blank);

@@ -96,6 +96,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void RenameCopy(int32_t position) override;
   void ClearSingleForm() override;
   void LayoutPageControls() override;
+  [[nodiscard]] std::string HelpCapacityUnit() const override { return Label1_15.caption(); }
 
   // ---- Zone operations ----
   void InsertEmptyZone();                   // before the current zone
@@ -188,6 +189,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void WriteAdditionalHotWaterColumn();
   // Column 67 (photovoltaics) or 68 (collectors) as entered hour by hour.
   void WriteDirectProductionColumn(int column, std::span<const float, 8760> values);
+  // The task's climate file as its climate choice names it (the program's own data without a task).
+  [[nodiscard]] std::filesystem::path ClimateFile() const;
   void DrawZoneChart(ZoneChartId chart);
   // The day course of the button's column (cmdMesTi_Vyt, ...).
   void ShowHourChart(std::string_view button);
@@ -196,7 +199,15 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] vbf::Label& TipPanel() { return *hourlyTab_.pnlTip; }
   // ---- Source lists: the visible lists of sources, devices and tanks over the grids ----
   [[nodiscard]] ZoneSourceLists& SourceLists() { return *sourceLists_; }
+  // The toolbars beside the two air-device lists and the generator list (zone_device_toolbar.cpp).
+  std::array<std::unique_ptr<vbf::Toolbar>, 3> tlbTypVZT;
+  // The notes in place of the forced-ventilation system (Label2(5)) and of the humidification and
+  // dehumidification systems (Label2(13), Label2(16)) while the zone has none (zone_ventilation_type.cpp).
+  std::array<std::unique_ptr<vbf::Label>, 3> systemNotes;
   void EnableWithCaption(std::string_view control, int index, bool on) { enableWithCaption(control, index, on); }
+  void ShowWithCaption(std::string_view control, int index, bool on) { showWithCaption(control, index, on); }
+  void ShowLimitMarker(int index, bool on) { showLimitMarker(index, on); }
+  [[nodiscard]] vbf::Label* CaptionOf(std::string_view control, int index) { return captionOf(control, index); }
 
  private:
   void wireZoneCommands();

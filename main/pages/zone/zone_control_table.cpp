@@ -53,6 +53,7 @@ constexpr ZoneControl kRows[] = {
     {K::GridRow, "grdVetr", 3, "PrumPrutokOUT", 1, "", kVentilation, 20264},
     {K::GridRow, "grdVetr", 4, "PodilProvozuNucVetrani", 1, "", kVentilation, 20260},
     {K::GridRow, "grdVetr", 5, "IntPrirozVetraniMimoProvoz_m", 0, "", kVentilation, 0},
+    {K::Button, "cmdVzduch", -1, "", 0, "", kVentilation, 29961},  // the supply-air differences
     // Lighting.
     {K::Text, "txtTypOsvetleni", -1, "osv_PrevazTypZdroju", 0, "", kLighting, 15378},
     {K::Number, "txtNum", 17, "osv_MernyPrikonOsvetleni", 0, "#######0.000", kLighting, 9337},
@@ -94,6 +95,7 @@ constexpr ZoneControl kRows[] = {
     {K::GridRow, "grdTV_VP", 1, "tv_ObjemTV", 1, "", kHotWater, 18217},
     {K::GridRow, "grdTV_VP", 4, "tv_AtypPotreba", 0, "", kHotWater, 0},
     {K::Number, "txtNum", 34, "tv_ObjemTV", 0, "##########0.000", kHotWater, 18186},
+    {K::Button, "cmdMesCirk", -1, "", 0, "", kHotWater, 18613},  // pools and other hot-water needs
     // Water vapour.
     {K::Check, "chkVlhkTrida", -1, "PouzitVlhkTridy", 0, "", kVapour, 18295},
     {K::Combo, "cmbTridy", -1, "VlhTrida", 0, "", kVapour, 8680},

@@ -30,12 +30,7 @@ void frmFilebox2::wireNumberKeys() {
   auxiliary.setCaption(text(681));
   auxiliary.setVisible(true);
   auxiliary.setEnabled(false);
-  // The calculation finds its field by the active control; the heat capacity per area has none.
-  auxiliary.Click += [this] {
-    auto* box = dynamic_cast<vbf::TextBox*>(activeControl());
-    if (box == nullptr || box->name() != "txtNumber") return;
-    if (!HasAuxiliaryCalculation(box->index(), ctl<vbf::CheckBox>("chkCm").value() == 1)) host().beep();
-  };
+  // The calculation finds its field by the active control (zone_auxiliary_calculations.cpp).
   for (const ZoneControl& row : ZoneControlTable()) {
     if (row.kind != ZoneControlKind::Number || row.control != "txtNumber" || !HasAuxiliaryCalculation(row.index, false))
       continue;

@@ -280,10 +280,12 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
   ui::chooseTab(page->SSTab5, 1);
   Box("txtNum", 6).setText("20");
   ui::chooseTab(page->SSTab3, 2);
+  page->ctl<vbf::CheckBox>("chkTypSoustavy", 0).setValue(1);  // a warm-air system shows its supply temperature
   host.expectMsgBox(Title("Upozornění"), Contains("Teplota vzduchu přiváděného"));
   ui::type(Box("txtNumber", 44), "18");
   Box("txtString").setFocus();
   EXPECT_EQ(Box("txtNumber", 44).text(), "21.0");
+  page->ctl<vbf::CheckBox>("chkTypSoustavy", 0).setValue(0);
   Close();
 }
 

@@ -20,5 +20,15 @@ extern const vbf::FormLayout kDirectProductionLayout;
 extern const vbf::FormLayout kPvAreaLayout;
 // frmZmenaT: the change of a sub-zone's design internal temperature.
 extern const vbf::FormLayout kTemperatureChangeLayout;
+// The zone page's calculators: frmKapacita, frmC (four tabs of five layers), frmRozvody, frmRozvodTV.
+extern const vbf::FormLayout kApproximateCapacityLayout;
+extern const vbf::FormLayout kDetailedCapacityLayout;
+extern const vbf::FormLayout kPipeLossLayout;
+extern const vbf::FormLayout kDistributionLengthLayout;
+// The zone page's monthly editors: frmFilebox19 (system shares), frmVymenik (supply-air differences
+// beside their chart), frmMesCirk (pool and other hot-water needs).
+extern const vbf::FormLayout kMonthlySharesLayout;
+extern const vbf::FormLayout kSupplyAirLayout;
+extern const vbf::FormLayout kOtherHotWaterLayout;
 
 }  // namespace zonedialogs

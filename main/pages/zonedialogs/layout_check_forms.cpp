@@ -6,8 +6,18 @@
 #include "main/pages/zonedialogs/layout_check_forms.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "main/pages/zonedialogs/frm_c.h"
 #include "main/pages/zonedialogs/frm_direct_pv.h"
+#include "main/pages/zonedialogs/frm_filebox19.h"
+#include "main/pages/zonedialogs/frm_kapacita.h"
+#include "main/pages/zonedialogs/frm_mes_cirk.h"
+#include "main/pages/zonedialogs/frm_rozvod_tv.h"
+#include "main/pages/zonedialogs/frm_rozvody.h"
+#include "main/pages/zonedialogs/frm_vymenik.h"
 #include "main/pages/zonedialogs/frm_info_mes_hodnoty.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
 #include "main/pages/zonedialogs/frm_plocha_fv.h"
@@ -18,6 +28,24 @@
 #include "main/pages/zonedialogs/frm_zmena_t.h"
 
 namespace zonedialogs {
+namespace {
+
+// A year of outdoor temperatures of a mild climate (a seasonal wave and a day's swing) for the chart
+// of the supply-air dialog.
+std::filesystem::path LayoutClimateFile() {
+  const auto path = std::filesystem::temp_directory_path() / "kalorin_layout_check_climate.csv";
+  std::ofstream out(path, std::ios::binary);
+  out << "den;mesic;hodina;teplota;rel_vlhkost;tlak_v_p;rosny_bod;abs_vlhkost;globalni_zareni;difuzni_zareni;"
+         "prime_zareni;rychlost_vetru;smer_vetru;tlak_vzduchu;\r\n";
+  for (int r = 0; r < 8760; ++r) {
+    const double day = r / 24.0, hour = r % 24;
+    const double t = 8.5 - 10.5 * std::cos(2 * 3.14159265 * (day - 15) / 365) - 3 * std::cos(2 * 3.14159265 * (hour - 3) / 24);
+    out << "1;1;0;" << t << ";70;\r\n";
+  }
+  return path;
+}
+
+}  // namespace
 
 std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   return {{"Kalorin2023", "frmZmenaT",
@@ -133,6 +161,73 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
              auto dialog = std::make_unique<frmPlochaFV>(rt, ',');
              const char* values[] = {"1", "1,7", "300", "10"};
              for (int i = 0; i < 4; ++i) dialog->txtNumber[i].setText(values[i]);
+             return dialog;
+           }},
+          // The zone page's calculators, each after a calculation.
+          {"Kalorin2023", "frmKapacita", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmKapacita>(rt, ',');
+             dialog->txtNumber[0].setText("500,00");
+             dialog->txtNumber[1].setText("150,00");
+             dialog->Label1[4].setCaption(
+                 "Tepelná kapacita C je stanovena přibližně ze vztahu: C = w * Suma A, kde Suma A je plocha všech "
+                 "konstrukcí v hodnocené zóně (vnitřních i vnějších) a w lze uvažovat 0,2 pro velmi hmotné konstrukce "
+                 "(kámen, žb); 0,075 pro středně hmotné konstrukce (keramika); 0,05 pro méně hmotné konstrukce "
+                 "(plynosilikát) a 0,03 pro velmi lehké konstrukce (dřevostavby).");
+             dialog->Calculate();
+             return dialog;
+           }},
+          {"Kalorin2023", "frmC", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmC>(rt, ',', nullptr);
+             dialog->txtA[0].setText("100");
+             const char* layers[3][5] = {{"omítka", "0,015", "0,7", "840", "1600"},
+                                         {"zdivo", "0,3", "0,8", "900", "1800"},
+                                         {"izolace", "0,1", "0,04", "1270", "30"}};
+             for (int k = 0; k < 3; ++k) {
+               dialog->chkVrstva[k].setValue(1);
+               dialog->txtJmeno[k].setText(layers[k][0]);
+               dialog->txtD[k].setText(layers[k][1]);
+               dialog->txtLa[k].setText(layers[k][2]);
+               dialog->txtC[k].setText(layers[k][3]);
+               dialog->txtRo[k].setText(layers[k][4]);
+             }
+             dialog->Calculate();
+             return dialog;
+           }},
+          {"Kalorin2023", "frmRozvody", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmRozvody>(rt, ',');
+             dialog->Calculate();
+             return dialog;
+           }},
+          {"Kalorin2023", "frmRozvodTV", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmRozvodTV>(rt, ',');
+             const char* inputs[] = {"20", "10", "3", "3"};
+             for (int i = 0; i < 4; ++i) dialog->txtNumber[i].setText(inputs[i]);
+             dialog->chkCirk.setValue(1);
+             dialog->Calculate();
+             return dialog;
+           }},
+          // The monthly editors: two heating systems with shares by month, supply-air differences of a
+          // ground heat exchanger, a pool.
+          {"Kalorin2023", "frmFilebox19", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmFilebox19>(rt, ',', MonthlySharesSource{ShareKind::Heating, [] { return 2; },
+                                                                                          {"80,0", "20,0", "0,0"}});
+             dialog->Activate();
+             for (int m = 0; m < 12; ++m) dialog->txtZdroj1[m].setText(m < 3 || m > 9 ? "100,0" : "40,0");
+             dialog->chkVymenik.setValue(1);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmVymenik", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmVymenik>(rt, ',', LayoutClimateFile());
+             const char* differences[] = {"4,0", "3,5", "2,0", "0,5", "-1,0", "-2,5", "-3,0", "-3,0", "-1,5", "0,5", "2,0", "3,5"};
+             for (int m = 0; m < 12; ++m) dialog->txtTe[m].setText(differences[m]);
+             dialog->chkVymenik.setValue(1);
+             return dialog;
+           }},
+          {"Kalorin2023", "frmMesCirk", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto dialog = std::make_unique<frmMesCirk>(rt, ',');
+             const char* pool[] = {"50", "60", "2", "2", "10", "10", "28", "26", "30", "28", "12", "", "", "", "10", "60", "80"};
+             for (int i = 0; i < 17; ++i)
+               if (*pool[i] != 0) dialog->txtNumber[i].setText(pool[i]);
              return dialog;
            }}};
 }

@@ -1,0 +1,217 @@
+// zone_auxiliary_calculations.cpp: the Tools menu's auxiliary calculation of the focused field: the
+// internal heat capacity (approximately from the zone's envelope areas, or in detail from layers), the
+// length of a hot-water distribution and the specific loss of a distribution. A calculator left with
+// "Storno" or its close box changes nothing.
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "common/file_paths.h"
+#include "common/number_mask.h"
+#include "common/string_table.h"
+#include "common/number_text.h"
+#include "main/calculators/calculator_fields.h"
+#include "main/catalogues/materials/material_catalogue.h"
+#include "main/pages/servicedialogs/frm_volba_c.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "platform/forms/runtime.h"
+#include "main/pages/zone/zone_systems_config.h"
+#include "main/pages/zonedialogs/frm_c.h"
+#include "main/pages/zonedialogs/frm_kapacita.h"
+#include "main/pages/zonedialogs/frm_rozvod_tv.h"
+#include "main/pages/zonedialogs/frm_rozvody.h"
+#include "main/shell/window_placement.h"
+#include "platform/forms/buttons.h"
+#include "platform/host/host.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::zone {
+namespace {
+
+using calculators::kCancelledResult;
+
+constexpr const char* kTitle = "Upozornění";
+
+// One envelope file: its letter, record length and what a record adds.
+struct EnvelopeFile {
+  char letter;
+  std::size_t length;
+  float (*area)(const std::vector<char>& record);
+};
+
+float F32(const std::vector<char>& r, std::size_t offset) {
+  float v = 0;
+  std::memcpy(&v, r.data() + offset, sizeof v);
+  return v;
+}
+
+int16_t I16(const std::vector<char>& r, std::size_t offset) {
+  int16_t v = 0;
+  std::memcpy(&v, r.data() + offset, sizeof v);
+  return v;
+}
+
+float OpaqueArea(const std::vector<char>& r) { return F32(r, 162); }
+float CurtainWallArea(const std::vector<char>& r) { return F32(r, 638); }  // its opaque part only
+float FloorArea(const std::vector<char>& r) { return I16(r, 10) == 0 ? F32(r, 352) : F32(r, 694); }
+float UnheatedSpaceArea(const std::vector<char>& r) {
+  if (I16(r, 196) != 1) return F32(r, 184);
+  float sum = 0;  // the included opaque separating constructions one by one
+  for (std::size_t k = 0; k < 10; ++k)
+    if (I16(r, 534 + 2 * k) == 1) sum += F32(r, 2054 + 4 * k);
+  return sum;
+}
+float SolarConstructionArea(const std::vector<char>& r) { return F32(r, 314) * F32(r, 318); }
+
+constexpr EnvelopeFile kEnvelopeFiles[] = {{'S', 3676, OpaqueArea},
+                                           {'C', 5056, CurtainWallArea},
+                                           {'P', 5238, FloorArea},
+                                           {'Z', 23754, UnheatedSpaceArea},
+                                           {'T', 3358, SolarConstructionArea}};
+
+void Say(vbf::Host& host, const std::string& text, vbf::MsgIcon icon, const char* title = kTitle) {
+  host.msgBox(text, vbf::MsgButtons::OK, icon, title);
+}
+
+bool IsNumberText(std::string_view text) {
+  text = platform::text::trim_blanks(text);
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  int digits = 0, separators = 0;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
+    else if (c == '.' || c == ',') ++separators;
+    else return false;
+  }
+  return digits > 0 && separators <= 1;
+}
+
+// The result of a calculator into the field; nothing for "-100".
+void WriteResult(frmFilebox2& page, int index, const std::string& result, const char* pattern) {
+  if (result == kCancelledResult) return;
+  page.ctl<vbf::TextBox>("txtNumber", index).setText(CalculatorResultText(result, pattern, page.services().decimalSeparator()));
+}
+
+void CalculateZoneHeatCapacity(frmFilebox2& page) {
+  const char sep = page.services().decimalSeparator();
+  shell::ShellState& shell = page.services().shell;
+  servicedialogs::HeatCapacityMethod method;
+  {
+    servicedialogs::frmVolbaC choice(page.runtime());
+    choice.load();
+    shell::PlaceForm(choice, shell.placement());
+    choice.show(true);
+    method = choice.method();
+    if (choice.loaded()) (void)choice.unload();
+  }
+  if (method == servicedialogs::HeatCapacityMethod::Approximate) {
+    float area = SumZoneEnvelopeSurfaces(page.runtime().host(), page.TaskBase(), page.CurrentForm());
+    if (!(area > 0)) area = 0;
+    zonedialogs::frmKapacita dialog(page.runtime(), sep);
+    dialog.load();
+    shell::PlaceForm(dialog, shell.placement());
+    dialog.txtNumber[0].setText(common::FormatNumberMask(area, "0.00", sep));
+    dialog.txtNumber[1].setText(common::FormatNumberMask(static_cast<float>(0.3 * area), "0.00", sep));
+    dialog.Label1[4].setCaption(common::str(8063));
+    dialog.show(true);
+    WriteResult(page, 7, dialog.lblObjem.caption(), "#########0.0#");
+    if (dialog.loaded()) (void)dialog.unload();
+  } else if (method == servicedialogs::HeatCapacityMethod::Exact) {
+    zonedialogs::frmC dialog(page.runtime(), sep, [&page, &shell]() -> std::optional<zonedialogs::LayerMaterial> {
+      const auto chosen = materials::ChooseMaterial(page.runtime(), shell);
+      if (!chosen) return std::nullopt;
+      return zonedialogs::LayerMaterial{chosen->name, chosen->thickness, chosen->lambda, chosen->cp, chosen->rho};
+    });
+    dialog.load();
+    shell::PlaceForm(dialog, shell.placement());
+    dialog.show(true);
+    WriteResult(page, 7, dialog.lblG.caption(), "###########0.0##");
+    if (dialog.loaded()) (void)dialog.unload();
+  }
+}
+
+template <class Dialog>
+void CalculateDistribution(frmFilebox2& page, int index, const char* key, const char* pattern) {
+  Dialog dialog(page.runtime(), page.services().decimalSeparator());
+  dialog.load();
+  calculators::RememberPosition(dialog, key, &page.services().shell);
+  dialog.show(true);
+  const vbf::Label* result = nullptr;
+  if constexpr (std::is_same_v<Dialog, zonedialogs::frmRozvodTV>) result = &dialog.Label3;
+  else result = &dialog.lblMa;
+  WriteResult(page, index, result->caption(), pattern);
+  if (dialog.loaded()) (void)dialog.unload();
+}
+
+}  // namespace
+
+std::string CalculatorResultText(std::string text, const char* pattern, char separator) {
+  if (!IsNumberText(text)) return text;
+  common::FixDecimalSeparator(text, separator);
+  return common::FormatNumberMask(common::TextToNumber(text, separator), pattern, separator);
+}
+
+float SumZoneEnvelopeSurfaces(vbf::Host& host, const std::string& taskBase, int zone) {
+  float sum = 0;
+  const std::string number = (zone < 10 ? "0" : "") + std::to_string(zone);
+  for (const EnvelopeFile& f : kEnvelopeFiles) {
+    const std::filesystem::path path = taskBase + f.letter + number;
+    if (!common::FileExists(path)) continue;
+    const auto length = common::FileSize(path);
+    if (length % f.length != 0) {
+      host.beep();
+      Say(host,
+          "Data popisující obalové konstrukce jsou uložena ve starém, již nepodporovaném formátu. Nelze proto zcela "
+          "přesně stanovit plochu obalových konstrukcí. Nabízenou plochu obalových konstrukcí proto prosím "
+          "zkontrolujte a případně opravte.",
+          vbf::MsgIcon::Exclamation);
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      host.beep();
+      Say(host, common::str(1094), vbf::MsgIcon::Critical);
+      Say(host,
+          "Při výpočtu součtu ploch obalových konstrukcí zóny došlo k chybě při otevírání datového souboru a součet "
+          "ploch nebyl stanoven správně. Korektní hodnotu součtu, požadovanou dále v pomocném výpočtu, proto budete "
+          "muset zadat sami.",
+          vbf::MsgIcon::Exclamation);
+      return 0;
+    }
+    std::vector<char> record(f.length);
+    for (std::uintmax_t k = 0; k < length / f.length && in.read(record.data(), static_cast<std::streamsize>(f.length)); ++k)
+      sum += f.area(record);
+  }
+  if (sum == 0)
+    Say(host,
+        "Datové soubory jsou pravděpodobně ve starém formátu nebo nejsou dosud zadány obalové konstrukce zóny. Program "
+        "proto nemůže sečíst jejich plochy a nabídnout je jako první přiblížení k celkové ploše konstrukcí v zóně.\r\n"
+        "Součet ploch konstrukcí, který je požadován dále v pomocném výpočtu, budete proto muset zadat sami. "
+        "Alternativně je možné vrátit se k tomuto pomocnému výpočtu po zadání všech obalových konstrukcí zóny.",
+        vbf::MsgIcon::Information, "Informace");
+  return sum;
+}
+
+void RunAuxiliaryCalculation(frmFilebox2& page) {
+  auto* box = dynamic_cast<vbf::TextBox*>(page.activeControl());
+  if (box == nullptr || box->name() != "txtNumber") return;
+  const int index = box->index();
+  switch (index) {
+    case 7:
+      if (page.ctl<vbf::CheckBox>("chkCm").value() == 1) page.runtime().host().beep();
+      else CalculateZoneHeatCapacity(page);
+      break;
+    case 259: case 33: case 42:
+      CalculateDistribution<zonedialogs::frmRozvodTV>(page, index, "frmRozvodTV", "0.00");
+      break;
+    case 260: case 35: case 43: case 103:
+      CalculateDistribution<zonedialogs::frmRozvody>(page, index, "frmRozvody", "###########0.0#");
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace pages::zone

@@ -1,0 +1,84 @@
+// zone_device_toolbar.cpp: beside the warm-air and cold-air device lists and the generator list a
+// toolbar opens the equipment types on the chosen type ("Přidat/upravit typ zařízení") or clears the
+// choice ("Vynulovat výběr zařízení"). After the equipment page the list is built again, the zone is
+// shown again from its file and the choice is applied from the types as they now are.
+#include <string>
+
+#include "main/pages/zone/frm_filebox2.h"
+#include "platform/forms/runtime.h"
+#include "main/pages/zone/zone_equipment_choices.h"
+#include "main/pages/zone/zone_systems_config.h"
+#include "main/pages/zonedialogs/equipment_types.h"
+#include "common/file_open.h"
+#include "platform/forms/bars.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/tab_control.h"
+#include "platform/text/fixed_text.h"
+
+namespace pages::zone {
+namespace {
+
+constexpr vbf::Twips kToolbarWidth = 420, kGap = 60;
+
+vbf::ComboBox& ListOf(frmFilebox2& page, int k) {
+  return k < 2 ? page.ctl<vbf::ComboBox>("cmbTypVZT", k) : page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1);
+}
+
+void ApplyChoice(frmFilebox2& page, int k) {
+  if (k < 2) ApplyAirDeviceChoice(page, k);
+  else ApplyGeneratorChoice(page);
+}
+
+
+void EditEquipmentTypes(frmFilebox2& page, int k) {
+  page.StoreCurrentForm();
+  auto& list = ListOf(page, k);
+  const std::string remembered(platform::text::trim_blanks(list.text()));
+  const auto file = zonedialogs::EquipmentFile(page.TaskBase());
+  const bool opened = common::OpenRandomFile(page.runtime().host(), file, common::records::EquipmentRecord::kLength).has_value();
+  if (!opened) {  // an empty file is made for a task without one
+    page.runtime().host().beep();
+    page.runtime().host().msgBox("Soubor s daty nelze otevřít nebo založit.", vbf::MsgButtons::OK,
+                                 vbf::MsgIcon::Critical, "Upozornění");
+    return;
+  }
+  if (page.EquipmentTypeOpener()) (void)page.EquipmentTypeOpener()(zonedialogs::EquipmentTypeNumber(file, remembered));
+  FillEquipmentChoices(page);
+  page.ShowFormRecord(0);
+  int entry = FindListEntry(list, remembered);
+  if (entry < 0) entry = FindListEntry(list, std::string(platform::text::trim_blanks(list.text())));
+  list.setListIndex(entry);
+  ApplyChoice(page, k);
+}
+
+void DeviceToolbarMenuCommand(frmFilebox2& page, int k, const std::string& key) {
+  if (key == "Clear") {
+    ListOf(page, k).setListIndex(-1);
+    ApplyChoice(page, k);
+  } else if (key == "DT5") {
+    EditEquipmentTypes(page, k);
+  }
+}
+
+}  // namespace
+
+void WireDeviceToolbars(frmFilebox2& page) {
+  for (int k = 0; k < 3; ++k) {
+    auto& list = ListOf(page, k);
+    auto toolbar = std::make_unique<vbf::Toolbar>(page, "tlbTypVZT", nullptr, k);
+    if (auto* tabs = dynamic_cast<vbf::TabControl*>(list.container()); tabs != nullptr && list.tabPage() >= 0)
+      tabs->addToTab(list.tabPage(), *toolbar);
+    else
+      toolbar->setContainer(list.container());
+    list.setWidth(list.width() - kToolbarWidth - kGap);  // the toolbar takes the end of the list's line
+    toolbar->move(list.left() + list.width() + kGap, list.top(), kToolbarWidth, list.height());
+    toolbar->setToolTipText("Definice dalších či úprava stávajících zařízení");
+    auto& button = toolbar->addButton("ADD", "…", vbf::ButtonStyle::DropDown);
+    button.addMenu("DT5", "Přidat/upravit typ zařízení");
+    button.addMenu("Clear", "Vynulovat výběr zařízení");
+    toolbar->ButtonMenuClick += [&page, k](vbf::ButtonMenu& m) { DeviceToolbarMenuCommand(page, k, m.key); };
+    page.tlbTypVZT[static_cast<std::size_t>(k)] = std::move(toolbar);
+  }
+}
+
+}  // namespace pages::zone

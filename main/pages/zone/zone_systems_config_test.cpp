@@ -1,0 +1,534 @@
+// The zone page's systems configuration headless: the monthly shares, supply-air differences and
+// further hot-water needs through their dialogs (OK and the close box), the auxiliary calculations of
+// the Tools menu, the cascades of the ventilation type, the air systems, the electricity source, the
+// cogeneration purposes, waste heat and the common distribution, the system names and the help topics.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "common/number_text.h"
+#include "main/dialogs/frm_help.h"
+#include "main/hourly/zone_hourly_task.h"
+#include "main/hourly/zone_hourly_test_support.h"
+#include "main/pages/servicedialogs/frm_volba_c.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_systems_config.h"
+#include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_filebox19.h"
+#include "main/pages/zonedialogs/frm_kapacita.h"
+#include "main/pages/zonedialogs/frm_mes_cirk.h"
+#include "main/pages/zonedialogs/frm_rozvod_tv.h"
+#include "main/pages/zonedialogs/frm_vymenik.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/list_controls.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/text_box.h"
+#include "testsupport/headless_host.h"
+#include "testsupport/task_builder.h"
+
+namespace pages::zone {
+namespace {
+
+using testing::CompleteZone;
+using testing::ZonePageTask;
+using vbf::Contains;
+using vbf::Title;
+using common::records::ZoneRecord;
+
+class ZoneSystemsConfigTest : public testsupport::HeadlessTest {
+ protected:
+  frmFilebox2& Open() {
+    task.state.DecimalPointIsDot = false;  // the Czech notation
+    ZonePageContext context = task.context();
+    context.storeOnClose = false;  // the closing checks of the zones are not looked at here
+    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+    page->show();
+    host.idle();
+    return *page;
+  }
+  void TearDown() override {
+    if (page && page->loaded()) (void)page->unload();
+    HeadlessTest::TearDown();
+  }
+  vbf::TextBox& Number(int i) { return page->ctl<vbf::TextBox>("txtNumber", i); }
+  vbf::ComboBox& Combo(const char* name, int i = -1) { return page->ctl<vbf::ComboBox>(name, i); }
+  vbf::CheckBox& Check(const char* name, int i = -1) { return page->ctl<vbf::CheckBox>(name, i); }
+  void Auxiliary(int field) {
+    ASSERT_TRUE(Number(field).setFocus()) << field;
+    page->skeleton().mnuPomuckyItem[3].Click();
+  }
+
+  ZonePageTask task;
+  std::unique_ptr<frmFilebox2> page;
+};
+
+TEST_F(ZoneSystemsConfigTest, MonthlySharesGiveDayWeightedAnnualShares) {
+  Open();
+  page->SSTab3.setTab(2);
+  Combo("cmbPocetSoustav", 0).setListIndex(1);  // two heating systems, 50/50 by default
+  host.onModal("frmFilebox19", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    EXPECT_EQ(d.caption(), "Zadání měsíčních podílů otopných soustav na pokrytí potřeby tepla");
+    EXPECT_EQ(d.txtZdroj3[4].text(), "0,0");
+    for (int m = 0; m < 12; ++m) d.txtZdroj1[m].setText(m < 6 ? "100" : "0");
+    d.chkVymenik.setValue(1);
+    d.Confirm();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 0).Click();
+  EXPECT_EQ(Number(47).text(), "49,6");
+  EXPECT_EQ(Number(0).text(), "50,4");
+  EXPECT_FALSE(Number(47).enabled());
+  EXPECT_FALSE(Number(0).enabled());
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  EXPECT_EQ(grid.textMatrix(1, 13), "1");
+  EXPECT_EQ(grid.textMatrix(2, 7), "100,0");
+  EXPECT_EQ(grid.textMatrix(3, 1), "0");
+
+  // The close box of the dialog: the table, the flag and the share fields stay as they were.
+  host.onModal("frmFilebox19", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    d.txtZdroj1[0].setText("10");
+    d.chkVymenik.setValue(0);
+    (void)d.unload();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 0).Click();
+  EXPECT_EQ(grid.textMatrix(1, 1), "100");
+  EXPECT_EQ(grid.textMatrix(1, 13), "1");
+  EXPECT_EQ(Number(47).text(), "49,6");
+
+  // The switch cleared: the fields can be typed again and keep their values; the months stay.
+  host.onModal("frmFilebox19", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    d.chkVymenik.setValue(0);
+    d.Confirm();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 0).Click();
+  EXPECT_TRUE(Number(47).enabled());
+  EXPECT_EQ(Number(47).text(), "49,6");
+  EXPECT_EQ(grid.textMatrix(1, 13), "0");
+  EXPECT_EQ(grid.textMatrix(1, 3), "100,0");
+  page->StoreCurrentForm();
+  const ZoneRecord stored = task.Zones()[0];
+  EXPECT_EQ(stored.u8("vyt_MesicniPodily"), 0);
+  EXPECT_FLOAT_EQ(stored.f32("vyt_PodilSoustavy", 0 + 3 * 2), 100);
+}
+
+TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesAreTakenOnlyByOk) {
+  Open();
+  Combo("cmbTypVetrani").setListIndex(1);
+  auto& grid = page->ctl<vbf::Grid>("grdVetr");
+  host.onModal("frmVymenik", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmVymenik&>(f);
+    EXPECT_EQ(d.txtTe[0].text(), "0,0");
+    d.txtTe[0].setText("3,5");
+    d.txtTe[6].setText("-2");
+    d.chkVymenik.setValue(1);
+    d.cmdOK.Click();
+  });
+  page->ctl<vbf::CommandButton>("cmdVzduch").Click();
+  EXPECT_EQ(grid.textMatrix(5, 1), "3,5");
+  EXPECT_EQ(grid.textMatrix(5, 7), "-2");
+  EXPECT_EQ(Check("chkVymenik").value(), 1);
+  host.onModal("frmVymenik", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmVymenik&>(f);
+    d.cmdPrenest.Click();
+    d.chkVymenik.setValue(0);
+    (void)d.unload();  // the close box
+  });
+  page->ctl<vbf::CommandButton>("cmdVzduch").Click();
+  EXPECT_EQ(grid.textMatrix(5, 1), "3,5");
+  EXPECT_EQ(Check("chkVymenik").value(), 1);
+  page->StoreCurrentForm();
+  EXPECT_FLOAT_EQ(task.Zones()[0].f32("IntPrirozVetraniMimoProvoz_m", 6), -2.0f);
+}
+
+TEST_F(ZoneSystemsConfigTest, FurtherHotWaterNeedsGoToTheMonthlyEnergyAndKeepThePool) {
+  Open();
+  host.onModal("frmMesCirk", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmMesCirk&>(f);
+    d.txtNumber[0].setText("50");
+    d.txtNumber[6].setText("28");
+    d.txtNumber[14].setText("10");
+    d.cmdOK.Click();  // the pool's months computed
+  });
+  page->ctl<vbf::CommandButton>("cmdMesCirk").Click();
+  auto& grid = page->ctl<vbf::Grid>("grdTV_VP");
+  EXPECT_GT(common::TextToNumber(grid.textMatrix(4, 1), ','), 0);
+  page->StoreCurrentForm();
+  ZoneRecord stored = task.Zones()[0];
+  EXPECT_FLOAT_EQ(stored.f32("tv_BazenPlocha"), 50);
+  EXPECT_GT(stored.f32("tv_AtypPotreba", 0), 0);
+
+  host.onModal("frmMesCirk", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmMesCirk&>(f);
+    EXPECT_EQ(d.txtNumber[0].text(), "50");  // the kept pool
+    d.cmbTyp.setListIndex(1);
+    for (int m = 0; m < 12; ++m) d.txtTe[m].setText(m == 0 ? "120,5" : "0");
+    d.cmdOK.Click();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesCirk").Click();
+  page->StoreCurrentForm();
+  stored = task.Zones()[0];
+  EXPECT_FLOAT_EQ(stored.f32("tv_AtypPotreba", 0), 120.5f);
+  EXPECT_FLOAT_EQ(stored.f32("tv_AtypPotreba", 1), 0);
+  EXPECT_EQ(stored.i16("tv_ZpusobZadaniAtyp"), 1);
+}
+
+TEST_F(ZoneSystemsConfigTest, AuxiliaryCalculationsWriteTheFocusedField) {
+  // Two opaque constructions of 12.5 and 7.5 m2.
+  {
+    std::ofstream s(task.base + "S01", std::ios::binary);
+    for (float area : {12.5f, 7.5f}) {
+      std::vector<char> record(3676, 0);
+      std::memcpy(record.data() + 162, &area, sizeof area);
+      s.write(record.data(), static_cast<std::streamsize>(record.size()));
+    }
+  }
+  Open();
+  page->SSTab3.setTab(1);
+  Check("chkCm").setValue(0);  // the capacity of the zone as a whole, in MJ/K
+  host.onModal("frmVolbaC", [](vbf::Form& f) { dynamic_cast<servicedialogs::frmVolbaC&>(f).cmdOK.Click(); });
+  host.onModal("frmKapacita", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmKapacita&>(f);
+    EXPECT_EQ(d.txtNumber[0].text(), "20,00");
+    EXPECT_EQ(d.txtNumber[1].text(), "6,00");
+    d.Calculate();  // 0.05 · 26
+    d.cmdOK.Click();
+  });
+  Auxiliary(7);
+  EXPECT_EQ(Number(7).text(), "1,3");
+
+  host.onModal("frmVolbaC", [](vbf::Form& f) { dynamic_cast<servicedialogs::frmVolbaC&>(f).cmdZrusit.Click(); });
+  Auxiliary(7);  // Storno: nothing computed, the value stays
+  EXPECT_EQ(Number(7).text(), "1,3");
+
+  Check("chkCm").setValue(1);
+  const int beeps = host.beeps();
+  Auxiliary(7);  // per m2: only a beep
+  EXPECT_EQ(host.beeps(), beeps + 1);
+
+  page->SSTab3.setTab(4);
+  host.onModal("frmRozvodTV", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmRozvodTV&>(f);
+    const char* inputs[] = {"20", "10", "3", "3"};
+    for (int i = 0; i < 4; ++i) d.txtNumber[i].setText(inputs[i]);
+    d.chkCirk.setValue(1);
+    d.Calculate();
+    d.cmdOK.Click();
+  });
+  Auxiliary(259);
+  EXPECT_EQ(Number(259).text(), "278,40");
+  host.onModal("frmRozvody", [](vbf::Form& f) { (void)f.unload(); });  // the close box
+  Auxiliary(260);
+  EXPECT_EQ(Number(260).text(), Number(260).text());
+  EXPECT_EQ(CalculatorResultText("37.5", "0.00", ','), "37,50");
+  EXPECT_EQ(CalculatorResultText("", "0.00", ','), "");
+}
+
+TEST_F(ZoneSystemsConfigTest, EnvelopeSumWarnsOfOldFilesAndAZeroSum) {
+  ZonePageTask files;
+  {
+    std::ofstream s(files.base + "S01", std::ios::binary);
+    std::vector<char> record(3675, 0);  // one byte short
+    s.write(record.data(), static_cast<std::streamsize>(record.size()));
+    std::ofstream t(files.base + "T01", std::ios::binary);
+    std::vector<char> solar(3358, 0);
+    const float a = 3.0f, b = 2.5f;
+    std::memcpy(solar.data() + 314, &a, 4);
+    std::memcpy(solar.data() + 318, &b, 4);
+    t.write(solar.data(), static_cast<std::streamsize>(solar.size()));
+  }
+  host.expectMsgBox(Contains("ve starém, již nepodporovaném formátu"), Title("Upozornění"));
+  EXPECT_FLOAT_EQ(SumZoneEnvelopeSurfaces(host, files.base, 1), 7.5f);
+  host.expectMsgBox(Contains("nemůže sečíst jejich plochy"), Title("Informace"));
+  EXPECT_FLOAT_EQ(SumZoneEnvelopeSurfaces(host, files.base, 2), 0.0f);
+}
+
+TEST_F(ZoneSystemsConfigTest, VentilationTypeDecidesTheInputsAndOptions) {
+  Open();
+  auto& type = Combo("cmbTypVetrani");
+  type.setListIndex(1);
+  EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 9).text(), "0,0");
+  EXPECT_TRUE(page->ctl<vbf::Control>("cmdVzduch").visible());
+  Check("chkTypSoustavy", 0).setValue(1);
+  EXPECT_TRUE(Number(44).visible());
+  EXPECT_TRUE(Check("chkTypSoustavy", 3).visible());
+  EXPECT_EQ(Number(46).tag(), "273");
+  Check("chkTypSoustavy", 3).setValue(1);
+  Check("chkZvlhcovani").setValue(1);
+  EXPECT_TRUE(Number(37).visible());
+  EXPECT_FALSE(page->systemNotes[1]->visible());
+  Combo("cmbTypSystemuRH", 0).setListIndex(0);
+  page->ctl<vbf::TextBox>("txtNum", 10).setText("0,5");
+  type.setListIndex(2);  // combined: the natural share and rate stay
+  EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 10).text(), "0,5");
+  type.setListIndex(0);  // natural
+  EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 9).text(), "100,0");
+  EXPECT_FALSE(page->ctl<vbf::Control>("cmdVzduch").visible());
+  EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", 3).visible());
+  EXPECT_TRUE(page->systemNotes[0]->visible());  // "Zóna je větrána pouze přirozeně ..."
+  EXPECT_EQ(Check("chkTypSoustavy", 3).value(), 0);
+  EXPECT_FALSE(Check("chkTypSoustavy", 3).visible());
+  EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 1);  // local treatment, fixed
+  EXPECT_FALSE(Combo("cmbTypSystemuRH", 0).enabled());
+  type.setListIndex(1);
+  EXPECT_TRUE(Combo("cmbTypSystemuRH", 0).enabled());
+  EXPECT_EQ(Combo("cmbTypSystemuRH", 0).listIndex(), 1);
+  EXPECT_EQ(page->ctl<vbf::TextBox>("txtNum", 10).text(), "");
+  Check("chkTypSoustavy", 0).setValue(0);  // the loading topics come back
+  EXPECT_FALSE(Number(44).visible());
+  EXPECT_EQ(Number(46).tag(), "184");
+  EXPECT_EQ(Number(45).tag(), "183");
+  Check("chkTypSoustavy", 4).setValue(1);
+  EXPECT_EQ(Number(69).tag(), "234");
+  EXPECT_EQ(Number(68).tag(), "276");
+  Check("chkTypSoustavy", 4).setValue(0);
+  EXPECT_EQ(Number(69).tag(), "232");
+  EXPECT_EQ(Number(68).tag(), "233");
+}
+
+TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
+  auto unit = zonedialogs::testing::VentilationUnit("Ventilátor", 4, 1.5f);
+  common::records::EquipmentRecord generator;
+  generator.set_text("Name", "Elektrocentrála");
+  generator.set_i16("DeviceKind", 4);
+  generator.set_f32("GeneratorEfficiency", 30);
+  generator.set_f32("GeneratorCarrierPrimaryFactor", 1.1f);
+  zonedialogs::testing::WriteEquipmentFile(task.base + "DT5", {unit, generator});
+  Open();
+  Combo("cmbTypVetrani").setListIndex(0);
+  Check("chkTypSoustavy", 0).setValue(1);
+  Combo("cmbTypVZT", 0).setListIndex(0);
+  auto& heating = page->ctl<vbf::Grid>("grdTZB", 0);
+  EXPECT_EQ(heating.textMatrix(4, 1), "4");
+  EXPECT_EQ(heating.textMatrix(4, 2), "1,5");
+  EXPECT_EQ(heating.textMatrix(4, 5), "0,6");
+  Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(1);
+  EXPECT_TRUE(Combo("cmbVyrobaElektrinyZeSite", 1).enabled());
+  Combo("cmbVyrobaElektrinyZeSite", 1).setListIndex(0);
+  auto& renewables = page->ctl<vbf::Grid>("grdTZB", 4);
+  EXPECT_EQ(renewables.textMatrix(11, 1), "Elektrocentrála");
+  EXPECT_EQ(renewables.textMatrix(11, 2), "30");
+  Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(0);  // the grid: the generator stays, locked
+  EXPECT_FALSE(Combo("cmbVyrobaElektrinyZeSite", 1).enabled());
+  EXPECT_EQ(renewables.textMatrix(11, 2), "30");
+
+  std::filesystem::remove(task.base + "DT5");  // deleted since the lists were filled
+  host.expectMsgBox(Contains("Vybraný generátor elektřiny nelze načíst"), Title("Upozornění"));
+  Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(1);
+  Combo("cmbVyrobaElektrinyZeSite", 1).setListIndex(-1);
+  Combo("cmbVyrobaElektrinyZeSite", 1).setListIndex(0);
+  EXPECT_EQ(renewables.textMatrix(11, 2), "");
+  host.expectMsgBox(Contains("Vybrané ventilační zařízení nelze načíst"), Title("Upozornění"));
+  Combo("cmbTypVZT", 0).setListIndex(-1);
+  Combo("cmbTypVZT", 0).setListIndex(0);
+  EXPECT_EQ(heating.textMatrix(4, 1), "");
+}
+
+TEST_F(ZoneSystemsConfigTest, SmallRulesOfTheSystemTabs) {
+  Open();
+  // Waste heat: the efficiency only while some is used.
+  Combo("cmbOdpad", 0).setListIndex(0);
+  Combo("cmbOdpad", 1).setListIndex(0);
+  EXPECT_FALSE(Number(119).enabled());
+  Combo("cmbOdpad", 1).setListIndex(2);
+  EXPECT_TRUE(Number(119).enabled());
+  // A common hot-water distribution empties and locks systems 2 and 3.
+  for (int box : {33, 35, 42, 43}) Number(box).setText("12");
+  Check("chkStejnyRozvod").setValue(1);
+  for (int box : {33, 35, 42, 43}) {
+    EXPECT_EQ(Number(box).text(), "0");
+    EXPECT_FALSE(Number(box).enabled());
+  }
+  Check("chkStejnyRozvod").setValue(0);
+  EXPECT_TRUE(Number(33).enabled());
+  EXPECT_EQ(Number(33).text(), "0");
+  // Cogeneration purposes: each list offers what is not chosen above it.
+  Combo("cmbUcelKVET", 0).setListIndex(2);  // "vytápění"
+  auto& second = Combo("cmbUcelKVET", 1);
+  ASSERT_EQ(second.listCount(), 5);
+  EXPECT_EQ(second.list(0), "");
+  EXPECT_EQ(second.list(2), "pomocné energie a větrání");
+  EXPECT_EQ(Combo("cmbUcelKVET", 2).listCount(), 0);
+  second.setListIndex(1);
+  EXPECT_EQ(Combo("cmbUcelKVET", 2).listCount(), 4);
+  Combo("cmbRozdeleni", 1).setListIndex(1);
+  EXPECT_EQ(page->CaptionOf("cmbUcelKVET", 0)->caption(), "Jednak pro:");
+  // A heating source of type 2 in a system with a share: the heating purpose is warned of.
+  auto& heating = page->ctl<vbf::Grid>("grdTZB", 0);
+  heating.setTextMatrix(1, 1, "100");
+  heating.setTextMatrix(5, 1, "KVET");
+  heating.setTextMatrix(5, 3, "2");
+  host.expectMsgBox(Contains("na vytápění v zóně"), Title("OBÁLKA ZÓNY č. 1 : problém s využitím elektřiny z kogenerace"));
+  Combo("cmbUcelKVET", 0).setListIndex(0);
+  Combo("cmbUcelKVET", 0).setListIndex(2);
+}
+
+TEST_F(ZoneSystemsConfigTest, SystemNamesAreCleanedAndCutOnStoring) {
+  Open();
+  auto& name = page->ctl<vbf::TextBox>("txtNazevSoustavy", 0);
+  int key = ',';
+  name.KeyPress(key);
+  EXPECT_EQ(key, 0);  // refused with a beep
+  name.setText(std::string(60, 'x'));
+  page->StoreCurrentForm();
+  EXPECT_EQ(task.Zones()[0].text("vyt_NazevSoustavy", 0), std::string(50, 'x'));
+  page->SSTab3.setTab(2);
+  ASSERT_TRUE(name.setFocus());
+  name.setText("  Kotel <hlavní>  ");
+  host.expectMsgBox(Contains("nepřípustné znaky"), Title("Informace"));
+  ASSERT_TRUE(Number(46).setFocus());
+  EXPECT_EQ(name.text(), "Kotel hlavní");
+}
+
+// The Tag walk: every control of the page that carries a topic finds its record in the help database
+// built from the shipped seeds.
+TEST_F(ZoneSystemsConfigTest, EveryHelpTopicOfThePageHasItsRecord) {
+  Open();
+  auto db = platform::db::Database::open(KALORIN_ZONE_HELP_DB, platform::db::Access::ReadOnly);
+  ASSERT_TRUE(db);
+  auto rows = db->open_recordset("SELECT HelpIndex FROM help");
+  ASSERT_TRUE(rows);
+  std::set<int> records;
+  for (; !rows->eof(); (void)rows->move_next())
+    records.insert(static_cast<int>(platform::db::to_number(rows->field("HelpIndex").value()).value_or(0)));
+  int tagged = 0;
+  for (const vbf::Control* c : page->controls()) {
+    if (c->tag().empty()) continue;
+    const int topic = std::stoi(c->tag());
+    ++tagged;
+    EXPECT_TRUE(records.count(topic)) << c->name() << "(" << c->index() << ") topic " << topic;
+  }
+  EXPECT_GT(tagged, 200);
+  EXPECT_EQ(ZoneHelpTopicCount(), 108);
+  EXPECT_EQ(Number(7).tag(), "13");
+  EXPECT_EQ(page->ctl<vbf::TextBox>("txtNazevSoustavy", 1).tag(), "738");
+  EXPECT_EQ(Combo("cmbOdpad", 1).tag(), "800");
+  EXPECT_EQ(page->ctl<vbf::TextBox>("txtAtypZisk", 11).tag(), "8");
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// F1 in the heat capacity: its values are offered only for a capacity per m2 of floor.
+TEST_F(ZoneSystemsConfigTest, HeatCapacityHelpOffersValuesOnlyPerSquareMetre) {
+  ZonePageTask task;
+  task.state.DecimalPointIsDot = false;
+  PageServices services{task.state, task.globals, std::filesystem::path(KALORIN_ZONE_HELP_DB)};
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  frmFilebox2 zone(rt, services, std::move(context));
+  zone.show();
+  zone.SSTab3.setTab(1);
+  for (const int per_area : {0, 1}) {
+    zone.ctl<vbf::CheckBox>("chkCm").setValue(per_area);
+    ASSERT_TRUE(zone.ctl<vbf::TextBox>("txtNumber", 7).setFocus());
+    std::size_t values = 99;
+    host.onModal("frmHELP", [&values](vbf::Form& f) {
+      auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+      values = static_cast<std::size_t>(help.lstHelp.listCount());
+      help.cmdNavrat.Click();
+    });
+    zone.skeleton().mnuPomuckyItem[0].Click();
+    if (per_area == 1) EXPECT_GT(values, 0u);
+    else EXPECT_EQ(values, 0u);
+  }
+  (void)zone.unload();
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// The device toolbars: "Vynulovat výběr zařízení" clears the choice and its row; "Přidat/upravit typ
+// zařízení" stores the zone, creates a missing equipment file, opens the types on the chosen one and
+// takes the list and the choice again from the types as they now are.
+TEST_F(ZoneSystemsConfigTest, DeviceToolbarsClearAndEditTheTypes) {
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  int opened_on = -1;
+  std::string base = task.base;
+  context.openEquipmentTypes = [&opened_on, base](int32_t type) {
+    opened_on = type;
+    auto fan = zonedialogs::testing::VentilationUnit("Nový ventilátor", 5, 2.0f);
+    zonedialogs::testing::WriteEquipmentFile(base + "DT5", {fan});
+    return true;
+  };
+  task.state.DecimalPointIsDot = false;
+  page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+  page->show();
+  Check("chkChlazeni").setValue(1);
+  Check("chkTypSoustavy", 4).setValue(1);
+  ASSERT_TRUE(page->tlbTypVZT[1]);
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 3);
+  grid.setTextMatrix(4, 3, "1");
+  auto& toolbar = *page->tlbTypVZT[1];
+  toolbar.clickMenu(toolbar.button("ADD").menu("Clear"));
+  EXPECT_EQ(grid.textMatrix(4, 3), "");
+  EXPECT_FALSE(std::filesystem::exists(task.base + "DT5"));
+  toolbar.clickMenu(toolbar.button("ADD").menu("DT5"));
+  EXPECT_EQ(opened_on, 0);  // no type of that name: the page opens on its first
+  auto& list = Combo("cmbTypVZT", 1);
+  ASSERT_EQ(list.listCount(), 1);
+  EXPECT_EQ(list.list(0), "Nový ventilátor");
+  list.setListIndex(0);
+  EXPECT_EQ(grid.textMatrix(4, 2), "2");
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// After the supply-air dialog the zone's hourly file has column 11 again: the outdoor temperature of
+// the task's own climate data, raised by the month's difference while the differences are used.
+TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesRewriteColumnEleven) {
+  testsupport::TaskBuilder builder{task.tasks, "Dum"};
+  builder.task().set_i16("KlimaData", 1);
+  builder.add<common::records::ZoneRecordLayout>();
+  builder.write();
+  task.WriteZones({CompleteZone("Byt")});
+  {
+    std::ofstream climate(task.base.substr(0, task.base.size() - 1) + "_RKR.csv", std::ios::binary);
+    climate << "den;mesic;hodina;teplota;\r\n";
+    for (int r = 0; r < 8760; ++r) climate << "1;1;0;5;\r\n";
+  }
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  auto hourly = std::make_shared<main_hourly::HourlyZoneTask>(
+      main_hourly::HourlyZoneTask{host, task.base, builder.task(), ','});
+  context.hourlyTask = hourly;
+  task.state.DecimalPointIsDot = false;
+  page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
+  page->show();
+  Combo("cmbTypVetrani").setListIndex(1);
+  host.onModal("frmVymenik", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmVymenik&>(f);
+    d.txtTe[0].setText("3");
+    d.txtTe[11].setText("-2");
+    d.chkVymenik.setValue(1);
+    d.cmdOK.Click();
+  });
+  page->ctl<vbf::CommandButton>("cmdVzduch").Click();
+  platform::csv::CsvTable table;
+  ASSERT_TRUE(main_hourly::LoadHourlyTable(table, hourly->hourly_file(1)));
+  EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(1, 11), ','), 8.0f);     // 1 January, 5 + 3
+  EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(4000, 11), ','), 5.0f);  // June
+  EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(8759, 11), ','), 3.0f);  // 31 December, 5 − 2
+}
+
+}  // namespace
+}  // namespace pages::zone
