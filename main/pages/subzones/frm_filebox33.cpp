@@ -3,7 +3,9 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/dialogs/list_frame.h"
 #include "main/pages/framework/field_keys.h"
+#include "main/pages/framework/lock_pictures.h"
 #include "main/pages/framework/record_controls.h"
 #include "main/pages/subzones/form_layouts.h"
 #include "main/pages/subzones/subzone_fields.h"
@@ -75,6 +77,8 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       cmbProfilVlastni(*this, "cmbProfilVlastni"), cmdProfil(*this, "cmdProfil"), cmdZmenaT(*this, "cmdZmenaT"),
       cmdTC(*this, "cmdTC"), cmdZadaniV(*this, "cmdZadaniV"),
       Toolbar1(*this, "Toolbar1"), SSTab8(*this, "SSTab8"), SSTab1(*this, "SSTab1"), SSTab3(*this, "SSTab3", &SSTab1),
+      SSTab4(*this, "SSTab4", &SSTab1), SSTab5(*this, "SSTab5", &SSTab1), SSTab6(*this, "SSTab6", &SSTab1),
+      SSTab7(*this, "SSTab7", &SSTab1),
       txtNumber(*this, "txtNumber", {0}), txtNum(*this, "txtNum", {0}), cmdNumber(*this, "cmdNumber", {0}),
       lblNumber(*this, "lblNumber", {0}), lblNumberUnit(*this, "lblNumberUnit", {0}), lblNum(*this, "lblNum", {0}),
       lblNumUnit(*this, "lblNumUnit", {0}), lblChoice(*this, "lblChoice", {0}),
@@ -86,15 +90,21 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       chkPlosVyuziti(*this, "chkPlosVyuziti"), chkUzivatel(*this, "chkUzivatel"), chkNouzOsv(*this, "chkNouzOsv"),
       lblAnnual(*this, "lblAnnual", {21}), lblMonthly(*this, "lblMonthly", {21}), lblUnit(*this, "lblUnit", {21}),
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
-      Label4(*this, "Label4", {0, 1, 2, 3}), Label80(*this, "Label80", {64}), Picture1(*this, "Picture1"),
-      Picture2(*this, "Picture2"), context_(std::move(context)) {
+      Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
+      Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}),
+      Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5, 6, 7, 8}),
+      pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
   loadTexts();
   wireFields();
   wireMenus();
-  Load += [this] { loadPage(); };
+  Load += [this] {
+    for (const sz::HighlightFrame& f : sz::HighlightFrames())
+      Shape5[f.index].setHeight(dialogs::ListFrameHeight(host().screen().dpi));
+    loadPage();
+  };
   QueryUnload += [this](bool& cancel) {
     if (pageFile() != nullptr && !ClosePage()) cancel = true;
   };
@@ -116,6 +126,10 @@ void frmFilebox33::makeControls() {
   SSTab1.tabsPerRow = 5;
   SSTab1.wrapTabs = true;
   SSTab3.tabsPerRow = 4;
+  for (vbf::TabControl* inner : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) {
+    inner->setTabs(2);
+    inner->tabsPerRow = 2;
+  }
   const std::vector<int> numbers = sz::InputIndexes(false), smalls = sz::InputIndexes(true);
   LoadElements(txtNumber, Plus(numbers, sz::OverviewIndexes()));
   LoadElements(txtNum, smalls);
@@ -124,6 +138,7 @@ void frmFilebox33::makeControls() {
   LoadElements(lblNumberUnit, numbers);
   LoadElements(lblNum, smalls);
   LoadElements(lblNumUnit, smalls);
+  LoadElements(imgLock, smalls);
   LoadElements(lblChoice, ChoiceIndexes());
   LoadElements(lblAnnual, SeriesFirsts());
   LoadElements(lblMonthly, SeriesFirsts());
@@ -138,6 +153,7 @@ void frmFilebox33::makeControls() {
                             static_cast<vbf::Control*>(&unit)})
       c->setContainer(tabs);
     if (!n.small) cmdNumber[n.index].setContainer(tabs);
+    if (n.small) imgLock[n.index].setContainer(tabs);
   }
   for (std::size_t i = 0; i < sz::InputChoices().size(); ++i) {
     const sz::InputChoice& c = sz::InputChoices()[i];
@@ -146,8 +162,10 @@ void frmFilebox33::makeControls() {
     lblChoice[static_cast<int>(i)].setContainer(tabs);
   }
   for (vbf::CommandButton* b : {&cmdZmenaT, &cmdTC, &cmdZadaniV}) b->setContainer(&SSTab8);
+  for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setContainer(&SSTab8);
+  for (const sz::HighlightFrame& f : sz::HighlightFrames()) Shape5[f.index].setContainer(&SSTab8);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
-    vbf::Control* tabs = s.inner >= 0 ? static_cast<vbf::Control*>(&SSTab3) : &SSTab1;
+    vbf::Control* tabs = s.inner >= 0 ? static_cast<vbf::Control*>(innerTabs(s.tab)) : &SSTab1;
     for (int m = 0; m < 13; ++m) {
       txtNumber[s.first + m].setContainer(tabs);
       txtNumber[s.first + m].setLocked(true);
@@ -155,8 +173,12 @@ void frmFilebox33::makeControls() {
     }
     for (vbf::Label* l : {&lblAnnual[s.first], &lblMonthly[s.first], &lblUnit[s.first]}) l->setContainer(tabs);
   }
-  for (int i = 0; i < 4; ++i) Label4[i].setContainer(&SSTab1);
+  for (int i = 0; i < 5; ++i) Label4[i].setContainer(&SSTab1);
   Label80[64].setContainer(&SSTab1);
+  Label80[25].setContainer(&pnlChange);
+  pnlChange.setVisible(false);
+  ProgressBar1.setMax(100);
+  ProgressBar1.barColor = vbf::Color{0xA06E46};  // RGB(70, 110, 160)
   for (vbf::ComboBox* box : {&cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony,
                              &cmbProfilVlastni, &cmbZadaniPoctuOsob, &cmbTypVetrani, &cmbTypOsvetleni, &cmbPrikon,
                              &cmbOsvetl, &cmbMJ, &cmbTypVychToku})
@@ -196,10 +218,20 @@ void frmFilebox33::loadTexts() {
   for (int i = 0; i < 5; ++i) SSTab8.setTabCaption(i, str(inputTabs[i]));
   const int overviewTabs[] = {17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
   for (int i = 0; i < 10; ++i) SSTab1.setTabCaption(i, str(overviewTabs[i]));
-  for (int i = 0; i < 4; ++i) Label4[i].setCaption(str(20047));
+  for (int i = 0; i < 5; ++i) Label4[i].setCaption(str(20047));
   Label80[64].setCaption(str(19413));
+  Label80[25].setCaption(str(19662));
   const int ventilationTabs[] = {17879, 17880, 18214, 18205};
   for (int i = 0; i < 4; ++i) SSTab3.setTabCaption(i, str(ventilationTabs[i]));
+  const int seriesTabs[4][2] = {{17930, 17931}, {17947, 17948}, {19621, 19622}, {18231, 18232}};
+  for (int t = 0; t < 4; ++t)
+    for (int i = 0; i < 2; ++i) innerTabs(3 + t)->setTabCaption(i, str(seriesTabs[t][i]));
+  SetLockPictures(imgLock);
+  imgLock.wire([](vbf::ImageBox& lock) { lock.setToolTipText(common::str(18164)); });
+  Label5.wire([](vbf::Label& mark) {
+    mark.setCaption("!");
+    mark.setToolTipText(common::str(18215));
+  });
   for (const sz::InputNumber& n : sz::InputNumbers()) {
     (n.small ? lblNum[n.index] : lblNumber[n.index]).setCaption(str(n.caption));
     (n.small ? lblNumUnit[n.index] : lblNumberUnit[n.index]).setCaption(n.unit);
@@ -329,6 +361,7 @@ void frmFilebox33::wireFields() {
     };
   SSTab1.Click += [this](int) { DrawCharts(); };
   SSTab3.Click += [this](int) { DrawCharts(); };
+  for (vbf::TabControl* inner : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) inner->Click += [this](int) { DrawCharts(); };
   cmdZmenaT.Click += [this] { ChangeDesignTemperature(); };
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{
            &chkZahrnout, &cmbTypZony, &cmbTypProfilu, &cmbProfilCSN_ObytZony, &cmbProfilCSN_OstZony, &cmbProfilVlastni,
@@ -343,6 +376,11 @@ void frmFilebox33::wireMenus() {
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
   mnuClearForm.Click += [this] { ClearFormAsk(); };
   mnuKonec.Click += [this] { CloseFormAsk(); };
+}
+
+vbf::TabControl* frmFilebox33::innerTabs(int tab) {
+  vbf::TabControl* const inner[] = {nullptr, nullptr, nullptr, &SSTab3, &SSTab4, &SSTab5, &SSTab6, &SSTab7};
+  return inner[sz::InnerTabsOf(tab)];
 }
 
 void frmFilebox33::numberLeft(bool small, int index) {

@@ -56,7 +56,9 @@ class frmFilebox33 : public DataPage {
   vbf::ComboBox cmbTypZony, cmbTypProfilu, cmbProfilCSN_ObytZony, cmbProfilCSN_OstZony, cmbProfilVlastni;
   vbf::CommandButton cmdProfil, cmdZmenaT, cmdTC, cmdZadaniV;
   vbf::Toolbar Toolbar1;
-  vbf::TabControl SSTab8, SSTab1, SSTab3;
+  // The input tabs, the overview tabs and the overview's inner tabs: forced ventilation (SSTab3 on
+  // tab 2), the two series of persons, appliances, lighting and moisture (SSTab4 to SSTab7, tabs 3 to 6).
+  vbf::TabControl SSTab8, SSTab1, SSTab3, SSTab4, SSTab5, SSTab6, SSTab7;
   // The inputs: number boxes with caption and unit, markers of the usual limits, the choice lists and
   // check boxes (subzone_fields.h) with their captions.
   vbf::ControlArray<vbf::TextBox> txtNumber, txtNum;
@@ -73,6 +75,15 @@ class frmFilebox33 : public DataPage {
   // of a residential sub-zone is corrected with the zone (Label80(64)).
   vbf::ControlArray<vbf::Label> Label4, Label80;
   vbf::PictureBox Picture1, Picture2;
+  // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled).
+  vbf::ControlArray<vbf::ImageBox> imgLock;
+  // The marks of the lighting values fixed while the user of the building decides on lighting.
+  vbf::ControlArray<vbf::Label> Label5;
+  // The frames around the lists to choose in (subzone_fields.h, HighlightFrames).
+  vbf::ControlArray<vbf::Shape> Shape5;
+  // Shown while a chosen profile's hourly parameters are recalculated: its text is Label80(25).
+  vbf::Panel3D pnlChange;
+  vbf::ProgressBar ProgressBar1;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -98,6 +109,8 @@ class frmFilebox33 : public DataPage {
   void ChangeDesignTemperature();
   // The chart of the overview's current tab.
   void DrawCharts();
+  // pnlChange over the charts, shown while a chosen profile is put into the sub-zone.
+  void showRecalculation(bool shown);
   // The closing (QueryUnload): false keeps the page open.
   bool ClosePage();
   [[nodiscard]] int ZoneNumber() const { return zone_; }
@@ -112,8 +125,12 @@ class frmFilebox33 : public DataPage {
   void loadPage();
   void arrangeControls();
   void showProfileCombo();
+  void showLocks();
+  // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
+  vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
-  void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change);
+  // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
+  void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);
   bool checkPeakFlows(const common::records::SubZoneRecord& r);
 

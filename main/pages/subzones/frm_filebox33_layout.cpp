@@ -1,7 +1,8 @@
 // frm_filebox33_layout.cpp: the geometry of the sub-zone page (twips): the top area with the name,
 // the zone and profile type and the profile list; the input tabs, each with its lists on full-width
 // lines, its check boxes three to a line and its number boxes in two columns; the overview tabs with
-// two series of thirteen boxes each (the forced-ventilation series on inner tabs); the two charts.
+// series of thirteen boxes each (forced ventilation and the tabs with two series on inner tabs); the
+// two charts.
 #include <vector>
 
 #include "main/pages/subzones/form_layouts.h"
@@ -36,14 +37,24 @@ void Top(std::vector<ControlPlacement>& p) {
   p.push_back({"Toolbar1", -1, 14400, 1260, 660, 375});
 }
 
-// A number line: caption, box, marker and unit, at column x.
+// A number line: caption, box, marker (a small box: its lock) and unit, at column x.
 void NumberLine(std::vector<ControlPlacement>& p, const InputNumber& n, Twips x, Twips y, int tab, Twips caption) {
-  p.push_back({n.small ? "lblNum" : "lblNumber", n.index, x, y, caption, 390});
-  p.push_back({n.small ? "txtNum" : "txtNumber", n.index, x + caption + 60, y, 876, 315, tab});
-  if (!n.small) p.push_back({"cmdNumber", n.index, x + caption + 60 + 741, y + 15, 135, 285, tab});
-  p.push_back({n.small ? "lblNumUnit" : "lblNumberUnit", n.index, x + caption + 1000, y + 30, 1100, 255, tab});
-  // The caption goes on the box's tab too.
-  p[p.size() - (n.small ? 3 : 4)].tabPage = tab;
+  const Twips box = x + caption + 60;
+  p.push_back({n.small ? "lblNum" : "lblNumber", n.index, x, y, caption, 390, tab});
+  p.push_back({n.small ? "txtNum" : "txtNumber", n.index, box, y, 876, 315, tab});
+  if (n.small) {
+    p.push_back({"imgLock", n.index, box + 936, y + 37, 240, 240, tab});
+    p.push_back({"lblNumUnit", n.index, box + 1240, y + 30, 800, 255, tab});
+  } else {
+    // The mark of a value the user of the building decides on, before the box.
+    const int mark = n.index - kUserLightingFirst;
+    if (mark >= 0 && mark < kUserLightingCount) {
+      p[p.size() - 2].width -= 300;
+      p.push_back({"Label5", mark, box - 240, y + 30, 180, 255, tab});
+    }
+    p.push_back({"cmdNumber", n.index, box + 741, y + 15, 135, 285, tab});
+    p.push_back({"lblNumberUnit", n.index, box + 940, y + 30, 1100, 255, tab});
+  }
 }
 
 void InputTab(std::vector<ControlPlacement>& p, int tab) {
@@ -53,6 +64,8 @@ void InputTab(std::vector<ControlPlacement>& p, int tab) {
     if (choices[i].tab != tab || choices[i].check) continue;
     p.push_back({"lblChoice", static_cast<int>(i), 120, y, 3600, 390, tab});
     p.push_back({choices[i].control, -1, 3780, y, 10920, 315, tab});
+    for (const HighlightFrame& f : HighlightFrames())
+      if (f.control == choices[i].control) p.push_back({"Shape5", f.index, 3765, y - 15, 10950, 345, tab});
     y += kLine + 20;
   }
   int column = 0;
@@ -128,10 +141,15 @@ void Overview(std::vector<ControlPlacement>& p) {
     Series(p, s, y);
   }
   p.push_back({"SSTab3", -1, 60, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 120, 1800, 2});
+  // The two series of tabs 3 to 6, each on a tab of its own.
+  const char* inner[] = {"SSTab4", "SSTab5", "SSTab6", "SSTab7"};
+  for (int t = 0; t < 4; ++t) p.push_back({inner[t], -1, 60, kOverviewTabTop, kOverviewWidth - 120, 1800, 3 + t});
   const int informative[] = {0, 1, 7, 8};  // the tabs whose averages only inform
   for (int i = 0; i < 4; ++i)
     p.push_back({"Label4", i, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, informative[i]});
   p.push_back({"Label80", 64, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 9});
+  // The natural ventilation's note, where the forced-ventilation tabs are while they show.
+  p.push_back({"Label4", 4, 120, kOverviewTabTop + kSeriesHeight, kOverviewWidth - 240, 540, 2});
   SettingsTab(p);
   const Twips x = 120 + kOverviewWidth + 120, w = kWidth - x - 300;
   p.push_back({"Label1", 3, x, kOverviewTop, w, 390});
@@ -139,6 +157,9 @@ void Overview(std::vector<ControlPlacement>& p) {
   p.push_back({"Picture1", -1, x, kOverviewTop + 690, w, 1380});
   p.push_back({"Label1", 1, x, kOverviewTop + 2100, w, 255});
   p.push_back({"Picture2", -1, x, kOverviewTop + 2370, w, 1380});
+  p.push_back({"pnlChange", -1, x, kOverviewTop + 690, w, 1380});
+  p.push_back({"Label80", 25, 120, 240, w - 240, 540});
+  p.push_back({"ProgressBar1", -1, 120, 900, w - 240, 300});
 }
 
 std::vector<ControlPlacement> Places() {

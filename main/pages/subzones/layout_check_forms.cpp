@@ -39,6 +39,14 @@ std::vector<vbf::LayoutCheckEntry> SubZonePageLayoutCheckForms() {
              page->SSTab8.setTab(1);
              page->SSTab1.setTab(2);
              return page;
+           }},
+          // The panel over the charts while a chosen profile is being put into the sub-zone.
+          {"Kalorin2023", "frmFilebox33-recalculation", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+             auto page = std::make_unique<CheckedPage>(rt);
+             page->load();
+             page->showRecalculation(true);
+             page->ProgressBar1.setValue(60);
+             return page;
            }}};
 }
 

@@ -64,6 +64,9 @@ constexpr InputChoice kChoices[] = {
     {"cmbTypVychToku", kSettings, 18206, false},
 };
 
+constexpr HighlightFrame kFrames[] = {
+    {"cmbTypVetrani", 5}, {"cmbPrikon", 6}, {"cmbTypOsvetleni", 7}, {"cmbMJ", 8}};
+
 constexpr OverviewSeries kSeries[] = {
     {0, -1, 21, "HeatingSetpoint.Values", "###0.0", 17852, 17853, "°C"},
     {1, -1, 35, "CoolingSetpoint.Values", "###0.0", 17861, 17862, "°C"},
@@ -71,14 +74,14 @@ constexpr OverviewSeries kSeries[] = {
     {2, 0, 64, "ForcedVentilation.SupplyValues", "#####0.0", 17876, 18115, "m3/h"},
     {2, 1, 78, "ForcedVentilation.ExhaustValues", "#####0.0", 17882, 18116, "m3/h"},
     {2, 2, 91, "ForcedVentilation.OperationShare", "##0.0#", 17885, 17886, "%"},
-    {3, -1, 104, "PeopleGains.Values", "#0.00", 17932, 17933, "W/m2"},
-    {3, -1, 117, "PeopleGains.PresenceShare", "#0.0", 17934, 17935, "%"},
-    {4, -1, 130, "ApplianceGains.Values", "#0.00", 17949, 17950, "W/m2"},
-    {4, -1, 143, "ApplianceGains.OperationShare", "#0.0", 17952, 17953, "%"},
-    {5, -1, 156, "Lighting.DayValues", "######0.0", 19655, 19656, "lx"},
-    {5, -1, 169, "Lighting.NightValues", "######0.0", 19655, 19656, "lx"},
-    {6, -1, 182, "MoistureProduction.Values", "#0.00", 17968, 17969, "g/h/m2"},
-    {6, -1, 195, "MoistureProduction.ProductionShare", "#0.0", 18233, 18234, "%"},
+    {3, 0, 104, "PeopleGains.Values", "#0.00", 17932, 17933, "W/m2"},
+    {3, 1, 117, "PeopleGains.PresenceShare", "#0.0", 17934, 17935, "%"},
+    {4, 0, 130, "ApplianceGains.Values", "#0.00", 17949, 17950, "W/m2"},
+    {4, 1, 143, "ApplianceGains.OperationShare", "#0.0", 17952, 17953, "%"},
+    {5, 0, 156, "Lighting.DayValues", "######0.0", 19655, 19656, "lx"},
+    {5, 1, 169, "Lighting.NightValues", "######0.0", 19655, 19656, "lx"},
+    {6, 0, 182, "MoistureProduction.Values", "#0.00", 17968, 17969, "g/h/m2"},
+    {6, 1, 195, "MoistureProduction.ProductionShare", "#0.0", 18233, 18234, "%"},
     {7, -1, 249, "MinHumidity.Values", "###0.0", 19709, 19711, "%"},
     {8, -1, 236, "MaxHumidity.Values", "###0.0", 19710, 19712, "%"},
     {9, -1, 210, "HotWater.Values", "####0.000", 18186, 18187, "m3"},
@@ -135,6 +138,8 @@ std::vector<int> InputIndexes(bool small) {
 
 std::span<const InputChoice> InputChoices() { return kChoices; }
 
+std::span<const HighlightFrame> HighlightFrames() { return kFrames; }
+
 std::span<const OverviewSeries> OverviewSeriesTable() { return kSeries; }
 
 std::vector<int> OverviewIndexes() {
@@ -143,6 +148,11 @@ std::vector<int> OverviewIndexes() {
     for (int m = 0; m < 13; ++m) out.push_back(s.first + m);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+int InnerTabsOf(int tab) {
+  if (tab == 2) return 3;
+  return tab >= 3 && tab <= 6 ? tab + 1 : 0;
 }
 
 std::span<const RecordControl> SubZoneFieldTable() {

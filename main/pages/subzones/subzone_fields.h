@@ -44,8 +44,20 @@ struct InputChoice {
 };
 [[nodiscard]] std::span<const InputChoice> InputChoices();
 
+// The frame Shape5(index) drawn around a list the user chooses in, shown while the list is enabled.
+struct HighlightFrame {
+  std::string_view control;
+  int index;
+};
+[[nodiscard]] std::span<const HighlightFrame> HighlightFrames();
+
+// The lighting values the user of the building decides on (chkUzivatel): txtNumber(first + k) is
+// marked by Label5(k) while they cannot be changed.
+inline constexpr int kUserLightingFirst = 4, kUserLightingCount = 5;
+
 // One overview series: 13 boxes txtNumber(first..first + 12) of the record array `field`, on tab
-// `tab` of SSTab1 (the forced-ventilation series on tab `inner` of SSTab3, -1 elsewhere).
+// `tab` of SSTab1, or on tab `inner` of that tab's inner tab control (-1: directly on SSTab1): the
+// forced-ventilation series on SSTab3, the pairs of tabs 3 to 6 on SSTab4 to SSTab7.
 struct OverviewSeries {
   int tab;
   int inner;
@@ -57,6 +69,8 @@ struct OverviewSeries {
 };
 [[nodiscard]] std::span<const OverviewSeries> OverviewSeriesTable();
 [[nodiscard]] std::vector<int> OverviewIndexes();
+// The number of the inner tab control on tab `tab` of SSTab1 (3 to 7), 0 for a tab without one.
+[[nodiscard]] int InnerTabsOf(int tab);
 
 // The record controls the page shows and gathers, in the order the display sets them.
 [[nodiscard]] std::span<const RecordControl> SubZoneFieldTable();

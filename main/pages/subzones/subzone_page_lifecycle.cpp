@@ -164,7 +164,7 @@ void frmFilebox33::DrawCharts() {
   const int tab = SSTab1.tab();
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable())
     if (s.tab == tab && (tab != 2 || (s.inner < 0) == (cmbTypVetrani.listIndex() == 0)) &&
-        (s.inner < 0 || s.inner == SSTab3.tab())) {
+        (s.inner < 0 || s.inner == (tab == 2 ? SSTab3.tab() : 0))) {
       Label1[3].setCaption(lblMonthly[s.first].caption());
       break;
     }

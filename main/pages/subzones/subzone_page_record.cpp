@@ -140,10 +140,19 @@ void frmFilebox33::arrangeControls() {
                             static_cast<vbf::Control*>(&lblNumUnit[box])})
       c->setVisible(basis == item);
   SSTab3.setVisible(forced);
+  Label4[4].setVisible(!forced);
   // The fresh air at full operation in the unit of the profile's basis.
   const int unit = static_cast<int>(r.f32("FreshAirUnit"));
   lblNumber[209].setCaption(text(unit == 0 ? 19026 : 19028));
   lblNumberUnit[209].setCaption(unit == 0 ? "1/h" : unit == 1 ? text(18212) : "m3/h/m2");
+  showLocks();
+}
+
+void frmFilebox33::showLocks() {
+  for (int i : sz::InputIndexes(true)) imgLock[i].setVisible(txtNum[i].visible() && !txtNum[i].enabled());
+  for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setVisible(chkUzivatel.value() == 1);
+  for (const sz::HighlightFrame& f : sz::HighlightFrames())
+    Shape5[f.index].setVisible(findControl(f.control, -1)->enabled());
 }
 
 // Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
@@ -173,17 +182,35 @@ void frmFilebox33::FillProfileLists(bool ownOnly) {
   applying_ = was;
 }
 
-void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& change) {
+void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& change, bool profile) {
   GatherFormControls();
   auto r = bufferAs<SubZoneRecord>();
+  const int tab = SSTab1.tab();
+  if (profile) showRecalculation(true);
   setHourglass(true);
   change(r);
   setHourglass(false);
+  if (profile) ProgressBar1.setValue(60);
   setBuffer(r);
   const bool was = applying_;
   applying_ = true;
   ShowFormRecord(kShowOnLoad);
   applying_ = was;
+  if (!profile) return;
+  if (SSTab1.tab() != tab) SSTab1.setTab(tab);
+  showRecalculation(false);
+}
+
+// The panel saying the hourly parameters are being recalculated, where the charts are (they are drawn
+// again afterwards).
+void frmFilebox33::showRecalculation(bool shown) {
+  ProgressBar1.setValue(shown ? 10 : 100);
+  if (shown)
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label1[3], &Label1[0], &Picture1, &Label1[1], &Picture2})
+      c->setVisible(false);
+  pnlChange.setVisible(shown);
+  refresh();
+  if (!shown) DrawCharts();
 }
 
 void frmFilebox33::StandardProfileChosen(int number) {
@@ -194,7 +221,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
     r.set_u8("ProfileKind", 0);
     (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
-  });
+  }, true);
 }
 
 void frmFilebox33::OwnProfileChosen() {
@@ -214,7 +241,7 @@ void frmFilebox33::OwnProfileChosen() {
   const bool reset = resetLighting_;
   applyToBuffer([this, &profile, reset](SubZoneRecord& r) {
     sz::ApplyOwnProfileToSubZone(r, *profile, reset, firstWeekday_);
-  });
+  }, true);
 }
 
 void frmFilebox33::ProfileTypeChosen() {
@@ -274,7 +301,7 @@ void frmFilebox33::ChangeDesignTemperature() {
     if (!change->heatingSetpoints) return;
     sz::ReplaceHeatingSetpoints(r, sz::HighestHeatingSetpoint(r), t);
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
-  });
+  }, true);
 }
 
 void frmFilebox33::PersonsInputChosen() {

@@ -175,6 +175,59 @@ TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing)
   (void)p.unload();
 }
 
+TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpenToAChoice) {
+  frmFilebox33& p = Open();
+  EXPECT_TRUE(p.imgLock[0].visible());  // the floor area per person always comes from the profile
+  const struct {
+    vbf::CheckBox& box;
+    int lock;
+  } factors[] = {{p.chkAbsence, 3}, {p.chkPlosVyuziti, 4}};
+  for (const auto& f : factors) {
+    SCOPED_TRACE(f.lock);
+    f.box.setValue(1);
+    EXPECT_TRUE(p.imgLock[f.lock].visible());
+    f.box.setValue(0);
+    EXPECT_FALSE(p.imgLock[f.lock].visible());
+    EXPECT_TRUE(p.txtNum[f.lock].enabled());
+  }
+  for (int user : {1, 0}) {
+    SCOPED_TRACE(user);
+    p.chkUzivatel.setValue(user);
+    for (int k = 0; k < kUserLightingCount; ++k) {
+      EXPECT_EQ(p.Label5[k].visible(), user == 1);
+      EXPECT_EQ(p.txtNumber[kUserLightingFirst + k].enabled(), user == 0);
+    }
+    EXPECT_EQ(p.Shape5[6].visible(), user == 0);  // cmbPrikon
+    EXPECT_EQ(p.Shape5[7].visible(), user == 0);  // cmbTypOsvetleni
+  }
+  // The own profile fixes the ventilation type: its frame goes.
+  EXPECT_TRUE(p.Shape5[5].visible());
+  p.cmbTypProfilu.setListIndex(1);
+  EXPECT_FALSE(p.Shape5[5].visible());
+  p.cmbTypProfilu.setListIndex(0);
+  EXPECT_TRUE(p.Shape5[5].visible());
+  // Two series of one quantity lie on the two tabs of the quantity's inner tab control.
+  const struct {
+    int first;
+    vbf::TabControl& tabs;
+    int page;
+  } series[] = {{104, p.SSTab4, 0}, {117, p.SSTab4, 1}, {130, p.SSTab5, 0}, {143, p.SSTab5, 1},
+                {156, p.SSTab6, 0}, {169, p.SSTab6, 1}, {182, p.SSTab7, 0}, {195, p.SSTab7, 1}};
+  for (const auto& s : series) {
+    SCOPED_TRACE(s.first);
+    EXPECT_EQ(p.txtNumber[s.first + 12].container(), &s.tabs);
+    EXPECT_EQ(p.txtNumber[s.first + 12].tabPage(), s.page);
+  }
+  // Putting a profile in shows the recalculation panel only meanwhile, on the overview tab it found.
+  p.SSTab1.setTab(3);
+  p.StandardProfileChosen(0);
+  EXPECT_FALSE(p.pnlChange.visible());
+  EXPECT_EQ(p.ProgressBar1.value(), 100);
+  EXPECT_EQ(p.SSTab1.tab(), 3);
+  EXPECT_TRUE(p.Picture1.visible());
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
   frmFilebox33& p = Open();
   EXPECT_TRUE(p.txtNumber[1].enabled());
