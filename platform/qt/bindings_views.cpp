@@ -1,6 +1,6 @@
 // bindings_views.cpp: list views and tree views (QTreeWidget) and the grid (QTableWidget). Items
 // are rebuilt when the runtime reports a change of its collection; clicks go to ui::clickItem,
-// ui::clickColumn, ui::clickNode and ui::clickCell.
+// ui::clickColumn, ui::clickNode and ui::clickCell, a tree node's double click to ui::dblClick.
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
