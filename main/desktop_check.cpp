@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -112,6 +113,22 @@ void DesktopCheck::shoot(const char* form_name, const std::string& file) {
     if (!window->isVisible() || window->objectName() != QLatin1String(form_name)) continue;
     const QPixmap picture = window->grab();
     if (!picture.save(QString::fromStdString((folder_ / file).string())))
+      throw std::runtime_error("cannot write " + file);
+    note(file, std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+    return;
+  }
+  throw std::runtime_error(std::string("no window ") + form_name);
+}
+
+// What the user sees of the window: its client area taken from the screen itself, so a window that
+// was mapped but never painted shows as such (a widget's own rendering would hide that).
+void DesktopCheck::shootScreen(const char* form_name, const std::string& file) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->objectName() != QLatin1String(form_name)) continue;
+    QScreen* screen = window->screen();
+    const QRect area = window->geometry();
+    const QPixmap picture = screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
+    if (picture.isNull() || !picture.save(QString::fromStdString((folder_ / file).string())))
       throw std::runtime_error("cannot write " + file);
     note(file, std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
     return;

@@ -15,7 +15,9 @@
 // the data command (the building renamed, the page closed and confirmed), the zone page and the
 // unheated-space page opened from the tree (a garage entered there with its volume and ground
 // reduction from their calculators), its calculation run with
-// the options dialog confirmed, and the results panel read; each step leaves a screenshot.
+// the options dialog confirmed, and the results panel read; each step leaves a screenshot. The zone
+// page's source dialog, opened through the screen from its heating tab, is taken from the screen
+// itself: what a user sees of a dialog nested in two modal windows.
 #pragma once
 
 #include <filesystem>
@@ -63,6 +65,7 @@ class DesktopCheck {
   void readOptionAgain();
   void browseMaterials();
   void shoot(const char* form_name, const std::string& file);
+  void shootScreen(const char* form_name, const std::string& file);
   void guarded(const std::function<void()>& step);
   void note(std::string key, std::string value);
   void write() const;

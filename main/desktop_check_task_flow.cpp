@@ -10,6 +10,7 @@
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/pages/servicedialogs/frm_hour_chart.h"
@@ -84,6 +85,19 @@ void Settle() {
 }
 
 constexpr const char* kGarageName = "Garáž";
+
+// A command button pressed on the screen, as the user's click: the action runs as the user's own,
+// and a dialog it opens has its own modal loop inside it (the press returns when that closed).
+void PressButton(const char* window_name, const char* button_name) {
+  QWidget* window = TopWindow(window_name);
+  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QLatin1String(button_name)))
+    if (button->isVisible() && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  throw std::runtime_error(std::string("no button ") + button_name);
+}
 
 // A tab chosen on the screen, as the user's click on its caption.
 void ClickTab(const char* window_name, const std::string& caption) {
@@ -218,6 +232,10 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          shoot("frmFilebox2", "4c-zone-page.png");
          note("zone_page", page.caption());
          note("zone_lines", std::to_string(page.skeleton().list.itemCount()));
+         // The heating tab and its "add source" through the screen: the source dialog over the zone
+         // page (3c1; returns when it closed).
+         ClickTab("frmFilebox2", page.SSTab3.tabCaption(2));
+         PressButton("frmFilebox2", "cmdPridatTZB");
          if (page.lstPodzony.itemCount() > 0) {
            vbf::ui::chooseTab(page.SSTab3, 0);
            vbf::ui::chooseTab(page.SSTab5, 0);
@@ -225,6 +243,13 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            vbf::ui::click(page.cmdUpravitPodzonu);
          }
          vbf::ui::closeBox(*ShownForm<pages::zone::frmFilebox2>(runtime_));
+       }},
+      // 3c1. The source dialog over the zone page, as the screen shows it; left with Storno on the screen.
+      {[this] { return ShownForm<zonedialogs::frmZdrojVytap>(runtime_) != nullptr; },
+       [this] {
+         note("source_dialog", ShownForm<zonedialogs::frmZdrojVytap>(runtime_)->caption());
+         shootScreen("frmZdrojVytap", "4c1-source-dialog.png");
+         PressButton("frmZdrojVytap", "cmdStorno");
        }},
       // 3c, continued. The sub-zone page over the zone's first sub-zone: its picture, its profile, then
       // it closes.

@@ -284,6 +284,9 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // The zone page from the tree, at zone 1 of the example.
   EXPECT_EQ(report.at("zone_page"), "Popis jednotlivých zón v budově:    ZÓNA č. 1");
   EXPECT_EQ(report.at("zone_lines"), "1");
+  // Its heating tab's "add source" opens the source dialog over it, painted on the screen.
+  EXPECT_EQ(report.at("source_dialog"), "Přidání zdroje tepla na vytápění do otopné soustavy č. 1");
+  ExpectScreenshot(report, "4c1-source-dialog.png", {500, 400}, {1280, 1024});
   // Its sub-zone opened for editing: the dwelling with the family house's contractual profile.
   EXPECT_EQ(report.at("subzone_page"), "ZÓNA č. 1 : Úprava podzóny (dílčí části zóny)");
   EXPECT_EQ(report.at("subzone_profile"), "Smluvní profil: Obytné zóny - rodinný dům - prostor bytu");

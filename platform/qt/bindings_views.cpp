@@ -1,9 +1,10 @@
 // bindings_views.cpp: list views and tree views (QTreeWidget) and the grid (QTableWidget). Items
 // are rebuilt when the runtime reports a change of its collection; clicks go to ui::clickItem,
-// ui::clickColumn, ui::clickNode and ui::clickCell.
+// ui::clickColumn, ui::clickNode and ui::clickCell, a tree node's double click to ui::dblClick.
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <string>
 
 #include "platform/forms/grid.h"
@@ -120,18 +121,27 @@ public:
         attach(tree_);
         watch(tree_->viewport());
         QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-            const std::string key = item->data(0, Qt::UserRole).toString().toStdString();
-            const int index = item->data(0, Qt::UserRole + 1).toInt();
             if (pulling()) return;
-            act([this, key, index] {
-                vbf::Node* node = key.empty() ? (index >= 1 && index <= t_.nodeCount() ? &t_.node(index) : nullptr)
-                                              : t_.findNode(key);
-                if (node) vbf::ui::clickNode(t_, *node);
+            act([this, item = nodeOf(*item)] {
+                if (vbf::Node* node = item.find(t_)) vbf::ui::clickNode(t_, *node);
+            });
+        });
+        // The node under the pointer is the selected one, as after its click, before the tree hears
+        // of the double click (the handler opens a page over it and returns when that closed).
+        QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+            if (pulling()) return;
+            act([this, item = nodeOf(*item)] {
+                vbf::Node* node = item.find(t_);
+                if (!node) return;
+                if (t_.selectedItem() != node) vbf::ui::clickNode(t_, *node);
+                vbf::ui::dblClick(t_);
             });
         });
         const auto expand = [this](QTreeWidgetItem* item, bool on) {
             const int index = item->data(0, Qt::UserRole + 1).toInt();
-            if (!pulling() && index >= 1 && index <= t_.nodeCount()) t_.node(index).expanded = on;
+            if (pulling() || index < 1 || index > t_.nodeCount()) return;
+            t_.node(index).expanded = on;
+            last_ = signature();  // the rows show it already: no rebuild that would lose a pressed row
         };
         QObject::connect(tree_, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
         QObject::connect(tree_, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
@@ -140,20 +150,45 @@ public:
 protected:
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"Nodes", "Expanded", "SelectedItem"})) return;
-        std::string now;
-        for (int i = 1; i <= t_.nodeCount(); ++i) {
-            const vbf::Node& n = t_.node(i);
-            now += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (&n == t_.selectedItem() ? "*" : "") +
-                   (n.bold ? "b" : "") + std::to_string(n.parent ? n.parent->index : 0) + '#' +
-                   std::to_string(n.foreColor.v) + '\n';
+        std::string now = signature();
+        if (now != last_) {
+            last_ = std::move(now);
+            tree_->clear();
+            for (vbf::Node* root : t_.roots()) add(*root, nullptr);
+            return;
         }
-        if (now == last_) return;
-        last_ = std::move(now);
-        tree_->clear();
-        for (vbf::Node* root : t_.roots()) add(*root, nullptr);
+        // Only the selection moved: the rows stay, so a click's second half (a double click) still
+        // lands on the row it pressed.
+        QTreeWidgetItem* selected = nullptr;
+        for (QTreeWidgetItemIterator it(tree_); *it && !selected; ++it)
+            if (nodeOf(**it).find(t_) == t_.selectedItem()) selected = *it;
+        if (selected && tree_->currentItem() != selected) tree_->setCurrentItem(selected);
     }
 
 private:
+    // A row's node by its key, or by its index when it has none; found again when the action runs.
+    struct NodeRef {
+        std::string key;
+        int index = 0;
+        [[nodiscard]] vbf::Node* find(vbf::TreeView& t) const {
+            if (!key.empty()) return t.findNode(key);
+            return index >= 1 && index <= t.nodeCount() ? &t.node(index) : nullptr;
+        }
+    };
+    // The rows as the tree has them; the selection is not part of it (it moves without a rebuild).
+    [[nodiscard]] std::string signature() const {
+        std::string s;
+        for (int i = 1; i <= t_.nodeCount(); ++i) {
+            const vbf::Node& n = t_.node(i);
+            s += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (n.bold ? "b" : "") +
+                 std::to_string(n.parent ? n.parent->index : 0) + '#' + std::to_string(n.foreColor.v) + '\n';
+        }
+        return s;
+    }
+    static NodeRef nodeOf(const QTreeWidgetItem& item) {
+        return {item.data(0, Qt::UserRole).toString().toStdString(), item.data(0, Qt::UserRole + 1).toInt()};
+    }
+
     void add(vbf::Node& node, QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
         item->setText(0, qs(node.text));

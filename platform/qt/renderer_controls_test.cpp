@@ -1,6 +1,7 @@
 // The renderer and the controls added later: the rich-text box shows its formats, pictures and tab
 // stops and takes keys through the runtime, the chart is drawn and double clicks select the part under the mouse,
-// chart copies use the desktop's rasteriser, file lists show their entries, and a form destroyed
+// chart copies use the desktop's rasteriser, file lists show their entries, a tree node's double click
+// reaches the tree's handler, and a form destroyed
 // without an unload takes its window with it.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/forms/chart_control.h"
 #include "platform/forms/file_lists.h"
@@ -188,6 +191,39 @@ TEST_F(RendererControlsTest, ListItemsAndTreeNodesShowTheirColoursAndBold) {
     f->lstZony.addItem("Garáž");
     renderer.syncAll();
     EXPECT_EQ(list->topLevelItem(1)->foreground(0).style(), Qt::NoBrush);
+}
+
+// A double click on a tree node, as the pointer gives it (press, release, double click, release),
+// after the user opened its branch: the node becomes the selected one and the tree's handler runs
+// once, with the node selected (the click between must not rebuild the rows under the pointer).
+TEST_F(RendererControlsTest, ADoubleClickOnATreeNodeSelectsItAndReachesTheTreesHandler) {
+    auto f = std::make_unique<frmSeznam>(rt);
+    f->TreeView1.add("", "Z1", "Zóna: Obytná zóna", "");
+    f->TreeView1.add("Z1", "Objem1", "Objem: 480,0 m3", "");
+    f->TreeView1.add("Z1", "Garaz1", "Nevyt. prostory: ---", "");
+    std::vector<std::string> opened;
+    f->TreeView1.DblClick += [&f, &opened] {
+        const vbf::Node* node = f->TreeView1.selectedItem();
+        opened.push_back(node ? node->key : "");
+    };
+    f->show();
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f->TreeView1));
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* item = tree->topLevelItem(0)->child(1);
+    ASSERT_EQ(item->text(0), "Nevyt. prostory: ---");
+    const QPointF at = tree->visualItemRect(item).center();
+    QWidget* viewport = tree->viewport();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &e);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"Garaz1"});
+    ASSERT_NE(f->TreeView1.selectedItem(), nullptr);
+    EXPECT_EQ(f->TreeView1.selectedItem()->key, "Garaz1");
 }
 
 }  // namespace
