@@ -11,6 +11,10 @@
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
+#include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/zone_hourly_task.h"
+#include "main/pages/servicedialogs/frm_hour_chart.h"
+#include "platform/csv/csv_table.h"
 #include "main/calculators/groundreduction/frm_redukce_u.h"
 #include "main/pages/servicedialogs/frm_objem.h"
 #include "main/pages/unheated/frm_filebox6.h"
@@ -20,6 +24,7 @@
 #include "platform/forms/ui.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -70,6 +75,13 @@ QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
   for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
     if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
   return nullptr;
+}
+
+// Lets the windows lay themselves out and paint after a change, inside a step.
+void Settle() {
+  QEventLoop loop;
+  QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 constexpr const char* kGarageName = "Garáž";
@@ -190,6 +202,10 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            w->TreeView1.setSelectedItem(zone);
            w->TreeView1_DblClick();  // returns when the page closed
          }
+         // The copy of the example has no hourly files: the zone page wrote zone 1's, on closing at the latest.
+         const std::string base = w->taskBase();
+         note("hourly_file_after_closing",
+              std::filesystem::exists(main_hourly::HourlyZoneFileName(base.substr(0, base.size() - 1), 1)) ? "1" : "0");
          if (vbf::Node* garage = w->TreeView1.findNode("Garaz1")) {  // the unheated spaces of zone 1
            w->TreeView1.setSelectedItem(garage);
            w->TreeView1_DblClick();  // returns when the page closed
@@ -300,13 +316,56 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
          shoot("frmTypVyp", "5-calculation-options.png");
          vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK);
        }},
-      // 5. The results panel after the run; then the program closes.
+      // 5. The results panel after the run; then zone 1 again, now with the hourly file; then the program closes.
       {[calculated] { return *calculated && !QApplication::activeModalWidget(); },
        [this] {
          readResults();
+         auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(main_.activeForm());
+         if (vbf::Node* zone = w ? w->TreeView1.findNode("Objem1") : nullptr) {
+           w->TreeView1.setSelectedItem(zone);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
          note("result", "ok");
          write();
          vbf::ui::closeBox(main_);
+       }},
+      // 5b. The zone page's monthly charts tab by tab, a month of further gains, the day chart of the
+      // heating set points.
+      {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
+       [this, task] {
+         auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         const std::string base = TaskWindow(runtime_, task.filename().string())->taskBase();
+         for (int tab = 1; tab <= 8; ++tab) {
+           ClickTab("frmFilebox2", page.SSTab5.tabCaption(tab));  // through the screen, which then shows the tab
+           Settle();
+           shoot("frmFilebox2", "7-zone-charts-" + std::to_string(tab) + ".png");
+         }
+         vbf::ui::chooseTab(page.SSTab5, 5);
+         auto& gains = page.ctl<vbf::TextBox>("txtAtypZisk", 0);
+         const std::string stored = gains.text();
+         vbf::ui::type(gains, "250");
+         page.ctl<vbf::TextBox>("txtString").setFocus();
+         platform::csv::CsvTable table;
+         const std::string file = main_hourly::HourlyZoneFileName(base.substr(0, base.size() - 1), 1);
+         note("further_gains_hour_1", main_hourly::LoadHourlyTable(table, file) ? table.cell(0, 12) : "<no file>");
+         // The stored value again, so the zone closes unchanged and the run's results stay.
+         (void)gains.setFocus();
+         gains.setText(stored);
+         page.ctl<vbf::TextBox>("txtString").setFocus();
+         vbf::ui::chooseTab(page.SSTab5, 1);
+         vbf::ui::click(page.ctl<vbf::CommandButton>("cmdMesTi_Vyt"));  // returns when the dialog closed
+         vbf::ui::closeBox(page);
+       }},
+      // 5c. The day chart on 15 January.
+      {[this] { return ShownForm<servicedialogs::frmHourChart>(runtime_) != nullptr; },
+       [this] {
+         auto& chart = *ShownForm<servicedialogs::frmHourChart>(runtime_);
+         vbf::ui::choose(chart.cmbMesic, 0);
+         vbf::ui::choose(chart.cmbDen, 14);
+         Settle();
+         shoot("frmHourChart", "8-day-chart.png");
+         note("day_chart", chart.caption() + " | " + chart.lblDen.caption() + " | " + chart.cmbDen.text());
+         vbf::ui::click(chart.cmdOK);
        }},
   };
   nextStep();

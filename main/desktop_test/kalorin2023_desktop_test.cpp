@@ -290,6 +290,13 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // Its sub-zone opened for editing: the dwelling with the family house's contractual profile.
   EXPECT_EQ(report.at("subzone_page"), "ZÓNA č. 1 : Úprava podzóny (dílčí části zóny)");
   EXPECT_EQ(report.at("subzone_profile"), "Smluvní profil: Obytné zóny - rodinný dům - prostor bytu");
+  // Zone 1 again after the run: a month of further gains goes to column 12 of its hourly file, and the
+  // day chart of the heating set points opens on 15 January.
+  EXPECT_EQ(report.at("hourly_file_after_closing"), "1");  // the run then computed from it
+  EXPECT_EQ(report.at("further_gains_hour_1"), "250");
+  EXPECT_EQ(report.at("day_chart").rfind("Denní průběh požadované teploty v režimu vytápění | ", 0), 0u)
+      << report.at("day_chart");
+  EXPECT_NE(report.at("day_chart").find(" | 15"), std::string::npos) << report.at("day_chart");
   // The unheated-space page from the tree's garage node: the garage entered there reaches the results.
   EXPECT_EQ(report.at("unheated_page"), "OBÁLKA ZÓNY č. 1 : Nevytápěné prostory a zimní zahrady");
   EXPECT_EQ(report.at("unheated_volume"), "60,0");
@@ -307,6 +314,6 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   }
   for (const char* shot : {"1-start-dialog.png", "2-name-typed.png", "3-new-task.png", "4-task-window.png",
                            "4b-task-page.png", "4c2-subzone-page.png", "4d-unheated-page.png", "5-calculation-options.png",
-                           "6-results.png"})
+                           "6-results.png", "7-zone-charts-1.png", "7-zone-charts-8.png", "8-day-chart.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }

@@ -40,6 +40,19 @@ TEST(HourlyAggregates, DayHoursOnly) {
   }
 }
 
+// Persons present 6 hours on every day of January: a quarter of the month's hours.
+TEST(HourlyAggregates, ShareOfHoursWithPresence) {
+  Series s;
+  for (int day = 0; day < 31; ++day)
+    for (int h = 8; h < 14; ++h) s.values[24 * day + h] = 4.0f;
+  MonthlyTable means{}, shares{};
+  main_hourly::MonthlyMeanAndShare(s.span(), means, shares);
+  EXPECT_FLOAT_EQ(shares[1], 25);
+  EXPECT_FLOAT_EQ(means[1], 4);
+  EXPECT_EQ(shares[2], 0);
+  EXPECT_FLOAT_EQ(shares[0], 25.0f * 31 / 365);
+}
+
 TEST(HourlyAggregates, MeanAndShareSkipZeros) {
   Series s;
   for (int i = 744; i < 8760; ++i) s.values[i] = 1.0f;

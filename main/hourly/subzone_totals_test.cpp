@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "main/hourly/test_sub_zone.h"
+
 namespace main_hourly {
 namespace {
 
@@ -17,13 +19,7 @@ SubZoneRecord Residential(float floor_area, float per_person, float dwellings, f
   r.set_f32("AirVolume", 2.5f * floor_area);
   r.set_f32("ReferenceFloorSpace", floor_area);
   r.set_f32("InternalFloorSpace", floor_area);
-  r.set_f32("FloorSpacePerPerson", per_person);
-  r.set_f32("DwellingUnits", dwellings);
-  r.set_f32("HotWaterPerUnit", 40);
-  r.set_f32("HotWaterReduction", 1);
-  r.set_u8("HotWaterDaysPerWeek", 7);
-  r.set_f32("HotWater.Values", own_hot_water, 0);
-  r.set_f32("HotWater.AnnualTotalCopy", own_hot_water);
+  test::SetPersonsFromFloorArea(r, per_person, dwellings, own_hot_water);
   return r;
 }
 

@@ -48,6 +48,26 @@ TEST_F(SupplyAirTest, OutdoorTemperatureWithTheMonthlyDifference) {
   EXPECT_EQ(at(t, 744, 11), "74,4");
 }
 
+// A frosty last hour of January with its monthly difference, and December's last hour.
+TEST_F(SupplyAirTest, MonthlyDifferenceOfTheHoursMonth) {
+  builder.task().set_i16("KlimaData", 1);
+  {
+    std::ofstream out(task().stem() + "_RKR.csv", std::ios::binary);
+    out << "den;mesic;hodina;teplota;rel_vlhkost\r\n";
+    for (int row = 0; row < 8760; ++row) out << "1;1;0;" << (row == 744 ? "-12.5" : row == 0 ? "1.0" : "0") << ";50\r\n";
+  }
+  zone.set_u8("Vymenik", 1);
+  zone.set_f32("IntPrirozVetraniMimoProvoz_m", 4.5f, 0);
+  zone.set_f32("IntPrirozVetraniMimoProvoz_m", 2, 11);
+  WriteSupplyAirTemperatureColumn(task(), zone, 1);
+  const auto t = table();
+  EXPECT_EQ(at(t, 744, 11), "-8");
+  EXPECT_EQ(at(t, 8760, 11), "3");
+  zone.set_u8("Vymenik", 0);
+  WriteSupplyAirTemperatureColumn(task(), zone, 1);
+  EXPECT_EQ(at(table(), 744, 11), "-12,5");
+}
+
 TEST_F(SupplyAirTest, DefaultClimateOfTheProgramFolder) {
   WriteSupplyAirTemperatureColumn(task(), zone, 1);
   EXPECT_EQ(at(table(), 1, 11), "-6,7");  // data row 1 of GenClimData_Czechia.csv

@@ -76,6 +76,15 @@ TEST_F(SystemSharesTest, TwoCoolingSystemsFollowTheMonthRowWhenMonthly) {
   EXPECT_EQ(span(t, 744, 52, 56), "0;0;0;0;0");  // January row is empty
   EXPECT_EQ(span(t, 745, 52, 56), "55;0;0;0;45");
   EXPECT_EQ(span(t, 8760, 52, 56), "10;0;0;0;90");
+
+  // Monthly shares 70/30 in January and 60/40 in February: the month changes between hours 744 and 745.
+  zone.set_f32("chl_PodilSoustavy", 70, at_system(0, 1));
+  zone.set_f32("chl_PodilSoustavy", 30, at_system(1, 1));
+  zone.set_f32("chl_PodilSoustavy", 60, at_system(0, 2));
+  zone.set_f32("chl_PodilSoustavy", 40, at_system(1, 2));
+  t = run(zone);
+  EXPECT_EQ(span(t, 744, 52, 56), "70;0;0;0;30");
+  EXPECT_EQ(span(t, 745, 52, 56), "60;0;0;0;40");
 }
 
 TEST_F(SystemSharesTest, HotWaterTemperatureStepsAndPresenceByExtraEnergyAlone) {

@@ -22,6 +22,19 @@ inline common::records::SubZoneRecord CountingSubZone() {
   return r;
 }
 
+// Persons from the floor area per person, limited by the dwellings, and the hot-water inputs of the
+// residential requirement (40 l a unit and day, every day), with an own annual volume [m3].
+inline void SetPersonsFromFloorArea(common::records::SubZoneRecord& r, float per_person, float dwellings,
+                                    float own_hot_water) {
+  r.set_f32("FloorSpacePerPerson", per_person);
+  r.set_f32("DwellingUnits", dwellings);
+  r.set_f32("HotWaterPerUnit", 40);
+  r.set_f32("HotWaterReduction", 1);
+  r.set_u8("HotWaterDaysPerWeek", 7);
+  r.set_f32("HotWater.Values", own_hot_water, 0);
+  r.set_f32("HotWater.AnnualTotalCopy", own_hot_water);
+}
+
 // A program folder with standard profile 0 whose calendar gives day d the type types(d); it points
 // KALORIN_HOME at itself for its lifetime.
 class ProfileFolder {

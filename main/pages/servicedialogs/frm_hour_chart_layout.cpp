@@ -30,7 +30,7 @@ std::vector<ControlPlacement> Places() {
 
 }  // namespace
 
-const vbf::FormLayout kHourChartLayout{"frmHourChart", 8520, 7140, [] {
+const vbf::FormLayout kHourChartLayout{"frmHourChart", 8520, 7380, [] {
                                          static const std::vector<ControlPlacement> places = Places();
                                          return std::span<const ControlPlacement>(places);
                                        }()};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 #include <string_view>
+#include <utility>
 
 #include "main/pages/zone/zone_monthly_charts.h"
 #include "platform/forms/bars.h"
@@ -98,6 +99,8 @@ struct ZoneHourlyTab {
   std::unique_ptr<vbf::Label> lblNazev;
   std::unique_ptr<vbf::ProgressBar> progressDay, progressAll;  // ProgressBar1, ProgressBar2
   std::unique_ptr<vbf::Label> pnlTip;
+  // While the hourly data are built: the locked controls with the state each had before.
+  std::vector<std::pair<vbf::Control*, bool>> lockedForBuild;
 };
 
 }  // namespace pages::zone

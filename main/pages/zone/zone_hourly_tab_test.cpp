@@ -3,6 +3,12 @@
 // the system fields.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <filesystem>
 #include <memory>
 
@@ -80,7 +86,26 @@ TEST_F(ZoneHourlyTabTest, BuildOnThePageWritesWhatTheTaskWindowWrites) {
   WriteTask();
   Open();
   host.expectMsgBox(Title("Nepřípustné zadání"), Contains("v režimu chlazení musela být upravena"));
+  // The build lets the page's events run: meanwhile the zone list and the tool buttons are locked
+  // with the tabs, and the page does not close; afterwards each control is as it was.
+  PageSkeleton& s = page->skeleton();
+  const bool back = s.ToolBack.enabled(), next = s.ToolNext.enabled();
+  int locked = 0, unlocked = 0;
+  bool closed = false;
+  hourly->busy = [&](bool on) {
+    if (!on) return;
+    ++(!s.list.enabled() && !s.ToolNext.enabled() && !s.tlbAdd.enabled() && !page->SSTab3.enabled() ? locked : unlocked);
+    closed = closed || page->unload();
+  };
   page->BuildZoneHourlyData();
+  hourly->busy = {};
+  EXPECT_GT(locked, 0);
+  EXPECT_EQ(unlocked, 0);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(page->loaded());
+  EXPECT_EQ(s.ToolBack.enabled(), back);
+  EXPECT_EQ(s.ToolNext.enabled(), next);
+  EXPECT_TRUE(s.list.enabled() && page->SSTab3.enabled() && s.mnuKonec.enabled());
   EXPECT_FALSE(page->ProgressPanel().visible());
   EXPECT_EQ(host.doEventsCount(), 365 * 9);  // neither humidified nor dehumidified: two passes less
   EXPECT_EQ(Box("txtNum", 2).text(), "400.0");    // 100 + 300 m3; the excluded sub-zone does not count
@@ -194,6 +219,25 @@ TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
     page->BuildZoneHourlyData();
     EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
   }
+  // A sub-zone file that cannot be opened (a socket stands in its place): the prompt of the file
+  // error, then text 3065; nothing is written.
+  {
+    fs::remove(task.base + "D01");
+    const int socket_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, (task.base + "D01").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    host.expectMsgBox(Title("Upozornění"), Contains("Zařízení není připraveno."));  // the file-error prompt, not retried
+    host.expectMsgBox(Title("Upozornění"), Contains("Nelze otevřít soubor se vstupními daty"));
+    const int beeps = host.beeps();
+    page->BuildZoneHourlyData();
+    EXPECT_EQ(host.beeps() - beeps, 1);
+    EXPECT_FALSE(fs::exists(hourly->hourly_file(1)));
+    EXPECT_TRUE(page->SSTab3.enabled());
+    close(socket_fd);
+    fs::remove(task.base + "D01");
+  }
   // An hourly file that cannot be loaded (a folder stands in its place).
   {
     main_hourly::test::AddTwoSubZones(builder, 1);
@@ -206,6 +250,20 @@ TEST_F(ZoneHourlyTabTest, FailuresStopTheBuildAndKeepTheFile) {
     EXPECT_TRUE(fs::is_directory(hourly->hourly_file(1)));
     EXPECT_FALSE(page->ProgressPanel().visible());
     EXPECT_TRUE(page->SSTab3.enabled());
+  }
+  // An hourly file that cannot be saved (a folder holds the place of its temporary file): the file
+  // keeps its bytes.
+  {
+    fs::remove_all(hourly->hourly_file(1));
+    ASSERT_FALSE(main_hourly::SetHourlyZoneHeader(hourly->hourly_file(1)));
+    const auto before = testing::ReadBytes(hourly->hourly_file(1));
+    const fs::path temporary = hourly->hourly_file(1).string() + ".~tmp";
+    fs::create_directories(temporary);
+    host.expectMsgBox(Title("Upozornění"), Contains("Nelze vytvořit soubor s hodinovými daty."));
+    page->BuildZoneHourlyData();
+    EXPECT_EQ(testing::ReadBytes(hourly->hourly_file(1)), before);
+    EXPECT_FALSE(page->ProgressPanel().visible());
+    fs::remove_all(temporary);
   }
   // No sub-zone file: nothing happens, silently.
   fs::remove_all(hourly->hourly_file(1));

@@ -35,10 +35,26 @@ main_hourly::HourlyZoneTask frmFilebox2::pageHourlyTask() const {
   return task;
 }
 
+// The build lets the page's events run once a day. Besides the tabs and the menus, the zone list and
+// the tool buttons are locked too: a click on them meanwhile would show another zone under the values
+// of the zone being built. Each control gets back the state it had.
 void frmFilebox2::lockForBuild(bool locked) {
-  SSTab3.setEnabled(!locked);
+  auto& held = hourlyTab_.lockedForBuild;
+  if (!locked) {
+    for (const auto& [control, enabled] : held) control->setEnabled(enabled);
+    held.clear();
+    return;
+  }
+  if (!held.empty()) return;
   PageSkeleton& s = skeleton();
-  for (vbf::Menu* menu : {&s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec}) menu->setEnabled(!locked);
+  vbf::Control* const controls[] = {&SSTab3,      &s.list,      &s.tlbAdd,    &s.ToolBack,   &s.ToolNext,
+                                          &s.ToolFirst, &s.ToolLast,  &s.ToolMove,  &s.ToolBegin,  &s.ToolEnd,
+                                          &s.ToolPaste, &s.ToolCut,   &s.ToolDelete, &s.cmdEnlarge, &s.cmdReduce,
+                                          &s.mnuUpravy, &s.mnuFormular, &s.mnuPomucky, &s.mnuPosuny, &s.mnuKonec};
+  for (vbf::Control* control : controls) {
+    held.emplace_back(control, control->enabled());
+    control->setEnabled(false);
+  }
 }
 
 void frmFilebox2::showBuildPass(int caption, int base) {

@@ -43,7 +43,7 @@ void frmFilebox2::onLoad() {
 // Every zone is checked before the page closes; zones without their main data leave the balance.
 void frmFilebox2::onQueryUnload(bool& cancel) {
   if (pageFile() == nullptr) return;
-  if (pnlProcess2.visible()) {
+  if (pnlProcess2.visible() || ProgressPanel().visible()) {  // a rebuild, or the hourly data being built
     cancel = true;
     return;
   }
