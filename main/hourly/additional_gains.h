@@ -10,6 +10,15 @@ namespace main_hourly {
 
 // Each loads the zone's hourly file, writes its column and saves the file. A file that does not load
 // or cannot be saved passes in silence and stays as it was; the writers after them report.
+// Column 12 (further gains) and column 13 (further hot-water energy, the month's MJ spread over its
+// hours) of a loaded table from the zone record.
+void FillExtraGainsColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                          platform::csv::CsvTable& table);
+void FillHotWaterExtraEnergyColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                                   platform::csv::CsvTable& table);
+
+// Each loads the zone's file (created with its header when the task asks for it), writes its column
+// and saves the file.
 void WriteExtraGainsColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 void WriteHotWaterExtraEnergyColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
                                     int zone);

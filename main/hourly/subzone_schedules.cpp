@@ -216,14 +216,21 @@ std::optional<std::vector<SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& 
 }
 
 
+std::optional<SubZoneTotals> QualifyingTotals(const HourlyZoneTask& task, const std::vector<SubZoneRecord>& records) {
+  task.set_busy(true);
+  const SubZoneTotals totals = SumSubZones(records);
+  task.set_busy(false);
+  if (!(totals.volume > 0.0f) || !(totals.air_volume > 0.0f) || !(totals.floor_area > 0.0f)) return std::nullopt;
+  return totals;
+}
+
 SubZoneColumnsOutcome WriteSubZoneScheduleColumns(const HourlyZoneTask& task, int zone, const SubZoneColumnsWatch* watch) {
   SubZoneColumnsOutcome outcome;
   auto records = SubZonesToBuild(task, zone);
   if (!records) return outcome;
-  task.set_busy(true);
-  const SubZoneTotals totals = SumSubZones(*records);
-  task.set_busy(false);
-  if (!(totals.volume > 0.0f) || !(totals.air_volume > 0.0f) || !(totals.floor_area > 0.0f)) return outcome;
+  const auto qualifying = QualifyingTotals(task, *records);
+  if (!qualifying) return outcome;
+  const SubZoneTotals& totals = *qualifying;
 
   platform::csv::CsvTable table;
   const std::filesystem::path hourly_path = task.hourly_file(zone);

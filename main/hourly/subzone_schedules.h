@@ -53,6 +53,10 @@ struct SubZoneColumnsWatch {
 [[nodiscard]] std::optional<std::vector<common::records::SubZoneRecord>> SubZonesToBuild(const HourlyZoneTask& task,
                                                                                         int zone);
 
+// The sub-zones' totals when they give a zone to build from (positive volume, air volume and floor area).
+[[nodiscard]] std::optional<SubZoneTotals> QualifyingTotals(const HourlyZoneTask& task,
+                                                            const std::vector<common::records::SubZoneRecord>& records);
+
 // Loads the zone's hourly file, writes the columns above and saves it once. A zone without a sub-zone
 // file, or without a qualifying sub-zone, leaves the file untouched and silent. A sub-zone file of the
 // wrong length: "Data nelze otevřít."; one that cannot be opened: text 3065; an hourly file that does

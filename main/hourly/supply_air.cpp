@@ -1,7 +1,7 @@
 // supply_air.cpp: the supply-air temperature column of the hourly zone file.
 #include "main/hourly/supply_air.h"
 
-#include <array>
+#include <optional>
 #include <vector>
 
 #include "common/file_paths.h"
@@ -17,31 +17,52 @@ std::filesystem::path TaskClimateFile(const HourlyZoneTask& task) {
   return common::program_folder() / common::kDefaultClimateFileName;
 }
 
-void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
-                                     int zone) {
+namespace {
+
+// The supply-air temperature of every hour: the outdoor temperature of the task's climate file, plus
+// the zone's monthly difference where it gives them; nothing when the climate file is missing or short.
+std::optional<std::vector<float>> SupplyAirTemperatures(const HourlyZoneTask& task,
+                                                        const common::records::ZoneRecord& zone_record) {
   constexpr int kHours = common::kHourlyZoneInputRows;
   const std::filesystem::path climate = TaskClimateFile(task);
-  if (!common::FileExists(climate)) return;
-  std::vector<float> outdoor(kHours, 0.0f);
-  if (common::ReadHourlyClimateColumn(climate, common::kClimateTemperature, std::span<float, 8760>(outdoor.data(), kHours)) !=
+  if (!common::FileExists(climate)) return std::nullopt;
+  std::vector<float> values(kHours, 0.0f);
+  if (common::ReadHourlyClimateColumn(climate, common::kClimateTemperature, std::span<float, 8760>(values.data(), kHours)) !=
       kHours)
-    return;
-
+    return std::nullopt;
   // The byte before the twelve differences says whether they apply (any non-zero value).
-  const bool with_differences = zone_record.u8("Vymenik") != 0;
-  std::array<float, 12> difference{};
-  for (std::size_t m = 0; m < 12; ++m) difference[m] = zone_record.f32("IntPrirozVetraniMimoProvoz_m", m);
+  if (zone_record.u8("Vymenik") != 0) {
+    for (int hour = 1; hour <= kHours; ++hour)
+      values[hour - 1] += zone_record.f32("IntPrirozVetraniMimoProvoz_m", common::MonthOfHour(hour) - 1);
+  }
+  return values;
+}
 
+void SetSupplyAirCells(const HourlyZoneTask& task, const std::vector<float>& values, platform::csv::CsvTable& table) {
+  for (int hour = 1; hour <= common::kHourlyZoneInputRows; ++hour)
+    (void)table.set_cell(hour - 1, common::kInflowAirTemperature, task.cell_text(values[hour - 1]));
+}
+
+}  // namespace
+
+bool FillSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                                    platform::csv::CsvTable& table) {
+  const auto values = SupplyAirTemperatures(task, zone_record);
+  if (!values) return false;
+  SetSupplyAirCells(task, *values, table);
+  return true;
+}
+
+void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                                     int zone) {
+  // Without a usable climate file the column keeps what it holds, and the file is not touched.
+  const auto values = SupplyAirTemperatures(task, zone_record);
+  if (!values) return;
   platform::csv::CsvTable table;
   task.set_busy(true);
-  const std::filesystem::path path = task.hourly_file(zone);
   if (LoadZoneHourlyTable(task, zone, table)) {
-    for (int hour = 1; hour <= kHours; ++hour) {
-      float value = outdoor[hour - 1];
-      if (with_differences) value += difference[common::MonthOfHour(hour) - 1];
-      (void)table.set_cell(hour - 1, common::kInflowAirTemperature, task.cell_text(value));
-    }
-    (void)SaveHourlyTable(table, path);
+    SetSupplyAirCells(task, *values, table);
+    (void)SaveHourlyTable(table, task.hourly_file(zone));
   }
   task.set_busy(false);
 }

@@ -14,6 +14,12 @@ namespace main_hourly {
 
 // Writes column 11 and saves the file. A missing or unreadable climate file, or an hourly file that
 // does not load, leaves the column as it was, without a message.
+// Column 11 of a loaded table from the task's climate file and the zone's monthly differences; false
+// (the column untouched) when the climate file is missing or short.
+[[nodiscard]] bool FillSupplyAirTemperatureColumn(const HourlyZoneTask& task,
+                                                  const common::records::ZoneRecord& zone_record,
+                                                  platform::csv::CsvTable& table);
+
 void WriteSupplyAirTemperatureColumn(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
                                      int zone);
 

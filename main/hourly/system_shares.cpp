@@ -205,6 +205,11 @@ bool WriteGroups(Writer& w, const ZoneRecord& r) {
 
 }  // namespace
 
+bool FillSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, platform::csv::CsvTable& table) {
+  Writer writer(task, table);
+  return WriteGroups(writer, zone_record);
+}
+
 void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_record, int zone) {
   const std::filesystem::path path = task.hourly_file(zone);
   platform::csv::CsvTable table;
@@ -213,8 +218,7 @@ void WriteSystemShareColumns(const HourlyZoneTask& task, const ZoneRecord& zone_
     return;
   }
   task.set_busy(true);
-  Writer writer(task, table);
-  if (!WriteGroups(writer, zone_record) || !SaveHourlyTable(table, path)) task.report_hourly_file_error();
+  if (!FillSystemShareColumns(task, zone_record, table) || !SaveHourlyTable(table, path)) task.report_hourly_file_error();
   task.set_busy(false);
 }
 

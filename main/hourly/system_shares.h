@@ -8,6 +8,10 @@
 
 namespace main_hourly {
 
+// The 48 columns of a loaded table from the zone record; false when a cell cannot be written.
+[[nodiscard]] bool FillSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                                          platform::csv::CsvTable& table);
+
 // Loads the zone's hourly file, writes the 48 columns from the zone record and saves it. A file that
 // does not load or cannot be saved: beep and text 19666; the file on disk keeps its earlier content.
 void WriteSystemShareColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);

@@ -1,4 +1,5 @@
-// zone_columns_rebuild.cpp: the column writers of a zone's input block, one after the other.
+// zone_columns_rebuild.cpp: the column writers of a zone's input block, one after the other, into the
+// zone's hourly file loaded once and saved once.
 #include "main/hourly/zone_columns_rebuild.h"
 
 #include "main/hourly/additional_gains.h"
@@ -8,16 +9,47 @@
 
 namespace main_hourly {
 
+namespace {
+
+// The writers that read the zone record; a missing or short climate file leaves column 11 as it is.
+bool FillRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                       platform::csv::CsvTable& table) {
+  (void)FillSupplyAirTemperatureColumn(task, zone_record, table);
+  FillExtraGainsColumn(task, zone_record, table);
+  FillHotWaterExtraEnergyColumn(task, zone_record, table);
+  return FillSystemShareColumns(task, zone_record, table);
+}
+
+// Loads the file (created with its header where the task asks for it), lets `fill` write and saves it
+// once through a temporary file. A file that does not load, a writer that fails or a save that fails:
+// text 19666 by the task's failure policy, and the file on disk stays as it was.
+template <class Fill>
+void RebuildOnce(const HourlyZoneTask& task, int zone, Fill fill) {
+  platform::csv::CsvTable table;
+  if (!LoadZoneHourlyTable(task, zone, table)) {
+    task.report_hourly_file_error();
+    return;
+  }
+  task.set_busy(true);
+  const bool saved = fill(table) && SaveHourlyTable(table, task.hourly_file(zone));
+  task.set_busy(false);
+  if (!saved) task.report_hourly_file_error();
+}
+
+}  // namespace
+
 void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
-  (void)WriteSubZoneScheduleColumns(task, zone);
-  RebuildZoneRecordColumns(task, zone_record, zone);
+  auto records = SubZonesToBuild(task, zone);
+  const auto totals = records ? QualifyingTotals(task, *records) : std::nullopt;
+  RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) {
+    SubZoneColumnsOutcome outcome;
+    if (totals && !WriteSubZoneColumns(task, *records, *totals, table, outcome)) return false;
+    return FillRecordColumns(task, zone_record, table);
+  });
 }
 
 void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
-  WriteSupplyAirTemperatureColumn(task, zone_record, zone);
-  WriteExtraGainsColumn(task, zone_record, zone);
-  WriteHotWaterExtraEnergyColumn(task, zone_record, zone);
-  WriteSystemShareColumns(task, zone_record, zone);
+  RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) { return FillRecordColumns(task, zone_record, table); });
 }
 
 }  // namespace main_hourly

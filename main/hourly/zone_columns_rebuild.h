@@ -9,11 +9,12 @@
 namespace main_hourly {
 
 // The five column writers in their order: sub-zone schedules, supply-air temperature, additional
-// gains, additional hot-water energy, systems and shares. Each loads and saves the file.
+// gains, additional hot-water energy, systems and shares, into the file loaded once and saved once
+// (a failure leaves the file as it was, text 19666 by the task's failure policy).
 void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
-// The four writers after the sub-zone schedules, which read the zone record: for a rebuild that
-// completes the zone record from the schedule columns in between.
+// The four writers after the sub-zone schedules, which read the zone record, likewise in one load and
+// save: for a rebuild that completes the zone record from the schedule columns in between.
 void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
 }  // namespace main_hourly

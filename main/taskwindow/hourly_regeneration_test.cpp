@@ -155,13 +155,13 @@ TEST_F(HourlyRegenerationTest, FileThatCannotBeWrittenIsReportedAndNothingIsLost
   EXPECT_FALSE(std::filesystem::exists(hourly(2)));
   host.verifyDone();
 
-  // Rebuilding a short file fails: the file keeps its content, the writers that report do so.
+  // Rebuilding a short file fails: the file keeps its content, the input block (written in one load and
+  // save) and column 66 each report once.
   const std::string short_file = "Hour;x\r\n1;5\r\n";
   std::ofstream(hourly(1), std::ios::binary) << short_file;
   CheckZoneHourlyFiles(task());  // zone 2 created now
   std::ofstream(hourly(1), std::ios::binary) << short_file;
-  host.expectMsgBox(vbf::Text("Nelze vytvořit soubor s hodinovými daty."), vbf::MsgResult::OK);  // schedules
-  host.expectMsgBox(vbf::Text("Nelze vytvořit soubor s hodinovými daty."), vbf::MsgResult::OK);  // systems
+  host.expectMsgBox(vbf::Text("Nelze vytvořit soubor s hodinovými daty."), vbf::MsgResult::OK);  // input block
   host.expectMsgBox(vbf::Text("Nelze vytvořit soubor s hodinovými daty."), vbf::MsgResult::OK);  // column 66
   {
     FileSizeLimit full(10000);

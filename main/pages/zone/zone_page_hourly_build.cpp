@@ -156,17 +156,27 @@ void frmFilebox2::BuildZoneHourlyData() {
     evaluated[column].assign(values.begin(), values.end());
   };
   main_hourly::SubZoneColumnsOutcome outcome;
-  if (!main_hourly::WriteSubZoneColumns(task, *records, totals, table, outcome, &watch) ||
-      !main_hourly::SaveHourlyTable(table, task.hourly_file(zone))) {
+  if (!main_hourly::WriteSubZoneColumns(task, *records, totals, table, outcome, &watch)) {
     task.report_hourly_file_error();
     return stop();
   }
-  main_hourly::StoreZoneHourlyValues(record, *records, table, &evaluated);
+  // The record completed from the new columns writes the page's own columns into the same table, and
+  // the file is saved once: a failed save leaves it, and the zone shown, as they were.
+  ZoneRecord completed = record;
+  main_hourly::StoreZoneHourlyValues(completed, *records, table, &evaluated);
+  task.set_busy(true);
+  (void)main_hourly::FillSupplyAirTemperatureColumn(task, completed, table);
+  main_hourly::FillExtraGainsColumn(task, completed, table);
+  main_hourly::FillHotWaterExtraEnergyColumn(task, completed, table);
+  const bool saved = main_hourly::SaveHourlyTable(table, task.hourly_file(zone));
+  task.set_busy(false);
+  if (!saved) {
+    task.report_hourly_file_error();
+    return stop();
+  }
+  record = completed;
   showOperatingValues(record);
   setHourglass(false);
-  main_hourly::WriteSupplyAirTemperatureColumn(task, record, zone);
-  main_hourly::WriteExtraGainsColumn(task, record, zone);
-  main_hourly::WriteHotWaterExtraEnergyColumn(task, record, zone);
   hourlyTab_.pnlProces->setVisible(false);
   lockForBuild(false);
   showRaisedValues(outcome.cooling_raised, outcome.humidity_raised);
