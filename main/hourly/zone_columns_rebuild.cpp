@@ -9,16 +9,15 @@
 
 namespace main_hourly {
 
-namespace {
-
-// The writers that read the zone record; a missing or short climate file leaves column 11 as it is.
-bool FillRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
-                       platform::csv::CsvTable& table) {
-  (void)FillSupplyAirTemperatureColumn(task, zone_record, table);
+bool FillZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                           platform::csv::CsvTable& table) {
+  (void)FillSupplyAirTemperatureColumn(task, zone_record, table);  // no usable climate file: column 11 stays
   FillExtraGainsColumn(task, zone_record, table);
   FillHotWaterExtraEnergyColumn(task, zone_record, table);
   return FillSystemShareColumns(task, zone_record, table);
 }
+
+namespace {
 
 // Loads the file (created with its header where the task asks for it), lets `fill` write and saves it
 // once through a temporary file. A file that does not load, a writer that fails or a save that fails:
@@ -44,12 +43,12 @@ void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneR
   RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) {
     SubZoneColumnsOutcome outcome;
     if (totals && !WriteSubZoneColumns(task, *records, *totals, table, outcome)) return false;
-    return FillRecordColumns(task, zone_record, table);
+    return FillZoneRecordColumns(task, zone_record, table);
   });
 }
 
 void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
-  RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) { return FillRecordColumns(task, zone_record, table); });
+  RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) { return FillZoneRecordColumns(task, zone_record, table); });
 }
 
 }  // namespace main_hourly

@@ -17,4 +17,9 @@ void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneR
 // save: for a rebuild that completes the zone record from the schedule columns in between.
 void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
+// The same four writers into a table already loaded (and saved by the caller); false when a cell
+// cannot be written.
+[[nodiscard]] bool FillZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record,
+                                         platform::csv::CsvTable& table);
+
 }  // namespace main_hourly

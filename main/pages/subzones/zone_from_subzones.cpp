@@ -39,16 +39,30 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
     task.report_hourly_file_error();
     return ZoneRebuild::kFailed;
   }
-  // The schedule columns first: the zone record's summaries come from them, and the writers after
-  // them read the completed record.
-  if (!main_hourly::WriteSubZoneScheduleColumns(task, zone, watch).written) return ZoneRebuild::kFailed;
+  auto to_build = main_hourly::SubZonesToBuild(task, zone);  // wrong length, not openable: reported there
+  if (!to_build) return ZoneRebuild::kFailed;
+  const auto totals = main_hourly::QualifyingTotals(task, *to_build);
+  if (!totals) return ZoneRebuild::kFailed;
+  // One load and one save: the schedule columns first, the zone record's summaries from them, then the
+  // writers that read the completed record. A failure leaves the hourly file and DT2 as they were.
   platform::csv::CsvTable table;
   if (!main_hourly::LoadHourlyTable(table, task.hourly_file(zone))) {
     task.report_hourly_file_error();
     return ZoneRebuild::kFailed;
   }
-  main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
-  main_hourly::RebuildZoneRecordColumns(task, record, zone);
+  main_hourly::SubZoneColumnsOutcome outcome;
+  task.set_busy(true);
+  bool written = main_hourly::WriteSubZoneColumns(task, *to_build, *totals, table, outcome, watch);
+  if (written) {
+    main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
+    written = main_hourly::FillZoneRecordColumns(task, record, table) &&
+              main_hourly::SaveHourlyTable(table, task.hourly_file(zone));
+  }
+  task.set_busy(false);
+  if (!written) {
+    task.report_hourly_file_error();
+    return ZoneRebuild::kFailed;
+  }
   (*zones)[static_cast<std::size_t>(zone - 1)] = record;
   if (!rec::write_records<rec::ZoneRecordLayout>(zone_file, *zones)) {
     task.report_input_file_error();
