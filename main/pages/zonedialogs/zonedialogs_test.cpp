@@ -57,6 +57,9 @@ TEST_F(HeatSourceDialogTest, ListsHeatingSourcesAndConfirmsASecondSourceAtSevent
   EXPECT_EQ(d->Label10[1].caption(), "Přidávaný zdroj:");
   EXPECT_FALSE(d->cmbPodil.enabled());
   d->show();
+  // The fixed shares are shown; the main/supplementary roles lying at the same place are not.
+  EXPECT_TRUE(d->Frame2.visible());
+  EXPECT_FALSE(d->Frame3.visible());
   EXPECT_FALSE(d->cmdOK.enabled());
   d->cmbZdroj.setListIndex(1);
   EXPECT_TRUE(d->pnlTC.visible());
