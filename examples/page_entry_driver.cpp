@@ -1,0 +1,93 @@
+// page_entry_driver.cpp: the entry of an example through the pages (see page_entry_driver.h).
+#include "examples/page_entry_driver.h"
+
+#include <stdexcept>
+
+#include "common/records/zone_file_name.h"
+#include "examples/page_entry_program.h"
+#include "main/pages/task/frm_filebox1.h"
+#include "main/taskwindow/mdichild_hestu.h"
+#include "platform/forms/ui.h"
+
+namespace examples::entry {
+
+namespace fs = std::filesystem;
+namespace ui = vbf::ui;
+
+namespace {
+
+constexpr EntryHook kHooks[] = {
+    {"DT5", "the equipment-type page's entry is not scripted yet"},
+    {"DT6", "the construction-type page's layer table is not scripted yet"},
+    {"DT7", "the window-type page's entry is not scripted yet"},
+    {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
+    {"S", "the opaque-construction page's entry is not scripted yet"},
+    {"O", "the windows page's entry is not scripted yet"},
+    {"P", "the ground-contact page's entry is not scripted yet"},
+    {"J", "the thermal-bridge page's entry is not scripted yet"},
+    {"D", "the sub-zone page's entry is not scripted yet"},
+    {"F", "the photovoltaic page's entry is not scripted yet"},
+};
+
+void CopyBuilt(const std::string& built, const std::string& entered, int zones, std::string_view suffix) {
+  const auto copy = [](const fs::path& from, const fs::path& to) {
+    if (fs::exists(from)) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  };
+  if (suffix.size() == 3) return copy(common::records::task_file_path(built, suffix),
+                                      common::records::task_file_path(entered, suffix));
+  for (int zone = 1; zone <= zones; ++zone)
+    copy(common::records::zone_file_path(built, suffix[0], zone), common::records::zone_file_path(entered, suffix[0], zone));
+}
+
+std::string CopyExample(const fs::path& to, std::string_view task) {
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
+    fs::copy_file(entry.path(), to / entry.path().filename());
+  return (to / (std::string(task) + ".")).string();
+}
+
+// The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
+void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example,
+                   const EnteredExample& result, int zones) {
+  EnterPage(page, example.task_page, "txtString", 0);
+  for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, zones, hook.file);
+  host.onModal("frmFilebox2", [](vbf::Form& zonePage) { (void)zonePage.unload(); });
+  Reveal(page.cmdZony);
+  ui::click(page.cmdZony);
+  host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);
+  ui::menu(page.mnuKonec);
+}
+
+}  // namespace
+
+std::span<const EntryHook> EntryHooks() { return kHooks; }
+
+EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs::path& folder,
+                            const ExampleEntry& example) {
+  EnteredExample result;
+  result.built_base = CopyExample(folder / "built", example.task);
+  PageEntryProgram program(host, rt, folder / "program");
+  result.data_folder = program.data();
+  try {
+    taskwindow::MDIchildHestu& window = program.NewTask(std::string(example.task));
+    result.entered_base = window.taskBase();
+    host.onModal("frmFilebox1", [&](vbf::Form& f) {
+      try {
+        EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example, result, example.zones);
+      } catch (const std::exception& e) {
+        result.error = e.what();
+        if (f.loaded()) (void)f.unload();
+      }
+    });
+    ui::click(window.imgData);
+    host.idle();
+    result.input_data_changed = program.wiring().pages().globals.InputDataChanged;
+    (void)window.unload();
+    host.idle();
+  } catch (const std::exception& e) {
+    result.error = e.what();
+  }
+  return result;
+}
+
+}  // namespace examples::entry
