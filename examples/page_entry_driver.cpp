@@ -1,6 +1,7 @@
 // page_entry_driver.cpp: the entry of an example through the pages (see page_entry_driver.h).
 #include "examples/page_entry_driver.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "common/records/zone_file_name.h"
@@ -17,9 +18,7 @@ namespace ui = vbf::ui;
 namespace {
 
 constexpr EntryHook kHooks[] = {
-    {"DT5", "the equipment-type page's entry is not scripted yet"},
     {"DT6", "the construction-type page's layer table is not scripted yet"},
-    {"DT7", "the window-type page's entry is not scripted yet"},
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
     {"S", "the opaque-construction page's entry is not scripted yet"},
     {"O", "the windows page's entry is not scripted yet"},
@@ -46,10 +45,28 @@ std::string CopyExample(const fs::path& to, std::string_view task) {
   return (to / (std::string(task) + ".")).string();
 }
 
+// A page closed by its close box, as a user leaves it.
+void ClosePage(vbf::Form& page) { ui::closeBox(page); }
+
+// A page opened by a button of the task page, entered by `enter` and closed.
+void OpenFromTaskPage(vbf::ScriptedHost& host, vbf::CommandButton& button, std::string_view page,
+                      const std::function<void(vbf::Form&)>& enter) {
+  host.onModal(std::string(page), [enter](vbf::Form& f) {
+    enter(f);
+    if (f.loaded()) ClosePage(f);
+  });
+  Reveal(button);
+  ui::click(button);
+}
+
 // The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
 void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example,
                    const EnteredExample& result, int zones) {
   EnterPage(page, example.task_page, "txtString", 0);
+  OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31",
+                   [&](vbf::Form& f) { EnterPage(f, example.equipment, "txtString"); });
+  OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23",
+                   [&](vbf::Form& f) { EnterPage(f, example.window_types, "txtString"); });
   for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, zones, hook.file);
   host.onModal("frmFilebox2", [](vbf::Form& zonePage) { (void)zonePage.unload(); });
   Reveal(page.cmdZony);

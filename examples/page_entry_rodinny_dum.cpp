@@ -34,10 +34,53 @@ constexpr Entry kTaskPage[] = {
     {"frmFilebox1", "txtString", 24, "0001"},
 };
 
+// The equipment page: the gas condensing boiler for heating and hot water (natural gas brings its own
+// factors).
+constexpr Entry kEquipment[] = {
+    {"frmFilebox31", "txtString", -1, "Plynový kondenzační kotel 18 kW"},
+    {"frmFilebox31", "cmbTypZarizeni", -1, "#0"},
+    {"frmFilebox31", "cmbTypZdrojeTepla", -1, "#0"},
+    {"frmFilebox31", "cmbVyuzitiZdrojeTepla", -1, "#2"},
+    {"frmFilebox31", "txtNumber", 0, "102"},
+    {"frmFilebox31", "txtNumber", 1, "95"},
+    {"frmFilebox31", "cmbEnergonositel", 0, "#0"},
+    {"frmFilebox31", "cmbTypZdrojeTeplaEnex", -1, "#2"},
+    {"frmFilebox31", "txtNumber", 9, "18"},
+    {"frmFilebox31", "txtNumber", 10, "18"},
+};
+
+// The window-type page: the triple-glazed window of 1.25 × 1.5 m and the entrance door of 1.1 × 2.1 m,
+// both with U given for their size.
+constexpr Entry kWindowTypes[] = {
+    {"frmFilebox23", "txtString", -1, "Okno s izolačním trojsklem"},
+    {"frmFilebox23", "Combo8", -1, "=okno ve vnější stěně a strmé střeše z vytáp. prostoru podle ČSN 730540-2 (2011)"},
+    {"frmFilebox23", "cmbZadaniU", -1, "#1"},
+    {"frmFilebox23", "txtNumber", 0, "1,25"},
+    {"frmFilebox23", "txtNumber", 1, "1,5"},
+    {"frmFilebox23", "txtNumber", 20, "0,8"},
+    {"frmFilebox23", "txtNumber", 21, "0,5"},
+    {"frmFilebox23", "txtNumber", 19, "0,7"},
+    {"frmFilebox23", "txtNumber", 22, "0,84"},
+    {"frmFilebox23", "chkVlivDopadu", -1, "[x]"},
+    {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
+    {"frmFilebox23", "tlbAdd", -1, "ADD/Empty"},
+    {"frmFilebox23", "txtString", -1, "Vchodové dveře"},
+    {"frmFilebox23", "Combo8", -1, "=dveře z vytápěného prostoru do exteriéru podle ČSN 730540-2 (2011)"},
+    {"frmFilebox23", "cmbZadaniU", -1, "#1"},
+    {"frmFilebox23", "txtNumber", 0, "1,1"},
+    {"frmFilebox23", "txtNumber", 1, "2,1"},
+    {"frmFilebox23", "txtNumber", 20, "1,1"},
+    {"frmFilebox23", "txtNumber", 21, "0"},
+    {"frmFilebox23", "txtNumber", 19, "0"},
+    {"frmFilebox23", "txtNumber", 22, "0,84"},
+    {"frmFilebox23", "chkVlivDopadu", -1, "[x]"},
+    {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
+};
+
 }  // namespace
 
 const ExampleEntry& RodinnyDumEntry() {
-  static const ExampleEntry entry{"RodinnyDum", 1, kTaskPage};
+  static const ExampleEntry entry{"RodinnyDum", 1, kTaskPage, kEquipment, kWindowTypes};
   return entry;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/list_controls.h"
 #include "platform/forms/tab_control.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/bars.h"
 #include "platform/forms/ui.h"
 
 namespace examples::entry {
@@ -34,13 +35,36 @@ void SelectAllAndType(T& box, std::string_view value) {
   ui::type(box, value);
 }
 
+// The item of a list whose text, without its outer blanks, is `text`; -1 when none is.
+template <class L>
+int ItemCalled(const L& list, std::string_view text) {
+  for (int i = 0; i < list.listCount(); ++i) {
+    const std::string item = list.list(i);
+    const auto first = item.find_first_not_of(' '), last = item.find_last_not_of(' ');
+    if (first != std::string::npos && item.substr(first, last - first + 1) == text) return i;
+  }
+  return -1;
+}
+
 void EnterInto(vbf::Control& c, std::string_view value) {
+  if (auto* toolbar = dynamic_cast<vbf::Toolbar*>(&c)) {
+    const auto slash = value.find('/');
+    return ui::toolMenu(*toolbar, value.substr(0, slash), value.substr(slash + 1));
+  }
   Reveal(c);
   if (value == "!") return ui::click(c);
   if (auto* check = dynamic_cast<vbf::CheckBox*>(&c)) {
     const int wanted = value == "[x]" ? 1 : 0;
     if (check->value() != wanted) ui::click(*check);
     return;
+  }
+  if (!value.empty() && value[0] == '=') {
+    const std::string_view text = value.substr(1);
+    if (auto* combo = dynamic_cast<vbf::ComboBox*>(&c); combo && ItemCalled(*combo, text) >= 0)
+      return ui::choose(*combo, ItemCalled(*combo, text));
+    if (auto* list = dynamic_cast<vbf::ListBox*>(&c); list && ItemCalled(*list, text) >= 0)
+      return ui::choose(*list, ItemCalled(*list, text));
+    throw std::runtime_error("no list item \"" + std::string(text) + "\" in " + c.name());
   }
   if (!value.empty() && value[0] == '#') {
     const int index = std::stoi(std::string(value.substr(1)));

@@ -11,8 +11,9 @@
 
 namespace examples::entry {
 
-// value: text to type; "#n" chooses list item n of a combo box or list; "[x]" / "[ ]" ticks or clears a
-// check box; "!" clicks the control (a button or an option).
+// value: text to type; "#n" chooses list item n of a combo box or list, "=text" the item of that text;
+// "[x]" / "[ ]" ticks or clears a check box; "!" clicks the control (a button or an option); on a
+// toolbar "BUTTON/ITEM" chooses the item of the button's drop-down menu.
 struct Entry {
   std::string_view page;     // the form's name, for the reader and the failure message
   std::string_view control;

@@ -12,6 +12,8 @@ struct ExampleEntry {
   std::string_view task;  // the example's folder and task name
   int zones;
   std::span<const Entry> task_page;
+  std::span<const Entry> equipment;  // every form of the equipment page, in order
+  std::span<const Entry> window_types;
 };
 
 const ExampleEntry& RodinnyDumEntry();

@@ -37,6 +37,29 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT1.NazevLokality", "uniform climate data: the task page names the locality itself, the builder writes its own name"},
     {"DT1.ZemSirka", "uniform climate data: the task page fixes the latitude at 49.74, the builder writes 49.69"},
     {"DT1.ZemDelka", "uniform climate data: the task page fixes the longitude at 15.34, the builder writes 18.11"},
+    {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
+    {"DT5.AvailableHeatingPower", "calculation module's working field: the builder writes its 'not given' -1000"},
+    {"DT5.AvailableDhwPower", "calculation module's working field: the builder writes its 'not given' -1000"},
+    {"DT5.AvailableCoolingPower", "calculation module's working field: the builder writes its 'not given' -1000"},
+    // The standard values of the other device kinds that the page's list logic puts into a new form;
+    // the builder starts from the layout's blank record. None is read for a boiler.
+    {"DT5.HeatPumpScopHeating", "standard value of another device kind in the page's new form"},
+    {"DT5.HeatPumpCopDhw", "standard value of another device kind in the page's new form"},
+    {"DT5.RatedHeatingCop", "standard value of another device kind in the page's new form"},
+    {"DT5.ChpHeatEfficiencyHeating", "standard value of another device kind in the page's new form"},
+    {"DT5.ChpHeatEfficiencyDhw", "standard value of another device kind in the page's new form"},
+    {"DT5.ChpElectricEfficiency", "standard value of another device kind in the page's new form"},
+    {"DT5.SeasonalCoolingFactor", "standard value of another device kind in the page's new form"},
+    {"DT5.CondenserCoolingPowerFactor", "standard value of another device kind in the page's new form"},
+    {"DT5.RecoolingOperationFactor", "standard value of another device kind in the page's new form"},
+    {"DT5.SpecificFanPower", "standard value of another device kind in the page's new form"},
+    {"DT5.ControlFactorCurve", "standard value of another device kind in the page's new form"},
+    {"DT5.ConstantControlFactor", "standard value of another device kind in the page's new form"},
+    {"DT7.Ug", "glazing U sits on the detailed tab, out of reach when U is given for the size; the builder writes 0.6"},
+    {"DT7.MakerUw", "maker's U sits on the detailed tab, out of reach when U is given for the size"},
+    {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
+    {"DT7.StandardSizeKind", "a door's code makes the page choose the door's standard size; the builder leaves 0"},
+    {"DT7.TypeCode", "the builder writes \"DoorExt11\", which is no requirement code; the page offers \"DoorExtV11\""},
 };
 
 std::string KindOf(const std::string& file) {
