@@ -18,7 +18,6 @@ namespace ui = vbf::ui;
 namespace {
 
 constexpr EntryHook kHooks[] = {
-    {"DT6", "the construction-type page's layer table is not scripted yet"},
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
     {"S", "the opaque-construction page's entry is not scripted yet"},
     {"O", "the windows page's entry is not scripted yet"},
@@ -65,6 +64,8 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
   EnterPage(page, example.task_page, "txtString", 0);
   OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31",
                    [&](vbf::Form& f) { EnterPage(f, example.equipment, "txtString"); });
+  OpenFromTaskPage(host, page.cmdKce, "frmFilebox22",
+                   [&](vbf::Form& f) { EnterPage(f, example.construction_types, "txtString"); });
   OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23",
                    [&](vbf::Form& f) { EnterPage(f, example.window_types, "txtString"); });
   for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, zones, hook.file);

@@ -14,6 +14,7 @@ struct ExampleEntry {
   std::span<const Entry> task_page;
   std::span<const Entry> equipment;  // every form of the equipment page, in order
   std::span<const Entry> window_types;
+  std::span<const Entry> construction_types;
 };
 
 const ExampleEntry& RodinnyDumEntry();

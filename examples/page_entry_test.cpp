@@ -55,6 +55,11 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT5.SpecificFanPower", "standard value of another device kind in the page's new form"},
     {"DT5.ControlFactorCurve", "standard value of another device kind in the page's new form"},
     {"DT5.ConstantControlFactor", "standard value of another device kind in the page's new form"},
+    {"DT6.Mi", "the builder writes diffusion factors into bytes the construction-type page keeps as read"},
+    {"DT6.Pouzito", "derived use mark: the construction-type page sets it when it loads, the zones are entered after it"},
+    {"DT6.SmerToku", "heat-flow direction serves a directly given U only; with layers the page leaves its blank value"},
+    {"DT6.KodTypu", "the construction-type page offers the 2011 codes; the builder writes 2022 codes (\"RoofSlo22\" is none)"},
+    {"DT6.TypKce", "the list position of the requirement code, which the builder does not write"},
     {"DT7.Ug", "glazing U sits on the detailed tab, out of reach when U is given for the size; the builder writes 0.6"},
     {"DT7.MakerUw", "maker's U sits on the detailed tab, out of reach when U is given for the size"},
     {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
@@ -84,13 +89,24 @@ class PageEntry : public ::testing::Test {
   }
 };
 
+const std::string* KnownReason(const FieldDifference& d) {
+  const auto known = kKnownDifferences.find(KindOf(d.file) + "." + FieldStem(d.field));
+  return known != kKnownDifferences.end() ? &known->second : nullptr;
+}
+
+// A difference the tolerance list allows.
+bool Tolerated(const FieldDifference& d) {
+  for (const Tolerance& t : kTolerances)
+    if ((t.suffix.empty() || t.suffix == KindOf(d.file)) && t.field == FieldStem(d.field)) return true;
+  return false;
+}
+
 void ExpectSameFiles(const ExampleEntry& example) {
   const EnteredExample& e = PageEntry::Entered(example);
   ASSERT_EQ(e.error, "");
   for (const FieldDifference& d : CompareTasks(e.built_base, e.entered_base, example.zones, kTolerances)) {
-    const auto known = kKnownDifferences.find(KindOf(d.file) + "." + FieldStem(d.field));
-    if (known != kKnownDifferences.end())
-      std::cout << "known difference: " << d.describe() << " (" << known->second << ")\n";
+    if (const std::string* reason = KnownReason(d))
+      std::cout << "known difference: " << d.describe() << " (" << *reason << ")\n";
     else
       ADD_FAILURE() << d.describe();
   }
@@ -111,12 +127,20 @@ void ExpectClosedCleanly(const ExampleEntry& example) {
   }
 }
 
-// The XML results of a module run on a copy of the task in `folder`.
-std::map<std::string, std::string> Results(const std::string& base, const std::string& zones, const fs::path& folder) {
+// A copy of the task's input files in `folder`; its base.
+std::string CopyTask(const std::string& base, const fs::path& folder) {
   fs::create_directories(folder);
+  const std::string stem = fs::path(base).filename().string();
   for (const auto& entry : fs::directory_iterator(fs::path(base).parent_path()))
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
-  const std::string copy = (folder / fs::path(base).filename()).string();
+    if (entry.is_regular_file() && entry.path().filename().string().rfind(stem, 0) == 0 &&
+        entry.path().extension() != ".csv")
+      fs::copy_file(entry.path(), folder / entry.path().filename());
+  return (folder / stem).string();
+}
+
+// The XML results of a module run on the task of `copy`, its hourly files prepared first.
+std::map<std::string, std::string> Results(const std::string& copy, const std::string& zones) {
+  const fs::path folder = fs::path(copy).parent_path();
   EXPECT_EQ(testsupport::RunProgram({PREPARE_PATH, copy}), 0);
   const fs::path errors = folder.string() + ".stderr";
   EXPECT_EQ(testsupport::RunProgram(ModuleArguments(copy, zones, true, false), errors), 0) << ReadFile(errors);
@@ -132,8 +156,16 @@ void ExpectSameResults(const ExampleEntry& example, const std::string& zones) {
   for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
   setenv("LC_ALL", "C.UTF-8", 1);
   testsupport::TempDir dir;
-  const auto built = Results(e.built_base, zones, dir.path() / "built");
-  const auto entered = Results(e.entered_base, zones, dir.path() / "entered");
+  // The builder's copy takes the entered values of the known differences, so that the runs compare
+  // everything else.
+  const std::string built_copy = CopyTask(e.built_base, dir.path() / "built");
+  const std::string entered_copy = CopyTask(e.entered_base, dir.path() / "entered");
+  std::vector<FieldDifference> known;
+  for (const FieldDifference& d : CompareTasks(built_copy, entered_copy, example.zones, {}))
+    if (KnownReason(d) != nullptr || Tolerated(d)) known.push_back(d);
+  CarryEnteredValues(built_copy, entered_copy, known);
+  const auto built = Results(built_copy, zones);
+  const auto entered = Results(entered_copy, zones);
   ASSERT_FALSE(built.empty());
   for (const auto& [name, text] : built) {
     ASSERT_TRUE(entered.contains(name)) << name;
