@@ -2,6 +2,7 @@
 #include "examples/page_entry_program.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "common/program_folder.h"
 #include "main/dialogs/frm_jmeno_ulohy.h"
@@ -32,7 +33,29 @@ void WriteSettings(shell::SettingsStore& store, const fs::path& data) {
   (void)store.save(shell::kAppKey, "Data Directory", "Directory", data.string());
 }
 
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void Restore(const char* name, const std::optional<std::string>& value) {
+  if (value)
+    setenv(name, value->c_str(), 1);
+  else
+    unsetenv(name);
+}
+
 }  // namespace
+
+ScopedLocale::ScopedLocale(const char* name) : all_(Variable("LC_ALL")), lang_(Variable("LANG")) {
+  setenv("LC_ALL", name, 1);
+  setenv("LANG", name, 1);
+}
+
+ScopedLocale::~ScopedLocale() {
+  Restore("LC_ALL", all_);
+  Restore("LANG", lang_);
+}
 
 PageEntryProgram::PageEntryProgram(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs::path& folder)
     : host_(host),

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "main/app_wiring.h"
@@ -16,6 +17,18 @@
 #include "platform/host/scripted_host.h"
 
 namespace examples::entry {
+
+// The locale of the process (LC_ALL and LANG) for a scope, the previous one put back at its end.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name);
+  ~ScopedLocale();
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  std::optional<std::string> all_, lang_;
+};
 
 class PageEntryProgram {
  public:
@@ -32,6 +45,7 @@ class PageEntryProgram {
   [[nodiscard]] kalorin::AppWiring& wiring() { return *wiring_; }
 
  private:
+  ScopedLocale czech_{"cs_CZ.UTF-8"};
   vbf::ScriptedHost& host_;
   vbf::Runtime& rt_;
   std::filesystem::path previous_directory_;

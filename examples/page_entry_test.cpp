@@ -13,6 +13,7 @@
 #include "examples/example_run_support.h"
 #include "examples/page_entry_compare.h"
 #include "examples/page_entry_driver.h"
+#include "examples/page_entry_program.h"
 #include "examples/page_entry_results.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
@@ -37,6 +38,7 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT1.NazevLokality", "uniform climate data: the task page names the locality itself, the builder writes its own name"},
     {"DT1.ZemSirka", "uniform climate data: the task page fixes the latitude at 49.74, the builder writes 49.69"},
     {"DT1.ZemDelka", "uniform climate data: the task page fixes the longitude at 15.34, the builder writes 18.11"},
+    {"DT5.Name", "a type's name takes no comma (removed on leaving the box); the builder names \"Split jednotka 3,5 kW\""},
     {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
     {"DT5.AvailableHeatingPower", "calculation module's working field: the builder writes its 'not given' -1000"},
     {"DT5.AvailableDhwPower", "calculation module's working field: the builder writes its 'not given' -1000"},
@@ -49,7 +51,9 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT5.ChpHeatEfficiencyHeating", "standard value of another device kind in the page's new form"},
     {"DT5.ChpHeatEfficiencyDhw", "standard value of another device kind in the page's new form"},
     {"DT5.ChpElectricEfficiency", "standard value of another device kind in the page's new form"},
-    {"DT5.SeasonalCoolingFactor", "standard value of another device kind in the page's new form"},
+    {"DT5.SeasonalCoolingFactor",
+     "the page's preset: another kind's standard value in a boiler's form, the fixed 3.7 of the split unit's type "
+     "(the builder writes 3.5)"},
     {"DT5.CondenserCoolingPowerFactor", "standard value of another device kind in the page's new form"},
     {"DT5.RecoolingOperationFactor", "standard value of another device kind in the page's new form"},
     {"DT5.SpecificFanPower", "standard value of another device kind in the page's new form"},
@@ -153,8 +157,8 @@ std::map<std::string, std::string> Results(const std::string& copy, const std::s
 void ExpectSameResults(const ExampleEntry& example, const std::string& zones) {
   const EnteredExample& e = PageEntry::Entered(example);
   ASSERT_EQ(e.error, "");
-  for (const char* name : {"LANGUAGE", "LC_NUMERIC"}) unsetenv(name);
-  setenv("LC_ALL", "C.UTF-8", 1);
+  // The files carry the user's decimal separator: the programs run under one fixed locale.
+  const ScopedLocale fixed("C.UTF-8");
   testsupport::TempDir dir;
   // The builder's copy takes the entered values of the known differences, so that the runs compare
   // everything else.
@@ -215,6 +219,11 @@ TEST(PageEntryComparer, ResultsDifferOnlyBeyondTheToleranceAndOutsideTheExceptio
 TEST_F(PageEntry, RodinnyDumEnteredThroughThePagesHasTheBuildersFields) { ExpectSameFiles(RodinnyDumEntry()); }
 TEST_F(PageEntry, RodinnyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) { ExpectClosedCleanly(RodinnyDumEntry()); }
 TEST_F(PageEntry, RodinnyDumGivesTheBuildersResults) { ExpectSameResults(RodinnyDumEntry(), "01"); }
+TEST_F(PageEntry, DvouzonovyDumEnteredThroughThePagesHasTheBuildersFields) { ExpectSameFiles(DvouzonovyDumEntry()); }
+TEST_F(PageEntry, DvouzonovyDumClosedLeavesTheHourlyFilesAndNoWorkingCopies) {
+  ExpectClosedCleanly(DvouzonovyDumEntry());
+}
+TEST_F(PageEntry, DvouzonovyDumGivesTheBuildersResults) { ExpectSameResults(DvouzonovyDumEntry(), "02"); }
 
 }  // namespace
 }  // namespace examples::entry

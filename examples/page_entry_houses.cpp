@@ -1,7 +1,10 @@
-// page_entry_rodinny_dum.cpp: the family house "RodinnyDum" as a user enters it through the pages. The
-// values are written here from the example's description (a two-storey house in Mošnov of 10 × 8 m, gas
-// condensing boiler), not from the builder's code, so that a wrong mapping on either side shows.
+// page_entry_houses.cpp: the family houses "RodinnyDum" and "DvouzonovyDum" as a user enters them
+// through the pages. The values are written here from the examples' description (a two-storey house in
+// Mošnov of 10 × 8 m, gas condensing boiler; the second split by storeys, its upper floor cooled by a
+// split unit), not from the builder's code, so that a wrong mapping on either side shows.
 #include "examples/page_entry_tables.h"
+
+#include <vector>
 
 namespace examples::entry {
 
@@ -9,8 +12,19 @@ namespace {
 
 // The task page: the building, the place and the specialist; uniform national climate data, which fix
 // the locality's name and coordinates.
-constexpr Entry kTaskPage[] = {
+constexpr Entry kRodinnyDumTask[] = {
     {"frmFilebox1", "txtString", 0, "Rodinný dům Mošnov"},
+    {"frmFilebox1", "txtPopis", -1,
+     "Dvoupodlažní nepodsklepený rodinný dům z pórobetonu s kontaktním zateplením, sedlová střecha, vytápění a "
+     "příprava teplé vody plynovým kondenzačním kotlem."},
+};
+constexpr Entry kDvouzonovyDumTask[] = {
+    {"frmFilebox1", "txtString", 0, "Rodinný dům Mošnov - dvě zóny"},
+    {"frmFilebox1", "txtPopis", -1,
+     "Dvoupodlažní rodinný dům rozdělený na zónu přízemí (denní část) a zónu podkroví (noční část, chlazená split "
+     "jednotkou); fotovoltaický systém na jižní střeše."},
+};
+constexpr Entry kTaskPage[] = {
     {"frmFilebox1", "txtString", 1, "Vzorová úloha"},
     {"frmFilebox1", "txtString", 2, "Energetický specialista"},
     {"frmFilebox1", "txtString", 3, "17.12.2026"},
@@ -27,9 +41,6 @@ constexpr Entry kTaskPage[] = {
     {"frmFilebox1", "txtString", 13, "512/4"},
     {"frmFilebox1", "cmbTypVyuziti", -1, "Rodinný dům"},
     {"frmFilebox1", "txtString", 14, "2026"},
-    {"frmFilebox1", "txtPopis", -1,
-     "Dvoupodlažní nepodsklepený rodinný dům z pórobetonu s kontaktním zateplením, sedlová střecha, vytápění a "
-     "příprava teplé vody plynovým kondenzačním kotlem."},
     {"frmFilebox1", "txtString", 23, "Ing. Jana Nováková"},
     {"frmFilebox1", "txtString", 24, "0001"},
 };
@@ -47,6 +58,16 @@ constexpr Entry kEquipment[] = {
     {"frmFilebox31", "cmbTypZdrojeTeplaEnex", -1, "#2"},
     {"frmFilebox31", "txtNumber", 9, "18"},
     {"frmFilebox31", "txtNumber", 10, "18"},
+};
+
+// The split unit of the upper floor, on grid electricity.
+constexpr Entry kSplitUnit[] = {
+    {"frmFilebox31", "tlbAdd", -1, "ADD/Empty"},
+    {"frmFilebox31", "txtString", -1, "Split jednotka 3,5 kW"},
+    {"frmFilebox31", "cmbTypZarizeni", -1, "#1"},
+    {"frmFilebox31", "cmbTypZdrojeChladu", -1, "#0"},
+    {"frmFilebox31", "cmbEnergonositel", 1, "#5"},
+    {"frmFilebox31", "txtNumber", 14, "3,5"},
 };
 
 // The window-type page: the triple-glazed window of 1.25 × 1.5 m and the entrance door of 1.1 × 2.1 m,
@@ -189,10 +210,24 @@ constexpr Entry kConstructionTypes[] = {
     {"frmFilebox22", "cmbUsporadani", -1, "#0"},
 };
 
+template <class... Tables>
+std::vector<Entry> Joined(const Tables&... tables) {
+  std::vector<Entry> all;
+  (all.insert(all.end(), std::begin(tables), std::end(tables)), ...);
+  return all;
+}
+
 }  // namespace
 
 const ExampleEntry& RodinnyDumEntry() {
-  static const ExampleEntry entry{"RodinnyDum", 1, kTaskPage, kEquipment, kWindowTypes, kConstructionTypes};
+  static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
+                                  Joined(kWindowTypes), Joined(kConstructionTypes)};
+  return entry;
+}
+
+const ExampleEntry& DvouzonovyDumEntry() {
+  static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
+                                  Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes)};
   return entry;
 }
 
