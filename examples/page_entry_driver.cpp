@@ -7,6 +7,7 @@
 #include "common/records/zone_file_name.h"
 #include "examples/page_entry_program.h"
 #include "main/pages/task/frm_filebox1.h"
+#include "main/pages/zone/frm_filebox2.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/ui.h"
 
@@ -17,12 +18,13 @@ namespace ui = vbf::ui;
 
 namespace {
 
+constexpr int kBridgeButton = 5;  // the zone page's envelope buttons: O S P Z C J
+
 constexpr EntryHook kHooks[] = {
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
     {"S", "the opaque-construction page's entry is not scripted yet"},
     {"O", "the windows page's entry is not scripted yet"},
     {"P", "the ground-contact page's entry is not scripted yet"},
-    {"J", "the thermal-bridge page's entry is not scripted yet"},
     {"D", "the sub-zone page's entry is not scripted yet"},
     {"F", "the photovoltaic page's entry is not scripted yet"},
 };
@@ -58,6 +60,28 @@ void OpenFromTaskPage(vbf::ScriptedHost& host, vbf::CommandButton& button, std::
   ui::click(button);
 }
 
+// A zone's page behind the zone page's envelope button `button`, entered from `entries`.
+void EnterEnvelopePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, int button, std::string_view page,
+                       const std::vector<Entry>& entries, std::string_view leave_to) {
+  if (entries.empty()) return;
+  host.onModal(std::string(page), [&entries, leave_to](vbf::Form& f) {
+    EnterPage(f, entries, leave_to);
+    if (f.loaded()) ClosePage(f);
+  });
+  auto& open = zones.ctl<vbf::CommandButton>("cmdObalka", button);
+  Reveal(open);
+  ui::click(open);
+}
+
+// The zone page: each zone in turn, the pages of its envelope opened from it.
+void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const ExampleEntry& example) {
+  for (std::size_t z = 0; z < example.zone_pages.size(); ++z) {
+    if (z > 0) ui::click(zones.skeleton().ToolNext);
+    const ZoneEntry& zone = example.zone_pages[z];
+    EnterEnvelopePage(host, zones, kBridgeButton, "frmFilebox30", zone.bridges, "txtSada");
+  }
+}
+
 // The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
 void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example,
                    const EnteredExample& result, int zones) {
@@ -69,7 +93,10 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
   OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23",
                    [&](vbf::Form& f) { EnterPage(f, example.window_types, "txtString"); });
   for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, zones, hook.file);
-  host.onModal("frmFilebox2", [](vbf::Form& zonePage) { (void)zonePage.unload(); });
+  host.onModal("frmFilebox2", [&](vbf::Form& f) {
+    EnterZonePage(host, dynamic_cast<pages::zone::frmFilebox2&>(f), example);
+    if (f.loaded()) ClosePage(f);
+  });
   Reveal(page.cmdZony);
   ui::click(page.cmdZony);
   host.expectMsgBox(vbf::Title("Zavřít okno"), vbf::MsgResult::Yes);

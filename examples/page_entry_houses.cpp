@@ -210,6 +210,62 @@ constexpr Entry kConstructionTypes[] = {
     {"frmFilebox22", "cmbUsporadani", -1, "#0"},
 };
 
+// The thermal bridges of the envelope, one set per zone, b = 1.
+constexpr Entry kHouseBridges[] = {
+    {"frmFilebox30", "txtSada", -1, "Tepelné vazby obvodových konstrukcí"},
+    {"frmFilebox30", "chkVrstva", 0, "[x]"},
+    {"frmFilebox30", "txtJmeno", 0, "Kout obvodových stěn"},
+    {"frmFilebox30", "txtL", 0, "23,2"},
+    {"frmFilebox30", "txtU", 0, "-0,05"},
+    {"frmFilebox30", "txtB2", 0, "1"},
+    {"frmFilebox30", "chkVrstva", 1, "[x]"},
+    {"frmFilebox30", "txtJmeno", 1, "Stěna / střecha u pozednice"},
+    {"frmFilebox30", "txtL", 1, "20"},
+    {"frmFilebox30", "txtU", 1, "0,04"},
+    {"frmFilebox30", "txtB2", 1, "1"},
+    {"frmFilebox30", "chkVrstva", 2, "[x]"},
+    {"frmFilebox30", "txtJmeno", 2, "Stěna / štít u krajní krokve"},
+    {"frmFilebox30", "txtL", 2, "16"},
+    {"frmFilebox30", "txtU", 2, "0,03"},
+    {"frmFilebox30", "txtB2", 2, "1"},
+    {"frmFilebox30", "chkVrstva", 3, "[x]"},
+    {"frmFilebox30", "txtJmeno", 3, "Stěna / stropní konstrukce"},
+    {"frmFilebox30", "txtL", 3, "36"},
+    {"frmFilebox30", "txtU", 3, "0,02"},
+    {"frmFilebox30", "txtB2", 3, "1"},
+};
+constexpr Entry kGroundFloorBridges[] = {
+    {"frmFilebox30", "txtSada", -1, "Tepelné vazby obvodových konstrukcí"},
+    {"frmFilebox30", "chkVrstva", 0, "[x]"},
+    {"frmFilebox30", "txtJmeno", 0, "Kout obvodových stěn"},
+    {"frmFilebox30", "txtL", 0, "11,6"},
+    {"frmFilebox30", "txtU", 0, "-0,05"},
+    {"frmFilebox30", "txtB2", 0, "1"},
+    {"frmFilebox30", "chkVrstva", 1, "[x]"},
+    {"frmFilebox30", "txtJmeno", 1, "Stěna / stropní konstrukce"},
+    {"frmFilebox30", "txtL", 1, "36"},
+    {"frmFilebox30", "txtU", 1, "0,02"},
+    {"frmFilebox30", "txtB2", 1, "1"},
+};
+constexpr Entry kUpperFloorBridges[] = {
+    {"frmFilebox30", "txtSada", -1, "Tepelné vazby obvodových konstrukcí"},
+    {"frmFilebox30", "chkVrstva", 0, "[x]"},
+    {"frmFilebox30", "txtJmeno", 0, "Kout obvodových stěn"},
+    {"frmFilebox30", "txtL", 0, "11,6"},
+    {"frmFilebox30", "txtU", 0, "-0,05"},
+    {"frmFilebox30", "txtB2", 0, "1"},
+    {"frmFilebox30", "chkVrstva", 1, "[x]"},
+    {"frmFilebox30", "txtJmeno", 1, "Stěna / střecha u pozednice"},
+    {"frmFilebox30", "txtL", 1, "20"},
+    {"frmFilebox30", "txtU", 1, "0,04"},
+    {"frmFilebox30", "txtB2", 1, "1"},
+    {"frmFilebox30", "chkVrstva", 2, "[x]"},
+    {"frmFilebox30", "txtJmeno", 2, "Stěna / štít u krajní krokve"},
+    {"frmFilebox30", "txtL", 2, "16"},
+    {"frmFilebox30", "txtU", 2, "0,03"},
+    {"frmFilebox30", "txtB2", 2, "1"},
+};
+
 template <class... Tables>
 std::vector<Entry> Joined(const Tables&... tables) {
   std::vector<Entry> all;
@@ -221,13 +277,15 @@ std::vector<Entry> Joined(const Tables&... tables) {
 
 const ExampleEntry& RodinnyDumEntry() {
   static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
-                                  Joined(kWindowTypes), Joined(kConstructionTypes)};
+                                  Joined(kWindowTypes), Joined(kConstructionTypes),
+                                  {ZoneEntry{Joined(kHouseBridges)}}};
   return entry;
 }
 
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
-                                  Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes)};
+                                  Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
+                                  {ZoneEntry{Joined(kGroundFloorBridges)}, ZoneEntry{Joined(kUpperFloorBridges)}}};
   return entry;
 }
 

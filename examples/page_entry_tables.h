@@ -8,6 +8,11 @@
 
 namespace examples::entry {
 
+// What the pages of one zone get, each opened from the zone page.
+struct ZoneEntry {
+  std::vector<Entry> bridges;  // the thermal-bridge page
+};
+
 struct ExampleEntry {
   std::string_view task;  // the example's folder and task name
   int zones;
@@ -15,6 +20,7 @@ struct ExampleEntry {
   std::vector<Entry> equipment;  // every form of the equipment page, in order
   std::vector<Entry> window_types;
   std::vector<Entry> construction_types;
+  std::vector<ZoneEntry> zone_pages;  // zone 1, 2, ...
 };
 
 const ExampleEntry& RodinnyDumEntry();
