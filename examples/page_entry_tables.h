@@ -11,6 +11,7 @@ namespace examples::entry {
 // What the pages of one zone get, each opened from the zone page.
 struct ZoneEntry {
   std::vector<Entry> bridges;  // the thermal-bridge page
+  std::vector<Entry> opaque;   // the opaque constructions
 };
 
 struct ExampleEntry {

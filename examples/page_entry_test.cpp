@@ -30,6 +30,9 @@ constexpr Tolerance kTolerances[] = {
     {"DT1", "RH", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
     {"DT1", "Sol", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
     {"", "Verze", Allowance::Ignored, 0, "version tags: the pages write their own"},
+    {"S", "NetSurface", Allowance::Absolute, 0.00005, "areas typed to the four decimals the page shows"},
+    {"S", "UValue", Allowance::Absolute, 0.005,
+     "U copied from the construction type, computed from its layers to 3 decimals; the builder writes 2"},
 };
 
 // Differences the pages and the builder do not agree on yet, each with its reason. Listed as
@@ -64,6 +67,10 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT6.SmerToku", "heat-flow direction serves a directly given U only; with layers the page leaves its blank value"},
     {"DT6.KodTypu", "the construction-type page offers the 2011 codes; the builder writes 2022 codes (\"RoofSlo22\" is none)"},
     {"DT6.TypKce", "the list position of the requirement code, which the builder does not write"},
+    {"S.RequirementCode", "the opaque page offers the 2011 codes; the builder writes 2022 codes (\"RoofSlo22\" is none)"},
+    {"S.RecommendedURec", "follows the requirement code: the 2011 recommended value; the builder writes 0.6 U,N,20"},
+    {"S.SurfaceInputMethod",
+     "the builder marks gross area with placed openings but places none; the entry gives the net area"},
     {"DT7.Ug", "glazing U sits on the detailed tab, out of reach when U is given for the size; the builder writes 0.6"},
     {"DT7.MakerUw", "maker's U sits on the detailed tab, out of reach when U is given for the size"},
     {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
