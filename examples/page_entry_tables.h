@@ -12,6 +12,7 @@ namespace examples::entry {
 struct ZoneEntry {
   std::vector<Entry> bridges;  // the thermal-bridge page
   std::vector<Entry> opaque;   // the opaque constructions
+  std::vector<Entry> windows;  // the openings
 };
 
 struct ExampleEntry {
