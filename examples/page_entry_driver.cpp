@@ -19,11 +19,10 @@ namespace ui = vbf::ui;
 namespace {
 
 // The zone page's envelope buttons: O S P Z C J.
-constexpr int kWindowsButton = 0, kOpaqueButton = 1, kBridgeButton = 5;
+constexpr int kWindowsButton = 0, kOpaqueButton = 1, kGroundButton = 2, kBridgeButton = 5;
 
 constexpr EntryHook kHooks[] = {
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
-    {"P", "the ground-contact page's entry is not scripted yet"},
     {"D", "the sub-zone page's entry is not scripted yet"},
     {"F", "the photovoltaic page's entry is not scripted yet"},
 };
@@ -79,6 +78,7 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
     const ZoneEntry& zone = example.zone_pages[z];
     EnterEnvelopePage(host, zones, kWindowsButton, "frmFilebox4", zone.windows, "txtKomentar");
     EnterEnvelopePage(host, zones, kOpaqueButton, "frmFilebox3", zone.opaque, "txtKomentar");
+    EnterEnvelopePage(host, zones, kGroundButton, "frmFilebox5", zone.ground, "txtKomentar");
     EnterEnvelopePage(host, zones, kBridgeButton, "frmFilebox30", zone.bridges, "txtSada");
   }
 }

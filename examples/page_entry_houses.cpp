@@ -594,6 +594,25 @@ constexpr Entry kUpperFloorWindows[] = {
     {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
 };
 
+// The insulated slab on the ground under the house: 10 × 8 m, exposed perimeter 36 m, walls 0.48 m thick,
+// vertical edge insulation 0.8 m deep; clay ground of λ 2.0.
+constexpr Entry kSlabOnGround[] = {
+    {"frmFilebox5", "cmbTypVypoctu", -1, "#0"},
+    {"frmFilebox5", "cmbTypPodlahy", -1, "#0"},
+    {"frmFilebox5", "txtString", -1, "=Podlaha na terénu se zateplením"},
+    {"frmFilebox5", "cmbTyp", -1, "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)"},
+    {"frmFilebox5", "txtNumber", 0, "2"},
+    {"frmFilebox5", "txtNumber", 1, "0,1"},
+    {"frmFilebox5", "txtNumber", 2, "1"},
+    {"frmFilebox5", "txtNumber", 3, "80"},
+    {"frmFilebox5", "txtNumber", 4, "36"},
+    {"frmFilebox5", "txtNumber", 5, "0,48"},
+    {"frmFilebox5", "cmbOkraj", -1, "#2"},
+    {"frmFilebox5", "txtNumber", 7, "0,1"},
+    {"frmFilebox5", "txtNumber", 8, "0,034"},
+    {"frmFilebox5", "txtNumber", 9, "0,8"},
+};
+
 template <class... Tables>
 std::vector<Entry> Joined(const Tables&... tables) {
   std::vector<Entry> all;
@@ -606,15 +625,15 @@ std::vector<Entry> Joined(const Tables&... tables) {
 const ExampleEntry& RodinnyDumEntry() {
   static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
                                   Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows)}}};
+                                  {ZoneEntry{Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround)}}};
   return entry;
 }
 
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
                                   Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows)},
-                                   ZoneEntry{Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows)}}};
+                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround)},
+                                   ZoneEntry{Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}}}};
   return entry;
 }
 

@@ -13,6 +13,7 @@ struct ZoneEntry {
   std::vector<Entry> bridges;  // the thermal-bridge page
   std::vector<Entry> opaque;   // the opaque constructions
   std::vector<Entry> windows;  // the openings
+  std::vector<Entry> ground;   // the constructions in contact with the ground
 };
 
 struct ExampleEntry {

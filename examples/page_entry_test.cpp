@@ -39,6 +39,12 @@ constexpr Tolerance kTolerances[] = {
     {"O", "DeclaredGlazingU", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "UwStandardSize", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "StandardSizeKind", Allowance::Ignored, 0, "copied from the window type"},
+    // A floor takes the thermal resistance of its composition, computed from the layers; the builder
+    // writes its own rounded value for the slab and none for the other cases.
+    {"P", "SlabFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
+    {"P", "CrawlFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
+    {"P", "HeatedBasementFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
+    {"P", "UnheatedFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
     {"S", "NetSurface", Allowance::Absolute, 0.00005, "areas typed to the four decimals the page shows"},
     {"S", "UValue", Allowance::Absolute, 0.005,
      "U copied from the construction type, computed from its layers to 3 decimals; the builder writes 2"},
@@ -81,6 +87,8 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"S.SurfaceInputMethod",
      "the builder marks gross area with placed openings but places none; the entry gives the net area"},
     {"O.RequirementCode", "copied from the door's type: \"DoorExtV11\"; the builder writes \"DoorExt11\", which is no code"},
+    {"P.TypeCode", "the ground page offers the 2011 codes; the builder writes \"FloorGro22\""},
+    {"P.ReducedU", "the page computes the floor's reduced U when it stores; the builder leaves 0"},
     {"DT7.Ug", "glazing U sits on the detailed tab, out of reach when U is given for the size; the builder writes 0.6"},
     {"DT7.MakerUw", "maker's U sits on the detailed tab, out of reach when U is given for the size"},
     {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
