@@ -23,7 +23,6 @@ constexpr int kWindowsButton = 0, kOpaqueButton = 1, kGroundButton = 2, kBridgeB
 
 constexpr EntryHook kHooks[] = {
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
-    {"D", "the sub-zone page's entry is not scripted yet"},
     {"F", "the photovoltaic page's entry is not scripted yet"},
 };
 
@@ -71,6 +70,19 @@ void EnterEnvelopePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones,
   ui::click(open);
 }
 
+// The zone's sub-zone added from the zone page's panel; the page asks on closing whether the new
+// sub-zone is to be kept.
+void AddSubZone(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const std::vector<Entry>& entries) {
+  if (entries.empty()) return;
+  host.onModal("frmFilebox33", [&host, &entries](vbf::Form& f) {
+    EnterPage(f, entries, "txtKomentar");
+    host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::Yes);
+    if (f.loaded()) ClosePage(f);
+  });
+  Reveal(zones.cmdPridatPodzonu);
+  ui::click(zones.cmdPridatPodzonu);
+}
+
 // The zone page: each zone in turn, the pages of its envelope opened from it.
 void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const ExampleEntry& example) {
   for (std::size_t z = 0; z < example.zone_pages.size(); ++z) {
@@ -80,6 +92,7 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
     EnterEnvelopePage(host, zones, kOpaqueButton, "frmFilebox3", zone.opaque, "txtKomentar");
     EnterEnvelopePage(host, zones, kGroundButton, "frmFilebox5", zone.ground, "txtKomentar");
     EnterEnvelopePage(host, zones, kBridgeButton, "frmFilebox30", zone.bridges, "txtSada");
+    AddSubZone(host, zones, zone.sub_zone);
   }
 }
 

@@ -613,6 +613,56 @@ constexpr Entry kSlabOnGround[] = {
     {"frmFilebox5", "txtNumber", 9, "0,8"},
 };
 
+// The sub-zones of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
+// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8; the profile fixes the persons,
+// the lighting factors and the hot water.
+constexpr Entry kHouseSubZone[] = {
+    {"frmFilebox33", "txtString", -1, "Byt rodinného domu"},
+    {"frmFilebox33", "cmbTypZony", -1, "#0"},
+    {"frmFilebox33", "cmbProfilCSN_ObytZony", -1, "#0"},
+    {"frmFilebox33", "txtNumber", 0, "480"},
+    {"frmFilebox33", "txtNumber", 1, "80"},
+    {"frmFilebox33", "txtNumber", 2, "160"},
+    {"frmFilebox33", "txtNumber", 3, "136"},
+    {"frmFilebox33", "txtNumber", 208, "1"},
+    {"frmFilebox33", "chkVytapeni", -1, "[x]"},
+    {"frmFilebox33", "chkDenniSvetlo", -1, "[x]"},
+    {"frmFilebox33", "txtNumber", 20, "2"},
+    {"frmFilebox33", "txtNumber", 14, "1"},
+    {"frmFilebox33", "txtNumber", 224, "0,8"},
+};
+constexpr Entry kDaySubZone[] = {
+    {"frmFilebox33", "txtString", -1, "Denní část bytu"},
+    {"frmFilebox33", "cmbTypZony", -1, "#0"},
+    {"frmFilebox33", "cmbProfilCSN_ObytZony", -1, "#0"},
+    {"frmFilebox33", "txtNumber", 0, "240"},
+    {"frmFilebox33", "txtNumber", 1, "80"},
+    {"frmFilebox33", "txtNumber", 2, "80"},
+    {"frmFilebox33", "txtNumber", 3, "68"},
+    {"frmFilebox33", "txtNumber", 208, "1"},
+    {"frmFilebox33", "chkVytapeni", -1, "[x]"},
+    {"frmFilebox33", "chkDenniSvetlo", -1, "[x]"},
+    {"frmFilebox33", "txtNumber", 20, "2"},
+    {"frmFilebox33", "txtNumber", 14, "1"},
+    {"frmFilebox33", "txtNumber", 224, "0,8"},
+};
+constexpr Entry kNightSubZone[] = {
+    {"frmFilebox33", "txtString", -1, "Noční část bytu"},
+    {"frmFilebox33", "cmbTypZony", -1, "#0"},
+    {"frmFilebox33", "cmbProfilCSN_ObytZony", -1, "#0"},
+    {"frmFilebox33", "txtNumber", 0, "240"},
+    {"frmFilebox33", "txtNumber", 1, "80"},
+    {"frmFilebox33", "txtNumber", 2, "80"},
+    {"frmFilebox33", "txtNumber", 3, "68"},
+    {"frmFilebox33", "txtNumber", 208, "1"},
+    {"frmFilebox33", "chkVytapeni", -1, "[x]"},
+    {"frmFilebox33", "chkDenniSvetlo", -1, "[x]"},
+    {"frmFilebox33", "txtNumber", 20, "2"},
+    {"frmFilebox33", "txtNumber", 14, "1"},
+    {"frmFilebox33", "txtNumber", 224, "0,8"},
+    {"frmFilebox33", "chkChlazeni", -1, "[x]"},
+};
+
 template <class... Tables>
 std::vector<Entry> Joined(const Tables&... tables) {
   std::vector<Entry> all;
@@ -625,15 +675,15 @@ std::vector<Entry> Joined(const Tables&... tables) {
 const ExampleEntry& RodinnyDumEntry() {
   static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
                                   Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround)}}};
+                                  {ZoneEntry{Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround), Joined(kHouseSubZone)}}};
   return entry;
 }
 
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
                                   Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround)},
-                                   ZoneEntry{Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}}}};
+                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone)},
+                                   ZoneEntry{Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone)}}};
   return entry;
 }
 

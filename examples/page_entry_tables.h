@@ -14,6 +14,7 @@ struct ZoneEntry {
   std::vector<Entry> opaque;   // the opaque constructions
   std::vector<Entry> windows;  // the openings
   std::vector<Entry> ground;   // the constructions in contact with the ground
+  std::vector<Entry> sub_zone;  // its one sub-zone, added from the zone page
 };
 
 struct ExampleEntry {

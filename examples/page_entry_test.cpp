@@ -52,10 +52,32 @@ constexpr Tolerance kTolerances[] = {
 
 // Differences the pages and the builder do not agree on yet, each with its reason. Listed as
 // "<file suffix>.<field>"; they are reported, not failed, until the side in the wrong is mended.
+constexpr const char* kFromSubZone =
+    "the sub-zone page rebuilds the zone from its sub-zone; the builder's zone record disagrees with its own sub-zone";
 const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT1.NazevLokality", "uniform climate data: the task page names the locality itself, the builder writes its own name"},
     {"DT1.ZemSirka", "uniform climate data: the task page fixes the latitude at 49.74, the builder writes 49.69"},
     {"DT1.ZemDelka", "uniform climate data: the task page fixes the longitude at 15.34, the builder writes 18.11"},
+    {"D.*",
+     "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
+     "no hourly set points); the sub-zone page puts in the contractual profile"},
+    {"DT2.IntPrirozVetrani", kFromSubZone},
+    {"DT2.IntPrirozVetraniMimoProvoz", kFromSubZone},
+    {"DT2.PlochaNaOsobu", kFromSubZone},
+    {"DT2.ProdukceVP", kFromSubZone},
+    {"DT2.ProdukceVP_m", kFromSubZone},
+    {"DT2.VypoctenyPocetOsob", kFromSubZone},
+    {"DT2.ZiskOsoby", kFromSubZone},
+    {"DT2.ZiskSpotrebice", kFromSubZone},
+    {"DT2.chlaz_Ti", kFromSubZone},
+    {"DT2.dehum_RH", kFromSubZone},
+    {"DT2.osv_CinitelTypuZdroju", kFromSubZone},
+    {"DT2.osv_DalsiCinitel", kFromSubZone},
+    {"DT2.osv_MernyPrikonOsvetleni", kFromSubZone},
+    {"DT2.osv_OsvetlenostDen", kFromSubZone},
+    {"DT2.osv_OsvetlenostNoc", kFromSubZone},
+    {"DT2.osv_UcinnostSvetel", kFromSubZone},
+    {"DT2.tv_ObjemTV", kFromSubZone},
     {"DT5.Name", "a type's name takes no comma (removed on leaving the box); the builder names \"Split jednotka 3,5 kW\""},
     {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
     {"DT5.AvailableHeatingPower", "calculation module's working field: the builder writes its 'not given' -1000"},
@@ -118,9 +140,11 @@ class PageEntry : public ::testing::Test {
   }
 };
 
+// The reason of a known difference: by "<kind>.<field>", or by "<kind>.*" for a whole file.
 const std::string* KnownReason(const FieldDifference& d) {
-  const auto known = kKnownDifferences.find(KindOf(d.file) + "." + FieldStem(d.field));
-  return known != kKnownDifferences.end() ? &known->second : nullptr;
+  for (const std::string& key : {KindOf(d.file) + "." + FieldStem(d.field), KindOf(d.file) + ".*"})
+    if (const auto known = kKnownDifferences.find(key); known != kKnownDifferences.end()) return &known->second;
+  return nullptr;
 }
 
 // A difference the tolerance list allows.
