@@ -23,7 +23,6 @@ constexpr int kWindowsButton = 0, kOpaqueButton = 1, kGroundButton = 2, kBridgeB
 
 constexpr EntryHook kHooks[] = {
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
-    {"F", "the photovoltaic page's entry is not scripted yet"},
 };
 
 void CopyBuilt(const std::string& built, const std::string& entered, int zones, std::string_view suffix) {
@@ -57,17 +56,23 @@ void OpenFromTaskPage(vbf::ScriptedHost& host, vbf::CommandButton& button, std::
   ui::click(button);
 }
 
-// A zone's page behind the zone page's envelope button `button`, entered from `entries`.
-void EnterEnvelopePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, int button, std::string_view page,
-                       const std::vector<Entry>& entries, std::string_view leave_to) {
+// A zone's page behind the zone page's button `button` (an envelope button by its index), entered from
+// `entries`.
+void EnterZoneDataPage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, std::string_view button, int index,
+                       std::string_view page, const std::vector<Entry>& entries, std::string_view leave_to) {
   if (entries.empty()) return;
   host.onModal(std::string(page), [&entries, leave_to](vbf::Form& f) {
     EnterPage(f, entries, leave_to);
     if (f.loaded()) ClosePage(f);
   });
-  auto& open = zones.ctl<vbf::CommandButton>("cmdObalka", button);
+  auto& open = zones.ctl<vbf::CommandButton>(button, index);
   Reveal(open);
   ui::click(open);
+}
+
+void EnterEnvelopePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, int button, std::string_view page,
+                       const std::vector<Entry>& entries, std::string_view leave_to) {
+  EnterZoneDataPage(host, zones, "cmdObalka", button, page, entries, leave_to);
 }
 
 // The zone's sub-zone added from the zone page's panel; the page asks on closing whether the new
@@ -93,6 +98,7 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
     EnterEnvelopePage(host, zones, kGroundButton, "frmFilebox5", zone.ground, "txtKomentar");
     EnterEnvelopePage(host, zones, kBridgeButton, "frmFilebox30", zone.bridges, "txtSada");
     AddSubZone(host, zones, zone.sub_zone);
+    EnterZoneDataPage(host, zones, "cmdHourCalcPV", -1, "frmFilebox17", zone.pv, "cmbTypPanelu");
   }
 }
 

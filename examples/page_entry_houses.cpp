@@ -663,6 +663,31 @@ constexpr Entry kNightSubZone[] = {
     {"frmFilebox33", "chkChlazeni", -1, "[x]"},
 };
 
+// The photovoltaic system on the south roof: ten monocrystalline panels of 400 Wp tilted at 35°, an
+// inverter of 4 kW.
+constexpr Entry kPhotovoltaics[] = {
+    {"frmFilebox17", "cmbTypPanelu", -1, "Monokrystalický panel 400 Wp"},
+    {"frmFilebox17", "txtNumber", 2, "1,95"},
+    {"frmFilebox17", "txtNumber", 3, "20,5"},
+    {"frmFilebox17", "txtNumber", 4, "-0,35"},
+    {"frmFilebox17", "txtNumber", 5, "0,95"},
+    {"frmFilebox17", "cmbTypVypTepl", -1, "#0"},
+    {"frmFilebox17", "txtNumber", 6, "45"},
+    {"frmFilebox17", "cmbTypVypZareni", -1, "#1"},
+    {"frmFilebox17", "cmbTechnologie", -1, "#0"},
+    {"frmFilebox17", "cmbOrientace", -1, "#2"},
+    {"frmFilebox17", "txtNumber", 9, "35"},
+    {"frmFilebox17", "cmbInstalace", -1, "#1"},
+    {"frmFilebox17", "cmbStineni", -1, "#0"},
+    {"frmFilebox17", "txtNumber", 12, "10"},
+    {"frmFilebox17", "cmbOznaceniStridace", -1, "Střídač 4 kW"},
+    {"frmFilebox17", "txtNumber", 13, "97,5"},
+    {"frmFilebox17", "txtNumber", 14, "96,5"},
+    {"frmFilebox17", "txtNumber", 15, "2"},
+    {"frmFilebox17", "txtNumber", 16, "1"},
+    {"frmFilebox17", "txtNumber", 17, "2"},
+};
+
 template <class... Tables>
 std::vector<Entry> Joined(const Tables&... tables) {
   std::vector<Entry> all;
@@ -682,7 +707,8 @@ const ExampleEntry& RodinnyDumEntry() {
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
                                   Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone)},
+                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone),
+                                             Joined(kPhotovoltaics)},
                                    ZoneEntry{Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone)}}};
   return entry;
 }

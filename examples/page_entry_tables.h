@@ -15,6 +15,7 @@ struct ZoneEntry {
   std::vector<Entry> windows;  // the openings
   std::vector<Entry> ground;   // the constructions in contact with the ground
   std::vector<Entry> sub_zone;  // its one sub-zone, added from the zone page
+  std::vector<Entry> pv;        // the photovoltaic page
 };
 
 struct ExampleEntry {

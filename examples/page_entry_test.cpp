@@ -58,6 +58,8 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT1.NazevLokality", "uniform climate data: the task page names the locality itself, the builder writes its own name"},
     {"DT1.ZemSirka", "uniform climate data: the task page fixes the latitude at 49.74, the builder writes 49.69"},
     {"DT1.ZemDelka", "uniform climate data: the task page fixes the longitude at 15.34, the builder writes 18.11"},
+    {"F.ClimateDataName", "copied from the task's locality (see DT1.NazevLokality)"},
+    {"F.Latitude", "copied from the task's latitude (see DT1.ZemSirka)"},
     {"D.*",
      "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
      "no hourly set points); the sub-zone page puts in the contractual profile"},
