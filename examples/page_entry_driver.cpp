@@ -25,14 +25,11 @@ constexpr EntryHook kHooks[] = {
     {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
 };
 
-void CopyBuilt(const std::string& built, const std::string& entered, int zones, std::string_view suffix) {
-  const auto copy = [](const fs::path& from, const fs::path& to) {
-    if (fs::exists(from)) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-  };
-  if (suffix.size() == 3) return copy(common::records::task_file_path(built, suffix),
-                                      common::records::task_file_path(entered, suffix));
-  for (int zone = 1; zone <= zones; ++zone)
-    copy(common::records::zone_file_path(built, suffix[0], zone), common::records::zone_file_path(entered, suffix[0], zone));
+// The builder's task-wide file of `suffix` put into the entered task.
+void CopyBuilt(const std::string& built, const std::string& entered, std::string_view suffix) {
+  const fs::path from = common::records::task_file_path(built, suffix);
+  if (fs::exists(from))
+    fs::copy_file(from, common::records::task_file_path(entered, suffix), fs::copy_options::overwrite_existing);
 }
 
 std::string CopyExample(const fs::path& to, std::string_view task) {
@@ -104,7 +101,7 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
 
 // The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
 void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example,
-                   const EnteredExample& result, int zones) {
+                   const EnteredExample& result) {
   EnterPage(page, example.task_page, "txtString", 0);
   OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31",
                    [&](vbf::Form& f) { EnterPage(f, example.equipment, "txtString"); });
@@ -112,7 +109,7 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
                    [&](vbf::Form& f) { EnterPage(f, example.construction_types, "txtString"); });
   OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23",
                    [&](vbf::Form& f) { EnterPage(f, example.window_types, "txtString"); });
-  for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, zones, hook.file);
+  for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, hook.file);
   host.onModal("frmFilebox2", [&](vbf::Form& f) {
     EnterZonePage(host, dynamic_cast<pages::zone::frmFilebox2&>(f), example);
     if (f.loaded()) ClosePage(f);
@@ -138,7 +135,7 @@ EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs:
     result.entered_base = window.taskBase();
     host.onModal("frmFilebox1", [&](vbf::Form& f) {
       try {
-        EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example, result, example.zones);
+        EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example, result);
       } catch (const std::exception& e) {
         result.error = e.what();
         if (f.loaded()) (void)f.unload();

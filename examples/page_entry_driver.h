@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,10 @@
 
 namespace examples::entry {
 
-// A part of the entry that no page enters yet: the builder's file is copied in its place just before
-// the page that would enter it opens. Each goes when its page's script is written.
+// A part of the entry that no page enters yet: the builder's task-wide file is copied in its place just
+// before the page that would enter it opens. Each goes when its page's script is written.
 struct EntryHook {
-  std::string_view file;    // suffix: "DT2", or a per-zone letter
+  std::string_view file;    // suffix: "DT2"
   std::string_view reason;  // one line
 };
 

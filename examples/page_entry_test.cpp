@@ -159,6 +159,7 @@ bool Tolerated(const FieldDifference& d) {
 void ExpectSameFiles(const ExampleEntry& example) {
   const EnteredExample& e = PageEntry::Entered(example);
   ASSERT_EQ(e.error, "");
+  for (const EntryHook& hook : EntryHooks()) std::cout << "hook: " << hook.file << " (" << hook.reason << ")\n";
   for (const FieldDifference& d : CompareTasks(e.built_base, e.entered_base, example.zones, kTolerances)) {
     if (const std::string* reason = KnownReason(d))
       std::cout << "known difference: " << d.describe() << " (" << *reason << ")\n";
