@@ -22,7 +22,8 @@ namespace {
 constexpr int kWindowsButton = 0, kOpaqueButton = 1, kGroundButton = 2, kBridgeButton = 5;
 
 constexpr EntryHook kHooks[] = {
-    {"DT2", "the zone page's record and its source dialogs are not scripted yet"},
+    {"DT2", "the zone page's sources, devices and the rest of its record are not scripted yet: the zone page "
+            "starts from the builder's zone records and its own fields are typed over them"},
 };
 
 // The builder's task-wide file of `suffix` put into the entered task.
@@ -90,6 +91,7 @@ void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, con
   for (std::size_t z = 0; z < example.zone_pages.size(); ++z) {
     if (z > 0) ui::click(zones.skeleton().ToolNext);
     const ZoneEntry& zone = example.zone_pages[z];
+    EnterPage(zones, zone.zone, "txtKomentar");
     EnterEnvelopePage(host, zones, kWindowsButton, "frmFilebox4", zone.windows, "txtKomentar");
     EnterEnvelopePage(host, zones, kOpaqueButton, "frmFilebox3", zone.opaque, "txtKomentar");
     EnterEnvelopePage(host, zones, kGroundButton, "frmFilebox5", zone.ground, "txtKomentar");

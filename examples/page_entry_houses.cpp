@@ -688,6 +688,78 @@ constexpr Entry kPhotovoltaics[] = {
     {"frmFilebox17", "txtNumber", 17, "2"},
 };
 
+// The zone page's own fields of each zone: its name and use, the envelope options (bridges one by one,
+// n50 1.5 1/h, roof slope 35°), heating system 1 with radiators, hot-water system 1 with a 160 l tank, the
+// upper floor's cooling system; typed over the zone record the hook brings.
+constexpr Entry kHouseZone[] = {
+    {"frmFilebox2", "txtString", -1, "Obytná zóna"},
+    {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
+    {"frmFilebox2", "chkZadatDeltaU", -1, "[ ]"},
+    {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
+    {"frmFilebox2", "txtNumber", 14, "1,5"},
+    {"frmFilebox2", "txtNumber", 18, "35"},
+    {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
+    {"frmFilebox2", "txtNumber", 46, "95"},
+    {"frmFilebox2", "txtNumber", 45, "90"},
+    {"frmFilebox2", "txtNumber", 237, "5"},
+    {"frmFilebox2", "txtNumber", 65, "25"},
+    {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
+    {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
+    {"frmFilebox2", "txtNumber", 259, "15"},
+    {"frmFilebox2", "txtNumber", 260, "7"},
+    {"frmFilebox2", "txtNumber", 249, "2"},
+    {"frmFilebox2", "txtNumber", 99, "0"},
+    {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
+    {"frmFilebox2", "txtNumber", 98, "160"},
+    {"frmFilebox2", "txtNumber", 30, "5,5"},
+};
+constexpr Entry kGroundFloorZone[] = {
+    {"frmFilebox2", "txtString", -1, "Přízemí - denní část"},
+    {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
+    {"frmFilebox2", "chkZadatDeltaU", -1, "[ ]"},
+    {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
+    {"frmFilebox2", "txtNumber", 14, "1,5"},
+    {"frmFilebox2", "txtNumber", 18, "35"},
+    {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
+    {"frmFilebox2", "txtNumber", 46, "95"},
+    {"frmFilebox2", "txtNumber", 45, "90"},
+    {"frmFilebox2", "txtNumber", 237, "5"},
+    {"frmFilebox2", "txtNumber", 65, "25"},
+    {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
+    {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
+    {"frmFilebox2", "txtNumber", 259, "15"},
+    {"frmFilebox2", "txtNumber", 260, "7"},
+    {"frmFilebox2", "txtNumber", 249, "2"},
+    {"frmFilebox2", "txtNumber", 99, "0"},
+    {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
+    {"frmFilebox2", "txtNumber", 98, "160"},
+    {"frmFilebox2", "txtNumber", 30, "5,5"},
+};
+constexpr Entry kUpperFloorZone[] = {
+    {"frmFilebox2", "txtString", -1, "Podkroví - noční část"},
+    {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
+    {"frmFilebox2", "chkZadatDeltaU", -1, "[ ]"},
+    {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
+    {"frmFilebox2", "txtNumber", 14, "1,5"},
+    {"frmFilebox2", "txtNumber", 18, "35"},
+    {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
+    {"frmFilebox2", "txtNumber", 46, "95"},
+    {"frmFilebox2", "txtNumber", 45, "90"},
+    {"frmFilebox2", "txtNumber", 237, "5"},
+    {"frmFilebox2", "txtNumber", 65, "25"},
+    {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
+    {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
+    {"frmFilebox2", "txtNumber", 259, "15"},
+    {"frmFilebox2", "txtNumber", 260, "7"},
+    {"frmFilebox2", "txtNumber", 249, "2"},
+    {"frmFilebox2", "txtNumber", 99, "0"},
+    {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
+    {"frmFilebox2", "txtNumber", 98, "160"},
+    {"frmFilebox2", "txtNumber", 30, "5,5"},
+    {"frmFilebox2", "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
+    {"frmFilebox2", "txtNumber", 71, "2"},
+};
+
 template <class... Tables>
 std::vector<Entry> Joined(const Tables&... tables) {
   std::vector<Entry> all;
@@ -700,16 +772,16 @@ std::vector<Entry> Joined(const Tables&... tables) {
 const ExampleEntry& RodinnyDumEntry() {
   static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
                                   Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround), Joined(kHouseSubZone)}}};
+                                  {ZoneEntry{Joined(kHouseZone), Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround), Joined(kHouseSubZone)}}};
   return entry;
 }
 
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
                                   Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone),
+                                  {ZoneEntry{Joined(kGroundFloorZone), Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone),
                                              Joined(kPhotovoltaics)},
-                                   ZoneEntry{Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone)}}};
+                                   ZoneEntry{Joined(kUpperFloorZone), Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone)}}};
   return entry;
 }
 

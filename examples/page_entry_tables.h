@@ -10,6 +10,7 @@ namespace examples::entry {
 
 // What the pages of one zone get, each opened from the zone page.
 struct ZoneEntry {
+  std::vector<Entry> zone;     // the zone page's own fields
   std::vector<Entry> bridges;  // the thermal-bridge page
   std::vector<Entry> opaque;   // the opaque constructions
   std::vector<Entry> windows;  // the openings
