@@ -21,18 +21,6 @@ namespace {
 // The zone page's envelope buttons: O S P Z C J.
 constexpr int kWindowsButton = 0, kOpaqueButton = 1, kGroundButton = 2, kBridgeButton = 5;
 
-constexpr EntryHook kHooks[] = {
-    {"DT2", "the zone page's sources, devices and the rest of its record are not scripted yet: the zone page "
-            "starts from the builder's zone records and its own fields are typed over them"},
-};
-
-// The builder's task-wide file of `suffix` put into the entered task.
-void CopyBuilt(const std::string& built, const std::string& entered, std::string_view suffix) {
-  const fs::path from = common::records::task_file_path(built, suffix);
-  if (fs::exists(from))
-    fs::copy_file(from, common::records::task_file_path(entered, suffix), fs::copy_options::overwrite_existing);
-}
-
 std::string CopyExample(const fs::path& to, std::string_view task) {
   fs::create_directories(to);
   for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / task))
@@ -59,8 +47,8 @@ void OpenFromTaskPage(vbf::ScriptedHost& host, vbf::CommandButton& button, std::
 void EnterZoneDataPage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, std::string_view button, int index,
                        std::string_view page, const std::vector<Entry>& entries, std::string_view leave_to) {
   if (entries.empty()) return;
-  host.onModal(std::string(page), [&entries, leave_to](vbf::Form& f) {
-    EnterPage(f, entries, leave_to);
+  host.onModal(std::string(page), [&host, &entries, leave_to](vbf::Form& f) {
+    EnterPage(host, f, entries, leave_to);
     if (f.loaded()) ClosePage(f);
   });
   auto& open = zones.ctl<vbf::CommandButton>(button, index);
@@ -78,7 +66,7 @@ void EnterEnvelopePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones,
 void AddSubZone(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const std::vector<Entry>& entries) {
   if (entries.empty()) return;
   host.onModal("frmFilebox33", [&host, &entries](vbf::Form& f) {
-    EnterPage(f, entries, "txtKomentar");
+    EnterPage(host, f, entries, "txtKomentar");
     host.expectMsgBox(vbf::Title("Konec práce s formulářem"), vbf::MsgResult::Yes);
     if (f.loaded()) ClosePage(f);
   });
@@ -86,32 +74,31 @@ void AddSubZone(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const 
   ui::click(zones.cmdPridatPodzonu);
 }
 
-// The zone page: each zone in turn, the pages of its envelope opened from it.
+// The zone page: each zone in turn, added as a new form, the pages of its envelope opened from it.
 void EnterZonePage(vbf::ScriptedHost& host, pages::zone::frmFilebox2& zones, const ExampleEntry& example) {
   for (std::size_t z = 0; z < example.zone_pages.size(); ++z) {
-    if (z > 0) ui::click(zones.skeleton().ToolNext);
+    if (z > 0) ui::toolMenu(zones.skeleton().tlbAdd, "ADD", "Empty");  // the next zone, as a new form
     const ZoneEntry& zone = example.zone_pages[z];
-    EnterPage(zones, zone.zone, "txtKomentar");
+    EnterPage(host, zones, zone.zone, "txtKomentar");
     EnterEnvelopePage(host, zones, kWindowsButton, "frmFilebox4", zone.windows, "txtKomentar");
     EnterEnvelopePage(host, zones, kOpaqueButton, "frmFilebox3", zone.opaque, "txtKomentar");
     EnterEnvelopePage(host, zones, kGroundButton, "frmFilebox5", zone.ground, "txtKomentar");
     EnterEnvelopePage(host, zones, kBridgeButton, "frmFilebox30", zone.bridges, "txtSada");
     AddSubZone(host, zones, zone.sub_zone);
+    EnterPage(host, zones, zone.systems, "txtKomentar");
     EnterZoneDataPage(host, zones, "cmdHourCalcPV", -1, "frmFilebox17", zone.pv, "cmbTypPanelu");
   }
 }
 
 // The task page: its own fields, then the type pages and the zones it opens, then closed by its menu.
-void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example,
-                   const EnteredExample& result) {
-  EnterPage(page, example.task_page, "txtString", 0);
+void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const ExampleEntry& example) {
+  EnterPage(host, page, example.task_page, "txtString", 0);
   OpenFromTaskPage(host, page.cmdZdroje, "frmFilebox31",
-                   [&](vbf::Form& f) { EnterPage(f, example.equipment, "txtString"); });
+                   [&](vbf::Form& f) { EnterPage(host, f, example.equipment, "txtString"); });
   OpenFromTaskPage(host, page.cmdKce, "frmFilebox22",
-                   [&](vbf::Form& f) { EnterPage(f, example.construction_types, "txtString"); });
+                   [&](vbf::Form& f) { EnterPage(host, f, example.construction_types, "txtString"); });
   OpenFromTaskPage(host, page.cmdOkna, "frmFilebox23",
-                   [&](vbf::Form& f) { EnterPage(f, example.window_types, "txtString"); });
-  for (const EntryHook& hook : kHooks) CopyBuilt(result.built_base, result.entered_base, hook.file);
+                   [&](vbf::Form& f) { EnterPage(host, f, example.window_types, "txtString"); });
   host.onModal("frmFilebox2", [&](vbf::Form& f) {
     EnterZonePage(host, dynamic_cast<pages::zone::frmFilebox2&>(f), example);
     if (f.loaded()) ClosePage(f);
@@ -124,8 +111,6 @@ void EnterTaskPage(vbf::ScriptedHost& host, pages::frmFilebox1& page, const Exam
 
 }  // namespace
 
-std::span<const EntryHook> EntryHooks() { return kHooks; }
-
 EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs::path& folder,
                             const ExampleEntry& example) {
   EnteredExample result;
@@ -137,7 +122,7 @@ EnteredExample EnterExample(vbf::ScriptedHost& host, vbf::Runtime& rt, const fs:
     result.entered_base = window.taskBase();
     host.onModal("frmFilebox1", [&](vbf::Form& f) {
       try {
-        EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example, result);
+        EnterTaskPage(host, dynamic_cast<pages::frmFilebox1&>(f), example);
       } catch (const std::exception& e) {
         result.error = e.what();
         if (f.loaded()) (void)f.unload();

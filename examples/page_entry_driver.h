@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -14,16 +13,6 @@
 #include "platform/host/scripted_host.h"
 
 namespace examples::entry {
-
-// A part of the entry that no page enters yet: the builder's task-wide file is copied in its place just
-// before the page that would enter it opens. Each goes when its page's script is written.
-struct EntryHook {
-  std::string_view file;    // suffix: "DT2"
-  std::string_view reason;  // one line
-};
-
-// The hooks the entry still uses.
-std::span<const EntryHook> EntryHooks();
 
 struct EnteredExample {
   std::string built_base;    // the builder's copy: "<folder>/built/<task>."

@@ -665,6 +665,9 @@ constexpr Entry kNightSubZone[] = {
 
 // The photovoltaic system on the south roof: ten monocrystalline panels of 400 Wp tilted at 35°, an
 // inverter of 4 kW.
+constexpr Entry kPhotovoltaicsOfZone[] = {
+    {"frmFilebox2", "cmbVypocetFV", -1, "#2"},
+};
 constexpr Entry kPhotovoltaics[] = {
     {"frmFilebox17", "cmbTypPanelu", -1, "Monokrystalický panel 400 Wp"},
     {"frmFilebox17", "txtNumber", 2, "1,95"},
@@ -689,8 +692,8 @@ constexpr Entry kPhotovoltaics[] = {
 };
 
 // The zone page's own fields of each zone: its name and use, the envelope options (bridges one by one,
-// n50 1.5 1/h, roof slope 35°), heating system 1 with radiators, hot-water system 1 with a 160 l tank, the
-// upper floor's cooling system; typed over the zone record the hook brings.
+// n50 1.5 1/h, roof slope 35°); after its sub-zone, heating system 1 with radiators, hot-water system 1
+// with a 160 l tank, the upper floor's cooling system.
 constexpr Entry kHouseZone[] = {
     {"frmFilebox2", "txtString", -1, "Obytná zóna"},
     {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
@@ -698,18 +701,28 @@ constexpr Entry kHouseZone[] = {
     {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
     {"frmFilebox2", "txtNumber", 14, "1,5"},
     {"frmFilebox2", "txtNumber", 18, "35"},
+};
+constexpr Entry kHouseSystems[] = {
+    {"frmFilebox2", "txtTypOsvetleni", -1, "LED zdroje"},
     {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
     {"frmFilebox2", "txtNumber", 46, "95"},
     {"frmFilebox2", "txtNumber", 45, "90"},
     {"frmFilebox2", "txtNumber", 237, "5"},
     {"frmFilebox2", "txtNumber", 65, "25"},
     {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
+    {"frmFilebox2", "cmdPridatTZB", 0, "!"},
+    {"frmZdrojVytap", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
+    {"frmZdrojVytap", "cmdOK", -1, "!"},
     {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
     {"frmFilebox2", "txtNumber", 259, "15"},
     {"frmFilebox2", "txtNumber", 260, "7"},
     {"frmFilebox2", "txtNumber", 249, "2"},
     {"frmFilebox2", "txtNumber", 99, "0"},
     {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
+    {"frmFilebox2", "cmdPridatTZB", 6, "!"},
+    {"frmZdrojTV", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
+    {"frmZdrojTV", "cmdOK", -1, "!"},
+    {"frmFilebox2", "cmbPocetSoustav", 4, "#1"},
     {"frmFilebox2", "txtNumber", 98, "160"},
     {"frmFilebox2", "txtNumber", 30, "5,5"},
 };
@@ -720,18 +733,28 @@ constexpr Entry kGroundFloorZone[] = {
     {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
     {"frmFilebox2", "txtNumber", 14, "1,5"},
     {"frmFilebox2", "txtNumber", 18, "35"},
+};
+constexpr Entry kGroundFloorSystems[] = {
+    {"frmFilebox2", "txtTypOsvetleni", -1, "LED zdroje"},
     {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
     {"frmFilebox2", "txtNumber", 46, "95"},
     {"frmFilebox2", "txtNumber", 45, "90"},
     {"frmFilebox2", "txtNumber", 237, "5"},
     {"frmFilebox2", "txtNumber", 65, "25"},
     {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
+    {"frmFilebox2", "cmdPridatTZB", 0, "!"},
+    {"frmZdrojVytap", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
+    {"frmZdrojVytap", "cmdOK", -1, "!"},
     {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
     {"frmFilebox2", "txtNumber", 259, "15"},
     {"frmFilebox2", "txtNumber", 260, "7"},
     {"frmFilebox2", "txtNumber", 249, "2"},
     {"frmFilebox2", "txtNumber", 99, "0"},
     {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
+    {"frmFilebox2", "cmdPridatTZB", 6, "!"},
+    {"frmZdrojTV", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
+    {"frmZdrojTV", "cmdOK", -1, "!"},
+    {"frmFilebox2", "cmbPocetSoustav", 4, "#1"},
     {"frmFilebox2", "txtNumber", 98, "160"},
     {"frmFilebox2", "txtNumber", 30, "5,5"},
 };
@@ -742,22 +765,35 @@ constexpr Entry kUpperFloorZone[] = {
     {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
     {"frmFilebox2", "txtNumber", 14, "1,5"},
     {"frmFilebox2", "txtNumber", 18, "35"},
+};
+constexpr Entry kUpperFloorSystems[] = {
+    {"frmFilebox2", "txtTypOsvetleni", -1, "LED zdroje"},
     {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
     {"frmFilebox2", "txtNumber", 46, "95"},
     {"frmFilebox2", "txtNumber", 45, "90"},
     {"frmFilebox2", "txtNumber", 237, "5"},
     {"frmFilebox2", "txtNumber", 65, "25"},
     {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
+    {"frmFilebox2", "cmdPridatTZB", 0, "!"},
+    {"frmZdrojVytap", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
+    {"frmZdrojVytap", "cmdOK", -1, "!"},
     {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
     {"frmFilebox2", "txtNumber", 259, "15"},
     {"frmFilebox2", "txtNumber", 260, "7"},
     {"frmFilebox2", "txtNumber", 249, "2"},
     {"frmFilebox2", "txtNumber", 99, "0"},
     {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
+    {"frmFilebox2", "cmdPridatTZB", 6, "!"},
+    {"frmZdrojTV", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
+    {"frmZdrojTV", "cmdOK", -1, "!"},
+    {"frmFilebox2", "cmbPocetSoustav", 4, "#1"},
     {"frmFilebox2", "txtNumber", 98, "160"},
     {"frmFilebox2", "txtNumber", 30, "5,5"},
     {"frmFilebox2", "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
     {"frmFilebox2", "txtNumber", 71, "2"},
+    {"frmFilebox2", "cmdPridatTZB", 9, "!"},
+    {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 35 kW"},
+    {"frmZdrojChlaz", "cmdOK", -1, "!"},
 };
 
 template <class... Tables>
@@ -772,16 +808,16 @@ std::vector<Entry> Joined(const Tables&... tables) {
 const ExampleEntry& RodinnyDumEntry() {
   static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
                                   Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kHouseZone), Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround), Joined(kHouseSubZone)}}};
+                                  {ZoneEntry{Joined(kHouseZone), Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround), Joined(kHouseSubZone), {}, Joined(kHouseSystems)}}};
   return entry;
 }
 
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
                                   Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kGroundFloorZone), Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone),
-                                             Joined(kPhotovoltaics)},
-                                   ZoneEntry{Joined(kUpperFloorZone), Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone)}}};
+                                  {ZoneEntry{Joined(kGroundFloorZone, kPhotovoltaicsOfZone), Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone),
+                                             Joined(kPhotovoltaics), Joined(kGroundFloorSystems)},
+                                   ZoneEntry{Joined(kUpperFloorZone), Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone), {}, Joined(kUpperFloorSystems)}}};
   return entry;
 }
 

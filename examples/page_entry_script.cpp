@@ -91,9 +91,21 @@ void Enter(vbf::Form& form, const Entry& e) {
   }
 }
 
-void EnterPage(vbf::Form& form, std::span<const Entry> entries, std::string_view leave_to, int leave_index) {
-  for (const Entry& e : entries)
-    if (e.page == form.name()) Enter(form, e);
+void EnterPage(vbf::ScriptedHost& host, vbf::Form& form, std::span<const Entry> entries, std::string_view leave_to,
+               int leave_index) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (e.page != form.name()) continue;
+    std::size_t end = i + 1;
+    while (end < entries.size() && entries[end].page != form.name()) ++end;
+    if (e.value == "!" && end > i + 1) {
+      const auto dialog = entries.subspan(i + 1, end - i - 1);
+      host.onModal(std::string(dialog.front().page), [&host, dialog](vbf::Form& d) { EnterPage(host, d, dialog, ""); });
+    }
+    Enter(form, e);
+    i = end - 1;
+  }
+  if (leave_to.empty()) return;
   if (vbf::Control* c = form.findControl(leave_to, leave_index)) {
     Reveal(*c);
     ui::click(*c);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/forms/form.h"
+#include "platform/host/scripted_host.h"
 
 namespace examples::entry {
 
@@ -27,8 +28,10 @@ void Reveal(vbf::Control& control);
 // One entry on `form`; a control that is missing or out of reach throws with the entry named.
 void Enter(vbf::Form& form, const Entry& entry);
 
-// Every entry of `entries` whose page is the form's name, in order, then the focus moved to `leave_to`
-// so that the last box's LostFocus runs.
-void EnterPage(vbf::Form& form, std::span<const Entry> entries, std::string_view leave_to, int leave_index = -1);
+// Every entry of `entries` for the form, in order, then the focus moved to `leave_to` so that the last
+// box's LostFocus runs. Entries of another page that follow a click ("!") are that click's dialog: they
+// are entered into it when it shows, the last of them closing it.
+void EnterPage(vbf::ScriptedHost& host, vbf::Form& form, std::span<const Entry> entries, std::string_view leave_to,
+               int leave_index = -1);
 
 }  // namespace examples::entry

@@ -17,6 +17,7 @@ struct ZoneEntry {
   std::vector<Entry> ground;   // the constructions in contact with the ground
   std::vector<Entry> sub_zone;  // its one sub-zone, added from the zone page
   std::vector<Entry> pv;        // the photovoltaic page
+  std::vector<Entry> systems;   // the zone page's systems, once the sub-zone gave the zone its needs
 };
 
 struct ExampleEntry {

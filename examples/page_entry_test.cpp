@@ -30,6 +30,22 @@ constexpr Tolerance kTolerances[] = {
     {"DT1", "RH", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
     {"DT1", "Sol", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
     {"", "Verze", Allowance::Ignored, 0, "version tags: the pages write their own"},
+    // A source dialog copies its equipment type's parameters into the zone, those of the other kinds
+    // among them; the builder writes the ones its kind uses.
+    {"DT2", "vyt_Zdroj.COP", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "vyt_UcinnostKVET", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "vyt_Zdroj.Ucinnost_EE", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "vyt_UcinnostSZTE", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "vyt_Zdroj.VlastniEN", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "tv_Zdroj.COP", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "tv_UcinnostKVET", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "tv_Zdroj.Ucinnost_EE", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "tv_UcinnostSZTE", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "tv_Zdroj.VlastniEN", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "chl_Zdroj.EER", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "chl_Zdroj.SpecSoucPrikonu", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "chl_Zdroj.StrSoucProvozuZC", Allowance::Ignored, 0, "copied from the equipment type"},
+    {"DT2", "chl_Zdroj.VlastniEN", Allowance::Ignored, 0, "copied from the equipment type"},
     // An opening takes over its window type's details; the builder leaves them out of the opening.
     {"O", "FrameShareStandardSize", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "FrameSharePercent", Allowance::Ignored, 0, "copied from the window type"},
@@ -64,6 +80,17 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
      "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
      "no hourly set points); the sub-zone page puts in the contractual profile"},
     {"DT2.IntPrirozVetrani", kFromSubZone},
+    {"DT2.IntPrirozVetraniMimoProvoz_m", kFromSubZone},
+    {"DT2.chl_Zdroj.Nazev", "the split unit's name as its type has it (see DT5.Name)"},
+    {"DT2.vyt_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
+    {"DT2.tv_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
+    {"DT2.chl_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
+    {"DT2.vyt_nadrz_Zdroj", "the page puts the system's source into the first slot of every tank, unused ones too; the builder fills none"},
+    {"DT2.tv_nadrz_Zdroj", "the page puts the system's source into the first slot of every tank, unused ones too; the builder the used tank only"},
+    {"DT2.chl_nadrz_Zdroj", "the page puts the system's source into the first slot of every tank, unused ones too; the builder fills none"},
+    {"DT2.fv_ZpusobVyuziti", "the hourly photovoltaic calculation hides the use choice, the page stores its own; the builder writes 0"},
+    {"DT2.fv_Rozdeleni", "the hourly photovoltaic calculation hides the distribution choice; the builder writes 1"},
+    {"DT2.fv_JenMistoSite", "the hourly photovoltaic calculation hides the grid-place choice; the builder writes 1"},
     {"DT2.IntPrirozVetraniMimoProvoz", kFromSubZone},
     {"DT2.PlochaNaOsobu", kFromSubZone},
     {"DT2.ProdukceVP", kFromSubZone},
@@ -159,7 +186,6 @@ bool Tolerated(const FieldDifference& d) {
 void ExpectSameFiles(const ExampleEntry& example) {
   const EnteredExample& e = PageEntry::Entered(example);
   ASSERT_EQ(e.error, "");
-  for (const EntryHook& hook : EntryHooks()) std::cout << "hook: " << hook.file << " (" << hook.reason << ")\n";
   for (const FieldDifference& d : CompareTasks(e.built_base, e.entered_base, example.zones, kTolerances)) {
     if (const std::string* reason = KnownReason(d))
       std::cout << "known difference: " << d.describe() << " (" << *reason << ")\n";
