@@ -13,7 +13,8 @@ namespace {
 // The task page: the building, the place and the specialist; uniform national climate data, which fix
 // the locality's name and coordinates.
 constexpr Entry kRodinnyDumTask[] = {
-    {"frmFilebox1", "txtString", 0, "Rodinný dům Mošnov"},
+    // Markup characters typed into the name are refused as they are typed.
+    {"frmFilebox1", "txtString", 0, "Rodinný dům <Mošnov&>"},
     {"frmFilebox1", "txtPopis", -1,
      "Dvoupodlažní nepodsklepený rodinný dům z pórobetonu s kontaktním zateplením, sedlová střecha, vytápění a "
      "příprava teplé vody plynovým kondenzačním kotlem."},
