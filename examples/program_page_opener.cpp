@@ -1,0 +1,47 @@
+#include "examples/program_page_opener.h"
+
+#include "main/app_wiring.h"
+#include "main/pages/task/task_page_registration.h"
+#include "main/shell/main_window.h"
+
+namespace examples {
+
+struct ProgramPageOpener::Program {
+  Program(vbf::Runtime& rt, shell::ShellState& state) : main(rt, state), wiring(rt, state, main) {
+    main.setUpdateCheck([](vbf::StatusBar&) {});  // no network
+  }
+  shell::MDIKalorin main;
+  kalorin::AppWiring wiring;
+};
+
+ProgramPageOpener::ProgramPageOpener(vbf::Runtime& rt, vbf::ScriptedHost& host, shell::ShellState& state)
+    : rt_(rt), host_(host), program_(std::make_unique<Program>(rt, state)) {}
+
+ProgramPageOpener::~ProgramPageOpener() = default;
+
+bool ProgramPageOpener::Open(std::string_view page, const std::string& base, int zone, int task_year,
+                             const std::function<void(pages::DataPage&)>& act) {
+  bool shown = false;
+  host_.onModal(std::string(page), [&act, &shown](vbf::Form& form) {
+    if (auto* data_page = dynamic_cast<pages::DataPage*>(&form)) {
+      shown = true;
+      act(*data_page);
+    }
+    if (form.loaded()) (void)form.unload();
+  });
+  pages::ProgramPages& pages = program_->wiring.pages();
+  if (page == "frmFilebox1") {
+    auto context = pages::MakeTaskPageContext(rt_, pages, base, std::to_string(zone), "0");
+    context.currentYear = [task_year] { return task_year; };
+    (void)pages::ShowTaskPage(rt_, pages, std::move(context), {});
+    return shown;
+  }
+  const pages::PageShow* show = pages.openers.Find(page);
+  if (show == nullptr) return false;
+  pages::PageHandOver hand_over;
+  hand_over.zone = static_cast<int16_t>(zone);
+  (void)(*show)(base, hand_over);
+  return shown;
+}
+
+}  // namespace examples
