@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "examples/record_field_diff.h"
 #include "common/records/zone_file_name.h"
 #include "examples/program_page_opener.h"
+#include "main/pages/equipmenttypes/equipment_codes.h"
+#include "main/pages/subzones/subzone_profiles.h"
+#include "main/pages/unheated/unheated_space_page_rules.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/temp_dir.h"
 
@@ -30,11 +34,11 @@ namespace rec = common::records;
 
 using Bytes = std::vector<char>;
 
-// What a blank record takes from the task and the settings.
+// What a blank record takes from the task, the settings and the program's tables.
 struct BlankInputs {
-  rec::TaskRecord task;
-  bool implicitShading = true;
-  bool implicitShadingWalls = true;
+  const rec::TaskRecord& task;
+  const shell::UserSettings& options;
+  vbf::Host& host;
 };
 
 template <class R>
@@ -42,19 +46,29 @@ Bytes BytesOf(const R& r) {
   return {r.bytes().begin(), r.bytes().end()};
 }
 
-// A field the page changes on purpose when it stores a shown record.
-struct Upgrade {
+// A field left out of a comparison, with the reason.
+struct Exception {
   std::string_view field;
   std::string_view reason;
+};
+
+// The question a page asks when it is closed on its blank form, and the answer that leaves it as it is.
+struct ClosingQuestion {
+  std::string_view contains;
+  vbf::MsgResult answer = vbf::MsgResult::Yes;
 };
 
 struct PageRow {
   std::string_view file;  // "DT6", or the zone file's letter
   std::string_view page;  // the page's form name in the table of openers
+  // The record a blank form must gather: the layout's new record, with what the page's own rules put on
+  // top of it where they do (each named at its row).
   std::function<Bytes(const BlankInputs&)> blank;
-  std::vector<Upgrade> upgrades;
-  // Fields a blank form takes from outside the page (the task window, a program file), with the reason.
-  std::vector<Upgrade> blankFromOutside = {};
+  // Fields that storing a shown record changes on purpose.
+  std::vector<Exception> upgrades = {};
+  // Fields a blank form takes from outside the page (the task window, a program file).
+  std::vector<Exception> blankFromOutside = {};
+  std::optional<ClosingQuestion> blankClosing = std::nullopt;
 };
 
 bool PerZone(const PageRow& row) { return row.file.size() == 1; }
@@ -67,37 +81,72 @@ const rec::LayoutView& LayoutOf(std::string_view file) {
   throw std::logic_error("no record kind for " + std::string(file));
 }
 
+// A new construction type: the type-code handler that ends the clearing puts in the first code
+// ("WallExtH11") with its surface resistances and its required U,N,20.
+rec::CompositionRecord BlankCompositionForm() {
+  auto r = rec::new_composition_record();
+  r.set_text("KodTypu", "WallExtH11");
+  r.set_f32("Rsi", 0.13f);
+  r.set_f32("Rse", 0.04f);
+  r.set_f32("UN20", 0.30f);
+  return r;
+}
+
+const std::vector<Exception> kClimateOfTask = {
+    {"NazevLokality", "a new task takes the uniform climate data set under its name"},
+    {"Te", "the monthly means of the task's climate data set, worked out from its file when the task shows"},
+    {"RH", "as Te"},
+    {"Sol", "as Te"},
+};
+
 const std::vector<PageRow>& Rows() {
   static const std::vector<PageRow> rows = {
-      {"DT1", "frmFilebox1", [](const BlankInputs&) { return BytesOf(rec::new_task_record(2023)); }, {}},
-      {"DT2", "frmFilebox2", [](const BlankInputs&) { return BytesOf(rec::new_zone_record()); }, {}},
-      {"DT3", "frmFilebox11", [](const BlankInputs&) { return BytesOf(rec::new_zone_link_record()); }, {}},
-      {"DT4", "frmFilebox13", [](const BlankInputs&) { return BytesOf(rec::new_unheated_space_use_record()); }, {}},
-      {"DT5", "frmFilebox31", [](const BlankInputs&) { return BytesOf(rec::new_equipment_record()); }, {}},
-      {"DT6", "frmFilebox22", [](const BlankInputs&) { return BytesOf(rec::new_composition_record()); }, {}},
-      {"DT7", "frmFilebox23", [](const BlankInputs&) { return BytesOf(rec::new_window_type_record({}, 1.5f, 0.0f)); }, {}},
-      {"DT8", "frmFilebox28", [](const BlankInputs&) { return BytesOf(rec::new_curtain_wall_type_record()); }, {}},
-      {"DT9", "frmFilebox32", [](const BlankInputs&) { return BytesOf(rec::new_usage_profile_record()); }, {}},
-      {"S", "frmFilebox3", [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.implicitShadingWalls)); }, {}},
-      {"O", "frmFilebox4", [](const BlankInputs& in) { return BytesOf(rec::new_transparent_record(0, in.implicitShading)); },
-       {},
-       {{"OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},
-      {"C", "frmFilebox29", [](const BlankInputs& in) { return BytesOf(rec::new_curtain_wall_record(in.implicitShading)); }, {}},
-      {"P", "frmFilebox5", [](const BlankInputs& in) { return BytesOf(rec::new_floor_record(in.task.f32("RychlostVetru"))); }, {}},
-      {"Z", "frmFilebox6", [](const BlankInputs&) { return BytesOf(rec::new_unheated_space_record()); }, {}},
-      {"J", "frmFilebox30", [](const BlankInputs&) { return BytesOf(rec::new_thermal_bridge_record()); }, {}},
-      {"F", "frmFilebox17",
-       [](const BlankInputs& in) {
+      {.file = "DT1", .page = "frmFilebox1",
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_task_record(2023)); },
+       .upgrades = kClimateOfTask, .blankFromOutside = kClimateOfTask},
+      {.file = "DT2", .page = "frmFilebox2", .blank = [](const BlankInputs&) { return BytesOf(rec::new_zone_record()); },
+       .blankClosing = ClosingQuestion{"není zahrnuta ani jedna zóna"}},
+      {.file = "DT3", .page = "frmFilebox11",
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_zone_link_record()); }},
+      {.file = "DT4", .page = "frmFilebox13",
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_unheated_space_use_record()); }},
+      // The layout's record with the presets of the first entries of the device lists.
+      {.file = "DT5", .page = "frmFilebox31",
+       .blank = [](const BlankInputs&) { return BytesOf(pages::equipment::BlankEquipmentForm()); }},
+      {.file = "DT6", .page = "frmFilebox22", .blank = [](const BlankInputs&) { return BytesOf(BlankCompositionForm()); }},
+      // U,N,20 of the first requirement code of the list.
+      {.file = "DT7", .page = "frmFilebox23",
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_window_type_record({}, 1.5f, 0.0f)); }},
+      {.file = "DT8", .page = "frmFilebox28",
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_curtain_wall_type_record()); }},
+      {.file = "DT9", .page = "frmFilebox32",
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_usage_profile_record()); }},
+      {.file = "S", .page = "frmFilebox3",
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); }},
+      {.file = "O", .page = "frmFilebox4",
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_transparent_record(0, in.options.ImplicitShading)); },
+       .blankFromOutside = {{"OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},
+      {.file = "C", .page = "frmFilebox29",
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_curtain_wall_record(in.options.ImplicitShading)); }},
+      {.file = "P", .page = "frmFilebox5",
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_floor_record(in.task.f32("RychlostVetru"))); }},
+      // The detailed method, the space counted, every item with the page's default entry and factors.
+      {.file = "Z", .page = "frmFilebox6",
+       .blank = [](const BlankInputs& in) { return BytesOf(pages::unheated::BlankUnheatedSpaceForm(in.options)); }},
+      {.file = "J", .page = "frmFilebox30", .blank = [](const BlankInputs&) { return BytesOf(rec::new_thermal_bridge_record()); }},
+      {.file = "F", .page = "frmFilebox17",
+       .blank = [](const BlankInputs& in) {
          return BytesOf(rec::new_pv_system_record(in.task.text("NazevLokality"), in.task.f32("ZemSirka"), in.task.f32("Albedo")));
-       },
-       {}},
-      {"K", "frmFilebox24",
-       [](const BlankInputs& in) {
+       }},
+      {.file = "K", .page = "frmFilebox24",
+       .blank = [](const BlankInputs& in) {
          return BytesOf(rec::new_collector_system_record(in.task.text("NazevLokality"), in.task.f32("ZemSirka"),
                                                          in.task.f32("Albedo")));
-       },
-       {}},
-      {"D", "frmFilebox33", [](const BlankInputs&) { return BytesOf(rec::new_sub_zone_record()); }, {}},
+       }},
+      // A new sub-zone holds the values of the standard residential profile.
+      {.file = "D", .page = "frmFilebox33",
+       .blank = [](const BlankInputs& in) { return BytesOf(pages::subzones::NewSubZoneRecord(in.host, false)); },
+       .blankClosing = ClosingQuestion{"nově vytvořenou podzónu", vbf::MsgResult::No}},
   };
   return rows;
 }
@@ -108,9 +157,9 @@ Bytes ReadFile(const fs::path& path) {
 }
 
 // Record by record and field by field; a record count that changed is a difference of its own.
-std::vector<std::string_view> FieldsOf(const std::vector<Upgrade>& list) {
+std::vector<std::string_view> FieldsOf(const std::vector<Exception>& list) {
   std::vector<std::string_view> fields;
-  for (const Upgrade& u : list) fields.push_back(u.field);
+  for (const Exception& u : list) fields.push_back(u.field);
   return fields;
 }
 
@@ -162,7 +211,8 @@ class PageParityTest : public testsupport::HeadlessTest {
   // page) with `act` run on it while it is shown.
   void OpenPage(const PageRow& row, const std::string& base, int zone, const std::function<void(pages::DataPage&)>& act) {
     const int zone_or_count = row.file == "DT1" ? ZoneCount(base) : zone;
-    EXPECT_TRUE(opener.Open(row.page, base, zone_or_count, 2023, act)) << row.page << " was not shown";
+    const char letter = PerZone(row) ? row.file[0] : '\0';
+    EXPECT_TRUE(opener.Open(row.page, base, zone_or_count, letter, 2023, act)) << row.page << " was not shown";
   }
 
   // Every form shown in turn and stored, as a user paging through and closing.
@@ -182,9 +232,10 @@ TEST_F(PageParityTest, ABlankFormGathersTheLayoutsNewRecord) {
     SCOPED_TRACE(std::string(row.page) + " over " + std::string(row.file));
     state.options.CheckFormsOnClose = false;  // a blank form is meant to be empty: no question on closing
     const std::string base = CopyExample("RodinnyDum");
-    BlankInputs in{rec::read_records<rec::TaskRecordLayout>(base + "DT1")->front(), state.options.ImplicitShading,
-                   state.options.ImplicitShadingWalls};
+    const rec::TaskRecord task = rec::read_records<rec::TaskRecordLayout>(base + "DT1")->front();
+    const BlankInputs in{task, state.options, host};
     fs::remove(FileOf(row, base, 1));
+    if (row.blankClosing) host.expectMsgBox(vbf::Contains(std::string(row.blankClosing->contains)), row.blankClosing->answer);
     Bytes created, cleared;
     OpenPage(row, base, 1, [&](pages::DataPage& page) {
       created.assign(page.buffer().begin(), page.buffer().end());

@@ -1,6 +1,8 @@
 #include "examples/program_page_opener.h"
 
+#include "common/records/zone_file_name.h"
 #include "main/app_wiring.h"
+#include "main/pages/framework/zone_page_link.h"
 #include "main/pages/task/task_page_registration.h"
 #include "main/shell/main_window.h"
 
@@ -19,8 +21,8 @@ ProgramPageOpener::ProgramPageOpener(vbf::Runtime& rt, vbf::ScriptedHost& host, 
 
 ProgramPageOpener::~ProgramPageOpener() = default;
 
-bool ProgramPageOpener::Open(std::string_view page, const std::string& base, int zone, int task_year,
-                             const std::function<void(pages::DataPage&)>& act) {
+bool ProgramPageOpener::Open(std::string_view page, const std::string& base, int zone, char zone_letter,
+                             int task_year, const std::function<void(pages::DataPage&)>& act) {
   bool shown = false;
   host_.onModal(std::string(page), [&act, &shown](vbf::Form& form) {
     if (auto* data_page = dynamic_cast<pages::DataPage*>(&form)) {
@@ -40,6 +42,10 @@ bool ProgramPageOpener::Open(std::string_view page, const std::string& base, int
   if (show == nullptr) return false;
   pages::PageHandOver hand_over;
   hand_over.zone = static_cast<int16_t>(zone);
+  // The zone page hands its per-zone pages its link; here a stand-in over the zone's file.
+  pages::StubZonePage zone_page(
+      zone_letter == 0 ? std::string() : common::records::zone_file_path(base, zone_letter, hand_over.zone).string());
+  if (zone_letter != 0) hand_over.zonePage = &zone_page;
   (void)(*show)(base, hand_over);
   return shown;
 }

@@ -22,10 +22,11 @@ class ProgramPageOpener {
   ProgramPageOpener(const ProgramPageOpener&) = delete;
   ProgramPageOpener& operator=(const ProgramPageOpener&) = delete;
 
-  // Shows `page` ("frmFilebox22") over the task base (zone `zone` for a per-zone page), runs `act` on
-  // it while it is shown and closes it afterwards unless `act` has. False when the page is not
-  // registered or was never shown.
-  bool Open(std::string_view page, const std::string& base, int zone, int task_year,
+  // Shows `page` ("frmFilebox22") over the task base, runs `act` on it while it is shown and closes it
+  // afterwards unless `act` has. A per-zone page (`zone_letter` "S", "D", ...) opens for zone `zone`,
+  // as the zone page opens it; the task page gets `zone` as the task's zone count. False when the
+  // page is not registered or was never shown.
+  bool Open(std::string_view page, const std::string& base, int zone, char zone_letter, int task_year,
             const std::function<void(pages::DataPage&)>& act);
 
  private:
