@@ -1,5 +1,8 @@
 #include "examples/program_page_opener.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/records/zone_file_name.h"
 #include "main/app_wiring.h"
 #include "main/pages/framework/zone_page_link.h"
@@ -46,6 +49,9 @@ bool ProgramPageOpener::Open(std::string_view page, const std::string& base, int
   pages::StubZonePage zone_page(
       zone_letter == 0 ? std::string() : common::records::zone_file_path(base, zone_letter, hand_over.zone).string());
   if (zone_letter != 0) hand_over.zonePage = &zone_page;
+  // The sub-zone page edits the zone page's chosen sub-zone: the first stored one, or a new one.
+  std::error_code no_file;
+  if (zone_letter != 0 && std::filesystem::file_size(zone_page.txtFN(), no_file) > 0) zone_page.subZoneEdited = 1;
   (void)(*show)(base, hand_over);
   return shown;
 }
