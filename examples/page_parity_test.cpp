@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cctype>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,8 +48,10 @@ Bytes BytesOf(const R& r) {
   return {r.bytes().begin(), r.bytes().end()};
 }
 
-// A field left out of a comparison, with the reason.
+// A field left out of a comparison, with the reason: in the files of one kind ("DT6", or a zone file's
+// letter); a blank form's exceptions are in the page's own file.
 struct Exception {
+  std::string_view file;
   std::string_view field;
   std::string_view reason;
 };
@@ -64,8 +68,11 @@ struct PageRow {
   // The record a blank form must gather: the layout's new record, with what the page's own rules put on
   // top of it where they do (each named at its row).
   std::function<Bytes(const BlankInputs&)> blank;
-  // Fields that storing a shown record changes on purpose.
+  // Fields that storing a shown record, or the page's closing, changes on purpose.
   std::vector<Exception> upgrades = {};
+  // Values of the bundled examples that the pages cannot hold, so that storing changes them; each goes
+  // when the example is mended.
+  std::vector<Exception> exampleFaults = {};
   // Fields a blank form takes from outside the page (the task window, a program file).
   std::vector<Exception> blankFromOutside = {};
   std::optional<ClosingQuestion> blankClosing = std::nullopt;
@@ -92,11 +99,24 @@ rec::CompositionRecord BlankCompositionForm() {
   return r;
 }
 
+// The examples carry requirement codes of the 2022 edition ("WallExtH22", "FloorGro22") and two that
+// exist in no edition ("RoofSlo22", "DoorExt11"); the pages list the codes of the 2011 edition only, so a
+// type page stores its first code instead and the envelope pages store none, and the required values
+// follow the code.
+constexpr std::string_view kCodeOutsideLists = "a code the pages do not list (2022 edition, or misspelt)";
+constexpr std::string_view kFollowsCode = "a required value that follows the changed code";
+// The examples' opaque constructions take the gross area less their openings, but have neither width
+// nor height nor openings placed: the page's gross area is width x height, so both areas become 0.
+constexpr std::string_view kAreaWithoutSize = "a gross area without width and height, and no openings placed";
+// A type page's closing copies the type's values into every record that uses it; the examples' records
+// lack some of the copies.
+constexpr std::string_view kCopiedFromType = "copied from the type when its page closes";
+
 const std::vector<Exception> kClimateOfTask = {
-    {"NazevLokality", "a new task takes the uniform climate data set under its name"},
-    {"Te", "the monthly means of the task's climate data set, worked out from its file when the task shows"},
-    {"RH", "as Te"},
-    {"Sol", "as Te"},
+    {"DT1", "NazevLokality", "a new task takes the uniform climate data set under its name"},
+    {"DT1", "Te", "the monthly means of the task's climate data set, worked out from its file when the task shows"},
+    {"DT1", "RH", "as Te"},
+    {"DT1", "Sol", "as Te"},
 };
 
 const std::vector<PageRow>& Rows() {
@@ -112,24 +132,46 @@ const std::vector<PageRow>& Rows() {
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_unheated_space_use_record()); }},
       // The layout's record with the presets of the first entries of the device lists.
       {.file = "DT5", .page = "frmFilebox31",
-       .blank = [](const BlankInputs&) { return BytesOf(pages::equipment::BlankEquipmentForm()); }},
-      {.file = "DT6", .page = "frmFilebox22", .blank = [](const BlankInputs&) { return BytesOf(BlankCompositionForm()); }},
+       .blank = [](const BlankInputs&) { return BytesOf(pages::equipment::BlankEquipmentForm()); },
+       .upgrades = {{"DT2", "vyt_UcinnostSZTE", kCopiedFromType}, {"DT2", "tv_UcinnostSZTE", kCopiedFromType},
+                    {"DT2", "vyt_Zdroj.VlastniEN", kCopiedFromType}, {"DT2", "tv_Zdroj.VlastniEN", kCopiedFromType},
+                    {"DT2", "chl_Zdroj.VlastniEN", kCopiedFromType}}},
+      {.file = "DT6", .page = "frmFilebox22", .blank = [](const BlankInputs&) { return BytesOf(BlankCompositionForm()); },
+       .upgrades = {{"S", "UValue", "the type's U, worked out from its layers and rounded to three decimals"},
+                    {"S", "SolarAbsorptance", kCopiedFromType},
+                    {"P", "SlabFloorResistance", kCopiedFromType}, {"P", "CrawlFloorResistance", kCopiedFromType},
+                    {"P", "HeatedBasementFloorResistance", kCopiedFromType},
+                    {"P", "UnheatedFloorResistance", kCopiedFromType}, {"P", "ReducedU", kCopiedFromType}},
+       .exampleFaults = {{"DT6", "KodTypu", kCodeOutsideLists}, {"S", "RequirementCode", kCodeOutsideLists},
+                         {"S", "RequiredUN20", kFollowsCode}, {"S", "RequiredURq", kFollowsCode},
+                         {"S", "RecommendedURec", kFollowsCode}, {"P", "TypeCode", kCodeOutsideLists},
+                         {"P", "UN20", kFollowsCode}, {"P", "URq", kFollowsCode}, {"P", "URec", kFollowsCode}}},
       // U,N,20 of the first requirement code of the list.
       {.file = "DT7", .page = "frmFilebox23",
-       .blank = [](const BlankInputs&) { return BytesOf(rec::new_window_type_record({}, 1.5f, 0.0f)); }},
+       .blank = [](const BlankInputs&) { return BytesOf(rec::new_window_type_record({}, 1.5f, 0.0f)); },
+       .upgrades = {{"O", "FrameShareStandardSize", kCopiedFromType}, {"O", "FrameSharePercent", kCopiedFromType},
+                    {"O", "GlazingU", kCopiedFromType}, {"O", "FrameU", kCopiedFromType},
+                    {"O", "GlazingEdgePsi", kCopiedFromType}, {"O", "DeclaredGlazingU", kCopiedFromType},
+                    {"O", "DeclaredU", kCopiedFromType}, {"O", "UwStandardSize", kCopiedFromType}},
+       .exampleFaults = {{"DT7", "TypeCode", kCodeOutsideLists}, {"O", "RequirementCode", kCodeOutsideLists},
+                         {"O", "RecommendedU", kFollowsCode}, {"S", "NetSurface", kAreaWithoutSize}}},
       {.file = "DT8", .page = "frmFilebox28",
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_curtain_wall_type_record()); }},
       {.file = "DT9", .page = "frmFilebox32",
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_usage_profile_record()); }},
       {.file = "S", .page = "frmFilebox3",
-       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); }},
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); },
+       .exampleFaults = {{"S", "NetSurface", kAreaWithoutSize}, {"S", "GrossSurface", kAreaWithoutSize},
+                         {"S", "IncludeInCalculation", "a construction left without area leaves the calculation"},
+                         {"S", "RequirementCode", kCodeOutsideLists}}},
       {.file = "O", .page = "frmFilebox4",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_transparent_record(0, in.options.ImplicitShading)); },
-       .blankFromOutside = {{"OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},
+       .blankFromOutside = {{"O", "OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},
       {.file = "C", .page = "frmFilebox29",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_curtain_wall_record(in.options.ImplicitShading)); }},
       {.file = "P", .page = "frmFilebox5",
-       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_floor_record(in.task.f32("RychlostVetru"))); }},
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_floor_record(in.task.f32("RychlostVetru"))); },
+       .exampleFaults = {{"P", "TypeCode", kCodeOutsideLists}}},
       // The detailed method, the space counted, every item with the page's default entry and factors.
       {.file = "Z", .page = "frmFilebox6",
        .blank = [](const BlankInputs& in) { return BytesOf(pages::unheated::BlankUnheatedSpaceForm(in.options)); }},
@@ -156,24 +198,66 @@ Bytes ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Record by record and field by field; a record count that changed is a difference of its own.
-std::vector<std::string_view> FieldsOf(const std::vector<Exception>& list) {
+// The kind of a task file by its extension: "DT6", or the letter of a zone file ("S01" is "S"); empty
+// for files that are no record files of the task.
+std::string_view KindOf(const fs::path& file) {
+  static const std::string kLetters = "SOCPZJFKDT";
+  const std::string ext = file.extension().string();
+  if (ext.size() != 4) return {};
+  for (const rec::RecordKind& k : rec::kTaskWideRecordKinds)
+    if (ext.substr(1) == k.suffix) return k.suffix;
+  if (kLetters.find(ext[1]) == std::string::npos || !std::isdigit(static_cast<unsigned char>(ext[2])) ||
+      !std::isdigit(static_cast<unsigned char>(ext[3])))
+    return {};
+  for (const rec::RecordKind& k : rec::kZoneRecordKinds)
+    if (k.suffix[0] == ext[1]) return k.suffix;
+  return {};
+}
+
+// Every record file of the task by its name.
+std::map<std::string, Bytes> TaskFiles(const std::string& base) {
+  std::map<std::string, Bytes> files;
+  const fs::path stem(base.substr(0, base.size() - 1));
+  for (const auto& entry : fs::directory_iterator(stem.parent_path()))
+    if (entry.path().stem() == stem.filename() && !KindOf(entry.path()).empty())
+      files[entry.path().filename().string()] = ReadFile(entry.path());
+  return files;
+}
+
+std::vector<std::string_view> FieldsOf(const std::vector<Exception>& list, std::string_view kind) {
   std::vector<std::string_view> fields;
-  for (const Exception& u : list) fields.push_back(u.field);
+  for (const Exception& e : list)
+    if (e.file == kind) fields.push_back(e.field);
   return fields;
 }
 
-std::string CompareFiles(const PageRow& row, std::string_view name, const Bytes& before, const Bytes& after) {
-  const rec::LayoutView& layout = LayoutOf(row.file);
+// Record by record and field by field; a record count that changed is a difference of its own.
+std::string CompareFile(const std::string& name, const Bytes& before, const Bytes& after,
+                        const std::vector<Exception>& exceptions) {
+  const std::string_view kind = KindOf(name);
+  const rec::LayoutView& layout = LayoutOf(kind);
   if (before.size() != after.size())
-    return "file " + std::string(name) + ": " + std::to_string(before.size() / layout.length) + " records became " +
+    return "file " + name + ": " + std::to_string(before.size() / layout.length) + " records became " +
            std::to_string(after.size() / layout.length) + " (" + std::to_string(after.size()) + " bytes)\n";
-  const std::vector<std::string_view> ignored = FieldsOf(row.upgrades);
+  const std::vector<std::string_view> ignored = FieldsOf(exceptions, kind);
   std::string out;
   for (std::size_t at = 0, n = 1; at + layout.length <= before.size(); at += layout.length, ++n)
     out += DescribeDifferences(name, n,
                                DiffRecords(layout, std::span(before).subspan(at, layout.length),
                                            std::span(after).subspan(at, layout.length), ignored));
+  return out;
+}
+
+// Every record file of the task, the page's own and those its closing writes into.
+std::string CompareTasks(const std::map<std::string, Bytes>& before, const std::map<std::string, Bytes>& after,
+                         const std::vector<Exception>& exceptions) {
+  std::string out;
+  for (const auto& [name, bytes] : after)
+    if (!before.contains(name)) out += "file " + name + " appeared\n";
+  for (const auto& [name, bytes] : before) {
+    const auto it = after.find(name);
+    out += it == after.end() ? "file " + name + " disappeared\n" : CompareFile(name, bytes, it->second, exceptions);
+  }
   return out;
 }
 
@@ -245,7 +329,7 @@ TEST_F(PageParityTest, ABlankFormGathersTheLayoutsNewRecord) {
     });
     const Bytes expected = row.blank(in);
     const rec::LayoutView& layout = LayoutOf(row.file);
-    const std::vector<std::string_view> outside = FieldsOf(row.blankFromOutside);
+    const std::vector<std::string_view> outside = FieldsOf(row.blankFromOutside, row.file);
     const std::string file(row.file);
     const std::string differences = DescribeDifferences(file + " (new form)", 1, DiffRecords(layout, expected, created, outside)) +
                                     DescribeDifferences(file + " (cleared form)", 1, DiffRecords(layout, expected, cleared, outside));
@@ -254,16 +338,20 @@ TEST_F(PageParityTest, ABlankFormGathersTheLayoutsNewRecord) {
 }
 
 TEST_F(PageParityTest, ShowingAndStoringTheExamplesKeepsTheirBytes) {
+  state.options.CheckFormsOnClose = false;  // the pages' own tests cover their closing checks
   for (const char* example : {"RodinnyDum", "DvouzonovyDum"}) {
-    const std::string base = CopyExample(example);
     for (const PageRow& row : Rows()) {
-      for (int zone = 1; zone <= (PerZone(row) ? ZoneCount(base) : 1); ++zone) {
+      const int zones = PerZone(row) ? ZoneCount(std::string(EXAMPLES_DIR) + "/" + example + "/" + example + ".") : 1;
+      for (int zone = 1; zone <= zones; ++zone) {
+        const std::string base = CopyExample(example);
         const fs::path file = FileOf(row, base, zone);
         if (!fs::exists(file) || fs::file_size(file) == 0) continue;
         SCOPED_TRACE(std::string(example) + ": " + std::string(row.page) + " over " + file.filename().string());
-        const Bytes before = ReadFile(file);
+        const auto before = TaskFiles(base);
         OpenPage(row, base, zone, PageThrough);
-        const std::string differences = CompareFiles(row, file.filename().string(), before, ReadFile(file));
+        std::vector<Exception> exceptions = row.upgrades;
+        exceptions.insert(exceptions.end(), row.exampleFaults.begin(), row.exampleFaults.end());
+        const std::string differences = CompareTasks(before, TaskFiles(base), exceptions);
         EXPECT_TRUE(differences.empty()) << differences;
       }
     }

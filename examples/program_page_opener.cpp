@@ -51,7 +51,9 @@ bool ProgramPageOpener::Open(std::string_view page, const std::string& base, int
   if (zone_letter != 0) hand_over.zonePage = &zone_page;
   // The sub-zone page edits the zone page's chosen sub-zone: the first stored one, or a new one.
   std::error_code no_file;
-  if (zone_letter != 0 && std::filesystem::file_size(zone_page.txtFN(), no_file) > 0) zone_page.subZoneEdited = 1;
+  if (zone_letter != 0 && std::filesystem::is_regular_file(zone_page.txtFN(), no_file) &&
+      std::filesystem::file_size(zone_page.txtFN(), no_file) > 0)
+    zone_page.subZoneEdited = 1;
   (void)(*show)(base, hand_over);
   return shown;
 }
