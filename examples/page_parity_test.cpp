@@ -60,6 +60,7 @@ struct Exception {
 struct ClosingQuestion {
   std::string_view contains;
   vbf::MsgResult answer = vbf::MsgResult::Yes;
+  bool newFormOnly = false;  // not asked when a stored form was cleared
 };
 
 struct PageRow {
@@ -188,7 +189,7 @@ const std::vector<PageRow>& Rows() {
       // A new sub-zone holds the values of the standard residential profile.
       {.file = "D", .page = "frmFilebox33",
        .blank = [](const BlankInputs& in) { return BytesOf(pages::subzones::NewSubZoneRecord(in.host, false)); },
-       .blankClosing = ClosingQuestion{"nově vytvořenou podzónu", vbf::MsgResult::No}},
+       .blankClosing = ClosingQuestion{"nově vytvořenou podzónu", vbf::MsgResult::No, true}},
   };
   return rows;
 }
@@ -311,28 +312,55 @@ class PageParityTest : public testsupport::HeadlessTest {
   int copies = 0;
 };
 
+// The names of the reserved blocks of a layout, which a cleared form carries as the shown record had them.
+std::vector<std::string_view> ReservedFields(const rec::LayoutView& layout) {
+  std::vector<std::string_view> names;
+  for (const rec::Field& f : layout.fields)
+    if (f.type == rec::FieldType::Bytes) names.push_back(f.name);
+  return names;
+}
+
+// A page opened on a task without its file makes a new form; a page showing the example's first record
+// and cleared (as clearing the form or inserting an empty one does) gathers the same blank record,
+// nothing of the shown record left in it but the reserved blocks.
 TEST_F(PageParityTest, ABlankFormGathersTheLayoutsNewRecord) {
+  state.options.CheckFormsOnClose = false;  // a blank form is meant to be empty: no question on closing
   for (const PageRow& row : Rows()) {
     SCOPED_TRACE(std::string(row.page) + " over " + std::string(row.file));
-    state.options.CheckFormsOnClose = false;  // a blank form is meant to be empty: no question on closing
     const std::string base = CopyExample("RodinnyDum");
     const rec::TaskRecord task = rec::read_records<rec::TaskRecordLayout>(base + "DT1")->front();
     const BlankInputs in{task, state.options, host};
-    fs::remove(FileOf(row, base, 1));
-    if (row.blankClosing) host.expectMsgBox(vbf::Contains(std::string(row.blankClosing->contains)), row.blankClosing->answer);
-    Bytes created, cleared;
-    OpenPage(row, base, 1, [&](pages::DataPage& page) {
-      created.assign(page.buffer().begin(), page.buffer().end());
-      page.ClearFormControls(true);
-      page.GatherFormControls();
-      cleared.assign(page.buffer().begin(), page.buffer().end());
-    });
-    const Bytes expected = row.blank(in);
     const rec::LayoutView& layout = LayoutOf(row.file);
-    const std::vector<std::string_view> outside = FieldsOf(row.blankFromOutside, row.file);
+    const Bytes expected = row.blank(in);
+    std::vector<std::string_view> outside = FieldsOf(row.blankFromOutside, row.file);
     const std::string file(row.file);
-    const std::string differences = DescribeDifferences(file + " (new form)", 1, DiffRecords(layout, expected, created, outside)) +
-                                    DescribeDifferences(file + " (cleared form)", 1, DiffRecords(layout, expected, cleared, outside));
+
+    const std::string shown = CopyExample("RodinnyDum");
+    const bool has_example = fs::exists(FileOf(row, shown, 1));
+    const auto expect_closing = [&](bool new_form) {
+      if (row.blankClosing && (new_form || !row.blankClosing->newFormOnly))
+        host.expectMsgBox(vbf::Contains(std::string(row.blankClosing->contains)), row.blankClosing->answer);
+    };
+    if (has_example) {
+      expect_closing(false);
+      Bytes cleared;
+      OpenPage(row, shown, 1, [&](pages::DataPage& page) {
+        page.ClearFormControls(true);
+        page.GatherFormControls();
+        cleared.assign(page.buffer().begin(), page.buffer().end());
+      });
+      std::vector<std::string_view> carried = ReservedFields(layout);
+      carried.insert(carried.end(), outside.begin(), outside.end());
+      const std::string differences =
+          DescribeDifferences(file + " (cleared form)", 1, DiffRecords(layout, expected, cleared, carried));
+      EXPECT_TRUE(differences.empty()) << differences;
+    }
+
+    fs::remove(FileOf(row, base, 1));
+    expect_closing(true);
+    Bytes created;
+    OpenPage(row, base, 1, [&](pages::DataPage& page) { created.assign(page.buffer().begin(), page.buffer().end()); });
+    const std::string differences = DescribeDifferences(file + " (new form)", 1, DiffRecords(layout, expected, created, outside));
     EXPECT_TRUE(differences.empty()) << differences;
   }
 }
