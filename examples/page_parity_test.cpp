@@ -1,14 +1,15 @@
 // Every data page against its record layout, one row per page: a page opened on a task without its
-// file stores the layout's blank record (its cleared controls gathered), and a page opened on the
-// bundled examples and closed without input stores every record byte for byte as it read it, except
-// the fields its row names as upgrades, each with its reason. The pages are opened through the
-// program's own table of openers, as the task and zone pages open them.
+// file, or cleared on a stored form, gathers the layout's blank record; a page opened on the bundled
+// examples and closed without input leaves every record file of the task byte for byte as it was,
+// except the fields its row names (upgrades, and the examples' own faults), each with its reason. The
+// pages are opened through the program's own table of openers, as the task and zone pages open them.
+// A failure names the page (trace), the file, the record, the field and both values (before != after).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <cctype>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -19,9 +20,9 @@
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
 #include "common/records/record_kinds.h"
-#include "examples/record_field_diff.h"
 #include "common/records/zone_file_name.h"
 #include "examples/program_page_opener.h"
+#include "examples/record_field_diff.h"
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
