@@ -34,7 +34,6 @@ class AppWiring {
 
   [[nodiscard]] taskwindow::TaskWindowRegistry& windows() { return registry_; }
   [[nodiscard]] taskstore::TaskWindowSlots& slots() { return slots_; }
-  // The data pages as the program registered them (their shared services and the table of openers).
   [[nodiscard]] pages::ProgramPages& pages() { return pages_; }
   // What a task command works with, its directories taken afresh from the user's settings.
   [[nodiscard]] const taskstore::TaskStoreContext& taskContext();
