@@ -78,6 +78,9 @@ struct PageRow {
   // Fields a blank form takes from outside the page (the task window, a program file).
   std::vector<Exception> blankFromOutside = {};
   std::optional<ClosingQuestion> blankClosing = std::nullopt;
+  // Why the closing checks are off when the page closes on an example; empty: they run, and the
+  // example must pass them without a question.
+  std::string_view checksOffOnExamples = {};
 };
 
 bool PerZone(const PageRow& row) { return row.file.size() == 1; }
@@ -165,7 +168,8 @@ const std::vector<PageRow>& Rows() {
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); },
        .exampleFaults = {{"S", "NetSurface", kAreaWithoutSize}, {"S", "GrossSurface", kAreaWithoutSize},
                          {"S", "IncludeInCalculation", "a construction left without area leaves the calculation"},
-                         {"S", "RequirementCode", kCodeOutsideLists}}},
+                         {"S", "RequirementCode", kCodeOutsideLists}},
+       .checksOffOnExamples = "the areas the examples lose on storing fail the check of a construction's area"},
       {.file = "O", .page = "frmFilebox4",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_transparent_record(0, in.options.ImplicitShading)); },
        .blankFromOutside = {{"O", "OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},
@@ -367,7 +371,6 @@ TEST_F(PageParityTest, ABlankFormGathersTheLayoutsNewRecord) {
 }
 
 TEST_F(PageParityTest, ShowingAndStoringTheExamplesKeepsTheirBytes) {
-  state.options.CheckFormsOnClose = false;  // the pages' own tests cover their closing checks
   for (const char* example : {"RodinnyDum", "DvouzonovyDum"}) {
     for (const PageRow& row : Rows()) {
       const int zones = PerZone(row) ? ZoneCount(std::string(EXAMPLES_DIR) + "/" + example + "/" + example + ".") : 1;
@@ -377,6 +380,7 @@ TEST_F(PageParityTest, ShowingAndStoringTheExamplesKeepsTheirBytes) {
         if (!fs::exists(file) || fs::file_size(file) == 0) continue;
         SCOPED_TRACE(std::string(example) + ": " + std::string(row.page) + " over " + file.filename().string());
         const auto before = TaskFiles(base);
+        state.options.CheckFormsOnClose = row.checksOffOnExamples.empty();
         OpenPage(row, base, zone, PageThrough);
         std::vector<Exception> exceptions = row.upgrades;
         exceptions.insert(exceptions.end(), row.exampleFaults.begin(), row.exampleFaults.end());
