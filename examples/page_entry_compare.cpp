@@ -7,10 +7,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "common/records/record_kinds.h"
 #include "common/records/zone_file_name.h"
+#include "examples/record_field_diff.h"
 #include "platform/text/fixed_text.h"
 
 namespace examples::entry {
@@ -37,24 +37,6 @@ bool NumberAt(const Field& f, std::span<const char> bytes, std::size_t at, doubl
     case FieldType::Double: out = Load<double>(bytes, at); return true;
     default: return false;
   }
-}
-
-std::string NumberText(double v) {
-  std::ostringstream s;
-  s.imbue(std::locale::classic());
-  s.precision(9);
-  s << v;
-  return s.str();
-}
-
-std::string HexText(std::span<const char> bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const char c : bytes) {
-    out += kDigits[(static_cast<unsigned char>(c) >> 4) & 15];
-    out += kDigits[static_cast<unsigned char>(c) & 15];
-  }
-  return out;
 }
 
 const Tolerance* FindTolerance(std::span<const Tolerance> tolerances, std::string_view suffix, std::string_view field) {
@@ -110,14 +92,14 @@ std::vector<FieldDifference> CompareRecord(const common::records::LayoutView& la
       };
       double x = 0, y = 0;
       if (NumberAt(f, built, at, x) && NumberAt(f, entered, at, y)) {
-        if (!Within(t, x, y)) differ(NumberText(x), NumberText(y));
+        if (!Within(t, x, y)) differ(ElementText(f, a), ElementText(f, b));
       } else if (f.type == FieldType::Text) {
         // Blank and zero padding are the same empty text to every reader.
         const std::string p(platform::text::trim_blanks(platform::text::read_fixed_text(a)));
         const std::string q(platform::text::trim_blanks(platform::text::read_fixed_text(b)));
         if (p != q) differ("\"" + p + "\"", "\"" + q + "\"");
       } else if (!std::equal(a.begin(), a.end(), b.begin())) {
-        differ(HexText(a), HexText(b));
+        differ(ElementText(f, a), ElementText(f, b));
       }
     }
   }
