@@ -4,6 +4,9 @@
 // split unit), not from the builder's code, so that a wrong mapping on either side shows.
 #include "examples/page_entry_tables.h"
 
+#include <initializer_list>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace examples::entry {
@@ -99,501 +102,137 @@ constexpr Entry kWindowTypes[] = {
     {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
 };
 
-// The construction-type page: the wall, the roof and the floor on the ground by their layers from the
-// interior side outwards; the page offers the requirement codes of the 2011 edition.
-constexpr Entry kConstructionTypes[] = {
-    {"frmFilebox22", "txtString", -1, "Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox22", "Combo1", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox22", "Combo3", -1, "#0"},
-    {"frmFilebox22", "chkVrstva", 0, "[x]"},
-    {"frmFilebox22", "txtNazev", 0, "Vápenocementová omítka"},
-    {"frmFilebox22", "txtD", 0, "0,015"},
-    {"frmFilebox22", "txtLambda", 0, "0,88"},
-    {"frmFilebox22", "txtC", 0, "790"},
-    {"frmFilebox22", "txtRo", 0, "1700"},
-    {"frmFilebox22", "chkVrstva", 1, "[x]"},
-    {"frmFilebox22", "txtNazev", 1, "Pórobetonové tvárnice P2-400"},
-    {"frmFilebox22", "txtD", 1, "0,3"},
-    {"frmFilebox22", "txtLambda", 1, "0,11"},
-    {"frmFilebox22", "txtC", 1, "1000"},
-    {"frmFilebox22", "txtRo", 1, "400"},
-    {"frmFilebox22", "chkVrstva", 2, "[x]"},
-    {"frmFilebox22", "txtNazev", 2, "Lepicí tmel"},
-    {"frmFilebox22", "txtD", 2, "0,005"},
-    {"frmFilebox22", "txtLambda", 2, "0,87"},
-    {"frmFilebox22", "txtC", 2, "920"},
-    {"frmFilebox22", "txtRo", 2, "1500"},
-    {"frmFilebox22", "chkVrstva", 3, "[x]"},
-    {"frmFilebox22", "txtNazev", 3, "Pěnový polystyren EPS 70 F"},
-    {"frmFilebox22", "txtD", 3, "0,16"},
-    {"frmFilebox22", "txtLambda", 3, "0,039"},
-    {"frmFilebox22", "txtC", 3, "1270"},
-    {"frmFilebox22", "txtRo", 3, "15"},
-    {"frmFilebox22", "chkVrstva", 4, "[x]"},
-    {"frmFilebox22", "txtNazev", 4, "Silikonová tenkovrstvá omítka"},
-    {"frmFilebox22", "txtD", 4, "0,003"},
-    {"frmFilebox22", "txtLambda", 4, "0,7"},
-    {"frmFilebox22", "txtC", 4, "920"},
-    {"frmFilebox22", "txtRo", 4, "1700"},
-    {"frmFilebox22", "cmbTypKce", -1, "#2"},
-    {"frmFilebox22", "cmbUsporadani", -1, "#0"},
-    {"frmFilebox22", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox22", "txtString", -1, "Šikmá střecha s tepelnou izolací mezi a pod krokvemi"},
-    {"frmFilebox22", "Combo1", -1, "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)"},
-    {"frmFilebox22", "Combo3", -1, "#0"},
-    {"frmFilebox22", "chkVrstva", 0, "[x]"},
-    {"frmFilebox22", "txtNazev", 0, "Sádrokartonová deska"},
-    {"frmFilebox22", "txtD", 0, "0,0125"},
-    {"frmFilebox22", "txtLambda", 0, "0,22"},
-    {"frmFilebox22", "txtC", 0, "1060"},
-    {"frmFilebox22", "txtRo", 0, "750"},
-    {"frmFilebox22", "chkVrstva", 1, "[x]"},
-    {"frmFilebox22", "txtNazev", 1, "Minerální vata mezi rošty"},
-    {"frmFilebox22", "txtD", 1, "0,06"},
-    {"frmFilebox22", "txtLambda", 1, "0,038"},
-    {"frmFilebox22", "txtC", 1, "800"},
-    {"frmFilebox22", "txtRo", 1, "30"},
-    {"frmFilebox22", "chkVrstva", 2, "[x]"},
-    {"frmFilebox22", "txtNazev", 2, "Parozábrana"},
-    {"frmFilebox22", "txtD", 2, "0,0002"},
-    {"frmFilebox22", "txtLambda", 2, "0,35"},
-    {"frmFilebox22", "txtC", 2, "1470"},
-    {"frmFilebox22", "txtRo", 2, "900"},
-    {"frmFilebox22", "chkVrstva", 3, "[x]"},
-    {"frmFilebox22", "txtNazev", 3, "Minerální vata mezi krokvemi"},
-    {"frmFilebox22", "txtD", 3, "0,2"},
-    {"frmFilebox22", "txtLambda", 3, "0,038"},
-    {"frmFilebox22", "txtC", 3, "800"},
-    {"frmFilebox22", "txtRo", 3, "30"},
-    {"frmFilebox22", "chkVrstva", 4, "[x]"},
-    {"frmFilebox22", "txtNazev", 4, "Pojistná difuzně otevřená fólie"},
-    {"frmFilebox22", "txtD", 4, "0,0005"},
-    {"frmFilebox22", "txtLambda", 4, "0,35"},
-    {"frmFilebox22", "txtC", 4, "1470"},
-    {"frmFilebox22", "txtRo", 4, "500"},
-    {"frmFilebox22", "cmbTypKce", -1, "#1"},
-    {"frmFilebox22", "cmbUsporadani", -1, "#3"},
-    {"frmFilebox22", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox22", "txtString", -1, "Podlaha na terénu se zateplením"},
-    {"frmFilebox22", "Combo1", -1, "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)"},
-    {"frmFilebox22", "Combo3", -1, "#0"},
-    {"frmFilebox22", "chkVrstva", 0, "[x]"},
-    {"frmFilebox22", "txtNazev", 0, "Keramická dlažba"},
-    {"frmFilebox22", "txtD", 0, "0,01"},
-    {"frmFilebox22", "txtLambda", 0, "1,01"},
-    {"frmFilebox22", "txtC", 0, "840"},
-    {"frmFilebox22", "txtRo", 0, "2000"},
-    {"frmFilebox22", "chkVrstva", 1, "[x]"},
-    {"frmFilebox22", "txtNazev", 1, "Anhydritový potěr"},
-    {"frmFilebox22", "txtD", 1, "0,05"},
-    {"frmFilebox22", "txtLambda", 1, "1,2"},
-    {"frmFilebox22", "txtC", 1, "1000"},
-    {"frmFilebox22", "txtRo", 1, "2100"},
-    {"frmFilebox22", "chkVrstva", 2, "[x]"},
-    {"frmFilebox22", "txtNazev", 2, "Pěnový polystyren EPS 150 S"},
-    {"frmFilebox22", "txtD", 2, "0,14"},
-    {"frmFilebox22", "txtLambda", 2, "0,035"},
-    {"frmFilebox22", "txtC", 2, "1270"},
-    {"frmFilebox22", "txtRo", 2, "25"},
-    {"frmFilebox22", "chkVrstva", 3, "[x]"},
-    {"frmFilebox22", "txtNazev", 3, "Asfaltový pás"},
-    {"frmFilebox22", "txtD", 3, "0,004"},
-    {"frmFilebox22", "txtLambda", 3, "0,21"},
-    {"frmFilebox22", "txtC", 3, "1470"},
-    {"frmFilebox22", "txtRo", 3, "1400"},
-    {"frmFilebox22", "chkVrstva", 4, "[x]"},
-    {"frmFilebox22", "txtNazev", 4, "Podkladní beton"},
-    {"frmFilebox22", "txtD", 4, "0,15"},
-    {"frmFilebox22", "txtLambda", 4, "1,23"},
-    {"frmFilebox22", "txtC", 4, "1020"},
-    {"frmFilebox22", "txtRo", 4, "2100"},
-    {"frmFilebox22", "cmbTypKce", -1, "#3"},
-    {"frmFilebox22", "cmbUsporadani", -1, "#0"},
+using Rows = std::vector<Entry>;
+
+void Add(Rows& rows, std::initializer_list<Entry> more) { rows.insert(rows.end(), more); }
+
+// ---- Construction types by their layers, from the interior side outwards. ----
+
+struct Layer {
+  std::string_view name, thickness, conductivity, capacity, density;
 };
 
-// The thermal bridges of the envelope, one set per zone, b = 1.
-constexpr Entry kHouseBridges[] = {
-    {"frmFilebox30", "txtSada", -1, "Tepelné vazby obvodových konstrukcí"},
-    {"frmFilebox30", "chkVrstva", 0, "[x]"},
-    {"frmFilebox30", "txtJmeno", 0, "Kout obvodových stěn"},
-    {"frmFilebox30", "txtL", 0, "23,2"},
-    {"frmFilebox30", "txtU", 0, "-0,05"},
-    {"frmFilebox30", "txtB2", 0, "1"},
-    {"frmFilebox30", "chkVrstva", 1, "[x]"},
-    {"frmFilebox30", "txtJmeno", 1, "Stěna / střecha u pozednice"},
-    {"frmFilebox30", "txtL", 1, "20"},
-    {"frmFilebox30", "txtU", 1, "0,04"},
-    {"frmFilebox30", "txtB2", 1, "1"},
-    {"frmFilebox30", "chkVrstva", 2, "[x]"},
-    {"frmFilebox30", "txtJmeno", 2, "Stěna / štít u krajní krokve"},
-    {"frmFilebox30", "txtL", 2, "16"},
-    {"frmFilebox30", "txtU", 2, "0,03"},
-    {"frmFilebox30", "txtB2", 2, "1"},
-    {"frmFilebox30", "chkVrstva", 3, "[x]"},
-    {"frmFilebox30", "txtJmeno", 3, "Stěna / stropní konstrukce"},
-    {"frmFilebox30", "txtL", 3, "36"},
-    {"frmFilebox30", "txtU", 3, "0,02"},
-    {"frmFilebox30", "txtB2", 3, "1"},
-};
-constexpr Entry kGroundFloorBridges[] = {
-    {"frmFilebox30", "txtSada", -1, "Tepelné vazby obvodových konstrukcí"},
-    {"frmFilebox30", "chkVrstva", 0, "[x]"},
-    {"frmFilebox30", "txtJmeno", 0, "Kout obvodových stěn"},
-    {"frmFilebox30", "txtL", 0, "11,6"},
-    {"frmFilebox30", "txtU", 0, "-0,05"},
-    {"frmFilebox30", "txtB2", 0, "1"},
-    {"frmFilebox30", "chkVrstva", 1, "[x]"},
-    {"frmFilebox30", "txtJmeno", 1, "Stěna / stropní konstrukce"},
-    {"frmFilebox30", "txtL", 1, "36"},
-    {"frmFilebox30", "txtU", 1, "0,02"},
-    {"frmFilebox30", "txtB2", 1, "1"},
-};
-constexpr Entry kUpperFloorBridges[] = {
-    {"frmFilebox30", "txtSada", -1, "Tepelné vazby obvodových konstrukcí"},
-    {"frmFilebox30", "chkVrstva", 0, "[x]"},
-    {"frmFilebox30", "txtJmeno", 0, "Kout obvodových stěn"},
-    {"frmFilebox30", "txtL", 0, "11,6"},
-    {"frmFilebox30", "txtU", 0, "-0,05"},
-    {"frmFilebox30", "txtB2", 0, "1"},
-    {"frmFilebox30", "chkVrstva", 1, "[x]"},
-    {"frmFilebox30", "txtJmeno", 1, "Stěna / střecha u pozednice"},
-    {"frmFilebox30", "txtL", 1, "20"},
-    {"frmFilebox30", "txtU", 1, "0,04"},
-    {"frmFilebox30", "txtB2", 1, "1"},
-    {"frmFilebox30", "chkVrstva", 2, "[x]"},
-    {"frmFilebox30", "txtJmeno", 2, "Stěna / štít u krajní krokve"},
-    {"frmFilebox30", "txtL", 2, "16"},
-    {"frmFilebox30", "txtU", 2, "0,03"},
-    {"frmFilebox30", "txtB2", 2, "1"},
+// A type of the construction-type page; every type after the first on a new form. The page offers the
+// requirement codes of the 2011 edition.
+void ConstructionType(Rows& rows, std::string_view name, std::string_view code, std::span<const Layer> layers,
+                      std::string_view mass, std::string_view arrangement) {
+  constexpr std::string_view P = "frmFilebox22";
+  if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
+  Add(rows, {{P, "txtString", -1, name}, {P, "Combo1", -1, code}, {P, "Combo3", -1, "#0"}});
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const int k = static_cast<int>(i);
+    const Layer& l = layers[i];
+    Add(rows, {{P, "chkVrstva", k, "[x]"}, {P, "txtNazev", k, l.name}, {P, "txtD", k, l.thickness},
+               {P, "txtLambda", k, l.conductivity}, {P, "txtC", k, l.capacity}, {P, "txtRo", k, l.density}});
+  }
+  Add(rows, {{P, "cmbTypKce", -1, mass}, {P, "cmbUsporadani", -1, arrangement}});
+}
+
+constexpr std::string_view kWall = "Obvodová stěna z pórobetonu se zateplením";
+constexpr std::string_view kRoof = "Šikmá střecha s tepelnou izolací mezi a pod krokvemi";
+constexpr std::string_view kWallCode = "=stěna vnější těžká podle ČSN 730540-2 (2011)";
+constexpr std::string_view kRoofCode = "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)";
+
+Rows ConstructionTypes() {
+  constexpr Layer kWallLayers[] = {
+      {"Vápenocementová omítka", "0,015", "0,88", "790", "1700"},
+      {"Pórobetonové tvárnice P2-400", "0,3", "0,11", "1000", "400"},
+      {"Lepicí tmel", "0,005", "0,87", "920", "1500"},
+      {"Pěnový polystyren EPS 70 F", "0,16", "0,039", "1270", "15"},
+      {"Silikonová tenkovrstvá omítka", "0,003", "0,7", "920", "1700"},
+  };
+  constexpr Layer kRoofLayers[] = {
+      {"Sádrokartonová deska", "0,0125", "0,22", "1060", "750"},
+      {"Minerální vata mezi rošty", "0,06", "0,038", "800", "30"},
+      {"Parozábrana", "0,0002", "0,35", "1470", "900"},
+      {"Minerální vata mezi krokvemi", "0,2", "0,038", "800", "30"},
+      {"Pojistná difuzně otevřená fólie", "0,0005", "0,35", "1470", "500"},
+  };
+  constexpr Layer kFloorLayers[] = {
+      {"Keramická dlažba", "0,01", "1,01", "840", "2000"},
+      {"Anhydritový potěr", "0,05", "1,2", "1000", "2100"},
+      {"Pěnový polystyren EPS 150 S", "0,14", "0,035", "1270", "25"},
+      {"Asfaltový pás", "0,004", "0,21", "1470", "1400"},
+      {"Podkladní beton", "0,15", "1,23", "1020", "2100"},
+  };
+  Rows rows;
+  ConstructionType(rows, kWall, kWallCode, kWallLayers, "#2", "#0");     // medium heavy, mass inside
+  ConstructionType(rows, kRoof, kRoofCode, kRoofLayers, "#1", "#3");     // light, similar throughout
+  ConstructionType(rows, "Podlaha na terénu se zateplením",
+                   "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)", kFloorLayers, "#3", "#0");
+  return rows;
+}
+
+// ---- The envelope of a zone. ----
+
+constexpr std::string_view kSouth = "#2", kNorth = "#6", kEast = "#0", kWest = "#4";
+
+// An opaque construction by its net area (the openings taken off), with its gross area.
+struct Opaque {
+  std::string_view type, code, orientation, slope, net, gross, absorptance, sky_view;
 };
 
-// The opaque constructions: the walls by their net areas (the openings taken off), the two roof planes;
-// the page offers the requirement codes of the 2011 edition.
-constexpr Entry kHouseOpaque[] = {
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "46,75"},
-    {"frmFilebox3", "txtHrPlocha", -1, "58"},
-    {"frmFilebox3", "cmbOrient", -1, "#2"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "51,94"},
-    {"frmFilebox3", "txtHrPlocha", -1, "58"},
-    {"frmFilebox3", "cmbOrient", -1, "#6"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "42,65"},
-    {"frmFilebox3", "txtHrPlocha", -1, "46,4"},
-    {"frmFilebox3", "cmbOrient", -1, "#0"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "42,65"},
-    {"frmFilebox3", "txtHrPlocha", -1, "46,4"},
-    {"frmFilebox3", "cmbOrient", -1, "#4"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Šikmá střecha s tepelnou izolací mezi a pod krokvemi"},
-    {"frmFilebox3", "cmbTyp", -1, "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "53"},
-    {"frmFilebox3", "txtHrPlocha", -1, "53"},
-    {"frmFilebox3", "cmbOrient", -1, "#2"},
-    {"frmFilebox3", "txtSklon", -1, "35"},
-    {"frmFilebox3", "txtAlfa", -1, "0,8"},
-    {"frmFilebox3", "txtFsky", -1, "1"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Šikmá střecha s tepelnou izolací mezi a pod krokvemi"},
-    {"frmFilebox3", "cmbTyp", -1, "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "53"},
-    {"frmFilebox3", "txtHrPlocha", -1, "53"},
-    {"frmFilebox3", "cmbOrient", -1, "#6"},
-    {"frmFilebox3", "txtSklon", -1, "35"},
-    {"frmFilebox3", "txtAlfa", -1, "0,8"},
-    {"frmFilebox3", "txtFsky", -1, "1"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-};
-constexpr Entry kGroundFloorOpaque[] = {
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "23,37"},
-    {"frmFilebox3", "txtHrPlocha", -1, "29"},
-    {"frmFilebox3", "cmbOrient", -1, "#2"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "24,81"},
-    {"frmFilebox3", "txtHrPlocha", -1, "29"},
-    {"frmFilebox3", "cmbOrient", -1, "#6"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "21,32"},
-    {"frmFilebox3", "txtHrPlocha", -1, "23,2"},
-    {"frmFilebox3", "cmbOrient", -1, "#0"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "21,32"},
-    {"frmFilebox3", "txtHrPlocha", -1, "23,2"},
-    {"frmFilebox3", "cmbOrient", -1, "#4"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-};
-constexpr Entry kUpperFloorOpaque[] = {
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "23,37"},
-    {"frmFilebox3", "txtHrPlocha", -1, "29"},
-    {"frmFilebox3", "cmbOrient", -1, "#2"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "27,12"},
-    {"frmFilebox3", "txtHrPlocha", -1, "29"},
-    {"frmFilebox3", "cmbOrient", -1, "#6"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "21,32"},
-    {"frmFilebox3", "txtHrPlocha", -1, "23,2"},
-    {"frmFilebox3", "cmbOrient", -1, "#0"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Obvodová stěna z pórobetonu se zateplením"},
-    {"frmFilebox3", "cmbTyp", -1, "=stěna vnější těžká podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "21,32"},
-    {"frmFilebox3", "txtHrPlocha", -1, "23,2"},
-    {"frmFilebox3", "cmbOrient", -1, "#4"},
-    {"frmFilebox3", "txtSklon", -1, "90"},
-    {"frmFilebox3", "txtAlfa", -1, "0,6"},
-    {"frmFilebox3", "txtFsky", -1, "0,5"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Šikmá střecha s tepelnou izolací mezi a pod krokvemi"},
-    {"frmFilebox3", "cmbTyp", -1, "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "53"},
-    {"frmFilebox3", "txtHrPlocha", -1, "53"},
-    {"frmFilebox3", "cmbOrient", -1, "#2"},
-    {"frmFilebox3", "txtSklon", -1, "35"},
-    {"frmFilebox3", "txtAlfa", -1, "0,8"},
-    {"frmFilebox3", "txtFsky", -1, "1"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox3", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox3", "txtJmeno", -1, "=Šikmá střecha s tepelnou izolací mezi a pod krokvemi"},
-    {"frmFilebox3", "cmbTyp", -1, "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)"},
-    {"frmFilebox3", "cmbTypZadaniPlochy", -1, "#0"},
-    {"frmFilebox3", "txtA", -1, "53"},
-    {"frmFilebox3", "txtHrPlocha", -1, "53"},
-    {"frmFilebox3", "cmbOrient", -1, "#6"},
-    {"frmFilebox3", "txtSklon", -1, "35"},
-    {"frmFilebox3", "txtAlfa", -1, "0,8"},
-    {"frmFilebox3", "txtFsky", -1, "1"},
-    {"frmFilebox3", "chkPevnePrekazky", -1, "[ ]"},
+Rows OpaqueConstructions(std::span<const Opaque> elements) {
+  constexpr std::string_view P = "frmFilebox3";
+  Rows rows;
+  for (const Opaque& e : elements) {
+    if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
+    Add(rows, {{P, "txtJmeno", -1, e.type}, {P, "cmbTyp", -1, e.code}, {P, "cmbTypZadaniPlochy", -1, "#0"},
+               {P, "txtA", -1, e.net}, {P, "txtHrPlocha", -1, e.gross}, {P, "cmbOrient", -1, e.orientation},
+               {P, "txtSklon", -1, e.slope}, {P, "txtAlfa", -1, e.absorptance}, {P, "txtFsky", -1, e.sky_view},
+               {P, "chkPevnePrekazky", -1, "[ ]"}});
+  }
+  return rows;
+}
+
+// The walls, 2.9 m high per storey, 10 m long to the north and south and 8 m to the east and west.
+Opaque Wall(std::string_view orientation, std::string_view net, std::string_view gross) {
+  return {"=Obvodová stěna z pórobetonu se zateplením", kWallCode, orientation, "90", net, gross, "0,6", "0,5"};
+}
+
+// A roof plane of 10 × 5.3 m sloped at 35°.
+Opaque Roof(std::string_view orientation) {
+  return {"=Šikmá střecha s tepelnou izolací mezi a pod krokvemi", kRoofCode, orientation, "35", "53", "53", "0,8", "1"};
+}
+
+// A group of identical windows or doors of one type and orientation; frame joints of 0.02 W/(m·K).
+struct Openings {
+  std::string_view type, orientation, count;
 };
 
-// The windows and doors by groups of one type and orientation: living room to the south, bedrooms on the
-// other sides, the entrance on the north; frame joints of 0.02 W/(m·K).
-constexpr Entry kHouseWindows[] = {
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "6"},
-    {"frmFilebox4", "Combo1", -1, "#2"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "2"},
-    {"frmFilebox4", "Combo1", -1, "#0"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "2"},
-    {"frmFilebox4", "Combo1", -1, "#4"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "2"},
-    {"frmFilebox4", "Combo1", -1, "#6"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Vchodové dveře"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#6"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
+Rows WindowsAndDoors(std::span<const Openings> groups) {
+  constexpr std::string_view P = "frmFilebox4";
+  Rows rows;
+  for (const Openings& g : groups) {
+    if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
+    Add(rows, {{P, "txtString", -1, g.type}, {P, "txtNumber", 12, g.count}, {P, "Combo1", -1, g.orientation},
+               {P, "txtNumber", 16, "90"}, {P, "txtNumber", 3, "0,02"}, {P, "txtNumber", 4, "0,02"},
+               {P, "txtNumber", 5, "0,02"}, {P, "txtNumber", 30, "0,5"}, {P, "chkPevnePrekazky", -1, "[ ]"}});
+  }
+  return rows;
+}
+
+constexpr std::string_view kWindow = "=Okno s izolačním trojsklem", kDoor = "=Vchodové dveře";
+
+// The thermal bridges of one zone, b = 1.
+struct Bridge {
+  std::string_view name, length, psi;
 };
-constexpr Entry kGroundFloorWindows[] = {
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "3"},
-    {"frmFilebox4", "Combo1", -1, "#2"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#0"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#4"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#6"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Vchodové dveře"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#6"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-};
-constexpr Entry kUpperFloorWindows[] = {
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "3"},
-    {"frmFilebox4", "Combo1", -1, "#2"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#0"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#4"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-    {"frmFilebox4", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox4", "txtString", -1, "=Okno s izolačním trojsklem"},
-    {"frmFilebox4", "txtNumber", 12, "1"},
-    {"frmFilebox4", "Combo1", -1, "#6"},
-    {"frmFilebox4", "txtNumber", 16, "90"},
-    {"frmFilebox4", "txtNumber", 3, "0,02"},
-    {"frmFilebox4", "txtNumber", 4, "0,02"},
-    {"frmFilebox4", "txtNumber", 5, "0,02"},
-    {"frmFilebox4", "txtNumber", 30, "0,5"},
-    {"frmFilebox4", "chkPevnePrekazky", -1, "[ ]"},
-};
+
+Rows ThermalBridges(std::span<const Bridge> bridges) {
+  constexpr std::string_view P = "frmFilebox30";
+  Rows rows{{P, "txtSada", -1, "Tepelné vazby obvodových konstrukcí"}};
+  for (std::size_t i = 0; i < bridges.size(); ++i) {
+    const int k = static_cast<int>(i);
+    Add(rows, {{P, "chkVrstva", k, "[x]"}, {P, "txtJmeno", k, bridges[i].name}, {P, "txtL", k, bridges[i].length},
+               {P, "txtU", k, bridges[i].psi}, {P, "txtB2", k, "1"}});
+  }
+  return rows;
+}
+
+constexpr Bridge kCorner{"Kout obvodových stěn", "23,2", "-0,05"}, kHalfCorner{"Kout obvodových stěn", "11,6", "-0,05"},
+    kEaves{"Stěna / střecha u pozednice", "20", "0,04"}, kGable{"Stěna / štít u krajní krokve", "16", "0,03"},
+    kCeiling{"Stěna / stropní konstrukce", "36", "0,02"};
 
 // The insulated slab on the ground under the house: 10 × 8 m, exposed perimeter 36 m, walls 0.48 m thick,
 // vertical edge insulation 0.8 m deep; clay ground of λ 2.0.
@@ -614,55 +253,20 @@ constexpr Entry kSlabOnGround[] = {
     {"frmFilebox5", "txtNumber", 9, "0,8"},
 };
 
-// The sub-zones of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
+// The sub-zone of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
 // dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8; the profile fixes the persons,
 // the lighting factors and the hot water.
-constexpr Entry kHouseSubZone[] = {
-    {"frmFilebox33", "txtString", -1, "Byt rodinného domu"},
-    {"frmFilebox33", "cmbTypZony", -1, "#0"},
-    {"frmFilebox33", "cmbProfilCSN_ObytZony", -1, "#0"},
-    {"frmFilebox33", "txtNumber", 0, "480"},
-    {"frmFilebox33", "txtNumber", 1, "80"},
-    {"frmFilebox33", "txtNumber", 2, "160"},
-    {"frmFilebox33", "txtNumber", 3, "136"},
-    {"frmFilebox33", "txtNumber", 208, "1"},
-    {"frmFilebox33", "chkVytapeni", -1, "[x]"},
-    {"frmFilebox33", "chkDenniSvetlo", -1, "[x]"},
-    {"frmFilebox33", "txtNumber", 20, "2"},
-    {"frmFilebox33", "txtNumber", 14, "1"},
-    {"frmFilebox33", "txtNumber", 224, "0,8"},
-};
-constexpr Entry kDaySubZone[] = {
-    {"frmFilebox33", "txtString", -1, "Denní část bytu"},
-    {"frmFilebox33", "cmbTypZony", -1, "#0"},
-    {"frmFilebox33", "cmbProfilCSN_ObytZony", -1, "#0"},
-    {"frmFilebox33", "txtNumber", 0, "240"},
-    {"frmFilebox33", "txtNumber", 1, "80"},
-    {"frmFilebox33", "txtNumber", 2, "80"},
-    {"frmFilebox33", "txtNumber", 3, "68"},
-    {"frmFilebox33", "txtNumber", 208, "1"},
-    {"frmFilebox33", "chkVytapeni", -1, "[x]"},
-    {"frmFilebox33", "chkDenniSvetlo", -1, "[x]"},
-    {"frmFilebox33", "txtNumber", 20, "2"},
-    {"frmFilebox33", "txtNumber", 14, "1"},
-    {"frmFilebox33", "txtNumber", 224, "0,8"},
-};
-constexpr Entry kNightSubZone[] = {
-    {"frmFilebox33", "txtString", -1, "Noční část bytu"},
-    {"frmFilebox33", "cmbTypZony", -1, "#0"},
-    {"frmFilebox33", "cmbProfilCSN_ObytZony", -1, "#0"},
-    {"frmFilebox33", "txtNumber", 0, "240"},
-    {"frmFilebox33", "txtNumber", 1, "80"},
-    {"frmFilebox33", "txtNumber", 2, "80"},
-    {"frmFilebox33", "txtNumber", 3, "68"},
-    {"frmFilebox33", "txtNumber", 208, "1"},
-    {"frmFilebox33", "chkVytapeni", -1, "[x]"},
-    {"frmFilebox33", "chkDenniSvetlo", -1, "[x]"},
-    {"frmFilebox33", "txtNumber", 20, "2"},
-    {"frmFilebox33", "txtNumber", 14, "1"},
-    {"frmFilebox33", "txtNumber", 224, "0,8"},
-    {"frmFilebox33", "chkChlazeni", -1, "[x]"},
-};
+Rows SubZone(std::string_view name, std::string_view volume, std::string_view area, std::string_view floor,
+             bool cooled) {
+  constexpr std::string_view P = "frmFilebox33";
+  Rows rows{{P, "txtString", -1, name},       {P, "cmbTypZony", -1, "#0"},     {P, "cmbProfilCSN_ObytZony", -1, "#0"},
+            {P, "txtNumber", 0, volume},      {P, "txtNumber", 1, "80"},       {P, "txtNumber", 2, area},
+            {P, "txtNumber", 3, floor},       {P, "txtNumber", 208, "1"},      {P, "chkVytapeni", -1, "[x]"},
+            {P, "chkDenniSvetlo", -1, "[x]"}, {P, "txtNumber", 20, "2"},       {P, "txtNumber", 14, "1"},
+            {P, "txtNumber", 224, "0,8"}};
+  if (cooled) Add(rows, {{P, "chkChlazeni", -1, "[x]"}});
+  return rows;
+}
 
 // The photovoltaic system on the south roof: ten monocrystalline panels of 400 Wp tilted at 35°, an
 // inverter of 4 kW.
@@ -692,114 +296,59 @@ constexpr Entry kPhotovoltaics[] = {
     {"frmFilebox17", "txtNumber", 17, "2"},
 };
 
-// The zone page's own fields of each zone: its name and use, the envelope options (bridges one by one,
-// n50 1.5 1/h, roof slope 35°); after its sub-zone, heating system 1 with radiators, hot-water system 1
-// with a 160 l tank, the upper floor's cooling system.
-constexpr Entry kHouseZone[] = {
-    {"frmFilebox2", "txtString", -1, "Obytná zóna"},
-    {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
-    {"frmFilebox2", "chkZadatDeltaU", -1, "[ ]"},
-    {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
-    {"frmFilebox2", "txtNumber", 14, "1,5"},
-    {"frmFilebox2", "txtNumber", 18, "35"},
-};
-constexpr Entry kHouseSystems[] = {
-    {"frmFilebox2", "txtTypOsvetleni", -1, "LED zdroje"},
-    {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
-    {"frmFilebox2", "txtNumber", 46, "95"},
-    {"frmFilebox2", "txtNumber", 45, "90"},
-    {"frmFilebox2", "txtNumber", 237, "5"},
-    {"frmFilebox2", "txtNumber", 65, "25"},
-    {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
-    {"frmFilebox2", "cmdPridatTZB", 0, "!"},
-    {"frmZdrojVytap", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
-    {"frmZdrojVytap", "cmdOK", -1, "!"},
-    {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
-    {"frmFilebox2", "txtNumber", 259, "15"},
-    {"frmFilebox2", "txtNumber", 260, "7"},
-    {"frmFilebox2", "txtNumber", 249, "2"},
-    {"frmFilebox2", "txtNumber", 99, "0"},
-    {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
-    {"frmFilebox2", "cmdPridatTZB", 6, "!"},
-    {"frmZdrojTV", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
-    {"frmZdrojTV", "cmdOK", -1, "!"},
-    {"frmFilebox2", "cmbPocetSoustav", 4, "#1"},
-    {"frmFilebox2", "txtNumber", 98, "160"},
-    {"frmFilebox2", "txtNumber", 30, "5,5"},
-};
-constexpr Entry kGroundFloorZone[] = {
-    {"frmFilebox2", "txtString", -1, "Přízemí - denní část"},
-    {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
-    {"frmFilebox2", "chkZadatDeltaU", -1, "[ ]"},
-    {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
-    {"frmFilebox2", "txtNumber", 14, "1,5"},
-    {"frmFilebox2", "txtNumber", 18, "35"},
-};
-constexpr Entry kGroundFloorSystems[] = {
-    {"frmFilebox2", "txtTypOsvetleni", -1, "LED zdroje"},
-    {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
-    {"frmFilebox2", "txtNumber", 46, "95"},
-    {"frmFilebox2", "txtNumber", 45, "90"},
-    {"frmFilebox2", "txtNumber", 237, "5"},
-    {"frmFilebox2", "txtNumber", 65, "25"},
-    {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
-    {"frmFilebox2", "cmdPridatTZB", 0, "!"},
-    {"frmZdrojVytap", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
-    {"frmZdrojVytap", "cmdOK", -1, "!"},
-    {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
-    {"frmFilebox2", "txtNumber", 259, "15"},
-    {"frmFilebox2", "txtNumber", 260, "7"},
-    {"frmFilebox2", "txtNumber", 249, "2"},
-    {"frmFilebox2", "txtNumber", 99, "0"},
-    {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
-    {"frmFilebox2", "cmdPridatTZB", 6, "!"},
-    {"frmZdrojTV", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
-    {"frmZdrojTV", "cmdOK", -1, "!"},
-    {"frmFilebox2", "cmbPocetSoustav", 4, "#1"},
-    {"frmFilebox2", "txtNumber", 98, "160"},
-    {"frmFilebox2", "txtNumber", 30, "5,5"},
-};
-constexpr Entry kUpperFloorZone[] = {
-    {"frmFilebox2", "txtString", -1, "Podkroví - noční část"},
-    {"frmFilebox2", "txtKomentar", -1, "obytné místnosti obou podlaží"},
-    {"frmFilebox2", "chkZadatDeltaU", -1, "[ ]"},
-    {"frmFilebox2", "chkUmoznitZadaniPsi", -1, "[x]"},
-    {"frmFilebox2", "txtNumber", 14, "1,5"},
-    {"frmFilebox2", "txtNumber", 18, "35"},
-};
-constexpr Entry kUpperFloorSystems[] = {
-    {"frmFilebox2", "txtTypOsvetleni", -1, "LED zdroje"},
-    {"frmFilebox2", "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
-    {"frmFilebox2", "txtNumber", 46, "95"},
-    {"frmFilebox2", "txtNumber", 45, "90"},
-    {"frmFilebox2", "txtNumber", 237, "5"},
-    {"frmFilebox2", "txtNumber", 65, "25"},
-    {"frmFilebox2", "cmbTypCerpadel", 0, "#5"},
-    {"frmFilebox2", "cmdPridatTZB", 0, "!"},
-    {"frmZdrojVytap", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
-    {"frmZdrojVytap", "cmdOK", -1, "!"},
-    {"frmFilebox2", "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
-    {"frmFilebox2", "txtNumber", 259, "15"},
-    {"frmFilebox2", "txtNumber", 260, "7"},
-    {"frmFilebox2", "txtNumber", 249, "2"},
-    {"frmFilebox2", "txtNumber", 99, "0"},
-    {"frmFilebox2", "cmbTypCerpadelTV", 0, "#0"},
-    {"frmFilebox2", "cmdPridatTZB", 6, "!"},
-    {"frmZdrojTV", "cmbZdroj", -1, "=Plynový kondenzační kotel 18 kW"},
-    {"frmZdrojTV", "cmdOK", -1, "!"},
-    {"frmFilebox2", "cmbPocetSoustav", 4, "#1"},
-    {"frmFilebox2", "txtNumber", 98, "160"},
-    {"frmFilebox2", "txtNumber", 30, "5,5"},
-    {"frmFilebox2", "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
-    {"frmFilebox2", "txtNumber", 71, "2"},
-    {"frmFilebox2", "cmdPridatTZB", 9, "!"},
-    {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 35 kW"},
-    {"frmZdrojChlaz", "cmdOK", -1, "!"},
-};
+// ---- The zone page's own fields. ----
+
+// The zone's name and use and the envelope options: bridges one by one, n50 1.5 1/h, roof slope 35°.
+Rows ZoneHeader(std::string_view name) {
+  constexpr std::string_view P = "frmFilebox2";
+  return {{P, "txtString", -1, name},
+          {P, "txtKomentar", -1, "obytné místnosti obou podlaží"},
+          {P, "chkZadatDeltaU", -1, "[ ]"},
+          {P, "chkUmoznitZadaniPsi", -1, "[x]"},
+          {P, "txtNumber", 14, "1,5"},
+          {P, "txtNumber", 18, "35"}};
+}
+
+// After the sub-zone gave the zone its needs: LED lighting, heating system 1 with radiators and the
+// boiler, hot-water system 1 with the boiler and a 160 l tank, and for a cooled zone the split unit's
+// system; each source chosen in its dialog.
+Rows ZoneSystems(bool cooled) {
+  constexpr std::string_view P = "frmFilebox2";
+  constexpr std::string_view kBoilerName = "=Plynový kondenzační kotel 18 kW";
+  Rows rows{{P, "txtTypOsvetleni", -1, "LED zdroje"},
+            {P, "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
+            {P, "txtNumber", 46, "95"},
+            {P, "txtNumber", 45, "90"},
+            {P, "txtNumber", 237, "5"},
+            {P, "txtNumber", 65, "25"},
+            {P, "cmbTypCerpadel", 0, "#5"},
+            {P, "cmdPridatTZB", 0, "!"},
+            {"frmZdrojVytap", "cmbZdroj", -1, kBoilerName},
+            {"frmZdrojVytap", "cmdOK", -1, "!"},
+            {P, "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
+            {P, "txtNumber", 259, "15"},
+            {P, "txtNumber", 260, "7"},
+            {P, "txtNumber", 249, "2"},
+            {P, "txtNumber", 99, "0"},
+            {P, "cmbTypCerpadelTV", 0, "#0"},
+            {P, "cmdPridatTZB", 6, "!"},
+            {"frmZdrojTV", "cmbZdroj", -1, kBoilerName},
+            {"frmZdrojTV", "cmdOK", -1, "!"},
+            {P, "cmbPocetSoustav", 4, "#1"},
+            {P, "txtNumber", 98, "160"},
+            {P, "txtNumber", 30, "5,5"}};
+  if (cooled)
+    Add(rows, {{P, "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
+               {P, "txtNumber", 71, "2"},
+               {P, "cmdPridatTZB", 9, "!"},
+               {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 35 kW"},
+               {"frmZdrojChlaz", "cmdOK", -1, "!"}});
+  return rows;
+}
 
 template <class... Tables>
-std::vector<Entry> Joined(const Tables&... tables) {
-  std::vector<Entry> all;
+Rows Joined(const Tables&... tables) {
+  Rows all;
   (all.insert(all.end(), std::begin(tables), std::end(tables)), ...);
   return all;
 }
@@ -807,18 +356,57 @@ std::vector<Entry> Joined(const Tables&... tables) {
 }  // namespace
 
 const ExampleEntry& RodinnyDumEntry() {
-  static const ExampleEntry entry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
-                                  Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kHouseZone), Joined(kHouseBridges), Joined(kHouseOpaque), Joined(kHouseWindows), Joined(kSlabOnGround), Joined(kHouseSubZone), {}, Joined(kHouseSystems)}}};
+  static const ExampleEntry entry = [] {
+    const Opaque opaque[] = {Wall(kSouth, "46,75", "58"), Wall(kNorth, "51,94", "58"), Wall(kEast, "42,65", "46,4"),
+                             Wall(kWest, "42,65", "46,4"), Roof(kSouth), Roof(kNorth)};
+    const Openings openings[] = {{kWindow, kSouth, "6"}, {kWindow, kEast, "2"}, {kWindow, kWest, "2"},
+                                 {kWindow, kNorth, "2"}, {kDoor, kNorth, "1"}};
+    const Bridge bridges[] = {kCorner, kEaves, kGable, kCeiling};
+    ZoneEntry zone;
+    zone.zone = ZoneHeader("Obytná zóna");
+    zone.bridges = ThermalBridges(bridges);
+    zone.opaque = OpaqueConstructions(opaque);
+    zone.windows = WindowsAndDoors(openings);
+    zone.ground = Joined(kSlabOnGround);
+    zone.sub_zone = SubZone("Byt rodinného domu", "480", "160", "136", false);
+    zone.systems = ZoneSystems(false);
+    return ExampleEntry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
+                        Joined(kWindowTypes), ConstructionTypes(), {zone}};
+  }();
   return entry;
 }
 
 const ExampleEntry& DvouzonovyDumEntry() {
-  static const ExampleEntry entry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage),
-                                  Joined(kEquipment, kSplitUnit), Joined(kWindowTypes), Joined(kConstructionTypes),
-                                  {ZoneEntry{Joined(kGroundFloorZone, kPhotovoltaicsOfZone), Joined(kGroundFloorBridges), Joined(kGroundFloorOpaque), Joined(kGroundFloorWindows), Joined(kSlabOnGround), Joined(kDaySubZone),
-                                             Joined(kPhotovoltaics), Joined(kGroundFloorSystems)},
-                                   ZoneEntry{Joined(kUpperFloorZone), Joined(kUpperFloorBridges), Joined(kUpperFloorOpaque), Joined(kUpperFloorWindows), {}, Joined(kNightSubZone), {}, Joined(kUpperFloorSystems)}}};
+  static const ExampleEntry entry = [] {
+    const Opaque ground_opaque[] = {Wall(kSouth, "23,37", "29"), Wall(kNorth, "24,81", "29"),
+                                    Wall(kEast, "21,32", "23,2"), Wall(kWest, "21,32", "23,2")};
+    const Opaque upper_opaque[] = {Wall(kSouth, "23,37", "29"), Wall(kNorth, "27,12", "29"), Wall(kEast, "21,32", "23,2"),
+                                   Wall(kWest, "21,32", "23,2"), Roof(kSouth), Roof(kNorth)};
+    const Openings ground_openings[] = {{kWindow, kSouth, "3"}, {kWindow, kEast, "1"}, {kWindow, kWest, "1"},
+                                        {kWindow, kNorth, "1"}, {kDoor, kNorth, "1"}};
+    const Openings upper_openings[] = {{kWindow, kSouth, "3"}, {kWindow, kEast, "1"}, {kWindow, kWest, "1"},
+                                       {kWindow, kNorth, "1"}};
+    const Bridge ground_bridges[] = {kHalfCorner, kCeiling};
+    const Bridge upper_bridges[] = {kHalfCorner, kEaves, kGable};
+    ZoneEntry ground;
+    ground.zone = Joined(ZoneHeader("Přízemí - denní část"), kPhotovoltaicsOfZone);
+    ground.bridges = ThermalBridges(ground_bridges);
+    ground.opaque = OpaqueConstructions(ground_opaque);
+    ground.windows = WindowsAndDoors(ground_openings);
+    ground.ground = Joined(kSlabOnGround);
+    ground.sub_zone = SubZone("Denní část bytu", "240", "80", "68", false);
+    ground.pv = Joined(kPhotovoltaics);
+    ground.systems = ZoneSystems(false);
+    ZoneEntry upper;
+    upper.zone = ZoneHeader("Podkroví - noční část");
+    upper.bridges = ThermalBridges(upper_bridges);
+    upper.opaque = OpaqueConstructions(upper_opaque);
+    upper.windows = WindowsAndDoors(upper_openings);
+    upper.sub_zone = SubZone("Noční část bytu", "240", "80", "68", true);
+    upper.systems = ZoneSystems(true);
+    return ExampleEntry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
+                        Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+  }();
   return entry;
 }
 
