@@ -107,7 +107,7 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT2.osv_OsvetlenostNoc", kFromSubZone},
     {"DT2.osv_UcinnostSvetel", kFromSubZone},
     {"DT2.tv_ObjemTV", kFromSubZone},
-    {"DT5.Name", "a type's name takes no comma (removed on leaving the box); the builder names \"Split jednotka 3,5 kW\""},
+    {"DT5.Name", "a type's name takes no comma (the box refuses it); the builder names \"Split jednotka 3,5 kW\""},
     {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
     {"DT5.AvailableHeatingPower", "calculation module's working field: the builder writes its 'not given' -1000"},
     {"DT5.AvailableDhwPower", "calculation module's working field: the builder writes its 'not given' -1000"},
