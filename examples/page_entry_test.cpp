@@ -70,6 +70,8 @@ constexpr Tolerance kTolerances[] = {
 // "<file suffix>.<field>"; they are reported, not failed, until the side in the wrong is mended.
 constexpr const char* kFromSubZone =
     "the sub-zone page rebuilds the zone from its sub-zone; the builder's zone record disagrees with its own sub-zone";
+constexpr const char* kTankSources =
+    "the zone page appends a system's source to the list of every tank; the builder fills the used tank's only";
 const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT1.NazevLokality", "uniform climate data: the task page names the locality itself, the builder writes its own name"},
     {"DT1.ZemSirka", "uniform climate data: the task page fixes the latitude at 49.74, the builder writes 49.69"},
@@ -85,9 +87,9 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT2.vyt_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
     {"DT2.tv_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
     {"DT2.chl_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
-    {"DT2.vyt_nadrz_Zdroj", "the page puts the system's source into the first slot of every tank, unused ones too; the builder fills none"},
-    {"DT2.tv_nadrz_Zdroj", "the page puts the system's source into the first slot of every tank, unused ones too; the builder the used tank only"},
-    {"DT2.chl_nadrz_Zdroj", "the page puts the system's source into the first slot of every tank, unused ones too; the builder fills none"},
+    {"DT2.vyt_nadrz_Zdroj", kTankSources},
+    {"DT2.tv_nadrz_Zdroj", kTankSources},
+    {"DT2.chl_nadrz_Zdroj", kTankSources},
     {"DT2.fv_ZpusobVyuziti", "the hourly photovoltaic calculation hides the use choice, the page stores its own; the builder writes 0"},
     {"DT2.fv_Rozdeleni", "the hourly photovoltaic calculation hides the distribution choice; the builder writes 1"},
     {"DT2.fv_JenMistoSite", "the hourly photovoltaic calculation hides the grid-place choice; the builder writes 1"},
