@@ -162,10 +162,10 @@ class PageEntry : public ::testing::Test {
   static const EnteredExample& Entered(const ExampleEntry& example) {
     static std::map<std::string_view, EnteredExample> entered;
     if (auto it = entered.find(example.task); it != entered.end()) return it->second;
-    static auto* folder = new testsupport::TempDir();
+    static testsupport::TempDir folder;  // removed when the binary ends
     static auto* host = new vbf::ScriptedHost([](const std::string& m) { ADD_FAILURE() << m; });
     static auto* rt = new vbf::Runtime(*host);
-    EnteredExample result = EnterExample(*host, *rt, folder->path() / std::string(example.task), example);
+    EnteredExample result = EnterExample(*host, *rt, folder.path() / std::string(example.task), example);
     host->verifyDone();
     return entered.emplace(example.task, std::move(result)).first->second;
   }
