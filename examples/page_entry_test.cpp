@@ -70,6 +70,9 @@ constexpr Tolerance kTolerances[] = {
 // "<file suffix>.<field>"; they are reported, not failed, until the side in the wrong is mended.
 constexpr const char* kFromSubZone =
     "the sub-zone page rebuilds the zone from its sub-zone; the builder's zone record disagrees with its own sub-zone";
+constexpr const char* kContractualProfile =
+    "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
+    "no hourly set points); the sub-zone page puts in the contractual profile";
 constexpr const char* kTankSources =
     "the zone page appends a system's source to the list of every tank; the builder fills the used tank's only";
 const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
@@ -78,9 +81,39 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT1.ZemDelka", "uniform climate data: the task page fixes the longitude at 15.34, the builder writes 18.11"},
     {"F.ClimateDataName", "copied from the task's locality (see DT1.NazevLokality)"},
     {"F.Latitude", "copied from the task's latitude (see DT1.ZemSirka)"},
-    {"D.*",
-     "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
-     "no hourly set points); the sub-zone page puts in the contractual profile"},
+    {"D.ApplianceGains.*", kContractualProfile},
+    {"D.CoolingSetpoint.*", kContractualProfile},
+    {"D.ForcedVentilation.*", kContractualProfile},
+    {"D.HeatingSetpoint.*", kContractualProfile},
+    {"D.HotWater.*", kContractualProfile},
+    {"D.Lighting.*", kContractualProfile},
+    {"D.MaxHumidity.*", kContractualProfile},
+    {"D.MinHumidity.*", kContractualProfile},
+    {"D.MoistureProduction.*", kContractualProfile},
+    {"D.NaturalVentilation.*", kContractualProfile},
+    {"D.Occupancy.*", kContractualProfile},
+    {"D.PeopleGains.*", kContractualProfile},
+    {"D.AbsenceFromOccupancy", kContractualProfile},
+    {"D.AirChangeOutsideUse", kContractualProfile},
+    {"D.BalancedVentilation", kContractualProfile},
+    {"D.DaylightDependencyFactor", kContractualProfile},
+    {"D.ForcedVentilationDataType", kContractualProfile},
+    {"D.FreshAirFullUse", kContractualProfile},
+    {"D.HotWaterLocked", kContractualProfile},
+    {"D.HotWaterPerDay", kContractualProfile},
+    {"D.HotWaterUnits", kContractualProfile},
+    {"D.IlluminanceLocked", kContractualProfile},
+    {"D.LightSourceEfficacy", kContractualProfile},
+    {"D.LightSourceTypeFactor", kContractualProfile},
+    {"D.LightingSpecificPower", kContractualProfile},
+    {"D.LightingType", kContractualProfile},
+    {"D.MaxPersons", kContractualProfile},
+    {"D.MeanAirChangeRate", kContractualProfile},
+    {"D.SpaceUseFactor", kContractualProfile},
+    {"D.SpaceUseInIlluminance", kContractualProfile},
+    {"D.StandardProfileNonResidential", kContractualProfile},
+    {"D.UnderpressureInfiltration", kContractualProfile},
+    {"D.UserDecidesLighting", kContractualProfile},
     {"DT2.IntPrirozVetrani", kFromSubZone},
     {"DT2.IntPrirozVetraniMimoProvoz_m", kFromSubZone},
     {"DT2.chl_Zdroj.Nazev", "the split unit's name as its type has it (see DT5.Name)"},
@@ -171,9 +204,12 @@ class PageEntry : public ::testing::Test {
   }
 };
 
-// The reason of a known difference: by "<kind>.<field>", or by "<kind>.*" for a whole file.
+// The reason of a known difference: by "<kind>.<field>", or by "<kind>.<block>.*" for every field of a
+// block ("D.HeatingSetpoint.*" for "HeatingSetpoint.Mode").
 const std::string* KnownReason(const FieldDifference& d) {
-  for (const std::string& key : {KindOf(d.file) + "." + FieldStem(d.field), KindOf(d.file) + ".*"})
+  const std::string stem = FieldStem(d.field);
+  const std::string block = stem.substr(0, stem.find('.'));
+  for (const std::string& key : {KindOf(d.file) + "." + stem, KindOf(d.file) + "." + block + ".*"})
     if (const auto known = kKnownDifferences.find(key); known != kKnownDifferences.end()) return &known->second;
   return nullptr;
 }
