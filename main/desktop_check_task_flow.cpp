@@ -248,6 +248,11 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
       {[this] { return ShownForm<zonedialogs::frmZdrojVytap>(runtime_) != nullptr; },
        [this] {
          note("source_dialog", ShownForm<zonedialogs::frmZdrojVytap>(runtime_)->caption());
+         // Of the two share frames at the same place only the fixed shares' is on the screen.
+         if (QWidget* window = TopWindow("frmZdrojVytap"))
+           for (const char* frame : {"Frame2", "Frame3"})
+             if (const auto* w = window->findChild<QWidget*>(QLatin1String(frame)))
+               note(std::string("source_dialog_") + frame, w->isVisible() ? "1" : "0");
          shootScreen("frmZdrojVytap", "4c1-source-dialog.png");
          PressButton("frmZdrojVytap", "cmdStorno");
        }},

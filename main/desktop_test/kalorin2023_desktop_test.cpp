@@ -287,6 +287,8 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   // Its heating tab's "add source" opens the source dialog over it, painted on the screen.
   EXPECT_EQ(report.at("source_dialog"), "Přidání zdroje tepla na vytápění do otopné soustavy č. 1");
   ExpectScreenshot(report, "4c1-source-dialog.png", {500, 400}, {1280, 1024});
+  EXPECT_EQ(report.at("source_dialog_Frame2"), "1");  // the fixed shares
+  EXPECT_EQ(report.at("source_dialog_Frame3"), "0");  // the main/supplementary roles at the same place
   // Its sub-zone opened for editing: the dwelling with the family house's contractual profile.
   EXPECT_EQ(report.at("subzone_page"), "ZÓNA č. 1 : Úprava podzóny (dílčí části zóny)");
   EXPECT_EQ(report.at("subzone_profile"), "Smluvní profil: Obytné zóny - rodinný dům - prostor bytu");
