@@ -112,6 +112,8 @@ void frmFilebox33::arrangeControls() {
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
   txtNum[0].setEnabled(false);
+  txtNumber[223].setEnabled(false);  // the profile's least hourly air change
+  SSPanel9.setVisible(ventilation == 0);
   txtNumber[9].setEnabled(forced && ventilation != 2);
   txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
   chkRovnotlak.setEnabled(forced && !own);
@@ -150,9 +152,16 @@ void frmFilebox33::arrangeControls() {
 
 void frmFilebox33::showLocks() {
   for (int i : sz::InputIndexes(true)) imgLock[i].setVisible(txtNum[i].visible() && !txtNum[i].enabled());
+  imgLock[sz::kOutsideUseLock].setVisible(!txtNumber[223].enabled());
   for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setVisible(chkUzivatel.value() == 1);
-  for (const sz::HighlightFrame& f : sz::HighlightFrames())
-    Shape5[f.index].setVisible(findControl(f.control, -1)->enabled());
+  showHighlightFrames();
+}
+
+void frmFilebox33::showHighlightFrames() {
+  for (const sz::HighlightFrame& f : sz::HighlightFrames()) {
+    const vbf::Control* list = findControl(f.control, -1);
+    Shape5[f.index].setVisible(list->visible() && list->enabled());
+  }
 }
 
 // Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
@@ -163,6 +172,7 @@ void frmFilebox33::showProfileCombo() {
   Toolbar1.setVisible(own);
   cmbProfilCSN_ObytZony.setVisible(!own && residential);
   cmbProfilCSN_OstZony.setVisible(!own && !residential);
+  showHighlightFrames();
 }
 
 void frmFilebox33::FillProfileLists(bool ownOnly) {
