@@ -115,6 +115,7 @@ class frmFilebox33 : public DataPage {
   void DrawCharts();
   // pnlChange over the charts, shown while a chosen profile is put into the sub-zone.
   void showRecalculation(bool shown);
+  void showProgress(int value);
   // The closing (QueryUnload): false keeps the page open.
   bool ClosePage();
   [[nodiscard]] int ZoneNumber() const { return zone_; }

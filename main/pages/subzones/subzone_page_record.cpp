@@ -200,7 +200,7 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   setHourglass(true);
   change(r);
   setHourglass(false);
-  if (profile) ProgressBar1.setValue(60);
+  if (profile) showProgress(90);
   setBuffer(r);
   const bool was = applying_;
   applying_ = true;
@@ -209,6 +209,13 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   if (!profile) return;
   if (SSTab1.tab() != tab) SSTab1.setTab(tab);
   showRecalculation(false);
+}
+
+// A step of the recalculation on the panel's bar, painted at once (the work goes on without the loop).
+void frmFilebox33::showProgress(int value) {
+  if (!pnlChange.visible()) return;
+  ProgressBar1.setValue(value);
+  ProgressBar1.refresh();
 }
 
 // The panel saying the hourly parameters are being recalculated, where the charts are (they are drawn
@@ -230,6 +237,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
     r.set_u8("SubZoneKind", kind);
     r.set_u8("ProfileKind", 0);
     (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
+    showProgress(30);  // the constants are in; the schedules and their averages follow
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   }, true);
 }
