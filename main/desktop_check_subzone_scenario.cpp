@@ -1,0 +1,188 @@
+// desktop_check_subzone_scenario.cpp: the sub-zone scenario of the desktop check (see desktop_check.h):
+// the example task calculated as it is; on its zone page the dwelling's sub-zone edited (its
+// contractual profile kept) and an office sub-zone added with the task's own profile; the zone's
+// hourly file compared with the task window's regeneration of a copy; the task calculated again.
+#include "common/records/record_file.h"
+#include "common/records/sub_zone_record.h"
+#include "common/records/zone_file_name.h"
+#include "main/desktop_check.h"
+#include "main/hourly/hourly_zone_header.h"
+#include "main/hourly/zone_hourly_task.h"
+#include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/shell/main_window.h"
+#include "main/taskstore/stored_task_record.h"
+#include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/hourly_regeneration.h"
+#include "platform/csv/csv_table.h"
+#include "platform/forms/ui.h"
+
+#include "main/desktop_check_screen.h"
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace kalorin {
+namespace {
+
+namespace fs = std::filesystem;
+namespace rec = common::records;
+using namespace screen;
+
+constexpr int kYearHours = 8760, kHourlyColumns = 69;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The sub-zone page shown over a new sub-zone (its caption says "Zadání") or over a stored one.
+pages::frmFilebox33* SubZonePage(const vbf::Runtime& runtime, bool added) {
+  auto* page = ShownForm<pages::frmFilebox33>(runtime);
+  const bool entering = page && page->caption().find("Zadání podzóny") != std::string::npos;
+  return page && entering == added ? page : nullptr;
+}
+
+// A number typed into a box of the sub-zone page, then the focus on the next box, as the user leaves it.
+void TypeNumber(vbf::TextBox& box, vbf::Control& next, const char* text) {
+  (void)box.setFocus();
+  box.setText(text);
+  (void)next.setFocus();
+}
+
+}  // namespace
+
+// Whether the zone's hourly file is the one the task window's regeneration writes for a copy of the
+// task (the copy has no hourly files; every other file is the same).
+bool DesktopCheck::hourlyFileEqualsRegeneration(const std::string& base, int zone) const {
+  vbf::Host& host = runtime_.host();
+  const main_hourly::HourlyZoneTask task{host, base, taskstore::ReadTaskRecordForOutputs(host, base), ','};
+  const fs::path copy = folder_ / "regenerated";
+  fs::remove_all(copy);
+  fs::create_directories(copy);
+  for (const auto& entry : fs::directory_iterator(fs::path(base).parent_path()))
+    if (entry.is_regular_file() && entry.path().extension() != ".csv") fs::copy_file(entry.path(), copy / entry.path().filename());
+  const std::string window = (copy / fs::path(base).filename()).string();
+  const main_hourly::HourlyZoneTask by_window{host, window, taskstore::ReadTaskRecordForOutputs(host, window), ','};
+  taskwindow::CheckZoneHourlyFiles(by_window);
+  // The input block: the calculation module adds its own rows to the file it read.
+  platform::csv::CsvTable ours, theirs;
+  if (!main_hourly::LoadHourlyTable(ours, task.hourly_file(zone)) ||
+      !main_hourly::LoadHourlyTable(theirs, by_window.hourly_file(zone)))
+    return false;
+  for (int r = 0; r < kYearHours; ++r)
+    for (int c = 0; c < kHourlyColumns; ++c)
+      if (ours.cell(r, c) != theirs.cell(r, c)) return false;
+  return true;
+}
+
+// The calculation from the task window, its options confirmed by the step that waits for them; what
+// the results panel and the delivered-energy protocol say afterwards goes under `key`.
+void DesktopCheck::calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key) {
+  vbf::ui::click(w.imgVypocet);  // returns after the run
+  std::string tips;
+  for (int i = 0; i < 4; ++i) tips += (i ? " | " : "") + w.TaskToolTip.ToolText(w.pnlResult[i]);
+  for (char& c : tips)
+    if (c == '\r' || c == '\n') c = ' ';
+  note(key + "_results", tips);
+  const std::string base = w.taskBase();  // "…/RodinnyDum."
+  const std::string delivered = Contents(base.substr(0, base.size() - 1) + "_PlaceneEnergie.out");
+  note(key + "_delivered", delivered.empty() ? "<none>" : std::to_string(std::hash<std::string>{}(delivered)));
+}
+
+std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& task) {
+  const auto options = [this] {
+    return Step{[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },
+                [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }};
+  };
+  return {
+      // The task as it is, calculated; then its zone page from the tree (returns when the page closed);
+      // what the closing rebuilt; the task calculated again; the program closes.
+      {[this, task] {
+         const auto* w = TaskWindow(runtime_, task.filename().string());
+         return w && main_.activeForm() == w && !QApplication::activeModalWidget();
+       },
+       [this, task] {
+         auto* w = TaskWindow(runtime_, task.filename().string());
+         calculateAndNote(*w, "before");
+         const std::string base = w->taskBase();
+         const auto stem = base.substr(0, base.size() - 1);
+         if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {
+           w->TreeView1.setSelectedItem(zone);
+           w->TreeView1_DblClick();
+         }
+         const auto stored = rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(base, 'D', 1));
+         note("subzones", stored ? std::to_string(stored->size()) : "<none>");
+         if (stored && stored->size() > 1) note("subzone2_profile", std::string(stored->at(1).text("OwnProfileName")));
+         note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(base, 1) ? "1" : "0");
+         calculateAndNote(*w, "after");
+         note("result", "ok");
+         write();
+         vbf::ui::closeBox(main_);
+       }},
+      options(),
+      // The zone page: its first sub-zone edited, a new one added (each returns when its page closed).
+      {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         vbf::ui::chooseTab(page.SSTab3, 0);
+         vbf::ui::chooseTab(page.SSTab5, 0);
+         vbf::ui::clickItem(page.lstPodzony, page.lstPodzony.item(1));
+         vbf::ui::click(page.cmdUpravitPodzonu);
+         vbf::ui::click(page.cmdPridatPodzonu);
+         Settle();
+         shoot("frmFilebox2", "s38-zone-page.png");
+         note("zone_subzone_lines", std::to_string(page.lstPodzony.itemCount()));
+         vbf::ui::closeBox(page);
+       }},
+      // The dwelling: its floor area from internal dimensions 100 m2, its contractual profile kept.
+      {[this] { return SubZonePage(runtime_, false) != nullptr; },
+       [this] {
+         auto& page = *SubZonePage(runtime_, false);
+         note("dwelling_profile", page.cmbProfilCSN_ObytZony.text());
+         TypeNumber(page.txtNumber[3], page.txtNumber[0], "100");
+         Settle();
+         shoot("frmFilebox33", "s38-dwelling.png");
+         vbf::ui::closeBox(page);
+       }},
+      // The office: its sizes, the kind "jiná než obytná", the own profile of the task; closing it
+      // answers the question on the new sub-zone with its first button ("Ano").
+      {[this] { return SubZonePage(runtime_, true) != nullptr; },
+       [this] {
+         auto& page = *SubZonePage(runtime_, true);
+         (void)page.txtString.setFocus();
+         page.txtString.setText("Kancelář");
+         TypeNumber(page.txtNumber[0], page.txtNumber[2], "300");
+         TypeNumber(page.txtNumber[2], page.txtNumber[3], "110");
+         TypeNumber(page.txtNumber[3], page.txtNumber[0], "100");
+         vbf::ui::choose(page.cmbTypZony, 1);
+         vbf::ui::choose(page.cmbTypProfilu, 1);
+         vbf::ui::choose(page.cmbProfilVlastni, 0);
+         Settle();
+         shoot("frmFilebox33", "s38-office.png");
+         note("office_profile", page.cmbProfilVlastni.text());
+         note("office_persons", page.txtNumber[34].text());
+         vbf::ui::closeBox(page);
+       }},
+      options(),
+  };
+}
+
+}  // namespace kalorin
+
+namespace kalorin {
+
+void DesktopCheck::runScenario(const std::string& scenario, const std::filesystem::path& task) {
+  if (scenario == "subzones") steps_ = subZoneScenario(task);
+  else if (scenario == "systems") steps_ = systemsScenario(task);
+  else throw std::runtime_error("no scenario " + scenario);
+  main_.state().tasks.openTaskByPath(task.string());
+  nextStep();
+}
+
+}  // namespace kalorin

@@ -1,0 +1,111 @@
+// desktop_check_systems_scenario.cpp: the systems scenario of the desktop check (see desktop_check.h):
+// the example task calculated as it is; on its zone page the further hot-water needs entered in their
+// dialog and the heat capacity taken from its auxiliary calculation; the zone's hourly file compared with the task window's
+// regeneration of a copy; the task calculated again.
+#include "main/desktop_check.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/servicedialogs/frm_volba_c.h"
+#include "main/pages/zonedialogs/frm_kapacita.h"
+#include "main/pages/zonedialogs/frm_mes_cirk.h"
+#include "main/shell/main_window.h"
+#include "main/taskwindow/calc_options_dialog.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/ui.h"
+
+#include "main/desktop_check_screen.h"
+#include <string>
+
+namespace kalorin {
+namespace {
+
+using namespace screen;
+
+constexpr int kHotWaterTab = 6, kCapacityTab = 1;  // SSTab5's hot water, SSTab3's page of the capacity
+constexpr int kCapacityBox = 7, kAuxiliaryItem = 3;  // txtNumber(7), Tools > auxiliary calculations (F2)
+constexpr const char* kMonthlyEnergy = "500";  // MJ a month of further hot-water needs
+
+}  // namespace
+
+std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesystem::path& task) {
+  const auto options = [this] {
+    return Step{[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },
+                [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }};
+  };
+  return {
+      {[this, task] {
+         const auto* w = TaskWindow(runtime_, task.filename().string());
+         return w && main_.activeForm() == w && !QApplication::activeModalWidget();
+       },
+       [this, task] {
+         auto* w = TaskWindow(runtime_, task.filename().string());
+         calculateAndNote(*w, "before");
+         if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {
+           w->TreeView1.setSelectedItem(zone);
+           w->TreeView1_DblClick();  // returns when the page closed
+         }
+         note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(w->taskBase(), 1) ? "1" : "0");
+         calculateAndNote(*w, "after");
+         note("result", "ok");
+         write();
+         vbf::ui::closeBox(main_);
+       }},
+      options(),
+      // The zone page: its hot-water tab through the screen, the further needs' dialog; its first tab,
+      // the heat capacity from its auxiliary calculation (Tools, F2, on the capacity's box); each returns
+      // when its dialog closed; then the page closes and stores the zone.
+      {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         ClickTab("frmFilebox2", page.SSTab3.tabCaption(0));
+         ClickTab("frmFilebox2", page.SSTab5.tabCaption(kHotWaterTab));
+         PressButton("frmFilebox2", "cmdMesCirk");
+         note("further_hot_water_january", page.ctl<vbf::Grid>("grdTV_VP").textMatrix(4, 1));
+         ClickTab("frmFilebox2", page.SSTab3.tabCaption(kCapacityTab));
+         auto& capacity = page.ctl<vbf::TextBox>("txtNumber", kCapacityBox);
+         note("capacity_before", capacity.text());
+         // The capacity of the whole zone, not per square metre of its floor: the calculation offers it.
+         auto& perArea = page.ctl<vbf::CheckBox>("chkCm");
+         if (perArea.value() == 1) vbf::ui::click(perArea);
+         vbf::ui::click(capacity);
+         vbf::ui::menu(page.skeleton().mnuPomuckyItem[kAuxiliaryItem]);
+         note("capacity_after", capacity.text());
+         Settle();
+         shoot("frmFilebox2", "s35-zone-page.png");
+         vbf::ui::closeBox(page);
+       }},
+      // The further hot-water needs: twelve monthly energies typed, OK.
+      {[this] { return ShownForm<zonedialogs::frmMesCirk>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<zonedialogs::frmMesCirk>(runtime_);
+         vbf::ui::choose(dialog.cmbTyp, 1);  // the monthly energies entered directly
+         for (int m = 0; m < 12; ++m) {
+           (void)dialog.txtTe[m].setFocus();
+           dialog.txtTe[m].setText(kMonthlyEnergy);
+         }
+         (void)dialog.txtTe[0].setFocus();
+         Settle();
+         shoot("frmMesCirk", "s35-further-hot-water.png");
+         PressButton("frmMesCirk", "cmdOK");
+       }},
+      // The way of the heat capacity: the approximate one.
+      {[this] { return ShownForm<servicedialogs::frmVolbaC>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<servicedialogs::frmVolbaC>(runtime_);
+         vbf::ui::click(dialog.optRadka[0]);
+         vbf::ui::click(dialog.cmdOK);
+       }},
+      // The approximate heat capacity of a heavy construction over the zone's envelope.
+      {[this] { return ShownForm<zonedialogs::frmKapacita>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<zonedialogs::frmKapacita>(runtime_);
+         vbf::ui::click(dialog.optKce[0]);
+         vbf::ui::click(dialog.cmdVypocitat);
+         shoot("frmKapacita", "s35-heat-capacity.png");
+         note("capacity_calculated", dialog.lblObjem.caption());
+         vbf::ui::click(dialog.cmdOK);
+       }},
+      options(),
+  };
+}
+
+}  // namespace kalorin
