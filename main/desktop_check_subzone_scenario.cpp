@@ -1,14 +1,17 @@
 // desktop_check_subzone_scenario.cpp: the sub-zone scenario of the desktop check (see desktop_check.h):
 // the example task calculated as it is; on its zone page the dwelling's sub-zone edited (its
 // contractual profile kept) and an office sub-zone added with the task's own profile; the zone's
-// hourly file compared with the task window's regeneration of a copy; the task calculated again.
+// hourly file compared with the task window's regeneration of a copy; the task calculated again; the
+// own profile changed on the usage-profile page, the comparison and the calculation once more.
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
 #include "main/desktop_check.h"
 #include "main/hourly/hourly_zone_header.h"
 #include "main/hourly/zone_hourly_task.h"
+#include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
 #include "main/taskstore/stored_task_record.h"
@@ -18,6 +21,7 @@
 #include "platform/forms/ui.h"
 
 #include "main/desktop_check_screen.h"
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +37,7 @@ namespace rec = common::records;
 using namespace screen;
 
 constexpr int kYearHours = 8760, kHourlyColumns = 69;
+constexpr int kFloorPerPersonBox = 0, kHeatPerPersonBox = 1;  // txtNumber of the usage-profile page
 
 std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -121,6 +126,12 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          if (stored && stored->size() > 1) note("subzone2_profile", std::string(stored->at(1).text("OwnProfileName")));
          note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(base, 1) ? "1" : "0");
          calculateAndNote(*w, "after");
+         // The own profile changed on the usage-profile page, opened from the task page.
+         vbf::ui::click(w->imgData);  // returns when the task page closed
+         const auto again = rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(base, 'D', 1));
+         note("office_persons_after_profile", again && again->size() > 1 ? std::to_string(std::lround(again->at(1).f32("MaxPersons"))) : "");
+         note("hourly_equals_regeneration_after_profile", hourlyFileEqualsRegeneration(base, 1) ? "1" : "0");
+         calculateAndNote(*w, "profile");
          note("result", "ok");
          write();
          vbf::ui::closeBox(main_);
@@ -167,6 +178,26 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          shoot("frmFilebox33", "s38-office.png");
          note("office_profile", page.cmbProfilVlastni.text());
          note("office_persons", page.txtNumber[34].text());
+         vbf::ui::closeBox(page);
+       }},
+      options(),
+      // The task page: its usage profiles (returns when that page closed), then it closes, confirmed.
+      {[this] { return ShownForm<pages::frmFilebox1>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::frmFilebox1>(runtime_);
+         vbf::ui::click(page.cmdProvozy);
+         vbf::ui::menu(page.mnuKonec);  // the close question is answered with its first button, "Ano"
+       }},
+      // The usage-profile page over the task's own profile: 5 m2 of floor a person instead of 10; its
+      // closing puts the profile into the sub-zones that use it.
+      {[this] { return ShownForm<pages::frmFilebox32>(runtime_) != nullptr; },
+       [this] {
+         auto& page = *ShownForm<pages::frmFilebox32>(runtime_);
+         auto& floor = page.ctl<vbf::TextBox>("txtNumber", kFloorPerPersonBox);
+         note("profile_floor_per_person", floor.text());
+         TypeNumber(floor, page.ctl<vbf::TextBox>("txtNumber", kHeatPerPersonBox), "5");
+         Settle();
+         shoot("frmFilebox32", "s38-profile.png");
          vbf::ui::closeBox(page);
        }},
       options(),

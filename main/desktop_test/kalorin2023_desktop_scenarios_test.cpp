@@ -53,7 +53,7 @@ class Kalorin2023DesktopScenario : public Kalorin2023DesktopFlow {
 
 // The family house's dwelling edited with its contractual profile kept, and an office added with the
 // task's own profile: the zone's sub-zones, its hourly file as the task window regenerates it, and
-// the calculation's results follow.
+// the calculation's results follow; so they do when the own profile changes on its page.
 TEST_F(Kalorin2023DesktopScenario, SubZonesWithContractualAndOwnProfilesReachTheCalculation) {
   const std::string base = (tasks_ / "RodinnyDum.").string();
   ASSERT_TRUE(common::records::write_records<common::records::UsageProfileRecordLayout>(
@@ -68,7 +68,12 @@ TEST_F(Kalorin2023DesktopScenario, SubZonesWithContractualAndOwnProfilesReachThe
   EXPECT_EQ(report.at("subzone2_profile"), "Kancelář");
   EXPECT_EQ(report.at("hourly_equals_regeneration"), "1");
   ExpectResultsChanged(report);
-  for (const char* shot : {"s38-dwelling.png", "s38-office.png", "s38-zone-page.png"})
+  // The profile's 5 m2 a person instead of 10: the office's 100 m2 hold 20 persons.
+  EXPECT_EQ(report.at("profile_floor_per_person"), "10,0");
+  EXPECT_EQ(report.at("office_persons_after_profile"), "20");
+  EXPECT_EQ(report.at("hourly_equals_regeneration_after_profile"), "1");
+  EXPECT_NE(report.at("profile_delivered"), report.at("after_delivered"));
+  for (const char* shot : {"s38-dwelling.png", "s38-office.png", "s38-zone-page.png", "s38-profile.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
