@@ -69,6 +69,10 @@ class DesktopCheck {
   std::vector<Step> systemsScenario(const std::filesystem::path& task);
   [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
   void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);
+  [[nodiscard]] bool taskWindowShown(const std::filesystem::path& task) const;
+  static void openZonePage(taskwindow::MDIchildHestu& w);
+  Step calculationOptionsStep();
+  void endScenario();
   void nextStep();
   void answerMessageBox();
   void examineTaskWindow();

@@ -7,25 +7,16 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
 #include "main/desktop_check.h"
-#include "main/hourly/hourly_zone_header.h"
-#include "main/hourly/zone_hourly_task.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/main_window.h"
-#include "main/taskstore/stored_task_record.h"
-#include "main/taskwindow/calc_options_dialog.h"
-#include "main/taskwindow/hourly_regeneration.h"
-#include "platform/csv/csv_table.h"
 #include "platform/forms/ui.h"
-
 #include "main/desktop_check_screen.h"
+
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -36,15 +27,7 @@ namespace fs = std::filesystem;
 namespace rec = common::records;
 using namespace screen;
 
-constexpr int kYearHours = 8760, kHourlyColumns = 69;
 constexpr int kFloorPerPersonBox = 0, kHeatPerPersonBox = 1;  // txtNumber of the usage-profile page
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The sub-zone page shown over a new sub-zone (its caption says "Zadání") or over a stored one.
 pages::frmFilebox33* SubZonePage(const vbf::Runtime& runtime, bool added) {
@@ -62,65 +45,16 @@ void TypeNumber(vbf::TextBox& box, vbf::Control& next, const char* text) {
 
 }  // namespace
 
-// Whether the zone's hourly file is the one the task window's regeneration writes for a copy of the
-// task (the copy has no hourly files; every other file is the same).
-bool DesktopCheck::hourlyFileEqualsRegeneration(const std::string& base, int zone) const {
-  vbf::Host& host = runtime_.host();
-  const main_hourly::HourlyZoneTask task{host, base, taskstore::ReadTaskRecordForOutputs(host, base), ','};
-  const fs::path copy = folder_ / "regenerated";
-  fs::remove_all(copy);
-  fs::create_directories(copy);
-  for (const auto& entry : fs::directory_iterator(fs::path(base).parent_path()))
-    if (entry.is_regular_file() && entry.path().extension() != ".csv") fs::copy_file(entry.path(), copy / entry.path().filename());
-  const std::string window = (copy / fs::path(base).filename()).string();
-  const main_hourly::HourlyZoneTask by_window{host, window, taskstore::ReadTaskRecordForOutputs(host, window), ','};
-  taskwindow::CheckZoneHourlyFiles(by_window);
-  // The input block: the calculation module adds its own rows to the file it read.
-  platform::csv::CsvTable ours, theirs;
-  if (!main_hourly::LoadHourlyTable(ours, task.hourly_file(zone)) ||
-      !main_hourly::LoadHourlyTable(theirs, by_window.hourly_file(zone)))
-    return false;
-  for (int r = 0; r < kYearHours; ++r)
-    for (int c = 0; c < kHourlyColumns; ++c)
-      if (ours.cell(r, c) != theirs.cell(r, c)) return false;
-  return true;
-}
-
-// The calculation from the task window, its options confirmed by the step that waits for them; what
-// the results panel and the delivered-energy protocol say afterwards goes under `key`.
-void DesktopCheck::calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key) {
-  vbf::ui::click(w.imgVypocet);  // returns after the run
-  std::string tips;
-  for (int i = 0; i < 4; ++i) tips += (i ? " | " : "") + w.TaskToolTip.ToolText(w.pnlResult[i]);
-  for (char& c : tips)
-    if (c == '\r' || c == '\n') c = ' ';
-  note(key + "_results", tips);
-  const std::string base = w.taskBase();  // "…/RodinnyDum."
-  const std::string delivered = Contents(base.substr(0, base.size() - 1) + "_PlaceneEnergie.out");
-  note(key + "_delivered", delivered.empty() ? "<none>" : std::to_string(std::hash<std::string>{}(delivered)));
-}
-
 std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& task) {
-  const auto options = [this] {
-    return Step{[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },
-                [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }};
-  };
   return {
       // The task as it is, calculated; then its zone page from the tree (returns when the page closed);
       // what the closing rebuilt; the task calculated again; the program closes.
-      {[this, task] {
-         const auto* w = TaskWindow(runtime_, task.filename().string());
-         return w && main_.activeForm() == w && !QApplication::activeModalWidget();
-       },
+      {[this, task] { return taskWindowShown(task); },
        [this, task] {
          auto* w = TaskWindow(runtime_, task.filename().string());
          calculateAndNote(*w, "before");
          const std::string base = w->taskBase();
-         const auto stem = base.substr(0, base.size() - 1);
-         if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {
-           w->TreeView1.setSelectedItem(zone);
-           w->TreeView1_DblClick();
-         }
+         openZonePage(*w);
          const auto stored = rec::read_records<rec::SubZoneRecordLayout>(rec::zone_file_path(base, 'D', 1));
          note("subzones", stored ? std::to_string(stored->size()) : "<none>");
          if (stored && stored->size() > 1) note("subzone2_profile", std::string(stored->at(1).text("OwnProfileName")));
@@ -132,11 +66,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          note("office_persons_after_profile", again && again->size() > 1 ? std::to_string(std::lround(again->at(1).f32("MaxPersons"))) : "");
          note("hourly_equals_regeneration_after_profile", hourlyFileEqualsRegeneration(base, 1) ? "1" : "0");
          calculateAndNote(*w, "profile");
-         note("result", "ok");
-         write();
-         vbf::ui::closeBox(main_);
+         endScenario();
        }},
-      options(),
+      calculationOptionsStep(),
       // The zone page: its first sub-zone edited, a new one added (each returns when its page closed).
       {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
        [this] {
@@ -180,7 +112,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          note("office_persons", page.txtNumber[34].text());
          vbf::ui::closeBox(page);
        }},
-      options(),
+      calculationOptionsStep(),
       // The task page: its usage profiles (returns when that page closed), then it closes, confirmed.
       {[this] { return ShownForm<pages::frmFilebox1>(runtime_) != nullptr; },
        [this] {
@@ -200,20 +132,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          shoot("frmFilebox32", "s38-profile.png");
          vbf::ui::closeBox(page);
        }},
-      options(),
+      calculationOptionsStep(),
   };
 }
 
 }  // namespace kalorin
 
-namespace kalorin {
-
-void DesktopCheck::runScenario(const std::string& scenario, const std::filesystem::path& task) {
-  if (scenario == "subzones") steps_ = subZoneScenario(task);
-  else if (scenario == "systems") steps_ = systemsScenario(task);
-  else throw std::runtime_error("no scenario " + scenario);
-  main_.state().tasks.openTaskByPath(task.string());
-  nextStep();
-}
-
-}  // namespace kalorin

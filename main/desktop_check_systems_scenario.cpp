@@ -1,18 +1,17 @@
 // desktop_check_systems_scenario.cpp: the systems scenario of the desktop check (see desktop_check.h):
 // the example task calculated as it is; on its zone page the further hot-water needs entered in their
-// dialog and the heat capacity taken from its auxiliary calculation; the zone's hourly file compared with the task window's
-// regeneration of a copy; the task calculated again.
+// dialog and the heat capacity taken from its auxiliary calculation; the zone's hourly file compared
+// with the task window's regeneration of a copy; the task calculated again.
 #include "main/desktop_check.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
 #include "main/pages/zonedialogs/frm_kapacita.h"
 #include "main/pages/zonedialogs/frm_mes_cirk.h"
 #include "main/shell/main_window.h"
-#include "main/taskwindow/calc_options_dialog.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/ui.h"
-
 #include "main/desktop_check_screen.h"
+
 #include <string>
 
 namespace kalorin {
@@ -27,29 +26,17 @@ constexpr const char* kMonthlyEnergy = "500";  // MJ a month of further hot-wate
 }  // namespace
 
 std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesystem::path& task) {
-  const auto options = [this] {
-    return Step{[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },
-                [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }};
-  };
   return {
-      {[this, task] {
-         const auto* w = TaskWindow(runtime_, task.filename().string());
-         return w && main_.activeForm() == w && !QApplication::activeModalWidget();
-       },
+      {[this, task] { return taskWindowShown(task); },
        [this, task] {
          auto* w = TaskWindow(runtime_, task.filename().string());
          calculateAndNote(*w, "before");
-         if (vbf::Node* zone = w->TreeView1.findNode("Objem1")) {
-           w->TreeView1.setSelectedItem(zone);
-           w->TreeView1_DblClick();  // returns when the page closed
-         }
+         openZonePage(*w);
          note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(w->taskBase(), 1) ? "1" : "0");
          calculateAndNote(*w, "after");
-         note("result", "ok");
-         write();
-         vbf::ui::closeBox(main_);
+         endScenario();
        }},
-      options(),
+      calculationOptionsStep(),
       // The zone page: its hot-water tab through the screen, the further needs' dialog; its first tab,
       // the heat capacity from its auxiliary calculation (Tools, F2, on the capacity's box); each returns
       // when its dialog closed; then the page closes and stores the zone.
@@ -104,7 +91,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          note("capacity_calculated", dialog.lblObjem.caption());
          vbf::ui::click(dialog.cmdOK);
        }},
-      options(),
+      calculationOptionsStep(),
   };
 }
 
