@@ -1,11 +1,14 @@
 // desktop_check_systems_scenario.cpp: the systems scenario of the desktop check (see desktop_check.h):
-// the example task calculated as it is; on its zone page the further hot-water needs entered in their
-// dialog and the heat capacity taken from its auxiliary calculation; the zone's hourly file compared
-// with the task window's regeneration of a copy; the task calculated again.
+// the example task calculated as it is; on its zone page a second heating system with a source and
+// monthly shares of the two, the further hot-water needs entered in their dialog and the heat
+// capacity taken from its auxiliary calculation; the zone's hourly file compared with the task
+// window's regeneration of a copy; the task calculated again.
 #include "main/desktop_check.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
+#include "main/pages/zonedialogs/frm_filebox19.h"
 #include "main/pages/zonedialogs/frm_kapacita.h"
+#include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/frm_mes_cirk.h"
 #include "main/shell/main_window.h"
 #include "platform/forms/grid.h"
@@ -19,7 +22,8 @@ namespace {
 
 using namespace screen;
 
-constexpr int kHotWaterTab = 6, kCapacityTab = 1;  // SSTab5's hot water, SSTab3's page of the capacity
+constexpr int kHotWaterTab = 6, kCapacityTab = 1, kHeatingTab = 2;  // SSTab5's hot water; SSTab3's pages
+constexpr int kFirstSystemShare = 47;  // txtNumber: the first heating system's annual share
 constexpr int kCapacityBox = 7, kAuxiliaryItem = 3;  // txtNumber(7), Tools > auxiliary calculations (F2)
 constexpr const char* kMonthlyEnergy = "500";  // MJ a month of further hot-water needs
 
@@ -43,6 +47,16 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
       {[this] { return ShownForm<pages::zone::frmFilebox2>(runtime_) != nullptr; },
        [this] {
          auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
+         // A second heating system with a source of its own, the two sharing the year by months.
+         ClickTab("frmFilebox2", page.SSTab3.tabCaption(kHeatingTab));
+         auto& systems = page.ctl<vbf::ComboBox>("cmbPocetSoustav", 0);
+         vbf::ui::choose(systems, 1);
+         ClickTab("frmFilebox2", page.ctl<vbf::TabControl>("SSTab1", 0).tabCaption(1));
+         PressButton("frmFilebox2", "cmdPridatTZB");
+         PressButton("frmFilebox2", "cmdMesPodilZdroju");
+         note("monthly_shares", page.ctl<vbf::TextBox>("txtNumber", kFirstSystemShare).text());
+         Settle();
+         shoot("frmFilebox2", "s35-heating-systems.png");
          ClickTab("frmFilebox2", page.SSTab3.tabCaption(0));
          ClickTab("frmFilebox2", page.SSTab5.tabCaption(kHotWaterTab));
          PressButton("frmFilebox2", "cmdMesCirk");
@@ -59,6 +73,32 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          Settle();
          shoot("frmFilebox2", "s35-zone-page.png");
          vbf::ui::closeBox(page);
+       }},
+      // The second system's source: the first of the task's heating sources, the whole of the system.
+      {[this] { return ShownForm<zonedialogs::frmZdrojVytap>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<zonedialogs::frmZdrojVytap>(runtime_);
+         vbf::ui::choose(dialog.cmbZdroj, 0);
+         note("second_system_source_name", dialog.cmbZdroj.text());
+         Settle();
+         shoot("frmZdrojVytap", "s35-second-source.png");
+         PressButton("frmZdrojVytap", "cmdOK");
+       }},
+      // The monthly shares: the first system from January to June, the second from July.
+      {[this] { return ShownForm<zonedialogs::frmFilebox19>(runtime_) != nullptr; },
+       [this] {
+         auto& dialog = *ShownForm<zonedialogs::frmFilebox19>(runtime_);
+         if (dialog.chkVymenik.value() != 1) vbf::ui::click(dialog.chkVymenik);
+         for (int m = 0; m < 12; ++m) {
+           (void)dialog.System(1)[m].setFocus();
+           dialog.System(1)[m].setText(m < 6 ? "100" : "0");
+           (void)dialog.System(2)[m].setFocus();
+           dialog.System(2)[m].setText(m < 6 ? "0" : "100");
+         }
+         (void)dialog.System(1)[0].setFocus();
+         Settle();
+         shoot("frmFilebox19", "s35-monthly-shares.png");
+         PressButton("frmFilebox19", "cmdZpet");
        }},
       // The further hot-water needs: twelve monthly energies typed, OK.
       {[this] { return ShownForm<zonedialogs::frmMesCirk>(runtime_) != nullptr; },

@@ -77,19 +77,23 @@ TEST_F(Kalorin2023DesktopScenario, SubZonesWithContractualAndOwnProfilesReachThe
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
-// Further hot-water needs entered in their dialog and the zone's heat capacity taken from its
-// auxiliary calculation: the zone's hourly file as the task window regenerates it, and the
-// calculation's results follow.
-TEST_F(Kalorin2023DesktopScenario, FurtherHotWaterNeedsAndHeatCapacityReachTheCalculation) {
+// A second heating system with monthly shares of the two, further hot-water needs entered in their
+// dialog and the zone's heat capacity taken from its auxiliary calculation: the zone's hourly file as
+// the task window regenerates it, and the calculation's results follow.
+TEST_F(Kalorin2023DesktopScenario, MonthlySystemSharesHotWaterNeedsAndHeatCapacityReachTheCalculation) {
   const auto report = Run("systems");
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
   ASSERT_EQ(report.at("result"), "ok");
+  // The second heating system takes July to December: the first's annual share is its days' share.
+  EXPECT_NE(report.at("second_system_source_name"), "");
+  EXPECT_EQ(report.at("monthly_shares"), "49,6");
   EXPECT_EQ(report.at("further_hot_water_january"), "500");
   EXPECT_NE(report.at("capacity_calculated"), "0");
   EXPECT_NE(report.at("capacity_before"), report.at("capacity_after"));
   EXPECT_EQ(report.at("hourly_equals_regeneration"), "1");
   ExpectResultsChanged(report);
-  for (const char* shot : {"s35-further-hot-water.png", "s35-heat-capacity.png", "s35-zone-page.png"})
+  for (const char* shot : {"s35-second-source.png", "s35-monthly-shares.png", "s35-heating-systems.png",
+                           "s35-further-hot-water.png", "s35-heat-capacity.png", "s35-zone-page.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
