@@ -1,9 +1,10 @@
 // desktop_check_systems_scenario.cpp: the systems scenario of the desktop check (see desktop_check.h):
 // the example task calculated as it is; on its zone page a second heating system with a source and
 // monthly shares of the two, the further hot-water needs entered in their dialog and the heat
-// capacity taken from its auxiliary calculation; the zone's hourly file compared with the task
+// capacity taken from its auxiliary calculation, with its help; the zone's hourly file compared with the task
 // window's regeneration of a copy; the task calculated again.
 #include "main/desktop_check.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/servicedialogs/frm_volba_c.h"
 #include "main/pages/zonedialogs/frm_filebox19.h"
@@ -24,7 +25,8 @@ using namespace screen;
 
 constexpr int kHotWaterTab = 6, kCapacityTab = 1, kHeatingTab = 2;  // SSTab5's hot water; SSTab3's pages
 constexpr int kFirstSystemShare = 47;  // txtNumber: the first heating system's annual share
-constexpr int kCapacityBox = 7, kAuxiliaryItem = 3;  // txtNumber(7), Tools > auxiliary calculations (F2)
+constexpr int kCapacityBox = 7;                       // txtNumber(7)
+constexpr int kHelpItem = 0, kAuxiliaryItem = 3;      // Tools > help (F1), auxiliary calculations (F2)
 constexpr const char* kMonthlyEnergy = "500";  // MJ a month of further hot-water needs
 
 }  // namespace
@@ -70,6 +72,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          vbf::ui::click(capacity);
          vbf::ui::menu(page.skeleton().mnuPomuckyItem[kAuxiliaryItem]);
          note("capacity_after", capacity.text());
+         // F1 on the capacity: its help (returns when the help closed).
+         (void)capacity.setFocus();
+         vbf::ui::menu(page.skeleton().mnuPomuckyItem[kHelpItem]);
          Settle();
          shoot("frmFilebox2", "s35-zone-page.png");
          vbf::ui::closeBox(page);
@@ -130,6 +135,16 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          shoot("frmKapacita", "s35-heat-capacity.png");
          note("capacity_calculated", dialog.lblObjem.caption());
          vbf::ui::click(dialog.cmdOK);
+       }},
+      // The help of the heat capacity: its text, then back.
+      {[this] { return ShownForm<dialogs::frmHELP>(runtime_) != nullptr; },
+       [this] {
+         auto& help = *ShownForm<dialogs::frmHELP>(runtime_);
+         note("help_caption", help.Label1.caption());
+         note("help_has_text", help.txtHelp.text().empty() ? "0" : "1");
+         Settle();
+         shoot("frmHELP", "s35-help.png");
+         vbf::ui::click(help.cmdNavrat);
        }},
       calculationOptionsStep(),
   };

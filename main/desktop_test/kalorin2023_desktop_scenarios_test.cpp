@@ -90,10 +90,11 @@ TEST_F(Kalorin2023DesktopScenario, MonthlySystemSharesHotWaterNeedsAndHeatCapaci
   EXPECT_EQ(report.at("further_hot_water_january"), "500");
   EXPECT_NE(report.at("capacity_calculated"), "0");
   EXPECT_NE(report.at("capacity_before"), report.at("capacity_after"));
+  EXPECT_EQ(report.at("help_has_text"), "1");
   EXPECT_EQ(report.at("hourly_equals_regeneration"), "1");
   ExpectResultsChanged(report);
   for (const char* shot : {"s35-second-source.png", "s35-monthly-shares.png", "s35-heating-systems.png",
-                           "s35-further-hot-water.png", "s35-heat-capacity.png", "s35-zone-page.png"})
+                           "s35-further-hot-water.png", "s35-heat-capacity.png", "s35-help.png", "s35-zone-page.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
