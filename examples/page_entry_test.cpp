@@ -73,6 +73,9 @@ constexpr const char* kFromSubZone =
 constexpr const char* kContractualProfile =
     "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
     "no hourly set points); the sub-zone page puts in the contractual profile";
+constexpr const char* kOutsideDistribution =
+    "read only for a source outside the building (else the calculation takes 100): the dialog leaves 0, the builder "
+    "writes 100";
 constexpr const char* kTankSources =
     "the zone page appends a system's source to the list of every tank; the builder fills the used tank's only";
 const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
@@ -117,9 +120,9 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT2.IntPrirozVetrani", kFromSubZone},
     {"DT2.IntPrirozVetraniMimoProvoz_m", kFromSubZone},
     {"DT2.chl_Zdroj.Nazev", "the split unit's name as its type has it (see DT5.Name)"},
-    {"DT2.vyt_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
-    {"DT2.tv_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
-    {"DT2.chl_Zdroj.DistribuceVne", "the source dialog keeps the outside distribution for district heat; the builder writes 100"},
+    {"DT2.vyt_Zdroj.DistribuceVne", kOutsideDistribution},
+    {"DT2.tv_Zdroj.DistribuceVne", kOutsideDistribution},
+    {"DT2.chl_Zdroj.DistribuceVne", kOutsideDistribution},
     {"DT2.vyt_nadrz_Zdroj", kTankSources},
     {"DT2.tv_nadrz_Zdroj", kTankSources},
     {"DT2.chl_nadrz_Zdroj", kTankSources},
