@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "main/desktop_test/desktop_support.h"
 #include "platform/settings/settings_store.h"
 
 extern char** environ;
@@ -33,18 +34,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kProgramTimeLimit = 240s;
-
-inline std::optional<fs::path> FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "/usr/bin:/bin";
-  while (!rest.empty()) {
-    const auto colon = rest.find(':');
-    const fs::path candidate = fs::path(rest.substr(0, colon)) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-  }
-  return std::nullopt;
-}
 
 // The test's environment with the display variables replaced: the program must find xvfb-run's display.
 // Variables of the test's environment replaced for the program (`extra`: NAME=value lines).
@@ -112,29 +101,6 @@ inline std::map<std::string, std::string> ReadReport(const fs::path& file) {
     if (eq != std::string::npos) report[line.substr(0, eq)] = line.substr(eq + 1);
   }
   return report;
-}
-
-// What a screenshot shows: enough colours, no single colour covering nearly everything, and dark
-// pixels of text.
-struct PictureContent {
-  int colours = 0;
-  double commonest_share = 1.0;
-  double dark_share = 0.0;
-};
-
-inline PictureContent Examine(const QImage& image) {
-  std::map<QRgb, long> counts;
-  long dark = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      ++counts[pixel];
-      if (qGray(pixel) < 90) ++dark;
-    }
-  long commonest = 0;
-  for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
-  const double all = static_cast<double>(image.width()) * image.height();
-  return {static_cast<int>(counts.size()), commonest / all, dark / all};
 }
 
 class Kalorin2023Desktop : public ::testing::Test {

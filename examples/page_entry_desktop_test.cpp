@@ -1,0 +1,114 @@
+// RodinnyDum entered once through the pages on the Qt desktop, under a real X display: the same entry
+// table and script as the headless entry, the forms rendered by the Qt renderer. Every page that shows
+// leaves a picture in the build tree (PAGE_PICTURES_DIR), which must be as large as the page is designed
+// and show something (colours, text); there are no pixel goldens, since fonts differ between machines.
+// The entered files then equal the builder's as in the headless entry. Without a display the binary
+// starts itself again under xvfb-run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "examples/page_entry_desktop_host.h"
+#include "examples/page_entry_driver.h"
+#include "examples/page_entry_expectations.h"
+#include "main/desktop_test/desktop_support.h"
+#include "platform/forms/runtime.h"
+#include "platform/qt/qt_font.h"
+#include "platform/qt/qt_translations.h"
+#include "testsupport/temp_dir.h"
+
+namespace examples::entry {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DesktopEntry {
+  EnteredExample entered;
+  std::vector<PagePicture> pictures;
+};
+
+// The entry run once for the binary.
+const DesktopEntry& Entered() {
+  static const DesktopEntry run = [] {
+    static testsupport::TempDir folder;  // removed when the binary ends
+    static auto* host =
+        new DesktopEntryHost([](const std::string& m) { ADD_FAILURE() << m; }, fs::path(PAGE_PICTURES_DIR));
+    static auto* rt = new vbf::Runtime(*host);
+    host->attach(*rt);
+    DesktopEntry result;
+    result.entered = EnterExample(*host, *rt, folder.path() / "RodinnyDum", RodinnyDumEntry());
+    host->verifyDone();
+    result.pictures = host->pictures();
+    return result;
+  }();
+  return run;
+}
+
+TEST(PageEntryDesktop, EveryPageShownLeavesAPictureAtItsDesignedSize) {
+  const DesktopEntry& run = Entered();
+  ASSERT_EQ(run.entered.error, "");
+  std::set<std::string> pages;
+  for (const PagePicture& p : run.pictures) {
+    SCOPED_TRACE(p.file.string());
+    pages.insert(p.page);
+    ASSERT_FALSE(p.designed.isEmpty()) << "the page had no window";
+    ASSERT_EQ(p.saved, p.designed) << "the picture is not at the page's size";
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(p.file.string()))) << "not a readable PNG";
+    EXPECT_EQ(image.size(), p.designed);
+    const desktop_run::PictureContent content = desktop_run::Examine(image);
+    EXPECT_GE(content.colours, 16) << "too few colours: a blank page";
+    EXPECT_LT(content.commonest_share, 0.95) << "one colour covers almost the whole page";
+    EXPECT_GT(content.dark_share, 0.002) << "no dark pixels: no text";
+  }
+  // The task page, the three type pages, the zone page, the pages of its zone and its source dialogs.
+  for (const char* page : {"frmFilebox1", "frmFilebox31", "frmFilebox22", "frmFilebox23", "frmFilebox2",
+                           "frmFilebox4", "frmFilebox3", "frmFilebox5", "frmFilebox30", "frmFilebox33",
+                           "frmZdrojVytap", "frmZdrojTV"})
+    EXPECT_TRUE(pages.contains(page)) << page << " never showed";
+}
+
+TEST(PageEntryDesktop, RodinnyDumEnteredOnTheDesktopHasTheBuildersFields) {
+  ExpectBuildersFields(Entered().entered, RodinnyDumEntry());
+}
+
+// Whether the process has a display to show its windows on.
+bool HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display != nullptr && *display != '\0';
+}
+
+}  // namespace
+}  // namespace examples::entry
+
+int main(int argc, char** argv) {
+  if (!examples::entry::HasDisplay()) {
+    const auto xvfb_run = desktop_run::FindOnPath("xvfb-run");
+    if (!xvfb_run || !desktop_run::FindOnPath("Xvfb")) {
+      std::fprintf(stderr, "Xvfb is not installed: the desktop entry is skipped.\n");
+      return 0;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args = {xvfb_run->string(), "-a", "-s", "-screen 0 1920x1200x24 -dpi 96", self};
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    std::vector<char*> pointers;
+    for (std::string& a : args) pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    ::execv(pointers[0], pointers.data());
+    std::perror("xvfb-run");
+    return 1;
+  }
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  QApplication app(argc, argv);
+  (void)platform::qt::installCzechTranslations(app);
+  platform::qt::registerBundledFonts();
+  QApplication::setFont(platform::qt::controlFont(vbf::FontSpec{}));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
