@@ -4,6 +4,7 @@
 // split unit), not from the builder's code, so that a wrong mapping on either side shows.
 #include "examples/page_entry_tables.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace {
 constexpr Entry kRodinnyDumTask[] = {
     // Markup characters typed into the name are refused as they are typed.
     {"frmFilebox1", "txtString", 0, "Rodinný dům <Mošnov&>"},
+    // A date of 21 characters where 20 are allowed: the page says so and keeps 20; the right date follows.
+    {"frmFilebox1", kMessage, -1, "Maximální délka textu v tomto políčku je 20 znaků."},
+    {"frmFilebox1", "txtString", 3, "dne 17.12.2026 Mošnov"},
     {"frmFilebox1", "txtPopis", -1,
      "Dvoupodlažní nepodsklepený rodinný dům z pórobetonu s kontaktním zateplením, sedlová střecha, vytápění a "
      "příprava teplé vody plynovým kondenzačním kotlem."},
@@ -182,6 +186,23 @@ Rows OpaqueConstructions(std::span<const Opaque> elements) {
                {P, "txtSklon", -1, e.slope}, {P, "txtAlfa", -1, e.absorptance}, {P, "txtFsky", -1, e.sky_view},
                {P, "chkPevnePrekazky", -1, "[ ]"}});
   }
+  return rows;
+}
+
+// The first construction left without its area: closing the page asks whether to close with the page's
+// warning, the user goes back and types the area, and the entry goes on.
+Rows AreaForgotten(Rows rows) {
+  constexpr std::string_view P = "frmFilebox3";
+  const auto area = std::find_if(rows.begin(), rows.end(), [](const Entry& e) { return e.control == "txtA"; });
+  const Entry typed = *area;
+  rows.erase(area);
+  const auto next = std::find_if(rows.begin(), rows.end(), [](const Entry& e) { return e.control == "tlbAdd"; });
+  rows.insert(next, {{P, kQuestion, -1,
+                      "Na formuláři č. 1 je zadána nulová plocha konstrukce.\r\n\r\nJedná se o závažnou chybu, kvůli "
+                      "které nebude možné tuto konstrukci zohlednit ve výpočtu.\r\n\r\nChcete skutečně zavřít "
+                      "aktuální okno?"},
+                     {P, kCloseBox, -1, "!"},
+                     typed});
   return rows;
 }
 
@@ -365,7 +386,7 @@ const ExampleEntry& RodinnyDumEntry() {
     ZoneEntry zone;
     zone.zone = ZoneHeader("Obytná zóna");
     zone.bridges = ThermalBridges(bridges);
-    zone.opaque = OpaqueConstructions(opaque);
+    zone.opaque = AreaForgotten(OpaqueConstructions(opaque));
     zone.windows = WindowsAndDoors(openings);
     zone.ground = Joined(kSlabOnGround);
     zone.sub_zone = SubZone("Byt rodinného domu", "480", "160", "136", false);

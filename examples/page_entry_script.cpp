@@ -96,6 +96,15 @@ void EnterPage(vbf::ScriptedHost& host, vbf::Form& form, std::span<const Entry> 
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     if (e.page != form.name()) continue;
+    if (e.control == kMessage || e.control == kQuestion) {
+      host.expectMsgBox(vbf::Text(std::string(e.value)), e.control == kMessage ? vbf::MsgResult::OK : vbf::MsgResult::No);
+      continue;
+    }
+    if (e.control == kCloseBox) {
+      ui::closeBox(form);
+      if (!form.shown()) throw std::runtime_error(std::string(e.page) + " closed although its closing check should refuse");
+      continue;
+    }
     std::size_t end = i + 1;
     while (end < entries.size() && entries[end].page != form.name()) ++end;
     if (e.value == "!" && end > i + 1) {

@@ -22,6 +22,15 @@ struct Entry {
   std::string_view value;
 };
 
+// Two kinds of row act on the page rather than on a control (their `control` names the act):
+// kMessage: the next row brings up a message box with exactly `value` as its text (answered OK), so a
+// row of bad input is followed by the message the page answers it with, then by the right value;
+// kQuestion: as kMessage for a question, answered No (the user goes back to mend the input);
+// kCloseBox: the page's close box clicked while its closing check is expected to keep it open.
+inline constexpr std::string_view kMessage = "<message>";
+inline constexpr std::string_view kQuestion = "<question answered no>";
+inline constexpr std::string_view kCloseBox = "<close box>";
+
 // The tabs of every tab control `control` sits on (outermost first) chosen as a user clicks them.
 void Reveal(vbf::Control& control);
 
