@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 struct DesktopEntry {
   EnteredExample entered;
   std::vector<PagePicture> pictures;
+  std::size_t messages = 0;  // message boxes the script answered
 };
 
 // The entry run once for the binary.
@@ -45,18 +46,22 @@ const DesktopEntry& Entered() {
     result.entered = EnterExample(*host, *rt, folder.path() / "RodinnyDum", RodinnyDumEntry());
     host->verifyDone();
     result.pictures = host->pictures();
+    result.messages = host->messages().size();
     return result;
   }();
   return run;
 }
 
-TEST(PageEntryDesktop, EveryPageShownLeavesAPictureAtItsDesignedSize) {
+// Every page that showed, and every message box (the bad input's among them), left a picture at its size.
+TEST(PageEntryDesktop, EveryPageAndMessageShownLeavesAPictureAtItsSize) {
   const DesktopEntry& run = Entered();
   ASSERT_EQ(run.entered.error, "");
   std::set<std::string> pages;
+  std::size_t boxes = 0;
   for (const PagePicture& p : run.pictures) {
     SCOPED_TRACE(p.file.string());
     pages.insert(p.page);
+    if (p.page == kMessageBoxPicture) ++boxes;
     ASSERT_FALSE(p.designed.isEmpty()) << "the page had no window";
     ASSERT_EQ(p.saved, p.designed) << "the picture is not at the page's size";
     QImage image;
@@ -72,6 +77,8 @@ TEST(PageEntryDesktop, EveryPageShownLeavesAPictureAtItsDesignedSize) {
                            "frmFilebox4", "frmFilebox3", "frmFilebox5", "frmFilebox30", "frmFilebox33",
                            "frmZdrojVytap", "frmZdrojTV"})
     EXPECT_TRUE(pages.contains(page)) << page << " never showed";
+  EXPECT_EQ(boxes, run.messages) << "a message box the script answered did not show on the desktop";
+  EXPECT_GE(boxes, 2u);  // at least the bad input's two
 }
 
 TEST(PageEntryDesktop, RodinnyDumEnteredOnTheDesktopHasTheBuildersFields) {
