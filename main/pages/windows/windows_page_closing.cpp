@@ -35,6 +35,7 @@ void frmFilebox4::wireLifecycle() {
       taskCalculationType_ = tasks->front().i16("TypVypoctu");
       requirementLevel_ = tasks->front().i16("Uroven");
     }
+    requirement.calculationType = taskCalculationType_;
     if (const auto zones = rec::read_records<rec::ZoneRecordLayout>(context_.taskBase + "DT2");
         zones && zone_ >= 1 && zone_ <= static_cast<int>(zones->size()))
       storedDesignTemperature_ = (*zones)[static_cast<std::size_t>(zone_ - 1)].f32("Tim");
