@@ -113,6 +113,8 @@ void frmFilebox4_redux::loadWindowTypes() {
 
 void frmFilebox4_redux::initOpening() {
   if (!OpenPageFile(request_.openingFile)) return;
+  // Showing the file's last record would write its shading as the last used: read it before.
+  startShading_ = windows::LastMovableShading(services().shell.store, services().decimalSeparator());
   const bool reuse = pageFile()->count() == 1 && [this] {
     const auto bytes = ReadForm(1);
     return bytes && rec::is_form_empty(rec::TransparentRecord::from_bytes(*bytes));
@@ -125,6 +127,7 @@ void frmFilebox4_redux::initOpening() {
     InitFormFile(static_cast<int32_t>(pageFile()->count()));
     if (FormCount() >= 1) AppendEmptyForm(kShowOnLoad);  // an empty file got its new opening already
   }
+  startShading_.reset();
   Combo1.setListIndex(request_.orientation >= 0 && request_.orientation <= 8 ? request_.orientation : 0);
   StoreCurrentForm();  // the file holds the new opening before anything is typed
 }
@@ -146,14 +149,15 @@ void frmFilebox4_redux::GatherFormControls() {
 void frmFilebox4_redux::ClearFormControls(bool reset) {
   const bool was = showing_;
   showing_ = true;
-  lastShading_ = windows::LastMovableShading(services().shell.store, services().decimalSeparator());
+  const windows::MovableShadingInputs last =
+      startShading_ ? *startShading_ : windows::LastMovableShading(services().shell.store, services().decimalSeparator());
   const int orientation = Combo1.listIndex();  // the construction's, not reset
   rec::TransparentRecord r;
   ClearOpening(r, services().shell.options.ImplicitShading);
   setBuffer(r);
   if (orientation >= 0) Combo1.setListIndex(orientation);
   // A new opening, or the file's only record taken over, may start with the movable shading last used.
-  if (!reset && windows::UseLastMovableShading(services().shell.store)) SetMovableShading(lastShading_);
+  if (!reset && windows::UseLastMovableShading(services().shell.store)) SetMovableShading(last);
   showing_ = was;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ class frmFilebox4_redux : public DataPage, public windows::OpeningTabs {
 
   NewOpeningRequest request_;
   std::vector<windows::WindowTypeRow> types_;
-  windows::MovableShadingInputs lastShading_;  // "LastDataBlinds" as the last clearing found it
+  std::optional<windows::MovableShadingInputs> startShading_;  // "LastDataBlinds" as the page found it
   bool showing_ = false;
   bool kept_ = false;
   BridgeHandOver handOver_;

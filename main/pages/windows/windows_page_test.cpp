@@ -184,6 +184,56 @@ TEST_F(WindowsPageTest, APlacedOpeningGetsTheStrongerQuestionsAndTheWallsStayUnt
   page.reset();
 }
 
+// What leaving a number field makes of the entry (reformatted, marked outside its usual limits, pulled
+// into its range) and what a change recomputes: the area, the sky view factor and picture of the slope,
+// the shutter controls; the focus names what the tools offer.
+TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
+  Open(openings());
+  struct Case {
+    int field;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  const Case cases[] = {{9, "1,5", "1", false},    {9, "-3", "0", false},    {22, "60", "60,00", true},
+                        {22, "-1", "0", false},    {12, "2,6", "3", false},  {14, "0", "0,00", true},
+                        {0, "12", "12,00", true},  {0, "10", "10,00", false}, {3, "-0,05", "-0,05", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+    page->txtNumber[c.field].setEnabled(true);
+    page->txtNumber[c.field].setText(c.typed);
+    page->txtNumber[c.field].LostFocus();
+    EXPECT_EQ(page->txtNumber[c.field].text(), c.shown);
+    EXPECT_EQ(page->cmdNumber[c.field].visible(), c.marked);
+  }
+  page->txtNumber[0].setText("1,2");
+  page->txtNumber[1].setText("1,5");
+  EXPECT_EQ(page->txtArea.text(), "1,80");
+  const std::tuple<const char*, int, const char*, int> slopes[] = {
+      {"90", 1, "0,5", 0}, {"45", 1, "0,85", 2}, {"0", 1, "1,0", 4}, {"60", 0, "0,75", 3}, {"85", 0, "0,54", 1}};
+  for (const auto& [slope, included, sky, picture] : slopes) {
+    page->chkZahrnout.setValue(included);
+    page->txtNumber[16].setText(slope);
+    EXPECT_EQ(page->txtNumber[30].text(), sky) << slope;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(page->Image1[k].visible(), k == picture) << slope << " " << k;
+  }
+  page->txtNumber[35].setText("0");
+  EXPECT_FALSE(page->cmbOkenice.enabled());
+  page->txtNumber[35].setText("0,15");
+  EXPECT_TRUE(page->cmbOkenice.enabled());
+  page->txtNumber[4].GotFocus();
+  EXPECT_EQ(page->pnlTip.caption(), "K dispozici je katalog tepelných vazeb.");
+  EXPECT_EQ(pageServices.globals.CurrentRowNumber, 5);
+  page->txtNumber[4].LostFocus();
+  EXPECT_EQ(page->pnlTip.caption(), "");
+  EXPECT_EQ(pageServices.globals.CurrentRowNumber, 0);
+  // The requirement values of a listed code are locked and marked so.
+  page->RequirementTypeClicked();
+  EXPECT_TRUE(page->imgLock[8].visible());
+  EXPECT_FALSE(page->txtNumber[14].enabled());
+  page->unload();
+}
+
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
   Open(openings());
