@@ -188,6 +188,24 @@ void OpeningTabs::LayoutApplied() {
   RequirementTypeClicked();
 }
 
+// An opening left out of the calculation looks greyed (its inputs stay editable) and shows no markers.
+void OpeningTabs::IncludedClicked() {
+  const bool included = chkZahrnout.value() == 1;
+  const vbf::Color back = included ? vbf::Color{0x80000005u} : vbf::Color{0x8000000Fu};
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&txtString), static_cast<vbf::Control*>(&txtKomentar),
+                          static_cast<vbf::Control*>(&txtArea), static_cast<vbf::Control*>(&cmbTyp),
+                          static_cast<vbf::Control*>(&Combo1), static_cast<vbf::Control*>(&pcmbPoutec),
+                          static_cast<vbf::Control*>(&cmbOvladani), static_cast<vbf::Control*>(&cmbOkenice),
+                          static_cast<vbf::Control*>(&cmbMenenaKce)})
+    c->setBackColor(back);
+  for (int i : kDetails) ptxtNumber[i].setBackColor(back);
+  for (int i : kNumbers) {
+    if (i != 2 || chkPvU.value() != 1) txtNumber[i].setBackColor(back);
+    if (!included && cmdNumber.exists(i)) HideNumberWarning(txtNumber[i], cmdNumber[i]);
+  }
+  ShowOpeningPicture(!included);
+}
+
 void OpeningTabs::wireFields() {
   DataPage& page = form_;
   TextFieldKeys(page, txtKomentar, TextKeyVariant::Refusing, false);
@@ -203,8 +221,10 @@ void OpeningTabs::wireFields() {
     if (cmdNumber.exists(i)) cmdNumber[i].Click += [this, i] { ExplainNumber(i); };
   }
   for (int i : kDetails) NumericFieldKeys(page, ptxtNumber[i]);
+  for (vbf::CheckBox* c : {&chkZahrnout, &chkPevnePrekazky, &chkStineni, &chkPouzitaClona, &chkDetStineni, &chkZaluzie45})
+    ChoiceFieldKeys(page, *c);
   chkZahrnout.Click += [this] {
-    ShowOpeningPicture(chkZahrnout.value() != 1);
+    IncludedClicked();
     notify();
   };
   cmbTyp.Click += [this] { RequirementTypeClicked(); };

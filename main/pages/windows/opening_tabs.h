@@ -88,6 +88,7 @@ class OpeningTabs {
   void FixedObstaclesClicked();
   void DetailedObstaclesClicked();
   void MovableShadingClicked();
+  void IncludedClicked();
   // The orientation's effect on the obstacles and the slope (horizontal: no detailed obstacles, flat).
   void OrientationShading();
   // The requirement code chosen (cmbTyp): the three values from the code, locked, or open for hand

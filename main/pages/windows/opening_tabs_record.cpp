@@ -80,7 +80,7 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   lblUwStand.setCaption(PatternText(r.f32("UwStandardSize"), 2, 4, separator));
   FixedObstaclesClicked();
   MovableShadingClicked();
-  ShowOpeningPicture(chkZahrnout.value() != 1);
+  IncludedClicked();
 }
 
 void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {

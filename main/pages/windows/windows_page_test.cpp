@@ -206,6 +206,15 @@ TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
     EXPECT_EQ(page->txtNumber[c.field].text(), c.shown);
     EXPECT_EQ(page->cmdNumber[c.field].visible(), c.marked);
   }
+  // Left out of the calculation: greyed and without markers (0 above still shows its marker).
+  page->txtNumber[0].setText("0");
+  page->txtNumber[0].LostFocus();
+  ASSERT_TRUE(page->cmdNumber[0].visible());
+  page->chkZahrnout.setValue(0);
+  EXPECT_FALSE(page->cmdNumber[0].visible());
+  EXPECT_EQ(page->txtNumber[0].backColor(), vbf::Color{0x8000000Fu});
+  page->chkZahrnout.setValue(1);
+  EXPECT_EQ(page->txtNumber[0].backColor(), vbf::Color{0x80000005u});
   page->txtNumber[0].setText("1,2");
   page->txtNumber[1].setText("1,5");
   EXPECT_EQ(page->txtArea.text(), "1,80");
