@@ -56,7 +56,7 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { WindowTypeMenu(m.key); };
   Combo1.Click += [this] { OrientationShading(); };
   Load += [this] {
-    loadWindowTypes();
+    LoadWindowTypes();
     initOpening();
   };
   QueryUnload += [this](bool& cancel) {
@@ -103,12 +103,6 @@ void frmFilebox4_redux::wireMenus() {
   // The junctions are typed only where the zone lets them be.
   for (int i : {3, 4, 5}) txtNumber[i].setEnabled(request_.junctionInput);
   for (int i : {6, 7, 8}) Label2[i].setEnabled(request_.junctionInput);
-}
-
-void frmFilebox4_redux::loadWindowTypes() {
-  types_ = windows::ReadWindowTypeList(rec::task_file_path(request_.taskBase, "DT7"));
-  txtString.clear();
-  for (const auto& t : types_) txtString.addItem(t.display);
 }
 
 void frmFilebox4_redux::initOpening() {
@@ -181,24 +175,12 @@ float frmFilebox4_redux::nextOpeningId() {
 }
 
 void frmFilebox4_redux::ChooseWindowType(int index) {
-  if (index < 0 || index >= static_cast<int>(types_.size())) return;
-  TakeWindowType(types_[static_cast<std::size_t>(index)]);
+  if (index < 0 || index >= static_cast<int>(windowTypes().size())) return;
+  TakeWindowType(windowTypes()[static_cast<std::size_t>(index)]);
 }
 
 void frmFilebox4_redux::WindowTypeMenu(const std::string& key) {
-  if (key == "Clear") {
-    txtString.setListIndex(-1);
-    return;
-  }
-  if (key != "O0x" || !request_.openWindowTypePage) return;
-  StoreCurrentForm();
-  const std::string name(platform::text::trim_blanks(txtString.text()));
-  int32_t number = 0;
-  for (const auto& t : types_)
-    if (t.display == name) number = t.recordNumber;
-  request_.openWindowTypePage(number);
-  loadWindowTypes();  // the type page may have renamed types
-  ShowCurrentForm(kShowOnLoad);
+  (void)UseWindowTypeMenu(key, request_.openWindowTypePage);
 }
 
 void frmFilebox4_redux::discard() {

@@ -70,13 +70,11 @@ class frmFilebox4_redux : public DataPage, public windows::OpeningTabs {
  private:
   void loadTexts();
   void wireMenus();
-  void loadWindowTypes();
   void initOpening();
   void discard();
   [[nodiscard]] float nextOpeningId();
 
   NewOpeningRequest request_;
-  std::vector<windows::WindowTypeRow> types_;
   std::optional<windows::MovableShadingInputs> startShading_;  // "LastDataBlinds" as the page found it
   bool showing_ = false;
   bool kept_ = false;

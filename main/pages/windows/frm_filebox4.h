@@ -80,7 +80,6 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
 
  private:
   void loadTexts();
-  void loadWindowTypes();
   void wireFields();
   void wireLifecycle();
   void wireDeletion();
@@ -95,7 +94,6 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
   float lastOpeningId_ = 0;
   bool showing_ = true;
   int placedOrientationAsked_ = -1;  // the orientation being restored after a refused change
-  std::vector<windows::WindowTypeRow> types_;
   windows::MovableShadingInputs lastShading_;  // "LastDataBlinds" as the last clearing found it
   int16_t taskCalculationType_ = 0, requirementLevel_ = 0;
   float storedDesignTemperature_ = 20;  // the zone record's, read at loading

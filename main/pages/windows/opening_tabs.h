@@ -96,6 +96,12 @@ class OpeningTabs {
   void RequirementTypeClicked();
   // The window type's values taken into the opening.
   void TakeWindowType(const WindowTypeRow& row);
+  // The task's window types read into the type list (txtString), and the list's rows.
+  void LoadWindowTypes();
+  [[nodiscard]] const std::vector<WindowTypeRow>& windowTypes() const { return types_; }
+  // The window-type menu of Toolbar1: "Clear" no type; "O0x" the opening stored, the window-type page
+  // opened on the shown type, the types read again and the opening shown again (true: the page opened).
+  bool UseWindowTypeMenu(const std::string& key, const std::function<void(int32_t typeNumber)>& openTypePage);
   // A number field left (reformatted, marked outside its usual limits, pulled into its range) and its
   // marker pressed.
   void LeaveNumber(int i);
@@ -152,6 +158,7 @@ class OpeningTabs {
   DataPage& form_;
   PageServices& services_;
   std::vector<std::string> shown_;  // what ShowOpening put into each text box of the table
+  std::vector<WindowTypeRow> types_;
 };
 
 }  // namespace pages::windows

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
+#include "main/pages/framework/data_page.h"
 #include "main/pages/framework/envelope_records.h"
 #include "main/pages/framework/fixed_shading.h"
 #include "main/pages/framework/number_pattern.h"
@@ -152,6 +153,29 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
     cmbMenenaKce.setEnabled(true);
     Label1[7].setEnabled(true);
   }
+}
+
+void OpeningTabs::LoadWindowTypes() {
+  types_ = ReadWindowTypeList(common::records::task_file_path(requirement.taskBase, "DT7"));
+  txtString.clear();
+  for (const auto& t : types_) txtString.addItem(t.display);
+}
+
+bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<void(int32_t)>& openTypePage) {
+  if (key == "Clear") {
+    txtString.setListIndex(-1);
+    return false;
+  }
+  if (key != "O0x" || !openTypePage) return false;
+  form_.StoreCurrentForm();
+  const std::string name(platform::text::trim_blanks(txtString.text()));
+  int32_t number = 0;
+  for (const auto& t : types_)
+    if (t.display == name) number = t.recordNumber;
+  openTypePage(number);
+  LoadWindowTypes();  // the type page may have renamed types and carried them into the page's file
+  form_.ShowCurrentForm(kShowOnLoad);
+  return true;
 }
 
 void OpeningTabs::RequirementTypeClicked() {

@@ -43,7 +43,7 @@ void frmFilebox4::wireLifecycle() {
     const float given = context_.zonePage != nullptr ? context_.zonePage->lastOpeningId() : 0.0f;
     lastOpeningId_ = std::max(given, taskstore::GetMaxOpeningId(context_.taskBase + "kux"));
     if (!OpenPageFile(file)) return;
-    loadWindowTypes();
+    LoadWindowTypes();
     InitFormFile();
     LoadPageGeometry();
     showing_ = false;

@@ -35,37 +35,17 @@ void frmFilebox4::OrientationClicked() {
   OrientationShading();
 }
 
-void frmFilebox4::loadWindowTypes() {
-  types_ = windows::ReadWindowTypeList(common::records::task_file_path(context_.taskBase, "DT7"));
-  txtString.clear();
-  for (const auto& t : types_) txtString.addItem(t.display);
-}
-
 void frmFilebox4::WindowTypeMenu(const std::string& key) {
-  if (key == "Clear") {
-    txtString.setListIndex(-1);
-    return;
-  }
-  if (key != "O0x" || !context_.openWindowTypePage) return;
-  StoreCurrentForm();
-  const std::string name(platform::text::trim_blanks(txtString.text()));
-  int32_t number = 0;
-  for (const auto& t : types_)
-    if (t.display == name) number = t.recordNumber;
-  context_.openWindowTypePage(number);
-  // The type page may have renamed types and carried them into this file.
-  loadWindowTypes();
-  ShowCurrentForm(kShowOnLoad);
-  RefreshFormList();
+  if (UseWindowTypeMenu(key, context_.openWindowTypePage)) RefreshFormList();
 }
 
 void frmFilebox4::WindowTypeClicked() {
   const int k = txtString.listIndex();
-  if (showing_ || k < 0 || k >= static_cast<int>(types_.size())) {
+  if (showing_ || k < 0 || k >= static_cast<int>(windowTypes().size())) {
     RefreshCurrentListRow();
     return;
   }
-  TakeWindowType(types_[static_cast<std::size_t>(k)]);
+  TakeWindowType(windowTypes()[static_cast<std::size_t>(k)]);
   RefreshCurrentListRow();
 }
 
