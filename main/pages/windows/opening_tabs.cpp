@@ -208,7 +208,7 @@ void OpeningTabs::IncludedClicked() {
 
 void OpeningTabs::wireFields() {
   DataPage& page = form_;
-  TextFieldKeys(page, txtKomentar, TextKeyVariant::Refusing, false);
+  TextFieldKeys(page, txtKomentar, TextKeyVariant::RefusingWithEnter, true);  // Enter moves on
   txtKomentar.Change += [this] { notify(); };
   for (vbf::ComboBox* list : {&txtString, &Combo1, &cmbTyp, &cmbMenenaKce, &cmbOvladani, &pcmbPoutec})
     ChoiceFieldKeys(page, *list);
