@@ -52,7 +52,9 @@ void DesktopCheck::start() {
   QTimer::singleShot(flow ? 4 * kWatchdogMs : kWatchdogMs, [this] { finish("timeout", kHungCode); });
   if (flow) {
     const std::filesystem::path path(task);
-    later([this, path] { runTaskFlow(path); });
+    const char* which = std::getenv(kDesktopFlowVariable);
+    if (which != nullptr && std::string_view(which) == "envelope") later([this, path] { runEnvelopeFlow(path); });
+    else later([this, path] { runTaskFlow(path); });
   } else {
     later([this] { run(); });
   }

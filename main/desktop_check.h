@@ -38,6 +38,8 @@ namespace kalorin {
 
 inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
 inline constexpr const char* kDesktopTaskVariable = "KALORIN_DESKTOP_TASK";
+// With KALORIN_DESKTOP_FLOW=envelope beside the task, the envelope flow runs instead of the main flow.
+inline constexpr const char* kDesktopFlowVariable = "KALORIN_DESKTOP_FLOW";
 
 // The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
 [[nodiscard]] std::optional<std::filesystem::path> DesktopCheckFolder();
@@ -57,6 +59,9 @@ class DesktopCheck {
     std::function<void()> act;
   };
   void runTaskFlow(const std::filesystem::path& task);
+  // The walls of zone 1 with a new opening placed, the windows page's blind through the catalogue and
+  // the global change of shading (desktop_check_envelope_flow.cpp).
+  void runEnvelopeFlow(const std::filesystem::path& task);
   void nextStep();
   void answerMessageBox();
   void examineTaskWindow();

@@ -22,6 +22,7 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
+#include "main/desktop_check_steps.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -43,74 +44,11 @@
 namespace kalorin {
 namespace {
 
-constexpr int kPollMs = 700;
+using namespace check;
 constexpr const char* kNewTaskName = "NovaUloha";
 constexpr const char* kRenamedBuilding = "Rodinný dům Mošnov po úpravě";
 
-template <class F>
-F* ShownForm(const vbf::Runtime& runtime) {
-  for (vbf::Form* form : runtime.forms())
-    if (auto* f = dynamic_cast<F*>(form); f && f->shown()) return f;
-  return nullptr;
-}
-
-taskwindow::MDIchildHestu* TaskWindow(const vbf::Runtime& runtime, const std::string& caption_part) {
-  for (vbf::Form* form : runtime.forms())
-    if (auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(form);
-        w && w->shown() && w->caption().find(caption_part) != std::string::npos)
-      return w;
-  return nullptr;
-}
-
-QWidget* TopWindow(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && window->objectName() == QLatin1String(name)) return window;
-  return nullptr;
-}
-
-// The sub-window of the task window in the frame (its title is the window's caption).
-QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
-  QWidget* frame = TopWindow("MDIKalorin");
-  if (!frame) return nullptr;
-  for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
-    if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
-  return nullptr;
-}
-
-// Lets the windows lay themselves out and paint after a change, inside a step.
-void Settle() {
-  QEventLoop loop;
-  QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 constexpr const char* kGarageName = "Garáž";
-
-// A command button pressed on the screen, as the user's click: the action runs as the user's own,
-// and a dialog it opens has its own modal loop inside it (the press returns when that closed).
-void PressButton(const char* window_name, const char* button_name) {
-  QWidget* window = TopWindow(window_name);
-  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QLatin1String(button_name)))
-    if (button->isVisible() && button->isEnabled()) {
-      button->click();
-      return;
-    }
-  throw std::runtime_error(std::string("no button ") + button_name);
-}
-
-// A tab chosen on the screen, as the user's click on its caption.
-void ClickTab(const char* window_name, const std::string& caption) {
-  QWidget* window = TopWindow(window_name);
-  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
-  for (QTabBar* bar : window->findChildren<QTabBar*>())
-    for (int i = 0; i < bar->count(); ++i)
-      if (bar->tabText(i) == QString::fromStdString(caption)) {
-        bar->setCurrentIndex(i);
-        return;
-      }
-  throw std::runtime_error("no tab " + caption);
-}
 
 // The garage's rows as a user picks them from the example's types: the wall to the zone (DT6) and the
 // floor on the ground by their sizes (the gross area less the openings placed in them), an exterior

@@ -317,3 +317,46 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
                            "6-results.png", "7-zone-charts-1.png", "7-zone-charts-8.png", "8-day-chart.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
+
+// The envelope of zone 1 as a user works on it: a new window placed in the south wall through the
+// opening selection and the new-opening page (the wall's net area drops by its area), a blind stored
+// in the catalogue from the windows page and taken onto a second window, and the global change putting
+// blinds on every south window (the results of the old inputs deleted).
+TEST_F(Kalorin2023DesktopFlow, OpeningsAndShadingOfTheEnvelope) {
+  // The shading catalogues are written into the user's data folder: the run's own.
+  fs::create_directories(run_ / "userdata");
+  platform::settings::SettingsStore store(config_);
+  ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
+  const fs::path task = tasks_ / "RodinnyDum.kux";
+  const std::optional<int> code = RunWithTimeLimit(
+      {xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", (bin_ / "Kalorin2023").string()},
+      ProgramEnvironment(config_, out_,
+                         {"KALORIN_DESKTOP_TASK=" + task.string(), "KALORIN_DESKTOP_FLOW=envelope", "LANG=cs_CZ.UTF-8",
+                          "LC_ALL=cs_CZ.UTF-8", "KALORIN_DATA_DIR=" + (run_ / "userdata").string()}));
+  const auto report = ReadReport(out_ / "check.txt");
+  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(*code, 0);
+  // The south wall, 14.5 x 4 m: the new window of 1.2 x 1.5 m from the example's first window type,
+  // placed through the selection with the task's next id, takes its area off the net area.
+  EXPECT_EQ(report.at("wall_orientation"), "Jih");
+  EXPECT_EQ(report.at("wall_area_before"), "58,00");
+  EXPECT_EQ(report.at("new_opening_page"), "OBÁLKA ZÓNY č. 1 : Zadání nové výplně otvoru");
+  EXPECT_EQ(report.at("new_opening_area"), "1,80");
+  EXPECT_EQ(report.at("selection_ticks_before"), "0");
+  EXPECT_EQ(report.at("selection_ticks_after"), "1");
+  EXPECT_EQ(report.at("wall_openings_after"), "1");
+  EXPECT_EQ(report.at("wall_area_after"), "56,20");
+  // The blind stored from the first window and taken from the catalogue onto the second.
+  EXPECT_EQ(report.at("catalogue_entries"), "1");
+  EXPECT_EQ(report.at("second_window_blind"), "1 0,25");
+  // The global change: every south window of the task has a blind afterwards.
+  EXPECT_EQ(report.at("south_blinds_after").substr(0, report.at("south_blinds_after").find('/')),
+            report.at("south_blinds_after").substr(report.at("south_blinds_after").find('/') + 1));
+  for (const auto& [key, value] : report) EXPECT_EQ(value.find("záporná"), std::string::npos) << key;
+  for (const char* shot : {"e1-opaque-page.png", "e2-selection.png", "e3-new-opening.png", "e3b-new-opening-shading.png",
+                           "e4-opaque-page-after.png", "e5-windows-page-blind.png", "e6-blind-catalogue.png",
+                           "e7-global-change.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
