@@ -9,6 +9,7 @@
 #include "main/pages/framework/number_pattern.h"
 #include "main/pages/openings/form_layouts.h"
 #include "main/shell/options_dialog.h"
+#include "main/shell/window_placement.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -63,6 +64,7 @@ frmFilebox4_redux::frmFilebox4_redux(vbf::Runtime& rt, PageServices& services, N
     if (pageFile() != nullptr && !CloseChecks()) cancel = true;
   };
   Unload += [this] {
+    (void)shell::SaveFormPosition(this->services().shell.store, *this, "FB4_redux");  // the opener places it there again
     if (pageFile() == nullptr) return;
     StoreCurrentForm();
     ClosePageFile();

@@ -49,6 +49,7 @@ OpeningTabs::OpeningTabs(DataPage& form, PageServices& services)
       Frame15(form, "Frame15", &SSTab1), Frame16(form, "Frame16", &Frame15),
       Label2(form, "Label2", kLabel2), Label1(form, "Label1", kLabel1), Label16(form, "Label16", kLabel16, &SSTab1),
       lblDim(form, "lblDim", kDimLabels, &SSTab2), Label5(form, "Label5", &SSTab1), Label8(form, "Label8", &SSTab1),
+      Label9(form, "Label9", {0, 1}, &SSTab2),
       lblID(form, "lblID"), lblEmisivita(form, "lblEmisivita"), lblUwStand(form, "lblUwStand"),
       txtString(form, "txtString"), Toolbar1(form, "Toolbar1"), txtKomentar(form, "txtKomentar"),
       chkZahrnout(form, "chkZahrnout"), txtNumber(form, "txtNumber", kNumbers, &SSTab1),
@@ -59,7 +60,7 @@ OpeningTabs::OpeningTabs(DataPage& form, PageServices& services)
       chkSeg(form, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2),
       cmdVlozitStandStineni(form, "cmdVlozitStandStineni", &SSTab1),
       cmdDefinovatStandStineni(form, "cmdDefinovatStandStineni", &SSTab1), cmdFin(form, "cmdFin", {0, 1}, &SSTab2),
-      Shape4(form, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}, &SSTab2), Shape5(form, "Shape5", {0, 5}, &SSTab2),
+      Shape4(form, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}, &SSTab2), Shape5(form, "Shape5", {0, 4, 5}, &SSTab2),
       Shape7(form, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), Shape8(form, "Shape8", &SSTab1),
       Image1(form, "Image1", {0, 1, 2, 3, 4, 5}, &SSTab1), chkPvU(form, "chkPvU", &SSTab1),
       pchkProcento(form, "pchkProcento", &Frame9), pchkStand(form, "pchkStand", &Frame9),
@@ -91,6 +92,7 @@ void OpeningTabs::placeOnTabs() {
   txtNumber[35].setContainer(&Frame11), cmdNumber[35].setContainer(&Frame11);
   for (int i : {77, 79}) Label2[i].setContainer(&Frame11);
   Shape5[5].setContainer(&Frame11);
+  Shape5[4].setContainer(&Frame15);
   for (int i : {17, 18, 19}) txtNumber[i].setContainer(&Frame6);
   cmdNumber[19].setContainer(&Frame6);
   for (int i : {27, 29, 31}) Label2[i].setContainer(&Frame6);
@@ -127,6 +129,10 @@ void OpeningTabs::loadTexts() {
   for (int i : {23, 26, 29, 32}) lblDim[i].setCaption("D [m]:");
   Label5.setCaption(str(9986));
   Label8.setCaption(str(16065));
+  Label9[0].setCaption("Podle EN ISO 52016-1 již není přímé zadání konstatní roční hodnoty korekčního činitele stínění "
+                       "okolními pevnými překážkami přípustné.");
+  Label9[1].setCaption("Místo toho je požadováno zadání geometrie stínících překážek a detailní výpočet korekčních "
+                       "činitelů stínění samostatně pro každou hodinu.");
   const std::pair<vbf::Frame*, int> frames[] = {{&Frame2, 8576},  {&Frame6, 9988},  {&Frame9, 9760},
                                                 {&Frame10, 9995}, {&Frame11, 9989}, {&Frame13, 16971},
                                                 {&Frame15, 19560}, {&Frame16, 19571}};

@@ -55,6 +55,7 @@ class OpeningTabs {
   vbf::Frame Frame2, Frame6, Frame9, Frame10, Frame11, Frame13, Frame15, Frame16;
   vbf::ControlArray<vbf::Label> Label2, Label1, Label16, lblDim;
   vbf::Label Label5, Label8;
+  vbf::ControlArray<vbf::Label> Label9;  // on the factors' tab: why the geometry is asked for instead
   vbf::Label lblID, lblEmisivita, lblUwStand;
   vbf::ComboBox txtString;
   vbf::Toolbar Toolbar1;
@@ -70,7 +71,8 @@ class OpeningTabs {
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
   vbf::ControlArray<vbf::CommandButton> cmdFin;  // the side-wall warnings on the left and right wall tabs
-  vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches, the shutter frame, the sectors
+  // The obstacle sketches, the marks of a used device and of the shutter mode, the sectors.
+  vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;
   vbf::Shape Shape8;  // marks the three direct factors while they are the input
   vbf::ControlArray<vbf::PictureBox> Image1;  // the opening by its slope: steep, sloping, flat; grey when excluded
   // Tab 1: the window type's frame and glazing, infiltration.

@@ -113,8 +113,10 @@ void OpeningTabs::wireSketches() {
   }
   Shape8.borderColor = vbf::Color{0x000000FFu};
   Shape8.setVisible(false);
-  Shape5[5].borderColor = vbf::Color{0x000000FFu};
-  Shape5[5].setVisible(false);
+  for (int i : {4, 5}) {
+    Shape5[i].borderColor = vbf::Color{0x000000FFu};
+    Shape5[i].setVisible(false);
+  }
   paintObstacles();
 }
 

@@ -112,6 +112,8 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
                    {{"Label2", 15, "txtNumber", 9, true, kField, 2},
                     {"Label2", 16, "txtNumber", 10, true, kField, 2},
                     {"Label2", 17, "txtNumber", 11, true, kField, 2}});
+  p.push_back({"Label9", 0, 150, 2250, 6900, 465, 4});
+  p.push_back({"Label9", 1, 150, 2760, 6900, 465, 4});
 
   // Tab 1: the window type's frame and glazing; infiltration.
   p.push_back({"Label5", -1, 150, 450, 15000, 255, 1});
@@ -153,6 +155,7 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   // Tab 2: movable shading (left), junction bridges and shutters (right).
   p.push_back({"Frame15", -1, 150, 450, 9000, 5400, 2});
   p.push_back({"chkPouzitaClona", -1, 120, 240, 8700, 255});
+  p.push_back({"Shape5", 4, 75, 210, 8790, 315});
   p.push_back({"chkDetStineni", -1, 120, 540, 8700, 255});
   const Column shading{120, 6840, -1};
   y = PlaceLines(p, shading, 870, {{"Label16", 20, "txtNumber", 33, true}, {"Label16", 1, "txtNumber", 15, true}});

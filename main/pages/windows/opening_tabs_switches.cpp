@@ -74,6 +74,7 @@ void OpeningTabs::DetailedObstaclesClicked() {
 
 void OpeningTabs::MovableShadingClicked() {
   ApplyMovableShadingEnabling(form_, kMovable);
+  Shape5[4].setVisible(chkPouzitaClona.value() == 1);
   for (int i : {33, 15, 20, 21})
     if (!txtNumber[i].enabled()) HideNumberWarning(txtNumber[i], cmdNumber[i]);
 }
