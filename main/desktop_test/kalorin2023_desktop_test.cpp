@@ -189,6 +189,20 @@ class Kalorin2023Desktop : public ::testing::Test {
     EXPECT_GT(content.dark_share, 0.002) << "no dark pixels: no text";
   }
 
+  // The program run under xvfb-run on a 1280x1024 screen with the check's environment and `extra`; its
+  // report, which must say that every step ran, in `report`.
+  void RunChecked(const std::string& program, const std::vector<std::string>& extra,
+                  std::map<std::string, std::string>& report) {
+    const std::optional<int> code =
+        RunWithTimeLimit({xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", program},
+                         ProgramEnvironment(config_, out_, extra));
+    report = ReadReport(out_ / "check.txt");
+    ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+    ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+    ASSERT_EQ(report.at("result"), "ok");
+    EXPECT_EQ(*code, 0);
+  }
+
   std::optional<fs::path> xvfb_run_;
   const fs::path run_ = DESKTOP_TEST_RUN_FOLDER;
   const fs::path config_ = run_ / "config";
@@ -196,15 +210,9 @@ class Kalorin2023Desktop : public ::testing::Test {
 };
 
 TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
-  const std::optional<int> code =
-      RunWithTimeLimit({xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", KALORIN2023_PROGRAM},
-                       ProgramEnvironment(config_, out_));
-  const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
-  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
-  EXPECT_EQ(report.at("result"), "ok");
-  EXPECT_EQ(*code, 0);
-  ASSERT_EQ(report.at("result"), "ok");
+  std::map<std::string, std::string> report;
+  RunChecked(KALORIN2023_PROGRAM, {}, report);
+  if (HasFatalFailure()) return;
 
   // The box starts ticked (the default), the click clears it, OK stores it, the reopened dialog reads it.
   EXPECT_EQ(report.at("before"), "1");
@@ -250,14 +258,10 @@ class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
 
 TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzechLocale) {
   const fs::path task = tasks_ / "RodinnyDum.kux";
-  const std::optional<int> code = RunWithTimeLimit(
-      {xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", (bin_ / "Kalorin2023").string()},
-      ProgramEnvironment(config_, out_, {"KALORIN_DESKTOP_TASK=" + task.string(), "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"}));
-  const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
-  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
-  ASSERT_EQ(report.at("result"), "ok");
-  EXPECT_EQ(*code, 0);
+  std::map<std::string, std::string> report;
+  RunChecked((bin_ / "Kalorin2023").string(),
+             {"KALORIN_DESKTOP_TASK=" + task.string(), "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"}, report);
+  if (HasFatalFailure()) return;
 
   // The start dialog: all three tabs reachable, the typed name visible in its field.
   EXPECT_EQ(report.at("start_tabs"), "Nová úloha|Existující úlohy|Naposledy zpracovávané úlohy");
@@ -328,16 +332,12 @@ TEST_F(Kalorin2023DesktopFlow, OpeningsAndShadingOfTheEnvelope) {
   platform::settings::SettingsStore store(config_);
   ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
   const fs::path task = tasks_ / "RodinnyDum.kux";
-  const std::optional<int> code = RunWithTimeLimit(
-      {xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", (bin_ / "Kalorin2023").string()},
-      ProgramEnvironment(config_, out_,
-                         {"KALORIN_DESKTOP_TASK=" + task.string(), "KALORIN_DESKTOP_FLOW=envelope", "LANG=cs_CZ.UTF-8",
-                          "LC_ALL=cs_CZ.UTF-8", "KALORIN_DATA_DIR=" + (run_ / "userdata").string()}));
-  const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
-  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
-  ASSERT_EQ(report.at("result"), "ok");
-  EXPECT_EQ(*code, 0);
+  std::map<std::string, std::string> report;
+  RunChecked((bin_ / "Kalorin2023").string(),
+             {"KALORIN_DESKTOP_TASK=" + task.string(), "KALORIN_DESKTOP_FLOW=envelope", "LANG=cs_CZ.UTF-8",
+              "LC_ALL=cs_CZ.UTF-8", "KALORIN_DATA_DIR=" + (run_ / "userdata").string()},
+             report);
+  if (HasFatalFailure()) return;
   // The south wall, 14.5 x 4 m: the new window of 1.2 x 1.5 m from the example's first window type,
   // placed through the selection with the task's next id, takes its area off the net area.
   EXPECT_EQ(report.at("wall_orientation"), "Jih");
