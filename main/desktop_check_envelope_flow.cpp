@@ -13,6 +13,7 @@
 #include "main/pages/openings/frm_select_win_id.h"
 #include "main/pages/windows/frm_filebox4.h"
 #include "main/shell/main_window.h"
+#include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/frm_glob_zmena.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
@@ -21,6 +22,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -49,6 +52,24 @@ std::string SouthBlinds(const std::string& taskBase) {
   return std::to_string(blinds) + "/" + std::to_string(south);
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The text of the first element `tag` of the calculation's results that holds a value (not further
+// elements), "" without results.
+std::string ResultValue(const std::string& taskBase, const std::string& tag) {
+  const std::string xml = FileText(taskBase + "exm");
+  const std::string open = "<" + tag + ">";
+  for (auto at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+    const auto from = at + open.size();
+    const std::string text = xml.substr(from, xml.find('<', from) - from);
+    if (text.find_first_not_of(" \t\r\n") != std::string::npos) return text;
+  }
+  return "";
+}
+
 }  // namespace
 
 void DesktopCheck::runEnvelopeFlow(const std::filesystem::path& task) {
@@ -70,6 +91,9 @@ void DesktopCheck::runEnvelopeFlow(const std::filesystem::path& task) {
        [this, name] {
          auto* w = TaskWindow(runtime_, name);
          const std::string base = w->taskBase();
+         vbf::ui::click(w->imgVypocet);  // the results before the change (E2a); returns after the run
+         note("envelope_area_before", ResultValue(base, "EnvelopeArea"));
+         note("heating_need_before", ResultValue(base, "QuseH_Annual"));
          for (const char* node : {"Steny1", "Okna1"})
            if (vbf::Node* n = w->TreeView1.findNode(node)) {
              w->TreeView1.setSelectedItem(n);
@@ -81,10 +105,16 @@ void DesktopCheck::runEnvelopeFlow(const std::filesystem::path& task) {
          vbf::ui::menu(w->mnuDataItem[1]);
          note("south_blinds_after", SouthBlinds(base));
          note("outputs_after_change", std::filesystem::exists(base + "out") ? "1" : "0");
+         vbf::ui::click(w->imgVypocet);  // the results of the new inputs (E10)
+         note("envelope_area_after", ResultValue(base, "EnvelopeArea"));
+         note("heating_need_after", ResultValue(base, "QuseH_Annual"));
          note("result", "ok");
          write();
          vbf::ui::closeBox(main_);
        }},
+      // E2a. The calculation options, confirmed as they are.
+      {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr && NoMessageBox(); },
+       [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }},
       // E3. The walls: the first south wall with its size typed, its net area, then the opening selection
       // (returns when it closed) and the net area again.
       {[this] { return ShownForm<pages::frmFilebox3>(runtime_) != nullptr && NoMessageBox(); },
@@ -184,6 +214,9 @@ void DesktopCheck::runEnvelopeFlow(const std::filesystem::path& task) {
          vbf::ui::click(dialog.cmdOK);  // its count is reported in a message box
          vbf::ui::click(dialog.cmdZrusit);
        }},
+      // E10. The calculation options again, after the change.
+      {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr && NoMessageBox(); },
+       [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }},
   };
   nextStep();
 }

@@ -325,17 +325,17 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
 // The envelope of zone 1 as a user works on it: a new window placed in the south wall through the
 // opening selection and the new-opening page (the wall's net area drops by its area), a blind stored
 // in the catalogue from the windows page and taken onto a second window, and the global change putting
-// blinds on every south window (the results of the old inputs deleted).
+// blinds on every south window; the calculation before and after sees the changes.
 TEST_F(Kalorin2023DesktopFlow, OpeningsAndShadingOfTheEnvelope) {
-  // The shading catalogues are written into the user's data folder: the run's own.
-  fs::create_directories(run_ / "userdata");
+  // The catalogue of devices starts empty in the test's data folder, whatever an earlier run stored.
+  if (const char* data = std::getenv("KALORIN_DATA_DIR")) fs::remove(fs::path(data) / "WinMovShad.mdb");
   platform::settings::SettingsStore store(config_);
   ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
   const fs::path task = tasks_ / "RodinnyDum.kux";
   std::map<std::string, std::string> report;
   RunChecked((bin_ / "Kalorin2023").string(),
              {"KALORIN_DESKTOP_TASK=" + task.string(), "KALORIN_DESKTOP_FLOW=envelope", "LANG=cs_CZ.UTF-8",
-              "LC_ALL=cs_CZ.UTF-8", "KALORIN_DATA_DIR=" + (run_ / "userdata").string()},
+              "LC_ALL=cs_CZ.UTF-8"},
              report);
   if (HasFatalFailure()) return;
   // The south wall, 14.5 x 4 m: the new window of 1.2 x 1.5 m from the example's first window type,
@@ -350,6 +350,10 @@ TEST_F(Kalorin2023DesktopFlow, OpeningsAndShadingOfTheEnvelope) {
   EXPECT_EQ(report.at("wall_area_after"), "56,20");
   // The blind stored from the first window and taken from the catalogue onto the second.
   EXPECT_EQ(report.at("catalogue_entries"), "1");
+  // The calculation module computes with the new inputs: the wall's new size and the blinds.
+  EXPECT_NE(report.at("envelope_area_before"), "");
+  EXPECT_NE(report.at("envelope_area_after"), report.at("envelope_area_before"));
+  EXPECT_NE(report.at("heating_need_after"), report.at("heating_need_before"));
   EXPECT_EQ(report.at("second_window_blind"), "1 0,25");
   // The global change: every south window of the task has a blind afterwards.
   EXPECT_EQ(report.at("south_blinds_after").substr(0, report.at("south_blinds_after").find('/')),
