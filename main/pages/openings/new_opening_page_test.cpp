@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/openings_fixture.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::openings {
@@ -18,8 +20,9 @@ using vbf::Contains;
 
 class NewOpeningPageTest : public testsupport::HeadlessTest, protected OpeningsFixture {
  protected:
-  frmFilebox4_redux& Open(int orientation = 2) {
-    NewOpeningRequest request{openingFile(), base(), orientation, 0, &last, 20};
+  frmFilebox4_redux& Open(int orientation = 2, bool junctions = true) {
+    NewOpeningRequest request{openingFile(), base(), orientation, 0, &last, 21};
+    request.junctionInput = junctions;
     request.shading.save = [this](const windows::MovableShadingInputs& in) { saved = in; };
     request.shading.fixed.pick = [this](bool horizontal) -> std::optional<FixedShadingInputs> {
       pickedHorizontal = horizontal;
@@ -116,6 +119,27 @@ TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
   ASSERT_EQ(Openings().size(), 1u);
   EXPECT_TRUE(rec::is_form_empty(Openings()[0]));
   EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
+}
+
+// The tools follow the focus: the b calculator opens with the zone's temperature and fills b; the
+// junctions are typed only where the zone lets them be.
+TEST_F(NewOpeningPageTest, TheToolsFollowTheFocusedField) {
+  Open(2, false);
+  EXPECT_FALSE(page->txtNumber[4].enabled());
+  vbf::Menu& calculation = page->mnuPomuckyItem[3];
+  EXPECT_FALSE(calculation.enabled());
+  page->show();
+  ASSERT_TRUE(page->txtNumber[13].setFocus());
+  EXPECT_TRUE(calculation.enabled());
+  host.onModal("frmCalcB", [](vbf::Form& f) {
+    auto& calc = dynamic_cast<calculators::frmCalcB&>(f);
+    EXPECT_EQ(calc.txtNumber[0].text(), "21,0");
+    calc.lblObjem.setCaption("0,5");
+    calc.hide();
+  });
+  vbf::ui::menu(calculation);
+  EXPECT_EQ(page->txtNumber[13].text(), "0,50");
+  Close(vbf::MsgResult::No);
 }
 
 }  // namespace
