@@ -153,6 +153,7 @@ class OpeningTabs {
   void wireSketches();
   void paintObstacles();
   void numberChanged(int i);
+  [[nodiscard]] bool limitsChecked() const;
   void notify() const {
     if (onChange) onChange();
   }

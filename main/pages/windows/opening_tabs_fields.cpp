@@ -13,6 +13,7 @@
 #include "main/pages/windows/opening_pictures.h"
 #include "main/pages/windows/opening_tabs.h"
 #include "platform/forms/form.h"
+#include "main/shell/catalogue_files.h"
 #include "platform/forms/runtime.h"
 
 namespace pages::windows {
@@ -52,13 +53,23 @@ void OpeningTabs::LeaveNumber(int i) {
   const std::string pattern(NumberPatternOf(i));
   const std::string text = common::FormatNumberMask(static_cast<float>(number(i)), pattern, sep);
   if (!txtNumber[i].text().empty() && text != txtNumber[i].text()) txtNumber[i].setText(text);
-  if (limits && cmdNumber.exists(i) && services_.shell.options.CheckLimits)
+  if (limits && cmdNumber.exists(i) && limitsChecked())
     (void)MarkWhenOutsideLimits(form_.runtime().host(), {txtNumber[i], cmdNumber[i], 780, 648},
                                 static_cast<float>(number(i)), {limits->lower, limits->upper, common::str(limits->nameText)});
   // The correction comes after the check: its change takes a marker just shown away again.
   const double v = number(i);
   if ((Among(kShares, i) || Among(kNotNegative, i)) && v < 0) txtNumber[i].setText("0");
   else if (Among(kShares, i) && v > 1) txtNumber[i].setText("1");
+}
+
+// The limits are checked with the setting on and the bridge catalogue in place, and never while a help
+// or calculator window opened from the page is loaded.
+bool OpeningTabs::limitsChecked() const {
+  if (!services_.shell.options.CheckLimits || !shell::ThermalBridgeCataloguePresent(services_.shell.dirs)) return false;
+  for (const vbf::Form* f : form_.runtime().forms())
+    for (std::string_view quiet : {"frmHELP", "frmUrq_Urc", "frmUrq_Urc_22", "frmCalcB"})
+      if (f->name() == quiet && f->loaded()) return false;
+  return true;
 }
 
 void OpeningTabs::ExplainNumber(int i) {

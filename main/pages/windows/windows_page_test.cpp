@@ -28,6 +28,7 @@ class WindowsPageTest : public testsupport::HeadlessTest, protected WindowsTaskF
   WindowsPageTest() {
     state.options.CheckFormsOnClose = false;
     state.options.CheckLimits = true;
+    state.dirs.ThermalBridgeCatalogueDir = dir.path().string();  // the limits are checked where it is
   }
   frmFilebox4& Open(const std::string& file) {
     zone.setTxtFN(file);
@@ -215,6 +216,12 @@ TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
   EXPECT_EQ(page->txtNumber[0].backColor(), vbf::Color{0x8000000Fu});
   page->chkZahrnout.setValue(1);
   EXPECT_EQ(page->txtNumber[0].backColor(), vbf::Color{0x80000005u});
+  // Without the bridge catalogue the entry is only reformatted.
+  state.dirs.ThermalBridgeCatalogueDir = (dir.path() / "none").string();
+  page->txtNumber[0].setText("50");
+  page->txtNumber[0].LostFocus();
+  EXPECT_EQ(page->txtNumber[0].text(), "50,00");
+  EXPECT_FALSE(page->cmdNumber[0].visible());
   page->txtNumber[0].setText("1,2");
   page->txtNumber[1].setText("1,5");
   EXPECT_EQ(page->txtArea.text(), "1,80");
