@@ -177,8 +177,8 @@ float frmFilebox4_redux::nextOpeningId() {
 }
 
 void frmFilebox4_redux::ChooseWindowType(int index) {
-  if (index < 0 || index >= static_cast<int>(windowTypes().size())) return;
-  TakeWindowType(windowTypes()[static_cast<std::size_t>(index)]);
+  if (index < 0 || index >= static_cast<int>(windowTypes().size())) NoWindowType();
+  else TakeWindowType(windowTypes()[static_cast<std::size_t>(index)]);
 }
 
 void frmFilebox4_redux::WindowTypeMenu(const std::string& key) {

@@ -19,7 +19,7 @@ using common::str;
 
 constexpr std::initializer_list<int> kLabel2 = {0,  1,  2,  3,  5,  6,  7,  8,  12, 13, 15, 16, 17, 18, 19, 20, 22,
                                                 25, 26, 27, 29, 31, 33, 51, 52, 59, 60, 61, 62, 67, 71, 77, 79};
-constexpr std::initializer_list<int> kLabel1 = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
+constexpr std::initializer_list<int> kLabel1 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20};
 constexpr std::initializer_list<int> kLabel16 = {1, 16, 19, 20, 21};
 // Field captions of the obstacle dimensions: D (projection or distance), L (distance or overreach).
 constexpr std::initializer_list<int> kDimLabels = {22, 23, 25, 26, 28, 29, 31, 32};
@@ -55,12 +55,12 @@ OpeningTabs::OpeningTabs(DataPage& form, PageServices& services)
       chkZahrnout(form, "chkZahrnout"), txtNumber(form, "txtNumber", kNumbers, &SSTab1),
       cmdNumber(form, "cmdNumber", kMarkers, &SSTab1), txtArea(form, "txtArea", &SSTab1),
       Combo1(form, "Combo1", &SSTab1), cmbTyp(form, "cmbTyp", &SSTab1), cmbTyp_KOD(form, "cmbTyp_KOD"),
-      cmbMenenaKce(form, "cmbMenenaKce", &SSTab1), imgLock(form, "imgLock", {8, 9, 10}, &SSTab1),
+      cmbMenenaKce(form, "cmbMenenaKce", &SSTab1), imgLock(form, "imgLock", {0, 1, 4, 8, 9, 10}, &SSTab1),
       chkPevnePrekazky(form, "chkPevnePrekazky", &SSTab1), chkStineni(form, "chkStineni", &SSTab1),
       chkSeg(form, "chkSeg", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2),
       cmdVlozitStandStineni(form, "cmdVlozitStandStineni", &SSTab1),
       cmdDefinovatStandStineni(form, "cmdDefinovatStandStineni", &SSTab1), cmdFin(form, "cmdFin", {0, 1}, &SSTab2),
-      Shape4(form, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}, &SSTab2), Shape5(form, "Shape5", {0, 4, 5}, &SSTab2),
+      Shape4(form, "Shape4", {0, 2, 3, 4, 6, 7, 8, 11, 12, 13, 15, 17}, &SSTab2), Shape5(form, "Shape5", {0, 4, 5, 6}, &SSTab2),
       Shape7(form, "Shape7", {0, 1, 2, 3, 4, 5, 6, 7}, &SSTab2), Shape8(form, "Shape8", &SSTab1),
       Image1(form, "Image1", {0, 1, 2, 3, 4, 5}, &SSTab1), chkPvU(form, "chkPvU", &SSTab1),
       pchkProcento(form, "pchkProcento", &Frame9), pchkStand(form, "pchkStand", &Frame9),
@@ -93,6 +93,7 @@ void OpeningTabs::placeOnTabs() {
   for (int i : {77, 79}) Label2[i].setContainer(&Frame11);
   Shape5[5].setContainer(&Frame11);
   Shape5[4].setContainer(&Frame15);
+  Shape5[6].setContainer(&SSTab1);
   for (int i : {17, 18, 19}) txtNumber[i].setContainer(&Frame6);
   cmdNumber[19].setContainer(&Frame6);
   for (int i : {27, 29, 31}) Label2[i].setContainer(&Frame6);
@@ -106,7 +107,7 @@ void OpeningTabs::placeOnTabs() {
   ptxtNumber[2].setContainer(&Frame9);
   for (int i : {3, 4, 6, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&pSSTab1);
   for (int i : {1, 2, 3, 5, 12, 13, 18, 19, 20, 22, 25, 26, 61, 62, 71}) Label2[i].setContainer(&SSTab1);
-  Label1[7].setContainer(&SSTab1);
+  for (int i : {0, 2, 7}) Label1[i].setContainer(&SSTab1);
 }
 
 void OpeningTabs::loadTexts() {
@@ -124,6 +125,7 @@ void OpeningTabs::loadTexts() {
   for (const auto& [i, text] : kLabel2Texts) Label2[i].setCaption(str(text));
   Label2[22].setCaption("Započítaná plocha:");
   for (const auto& [i, text] : kLabel1Texts) Label1[i].setCaption(str(text));
+  for (int i : {0, 2}) Label1[i].setCaption("m");
   for (const auto& [i, text] : kLabel16Texts) Label16[i].setCaption(str(text));
   for (int i : {22, 25, 28, 31}) lblDim[i].setCaption("L [m]:");
   for (int i : {23, 26, 29, 32}) lblDim[i].setCaption("D [m]:");

@@ -66,7 +66,9 @@ class OpeningTabs {
   vbf::ControlArray<vbf::CommandButton> cmdNumber;
   vbf::TextBox txtArea;
   vbf::ComboBox Combo1, cmbTyp, cmbTyp_KOD, cmbMenenaKce;
-  vbf::ControlArray<vbf::ImageBox> imgLock;  // the requirement values the code fills in itself
+  // The locks of the values a window type fixes (width, height, glazing factor) and of the requirement
+  // values the code fills in itself.
+  vbf::ControlArray<vbf::ImageBox> imgLock;
   vbf::CheckBox chkPevnePrekazky, chkStineni;
   vbf::ControlArray<vbf::CheckBox> chkSeg;
   vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
@@ -96,8 +98,11 @@ class OpeningTabs {
   // The requirement code chosen (cmbTyp): the three values from the code, locked, or open for hand
   // entry (a cold store, the user's own type) when the task is evaluated hourly.
   void RequirementTypeClicked();
-  // The window type's values taken into the opening.
+  // The window type's values taken into the opening; without a type the type's values are reset.
   void TakeWindowType(const WindowTypeRow& row);
+  void NoWindowType();
+  // The width, height and glazing factor locked (a type fixes them) or open, with their locks.
+  void LockTypeFixedFields(bool locked);
   // The task's window types read into the type list (txtString), and the list's rows.
   void LoadWindowTypes();
   [[nodiscard]] const std::vector<WindowTypeRow>& windowTypes() const { return types_; }

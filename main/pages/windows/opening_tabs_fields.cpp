@@ -124,7 +124,7 @@ void OpeningTabs::wireSketches() {
   }
   Shape8.borderColor = vbf::Color{0x000000FFu};
   Shape8.setVisible(false);
-  for (int i : {4, 5}) {
+  for (int i : {4, 5, 6}) {
     Shape5[i].borderColor = vbf::Color{0x000000FFu};
     Shape5[i].setVisible(false);
   }

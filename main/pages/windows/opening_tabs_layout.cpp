@@ -73,9 +73,17 @@ void AppendOpeningTabPlaces(std::vector<ControlPlacement>& p) {
   y += 570;
   p.push_back({"Label1", 7, 150, y + 30, 1500, 255, 0});
   p.push_back({"cmbMenenaKce", -1, 1740, y, 5730, kHeight, 0});
+  p.push_back({"Shape5", 6, 1695, y - 45, 5820, kHeight + 90, 0});
 
   // The opening as its slope shows it (one of the six pictures at a time).
-  for (int k = 0; k < 6; ++k) p.push_back({"Image1", k, 6300, 450, 1200, 1200, 0});
+  for (int k = 0; k < 6; ++k) p.push_back({"Image1", k, 6540, 450, 1200, 1200, 0});
+  // The units and locks of the width, height and glazing factor, which a window type fixes.
+  const Twips after = 150 + 4980 + 90 + kField;
+  p.push_back({"Label1", 0, after + 45, 450 + 30, 150, 255, 0});
+  p.push_back({"Label1", 2, after + 45, 450 + kLine + 30, 150, 255, 0});
+  p.push_back({"imgLock", 0, after + 210, 450 + 45, 240, 240, 0});
+  p.push_back({"imgLock", 1, after + 210, 450 + kLine + 45, 240, 240, 0});
+  p.push_back({"imgLock", 4, after + 210, 450 + 6 * kLine + 525 + 45, 240, 240, 0});  // the glazing factor's line
   const Twips right = 7800;
   p.push_back({"Shape8", -1, right - 45, 1245, 7490, 3930, 0});
   p.push_back({"chkPevnePrekazky", -1, right, 450, 7400, 255, 0});

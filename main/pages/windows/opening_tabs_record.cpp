@@ -81,6 +81,12 @@ void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
   FixedObstaclesClicked();
   MovableShadingClicked();
   IncludedClicked();
+  // What the shown type fixes is locked (the record's own values stay shown).
+  const int k = txtString.listIndex();
+  const int mode = k >= 0 && k < static_cast<int>(types_.size()) ? types_[static_cast<std::size_t>(k)].type.i16("UInputMode") : -1;
+  LockTypeFixedFields(mode != 2);
+  SSTab1.setTabEnabled(1, mode == 0);
+  Shape5[6].setVisible(cmbMenenaKce.enabled());
 }
 
 void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {
@@ -147,6 +153,9 @@ void OpeningTabs::ClearOpening(rec::TransparentRecord& r, bool implicitShading) 
   }
   SetMovableShading(MovableShadingInputs{});
   cmbOkenice.setListIndex(0);
+  LockTypeFixedFields(true);  // no type yet
+  SSTab1.setTabEnabled(1, false);
+  Shape5[6].setVisible(true);
 }
 
 }  // namespace pages::windows

@@ -13,6 +13,7 @@
 #include "main/pages/framework/solar_page_fields.h"
 #include "main/pages/framework/type_references.h"
 #include "main/pages/windows/movable_shading_controls.h"
+#include "main/pages/windows/opening_controls.h"
 #include "main/pages/windows/opening_requirements.h"
 #include "main/pages/windows/opening_tabs.h"
 #include "platform/forms/form.h"
@@ -107,11 +108,14 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
     box.setText(PatternText(held(v, held_decimals), shown_decimals, shown_decimals, sep));
   };
   put(txtNumber[2], t.f32("Uw"), 2, 2);
-  if (t.i16("UInputMode") != 2) {
+  const int mode = t.i16("UInputMode");
+  LockTypeFixedFields(mode != 2);
+  if (mode != 2) {
     put(txtNumber[0], t.f32("Width"), 2, 2);
     put(txtNumber[1], t.f32("Height"), 2, 2);
     put(txtNumber[7], t.f32("GlazingCorrection"), 2, 2);
   }
+  SSTab1.setTabEnabled(1, mode == 0);
   lblUwStand.setCaption(PatternText(held(t.f32("UwStandard"), 2), 2, 2, sep));
   chkPvU.setValue(t.i16("UInputMode") == 0 ? 1 : 0);
   put(txtNumber[6], t.f32("SolarTransmittance"), 2, 2);
@@ -150,9 +154,48 @@ void OpeningTabs::TakeWindowType(const WindowTypeRow& row) {
     cmbMenenaKce.setListIndex(*change);
     cmbMenenaKce.setEnabled(false);
     Label1[7].setEnabled(false);
+    Shape5[6].setVisible(false);
   } else {
     cmbMenenaKce.setEnabled(true);
     Label1[7].setEnabled(true);
+    Shape5[6].setVisible(true);
+  }
+}
+
+void OpeningTabs::NoWindowType() {
+  const char sep = services_.decimalSeparator();
+  const std::pair<int, double> values[] = {{2, 0}, {16, 90}, {6, 0}, {17, 0}};
+  for (const auto& [i, v] : values) txtNumber[i].setText(PatternText(v, 2, 2, sep));
+  txtNumber[18].setText(PatternText(0, 6, 6, sep));
+  chkPvU.setValue(0);
+  SSTab1.setTabEnabled(1, false);
+  LockTypeFixedFields(true);
+  for (int i : {0, 1, 7}) txtNumber[i].setText(PatternText(0, 2, 2, sep));
+  for (vbf::CheckBox* c : {&pchkProcento, &pchkStand, &pchkPoutec, &pchkDruhaVypln, &pchkParapet}) c->setValue(0);
+  for (int i : DetailFieldIndexes()) ptxtNumber[i].setText(PatternText(0, 2, 2, sep));
+  poptWIn[0].setValue(true);
+  poptTyp[0].setValue(true);
+  pcmbPoutec.setListIndex(0);
+  pSSTab1.setTab(0);
+  lblUwStand.setCaption(PatternText(0, 2, 2, sep));
+  lblEmisivita.setCaption(PatternText(0, 2, 2, sep));
+  cmbMenenaKce.setListIndex(0);
+  cmbMenenaKce.setEnabled(true);
+  Label1[7].setEnabled(true);
+  Shape5[6].setVisible(true);
+  cmbTyp.setListIndex(-1);
+}
+
+void OpeningTabs::LockTypeFixedFields(bool locked) {
+  const struct {
+    int field, caption, unit, lock;
+  } fixed[] = {{0, 1, 0, 0}, {1, 2, 2, 1}, {7, 13, -1, 4}};
+  for (const auto& f : fixed) {
+    txtNumber[f.field].setEnabled(!locked);
+    if (locked) HideNumberWarning(txtNumber[f.field], cmdNumber[f.field]);
+    Label2[f.caption].setEnabled(!locked);
+    if (f.unit >= 0) Label1[f.unit].setEnabled(!locked);
+    imgLock[f.lock].setVisible(locked);
   }
 }
 
@@ -165,6 +208,7 @@ void OpeningTabs::LoadWindowTypes() {
 bool OpeningTabs::UseWindowTypeMenu(const std::string& key, const std::function<void(int32_t)>& openTypePage) {
   if (key == "Clear") {
     txtString.setListIndex(-1);
+    NoWindowType();
     return false;
   }
   if (key != "O0x" || !openTypePage) return false;

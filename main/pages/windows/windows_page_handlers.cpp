@@ -41,11 +41,12 @@ void frmFilebox4::WindowTypeMenu(const std::string& key) {
 
 void frmFilebox4::WindowTypeClicked() {
   const int k = txtString.listIndex();
-  if (showing_ || k < 0 || k >= static_cast<int>(windowTypes().size())) {
+  if (showing_) {
     RefreshCurrentListRow();
     return;
   }
-  TakeWindowType(windowTypes()[static_cast<std::size_t>(k)]);
+  if (k < 0 || k >= static_cast<int>(windowTypes().size())) NoWindowType();
+  else TakeWindowType(windowTypes()[static_cast<std::size_t>(k)]);
   RefreshCurrentListRow();
 }
 

@@ -250,6 +250,29 @@ TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
   page->unload();
 }
 
+// A window type fixes the width, height and glazing factor (locked, with their locks) and opens the
+// frame tab for a U computed from its parts; no type resets the type's values and keeps them locked.
+TEST_F(WindowsPageTest, AWindowTypeLocksWhatItFixes) {
+  Open(openings());
+  EXPECT_FALSE(page->txtNumber[0].enabled());  // the shown opening's type fixes them
+  EXPECT_TRUE(page->imgLock[0].visible());
+  EXPECT_EQ(page->txtNumber[0].text(), "1,20");  // the record's own value stays shown
+  page->txtString.setListIndex(1);
+  EXPECT_EQ(page->txtNumber[0].text(), "1,23");
+  EXPECT_FALSE(page->txtNumber[7].enabled());
+  EXPECT_TRUE(page->imgLock[4].visible());
+  EXPECT_TRUE(page->SSTab1.tabEnabled(1));
+  page->WindowTypeMenu("Clear");
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[2].text(), "0,00");
+  EXPECT_EQ(page->txtNumber[16].text(), "90,00");
+  EXPECT_EQ(page->txtNumber[1].text(), "0,00");
+  EXPECT_FALSE(page->txtNumber[1].enabled());
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  page->unload();
+}
+
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {
   (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, "UseLastData", "1");
   Open(openings());
