@@ -22,8 +22,8 @@
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_steps.h"
 
+#include "main/desktop_check_screen.h"
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -44,9 +44,19 @@
 namespace kalorin {
 namespace {
 
-using namespace check;
+using namespace screen;
+
 constexpr const char* kNewTaskName = "NovaUloha";
 constexpr const char* kRenamedBuilding = "Rodinný dům Mošnov po úpravě";
+
+// The sub-window of the task window in the frame (its title is the window's caption).
+QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
+  QWidget* frame = TopWindow("MDIKalorin");
+  if (!frame) return nullptr;
+  for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
+    if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
+  return nullptr;
+}
 
 constexpr const char* kGarageName = "Garáž";
 
@@ -186,6 +196,11 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
       {[this] { return ShownForm<zonedialogs::frmZdrojVytap>(runtime_) != nullptr; },
        [this] {
          note("source_dialog", ShownForm<zonedialogs::frmZdrojVytap>(runtime_)->caption());
+         // Of the two share frames at the same place only the fixed shares' is on the screen.
+         if (QWidget* window = TopWindow("frmZdrojVytap"))
+           for (const char* frame : {"Frame2", "Frame3"})
+             if (const auto* w = window->findChild<QWidget*>(QLatin1String(frame)))
+               note(std::string("source_dialog_") + frame, w->isVisible() ? "1" : "0");
          shootScreen("frmZdrojVytap", "4c1-source-dialog.png");
          PressButton("frmZdrojVytap", "cmdStorno");
        }},

@@ -1,8 +1,9 @@
-// desktop_check_envelope_flow.cpp: the envelope flow of the desktop check (see desktop_check.h): in the
-// example task the walls of zone 1 opened from the tree, a new opening placed in the south wall through
-// the opening selection and the new-opening page (the net area follows), the windows page opened from
-// the tree where a movable blind is stored in the catalogue and applied to a second window, and the
-// task window's global change putting blinds on every south window.
+// desktop_check_envelope_scenario.cpp: the envelope scenario of the desktop check (see desktop_check.h):
+// the example task calculated as it is; the walls of zone 1 opened from the tree, a new opening placed in
+// the south wall through the opening selection and the new-opening page (the net area follows); the
+// windows page opened from the tree, where a movable blind is stored in the catalogue and applied to a
+// second window; the task window's global change putting blinds on every south window; the task
+// calculated again.
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
 #include "main/catalogues/shading/frm_win_mov_shad.h"
@@ -13,15 +14,15 @@
 #include "main/pages/openings/frm_select_win_id.h"
 #include "main/pages/windows/frm_filebox4.h"
 #include "main/shell/main_window.h"
-#include "main/taskwindow/calc_options_dialog.h"
 #include "main/taskwindow/frm_glob_zmena.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
-#include "main/desktop_check_steps.h"
+#include "main/desktop_check_screen.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -30,13 +31,12 @@
 namespace kalorin {
 namespace {
 
-using namespace check;
+using namespace screen;
 namespace rec = common::records;
 
 constexpr int kSouth = 2;
 constexpr const char* kBlindName = "Venkovní žaluzie";
 
-bool NoModal() { return QApplication::activeModalWidget() == nullptr; }
 bool NoMessageBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr; }
 
 // The south windows of zone 1 and how many of them have a movable device.
@@ -72,49 +72,31 @@ std::string ResultValue(const std::string& taskBase, const std::string& tag) {
 
 }  // namespace
 
-void DesktopCheck::runEnvelopeFlow(const std::filesystem::path& task) {
-  auto opened = std::make_shared<bool>(false);
-  const std::string name = task.filename().string();
-  steps_ = {
-      // E1. The example task, as from the recent files.
-      {[this, opened] { return !*opened && NoModal() && main_.shown(); },
-       [this, task, opened] {
-         *opened = true;
-         main_.state().tasks.openTaskByPath(task.string());
-       }},
-      // E2. Its window: the walls of zone 1, then its windows, then the global change of shading; each
-      // returns when its window closed. Then the program closes.
-      {[this, name] {
-         const auto* w = TaskWindow(runtime_, name);
-         return w && main_.activeForm() == w && NoModal();
-       },
-       [this, name] {
-         auto* w = TaskWindow(runtime_, name);
+std::vector<DesktopCheck::Step> DesktopCheck::envelopeScenario(const std::filesystem::path& task) {
+  return {
+      // The task calculated as it is; the walls of zone 1, then its windows, then the global change of
+      // shading, each returning when its window closed; the task calculated again; the program closes.
+      {[this, task] { return taskWindowShown(task); },
+       [this, task] {
+         auto* w = TaskWindow(runtime_, task.filename().string());
          const std::string base = w->taskBase();
-         vbf::ui::click(w->imgVypocet);  // the results before the change (E2a); returns after the run
+         calculateAndNote(*w, "before");
          note("envelope_area_before", ResultValue(base, "EnvelopeArea"));
-         note("heating_need_before", ResultValue(base, "QuseH_Annual"));
-         for (const char* node : {"Steny1", "Okna1"})
-           if (vbf::Node* n = w->TreeView1.findNode(node)) {
-             w->TreeView1.setSelectedItem(n);
-             w->TreeView1_DblClick();
-           } else {
-             note(std::string("node_") + node, "missing");
-           }
+         for (const char* node : {"Steny1", "Okna1"}) {
+           vbf::Node* n = w->TreeView1.findNode(node);
+           if (!n) throw std::runtime_error(std::string("the tree has no ") + node);
+           w->TreeView1.setSelectedItem(n);
+           w->TreeView1_DblClick();
+         }
          note("south_blinds_before", SouthBlinds(base));
          vbf::ui::menu(w->mnuDataItem[1]);
          note("south_blinds_after", SouthBlinds(base));
          note("outputs_after_change", std::filesystem::exists(base + "out") ? "1" : "0");
-         vbf::ui::click(w->imgVypocet);  // the results of the new inputs (E10)
+         calculateAndNote(*w, "after");
          note("envelope_area_after", ResultValue(base, "EnvelopeArea"));
-         note("heating_need_after", ResultValue(base, "QuseH_Annual"));
-         note("result", "ok");
-         write();
-         vbf::ui::closeBox(main_);
+         endScenario();
        }},
-      // E2a. The calculation options, confirmed as they are.
-      {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr && NoMessageBox(); },
-       [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }},
+      calculationOptionsStep(),
       // E3. The walls: the first south wall with its size typed, its net area, then the opening selection
       // (returns when it closed) and the net area again.
       {[this] { return ShownForm<pages::frmFilebox3>(runtime_) != nullptr && NoMessageBox(); },
@@ -214,11 +196,8 @@ void DesktopCheck::runEnvelopeFlow(const std::filesystem::path& task) {
          vbf::ui::click(dialog.cmdOK);  // its count is reported in a message box
          vbf::ui::click(dialog.cmdZrusit);
        }},
-      // E10. The calculation options again, after the change.
-      {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr && NoMessageBox(); },
-       [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }},
+      calculationOptionsStep(),
   };
-  nextStep();
 }
 
 }  // namespace kalorin

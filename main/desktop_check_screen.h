@@ -1,25 +1,23 @@
-// desktop_check_steps.h: what the flows of the desktop check (desktop_check.h) use to find and drive
-// the windows on the screen: the shown form of a class, the task window by its caption, a top-level
-// window by name, a pause for painting, a button pressed and a tab chosen as the user would. Only the
-// program's desktop check includes it.
+// desktop_check_screen.h: what the desktop check's flows find and press on the screen: the shown form
+// of a kind, the task window of a task, a top-level window by its form's name, a button pressed and a
+// tab chosen through the screen as the user's clicks, and a pause that lets the windows paint.
 #pragma once
 
 // The task window's headers name a member "slots", which Qt's headers would turn into a macro: they
-// come first, and a file that includes this header includes it after its own project headers.
+// come first, and this header after every other of the project in a file.
 #include "main/taskwindow/mdichild_hestu.h"
 #include "platform/forms/runtime.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
 
-namespace kalorin::check {
+namespace kalorin::screen {
 
 inline constexpr int kPollMs = 700;
 
@@ -41,15 +39,6 @@ inline taskwindow::MDIchildHestu* TaskWindow(const vbf::Runtime& runtime, const 
 inline QWidget* TopWindow(const char* name) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && window->objectName() == QLatin1String(name)) return window;
-  return nullptr;
-}
-
-// The sub-window of the task window in the frame (its title is the window's caption).
-inline QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
-  QWidget* frame = TopWindow("MDIKalorin");
-  if (!frame) return nullptr;
-  for (QMdiSubWindow* sub : frame->findChildren<QMdiSubWindow*>())
-    if (sub->isVisible() && sub->windowTitle() == QString::fromStdString(w.caption())) return sub;
   return nullptr;
 }
 
@@ -86,4 +75,4 @@ inline void ClickTab(const char* window_name, const std::string& caption) {
   throw std::runtime_error("no tab " + caption);
 }
 
-}  // namespace kalorin::check
+}  // namespace kalorin::screen
