@@ -124,6 +124,7 @@ TEST_F(Kalorin2023DesktopScenario, OpeningsAndShadingOfTheEnvelopeReachTheCalcul
   // The global change: every south window of the task has a blind afterwards.
   const std::string blinds = report.at("south_blinds_after");
   EXPECT_EQ(blinds.substr(0, blinds.find('/')), blinds.substr(blinds.find('/') + 1)) << blinds;
+  EXPECT_EQ(report.at("outputs_after_change"), "0");  // the results of the old inputs deleted at once
   for (const auto& [key, value] : report) EXPECT_EQ(value.find("záporná"), std::string::npos) << key;
   // The calculation module computes with the new inputs: the wall's size and the blinds.
   EXPECT_NE(report.at("envelope_area_before"), "");
