@@ -74,11 +74,17 @@ vbf::MsgResult DesktopEntryHost::msgBox(std::string_view text, vbf::MsgButtons b
 }
 
 void DesktopEntryHost::answerShownBox(vbf::MsgButtons buttons, vbf::MsgResult answer, int attempts) {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) {
+  // Found among the top-level windows rather than as the active one: without a window manager the
+  // activation may lag behind the showing.
+  QMessageBox* box = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<QMessageBox*>(window); b != nullptr && b->isVisible()) box = b;
+  if (box == nullptr) {
     if (attempts > 0)
       QTimer::singleShot(kBoxPollMs, [this, buttons, answer, attempts] { answerShownBox(buttons, answer, attempts - 1); });
-    return;  // the box never showed: the test finds its picture missing (and would wait in vain)
+    else if (failure_)
+      failure_("a message box did not show on the desktop");
+    return;
   }
   ProcessEventsFor(kPaintMs, [] { return false; });
   PagePicture picture{kMessageBoxPicture, nextPicture(kMessageBoxPicture), box->size(), {}};
