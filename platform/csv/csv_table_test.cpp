@@ -188,6 +188,25 @@ TEST(CsvTable, ColumnStampChangesWithTheColumnOnly) {
   }
 }
 
+// Writes with no read in between share one stamp; what a reader saw must still change with each write
+// after its read, whichever column drew the shared stamp.
+TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
+  CsvTable table;
+  table.load_text("1;2;3\r\n");
+  const auto a_seen = table.column_stamp(0);
+  ASSERT_TRUE(table.set_cell(0, 1, "x"));  // another column draws the stamp
+  ASSERT_TRUE(table.set_cell(0, 0, "y"));  // shares it
+  const auto a_after = table.column_stamp(0);
+  EXPECT_NE(a_after, a_seen);
+  ASSERT_TRUE(table.set_cell(0, 0, "z"));  // the first write after that read
+  EXPECT_NE(table.column_stamp(0), a_after);
+  const auto b_seen = table.column_stamp(1);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(table.set_cell(i, 2, "w"));
+  EXPECT_EQ(table.column_stamp(1), b_seen);
+  ASSERT_TRUE(table.set_cell(1, 1, "v"));
+  EXPECT_NE(table.column_stamp(1), b_seen);
+}
+
 TEST(CsvTable, RangeStampsFollowTheirBandsOnly) {
   CsvTable table;
   table.set_stamp_band_rows(10);
