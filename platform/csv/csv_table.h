@@ -103,7 +103,15 @@ class CsvTable {
   CsvRow& line_for_writing(std::size_t index);
   void all_columns_changed();
 
-  int band_of(int row) const { return band_rows_ > 0 ? row / band_rows_ : 0; }
+  // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
+  // bands: those are told by comparing, without a division.
+  int band_of(int row) const {
+    if (band_rows_ <= 0 || row < band_rows_) return 0;
+    const std::int64_t band_rows = band_rows_;
+    if (row < 2 * band_rows) return 1;
+    if (row < 3 * band_rows) return 2;
+    return row / band_rows_;
+  }
 
   // Stamps [band][column] of the columns written since table_stamp_ was drawn; a column beyond the
   // vectors or with a smaller stamp has table_stamp_.
