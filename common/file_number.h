@@ -43,7 +43,9 @@ inline bool ShortDecimal(std::string_view text, bool comma_too, float& value) {
   }
   constexpr int kTens = static_cast<int>(sizeof kShortDecimalTens / sizeof kShortDecimalTens[0]);
   if (p != end || digits > kExactLimit || decimals >= kTens) return false;
-  const float magnitude = static_cast<float>(digits) / kShortDecimalTens[decimals];
+  // Most cells are whole numbers: dividing those by 1 only waits for the divider.
+  const float whole_number = static_cast<float>(digits);
+  const float magnitude = decimals == 0 ? whole_number : whole_number / kShortDecimalTens[decimals];
   value = negative ? -magnitude : magnitude;
   return true;
 }
@@ -67,6 +69,16 @@ inline bool ShortDecimal(std::string_view text, bool comma_too, float& value) {
 
 // The quickest way, for a short decimal alone ("-12.345" or "-12,345": up to 2^24 as a whole number of
 // its digits, up to 10 decimals): the value FileNumber gives it; nullopt for every other text.
+// The same as a flag and the value in `value` (left alone when false): for the loops over millions of
+// cells, where an optional handed back through memory stalls the reader on every cell.
+[[nodiscard]] inline bool ReadShortFileNumber(std::string_view text, float& value) {
+  return detail::ShortDecimal(text, true, value);
+}
+// PlainFileNumber's short-decimal way alone, in the same form.
+[[nodiscard]] inline bool ReadShortPlainNumber(std::string_view text, float& value) {
+  return detail::ShortDecimal(text, false, value);
+}
+
 [[nodiscard]] inline std::optional<float> ShortFileNumber(std::string_view text) {
   float value = 0.0f;
   if (detail::ShortDecimal(text, true, value)) return value;

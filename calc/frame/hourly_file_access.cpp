@@ -111,7 +111,7 @@ float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   // A plain cell is read where it stands; only a quoted one is decoded into a copy.
   const std::string_view raw = table.raw_cell(row, column);
   if (raw.empty()) return 0.0f;  // the many empty cells, without trying them as numbers first
-  if (const auto quick = common::ShortFileNumber(raw)) return *quick;  // most cells, in either separator
+  if (float quick = 0.0f; common::ReadShortFileNumber(raw, quick)) return quick;  // most cells, in either separator
   if (const auto plain = common::PlainFileNumber(raw)) return *plain;
   const bool quoted = !raw.empty() && raw.front() == '"';
   const std::string decoded = quoted ? table.cell(row, column) : std::string();
