@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/csv/csv_field.h"
 #include "platform/csv/csv_table.h"
 
 namespace platform::csv {
@@ -139,6 +140,19 @@ TEST(CsvTable, CellsWithDelimiterQuoteOrLineBreakSurviveSaveAndLoad) {
     EXPECT_EQ(loaded.cell(static_cast<int>(i), 1), values[i]);
     EXPECT_EQ(loaded.cell(static_cast<int>(i), 0), "");
   }
+}
+
+// The bytes that need quotes follow the delimiter of each call, also when calls change it back and forth.
+TEST(CsvField, QuotesFollowTheDelimiterOfEachCall) {
+  struct Case {
+    const char* text;
+    char delimiter;
+    bool quoted;
+  };
+  const Case cases[] = {{"1,5", ';', false}, {"1,5", ',', true}, {"a;b", ',', false}, {"a;b", ';', true},
+                        {"a\tb", '\t', true}, {"a,b", '\t', false}, {"a\nb", ',', true}, {"a\rb", ';', true},
+                        {"\"a", ';', true},    {"a\"b", ';', false}, {"", ';', false},    {"a;b", ';', true}};
+  for (const Case& c : cases) EXPECT_EQ(field_needs_quotes(c.text, c.delimiter), c.quoted) << c.text << " " << c.delimiter;
 }
 
 TEST(CsvTable, ChangingTheDelimiterRewritesTheCells) {
