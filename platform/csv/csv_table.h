@@ -88,12 +88,15 @@ class CsvTable {
   // last one was drawn, so a run of writes with no reader in between shares one draw. Every stamp a
   // reader has seen is older than the next draw, so each write after a read still changes what the
   // reader will see. The flag is atomic because readers only read the table.
+  // A copy shares the stamps it was made with, so after a copy both tables draw anew on their next write
+  // (the copy's stamps must not come back in the original's later cells, nor the other way round).
   struct StampSeen {
-    std::atomic<bool> seen{true};
+    mutable std::atomic<bool> seen{true};
     StampSeen() = default;
-    StampSeen(const StampSeen& other) : seen(other.seen.load(std::memory_order_relaxed)) {}
+    StampSeen(const StampSeen& other) { other.seen.store(true, std::memory_order_relaxed); }
     StampSeen& operator=(const StampSeen& other) {
-      seen.store(other.seen.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      other.seen.store(true, std::memory_order_relaxed);
+      seen.store(true, std::memory_order_relaxed);
       return *this;
     }
   };

@@ -219,6 +219,14 @@ TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
   EXPECT_EQ(table.column_stamp(1), b_seen);
   ASSERT_TRUE(table.set_cell(1, 1, "v"));
   EXPECT_NE(table.column_stamp(1), b_seen);
+  // A copy read, then the original written and copied again: the second copy must not show the first
+  // copy's stamp with other cells.
+  ASSERT_TRUE(table.set_cell(0, 1, "u"));  // unread: the next write may share this stamp
+  const CsvTable first_copy = table;
+  const auto copy_seen = first_copy.column_stamp(1);
+  ASSERT_TRUE(table.set_cell(0, 1, "t"));
+  const CsvTable second_copy = table;
+  EXPECT_NE(second_copy.column_stamp(1), copy_seen);
 }
 
 TEST(CsvTable, RangeStampsFollowTheirBandsOnly) {
