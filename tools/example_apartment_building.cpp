@@ -61,9 +61,11 @@ void add_apartment_compositions(testsupport::TaskBuilder& b) {
 }
 
 // The floor of a zone above the unheated cellar (EN ISO 13370, floor over an unheated basement).
-void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+// The required values follow the zone's design temperature `theta_i`, as do those of the walls and roofs.
+void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
+                           float theta_i = kDesignTemperature) {
   FloorRecord r =
-      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilIntU11", area, perimeter}, wind);
+      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilIntU11", area, perimeter, theta_i}, wind);
   r.set_f32("UnheatedWallThickness", 0.45f);
   r.set_f32("UnheatedHeatedPartArea", 0.0f);
   r.set_f32("UnheatedFloorResistance", 3.1f);
@@ -80,13 +82,13 @@ void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, fl
   b.add_to_zone<FloorRecordLayout>(zone, r);
 }
 
-void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls) {
+void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls, float theta_i = kDesignTemperature) {
   for (const Wall& w : walls)
-    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, 0.5f);
+    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, 0.5f, theta_i);
 }
 
-void add_flat_roof(testsupport::TaskBuilder& b, int zone, Extent size) {
-  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, 0.9f);
+void add_flat_roof(testsupport::TaskBuilder& b, int zone, Extent size, float theta_i = kDesignTemperature) {
+  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, 0.9f, theta_i);
 }
 
 // ---- The zones. ----
@@ -136,15 +138,15 @@ void add_staircase(Context& c) {
       {kFlatWindow, Orientation::South, 1.2f, 1.5f, 4, 0.8f, 0.5f, "WinExtVe11"},
       {kFlatWindow, Orientation::North, 1.2f, 1.5f, 5, 0.8f, 0.5f, "WinExtVe11"},
   };
-  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w);
+  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w, use.setpoint);
   const Wall walls[] = {
       {Orientation::South, {4.0f, 5 * kStorey}, 10.8f},
       {Orientation::North, {4.0f, 5 * kStorey}, 9.0f},
       {Orientation::East, {12.0f, 5 * kStorey}, 0.0f},
   };
-  add_walls(c.b, kZone, walls);
-  add_flat_roof(c.b, kZone, {4.0f, 12.0f});
-  add_floor_over_cellar(c.b, kZone, 48.0f, 20.0f, c.wind);
+  add_walls(c.b, kZone, walls, use.setpoint);
+  add_flat_roof(c.b, kZone, {4.0f, 12.0f}, use.setpoint);
+  add_floor_over_cellar(c.b, kZone, 48.0f, 20.0f, c.wind, use.setpoint);
   constexpr Bridge kBridges[] = {
       {"Kout obvodových stěn", 30.0f, -0.05f},
       {"Stěna / plochá střecha u atiky", 20.0f, 0.10f},

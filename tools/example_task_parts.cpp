@@ -15,10 +15,11 @@ using namespace common::records;
 
 // ---- Requirement codes. ----
 
-common::RequiredU required_u(std::string_view code) {
+common::RequiredU required_u(std::string_view code, float theta_i) {
   common::RequiredU values;
   if (!common::GetRequiredU2011(code, 0.0, values))
     throw std::invalid_argument("kód typu požadavku " + std::string(code) + " není v seznamu kódů (2011)");
+  common::CorrectRequiredU2011(theta_i, values.un, values.urec);
   return values;
 }
 
@@ -94,9 +95,10 @@ void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float w
 // ---- Envelope of the zone. ----
 
 void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
-                Orientation orientation, float slope, Extent size, float openings, float u, float absorptance) {
+                Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
+                float theta_i) {
   const float gross = size.width * size.height;
-  const common::RequiredU required = required_u(code);
+  const common::RequiredU required = required_u(code, theta_i);
   OpaqueRecord r = new_opaque_record(false);
   r.set_text("TypeName", type);
   r.set_text("RequirementCode", code);
@@ -122,7 +124,7 @@ void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, st
   b.add_to_zone<OpaqueRecordLayout>(zone, r);
 }
 
-void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w) {
+void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w, float theta_i) {
   TransparentRecord r = new_transparent_record(next_id, false);
   next_id += 1.0f;
   r.set_i16("IncludeInCalculation", 1);
@@ -132,7 +134,7 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
   r.set_f32("Height", w.height);
   r.set_i16("WindowCount", w.count);
   r.set_f32("UValue", w.u);
-  const common::RequiredU required = required_u(w.code);
+  const common::RequiredU required = required_u(w.code, theta_i);
   r.set_f32("RequiredU20", required.un20);
   r.set_f32("RequiredUSpecific", required.un);
   r.set_f32("RecommendedU", required.urec);
@@ -159,7 +161,7 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   r.set_i16("Included", 1);
   r.set_text("CompositionName", f.composition);
   r.set_text("TypeCode", f.code);
-  const common::RequiredU required = required_u(f.code);
+  const common::RequiredU required = required_u(f.code, f.theta_i);
   r.set_f32("UN20", required.un20);
   r.set_f32("URq", required.un);
   r.set_f32("URec", required.urec);

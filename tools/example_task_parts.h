@@ -30,10 +30,14 @@ inline constexpr std::string_view kSplitUnit = "Split jednotka 3,5 kW";
 
 // ---- Requirement codes. ----
 
-// The required U values of a requirement code of the 2011 edition, the set the pages offer, for a zone
-// at 20 °C (UN,20, U,N and U,rec). A code outside that set stops the builder, so that no example holds
-// a code the pages cannot show and store.
-common::RequiredU required_u(std::string_view code);
+// The zone temperature the examples' envelopes are entered for, unless the zone is kept at another.
+inline constexpr float kDesignTemperature = 20.0f;
+
+// The required U values of a requirement code of the 2011 edition, the set the pages offer (UN,20, U,N
+// and U,rec), the last two corrected for the zone's design temperature `theta_i` as the type pages do.
+// A code outside that set stops the builder, so that no example holds a code the pages cannot show and
+// store.
+common::RequiredU required_u(std::string_view code, float theta_i = kDesignTemperature);
 
 // ---- Construction types (DT6), layers from the interior side outwards. ----
 
@@ -81,7 +85,8 @@ struct Wall {
 // An opaque construction entered by its net area, the gross area less `openings` [m²]; its width and
 // height are given too, from which the page shows the gross area.
 void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
-                Orientation orientation, float slope, Extent size, float openings, float u, float absorptance);
+                Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
+                float theta_i = kDesignTemperature);
 
 struct WindowGroup {
   std::string_view type;
@@ -94,7 +99,8 @@ struct WindowGroup {
   std::string_view code;
 };
 
-void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w);
+void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w,
+                 float theta_i = kDesignTemperature);
 
 // A floor towards the ground (EN ISO 13370) with what every kind shares; the caller adds its kind's own.
 struct GroundFloor {
@@ -102,6 +108,7 @@ struct GroundFloor {
   std::string_view composition;
   std::string_view code;
   float area, perimeter;
+  float theta_i = kDesignTemperature;  // the zone's design temperature [°C]
 };
 common::records::FloorRecord ground_floor(const GroundFloor& floor, float wind);
 
