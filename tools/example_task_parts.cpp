@@ -106,8 +106,6 @@ void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, st
   r.set_i16("SurfaceInputMethod", static_cast<int16_t>(SurfaceInputMethod::Net));
   r.set_f32("NetSurface", gross - openings);
   r.set_f32("GrossSurface", gross);
-  r.set_f32("TotalWidth", size.width);
-  r.set_f32("TotalHeight", size.height);
   r.set_f32("UValue", u);
   r.set_f32("RequiredUN20", required.un20);
   r.set_f32("RequiredURq", required.un);

@@ -82,8 +82,8 @@ struct Wall {
   float openings;  // area of its windows and doors [m²]
 };
 
-// An opaque construction entered by its net area, the gross area less `openings` [m²]; its width and
-// height are given too, from which the page shows the gross area.
+// An opaque construction entered by its net area, the gross area less `openings` [m²], with the gross
+// area typed beside it; width and height stay blank, as the net-area method leaves them.
 void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
                 Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
                 float theta_i = kDesignTemperature);
