@@ -155,20 +155,11 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT6.Mi", "the builder writes diffusion factors into bytes the construction-type page keeps as read"},
     {"DT6.Pouzito", "derived use mark: the construction-type page sets it when it loads, the zones are entered after it"},
     {"DT6.SmerToku", "heat-flow direction serves a directly given U only; with layers the page leaves its blank value"},
-    {"DT6.KodTypu", "the construction-type page offers the 2011 codes; the builder writes 2022 codes (\"RoofSlo22\" is none)"},
-    {"DT6.TypKce", "the list position of the requirement code, which the builder does not write"},
-    {"S.RequirementCode", "the opaque page offers the 2011 codes; the builder writes 2022 codes (\"RoofSlo22\" is none)"},
-    {"S.RecommendedURec", "follows the requirement code: the 2011 recommended value; the builder writes 0.6 U,N,20"},
-    {"S.SurfaceInputMethod",
-     "the builder marks gross area with placed openings but places none; the entry gives the net area"},
-    {"O.RequirementCode", "copied from the door's type: \"DoorExtV11\"; the builder writes \"DoorExt11\", which is no code"},
-    {"P.TypeCode", "the ground page offers the 2011 codes; the builder writes \"FloorGro22\""},
     {"P.ReducedU", "the page computes the floor's reduced U when it stores; the builder leaves 0"},
     {"DT7.Ug", "glazing U sits on the detailed tab, out of reach when U is given for the size; the builder writes 0.6"},
     {"DT7.MakerUw", "maker's U sits on the detailed tab, out of reach when U is given for the size"},
     {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
     {"DT7.StandardSizeKind", "a door's code makes the page choose the door's standard size; the builder leaves 0"},
-    {"DT7.TypeCode", "the builder writes \"DoorExt11\", which is no requirement code; the page offers \"DoorExtV11\""},
 };
 
 std::string KindOf(const std::string& file) {
