@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/image_list.h"
 
 namespace vbf {
 
@@ -34,6 +35,8 @@ public:
     std::string pathSeparator = "\\";
     int style = 7;
     int lineStyle = 0;
+    // The pictures the nodes name by key or 1-based index (none: the nodes show none).
+    const ImageList* imageList = nullptr;
 
     // parentKey empty: a root node.
     Node& add(std::string_view parentKey, std::string_view key, std::string_view text, std::string_view image = {});

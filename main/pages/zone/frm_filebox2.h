@@ -85,6 +85,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   vbf::Label Label1_7, lblObalPlocha, Label2_15, Label1_6;
   vbf::Label Label1_15;  // the unit of the heat capacity, by chkCm
   vbf::ListView lstKce, lstPodzony;
+  // The zone list's marks, under the image numbers the lines name them by (ZoneMark).
+  vbf::ImageList ImageList1;
   vbf::CommandButton cmdPridatPodzonu, cmdUpravitPodzonu, cmdKopirovatPodzonu, cmdVymazatPodzonu;
 
   // ---- Hooks ----
@@ -225,6 +227,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] std::string taskStem() const;
 
   void createSubTabs();
+  void createFieldGroups();
+  void loadListMarks();
   void wireEnvelope();
   void wireSwitches();
   void wireCogeneration();
@@ -300,7 +304,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] MonthValues gridRow(std::string_view grid, int row);
 
   ZonePageContext context_;
-  std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c)
+  std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c), SSTab25, SSTab27
+  std::vector<std::unique_ptr<vbf::Frame>> fieldGroups_;       // Frame7(0..2), Frame2
   std::unique_ptr<ZoneControlSet> controls_;
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;

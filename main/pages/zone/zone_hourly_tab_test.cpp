@@ -277,6 +277,7 @@ TEST_F(ZoneHourlyTabTest, FurtherGainsOfAMonthGoToTheHourlyFile) {
   WriteTask(false);
   Open();
   ui::chooseTab(page->SSTab5, 5);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab27"), 1);
   ui::type(Box("txtAtypZisk", 2), "150");
   Box("txtString").setFocus();
   const auto t = Table();

@@ -300,6 +300,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   Open(std::move(context));
   // A month of further gains beyond its usual limits: marked, kept, explained on a click.
   ui::chooseTab(page->SSTab5, 5);
+  auto& appliance_tabs = page->ctl<vbf::TabControl>("SSTab27");
+  ui::chooseTab(appliance_tabs, 1);  // "Další nestandardní zisky a ztráty"
   auto& month = Box("txtAtypZisk", 2);
   const int beeps = host.beeps();
   ui::type(month, "150000");
@@ -318,6 +320,7 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   for (int k = 0; k < 5; ++k) page->ctl<vbf::CheckBox>("chkZisk", k).setValue(0);
   EXPECT_FALSE(Box("txtNumber", 13).enabled());
   host.expectMsgBox(Contains("Využitelné tepelné ztráty z rozvodů"));
+  ui::chooseTab(appliance_tabs, 0);
   ui::click(gain);
   EXPECT_TRUE(Box("txtNumber", 13).enabled());
   // PV months below 0 are marked too.
