@@ -89,7 +89,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
     groupLabels_.back()->setCaption(str(caption));
   };
   for (const FamilyHeading& heading : SolarFamilyHeadings()) label(kFamilyHeading, &SSTab3, heading.index, heading.caption);
-  createFieldGroups();  // before their fields, which stand over them
+  createFieldGroups(false);  // the frames before their fields, which stand over them
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   for (const UnitLabel& unit : kUnitLabels)
     if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
@@ -97,6 +97,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
     label(heading.name, ctl<vbf::Control>(heading.before, heading.beforeIndex).container(), heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
+  createFieldGroups(true);  // the cover panels over their fields
   vbf::applyLayout(*this, ZonePageLayout());
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
@@ -259,16 +260,27 @@ void frmFilebox2::createSubTabs() {
   }
 }
 
-// The frames around groups of fields, on the page of the group's first field.
-void frmFilebox2::createFieldGroups() {
+// The frames around groups of fields (before the fields, which stand over them) or the cover panels
+// (after them, over them), on the page of the group's first field.
+void frmFilebox2::createFieldGroups(bool covers) {
   const auto table = ZoneControlTable();
   for (const FieldGroup& group : FieldGroups()) {
+    if (group.cover != covers) continue;
     const auto first = std::find_if(table.begin(), table.end(), [&](const ZoneControl& row) {
       return row.control == group.first && row.index == group.firstIndex;
     });
     if (first == table.end()) continue;
-    fieldGroups_.push_back(std::make_unique<vbf::Frame>(*this, std::string(group.name), containerOf(first->tab), group.index));
-    fieldGroups_.back()->setCaption(str(group.caption) + std::string(group.colon));
+    vbf::Control* page = containerOf(first->tab);
+    if (covers) {
+      auto panel = std::make_unique<vbf::Panel3D>(*this, std::string(group.name), page, group.index);
+      panel->bevelOuter = 0;
+      panel->setBackColor(kPageFace);
+      panel->setVisible(false);
+      fieldGroups_.push_back(std::move(panel));
+    } else {
+      fieldGroups_.push_back(std::make_unique<vbf::Frame>(*this, std::string(group.name), page, group.index));
+      fieldGroups_.back()->setCaption(str(group.caption) + std::string(group.colon));
+    }
   }
 }
 

@@ -198,6 +198,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void ShowHourChart(std::string_view button);
   [[nodiscard]] vbf::PictureBox& ChartBox(int box) { return *hourlyTab_.pictures.at(static_cast<std::size_t>(box - 1)); }
   [[nodiscard]] vbf::Panel3D& ProgressPanel() { return *hourlyTab_.pnlProces; }
+  // The panel over inputs that do not apply (pnlVyt, pnlChlaz, pnlRHPlus, pnlRHMinus, pnlVlhkost(0/1)).
+  [[nodiscard]] vbf::Panel3D& coverPanel(std::string_view name, int index = -1) { return ctl<vbf::Panel3D>(name, index); }
   [[nodiscard]] vbf::Label& TipPanel() { return *hourlyTab_.pnlTip; }
   // ---- Source lists: the visible lists of sources, devices and tanks over the grids ----
   [[nodiscard]] ZoneSourceLists& SourceLists() { return *sourceLists_; }
@@ -227,7 +229,9 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] std::string taskStem() const;
 
   void createSubTabs();
-  void createFieldGroups();
+  void createFieldGroups(bool covers);
+  // A cover panel's face: the colour of the page it lies on, so what it covers is gone.
+  static constexpr vbf::Color kPageFace{0xEFEFEF};
   void loadListMarks();
   void wireEnvelope();
   void wireSwitches();
@@ -305,7 +309,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
 
   ZonePageContext context_;
   std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c), SSTab25, SSTab27
-  std::vector<std::unique_ptr<vbf::Frame>> fieldGroups_;       // Frame7(0..2), Frame2
+  std::vector<std::unique_ptr<vbf::Frame>> fieldGroups_;       // Frame7(0..2), Frame2, the cover panels
   std::unique_ptr<ZoneControlSet> controls_;
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;

@@ -214,13 +214,16 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
     Twips& group_top = tops[static_cast<std::size_t>(column)];
     const FieldGroup* group = GroupStartingAt(row);
     const Twips frame_top = group_top;
-    if (group) group_top += kFrameCaption;
+    if (group && !group->cover) group_top += kFrameCaption;
     PlaceField(p, i, x, column_width, group_top);
     if (const FieldGroup* ending = GroupEndingAt(row)) {
       const Twips top = group ? frame_top : openGroups[static_cast<std::size_t>(column)];
-      // Left of the column's fields, short of the next column's frame.
-      p.push_back({ending->name, ending->index, x - kFrameInset, top, column_width - 40, group_top - top + 30});
-      group_top += 90;
+      if (ending->cover) {  // over the rows, short of the gap below them
+        p.push_back({ending->name, ending->index, x - 30, top - 15, column_width - 140, group_top - top - 30});
+      } else {  // left of the column's fields, short of the next column's frame
+        p.push_back({ending->name, ending->index, x - kFrameInset, top, column_width - 40, group_top - top + 30});
+        group_top += 90;
+      }
     } else if (group) {
       openGroups[static_cast<std::size_t>(column)] = frame_top;
     }

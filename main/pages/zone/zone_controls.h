@@ -130,7 +130,7 @@ inline constexpr RowHeading kRowHeadings[] = {
 [[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
 
 // A frame with its caption around the fields of one column of a page, from the group's first row to
-// its last.
+// its last; or a cover panel over them, shown while they do not apply.
 struct FieldGroup {
   std::string_view name;  // the frame
   int index;
@@ -140,12 +140,21 @@ struct FieldGroup {
   int firstIndex;
   std::string_view last;   // and of its last row
   int lastIndex;
+  bool cover = false;      // a cover panel (no caption) instead of a frame
 };
 inline constexpr FieldGroup kFieldGroups[] = {
     {"Frame7", 1, 17531, "", "chkZadatDeltaU", -1, "chkUmoznitZadaniPsi", -1},  // thermal bridges
     {"Frame7", 2, 9091, ":", "chkCm", -1, "txtNumber", 7},                       // heat capacity
     {"Frame7", 0, 8133, ":", "txtNumber", 14, "txtNumber", 121},                 // airtightness
     {"Frame2", -1, 17244, "", "chkZisk", 0, "chkZisk", 4},                       // losses counted as gains
+    // The covers: the set points of a zone not heated, not cooled, not humidified, not dehumidified;
+    // the computed water-vapour production while a humidity class stands for it, and the reverse.
+    {"pnlVyt", -1, 0, "", "txtNum", 6, "txtNum", 6, true},
+    {"pnlChlaz", -1, 0, "", "txtNum", 7, "txtNum", 7, true},
+    {"pnlRHPlus", -1, 0, "", "txtNum", 18, "txtNum", 18, true},
+    {"pnlRHMinus", -1, 0, "", "txtNum", 38, "txtNum", 38, true},
+    {"pnlVlhkost", 0, 0, "", "txtNum", 35, "txtNum", 36, true},
+    {"pnlVlhkost", 1, 0, "", "cmbTridy", -1, "txtNumber", 253, true},
 };
 [[nodiscard]] inline std::span<const FieldGroup> FieldGroups() { return kFieldGroups; }
 

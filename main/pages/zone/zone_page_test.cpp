@@ -73,6 +73,11 @@ TEST_F(ZonePageTest, ShowsTheZoneOnItsTabsAndInTheList) {
   ASSERT_EQ(page->skeleton().list.itemCount(), 2);
   EXPECT_EQ(Line(1), " Obývací pokoj");
   EXPECT_EQ(page->skeleton().list.item(2).subItem(5), "400,0 m3");
+  // Each mark a line can carry has its picture in the list's images.
+  const vbf::ImageList* marks = page->skeleton().list.smallIcons;
+  ASSERT_NE(marks, nullptr);
+  for (const char* mark : {"4", "22", "25", "27"}) EXPECT_NE(marks->find(mark), nullptr) << mark;
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "4");
   Close();
 }
 
@@ -359,6 +364,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   ui::choose(classes, 5);
   EXPECT_TRUE(Box("txtNumber", 253).visible());
   EXPECT_FALSE(Box("txtNum", 35).enabled());
+  EXPECT_TRUE(page->coverPanel("pnlVlhkost", 0).visible());  // the computed averages covered
+  EXPECT_FALSE(page->coverPanel("pnlVlhkost", 1).visible());
   ui::choose(classes, 3);
   EXPECT_FALSE(Box("txtNumber", 253).visible());
   ui::choose(classes, 5);
@@ -366,6 +373,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   EXPECT_FALSE(classes.enabled());
   EXPECT_FALSE(Box("txtNumber", 253).visible());
   EXPECT_TRUE(Box("txtNum", 35).enabled());
+  EXPECT_FALSE(page->coverPanel("pnlVlhkost", 0).visible());
+  EXPECT_TRUE(page->coverPanel("pnlVlhkost", 1).visible());  // the class choice covered
   Close();
 }
 
@@ -383,15 +392,19 @@ TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
   EXPECT_EQ(picture(5), "COOLOFF.bmp");
   EXPECT_FALSE(page->ChartBox(1).visible());  // nor the monthly averages of heating
   EXPECT_FALSE(page->ChartBox(16).visible());  // nor of the humidity of a zone not humidified
+  EXPECT_TRUE(page->coverPanel("pnlVyt").visible());  // and its set point is covered
   struct Case {
     const char* check;
     int tab;
     const char* open;
     const char* closed;
-    int chart;  // the box of the mode's monthly averages
+    int chart;          // the box of the mode's monthly averages
+    const char* cover;  // the panel over the mode's set point
   };
-  for (const Case& c : {Case{"chkVytapeni", 2, "HEAT.bmp", "HEATOFF.bmp", 1}, Case{"chkChlazeni", 5, "COOL.bmp", "COOLOFF.bmp", 2},
-                        Case{"chkZvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 16}, Case{"chkOdvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 15}}) {
+  for (const Case& c : {Case{"chkVytapeni", 2, "HEAT.bmp", "HEATOFF.bmp", 1, "pnlVyt"},
+                        Case{"chkChlazeni", 5, "COOL.bmp", "COOLOFF.bmp", 2, "pnlChlaz"},
+                        Case{"chkZvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 16, "pnlRHPlus"},
+                        Case{"chkOdvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 15, "pnlRHMinus"}}) {
     auto& box = page->ctl<vbf::CheckBox>(c.check);
     for (int value : {1, 0, 1}) {
       box.setValue(value);
@@ -400,6 +413,7 @@ TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
         EXPECT_EQ(picture(c.tab), value == 1 ? c.open : c.closed) << c.check;
       }
       EXPECT_EQ(page->ChartBox(c.chart).visible(), value == 1) << c.check;
+      EXPECT_EQ(page->coverPanel(c.cover).visible(), value == 0) << c.check;
     }
   }
   // The air treatment tab: open with a humidity switch on or with forced ventilation.
