@@ -366,6 +366,26 @@ TEST_F(ZoneHourlyTabTest, ChartsFollowTheirGates) {
   EXPECT_TRUE(drawn(14));
 }
 
+// The headings of the two ventilation charts follow the ventilation type: the natural air change in
+// both, or the forced flow above and its share of the time below.
+TEST_F(ZoneHourlyTabTest, VentilationChartHeadingsFollowTheVentilationType) {
+  WriteTask(false);
+  Open();
+  const auto heading = [this](int label) { return page->ctl<vbf::Label>("Label1", label).caption(); };
+  struct Case {
+    int type;
+    const char* upper;  // Label1(2)
+    const char* lower;  // Label1(1)
+  };
+  for (const Case& c : {Case{1, "Objemový tok větracího vzduchu v m3/h:", "Časový podíl provozu nuc. větrání v %:"},
+                        Case{0, "Intenzita přirozeného větrání v 1/h:", "Intenzita přirozeného větrání v 1/h:"},
+                        Case{2, "Objemový tok větracího vzduchu v m3/h:", "Časový podíl provozu nuc. větrání v %:"}}) {
+    page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(c.type);
+    EXPECT_EQ(heading(2), c.upper) << c.type;
+    EXPECT_EQ(heading(1), c.lower) << c.type;
+  }
+}
+
 // The day-course buttons follow whether the zone uses their quantity.
 TEST_F(ZoneHourlyTabTest, DayCourseButtonsFollowTheAnnualValues) {
   WriteTask(false);

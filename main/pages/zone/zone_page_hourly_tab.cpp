@@ -26,7 +26,7 @@ void frmFilebox2::createHourlyTab() {
     t.pictures[k]->setBackColor(vbf::Color{0xFFFFFF});
     t.pictures[k]->canvas().setBackColor(platform::draw::rgb(255, 255, 255));
     t.pictures[k]->setToolTipText(text(19983));
-    t.headings[k] = std::make_unique<vbf::Label>(*this, std::string(kChartHeading), &SSTab5, box);
+    t.headings[k] = std::make_unique<vbf::Label>(*this, std::string(kChartHeading), &SSTab5, ChartHeadingLabel(box));
     t.headings[k]->setCaption(text(ChartHeadingOf(box, true)));
   }
   for (std::size_t k = 0; k < kHourChartButtonPlaces.size(); ++k) {
