@@ -98,7 +98,9 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   createFieldGroups(true);  // the cover panels over their fields
+  createCatalogueButtons();
   vbf::applyLayout(*this, ZonePageLayout());
+  applyControlLooks();
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
   PageSkeleton& s = skeleton();

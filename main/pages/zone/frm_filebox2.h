@@ -87,6 +87,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   vbf::ListView lstKce, lstPodzony;
   // The zone list's marks, under the image numbers the lines name them by (ZoneMark).
   vbf::ImageList ImageList1;
+  // The temperature and usage-profile catalogue buttons of the tool row: tool tips only, hidden.
+  std::unique_ptr<vbf::CommandButton> ToolKatTepl, ToolKatPodm;
   vbf::CommandButton cmdPridatPodzonu, cmdUpravitPodzonu, cmdKopirovatPodzonu, cmdVymazatPodzonu;
 
   // ---- Hooks ----
@@ -106,6 +108,9 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void InsertZoneCopy(bool ask_position);   // the chosen zone (block start)
   void DeleteCurrentZone();                 // asks 8517
   void ChooseZone();                        // "Vybrat zónu": the current zone becomes the chosen one
+
+  // The height of a window's caption bar in pixels, as the screen reports it.
+  [[nodiscard]] int32_t TitleBarHeight() const;
 
   // The stored design temperature of a zone, -100 when there is none.
   [[nodiscard]] float ZoneDesignTemperature(int zone);
@@ -229,6 +234,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] std::string taskStem() const;
 
   void createSubTabs();
+  void createCatalogueButtons();
+  void applyControlLooks();
   void createFieldGroups(bool covers);
   // A cover panel's face: the colour of the page it lies on, so what it covers is gone.
   static constexpr vbf::Color kPageFace{0xEFEFEF};

@@ -37,6 +37,10 @@ std::vector<ControlPlacement> FramePlaces() {
     p.push_back({t, -1, x, 60, 375, 375});
     x += 420;
   }
+  for (const char* hidden : {"ToolKatTepl", "ToolKatPodm"}) {  // beyond the position labels
+    p.push_back({hidden, -1, x + 4300, 60, 375, 375});
+    x += 420;
+  }
   p.push_back({"lblFormular", -1, 5000, 120, 1600, 255});
   p.push_back({"lblBlok", -1, 6700, 120, 2000, 255});
   p.push_back({"tlbAdd", -1, 16440, 60, 600, 375});

@@ -81,6 +81,24 @@ TEST_F(ZonePageTest, ShowsTheZoneOnItsTabsAndInTheList) {
   Close();
 }
 
+// What the page does to its controls' look when it is built, and the caption height it reports.
+TEST_F(ZonePageTest, TheBuiltPageHasItsLooksAndKnowsTheCaptionHeight) {
+  host.screenInfo().captionHeight = 345;
+  host.screenInfo().twipsPerPixelY = 12;  // 120 dpi
+  Open();
+  for (const char* flat : {"cmdEnlarge", "ToolHelp", "ToolKatTepl", "cmdMesTi_Vyt", "cmdMesCirk", "cmdVzduch"})
+    EXPECT_TRUE(page->ctl<vbf::Control>(flat).flatBorder()) << flat;
+  EXPECT_TRUE(page->ctl<vbf::Control>("cmdMesPodilZdroju", 2).flatBorder());
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbTypVZT", 1).dropDownRows(), 20);
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1).dropDownRows(), 20);
+  EXPECT_EQ(page->ToolKatPodm->toolTipText(), "Katalog profilů užívání");
+  EXPECT_FALSE(page->ToolKatPodm->visible());  // no command of the page opens the catalogue
+  EXPECT_EQ(page->TitleBarHeight(), 28);
+  host.screenInfo().twipsPerPixelY = 0;
+  EXPECT_EQ(page->TitleBarHeight(), 0);
+  Close();
+}
+
 // Showing and storing without input gives the same bytes: example zones and builder fixtures.
 TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   std::vector<ZoneRecord> zones;
