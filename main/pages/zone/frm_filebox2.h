@@ -111,6 +111,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
 
   // The height of a window's caption bar in pixels, as the screen reports it.
   [[nodiscard]] int32_t TitleBarHeight() const;
+  // The designed height of the electricity source's frame, which holds the generator's line too.
+  [[nodiscard]] static vbf::Twips GeneratorFrameHeight();
 
   // The stored design temperature of a zone, -100 when there is none.
   [[nodiscard]] float ZoneDesignTemperature(int zone);

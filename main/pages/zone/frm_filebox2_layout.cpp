@@ -8,6 +8,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/zone/form_layouts.h"
+#include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list_places.h"  // source lists
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_hourly_tab.h"
@@ -234,7 +235,20 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
   if (systems) y = PlaceCountLine(p, tab, wide, buttons, y);  // source lists: room for them below
-  for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
+  Twips wide_frame_top = y;  // a frame around lists across the page
+  for (std::size_t i : wide) {
+    const ZoneControl& row = table[i];
+    if (const FieldGroup* group = GroupStartingAt(row); group && !group->cover) {
+      wide_frame_top = y;
+      y += kFrameCaption;
+    }
+    y = PlaceWide(p, i, width, y);
+    if (const FieldGroup* ending = GroupEndingAt(row); ending && !ending->cover) {
+      p.push_back({ending->name, ending->index, kMargin - kFrameInset, wide_frame_top, width - 2 * (kMargin - kFrameInset),
+                   y - wide_frame_top});
+      y += 90;
+    }
+  }
   y = PlaceSourceList(p, tab, width, buttons, y);  // source lists: their commands beside them
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
@@ -359,6 +373,12 @@ const vbf::FormLayout& ZonePageLayout() {
   }();
   static const vbf::FormLayout layout{"frmFilebox2", kZonePageWidth, kZonePageHeight, places};
   return layout;
+}
+
+vbf::Twips frmFilebox2::GeneratorFrameHeight() {
+  for (const ControlPlacement& c : ZonePageLayout().controls)
+    if (c.control == "Frame1" && c.index == 4) return c.height;
+  return 0;
 }
 
 }  // namespace pages::zone

@@ -103,6 +103,18 @@ class InnerTabZonePage : private ZonePageFakes, public frmFilebox2 {
   }
 };
 
+// The further settings of the produced energy with a generator as the source of electricity.
+class ElectricityZonePage : private ZonePageFakes, public frmFilebox2 {
+ public:
+  explicit ElectricityZonePage(vbf::Runtime& rt) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this] {
+      SSTab3.setTab(7);
+      ctl<vbf::TabControl>("SSTab1", 7).setTab(2);
+      ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 0).setListIndex(1);
+    };
+  }
+};
+
 // Renewables: the solar tab (both methods "computed" with months) and the two use pages.
 class RenewablesZonePage : private ZonePageFakes, public frmFilebox2 {
  public:
@@ -153,6 +165,9 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
                        [page, tabs](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                          return std::make_unique<InnerTabZonePage>(rt, page, tabs);
                        }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-electricity", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<ElectricityZonePage>(rt);
+                     }});
   entries.push_back({"Kalorin2023", "frmFilebox2-SSTab3-1", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<CheckedZonePage>(rt, kMainTab + 1);
                      }});

@@ -147,6 +147,7 @@ inline constexpr FieldGroup kFieldGroups[] = {
     {"Frame7", 2, 9091, ":", "chkCm", -1, "txtNumber", 7},                       // heat capacity
     {"Frame7", 0, 8133, ":", "txtNumber", 14, "txtNumber", 121},                 // airtightness
     {"Frame2", -1, 17244, "", "chkZisk", 0, "chkZisk", 4},                       // losses counted as gains
+    {"Frame1", 4, 19449, "", "cmbVyrobaElektrinyZeSite", 0, "cmbVyrobaElektrinyZeSite", 1},  // electricity source
     // The covers: the set points of a zone not heated, not cooled, not humidified, not dehumidified;
     // the computed water-vapour production while a humidity class stands for it, and the reverse.
     {"pnlVyt", -1, 0, "", "txtNum", 6, "txtNum", 6, true},
