@@ -34,6 +34,7 @@ class AppWiring {
 
   [[nodiscard]] taskwindow::TaskWindowRegistry& windows() { return registry_; }
   [[nodiscard]] taskstore::TaskWindowSlots& slots() { return slots_; }
+  [[nodiscard]] pages::ProgramPages& pages() { return pages_; }
   // What a task command works with, its directories taken afresh from the user's settings.
   [[nodiscard]] const taskstore::TaskStoreContext& taskContext();
 

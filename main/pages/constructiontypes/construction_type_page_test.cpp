@@ -100,7 +100,13 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
 
 TEST_F(ConstructionTypePageTest, ShowingAndStoringKeepsTheBytes) {
   builder.add<rec::CompositionRecordLayout>(Wall("Obvodová stěna", 0.1f));
-  builder.add<rec::CompositionRecordLayout>(Wall("Střecha", 0.2f));
+  auto roof = Wall("Střecha", 0.2f);
+  roof.set_f32("D", 0.0125f, 0);  // a plaster board and a foil keep their tenths of a millimetre
+  roof.set_i16("Pouzit", 1, 2);
+  roof.set_text("NazevVrstvy", "Parozábrana", 2);
+  roof.set_f32("D", 0.0002f, 2);
+  roof.set_f32("La", 0.35f, 2);
+  builder.add<rec::CompositionRecordLayout>(roof);
   builder.write();
   const auto before = Types();
   auto& p = Open();
@@ -215,7 +221,7 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   p.txtNazev[1].GotFocus();
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
-  EXPECT_EQ(p.txtD[1].text(), "0,1");  // no manufactured thickness chosen: the row keeps its own
+  EXPECT_EQ(p.txtD[1].text(), "0,1000");  // no manufactured thickness chosen: the row keeps its own
   EXPECT_EQ(p.txtLambda[1].text(), "0,036");
   EXPECT_EQ(p.lblSum[2].caption(), "0,290");  // 1 / (0.13 + 0.5 + 2.778 + 0.04)
   picked.reset();  // nothing taken
@@ -358,7 +364,7 @@ TEST_F(ConstructionTypePageTest, ATaperedLayerKeepsItsPartsInTheRecord) {
   vbf::ui::click(again.txtD[1]);
   host.onModal("frmTaper1", [](vbf::Form& d) { vbf::ui::click(dynamic_cast<constructiontypes::frmTaper1&>(d).cmdZrusit); });
   again.AuxiliaryCalculation();
-  EXPECT_EQ(again.txtD[1].text(), "0,126");
+  EXPECT_EQ(again.txtD[1].text(), "0,1260");
   ASSERT_TRUE(again.unload());
   EXPECT_EQ(Types()[0].i16("VypL_Volby2", rec::at_layer(1, 5)), 0);
   EXPECT_FLOAT_EQ(Types()[0].f32("Spad1", rec::at_layer(1, 0)), 0.0f);
@@ -399,7 +405,7 @@ TEST_F(ConstructionTypePageTest, LayerRowsAreCutCopiedAndInsertedWithTheirValues
   p.setCurrentLayerRow(2);
   p.InsertLayerRow(false, true, false);  // an empty row after the insulation
   EXPECT_EQ(names(), "Zdivo|Tepelná izolace|||");
-  EXPECT_EQ(p.txtD[2].text(), "0,0");
+  EXPECT_EQ(p.txtD[2].text(), "0,0000");
   ASSERT_TRUE(p.unload());
   const auto r = Types()[0];
   EXPECT_EQ(r.i32("Barva", 1), 0x0000FF);
@@ -495,7 +501,7 @@ TEST_F(ConstructionTypePageTest, AnAirLayerFromTheConductivityCalculatorKeepsIts
   std::string result_lambda;
   host.onModal("frmVzduch", [&result_lambda](vbf::Form& d) {
     auto& v = dynamic_cast<layerconductivity::frmVzduch&>(d);
-    EXPECT_EQ(v.txtNumber[0].text(), "0,1");   // the row's thickness
+    EXPECT_EQ(v.txtNumber[0].text(), "0,1000");   // the row's thickness
     EXPECT_EQ(v.txtNazev[6].text(), "Zdivo");  // the row above for the double-skin anchors
     EXPECT_EQ(v.txtLa[16].text(), "0,32");     // 1 / (0.13 + 0.5 + 2.5 + 0.04)
     v.SSTab3.setTab(0);
@@ -650,7 +656,7 @@ TEST_F(ConstructionTypePageTest, RecordsOfOlderVersionsAreShownInTheCurrentOne) 
   auto& p = Open();
   EXPECT_EQ(platform::text::trim_blanks(p.Combo1_KOD.text()), "Ceil_5C_11");
   EXPECT_EQ(p.Combo4.listIndex(), 2);
-  EXPECT_EQ(p.txtNumber[1].text(), "0,1");  // the record's own Rse
+  EXPECT_EQ(p.txtNumber[1].text(), "0,10");  // the record's own Rse
   EXPECT_EQ(p.txtNumber[5].text(), "0,6");  // no absorptance before "v2022"
   EXPECT_EQ(p.FindTypeCodeIndex(""), -1);
   p.GoToNextForm();
@@ -707,7 +713,7 @@ TEST_F(ConstructionTypePageTest, CompositionsAreImportedFromAnotherTask) {
   EXPECT_EQ(p.txtString.text(), "2. konstrukce");
   EXPECT_EQ(p.Combo1_KOD.text(), "FloorAtt11");
   EXPECT_EQ(p.Combo4.listIndex(), 1);
-  EXPECT_EQ(p.txtNumber[0].text(), "0,1");  // the record's Rsi over the code's default
+  EXPECT_EQ(p.txtNumber[0].text(), "0,10");  // the record's Rsi over the code's default
   const auto second = Types()[1];
   EXPECT_EQ(second.text("Nazev"), "Cizí stěna");
   EXPECT_FLOAT_EQ(second.f32("D", 1), 0.25f);

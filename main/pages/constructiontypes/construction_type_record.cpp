@@ -62,7 +62,11 @@ void frmFilebox22::ShowFormRecord(int) {
   HideValueMarkers();
   const auto r = bufferAs<CompositionRecord>();
   const char sep = services().decimalSeparator();
-  const auto number = [sep](float v) { return PatternText(v, 1, 3, sep); };
+  // Each field in its own pattern: a layer's thickness keeps tenths of a millimetre, so a foil or a
+  // plaster board is stored again as it was read.
+  const auto number = [sep](float v, int min_decimals, int max_decimals) {
+    return PatternText(v, min_decimals, max_decimals, sep);
+  };
   // Records of older versions are shown in the current one: "v2020" lacks the absorptance, the mass
   // class and the arrangement; anything older also the code, the double shell, the heat flow and U,N,20.
   const std::string version = r.text("Verze").substr(0, 5);
@@ -71,27 +75,30 @@ void frmFilebox22::ShowFormRecord(int) {
   showing_ = true;
   txtString.setText(r.text("Nazev"));
   if (coded) {
-    ShowListIndex(Combo1, r.i16("TypKce"));
-    ShowListIndex(Combo1_KOD, r.i16("TypKce"));
+    // The stored code picks the entry, the description follows it; a code the list lacks picks the
+    // first entry.
+    const int code = std::max(FindTypeCodeIndex(r.text("KodTypu")), 0);
+    ShowListIndex(Combo1, code);
+    ShowListIndex(Combo1_KOD, code);
     chk2plast.setValue(r.i16("Dvouplastova") == 1 ? 1 : 0);
     ShowListIndex(Combo4, r.i16("SmerToku"));
-    txtUN.setText(number(r.f32("UN20")));
+    txtUN.setText(number(r.f32("UN20"), 2, 2));
   }
-  txtNumber[0].setText(number(r.f32("Rsi")));
-  txtNumber[1].setText(number(r.f32("Rse")));
-  txtNumber[2].setText(number(r.f32("DeltaU")));
+  txtNumber[0].setText(number(r.f32("Rsi"), 2, 3));
+  txtNumber[1].setText(number(r.f32("Rse"), 2, 3));
+  txtNumber[2].setText(number(r.f32("DeltaU"), 3, 4));
   const float emissivity = r.f32("Emisivita");
-  txtNumber[3].setText(number(emissivity > 0 && emissivity < 1 ? emissivity : 0.9f));
-  txtNumber[5].setText(number(current ? r.f32("Alfa") : 0.6f));
+  txtNumber[3].setText(number(emissivity > 0 && emissivity < 1 ? emissivity : 0.9f, 1, 3));
+  txtNumber[5].setText(number(current ? r.f32("Alfa") : 0.6f, 1, 3));
   ShowListIndex(Combo3, r.i16("ZadaniU"));
-  txtU.setText(number(r.f32("Uprimo")));
+  txtU.setText(number(r.f32("Uprimo"), 3, 4));
   for (int i = 0; i < kLayers; ++i) {
     chkVrstva[i].setValue(r.i16("Pouzit", i) == 1 ? 1 : 0);
     txtNazev[i].setText(r.text("NazevVrstvy", i));
-    txtD[i].setText(number(r.f32("D", i)));
-    txtLambda[i].setText(number(r.f32("La", i)));
-    txtC[i].setText(number(r.f32("C", i)));
-    txtRo[i].setText(number(r.f32("Ro", i)));
+    txtD[i].setText(number(r.f32("D", i), 4, 5));
+    txtLambda[i].setText(number(r.f32("La", i), 3, 4));
+    txtC[i].setText(number(r.f32("C", i), 1, 3));
+    txtRo[i].setText(number(r.f32("Ro", i), 1, 2));
     chkU[i].setValue(r.i16("Nezapocitat", i) == 1 ? 0 : 1);
     colour_[i] = r.i32("Barva", i);
     colourText_[i] = r.text("BarvaPopis", i);
@@ -113,9 +120,9 @@ void frmFilebox22::ShowFormRecord(int) {
     ShowListIndex(Combo4, old.heatFlow);
     Combo1_KOD_Click();
     showing_ = true;  // the record's own surface resistances and correction, not the code's
-    txtNumber[0].setText(number(r.f32("Rsi")));
-    txtNumber[1].setText(number(r.f32("Rse")));
-    txtNumber[2].setText(number(r.f32("DeltaU")));
+    txtNumber[0].setText(number(r.f32("Rsi"), 2, 3));
+    txtNumber[1].setText(number(r.f32("Rse"), 2, 3));
+    txtNumber[2].setText(number(r.f32("DeltaU"), 3, 4));
     showing_ = false;
     ShowListIndex(cmbTypKce, 2);
     ShowListIndex(cmbUsporadani, 0);

@@ -375,6 +375,7 @@ void frmFilebox2::ClearFormControls(bool) {
   loading_ = was;
   // The blank record's bytes stand for what the controls do not show.
   setBuffer(blank);
+  showZoneSpecials();  // the dwelling units too, so that no count of the zone shown before is gathered
 }
 
 bool frmFilebox2::IsFormEmpty() const {
