@@ -50,7 +50,12 @@ void DesktopCheck::start() {
   const char* task = std::getenv(kDesktopTaskVariable);
   const bool flow = task != nullptr && *task != '\0';
   QTimer::singleShot(flow ? 4 * kWatchdogMs : kWatchdogMs, [this] { finish("timeout", kHungCode); });
-  if (flow) {
+  const char* scenario = std::getenv(kDesktopScenarioVariable);
+  if (flow && scenario != nullptr && *scenario != '\0') {
+    const std::filesystem::path path(task);
+    const std::string name(scenario);
+    later([this, name, path] { guarded([this, &name, &path] { runScenario(name, path); }); });
+  } else if (flow) {
     const std::filesystem::path path(task);
     later([this, path] { runTaskFlow(path); });
   } else {

@@ -33,11 +33,16 @@ class Runtime;
 namespace shell {
 class MDIKalorin;
 }
+namespace taskwindow {
+class MDIchildHestu;
+}
 
 namespace kalorin {
 
 inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
 inline constexpr const char* kDesktopTaskVariable = "KALORIN_DESKTOP_TASK";
+// With KALORIN_DESKTOP_TASK: one scenario on that task instead of the main flow ("subzones", "systems").
+inline constexpr const char* kDesktopScenarioVariable = "KALORIN_DESKTOP_SCENARIO";
 
 // The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
 [[nodiscard]] std::optional<std::filesystem::path> DesktopCheckFolder();
@@ -57,6 +62,17 @@ class DesktopCheck {
     std::function<void()> act;
   };
   void runTaskFlow(const std::filesystem::path& task);
+  // The scenarios (desktop_check_*_scenario.cpp): the task opened as from the recent files, then the
+  // scenario's steps.
+  void runScenario(const std::string& scenario, const std::filesystem::path& task);
+  std::vector<Step> subZoneScenario(const std::filesystem::path& task);
+  std::vector<Step> systemsScenario(const std::filesystem::path& task);
+  [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
+  void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);
+  [[nodiscard]] bool taskWindowShown(const std::filesystem::path& task) const;
+  static void openZonePage(taskwindow::MDIchildHestu& w);
+  Step calculationOptionsStep();
+  void endScenario();
   void nextStep();
   void answerMessageBox();
   void examineTaskWindow();

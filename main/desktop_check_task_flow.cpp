@@ -23,6 +23,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 
+#include "main/desktop_check_screen.h"
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -43,30 +44,10 @@
 namespace kalorin {
 namespace {
 
-constexpr int kPollMs = 700;
+using namespace screen;
+
 constexpr const char* kNewTaskName = "NovaUloha";
 constexpr const char* kRenamedBuilding = "Rodinný dům Mošnov po úpravě";
-
-template <class F>
-F* ShownForm(const vbf::Runtime& runtime) {
-  for (vbf::Form* form : runtime.forms())
-    if (auto* f = dynamic_cast<F*>(form); f && f->shown()) return f;
-  return nullptr;
-}
-
-taskwindow::MDIchildHestu* TaskWindow(const vbf::Runtime& runtime, const std::string& caption_part) {
-  for (vbf::Form* form : runtime.forms())
-    if (auto* w = dynamic_cast<taskwindow::MDIchildHestu*>(form);
-        w && w->shown() && w->caption().find(caption_part) != std::string::npos)
-      return w;
-  return nullptr;
-}
-
-QWidget* TopWindow(const char* name) {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && window->objectName() == QLatin1String(name)) return window;
-  return nullptr;
-}
 
 // The sub-window of the task window in the frame (its title is the window's caption).
 QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
@@ -77,40 +58,7 @@ QMdiSubWindow* SubWindowOf(const taskwindow::MDIchildHestu& w) {
   return nullptr;
 }
 
-// Lets the windows lay themselves out and paint after a change, inside a step.
-void Settle() {
-  QEventLoop loop;
-  QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 constexpr const char* kGarageName = "Garáž";
-
-// A command button pressed on the screen, as the user's click: the action runs as the user's own,
-// and a dialog it opens has its own modal loop inside it (the press returns when that closed).
-void PressButton(const char* window_name, const char* button_name) {
-  QWidget* window = TopWindow(window_name);
-  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>(QLatin1String(button_name)))
-    if (button->isVisible() && button->isEnabled()) {
-      button->click();
-      return;
-    }
-  throw std::runtime_error(std::string("no button ") + button_name);
-}
-
-// A tab chosen on the screen, as the user's click on its caption.
-void ClickTab(const char* window_name, const std::string& caption) {
-  QWidget* window = TopWindow(window_name);
-  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
-  for (QTabBar* bar : window->findChildren<QTabBar*>())
-    for (int i = 0; i < bar->count(); ++i)
-      if (bar->tabText(i) == QString::fromStdString(caption)) {
-        bar->setCurrentIndex(i);
-        return;
-      }
-  throw std::runtime_error("no tab " + caption);
-}
 
 // The garage's rows as a user picks them from the example's types: the wall to the zone (DT6) and the
 // floor on the ground by their sizes (the gross area less the openings placed in them), an exterior
@@ -248,6 +196,11 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
       {[this] { return ShownForm<zonedialogs::frmZdrojVytap>(runtime_) != nullptr; },
        [this] {
          note("source_dialog", ShownForm<zonedialogs::frmZdrojVytap>(runtime_)->caption());
+         // Of the two share frames at the same place only the fixed shares' is on the screen.
+         if (QWidget* window = TopWindow("frmZdrojVytap"))
+           for (const char* frame : {"Frame2", "Frame3"})
+             if (const auto* w = window->findChild<QWidget*>(QLatin1String(frame)))
+               note(std::string("source_dialog_") + frame, w->isVisible() ? "1" : "0");
          shootScreen("frmZdrojVytap", "4c1-source-dialog.png");
          PressButton("frmZdrojVytap", "cmdStorno");
        }},

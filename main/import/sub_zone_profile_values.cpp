@@ -75,12 +75,24 @@ void Store(SubZoneRecord& r, SubZoneRecord::F32 field, const Series& s, int digi
   for (std::size_t i = 0; i < 13; ++i) r.set_f32(field, digits < 0 ? s[i] : Decimals(s[i], digits), i);
 }
 
+// A block given as one value or month by month: those values, as the zone's hourly file takes them
+// (its day courses are not used); nullopt for a block given by its courses.
+std::optional<Series> GivenValues(const main_hourly::ScheduleBlock& b) {
+  namespace sz = common::records::sub_zone;
+  if (b.mode != sz::kOneValue && b.mode != sz::kMonthlyValues) return std::nullopt;
+  Series s{};
+  for (int m = 1; m <= 12; ++m) s[m] = b.values[b.mode == sz::kOneValue ? 0 : m];
+  CloseYear(s);
+  return s;
+}
+
 Series MonthlyMeans(const YearCalendar& year, const main_hourly::ScheduleBlock& b) {
+  if (const auto given = GivenValues(b)) return *given;
+  Series s{};
   std::array<double, 13> sums{};
   ForEachDay(year, b.calendar, b.profiles, [&](int m, Day v) {
     for (float x : v) sums[m] += x;
   });
-  Series s{};
   for (int m = 1; m <= 12; ++m) s[m] = static_cast<float>(sums[m] / HoursOf(m));
   CloseYear(s);
   return s;
@@ -137,6 +149,11 @@ void FillNaturalVentilation(SubZoneRecord& r, const YearCalendar& year) {
   }
   const bool percent = r.u8("NaturalVentilation.NaturalVentilationShares") == 1;
   const auto b = main_hourly::ReadScheduleBlock(r, ScheduleKind::kNaturalVentilation);
+  if (const auto given = GivenValues(b)) {
+    Store(r, "NaturalVentilation.Values", *given, 2);
+    r.set_f32("AirChangeOutsideUse", Decimals(*std::min_element(given->begin() + 1, given->end()), 2));
+    return;
+  }
   std::array<double, 13> sums{};
   float minimum = 100000.0f;
   bool any = false;

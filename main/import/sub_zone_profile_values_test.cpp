@@ -17,6 +17,7 @@ using common::records::SubZoneRecord;
 SubZoneRecord OwnCalendarSubZone() {
   SubZoneRecord r = DefaultSubZoneRecord();
   r.set_u8("ProfileKind", 1);
+  r.set_u8("HeatingSetpoint.Mode", common::records::sub_zone::kHourlyProfiles);
   FillSingles(r, "HeatingSetpoint.DayProfiles", 20.0f);
   FillSingles(r, "HeatingSetpoint.Atypical1Profile", 10.0f);
   FillSingles(r, "HeatingSetpoint.Atypical2Profile", 30.0f);
@@ -35,6 +36,29 @@ TEST(MonthlySeries, ExceptionalWeekOneIncludesDay365) {
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), 22.3f);   // days 1..7 at 30, 24 days at 20
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 12), 20.3f);  // day 365 in week 1
   EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 2), 20.0f);
+}
+
+// A block given as one value or by months keeps its values whatever its unused day courses hold, as
+// the zone's hourly file takes them.
+TEST(MonthlySeries, OneValueAndMonthlyBlocksKeepTheirValues) {
+  for (const auto mode : {common::records::sub_zone::kOneValue, common::records::sub_zone::kMonthlyValues}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    SubZoneRecord r = OwnCalendarSubZone();
+    r.set_u8("HeatingSetpoint.Mode", mode);
+    FillSingles(r, "HeatingSetpoint.DayProfiles", 0.0f);
+    for (std::size_t m = 0; m <= 12; ++m) r.set_f32("HeatingSetpoint.Values", m == 0 ? 20.0f : 18.0f + m % 2, m);
+    ComputeMonthlySeries(r, "");
+    const bool one = mode == common::records::sub_zone::kOneValue;
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 1), one ? 20.0f : 19.0f);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 2), one ? 20.0f : 18.0f);
+    EXPECT_FLOAT_EQ(r.f32("HeatingSetpoint.Values", 0), one ? 20.0f : 18.5f);
+    // Natural ventilation so, and its least rate the least month.
+    r.set_u8("NaturalVentilation.Mode", mode);
+    for (std::size_t m = 0; m <= 12; ++m) r.set_f32("NaturalVentilation.Values", m == 0 ? 0.5f : 0.3f + 0.1f * (m % 2), m);
+    ComputeMonthlySeries(r, "");
+    EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", 1), one ? 0.5f : 0.4f);
+    EXPECT_FLOAT_EQ(r.f32("AirChangeOutsideUse"), one ? 0.5f : 0.3f);
+  }
 }
 
 TEST(MonthlySeries, PublicHolidayWinsOverExceptionalOperation) {
@@ -64,6 +88,7 @@ TEST(MonthlySeries, HolidayByWeekNeedsItsModeByte) {
 TEST(MonthlySeries, NoHourOfAirChangeStoresAZeroMinimum) {
   SubZoneRecord r = DefaultSubZoneRecord();  // standard calendar of a profile without a file
   r.set_u8("StandardProfileResidential", 60);
+  r.set_u8("NaturalVentilation.Mode", common::records::sub_zone::kHourlyProfiles);
   ComputeMonthlySeries(r, "");
   EXPECT_FLOAT_EQ(r.f32("AirChangeOutsideUse"), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("NaturalVentilation.Values", 1), 0.0f);

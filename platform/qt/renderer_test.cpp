@@ -202,6 +202,36 @@ TEST_F(RendererTest, EnterClicksTheDefaultButtonAndTheModalShowReturns) {
     EXPECT_EQ(renderer.windowOf(f), nullptr);
 }
 
+// A dialog over a modal window, with two frames at one place, one of them hidden before the showing:
+// the modal runs' window changes keep the hidden one off the screen, and it follows the model later.
+TEST_F(RendererTest, AFrameHiddenBeforeANestedModalShowStaysHidden) {
+    vbf::Form owner(rt, "frmMain");
+    owner.show();
+    vbf::Form page(rt, "frmPage");
+    page.move(0, 0, 6000, 4000);
+    vbf::Form dialog(rt, "frmDialog");
+    dialog.move(0, 0, 5000, 3000);
+    vbf::Frame shares(dialog, "Frame2"), roles(dialog, "Frame3");
+    for (vbf::Frame* f : {&shares, &roles}) f->move(120, 120, 3000, 1500);
+    roles.setVisible(false);
+    bool seen = false, shown_later = false;
+    host.post([&] {
+        host.post([&] {
+            const QWidget* a = renderer.widgetOf(shares);
+            const QWidget* b = renderer.widgetOf(roles);
+            seen = a && b && a->isVisible() && !b->isVisible();
+            roles.setVisible(true);
+            shown_later = b && b->isVisible();
+            dialog.hide();
+        });
+        dialog.show(true);
+        page.hide();
+    });
+    page.show(true);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(shown_later);
+}
+
 TEST_F(RendererTest, CloseBoxAsksQueryUnloadWhichMayRefuse) {
     frmZadani f(rt, log);
     bool refuse = true;

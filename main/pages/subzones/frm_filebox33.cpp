@@ -92,8 +92,8 @@ frmFilebox33::frmFilebox33(vbf::Runtime& rt, PageServices& services, SubZonePage
       lblMonth(*this, "lblMonth", {22}), Label1(*this, "Label1", {0, 1, 3}),
       Label4(*this, "Label4", {0, 1, 2, 3, 4}), Label80(*this, "Label80", {25, 64}), Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"), imgLock(*this, "imgLock", {0}),
-      Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5, 6, 7, 8}),
-      pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
+      Label5(*this, "Label5", {0, 1, 2, 3, 4}), Shape5(*this, "Shape5", {5}),
+      SSPanel9(*this, "SSPanel9", &SSTab8), pnlChange(*this, "pnlChange"), ProgressBar1(*this, "ProgressBar1", &pnlChange), context_(std::move(context)) {
   if (context_.zonePage == nullptr) context_.zonePage = &stub_;
   makeControls();
   vbf::applyLayout(*this, subzones::SubZonePageLayout());
@@ -138,7 +138,10 @@ void frmFilebox33::makeControls() {
   LoadElements(lblNumberUnit, numbers);
   LoadElements(lblNum, smalls);
   LoadElements(lblNumUnit, smalls);
-  LoadElements(imgLock, smalls);
+  LoadElements(imgLock, Plus(smalls, {sz::kOutsideUseLock}));
+  std::vector<int> frames;
+  for (const sz::HighlightFrame& f : sz::HighlightFrames()) frames.push_back(f.index);
+  LoadElements(Shape5, frames);
   LoadElements(lblChoice, ChoiceIndexes());
   LoadElements(lblAnnual, SeriesFirsts());
   LoadElements(lblMonthly, SeriesFirsts());
@@ -163,7 +166,16 @@ void frmFilebox33::makeControls() {
   }
   for (vbf::CommandButton* b : {&cmdZmenaT, &cmdTC, &cmdZadaniV}) b->setContainer(&SSTab8);
   for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setContainer(&SSTab8);
-  for (const sz::HighlightFrame& f : sz::HighlightFrames()) Shape5[f.index].setContainer(&SSTab8);
+  // Each frame lies where its list is: in the top area or on an input tab.
+  for (const sz::HighlightFrame& f : sz::HighlightFrames())
+    if (vbf::Control* list = findControl(f.control, -1); list->container() != nullptr)
+      Shape5[f.index].setContainer(list->container());
+  SSPanel9.bevelOuter = 0;
+  for (int i : sz::kNaturalVentilationBoxes)
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[i]), static_cast<vbf::Control*>(&lblNumber[i]),
+                            static_cast<vbf::Control*>(&lblNumberUnit[i]), static_cast<vbf::Control*>(&cmdNumber[i])})
+      c->setContainer(&SSPanel9);
+  imgLock[sz::kOutsideUseLock].setContainer(&SSPanel9);
   for (const sz::OverviewSeries& s : sz::OverviewSeriesTable()) {
     vbf::Control* tabs = s.inner >= 0 ? static_cast<vbf::Control*>(innerTabs(s.tab)) : &SSTab1;
     for (int m = 0; m < 13; ++m) {

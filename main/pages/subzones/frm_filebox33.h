@@ -75,12 +75,16 @@ class frmFilebox33 : public DataPage {
   // of a residential sub-zone is corrected with the zone (Label80(64)).
   vbf::ControlArray<vbf::Label> Label4, Label80;
   vbf::PictureBox Picture1, Picture2;
-  // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled).
+  // The lock beside each txtNum(i) while the page fills the value in itself (the box is disabled), and
+  // imgLock(11) beside the profile's air change outside operation.
   vbf::ControlArray<vbf::ImageBox> imgLock;
   // The marks of the lighting values fixed while the user of the building decides on lighting.
   vbf::ControlArray<vbf::Label> Label5;
   // The frames around the lists to choose in (subzone_fields.h, HighlightFrames).
   vbf::ControlArray<vbf::Shape> Shape5;
+  // The natural ventilation at full operation and outside it (subzone_fields.h), on the
+  // operating-conditions tab while the sub-zone is ventilated naturally.
+  vbf::Panel3D SSPanel9;
   // Shown while a chosen profile's hourly parameters are recalculated: its text is Label80(25).
   vbf::Panel3D pnlChange;
   vbf::ProgressBar ProgressBar1;
@@ -111,6 +115,7 @@ class frmFilebox33 : public DataPage {
   void DrawCharts();
   // pnlChange over the charts, shown while a chosen profile is put into the sub-zone.
   void showRecalculation(bool shown);
+  void showProgress(int value);
   // The closing (QueryUnload): false keeps the page open.
   bool ClosePage();
   [[nodiscard]] int ZoneNumber() const { return zone_; }
@@ -126,6 +131,7 @@ class frmFilebox33 : public DataPage {
   void arrangeControls();
   void showProfileCombo();
   void showLocks();
+  void showHighlightFrames();
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);

@@ -3,6 +3,7 @@
 // lines, its check boxes three to a line and its number boxes in two columns; the overview tabs with
 // series of thirteen boxes each (forced ventilation and the tabs with two series on inner tabs); the
 // two charts.
+#include <algorithm>
 #include <vector>
 
 #include "main/pages/subzones/form_layouts.h"
@@ -20,6 +21,12 @@ constexpr Twips kOverviewTop = kInputTop + kInputHeight + 120, kOverviewWidth = 
 constexpr Twips kLine = 400, kTabTop = 420, kOverviewTabTop = 720, kSeriesHeight = 1200;
 constexpr int kSettings = 10;
 
+// The frame Shape5 of a list, if it has one, just around it.
+void FrameOf(std::vector<ControlPlacement>& p, std::string_view list, Twips x, Twips y, Twips w, Twips h, int tab = -1) {
+  for (const HighlightFrame& f : HighlightFrames())
+    if (f.control == list) p.push_back({"Shape5", f.index, x - 15, y - 15, w + 30, h + 30, tab});
+}
+
 void Top(std::vector<ControlPlacement>& p) {
   p.push_back({"Label2", 0, 120, 150, 2880, 255});
   p.push_back({"txtString", -1, 3060, 120, 6400, 315});
@@ -28,12 +35,16 @@ void Top(std::vector<ControlPlacement>& p) {
   p.push_back({"txtKomentar", -1, 3060, 510, 11840, 315});
   p.push_back({"Label2", 2, 120, 930, 1500, 255});
   p.push_back({"cmbTypZony", -1, 1680, 900, 2400, 315});
+  FrameOf(p, "cmbTypZony", 1680, 900, 2400, 315);
   p.push_back({"Label2", 3, 4260, 930, 1500, 255});
   p.push_back({"cmbTypProfilu", -1, 5820, 900, 2400, 315});
+  FrameOf(p, "cmbTypProfilu", 5820, 900, 2400, 315);
   p.push_back({"cmdProfil", -1, 8280, 900, 315, 315});
   p.push_back({"Label2", 1, 120, 1320, 1500, 255});
-  for (const char* list : {"cmbProfilCSN_ObytZony", "cmbProfilCSN_OstZony", "cmbProfilVlastni"})
+  for (const char* list : {"cmbProfilCSN_ObytZony", "cmbProfilCSN_OstZony", "cmbProfilVlastni"}) {
     p.push_back({list, -1, 1680, 1290, 12660, 315});
+    FrameOf(p, list, 1680, 1290, 12660, 315);
+  }
   p.push_back({"Toolbar1", -1, 14400, 1260, 660, 375});
 }
 
@@ -64,8 +75,7 @@ void InputTab(std::vector<ControlPlacement>& p, int tab) {
     if (choices[i].tab != tab || choices[i].check) continue;
     p.push_back({"lblChoice", static_cast<int>(i), 120, y, 3600, 390, tab});
     p.push_back({choices[i].control, -1, 3780, y, 10920, 315, tab});
-    for (const HighlightFrame& f : HighlightFrames())
-      if (f.control == choices[i].control) p.push_back({"Shape5", f.index, 3765, y - 15, 10950, 345, tab});
+    FrameOf(p, choices[i].control, 3780, y, 10920, 315, tab);
     y += kLine + 20;
   }
   int column = 0;
@@ -162,11 +172,45 @@ void Overview(std::vector<ControlPlacement>& p) {
   p.push_back({"ProgressBar1", -1, 120, 900, w - 240, 300});
 }
 
+// SSPanel9 around the natural-ventilation lines of the operating tab (placed there as the tab's other
+// numbers), which then lie in the panel; the lock of the rate outside operation beside its box.
+void NaturalVentilationPanel(std::vector<ControlPlacement>& p) {
+  const auto inPanel = [](const ControlPlacement& c) {
+    if (c.tabPage != kOperation || c.control == "lblChoice") return false;
+    for (int i : kNaturalVentilationBoxes)
+      if (c.index == i && (c.control == "txtNumber" || c.control == "lblNumber" || c.control == "lblNumberUnit" ||
+                           c.control == "cmdNumber"))
+        return true;
+    return false;
+  };
+  Twips left = kInputWidth, top = kInputHeight, right = 0, bottom = 0;
+  for (const ControlPlacement& c : p)
+    if (inPanel(c)) {
+      left = std::min(left, c.left);
+      top = std::min(top, c.top);
+      right = std::max(right, c.left + c.width);
+      bottom = std::max(bottom, c.top + c.height);
+    }
+  ControlPlacement lock{"imgLock", kOutsideUseLock};
+  for (ControlPlacement& c : p)
+    if (inPanel(c)) {
+      c.left -= left;
+      c.top -= top;
+      c.tabPage = -1;
+      if (c.index != 223) continue;
+      if (c.control == "txtNumber") lock = {"imgLock", kOutsideUseLock, c.left + 936, c.top + 37, 240, 240};
+      if (c.control == "lblNumberUnit") c.left += 300;  // after the lock, as the locked small boxes' units
+    }
+  p.push_back(lock);
+  p.push_back({"SSPanel9", -1, left, top, right - left + 300, bottom - top, kOperation});
+}
+
 std::vector<ControlPlacement> Places() {
   std::vector<ControlPlacement> p;
   Top(p);
   p.push_back({"SSTab8", -1, 120, kInputTop, kInputWidth, kInputHeight});
   for (int tab : {kGeometry, kOperation, kLighting, kSwitching, kHotWater}) InputTab(p, tab);
+  NaturalVentilationPanel(p);
   Overview(p);
   return p;
 }

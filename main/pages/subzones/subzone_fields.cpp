@@ -65,7 +65,10 @@ constexpr InputChoice kChoices[] = {
 };
 
 constexpr HighlightFrame kFrames[] = {
-    {"cmbTypVetrani", 5}, {"cmbPrikon", 6}, {"cmbTypOsvetleni", 7}, {"cmbMJ", 8}};
+    {"cmbTypZony", 0},           {"cmbTypProfilu", 1},        {"cmbProfilCSN_ObytZony", 3},
+    {"cmbZadaniPoctuOsob", 4},   {"cmbTypVetrani", 5},        {"cmbPrikon", 6},
+    {"cmbTypOsvetleni", 7},      {"cmbMJ", 8},                {"cmbProfilVlastni", 10},
+    {"cmbProfilCSN_OstZony", 11}, {"cmbOsvetl", 12}};
 
 constexpr OverviewSeries kSeries[] = {
     {0, -1, 21, "HeatingSetpoint.Values", "###0.0", 17852, 17853, "°C"},

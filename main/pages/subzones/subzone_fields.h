@@ -44,12 +44,19 @@ struct InputChoice {
 };
 [[nodiscard]] std::span<const InputChoice> InputChoices();
 
-// The frame Shape5(index) drawn around a list the user chooses in, shown while the list is enabled.
+// The frame Shape5(index) drawn around a list the user chooses in, shown while the list is shown and
+// enabled (the top area's lists and the input tabs' lists).
 struct HighlightFrame {
   std::string_view control;
   int index;
 };
 [[nodiscard]] std::span<const HighlightFrame> HighlightFrames();
+
+// The panel SSPanel9 on the operating-conditions tab: the natural ventilation at full operation and
+// outside it, shown with natural ventilation only; the lock imgLock(kOutsideUseLock) marks the rate
+// outside operation, which the profile gives.
+inline constexpr int kNaturalVentilationBoxes[] = {209, 223};
+inline constexpr int kOutsideUseLock = 11;
 
 // The lighting values the user of the building decides on (chkUzivatel): txtNumber(first + k) is
 // marked by Label5(k) while they cannot be changed.

@@ -112,6 +112,8 @@ void frmFilebox33::arrangeControls() {
   const bool entered = cmbZadaniPoctuOsob.listIndex() == 1 && !own;
   txtNumber[34].setEnabled(entered);
   txtNum[0].setEnabled(false);
+  txtNumber[223].setEnabled(false);  // the profile's least hourly air change
+  SSPanel9.setVisible(ventilation == 0);
   txtNumber[9].setEnabled(forced && ventilation != 2);
   txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
   chkRovnotlak.setEnabled(forced && !own);
@@ -150,9 +152,16 @@ void frmFilebox33::arrangeControls() {
 
 void frmFilebox33::showLocks() {
   for (int i : sz::InputIndexes(true)) imgLock[i].setVisible(txtNum[i].visible() && !txtNum[i].enabled());
+  imgLock[sz::kOutsideUseLock].setVisible(!txtNumber[223].enabled());
   for (int k = 0; k < sz::kUserLightingCount; ++k) Label5[k].setVisible(chkUzivatel.value() == 1);
-  for (const sz::HighlightFrame& f : sz::HighlightFrames())
-    Shape5[f.index].setVisible(findControl(f.control, -1)->enabled());
+  showHighlightFrames();
+}
+
+void frmFilebox33::showHighlightFrames() {
+  for (const sz::HighlightFrame& f : sz::HighlightFrames()) {
+    const vbf::Control* list = findControl(f.control, -1);
+    Shape5[f.index].setVisible(list->visible() && list->enabled());
+  }
 }
 
 // Which profile list shows: the own profiles with the toolbar, else the list of the zone type.
@@ -163,6 +172,7 @@ void frmFilebox33::showProfileCombo() {
   Toolbar1.setVisible(own);
   cmbProfilCSN_ObytZony.setVisible(!own && residential);
   cmbProfilCSN_OstZony.setVisible(!own && !residential);
+  showHighlightFrames();
 }
 
 void frmFilebox33::FillProfileLists(bool ownOnly) {
@@ -190,7 +200,7 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   setHourglass(true);
   change(r);
   setHourglass(false);
-  if (profile) ProgressBar1.setValue(60);
+  if (profile) showProgress(90);
   setBuffer(r);
   const bool was = applying_;
   applying_ = true;
@@ -199,6 +209,13 @@ void frmFilebox33::applyToBuffer(const std::function<void(SubZoneRecord&)>& chan
   if (!profile) return;
   if (SSTab1.tab() != tab) SSTab1.setTab(tab);
   showRecalculation(false);
+}
+
+// A step of the recalculation on the panel's bar, painted at once (the work goes on without the loop).
+void frmFilebox33::showProgress(int value) {
+  if (!pnlChange.visible()) return;
+  ProgressBar1.setValue(value);
+  ProgressBar1.refresh();
 }
 
 // The panel saying the hourly parameters are being recalculated, where the charts are (they are drawn
@@ -220,6 +237,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
     r.set_u8("SubZoneKind", kind);
     r.set_u8("ProfileKind", 0);
     (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
+    showProgress(30);  // the constants are in; the schedules and their averages follow
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   }, true);
 }

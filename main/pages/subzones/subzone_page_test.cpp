@@ -228,6 +228,37 @@ TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpen
   (void)p.unload();
 }
 
+// The frame of the profile list shown, of the zone and profile type and of the persons' input; the
+// natural-ventilation panel with its locked rate outside operation.
+TEST_F(SubZonePageTest, TheShownProfileListIsFramedAndTheNaturalVentilationPanelFollowsTheVentilationType) {
+  frmFilebox33& p = Open();
+  const struct {
+    int zoneType, profileType;
+    int framed;  // Shape5 of the profile list shown
+    bool persons;
+  } cases[] = {{0, 0, 3, true}, {1, 0, 11, true}, {0, 1, 10, false}, {1, 1, 10, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.zoneType) + "/" + std::to_string(c.profileType));
+    p.cmbTypZony.setListIndex(c.zoneType);
+    p.cmbTypProfilu.setListIndex(c.profileType);
+    for (int list : {3, 10, 11}) EXPECT_EQ(p.Shape5[list].visible(), list == c.framed) << list;
+    EXPECT_TRUE(p.Shape5[0].visible());
+    EXPECT_TRUE(p.Shape5[1].visible());
+    EXPECT_EQ(p.Shape5[4].visible(), c.persons);
+    EXPECT_EQ(p.Shape5[4].container(), p.cmbZadaniPoctuOsob.container());
+  }
+  p.cmbTypProfilu.setListIndex(0);
+  for (int ventilation : {0, 1}) {
+    SCOPED_TRACE(ventilation);
+    p.cmbTypVetrani.setListIndex(ventilation);
+    EXPECT_EQ(p.SSPanel9.visible(), ventilation == 0);
+  }
+  EXPECT_EQ(p.txtNumber[223].container(), &p.SSPanel9);
+  EXPECT_FALSE(p.txtNumber[223].enabled());
+  EXPECT_TRUE(p.imgLock[kOutsideUseLock].visible());
+  (void)p.unload();
+}
+
 TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
   frmFilebox33& p = Open();
   EXPECT_TRUE(p.txtNumber[1].enabled());

@@ -64,7 +64,6 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   cmdStorno.Click += [this] { Cancel(); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { ToolbarMenu(m.key); };
   WireDialogFieldHelp(*this, env_.shell);
-  if (env_.shell) calculators::RememberPosition(*this, name(), env_.shell);
 }
 
 void ChoiceDialogForm::InitialState() {
@@ -193,6 +192,13 @@ std::string ChoiceDialogForm::RowCaption(const SourceRequest& request, int k) co
 }
 
 void ChoiceDialogForm::Present(const SourceRequest& request) {
+  // The remembered position loads the window: only now, when the derived dialog has wired its Load
+  // and its lists' Click (loading it during Setup ran Load before them, and the share mode's Click
+  // never hid the frame of the other mode).
+  if (env_.shell && !positionRemembered_) {
+    positionRemembered_ = true;
+    calculators::RememberPosition(*this, name(), env_.shell);
+  }
   load();
   request_ = request;
   setCaption(request.adding ? texts_.addCaption : texts_.editCaption);

@@ -106,6 +106,7 @@ class ChoiceDialogForm : public vbf::Form {
   std::optional<SourceChoice> result_;
   bool typePageOpened_ = false;
   bool preselected_ = false;
+  bool positionRemembered_ = false;
 };
 
 }  // namespace zonedialogs

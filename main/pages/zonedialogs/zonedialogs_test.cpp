@@ -10,6 +10,7 @@
 #include "main/pages/zonedialogs/frm_zdroj_chlaz.h"
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/pages/zonedialogs/share_block.h"
+#include "main/shell/shell_state.h"
 #include "testsupport/headless_host.h"
 
 namespace zonedialogs {
@@ -74,6 +75,30 @@ TEST_F(HeatSourceDialogTest, ListsHeatingSourcesAndConfirmsASecondSourceAtSevent
   EXPECT_FLOAT_EQ(d->result()->shares[0], 70);
   EXPECT_FLOAT_EQ(d->result()->shares[1], 30);
   EXPECT_EQ(d->chkPouzit.value(), 1);
+}
+
+// In the program the dialogs remember their position, which loads them: the share mode's frames
+// follow the mode there as in a bare dialog (the roles frame lies over the fixed shares).
+TEST_F(HeatSourceDialogTest, WithRememberedPositionsTheShareModeShowsOnlyItsFrame) {
+  shell::ShellState state{shell::SettingsStore(dir_ / "settings"), dir_.string()};
+  const DialogEnvironment env{base_, ',', &state, {}};
+  std::vector<std::unique_ptr<SourceDialogForm>> dialogs;
+  dialogs.push_back(std::make_unique<frmZdrojVytap>(rt, env));
+  dialogs.push_back(std::make_unique<frmZdrojChlaz>(rt, env));
+  for (int mode : {0, 1})
+    for (auto& d : dialogs) {
+      SCOPED_TRACE(d->name() + " mode " + std::to_string(mode));
+      SourceRequest request;
+      request.count = 1;
+      request.slot = 2;
+      request.shareMode = mode;
+      request.systemNames = {"Kotel", "", ""};
+      d->Present(request);
+      d->show();
+      EXPECT_EQ(d->Frame2.visible(), mode == 0);
+      EXPECT_EQ(d->Frame3.visible(), mode != 0);
+      d->hide();
+    }
 }
 
 TEST_F(HeatSourceDialogTest, OkChecksSharesOutputChoiceAndDuplicates) {

@@ -1,0 +1,110 @@
+// desktop_check_scenarios.cpp: what the scenarios of the desktop check share (see desktop_check.h):
+// the task opened, its zone page opened from the tree, the calculation with its options confirmed and
+// what it reported, and the zone's hourly file compared with the task window's regeneration.
+#include "main/desktop_check.h"
+#include "main/hourly/zone_hourly_task.h"
+#include "main/shell/main_window.h"
+#include "main/taskstore/stored_task_record.h"
+#include "main/taskwindow/calc_options_dialog.h"
+#include "main/taskwindow/hourly_regeneration.h"
+#include "platform/csv/csv_table.h"
+#include "platform/forms/ui.h"
+#include "main/desktop_check_screen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace kalorin {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace screen;
+
+constexpr int kYearHours = 8760, kHourlyColumns = 69;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+void DesktopCheck::runScenario(const std::string& scenario, const std::filesystem::path& task) {
+  if (scenario == "subzones") steps_ = subZoneScenario(task);
+  else if (scenario == "systems") steps_ = systemsScenario(task);
+  else throw std::runtime_error("no scenario " + scenario);
+  main_.state().tasks.openTaskByPath(task.string());
+  nextStep();
+}
+
+bool DesktopCheck::taskWindowShown(const std::filesystem::path& task) const {
+  const auto* w = TaskWindow(runtime_, task.filename().string());
+  return w && main_.activeForm() == w && !QApplication::activeModalWidget();
+}
+
+// Zone 1 from the task window's tree; returns when its page closed.
+void DesktopCheck::openZonePage(taskwindow::MDIchildHestu& w) {
+  vbf::Node* zone = w.TreeView1.findNode("Objem1");
+  if (!zone) throw std::runtime_error("the tree has no zone 1");
+  w.TreeView1.setSelectedItem(zone);
+  w.TreeView1_DblClick();
+}
+
+// Every step ran: the report is written and the program closes.
+void DesktopCheck::endScenario() {
+  note("result", "ok");
+  write();
+  vbf::ui::closeBox(main_);
+}
+
+// The calculation options, confirmed as they are.
+DesktopCheck::Step DesktopCheck::calculationOptionsStep() {
+  return {[this] { return ShownForm<taskwindow::frmTypVyp>(runtime_) != nullptr; },
+          [this] { vbf::ui::click(ShownForm<taskwindow::frmTypVyp>(runtime_)->cmdOK); }};
+}
+
+// Whether the zone's hourly file is the one the task window's regeneration writes for a copy of the
+// task (the copy has no hourly files; every other file is the same).
+bool DesktopCheck::hourlyFileEqualsRegeneration(const std::string& base, int zone) const {
+  vbf::Host& host = runtime_.host();
+  const main_hourly::HourlyZoneTask task{host, base, taskstore::ReadTaskRecordForOutputs(host, base), ','};
+  const fs::path copy = folder_ / "regenerated";
+  fs::remove_all(copy);
+  fs::create_directories(copy);
+  for (const auto& entry : fs::directory_iterator(fs::path(base).parent_path()))
+    if (entry.is_regular_file() && entry.path().extension() != ".csv") fs::copy_file(entry.path(), copy / entry.path().filename());
+  const std::string window = (copy / fs::path(base).filename()).string();
+  const main_hourly::HourlyZoneTask by_window{host, window, taskstore::ReadTaskRecordForOutputs(host, window), ','};
+  taskwindow::CheckZoneHourlyFiles(by_window);
+  // The input block: the calculation module adds its own rows to the file it read.
+  platform::csv::CsvTable ours, theirs;
+  if (!main_hourly::LoadHourlyTable(ours, task.hourly_file(zone)) ||
+      !main_hourly::LoadHourlyTable(theirs, by_window.hourly_file(zone)))
+    return false;
+  for (int r = 0; r < kYearHours; ++r)
+    for (int c = 0; c < kHourlyColumns; ++c)
+      if (ours.cell(r, c) != theirs.cell(r, c)) return false;
+  return true;
+}
+
+// The calculation from the task window, its options confirmed by the step that waits for them; what
+// the results panel and the delivered-energy protocol say afterwards goes under `key`.
+void DesktopCheck::calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key) {
+  vbf::ui::click(w.imgVypocet);  // returns after the run
+  std::string tips;
+  for (int i = 0; i < 4; ++i) tips += (i ? " | " : "") + w.TaskToolTip.ToolText(w.pnlResult[i]);
+  for (char& c : tips)
+    if (c == '\r' || c == '\n') c = ' ';
+  note(key + "_results", tips);
+  const std::string base = w.taskBase();  // "…/RodinnyDum."
+  const std::string delivered = Contents(base.substr(0, base.size() - 1) + "_PlaceneEnergie.out");
+  note(key + "_delivered", delivered.empty() ? "<none>" : std::to_string(std::hash<std::string>{}(delivered)));
+}
+
+}  // namespace kalorin
