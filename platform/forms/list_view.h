@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/forms/control.h"
-#include "platform/forms/image_list.h"
 
 namespace vbf {
+
+class ImageList;
 
 struct ColumnHeader {
     int index = 0;  // 1-based

@@ -29,6 +29,7 @@
 #include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
