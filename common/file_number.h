@@ -5,10 +5,55 @@
 // a value beyond the range of a Single: none of them may ever reach a result.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace common {
+
+namespace detail {
+
+inline constexpr float kShortDecimalTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// Nearly every cell is a short decimal ("-12.345", "-12,345" where the comma is the separator): its
+// digits as a whole number up to 2^24 and a power of ten up to 1e10 are both exact floats, so their
+// quotient, rounded once, is the nearest float to the text, which is the value from_chars gives. False
+// for every other text. Inline, because it runs for tens of millions of cells a run and a result
+// handed back through memory across a call stalls on every one of them.
+inline bool ShortDecimal(std::string_view text, bool comma_too, float& value) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  constexpr std::uint32_t kExactLimit = 1U << 24;
+  std::uint32_t digits = 0;
+  auto read_digits = [&](int& count) {
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10U; ++p, ++count) {
+      if (digits > kExactLimit) return false;
+      digits = digits * 10U + static_cast<std::uint32_t>(*p - '0');
+    }
+    return true;
+  };
+  int whole = 0;
+  int decimals = 0;
+  if (!read_digits(whole) || whole == 0) return false;
+  if (p != end && (*p == '.' || (comma_too && *p == ','))) {
+    ++p;
+    if (!read_digits(decimals) || decimals == 0) return false;
+  }
+  constexpr int kTens = static_cast<int>(sizeof kShortDecimalTens / sizeof kShortDecimalTens[0]);
+  if (p != end || digits > kExactLimit || decimals >= kTens) return false;
+  // Most cells are whole numbers: dividing those by 1 only waits for the divider.
+  const float whole_number = static_cast<float>(digits);
+  const float magnitude = decimals == 0 ? whole_number : whole_number / kShortDecimalTens[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// PlainFileNumber past its short-decimal way.
+[[nodiscard]] std::optional<float> PlainFileNumberByConversion(std::string_view text);
+
+}  // namespace detail
 
 // The number of the text; nullopt for a blank text or any text that is no number by the rule above.
 [[nodiscard]] std::optional<float> FileNumber(std::string_view text);
@@ -16,10 +61,28 @@ namespace common {
 // The quick way for the cells of the hourly files, nearly all of which are plain numbers: the number of
 // a text std::from_chars takes whole and finite, which is the value FileNumber gives it (such a text has
 // no blanks, sign, comma, quotes or words); nullopt for every other text, which FileNumber then decides.
-[[nodiscard]] std::optional<float> PlainFileNumber(std::string_view text);
+[[nodiscard]] inline std::optional<float> PlainFileNumber(std::string_view text) {
+  float value = 0.0f;
+  if (detail::ShortDecimal(text, false, value)) return value;
+  return detail::PlainFileNumberByConversion(text);
+}
 
 // The quickest way, for a short decimal alone ("-12.345" or "-12,345": up to 2^24 as a whole number of
 // its digits, up to 10 decimals): the value FileNumber gives it; nullopt for every other text.
-[[nodiscard]] std::optional<float> ShortFileNumber(std::string_view text);
+// The same as a flag and the value in `value` (left alone when false): for the loops over millions of
+// cells, where an optional handed back through memory stalls the reader on every cell.
+[[nodiscard]] inline bool ReadShortFileNumber(std::string_view text, float& value) {
+  return detail::ShortDecimal(text, true, value);
+}
+// PlainFileNumber's short-decimal way alone, in the same form.
+[[nodiscard]] inline bool ReadShortPlainNumber(std::string_view text, float& value) {
+  return detail::ShortDecimal(text, false, value);
+}
+
+[[nodiscard]] inline std::optional<float> ShortFileNumber(std::string_view text) {
+  float value = 0.0f;
+  if (detail::ShortDecimal(text, true, value)) return value;
+  return std::nullopt;
+}
 
 }  // namespace common

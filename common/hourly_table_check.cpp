@@ -63,7 +63,9 @@ bool InDomain(float value, const HourlyColumnRule& rule) {
 
 std::optional<HourlyTableFault> CheckCell(const platform::csv::CsvTable& table, int row, int column,
                                           const HourlyColumnRule& rule) {
-  if (const auto plain = PlainFileNumber(table.raw_cell(row, column)); plain && InDomain(*plain, rule)) return std::nullopt;
+  const std::string_view raw = table.raw_cell(row, column);
+  if (float quick = 0.0f; ReadShortPlainNumber(raw, quick) && InDomain(quick, rule)) return std::nullopt;
+  if (const auto plain = PlainFileNumber(raw); plain && InDomain(*plain, rule)) return std::nullopt;
   std::string text = table.cell(row, column);
   if (platform::text::trim_blanks(text).empty()) {
     if (!rule.required) return std::nullopt;

@@ -19,6 +19,8 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "examples/example_run_support.h"
+#include "main/taskwindow/global_shading_change.h"
+#include "platform/host/scripted_host.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/process_run.h"
 #include "testsupport/record_edits.h"
@@ -268,3 +270,31 @@ TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) 
 }
 
 }  // namespace
+
+// The task window's global change of shading on the two-zone house: outside blinds on every south
+// window of both zones let less summer sun in, so the cooled zone needs less cooling than before.
+TEST_F(ChangedTaskRun, BlindsOnEverySouthWindowLowerTheCoolingNeed) {
+  auto cooling_need = [](const std::string& base) {
+    EXPECT_EQ(RunProgram(ModuleArguments(base, "02", false, false)), 0);
+    EXPECT_FALSE(fs::exists(base + "err")) << "error marker";
+    platform::xml::Document results;
+    const platform::xml::Node root = LoadResults(results, base);
+    return ResultNumber(root, "evlBuilding/EnergyNeed/Cooling/QCnd_Annual");
+  };
+  for (const char* copy : {"before", "after"}) fs::create_directories(dir.path() / copy);
+  const double before = cooling_need(CopyPreparedTask(dir.path() / "before", "DvouzonovyDum"));
+  int changed = 0;
+  const std::string base = CopyPreparedTask(dir.path() / "after", "DvouzonovyDum", [&](const std::string& b) {
+    vbf::ScriptedHost host([](const std::string& message) { ADD_FAILURE() << message; });
+    pages::windows::MovableShadingInputs blinds;
+    blinds.device = 1, blinds.position = 0, blinds.shadingFactor = 0.25f, blinds.control = 5;
+    taskwindow::ShadingChangeScope south;
+    south.orientation = 2;
+    changed = taskwindow::ChangeMovableShading(host, b, 2, south, blinds);
+    host.verifyDone();
+  });
+  ASSERT_GT(changed, 0) << "the example has south windows";
+  const double after = cooling_need(base);
+  EXPECT_GT(before, 0.0) << "the example's shop is cooled";
+  EXPECT_LT(after, before) << "cooling need " << before << " MWh before, " << after << " MWh after";
+}

@@ -32,9 +32,11 @@ std::string Hex(std::span<const char> bytes) {
   return out;
 }
 
+}  // namespace
+
 // One element as a reader sees it: numbers in full precision, texts quoted as stored (the blank
 // padding shown, so a text cut or padded differently is told apart), raw bytes in hex.
-std::string ValueText(const rec::Field& f, std::span<const char> bytes) {
+std::string ElementText(const rec::Field& f, std::span<const char> bytes) {
   char number[64];
   switch (f.type) {
     case rec::FieldType::Byte: return std::to_string(static_cast<unsigned char>(bytes[0]));
@@ -48,6 +50,8 @@ std::string ValueText(const rec::Field& f, std::span<const char> bytes) {
   }
   return {};
 }
+
+namespace {
 
 // A reserved block differs somewhere in its hundreds of bytes: only the first differing stretch is
 // shown, with its offset inside the block.
@@ -86,7 +90,7 @@ std::vector<FieldDifference> DiffRecords(const rec::LayoutView& layout, std::spa
       }
       std::string name(f.name);
       if (f.count > 1) name += "[" + std::to_string(i) + "]";
-      out.push_back({std::move(name), ValueText(f, l), ValueText(f, r)});
+      out.push_back({std::move(name), ElementText(f, l), ElementText(f, r)});
     }
     if (more > 0) out.back().right += " (and " + std::to_string(more) + " more elements of " + std::string(f.name) + ")";
   }

@@ -19,6 +19,10 @@ struct FieldDifference {
   std::string right;
 };
 
+// One element of field `f` as the differences show it: numbers in full precision, texts quoted as stored,
+// raw bytes in hex.
+[[nodiscard]] std::string ElementText(const common::records::Field& f, std::span<const char> bytes);
+
 // The fields of `layout` whose bytes differ between `left` and `right` (both of the layout's length),
 // in layout order; fields named in `ignored` are left out.
 [[nodiscard]] std::vector<FieldDifference> DiffRecords(const common::records::LayoutView& layout,

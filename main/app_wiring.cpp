@@ -117,8 +117,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterUnheatedUsePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterZoneInterfacePage(runtime_, pages_.services, pages_.openers);
   pages::RegisterPvPage(runtime_, pages_.services, pages_.openers);
-  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers,
-                            shading::FixedShadingCatalogueHooks(runtime_, state_));
+  pages::RegisterOpaquePage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
   pages::RegisterGroundPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterCollectorPage(runtime_, pages_.services, pages_.openers);
   pages::RegisterThermalBridgePage(runtime_, pages_.services, pages_.openers);

@@ -95,6 +95,7 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   // Writes to one block (input, or a variant's results) leave what was derived from the others valid.
   table->set_stamp_band_rows(kEvaluatedBlockStart);
   table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
+  table->set_new_line_room(kZoneResultLineBytes, kZoneResultLineCells);
   if (!table->load_file(path)) return nullptr;
   CheckZoneInputTable(path, *table);
   return table;
@@ -109,7 +110,8 @@ int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   // A plain cell is read where it stands; only a quoted one is decoded into a copy.
   const std::string_view raw = table.raw_cell(row, column);
-  if (const auto quick = common::ShortFileNumber(raw)) return *quick;  // most cells, in either separator
+  if (raw.empty()) return 0.0f;  // the many empty cells, without trying them as numbers first
+  if (float quick = 0.0f; common::ReadShortFileNumber(raw, quick)) return quick;  // most cells, in either separator
   if (const auto plain = common::PlainFileNumber(raw)) return *plain;
   const bool quoted = !raw.empty() && raw.front() == '"';
   const std::string decoded = quoted ? table.cell(row, column) : std::string();

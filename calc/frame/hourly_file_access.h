@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,6 +53,13 @@ inline constexpr int kSecondReferenceBlockStart = 26289;
 // by row; a table given room for all of them when it loads never moves its rows as it grows (fresh
 // memory costs a page fault per page, so each move of a large table is felt).
 inline constexpr int kZoneTableRows = kSecondReferenceBlockStart + 8760 + 1;
+// Room a new line of a zone table's result block starts with: its 42 cells of numbers take about 200
+// bytes (a few up to about 250), so nearly every line given this room at once is never copied as it fills.
+inline constexpr std::size_t kZoneResultLineBytes = 240;
+inline constexpr int kZoneResultLineCells = 42;
+// The same for the whole-building file's lines (32 cells, about 160 bytes).
+inline constexpr std::size_t kBuildingLineBytes = 192;
+inline constexpr int kBuildingLineCells = 32;
 
 // A zone's hourly file loaded as the run holds it (column names on, ";", stamp bands of one block, room
 // for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell);

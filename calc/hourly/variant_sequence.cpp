@@ -102,6 +102,7 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
   files.BuildingCsv.set_delimiter(';');
   if (variant != 1 && !files.BuildingCsv.load_file(building)) ErrorHalt(kBuildingFileLoadMessage);
   files.BuildingCsv.reserve_rows(kSecondReferenceBlockStart);
+  files.BuildingCsv.set_new_line_room(kBuildingLineBytes, kBuildingLineCells);
 }
 
 void RunHourlyPasses(RunContext& rc, int variant, VariantPasses& passes, HourlyFiles& files) {

@@ -78,14 +78,14 @@ void ZoneResultBlock::WriteHour(int hour_of_year, const ZoneHourResult& r) {
   Number(row, kResultOperative, r.operative, 2);
   Number(row, kResultAir, r.air, 2);
   Number(row, kResultRelativeHumidity, r.relativeHumidity, 2);
-  if (!owners_.capacityPassRan) {
+  // Column by column from the left, so that a fresh row grows at its end only.
+  if (!owners_.capacityPassRan)
     for (int column : {kResultCapacityOperative, kResultCapacityAir, kResultCapacityHumidity})
       table_.set_cell(row, column, "");
-    Number(row, kResultCoolingRemoved, r.coolingNeed, 3);
-  }
   Number(row, kResultExternalAirFlow, r.externalAirFlow, 2);
   Number(row, kResultHeatingNeed, r.heatingNeed, 3);
   Number(row, kResultCoolingNeed, r.coolingNeed, 3);
+  if (!owners_.capacityPassRan) Number(row, kResultCoolingRemoved, r.coolingNeed, 3);
   Number(row, kResultHumidificationNeed, r.humidificationNeed, 3);
   Number(row, kResultDehumidificationNeed, r.dehumidificationNeed, 3);
   Number(row, kResultLighting, r.lighting, 3);

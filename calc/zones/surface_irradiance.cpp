@@ -1,5 +1,5 @@
 // surface_irradiance.cpp: the task's site and mode handed to the shared irradiance chain, remembered
-// for the planes of the current hour.
+// for the planes of every hour of the year.
 #include "calc/zones/surface_irradiance.h"
 
 #include <array>
@@ -13,42 +13,61 @@ namespace {
 
 namespace solar = common::solar;
 
-// Every input of one call as bits, so that equal keys are equal inputs (-0 and NaN included) and the
-// remembered result is exactly the one the chain would give.
-using CallKey = std::array<std::uint32_t, 11>;
+std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 
-CallKey KeyOf(int month, int day, int hour, const solar::Site& site, float global_horizontal, float tilt,
-              float azimuth, float ground_reflectance, solar::SolarConstant split_constant) {
-  return {static_cast<std::uint32_t>(month),        static_cast<std::uint32_t>(day),
-          static_cast<std::uint32_t>(hour),         std::bit_cast<std::uint32_t>(site.latitude),
-          std::bit_cast<std::uint32_t>(site.longitude), std::bit_cast<std::uint32_t>(site.time_zone),
-          std::bit_cast<std::uint32_t>(global_horizontal), std::bit_cast<std::uint32_t>(tilt),
-          std::bit_cast<std::uint32_t>(azimuth),    std::bit_cast<std::uint32_t>(ground_reflectance),
-          static_cast<std::uint32_t>(split_constant)};
-}
-
-// Within one hour every zone asks for the same few planes (the building's orientations and tilts) once
-// per element, and the sun and the split behind each answer are the costly part of the hour. The answers
-// of the current hour are kept per thread (a run calculates on one worker thread) and dropped when the
-// hour changes. A building of very many orientations keeps only the first few, so a search never costs
-// more than the chain.
+// Every zone asks for the same few planes (the building's orientations and tilts) once per element and
+// hour, and every pass and variant asks again for the same hours of the same year (the warm-up days
+// repeat the last days of December); the sun and the split behind each answer are the costly part. The
+// answers are kept per hour of the year for the task's site and ground (per thread: a run calculates on
+// one worker thread) and dropped when those change. Every input is compared as bits, so equal inputs
+// (-0 and NaN included) give exactly the answer the chain gave. An hour of very many orientations keeps
+// only the first few, so a search never costs more than the chain.
 constexpr std::size_t kMostPlanesKept = 32;
+constexpr int kDaySlots = 31;
+constexpr int kHourSlots = 24;
+constexpr std::size_t kSlots = static_cast<std::size_t>(12 * kDaySlots * kHourSlots);
+
+// What is equal for every call of one task: the site, the ground reflectance and the solar constant.
+using TaskKey = std::array<std::uint32_t, 5>;
 
 struct RememberedPlane {
-  CallKey key;
+  std::uint32_t tilt = 0;
+  std::uint32_t azimuth = 0;
   solar::SurfaceHourIrradiance irradiance;
 };
 
-std::vector<RememberedPlane>& PlanesOfCurrentHour() {
-  thread_local std::vector<RememberedPlane> planes;
-  return planes;
+struct RememberedHour {
+  std::uint32_t global_horizontal = 0;  // of the planes kept (another climate's hour replaces them)
+  std::vector<RememberedPlane> planes;
+};
+
+struct RememberedYear {
+  TaskKey task{};
+  std::vector<RememberedHour> hours;  // by HourSlot
+};
+
+// The slot of month 1..12, day 1..31, hour 1..24; kSlots for anything else (not remembered).
+std::size_t HourSlot(int month, int day, int hour) {
+  if (month < 1 || month > 12 || day < 1 || day > kDaySlots || hour < 1 || hour > kHourSlots) return kSlots;
+  return static_cast<std::size_t>(((month - 1) * kDaySlots + (day - 1)) * kHourSlots + (hour - 1));
 }
 
-bool SameHour(const CallKey& a, const CallKey& b) {
-  constexpr std::size_t kHourFields = 7;  // month, day, hour, the site and the global irradiance
-  for (std::size_t i = 0; i < kHourFields; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+// The remembered planes of the hour under this global irradiance, emptied of another task's or
+// climate's answers; nullptr when the hour cannot be remembered.
+std::vector<RememberedPlane>* PlanesOfHour(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
+  const std::size_t slot = HourSlot(month, day, hour);
+  if (slot >= kSlots) return nullptr;
+  thread_local RememberedYear year;
+  if (year.hours.empty() || year.task != task) {
+    year.hours.assign(kSlots, {});
+    year.task = task;
+  }
+  RememberedHour& remembered = year.hours[slot];
+  if (remembered.global_horizontal != Bits(global_horizontal)) {
+    remembered.planes.clear();
+    remembered.global_horizontal = Bits(global_horizontal);
+  }
+  return &remembered.planes;
 }
 
 }  // namespace
@@ -58,14 +77,15 @@ common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& r
   const solar::Site site{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
   const auto split_constant = rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
   const float reflectance = rc.task.GroundAlbedo;
-  const CallKey key = KeyOf(month, day, hour, site, global_horizontal, tilt, azimuth, reflectance, split_constant);
-  auto& planes = PlanesOfCurrentHour();
-  if (!planes.empty() && !SameHour(planes.front().key, key)) planes.clear();
-  for (const RememberedPlane& plane : planes)
-    if (plane.key == key) return plane.irradiance;
+  const TaskKey task = {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone), Bits(reflectance),
+                        static_cast<std::uint32_t>(split_constant)};
+  std::vector<RememberedPlane>* planes = PlanesOfHour(task, month, day, hour, global_horizontal);
+  if (planes)
+    for (const RememberedPlane& plane : *planes)
+      if (plane.tilt == Bits(tilt) && plane.azimuth == Bits(azimuth)) return plane.irradiance;
   const auto irradiance = solar::IrradianceOnSurfaceInHour(month, day, hour, site, global_horizontal, tilt, azimuth,
                                                            reflectance, split_constant);
-  if (planes.size() < kMostPlanesKept) planes.push_back({key, irradiance});
+  if (planes && planes->size() < kMostPlanesKept) planes->push_back({Bits(tilt), Bits(azimuth), irradiance});
   return irradiance;
 }
 

@@ -98,4 +98,42 @@ TEST_F(Kalorin2023DesktopScenario, MonthlySystemSharesHotWaterNeedsAndHeatCapaci
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
+// The envelope of zone 1 as a user works on it: a new window placed in the south wall through the
+// opening selection and the new-opening page (the wall's net area drops by its area), a blind stored in
+// the catalogue from the windows page and taken onto a second window, and the global change putting
+// blinds on every south window; the calculation before and after sees the changes.
+TEST_F(Kalorin2023DesktopScenario, OpeningsAndShadingOfTheEnvelopeReachTheCalculation) {
+  // The catalogue of devices starts empty in the test's data folder, whatever an earlier run stored.
+  if (const char* data = std::getenv("KALORIN_DATA_DIR")) fs::remove(fs::path(data) / "WinMovShad.mdb");
+  const auto report = Run("envelope");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  // The south wall, given 14.5 x 4 m: the new window of 1.2 x 1.5 m from the example's first window
+  // type, placed through the selection with the task's next id, takes its area off the net area.
+  EXPECT_EQ(report.at("wall_orientation"), "Jih");
+  EXPECT_EQ(report.at("wall_area_before"), "58,00");
+  EXPECT_EQ(report.at("new_opening_page"), "OBÁLKA ZÓNY č. 1 : Zadání nové výplně otvoru");
+  EXPECT_EQ(report.at("new_opening_area"), "1,80");
+  EXPECT_EQ(report.at("selection_ticks_before"), "0");
+  EXPECT_EQ(report.at("selection_ticks_after"), "1");
+  EXPECT_EQ(report.at("wall_openings_after"), "1");
+  EXPECT_EQ(report.at("wall_area_after"), "56,20");
+  // The blind stored from the first window and taken from the catalogue onto the second.
+  EXPECT_EQ(report.at("catalogue_entries"), "1");
+  EXPECT_EQ(report.at("second_window_blind"), "1 0,25");
+  // The global change: every south window of the task has a blind afterwards.
+  const std::string blinds = report.at("south_blinds_after");
+  EXPECT_EQ(blinds.substr(0, blinds.find('/')), blinds.substr(blinds.find('/') + 1)) << blinds;
+  EXPECT_EQ(report.at("outputs_after_change"), "0");  // the results of the old inputs deleted at once
+  for (const auto& [key, value] : report) EXPECT_EQ(value.find("záporná"), std::string::npos) << key;
+  // The calculation module computes with the new inputs: the wall's size and the blinds.
+  EXPECT_NE(report.at("envelope_area_before"), "");
+  EXPECT_NE(report.at("envelope_area_after"), report.at("envelope_area_before"));
+  ExpectResultsChanged(report);
+  for (const char* shot : {"e1-opaque-page.png", "e2-selection.png", "e3-new-opening.png", "e3b-new-opening-shading.png",
+                           "e4-opaque-page-after.png", "e5-windows-page-blind.png", "e6-blind-catalogue.png",
+                           "e7-global-change.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
 }  // namespace

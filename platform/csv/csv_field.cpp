@@ -1,6 +1,8 @@
 // csv_field.cpp: quoting and unquoting of one cell.
 #include "platform/csv/csv_field.h"
 
+#include <array>
+
 namespace platform::csv {
 
 std::string decode_field(std::string_view raw) {
@@ -23,10 +25,40 @@ std::string decode_field(std::string_view raw) {
   return text;
 }
 
+namespace {
+
+// The bytes that make a cell need quotes in a line of this delimiter, one look-up a byte: every cell
+// written passes through here (tens of millions in a calculation run), nearly always with ";".
+struct QuotedBytes {
+  char delimiter = '\0';
+  std::array<bool, 256> quoted{};
+};
+
+const std::array<bool, 256>& QuotedBytesOf(char delimiter) {
+  thread_local QuotedBytes bytes = [] {
+    QuotedBytes b;
+    b.quoted['\0'] = true;  // the delimiter
+    b.quoted['\n'] = true;
+    b.quoted['\r'] = true;
+    return b;
+  }();
+  if (bytes.delimiter != delimiter) {
+    bytes.quoted[static_cast<unsigned char>(bytes.delimiter)] = false;
+    bytes.quoted['\n'] = true;
+    bytes.quoted['\r'] = true;
+    bytes.quoted[static_cast<unsigned char>(delimiter)] = true;
+    bytes.delimiter = delimiter;
+  }
+  return bytes.quoted;
+}
+
+}  // namespace
+
 bool field_needs_quotes(std::string_view text, char delimiter) {
   if (!text.empty() && text.front() == '"') return true;
+  const std::array<bool, 256>& quoted = QuotedBytesOf(delimiter);
   for (char c : text) {
-    if (c == delimiter || c == '\n' || c == '\r') return true;
+    if (quoted[static_cast<unsigned char>(c)]) return true;
   }
   return false;
 }

@@ -70,6 +70,15 @@ void CsvTable::set_has_column_names(bool on) {
 void CsvTable::all_columns_changed() {
   band_stamps_.clear();
   table_stamp_ = next_stamp();
+  stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
+}
+
+std::uint64_t CsvTable::write_stamp() {
+  if (stamp_seen_.seen.load(std::memory_order_relaxed)) {
+    last_write_stamp_ = next_stamp();
+    stamp_seen_.seen.store(false, std::memory_order_relaxed);
+  }
+  return last_write_stamp_;
 }
 
 void CsvTable::set_stamp_band_rows(int rows) {
@@ -84,6 +93,7 @@ std::uint64_t CsvTable::column_stamp(int column) const {
 std::uint64_t CsvTable::column_stamp(int column, int first_row, int last_row) const {
   // Every stamp drawn is larger than all before it, so the largest stamp of the bands changes with
   // any write to one of them.
+  stamp_seen_.seen.store(true, std::memory_order_relaxed);
   std::uint64_t stamp = table_stamp_;
   if (column < 0) return stamp;
   const auto index = static_cast<std::size_t>(column);
@@ -169,13 +179,10 @@ std::string_view CsvTable::raw_cell(int row, int column) const {
 
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
   // A line written cell by cell would grow its buffers at 15, 30 and 60 bytes and 1, 2, 4 and 8 cells;
-  // starting it with room for a few cells of numbers spares those steps without holding more memory
-  // than a line of numbers takes anyway.
-  constexpr std::size_t kNewLineBytes = 64;
-  constexpr int kNewLineCells = 16;
+  // starting it with room for the cells it will likely get spares those steps (set_new_line_room).
   if (index < lines_.size()) return lines_[index];
   lines_.resize(index, CsvRow(new_line_end_));  // lines skipped stay empty
-  lines_.emplace_back(new_line_end_).reserve(kNewLineBytes, kNewLineCells);
+  lines_.emplace_back(new_line_end_).reserve(new_line_bytes_, new_line_cells_);
   return lines_.back();
 }
 
@@ -187,7 +194,7 @@ bool CsvTable::set_cell(int row, int column, std::string_view text) {
   auto& stamps = band_stamps_[band];
   const auto index = static_cast<std::size_t>(column);
   if (index >= stamps.size()) stamps.resize(index + 1, 0);
-  stamps[index] = next_stamp();
+  stamps[index] = write_stamp();
   return true;
 }
 
@@ -200,6 +207,11 @@ bool CsvTable::set_column_name(int column, std::string_view name) {
   if (!has_column_names_ || column < 0) return false;
   line_for_writing(0).set_cell(column, name, delimiter_);
   return true;
+}
+
+void CsvTable::set_new_line_room(std::size_t bytes, int cells) {
+  new_line_bytes_ = bytes;
+  new_line_cells_ = std::max(0, cells);
 }
 
 void CsvTable::reserve_rows(int rows) {

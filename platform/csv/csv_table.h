@@ -15,6 +15,8 @@
 // Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB).
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -60,6 +62,10 @@ class CsvTable {
   // it outgrows its room (rows beyond the table's end cost no memory until they are written). A later load
   // keeps the room, so a table reserved before its load is read into place.
   void reserve_rows(int rows);
+  // Room each line added by a write starts with (bytes of text and cells; 64 and 16 unless set), so a
+  // table whose new lines are known to grow long takes their room once instead of growing each line
+  // step by step (a copy and a fresh block each step). Lines already there keep theirs.
+  void set_new_line_room(std::size_t bytes, int cells);
 
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
@@ -78,22 +84,52 @@ class CsvTable {
   void set_stamp_band_rows(int rows);
 
  private:
+  // The stamp a write gives its column: a new one only when a stamp may have been read since the
+  // last one was drawn, so a run of writes with no reader in between shares one draw. Every stamp a
+  // reader has seen is older than the next draw, so each write after a read still changes what the
+  // reader will see. The flag is atomic because readers only read the table.
+  // A copy shares the stamps it was made with, so after a copy both tables draw anew on their next write
+  // (the copy's stamps must not come back in the original's later cells, nor the other way round).
+  struct StampSeen {
+    mutable std::atomic<bool> seen{true};
+    StampSeen() = default;
+    StampSeen(const StampSeen& other) { other.seen.store(true, std::memory_order_relaxed); }
+    StampSeen& operator=(const StampSeen& other) {
+      other.seen.store(true, std::memory_order_relaxed);
+      seen.store(true, std::memory_order_relaxed);
+      return *this;
+    }
+  };
+  std::uint64_t write_stamp();
+
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
   void all_columns_changed();
 
-  int band_of(int row) const { return band_rows_ > 0 ? row / band_rows_ : 0; }
+  // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
+  // bands: those are told by comparing, without a division.
+  int band_of(int row) const {
+    if (band_rows_ <= 0 || row < band_rows_) return 0;
+    const std::int64_t band_rows = band_rows_;
+    if (row < 2 * band_rows) return 1;
+    if (row < 3 * band_rows) return 2;
+    return row / band_rows_;
+  }
 
   // Stamps [band][column] of the columns written since table_stamp_ was drawn; a column beyond the
   // vectors or with a smaller stamp has table_stamp_.
   std::vector<std::vector<std::uint64_t>> band_stamps_;
   std::uint64_t table_stamp_ = 0;
+  std::uint64_t last_write_stamp_ = 0;
+  mutable StampSeen stamp_seen_;
   int band_rows_ = 0;  // 0: one band
 
   std::vector<CsvRow> lines_;
   char delimiter_ = ';';
   bool has_column_names_ = false;
   LineEnd new_line_end_ = LineEnd::crlf;
+  std::size_t new_line_bytes_ = 64;
+  int new_line_cells_ = 16;
 };
 
 }  // namespace platform::csv

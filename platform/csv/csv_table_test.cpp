@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/csv/csv_field.h"
 #include "platform/csv/csv_table.h"
 
 namespace platform::csv {
@@ -141,6 +142,19 @@ TEST(CsvTable, CellsWithDelimiterQuoteOrLineBreakSurviveSaveAndLoad) {
   }
 }
 
+// The bytes that need quotes follow the delimiter of each call, also when calls change it back and forth.
+TEST(CsvField, QuotesFollowTheDelimiterOfEachCall) {
+  struct Case {
+    const char* text;
+    char delimiter;
+    bool quoted;
+  };
+  const Case cases[] = {{"1,5", ';', false}, {"1,5", ',', true}, {"a;b", ',', false}, {"a;b", ';', true},
+                        {"a\tb", '\t', true}, {"a,b", '\t', false}, {"a\nb", ',', true}, {"a\rb", ';', true},
+                        {"\"a", ';', true},    {"a\"b", ';', false}, {"", ';', false},    {"a;b", ';', true}};
+  for (const Case& c : cases) EXPECT_EQ(field_needs_quotes(c.text, c.delimiter), c.quoted) << c.text << " " << c.delimiter;
+}
+
 TEST(CsvTable, ChangingTheDelimiterRewritesTheCells) {
   CsvTable table;
   table.load_text("a;\"b,c\";d\r\n");
@@ -186,6 +200,33 @@ TEST(CsvTable, ColumnStampChangesWithTheColumnOnly) {
     change(table);
     EXPECT_NE(table.column_stamp(1), before);
   }
+}
+
+// Writes with no read in between share one stamp; what a reader saw must still change with each write
+// after its read, whichever column drew the shared stamp.
+TEST(CsvTable, EveryWriteAfterAReadChangesTheStampThatReadSaw) {
+  CsvTable table;
+  table.load_text("1;2;3\r\n");
+  const auto a_seen = table.column_stamp(0);
+  ASSERT_TRUE(table.set_cell(0, 1, "x"));  // another column draws the stamp
+  ASSERT_TRUE(table.set_cell(0, 0, "y"));  // shares it
+  const auto a_after = table.column_stamp(0);
+  EXPECT_NE(a_after, a_seen);
+  ASSERT_TRUE(table.set_cell(0, 0, "z"));  // the first write after that read
+  EXPECT_NE(table.column_stamp(0), a_after);
+  const auto b_seen = table.column_stamp(1);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(table.set_cell(i, 2, "w"));
+  EXPECT_EQ(table.column_stamp(1), b_seen);
+  ASSERT_TRUE(table.set_cell(1, 1, "v"));
+  EXPECT_NE(table.column_stamp(1), b_seen);
+  // A copy read, then the original written and copied again: the second copy must not show the first
+  // copy's stamp with other cells.
+  ASSERT_TRUE(table.set_cell(0, 1, "u"));  // unread: the next write may share this stamp
+  const CsvTable first_copy = table;
+  const auto copy_seen = first_copy.column_stamp(1);
+  ASSERT_TRUE(table.set_cell(0, 1, "t"));
+  const CsvTable second_copy = table;
+  EXPECT_NE(second_copy.column_stamp(1), copy_seen);
 }
 
 TEST(CsvTable, RangeStampsFollowTheirBandsOnly) {

@@ -1,19 +1,13 @@
 #include "main/pages/curtainwalls/curtain_wall_pictures.h"
 
+#include "main/pages/framework/picture_palette.h"
+
 namespace pages::curtainwalls {
 namespace {
 
 namespace draw = platform::draw;
 
-// The drawing's colours, turned to their brightness for the grey pictures.
-struct Palette {
-  bool grey = false;
-  [[nodiscard]] draw::Color operator()(int r, int g, int b) const {
-    if (!grey) return draw::rgb(r, g, b);
-    const int y = (r * 30 + g * 59 + b * 11) / 100;
-    return draw::rgb(y, y, y);
-  }
-};
+using Palette = PicturePalette;
 
 constexpr double kWidth = 400, kHeight = 300;
 

@@ -17,6 +17,7 @@
 #include "main/pages/framework/fixed_shading.h"
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/zone_page_link.h"
+#include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/opaque/opaque_list_rows.h"
 #include "platform/forms/bars.h"
@@ -39,6 +40,7 @@ struct OpaquePageContext {
   float zoneTemperature = 20;        // the zone's design interior temperature when the zone page gives none
   const PageOpeners* openers = nullptr;  // the construction-type page ("frmFilebox22") of the tool bar
   FixedShadingHooks fixedShading;        // the catalogue of fixed-shading sets; unset: the buttons do nothing
+  windows::ShadingCatalogueHooks openingShading;  // both shading catalogues, for a new opening
 };
 
 // The task's calculation type and reference level and the zone's design temperature, from DT1 and DT2.

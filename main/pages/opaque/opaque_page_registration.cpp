@@ -12,13 +12,14 @@ const ZoneDataPageRow& kOpaquePageRow = kEnvelopePageRows[1];  // the zone page'
 
 PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
                          const std::string& task_base, const PageHandOver& hand_over,
-                         const FixedShadingHooks& shading) {
+                         const windows::ShadingCatalogueHooks& shading) {
   const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
   StubZonePage stub(task_base + "S" + (zone < 10 ? "0" : "") + std::to_string(zone));
   OpaquePageContext context = ReadOpaquePageContext(task_base, zone);
   context.zonePage = hand_over.zonePage != nullptr ? hand_over.zonePage : &stub;
   context.openers = openers;
-  context.fixedShading = shading;
+  context.fixedShading = shading.fixed;
+  context.openingShading = shading;
   frmFilebox3 page(rt, services, std::move(context));
   page.load();
   if (page.loaded() && page.pageFile() == nullptr) (void)page.unload();  // the user gave up on the file
@@ -30,7 +31,7 @@ PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpe
 }
 
 void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                        FixedShadingHooks shading) {
+                        windows::ShadingCatalogueHooks shading) {
   openers.Register("frmFilebox3", [&rt, &services, &openers, shading](const std::string& task_base,
                                                                        const PageHandOver& hand_over) {
     return ShowOpaquePage(rt, services, &openers, task_base, hand_over, shading);

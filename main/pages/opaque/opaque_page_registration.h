@@ -3,6 +3,8 @@
 // temperature); opened without a zone page, the page edits the zone of the hand-over over a stub.
 #pragma once
 
+#include "main/pages/windows/movable_shading_inputs.h"
+
 #include <string>
 
 #include "main/pages/framework/open_data_page.h"
@@ -17,12 +19,13 @@ namespace pages {
 extern const ZoneDataPageRow& kOpaquePageRow;
 
 // `openers` gives the page its construction-type page; nullptr: the tool bar opens none. `shading`: the
-// catalogue of fixed-shading sets (unset: its two buttons do nothing).
+// shading catalogues, the fixed-shading sets for the constructions and both for a new opening (unset:
+// their buttons do nothing).
 PageShown ShowOpaquePage(vbf::Runtime& rt, PageServices& services, const PageOpeners* openers,
                          const std::string& task_base, const PageHandOver& hand_over,
-                         const FixedShadingHooks& shading = {});
+                         const windows::ShadingCatalogueHooks& shading = {});
 
 void RegisterOpaquePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                        FixedShadingHooks shading = {});
+                        windows::ShadingCatalogueHooks shading = {});
 
 }  // namespace pages

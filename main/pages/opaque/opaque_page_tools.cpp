@@ -188,9 +188,18 @@ bool frmFilebox3::AddNewOpening(int orientation) {
   // even when another page raised only one of them.
   if (lastOpeningId_ < 0) lastOpeningId_ = openings::LargestOpeningId(context_.taskBase);
   if (context_.zonePage != nullptr) lastOpeningId_ = std::max(lastOpeningId_, context_.zonePage->lastOpeningId());
-  openings::frmFilebox4_redux page(runtime(), services(),
-                                   {OpeningFile(), context_.taskBase, orientation, context_.calculationType,
-                                    &lastOpeningId_, static_cast<float>(zoneTemperature())});
+  openings::NewOpeningRequest request{OpeningFile(), context_.taskBase, orientation, context_.calculationType,
+                                      &lastOpeningId_, static_cast<float>(zoneTemperature())};
+  if (context_.zonePage != nullptr) request.junctionInput = context_.zonePage->chkUmoznitZadaniPsi().value_or(true);
+  request.shading = context_.openingShading;
+  if (context_.openers != nullptr)
+    request.openWindowTypePage = [this](int32_t typeNumber) {
+      PageHandOver to_type;
+      to_type.typeNumber = typeNumber;
+      (void)OpenRegisteredPage(runtime().host(), services(), *context_.openers, context_.taskBase, "frmFilebox23",
+                               to_type);
+    };
+  openings::frmFilebox4_redux page(runtime(), services(), std::move(request));
   shell::RestoreFormPosition(page, "FB4_redux", services().shell.placement());
   page.show(true);
   const bool kept = page.kept();

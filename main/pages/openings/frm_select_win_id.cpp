@@ -4,6 +4,7 @@
 #include "common/records/record_file.h"
 #include "common/string_table.h"
 #include "main/pages/openings/form_layouts.h"
+#include "main/pages/openings/opening_choice_lists.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -13,7 +14,6 @@ namespace pages::openings {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr vbf::Color kGreyText{0x80000011};
 constexpr const char* kTooMany =
     "Byl překročen maximální počet výplní otvorů, které lze umístit do jedné neprůsvitné konstrukce.";
 constexpr const char* kFirstHundred = "V dalším výpočtu bude použito jen prvních 100 označených výplní otvorů.";
@@ -29,18 +29,9 @@ frmSelectWinID::frmSelectWinID(vbf::Runtime& rt, PageServices& services, SelectW
       request_(std::move(request)) {
   vbf::applyLayout(*this, kSelectWinIdLayout);
   loadTexts();
-  cmdZrusit.setCancel(true);
   cmdPridat.setEnabled(static_cast<bool>(request_.newOpening));
   cmdDelete.setEnabled(false);
   cmdDelete1.setEnabled(false);
-  cmdOK.Click += [this] {
-    confirmed_ = true;
-    hide();
-  };
-  cmdZrusit.Click += [this] {
-    confirmed_ = false;
-    hide();
-  };
   lstView.ItemClick += [this](vbf::ListItem& item) { cmdDelete.setEnabled(lstView.selectedItem() == &item); };
   lstView1.ItemClick += [this](vbf::ListItem& item) { cmdDelete1.setEnabled(lstView1.selectedItem() == &item); };
   lstView.ItemCheck += [this](vbf::ListItem& item) {
@@ -58,37 +49,19 @@ frmSelectWinID::frmSelectWinID(vbf::Runtime& rt, PageServices& services, SelectW
 }
 
 void frmSelectWinID::loadTexts() {
-  setCaption("Výběr výplní otvorů umístěných v neprůsvitné konstrukci");
-  Label1[4].setCaption(
-      "S pomocí tohoto okénka je možné zvolit ze seznamu již zadaných a dostupných výplní otvorů ta okna a dveře, "
-      "která jsou umístěna v zadávané neprůsvitné konstrukci.");
-  Label1[0].setCaption(
-      "Výběrem okna či dveří (zaškrtnutím příslušného políčka) se mezi neprůsvitnou konstrukcí a výplní otvoru "
-      "vytvoří dynamická vazba, díky které se plocha neprůsvitné konstrukce automaticky přepočítá, dojde-li ke "
-      "změně plochy výplně.");
-  Label1[6].setCaption(
-      "V seznamu níže jsou uvedeny všechny výplně otvorů, které se vyskytují v aktuální zóně, mají stejnou "
-      "orientaci a nejsou zatím umístěny v žádné neprůsvitné konstrukci.");
-  Label1[2].setCaption("Zaškrtněte prosím výplně otvorů, které jsou umístěné v neprůsvitné konstrukci:");
-  Label1[5].setCaption(" Výplně, které jsou zahrnuté do výpočtu:");
-  Label1[3].setCaption(" Výplně, které nejsou zahrnuté do výpočtu:");
+  SetUpOpeningChoice(*this, Label1,
+                     "V seznamu níže jsou uvedeny všechny výplně otvorů, které se vyskytují v aktuální zóně, mají "
+                     "stejnou orientaci a nejsou zatím umístěny v žádné neprůsvitné konstrukci.",
+                     cmdOK, cmdZrusit, confirmed_);
   cmdPridat.setCaption("Zadat novou výplň otvoru v konstrukci");
   cmdPridat.setToolTipText("Umožní definovat všechny parametry nové výplně otvoru");
   for (vbf::CommandButton* b : {&cmdDelete, &cmdDelete1}) {
     b->setCaption("Odstranit vybranou výplň");
     b->setToolTipText("Odstraní výplň ze souboru dat pro zónu");
   }
-  cmdOK.setCaption("OK");
-  cmdZrusit.setCaption(common::str(25));
-  const std::pair<std::string, double> columns[] = {{common::str(16995), 1.8}, {common::str(1339), 0.8},
-                                                    {common::str(17027), 1.1}, {common::str(17028), 0.5},
-                                                    {common::str(16996), 1.5}, {"ID", 0.3}};
-  for (vbf::ListView* list : {&lstView, &lstView1}) {
-    list->checkBoxes = true;
-    list->setSorted(false);
-    for (const auto& [header, share] : columns)
-      list->addColumn(header, static_cast<vbf::Twips>(list->width() * share / 6));
-  }
+  SetUpOpeningLists(lstView, lstView1,
+                    {{common::str(16995), 1.8}, {common::str(1339), 0.8}, {common::str(17027), 1.1},
+                     {common::str(17028), 0.5}, {common::str(16996), 1.5}, {"ID", 0.3}});
 }
 
 void frmSelectWinID::buildLists() {
@@ -106,19 +79,7 @@ void frmSelectWinID::buildLists() {
 }
 
 void frmSelectWinID::addRow(const SelectableOpening& row) {
-  vbf::ListView& list = row.included ? lstView : lstView1;
-  vbf::ListItem& item = list.addItem(row.text);
-  item.setSubItem(1, row.orientation);
-  item.setSubItem(2, row.dimensions);
-  item.setSubItem(3, row.count);
-  item.setSubItem(4, row.area);
-  item.setSubItem(5, row.id);
-  item.subItemForeColors.assign(5, vbf::Color{0x80000008});
-  item.subItemForeColors[4] = kGreyText;
-  if (row.ticked) {
-    list.setItemChecked(item, true);
-    ++ticks_;
-  }
+  if (AddOpeningRow(lstView, lstView1, row, {row.orientation, row.dimensions, row.count, row.area, row.id})) ++ticks_;
 }
 
 void frmSelectWinID::countTick(const vbf::ListItem& item) {

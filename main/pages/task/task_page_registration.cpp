@@ -38,7 +38,8 @@ std::string PickDesignTemperature(vbf::Runtime& rt, shell::ShellState& shell) {
   return result;
 }
 
-std::chrono::year_month_day Today() {
+std::chrono::year_month_day Today(const ProgramPages& pages) {
+  if (pages.today) return pages.today();
   return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
 }
 
@@ -73,9 +74,9 @@ TaskPageContext MakeTaskPageContext(vbf::Runtime& rt, ProgramPages& pages, std::
   c.openers = &pages.openers;
   c.pickClimateSet = [&rt, &shell] { return PickClimateSet(rt, shell); };
   c.pickDesignTemperature = [&rt, &shell] { return PickDesignTemperature(rt, shell); };
-  c.currentYear = [] { return static_cast<int>(Today().year()); };
-  c.today = [] {  // the Czech short date, "dd.mm.yyyy"
-    const auto d = Today();
+  c.currentYear = [&pages] { return static_cast<int>(Today(pages).year()); };
+  c.today = [&pages] {  // the Czech short date, "dd.mm.yyyy"
+    const auto d = Today(pages);
     char text[16];
     std::snprintf(text, sizeof text, "%02u.%02u.%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
                   static_cast<int>(d.year()));

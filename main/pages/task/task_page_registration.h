@@ -3,6 +3,9 @@
 // table for every jump (the general data, a type page, a zone, an envelope page of a zone).
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "main/pages/framework/page_openers.h"
 #include "main/pages/framework/page_services.h"
 #include "main/pages/task/frm_filebox1.h"
@@ -18,6 +21,9 @@ struct ProgramPages {
   PageGlobals globals;
   PageServices services;
   PageOpeners openers;
+  // Today's date for the pages (the task page's default requirement level and date); unset, the
+  // system clock. Tests fix it so that a task entered today matches one built for a known year.
+  std::function<std::chrono::year_month_day()> today;
 };
 
 // The task page's context for a task with the program's dialogs (the hourly climate catalogue in use

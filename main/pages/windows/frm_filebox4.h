@@ -17,6 +17,7 @@
 #include "main/pages/framework/zone_page_link.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/windows/opening_controls.h"
+#include "main/pages/windows/opening_tabs.h"
 #include "main/pages/windows/window_type_list.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
@@ -37,42 +38,14 @@ struct WindowsPageContext {
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its choice
 };
 
-class frmFilebox4 : public DataPage {
+class frmFilebox4 : public DataPage, public windows::OpeningTabs {
  public:
   frmFilebox4(vbf::Runtime& rt, PageServices& services, WindowsPageContext context);
 
   static PageTraits Traits();
 
-  // Tab controls and frames first: they lie under the fields placed on them.
-  vbf::TabControl SSTab1, SSTab2, pSSTab1;
-  vbf::Frame Frame2, Frame6, Frame9, Frame10, Frame11, Frame13, Frame15, Frame16;
-  vbf::ControlArray<vbf::Label> Label2, Label1, Label16, lblDim;
-  vbf::Label Label5, Label8;
-  vbf::Label lblID, lblEmisivita, lblUwStand;
-  vbf::ComboBox txtString;
-  vbf::Toolbar Toolbar1;
-  vbf::TextBox txtKomentar;
-  vbf::CheckBox chkZahrnout;
-  // Tab 0: basic values, requirements, fixed shading.
-  vbf::ControlArray<vbf::TextBox> txtNumber;
-  vbf::ControlArray<vbf::CommandButton> cmdNumber;
-  vbf::ComboBox Combo1, cmbTyp, cmbTyp_KOD, cmbMenenaKce;
-  vbf::CheckBox chkPevnePrekazky, chkStineni;
-  vbf::ControlArray<vbf::CheckBox> chkSeg;
-  vbf::CommandButton cmdVlozitStandStineni, cmdDefinovatStandStineni;
   vbf::CommandButton ToolKatDet;  // a catalogue detail for a junction chosen by its name
-  vbf::ControlArray<vbf::CommandButton> cmdFin;  // the side-wall warnings on the left and right wall tabs
-  vbf::ControlArray<vbf::Shape> Shape4, Shape5, Shape7;  // the obstacle sketches and the sectors
-  // Tab 1: the window type's frame and glazing, infiltration.
-  vbf::CheckBox chkPvU, pchkProcento, pchkStand, pchkPoutec, pchkDruhaVypln, pchkParapet;
-  vbf::ControlArray<vbf::OptionButton> poptWIn, poptTyp;
-  vbf::ComboBox pcmbPoutec;
-  vbf::ControlArray<vbf::TextBox> ptxtNumber;
-  // Tab 2: movable shading, shutters, junction bridges.
-  vbf::CheckBox chkPouzitaClona, chkDetStineni, chkZaluzie45;
-  vbf::ControlArray<vbf::OptionButton> optPoloha;
-  vbf::ComboBox cmbOvladani, cmbOkenice;
-  vbf::CommandButton cmdPouzitCloneni, cmdUlozitCloneni;
+  vbf::Panel3D pnlTip;            // what the focused field offers
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;
@@ -96,50 +69,22 @@ class frmFilebox4 : public DataPage {
   [[nodiscard]] float LastOpeningId() const { return lastOpeningId_; }
   [[nodiscard]] int16_t Zone() const { return zone_; }
 
-  // The movable-shading inputs on screen, and set from a device (each control's reaction runs).
-  [[nodiscard]] windows::MovableShadingInputs MovableShadingOnScreen() const;
-  void SetMovableShading(const windows::MovableShadingInputs& inputs);
-  void SaveMovableShadingDevice();
-  void ApplyMovableShadingDevice();
-
-  // Reactions of the switches (also when code sets them).
-  void FixedObstaclesClicked();
-  void DetailedObstaclesClicked();
-  void MovableShadingClicked();
+  // Reactions of the orientation (a placed opening asks first) and of the window type chosen.
   void OrientationClicked();
   void WindowTypeClicked();
-  void RequirementTypeClicked();
   // The window-type menu of Toolbar1: "O0x" the window-type page, "Clear" no type.
   void WindowTypeMenu(const std::string& key);
-  // A number field left (reformatted, marked outside its usual limits) and its marker pressed.
-  void LeaveNumber(int i);
-  void ExplainNumber(int i);
-  // The tools: the auxiliary calculation of the focused field (b, the requirement values) and the
-  // junction bridges from the catalogues into the focused junction field.
-  void AuxiliaryCalculation();
-  void CalculateReductionFactor();
-  void OpenRequiredUDialog();
   // The junction a catalogue detail is for (jamb, head, sill), then the catalogue into it.
   void ChooseBridgeDetailTarget();
   [[nodiscard]] BridgeHandOver& bridgeHandOver() { return handOver_; }
 
  private:
   void loadTexts();
-  void loadWindowTypes();
   void wireFields();
-  void wireMovableShading();
-  void placeOnTabs();
   void wireLifecycle();
   void wireDeletion();
   void wireTools();
-  void wireFrameCaptions();
-  void wireSketches();
-  void paintObstacles();
-  void fillRequirementLists();
-  void takeWindowType(int k);
   [[nodiscard]] float nextOpeningId();
-  [[nodiscard]] double number(int i) const;
-  void setNumber(int i, double value, int decimals);
   [[nodiscard]] std::filesystem::path opaqueFile() const;
   [[nodiscard]] windows::ReferenceUFactor referenceFactor() const;
   bool checkForms();
@@ -149,12 +94,9 @@ class frmFilebox4 : public DataPage {
   float lastOpeningId_ = 0;
   bool showing_ = true;
   int placedOrientationAsked_ = -1;  // the orientation being restored after a refused change
-  std::vector<windows::WindowTypeRow> types_;
   windows::MovableShadingInputs lastShading_;  // "LastDataBlinds" as the last clearing found it
   int16_t taskCalculationType_ = 0, requirementLevel_ = 0;
   float storedDesignTemperature_ = 20;  // the zone record's, read at loading
-  // What ShowFormRecord put into each text box of the table: a box still showing it keeps the bytes.
-  std::vector<std::string> shown_;
   BridgeHandOver handOver_;
 };
 

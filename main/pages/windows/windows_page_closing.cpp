@@ -35,6 +35,7 @@ void frmFilebox4::wireLifecycle() {
       taskCalculationType_ = tasks->front().i16("TypVypoctu");
       requirementLevel_ = tasks->front().i16("Uroven");
     }
+    requirement.calculationType = taskCalculationType_;
     if (const auto zones = rec::read_records<rec::ZoneRecordLayout>(context_.taskBase + "DT2");
         zones && zone_ >= 1 && zone_ <= static_cast<int>(zones->size()))
       storedDesignTemperature_ = (*zones)[static_cast<std::size_t>(zone_ - 1)].f32("Tim");
@@ -42,7 +43,7 @@ void frmFilebox4::wireLifecycle() {
     const float given = context_.zonePage != nullptr ? context_.zonePage->lastOpeningId() : 0.0f;
     lastOpeningId_ = std::max(given, taskstore::GetMaxOpeningId(context_.taskBase + "kux"));
     if (!OpenPageFile(file)) return;
-    loadWindowTypes();
+    LoadWindowTypes();
     InitFormFile();
     LoadPageGeometry();
     showing_ = false;

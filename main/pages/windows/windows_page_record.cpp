@@ -1,7 +1,5 @@
-// windows_page_record.cpp: the windows page's record hooks: showing a form (with the version rule of
-// older records), gathering it, the blank form, new opening ids, and the overview list.
-#include <cmath>
-#include <limits>
+// windows_page_record.cpp: the windows page's record hooks: showing a form, gathering it, the blank
+// form, new opening ids, and the overview list.
 
 #include "common/number_text.h"
 #include "common/string_table.h"
@@ -20,80 +18,13 @@ namespace {
 namespace rec = common::records;
 using common::str;
 
-// The requirement values shown only when above 0.
-constexpr int kShownWhenPositive[] = {14, 24, 27};
-
-std::size_t RowOf(std::string_view control, int index) {
-  const auto rows = windows::OpeningRecordControls();
-  for (std::size_t n = 0; n < rows.size(); ++n)
-    if (rows[n].control == control && rows[n].index == index) return n;
-  return rows.size();
-}
-
-// A count typed as text: rounded half to even; nullopt outside the Integer range.
-std::optional<int16_t> CountOf(float value) {
-  const double rounded = std::nearbyint(static_cast<double>(value));
-  if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
-    return std::nullopt;
-  return static_cast<int16_t>(rounded);
-}
-
-int FirstChosen(const vbf::ControlArray<vbf::OptionButton>& options, int count) {
-  for (int i = 0; i < count; ++i)
-    if (options[i].value()) return i;
-  return -1;
-}
-
 }  // namespace
-
-double frmFilebox4::number(int i) const {
-  return common::TextToNumber(txtNumber[i].text(), services().decimalSeparator());
-}
-
-void frmFilebox4::setNumber(int i, double value, int decimals) {
-  txtNumber[i].setText(PatternText(value, decimals, decimals, services().decimalSeparator()));
-}
 
 void frmFilebox4::ShowFormRecord(int flag) {
   showing_ = true;
   auto r = bufferAs<rec::TransparentRecord>();
-  // The version rule: older records show (and are stored with) the values derived for them.
-  if (r.text("VersionTag") != rec::kTransparentVersionTag) {
-    r.set_f32("SkyViewFactor", rec::effective_sky_view_factor(r));
-    rec::derive_movable_shading_of_older_record(r);
-  }
-  if (r.i16("Orientation") < 0 || r.i16("Orientation") > 8) r.set_i16("Orientation", 0);
+  ShowOpening(r);
   setBuffer(r);
-  for (int i : windows::NumberFieldIndexes())
-    if (cmdNumber.exists(i)) HideNumberWarning(txtNumber[i], cmdNumber[i]);
-  const char separator = services().decimalSeparator();
-  shown_ = ShowRecordControls(*this, rec::TransparentRecordLayout::kFields, windows::OpeningRecordControls(),
-                              buffer(), separator);
-  // The requirement block computes its values from the code; stored values above 0 win.
-  const int code = cmbTyp_KOD.listIndex();
-  if (code != cmbTyp.listIndex()) cmbTyp.setListIndex(code);  // its click recomputes the block
-  else RequirementTypeClicked();
-  for (int i : kShownWhenPositive) {
-    const std::size_t row = RowOf("txtNumber", i);
-    const FieldSlot slot{FieldByName(rec::TransparentRecordLayout::kFields, windows::OpeningRecordControls()[row].field), 0};
-    const double v = slot.number(buffer());
-    if (v > 0) txtNumber[i].setText(PatternText(v, 2, 3, separator));
-    shown_[row] = txtNumber[i].text();
-  }
-  const int casements = r.i16("CasementCount"), kind = r.i16("StandardSizeKind");
-  if (casements >= 0 && casements <= 3) poptWIn[casements].setValue(true);
-  if (kind >= 0 && kind <= 3) poptTyp[kind].setValue(true);
-  const int tab = r.i16("UwMethodTab");
-  if (tab == 0 || tab == 1) pSSTab1.setTab(tab);
-  const float position = r.f32("DevicePosition");
-  if (position == 0 || position == 1 || position == 2) optPoloha[static_cast<int>(position)].setValue(true);
-  const std::string id = common::PlainNumberText(r.f32("OpeningId"), separator);
-  lblID.setCaption(id);
-  lblID.setToolTipText(str(16983) + " " + id);
-  lblEmisivita.setCaption(PatternText(r.f32("Emissivity"), 2, 4, separator));
-  lblUwStand.setCaption(PatternText(r.f32("UwStandardSize"), 2, 4, separator));
-  FixedObstaclesClicked();
-  MovableShadingClicked();
   showing_ = false;
   if (flag != 0 && chkZahrnout.enabled()) chkZahrnout.setFocus();
   RefreshCurrentListRow();
@@ -101,25 +32,7 @@ void frmFilebox4::ShowFormRecord(int flag) {
 
 void frmFilebox4::GatherFormControls() {
   auto r = bufferAs<rec::TransparentRecord>();
-  r.set_text("VersionTag", rec::kTransparentVersionTag);
-  const char separator = services().decimalSeparator();
-  auto bytes = r.mutable_bytes();
-  GatherRecordControls(*this, rec::TransparentRecordLayout::kFields, windows::OpeningRecordControls(), bytes,
-                       separator, shown_);
-  const auto clamp = [&r](rec::TransparentRecord::F32 f) {
-    const float v = r.f32(f);
-    r.set_f32(f, v > 1 ? 1.0f : v >= 0 ? v : 0.0f);
-  };
-  clamp("ShadingFactorBuildings"), clamp("ShadingFactorOverhangs"), clamp("ShadingFactorFins");
-  if (const std::size_t row = RowOf("txtNumber", 12); row >= shown_.size() || txtNumber[12].text() != shown_[row])
-    if (const auto count = CountOf(common::TextToNumber(txtNumber[12].text(), separator))) r.set_i16("WindowCount", *count);
-  if (const int c = FirstChosen(poptWIn, 3); true) r.set_i16("CasementCount", static_cast<int16_t>(c < 0 ? 3 : c));
-  if (const int c = FirstChosen(poptTyp, 3); true) r.set_i16("StandardSizeKind", static_cast<int16_t>(c < 0 ? 3 : c));
-  r.set_i16("UwMethodTab", static_cast<int16_t>(pSSTab1.tab()));
-  if (const int c = FirstChosen(optPoloha, 3); c >= 0) r.set_f32("DevicePosition", static_cast<float>(c));
-  r.set_f32("OpeningId", common::TextToNumber(lblID.caption(), separator));
-  r.set_f32("Emissivity", common::TextToNumber(lblEmisivita.caption(), separator));
-  r.set_f32("UwStandardSize", common::TextToNumber(lblUwStand.caption(), separator));
+  GatherOpening(r);
   setBuffer(r);
 }
 
@@ -128,48 +41,9 @@ void frmFilebox4::ClearFormControls(bool) {
   showing_ = true;
   // A new form may start with the inputs last used: read them before this form's controls change them.
   lastShading_ = windows::LastMovableShading(services().shell.store, services().decimalSeparator());
-  // A cleared form keeps its id; everything else starts as the blank record (results included).
-  const float id = common::TextToNumber(lblID.caption(), services().decimalSeparator());
-  setBuffer(rec::new_transparent_record(id, services().shell.options.ImplicitShading));
-  shown_.clear();
-  chkZahrnout.setValue(1);
-  txtString.setListIndex(-1);
-  txtKomentar.setText("");
-  for (int i : windows::NumberFieldIndexes())
-    if (i <= 12) txtNumber[i].setText("0");
-  setNumber(13, 1, 2);
-  cmbTyp.setListIndex(-1);
-  RequirementTypeClicked();
-  Combo1.setListIndex(0);
-  txtNumber[12].setText("1");
-  setNumber(7, 0.7, 2);
-  for (int i : {9, 10, 11}) txtNumber[i].setText("1");
-  txtNumber[16].setText("90");
-  setNumber(30, 0.5, 1);
-  for (int i : {17, 18, 19}) txtNumber[i].setText("0");
-  chkStineni.setValue(1);
-  for (int i : {22, 23, 25, 26, 28, 29, 31, 32, 35}) txtNumber[i].setText("0");
-  for (vbf::CheckBox* c : {&pchkProcento, &pchkStand, &pchkPoutec, &pchkDruhaVypln, &pchkParapet, &chkPvU}) c->setValue(0);
-  for (int i : windows::DetailFieldIndexes()) ptxtNumber[i].setText("0");
-  poptWIn[0].setValue(true);
-  poptTyp[0].setValue(true);
-  pSSTab1.setTab(0);
-  pcmbPoutec.setListIndex(0);
-  chkPevnePrekazky.setValue(0);
-  for (int i = 0; i < 8; ++i) chkSeg[i].setValue(0);
-  FixedObstaclesClicked();
-  cmbMenenaKce.setListIndex(0);
-  cmbMenenaKce.setEnabled(true);
-  Label1[7].setEnabled(true);
-  lblUwStand.setCaption("0");
-  lblEmisivita.setCaption(PatternText(0.9, 2, 2, services().decimalSeparator()));
-  if (services().shell.options.ImplicitShading) {
-    chkPevnePrekazky.setValue(1);
-    chkStineni.setValue(0);
-    setNumber(9, 0.75, 2);
-  }
-  SetMovableShading(windows::MovableShadingInputs{});
-  cmbOkenice.setListIndex(0);
+  rec::TransparentRecord r;
+  ClearOpening(r, services().shell.options.ImplicitShading);
+  setBuffer(r);
   showing_ = was_showing;
 }
 

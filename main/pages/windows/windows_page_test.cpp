@@ -28,6 +28,7 @@ class WindowsPageTest : public testsupport::HeadlessTest, protected WindowsTaskF
   WindowsPageTest() {
     state.options.CheckFormsOnClose = false;
     state.options.CheckLimits = true;
+    state.dirs.ThermalBridgeCatalogueDir = dir.path().string();  // the limits are checked where it is
   }
   frmFilebox4& Open(const std::string& file) {
     zone.setTxtFN(file);
@@ -182,6 +183,94 @@ TEST_F(WindowsPageTest, APlacedOpeningGetsTheStrongerQuestionsAndTheWallsStayUnt
   EXPECT_EQ(page->FormCount(), 1);
   EXPECT_TRUE(std::ranges::equal(Wall().bytes(), walls_before.bytes()));  // written only by the closing
   page.reset();
+}
+
+// What leaving a number field makes of the entry (reformatted, marked outside its usual limits, pulled
+// into its range) and what a change recomputes: the area, the sky view factor and picture of the slope,
+// the shutter controls; the focus names what the tools offer.
+TEST_F(WindowsPageTest, NumberFieldsAreCorrectedAndRecomputeWhatFollowsThem) {
+  Open(openings());
+  struct Case {
+    int field;
+    const char* typed;
+    const char* shown;
+    bool marked;
+  };
+  const Case cases[] = {{9, "1,5", "1", false},    {9, "-3", "0", false},    {22, "60", "60,00", true},
+                        {22, "-1", "0", false},    {12, "2,6", "3", false},  {14, "0", "0,00", true},
+                        {0, "12", "12,00", true},  {0, "10", "10,00", false}, {3, "-0,05", "-0,05", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+    page->txtNumber[c.field].setEnabled(true);
+    page->txtNumber[c.field].setText(c.typed);
+    page->txtNumber[c.field].LostFocus();
+    EXPECT_EQ(page->txtNumber[c.field].text(), c.shown);
+    EXPECT_EQ(page->cmdNumber[c.field].visible(), c.marked);
+  }
+  // Left out of the calculation: greyed and without markers (0 above still shows its marker).
+  page->txtNumber[0].setText("0");
+  page->txtNumber[0].LostFocus();
+  ASSERT_TRUE(page->cmdNumber[0].visible());
+  page->chkZahrnout.setValue(0);
+  EXPECT_FALSE(page->cmdNumber[0].visible());
+  EXPECT_EQ(page->txtNumber[0].backColor(), vbf::Color{0x8000000Fu});
+  page->chkZahrnout.setValue(1);
+  EXPECT_EQ(page->txtNumber[0].backColor(), vbf::Color{0x80000005u});
+  // Without the bridge catalogue the entry is only reformatted.
+  state.dirs.ThermalBridgeCatalogueDir = (dir.path() / "none").string();
+  page->txtNumber[0].setText("50");
+  page->txtNumber[0].LostFocus();
+  EXPECT_EQ(page->txtNumber[0].text(), "50,00");
+  EXPECT_FALSE(page->cmdNumber[0].visible());
+  page->txtNumber[0].setText("1,2");
+  page->txtNumber[1].setText("1,5");
+  EXPECT_EQ(page->txtArea.text(), "1,80");
+  const std::tuple<const char*, int, const char*, int> slopes[] = {
+      {"90", 1, "0,5", 0}, {"45", 1, "0,85", 2}, {"0", 1, "1,0", 4}, {"60", 0, "0,75", 3}, {"85", 0, "0,54", 1}};
+  for (const auto& [slope, included, sky, picture] : slopes) {
+    page->chkZahrnout.setValue(included);
+    page->txtNumber[16].setText(slope);
+    EXPECT_EQ(page->txtNumber[30].text(), sky) << slope;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(page->Image1[k].visible(), k == picture) << slope << " " << k;
+  }
+  page->txtNumber[35].setText("0");
+  EXPECT_FALSE(page->cmbOkenice.enabled());
+  page->txtNumber[35].setText("0,15");
+  EXPECT_TRUE(page->cmbOkenice.enabled());
+  page->txtNumber[4].GotFocus();
+  EXPECT_EQ(page->pnlTip.caption(), "K dispozici je katalog tepelných vazeb.");
+  EXPECT_EQ(pageServices.globals.CurrentRowNumber, 5);
+  page->txtNumber[4].LostFocus();
+  EXPECT_EQ(page->pnlTip.caption(), "");
+  EXPECT_EQ(pageServices.globals.CurrentRowNumber, 0);
+  // The requirement values of a listed code are locked and marked so.
+  page->RequirementTypeClicked();
+  EXPECT_TRUE(page->imgLock[8].visible());
+  EXPECT_FALSE(page->txtNumber[14].enabled());
+  page->unload();
+}
+
+// A window type fixes the width, height and glazing factor (locked, with their locks) and opens the
+// frame tab for a U computed from its parts; no type resets the type's values and keeps them locked.
+TEST_F(WindowsPageTest, AWindowTypeLocksWhatItFixes) {
+  Open(openings());
+  EXPECT_FALSE(page->txtNumber[0].enabled());  // the shown opening's type fixes them
+  EXPECT_TRUE(page->imgLock[0].visible());
+  EXPECT_EQ(page->txtNumber[0].text(), "1,20");  // the record's own value stays shown
+  page->txtString.setListIndex(1);
+  EXPECT_EQ(page->txtNumber[0].text(), "1,23");
+  EXPECT_FALSE(page->txtNumber[7].enabled());
+  EXPECT_TRUE(page->imgLock[4].visible());
+  EXPECT_TRUE(page->SSTab1.tabEnabled(1));
+  page->WindowTypeMenu("Clear");
+  EXPECT_EQ(page->txtString.listIndex(), -1);
+  EXPECT_EQ(page->txtNumber[2].text(), "0,00");
+  EXPECT_EQ(page->txtNumber[16].text(), "90,00");
+  EXPECT_EQ(page->txtNumber[1].text(), "0,00");
+  EXPECT_FALSE(page->txtNumber[1].enabled());
+  EXPECT_FALSE(page->SSTab1.tabEnabled(1));
+  EXPECT_TRUE(page->cmbMenenaKce.enabled());
+  page->unload();
 }
 
 TEST_F(WindowsPageTest, MovableShadingIsKeptForTheNextNewForm) {

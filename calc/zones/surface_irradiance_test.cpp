@@ -1,0 +1,51 @@
+// Tests of the remembered plane irradiance: every answer is bit for bit the chain's, whatever was asked
+// before it (other hours, the same hour again, another site or ground, hours it cannot remember).
+#include "calc/zones/surface_irradiance.h"
+
+#include <bit>
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "calc/frame/recording_progress_view.h"
+
+namespace calc {
+namespace {
+
+struct Call {
+  float latitude, albedo;
+  int month, day, hour;
+  float global, tilt, azimuth;
+};
+
+TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
+  UiThread ui;
+  RecordingProgressView view;
+  RunContext rc(CommandLine{}, ui, view);
+  rc.task.SiteLongitude = 15;
+  rc.task.SiteTimeZone = 1;
+  const Call calls[] = {
+      {50, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.2f, 1, 15, 12, 300, 90, 90},  // two planes of one hour
+      {50, 0.2f, 1, 15, 13, 250, 90, 0},   {50, 0.2f, 1, 15, 12, 300, 90, 0},   // the first hour again
+      {50, 0.2f, 1, 15, 12, 280, 90, 0},   // the same hour of another climate
+      {49, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.3f, 1, 15, 12, 300, 90, 0},   // another site, another ground
+      {50, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.2f, 12, 31, 24, 0, 45, -90},  // back to the first task
+      {50, 0.2f, 6, 21, 25, 500, 30, 0},   {50, 0.2f, 13, 1, 12, 500, 30, 0},   // hours it cannot keep
+      {50, 0.2f, 6, 21, 12, 800, 30, 0},   {50, 0.2f, 6, 21, 12, 800, 30, 0},
+  };
+  for (const Call& c : calls) {
+    rc.task.SiteLatitude = c.latitude;
+    rc.task.GroundAlbedo = c.albedo;
+    const auto got = SurfaceIrradianceOfHour(rc, c.month, c.day, c.hour, c.global, c.tilt, c.azimuth);
+    const auto chain = common::solar::IrradianceOnSurfaceInHour(
+        c.month, c.day, c.hour, {c.latitude, 15, 1}, c.global, c.tilt, c.azimuth, c.albedo,
+        common::solar::SolarConstant::k1370);
+    for (const auto& [a, b] : {std::pair{got.direct, chain.direct}, {got.diffuse, chain.diffuse},
+                               {got.incidence, chain.incidence}})
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b))
+          << c.latitude << " " << c.month << "/" << c.day << " " << c.hour << " " << c.azimuth;
+  }
+}
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,413 @@
+// page_entry_houses.cpp: the family houses "RodinnyDum" and "DvouzonovyDum" as a user enters them
+// through the pages. The values are written here from the examples' description (a two-storey house in
+// Mošnov of 10 × 8 m, gas condensing boiler; the second split by storeys, its upper floor cooled by a
+// split unit), not from the builder's code, so that a wrong mapping on either side shows.
+#include "examples/page_entry_tables.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace examples::entry {
+
+namespace {
+
+// The task page: the building, the place and the specialist; uniform national climate data, which fix
+// the locality's name and coordinates.
+constexpr Entry kRodinnyDumTask[] = {
+    // Markup characters typed into the name are refused as they are typed.
+    {"frmFilebox1", "txtString", 0, "Rodinný dům <Mošnov&>"},
+    {"frmFilebox1", "txtPopis", -1,
+     "Dvoupodlažní nepodsklepený rodinný dům z pórobetonu s kontaktním zateplením, sedlová střecha, vytápění a "
+     "příprava teplé vody plynovým kondenzačním kotlem."},
+};
+constexpr Entry kDvouzonovyDumTask[] = {
+    {"frmFilebox1", "txtString", 0, "Rodinný dům Mošnov - dvě zóny"},
+    {"frmFilebox1", "txtPopis", -1,
+     "Dvoupodlažní rodinný dům rozdělený na zónu přízemí (denní část) a zónu podkroví (noční část, chlazená split "
+     "jednotkou); fotovoltaický systém na jižní střeše."},
+};
+constexpr Entry kTaskPage[] = {
+    {"frmFilebox1", "txtString", 1, "Vzorová úloha"},
+    {"frmFilebox1", "txtString", 2, "Energetický specialista"},
+    {"frmFilebox1", "txtString", 3, "17.12.2026"},
+    {"frmFilebox1", "cmbTypBudovy", -1, "#0"},
+    {"frmFilebox1", "cmbTypVypoctu", -1, "#0"},
+    {"frmFilebox1", "cmbPozadavek", -1, "#0"},
+    {"frmFilebox1", "cmbKlimaData", -1, "#0"},
+    {"frmFilebox1", "cmbUcelPENB", -1, "nová budova"},
+    {"frmFilebox1", "txtString", 7, "Mošnov"},
+    {"frmFilebox1", "txtString", 12, "742 51"},
+    {"frmFilebox1", "txtString", 9, "Polní"},
+    {"frmFilebox1", "txtString", 10, "12"},
+    {"frmFilebox1", "txtString", 11, "Mošnov"},
+    {"frmFilebox1", "txtString", 13, "512/4"},
+    {"frmFilebox1", "cmbTypVyuziti", -1, "Rodinný dům"},
+    {"frmFilebox1", "txtString", 14, "2026"},
+    {"frmFilebox1", "txtString", 23, "Ing. Jana Nováková"},
+    {"frmFilebox1", "txtString", 24, "0001"},
+};
+
+// The equipment page: the gas condensing boiler for heating and hot water (natural gas brings its own
+// factors).
+constexpr Entry kEquipment[] = {
+    {"frmFilebox31", "txtString", -1, "Plynový kondenzační kotel 18 kW"},
+    {"frmFilebox31", "cmbTypZarizeni", -1, "#0"},
+    {"frmFilebox31", "cmbTypZdrojeTepla", -1, "#0"},
+    {"frmFilebox31", "cmbVyuzitiZdrojeTepla", -1, "#2"},
+    {"frmFilebox31", "txtNumber", 0, "102"},
+    {"frmFilebox31", "txtNumber", 1, "95"},
+    {"frmFilebox31", "cmbEnergonositel", 0, "#0"},
+    {"frmFilebox31", "cmbTypZdrojeTeplaEnex", -1, "#2"},
+    {"frmFilebox31", "txtNumber", 9, "18"},
+    {"frmFilebox31", "txtNumber", 10, "18"},
+};
+
+// The split unit of the upper floor, on grid electricity.
+constexpr Entry kSplitUnit[] = {
+    {"frmFilebox31", "tlbAdd", -1, "ADD/Empty"},
+    {"frmFilebox31", "txtString", -1, "Split jednotka 3,5 kW"},
+    {"frmFilebox31", "cmbTypZarizeni", -1, "#1"},
+    {"frmFilebox31", "cmbTypZdrojeChladu", -1, "#0"},
+    {"frmFilebox31", "cmbEnergonositel", 1, "#5"},
+    {"frmFilebox31", "txtNumber", 14, "3,5"},
+};
+
+// The window-type page: the triple-glazed window of 1.25 × 1.5 m and the entrance door of 1.1 × 2.1 m,
+// both with U given for their size.
+constexpr Entry kWindowTypes[] = {
+    {"frmFilebox23", "txtString", -1, "Okno s izolačním trojsklem"},
+    {"frmFilebox23", "Combo8", -1, "=okno ve vnější stěně a strmé střeše z vytáp. prostoru podle ČSN 730540-2 (2011)"},
+    {"frmFilebox23", "cmbZadaniU", -1, "#1"},
+    {"frmFilebox23", "txtNumber", 0, "1,25"},
+    {"frmFilebox23", "txtNumber", 1, "1,5"},
+    {"frmFilebox23", "txtNumber", 20, "0,8"},
+    {"frmFilebox23", "txtNumber", 21, "0,5"},
+    {"frmFilebox23", "txtNumber", 19, "0,7"},
+    {"frmFilebox23", "txtNumber", 22, "0,84"},
+    {"frmFilebox23", "chkVlivDopadu", -1, "[x]"},
+    {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
+    {"frmFilebox23", "tlbAdd", -1, "ADD/Empty"},
+    {"frmFilebox23", "txtString", -1, "Vchodové dveře"},
+    {"frmFilebox23", "Combo8", -1, "=dveře z vytápěného prostoru do exteriéru podle ČSN 730540-2 (2011)"},
+    {"frmFilebox23", "cmbZadaniU", -1, "#1"},
+    {"frmFilebox23", "txtNumber", 0, "1,1"},
+    {"frmFilebox23", "txtNumber", 1, "2,1"},
+    {"frmFilebox23", "txtNumber", 20, "1,1"},
+    {"frmFilebox23", "txtNumber", 21, "0"},
+    {"frmFilebox23", "txtNumber", 19, "0"},
+    {"frmFilebox23", "txtNumber", 22, "0,84"},
+    {"frmFilebox23", "chkVlivDopadu", -1, "[x]"},
+    {"frmFilebox23", "cmbPocetSkel", -1, "#2"},
+};
+
+using Rows = std::vector<Entry>;
+
+void Add(Rows& rows, std::initializer_list<Entry> more) { rows.insert(rows.end(), more); }
+
+// ---- Construction types by their layers, from the interior side outwards. ----
+
+struct Layer {
+  std::string_view name, thickness, conductivity, capacity, density;
+};
+
+// A type of the construction-type page; every type after the first on a new form. The page offers the
+// requirement codes of the 2011 edition.
+void ConstructionType(Rows& rows, std::string_view name, std::string_view code, std::span<const Layer> layers,
+                      std::string_view mass, std::string_view arrangement) {
+  constexpr std::string_view P = "frmFilebox22";
+  if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
+  Add(rows, {{P, "txtString", -1, name}, {P, "Combo1", -1, code}, {P, "Combo3", -1, "#0"}});
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const int k = static_cast<int>(i);
+    const Layer& l = layers[i];
+    Add(rows, {{P, "chkVrstva", k, "[x]"}, {P, "txtNazev", k, l.name}, {P, "txtD", k, l.thickness},
+               {P, "txtLambda", k, l.conductivity}, {P, "txtC", k, l.capacity}, {P, "txtRo", k, l.density}});
+  }
+  Add(rows, {{P, "cmbTypKce", -1, mass}, {P, "cmbUsporadani", -1, arrangement}});
+}
+
+constexpr std::string_view kWall = "Obvodová stěna z pórobetonu se zateplením";
+constexpr std::string_view kRoof = "Šikmá střecha s tepelnou izolací mezi a pod krokvemi";
+constexpr std::string_view kWallCode = "=stěna vnější těžká podle ČSN 730540-2 (2011)";
+constexpr std::string_view kRoofCode = "=střecha plochá a šikmá se sklonem do 45° včetně podle ČSN 730540-2 (2011)";
+
+Rows ConstructionTypes() {
+  constexpr Layer kWallLayers[] = {
+      {"Vápenocementová omítka", "0,015", "0,88", "790", "1700"},
+      {"Pórobetonové tvárnice P2-400", "0,3", "0,11", "1000", "400"},
+      {"Lepicí tmel", "0,005", "0,87", "920", "1500"},
+      {"Pěnový polystyren EPS 70 F", "0,16", "0,039", "1270", "15"},
+      {"Silikonová tenkovrstvá omítka", "0,003", "0,7", "920", "1700"},
+  };
+  constexpr Layer kRoofLayers[] = {
+      {"Sádrokartonová deska", "0,0125", "0,22", "1060", "750"},
+      {"Minerální vata mezi rošty", "0,06", "0,038", "800", "30"},
+      {"Parozábrana", "0,0002", "0,35", "1470", "900"},
+      {"Minerální vata mezi krokvemi", "0,2", "0,038", "800", "30"},
+      {"Pojistná difuzně otevřená fólie", "0,0005", "0,35", "1470", "500"},
+  };
+  constexpr Layer kFloorLayers[] = {
+      {"Keramická dlažba", "0,01", "1,01", "840", "2000"},
+      {"Anhydritový potěr", "0,05", "1,2", "1000", "2100"},
+      {"Pěnový polystyren EPS 150 S", "0,14", "0,035", "1270", "25"},
+      {"Asfaltový pás", "0,004", "0,21", "1470", "1400"},
+      {"Podkladní beton", "0,15", "1,23", "1020", "2100"},
+  };
+  Rows rows;
+  ConstructionType(rows, kWall, kWallCode, kWallLayers, "#2", "#0");     // medium heavy, mass inside
+  ConstructionType(rows, kRoof, kRoofCode, kRoofLayers, "#1", "#3");     // light, similar throughout
+  ConstructionType(rows, "Podlaha na terénu se zateplením",
+                   "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)", kFloorLayers, "#3", "#0");
+  return rows;
+}
+
+// ---- The envelope of a zone. ----
+
+constexpr std::string_view kSouth = "#2", kNorth = "#6", kEast = "#0", kWest = "#4";
+
+// An opaque construction by its net area (the openings taken off), with its gross area.
+struct Opaque {
+  std::string_view type, code, orientation, slope, net, gross, absorptance, sky_view;
+};
+
+Rows OpaqueConstructions(std::span<const Opaque> elements) {
+  constexpr std::string_view P = "frmFilebox3";
+  Rows rows;
+  for (const Opaque& e : elements) {
+    if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
+    Add(rows, {{P, "txtJmeno", -1, e.type}, {P, "cmbTyp", -1, e.code}, {P, "cmbTypZadaniPlochy", -1, "#0"},
+               {P, "txtA", -1, e.net}, {P, "txtHrPlocha", -1, e.gross}, {P, "cmbOrient", -1, e.orientation},
+               {P, "txtSklon", -1, e.slope}, {P, "txtAlfa", -1, e.absorptance}, {P, "txtFsky", -1, e.sky_view},
+               {P, "chkPevnePrekazky", -1, "[ ]"}});
+  }
+  return rows;
+}
+
+// The walls, 2.9 m high per storey, 10 m long to the north and south and 8 m to the east and west.
+Opaque Wall(std::string_view orientation, std::string_view net, std::string_view gross) {
+  return {"=Obvodová stěna z pórobetonu se zateplením", kWallCode, orientation, "90", net, gross, "0,6", "0,5"};
+}
+
+// A roof plane of 10 × 5.3 m sloped at 35°.
+Opaque Roof(std::string_view orientation) {
+  return {"=Šikmá střecha s tepelnou izolací mezi a pod krokvemi", kRoofCode, orientation, "35", "53", "53", "0,8", "1"};
+}
+
+// A group of identical windows or doors of one type and orientation; frame joints of 0.02 W/(m·K).
+struct Openings {
+  std::string_view type, orientation, count;
+};
+
+Rows WindowsAndDoors(std::span<const Openings> groups) {
+  constexpr std::string_view P = "frmFilebox4";
+  Rows rows;
+  for (const Openings& g : groups) {
+    if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
+    Add(rows, {{P, "txtString", -1, g.type}, {P, "txtNumber", 12, g.count}, {P, "Combo1", -1, g.orientation},
+               {P, "txtNumber", 16, "90"}, {P, "txtNumber", 3, "0,02"}, {P, "txtNumber", 4, "0,02"},
+               {P, "txtNumber", 5, "0,02"}, {P, "txtNumber", 30, "0,5"}, {P, "chkPevnePrekazky", -1, "[ ]"}});
+  }
+  return rows;
+}
+
+constexpr std::string_view kWindow = "=Okno s izolačním trojsklem", kDoor = "=Vchodové dveře";
+
+// The thermal bridges of one zone, b = 1.
+struct Bridge {
+  std::string_view name, length, psi;
+};
+
+Rows ThermalBridges(std::span<const Bridge> bridges) {
+  constexpr std::string_view P = "frmFilebox30";
+  Rows rows{{P, "txtSada", -1, "Tepelné vazby obvodových konstrukcí"}};
+  for (std::size_t i = 0; i < bridges.size(); ++i) {
+    const int k = static_cast<int>(i);
+    Add(rows, {{P, "chkVrstva", k, "[x]"}, {P, "txtJmeno", k, bridges[i].name}, {P, "txtL", k, bridges[i].length},
+               {P, "txtU", k, bridges[i].psi}, {P, "txtB2", k, "1"}});
+  }
+  return rows;
+}
+
+constexpr Bridge kCorner{"Kout obvodových stěn", "23,2", "-0,05"}, kHalfCorner{"Kout obvodových stěn", "11,6", "-0,05"},
+    kEaves{"Stěna / střecha u pozednice", "20", "0,04"}, kGable{"Stěna / štít u krajní krokve", "16", "0,03"},
+    kCeiling{"Stěna / stropní konstrukce", "36", "0,02"};
+
+// The insulated slab on the ground under the house: 10 × 8 m, exposed perimeter 36 m, walls 0.48 m thick,
+// vertical edge insulation 0.8 m deep; clay ground of λ 2.0.
+constexpr Entry kSlabOnGround[] = {
+    {"frmFilebox5", "cmbTypVypoctu", -1, "#0"},
+    {"frmFilebox5", "cmbTypPodlahy", -1, "#0"},
+    {"frmFilebox5", "txtString", -1, "=Podlaha na terénu se zateplením"},
+    {"frmFilebox5", "cmbTyp", -1, "=podlaha vytápěného prostoru přilehlá k zemině podle ČSN 730540-2 (2011)"},
+    {"frmFilebox5", "txtNumber", 0, "2"},
+    {"frmFilebox5", "txtNumber", 1, "0,1"},
+    {"frmFilebox5", "txtNumber", 2, "1"},
+    {"frmFilebox5", "txtNumber", 3, "80"},
+    {"frmFilebox5", "txtNumber", 4, "36"},
+    {"frmFilebox5", "txtNumber", 5, "0,48"},
+    {"frmFilebox5", "cmbOkraj", -1, "#2"},
+    {"frmFilebox5", "txtNumber", 7, "0,1"},
+    {"frmFilebox5", "txtNumber", 8, "0,034"},
+    {"frmFilebox5", "txtNumber", 9, "0,8"},
+};
+
+// The sub-zone of the standard residential profile "Obytné zóny - RD - byt": volume, floor areas, one
+// dwelling, daylight with a factor of 2 %, room index 1, maintenance 0.8; the profile fixes the persons,
+// the lighting factors and the hot water.
+Rows SubZone(std::string_view name, std::string_view volume, std::string_view area, std::string_view floor,
+             bool cooled) {
+  constexpr std::string_view P = "frmFilebox33";
+  Rows rows{{P, "txtString", -1, name},       {P, "cmbTypZony", -1, "#0"},     {P, "cmbProfilCSN_ObytZony", -1, "#0"},
+            {P, "txtNumber", 0, volume},      {P, "txtNumber", 1, "80"},       {P, "txtNumber", 2, area},
+            {P, "txtNumber", 3, floor},       {P, "txtNumber", 208, "1"},      {P, "chkVytapeni", -1, "[x]"},
+            {P, "chkDenniSvetlo", -1, "[x]"}, {P, "txtNumber", 20, "2"},       {P, "txtNumber", 14, "1"},
+            {P, "txtNumber", 224, "0,8"}};
+  if (cooled) Add(rows, {{P, "chkChlazeni", -1, "[x]"}});
+  return rows;
+}
+
+// The photovoltaic system on the south roof: ten monocrystalline panels of 400 Wp tilted at 35°, an
+// inverter of 4 kW.
+constexpr Entry kPhotovoltaicsOfZone[] = {
+    {"frmFilebox2", "cmbVypocetFV", -1, "#2"},
+};
+constexpr Entry kPhotovoltaics[] = {
+    {"frmFilebox17", "cmbTypPanelu", -1, "Monokrystalický panel 400 Wp"},
+    {"frmFilebox17", "txtNumber", 2, "1,95"},
+    {"frmFilebox17", "txtNumber", 3, "20,5"},
+    {"frmFilebox17", "txtNumber", 4, "-0,35"},
+    {"frmFilebox17", "txtNumber", 5, "0,95"},
+    {"frmFilebox17", "cmbTypVypTepl", -1, "#0"},
+    {"frmFilebox17", "txtNumber", 6, "45"},
+    {"frmFilebox17", "cmbTypVypZareni", -1, "#1"},
+    {"frmFilebox17", "cmbTechnologie", -1, "#0"},
+    {"frmFilebox17", "cmbOrientace", -1, "#2"},
+    {"frmFilebox17", "txtNumber", 9, "35"},
+    {"frmFilebox17", "cmbInstalace", -1, "#1"},
+    {"frmFilebox17", "cmbStineni", -1, "#0"},
+    {"frmFilebox17", "txtNumber", 12, "10"},
+    {"frmFilebox17", "cmbOznaceniStridace", -1, "Střídač 4 kW"},
+    {"frmFilebox17", "txtNumber", 13, "97,5"},
+    {"frmFilebox17", "txtNumber", 14, "96,5"},
+    {"frmFilebox17", "txtNumber", 15, "2"},
+    {"frmFilebox17", "txtNumber", 16, "1"},
+    {"frmFilebox17", "txtNumber", 17, "2"},
+};
+
+// ---- The zone page's own fields. ----
+
+// The zone's name and use and the envelope options: bridges one by one, n50 1.5 1/h, roof slope 35°.
+Rows ZoneHeader(std::string_view name) {
+  constexpr std::string_view P = "frmFilebox2";
+  return {{P, "txtString", -1, name},
+          {P, "txtKomentar", -1, "obytné místnosti obou podlaží"},
+          {P, "chkZadatDeltaU", -1, "[ ]"},
+          {P, "chkUmoznitZadaniPsi", -1, "[x]"},
+          {P, "txtNumber", 14, "1,5"},
+          {P, "txtNumber", 18, "35"}};
+}
+
+// After the sub-zone gave the zone its needs: LED lighting, heating system 1 with radiators and the
+// boiler, hot-water system 1 with the boiler and a 160 l tank, and for a cooled zone the split unit's
+// system; each source chosen in its dialog.
+Rows ZoneSystems(bool cooled) {
+  constexpr std::string_view P = "frmFilebox2";
+  constexpr std::string_view kBoilerName = "=Plynový kondenzační kotel 18 kW";
+  Rows rows{{P, "txtTypOsvetleni", -1, "LED zdroje"},
+            {P, "txtNazevSoustavy", 0, "Teplovodní otopná soustava s otopnými tělesy"},
+            {P, "txtNumber", 46, "95"},
+            {P, "txtNumber", 45, "90"},
+            {P, "txtNumber", 237, "5"},
+            {P, "txtNumber", 65, "25"},
+            {P, "cmbTypCerpadel", 0, "#5"},
+            {P, "cmdPridatTZB", 0, "!"},
+            {"frmZdrojVytap", "cmbZdroj", -1, kBoilerName},
+            {"frmZdrojVytap", "cmdOK", -1, "!"},
+            {P, "txtNazevSoustavy", 6, "Příprava teplé vody kotlem a zásobníkem"},
+            {P, "txtNumber", 259, "15"},
+            {P, "txtNumber", 260, "7"},
+            {P, "txtNumber", 249, "2"},
+            {P, "txtNumber", 99, "0"},
+            {P, "cmbTypCerpadelTV", 0, "#0"},
+            {P, "cmdPridatTZB", 6, "!"},
+            {"frmZdrojTV", "cmbZdroj", -1, kBoilerName},
+            {"frmZdrojTV", "cmdOK", -1, "!"},
+            {P, "cmbPocetSoustav", 4, "#1"},
+            {P, "txtNumber", 98, "160"},
+            {P, "txtNumber", 30, "5,5"}};
+  if (cooled)
+    Add(rows, {{P, "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
+               {P, "txtNumber", 71, "2"},
+               {P, "cmdPridatTZB", 9, "!"},
+               {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 35 kW"},
+               {"frmZdrojChlaz", "cmdOK", -1, "!"}});
+  return rows;
+}
+
+template <class... Tables>
+Rows Joined(const Tables&... tables) {
+  Rows all;
+  (all.insert(all.end(), std::begin(tables), std::end(tables)), ...);
+  return all;
+}
+
+}  // namespace
+
+const ExampleEntry& RodinnyDumEntry() {
+  static const ExampleEntry entry = [] {
+    const Opaque opaque[] = {Wall(kSouth, "46,75", "58"), Wall(kNorth, "51,94", "58"), Wall(kEast, "42,65", "46,4"),
+                             Wall(kWest, "42,65", "46,4"), Roof(kSouth), Roof(kNorth)};
+    const Openings openings[] = {{kWindow, kSouth, "6"}, {kWindow, kEast, "2"}, {kWindow, kWest, "2"},
+                                 {kWindow, kNorth, "2"}, {kDoor, kNorth, "1"}};
+    const Bridge bridges[] = {kCorner, kEaves, kGable, kCeiling};
+    ZoneEntry zone;
+    zone.zone = ZoneHeader("Obytná zóna");
+    zone.bridges = ThermalBridges(bridges);
+    zone.opaque = OpaqueConstructions(opaque);
+    zone.windows = WindowsAndDoors(openings);
+    zone.ground = Joined(kSlabOnGround);
+    zone.sub_zone = SubZone("Byt rodinného domu", "480", "160", "136", false);
+    zone.systems = ZoneSystems(false);
+    return ExampleEntry{"RodinnyDum", 1, Joined(kRodinnyDumTask, kTaskPage), Joined(kEquipment),
+                        Joined(kWindowTypes), ConstructionTypes(), {zone}};
+  }();
+  return entry;
+}
+
+const ExampleEntry& DvouzonovyDumEntry() {
+  static const ExampleEntry entry = [] {
+    const Opaque ground_opaque[] = {Wall(kSouth, "23,37", "29"), Wall(kNorth, "24,81", "29"),
+                                    Wall(kEast, "21,32", "23,2"), Wall(kWest, "21,32", "23,2")};
+    const Opaque upper_opaque[] = {Wall(kSouth, "23,37", "29"), Wall(kNorth, "27,12", "29"), Wall(kEast, "21,32", "23,2"),
+                                   Wall(kWest, "21,32", "23,2"), Roof(kSouth), Roof(kNorth)};
+    const Openings ground_openings[] = {{kWindow, kSouth, "3"}, {kWindow, kEast, "1"}, {kWindow, kWest, "1"},
+                                        {kWindow, kNorth, "1"}, {kDoor, kNorth, "1"}};
+    const Openings upper_openings[] = {{kWindow, kSouth, "3"}, {kWindow, kEast, "1"}, {kWindow, kWest, "1"},
+                                       {kWindow, kNorth, "1"}};
+    const Bridge ground_bridges[] = {kHalfCorner, kCeiling};
+    const Bridge upper_bridges[] = {kHalfCorner, kEaves, kGable};
+    ZoneEntry ground;
+    ground.zone = Joined(ZoneHeader("Přízemí - denní část"), kPhotovoltaicsOfZone);
+    ground.bridges = ThermalBridges(ground_bridges);
+    ground.opaque = OpaqueConstructions(ground_opaque);
+    ground.windows = WindowsAndDoors(ground_openings);
+    ground.ground = Joined(kSlabOnGround);
+    ground.sub_zone = SubZone("Denní část bytu", "240", "80", "68", false);
+    ground.pv = Joined(kPhotovoltaics);
+    ground.systems = ZoneSystems(false);
+    ZoneEntry upper;
+    upper.zone = ZoneHeader("Podkroví - noční část");
+    upper.bridges = ThermalBridges(upper_bridges);
+    upper.opaque = OpaqueConstructions(upper_opaque);
+    upper.windows = WindowsAndDoors(upper_openings);
+    upper.sub_zone = SubZone("Noční část bytu", "240", "80", "68", true);
+    upper.systems = ZoneSystems(true);
+    return ExampleEntry{"DvouzonovyDum", 2, Joined(kDvouzonovyDumTask, kTaskPage), Joined(kEquipment, kSplitUnit),
+                        Joined(kWindowTypes), ConstructionTypes(), {ground, upper}};
+  }();
+  return entry;
+}
+
+}  // namespace examples::entry

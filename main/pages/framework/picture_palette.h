@@ -1,0 +1,18 @@
+// picture_palette.h: the colours of a page's drawn picture, turned to their brightness for the grey
+// picture of an item left out of the calculation.
+#pragma once
+
+#include "platform/draw/canvas.h"
+
+namespace pages {
+
+struct PicturePalette {
+  bool grey = false;
+  [[nodiscard]] platform::draw::Color operator()(int r, int g, int b) const {
+    if (!grey) return platform::draw::rgb(r, g, b);
+    const int y = (r * 30 + g * 59 + b * 11) / 100;
+    return platform::draw::rgb(y, y, y);
+  }
+};
+
+}  // namespace pages

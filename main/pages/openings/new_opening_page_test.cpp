@@ -1,0 +1,146 @@
+// The new-opening page headless: its shading stored with the opening (the last movable shading when
+// the user chose so, a fixed-shading set from the catalogue, the orientation's effect), the clear
+// command back to the built-in shading, and the file's only empty record taken over and left blank.
+#include <gtest/gtest.h>
+
+#include "common/records/record_file.h"
+#include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/pages/openings/frm_filebox4_redux.h"
+#include "main/pages/openings/openings_fixture.h"
+#include "main/shell/user_settings.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/ui.h"
+#include "testsupport/headless_host.h"
+
+namespace pages::openings {
+namespace {
+
+namespace rec = common::records;
+using vbf::Contains;
+
+class NewOpeningPageTest : public testsupport::HeadlessTest, protected OpeningsFixture {
+ protected:
+  frmFilebox4_redux& Open(int orientation = 2, bool junctions = true) {
+    NewOpeningRequest request{openingFile(), base(), orientation, 0, &last, 21};
+    request.junctionInput = junctions;
+    request.shading.save = [this](const windows::MovableShadingInputs& in) { saved = in; };
+    request.shading.fixed.pick = [this](bool horizontal) -> std::optional<FixedShadingInputs> {
+      pickedHorizontal = horizontal;
+      FixedShadingInputs set;
+      set.obstacles = 1, set.detailed = 1;
+      set.numbers[kOverhangProjection] = 0.5f;
+      set.sectors[3] = 1;
+      return set;
+    };
+    page = std::make_unique<frmFilebox4_redux>(rt, pageServices, std::move(request));
+    page->load();
+    return *page;
+  }
+  void Close(vbf::MsgResult answer) {
+    host.expectMsgBox(Contains("Chcete nově vytvořenou výplň otvoru použít"), answer);
+    EXPECT_TRUE(page->unload());
+  }
+  std::vector<rec::TransparentRecord> Openings() const {
+    return *rec::read_records<rec::TransparentRecordLayout>(openingFile());
+  }
+  void Remember(std::string_view key, std::string_view value) {
+    (void)state.store.save(shell::kAppKey, shell::kLastDataBlindsSection, key, value);
+  }
+  float last = 20;
+  std::optional<windows::MovableShadingInputs> saved;
+  bool pickedHorizontal = false;
+  std::unique_ptr<frmFilebox4_redux> page;
+};
+
+TEST_F(NewOpeningPageTest, ItsShadingIsStoredWithTheOpening) {
+  Remember("UseLastData", "1");
+  Remember("chkPouzitaClona", "1");
+  Remember("chkDetStineni", "1");
+  Remember("optPoloha", "2");
+  Open();
+  EXPECT_EQ(page->chkPouzitaClona.value(), 1);
+  EXPECT_TRUE(page->optPoloha[2].value());
+  EXPECT_TRUE(page->optPoloha[2].enabled());  // details known: the position can be chosen
+  EXPECT_FALSE(page->txtNumber[15].enabled());
+  page->txtString.setListIndex(0);
+  // No obstacles: the factors are 1 and locked; direct factors: open and marked.
+  page->chkPevnePrekazky.setValue(0);
+  EXPECT_FALSE(page->SSTab2.enabled());
+  EXPECT_EQ(page->txtNumber[9].text(), "1,00");
+  EXPECT_FALSE(page->txtNumber[9].enabled());
+  page->chkPevnePrekazky.setValue(1);
+  page->chkStineni.setValue(0);
+  EXPECT_TRUE(page->txtNumber[9].enabled());
+  EXPECT_TRUE(page->Shape8.visible());
+  EXPECT_EQ(page->SSTab2.tab(), 4);
+  page->Combo1.setListIndex(8);  // a horizontal opening: no detailed obstacles, laid flat
+  EXPECT_FALSE(page->chkStineni.enabled());
+  EXPECT_FALSE(page->Shape8.visible());
+  EXPECT_EQ(page->txtNumber[16].text(), "0,0");
+  page->Combo1.setListIndex(2);
+  EXPECT_EQ(page->txtNumber[16].text(), "90,0");
+  page->cmdVlozitStandStineni.Click();
+  EXPECT_FALSE(pickedHorizontal);
+  EXPECT_EQ(page->chkStineni.value(), 1);
+  EXPECT_EQ(page->SSTab2.tab(), 0);
+  page->cmdUlozitCloneni.Click();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->position, 2);
+  Close(vbf::MsgResult::Yes);
+  EXPECT_TRUE(page->kept());
+  const auto r = Openings().back();
+  EXPECT_EQ(r.f32("OpeningId"), 21.0f);
+  EXPECT_EQ(r.f32("MovableShading"), 1.0f);
+  EXPECT_EQ(r.f32("DevicePosition"), 2.0f);
+  EXPECT_EQ(r.f32("FixedObstacles"), 1.0f);
+  EXPECT_EQ(r.i16("DetailedObstacles"), 1);
+  EXPECT_FLOAT_EQ(r.f32("OverhangD"), 0.5f);
+  EXPECT_EQ(r.i16("Orientation"), 2);
+
+  // Clearing the form brings the built-in movable shading back, whatever the choice of the last one.
+  Open();
+  host.expectMsgBox(Contains("vynulovat všechny položky"), vbf::MsgResult::Yes);
+  page->mnuClearForm.Click();
+  EXPECT_EQ(page->chkPouzitaClona.value(), 0);
+  EXPECT_EQ(page->txtNumber[21].text(), "0,70");
+  EXPECT_EQ(page->Combo1.listIndex(), 2);  // the construction's orientation stays
+  Close(vbf::MsgResult::No);
+}
+
+TEST_F(NewOpeningPageTest, TheFilesOnlyEmptyRecordIsTakenOverAndLeftBlank) {
+  auto blank = rec::new_transparent_record(5, false);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openingFile(), std::vector{blank}));
+  Open(4);
+  EXPECT_EQ(page->lblID.caption(), "5");
+  EXPECT_EQ(last, 20.0f);  // no id used up
+  ASSERT_EQ(Openings().size(), 1u);
+  page->txtNumber[0].setText("1,5");
+  Close(vbf::MsgResult::No);
+  ASSERT_EQ(Openings().size(), 1u);
+  EXPECT_TRUE(rec::is_form_empty(Openings()[0]));
+  EXPECT_EQ(Openings()[0].f32("OpeningId"), 5.0f);
+}
+
+// The tools follow the focus: the b calculator opens with the zone's temperature and fills b; the
+// junctions are typed only where the zone lets them be.
+TEST_F(NewOpeningPageTest, TheToolsFollowTheFocusedField) {
+  Open(2, false);
+  EXPECT_FALSE(page->txtNumber[4].enabled());
+  vbf::Menu& calculation = page->mnuPomuckyItem[3];
+  EXPECT_FALSE(calculation.enabled());
+  page->show();
+  ASSERT_TRUE(page->txtNumber[13].setFocus());
+  EXPECT_TRUE(calculation.enabled());
+  host.onModal("frmCalcB", [](vbf::Form& f) {
+    auto& calc = dynamic_cast<calculators::frmCalcB&>(f);
+    EXPECT_EQ(calc.txtNumber[0].text(), "21,0");
+    calc.lblObjem.setCaption("0,5");
+    calc.hide();
+  });
+  vbf::ui::menu(calculation);
+  EXPECT_EQ(page->txtNumber[13].text(), "0,50");
+  Close(vbf::MsgResult::No);
+}
+
+}  // namespace
+}  // namespace pages::openings

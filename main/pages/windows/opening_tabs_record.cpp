@@ -1,0 +1,161 @@
+// opening_tabs_record.cpp: an opening's record shown in its controls (with the version rule of older
+// records), gathered back, and the blank opening.
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "common/number_text.h"
+#include "common/string_table.h"
+#include "main/pages/framework/number_pattern.h"
+#include "main/pages/framework/record_field_slot.h"
+#include "main/pages/framework/solar_page_fields.h"
+#include "main/pages/windows/opening_controls.h"
+#include "main/pages/windows/opening_tabs.h"
+
+namespace pages::windows {
+namespace {
+
+namespace rec = common::records;
+
+// The requirement values shown only when above 0.
+constexpr int kShownWhenPositive[] = {14, 24, 27};
+
+std::size_t RowOf(std::string_view control, int index) {
+  const auto rows = OpeningRecordControls();
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    if (rows[n].control == control && rows[n].index == index) return n;
+  return rows.size();
+}
+
+// A count typed as text: rounded half to even; nullopt outside the Integer range.
+std::optional<int16_t> CountOf(float value) {
+  const double rounded = std::nearbyint(static_cast<double>(value));
+  if (!(rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max()))
+    return std::nullopt;
+  return static_cast<int16_t>(rounded);
+}
+
+int FirstChosen(const vbf::ControlArray<vbf::OptionButton>& options, int count) {
+  for (int i = 0; i < count; ++i)
+    if (options[i].value()) return i;
+  return -1;
+}
+
+}  // namespace
+
+void OpeningTabs::ShowOpening(rec::TransparentRecord& r) {
+  // The version rule: older records show (and are stored with) the values derived for them.
+  if (r.text("VersionTag") != rec::kTransparentVersionTag) {
+    r.set_f32("SkyViewFactor", rec::effective_sky_view_factor(r));
+    rec::derive_movable_shading_of_older_record(r);
+  }
+  if (r.i16("Orientation") < 0 || r.i16("Orientation") > 8) r.set_i16("Orientation", 0);
+  for (int i : NumberFieldIndexes())
+    if (cmdNumber.exists(i)) HideNumberWarning(txtNumber[i], cmdNumber[i]);
+  const char separator = services_.decimalSeparator();
+  shown_ = ShowRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.bytes(),
+                              separator);
+  // The requirement block computes its values from the code; stored values above 0 win.
+  const int code = cmbTyp_KOD.listIndex();
+  if (code != cmbTyp.listIndex()) cmbTyp.setListIndex(code);  // its click recomputes the block
+  else RequirementTypeClicked();
+  for (int i : kShownWhenPositive) {
+    const std::size_t row = RowOf("txtNumber", i);
+    const FieldSlot slot{FieldByName(rec::TransparentRecordLayout::kFields, OpeningRecordControls()[row].field), 0};
+    const double v = slot.number(r.bytes());
+    if (v > 0) txtNumber[i].setText(PatternText(v, 2, 3, separator));
+    shown_[row] = txtNumber[i].text();
+  }
+  const int casements = r.i16("CasementCount"), kind = r.i16("StandardSizeKind");
+  if (casements >= 0 && casements <= 3) poptWIn[casements].setValue(true);
+  if (kind >= 0 && kind <= 3) poptTyp[kind].setValue(true);
+  const int tab = r.i16("UwMethodTab");
+  if (tab == 0 || tab == 1) pSSTab1.setTab(tab);
+  const float position = r.f32("DevicePosition");
+  if (position == 0 || position == 1 || position == 2) optPoloha[static_cast<int>(position)].setValue(true);
+  const std::string id = common::PlainNumberText(r.f32("OpeningId"), separator);
+  lblID.setCaption(id);
+  lblID.setToolTipText(common::str(16983) + " " + id);
+  lblEmisivita.setCaption(PatternText(r.f32("Emissivity"), 2, 4, separator));
+  lblUwStand.setCaption(PatternText(r.f32("UwStandardSize"), 2, 4, separator));
+  FixedObstaclesClicked();
+  MovableShadingClicked();
+  IncludedClicked();
+  // What the shown type fixes is locked (the record's own values stay shown).
+  const int k = txtString.listIndex();
+  const int mode = k >= 0 && k < static_cast<int>(types_.size()) ? types_[static_cast<std::size_t>(k)].type.i16("UInputMode") : -1;
+  LockTypeFixedFields(mode != 2);
+  SSTab1.setTabEnabled(1, mode == 0);
+  Shape5[6].setVisible(cmbMenenaKce.enabled());
+}
+
+void OpeningTabs::GatherOpening(rec::TransparentRecord& r) const {
+  r.set_text("VersionTag", rec::kTransparentVersionTag);
+  const char separator = services_.decimalSeparator();
+  GatherRecordControls(form_, rec::TransparentRecordLayout::kFields, OpeningRecordControls(), r.mutable_bytes(),
+                       separator, shown_);
+  const auto clamp = [&r](rec::TransparentRecord::F32 f) {
+    const float v = r.f32(f);
+    r.set_f32(f, v > 1 ? 1.0f : v >= 0 ? v : 0.0f);
+  };
+  clamp("ShadingFactorBuildings"), clamp("ShadingFactorOverhangs"), clamp("ShadingFactorFins");
+  if (const std::size_t row = RowOf("txtNumber", 12); row >= shown_.size() || txtNumber[12].text() != shown_[row])
+    if (const auto count = CountOf(common::TextToNumber(txtNumber[12].text(), separator))) r.set_i16("WindowCount", *count);
+  if (const int c = FirstChosen(poptWIn, 3); true) r.set_i16("CasementCount", static_cast<int16_t>(c < 0 ? 3 : c));
+  if (const int c = FirstChosen(poptTyp, 3); true) r.set_i16("StandardSizeKind", static_cast<int16_t>(c < 0 ? 3 : c));
+  r.set_i16("UwMethodTab", static_cast<int16_t>(pSSTab1.tab()));
+  if (const int c = FirstChosen(optPoloha, 3); c >= 0) r.set_f32("DevicePosition", static_cast<float>(c));
+  r.set_f32("OpeningId", common::TextToNumber(lblID.caption(), separator));
+  r.set_f32("Emissivity", common::TextToNumber(lblEmisivita.caption(), separator));
+  r.set_f32("UwStandardSize", common::TextToNumber(lblUwStand.caption(), separator));
+}
+
+void OpeningTabs::ClearOpening(rec::TransparentRecord& r, bool implicitShading) {
+  // A cleared form keeps its id; everything else starts as the blank record (results included).
+  const float id = common::TextToNumber(lblID.caption(), services_.decimalSeparator());
+  r = rec::new_transparent_record(id, implicitShading);
+  shown_.clear();
+  chkZahrnout.setValue(1);
+  txtString.setListIndex(-1);
+  txtKomentar.setText("");
+  for (int i : NumberFieldIndexes())
+    if (i <= 12) txtNumber[i].setText("0");
+  setNumber(13, 1, 2);
+  cmbTyp.setListIndex(-1);
+  RequirementTypeClicked();
+  Combo1.setListIndex(0);
+  txtNumber[12].setText("1");
+  setNumber(7, 0.7, 2);
+  for (int i : {9, 10, 11}) txtNumber[i].setText("1");
+  txtNumber[16].setText("90");
+  setNumber(30, 0.5, 1);
+  for (int i : {17, 18, 19}) txtNumber[i].setText("0");
+  chkStineni.setValue(1);
+  for (int i : {22, 23, 25, 26, 28, 29, 31, 32, 35}) txtNumber[i].setText("0");
+  for (vbf::CheckBox* c : {&pchkProcento, &pchkStand, &pchkPoutec, &pchkDruhaVypln, &pchkParapet, &chkPvU}) c->setValue(0);
+  for (int i : DetailFieldIndexes()) ptxtNumber[i].setText("0");
+  poptWIn[0].setValue(true);
+  poptTyp[0].setValue(true);
+  pSSTab1.setTab(0);
+  pcmbPoutec.setListIndex(0);
+  chkPevnePrekazky.setValue(0);
+  for (int i = 0; i < 8; ++i) chkSeg[i].setValue(0);
+  FixedObstaclesClicked();
+  cmbMenenaKce.setListIndex(0);
+  cmbMenenaKce.setEnabled(true);
+  Label1[7].setEnabled(true);
+  lblUwStand.setCaption("0");
+  lblEmisivita.setCaption(PatternText(0.9, 2, 2, services_.decimalSeparator()));
+  if (implicitShading) {
+    chkPevnePrekazky.setValue(1);
+    chkStineni.setValue(0);
+    setNumber(9, 0.75, 2);
+  }
+  SetMovableShading(MovableShadingInputs{});
+  cmbOkenice.setListIndex(0);
+  LockTypeFixedFields(true);  // no type yet
+  SSTab1.setTabEnabled(1, false);
+  Shape5[6].setVisible(true);
+}
+
+}  // namespace pages::windows
