@@ -104,15 +104,6 @@ rec::CompositionRecord BlankCompositionForm() {
   return r;
 }
 
-// The examples carry requirement codes of the 2022 edition ("WallExtH22", "FloorGro22") and two that
-// exist in no edition ("RoofSlo22", "DoorExt11"); the pages list the codes of the 2011 edition only, so a
-// type page stores its first code instead and the envelope pages store none, and the required values
-// follow the code.
-constexpr std::string_view kCodeOutsideLists = "a code the pages do not list (2022 edition, or misspelt)";
-constexpr std::string_view kFollowsCode = "a required value that follows the changed code";
-// The examples' opaque constructions take the gross area less their openings, but have neither width
-// nor height nor openings placed: the page's gross area is width x height, so both areas become 0.
-constexpr std::string_view kAreaWithoutSize = "a gross area without width and height, and no openings placed";
 // A type page's closing copies the type's values into every record that uses it; the examples' records
 // lack some of the copies.
 constexpr std::string_view kCopiedFromType = "copied from the type when its page closes";
@@ -146,38 +137,30 @@ const std::vector<PageRow>& Rows() {
                     {"S", "SolarAbsorptance", kCopiedFromType},
                     {"P", "SlabFloorResistance", kCopiedFromType}, {"P", "CrawlFloorResistance", kCopiedFromType},
                     {"P", "HeatedBasementFloorResistance", kCopiedFromType},
-                    {"P", "UnheatedFloorResistance", kCopiedFromType}, {"P", "ReducedU", kCopiedFromType}},
-       .exampleFaults = {{"DT6", "KodTypu", kCodeOutsideLists}, {"S", "RequirementCode", kCodeOutsideLists},
-                         {"S", "RequiredUN20", kFollowsCode}, {"S", "RequiredURq", kFollowsCode},
-                         {"S", "RecommendedURec", kFollowsCode}, {"P", "TypeCode", kCodeOutsideLists},
-                         {"P", "UN20", kFollowsCode}, {"P", "URq", kFollowsCode}, {"P", "URec", kFollowsCode}}},
+                    {"P", "UnheatedFloorResistance", kCopiedFromType}, {"P", "ReducedU", kCopiedFromType}}},
       // U,N,20 of the first requirement code of the list.
       {.file = "DT7", .page = "frmFilebox23",
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_window_type_record({}, 1.5f, 0.0f)); },
        .upgrades = {{"O", "FrameShareStandardSize", kCopiedFromType}, {"O", "FrameSharePercent", kCopiedFromType},
                     {"O", "GlazingU", kCopiedFromType}, {"O", "FrameU", kCopiedFromType},
                     {"O", "GlazingEdgePsi", kCopiedFromType}, {"O", "DeclaredGlazingU", kCopiedFromType},
-                    {"O", "DeclaredU", kCopiedFromType}, {"O", "UwStandardSize", kCopiedFromType}},
-       .exampleFaults = {{"DT7", "TypeCode", kCodeOutsideLists}, {"O", "RequirementCode", kCodeOutsideLists},
-                         {"O", "RecommendedU", kFollowsCode}, {"S", "NetSurface", kAreaWithoutSize}}},
+                    {"O", "DeclaredU", kCopiedFromType}, {"O", "UwStandardSize", kCopiedFromType}}},
       {.file = "DT8", .page = "frmFilebox28",
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_curtain_wall_type_record()); }},
       {.file = "DT9", .page = "frmFilebox32",
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_usage_profile_record()); }},
       {.file = "S", .page = "frmFilebox3",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); },
-       .exampleFaults = {{"S", "NetSurface", kAreaWithoutSize}, {"S", "GrossSurface", kAreaWithoutSize},
-                         {"S", "IncludeInCalculation", "a construction left without area leaves the calculation"},
-                         {"S", "RequirementCode", kCodeOutsideLists}},
-       .checksOffOnExamples = "the areas the examples lose on storing fail the check of a construction's area"},
+       .exampleFaults = {{"S", "GrossSurface",
+                          "the page shows the gross area as width x height, which the examples' net-area entry "
+                          "leaves blank, so the gross area typed beside the net one is lost"}}},
       {.file = "O", .page = "frmFilebox4",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_transparent_record(0, in.options.ImplicitShading)); },
        .blankFromOutside = {{"O", "OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},
       {.file = "C", .page = "frmFilebox29",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_curtain_wall_record(in.options.ImplicitShading)); }},
       {.file = "P", .page = "frmFilebox5",
-       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_floor_record(in.task.f32("RychlostVetru"))); },
-       .exampleFaults = {{"P", "TypeCode", kCodeOutsideLists}}},
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_floor_record(in.task.f32("RychlostVetru"))); }},
       // The detailed method, the space counted, every item with the page's default entry and factors.
       {.file = "Z", .page = "frmFilebox6",
        .blank = [](const BlankInputs& in) { return BytesOf(pages::unheated::BlankUnheatedSpaceForm(in.options)); }},

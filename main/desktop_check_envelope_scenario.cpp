@@ -105,7 +105,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::envelopeScenario(const std::filesy
          page.GoToFirstForm();
          for (int n = 1; n < page.FormCount() && page.cmbOrient.listIndex() != kSouth; ++n) page.GoToNextForm();
          note("wall_orientation", page.cmbOrient.text());
-         // The example gives the wall no dimensions: the user types them (14.5 x 4 m).
+         // The example gives the wall by its net area: the user takes the gross area less its openings
+         // and types the size (14.5 x 4 m).
+         vbf::ui::choose(page.cmbTypZadaniPlochy, 1);
          vbf::ui::click(page.txtSirka);
          page.txtSirka.setText("14,5");
          vbf::ui::click(page.txtVyska);

@@ -37,7 +37,7 @@ void add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Minerální vata fasádní", 0.160f, 0.036f, 840.0f, 130.0f, 1.0f},
       {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f, 80.0f},
   };
-  add_composition(b, {kBlockWall, "WallExtH22", HeatFlowDirection::Undetermined, 0.13f, 0.04f, 0.30f,
+  add_composition(b, {kBlockWall, "WallExtH11", HeatFlowDirection::Undetermined, 0.13f, 0.04f,
                       MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
                   kWall);
   constexpr LayerData kRoof[] = {
@@ -46,7 +46,7 @@ void add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Pěnový polystyren EPS 150 S", 0.220f, 0.035f, 1270.0f, 25.0f, 50.0f},
       {"Hydroizolační fólie PVC", 0.002f, 0.16f, 960.0f, 1300.0f, 15000.0f},
   };
-  add_composition(b, {kFlatRoof, "RoofFlat22", HeatFlowDirection::Upwards, 0.10f, 0.04f, 0.24f,
+  add_composition(b, {kFlatRoof, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
                       MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
                   kRoof);
   constexpr LayerData kCeiling[] = {
@@ -55,15 +55,17 @@ void add_apartment_compositions(testsupport::TaskBuilder& b) {
       {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f, 23.0f},
       {"Minerální vata stropní", 0.100f, 0.036f, 840.0f, 100.0f, 1.0f},
   };
-  add_composition(b, {kCellarCeiling, "CeilUnh22", HeatFlowDirection::Downwards, 0.17f, 0.17f, 0.60f,
+  add_composition(b, {kCellarCeiling, "CeilIntU11", HeatFlowDirection::Downwards, 0.17f, 0.17f,
                       MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
                   kCeiling);
 }
 
 // The floor of a zone above the unheated cellar (EN ISO 13370, floor over an unheated basement).
-void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+// The required values follow the zone's design temperature `theta_i`, as do those of the walls and roofs.
+void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
+                           float theta_i = kDesignTemperature) {
   FloorRecord r =
-      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilUnh22", 0.60f, 0.40f, area, perimeter}, wind);
+      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilIntU11", area, perimeter, theta_i}, wind);
   r.set_f32("UnheatedWallThickness", 0.45f);
   r.set_f32("UnheatedHeatedPartArea", 0.0f);
   r.set_f32("UnheatedFloorResistance", 3.1f);
@@ -80,14 +82,13 @@ void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, fl
   b.add_to_zone<FloorRecordLayout>(zone, r);
 }
 
-void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls) {
+void add_walls(testsupport::TaskBuilder& b, int zone, std::span<const Wall> walls, float theta_i = kDesignTemperature) {
   for (const Wall& w : walls)
-    add_opaque(b, zone, kBlockWall, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.18f, 0.30f,
-               0.5f);
+    add_opaque(b, zone, kBlockWall, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.18f, 0.5f, theta_i);
 }
 
-void add_flat_roof(testsupport::TaskBuilder& b, int zone, float area) {
-  add_opaque(b, zone, kFlatRoof, "RoofFlat22", Orientation::Horizontal, 0.0f, area, area, 0.15f, 0.24f, 0.9f);
+void add_flat_roof(testsupport::TaskBuilder& b, int zone, Extent size, float theta_i = kDesignTemperature) {
+  add_opaque(b, zone, kFlatRoof, "RoofFlat11", Orientation::Horizontal, 0.0f, size, 0.0f, 0.15f, 0.9f, theta_i);
 }
 
 // ---- The zones. ----
@@ -113,9 +114,9 @@ void add_shop(Context& c) {
   };
   for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w);
   const Wall walls[] = {
-      {Orientation::South, 20.0f * kStorey, 33.0f},
-      {Orientation::North, 20.0f * kStorey, 6.75f},
-      {Orientation::West, 12.0f * kStorey, 6.6f},
+      {Orientation::South, {20.0f, kStorey}, 33.0f},
+      {Orientation::North, {20.0f, kStorey}, 6.75f},
+      {Orientation::West, {12.0f, kStorey}, 6.6f},
   };
   add_walls(c.b, kZone, walls);
   add_floor_over_cellar(c.b, kZone, 240.0f, 52.0f, c.wind);
@@ -133,19 +134,19 @@ void add_staircase(Context& c) {
   const ZoneUse use{"společné prostory domu přes všechna podlaží", 0, 16.0f, 0.0f, 0.0f, 0.0f};
   c.b.add<ZoneRecordLayout>(heated_zone("Schodiště a chodby", size, use, kCentralBoiler, kBoilerOutput));
   const WindowGroup windows[] = {
-      {kEntranceDoor, Orientation::South, 1.5f, 2.4f, 1, 1.2f, 0.0f, "DoorExt11"},
+      {kEntranceDoor, Orientation::South, 1.5f, 2.4f, 1, 1.2f, 0.0f, "DoorExtV11"},
       {kFlatWindow, Orientation::South, 1.2f, 1.5f, 4, 0.8f, 0.5f, "WinExtVe11"},
       {kFlatWindow, Orientation::North, 1.2f, 1.5f, 5, 0.8f, 0.5f, "WinExtVe11"},
   };
-  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w);
+  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w, use.setpoint);
   const Wall walls[] = {
-      {Orientation::South, 4.0f * 5 * kStorey, 10.8f},
-      {Orientation::North, 4.0f * 5 * kStorey, 9.0f},
-      {Orientation::East, 12.0f * 5 * kStorey, 0.0f},
+      {Orientation::South, {4.0f, 5 * kStorey}, 10.8f},
+      {Orientation::North, {4.0f, 5 * kStorey}, 9.0f},
+      {Orientation::East, {12.0f, 5 * kStorey}, 0.0f},
   };
-  add_walls(c.b, kZone, walls);
-  add_flat_roof(c.b, kZone, 48.0f);
-  add_floor_over_cellar(c.b, kZone, 48.0f, 20.0f, c.wind);
+  add_walls(c.b, kZone, walls, use.setpoint);
+  add_flat_roof(c.b, kZone, {4.0f, 12.0f}, use.setpoint);
+  add_floor_over_cellar(c.b, kZone, 48.0f, 20.0f, c.wind, use.setpoint);
   constexpr Bridge kBridges[] = {
       {"Kout obvodových stěn", 30.0f, -0.05f},
       {"Stěna / plochá střecha u atiky", 20.0f, 0.10f},
@@ -171,12 +172,12 @@ void add_flat(Context& c, int storey, int number) {
   if (west) windows.push_back({kFlatWindow, Orientation::West, 1.2f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"});
   for (const WindowGroup& w : windows) add_windows(c.b, zone, c.window_id, w);
   std::vector<Wall> walls = {
-      {Orientation::South, 10.0f * kStorey, 6.75f},
-      {Orientation::North, 10.0f * kStorey, 3.6f},
+      {Orientation::South, {10.0f, kStorey}, 6.75f},
+      {Orientation::North, {10.0f, kStorey}, 3.6f},
   };
-  if (west) walls.push_back({Orientation::West, 12.0f * kStorey, 1.8f});
+  if (west) walls.push_back({Orientation::West, {12.0f, kStorey}, 1.8f});
   add_walls(c.b, zone, walls);
-  if (top) add_flat_roof(c.b, zone, 120.0f);
+  if (top) add_flat_roof(c.b, zone, {10.0f, 12.0f});
   std::vector<Bridge> bridges = {{"Stěna / stropní konstrukce", west ? 32.0f : 20.0f, 0.02f},
                                  {"Ostění a nadpraží oken", west ? 30.0f : 26.0f, 0.03f}};
   if (west) bridges.push_back({"Kout obvodových stěn", 6.0f, -0.05f});
@@ -203,7 +204,7 @@ void write_apartment_building(const std::filesystem::path& dir) {
   add_apartment_compositions(b);
   add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");
-  add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExt11");
+  add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExtV11");
   add_shop(c);
   add_staircase(c);
   for (int storey = 2; storey <= 5; ++storey)

@@ -11,6 +11,9 @@ namespace {
 
 using namespace common::records;
 
+// A plane of the pitched roof: 10 m long, 5.3 m from the eaves to the ridge.
+constexpr Extent kRoofPlane{10.0f, 5.3f};
+
 void add_compositions(testsupport::TaskBuilder& b) {
   constexpr LayerData kWall[] = {
       {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f, 19.0f},
@@ -19,7 +22,7 @@ void add_compositions(testsupport::TaskBuilder& b) {
       {"Pěnový polystyren EPS 70 F", 0.160f, 0.039f, 1270.0f, 15.0f, 40.0f},
       {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f, 80.0f},
   };
-  add_composition(b, {kWallType, "WallExtH22", HeatFlowDirection::Undetermined, 0.13f, 0.04f, 0.30f,
+  add_composition(b, {kWallType, "WallExtH11", HeatFlowDirection::Undetermined, 0.13f, 0.04f,
                       MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
                   kWall);
   constexpr LayerData kRoof[] = {
@@ -29,7 +32,7 @@ void add_compositions(testsupport::TaskBuilder& b) {
       {"Minerální vata mezi krokvemi", 0.200f, 0.038f, 800.0f, 30.0f, 1.0f},
       {"Pojistná difuzně otevřená fólie", 0.0005f, 0.35f, 1470.0f, 500.0f, 100.0f},
   };
-  add_composition(b, {kRoofType, "RoofSlo22", HeatFlowDirection::Upwards, 0.10f, 0.04f, 0.24f,
+  add_composition(b, {kRoofType, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
                       MassCharacter::Light, LayerArrangement::SimilarMassThroughout},
                   kRoof);
   constexpr LayerData kFloor[] = {
@@ -39,7 +42,7 @@ void add_compositions(testsupport::TaskBuilder& b) {
       {"Asfaltový pás", 0.004f, 0.21f, 1470.0f, 1400.0f, 20000.0f},
       {"Podkladní beton", 0.150f, 1.23f, 1020.0f, 2100.0f, 17.0f},
   };
-  add_composition(b, {kFloorType, "FloorGro22", HeatFlowDirection::Downwards, 0.17f, 0.0f, 0.45f,
+  add_composition(b, {kFloorType, "FloorGro11", HeatFlowDirection::Downwards, 0.17f, 0.0f,
                       MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
                   kFloor);
 }
@@ -59,7 +62,7 @@ void write_family_house(const std::filesystem::path& dir) {
   b.add<ZoneRecordLayout>(heated_zone("Obytná zóna", size, kFamilyHouseUse, kBoiler, 18.0f));
   add_compositions(b);
   add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
-  add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExt11");
+  add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExtV11");
 
   // Windows and doors: south living room, the other sides bedrooms and the entrance on the north.
   float id = 1.0f;
@@ -68,24 +71,23 @@ void write_family_house(const std::filesystem::path& dir) {
       {kWindowType, Orientation::East, 1.25f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
       {kWindowType, Orientation::West, 1.25f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
       {kWindowType, Orientation::North, 1.25f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
-      {kDoorType, Orientation::North, 1.1f, 2.1f, 1, 1.1f, 0.0f, "DoorExt11"},
+      {kDoorType, Orientation::North, 1.1f, 2.1f, 1, 1.1f, 0.0f, "DoorExtV11"},
   };
   for (const WindowGroup& w : windows) add_windows(b, 1, id, w);
 
   // Walls 5.8 m high: 10 m long to the north and south, 8 m to the east and west.
   const Wall walls[] = {
-      {Orientation::South, 58.0f, 11.25f},
-      {Orientation::North, 58.0f, 6.06f},
-      {Orientation::East, 46.4f, 3.75f},
-      {Orientation::West, 46.4f, 3.75f},
+      {Orientation::South, {10.0f, 5.8f}, 11.25f},
+      {Orientation::North, {10.0f, 5.8f}, 6.06f},
+      {Orientation::East, {8.0f, 5.8f}, 3.75f},
+      {Orientation::West, {8.0f, 5.8f}, 3.75f},
   };
   for (const Wall& w : walls) {
-    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.14f, 0.30f,
-               0.6f);
+    add_opaque(b, 1, kWallType, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.14f, 0.6f);
   }
   // The roof: two planes of 10 × 5.3 m sloped at 35°, to the south and to the north.
-  add_opaque(b, 1, kRoofType, "RoofSlo22", Orientation::South, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
-  add_opaque(b, 1, kRoofType, "RoofSlo22", Orientation::North, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
+  add_opaque(b, 1, kRoofType, "RoofFlat11", Orientation::South, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
+  add_opaque(b, 1, kRoofType, "RoofFlat11", Orientation::North, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
   add_slab_on_ground(b, 1, 80.0f, 36.0f, wind);
 
   constexpr Bridge kBridges[] = {
@@ -151,7 +153,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
   add_split_unit(b, kSplitUnit, 3.5f);
   add_compositions(b);
   add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
-  add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExt11");
+  add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExtV11");
 
   ZoneRecord z1 = heated_zone("Přízemí - denní část", ground, kFamilyHouseUse, kBoiler, 18.0f);
   SubZoneRecord s1 = standard_sub_zone("Denní část bytu", ground, FamilyHouseProfile());
@@ -168,7 +170,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
       {kWindowType, Orientation::East, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
       {kWindowType, Orientation::West, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
       {kWindowType, Orientation::North, 1.25f, 1.5f, 1, 0.8f, 0.5f, "WinExtVe11"},
-      {kDoorType, Orientation::North, 1.1f, 2.1f, 1, 1.1f, 0.0f, "DoorExt11"},
+      {kDoorType, Orientation::North, 1.1f, 2.1f, 1, 1.1f, 0.0f, "DoorExtV11"},
   };
   for (const WindowGroup& w : ground_windows) add_windows(b, 1, id, w);
   const WindowGroup upper_windows[] = {
@@ -181,27 +183,25 @@ void write_two_zone_house(const std::filesystem::path& dir) {
 
   // Each storey has 2.9 m of the facades.
   const Wall ground_walls[] = {
-      {Orientation::South, 29.0f, 5.63f},
-      {Orientation::North, 29.0f, 4.19f},
-      {Orientation::East, 23.2f, 1.88f},
-      {Orientation::West, 23.2f, 1.88f},
+      {Orientation::South, {10.0f, 2.9f}, 5.63f},
+      {Orientation::North, {10.0f, 2.9f}, 4.19f},
+      {Orientation::East, {8.0f, 2.9f}, 1.88f},
+      {Orientation::West, {8.0f, 2.9f}, 1.88f},
   };
   for (const Wall& w : ground_walls) {
-    add_opaque(b, 1, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.14f, 0.30f,
-               0.6f);
+    add_opaque(b, 1, kWallType, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.14f, 0.6f);
   }
   const Wall upper_walls[] = {
-      {Orientation::South, 29.0f, 5.63f},
-      {Orientation::North, 29.0f, 1.88f},
-      {Orientation::East, 23.2f, 1.88f},
-      {Orientation::West, 23.2f, 1.88f},
+      {Orientation::South, {10.0f, 2.9f}, 5.63f},
+      {Orientation::North, {10.0f, 2.9f}, 1.88f},
+      {Orientation::East, {8.0f, 2.9f}, 1.88f},
+      {Orientation::West, {8.0f, 2.9f}, 1.88f},
   };
   for (const Wall& w : upper_walls) {
-    add_opaque(b, 2, kWallType, "WallExtH22", w.orientation, 90.0f, w.gross - w.openings, w.gross, 0.14f, 0.30f,
-               0.6f);
+    add_opaque(b, 2, kWallType, "WallExtH11", w.orientation, 90.0f, w.size, w.openings, 0.14f, 0.6f);
   }
-  add_opaque(b, 2, kRoofType, "RoofSlo22", Orientation::South, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
-  add_opaque(b, 2, kRoofType, "RoofSlo22", Orientation::North, 35.0f, 53.0f, 53.0f, 0.14f, 0.24f, 0.8f);
+  add_opaque(b, 2, kRoofType, "RoofFlat11", Orientation::South, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
+  add_opaque(b, 2, kRoofType, "RoofFlat11", Orientation::North, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
   add_slab_on_ground(b, 1, 80.0f, 36.0f, wind);
 
   constexpr Bridge kGroundBridges[] = {

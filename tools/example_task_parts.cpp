@@ -3,11 +3,41 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
+#include "common/string_table.h"
+#include "platform/text/fixed_text.h"
 
 namespace example_tasks {
 
 using namespace common::records;
+
+// ---- Requirement codes. ----
+
+common::RequiredU required_u(std::string_view code, float theta_i) {
+  common::RequiredU values;
+  if (!common::GetRequiredU2011(code, 0.0, values))
+    throw std::invalid_argument("kód typu požadavku " + std::string(code) + " není v seznamu kódů (2011)");
+  common::CorrectRequiredU2011(theta_i, values.un, values.urec);
+  return values;
+}
+
+namespace {
+
+// The position of a code in the construction-type page's list of codes, which the type record keeps
+// beside the code itself.
+int16_t construction_code_index(std::string_view code) {
+  const common::TextIdRange texts = common::kConstructionCodeTexts2011;
+  for (int id = texts.first; id <= texts.last; ++id) {
+    const std::string_view entry = common::str(id);
+    if (platform::text::trim_blanks(entry.substr(0, std::min<std::size_t>(entry.size(), 10))) == code)
+      return static_cast<int16_t>(id - texts.first);
+  }
+  throw std::invalid_argument("kód typu konstrukce " + std::string(code) + " není v seznamu kódů (2011)");
+}
+
+}  // namespace
 
 // ---- Construction types (DT6), layers from the interior side outwards. ----
 
@@ -15,11 +45,12 @@ void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, s
   CompositionRecord c = new_composition_record();
   c.set_text("Nazev", data.name);
   c.set_text("KodTypu", data.code);
+  c.set_i16("TypKce", construction_code_index(data.code));
   c.set_i16("ZadaniU", static_cast<int16_t>(CompositionInput::Layers));
   c.set_i16("SmerToku", static_cast<int16_t>(data.flow));
   c.set_f32("Rsi", data.rsi);
   c.set_f32("Rse", data.rse);
-  c.set_f32("UN20", data.un20);
+  c.set_f32("UN20", required_u(data.code).un20);
   c.set_i16("Pouzito", 1);
   c.set_i16("CharakterKce", static_cast<int16_t>(data.mass));
   c.set_i16("Usporadani", static_cast<int16_t>(data.arrangement));
@@ -53,7 +84,7 @@ void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float w
   t.set_f32("GlazingCorrection", glazed_share);
   t.set_f32("Ug", 0.6f);
   t.set_f32("Slope", 90.0f);
-  t.set_f32("UN20", code == "DoorExt11" ? 1.7f : 1.5f);
+  t.set_f32("UN20", required_u(code).un20);
   t.set_f32("Emissivity", 0.84f);
   t.set_f32("Used", 1.0f);
   t.set_f32("IncidenceAngleEffect", 1.0f);
@@ -64,17 +95,21 @@ void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float w
 // ---- Envelope of the zone. ----
 
 void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
-                Orientation orientation, float slope, float net, float gross, float u, float un20, float absorptance) {
+                Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
+                float theta_i) {
+  const float gross = size.width * size.height;
+  const common::RequiredU required = required_u(code, theta_i);
   OpaqueRecord r = new_opaque_record(false);
   r.set_text("TypeName", type);
   r.set_text("RequirementCode", code);
   r.set_i16("IncludeInCalculation", 1);
-  r.set_f32("NetSurface", net);
+  r.set_i16("SurfaceInputMethod", static_cast<int16_t>(SurfaceInputMethod::Net));
+  r.set_f32("NetSurface", gross - openings);
   r.set_f32("GrossSurface", gross);
   r.set_f32("UValue", u);
-  r.set_f32("RequiredUN20", un20);
-  r.set_f32("RequiredURq", un20);
-  r.set_f32("RecommendedURec", un20 * 0.6f);
+  r.set_f32("RequiredUN20", required.un20);
+  r.set_f32("RequiredURq", required.un);
+  r.set_f32("RecommendedURec", required.urec);
   r.set_f32("Slope", slope);
   r.set_i16("Orientation", static_cast<int16_t>(orientation));
   r.set_f32("TemperatureReductionFactor", 1.0f);
@@ -87,7 +122,7 @@ void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, st
   b.add_to_zone<OpaqueRecordLayout>(zone, r);
 }
 
-void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w) {
+void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w, float theta_i) {
   TransparentRecord r = new_transparent_record(next_id, false);
   next_id += 1.0f;
   r.set_i16("IncludeInCalculation", 1);
@@ -97,9 +132,10 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
   r.set_f32("Height", w.height);
   r.set_i16("WindowCount", w.count);
   r.set_f32("UValue", w.u);
-  r.set_f32("RequiredU20", w.code == "DoorExt11" ? 1.7f : 1.5f);
-  r.set_f32("RequiredUSpecific", w.code == "DoorExt11" ? 1.7f : 1.5f);
-  r.set_f32("RecommendedU", w.code == "DoorExt11" ? 1.2f : 1.2f);
+  const common::RequiredU required = required_u(w.code, theta_i);
+  r.set_f32("RequiredU20", required.un20);
+  r.set_f32("RequiredUSpecific", required.un);
+  r.set_f32("RecommendedU", required.urec);
   r.set_i16("Orientation", static_cast<int16_t>(w.orientation));
   r.set_f32("Slope", 90.0f);
   r.set_f32("SolarTransmittance", w.g);
@@ -123,9 +159,10 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   r.set_i16("Included", 1);
   r.set_text("CompositionName", f.composition);
   r.set_text("TypeCode", f.code);
-  r.set_f32("UN20", f.un20);
-  r.set_f32("URq", f.un20);
-  r.set_f32("URec", f.urec);
+  const common::RequiredU required = required_u(f.code, f.theta_i);
+  r.set_f32("UN20", required.un20);
+  r.set_f32("URq", required.un);
+  r.set_f32("URec", required.urec);
   r.set_f32("GroundConductivity", 2.0f);
   r.set_f32("JunctionPsi", 0.10f);
   r.set_f32("GroundwaterFactor", 1.0f);
@@ -135,7 +172,7 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
 }
 
 void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
-  FloorRecord r = ground_floor({FloorType::SlabOnGround, kFloorType, "FloorGro22", 0.45f, 0.30f, area, perimeter}, wind);
+  FloorRecord r = ground_floor({FloorType::SlabOnGround, kFloorType, "FloorGro11", area, perimeter}, wind);
   r.set_f32("SlabWallThickness", 0.48f);
   r.set_f32("SlabFloorResistance", 4.3f);
   r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/records/record_kinds.h"
+#include "common/requirement_types.h"
 #include "testsupport/task_builder.h"
 
 namespace example_tasks {
@@ -26,6 +27,17 @@ inline constexpr std::string_view kWindowType = "Okno s izolačním trojsklem";
 inline constexpr std::string_view kDoorType = "Vchodové dveře";
 inline constexpr std::string_view kBoiler = "Plynový kondenzační kotel 18 kW";
 inline constexpr std::string_view kSplitUnit = "Split jednotka 3,5 kW";
+
+// ---- Requirement codes. ----
+
+// The zone temperature the examples' envelopes are entered for, unless the zone is kept at another.
+inline constexpr float kDesignTemperature = 20.0f;
+
+// The required U values of a requirement code of the 2011 edition, the set the pages offer (UN,20, U,N
+// and U,rec), the last two corrected for the zone's design temperature `theta_i` as the type pages do.
+// A code outside that set stops the builder, so that no example holds a code the pages cannot show and
+// store.
+common::RequiredU required_u(std::string_view code, float theta_i = kDesignTemperature);
 
 // ---- Construction types (DT6), layers from the interior side outwards. ----
 
@@ -44,7 +56,6 @@ struct CompositionData {
   common::records::HeatFlowDirection flow;
   float rsi;
   float rse;
-  float un20;
   common::records::MassCharacter mass;
   common::records::LayerArrangement arrangement;
 };
@@ -58,14 +69,24 @@ void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float w
 
 // ---- Envelope of a zone. ----
 
+// The outer dimensions of an opaque construction [m]: its width and its height (a roof plane's length
+// along the slope); their product is the gross area.
+struct Extent {
+  float width;
+  float height;
+};
+
 struct Wall {
   Orientation orientation;
-  float gross;     // gross area of the facade [m²]
+  Extent size;
   float openings;  // area of its windows and doors [m²]
 };
 
+// An opaque construction entered by its net area, the gross area less `openings` [m²], with the gross
+// area typed beside it; width and height stay blank, as the net-area method leaves them.
 void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
-                Orientation orientation, float slope, float net, float gross, float u, float un20, float absorptance);
+                Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
+                float theta_i = kDesignTemperature);
 
 struct WindowGroup {
   std::string_view type;
@@ -78,15 +99,16 @@ struct WindowGroup {
   std::string_view code;
 };
 
-void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w);
+void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const WindowGroup& w,
+                 float theta_i = kDesignTemperature);
 
 // A floor towards the ground (EN ISO 13370) with what every kind shares; the caller adds its kind's own.
 struct GroundFloor {
   common::records::FloorType type;
   std::string_view composition;
   std::string_view code;
-  float un20, urec;  // required and recommended U [W/(m²·K)]
   float area, perimeter;
+  float theta_i = kDesignTemperature;  // the zone's design temperature [°C]
 };
 common::records::FloorRecord ground_floor(const GroundFloor& floor, float wind);
 
