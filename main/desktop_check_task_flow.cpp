@@ -294,6 +294,7 @@ void DesktopCheck::runTaskFlow(const std::filesystem::path& task) {
            shoot("frmFilebox2", "7-zone-charts-" + std::to_string(tab) + ".png");
          }
          vbf::ui::chooseTab(page.SSTab5, 5);
+         vbf::ui::chooseTab(page.ctl<vbf::TabControl>("SSTab27"), 1);  // the further gains' own tab
          auto& gains = page.ctl<vbf::TextBox>("txtAtypZisk", 0);
          const std::string stored = gains.text();
          vbf::ui::type(gains, "250");

@@ -334,6 +334,25 @@ void drawLock(Canvas& c) {
   c.fillBox(7, 9, 8, 12, kInk);
 }
 
+// The zone list's marks: a complete zone (yellow disc), an incomplete one (an outlined disc with a
+// green exclamation mark), a faulty one (the same with a red mark) and one left out of the balance
+// (a grey disc crossed in red).
+void drawZoneComplete(Canvas& c) { filledCircle(c, 7.5, 7.5, 6, kOrange, kYellow); }
+
+void drawZoneMarked(Canvas& c, Color mark) {
+  filledCircle(c, 7.5, 7.5, 6.5, kInk, kPaper);
+  c.fillBox(7, 3, 8, 9, mark);
+  c.fillBox(7, 11, 8, 12, mark);
+}
+
+void drawZoneExcluded(Canvas& c) {
+  filledCircle(c, 7.5, 7.5, 6, kGrey, kLightGrey);
+  c.setDrawWidth(2);
+  c.line(3, 3, 12, 12, kRed);
+  c.line(12, 3, 3, 12, kRed);
+  c.setDrawWidth(1);
+}
+
 // The zone page's system tabs: the kind of system in colour while the zone has it, in grey while
 // the tab is closed.
 void drawRadiator(Canvas& c, bool on) {
@@ -506,7 +525,12 @@ constexpr ToolbarImage kImages[] = {
     {"HEAT", [](Canvas& c) { drawRadiator(c, true); }},    {"HEATOFF", [](Canvas& c) { drawRadiator(c, false); }},
     {"AIR", [](Canvas& c) { drawAirFlow(c, true); }},      {"AIROFF", [](Canvas& c) { drawAirFlow(c, false); }},
     {"WATER", [](Canvas& c) { drawDrop(c, true); }},       {"WATEROFF", [](Canvas& c) { drawDrop(c, false); }},
-    {"COOL", [](Canvas& c) { drawSnowflake(c, true); }},   {"COOLOFF", [](Canvas& c) { drawSnowflake(c, false); }}};
+    {"COOL", [](Canvas& c) { drawSnowflake(c, true); }},   {"COOLOFF", [](Canvas& c) { drawSnowflake(c, false); }},
+    // the zone list's marks
+    {"ZONEOK", drawZoneComplete},
+    {"ZONEINC", [](Canvas& c) { drawZoneMarked(c, kGreen); }},
+    {"ZONEERR", [](Canvas& c) { drawZoneMarked(c, kRed); }},
+    {"ZONEOFF", drawZoneExcluded}};
 
 platform::draw::Image render(const ToolbarImage& image) {
   Canvas canvas({kSize, kSize});

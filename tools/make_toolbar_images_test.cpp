@@ -52,7 +52,9 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "LOCK.bmp",
                                           // the zone page's system tabs
                                           "HEAT.bmp",    "HEATOFF.bmp", "AIR.bmp",    "AIROFF.bmp",
-                                          "WATER.bmp",   "WATEROFF.bmp", "COOL.bmp",  "COOLOFF.bmp"};
+                                          "WATER.bmp",   "WATEROFF.bmp", "COOL.bmp",  "COOLOFF.bmp",
+                                          // the zone list's marks
+                                          "ZONEOK.bmp",  "ZONEINC.bmp", "ZONEERR.bmp", "ZONEOFF.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

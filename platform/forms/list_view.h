@@ -12,6 +12,8 @@
 
 namespace vbf {
 
+class ImageList;
+
 struct ColumnHeader {
     int index = 0;  // 1-based
     std::string key;
@@ -44,6 +46,8 @@ public:
 
     int view = 3;  // 0 icon, 1 small icon, 2 list, 3 report
     bool checkBoxes = false;  // a check box in front of every item (ListItem::checked)
+    // The pictures the items' small icons name by key or 1-based index (none: the items show none).
+    const ImageList* smallIcons = nullptr;
 
     ColumnHeader& addColumn(std::string_view text, Twips width = 1440, int alignment = 0, std::string_view key = {});
     [[nodiscard]] int columnCount() const { return static_cast<int>(columns_.size()); }

@@ -12,6 +12,8 @@
 
 namespace vbf {
 
+class ImageList;
+
 struct Node {
     int index = 0;  // 1-based, in order of adding
     std::string key;
@@ -34,6 +36,8 @@ public:
     std::string pathSeparator = "\\";
     int style = 7;
     int lineStyle = 0;
+    // The pictures the nodes name by key or 1-based index (none: the nodes show none).
+    const ImageList* imageList = nullptr;
 
     // parentKey empty: a root node.
     Node& add(std::string_view parentKey, std::string_view key, std::string_view text, std::string_view image = {});

@@ -69,6 +69,11 @@ struct ScreenInfo {
     int dpi = 96;
     Twips captionHeight = 345;
     std::vector<std::string> fonts;
+
+    // The height of a window's caption bar in pixels, 0 when the screen gives no pixel size.
+    [[nodiscard]] int captionPixels() const {
+        return twipsPerPixelY > 0 ? static_cast<int>(captionHeight / twipsPerPixelY) : 0;
+    }
 };
 
 enum class HelpCommand { Contents, Index, Context, CloseAll };

@@ -3,9 +3,7 @@
 // at the bottom of the main window; on other forms they span the client area's top and bottom.
 // Buttons and panels are plain fields in the runtime, so they are compared periodically (poll).
 #include <QAction>
-#include <QBitmap>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,7 +13,6 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "platform/draw/color.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/form.h"
 #include "platform/forms/ui.h"
@@ -23,25 +20,13 @@
 #include "platform/qt/bindings.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/geometry.h"
+#include "platform/qt/qt_image.h"
 
 namespace platform::qt {
 namespace {
 
-// The picture a button names in its toolbar's image list, the mask colour left transparent; a
-// null icon when there is none or the file cannot be read.
-QIcon buttonIcon(const vbf::Toolbar& t, const vbf::ToolButton& b) {
-    const vbf::ListImage* listed = t.imageList ? t.imageList->find(b.image) : nullptr;
-    if (!listed) return {};
-    const QImage image(qs(listed->picture));
-    if (image.isNull()) return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (t.imageList->useMaskColor) {
-        const platform::draw::Color m{t.imageList->maskColor.v};
-        const QColor mask(platform::draw::red(m), platform::draw::green(m), platform::draw::blue(m));
-        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
-    }
-    return QIcon(pixmap);
-}
+// The picture a button names in its toolbar's image list.
+QIcon buttonIcon(const vbf::Toolbar& t, const vbf::ToolButton& b) { return imageListIcon(t.imageList, b.image); }
 
 // The picture's file for the change signature: a new picture rebuilds the bar.
 std::string pictureOf(const vbf::Toolbar& t, const vbf::ToolButton& b) {

@@ -15,6 +15,7 @@
 #include "platform/qt/bindings.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/geometry.h"
+#include "platform/qt/qt_image.h"
 
 namespace platform::qt {
 namespace {
@@ -23,6 +24,12 @@ namespace {
 // a selected row keeps its highlighted text.
 void setItemForeground(QTreeWidgetItem& row, int column, vbf::Color c) {
     if (c.v != 0 && c.v != 0x80000008u) row.setForeground(column, QBrush(qcolor(c)));
+}
+
+// The file of an item's picture, for the change signatures: a new picture rebuilds the rows.
+std::string iconFile(const vbf::ImageList* list, std::string_view keyOrIndex) {
+    const vbf::ListImage* listed = list ? list->find(keyOrIndex) : nullptr;
+    return listed ? listed->picture : std::string();
 }
 
 bool collection(std::string_view p, std::initializer_list<std::string_view> names) {
@@ -75,6 +82,7 @@ protected:
             const vbf::ListItem& item = v_.item(i);
             auto* row = new QTreeWidgetItem(tree_);
             row->setText(0, qs(item.text));
+            if (const QIcon icon = imageListIcon(v_.smallIcons, item.smallIcon); !icon.isNull()) row->setIcon(0, icon);
             for (int c = 1; c < columns; ++c) row->setText(c, qs(item.subItem(c)));
             if (v_.checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
             if (item.ghosted) row->setDisabled(true);
@@ -96,7 +104,7 @@ private:
         for (int c = 1; c <= v_.columnCount(); ++c) s += v_.column(c).text + '\t' + std::to_string(v_.column(c).width) + '\t';
         for (int i = 1; i <= v_.itemCount(); ++i) {
             const vbf::ListItem& item = v_.item(i);
-            s += '\n' + item.text + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "") +
+            s += '\n' + item.text + '@' + iconFile(v_.smallIcons, item.smallIcon) + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "") +
                  (v_.checkBoxes ? (item.checked ? "[x]" : "[ ]") : "") + '#' + std::to_string(item.foreColor.v);
             for (const vbf::Color c : item.subItemForeColors) s += ',' + std::to_string(c.v);
             for (const auto& sub : item.subItems) s += '\t' + sub;
@@ -181,7 +189,8 @@ private:
         for (int i = 1; i <= t_.nodeCount(); ++i) {
             const vbf::Node& n = t_.node(i);
             s += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (n.bold ? "b" : "") +
-                 std::to_string(n.parent ? n.parent->index : 0) + '#' + std::to_string(n.foreColor.v) + '\n';
+                 std::to_string(n.parent ? n.parent->index : 0) + '#' + std::to_string(n.foreColor.v) + '@' +
+                 iconFile(t_.imageList, n.image) + '\n';
         }
         return s;
     }
@@ -192,6 +201,7 @@ private:
     void add(vbf::Node& node, QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
         item->setText(0, qs(node.text));
+        if (const QIcon icon = imageListIcon(t_.imageList, node.image); !icon.isNull()) item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, qs(node.key));
         item->setData(0, Qt::UserRole + 1, node.index);
         if (node.bold) {

@@ -2,6 +2,7 @@
 // layer's own writer so that both paths write the same files.
 #include "platform/qt/qt_image.h"
 
+#include <QBitmap>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/draw/bmp.h"
+#include "platform/draw/color.h"
 
 namespace platform::qt {
 
@@ -80,6 +82,20 @@ bool savePicture(const platform::draw::Image& image, const std::filesystem::path
         static_cast<qint64>(png->size()))
         return false;
     return file.commit();
+}
+
+QIcon imageListIcon(const vbf::ImageList* list, std::string_view keyOrIndex) {
+    const vbf::ListImage* listed = list ? list->find(keyOrIndex) : nullptr;
+    if (!listed) return {};
+    const QImage image(QString::fromStdString(listed->picture));
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (list->useMaskColor) {
+        const platform::draw::Color m{list->maskColor.v};
+        const QColor mask(platform::draw::red(m), platform::draw::green(m), platform::draw::blue(m));
+        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
+    }
+    return QIcon(pixmap);
 }
 
 }  // namespace platform::qt

@@ -2,13 +2,16 @@
 // Bitmap) and QImage, and PNG/BMP files of them.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/draw/image.h"
+#include "platform/forms/image_list.h"
 #include "platform/host/clipboard.h"
 
 namespace platform::qt {
@@ -22,5 +25,9 @@ namespace platform::qt {
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> encodePng(const QImage& image);
 // Writes a PNG or a 24-bit BMP (by the extension .png / .bmp); false when it cannot be written.
 [[nodiscard]] bool savePicture(const platform::draw::Image& image, const std::filesystem::path& path);
+
+// The picture an image list holds under a key or a 1-based index, its mask colour left transparent;
+// a null icon when there is no list, no such picture or the file cannot be read.
+[[nodiscard]] QIcon imageListIcon(const vbf::ImageList* list, std::string_view keyOrIndex);
 
 }  // namespace platform::qt

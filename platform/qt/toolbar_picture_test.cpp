@@ -1,17 +1,23 @@
 // toolbar_picture_test.cpp: a toolbar button whose Image names a picture in the toolbar's image
-// list shows it as its icon, the mask colour transparent; a button without one shows its key.
+// list shows it as its icon, the mask colour transparent; a button without one shows its key. List
+// items and tree nodes show the pictures of their image lists the same way.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QIcon>
 #include <QImage>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "platform/draw/bmp.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/tree_view.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
 #include "platform/qt/renderer.h"
@@ -31,6 +37,16 @@ struct frmBar : vbf::Form {
     vbf::ImageList images;
 };
 
+// A 16x16 picture on the mask colour with a blue square in its middle, in a file of its own.
+fs::path BlueSquare(std::string_view name) {
+    const fs::path file = fs::temp_directory_path() / ("kalorin_" + std::string(name) + "_" + std::to_string(getpid()) + ".bmp");
+    platform::draw::Image picture({16, 16}, platform::draw::rgb(255, 0, 255));
+    for (int x = 4; x < 12; ++x)
+        for (int y = 4; y < 12; ++y) picture.setPixel(x, y, platform::draw::rgb(0, 0, 255));
+    EXPECT_TRUE(platform::draw::saveBmp(picture, file));
+    return file;
+}
+
 QAction* actionFor(QToolBar& bar, const QString& text) {
     for (QAction* a : bar.actions())
         if (a->text() == text) return a;
@@ -39,11 +55,7 @@ QAction* actionFor(QToolBar& bar, const QString& text) {
 
 TEST(ToolbarPicture, ButtonWithAPictureGetsItsIconAndOneWithoutShowsItsKey) {
     test::app();
-    const fs::path file = fs::temp_directory_path() / ("kalorin_toolbar_picture_" + std::to_string(getpid()) + ".bmp");
-    platform::draw::Image picture({16, 16}, platform::draw::rgb(255, 0, 255));  // all mask ...
-    for (int x = 4; x < 12; ++x)
-        for (int y = 4; y < 12; ++y) picture.setPixel(x, y, platform::draw::rgb(0, 0, 255));  // ... but a blue square
-    ASSERT_TRUE(platform::draw::saveBmp(picture, file));
+    const fs::path file = BlueSquare("toolbar_picture");
 
     QtHost host;
     vbf::Runtime rt{host};
@@ -69,6 +81,59 @@ TEST(ToolbarPicture, ButtonWithAPictureGetsItsIconAndOneWithoutShowsItsKey) {
     const QImage shown = withPicture->icon().pixmap(16, 16).toImage();
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "the mask colour is transparent";
     EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0, 255));
+    fs::remove(file);
+}
+
+struct frmMarks : vbf::Form {
+    explicit frmMarks(vbf::Runtime& rt) : Form(rt, "frmMarks") {
+        move(0, 0, 9000, 3000);
+        lstList.move(120, 120, 4000, 2000);
+        TreeView1.move(4200, 120, 4000, 2000);
+        lstList.addColumn("Zóna");
+        lstList.smallIcons = &marks;
+        TreeView1.imageList = &marks;
+    }
+    vbf::ListView lstList{*this, "lstList"};
+    vbf::TreeView TreeView1{*this, "TreeView1"};
+    vbf::ImageList marks;
+};
+
+// A line's small icon and a node's picture by their list's key or number; a name the list lacks, or
+// a view without a list, shows none; a mark changed later is drawn at the next change.
+TEST(ToolbarPicture, ListLinesAndTreeNodesShowThePicturesTheirListsName) {
+    test::app();
+    const fs::path file = BlueSquare("list_mark");
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+    frmMarks f(rt);
+    f.marks.add("4", file.string());
+    f.lstList.addItem(" Byt").smallIcon = "4";
+    vbf::ListItem& unmarked = f.lstList.addItem(" Garáž");
+    unmarked.smallIcon = "22";  // not in the list
+    f.TreeView1.add("", "Z1", "Zóna: Byt", "1");  // the first picture by its number
+    f.TreeView1.add("", "Z2", "Zóna: Garáž", "41");
+    f.show();
+    auto* list = qobject_cast<QTreeWidget*>(renderer.widgetOf(f.lstList));
+    auto* tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(f.TreeView1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QImage shown = list->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "the mask colour is transparent";
+    EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(0, 0, 255));
+    EXPECT_TRUE(list->topLevelItem(1)->icon(0).isNull());
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(tree->topLevelItem(1)->icon(0).isNull());
+
+    unmarked.smallIcon = "4";
+    f.lstList.addItem(" Sklep");  // a change of the list draws the lines again
+    renderer.syncAll();
+    EXPECT_FALSE(list->topLevelItem(1)->icon(0).isNull());
+    f.lstList.smallIcons = nullptr;
+    f.lstList.addItem(" Půda");
+    renderer.syncAll();
+    EXPECT_TRUE(list->topLevelItem(0)->icon(0).isNull());
     fs::remove(file);
 }
 

@@ -361,11 +361,7 @@ void frmKatalog::onResize() {
 
 void frmKatalog::savePosition() { (void)shell::SaveFormPosition(state_.store, *this, "frmKatalog"); }
 
-int frmKatalog::TitleBarHeight() const {
-  const vbf::ScreenInfo screen = runtime().host().screen();
-  if (screen.twipsPerPixelY <= 0) return 0;
-  return static_cast<int>(screen.captionHeight / screen.twipsPerPixelY);
-}
+int frmKatalog::TitleBarHeight() const { return runtime().host().screen().captionPixels(); }
 
 void frmKatalog::GetTlak() {
   const char sep = state_.decimalSeparator();

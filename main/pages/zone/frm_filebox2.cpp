@@ -1,5 +1,8 @@
 // frm_filebox2.cpp: the zone page's construction, its commands and its record hooks.
 #include "main/pages/zone/frm_filebox2.h"
+
+#include <algorithm>
+
 #include "main/pages/zone/zone_systems_config.h"
 
 #include "common/number_text.h"
@@ -86,13 +89,18 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
     groupLabels_.back()->setCaption(str(caption));
   };
   for (const FamilyHeading& heading : SolarFamilyHeadings()) label(kFamilyHeading, &SSTab3, heading.index, heading.caption);
+  createFieldGroups(false);  // the frames before their fields, which stand over them
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   for (const UnitLabel& unit : kUnitLabels)
     if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
-  for (const RowHeading& heading : RowHeadings()) label(heading.name, &SSTab5, heading.index, heading.caption);
+  for (const RowHeading& heading : RowHeadings())  // on the page of the group's first field
+    label(heading.name, ctl<vbf::Control>(heading.before, heading.beforeIndex).container(), heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
+  createFieldGroups(true);  // the cover panels over their fields
+  createCatalogueButtons();
   vbf::applyLayout(*this, ZonePageLayout());
+  applyControlLooks();
   pnlProcess2.setVisible(false);
   setCaption(str(1101) + ":    " + str(8416) + "1");
   PageSkeleton& s = skeleton();
@@ -119,6 +127,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   const int columns[] = {1759, 18894, 18299, 18298, 18892, 18297, 18359, 16100, 16103, 16101, 17834, 18893, 19703, 19704};
   for (std::size_t k = 0; k < std::size(columns); ++k) s.list.addColumn(str(columns[k]), Traits().listColumns[k]);
   s.list.setToolTipText(str(18897));
+  loadListMarks();
   wireZoneCommands();
   wireControlEvents();
   wireSystemChoices();
@@ -239,10 +248,10 @@ void frmFilebox2::wireControlEvents() {
   for (int i : {96, 97}) ctl<vbf::TextBox>("txtNumber", i).Change += [this] { RefreshZoneSummaryLine(); };
 }
 
-// The system tab controls SSTab1(c) with their tab captions ("1. nádrž" for the tanks).
+// The inner tab controls with their tab captions ("1. nádrž" for the tanks).
 void frmFilebox2::createSubTabs() {
   for (const ZoneSubTabs& sub : SubTabTable()) {
-    auto tabs = std::make_unique<vbf::TabControl>(*this, "SSTab1", containerOf(sub.mainPage), sub.control);
+    auto tabs = std::make_unique<vbf::TabControl>(*this, std::string(sub.name), containerOf(sub.mainPage), sub.element());
     const int count = sub.captions.empty() ? 5 : static_cast<int>(sub.captions.size());
     tabs->setTabs(count);
     tabs->tabsPerRow = count;
@@ -250,6 +259,30 @@ void frmFilebox2::createSubTabs() {
       tabs->setTabCaption(k, sub.captions.empty() ? std::to_string(k + 1) + str(sub.suffix)
                                                   : str(sub.captions[static_cast<std::size_t>(k)]));
     subTabs_[sub.control] = std::move(tabs);
+  }
+}
+
+// The frames around groups of fields (before the fields, which stand over them) or the cover panels
+// (after them, over them), on the page of the group's first field.
+void frmFilebox2::createFieldGroups(bool covers) {
+  const auto table = ZoneControlTable();
+  for (const FieldGroup& group : FieldGroups()) {
+    if (group.cover != covers) continue;
+    const auto first = std::find_if(table.begin(), table.end(), [&](const ZoneControl& row) {
+      return row.control == group.first && row.index == group.firstIndex;
+    });
+    if (first == table.end()) continue;
+    vbf::Control* page = containerOf(first->tab);
+    if (covers) {
+      auto panel = std::make_unique<vbf::Panel3D>(*this, std::string(group.name), page, group.index);
+      panel->bevelOuter = 0;
+      panel->setBackColor(kPageFace);
+      panel->setVisible(false);
+      fieldGroups_.push_back(std::move(panel));
+    } else {
+      fieldGroups_.push_back(std::make_unique<vbf::Frame>(*this, std::string(group.name), page, group.index));
+      fieldGroups_.back()->setCaption(str(group.caption) + std::string(group.colon));
+    }
   }
 }
 

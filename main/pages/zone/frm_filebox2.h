@@ -29,6 +29,7 @@
 #include "main/pages/zone/zone_system_shares.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
@@ -85,6 +86,10 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   vbf::Label Label1_7, lblObalPlocha, Label2_15, Label1_6;
   vbf::Label Label1_15;  // the unit of the heat capacity, by chkCm
   vbf::ListView lstKce, lstPodzony;
+  // The zone list's marks, under the image numbers the lines name them by (ZoneMark).
+  vbf::ImageList ImageList1;
+  // The temperature and usage-profile catalogue buttons of the tool row: tool tips only, hidden.
+  std::unique_ptr<vbf::CommandButton> ToolKatTepl, ToolKatPodm;
   vbf::CommandButton cmdPridatPodzonu, cmdUpravitPodzonu, cmdKopirovatPodzonu, cmdVymazatPodzonu;
 
   // ---- Hooks ----
@@ -104,6 +109,11 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void InsertZoneCopy(bool ask_position);   // the chosen zone (block start)
   void DeleteCurrentZone();                 // asks 8517
   void ChooseZone();                        // "Vybrat zónu": the current zone becomes the chosen one
+
+  // The height of a window's caption bar in pixels, as the screen reports it.
+  [[nodiscard]] int32_t TitleBarHeight() const;
+  // The designed height of the electricity source's frame, which holds the generator's line too.
+  [[nodiscard]] static vbf::Twips GeneratorFrameHeight();
 
   // The stored design temperature of a zone, -100 when there is none.
   [[nodiscard]] float ZoneDesignTemperature(int zone);
@@ -196,6 +206,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void ShowHourChart(std::string_view button);
   [[nodiscard]] vbf::PictureBox& ChartBox(int box) { return *hourlyTab_.pictures.at(static_cast<std::size_t>(box - 1)); }
   [[nodiscard]] vbf::Panel3D& ProgressPanel() { return *hourlyTab_.pnlProces; }
+  // The panel over inputs that do not apply (pnlVyt, pnlChlaz, pnlRHPlus, pnlRHMinus, pnlVlhkost(0/1)).
+  [[nodiscard]] vbf::Panel3D& coverPanel(std::string_view name, int index = -1) { return ctl<vbf::Panel3D>(name, index); }
   [[nodiscard]] vbf::Label& TipPanel() { return *hourlyTab_.pnlTip; }
   // ---- Source lists: the visible lists of sources, devices and tanks over the grids ----
   [[nodiscard]] ZoneSourceLists& SourceLists() { return *sourceLists_; }
@@ -225,6 +237,12 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] std::string taskStem() const;
 
   void createSubTabs();
+  void createCatalogueButtons();
+  void applyControlLooks();
+  void createFieldGroups(bool covers);
+  // A cover panel's face: the colour of the page it lies on, so what it covers is gone.
+  static constexpr vbf::Color kPageFace{0xEFEFEF};
+  void loadListMarks();
   void wireEnvelope();
   void wireSwitches();
   void wireCogeneration();
@@ -300,7 +318,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] MonthValues gridRow(std::string_view grid, int row);
 
   ZonePageContext context_;
-  std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c)
+  std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c), SSTab25, SSTab27
+  std::vector<std::unique_ptr<vbf::Frame>> fieldGroups_;       // Frame7(0..2), Frame2, the cover panels
   std::unique_ptr<ZoneControlSet> controls_;
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;

@@ -8,6 +8,7 @@
 
 #include "common/string_table.h"
 #include "main/pages/zone/form_layouts.h"
+#include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list_places.h"  // source lists
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_hourly_tab.h"
@@ -26,6 +27,7 @@ constexpr Twips kMainTabWidth = 17040, kMainTabHeight = 6660 + kMainTabRows;
 constexpr Twips kContentTop = 480, kMargin = 150, kFieldWidth = 1500, kTextWidth = 5200, kComboWidth = 7200, kLine = 210;
 constexpr Twips kGridRow = 330;
 constexpr Twips kTwipsPerCharacter = 100;  // a generous average of the page font
+constexpr Twips kFrameCaption = 300, kFrameInset = 90;  // a frame around a group of fields
 
 std::vector<ControlPlacement> FramePlaces() {
   std::vector<ControlPlacement> p;
@@ -34,6 +36,10 @@ std::vector<ControlPlacement> FramePlaces() {
   Twips x = 120;
   for (const char* t : tools) {
     p.push_back({t, -1, x, 60, 375, 375});
+    x += 420;
+  }
+  for (const char* hidden : {"ToolKatTepl", "ToolKatPodm"}) {  // beyond the position labels
+    p.push_back({hidden, -1, x + 4300, 60, 375, 375});
     x += 420;
   }
   p.push_back({"lblFormular", -1, 5000, 120, 1600, 255});
@@ -90,6 +96,61 @@ Twips PlaceButtons(std::vector<ControlPlacement>& p, const std::vector<std::size
     x += w + 120;
   }
   return buttons.empty() ? y : y + 330 + 90;
+}
+
+// One field of a column at `y`: its caption, the field, its limit marker and unit; `y` moves below it.
+void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips column_width, Twips& y) {
+  const ZoneControl& row = ZoneControlTable()[i];
+  const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
+  const Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
+                            : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
+                                                                : kFieldWidth;
+  for (const RowHeading& heading : RowHeadings()) {
+    if (heading.before != row.control || heading.beforeIndex != row.index) continue;
+    const Twips w = column_width - 200, h = CaptionLines(heading.caption, w) * kLine + 45;
+    p.push_back({heading.name, heading.index, x, y, w, h});
+    y += h + 60;
+  }
+  if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
+    const Twips w = column_width - 200;
+    const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
+    p.push_back({row.control, row.index, x, y, w, h});
+    y += std::max<Twips>(h, 300) + 60;
+    return;
+  }
+  if (combo) {  // a long list: its caption on a line of its own above it
+    const Twips w = column_width - 200;
+    const Twips h = CaptionLines(row.caption, w) * kLine + 45;
+    p.push_back({kCaptionLabel, static_cast<int>(i), x, y, w, h});
+    p.push_back({row.control, row.index, x + 200, y + h + 30, field_width, 315});
+    y += h + 30 + 315 + 90;
+    return;
+  }
+  const UnitLabel* unit = UnitLabelOf(row.control, row.index);  // its unit beside it
+  const Twips label_width =
+      column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : 0);
+  const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
+  if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
+  const Twips fx = x + label_width + 100;
+  p.push_back({row.control, row.index, fx, y, field_width, row.kind == ZoneControlKind::Label ? 255 : 315});
+  if (HasLimitMarker(row))
+    p.push_back({LimitMarkerOf(row.control), row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
+  if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
+  if (unit) p.push_back({"Label1", unit->index, fx + field_width + 100, y + 30, 900, 255});
+  y += std::max<Twips>(label_height + 30, 315) + 60;
+}
+
+// The frame a group of fields begins or ends with at the row, if any.
+const FieldGroup* GroupStartingAt(const ZoneControl& row) {
+  for (const FieldGroup& g : FieldGroups())
+    if (g.first == row.control && g.firstIndex == row.index) return &g;
+  return nullptr;
+}
+
+const FieldGroup* GroupEndingAt(const ZoneControl& row) {
+  for (const FieldGroup& g : FieldGroups())
+    if (g.last == row.control && g.lastIndex == row.index) return &g;
+  return nullptr;
 }
 
 // The table rows of one tab page (`width` wide, from `top` down), fields first and grids below; the
@@ -149,53 +210,45 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
                    f.count * column_width - 200, 255});
       for (int c = f.first; c < f.first + f.count; ++c) tops[static_cast<std::size_t>(c)] += 255 + 90;
     }
+  std::vector<Twips> openGroups(static_cast<std::size_t>(columns), 0);  // the top of a frame begun
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
     const ZoneControl& row = table[i];
     const int column = column_of[n];
     const Twips x = kMargin + column * column_width;
-    const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
-    const Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
-                              : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
-                                                                  : kFieldWidth;
-    Twips& y = tops[static_cast<std::size_t>(column)];
-    for (const RowHeading& heading : RowHeadings()) {
-      if (heading.before != row.control || heading.beforeIndex != row.index) continue;
-      const Twips w = column_width - 200, h = CaptionLines(heading.caption, w) * kLine + 45;
-      p.push_back({heading.name, heading.index, x, y, w, h});
-      y += h + 60;
+    Twips& group_top = tops[static_cast<std::size_t>(column)];
+    const FieldGroup* group = GroupStartingAt(row);
+    const Twips frame_top = group_top;
+    if (group && !group->cover) group_top += kFrameCaption;
+    PlaceField(p, i, x, column_width, group_top);
+    if (const FieldGroup* ending = GroupEndingAt(row)) {
+      const Twips top = group ? frame_top : openGroups[static_cast<std::size_t>(column)];
+      if (ending->cover) {  // over the rows, short of the gap below them
+        p.push_back({ending->name, ending->index, x - 30, top - 15, column_width - 140, group_top - top - 30});
+      } else {  // left of the column's fields, short of the next column's frame
+        p.push_back({ending->name, ending->index, x - kFrameInset, top, column_width - 40, group_top - top + 30});
+        group_top += 90;
+      }
+    } else if (group) {
+      openGroups[static_cast<std::size_t>(column)] = frame_top;
     }
-    if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
-      const Twips w = column_width - 200;
-      const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
-      p.push_back({row.control, row.index, x, y, w, h});
-      y += std::max<Twips>(h, 300) + 60;
-      continue;
-    }
-    if (combo) {  // a long list: its caption on a line of its own above it
-      const Twips w = column_width - 200;
-      const Twips h = CaptionLines(row.caption, w) * kLine + 45;
-      p.push_back({kCaptionLabel, static_cast<int>(i), x, y, w, h});
-      p.push_back({row.control, row.index, x + 200, y + h + 30, field_width, 315});
-      y += h + 30 + 315 + 90;
-      continue;
-    }
-    const UnitLabel* unit = UnitLabelOf(row.control, row.index);  // its unit beside it
-    const Twips label_width =
-        column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : 0);
-    const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
-    if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
-    const Twips fx = x + label_width + 100;
-    p.push_back({row.control, row.index, fx, y, field_width, row.kind == ZoneControlKind::Label ? 255 : 315});
-    if (HasLimitMarker(row))
-      p.push_back({LimitMarkerOf(row.control), row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
-    if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
-    if (unit) p.push_back({"Label1", unit->index, fx + field_width + 100, y + 30, 900, 255});
-    y += std::max<Twips>(label_height + 30, 315) + 60;
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
   if (systems) y = PlaceCountLine(p, tab, wide, buttons, y);  // source lists: room for them below
-  for (std::size_t i : wide) y = PlaceWide(p, i, width, y);
+  Twips wide_frame_top = y;  // a frame around lists across the page
+  for (std::size_t i : wide) {
+    const ZoneControl& row = table[i];
+    if (const FieldGroup* group = GroupStartingAt(row); group && !group->cover) {
+      wide_frame_top = y;
+      y += kFrameCaption;
+    }
+    y = PlaceWide(p, i, width, y);
+    if (const FieldGroup* ending = GroupEndingAt(row); ending && !ending->cover) {
+      p.push_back({ending->name, ending->index, kMargin - kFrameInset, wide_frame_top, width - 2 * (kMargin - kFrameInset),
+                   y - wide_frame_top});
+      y += 90;
+    }
+  }
   y = PlaceSourceList(p, tab, width, buttons, y);  // source lists: their commands beside them
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
@@ -224,7 +277,7 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
     const ZoneSubTabs& sub = *here[n];
     const Twips inner = width - 2 * kMargin;
     const Twips w = here.size() == 1 ? inner : n == 0 ? inner * 62 / 100 - 60 : inner * 38 / 100 - 60;
-    p.push_back({"SSTab1", sub.control, x, top, w, bottom - top});
+    p.push_back({sub.name, sub.element(), x, top, w, bottom - top});
     const int pages = sub.captions.empty() ? 5 : static_cast<int>(sub.captions.size());
     for (int k = 0; k < pages; ++k) {
       const std::size_t first = p.size();
@@ -290,8 +343,10 @@ std::vector<ControlPlacement> TablePlaces() {
   for (int tab = 0; tab < tabs; ++tab) {
     const std::size_t first = p.size();
     // Hourly data: pages 1 to 8 keep their fields and grids left of the chart column.
-    const Twips y = PlaceTab(p, tab, tab == 0 ? kTabWidth : kTabWidth - kChartColumnWidth);
+    const Twips width = tab == 0 ? kTabWidth : kTabWidth - kChartColumnWidth;
+    const Twips y = PlaceTab(p, tab, width);
     if (tab == 0) PlaceSubZonePanel(p, y + 60, kTabHeight - 120);
+    PlaceSubTabs(p, tab, width, y, kTabHeight - 120);  // the lighting and the appliances pages
     OnPage(p, first, tab);
   }
   for (int page = 1; page < static_cast<int>(MainTabCaptions().size()); ++page) {
@@ -318,6 +373,12 @@ const vbf::FormLayout& ZonePageLayout() {
   }();
   static const vbf::FormLayout layout{"frmFilebox2", kZonePageWidth, kZonePageHeight, places};
   return layout;
+}
+
+vbf::Twips frmFilebox2::GeneratorFrameHeight() {
+  for (const ControlPlacement& c : ZonePageLayout().controls)
+    if (c.control == "Frame1" && c.index == 4) return c.height;
+  return 0;
 }
 
 }  // namespace pages::zone

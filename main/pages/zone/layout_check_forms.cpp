@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
@@ -89,6 +91,30 @@ class CheckedZonePage : private ZonePageFakes, public frmFilebox2 {
   }
 };
 
+// The second page of an inner tab control of SSTab5 (SSTab25 on the lighting page, SSTab27 on the
+// appliances page).
+class InnerTabZonePage : private ZonePageFakes, public frmFilebox2 {
+ public:
+  InnerTabZonePage(vbf::Runtime& rt, int page, std::string tabs) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this, page, tabs] {
+      SSTab5.setTab(page);
+      ctl<vbf::TabControl>(tabs).setTab(1);
+    };
+  }
+};
+
+// The further settings of the produced energy with a generator as the source of electricity.
+class ElectricityZonePage : private ZonePageFakes, public frmFilebox2 {
+ public:
+  explicit ElectricityZonePage(vbf::Runtime& rt) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this] {
+      SSTab3.setTab(7);
+      ctl<vbf::TabControl>("SSTab1", 7).setTab(2);
+      ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 0).setListIndex(1);
+    };
+  }
+};
+
 // Renewables: the solar tab (both methods "computed" with months) and the two use pages.
 class RenewablesZonePage : private ZonePageFakes, public frmFilebox2 {
  public:
@@ -134,6 +160,14 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
                          return std::make_unique<CheckedZonePage>(rt, tab);
                        }});
   }
+  for (const auto& [page, tabs] : {std::pair{3, "SSTab25"}, std::pair{5, "SSTab27"}})
+    entries.push_back({"Kalorin2023", std::string("frmFilebox2-") + tabs + "-1",
+                       [page, tabs](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                         return std::make_unique<InnerTabZonePage>(rt, page, tabs);
+                       }});
+  entries.push_back({"Kalorin2023", "frmFilebox2-electricity", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                       return std::make_unique<ElectricityZonePage>(rt);
+                     }});
   entries.push_back({"Kalorin2023", "frmFilebox2-SSTab3-1", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<CheckedZonePage>(rt, kMainTab + 1);
                      }});

@@ -13,6 +13,9 @@ using K = ZoneControlKind;
 // Pages of SSTab5.
 constexpr int kBasics = 0, kTemperatures = 1, kVentilation = 2, kLighting = 3, kPersons = 4, kAppliances = 5,
               kHotWater = 6, kVapour = 7, kHumidity = 8;
+// The pages of SSTab25 on the lighting page and of SSTab27 on the appliances page.
+constexpr int kStandardLighting = SubTab(kLightingTabs, 0), kEmergencyLighting = SubTab(kLightingTabs, 1);
+constexpr int kCountedLosses = SubTab(kApplianceTabs, 0), kFurtherGains = SubTab(kApplianceTabs, 1);
 
 constexpr ZoneControl kRows[] = {
     // Zone header (above the tabs).
@@ -56,22 +59,22 @@ constexpr ZoneControl kRows[] = {
     {K::Button, "cmdVzduch", -1, "", 0, "", kVentilation, 29961},  // the supply-air differences
     // Lighting.
     {K::Text, "txtTypOsvetleni", -1, "osv_PrevazTypZdroju", 0, "", kLighting, 15378},
-    {K::Number, "txtNum", 17, "osv_MernyPrikonOsvetleni", 0, "#######0.000", kLighting, 9337},
-    {K::Number, "txtNum", 22, "osv_IndexZony", 0, "####0.00", kLighting, 16859},
-    {K::Number, "txtNum", 23, "osv_CinitelKonstOsv", 0, "####0.00", kLighting, 16865},
-    {K::Number, "txtNum", 24, "osv_DalsiCinitel", 0, "####0.00", kLighting, 0},
-    {K::Number, "txtNum", 26, "osv_CinitelRizeni", 0, "####0.00", kLighting, 18058},
-    {K::Number, "txtNum", 27, "osv_CinitelTypuZdroju", 0, "####0.00", kLighting, 16866},
-    {K::Number, "txtNum", 28, "osv_UcinnostSvetel", 0, "####0.0", kLighting, 8678},
-    {K::Number, "txtNum", 39, "osv_DalsiParametr", 0, "", kLighting, 0},
-    {K::Number, "txtNum", 37, "osv_CinitelUdrzby", 0, "####0.00", kLighting, 19684},
-    {K::Number, "txtNum", 19, "osv_OsvetlenostDen", 0, "######0.0", kLighting, 19683},
-    {K::Number, "txtNum", 20, "osv_OsvetlenostNoc", 0, "######0.0", kLighting, 18292},
-    {K::Number, "txtNumber", 26, "osv_ProvozBezVent", 0, "#####0.0#", kLighting, 8074},
-    {K::Check, "chkNouzOsv", -1, "osv_InstalNouzOsv", 0, "", kLighting, 8613},
-    {K::Number, "txtNum", 29, "osv_NouzOsv_DodE", 0, "#####0.00", kLighting, 19786},
-    {K::GridRow, "grdOsv", 1, "osv_OsvetlenostDen", 1, "", kLighting, 19683},
-    {K::GridRow, "grdOsv", 2, "osv_OsvetlenostNoc", 1, "", kLighting, 18292},
+    {K::Number, "txtNum", 17, "osv_MernyPrikonOsvetleni", 0, "#######0.000", kStandardLighting, 9337},
+    {K::Number, "txtNum", 22, "osv_IndexZony", 0, "####0.00", kStandardLighting, 16859},
+    {K::Number, "txtNum", 23, "osv_CinitelKonstOsv", 0, "####0.00", kStandardLighting, 16865},
+    {K::Number, "txtNum", 24, "osv_DalsiCinitel", 0, "####0.00", kStandardLighting, 0},
+    {K::Number, "txtNum", 26, "osv_CinitelRizeni", 0, "####0.00", kStandardLighting, 18058},
+    {K::Number, "txtNum", 27, "osv_CinitelTypuZdroju", 0, "####0.00", kStandardLighting, 16866},
+    {K::Number, "txtNum", 28, "osv_UcinnostSvetel", 0, "####0.0", kStandardLighting, 8678},
+    {K::Number, "txtNum", 39, "osv_DalsiParametr", 0, "", kStandardLighting, 0},
+    {K::Number, "txtNum", 37, "osv_CinitelUdrzby", 0, "####0.00", kStandardLighting, 19684},
+    {K::Number, "txtNum", 19, "osv_OsvetlenostDen", 0, "######0.0", kStandardLighting, 19683},
+    {K::Number, "txtNum", 20, "osv_OsvetlenostNoc", 0, "######0.0", kStandardLighting, 18292},
+    {K::Number, "txtNumber", 26, "osv_ProvozBezVent", 0, "#####0.0#", kEmergencyLighting, 8074},
+    {K::Check, "chkNouzOsv", -1, "osv_InstalNouzOsv", 0, "", kEmergencyLighting, 8613},
+    {K::Number, "txtNum", 29, "osv_NouzOsv_DodE", 0, "#####0.00", kEmergencyLighting, 19786},
+    {K::GridRow, "grdOsv", 1, "osv_OsvetlenostDen", 1, "", kStandardLighting, 19683},
+    {K::GridRow, "grdOsv", 2, "osv_OsvetlenostNoc", 1, "", kStandardLighting, 18292},
     // Gains from persons.
     {K::GridRow, "grdZisky", 1, "ZiskOsoby", 1, "", kPersons, 17846},
     {K::GridRow, "grdZisky", 2, "PodilPritomnostiOsob", 1, "", kPersons, 17944},
@@ -79,12 +82,12 @@ constexpr ZoneControl kRows[] = {
     {K::Number, "txtNum", 31, "ZiskOsoby", 0, "####0.00", kPersons, 8071},
     // Gains from appliances.
     {K::Check, "chkSpotr", -1, "SpotrebiceJenZisky", 0, "", kAppliances, 8489},
-    {K::Check, "chkZisk", 0, "zisk_ventilatoryIN", 0, "", kAppliances, 15465},
-    {K::Check, "chkZisk", 1, "zisk_rozvodyTV", 0, "", kAppliances, 17245},
-    {K::Check, "chkZisk", 2, "zisk_nadrzTV", 0, "", kAppliances, 17246},
-    {K::Check, "chkZisk", 3, "zisk_nadrzVyt", 0, "", kAppliances, 15467},
-    {K::Check, "chkZisk", 4, "zisk_ventilatoryOUT", 0, "", kAppliances, 18960},
-    {K::Number, "txtNumber", 13, "PodilVyuzitiZisku", 0, "#####0.0#", kAppliances, 16969},
+    {K::Check, "chkZisk", 0, "zisk_ventilatoryIN", 0, "", kCountedLosses, 15465},
+    {K::Check, "chkZisk", 1, "zisk_rozvodyTV", 0, "", kCountedLosses, 17245},
+    {K::Check, "chkZisk", 2, "zisk_nadrzTV", 0, "", kCountedLosses, 17246},
+    {K::Check, "chkZisk", 3, "zisk_nadrzVyt", 0, "", kCountedLosses, 15467},
+    {K::Check, "chkZisk", 4, "zisk_ventilatoryOUT", 0, "", kCountedLosses, 18960},
+    {K::Number, "txtNumber", 13, "PodilVyuzitiZisku", 0, "#####0.0#", kCountedLosses, 16969},
     {K::GridRow, "grdZisky", 3, "ZiskSpotrebice", 1, "", kPersons, 17847},
     {K::GridRow, "grdZisky", 4, "PodilProvozuSpotrebicu", 1, "", kPersons, 17946},
     {K::Number, "txtNum", 32, "PodilProvozuSpotrebicu", 0, "#####0.0", kAppliances, 8072},
@@ -214,12 +217,16 @@ constexpr int kOtherSystemTabs[] = {18692, 18693, 18694};
 constexpr int kHumidityTabs[] = {9144, 9145};
 constexpr int kProducedEnergyTabs[] = {18779, 19223, 18780};
 constexpr int kProducedUseTabs[] = {18781, 18782, 18783};
+constexpr int kLightingPages[] = {18184, 18290};
+constexpr int kAppliancePages[] = {18293, 18294};
 constexpr ZoneSubTabs kSubTabs[] = {
     {kHeatingSystems, kMainTab + 2, kHeatingSystemTabs, 0}, {kHeatingTanks, kMainTab + 2, {}, 18437},
     {kHumidityControl, kMainTab + 3, kHumidityTabs, 0},     {kHotWaterSystems, kMainTab + 4, kOtherSystemTabs, 0},
     {kHotWaterTanks, kMainTab + 4, {}, 18624},              {kCoolingSystems, kMainTab + 5, kOtherSystemTabs, 0},
     {kColdTanks, kMainTab + 5, {}, 18624},                  {kProducedEnergy, kMainTab + 7, kProducedEnergyTabs, 0},
     {kProducedUse, SubTab(kProducedEnergy, 0), kProducedUseTabs, 0},
+    {kLightingTabs, kLighting, kLightingPages, 0, "SSTab25"},
+    {kApplianceTabs, kAppliances, kAppliancePages, 0, "SSTab27"},
 };
 
 // --- Generated rows: the system controls of SSTab3 pages 2 to 7 and the hidden grids grdTZB(0..4). ---
@@ -575,7 +582,7 @@ void ProducedEnergyRows(Rows& rows) {
 
 // The zone basics not in the hand rows: further gains per month and the pool table (grdTV_VP rows 5, 6).
 void BasicsRows(Rows& rows) {
-  MonthBoxes(rows, "txtAtypZisk", 0, "PridavnyZisk", kAppliances, false);
+  MonthBoxes(rows, "txtAtypZisk", 0, "PridavnyZisk", kFurtherGains, false);
   static constexpr std::string_view kPool5[] = {
       "tv_ZpusobZadaniAtyp", "tv_BazenPlocha", "tv_BazenPlochaSten", "tv_BazenOdporDna", "tv_BazenOdporSten",
       "tv_BazenTZaDnem", "tv_BazenTZaStenou", "tv_BazenTVodyProvoz", "tv_BazenTVodyMimo", "tv_BazenTVzduchuProvoz",

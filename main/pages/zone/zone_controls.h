@@ -72,12 +72,20 @@ struct ZoneComboItems {
   std::span<const std::string_view> plain; // or plain items ("1", "2", "3")
 };
 
-// The system tab controls SSTab1(c): the SSTab3 page each sits on and its tab captions.
+// The inner tab controls of two SSTab5 pages, numbered past the elements of SSTab1: the standard and
+// the emergency lighting (SSTab25), the losses counted as gains and the further gains (SSTab27).
+inline constexpr int kLightingTabs = 25, kApplianceTabs = 27;
+
+// The inner tab controls: the system tab controls SSTab1(c) and SSTab25/SSTab27, the page each sits
+// on and its tab captions.
 struct ZoneSubTabs {
   int control;
-  int mainPage;  // the tab code of the page it stands on: kMainTab + k, or a SubTab page
+  int mainPage;  // the tab code of the page it stands on: kMainTab + k, a page of SSTab5, or a SubTab page
   std::span<const int> captions;  // string-table texts; empty: numbered tanks (`suffix` after the number)
   int suffix;
+  std::string_view name = "SSTab1";  // another name is a single control
+
+  [[nodiscard]] constexpr int element() const { return name == "SSTab1" ? control : -1; }
 };
 [[nodiscard]] std::span<const ZoneSubTabs> SubTabTable();
 
@@ -117,10 +125,39 @@ struct RowHeading {
   int caption;              // string-table text
 };
 inline constexpr RowHeading kRowHeadings[] = {
-    {"chkZisk", 0, "Frame2", -1, 17244},     // the losses counted as gains
     {"txtAtypZisk", 0, "Label1", 44, 8065},  // the further gains of the months
 };
 [[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
+
+// A frame with its caption around the fields of one column of a page, from the group's first row to
+// its last; or a cover panel over them, shown while they do not apply.
+struct FieldGroup {
+  std::string_view name;  // the frame
+  int index;
+  int caption;             // string-table text
+  std::string_view colon;  // appended to the text
+  std::string_view first;  // the control of the group's first row
+  int firstIndex;
+  std::string_view last;   // and of its last row
+  int lastIndex;
+  bool cover = false;      // a cover panel (no caption) instead of a frame
+};
+inline constexpr FieldGroup kFieldGroups[] = {
+    {"Frame7", 1, 17531, "", "chkZadatDeltaU", -1, "chkUmoznitZadaniPsi", -1},  // thermal bridges
+    {"Frame7", 2, 9091, ":", "chkCm", -1, "txtNumber", 7},                       // heat capacity
+    {"Frame7", 0, 8133, ":", "txtNumber", 14, "txtNumber", 121},                 // airtightness
+    {"Frame2", -1, 17244, "", "chkZisk", 0, "chkZisk", 4},                       // losses counted as gains
+    {"Frame1", 4, 19449, "", "cmbVyrobaElektrinyZeSite", 0, "cmbVyrobaElektrinyZeSite", 1},  // electricity source
+    // The covers: the set points of a zone not heated, not cooled, not humidified, not dehumidified;
+    // the computed water-vapour production while a humidity class stands for it, and the reverse.
+    {"pnlVyt", -1, 0, "", "txtNum", 6, "txtNum", 6, true},
+    {"pnlChlaz", -1, 0, "", "txtNum", 7, "txtNum", 7, true},
+    {"pnlRHPlus", -1, 0, "", "txtNum", 18, "txtNum", 18, true},
+    {"pnlRHMinus", -1, 0, "", "txtNum", 38, "txtNum", 38, true},
+    {"pnlVlhkost", 0, 0, "", "txtNum", 35, "txtNum", 36, true},
+    {"pnlVlhkost", 1, 0, "", "cmbTridy", -1, "txtNumber", 253, true},
+};
+[[nodiscard]] inline std::span<const FieldGroup> FieldGroups() { return kFieldGroups; }
 
 // A unit label beside a field (Label1 elements); caption 0: the page sets it (the heat capacity's unit
 // follows chkCm).

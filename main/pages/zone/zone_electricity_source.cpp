@@ -1,6 +1,7 @@
 // zone_electricity_source.cpp: a zone takes its electricity from the public grid or from a local
 // generator whose data (efficiency, carrier and its factors) are copied from the equipment types into
 // grdTZB(4) row 11. The generator choice stays, with its data, while the grid is chosen.
+#include <algorithm>
 #include <string>
 
 #include "common/number_text.h"
@@ -24,10 +25,23 @@ void ClearGenerator(vbf::Grid& grid) {
 
 }  // namespace
 
+// The frame of the source holds the generator's line below the source only while a generator is the
+// source: with the grid it ends above that line, which it no longer shows.
 void ChooseElectricitySource(frmFilebox2& page) {
   const bool grid_source = page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 0).listIndex() == 0;
   page.EnableWithCaption("cmbVyrobaElektrinyZeSite", 1, !grid_source);
-  if (vbf::Control* toolbar = page.findControl("tlbTypVZT", 2)) toolbar->setEnabled(!grid_source);
+  page.ShowWithCaption("cmbVyrobaElektrinyZeSite", 1, !grid_source);
+  vbf::Control* toolbar = page.findControl("tlbTypVZT", 2);
+  if (toolbar) {
+    toolbar->setEnabled(!grid_source);
+    toolbar->setVisible(!grid_source);
+  }
+  if (vbf::Control* frame = page.findControl("Frame1", 4)) {
+    vbf::Twips line_top = page.ctl<vbf::Control>("cmbVyrobaElektrinyZeSite", 1).top();
+    if (const vbf::Control* caption = page.CaptionOf("cmbVyrobaElektrinyZeSite", 1))
+      line_top = std::min(line_top, caption->top());
+    frame->setHeight(grid_source ? line_top - frame->top() - 30 : page.GeneratorFrameHeight());
+  }
   page.RefreshZoneSummaryLine();
 }
 

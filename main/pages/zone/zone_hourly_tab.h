@@ -20,11 +20,16 @@
 namespace pages::zone {
 
 inline constexpr int kChartBoxes = 16;
-// Picture1..Picture16 by number (1-based) and the heading label "lblGraf"(n) above each.
+// Picture1..Picture16 by number (1-based) and the heading label Label1(ChartHeadingLabel(n)) above each.
 inline constexpr std::array<std::string_view, kChartBoxes> kChartBoxNames{
     "Picture1", "Picture2",  "Picture3",  "Picture4",  "Picture5",  "Picture6",  "Picture7",  "Picture8",
     "Picture9", "Picture10", "Picture11", "Picture12", "Picture13", "Picture14", "Picture15", "Picture16"};
-inline constexpr std::string_view kChartHeading = "lblGraf";
+inline constexpr std::string_view kChartHeading = "Label1";
+// The element of Label1 above box `box`: the upper ventilation box has Label1(2), the lower Label1(1).
+[[nodiscard]] constexpr int ChartHeadingLabel(int box) {
+  constexpr std::array<int, kChartBoxes> kLabels{0, 9, 2, 1, 10, 16, 19, 18, 20, 21, 22, 23, 297, 299, 352, 353};
+  return kLabels[static_cast<std::size_t>(box - 1)];
+}
 // The page of SSTab5 each box stands on, and whether it is the upper (true) or the lower box.
 struct ChartBoxPlace {
   int tab;

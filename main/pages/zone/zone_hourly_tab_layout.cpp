@@ -20,7 +20,7 @@ void AddHourlyTabPlaces(std::vector<vbf::ControlPlacement>& p) {
     const int top = place.upper ? kUpperTop : kLowerTop;
     p.push_back({kChartBoxNames[static_cast<std::size_t>(box - 1)], -1, left, top, kChartBoxWidth, kChartBoxHeight,
                  place.tab});
-    p.push_back({kChartHeading, box, left, top - kHeadingAbove, kChartBoxWidth - 120, kHeadingHeight, place.tab});
+    p.push_back({kChartHeading, ChartHeadingLabel(box), left, top - kHeadingAbove, kChartBoxWidth - 120, kHeadingHeight, place.tab});
   }
   // Each button takes the right end of its annual value box.
   for (const HourChartButtonPlace& b : kHourChartButtonPlaces) {

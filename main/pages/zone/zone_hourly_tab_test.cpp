@@ -277,6 +277,7 @@ TEST_F(ZoneHourlyTabTest, FurtherGainsOfAMonthGoToTheHourlyFile) {
   WriteTask(false);
   Open();
   ui::chooseTab(page->SSTab5, 5);
+  ui::chooseTab(page->ctl<vbf::TabControl>("SSTab27"), 1);
   ui::type(Box("txtAtypZisk", 2), "150");
   Box("txtString").setFocus();
   const auto t = Table();
@@ -363,6 +364,26 @@ TEST_F(ZoneHourlyTabTest, ChartsFollowTheirGates) {
   page->ctl<vbf::ComboBox>("cmbTridy").setListIndex(5);  // the free entry
   EXPECT_TRUE(drawn(13));
   EXPECT_TRUE(drawn(14));
+}
+
+// The headings of the two ventilation charts follow the ventilation type: the natural air change in
+// both, or the forced flow above and its share of the time below.
+TEST_F(ZoneHourlyTabTest, VentilationChartHeadingsFollowTheVentilationType) {
+  WriteTask(false);
+  Open();
+  const auto heading = [this](int label) { return page->ctl<vbf::Label>("Label1", label).caption(); };
+  struct Case {
+    int type;
+    const char* upper;  // Label1(2)
+    const char* lower;  // Label1(1)
+  };
+  for (const Case& c : {Case{1, "Objemový tok větracího vzduchu v m3/h:", "Časový podíl provozu nuc. větrání v %:"},
+                        Case{0, "Intenzita přirozeného větrání v 1/h:", "Intenzita přirozeného větrání v 1/h:"},
+                        Case{2, "Objemový tok větracího vzduchu v m3/h:", "Časový podíl provozu nuc. větrání v %:"}}) {
+    page->ctl<vbf::ComboBox>("cmbTypVetrani").setListIndex(c.type);
+    EXPECT_EQ(heading(2), c.upper) << c.type;
+    EXPECT_EQ(heading(1), c.lower) << c.type;
+  }
 }
 
 // The day-course buttons follow whether the zone uses their quantity.

@@ -26,11 +26,13 @@ void frmFilebox2::createHourlyTab() {
     t.pictures[k]->setBackColor(vbf::Color{0xFFFFFF});
     t.pictures[k]->canvas().setBackColor(platform::draw::rgb(255, 255, 255));
     t.pictures[k]->setToolTipText(text(19983));
-    t.headings[k] = std::make_unique<vbf::Label>(*this, std::string(kChartHeading), &SSTab5, box);
+    t.headings[k] = std::make_unique<vbf::Label>(*this, std::string(kChartHeading), &SSTab5, ChartHeadingLabel(box));
     t.headings[k]->setCaption(text(ChartHeadingOf(box, true)));
   }
   for (std::size_t k = 0; k < kHourChartButtonPlaces.size(); ++k) {
-    t.chartButtons[k] = std::make_unique<vbf::CommandButton>(*this, std::string(kHourChartButtonPlaces[k].button), &SSTab5);
+    // Beside its annual value, on the page of that field.
+    vbf::Control* page = ctl<vbf::Control>("txtNum", kHourChartButtonPlaces[k].txtNum).container();
+    t.chartButtons[k] = std::make_unique<vbf::CommandButton>(*this, std::string(kHourChartButtonPlaces[k].button), page);
     t.chartButtons[k]->setCaption("…");
     t.chartButtons[k]->setToolTipText(text(19667));
     t.chartButtons[k]->setEnabled(false);

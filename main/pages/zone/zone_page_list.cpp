@@ -1,8 +1,10 @@
 // zone_page_list.cpp: the zone list of the page: rebuilt from the zone file read once, and its
 // selected line kept current from the controls while the user edits.
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "common/program_folder.h"
 #include "common/records/zone_record.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list.h"
@@ -26,7 +28,29 @@ void ShowLine(vbf::ListItem& item, const ZoneLine& line) {
   }
 }
 
+struct MarkPicture {
+  ZoneMark mark;
+  const char* file;
+};
+constexpr MarkPicture kMarkPictures[] = {{ZoneMark::Complete, "ZONEOK.bmp"},
+                                         {ZoneMark::Incomplete, "ZONEINC.bmp"},
+                                         {ZoneMark::Error, "ZONEERR.bmp"},
+                                         {ZoneMark::Excluded, "ZONEOFF.bmp"}};
+
 }  // namespace
+
+// A missing picture leaves its lines without a mark; the list works on.
+void frmFilebox2::loadListMarks() {
+  const std::filesystem::path folder = common::program_folder() / "images" / "toolbar";
+  ImageList1.clear();
+  for (const MarkPicture& m : kMarkPictures) {
+    std::error_code error;
+    const std::filesystem::path file = folder / m.file;
+    if (std::filesystem::is_regular_file(file, error))
+      ImageList1.add(std::to_string(static_cast<int>(m.mark)), file.string());
+  }
+  skeleton().list.smallIcons = &ImageList1;
+}
 
 void frmFilebox2::RefreshFormList() {
   vbf::ListView& list = skeleton().list;

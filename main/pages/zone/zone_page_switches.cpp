@@ -109,6 +109,7 @@ void frmFilebox2::applyHumidityState(int mode) {
   tabs.setTabEnabled(mode, on);
   if (!on && tabs.tab() == mode && tabs.tabEnabled(1 - mode)) tabs.setTab(1 - mode);
   ctl<vbf::TextBox>("txtNum", mode == 0 ? 18 : 38).setEnabled(on);
+  coverPanel(mode == 0 ? "pnlRHPlus" : "pnlRHMinus").setVisible(!on);
   showModeChart(mode == 0 ? kHumidificationChartBox : kDehumidificationChartBox, on);
 }
 
@@ -118,11 +119,12 @@ void frmFilebox2::showModeChart(int box, bool on) {
   hourlyTab_.headings.at(static_cast<std::size_t>(box - 1))->setVisible(on);
 }
 
-// A heated zone: its set points, their monthly averages and the heating tab.
+// A heated zone: its set points (covered for a zone not heated), their monthly averages and the heating tab.
 void frmFilebox2::applyHeatingState() {
   const bool on = ctl<vbf::CheckBox>("chkVytapeni").value() == 1;
   openSystemTab(kHeatingTab, on);
   ctl<vbf::TextBox>("txtNum", 6).setEnabled(on);
+  coverPanel("pnlVyt").setVisible(!on);
   showModeChart(kHeatingChartBox, on);
 }
 
@@ -132,6 +134,7 @@ void frmFilebox2::applyCoolingState() {
   const bool on = ctl<vbf::CheckBox>("chkChlazeni").value() == 1;
   openSystemTab(kCoolingTab, on);
   ctl<vbf::TextBox>("txtNum", 7).setEnabled(on);
+  coverPanel("pnlChlaz").setVisible(!on);
   showModeChart(kCoolingChartBox, on);
   vbf::TabControl& use = *subTabs_.at(7);
   if (!on && use.tab() == kWasteHeatTab) use.setTab(0);
@@ -161,6 +164,8 @@ void frmFilebox2::applyVapourChoice() {
   const char sep = services().decimalSeparator();
   for (int i : {35, 36}) enableWithCaption("txtNum", i, !by_class);
   enableWithCaption("txtNumber", 253, by_class);
+  coverPanel("pnlVlhkost", 0).setVisible(by_class);   // the averages of the computed production
+  coverPanel("pnlVlhkost", 1).setVisible(!by_class);  // the class choice and the free input
   if (vbf::Control* course = findControl("cmdMesVP")) {
     const bool averages = common::TextToNumber(ctl<vbf::TextBox>("txtNum", 35).text(), sep) > 0 ||
                           common::TextToNumber(ctl<vbf::TextBox>("txtNum", 36).text(), sep) > 0;

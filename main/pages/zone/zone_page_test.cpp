@@ -73,6 +73,29 @@ TEST_F(ZonePageTest, ShowsTheZoneOnItsTabsAndInTheList) {
   ASSERT_EQ(page->skeleton().list.itemCount(), 2);
   EXPECT_EQ(Line(1), " Obývací pokoj");
   EXPECT_EQ(page->skeleton().list.item(2).subItem(5), "400,0 m3");
+  // Each mark a line can carry has its picture in the list's images.
+  const vbf::ImageList* marks = page->skeleton().list.smallIcons;
+  ASSERT_NE(marks, nullptr);
+  for (const char* mark : {"4", "22", "25", "27"}) EXPECT_NE(marks->find(mark), nullptr) << mark;
+  EXPECT_EQ(page->skeleton().list.item(1).smallIcon, "4");
+  Close();
+}
+
+// What the page does to its controls' look when it is built, and the caption height it reports.
+TEST_F(ZonePageTest, TheBuiltPageHasItsLooksAndKnowsTheCaptionHeight) {
+  host.screenInfo().captionHeight = 345;
+  host.screenInfo().twipsPerPixelY = 12;  // 120 dpi
+  Open();
+  for (const char* flat : {"cmdEnlarge", "ToolHelp", "ToolKatTepl", "cmdMesTi_Vyt", "cmdMesCirk", "cmdVzduch"})
+    EXPECT_TRUE(page->ctl<vbf::Control>(flat).flatBorder()) << flat;
+  EXPECT_TRUE(page->ctl<vbf::Control>("cmdMesPodilZdroju", 2).flatBorder());
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbTypVZT", 1).dropDownRows(), 20);
+  EXPECT_EQ(page->ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1).dropDownRows(), 20);
+  EXPECT_EQ(page->ToolKatPodm->toolTipText(), "Katalog profilů užívání");
+  EXPECT_FALSE(page->ToolKatPodm->visible());  // no command of the page opens the catalogue
+  EXPECT_EQ(page->TitleBarHeight(), 28);
+  host.screenInfo().twipsPerPixelY = 0;
+  EXPECT_EQ(page->TitleBarHeight(), 0);
   Close();
 }
 
@@ -300,6 +323,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   Open(std::move(context));
   // A month of further gains beyond its usual limits: marked, kept, explained on a click.
   ui::chooseTab(page->SSTab5, 5);
+  auto& appliance_tabs = page->ctl<vbf::TabControl>("SSTab27");
+  ui::chooseTab(appliance_tabs, 1);  // "Další nestandardní zisky a ztráty"
   auto& month = Box("txtAtypZisk", 2);
   const int beeps = host.beeps();
   ui::type(month, "150000");
@@ -318,6 +343,7 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   for (int k = 0; k < 5; ++k) page->ctl<vbf::CheckBox>("chkZisk", k).setValue(0);
   EXPECT_FALSE(Box("txtNumber", 13).enabled());
   host.expectMsgBox(Contains("Využitelné tepelné ztráty z rozvodů"));
+  ui::chooseTab(appliance_tabs, 0);
   ui::click(gain);
   EXPECT_TRUE(Box("txtNumber", 13).enabled());
   // PV months below 0 are marked too.
@@ -356,6 +382,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   ui::choose(classes, 5);
   EXPECT_TRUE(Box("txtNumber", 253).visible());
   EXPECT_FALSE(Box("txtNum", 35).enabled());
+  EXPECT_TRUE(page->coverPanel("pnlVlhkost", 0).visible());  // the computed averages covered
+  EXPECT_FALSE(page->coverPanel("pnlVlhkost", 1).visible());
   ui::choose(classes, 3);
   EXPECT_FALSE(Box("txtNumber", 253).visible());
   ui::choose(classes, 5);
@@ -363,6 +391,8 @@ TEST_F(ZonePageTest, MonthlyBoxesAndSwitchesFollowTheirRules) {
   EXPECT_FALSE(classes.enabled());
   EXPECT_FALSE(Box("txtNumber", 253).visible());
   EXPECT_TRUE(Box("txtNum", 35).enabled());
+  EXPECT_FALSE(page->coverPanel("pnlVlhkost", 0).visible());
+  EXPECT_TRUE(page->coverPanel("pnlVlhkost", 1).visible());  // the class choice covered
   Close();
 }
 
@@ -380,15 +410,19 @@ TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
   EXPECT_EQ(picture(5), "COOLOFF.bmp");
   EXPECT_FALSE(page->ChartBox(1).visible());  // nor the monthly averages of heating
   EXPECT_FALSE(page->ChartBox(16).visible());  // nor of the humidity of a zone not humidified
+  EXPECT_TRUE(page->coverPanel("pnlVyt").visible());  // and its set point is covered
   struct Case {
     const char* check;
     int tab;
     const char* open;
     const char* closed;
-    int chart;  // the box of the mode's monthly averages
+    int chart;          // the box of the mode's monthly averages
+    const char* cover;  // the panel over the mode's set point
   };
-  for (const Case& c : {Case{"chkVytapeni", 2, "HEAT.bmp", "HEATOFF.bmp", 1}, Case{"chkChlazeni", 5, "COOL.bmp", "COOLOFF.bmp", 2},
-                        Case{"chkZvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 16}, Case{"chkOdvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 15}}) {
+  for (const Case& c : {Case{"chkVytapeni", 2, "HEAT.bmp", "HEATOFF.bmp", 1, "pnlVyt"},
+                        Case{"chkChlazeni", 5, "COOL.bmp", "COOLOFF.bmp", 2, "pnlChlaz"},
+                        Case{"chkZvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 16, "pnlRHPlus"},
+                        Case{"chkOdvlhcovani", 3, "AIR.bmp", "AIROFF.bmp", 15, "pnlRHMinus"}}) {
     auto& box = page->ctl<vbf::CheckBox>(c.check);
     for (int value : {1, 0, 1}) {
       box.setValue(value);
@@ -397,6 +431,7 @@ TEST_F(ZonePageTest, SystemTabsShowTheirStateInTheirPictures) {
         EXPECT_EQ(picture(c.tab), value == 1 ? c.open : c.closed) << c.check;
       }
       EXPECT_EQ(page->ChartBox(c.chart).visible(), value == 1) << c.check;
+      EXPECT_EQ(page->coverPanel(c.cover).visible(), value == 0) << c.check;
     }
   }
   // The air treatment tab: open with a humidity switch on or with forced ventilation.

@@ -310,14 +310,20 @@ TEST_F(ZoneSystemsConfigTest, AirDeviceAndGeneratorFromTheEquipmentTypes) {
   EXPECT_EQ(heating.textMatrix(4, 1), "4");
   EXPECT_EQ(heating.textMatrix(4, 2), "1,5");
   EXPECT_EQ(heating.textMatrix(4, 5), "0,6");
+  auto& frame = page->ctl<vbf::Frame>("Frame1", 4);
   Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(1);
   EXPECT_TRUE(Combo("cmbVyrobaElektrinyZeSite", 1).enabled());
+  EXPECT_TRUE(Combo("cmbVyrobaElektrinyZeSite", 1).visible());
+  EXPECT_EQ(frame.height(), frmFilebox2::GeneratorFrameHeight());  // the frame holds the generator's line
+  EXPECT_GT(frame.top() + frame.height(), Combo("cmbVyrobaElektrinyZeSite", 1).top() + Combo("cmbVyrobaElektrinyZeSite", 1).height());
   Combo("cmbVyrobaElektrinyZeSite", 1).setListIndex(0);
   auto& renewables = page->ctl<vbf::Grid>("grdTZB", 4);
   EXPECT_EQ(renewables.textMatrix(11, 1), "Elektrocentrála");
   EXPECT_EQ(renewables.textMatrix(11, 2), "30");
   Combo("cmbVyrobaElektrinyZeSite", 0).setListIndex(0);  // the grid: the generator stays, locked
   EXPECT_FALSE(Combo("cmbVyrobaElektrinyZeSite", 1).enabled());
+  EXPECT_FALSE(Combo("cmbVyrobaElektrinyZeSite", 1).visible());  // the frame ends above its line
+  EXPECT_LT(frame.top() + frame.height(), Combo("cmbVyrobaElektrinyZeSite", 1).top());
   EXPECT_EQ(renewables.textMatrix(11, 2), "30");
 
   std::filesystem::remove(task.base + "DT5");  // deleted since the lists were filled
