@@ -12,7 +12,8 @@
 // the width of the others, and a line that ends in the delimiter has an empty last cell.
 // Bytes are not converted: cells hold the file's bytes (UTF-8 or code page 1250 as the caller wrote).
 //
-// Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB).
+// Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB); a line
+// written with plain decimal numbers and empty cells only holds 4 bytes a cell (csv_row.h).
 #pragma once
 
 #include <atomic>
@@ -53,6 +54,12 @@ class CsvTable {
   std::string_view raw_cell(int row, int column) const;
   // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
   bool set_cell(int row, int column, std::string_view text);
+  // The same for a number given as a decimal: the cell gets the decimal's text (decimal_cell.h), which a
+  // line written with nothing but such numbers and empty cells holds without making it.
+  bool set_decimal_cell(int row, int column, const Decimal& value);
+  // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
+  // plain decimals and empty cells); DecimalRead::no otherwise, and the cell is then read as text.
+  DecimalRead decimal_cell(int row, int column, Decimal& value) const;
 
   // The column-name line; "" / false when column names are off.
   std::string column_name(int column) const;
@@ -104,6 +111,8 @@ class CsvTable {
 
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
+  void column_written(int row, int column);
+  LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
