@@ -127,7 +127,8 @@ float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
   // A result cell the run wrote is held as a decimal: its value is the one its text reads as (the short
   // decimal rule of common/file_number.h), taken without making the text.
   platform::csv::Decimal decimal;
-  switch (table.decimal_cell(row, column, decimal)) {
+  std::string_view raw;
+  switch (table.read_cell(row, column, decimal, raw)) {
     case platform::csv::DecimalRead::empty: return 0.0f;
     case platform::csv::DecimalRead::number: {
       if (float value = 0.0f; common::ShortDecimalValue(decimal.digits, decimal.decimals, decimal.negative, value))
@@ -138,7 +139,6 @@ float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
     case platform::csv::DecimalRead::no: break;
   }
   // A plain cell is read where it stands; only a quoted one is decoded into a copy.
-  const std::string_view raw = table.raw_cell(row, column);
   if (raw.empty() || raw.front() != '"') return NumberOfCellText(raw, row, column);
   return NumberOfCellText(table.cell(row, column), row, column);
 }

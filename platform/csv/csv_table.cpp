@@ -181,11 +181,15 @@ std::string_view CsvTable::raw_cell(int row, int column) const {
   return line.raw_cell(column);
 }
 
-DecimalRead CsvTable::decimal_cell(int row, int column, Decimal& value) const {
+DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string_view& raw) const {
+  raw = {};
   if (row < 0) return DecimalRead::no;
   const auto index = static_cast<std::size_t>(row + first_data_line());
-  if (index >= lines_.size()) return DecimalRead::no;
-  return lines_[index].decimal_cell(column, value);
+  if (index >= lines_.size() || column < 0) return DecimalRead::no;
+  const CsvRow& line = lines_[index];
+  if (line.decimal_form()) return line.decimal_cell(column, value);
+  if (column < line.cell_count()) raw = line.raw_cell(column);
+  return DecimalRead::no;
 }
 
 CsvRow& CsvTable::line_for_writing(std::size_t index) {

@@ -58,8 +58,9 @@ class CsvTable {
   // line written with nothing but such numbers and empty cells holds without making it.
   bool set_decimal_cell(int row, int column, const Decimal& value);
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
-  // plain decimals and empty cells); DecimalRead::no otherwise, and the cell is then read as text.
-  DecimalRead decimal_cell(int row, int column, Decimal& value) const;
+  // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
+  // One look-up for readers of numbers, which meet both kinds of line.
+  DecimalRead read_cell(int row, int column, Decimal& value, std::string_view& raw) const;
 
   // The column-name line; "" / false when column names are off.
   std::string column_name(int column) const;

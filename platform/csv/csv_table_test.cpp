@@ -346,7 +346,9 @@ TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
     ASSERT_TRUE(table.set_cell(0, 1, c.text));
     EXPECT_EQ(table.cell(0, 1), c.text);
     Decimal value;
-    EXPECT_EQ(table.decimal_cell(0, 1, value) == DecimalRead::number, c.decimal) << c.text;
+    std::string_view raw;
+    EXPECT_EQ(table.read_cell(0, 1, value, raw) == DecimalRead::number, c.decimal) << c.text;
+    if (!c.decimal) EXPECT_EQ(raw, table.raw_cell(0, 1));
     const std::string saved = table.save_text();
     CsvTable loaded;
     loaded.load_text(saved);
