@@ -339,7 +339,7 @@ TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
                         {"0.1234", false},   {"007", false},       {"00", false},      {"1.", false},
                         {"+1", false},       {" 1", false},        {"1e5", false},     {".5", false},
                         {"-", false},        {"abc", false},       {"1;5", false},     {"\"1\"", false},
-                        {"1234567890", false}};
+                        {"1234567890", false}, {"123456.789", true}, {"-7.1", true},  {"10", true}};
   for (const Case& c : cases) {
     CsvTable table;
     ASSERT_TRUE(table.set_cell(0, 0, "8760"));
@@ -348,13 +348,17 @@ TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
     Decimal value;
     std::string_view raw;
     EXPECT_EQ(table.read_cell(0, 1, value, raw) == DecimalRead::number, c.decimal) << c.text;
-    if (!c.decimal) EXPECT_EQ(raw, table.raw_cell(0, 1));
+    if (!c.decimal) {
+      EXPECT_EQ(raw, table.raw_cell(0, 1));
+    }
     const std::string saved = table.save_text();
     CsvTable loaded;
     loaded.load_text(saved);
     EXPECT_EQ(loaded.cell(0, 1), c.text);
     EXPECT_EQ(loaded.cell(0, 0), "8760");
-    if (!field_needs_quotes(c.text, ';')) EXPECT_EQ(saved, std::string("8760;") + c.text + "\r\n");
+    if (!field_needs_quotes(c.text, ';')) {
+      EXPECT_EQ(saved, std::string("8760;") + c.text + "\r\n");
+    }
   }
 }
 
@@ -378,10 +382,11 @@ TEST(CsvTableDecimals, DecimalLinesAgreeWithTextLines) {
     ASSERT_TRUE(t->set_cell(3, 1, ""));
     ASSERT_TRUE(t->set_decimal_cell(4, 0, Decimal{123456, 3, true, '.'}));
     ASSERT_TRUE(t->set_decimal_cell(4, 1, Decimal{4000000000U, 2, false, ','}));  // too many digits: text
+    ASSERT_TRUE(t->set_decimal_cell(5, 0, Decimal{1234567, 5, false, '.'}));      // five decimals: text
   }
   EXPECT_EQ(written.save_text(), text.save_text());
-  EXPECT_EQ(written.save_text(), ";-3.5;;100\r\n2,5;7\r\n1.5;1,5\r\n4;;Energy [Wh]\r\n-123.456;40000000,00\r\n");
-  for (int row = 0; row < 5; ++row) {
+  EXPECT_EQ(written.save_text(), ";-3.5;;100\r\n2,5;7\r\n1.5;1,5\r\n4;;Energy [Wh]\r\n-123.456;40000000,00\r\n12.34567\r\n");
+  for (int row = 0; row < 6; ++row) {
     EXPECT_EQ(written.raw_cell(row, 1), text.raw_cell(row, 1)) << row;  // a view of a decimal line: its text
     for (int column = 0; column < 4; ++column) EXPECT_EQ(written.cell(row, column), text.cell(row, column));
   }

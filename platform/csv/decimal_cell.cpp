@@ -1,7 +1,6 @@
 // decimal_cell.cpp: reading and writing the text of a plain decimal.
 #include "platform/csv/decimal_cell.h"
 
-#include <cstring>
 
 namespace platform::csv {
 
@@ -33,32 +32,6 @@ bool decimal_of_text(std::string_view text, char delimiter, Decimal& value) {
   if (!decimal_fits(d, delimiter)) return false;
   value = d;
   return true;
-}
-
-std::size_t decimal_text(const Decimal& value, char* out) {
-  // Every cell of a saved result file passes here: the digits are written from the right by constant
-  // divisions (multiplications), padded with zeros to one more digit than the decimals.
-  const int decimals = value.decimals < 10 ? value.decimals : 9;
-  char digits[12];
-  char* const digits_end = digits + sizeof digits;
-  char* first = digits_end;
-  std::uint32_t rest = value.digits;
-  do {
-    *--first = static_cast<char>('0' + rest % 10U);
-    rest /= 10U;
-  } while (rest != 0);
-  while (digits_end - first < decimals + 1) *--first = '0';
-  char* p = out;
-  if (value.negative) *p++ = '-';
-  const std::size_t whole = static_cast<std::size_t>(digits_end - first - decimals);
-  std::memcpy(p, first, whole);
-  p += whole;
-  if (decimals > 0) {
-    *p++ = value.separator;
-    std::memcpy(p, first + whole, static_cast<std::size_t>(decimals));
-    p += decimals;
-  }
-  return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace platform::csv

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace platform::csv {
@@ -40,8 +41,76 @@ inline constexpr std::size_t kDecimalTextRoom = 16;
 // The text as a decimal; false for any text that is not a plain decimal or does not fit (decimal_fits).
 [[nodiscard]] bool decimal_of_text(std::string_view text, char delimiter, Decimal& value);
 
+namespace detail {
+
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of whole (below 10^10) at p; the position after them.
+inline char* whole_digits(std::uint32_t whole, char* p) {
+  if (whole < 10U) {
+    *p = static_cast<char>('0' + whole);
+    return p + 1;
+  }
+  char buffer[2 * kDecimalTextRoom];
+  char* const end = buffer + kDecimalTextRoom;
+  char* first = end;
+  while (whole >= 100U) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs + 2 * (whole % 100U), 2);
+    whole /= 100U;
+  }
+  if (whole >= 10U) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs + 2 * whole, 2);
+  } else {
+    *--first = static_cast<char>('0' + whole);
+  }
+  // At most 10 digits: the copy of a fixed size stays inside the buffer (and inside the caller's room).
+  std::memcpy(p, first, 12);
+  return p + (end - first);
+}
+
+}  // namespace detail
+
 // Writes the decimal's text into out (kDecimalTextRoom bytes at least); the length. Up to 9 decimals.
-std::size_t decimal_text(const Decimal& value, char* out);
+// Every cell of a saved result file passes here, most of them zeros: inline, the whole part two digits
+// at a time, the usual counts of decimals by constant divisions.
+inline std::size_t decimal_text(const Decimal& value, char* out) {
+  static constexpr std::uint32_t kTens[] = {1,      10,      100,      1000,      10000,
+                                            100000, 1000000, 10000000, 100000000, 1000000000};
+  char* p = out;
+  if (value.negative) *p++ = '-';
+  switch (value.decimals) {
+    case 0: return static_cast<std::size_t>(detail::whole_digits(value.digits, p) - out);
+    case 2: {
+      p = detail::whole_digits(value.digits / 100U, p);
+      *p = value.separator;
+      std::memcpy(p + 1, detail::kDigitPairs + 2 * (value.digits % 100U), 2);
+      return static_cast<std::size_t>(p + 3 - out);
+    }
+    case 3: {
+      p = detail::whole_digits(value.digits / 1000U, p);
+      const std::uint32_t fraction = value.digits % 1000U;
+      p[0] = value.separator;
+      p[1] = static_cast<char>('0' + fraction / 100U);
+      std::memcpy(p + 2, detail::kDigitPairs + 2 * (fraction % 100U), 2);
+      return static_cast<std::size_t>(p + 4 - out);
+    }
+    default: break;
+  }
+  const int decimals = value.decimals < 10 ? value.decimals : 9;
+  p = detail::whole_digits(value.digits / kTens[decimals], p);
+  *p++ = value.separator;
+  std::uint32_t fraction = value.digits % kTens[decimals];
+  for (int i = decimals - 1; i >= 0; --i) {
+    p[i] = static_cast<char>('0' + fraction % 10U);
+    fraction /= 10U;
+  }
+  return static_cast<std::size_t>(p + decimals - out);
+}
 
 // The 32-bit code of a cell in a decimal line: all ones for an empty cell, else the sign in bit 30, the
 // decimals in bits 28-29 and the digits below. The separator belongs to the line.
