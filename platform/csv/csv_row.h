@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,23 @@ class CsvRow {
   void set_cell(int index, std::string_view text, char delimiter, const LineRoom& room = {});
   // The same for a number given as a decimal (no text is made for it in the decimal form).
   void set_decimal(int index, const Decimal& value, char delimiter, const LineRoom& room = {});
+  // set_decimal for a decimal line whose room takes the cell as it stands (no growth beyond the room, the
+  // line's separator); false, with nothing changed, where set_decimal has more to do.
+  bool put_decimal_in_place(int index, const Decimal& value, char delimiter) {
+    if (!decimal_ || !decimal_fits(value, delimiter)) return false;
+    if (value.decimals > 0 && value.separator != separator_) return false;
+    const std::size_t at = static_cast<std::size_t>(index) * sizeof(std::uint32_t);
+    const std::uint32_t code = decimal_code(value);
+    if (at < text_.size()) {
+      std::memcpy(text_.data() + at, &code, sizeof code);
+      return true;
+    }
+    if (at != text_.size() || at + sizeof code > text_.capacity()) return false;
+    char bytes[sizeof code];
+    std::memcpy(bytes, &code, sizeof code);
+    for (char byte : bytes) text_.push_back(byte);  // within the capacity: no call
+    return true;
+  }
   // The cell as a decimal where the line holds it so; DecimalRead::no on a text line or beyond the cells.
   DecimalRead decimal_cell(int index, Decimal& value) const;
 

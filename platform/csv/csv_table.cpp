@@ -73,12 +73,9 @@ void CsvTable::all_columns_changed() {
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
 
-std::uint64_t CsvTable::write_stamp() {
-  if (stamp_seen_.seen.load(std::memory_order_relaxed)) {
-    last_write_stamp_ = next_stamp();
-    stamp_seen_.seen.store(false, std::memory_order_relaxed);
-  }
-  return last_write_stamp_;
+void CsvTable::draw_write_stamp() {
+  last_write_stamp_ = next_stamp();
+  stamp_seen_.seen.store(false, std::memory_order_relaxed);
 }
 
 void CsvTable::set_stamp_band_rows(int rows) {
@@ -206,8 +203,7 @@ bool CsvTable::set_cell(int row, int column, std::string_view text) {
   return true;
 }
 
-bool CsvTable::set_decimal_cell(int row, int column, const Decimal& value) {
-  if (row < 0 || column < 0) return false;
+bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
   line_for_writing(static_cast<std::size_t>(row + first_data_line()))
       .set_decimal(column, value, delimiter_, new_line_room());
   column_written(row, column);

@@ -56,7 +56,16 @@ class CsvTable {
   bool set_cell(int row, int column, std::string_view text);
   // The same for a number given as a decimal: the cell gets the decimal's text (decimal_cell.h), which a
   // line written with nothing but such numbers and empty cells holds without making it.
-  bool set_decimal_cell(int row, int column, const Decimal& value);
+  // Inline for the common case (a cell of a decimal line that has room for it): the calculation writes
+  // millions of such cells a run.
+  bool set_decimal_cell(int row, int column, const Decimal& value) {
+    if (row < 0 || column < 0) return false;
+    const auto index = static_cast<std::size_t>(row + first_data_line());
+    if (index < lines_.size() && lines_[index].put_decimal_in_place(column, value, delimiter_) &&
+        column_written_in_place(row, column))
+      return true;
+    return set_decimal_cell_otherwise(row, column, value);
+  }
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
   // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
   // One look-up for readers of numbers, which meet both kinds of line.
@@ -108,11 +117,23 @@ class CsvTable {
       return *this;
     }
   };
-  std::uint64_t write_stamp();
+  std::uint64_t write_stamp() {
+    if (stamp_seen_.seen.load(std::memory_order_relaxed)) draw_write_stamp();
+    return last_write_stamp_;
+  }
+  void draw_write_stamp();
 
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
   void column_written(int row, int column);
+  // column_written where the band already has a stamp for the column; false (nothing done) otherwise.
+  bool column_written_in_place(int row, int column) {
+    const auto band = static_cast<std::size_t>(band_of(row));
+    if (band >= band_stamps_.size() || static_cast<std::size_t>(column) >= band_stamps_[band].size()) return false;
+    band_stamps_[band][static_cast<std::size_t>(column)] = write_stamp();
+    return true;
+  }
+  bool set_decimal_cell_otherwise(int row, int column, const Decimal& value);
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
 
