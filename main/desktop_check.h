@@ -42,7 +42,7 @@ namespace kalorin {
 inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
 inline constexpr const char* kDesktopTaskVariable = "KALORIN_DESKTOP_TASK";
 // With KALORIN_DESKTOP_TASK: one scenario on that task instead of the main flow ("subzones", "systems",
-// "envelope").
+// "air", "envelope").
 inline constexpr const char* kDesktopScenarioVariable = "KALORIN_DESKTOP_SCENARIO";
 
 // The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
@@ -68,6 +68,7 @@ class DesktopCheck {
   void runScenario(const std::string& scenario, const std::filesystem::path& task);
   std::vector<Step> subZoneScenario(const std::filesystem::path& task);
   std::vector<Step> systemsScenario(const std::filesystem::path& task);
+  std::vector<Step> airScenario(const std::filesystem::path& task);
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
   void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);

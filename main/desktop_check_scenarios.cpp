@@ -38,6 +38,7 @@ std::string Contents(const fs::path& path) {
 void DesktopCheck::runScenario(const std::string& scenario, const std::filesystem::path& task) {
   if (scenario == "subzones") steps_ = subZoneScenario(task);
   else if (scenario == "systems") steps_ = systemsScenario(task);
+  else if (scenario == "air") steps_ = airScenario(task);
   else if (scenario == "envelope") steps_ = envelopeScenario(task);
   else throw std::runtime_error("no scenario " + scenario);
   main_.state().tasks.openTaskByPath(task.string());

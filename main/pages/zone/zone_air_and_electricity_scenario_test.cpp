@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <utility>
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
@@ -45,8 +46,11 @@ constexpr int kYearHours = 8760, kSupplyAirColumn = 11;
 constexpr int kMonthEnds[] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
 // A ground heat exchanger's monthly effect on the supply air [K].
 constexpr std::array<float, 12> kDifferences{6, 5, 4, 2, 0, -1, -2, -2, 0, 2, 4, 5.5f};
-// A family pool of 4 × 5 m: walls and bottom, operation 4 h a day, fresh water and humidity.
-constexpr const char* kPool[] = {"20", "18", "2", "2", "10", "10", "28", "26", "30", "24", "4"};
+// A family pool of 4 × 5 m: its walls and bottom, 28 °C water under 30 °C air for 4 h a day, the
+// humidity over it and the cold water it is topped up with.
+constexpr std::pair<int, const char*> kPool[] = {{0, "20"},  {1, "18"},  {2, "2"},   {3, "2"},  {4, "10"},
+                                                 {5, "10"},  {6, "28"},  {7, "26"},  {8, "30"}, {9, "24"},
+                                                 {10, "4"},  {14, "10"}, {15, "60"}, {16, "70"}};
 
 int MonthOfHour(int hour) {
   int m = 0;
@@ -165,7 +169,7 @@ class ZoneAirAndElectricityScenario : public testsupport::HeadlessTest {
     host.onModal("frmMesCirk", [&input](vbf::Form& f) {
       auto& d = dynamic_cast<zonedialogs::frmMesCirk&>(f);
       ui::choose(d.cmbTyp, 0);
-      for (int i = 0; i < static_cast<int>(std::size(kPool)); ++i) d.txtNumber[i].setText(kPool[i]);
+      for (const auto& [box, value] : kPool) d.txtNumber[box].setText(value);
       input = d.Input();
       ui::click(d.cmdOK);
     });
