@@ -1,8 +1,8 @@
 // The family-house example's zone given forced ventilation with a heat-recovery unit, warm-air heating
 // with its fan, monthly supply-air differences, a cogeneration unit beside the boiler with the use of
 // its electricity, a local generator as the electricity source and a pool's hot-water energy, each
-// through its dialog as a user enters them: the stored zone record and column 11 of the hourly file
-// are compared with what was entered.
+// through its dialog as a user enters them; the page closed: the stored zone record, column 11 and
+// the share columns of the hourly file are compared with what was entered.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
+#include "main/hourly/system_shares.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/hourly/zone_hourly_test_support.h"
 #include "main/pages/servicedialogs/frm_vzt.h"
@@ -43,6 +44,7 @@ constexpr int kBasicsTab = 0, kHeatingTab = 2, kAirTreatmentTab = 3, kProducedTa
 constexpr int kVentilationPage = 2, kHotWaterPage = 6;                                   // SSTab5
 constexpr int kHeatingSystems = 0, kProducedEnergy = 7, kProducedUse = 8;                // SSTab1(c)
 constexpr int kYearHours = 8760, kSupplyAirColumn = 11;
+constexpr int kFirstSystemColumn = 16, kFirstSupplyDeviceColumn = 28, kFirstExtractDeviceColumn = 31;
 constexpr int kMonthEnds[] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
 // A ground heat exchanger's monthly effect on the supply air [K].
 constexpr std::array<float, 12> kDifferences{6, 5, 4, 2, 0, -1, -2, -2, 0, 2, 4, 5.5f};
@@ -72,9 +74,11 @@ class ZoneAirAndElectricityScenario : public testsupport::HeadlessTest {
         host, task.base, taskstore::ReadTaskRecordForOutputs(host, task.base), ','});
     taskwindow::CheckZoneHourlyFiles(*hourly);
     ASSERT_TRUE(main_hourly::LoadHourlyTable(before, hourly->hourly_file(1)));
+    task.state.options.CheckFormsOnClose = false;
     ZonePageContext context = task.context();
-    context.storeOnClose = false;
     context.hourlyTask = hourly;
+    // As the program's page: the closing page rewrites the share columns of a changed zone.
+    context.rebuildHourlyShares = [this](const ZoneRecord& r, int zone) { main_hourly::WriteSystemShareColumns(*hourly, r, zone); };
     page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
     page->show();
     host.idle();
@@ -190,7 +194,9 @@ TEST_F(ZoneAirAndElectricityScenario, EveryDialogsValuesReachTheZoneRecordAndThe
   EnterElectricity();
   EnterSupplyAirDifferences();
   const zonedialogs::PoolInput pool = EnterPool();
-  page->StoreCurrentForm();
+  ui::closeBox(*page);
+  ASSERT_FALSE(page->loaded());
+  EXPECT_EQ(task.closedWith, 1);
   const ZoneRecord r = task.Zones().at(0);
 
   EXPECT_EQ(r.i16("TypVetrani"), 1);
@@ -219,10 +225,17 @@ TEST_F(ZoneAirAndElectricityScenario, EveryDialogsValuesReachTheZoneRecordAndThe
   for (std::size_t m = 0; m < 12; ++m) EXPECT_NEAR(r.f32("tv_AtypPotreba", m), months[m], 0.05f) << m;
   EXPECT_GT(months[0], 0.0f);
 
-  // Column 11: the outdoor air of each hour raised or lowered by its month's difference.
-  EXPECT_NE(before.cell(0, kSupplyAirColumn), before.cell(4000, kSupplyAirColumn));  // a real climate year
+  // The share columns: the boiler and the cogeneration unit in system 1, the unit's supply and extract air.
   platform::csv::CsvTable after;
   ASSERT_TRUE(main_hourly::LoadHourlyTable(after, hourly->hourly_file(1)));
+  const std::pair<int, float> shares[] = {{kFirstSystemColumn, 100}, {kFirstSystemColumn + 1, 70}, {kFirstSystemColumn + 2, 30},
+                                          {kFirstSupplyDeviceColumn, 100}, {kFirstExtractDeviceColumn, 100}};
+  for (const auto& [column, share] : shares)
+    for (int h : {0, 4400, kYearHours - 1})
+      EXPECT_FLOAT_EQ(common::TextToNumber(after.cell(h, column), ','), share) << "column " << column << ", hour " << h;
+
+  // Column 11: the outdoor air of each hour raised or lowered by its month's difference.
+  EXPECT_NE(before.cell(0, kSupplyAirColumn), before.cell(4000, kSupplyAirColumn));  // a real climate year
   for (int h = 0; h < kYearHours; ++h) {
     const float outdoor = common::TextToNumber(before.cell(h, kSupplyAirColumn), ',');
     const float supply = common::TextToNumber(after.cell(h, kSupplyAirColumn), ',');
