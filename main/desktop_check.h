@@ -72,6 +72,9 @@ class DesktopCheck {
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
   void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);
+  // After the zone page closed: its hourly file compared with the regeneration, the task calculated
+  // again ("after"), the scenario ended.
+  void regenerateCalculateAndEnd(taskwindow::MDIchildHestu& w);
   [[nodiscard]] bool taskWindowShown(const std::filesystem::path& task) const;
   static void openZonePage(taskwindow::MDIchildHestu& w);
   Step calculationOptionsStep();
@@ -85,6 +88,8 @@ class DesktopCheck {
   void browseMaterials();
   void shoot(const char* form_name, const std::string& file);
   void shootScreen(const char* form_name, const std::string& file);
+  // The window shot once it has laid itself out and painted, then `button` pressed on the screen.
+  void shootAndPress(const char* form_name, const std::string& file, const char* button);
   void guarded(const std::function<void()>& step);
   void note(std::string key, std::string value);
   void write() const;

@@ -14,9 +14,11 @@
 #include "main/pages/zonedialogs/frm_zdroj_vytap.h"
 #include "main/shell/main_window.h"
 #include "common/number_text.h"
+#include "common/numeric.h"
 #include "platform/csv/csv_table.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/ui.h"
+#include "tools/example_system_extensions.h"
 #include "main/desktop_check_screen.h"
 
 #include <array>
@@ -35,7 +37,6 @@ constexpr int kVentilationPage = 2, kHotWaterPage = 6;                          
 constexpr int kHeatingSystems = 0, kProducedEnergy = 7, kProducedUse = 8;                // SSTab1(c)
 constexpr int kCogenerationUse = 2, kFurtherEnergy = 2;  // pages of SSTab1(8) and SSTab1(7)
 constexpr int kYearHours = 8760, kSupplyAirColumn = 11;
-constexpr int kMonthEnds[] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
 // A ground heat exchanger's effect on the supply air by month [K], as typed.
 constexpr const char* kDifferences[] = {"6", "5", "4", "2", "0", "-1", "-2", "-2", "0", "2", "4", "5,5"};
 // The forced ventilation: nominal and mean flows [m3/h], operation [%], natural rate outside it [1/h].
@@ -45,21 +46,14 @@ constexpr std::pair<int, const char*> kFlows[] = {{11, "250"}, {12, "250"}, {13,
 constexpr std::pair<int, const char*> kPool[] = {{0, "20"},  {1, "18"},  {2, "2"},   {3, "2"},  {4, "10"},
                                                  {5, "10"},  {6, "28"},  {7, "26"},  {8, "30"}, {9, "24"},
                                                  {10, "4"},  {14, "10"}, {15, "60"}, {16, "70"}};
-constexpr const char* kVentilationUnit = "Větrací jednotka s rekuperací tepla 250 m3/h";
-constexpr const char* kWarmAirFan = "Ventilátor teplovzdušného vytápění";
-constexpr const char* kCogenerationUnit = "Mikrokogenerační jednotka 6 kW";
-constexpr const char* kGenerator = "Elektrocentrála na zemní plyn 5 kW";
+// The equipment types the test adds to its copy of the example.
+using example_tasks::kCogenerationUnit, example_tasks::kGenerator, example_tasks::kVentilationUnit,
+    example_tasks::kWarmAirFan;
 
-int MonthOfHour(int hour) {
-  int m = 0;
-  while (hour >= kMonthEnds[m]) ++m;
-  return m;
-}
-
-void ChooseText(vbf::ComboBox& list, const std::string& text) {
+void ChooseText(vbf::ComboBox& list, std::string_view text) {
   for (int i = 0; i < list.listCount(); ++i)
     if (list.list(i) == text) return vbf::ui::choose(list, i);
-  throw std::runtime_error("no entry " + text + " in " + list.name());
+  throw std::runtime_error("no entry " + std::string(text) + " in " + list.name());
 }
 
 // A text box as the user fills it: focus, text, leave (the next focus runs its checks).
@@ -73,7 +67,7 @@ bool SupplyAirFollowsDifferences(const platform::csv::CsvTable& before, const pl
   for (int h = 0; h < kYearHours; ++h) {
     const float outdoor = common::TextToNumber(before.cell(h, kSupplyAirColumn), ',');
     const float supply = common::TextToNumber(after.cell(h, kSupplyAirColumn), ',');
-    const float difference = common::TextToNumber(kDifferences[MonthOfHour(h)], ',');
+    const float difference = common::TextToNumber(kDifferences[common::MonthOfHour(h + 1) - 1], ',');
     if (!(std::fabs(supply - outdoor - difference) < 0.051f)) return false;
   }
   return true;
@@ -99,9 +93,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
          note("supply_air_january_after", after.cell(0, kSupplyAirColumn));
          note("supply_air_july_after", after.cell(4400, kSupplyAirColumn));
          note("supply_air_follows_differences", SupplyAirFollowsDifferences(*before, after) ? "1" : "0");
-         note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(base, 1) ? "1" : "0");
-         calculateAndNote(*w, "after");
-         endScenario();
+         regenerateCalculateAndEnd(*w);
        }},
       calculationOptionsStep(),
       // The zone page, tab by tab through the screen; each dialog's press returns when it closed.
@@ -164,9 +156,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
        [this] {
          auto& dialog = *ShownForm<servicedialogs::frmVZT>(runtime_);
          ChooseText(dialog.cmbZdroj, kVentilationUnit);
-         Settle();
-         shoot("frmVZT", "a2-ventilation-unit.png");
-         PressButton("frmVZT", "cmdOK");
+         shootAndPress("frmVZT", "a2-ventilation-unit.png", "cmdOK");
        }},
       // The cogeneration unit with 30 % of the system's heat.
       {[this] { return ShownForm<zonedialogs::frmZdrojVytap>(runtime_) != nullptr; },
@@ -175,9 +165,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
          ChooseText(dialog.cmbZdroj, kCogenerationUnit);
          Enter(dialog.txtNumb[1], "30");
          (void)dialog.txtNumb[0].setFocus();
-         Settle();
-         shoot("frmZdrojVytap", "a3b-cogeneration-source.png");
-         PressButton("frmZdrojVytap", "cmdOK");
+         shootAndPress("frmZdrojVytap", "a3b-cogeneration-source.png", "cmdOK");
        }},
       // The twelve differences, used.
       {[this] { return ShownForm<zonedialogs::frmVymenik>(runtime_) != nullptr; },
@@ -186,9 +174,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
          for (int m = 0; m < 12; ++m) Enter(dialog.txtTe[m], kDifferences[m]);
          (void)dialog.txtTe[0].setFocus();
          if (dialog.chkVymenik.value() != 1) vbf::ui::click(dialog.chkVymenik);
-         Settle();
-         shoot("frmVymenik", "a6-supply-air.png");
-         PressButton("frmVymenik", "cmdOK");
+         shootAndPress("frmVymenik", "a6-supply-air.png", "cmdOK");
        }},
       // The pool's energy computed from its parameters.
       {[this] { return ShownForm<zonedialogs::frmMesCirk>(runtime_) != nullptr; },
@@ -197,9 +183,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
          vbf::ui::choose(dialog.cmbTyp, 0);
          for (const auto& [box, value] : kPool) Enter(dialog.txtNumber[box], value);
          (void)dialog.txtNumber[0].setFocus();
-         Settle();
-         shoot("frmMesCirk", "a7-pool.png");
-         PressButton("frmMesCirk", "cmdOK");
+         shootAndPress("frmMesCirk", "a7-pool.png", "cmdOK");
        }},
       calculationOptionsStep(),
   };

@@ -58,6 +58,18 @@ void DesktopCheck::openZonePage(taskwindow::MDIchildHestu& w) {
   w.TreeView1_DblClick();
 }
 
+void DesktopCheck::shootAndPress(const char* form_name, const std::string& file, const char* button) {
+  Settle();
+  shoot(form_name, file);
+  PressButton(form_name, button);
+}
+
+void DesktopCheck::regenerateCalculateAndEnd(taskwindow::MDIchildHestu& w) {
+  note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(w.taskBase(), 1) ? "1" : "0");
+  calculateAndNote(w, "after");
+  endScenario();
+}
+
 // Every step ran: the report is written and the program closes.
 void DesktopCheck::endScenario() {
   note("result", "ok");

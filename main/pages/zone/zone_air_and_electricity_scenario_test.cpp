@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/number_text.h"
+#include "common/numeric.h"
 #include "common/program_folder.h"
 #include "main/hourly/system_shares.h"
 #include "main/hourly/zone_hourly_task.h"
@@ -45,7 +46,6 @@ constexpr int kVentilationPage = 2, kHotWaterPage = 6;                          
 constexpr int kHeatingSystems = 0, kProducedEnergy = 7, kProducedUse = 8;                // SSTab1(c)
 constexpr int kYearHours = 8760, kSupplyAirColumn = 11;
 constexpr int kFirstSystemColumn = 16, kFirstSupplyDeviceColumn = 28, kFirstExtractDeviceColumn = 31;
-constexpr int kMonthEnds[] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
 // A ground heat exchanger's monthly effect on the supply air [K].
 constexpr std::array<float, 12> kDifferences{6, 5, 4, 2, 0, -1, -2, -2, 0, 2, 4, 5.5f};
 // A family pool of 4 × 5 m: its walls and bottom, 28 °C water under 30 °C air for 4 h a day, the
@@ -53,12 +53,6 @@ constexpr std::array<float, 12> kDifferences{6, 5, 4, 2, 0, -1, -2, -2, 0, 2, 4,
 constexpr std::pair<int, const char*> kPool[] = {{0, "20"},  {1, "18"},  {2, "2"},   {3, "2"},  {4, "10"},
                                                  {5, "10"},  {6, "28"},  {7, "26"},  {8, "30"}, {9, "24"},
                                                  {10, "4"},  {14, "10"}, {15, "60"}, {16, "70"}};
-
-int MonthOfHour(int hour) {
-  int m = 0;
-  while (hour >= kMonthEnds[m]) ++m;
-  return m;
-}
 
 class ZoneAirAndElectricityScenario : public testsupport::HeadlessTest {
  protected:
@@ -239,7 +233,7 @@ TEST_F(ZoneAirAndElectricityScenario, EveryDialogsValuesReachTheZoneRecordAndThe
   for (int h = 0; h < kYearHours; ++h) {
     const float outdoor = common::TextToNumber(before.cell(h, kSupplyAirColumn), ',');
     const float supply = common::TextToNumber(after.cell(h, kSupplyAirColumn), ',');
-    ASSERT_NEAR(supply, outdoor + kDifferences[static_cast<std::size_t>(MonthOfHour(h))], 0.051f) << "hour " << h;
+    ASSERT_NEAR(supply, outdoor + kDifferences[static_cast<std::size_t>(common::MonthOfHour(h + 1) - 1)], 0.051f) << "hour " << h;
   }
 }
 
