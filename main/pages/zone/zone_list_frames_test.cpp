@@ -8,6 +8,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list_frames.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_page_test_base.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
@@ -22,23 +23,14 @@ namespace {
 
 using common::records::ZoneRecord;
 using testing::CompleteZone;
-using testing::ZonePageTask;
 namespace ui = vbf::ui;
 
-class ZoneListFramesTest : public testsupport::HeadlessTest {
+class ZoneListFramesTest : public testing::ZonePageTestBase {
  public:
+  using ZonePageTestBase::page;
   frmFilebox2& Open(const ZoneRecord& zone) {
     task.WriteZones({zone, CompleteZone("Garáž")});
-    ZonePageContext context = task.context();
-    context.storeOnClose = false;
-    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
-    page->show();
-    host.idle();
-    return *page;
-  }
-  void TearDown() override {
-    if (page && page->loaded()) (void)page->unload();
-    HeadlessTest::TearDown();
+    return OpenPage();
   }
   vbf::Shape& Frame(int i) { return page->ctl<vbf::Shape>("Shape5", i); }
   // The user goes to the tabs the control stands on, outermost first, and chooses in it.
@@ -51,9 +43,6 @@ class ZoneListFramesTest : public testsupport::HeadlessTest {
   }
   vbf::ComboBox& Combo(const char* name, int i = -1) { return page->ctl<vbf::ComboBox>(name, i); }
   vbf::CheckBox& Check(const char* name, int i = -1) { return page->ctl<vbf::CheckBox>(name, i); }
-
-  ZonePageTask task;
-  std::unique_ptr<frmFilebox2> page;
 };
 
 TEST_F(ZoneListFramesTest, EachFrameSurroundsItsListOnItsTab) {
