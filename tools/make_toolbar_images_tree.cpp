@@ -45,14 +45,16 @@ void drawVolume(Canvas& c) {
   c.line(10, 5, 10, 14, kInk);
 }
 
-// A floor plan: thick outer walls, a partition with a door gap and windows in the outer walls.
+// A floor plan: thick outer walls with the entrance left open, a partition with a door gap and
+// windows in the outer walls.
 void zonePlan(Canvas& c, Color wall, Color window) {
   c.box(1, 2, 14, 13, wall);
   c.box(2, 3, 13, 12, wall);
-  c.line(9, 4, 9, 6, wall);
-  c.line(9, 10, 9, 11, wall);
-  c.fillBox(4, 2, 6, 3, window);
-  c.fillBox(13, 7, 14, 9, window);
+  c.fillBox(4, 12, 6, 13, kMask);
+  c.line(9, 7, 9, 11, wall);
+  c.line(10, 7, 12, 7, wall);
+  c.fillBox(4, 2, 7, 3, window);
+  c.fillBox(13, 9, 14, 11, window);
 }
 void drawZone(Canvas& c) { zonePlan(c, kDarkRed, kCyan); }
 void drawZoneExcluded(Canvas& c) { zonePlan(c, kGrey, kLightGrey); }
