@@ -278,11 +278,7 @@ void drawPaste(Canvas& c) {
 
 // The tab marks of the usage-profile page: a red exclamation mark (the method needs the occupancy) and a
 // blue question mark (inputs missing), white on a round badge.
-void drawWarning(Canvas& c) {
-  filledCircle(c, 7.5, 7.5, 7, kRed, kRed);
-  c.fillBox(7, 3, 8, 9, kPaper);
-  c.fillBox(7, 11, 8, 12, kPaper);
-}
+void drawWarning(Canvas& c) { exclamationBadge(c, kRed, kRed, kPaper); }
 
 void drawMissing(Canvas& c) {
   filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);

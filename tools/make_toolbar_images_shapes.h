@@ -54,6 +54,13 @@ inline void filledSector(Canvas& c, double x, double y, double r, Color outline,
   c.setFillStyle(FillStyle::Transparent);
 }
 
+// An exclamation mark on a round badge.
+inline void exclamationBadge(Canvas& c, Color rim, Color disc, Color mark) {
+  filledCircle(c, 7.5, 7.5, 7, rim, disc);
+  c.fillBox(7, 3, 8, 9, mark);
+  c.fillBox(7, 11, 8, 12, mark);
+}
+
 using Point = std::pair<double, double>;
 
 // Every pixel whose centre lies inside the polygon (even-odd rule), edges included.

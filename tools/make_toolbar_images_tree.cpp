@@ -211,11 +211,7 @@ void drawNotice(Canvas& c) {
   c.fillBox(6, 12, 9, 12, kPaper);
 }
 
-void drawProblem(Canvas& c) {
-  filledCircle(c, 7.5, 7.5, 7, kOrange, kYellow);
-  c.fillBox(7, 3, 8, 9, kInk);
-  c.fillBox(7, 11, 8, 12, kInk);
-}
+void drawProblem(Canvas& c) { exclamationBadge(c, kOrange, kYellow, kInk); }
 
 // --- results ---
 
