@@ -150,6 +150,18 @@ bool CsvTable::save_file(const std::filesystem::path& path) const {
   return std::fclose(file.release()) == 0 && written;
 }
 
+bool CsvTable::replace_file(const std::filesystem::path& path) const {
+  std::filesystem::path working = path;
+  working += ".part";
+  std::error_code ec;
+  if (save_file(working)) {
+    std::filesystem::rename(working, path, ec);
+    if (!ec) return true;
+  }
+  std::filesystem::remove(working, ec);
+  return false;
+}
+
 int CsvTable::row_count() const {
   return std::max(0, static_cast<int>(lines_.size()) - first_data_line());
 }
@@ -171,10 +183,9 @@ std::string_view CsvTable::raw_cell(int row, int column) const {
   if (row < 0) return {};
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size() || column < 0 || column >= lines_[index].cell_count()) return {};
-  const CsvRow& line = lines_[index];
-  // A view needs the line's text: a line held as decimals is turned into its text for good, which
-  // changes none of its cells (the table is never made const, only handed on as const).
-  if (line.decimal_form()) const_cast<CsvRow&>(line).make_text(delimiter_);
+  CsvRow& line = lines_[index];
+  // A view needs the line's text: a line held as decimals is turned into its text for good.
+  if (line.decimal_form()) line.make_text(delimiter_);
   return line.raw_cell(column);
 }
 

@@ -41,6 +41,9 @@ class CsvTable {
   [[nodiscard]] bool load_file(const std::filesystem::path& path);
   // Creates or replaces the file; false when it cannot be written completely.
   [[nodiscard]] bool save_file(const std::filesystem::path& path) const;
+  // The same through a working file (path + ".part") renamed over the file once it is complete, so a
+  // save that fails or is cut short leaves the previous file as it was (and no working file on a failure).
+  [[nodiscard]] bool replace_file(const std::filesystem::path& path) const;
   void load_text(std::string_view text);
   std::string save_text() const;
 
@@ -79,9 +82,10 @@ class CsvTable {
   // it outgrows its room (rows beyond the table's end cost no memory until they are written). A later load
   // keeps the room, so a table reserved before its load is read into place.
   void reserve_rows(int rows);
-  // Room each line added by a write starts with (bytes of text and cells; 64 and 16 unless set), so a
-  // table whose new lines are known to grow long takes their room once instead of growing each line
-  // step by step (a copy and a fresh block each step). Lines already there keep theirs.
+  // Room each line added by a write starts with (bytes of text and cells; 64 and 16 unless set; a line
+  // held as decimals takes 4 bytes for each of the cells), so a table whose new lines are known to grow
+  // long takes their room once instead of growing each line step by step (a copy and a fresh block each
+  // step). Lines already there keep theirs.
   void set_new_line_room(std::size_t bytes, int cells);
 
   // Removes the data row; false when there is no such row.
@@ -155,7 +159,9 @@ class CsvTable {
   mutable StampSeen stamp_seen_;
   int band_rows_ = 0;  // 0: one band
 
-  std::vector<CsvRow> lines_;
+  // Mutable because a view of a cell (raw_cell) turns a decimal line into its text form, which changes
+  // none of its cells or bytes.
+  mutable std::vector<CsvRow> lines_;
   char delimiter_ = ';';
   bool has_column_names_ = false;
   LineEnd new_line_end_ = LineEnd::crlf;

@@ -320,6 +320,20 @@ TEST(CsvTable, FileErrorsLeaveTheTableAsItWas) {
   EXPECT_EQ(read_bytes(folder.path() / "x.csv"), "kept\r\n");
 }
 
+TEST(CsvTable, ReplacingAFileKeepsThePreviousOneWhenTheSaveFails) {
+  TempFolder folder;
+  const fs::path path = folder.path() / "x.csv";
+  CsvTable table;
+  ASSERT_TRUE(table.set_cell(0, 0, "1,5"));
+  ASSERT_TRUE(table.replace_file(path));
+  EXPECT_EQ(read_bytes(path), "1,5\r\n");
+  EXPECT_FALSE(fs::exists(folder.path() / "x.csv.part"));
+  fs::create_directories(folder.path() / "x.csv.part" / "in the way");  // the working file cannot be made
+  ASSERT_TRUE(table.set_cell(0, 0, "2"));
+  EXPECT_FALSE(table.replace_file(path));
+  EXPECT_EQ(read_bytes(path), "1,5\r\n");
+}
+
 }  // namespace
 }  // namespace platform::csv
 
