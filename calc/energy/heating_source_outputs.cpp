@@ -12,11 +12,13 @@ namespace {
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 }  // namespace
 
-std::string TrimmedName(std::string_view name) {
+std::string_view TrimmedNameView(std::string_view name) {
   while (!name.empty() && IsBlankOrControl(name.front())) name.remove_prefix(1);
   while (!name.empty() && IsBlankOrControl(name.back())) name.remove_suffix(1);
-  return std::string(name);
+  return name;
 }
+
+std::string TrimmedName(std::string_view name) { return std::string(TrimmedNameView(name)); }
 
 void MemorySourceOutputs::Add(std::string_view name, float heating_wh, float cooling_wh) {
   records_.try_emplace(TrimmedName(name), Outputs{heating_wh, cooling_wh});

@@ -152,9 +152,9 @@ std::vector<EquipmentRecord> RefillFile(const std::filesystem::path& path, float
 
 // Index of the first record of the memo with that trimmed name.
 std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, const std::string& name) {
-  const std::string sought = TrimmedName(name);
-  for (std::size_t i = 0; i < memo.Records().size(); ++i)
-    if (TrimmedName(memo.Records()[i].text("Name")) == sought) return i;
+  const std::string_view sought = TrimmedNameView(name);
+  for (std::size_t i = 0; i < memo.Names().size(); ++i)
+    if (TrimmedNameView(memo.Names()[i]) == sought) return i;
   return std::nullopt;
 }
 

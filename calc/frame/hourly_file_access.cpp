@@ -88,7 +88,7 @@ const platform::csv::CsvTable& HourlyFiles::Zone(int zone) const {
   return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
 }
 
-std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path) {
+std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers) {
   auto table = std::make_unique<platform::csv::CsvTable>();
   table->set_delimiter(';');
   table->set_has_column_names(true);
@@ -97,7 +97,7 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
   table->set_new_line_room(kZoneResultLineBytes, kZoneResultLineCells);
   if (!table->load_file(path)) return nullptr;
-  CheckZoneInputTable(path, *table);
+  CheckZoneInputTable(path, *table, &numbers);
   return table;
 }
 

@@ -62,9 +62,11 @@ inline constexpr std::size_t kBuildingLineBytes = 192;
 inline constexpr int kBuildingLineCells = 32;
 
 // A zone's hourly file loaded as the run holds it (column names on, ";", stamp bands of one block, room
-// for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell);
-// nullptr when the file cannot be read, which each caller reports in its own words.
-[[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path);
+// for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell)
+// and the numbers the check read handed to `numbers`; nullptr when the file cannot be read, which each
+// caller reports in its own words.
+[[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path,
+                                                                     HourNumbers& numbers);
 
 // Hour n (1..8760) of the year of day and hour.
 [[nodiscard]] int HourOfYear(int day, int hour);
