@@ -60,7 +60,7 @@ bool EquipmentFileOutputs::HasRecords() const {
 std::optional<float> EquipmentFileOutputs::Output(OutputKind kind, std::string_view name) const {
   float found = 0;
   const auto read = [&](float& left) { found = left; };
-  const HourOutputLookup lookup = rc_ != nullptr ? UpdateHourOutput(*rc_, std::string(name), FileKind(kind), read)
+  const HourOutputLookup lookup = rc_ != nullptr ? UpdateHourOutput(*rc_, name, FileKind(kind), read)
                                                  : UpdateHourOutput(prefix_, std::string(name), FileKind(kind), read);
   if (lookup != HourOutputLookup::Found) return std::nullopt;
   return found;
@@ -69,7 +69,7 @@ std::optional<float> EquipmentFileOutputs::Output(OutputKind kind, std::string_v
 void EquipmentFileOutputs::SetOutput(OutputKind kind, std::string_view name, float wh) {
   const auto write = [&](float& left) { left = wh; };
   if (rc_ != nullptr)
-    (void)UpdateHourOutput(*rc_, std::string(name), FileKind(kind), write);
+    (void)UpdateHourOutput(*rc_, name, FileKind(kind), write);
   else
     (void)UpdateHourOutput(prefix_, std::string(name), FileKind(kind), write);
 }
