@@ -82,10 +82,8 @@ SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int f
 
 }  // namespace
 
-const platform::csv::CsvTable& HourlyFiles::Zone(int zone) const {
-  if (zone < 1 || zone > 99 || !ZoneCsv[static_cast<std::size_t>(zone - 1)])
-    throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
-  return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
+void HourlyFiles::NoZoneTable(int zone) {
+  throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
 }
 
 std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers) {

@@ -42,7 +42,14 @@ struct HourlyFiles {
   mutable std::array<HourNumbers, 99> zoneInputNumbers;  // zone n at [n - 1]
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
-  [[nodiscard]] const platform::csv::CsvTable& Zone(int zone) const;
+  // Inline: every zone input read asks for it.
+  [[nodiscard]] const platform::csv::CsvTable& Zone(int zone) const {
+    if (zone < 1 || zone > 99 || !ZoneCsv[static_cast<std::size_t>(zone - 1)]) NoZoneTable(zone);
+    return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
+  }
+
+ private:
+  [[noreturn]] static void NoZoneTable(int zone);
 };
 
 // Start rows of the result blocks of the three building variants in a zone file.
