@@ -13,22 +13,6 @@ namespace {
 // What the pages may store differently from the builder, and nothing else.
 constexpr Tolerance kTolerances[] = {
     {"", "Verze", Allowance::Ignored, 0, "version tags: the pages write their own"},
-    // A source dialog copies its equipment type's parameters into the zone, those of the other kinds
-    // among them; the builder writes the ones its kind uses.
-    {"DT2", "vyt_Zdroj.COP", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "vyt_UcinnostKVET", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "vyt_Zdroj.Ucinnost_EE", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "vyt_UcinnostSZTE", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "vyt_Zdroj.VlastniEN", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "tv_Zdroj.COP", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "tv_UcinnostKVET", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "tv_Zdroj.Ucinnost_EE", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "tv_UcinnostSZTE", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "tv_Zdroj.VlastniEN", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "chl_Zdroj.EER", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "chl_Zdroj.SpecSoucPrikonu", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "chl_Zdroj.StrSoucProvozuZC", Allowance::Ignored, 0, "copied from the equipment type"},
-    {"DT2", "chl_Zdroj.VlastniEN", Allowance::Ignored, 0, "copied from the equipment type"},
     // An opening takes over its window type's details; the builder leaves them out of the opening.
     {"O", "FrameShareStandardSize", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "FrameSharePercent", Allowance::Ignored, 0, "copied from the window type"},
