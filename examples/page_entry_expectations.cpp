@@ -22,12 +22,6 @@ constexpr Tolerance kTolerances[] = {
     {"O", "DeclaredGlazingU", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "UwStandardSize", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "StandardSizeKind", Allowance::Ignored, 0, "copied from the window type"},
-    // A floor takes the thermal resistance of its composition, computed from the layers; the builder
-    // writes its own rounded value for the slab and none for the other cases.
-    {"P", "SlabFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
-    {"P", "CrawlFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
-    {"P", "HeatedBasementFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
-    {"P", "UnheatedFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
     {"S", "NetSurface", Allowance::Absolute, 0.00005, "areas typed to the four decimals the page shows"},
     {"S", "UValue", Allowance::Absolute, 0.005,
      "U copied from the construction type, computed from its layers to 3 decimals; the builder writes 2"},

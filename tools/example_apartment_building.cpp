@@ -68,7 +68,6 @@ void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, const Composit
   FloorRecord r = ground_floor({FloorType::UnheatedBasement, ceiling, area, perimeter, theta_i}, wind);
   r.set_f32("UnheatedWallThickness", 0.45f);
   r.set_f32("UnheatedHeatedPartArea", 0.0f);
-  r.set_f32("UnheatedFloorResistance", 3.1f);
   r.set_f32("UnheatedBasementFloorResistance", 0.2f);
   r.set_f32("UnheatedWallResistanceBelow", 0.5f);
   r.set_f32("UnheatedWallResistanceAbove", 0.5f);

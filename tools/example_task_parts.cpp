@@ -197,7 +197,13 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   const std::string code(platform::text::trim_blanks(f.composition.text("KodTypu")));
   r.set_text("CompositionName", f.composition.text("Nazev"));
   r.set_text("TypeCode", code);
+  // The floor takes the type's U and thermal resistance into every kind's field, as the floor page does.
   r.set_f32("ReducedU", constructiontypes::CompositionU(f.composition));
+  const float resistance = constructiontypes::CompositionR(f.composition);
+  r.set_f32("SlabFloorResistance", resistance);
+  r.set_f32("CrawlFloorResistance", resistance);
+  r.set_f32("HeatedBasementFloorResistance", resistance);
+  r.set_f32("UnheatedFloorResistance", resistance);
   const common::RequiredU required = required_u(code, f.theta_i);
   r.set_f32("UN20", required.un20);
   r.set_f32("URq", required.un);
@@ -214,7 +220,6 @@ void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, const Composition
                         float perimeter, float wind) {
   FloorRecord r = ground_floor({FloorType::SlabOnGround, composition, area, perimeter}, wind);
   r.set_f32("SlabWallThickness", 0.48f);
-  r.set_f32("SlabFloorResistance", 4.3f);
   r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));
   r.set_f32("EdgeThickness", 0.10f);
   r.set_f32("EdgeConductivity", 0.034f);
