@@ -3,6 +3,9 @@
 // The passes read the same input cells (set points, flows, gains, shares, climate) in every pass and
 // variant; parsing them anew on every read was the largest single cost of a run.
 //
+// One stamp of the table's hour rows stands for all columns held: while it stays, a read is a look-up;
+// once it changes, the column stamps tell which columns to parse again.
+//
 // The numbers lie row by row, so the few dozen cells an hour reads of one table share a few cache
 // lines; held column by column, every one of them was a miss of its own. The numbers a table's check
 // read when it loaded are taken over whole, so most cells are parsed only once in a run.
@@ -25,7 +28,7 @@ class HourNumbers {
   float At(const platform::csv::CsvTable& table, int row, int column) {
     if (&table == table_ && static_cast<unsigned>(row) < static_cast<unsigned>(kRows) &&
         static_cast<unsigned>(column) < static_cast<unsigned>(width_) &&
-        stamps_[static_cast<std::size_t>(column)] == table.column_stamp(column, 0, kRows - 1)) {
+        rows_stamp_ == table.rows_stamp(0, kRows - 1)) {
       const float value =
           values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)];
       if (value == value) return value;  // NaN: a cell that is no number, or a column not read yet
@@ -41,11 +44,16 @@ class HourNumbers {
   float Read(const platform::csv::CsvTable& table, int row, int column);
   void Hold(const platform::csv::CsvTable& table, int width);
   void Parse(const platform::csv::CsvTable& table, int column, std::uint64_t stamp);
+  // After a change of the rows' stamp: forgets the numbers of the columns whose own stamp moved.
+  void Revalidate(const platform::csv::CsvTable& table);
+  void Forget(int column);  // NaN for its numbers, none held: its next read parses it
 
   const platform::csv::CsvTable* table_ = nullptr;
   int width_ = 0;
   std::vector<float> values_;          // [row * width_ + column]; NaN marks a cell that is no number
-  std::vector<std::uint64_t> stamps_;  // by column: the stamp its numbers were read at, 0 for none yet
+  std::vector<std::uint64_t> stamps_;  // by column: the stamp its numbers were read at
+  // The rows' stamp at which every column's numbers (NaN where not held) were last known to be current.
+  std::uint64_t rows_stamp_ = 0;
 };
 
 }  // namespace calc

@@ -33,6 +33,16 @@ TEST(HourNumbers, FollowsWritesToTheHourRowsAndStopsOnNoNumber) {
   platform::csv::CsvTable other;
   (void)other.set_cell(5, 3, "4");
   EXPECT_FLOAT_EQ(numbers.At(other, 5, 3), 4.0f);  // another table is read afresh
+  // Numbers read before the table's first write are not kept past it, whichever column is read next.
+  platform::csv::CsvTable fresh;
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 0), 0.0f);
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 1), 0.0f);
+  (void)fresh.set_cell(2, 0, "3");
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 0), 3.0f);
+  (void)fresh.set_cell(9, 1, "5");
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 0), 3.0f);
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 9, 1), 5.0f);
 }
 
 // The numbers the input check read stand for the cells: bit for bit what CellNumber reads from each

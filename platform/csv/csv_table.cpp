@@ -69,6 +69,7 @@ void CsvTable::set_has_column_names(bool on) {
 
 void CsvTable::all_columns_changed() {
   band_stamps_.clear();
+  band_latest_.clear();
   table_stamp_ = next_stamp();
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
@@ -98,6 +99,15 @@ std::uint64_t CsvTable::column_stamp(int column, int first_row, int last_row) co
   const auto last = static_cast<std::size_t>(std::max(0, band_of(std::max(0, last_row))));
   for (std::size_t band = first; band <= last && band < band_stamps_.size(); ++band)
     if (index < band_stamps_[band].size()) stamp = std::max(stamp, band_stamps_[band][index]);
+  return stamp;
+}
+
+std::uint64_t CsvTable::rows_stamp_of_bands(int first_row, int last_row) const {
+  std::uint64_t stamp = table_stamp_;
+  const auto first = static_cast<std::size_t>(std::max(0, band_of(std::max(0, first_row))));
+  const auto last = static_cast<std::size_t>(std::max(0, band_of(std::max(0, last_row))));
+  for (std::size_t band = first; band <= last && band < band_latest_.size(); ++band)
+    stamp = std::max(stamp, band_latest_[band]);
   return stamp;
 }
 
@@ -223,11 +233,16 @@ bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& va
 
 void CsvTable::column_written(int row, int column) {
   const auto band = static_cast<std::size_t>(band_of(row));
-  if (band >= band_stamps_.size()) band_stamps_.resize(band + 1);
+  if (band >= band_stamps_.size()) {
+    band_stamps_.resize(band + 1);
+    band_latest_.resize(band + 1, 0);
+  }
   auto& stamps = band_stamps_[band];
   const auto index = static_cast<std::size_t>(column);
   if (index >= stamps.size()) stamps.resize(index + 1, 0);
-  stamps[index] = write_stamp();
+  const std::uint64_t stamp = write_stamp();
+  stamps[index] = stamp;
+  band_latest_[band] = stamp;
 }
 
 std::string CsvTable::column_name(int column) const {

@@ -16,6 +16,7 @@
 // written with plain decimal numbers and empty cells only holds 4 bytes a cell (csv_row.h).
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -103,6 +104,16 @@ class CsvTable {
   // while another block is written.
   std::uint64_t column_stamp(int column, int first_row, int last_row) const;
   void set_stamp_band_rows(int rows);
+  // One stamp for every column of the data rows first_row..last_row: it changes whenever any of their
+  // cells may have changed, so a reader holding values of many columns checks them all with one look
+  // and asks for the column stamps only once it has changed. Inline for a range within the first band:
+  // readers of the hour rows look at it on every cell.
+  std::uint64_t rows_stamp(int first_row, int last_row) const {
+    stamp_seen_.seen.store(true, std::memory_order_relaxed);
+    if (band_rows_ <= 0 || (first_row >= 0 && last_row < band_rows_))
+      return band_latest_.empty() ? table_stamp_ : std::max(table_stamp_, band_latest_.front());
+    return rows_stamp_of_bands(first_row, last_row);
+  }
 
  private:
   // The stamp a write gives its column: a new one only when a stamp may have been read since the
@@ -134,12 +145,15 @@ class CsvTable {
   bool column_written_in_place(int row, int column) {
     const auto band = static_cast<std::size_t>(band_of(row));
     if (band >= band_stamps_.size() || static_cast<std::size_t>(column) >= band_stamps_[band].size()) return false;
-    band_stamps_[band][static_cast<std::size_t>(column)] = write_stamp();
+    const std::uint64_t stamp = write_stamp();
+    band_stamps_[band][static_cast<std::size_t>(column)] = stamp;
+    band_latest_[band] = stamp;
     return true;
   }
   bool set_decimal_cell_otherwise(int row, int column, const Decimal& value);
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
+  std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
   // bands: those are told by comparing, without a division.
@@ -154,6 +168,7 @@ class CsvTable {
   // Stamps [band][column] of the columns written since table_stamp_ was drawn; a column beyond the
   // vectors or with a smaller stamp has table_stamp_.
   std::vector<std::vector<std::uint64_t>> band_stamps_;
+  std::vector<std::uint64_t> band_latest_;  // by band: the stamp of its latest write (sized as band_stamps_)
   std::uint64_t table_stamp_ = 0;
   std::uint64_t last_write_stamp_ = 0;
   mutable StampSeen stamp_seen_;
