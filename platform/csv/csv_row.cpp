@@ -86,13 +86,6 @@ CsvRow CsvRow::parse(std::string_view text, std::size_t& pos, char delimiter, in
   return row;
 }
 
-std::string_view CsvRow::raw_cell(int index) const {
-  const auto i = static_cast<std::size_t>(index);
-  const std::size_t begin = starts_[i];
-  const std::size_t end = (i + 1 < starts_.size()) ? starts_[i + 1] - 1 : text_.size();
-  return std::string_view(text_).substr(begin, end - begin);
-}
-
 std::uint32_t CsvRow::code_at(std::size_t index) const {
   std::uint32_t code = 0;
   std::memcpy(&code, text_.data() + index * sizeof code, sizeof code);

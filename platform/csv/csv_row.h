@@ -44,7 +44,13 @@ class CsvRow {
   std::string cell(int index) const;  // "" for a cell the row does not have
   // The cell as the line holds it, quotes and all; valid until the row changes. Text form only
   // (make_text first).
-  std::string_view raw_cell(int index) const;
+  // Inline: the checks of the hourly files look at millions of cells a run.
+  std::string_view raw_cell(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    const std::size_t begin = starts_[i];
+    const std::size_t end = (i + 1 < starts_.size()) ? starts_[i + 1] - 1 : text_.size();
+    return std::string_view(text_).substr(begin, end - begin);
+  }
   // `room` is taken by a line that has no cells yet.
   void set_cell(int index, std::string_view text, char delimiter, const LineRoom& room = {});
   // The same for a number given as a decimal (no text is made for it in the decimal form).

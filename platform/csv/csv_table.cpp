@@ -176,13 +176,20 @@ const std::string* CsvTable::saved_band(std::size_t band, std::size_t first_line
   if (band < band_latest_.size()) stamp = std::max(stamp, band_latest_[band]);
   if (band >= saved_bands_.size()) saved_bands_.resize(band + 1);
   SavedBand& saved = saved_bands_[band];
-  if (saved.valid && saved.stamp == stamp && saved.first_line == first_line && saved.end_line == end_line)
-    return &saved.bytes;
-  saved = SavedBand{};
-  const auto begin = lines_.begin() + static_cast<std::ptrdiff_t>(first_line);
-  const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(end_line);
-  if (std::none_of(begin, end, [](const CsvRow& row) { return row.decimal_form(); })) return nullptr;
-  for (std::size_t i = first_line; i < end_line; ++i) {
+  std::size_t from = first_line;
+  if (saved.valid && saved.stamp == stamp && saved.first_line == first_line && saved.end_line <= end_line) {
+    if (saved.end_line == end_line) return &saved.bytes;
+    // Lines added to the band with its stamp unchanged are the empty lines a write further down adds
+    // before its own line: the kept bytes still hold, followed by them.
+    saved.bytes.append(line_end_of(lines_, saved.end_line - 1, new_line_end_));
+    from = saved.end_line;
+  } else {
+    saved = SavedBand{};
+    const auto begin = lines_.begin() + static_cast<std::ptrdiff_t>(first_line);
+    const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(end_line);
+    if (std::none_of(begin, end, [](const CsvRow& row) { return row.decimal_form(); })) return nullptr;
+  }
+  for (std::size_t i = from; i < end_line; ++i) {
     lines_[i].append_text(saved.bytes, delimiter_);
     if (i + 1 < end_line) saved.bytes.append(line_end_of(lines_, i, new_line_end_));
   }
@@ -240,13 +247,10 @@ std::string CsvTable::cell(int row, int column) const {
   return lines_[index].cell(column);
 }
 
-std::string_view CsvTable::raw_cell(int row, int column) const {
-  if (row < 0) return {};
-  const auto index = static_cast<std::size_t>(row + first_data_line());
-  if (index >= lines_.size() || column < 0 || column >= lines_[index].cell_count()) return {};
-  CsvRow& line = lines_[index];
+std::string_view CsvTable::raw_cell_of_decimal_line(std::size_t index, int column) const {
   // A view needs the line's text: a line held as decimals is turned into its text for good.
-  if (line.decimal_form()) line.make_text(delimiter_);
+  CsvRow& line = lines_[index];
+  line.make_text(delimiter_);
   return line.raw_cell(column);
 }
 

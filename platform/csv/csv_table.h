@@ -55,7 +55,15 @@ class CsvTable {
   std::string cell(int row, int column) const;
   // The cell as the file holds it (a quoted cell with its quotes), valid until the table changes; empty
   // where cell() is empty. Reading it takes no copy.
-  std::string_view raw_cell(int row, int column) const;
+  // Inline for a cell of a text line: the checks of the hourly files look at millions of cells a run.
+  std::string_view raw_cell(int row, int column) const {
+    if (row < 0 || column < 0) return {};
+    const auto index = static_cast<std::size_t>(row + first_data_line());
+    if (index >= lines_.size() || column >= lines_[index].cell_count()) return {};
+    const CsvRow& line = lines_[index];
+    if (line.decimal_form()) return raw_cell_of_decimal_line(index, column);
+    return line.raw_cell(column);
+  }
   // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
   bool set_cell(int row, int column, std::string_view text);
   // The same for a number given as a decimal: the cell gets the decimal's text (decimal_cell.h), which a
@@ -153,6 +161,7 @@ class CsvTable {
   bool set_decimal_cell_otherwise(int row, int column, const Decimal& value);
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
+  std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
   std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
   template <class Sink>
   bool write_lines(Sink&& sink) const;
