@@ -42,6 +42,17 @@ class CellOffsets {
     }
   }
 
+  // The offsets of a line of fewer than 64 KiB bytes without quotes: 0 and the position after each
+  // delimiter. One loop without the width check of push_back: loading a file runs it on every byte.
+  void assign_plain_line(const char* begin, const char* end, char delimiter) {
+    wide_.clear();
+    wide_mode_ = false;
+    narrow_.clear();
+    narrow_.push_back(0);
+    for (const char* p = begin; p < end; ++p)
+      if (*p == delimiter) narrow_.push_back(static_cast<std::uint16_t>(p + 1 - begin));
+  }
+
   void reserve(std::size_t count) {
     if (wide_mode_) {
       wide_.reserve(count);

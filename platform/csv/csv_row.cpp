@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/csv/csv_field.h"
 
@@ -31,9 +32,12 @@ bool CsvRow::parse_plain_line(std::string_view text, std::size_t& pos, char deli
   const char* newline = find_byte(begin, text_end, '\n');
   const char* line_end = newline ? newline : text_end;
   if (find_byte(begin, line_end, '"')) return false;  // quoted cells take the careful path
-  starts_.push_back(0);
-  for (const char* p = begin; p < line_end; ++p) {
-    if (*p == delimiter) starts_.push_back(static_cast<std::uint32_t>(p + 1 - begin));
+  if (line_end - begin <= std::numeric_limits<std::uint16_t>::max()) {
+    starts_.assign_plain_line(begin, line_end, delimiter);
+  } else {
+    starts_.push_back(0);
+    for (const char* p = begin; p < line_end; ++p)
+      if (*p == delimiter) starts_.push_back(static_cast<std::uint32_t>(p + 1 - begin));
   }
   const char* stop = line_end;
   end_ = LineEnd::none;
