@@ -41,9 +41,9 @@ constexpr Tolerance kTolerances[] = {
     {"O", "DeclaredGlazingU", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "UwStandardSize", Allowance::Ignored, 0, "copied from the window type"},
     {"O", "StandardSizeKind", Allowance::Ignored, 0, "copied from the window type"},
-    // A floor takes the thermal resistance of its composition, computed from the layers; the builder
-    // writes its own rounded value for the slab and none for the other cases.
-    {"P", "SlabFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
+    // A floor takes the thermal resistance of its composition, computed from the layers to the three
+    // decimals its list holds; the fields of the other floor kinds the builder leaves blank.
+    {"P", "SlabFloorResistance", Allowance::Absolute, 0.0005, "copied from the construction type, 3 decimals"},
     {"P", "CrawlFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
     {"P", "HeatedBasementFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},
     {"P", "UnheatedFloorResistance", Allowance::Ignored, 0, "copied from the construction type"},

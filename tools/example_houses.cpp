@@ -17,6 +17,15 @@ constexpr std::string_view kHouseComment = "obytné místnosti obou podlaží";
 // A plane of the pitched roof: 10 m long, 5.3 m from the eaves to the ridge.
 constexpr Extent kRoofPlane{10.0f, 5.3f};
 
+// The floor on the ground, from the interior side downwards.
+constexpr LayerData kFloorLayers[] = {
+    {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f, 200.0f},
+    {"Anhydritový potěr", 0.050f, 1.20f, 1000.0f, 2100.0f, 20.0f},
+    {"Pěnový polystyren EPS 150 S", 0.140f, 0.035f, 1270.0f, 25.0f, 50.0f},
+    {"Asfaltový pás", 0.004f, 0.21f, 1470.0f, 1400.0f, 20000.0f},
+    {"Podkladní beton", 0.150f, 1.23f, 1020.0f, 2100.0f, 17.0f},
+};
+
 void add_compositions(testsupport::TaskBuilder& b) {
   constexpr LayerData kWall[] = {
       {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f, 19.0f},
@@ -38,16 +47,9 @@ void add_compositions(testsupport::TaskBuilder& b) {
   add_composition(b, {kRoofType, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
                       MassCharacter::Light, LayerArrangement::SimilarMassThroughout},
                   kRoof);
-  constexpr LayerData kFloor[] = {
-      {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f, 200.0f},
-      {"Anhydritový potěr", 0.050f, 1.20f, 1000.0f, 2100.0f, 20.0f},
-      {"Pěnový polystyren EPS 150 S", 0.140f, 0.035f, 1270.0f, 25.0f, 50.0f},
-      {"Asfaltový pás", 0.004f, 0.21f, 1470.0f, 1400.0f, 20000.0f},
-      {"Podkladní beton", 0.150f, 1.23f, 1020.0f, 2100.0f, 17.0f},
-  };
   add_composition(b, {kFloorType, "FloorGro11", HeatFlowDirection::Downwards, 0.17f, 0.0f,
                       MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
-                  kFloor);
+                  kFloorLayers);
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void write_family_house(const std::filesystem::path& dir) {
   // The roof: two planes of 10 × 5.3 m sloped at 35°, to the south and to the north.
   add_opaque(b, 1, kRoofType, "RoofFlat11", Orientation::South, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
   add_opaque(b, 1, kRoofType, "RoofFlat11", Orientation::North, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
-  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind);
+  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind, layer_resistance(kFloorLayers));
 
   constexpr Bridge kBridges[] = {
       {"Kout obvodových stěn", 23.2f, -0.05f},
@@ -210,7 +212,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
   }
   add_opaque(b, 2, kRoofType, "RoofFlat11", Orientation::South, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
   add_opaque(b, 2, kRoofType, "RoofFlat11", Orientation::North, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
-  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind);
+  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind, layer_resistance(kFloorLayers));
 
   constexpr Bridge kGroundBridges[] = {
       {"Kout obvodových stěn", 11.6f, -0.05f},

@@ -1,6 +1,7 @@
 // example_task_parts.cpp: the pieces of the bundled example tasks (see example_task_parts.h).
 #include "tools/example_task_parts.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +64,12 @@ void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, s
     c.set_f32("Mi", l.mi, i);
   }
   b.add<CompositionRecordLayout>(c);
+}
+
+float layer_resistance(std::span<const LayerData> layers) {
+  float sum = 0.0f;
+  for (const LayerData& l : layers) sum += l.d / l.la;
+  return static_cast<float>(std::round(static_cast<double>(sum) * 1000.0) / 1000.0);
 }
 
 // ---- Window and door types (DT7). ----
@@ -169,10 +176,11 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   return r;
 }
 
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind) {
+void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
+                        float floor_resistance) {
   FloorRecord r = ground_floor({FloorType::SlabOnGround, kFloorType, "FloorGro11", area, perimeter}, wind);
   r.set_f32("SlabWallThickness", 0.48f);
-  r.set_f32("SlabFloorResistance", 4.3f);
+  r.set_f32("SlabFloorResistance", floor_resistance);
   r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));
   r.set_f32("EdgeThickness", 0.10f);
   r.set_f32("EdgeConductivity", 0.034f);

@@ -60,6 +60,10 @@ struct CompositionData {
 
 void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, std::span<const LayerData> layers);
 
+// The thermal resistance of the layers without the surface resistances [m²·K/W], to the three
+// decimals a floor takes over from its construction type.
+float layer_resistance(std::span<const LayerData> layers);
+
 // ---- Window and door types (DT7). ----
 
 void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float width, float height, float uw,
@@ -110,8 +114,9 @@ struct GroundFloor {
 };
 common::records::FloorRecord ground_floor(const GroundFloor& floor, float wind);
 
-// The insulated slab on the ground of the family house.
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind);
+// The insulated slab on the ground of the family house; `floor_resistance` that of its construction type.
+void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
+                        float floor_resistance);
 
 struct Bridge {
   std::string_view name;
