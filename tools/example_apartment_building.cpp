@@ -28,6 +28,8 @@ constexpr std::string_view kEntranceDoor = "Vstupní dveře domu";
 constexpr std::string_view kCentralBoiler = "Plynový kondenzační kotel 60 kW";
 constexpr std::string_view kShopCooling = "Split jednotka obchodu 16 kW";
 constexpr float kBoilerOutput = 60.0f;
+// The shop's profile ventilates mechanically.
+constexpr AirHandlingUnit kShopUnit{"VZT jednotka obchodu s rekuperací", 75.0f, 1200.0f};
 constexpr float kStorey = 3.0f;
 
 void add_apartment_compositions(testsupport::TaskBuilder& b) {
@@ -107,6 +109,7 @@ void add_shop(Context& c) {
   ZoneRecord z = heated_zone("Obchod v přízemí", size, "prodejna v přízemí", kCentralBoiler, kBoilerOutput);
   const SubZoneRecord s = standard_sub_zone("Prodejní plocha", size, kShopUse, c.first_weekday);
   set_cooling(z, kShopCooling, 16.0f);
+  set_ventilation(z, air_handling_unit(kShopUnit), "Nucené větrání prodejny");
   c.b.add<ZoneRecordLayout>(z);
   const WindowGroup windows[] = {
       {kShopfront, Orientation::South, 3.0f, 2.2f, 5, 1.1f, 0.6f, "WinExtVe11"},
@@ -205,6 +208,7 @@ void write_apartment_building(const std::filesystem::path& dir) {
   Context c{b, b.task().f32("RychlostVetru"), pages::subzones::TaskFirstWeekday(b.task())};
   add_gas_boiler(b, kCentralBoiler, kBoilerOutput);
   add_split_unit(b, kShopCooling, 16.0f);
+  b.add<EquipmentRecordLayout>(air_handling_unit(kShopUnit));
   add_apartment_compositions(b);
   add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");

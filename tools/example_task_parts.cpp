@@ -224,6 +224,23 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
   b.add<EquipmentRecordLayout>(e);
 }
 
+EquipmentRecord air_handling_unit(const AirHandlingUnit& unit) {
+  EquipmentRecord e = new_equipment_record();
+  e.set_text("Name", unit.name);
+  e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::AirHandlingUnit));
+  e.set_i16("InUse", 1);
+  e.set_i16("AirDeviceType", static_cast<int16_t>(AirDeviceType::SupplyExtractUnit));
+  e.set_f32("HeatRecoveryEfficiency", unit.heat_recovery);
+  e.set_f32("HasBypass", 1.0f);
+  e.set_f32("SpecificFanPower", unit.specific_fan_power);
+  for (std::size_t m = 0; m < 12; ++m) e.set_f32("MonthlySpecificFanPower", unit.specific_fan_power, m);
+  e.set_i16("ControlFactorMethod", 1);  // a constant factor of the fan control
+  e.set_f32("AvailableHeatingPower", -1000.0f);
+  e.set_f32("AvailableDhwPower", -1000.0f);
+  e.set_f32("AvailableCoolingPower", -1000.0f);
+  return e;
+}
+
 // ---- Zone record (DT2). ----
 
 void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value) {
@@ -355,6 +372,28 @@ void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw) {
   z.set_f32("chl_Zdroj.fCO2", 0.86f, 0);
   z.set_f32("chl_Zdroj.DistribuceVne", 100.0f, 0);
   z.set_f32("chl_Zdroj.ChladVykon", output_kw, 0);
+}
+
+void set_ventilation(ZoneRecord& z, const EquipmentRecord& unit, std::string_view system) {
+  z.set_text("vent_NazevSoustavy", system);
+  z.set_text("vent_Zarizeni.Nazev", unit.text("Name"), 0);
+  for (std::size_t m = 0; m < 13; ++m) {
+    z.set_f32("vent_Zarizeni.Podil_IN", 100.0f, at_system(0, m));
+    z.set_f32("vent_Zarizeni.Podil_OUT", 100.0f, at_system(0, m));
+  }
+  // What the device dialog copies from the unit's type.
+  z.set_u8("vent_Zarizeni.Typ", static_cast<uint8_t>(unit.i16("AirDeviceType")), 0);
+  z.set_f32("vent_Zarizeni.ZZT", unit.f32("HeatRecoveryEfficiency"), 0);
+  z.set_u8("vent_ObtokZZT", unit.f32("HasBypass") != 0.0f ? 1 : 0, 0);
+  z.set_f32("vent_Zarizeni.MernyPrikon", unit.f32("SpecificFanPower"), 0);
+  z.set_u8("vent_Zarizeni.TypVypoctuVC", static_cast<uint8_t>(unit.i16("ControlFactorMethod")), 0);
+  z.set_u8("vent_Zarizeni.TypSystProVC", static_cast<uint8_t>(unit.i16("FanControlSystem")), 0);
+  z.set_f32("vent_Zarizeni.VahCinitel", unit.f32("ConstantControlFactor"), 0);
+  for (std::size_t k = 0; k < 8; ++k) z.set_f32("vent_Zarizeni.PodilSPF", unit.f32("ControlFactorCurve", k), at_system(0, k));
+  z.set_u8("vent_Zarizeni.Energonositel", static_cast<uint8_t>(unit.i16("FanCarrier")), 0);
+  z.set_f32("vent_Zarizeni.fNPE", unit.f32("FanCarrierPrimaryFactor"), 0);
+  z.set_f32("vent_Zarizeni.fCO2", unit.f32("FanCarrierCo2Factor"), 0);
+  z.set_text("vent_Zarizeni.VlastniEN", unit.text("FanCarrierName"), 0);
 }
 
 }  // namespace example_tasks

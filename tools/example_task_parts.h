@@ -131,6 +131,15 @@ void add_thermal_bridges(testsupport::TaskBuilder& b, int zone, std::span<const 
 void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float output_kw);
 void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw);
 
+// A supply and extract air-handling unit with heat recovery and a bypass, its fans on grid electricity
+// under a constant control factor.
+struct AirHandlingUnit {
+  std::string_view name;
+  float heat_recovery;       // mean efficiency of the heat recovery [%]
+  float specific_fan_power;  // [Ws/m³]
+};
+common::records::EquipmentRecord air_handling_unit(const AirHandlingUnit& unit);
+
 // ---- Zone record (DT2) and its sub-zone (D). ----
 
 void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value);
@@ -174,6 +183,10 @@ ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, std::string_
 
 // Cooling system 1 of a zone: the named cold source.
 void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw);
+
+// The forced ventilation of a zone: the unit (of air_handling_unit()) supplies and extracts all of its
+// mechanical air.
+void set_ventilation(ZoneRecord& z, const common::records::EquipmentRecord& unit, std::string_view system);
 
 // Every zone of the written task rebuilt from its sub-zones, as closing the sub-zone page rebuilds
 // it: totals, persons, design temperature and the monthly values of the profile's hourly courses.
