@@ -46,6 +46,8 @@ inline constexpr std::string_view kClimateHeaderLine =
     "difuzni_zareni;prime_zareni;rychlost_vetru;smer_vetru;tlak_vzduchu;";
 
 inline constexpr std::string_view kDefaultClimateFileName = "GenClimData_Czechia.csv";
+// The text (main.tsv) that names the locality of those uniform national data in a task.
+inline constexpr int kUniformClimateLocalityText = 17607;
 
 // The data row that gives hour h (1..8,760) of a file with `data_rows` rows (rules above).
 int ClimateDataRowOfHour(int hour, int data_rows);

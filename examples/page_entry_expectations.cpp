@@ -12,9 +12,6 @@ namespace {
 
 // What the pages may store differently from the builder, and nothing else.
 constexpr Tolerance kTolerances[] = {
-    {"DT1", "Te", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
-    {"DT1", "RH", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
-    {"DT1", "Sol", Allowance::Ignored, 0, "monthly climate means, recomputed on display"},
     {"", "Verze", Allowance::Ignored, 0, "version tags: the pages write their own"},
     // A source dialog copies its equipment type's parameters into the zone, those of the other kinds
     // among them; the builder writes the ones its kind uses.
@@ -57,25 +54,13 @@ constexpr Tolerance kTolerances[] = {
 constexpr const char* kOutsideDistribution =
     "read only for a source outside the building (else the calculation takes 100): the dialog leaves 0, the builder "
     "writes 100";
-constexpr const char* kTankSources =
-    "the zone page appends a system's source to the list of every tank; the builder fills the used tank's only";
 const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
-    {"DT1.NazevLokality", "uniform climate data: the task page names the locality itself, the builder writes its own name"},
-    {"DT1.ZemSirka", "uniform climate data: the task page fixes the latitude at 49.74, the builder writes 49.69"},
-    {"DT1.ZemDelka", "uniform climate data: the task page fixes the longitude at 15.34, the builder writes 18.11"},
-    {"F.ClimateDataName", "copied from the task's locality (see DT1.NazevLokality)"},
-    {"F.Latitude", "copied from the task's latitude (see DT1.ZemSirka)"},
-    {"DT2.chl_Zdroj.Nazev", "the split unit's name as its type has it (see DT5.Name)"},
     {"DT2.vyt_Zdroj.DistribuceVne", kOutsideDistribution},
     {"DT2.tv_Zdroj.DistribuceVne", kOutsideDistribution},
     {"DT2.chl_Zdroj.DistribuceVne", kOutsideDistribution},
-    {"DT2.vyt_nadrz_Zdroj", kTankSources},
-    {"DT2.tv_nadrz_Zdroj", kTankSources},
-    {"DT2.chl_nadrz_Zdroj", kTankSources},
     {"DT2.fv_ZpusobVyuziti", "the hourly photovoltaic calculation hides the use choice, the page stores its own; the builder writes 0"},
     {"DT2.fv_Rozdeleni", "the hourly photovoltaic calculation hides the distribution choice; the builder writes 1"},
     {"DT2.fv_JenMistoSite", "the hourly photovoltaic calculation hides the grid-place choice; the builder writes 1"},
-    {"DT5.Name", "a type's name takes no comma (the box refuses it); the builder names \"Split jednotka 3,5 kW\""},
     {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
     {"DT5.AvailableHeatingPower", "calculation module's working field: the builder writes its 'not given' -1000"},
     {"DT5.AvailableDhwPower", "calculation module's working field: the builder writes its 'not given' -1000"},
@@ -88,9 +73,7 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT5.ChpHeatEfficiencyHeating", "standard value of another device kind in the page's new form"},
     {"DT5.ChpHeatEfficiencyDhw", "standard value of another device kind in the page's new form"},
     {"DT5.ChpElectricEfficiency", "standard value of another device kind in the page's new form"},
-    {"DT5.SeasonalCoolingFactor",
-     "the page's preset: another kind's standard value in a boiler's form, the fixed 3.7 of the split unit's type "
-     "(the builder writes 3.5)"},
+    {"DT5.SeasonalCoolingFactor", "standard value of another device kind in the page's new form"},
     {"DT5.CondenserCoolingPowerFactor", "standard value of another device kind in the page's new form"},
     {"DT5.RecoolingOperationFactor", "standard value of another device kind in the page's new form"},
     {"DT5.SpecificFanPower", "standard value of another device kind in the page's new form"},
@@ -103,7 +86,6 @@ const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
     {"DT7.Ug", "glazing U sits on the detailed tab, out of reach when U is given for the size; the builder writes 0.6"},
     {"DT7.MakerUw", "maker's U sits on the detailed tab, out of reach when U is given for the size"},
     {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
-    {"DT7.StandardSizeKind", "a door's code makes the page choose the door's standard size; the builder leaves 0"},
 };
 
 std::string KindOf(const std::string& file) {
@@ -123,13 +105,6 @@ const std::string* KnownReason(const FieldDifference& d) {
   for (const std::string& key : {KindOf(d.file) + "." + stem, KindOf(d.file) + "." + block + ".*"})
     if (const auto known = kKnownDifferences.find(key); known != kKnownDifferences.end()) return &known->second;
   return nullptr;
-}
-
-// A difference the tolerance list allows.
-bool Tolerated(const FieldDifference& d) {
-  for (const Tolerance& t : kTolerances)
-    if ((t.suffix.empty() || t.suffix == KindOf(d.file)) && t.field == FieldStem(d.field)) return true;
-  return false;
 }
 
 std::span<const Tolerance> EntryTolerances() { return kTolerances; }

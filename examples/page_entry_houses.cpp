@@ -71,7 +71,7 @@ constexpr Entry kEquipment[] = {
 // The split unit of the upper floor, on grid electricity.
 constexpr Entry kSplitUnit[] = {
     {"frmFilebox31", "tlbAdd", -1, "ADD/Empty"},
-    {"frmFilebox31", "txtString", -1, "Split jednotka 3,5 kW"},
+    {"frmFilebox31", "txtString", -1, "Split jednotka 3.5 kW"},
     {"frmFilebox31", "cmbTypZarizeni", -1, "#1"},
     {"frmFilebox31", "cmbTypZdrojeChladu", -1, "#0"},
     {"frmFilebox31", "cmbEnergonositel", 1, "#5"},
@@ -171,9 +171,9 @@ Rows ConstructionTypes() {
 
 constexpr std::string_view kSouth = "#2", kNorth = "#6", kEast = "#0", kWest = "#4";
 
-// An opaque construction by its net area (the openings taken off), with its gross area.
+// An opaque construction by its net area (the openings taken off), with its width and height.
 struct Opaque {
-  std::string_view type, code, orientation, slope, net, gross, absorptance, sky_view;
+  std::string_view type, code, orientation, slope, net, width, height, absorptance, sky_view;
 };
 
 Rows OpaqueConstructions(std::span<const Opaque> elements) {
@@ -181,39 +181,45 @@ Rows OpaqueConstructions(std::span<const Opaque> elements) {
   Rows rows;
   for (const Opaque& e : elements) {
     if (!rows.empty()) Add(rows, {{P, "tlbAdd", -1, "ADD/Empty"}});
-    Add(rows, {{P, "txtJmeno", -1, e.type}, {P, "cmbTyp", -1, e.code}, {P, "cmbTypZadaniPlochy", -1, "#0"},
-               {P, "txtA", -1, e.net}, {P, "txtHrPlocha", -1, e.gross}, {P, "cmbOrient", -1, e.orientation},
+    // Width and height are typed under the gross-area method, whose gross area they make; the net area
+    // is then typed under the net-area method, which keeps the two.
+    Add(rows, {{P, "txtJmeno", -1, e.type}, {P, "cmbTyp", -1, e.code}, {P, "cmbTypZadaniPlochy", -1, "#1"},
+               {P, "txtSirka", -1, e.width}, {P, "txtVyska", -1, e.height}, {P, "cmbTypZadaniPlochy", -1, "#0"},
+               {P, "txtA", -1, e.net}, {P, "cmbOrient", -1, e.orientation},
                {P, "txtSklon", -1, e.slope}, {P, "txtAlfa", -1, e.absorptance}, {P, "txtFsky", -1, e.sky_view},
                {P, "chkPevnePrekazky", -1, "[ ]"}});
   }
   return rows;
 }
 
-// The first construction left without its area: closing the page asks whether to close with the page's
-// warning, the user goes back and types the area, and the entry goes on.
+// The first construction left without its area and its dimensions: closing the page asks whether to
+// close with the page's warning, the user goes back and types them, and the entry goes on.
 Rows AreaForgotten(Rows rows) {
   constexpr std::string_view P = "frmFilebox3";
-  const auto area = std::find_if(rows.begin(), rows.end(), [](const Entry& e) { return e.control == "txtA"; });
-  const Entry typed = *area;
-  rows.erase(area);
-  const auto next = std::find_if(rows.begin(), rows.end(), [](const Entry& e) { return e.control == "tlbAdd"; });
-  rows.insert(next, {{P, kQuestion, -1,
-                      "Na formuláři č. 1 je zadána nulová plocha konstrukce.\r\n\r\nJedná se o závažnou chybu, kvůli "
-                      "které nebude možné tuto konstrukci zohlednit ve výpočtu.\r\n\r\nChcete skutečně zavřít "
-                      "aktuální okno?"},
-                     {P, kCloseBox, -1, "!"},
-                     typed});
+  const auto control = [](std::string_view name) { return [name](const Entry& e) { return e.control == name; }; };
+  const auto first = std::find_if(rows.begin(), rows.end(), control("cmbTypZadaniPlochy"));
+  const auto last = std::find_if(first, rows.end(), control("txtA")) + 1;
+  const Rows typed(first, last);
+  rows.erase(first, last);
+  auto next = std::find_if(rows.begin(), rows.end(), control("tlbAdd"));
+  next = rows.insert(next, {{P, kQuestion, -1,
+                             "Na formuláři č. 1 je zadána nulová plocha konstrukce.\r\n\r\nJedná se o závažnou "
+                             "chybu, kvůli které nebude možné tuto konstrukci zohlednit ve výpočtu.\r\n\r\nChcete "
+                             "skutečně zavřít aktuální okno?"},
+                            {P, kCloseBox, -1, "!"}});
+  rows.insert(next + 2, typed.begin(), typed.end());
   return rows;
 }
 
 // The walls, 2.9 m high per storey, 10 m long to the north and south and 8 m to the east and west.
-Opaque Wall(std::string_view orientation, std::string_view net, std::string_view gross) {
-  return {"=Obvodová stěna z pórobetonu se zateplením", kWallCode, orientation, "90", net, gross, "0,6", "0,5"};
+Opaque Wall(std::string_view orientation, std::string_view net, std::string_view width, std::string_view height) {
+  return {"=Obvodová stěna z pórobetonu se zateplením", kWallCode, orientation, "90", net, width, height, "0,6", "0,5"};
 }
 
 // A roof plane of 10 × 5.3 m sloped at 35°.
 Opaque Roof(std::string_view orientation) {
-  return {"=Šikmá střecha s tepelnou izolací mezi a pod krokvemi", kRoofCode, orientation, "35", "53", "53", "0,8", "1"};
+  return {"=Šikmá střecha s tepelnou izolací mezi a pod krokvemi", kRoofCode, orientation, "35", "53", "10", "5,3",
+          "0,8", "1"};
 }
 
 // A group of identical windows or doors of one type and orientation; frame joints of 0.02 W/(m·K).
@@ -362,7 +368,7 @@ Rows ZoneSystems(bool cooled) {
     Add(rows, {{P, "txtNazevSoustavy", 9, "Chlazení split jednotkou"},
                {P, "txtNumber", 71, "2"},
                {P, "cmdPridatTZB", 9, "!"},
-               {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 35 kW"},
+               {"frmZdrojChlaz", "cmbZdroj", -1, "=Split jednotka 3.5 kW"},
                {"frmZdrojChlaz", "cmdOK", -1, "!"}});
   return rows;
 }
@@ -378,8 +384,9 @@ Rows Joined(const Tables&... tables) {
 
 const ExampleEntry& RodinnyDumEntry() {
   static const ExampleEntry entry = [] {
-    const Opaque opaque[] = {Wall(kSouth, "46,75", "58"), Wall(kNorth, "51,94", "58"), Wall(kEast, "42,65", "46,4"),
-                             Wall(kWest, "42,65", "46,4"), Roof(kSouth), Roof(kNorth)};
+    const Opaque opaque[] = {Wall(kSouth, "46,75", "10", "5,8"), Wall(kNorth, "51,94", "10", "5,8"),
+                             Wall(kEast, "42,65", "8", "5,8"), Wall(kWest, "42,65", "8", "5,8"),
+                             Roof(kSouth), Roof(kNorth)};
     const Openings openings[] = {{kWindow, kSouth, "6"}, {kWindow, kEast, "2"}, {kWindow, kWest, "2"},
                                  {kWindow, kNorth, "2"}, {kDoor, kNorth, "1"}};
     const Bridge bridges[] = {kCorner, kEaves, kGable, kCeiling};
@@ -399,10 +406,11 @@ const ExampleEntry& RodinnyDumEntry() {
 
 const ExampleEntry& DvouzonovyDumEntry() {
   static const ExampleEntry entry = [] {
-    const Opaque ground_opaque[] = {Wall(kSouth, "23,37", "29"), Wall(kNorth, "24,81", "29"),
-                                    Wall(kEast, "21,32", "23,2"), Wall(kWest, "21,32", "23,2")};
-    const Opaque upper_opaque[] = {Wall(kSouth, "23,37", "29"), Wall(kNorth, "27,12", "29"), Wall(kEast, "21,32", "23,2"),
-                                   Wall(kWest, "21,32", "23,2"), Roof(kSouth), Roof(kNorth)};
+    const Opaque ground_opaque[] = {Wall(kSouth, "23,37", "10", "2,9"), Wall(kNorth, "24,81", "10", "2,9"),
+                                    Wall(kEast, "21,32", "8", "2,9"), Wall(kWest, "21,32", "8", "2,9")};
+    const Opaque upper_opaque[] = {Wall(kSouth, "23,37", "10", "2,9"), Wall(kNorth, "27,12", "10", "2,9"),
+                                   Wall(kEast, "21,32", "8", "2,9"), Wall(kWest, "21,32", "8", "2,9"),
+                                   Roof(kSouth), Roof(kNorth)};
     const Openings ground_openings[] = {{kWindow, kSouth, "3"}, {kWindow, kEast, "1"}, {kWindow, kWest, "1"},
                                         {kWindow, kNorth, "1"}, {kDoor, kNorth, "1"}};
     const Openings upper_openings[] = {{kWindow, kSouth, "3"}, {kWindow, kEast, "1"}, {kWindow, kWest, "1"},

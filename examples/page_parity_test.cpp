@@ -150,10 +150,7 @@ const std::vector<PageRow>& Rows() {
       {.file = "DT9", .page = "frmFilebox32",
        .blank = [](const BlankInputs&) { return BytesOf(rec::new_usage_profile_record()); }},
       {.file = "S", .page = "frmFilebox3",
-       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); },
-       .exampleFaults = {{"S", "GrossSurface",
-                          "the page shows the gross area as width x height, which the examples' net-area entry "
-                          "leaves blank, so the gross area typed beside the net one is lost"}}},
+       .blank = [](const BlankInputs& in) { return BytesOf(rec::new_opaque_record(in.options.ImplicitShadingWalls)); }},
       {.file = "O", .page = "frmFilebox4",
        .blank = [](const BlankInputs& in) { return BytesOf(rec::new_transparent_record(0, in.options.ImplicitShading)); },
        .blankFromOutside = {{"O", "OpeningId", "a new opening takes the task's next opening id, which the task window keeps"}}},

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/climate_monthly.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "platform/text/fixed_text.h"
 
@@ -74,6 +76,18 @@ float layer_resistance(std::span<const LayerData> layers) {
 
 // ---- Window and door types (DT7). ----
 
+namespace {
+
+// The standard size the window-type page chooses for a requirement code: a door's for an entrance door,
+// a roof window's for a sloped window, else a window's.
+int16_t standard_size_kind(std::string_view code) {
+  if (code == "DoorExtV11") return 2;
+  if (code == "WinExtSl11" || code == "WinExtST11") return 1;
+  return 0;
+}
+
+}  // namespace
+
 void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float width, float height, float uw,
                      float g, float glazed_share, std::string_view code) {
   WindowTypeRecord t = new_window_type_record();
@@ -81,6 +95,7 @@ void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float w
   t.set_text("TypeCode", code);
   t.set_f32("Width", width);
   t.set_f32("Height", height);
+  t.set_i16("StandardSizeKind", standard_size_kind(code));
   t.set_i16("UInputMode", static_cast<int16_t>(WindowUInputMode::DirectForSize));
   t.set_f32("Uw", uw);
   t.set_f32("UwStandard", uw);
@@ -111,6 +126,8 @@ void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, st
   r.set_i16("SurfaceInputMethod", static_cast<int16_t>(SurfaceInputMethod::Net));
   r.set_f32("NetSurface", gross - openings);
   r.set_f32("GrossSurface", gross);
+  r.set_f32("TotalWidth", size.width);
+  r.set_f32("TotalHeight", size.height);
   r.set_f32("UValue", u);
   r.set_f32("RequiredUN20", required.un20);
   r.set_f32("RequiredURq", required.un);
@@ -135,6 +152,7 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
   r.set_text("RequirementCode", w.code);
   r.set_f32("Width", w.width);
   r.set_f32("Height", w.height);
+  r.set_i16("StandardSizeKind", standard_size_kind(w.code));  // the type's, which the opening takes over
   r.set_i16("WindowCount", w.count);
   r.set_f32("UValue", w.u);
   const common::RequiredU required = required_u(w.code, theta_i);
@@ -249,6 +267,12 @@ void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value) {
 
 namespace {
 
+// The zone page lists the source of a system in every tank of the system's kind, whether or not there
+// are tanks, at no share; the examples have one source per kind, so it stands in the first place.
+void list_in_tanks(ZoneRecord& z, ZoneRecord::Txt tank_sources, std::string_view source) {
+  for (std::size_t t = 0; t < 5; ++t) z.set_text(tank_sources, source, at_tank(t, 0));
+}
+
 // Hot-water system 1: the boiler with an indirectly heated tank.
 void set_hot_water_system(ZoneRecord& z, std::string_view boiler, float boiler_output_kw) {
   z.set_text("tv_NazevSoustavy", "Příprava teplé vody kotlem a zásobníkem", 0);
@@ -271,7 +295,7 @@ void set_hot_water_system(ZoneRecord& z, std::string_view boiler, float boiler_o
   z.set_u8("tv_nadrz_Pocet", 1);
   z.set_f32("tv_nadrz_Objem", 160.0f, 0);
   z.set_f32("tv_nadrz_MernaZtrata", 5.5f, 0);
-  z.set_text("tv_nadrz_Zdroj", boiler, at_tank(0, 0));
+  list_in_tanks(z, "tv_nadrz_Zdroj", boiler);
   z.set_f32("tv_nadrz_PodilZdroje", 100.0f, at_tank(0, 0));
 }
 
@@ -307,12 +331,35 @@ ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, std::string_
   z.set_u8("vyt_TypEnexKod", 2, 0);
   z.set_f32("vyt_Zdroj.TepVykon", boiler_output_kw, 0);
   z.set_f32("vyt_Zdroj.DistribuceVne", 100.0f, 0);
+  list_in_tanks(z, "vyt_nadrz_Zdroj", boiler);
   if (size.hot_water) set_hot_water_system(z, boiler, boiler_output_kw);
   z.set_i16("ZdrojElektriny", 0);
   return z;
 }
 
 // ---- The task record (DT1). ----
+
+namespace {
+
+// The uniform national climate data as the task page sets them: its own locality name, the fixed
+// coordinates of the new task record, and the monthly values it shows from the shipped climate file.
+void set_uniform_climate_data(TaskRecord& task) {
+  const TaskRecord blank = new_task_record(2023);
+  task.set_i16("KlimaData", 0);
+  task.set_text("NazevLokality", common::str(common::kUniformClimateLocalityText));
+  task.set_f32("ZemSirka", blank.f32("ZemSirka"));
+  task.set_f32("ZemDelka", blank.f32("ZemDelka"));
+  const std::filesystem::path file = common::program_folder() / common::kDefaultClimateFileName;
+  const std::optional<common::MonthlyClimate> monthly = common::ReadMonthlyClimate(file);
+  if (!monthly) throw std::runtime_error("klimatická data " + file.string() + " nelze načíst");
+  for (std::size_t m = 0; m < 12; ++m) {
+    task.set_f32("Te", monthly->temperature[m], m);
+    task.set_f32("RH", monthly->relative_humidity[m], m);
+    task.set_f32("Sol", monthly->global_radiation[m], m);
+  }
+}
+
+}  // namespace
 
 void fill_task_record(TaskRecord& task, std::string_view building, std::string_view description) {
   task.set_text("NazevBudovy", building);
@@ -323,10 +370,7 @@ void fill_task_record(TaskRecord& task, std::string_view building, std::string_v
   task.set_i16("TypBudovy", 0);    // family house
   task.set_i16("TypVypoctu", 0);   // hourly calculation
   task.set_i16("Pozadavek", 0);
-  task.set_i16("KlimaData", 0);    // the uniform national climate data
-  task.set_text("NazevLokality", "Česká republika");
-  task.set_f32("ZemSirka", 49.69f);
-  task.set_f32("ZemDelka", 18.11f);
+  set_uniform_climate_data(task);
   task.set_text("Obec", "Mošnov");
   task.set_text("PSC", "742 51");
   task.set_text("Ulice", "Polní");
@@ -348,7 +392,7 @@ void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float ou
   e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::ColdSource));
   e.set_i16("InUse", 1);
   e.set_i16("ColdSourceType", 0);
-  e.set_f32("SeasonalCoolingFactor", 3.5f);
+  e.set_f32("SeasonalCoolingFactor", kSplitUnitCoolingFactor);
   e.set_i16("ColdCarrier", 5);  // grid electricity
   e.set_f32("ColdCarrierPrimaryFactor", 2.6f);
   e.set_f32("ColdCarrierCo2Factor", 0.86f);
@@ -366,12 +410,13 @@ void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw) {
   z.set_u8("chl_TypPodiluZdroju", 0, 0);
   z.set_f32("chl_PodilZdroje", 100.0f, 0);
   z.set_u8("chl_Zdroj.TypZdroje", 0, 0);
-  z.set_f32("chl_Zdroj.EER", 3.5f, 0);
+  z.set_f32("chl_Zdroj.EER", kSplitUnitCoolingFactor, 0);
   z.set_u8("chl_Zdroj.Energonositel", 5, 0);
   z.set_f32("chl_Zdroj.fNPE", 2.6f, 0);
   z.set_f32("chl_Zdroj.fCO2", 0.86f, 0);
   z.set_f32("chl_Zdroj.DistribuceVne", 100.0f, 0);
   z.set_f32("chl_Zdroj.ChladVykon", output_kw, 0);
+  list_in_tanks(z, "chl_nadrz_Zdroj", unit);
 }
 
 void set_ventilation(ZoneRecord& z, const EquipmentRecord& unit, std::string_view system) {

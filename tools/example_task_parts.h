@@ -24,7 +24,7 @@ inline constexpr std::string_view kFloorType = "Podlaha na terénu se zateplení
 inline constexpr std::string_view kWindowType = "Okno s izolačním trojsklem";
 inline constexpr std::string_view kDoorType = "Vchodové dveře";
 inline constexpr std::string_view kBoiler = "Plynový kondenzační kotel 18 kW";
-inline constexpr std::string_view kSplitUnit = "Split jednotka 3,5 kW";
+inline constexpr std::string_view kSplitUnit = "Split jednotka 3.5 kW";  // a type's name takes no comma
 
 // ---- Requirement codes. ----
 
@@ -84,8 +84,8 @@ struct Wall {
   float openings;  // area of its windows and doors [m²]
 };
 
-// An opaque construction entered by its net area, the gross area less `openings` [m²], with the gross
-// area typed beside it; width and height stay blank, as the net-area method leaves them.
+// An opaque construction entered by its net area, the gross area less `openings` [m²], with its width
+// and height typed beside it: the page shows their product as the gross area.
 void add_opaque(testsupport::TaskBuilder& b, int zone, std::string_view type, std::string_view code,
                 Orientation orientation, float slope, Extent size, float openings, float u, float absorptance,
                 float theta_i = kDesignTemperature);
@@ -129,6 +129,8 @@ void add_thermal_bridges(testsupport::TaskBuilder& b, int zone, std::span<const 
 // ---- Equipment (DT5). ----
 
 void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float output_kw);
+// The split unit is of the first cold-source type, whose seasonal cooling factor the equipment page fixes.
+inline constexpr float kSplitUnitCoolingFactor = 3.7f;
 void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw);
 
 // A supply and extract air-handling unit with heat recovery and a bypass, its fans on grid electricity

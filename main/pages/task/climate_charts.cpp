@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/climate_monthly.h"
 #include "common/hourly_climate.h"
 
 namespace pages {
@@ -20,7 +21,7 @@ void drawGrid(draw::Canvas& canvas) {
   canvas.box(kLeft, kTop, kRight, kBottom, kBlack);
   int end = 0;
   for (int m = 0; m < 11; ++m) {
-    end += kMonthHours[m];
+    end += common::kClimateMonthHours[m];
     canvas.line(xOfHour(end), kTop, xOfHour(end), kBottom, kLightGrey);
   }
   for (int k = 1; k <= 8; ++k) {
@@ -34,9 +35,12 @@ void drawGrid(draw::Canvas& canvas) {
 }  // namespace
 
 const std::array<ClimateChart, 4> kClimateCharts{{
-    {common::kClimateTemperature, draw::rgb(0, 110, 0), 470, true, 0, 2},
-    {common::kClimateGlobal, draw::rgb(179, 0, 89), 470, true, 1000, 0},
-    {common::kClimateRelativeHumidity, draw::rgb(64, 128, 128), 470, true, 0, 1},
+    {common::kMonthlyTemperature.column, draw::rgb(0, 110, 0), 470, true, common::kMonthlyTemperature.divisor,
+     common::kMonthlyTemperature.decimals},
+    {common::kMonthlyGlobalRadiation.column, draw::rgb(179, 0, 89), 470, true, common::kMonthlyGlobalRadiation.divisor,
+     common::kMonthlyGlobalRadiation.decimals},
+    {common::kMonthlyRelativeHumidity.column, draw::rgb(64, 128, 128), 470, true,
+     common::kMonthlyRelativeHumidity.divisor, common::kMonthlyRelativeHumidity.decimals},
     {common::kClimateWindSpeed, draw::rgb(150, 130, 50), 490, false, 0, 0},
 }};
 
@@ -45,14 +49,9 @@ std::optional<std::array<double, 12>> DrawClimateChart(draw::Canvas& canvas, con
   canvas.scale(0, 0, 1000, 600);
   drawGrid(canvas);
   float max = -10000, min = 10000;
-  std::array<float, 12> totals{};
-  int month = 0, month_end = kMonthHours[0];
-  for (int h = 1; h <= 8760; ++h) {
-    if (h > month_end) month_end += kMonthHours[++month];
-    const float v = values[static_cast<std::size_t>(h - 1)];
+  for (const float v : values) {
     if (v > max) max = v;
     if (v < min) min = v;
-    if (chart.monthly) totals[static_cast<std::size_t>(month)] += v;
   }
   if (max == -10000 || min == 10000) return std::nullopt;
   if (max == min) {
@@ -67,10 +66,7 @@ std::optional<std::array<double, 12>> DrawClimateChart(draw::Canvas& canvas, con
                 y(values[static_cast<std::size_t>(h)]), chart.curve);
   canvas.box(kLeft, kTop, kRight, kBottom, kBlack);
   if (!chart.monthly) return std::nullopt;
-  std::array<double, 12> monthly{};
-  for (std::size_t m = 0; m < 12; ++m)
-    monthly[m] = chart.monthDivisor > 0 ? totals[m] / chart.monthDivisor : totals[m] / kMonthHours[m];
-  return monthly;
+  return common::MonthlyClimateValues(values, chart.monthDivisor);
 }
 
 }  // namespace pages

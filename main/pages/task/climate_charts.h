@@ -30,7 +30,4 @@ extern const std::array<ClimateChart, 4> kClimateCharts;
 std::optional<std::array<double, 12>> DrawClimateChart(platform::draw::Canvas& canvas, const ClimateChart& chart,
                                                        std::span<const float, 8760> values);
 
-// The hours of each month of the calculation year.
-inline constexpr std::array<int, 12> kMonthHours{744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
-
 }  // namespace pages

@@ -69,7 +69,7 @@ void frmFilebox1::onKlimaData() {
     LT[3].setEnabled(on);
   };
   if (cmbKlimaData.listIndex() == 0) {
-    txtString[4].setText(text(17607));
+    txtString[4].setText(text(common::kUniformClimateLocalityText));
     if (!ChartStandardClimateData()) return;
     if (!loading_) common::DeleteFileIgnoringCase(taskStem() + "_RKR.csv");
     coordinates(false);

@@ -30,7 +30,8 @@ std::set<std::string> DifferentFields(const TaskRecord& a, const TaskRecord& b) 
 
 using TaskPageRecordTest = TaskPageTest;
 
-TEST_F(TaskPageRecordTest, ExampleTasksRewriteTheirRecordUnchangedButTheDerivedMonthlyValues) {
+// The examples hold the monthly climate values the page derives on display, so nothing changes.
+TEST_F(TaskPageRecordTest, ExampleTasksRewriteTheirRecordUnchanged) {
   for (const char* name : {"RodinnyDum", "DvouzonovyDum"}) {
     const fs::path source = fs::path(KALORIN_EXAMPLES) / name / (std::string(name) + ".DT1");
     fs::copy_file(source, Base(name) + "DT1");
@@ -38,7 +39,7 @@ TEST_F(TaskPageRecordTest, ExampleTasksRewriteTheirRecordUnchangedButTheDerivedM
     Close();
     const auto before = TaskRecord::from_bytes(FileBytes(source));
     const auto after = ReadRecord(Base(name));
-    EXPECT_EQ(DifferentFields(before, after), (std::set<std::string>{"Te", "RH", "Sol"})) << name;
+    EXPECT_EQ(DifferentFields(before, after), std::set<std::string>{}) << name;
     EXPECT_NEAR(after.f32("Te", 0), -1.5, 3.0) << "January mean of the uniform data";
     EXPECT_EQ(FileBytes(Base(name) + "DT1").size(), 32420u);
   }

@@ -98,6 +98,7 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   createFieldGroups(true);  // the cover panels over their fields
+  createListFrames();
   createCatalogueButtons();
   vbf::applyLayout(*this, ZonePageLayout());
   applyControlLooks();
@@ -325,6 +326,7 @@ void frmFilebox2::ShowFormRecord(int flag) {
   hideLimitMarkers();
   loading_ = false;
   sourceLists_->RefreshAll();  // source lists
+  showListFrames();
   if (!SSTab3.tabEnabled(SSTab3.tab())) SSTab3.setTab(0);  // source lists: a system the zone does not have
   if (flag != 0) {  // source lists: a zone reached by navigation is named first
     (void)ctl<vbf::TextBox>("txtKomentar").setFocus();

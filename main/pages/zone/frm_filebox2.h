@@ -220,6 +220,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void ShowWithCaption(std::string_view control, int index, bool on) { showWithCaption(control, index, on); }
   void ShowLimitMarker(int index, bool on) { showLimitMarker(index, on); }
   [[nodiscard]] vbf::Label* CaptionOf(std::string_view control, int index) { return captionOf(control, index); }
+  // The frame Shape5 of a list back around it after the list was moved or resized.
+  void FitListFrame(const vbf::Control& list);
 
  private:
   void wireZoneCommands();
@@ -239,6 +241,11 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   void createSubTabs();
   void createCatalogueButtons();
   void applyControlLooks();
+  // The frames around the drop-down lists (zone_page_list_frames.cpp).
+  void createListFrames();
+  void sizeListFrames();
+  void showListFrame(std::string_view control, int index);
+  void showListFrames();
   void createFieldGroups(bool covers);
   // A cover panel's face: the colour of the page it lies on, so what it covers is gone.
   static constexpr vbf::Color kPageFace{0xEFEFEF};
@@ -320,6 +327,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   ZonePageContext context_;
   std::map<int, std::unique_ptr<vbf::TabControl>> subTabs_;  // SSTab1(c), SSTab25, SSTab27
   std::vector<std::unique_ptr<vbf::Frame>> fieldGroups_;       // Frame7(0..2), Frame2, the cover panels
+  std::vector<std::unique_ptr<vbf::Shape>> listFrames_;        // Shape5(0..39)
   std::unique_ptr<ZoneControlSet> controls_;
   std::unique_ptr<FileOps> ownOps_;
   bool loading_ = false;

@@ -12,6 +12,7 @@
 #include "main/pages/zone/zone_list_places.h"  // source lists
 #include "main/pages/zone/zone_controls.h"
 #include "main/pages/zone/zone_hourly_tab.h"
+#include "main/pages/zone/zone_list_frames.h"
 #include "platform/text/utf8.h"
 
 namespace pages::zone {
@@ -369,6 +370,7 @@ const vbf::FormLayout& ZonePageLayout() {
     auto t = TablePlaces();
     p.insert(p.end(), t.begin(), t.end());
     AddHourlyTabPlaces(p);  // hourly operating data: chart boxes, day-course buttons, progress and tip
+    AddListFramePlaces(p);  // around the lists placed above
     return p;
   }();
   static const vbf::FormLayout layout{"frmFilebox2", kZonePageWidth, kZonePageHeight, places};

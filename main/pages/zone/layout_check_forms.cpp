@@ -138,6 +138,33 @@ class RenewablesZonePage : private ZonePageFakes, public frmFilebox2 {
   }
 };
 
+// The lists that show only in some zones, with their frames: the warm-air and cold-air devices, the
+// use of the waste heat from cooling and the use of cogeneration electricity (a cogeneration unit
+// heats the zone).
+struct FramedListsFakes : ZonePageFakes {
+  FramedListsFakes() {
+    auto zone = testing::CompleteZone("Byt");
+    zone.set_u8("Chlazeni", 1);
+    zone.set_u8("vyt_TypSoustavy", 1);
+    zone.set_u8("chl_TypSoustavy", 1);
+    zone.set_f32("vyt_PodilSoustavy", 100, 0);
+    zone.set_u8("vyt_Zdroj.TypZdroje", 2, 0);
+    zone.set_i16("VyuzitiOdpTepla_out", 2);
+    task.WriteZones({zone, testing::CompleteZone("Garáž")});
+  }
+};
+
+class FramedListsZonePage : private FramedListsFakes, public frmFilebox2 {
+ public:
+  FramedListsZonePage(vbf::Runtime& rt, int further_page) : frmFilebox2(rt, task.services(), task.context()) {
+    Load += [this, further_page] {
+      SSTab3.setTab(7);
+      ctl<vbf::TabControl>("SSTab1", 7).setTab(further_page);
+      ctl<vbf::TabControl>("SSTab1", kProducedUseControl).setTab(kCogenerationUsePage);
+    };
+  }
+};
+
 // Source lists: a first zone with sources, devices and a tank, shown on a systems page.
 struct SourcesFakes : ZonePageFakes {
   SourcesFakes() { task.WriteZones({testing::ZoneWithSources(), testing::CompleteZone("Garáž")}); }
@@ -184,6 +211,10 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
   entries.push_back({"Kalorin2023", "frmFilebox2-collector-use", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
                        return std::make_unique<RenewablesZonePage>(rt, 1);
                      }});
+  for (const auto& [name, further_page] : {std::pair{"frmFilebox2-framed-lists", 1}, std::pair{"frmFilebox2-cogeneration-use", 0}})
+    entries.push_back({"Kalorin2023", name, [further_page](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
+                         return std::make_unique<FramedListsZonePage>(rt, further_page);
+                       }});
   for (int page : {2, 3, 4, 5})  // source lists
     entries.push_back({"Kalorin2023", "frmFilebox2-sources-" + std::to_string(page),
                        [page](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {

@@ -71,6 +71,7 @@ void WireDeviceToolbars(frmFilebox2& page) {
     else
       toolbar->setContainer(list.container());
     list.setWidth(list.width() - kToolbarWidth - kGap);  // the toolbar takes the end of the list's line
+    page.FitListFrame(list);
     toolbar->move(list.left() + list.width() + kGap, list.top(), kToolbarWidth, list.height());
     toolbar->setToolTipText("Definice dalších či úprava stávajících zařízení");
     auto& button = toolbar->addButton("ADD", "…", vbf::ButtonStyle::DropDown);

@@ -28,6 +28,7 @@ std::uintmax_t FileLength(const std::filesystem::path& p) {
 }  // namespace
 
 void frmFilebox2::onLoad() {
+  sizeListFrames();
   loading_ = true;
   LoadPageWidth();
   if (!OpenPageFile(context_.taskBase + "DT2")) {

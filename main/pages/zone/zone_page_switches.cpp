@@ -40,15 +40,17 @@ vbf::Label* frmFilebox2::captionOf(std::string_view control, int index) {
   return nullptr;
 }
 
-// A field and its caption enabled, or shown, together.
+// A field and its caption enabled, or shown, together; a list's frame goes with them.
 void frmFilebox2::enableWithCaption(std::string_view control, int index, bool on) {
   ctl<vbf::Control>(control, index).setEnabled(on);
   if (vbf::Label* caption = captionOf(control, index)) caption->setEnabled(on);
+  showListFrame(control, index);
 }
 
 void frmFilebox2::showWithCaption(std::string_view control, int index, bool on) {
   ctl<vbf::Control>(control, index).setVisible(on);
   if (vbf::Label* caption = captionOf(control, index)) caption->setVisible(on);
+  showListFrame(control, index);
 }
 
 void frmFilebox2::wireSwitches() {

@@ -15,6 +15,7 @@
 #include "main/pages/servicedialogs/frm_volba_c.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
+#include "main/pages/zone/zone_page_test_base.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_filebox19.h"
@@ -42,20 +43,11 @@ using vbf::Contains;
 using vbf::Title;
 using common::records::ZoneRecord;
 
-class ZoneSystemsConfigTest : public testsupport::HeadlessTest {
+class ZoneSystemsConfigTest : public testing::ZonePageTestBase {
  protected:
   frmFilebox2& Open() {
     task.state.DecimalPointIsDot = false;  // the Czech notation
-    ZonePageContext context = task.context();
-    context.storeOnClose = false;  // the closing checks of the zones are not looked at here
-    page = std::make_unique<frmFilebox2>(rt, task.services(), std::move(context));
-    page->show();
-    host.idle();
-    return *page;
-  }
-  void TearDown() override {
-    if (page && page->loaded()) (void)page->unload();
-    HeadlessTest::TearDown();
+    return OpenPage();
   }
   vbf::TextBox& Number(int i) { return page->ctl<vbf::TextBox>("txtNumber", i); }
   vbf::ComboBox& Combo(const char* name, int i = -1) { return page->ctl<vbf::ComboBox>(name, i); }
@@ -64,9 +56,6 @@ class ZoneSystemsConfigTest : public testsupport::HeadlessTest {
     ASSERT_TRUE(Number(field).setFocus()) << field;
     page->skeleton().mnuPomuckyItem[3].Click();
   }
-
-  ZonePageTask task;
-  std::unique_ptr<frmFilebox2> page;
 };
 
 TEST_F(ZoneSystemsConfigTest, MonthlySharesGiveDayWeightedAnnualShares) {
