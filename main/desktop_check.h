@@ -42,7 +42,7 @@ namespace kalorin {
 inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
 inline constexpr const char* kDesktopTaskVariable = "KALORIN_DESKTOP_TASK";
 // With KALORIN_DESKTOP_TASK: one scenario on that task instead of the main flow ("subzones", "systems",
-// "envelope").
+// "air", "envelope").
 inline constexpr const char* kDesktopScenarioVariable = "KALORIN_DESKTOP_SCENARIO";
 
 // The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
@@ -68,9 +68,13 @@ class DesktopCheck {
   void runScenario(const std::string& scenario, const std::filesystem::path& task);
   std::vector<Step> subZoneScenario(const std::filesystem::path& task);
   std::vector<Step> systemsScenario(const std::filesystem::path& task);
+  std::vector<Step> airScenario(const std::filesystem::path& task);
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
   void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);
+  // After the zone page closed: its hourly file compared with the regeneration, the task calculated
+  // again ("after"), the scenario ended.
+  void regenerateCalculateAndEnd(taskwindow::MDIchildHestu& w);
   [[nodiscard]] bool taskWindowShown(const std::filesystem::path& task) const;
   static void openZonePage(taskwindow::MDIchildHestu& w);
   Step calculationOptionsStep();
@@ -84,6 +88,8 @@ class DesktopCheck {
   void browseMaterials();
   void shoot(const char* form_name, const std::string& file);
   void shootScreen(const char* form_name, const std::string& file);
+  // The window shot once it has laid itself out and painted, then `button` pressed on the screen.
+  void shootAndPress(const char* form_name, const std::string& file, const char* button);
   void guarded(const std::function<void()>& step);
   void note(std::string key, std::string value);
   void write() const;

@@ -38,6 +38,7 @@ std::string Contents(const fs::path& path) {
 void DesktopCheck::runScenario(const std::string& scenario, const std::filesystem::path& task) {
   if (scenario == "subzones") steps_ = subZoneScenario(task);
   else if (scenario == "systems") steps_ = systemsScenario(task);
+  else if (scenario == "air") steps_ = airScenario(task);
   else if (scenario == "envelope") steps_ = envelopeScenario(task);
   else throw std::runtime_error("no scenario " + scenario);
   main_.state().tasks.openTaskByPath(task.string());
@@ -55,6 +56,18 @@ void DesktopCheck::openZonePage(taskwindow::MDIchildHestu& w) {
   if (!zone) throw std::runtime_error("the tree has no zone 1");
   w.TreeView1.setSelectedItem(zone);
   w.TreeView1_DblClick();
+}
+
+void DesktopCheck::shootAndPress(const char* form_name, const std::string& file, const char* button) {
+  Settle();
+  shoot(form_name, file);
+  PressButton(form_name, button);
+}
+
+void DesktopCheck::regenerateCalculateAndEnd(taskwindow::MDIchildHestu& w) {
+  note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(w.taskBase(), 1) ? "1" : "0");
+  calculateAndNote(w, "after");
+  endScenario();
 }
 
 // Every step ran: the report is written and the program closes.

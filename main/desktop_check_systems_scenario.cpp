@@ -38,9 +38,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          auto* w = TaskWindow(runtime_, task.filename().string());
          calculateAndNote(*w, "before");
          openZonePage(*w);
-         note("hourly_equals_regeneration", hourlyFileEqualsRegeneration(w->taskBase(), 1) ? "1" : "0");
-         calculateAndNote(*w, "after");
-         endScenario();
+         regenerateCalculateAndEnd(*w);
        }},
       calculationOptionsStep(),
       // The zone page: its hot-water tab through the screen, the further needs' dialog; its first tab,
@@ -85,9 +83,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          auto& dialog = *ShownForm<zonedialogs::frmZdrojVytap>(runtime_);
          vbf::ui::choose(dialog.cmbZdroj, 0);
          note("second_system_source_name", dialog.cmbZdroj.text());
-         Settle();
-         shoot("frmZdrojVytap", "s35-second-source.png");
-         PressButton("frmZdrojVytap", "cmdOK");
+         shootAndPress("frmZdrojVytap", "s35-second-source.png", "cmdOK");
        }},
       // The monthly shares: the first system from January to June, the second from July.
       {[this] { return ShownForm<zonedialogs::frmFilebox19>(runtime_) != nullptr; },
@@ -101,9 +97,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
            dialog.System(2)[m].setText(m < 6 ? "0" : "100");
          }
          (void)dialog.System(1)[0].setFocus();
-         Settle();
-         shoot("frmFilebox19", "s35-monthly-shares.png");
-         PressButton("frmFilebox19", "cmdZpet");
+         shootAndPress("frmFilebox19", "s35-monthly-shares.png", "cmdZpet");
        }},
       // The further hot-water needs: twelve monthly energies typed, OK.
       {[this] { return ShownForm<zonedialogs::frmMesCirk>(runtime_) != nullptr; },
@@ -115,9 +109,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
            dialog.txtTe[m].setText(kMonthlyEnergy);
          }
          (void)dialog.txtTe[0].setFocus();
-         Settle();
-         shoot("frmMesCirk", "s35-further-hot-water.png");
-         PressButton("frmMesCirk", "cmdOK");
+         shootAndPress("frmMesCirk", "s35-further-hot-water.png", "cmdOK");
        }},
       // The way of the heat capacity: the approximate one.
       {[this] { return ShownForm<servicedialogs::frmVolbaC>(runtime_) != nullptr; },

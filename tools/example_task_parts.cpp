@@ -9,6 +9,7 @@
 #include "common/program_folder.h"
 #include "common/string_table.h"
 #include "platform/text/fixed_text.h"
+#include "tools/example_system_extensions.h"
 
 namespace example_tasks {
 
@@ -243,19 +244,9 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
 }
 
 EquipmentRecord air_handling_unit(const AirHandlingUnit& unit) {
-  EquipmentRecord e = new_equipment_record();
-  e.set_text("Name", unit.name);
-  e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::AirHandlingUnit));
+  EquipmentRecord e = air_device(unit.name, static_cast<int16_t>(AirDeviceType::SupplyExtractUnit), unit.heat_recovery,
+                                 unit.specific_fan_power);
   e.set_i16("InUse", 1);
-  e.set_i16("AirDeviceType", static_cast<int16_t>(AirDeviceType::SupplyExtractUnit));
-  e.set_f32("HeatRecoveryEfficiency", unit.heat_recovery);
-  e.set_f32("HasBypass", 1.0f);
-  e.set_f32("SpecificFanPower", unit.specific_fan_power);
-  for (std::size_t m = 0; m < 12; ++m) e.set_f32("MonthlySpecificFanPower", unit.specific_fan_power, m);
-  e.set_i16("ControlFactorMethod", 1);  // a constant factor of the fan control
-  e.set_f32("AvailableHeatingPower", -1000.0f);
-  e.set_f32("AvailableDhwPower", -1000.0f);
-  e.set_f32("AvailableCoolingPower", -1000.0f);
   return e;
 }
 

@@ -134,7 +134,7 @@ inline constexpr float kSplitUnitCoolingFactor = 3.7f;
 void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw);
 
 // A supply and extract air-handling unit with heat recovery and a bypass, its fans on grid electricity
-// under a constant control factor.
+// at a constant flow (example_system_extensions.h).
 struct AirHandlingUnit {
   std::string_view name;
   float heat_recovery;       // mean efficiency of the heat recovery [%]

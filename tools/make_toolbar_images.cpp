@@ -1,6 +1,7 @@
 // make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer, the evaluation
-// module and the graphics window, and the tab marks of the usage-profile page, one 16x16 bitmap per
-// button key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain geometric shapes
+// module and the graphics window, the tab and list marks of the pages and the pictures of the task
+// window's tree (make_toolbar_images_tree.cpp), one 16x16 bitmap per key (<KEY>.bmp), into the folder
+// given (resources/images/toolbar). They are plain geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
 // background is the image list's mask colour (magenta), which the desktop leaves transparent.
@@ -12,36 +13,12 @@
 #include <string_view>
 
 #include "platform/draw/bmp.h"
-#include "platform/draw/canvas.h"
 #include "platform/draw/raster.h"
+#include "tools/make_toolbar_images_shapes.h"
 
 namespace {
 
-using platform::draw::Canvas;
-using platform::draw::Color;
-using platform::draw::FillStyle;
-using platform::draw::rgb;
-
-constexpr int kSize = 16;
-constexpr Color kMask = rgb(255, 0, 255);
-constexpr Color kInk = rgb(40, 40, 40);
-constexpr Color kPaper = rgb(255, 255, 255);
-constexpr Color kGrey = rgb(128, 128, 128);
-constexpr Color kLightGrey = rgb(200, 200, 200);
-constexpr Color kYellow = rgb(240, 200, 60);
-constexpr Color kOrange = rgb(230, 130, 30);
-constexpr Color kBrick = rgb(180, 70, 40);
-constexpr Color kRed = rgb(210, 30, 30);
-constexpr Color kGreen = rgb(30, 150, 50);
-constexpr Color kBlue = rgb(40, 90, 200);
-constexpr Color kSky = rgb(120, 180, 240);
-
-void filledCircle(Canvas& c, double x, double y, double r, Color outline, Color fill) {
-  c.setFillStyle(FillStyle::Solid);
-  c.setFillColor(fill);
-  c.circle(x, y, r, outline);
-  c.setFillStyle(FillStyle::Transparent);
-}
+using namespace toolbar_images;
 
 // A sheet of paper with a folded top-right corner.
 void sheet(Canvas& c, int left, int top, int right, int bottom) {
@@ -301,11 +278,7 @@ void drawPaste(Canvas& c) {
 
 // The tab marks of the usage-profile page: a red exclamation mark (the method needs the occupancy) and a
 // blue question mark (inputs missing), white on a round badge.
-void drawWarning(Canvas& c) {
-  filledCircle(c, 7.5, 7.5, 7, kRed, kRed);
-  c.fillBox(7, 3, 8, 9, kPaper);
-  c.fillBox(7, 11, 8, 12, kPaper);
-}
+void drawWarning(Canvas& c) { exclamationBadge(c, kRed, kRed, kPaper); }
 
 void drawMissing(Canvas& c) {
   filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);
@@ -493,11 +466,6 @@ void drawStatistics(Canvas& c) {
   c.fillBox(11, 11, 12, 11, kInk);
 }
 
-struct ToolbarImage {
-  const char* key;
-  void (*draw)(Canvas&);
-};
-
 constexpr ToolbarImage kImages[] = {
     {"NEW", drawNew},           {"NEW2", drawNew2},          {"OPEN", drawOpen},
     {"VOLBY2", drawOptions},    {"KATMAT", drawMaterials},   {"KATKCE", drawConstructions},
@@ -550,11 +518,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  for (const ToolbarImage& image : kImages) {
-    const std::filesystem::path file = folder / (std::string(image.key) + ".bmp");
-    if (!platform::draw::saveBmp(render(image), file)) {
-      std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-      return 1;
+  for (const std::span<const ToolbarImage> set : {std::span<const ToolbarImage>(kImages), toolbar_images::TreePictures()}) {
+    for (const ToolbarImage& image : set) {
+      const std::filesystem::path file = folder / (std::string(image.key) + ".bmp");
+      if (!platform::draw::saveBmp(render(image), file)) {
+        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+        return 1;
+      }
     }
   }
   return 0;

@@ -1,5 +1,6 @@
 // The committed toolbar pictures must be exactly what tools/make_toolbar_images writes today, one
-// per toolbar button key (the main window's, the protocol viewer's, the evaluation module's and the graphics window's) and nothing else.
+// per toolbar button key (the main window's, the protocol viewer's, the evaluation module's and the
+// graphics window's), tab mark and task-tree picture, and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,7 +55,17 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "HEAT.bmp",    "HEATOFF.bmp", "AIR.bmp",    "AIROFF.bmp",
                                           "WATER.bmp",   "WATEROFF.bmp", "COOL.bmp",  "COOLOFF.bmp",
                                           // the zone list's marks
-                                          "ZONEOK.bmp",  "ZONEINC.bmp", "ZONEERR.bmp", "ZONEOFF.bmp"};
+                                          "ZONEOK.bmp",  "ZONEINC.bmp", "ZONEERR.bmp", "ZONEOFF.bmp",
+                                          // the task window's tree
+                                          "BUILDING.bmp", "VOLUME.bmp", "ZONEPLAN.bmp", "NOTICE.bmp",
+                                          "PROBLEM.bmp", "RESULTS.bmp", "TI.bmp",       "VENT.bmp",
+                                          "OPENINGS.bmp", "WALLS.bmp",  "FLOORS.bmp",   "UNHEATED.bmp",
+                                          "CALCTYPE.bmp", "UEM.bmp",    "HEATNEED.bmp", "DELIVERED.bmp",
+                                          "HOTWATER.bmp", "LIGHTING.bmp", "FAN.bmp",    "HUMIDITY.bmp",
+                                          "PRIMARY.bmp", "EMISSIONS.bmp", "PVPLUG.bmp", "CHPPLUG.bmp",
+                                          "AREA.bmp",    "CURTWALL.bmp", "BRIDGE.bmp",  "CONSTYPES.bmp",
+                                          "WINTYPES.bmp", "CURTTYPES.bmp", "ELECTRIC.bmp", "EQUIPMENT.bmp",
+                                          "PROFILES.bmp", "ZONEPLANOFF.bmp", "ELAPSED.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

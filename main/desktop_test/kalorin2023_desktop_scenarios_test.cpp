@@ -4,8 +4,11 @@
 // would, calculated again. Each scenario keeps its screenshots in <build>/main/desktop_test/scenarios/.
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
 #include "main/desktop_test/desktop_run.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
+#include "platform/text/cp1250.h"
+#include "tools/example_system_extensions.h"
 
 namespace {
 
@@ -95,6 +98,55 @@ TEST_F(Kalorin2023DesktopScenario, MonthlySystemSharesHotWaterNeedsAndHeatCapaci
   ExpectResultsChanged(report);
   for (const char* shot : {"s35-second-source.png", "s35-monthly-shares.png", "s35-heating-systems.png",
                            "s35-further-hot-water.png", "s35-heat-capacity.png", "s35-help.png", "s35-zone-page.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
+// Forced ventilation with a heat-recovery unit, warm-air heating with its own fan, a cogeneration unit
+// beside the boiler with the use of its electricity, a local generator as the electricity source,
+// supply-air differences and a pool, on a copy of the example given those equipment types: the zone
+// record stores what was entered, column 11 of the hourly file follows the differences, and the
+// calculation's results follow.
+TEST_F(Kalorin2023DesktopScenario, AirSystemsGeneratorAndPoolReachTheCalculation) {
+  const std::string base = (tasks_ / "RodinnyDum.").string();
+  ASSERT_TRUE(example_tasks::add_air_and_generator_types(base + "DT5"));
+  const auto report = Run("air");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(report.at("ventilation_unit"), example_tasks::kVentilationUnit);
+  EXPECT_EQ(report.at("supply_air_follows_differences"), "1");
+  EXPECT_NE(report.at("supply_air_january_before"), report.at("supply_air_january_after"));
+  EXPECT_NE(report.at("pool_january"), "0");
+  EXPECT_EQ(report.at("hourly_equals_regeneration"), "1");
+  ExpectResultsChanged(report);
+
+  const auto zones = common::records::read_records<common::records::ZoneRecordLayout>(base + "DT2");
+  ASSERT_TRUE(zones);
+  ASSERT_EQ(zones->size(), 1u);
+  const auto& r = zones->front();
+  EXPECT_EQ(r.i16("TypVetrani"), 1);
+  EXPECT_EQ(r.text("vent_Zarizeni.Nazev", 0), example_tasks::kVentilationUnit);
+  EXPECT_FLOAT_EQ(r.f32("PrumPrutokIN", 0), 160);
+  EXPECT_EQ(r.u8("vyt_TypSoustavy"), 1);
+  EXPECT_EQ(r.text("vyt_TypVZT"), example_tasks::kWarmAirFan);
+  EXPECT_FLOAT_EQ(r.f32("vyt_TPrivodu"), 45);
+  EXPECT_EQ(r.text("vyt_Zdroj.Nazev", 3), example_tasks::kCogenerationUnit);
+  EXPECT_FLOAT_EQ(r.f32("vyt_PodilZdroje", 3), 30);
+  EXPECT_EQ(r.u8("kvet_ZpusobVyuziti"), 0);
+  EXPECT_EQ(r.text("kvet_Ucel", 0), "osvětlení");
+  EXPECT_EQ(r.i16("ZdrojElektriny"), 1);
+  EXPECT_EQ(r.text("gen_Nazev"), example_tasks::kGenerator);
+  EXPECT_EQ(r.u8("Vymenik"), 1);
+  EXPECT_FLOAT_EQ(r.f32("IntPrirozVetraniMimoProvoz_m", 0), 6);
+  EXPECT_FLOAT_EQ(r.f32("IntPrirozVetraniMimoProvoz_m", 11), 5.5f);
+  EXPECT_FLOAT_EQ(r.f32("tv_BazenPlocha"), 20);
+  EXPECT_GT(r.f32("tv_AtypPotreba", 0), 0);
+  // The calculation's protocol describes the zone as it is now: forced ventilation.
+  std::ifstream protocol(tasks_ / "RodinnyDum.out", std::ios::binary);
+  const std::string text = platform::text::utf8_from_cp1250(
+      std::string(std::istreambuf_iterator<char>(protocol), std::istreambuf_iterator<char>()));
+  EXPECT_NE(text.find("Nucené větrání: \\tab ano"), std::string::npos);
+  for (const char* shot : {"a1-ventilation.png", "a2-ventilation-unit.png", "a3-warm-air.png", "a3b-cogeneration-source.png",
+                           "a4-cogeneration-use.png", "a5-generator.png", "a6-supply-air.png", "a7-pool.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 

@@ -15,6 +15,7 @@
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
@@ -79,6 +80,7 @@ class MDIchildHestu : public vbf::Form {
   vbf::CommandButton cmdResults;
   vbf::CommandButton cmdCollaps;
   vbf::TreeView TreeView1;
+  vbf::ImageList ImageList1;  // the tree's pictures, by their fixed index
   vbf::CommonDialog ComDialog;
   vbf::ImageBox Image2;
   // --- menus ---

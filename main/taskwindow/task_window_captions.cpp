@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "main/shell/user_settings.h"
 #include "main/taskwindow/mdichild_hestu.h"
+#include "main/taskwindow/task_tree_pictures.h"
 
 namespace taskwindow {
 namespace {
@@ -59,6 +60,8 @@ void MDIchildHestu::LoadResources() {
   imgProtokol.setCaption(str(7000));
   Text1.setCaption(str(6510) + " ");
   TreeView1.setToolTipText(str(8972));
+  LoadTreePictures(ImageList1);
+  TreeView1.imageList = &ImageList1;
   imgPENB.setCaption(str(15145));
   imgPENB.setToolTipText(str(15148));
   imgEC.setCaption(str(czech ? 15526 : 15146));

@@ -88,9 +88,10 @@ bool IsNumberText(std::string_view text) {
   return digits > 0 && separators <= 1;
 }
 
-// The result of a calculator into the field; nothing for "-100".
+// The result of a calculator into the field; nothing for "-100", nor for the empty result of invalid
+// input, which would otherwise take the zone's value away.
 void WriteResult(frmFilebox2& page, int index, const std::string& result, const char* pattern) {
-  if (result == kCancelledResult) return;
+  if (result == kCancelledResult || platform::text::trim_blanks(result).empty()) return;
   page.ctl<vbf::TextBox>("txtNumber", index).setText(CalculatorResultText(result, pattern, page.services().decimalSeparator()));
 }
 

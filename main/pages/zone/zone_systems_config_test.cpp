@@ -18,10 +18,12 @@
 #include "main/pages/zone/zone_page_test_base.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "main/pages/zonedialogs/equipment_fixture.h"
+#include "main/pages/zonedialogs/frm_c.h"
 #include "main/pages/zonedialogs/frm_filebox19.h"
 #include "main/pages/zonedialogs/frm_kapacita.h"
 #include "main/pages/zonedialogs/frm_mes_cirk.h"
 #include "main/pages/zonedialogs/frm_rozvod_tv.h"
+#include "main/pages/zonedialogs/frm_rozvody.h"
 #include "main/pages/zonedialogs/frm_vymenik.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -214,11 +216,65 @@ TEST_F(ZoneSystemsConfigTest, AuxiliaryCalculationsWriteTheFocusedField) {
   });
   Auxiliary(259);
   EXPECT_EQ(Number(259).text(), "278,40");
+  const std::string pipe_loss = Number(260).text();
   host.onModal("frmRozvody", [](vbf::Form& f) { (void)f.unload(); });  // the close box
   Auxiliary(260);
-  EXPECT_EQ(Number(260).text(), Number(260).text());
+  EXPECT_EQ(Number(260).text(), pipe_loss);
   EXPECT_EQ(CalculatorResultText("37.5", "0.00", ','), "37,50");
   EXPECT_EQ(CalculatorResultText("", "0.00", ','), "");
+}
+
+// Bad input in the helpers gets its message and leaves the zone's values: monthly shares above 100 %
+// are refused, an invalid pipe gives the calculator no result to hand over, and without the material
+// catalogue the layers dialog is left by its close box.
+TEST_F(ZoneSystemsConfigTest, BadInputInTheHelpersLeavesTheZonesValues) {
+  Open();
+  page->SSTab3.setTab(2);
+  Combo("cmbPocetSoustav", 0).setListIndex(1);
+  auto& grid = page->ctl<vbf::Grid>("grdTZB", 0);
+  const std::string share = Number(47).text(), january = grid.textMatrix(1, 1);
+  host.onModal("frmFilebox19", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmFilebox19&>(f);
+    d.txtZdroj1[0].setText("150");
+    host.expectMsgBox(Contains("Okno nelze zavřít"), Title("Upozornění"));
+    d.Confirm();
+    EXPECT_FALSE(d.confirmed());
+    (void)d.unload();
+  });
+  page->ctl<vbf::CommandButton>("cmdMesPodilZdroju", 0).Click();
+  EXPECT_EQ(Number(47).text(), share);
+  EXPECT_EQ(grid.textMatrix(1, 1), january);
+  EXPECT_EQ(grid.textMatrix(1, 13), "0");
+
+  page->SSTab3.setTab(4);
+  Number(260).setText("120,5");
+  host.onModal("frmRozvody", [](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmRozvody&>(f);
+    d.txtNumber[1].setText("16");  // a wall of half the pipe's diameter
+    d.Calculate();
+    EXPECT_EQ(d.lblMa.caption(), "");
+    d.cmdOK.Click();
+  });
+  Auxiliary(260);
+  EXPECT_EQ(Number(260).text(), "120,5");
+
+  page->SSTab3.setTab(1);
+  Check("chkCm").setValue(0);
+  Number(7).setText("96,2");
+  host.onModal("frmVolbaC", [](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmVolbaC&>(f);
+    d.optRadka[1].setValue(true);  // the exact way, layer by layer
+    d.cmdOK.Click();
+  });
+  host.onModal("frmC", [this](vbf::Form& f) {
+    auto& d = dynamic_cast<zonedialogs::frmC&>(f);
+    host.expectMsgBox(Contains("Katalog materiálů VIVUR32.MDB není ve zvoleném adresáři!"), Title("Upozornění"));
+    d.cmdKatalog[0].Click();
+    EXPECT_TRUE(d.txtJmeno[0].text().empty());
+    (void)d.unload();
+  });
+  Auxiliary(7);
+  EXPECT_EQ(Number(7).text(), "96,2");
 }
 
 TEST_F(ZoneSystemsConfigTest, EnvelopeSumWarnsOfOldFilesAndAZeroSum) {
