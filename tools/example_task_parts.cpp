@@ -252,10 +252,6 @@ EquipmentRecord air_handling_unit(const AirHandlingUnit& unit) {
 
 // ---- Zone record (DT2). ----
 
-void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value) {
-  for (std::size_t m = 0; m < field.field().count; ++m) z.set_f32(field, value, m);
-}
-
 namespace {
 
 // The zone page lists the source of a system in every tank of the system's kind, whether or not there

@@ -144,8 +144,6 @@ common::records::EquipmentRecord air_handling_unit(const AirHandlingUnit& unit);
 
 // ---- Zone record (DT2) and its sub-zone (D). ----
 
-void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value);
-
 // What the user enters of a zone's sub-zone: its size; the persons and the hot water follow from
 // its profile.
 struct ZoneSize {
