@@ -1,6 +1,7 @@
 // hourly_table_check.cpp: the gate and the domain tables of the hourly files.
 #include "common/hourly_table_check.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -61,32 +62,59 @@ bool InDomain(float value, const HourlyColumnRule& rule) {
   return value >= rule.lowest && value <= rule.highest;  // written so that nothing but a number passes
 }
 
+// The cell's number in `value` when it passes the rule.
 std::optional<HourlyTableFault> CheckCell(const platform::csv::CsvTable& table, int row, int column,
-                                          const HourlyColumnRule& rule) {
+                                          const HourlyColumnRule& rule, float& value) {
   const std::string_view raw = table.raw_cell(row, column);
-  if (float quick = 0.0f; ReadShortPlainNumber(raw, quick) && InDomain(quick, rule)) return std::nullopt;
-  if (const auto plain = PlainFileNumber(raw); plain && InDomain(*plain, rule)) return std::nullopt;
+  // Either decimal separator, as FileNumber reads them: the example tasks write "0,5".
+  if (ReadShortFileNumber(raw, value) && InDomain(value, rule)) return std::nullopt;
+  if (const auto plain = PlainFileNumber(raw); plain && InDomain(*plain, rule)) {
+    value = *plain;
+    return std::nullopt;
+  }
   std::string text = table.cell(row, column);
   if (platform::text::trim_blanks(text).empty()) {
+    value = 0.0f;
     if (!rule.required) return std::nullopt;
     return HourlyTableFault{HourlyTableFault::Kind::MissingNumber, row, column, std::move(text), &rule};
   }
-  const auto value = FileNumber(text);
-  if (!value) return HourlyTableFault{HourlyTableFault::Kind::NotANumber, row, column, std::move(text), &rule};
-  if (!InDomain(*value, rule))
+  const auto number = FileNumber(text);
+  if (!number) return HourlyTableFault{HourlyTableFault::Kind::NotANumber, row, column, std::move(text), &rule};
+  if (!InDomain(*number, rule))
     return HourlyTableFault{HourlyTableFault::Kind::OutsideDomain, row, column, std::move(text), &rule};
+  value = *number;
   return std::nullopt;
+}
+
+int CoveredWidth(std::span<const HourlyColumnRule> rules) {
+  int width = 0;
+  for (const HourlyColumnRule& rule : rules) width = std::max(width, rule.last_column + 1);
+  return width;
 }
 
 }  // namespace
 
 std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
-                                                 std::span<const HourlyColumnRule> rules) {
-  for (int row = 0; row < data_rows; ++row) {
-    if (row >= table.row_count()) return HourlyTableFault{HourlyTableFault::Kind::MissingRows, row, -1, {}, nullptr};
+                                                 std::span<const HourlyColumnRule> rules,
+                                                 HourlyTableNumbers* numbers) {
+  if (numbers) {
+    numbers->width = CoveredWidth(rules);
+    numbers->values.assign(static_cast<std::size_t>(std::max(0, data_rows)) * static_cast<std::size_t>(numbers->width),
+                           std::numeric_limits<float>::quiet_NaN());
+    numbers->covered.assign(static_cast<std::size_t>(numbers->width), false);
     for (const HourlyColumnRule& rule : rules)
       for (int column = rule.first_column; column <= rule.last_column; ++column)
-        if (auto fault = CheckCell(table, row, column, rule)) return fault;
+        numbers->covered[static_cast<std::size_t>(column)] = true;
+  }
+  float ignored = 0.0f;
+  for (int row = 0; row < data_rows; ++row) {
+    if (row >= table.row_count()) return HourlyTableFault{HourlyTableFault::Kind::MissingRows, row, -1, {}, nullptr};
+    float* const values =
+        numbers ? numbers->values.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(numbers->width)
+                : nullptr;
+    for (const HourlyColumnRule& rule : rules)
+      for (int column = rule.first_column; column <= rule.last_column; ++column)
+        if (auto fault = CheckCell(table, row, column, rule, values ? values[column] : ignored)) return fault;
   }
   return std::nullopt;
 }

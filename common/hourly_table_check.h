@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/csv/csv_table.h"
 
@@ -41,9 +42,21 @@ struct HourlyTableFault {
   const HourlyColumnRule* rule = nullptr;   // for MissingNumber, NotANumber and OutsideDomain
 };
 
+// The numbers the check read, row by row: data row r, column c at values[r * width + c] for every
+// column a rule covers (a blank cell as 0, the value a reader of the cell gets); the columns no rule
+// covers hold NaN. Width is one past the last column the rules cover. The readers take these instead
+// of parsing every cell a second time.
+struct HourlyTableNumbers {
+  int width = 0;
+  std::vector<float> values;
+  std::vector<bool> covered;  // by column
+};
+
 // The first fault of data rows 0..data_rows - 1 under the rules (rows first, then columns), or nullopt.
+// With `numbers`, the numbers of a table without fault are left there (after a fault they are partial).
 [[nodiscard]] std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
-                                                               std::span<const HourlyColumnRule> rules);
+                                                               std::span<const HourlyColumnRule> rules,
+                                                               HourlyTableNumbers* numbers = nullptr);
 
 // The columns of the climate file that the calculation reads (hourly_climate.h).
 [[nodiscard]] std::span<const HourlyColumnRule> ClimateColumnRules();

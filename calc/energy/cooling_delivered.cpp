@@ -77,7 +77,7 @@ void CheckShares(const Zone& z, const CoolingHourInputs& in, bool sources) {
     if (z.chl_TypPodiluZdroju[n] != 0 || in.system_share[n] <= 0) continue;
     float sum = 0;
     for (int s = 0; s < 3; ++s)
-      if (!TrimmedName(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
+      if (!TrimmedNameView(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
     if (!(std::fabs(sum - 100.0f) <= 0.01f))
       ErrorHalt(DayHour(in) + "součet podílů jednotlivých zdrojů chladu na chlazení v soustavě č. " +
                 std::to_string(n + 1) + " roven 100 %." + kContinue);
@@ -137,7 +137,7 @@ void TankGains(RunContext& rc, Zone& z, const CoolingHourInputs& in, SourceHourO
         src.akt_Qc_distr += gain * HourlySourceShare(in, name) / 100.0f;
       } else {
         for (int j = 0; j < 9; ++j)
-          if (TrimmedName(tank.names[j]) == name) src.akt_Qc_distr += gain * tank.shares[j] / 100.0f;
+          if (TrimmedNameView(tank.names[j]) == name) src.akt_Qc_distr += gain * tank.shares[j] / 100.0f;
       }
     }
     const float t = src.akt_Qc_distr;

@@ -85,7 +85,7 @@ void CheckSourceShares(const Zone& z, const HeatingHourInputs& in) {
     if (z.vyt_TypPodiluZdroju[n] != 0 || in.system_share[n] <= 0) continue;
     float sum = 0;
     for (int s = 0; s < 3; ++s)
-      if (!TrimmedName(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
+      if (!TrimmedNameView(in.slots[n][s].name).empty()) sum += in.source_share[n][s];
     if (!(std::fabs(sum - 100.0f) <= 0.01f))
       ErrorHalt("V zóně č. " + std::to_string(in.zone) + " není v den č. " + std::to_string(in.day) + " v " +
                 std::to_string(in.hour) + " h součet podílů jednotlivých zdrojů tepla na vytápění v soustavě č. " +
@@ -149,7 +149,7 @@ void TankLosses(RunContext& rc, Zone& z, const HeatingHourInputs& in, SourceHour
         src.akt_Qh_distr += loss * HourlySourceShare(in, name) / 100.0f;
       } else {
         for (int j = 0; j < 9; ++j)
-          if (TrimmedName(tank.names[j]) == name) src.akt_Qh_distr += loss * tank.shares[j] / 100.0f;
+          if (TrimmedNameView(tank.names[j]) == name) src.akt_Qh_distr += loss * tank.shares[j] / 100.0f;
       }
     }
     const float t = src.akt_Qh_distr;

@@ -12,11 +12,13 @@ namespace {
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 }  // namespace
 
-std::string TrimmedName(std::string_view name) {
+std::string_view TrimmedNameView(std::string_view name) {
   while (!name.empty() && IsBlankOrControl(name.front())) name.remove_prefix(1);
   while (!name.empty() && IsBlankOrControl(name.back())) name.remove_suffix(1);
-  return std::string(name);
+  return name;
 }
+
+std::string TrimmedName(std::string_view name) { return std::string(TrimmedNameView(name)); }
 
 void MemorySourceOutputs::Add(std::string_view name, float heating_wh, float cooling_wh) {
   records_.try_emplace(TrimmedName(name), Outputs{heating_wh, cooling_wh});
@@ -58,7 +60,7 @@ bool EquipmentFileOutputs::HasRecords() const {
 std::optional<float> EquipmentFileOutputs::Output(OutputKind kind, std::string_view name) const {
   float found = 0;
   const auto read = [&](float& left) { found = left; };
-  const HourOutputLookup lookup = rc_ != nullptr ? UpdateHourOutput(*rc_, std::string(name), FileKind(kind), read)
+  const HourOutputLookup lookup = rc_ != nullptr ? UpdateHourOutput(*rc_, name, FileKind(kind), read)
                                                  : UpdateHourOutput(prefix_, std::string(name), FileKind(kind), read);
   if (lookup != HourOutputLookup::Found) return std::nullopt;
   return found;
@@ -67,7 +69,7 @@ std::optional<float> EquipmentFileOutputs::Output(OutputKind kind, std::string_v
 void EquipmentFileOutputs::SetOutput(OutputKind kind, std::string_view name, float wh) {
   const auto write = [&](float& left) { left = wh; };
   if (rc_ != nullptr)
-    (void)UpdateHourOutput(*rc_, std::string(name), FileKind(kind), write);
+    (void)UpdateHourOutput(*rc_, name, FileKind(kind), write);
   else
     (void)UpdateHourOutput(prefix_, std::string(name), FileKind(kind), write);
 }

@@ -23,6 +23,8 @@ enum class OutputKind { Heating, Cooling };
 
 // The name without leading and trailing blanks and control characters.
 [[nodiscard]] std::string TrimmedName(std::string_view name);
+// The same as a view into `name`.
+[[nodiscard]] std::string_view TrimmedNameView(std::string_view name);
 
 class SourceHourOutputs {
  public:

@@ -50,11 +50,11 @@ template <class In, class Source, class Visit>
 void ForEachSlotSource(const In& in, int n, Source* sources, int count, Visit visit) {
   for (int s = 0; s < 3; ++s) {
     const auto& slot = in.slots[n][s];
-    const std::string slot_name = TrimmedName(slot.name);
+    const std::string_view slot_name = TrimmedNameView(slot.name);
     if (slot_name.empty()) continue;
     for (int k = 0; k < count && k < 9; ++k) {
       Source& src = sources[k];
-      if (TrimmedName(src.Nazev) != slot_name || src.Umisteni != slot.location || src.MenenyZdroj != slot.changed)
+      if (TrimmedNameView(src.Nazev) != slot_name || src.Umisteni != slot.location || src.MenenyZdroj != slot.changed)
         continue;
       visit(src, s);
     }
@@ -68,7 +68,7 @@ template <class In>
   for (int n = 0; n < in.systems; ++n) {
     if (in.system_share[n] <= 0) continue;
     for (int s = 0; s < 3; ++s)
-      if (in.source_share[n][s] > 0 && TrimmedName(in.slots[n][s].name) == name)
+      if (in.source_share[n][s] > 0 && TrimmedNameView(in.slots[n][s].name) == name)
         w += in.system_share[n] / 100.0f * 100.0f * (in.source_share[n][s] / 100.0f);
   }
   return w;
@@ -77,7 +77,7 @@ template <class In>
 // Slot s (0-based) of system n names no source.
 template <class In>
 [[nodiscard]] bool SlotEmpty(const In& in, int n, int s) {
-  return TrimmedName(in.slots[n][s].name).empty();
+  return TrimmedNameView(in.slots[n][s].name).empty();
 }
 
 // Slot s of system n is the last source of main-and-auxiliary sharing: no named slot follows it.

@@ -151,10 +151,10 @@ std::vector<EquipmentRecord> RefillFile(const std::filesystem::path& path, float
 }
 
 // Index of the first record of the memo with that trimmed name.
-std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, const std::string& name) {
-  const std::string sought = TrimmedName(name);
-  for (std::size_t i = 0; i < memo.Records().size(); ++i)
-    if (TrimmedName(memo.Records()[i].text("Name")) == sought) return i;
+std::optional<std::size_t> FindByName(const EquipmentFileMemo& memo, std::string_view name) {
+  const std::string_view sought = TrimmedNameView(name);
+  for (std::size_t i = 0; i < memo.Names().size(); ++i)
+    if (TrimmedNameView(memo.Names()[i]) == sought) return i;
   return std::nullopt;
 }
 
@@ -211,7 +211,7 @@ int EquipmentRecordCount(const std::string& task_prefix) {
   return static_cast<int>(ReadCalcRecords<EquipmentRecordLayout>(FilePath(task_prefix)).size());
 }
 
-HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
+HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
                                   const std::function<void(float&)>& update) {
   EquipmentFileMemo& memo = rc.equipmentFile;
   memo.Load(rc.options.TaskPrefix);

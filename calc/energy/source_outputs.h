@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace calc {
 
@@ -43,7 +44,7 @@ enum class HourOutputLookup { NoFile, NotFound, Found };
 // The same on the run's copy of the equipment file (RunContext::equipmentFile), read on first use. Every
 // writer of the sources' outputs during a run goes through these or through the copy itself.
 void CheckSourceCapacities(RunContext& rc, float te, bool use_capacities);
-[[nodiscard]] HourOutputLookup UpdateHourOutput(RunContext& rc, const std::string& name, HourOutputKind kind,
+[[nodiscard]] HourOutputLookup UpdateHourOutput(RunContext& rc, std::string_view name, HourOutputKind kind,
                                                 const std::function<void(float&)>& update);
 [[nodiscard]] int EquipmentRecordCount(const RunContext& rc);
 

@@ -19,6 +19,9 @@ void EquipmentFileMemo::Load(const std::string& task_prefix) {
   std::error_code ignored;
   exists_ = std::filesystem::exists(path, ignored);
   records_ = exists_ ? ReadCalcRecords<EquipmentRecordLayout>(path) : std::vector<EquipmentRecord>{};
+  names_.clear();
+  names_.reserve(records_.size());
+  for (const EquipmentRecord& r : records_) names_.push_back(r.text("Name"));
   changed_ = false;
   loaded_ = true;
 }

@@ -24,6 +24,9 @@ class EquipmentFileMemo {
   [[nodiscard]] std::vector<common::records::EquipmentRecord>& Records() { return records_; }
   [[nodiscard]] const std::vector<common::records::EquipmentRecord>& Records() const { return records_; }
   void MarkChanged() { changed_ = true; }
+  // The records' names as read (text "Name"), by record: decoded once, since every hour looks its
+  // sources up by name and the run changes only the records' outputs.
+  [[nodiscard]] const std::vector<std::string>& Names() const { return names_; }
 
   // Writes the records back when the run changed them; a failure stops the run with the input-data
   // message (FatalError), the file unchanged.
@@ -34,6 +37,7 @@ class EquipmentFileMemo {
   bool exists_ = false;
   bool changed_ = false;
   std::vector<common::records::EquipmentRecord> records_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace calc

@@ -1,28 +1,51 @@
-// hour_numbers.h: the numbers in the hour rows 0..8759 of an hourly table's columns, parsed once per
-// column and kept for as long as those rows of the column are unchanged (the table's range stamps).
+// hour_numbers.h: the numbers in the hour rows 0..8759 of an hourly table's columns, parsed once and
+// kept for as long as those rows of the column are unchanged (the table's range stamps).
 // The passes read the same input cells (set points, flows, gains, shares, climate) in every pass and
 // variant; parsing them anew on every read was the largest single cost of a run.
+//
+// The numbers lie row by row, so the few dozen cells an hour reads of one table share a few cache
+// lines; held column by column, every one of them was a miss of its own. The numbers a table's check
+// read when it loaded are taken over whole, so most cells are parsed only once in a run.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "common/hourly_table_check.h"
 #include "platform/csv/csv_table.h"
 
 namespace calc {
 
 class HourNumbers {
  public:
-  // The number in the cell, as CellNumber reads it, with its stop on a cell that is no number.
-  float At(const platform::csv::CsvTable& table, int row, int column);
+  static constexpr int kRows = 8760;
+
+  // The number in the cell, as CellNumber reads it, with its stop on a cell that is no number. Inline:
+  // the passes read tens of millions of cells a run, nearly all of them held already.
+  float At(const platform::csv::CsvTable& table, int row, int column) {
+    if (&table == table_ && static_cast<unsigned>(row) < static_cast<unsigned>(kRows) &&
+        static_cast<unsigned>(column) < static_cast<unsigned>(width_) &&
+        stamps_[static_cast<std::size_t>(column)] == table.column_stamp(column, 0, kRows - 1)) {
+      const float value =
+          values_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)];
+      if (value == value) return value;  // NaN: a cell that is no number, or a column not read yet
+    }
+    return Read(table, row, column);
+  }
+
+  // Takes the numbers the check of the table's hour rows read (common::CheckHourlyTable over kRows
+  // rows, no fault): they stand for the table's cells as it holds them now.
+  void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);
 
  private:
-  struct Column {
-    const platform::csv::CsvTable* table = nullptr;
-    std::uint64_t stamp = 0;
-    std::vector<float> values;  // by row; NaN marks a cell that is no number
-  };
-  std::vector<Column> columns_;
+  float Read(const platform::csv::CsvTable& table, int row, int column);
+  void Hold(const platform::csv::CsvTable& table, int width);
+  void Parse(const platform::csv::CsvTable& table, int column, std::uint64_t stamp);
+
+  const platform::csv::CsvTable* table_ = nullptr;
+  int width_ = 0;
+  std::vector<float> values_;          // [row * width_ + column]; NaN marks a cell that is no number
+  std::vector<std::uint64_t> stamps_;  // by column: the stamp its numbers were read at, 0 for none yet
 };
 
 }  // namespace calc

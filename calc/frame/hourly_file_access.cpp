@@ -82,13 +82,11 @@ SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int f
 
 }  // namespace
 
-const platform::csv::CsvTable& HourlyFiles::Zone(int zone) const {
-  if (zone < 1 || zone > 99 || !ZoneCsv[static_cast<std::size_t>(zone - 1)])
-    throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
-  return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
+void HourlyFiles::NoZoneTable(int zone) {
+  throw FatalError("Hodinový soubor zóny č. " + std::to_string(zone) + " není otevřen.");
 }
 
-std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path) {
+std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path, HourNumbers& numbers) {
   auto table = std::make_unique<platform::csv::CsvTable>();
   table->set_delimiter(';');
   table->set_has_column_names(true);
@@ -97,7 +95,7 @@ std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::pa
   table->reserve_rows(kZoneTableRows);  // before the load, which then fills the room in place
   table->set_new_line_room(kZoneResultLineBytes, kZoneResultLineCells);
   if (!table->load_file(path)) return nullptr;
-  CheckZoneInputTable(path, *table);
+  CheckZoneInputTable(path, *table, &numbers);
   return table;
 }
 

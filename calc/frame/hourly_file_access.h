@@ -42,7 +42,14 @@ struct HourlyFiles {
   mutable std::array<HourNumbers, 99> zoneInputNumbers;  // zone n at [n - 1]
 
   // The table of zone 1..99; only included zones have one (FatalError otherwise, a caller's mistake).
-  [[nodiscard]] const platform::csv::CsvTable& Zone(int zone) const;
+  // Inline: every zone input read asks for it.
+  [[nodiscard]] const platform::csv::CsvTable& Zone(int zone) const {
+    if (zone < 1 || zone > 99 || !ZoneCsv[static_cast<std::size_t>(zone - 1)]) NoZoneTable(zone);
+    return *ZoneCsv[static_cast<std::size_t>(zone - 1)];
+  }
+
+ private:
+  [[noreturn]] static void NoZoneTable(int zone);
 };
 
 // Start rows of the result blocks of the three building variants in a zone file.
@@ -62,9 +69,11 @@ inline constexpr std::size_t kBuildingLineBytes = 192;
 inline constexpr int kBuildingLineCells = 32;
 
 // A zone's hourly file loaded as the run holds it (column names on, ";", stamp bands of one block, room
-// for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell);
-// nullptr when the file cannot be read, which each caller reports in its own words.
-[[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path);
+// for every result block) with its input block checked (CheckZoneInputTable: FatalError on a bad cell)
+// and the numbers the check read handed to `numbers`; nullptr when the file cannot be read, which each
+// caller reports in its own words.
+[[nodiscard]] std::unique_ptr<platform::csv::CsvTable> LoadZoneTable(const std::filesystem::path& path,
+                                                                     HourNumbers& numbers);
 
 // Hour n (1..8760) of the year of day and hour.
 [[nodiscard]] int HourOfYear(int day, int hour);

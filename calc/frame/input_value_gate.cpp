@@ -2,6 +2,7 @@
 #include "calc/frame/input_value_gate.h"
 
 #include <cmath>
+#include <utility>
 
 #include "calc/frame/fatal_error.h"
 #include "platform/text/cp1250.h"
@@ -39,9 +40,12 @@ std::string ColumnText(const platform::csv::CsvTable& table, int column) {
 }
 
 void StopOnFault(const std::filesystem::path& file, const platform::csv::CsvTable& table,
-                 std::span<const common::HourlyColumnRule> rules) {
-  if (const auto fault = common::CheckHourlyTable(table, kHoursOfYear, rules))
+                 std::span<const common::HourlyColumnRule> rules, HourNumbers* numbers) {
+  static_assert(HourNumbers::kRows == kHoursOfYear);
+  common::HourlyTableNumbers read;
+  if (const auto fault = common::CheckHourlyTable(table, kHoursOfYear, rules, numbers ? &read : nullptr))
     throw FatalError(HourlyTableMessage(file, table, *fault));
+  if (numbers) numbers->Adopt(table, std::move(read));
 }
 
 }  // namespace
@@ -89,12 +93,14 @@ std::string HourlyTableMessage(const std::filesystem::path& file, const platform
   return text + kCannotCalculate;
 }
 
-void CheckClimateTable(const std::filesystem::path& file, const platform::csv::CsvTable& table) {
-  StopOnFault(file, table, common::ClimateColumnRules());
+void CheckClimateTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,
+                       HourNumbers* numbers) {
+  StopOnFault(file, table, common::ClimateColumnRules(), numbers);
 }
 
-void CheckZoneInputTable(const std::filesystem::path& file, const platform::csv::CsvTable& table) {
-  StopOnFault(file, table, common::ZoneInputColumnRules());
+void CheckZoneInputTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,
+                         HourNumbers* numbers) {
+  StopOnFault(file, table, common::ZoneInputColumnRules(), numbers);
 }
 
 }  // namespace calc

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/frame/hour_numbers.h"
 #include "common/hourly_table_check.h"
 #include "common/records/layout.h"
 #include "common/records/record_value_check.h"
@@ -31,8 +32,11 @@ void CheckRecordValues(const std::filesystem::path& file, const common::records:
                                              const common::HourlyTableFault& fault);
 
 // Throws FatalError (HourlyTableMessage) when the climate table lacks an hour or holds a bad cell.
-void CheckClimateTable(const std::filesystem::path& file, const platform::csv::CsvTable& table);
+// With `numbers`, the numbers the check read are handed to it, so the run does not parse them again.
+void CheckClimateTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,
+                       HourNumbers* numbers = nullptr);
 // The same for the input block of a zone's hourly file.
-void CheckZoneInputTable(const std::filesystem::path& file, const platform::csv::CsvTable& table);
+void CheckZoneInputTable(const std::filesystem::path& file, const platform::csv::CsvTable& table,
+                         HourNumbers* numbers = nullptr);
 
 }  // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/frame/protocol_texts.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -113,6 +114,11 @@ double ExactTen(int k) {
   return kPowers[static_cast<std::size_t>(k)];
 }
 
+// ilogb of a positive normal double (every float is one), read from its bits without the library call.
+int BinaryExponent(double magnitude) {
+  return static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+}
+
 // A positive value as seven significant digits: value ~ digits * 10^(exponent - 6) with
 // 1e6 <= digits < 1e7. The value is scaled by one exactly rounded product or quotient of exact
 // doubles, whose error stays below 1e-9 of the last digit; false when the scaled value lies that close
@@ -120,7 +126,7 @@ double ExactTen(int k) {
 bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
   // First guess of the decimal exponent from the binary one (1233 / 4096 is just above log10 2); it is
   // at most one too small, and the scaled value tells.
-  int e = (std::ilogb(magnitude) * 1233) >> 12;
+  int e = (BinaryExponent(magnitude) * 1233) >> 12;
   for (int attempt = 0; attempt < 4; ++attempt) {
     const int k = 6 - e;
     if (k < -22 || k > 22) return false;
@@ -133,10 +139,10 @@ bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
       ++e;
       continue;
     }
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    const auto truncated = static_cast<std::uint64_t>(scaled);  // below 1e7: exact, and floor of a positive
+    const double fraction = scaled - static_cast<double>(truncated);
     if (std::fabs(fraction - 0.5) < 1e-6) return false;
-    digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    digits = truncated + (fraction > 0.5 ? 1 : 0);
     exponent = e;
     if (digits == kTens[7]) {
       digits = kTens[6];

@@ -77,13 +77,14 @@ void OpenHourlyFiles(RunContext& rc, const DriverState& state, int variant, Hour
     files.ClimateCsv.set_has_column_names(true);
     files.ClimateCsv.set_delimiter(';');
     if (!files.ClimateCsv.load_file(climate)) ErrorHalt(kClimateDamagedMessage);
-    CheckClimateTable(climate, files.ClimateCsv);
+    CheckClimateTable(climate, files.ClimateCsv, &files.climateNumbers);
   }
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     if (!rc.Zones.At(zone).Zahrnout) continue;
     auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
     if (!table) {
-      table = LoadZoneTable(ZoneHourlyFilePath(rc.options.TaskPrefix, zone));
+      table = LoadZoneTable(ZoneHourlyFilePath(rc.options.TaskPrefix, zone),
+                            files.zoneInputNumbers[static_cast<std::size_t>(zone - 1)]);
       if (!table) ErrorHalt(ZoneHourlyFileMessage(zone));
     }
     // A held table was checked when it was loaded: the run writes only the result blocks below the

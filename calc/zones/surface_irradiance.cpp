@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -37,7 +38,8 @@ struct RememberedPlane {
 };
 
 struct RememberedHour {
-  std::uint32_t global_horizontal = 0;  // of the planes kept (another climate's hour replaces them)
+  std::uint32_t global_horizontal = 0;  // of the sky and planes kept (another climate's hour replaces them)
+  std::optional<solar::HourSky> sky;    // what the planes of the hour share, from the first plane asked
   std::vector<RememberedPlane> planes;
 };
 
@@ -52,9 +54,9 @@ std::size_t HourSlot(int month, int day, int hour) {
   return static_cast<std::size_t>(((month - 1) * kDaySlots + (day - 1)) * kHourSlots + (hour - 1));
 }
 
-// The remembered planes of the hour under this global irradiance, emptied of another task's or
-// climate's answers; nullptr when the hour cannot be remembered.
-std::vector<RememberedPlane>* PlanesOfHour(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
+// The remembered hour under this global irradiance, emptied of another task's or climate's answers;
+// nullptr when the hour cannot be remembered.
+RememberedHour* RememberedHourOf(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
   const std::size_t slot = HourSlot(month, day, hour);
   if (slot >= kSlots) return nullptr;
   thread_local RememberedYear year;
@@ -65,9 +67,10 @@ std::vector<RememberedPlane>* PlanesOfHour(const TaskKey& task, int month, int d
   RememberedHour& remembered = year.hours[slot];
   if (remembered.global_horizontal != Bits(global_horizontal)) {
     remembered.planes.clear();
+    remembered.sky.reset();
     remembered.global_horizontal = Bits(global_horizontal);
   }
-  return &remembered.planes;
+  return &remembered;
 }
 
 }  // namespace
@@ -79,13 +82,20 @@ common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& r
   const float reflectance = rc.task.GroundAlbedo;
   const TaskKey task = {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone), Bits(reflectance),
                         static_cast<std::uint32_t>(split_constant)};
-  std::vector<RememberedPlane>* planes = PlanesOfHour(task, month, day, hour, global_horizontal);
-  if (planes)
-    for (const RememberedPlane& plane : *planes)
-      if (plane.tilt == Bits(tilt) && plane.azimuth == Bits(azimuth)) return plane.irradiance;
-  const auto irradiance = solar::IrradianceOnSurfaceInHour(month, day, hour, site, global_horizontal, tilt, azimuth,
-                                                           reflectance, split_constant);
-  if (planes && planes->size() < kMostPlanesKept) planes->push_back({Bits(tilt), Bits(azimuth), irradiance});
+  RememberedHour* hour_kept = RememberedHourOf(task, month, day, hour, global_horizontal);
+  if (!hour_kept)
+    return solar::IrradianceOnSurfaceInHour(month, day, hour, site, global_horizontal, tilt, azimuth, reflectance,
+                                            split_constant);
+  for (const RememberedPlane& plane : hour_kept->planes)
+    if (plane.tilt == Bits(tilt) && plane.azimuth == Bits(azimuth)) return plane.irradiance;
+  // The same steps IrradianceOnSurfaceInHour takes, with the sky of the hour taken once for all planes.
+  solar::SurfaceHourIrradiance irradiance;
+  if (global_horizontal > 0.0f) {
+    if (!hour_kept->sky)
+      hour_kept->sky = solar::SkyOfHour(month, day, hour, site, global_horizontal, split_constant);
+    irradiance = solar::IrradianceUnderSky(*hour_kept->sky, site, tilt, azimuth, reflectance);
+  }
+  if (hour_kept->planes.size() < kMostPlanesKept) hour_kept->planes.push_back({Bits(tilt), Bits(azimuth), irradiance});
   return irradiance;
 }
 

@@ -27,7 +27,7 @@ TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
   const Call calls[] = {
       {50, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.2f, 1, 15, 12, 300, 90, 90},  // two planes of one hour
       {50, 0.2f, 1, 15, 13, 250, 90, 0},   {50, 0.2f, 1, 15, 12, 300, 90, 0},   // the first hour again
-      {50, 0.2f, 1, 15, 12, 280, 90, 0},   // the same hour of another climate
+      {50, 0.2f, 1, 15, 12, 280, 90, 0},   {50, 0.2f, 1, 15, 12, 280, 90, 90},  // the same hour of another climate
       {49, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.3f, 1, 15, 12, 300, 90, 0},   // another site, another ground
       {50, 0.2f, 1, 15, 12, 300, 90, 0},   {50, 0.2f, 12, 31, 24, 0, 45, -90},  // back to the first task
       {50, 0.2f, 6, 21, 25, 500, 30, 0},   {50, 0.2f, 13, 1, 12, 500, 30, 0},   // hours it cannot keep

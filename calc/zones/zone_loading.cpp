@@ -38,7 +38,8 @@ std::vector<ZoneRecord> ReadAllZoneRecords(const RunContext& rc) {
 
 // The zone's hourly file in `files`; a file that does not load stops the run.
 void LoadHourlyFile(const RunContext& rc, HourlyFiles& files, int zone) {
-  auto table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone));
+  auto table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone),
+                             files.zoneInputNumbers.at(static_cast<std::size_t>(zone - 1)));
   if (!table) throw FatalError(DamagedZoneFileMessage(zone));
   files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(table);
 }

@@ -131,6 +131,7 @@ TEST(SurfaceAzimuth, OrientationTexts) {
       {"J", 99, 0},     {"S", 99, 180},  {"V", 99, 90},  {"Z", 99, -90},   {"JV", 99, 45},
       {"JZ", 99, -45},  {"SV", 99, 135}, {"SZ", 99, -135}, {" jz ", 99, -45}, {"AZIMUT", 37.5f, 37.5f},
       {"azimut", 37.5f, 37.5f}, {"H", 99, 0}, {"", 99, 0},  {"X", 99, 0},
+      {"   AZIMUT  ", 37.5f, 37.5f}, {"AZIMUTH", 37.5f, 0}, {"JIHOZAPAD", 99, 0}, {"   ", 99, 0},
   };
   for (const AzimuthCase& c : kCases) EXPECT_FLOAT_EQ(ParseAzimuth(c.text, c.entered), c.expected) << c.text;
 }

@@ -5,21 +5,35 @@
 
 namespace common::solar {
 
+HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_horizontal,
+                  SolarConstant split_constant) {
+  HourSky sky;
+  sky.sun = HourlySunPosition(DayOfYear(month, day), hour, site);
+  sky.split = SplitHorizontalIrradiance(month, day, sky.sun.hour_angle, site.latitude, global_horizontal,
+                                        split_constant);
+  sky.extraterrestrial = ExtraterrestrialIrradiance(sky.sun.day_of_year, SolarConstant::k1370);
+  return sky;
+}
+
+SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
+                                         float ground_reflectance) {
+  const SunPosition& sun = sky.sun;
+  const float theta = SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
+  const float i_ext = sky.extraterrestrial;
+  const float direct = DirectIrradianceOnSurface(i_ext, sun.air_mass, sun.altitude, sun.zenith, theta,
+                                                 sky.split.diffuse, sky.split.direct_normal);
+  const float diffuse = DiffuseAndReflectedIrradianceOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith,
+                                                               theta, sky.split.diffuse, sky.split.direct_normal,
+                                                               ground_reflectance);
+  return {std::max(direct, 0.0f), std::max(diffuse, 0.0f), theta};
+}
+
 SurfaceHourIrradiance IrradianceOnSurfaceInHour(int month, int day, int hour, const Site& site,
                                                 float global_horizontal, float tilt, float azimuth,
                                                 float ground_reflectance, SolarConstant split_constant) {
   if (!(global_horizontal > 0.0f)) return {};
-  const SunPosition sun = HourlySunPosition(DayOfYear(month, day), hour, site);
-  const HorizontalSplit split =
-      SplitHorizontalIrradiance(month, day, sun.hour_angle, site.latitude, global_horizontal, split_constant);
-  const float theta = SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
-  const float i_ext = ExtraterrestrialIrradiance(sun.day_of_year, SolarConstant::k1370);
-  const float direct = DirectIrradianceOnSurface(i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, split.diffuse,
-                                                 split.direct_normal);
-  const float diffuse = DiffuseAndReflectedIrradianceOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith,
-                                                               theta, split.diffuse, split.direct_normal,
-                                                               ground_reflectance);
-  return {std::max(direct, 0.0f), std::max(diffuse, 0.0f), theta};
+  return IrradianceUnderSky(SkyOfHour(month, day, hour, site, global_horizontal, split_constant), site, tilt, azimuth,
+                            ground_reflectance);
 }
 
 }  // namespace common::solar

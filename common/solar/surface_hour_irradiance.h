@@ -20,7 +20,20 @@ struct SurfaceHourIrradiance {
   float incidence = 0;
 };
 
-// The hour (month 1..12, day of month, hour 1..24) of a surface of tilt β and azimuth γ [deg]; all 0
+// What every surface shares of an hour (month 1..12, day of month, hour 1..24) with G_h above 0: the
+// sun, the split of G_h and the extraterrestrial irradiance of the transposition.
+struct HourSky {
+  SunPosition sun;
+  HorizontalSplit split;
+  float extraterrestrial = 0;
+};
+[[nodiscard]] HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_horizontal,
+                                SolarConstant split_constant);
+// The surface of tilt β and azimuth γ [deg] under that sky.
+[[nodiscard]] SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
+                                                       float ground_reflectance);
+
+// The hour of a surface of tilt β and azimuth γ [deg] (SkyOfHour, then IrradianceUnderSky); all 0
 // when G_h is not above 0.
 [[nodiscard]] SurfaceHourIrradiance IrradianceOnSurfaceInHour(int month, int day, int hour, const Site& site,
                                                               float global_horizontal, float tilt, float azimuth,
