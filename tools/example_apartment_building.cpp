@@ -32,46 +32,45 @@ constexpr float kBoilerOutput = 60.0f;
 constexpr AirHandlingUnit kShopUnit{"VZT jednotka obchodu s rekuperací", 75.0f, 1200.0f};
 constexpr float kStorey = 3.0f;
 
-void add_apartment_compositions(testsupport::TaskBuilder& b) {
+// The three construction types of the building; the cellar ceiling's, which the floors take their values from.
+CompositionRecord add_apartment_compositions(testsupport::TaskBuilder& b) {
   constexpr LayerData kWall[] = {
-      {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f, 19.0f},
-      {"Keramické tvárnice 300 mm", 0.300f, 0.22f, 960.0f, 800.0f, 6.0f},
-      {"Lepicí tmel", 0.005f, 0.87f, 920.0f, 1500.0f, 20.0f},
-      {"Minerální vata fasádní", 0.160f, 0.036f, 840.0f, 130.0f, 1.0f},
-      {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f, 80.0f},
+      {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f},
+      {"Keramické tvárnice 300 mm", 0.300f, 0.22f, 960.0f, 800.0f},
+      {"Lepicí tmel", 0.005f, 0.87f, 920.0f, 1500.0f},
+      {"Minerální vata fasádní", 0.160f, 0.036f, 840.0f, 130.0f},
+      {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f},
   };
   add_composition(b, {kBlockWall, "WallExtH11", HeatFlowDirection::Undetermined, 0.13f, 0.04f,
                       MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
                   kWall);
   constexpr LayerData kRoof[] = {
-      {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f, 23.0f},
-      {"Asfaltový pás parotěsný", 0.004f, 0.21f, 1470.0f, 1400.0f, 20000.0f},
-      {"Pěnový polystyren EPS 150 S", 0.220f, 0.035f, 1270.0f, 25.0f, 50.0f},
-      {"Hydroizolační fólie PVC", 0.002f, 0.16f, 960.0f, 1300.0f, 15000.0f},
+      {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f},
+      {"Asfaltový pás parotěsný", 0.004f, 0.21f, 1470.0f, 1400.0f},
+      {"Pěnový polystyren EPS 150 S", 0.220f, 0.035f, 1270.0f, 25.0f},
+      {"Hydroizolační fólie PVC", 0.002f, 0.16f, 960.0f, 1300.0f},
   };
   add_composition(b, {kFlatRoof, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
                       MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
                   kRoof);
   constexpr LayerData kCeiling[] = {
-      {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f, 200.0f},
-      {"Cementový potěr", 0.050f, 1.16f, 1020.0f, 2000.0f, 19.0f},
-      {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f, 23.0f},
-      {"Minerální vata stropní", 0.100f, 0.036f, 840.0f, 100.0f, 1.0f},
+      {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f},
+      {"Cementový potěr", 0.050f, 1.16f, 1020.0f, 2000.0f},
+      {"Železobetonová stropní deska", 0.200f, 1.58f, 1020.0f, 2400.0f},
+      {"Minerální vata stropní", 0.100f, 0.036f, 840.0f, 100.0f},
   };
-  add_composition(b, {kCellarCeiling, "CeilIntU11", HeatFlowDirection::Downwards, 0.17f, 0.17f,
-                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
-                  kCeiling);
+  return add_composition(b, {kCellarCeiling, "CeilIntU11", HeatFlowDirection::Downwards, 0.17f, 0.17f,
+                             MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
+                         kCeiling);
 }
 
 // The floor of a zone above the unheated cellar (EN ISO 13370, floor over an unheated basement).
 // The required values follow the zone's design temperature `theta_i`, as do those of the walls and roofs.
-void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
-                           float theta_i = kDesignTemperature) {
-  FloorRecord r =
-      ground_floor({FloorType::UnheatedBasement, kCellarCeiling, "CeilIntU11", area, perimeter, theta_i}, wind);
+void add_floor_over_cellar(testsupport::TaskBuilder& b, int zone, const CompositionRecord& ceiling, float area,
+                           float perimeter, float wind, float theta_i = kDesignTemperature) {
+  FloorRecord r = ground_floor({FloorType::UnheatedBasement, ceiling, area, perimeter, theta_i}, wind);
   r.set_f32("UnheatedWallThickness", 0.45f);
   r.set_f32("UnheatedHeatedPartArea", 0.0f);
-  r.set_f32("UnheatedFloorResistance", 3.1f);
   r.set_f32("UnheatedBasementFloorResistance", 0.2f);
   r.set_f32("UnheatedWallResistanceBelow", 0.5f);
   r.set_f32("UnheatedWallResistanceAbove", 0.5f);
@@ -99,6 +98,7 @@ void add_flat_roof(testsupport::TaskBuilder& b, int zone, Extent size, float the
 struct Context {
   testsupport::TaskBuilder& b;
   float wind;
+  CompositionRecord cellar_ceiling;
   int first_weekday;
   float window_id = 1.0f;
 };
@@ -123,7 +123,7 @@ void add_shop(Context& c) {
       {Orientation::West, {12.0f, kStorey}, 6.6f},
   };
   add_walls(c.b, kZone, walls);
-  add_floor_over_cellar(c.b, kZone, 240.0f, 52.0f, c.wind);
+  add_floor_over_cellar(c.b, kZone, c.cellar_ceiling, 240.0f, 52.0f, c.wind);
   constexpr Bridge kBridges[] = {
       {"Nadpraží a ostění výloh", 46.0f, 0.05f},
       {"Stěna / strop nad suterénem", 52.0f, 0.08f},
@@ -153,7 +153,7 @@ void add_staircase(Context& c) {
   };
   add_walls(c.b, kZone, walls, theta);
   add_flat_roof(c.b, kZone, {4.0f, 12.0f}, theta);
-  add_floor_over_cellar(c.b, kZone, 48.0f, 20.0f, c.wind, theta);
+  add_floor_over_cellar(c.b, kZone, c.cellar_ceiling, 48.0f, 20.0f, c.wind, theta);
   constexpr Bridge kBridges[] = {
       {"Kout obvodových stěn", 30.0f, -0.05f},
       {"Stěna / plochá střecha u atiky", 20.0f, 0.10f},
@@ -205,11 +205,11 @@ void write_apartment_building(const std::filesystem::path& dir) {
   b.task().set_text("TypVyuziti", "Bytový dům");
   b.task().set_text("CisloDomu", "14");
   b.task().set_text("ParcelniCislo", "512/5");
-  Context c{b, b.task().f32("RychlostVetru"), pages::subzones::TaskFirstWeekday(b.task())};
   add_gas_boiler(b, kCentralBoiler, kBoilerOutput);
   add_split_unit(b, kShopCooling, 16.0f);
   b.add<EquipmentRecordLayout>(air_handling_unit(kShopUnit));
-  add_apartment_compositions(b);
+  Context c{b, b.task().f32("RychlostVetru"), add_apartment_compositions(b),
+            pages::subzones::TaskFirstWeekday(b.task())};
   add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");
   add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExtV11");
@@ -218,7 +218,7 @@ void write_apartment_building(const std::filesystem::path& dir) {
   for (int storey = 2; storey <= 5; ++storey)
     for (int number = 1; number <= 2; ++number) add_flat(c, storey, number);
   b.comment("Vzorová úloha: bytový dům s deseti zónami, prodejnou s chlazením a nevytápěným suterénem");
-  b.write();
+  write_task(b);
   rebuild_zones(b, 10);
 }
 

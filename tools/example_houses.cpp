@@ -17,39 +17,38 @@ constexpr std::string_view kHouseComment = "obytné místnosti obou podlaží";
 // A plane of the pitched roof: 10 m long, 5.3 m from the eaves to the ridge.
 constexpr Extent kRoofPlane{10.0f, 5.3f};
 
-// The floor on the ground, from the interior side downwards.
-constexpr LayerData kFloorLayers[] = {
-    {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f, 200.0f},
-    {"Anhydritový potěr", 0.050f, 1.20f, 1000.0f, 2100.0f, 20.0f},
-    {"Pěnový polystyren EPS 150 S", 0.140f, 0.035f, 1270.0f, 25.0f, 50.0f},
-    {"Asfaltový pás", 0.004f, 0.21f, 1470.0f, 1400.0f, 20000.0f},
-    {"Podkladní beton", 0.150f, 1.23f, 1020.0f, 2100.0f, 17.0f},
-};
-
-void add_compositions(testsupport::TaskBuilder& b) {
+// The three construction types of both houses; the floor's, which the slab takes its values from.
+CompositionRecord add_compositions(testsupport::TaskBuilder& b) {
   constexpr LayerData kWall[] = {
-      {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f, 19.0f},
-      {"Pórobetonové tvárnice P2-400", 0.300f, 0.11f, 1000.0f, 400.0f, 8.0f},
-      {"Lepicí tmel", 0.005f, 0.87f, 920.0f, 1500.0f, 20.0f},
-      {"Pěnový polystyren EPS 70 F", 0.160f, 0.039f, 1270.0f, 15.0f, 40.0f},
-      {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f, 80.0f},
+      {"Vápenocementová omítka", 0.015f, 0.88f, 790.0f, 1700.0f},
+      {"Pórobetonové tvárnice P2-400", 0.300f, 0.11f, 1000.0f, 400.0f},
+      {"Lepicí tmel", 0.005f, 0.87f, 920.0f, 1500.0f},
+      {"Pěnový polystyren EPS 70 F", 0.160f, 0.039f, 1270.0f, 15.0f},
+      {"Silikonová tenkovrstvá omítka", 0.003f, 0.70f, 920.0f, 1700.0f},
   };
   add_composition(b, {kWallType, "WallExtH11", HeatFlowDirection::Undetermined, 0.13f, 0.04f,
                       MassCharacter::MediumHeavy, LayerArrangement::MassInsideInsulationOutside},
                   kWall);
   constexpr LayerData kRoof[] = {
-      {"Sádrokartonová deska", 0.0125f, 0.22f, 1060.0f, 750.0f, 9.0f},
-      {"Minerální vata mezi rošty", 0.060f, 0.038f, 800.0f, 30.0f, 1.0f},
-      {"Parozábrana", 0.0002f, 0.35f, 1470.0f, 900.0f, 50000.0f},
-      {"Minerální vata mezi krokvemi", 0.200f, 0.038f, 800.0f, 30.0f, 1.0f},
-      {"Pojistná difuzně otevřená fólie", 0.0005f, 0.35f, 1470.0f, 500.0f, 100.0f},
+      {"Sádrokartonová deska", 0.0125f, 0.22f, 1060.0f, 750.0f},
+      {"Minerální vata mezi rošty", 0.060f, 0.038f, 800.0f, 30.0f},
+      {"Parozábrana", 0.0002f, 0.35f, 1470.0f, 900.0f},
+      {"Minerální vata mezi krokvemi", 0.200f, 0.038f, 800.0f, 30.0f},
+      {"Pojistná difuzně otevřená fólie", 0.0005f, 0.35f, 1470.0f, 500.0f},
   };
   add_composition(b, {kRoofType, "RoofFlat11", HeatFlowDirection::Upwards, 0.10f, 0.04f,
                       MassCharacter::Light, LayerArrangement::SimilarMassThroughout},
                   kRoof);
-  add_composition(b, {kFloorType, "FloorGro11", HeatFlowDirection::Downwards, 0.17f, 0.0f,
-                      MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
-                  kFloorLayers);
+  constexpr LayerData kFloor[] = {
+      {"Keramická dlažba", 0.010f, 1.01f, 840.0f, 2000.0f},
+      {"Anhydritový potěr", 0.050f, 1.20f, 1000.0f, 2100.0f},
+      {"Pěnový polystyren EPS 150 S", 0.140f, 0.035f, 1270.0f, 25.0f},
+      {"Asfaltový pás", 0.004f, 0.21f, 1470.0f, 1400.0f},
+      {"Podkladní beton", 0.150f, 1.23f, 1020.0f, 2100.0f},
+  };
+  return add_composition(b, {kFloorType, "FloorGro11", HeatFlowDirection::Downwards, 0.17f, 0.0f,
+                             MassCharacter::Heavy, LayerArrangement::MassInsideInsulationOutside},
+                         kFloor);
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void write_family_house(const std::filesystem::path& dir) {
   const ZoneSize size{480.0f, 160.0f, 136.0f};
   add_gas_boiler(b, kBoiler, 18.0f);
   b.add<ZoneRecordLayout>(heated_zone("Obytná zóna", size, kHouseComment, kBoiler, 18.0f));
-  add_compositions(b);
+  const CompositionRecord floor = add_compositions(b);
   add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExtV11");
 
@@ -93,7 +92,7 @@ void write_family_house(const std::filesystem::path& dir) {
   // The roof: two planes of 10 × 5.3 m sloped at 35°, to the south and to the north.
   add_opaque(b, 1, kRoofType, "RoofFlat11", Orientation::South, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
   add_opaque(b, 1, kRoofType, "RoofFlat11", Orientation::North, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
-  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind, layer_resistance(kFloorLayers));
+  add_slab_on_ground(b, 1, floor, 80.0f, 36.0f, wind);
 
   constexpr Bridge kBridges[] = {
       {"Kout obvodových stěn", 23.2f, -0.05f},
@@ -105,7 +104,7 @@ void write_family_house(const std::filesystem::path& dir) {
   b.add_to_zone<SubZoneRecordLayout>(
       1, standard_sub_zone("Byt rodinného domu", size, kFamilyHouseUse, pages::subzones::TaskFirstWeekday(b.task())));
   b.comment("Vzorová úloha: dvoupodlažní rodinný dům s jednou vytápěnou zónou");
-  b.write();
+  write_task(b);
   rebuild_zones(b, 1);
 }
 
@@ -113,7 +112,7 @@ void write_family_house(const std::filesystem::path& dir) {
 
 namespace {
 
-// Photovoltaics computed hourly; the electricity serves the building first.
+// Photovoltaics computed hourly from the panels and the inverter.
 void add_photovoltaics(testsupport::TaskBuilder& b, ZoneRecord& z, int zone) {
   const TaskRecord& task = b.task();
   PvSystemRecord pv = new_pv_system_record(task.text("NazevLokality"), task.f32("ZemSirka"), task.f32("Albedo"));
@@ -140,10 +139,9 @@ void add_photovoltaics(testsupport::TaskBuilder& b, ZoneRecord& z, int zone) {
   pv.set_f32("AcLosses", 1.0f);
   pv.set_f32("OtherLosses", 2.0f);
   b.add_to_zone<PvSystemRecordLayout>(zone, pv);
+  // The use of the electricity, its distribution and the grid-place choice keep the zone page's blank
+  // values: the page offers them only once the zone's production is above zero.
   z.set_u8("fv_Vypocet", 2);
-  z.set_u8("fv_ZpusobVyuziti", 0);
-  z.set_i16("fv_Rozdeleni", 1);
-  z.set_i16("fv_JenMistoSite", 1);
 }
 
 }  // namespace
@@ -159,7 +157,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
   const int first_weekday = pages::subzones::TaskFirstWeekday(b.task());
   add_gas_boiler(b, kBoiler, 18.0f);
   add_split_unit(b, kSplitUnit, 3.5f);
-  add_compositions(b);
+  const CompositionRecord floor = add_compositions(b);
   add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExtV11");
 
@@ -212,7 +210,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
   }
   add_opaque(b, 2, kRoofType, "RoofFlat11", Orientation::South, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
   add_opaque(b, 2, kRoofType, "RoofFlat11", Orientation::North, 35.0f, kRoofPlane, 0.0f, 0.14f, 0.8f);
-  add_slab_on_ground(b, 1, 80.0f, 36.0f, wind, layer_resistance(kFloorLayers));
+  add_slab_on_ground(b, 1, floor, 80.0f, 36.0f, wind);
 
   constexpr Bridge kGroundBridges[] = {
       {"Kout obvodových stěn", 11.6f, -0.05f},
@@ -228,7 +226,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
   b.add_to_zone<SubZoneRecordLayout>(1, s1);
   b.add_to_zone<SubZoneRecordLayout>(2, s2);
   b.comment("Vzorová úloha: rodinný dům se dvěma zónami, chlazením podkroví a fotovoltaikou");
-  b.write();
+  write_task(b);
   rebuild_zones(b, 2);
 }
 

@@ -7,13 +7,27 @@
 
 #include "common/climate_monthly.h"
 #include "common/program_folder.h"
+#include "common/records/record_file.h"
+#include "common/records/zone_file_name.h"
 #include "common/string_table.h"
+#include "main/pages/constructiontypes/composition_values.h"
+#include "main/pages/constructiontypes/requirement_code_settings.h"
+#include "main/pages/equipmenttypes/equipment_codes.h"
+#include "main/pages/equipmenttypes/equipment_propagation.h"
 #include "platform/text/fixed_text.h"
 #include "tools/example_system_extensions.h"
 
 namespace example_tasks {
 
 using namespace common::records;
+
+void write_task(const testsupport::TaskBuilder& b) {
+  b.write();
+  const auto types = read_records<EquipmentRecordLayout>(task_file_path(b.base(), "DT5"));
+  if (!types) throw std::runtime_error("typy zařízení úlohy nelze přečíst");
+  if (pages::equipment::PropagateEquipmentTypes(b.base(), *types).refused)
+    throw std::runtime_error("typ zařízení úlohy nelze převzít do zóny");
+}
 
 // ---- Requirement codes. ----
 
@@ -39,17 +53,25 @@ int16_t construction_code_index(std::string_view code) {
   throw std::invalid_argument("kód typu konstrukce " + std::string(code) + " není v seznamu kódů (2011)");
 }
 
+// Whether the construction-type page shows its heat-flow list for a code; otherwise the list keeps its
+// first item.
+bool offers_heat_flow(std::string_view code) {
+  const auto settings = constructiontypes::SettingsOfCode(code);
+  return settings && settings->rule == constructiontypes::CodeSettings::Rule::HeatFlow;
+}
+
 }  // namespace
 
 // ---- Construction types (DT6), layers from the interior side outwards. ----
 
-void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, std::span<const LayerData> layers) {
+CompositionRecord add_composition(testsupport::TaskBuilder& b, const CompositionData& data,
+                                  std::span<const LayerData> layers) {
   CompositionRecord c = new_composition_record();
   c.set_text("Nazev", data.name);
   c.set_text("KodTypu", data.code);
   c.set_i16("TypKce", construction_code_index(data.code));
   c.set_i16("ZadaniU", static_cast<int16_t>(CompositionInput::Layers));
-  c.set_i16("SmerToku", static_cast<int16_t>(data.flow));
+  if (offers_heat_flow(data.code)) c.set_i16("SmerToku", static_cast<int16_t>(data.flow));
   c.set_f32("Rsi", data.rsi);
   c.set_f32("Rse", data.rse);
   c.set_f32("UN20", required_u(data.code).un20);
@@ -64,15 +86,8 @@ void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, s
     c.set_f32("La", l.la, i);
     c.set_f32("C", l.c, i);
     c.set_f32("Ro", l.ro, i);
-    c.set_f32("Mi", l.mi, i);
   }
-  b.add<CompositionRecordLayout>(c);
-}
-
-float layer_resistance(std::span<const LayerData> layers) {
-  float sum = 0.0f;
-  for (const LayerData& l : layers) sum += l.d / l.la;
-  return static_cast<float>(std::round(static_cast<double>(sum) * 1000.0) / 1000.0);
+  return b.add<CompositionRecordLayout>(c);
 }
 
 // ---- Window and door types (DT7). ----
@@ -100,10 +115,8 @@ void add_window_type(testsupport::TaskBuilder& b, std::string_view name, float w
   t.set_i16("UInputMode", static_cast<int16_t>(WindowUInputMode::DirectForSize));
   t.set_f32("Uw", uw);
   t.set_f32("UwStandard", uw);
-  t.set_f32("MakerUw", uw);
   t.set_f32("SolarTransmittance", g);
   t.set_f32("GlazingCorrection", glazed_share);
-  t.set_f32("Ug", 0.6f);
   t.set_f32("Slope", 90.0f);
   t.set_f32("UN20", required_u(code).un20);
   t.set_f32("Emissivity", 0.84f);
@@ -181,9 +194,17 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   r.set_i16("CalcMethod", static_cast<int16_t>(FloorCalcMethod::Detailed));
   r.set_i16("FloorType", static_cast<int16_t>(f.type));
   r.set_i16("Included", 1);
-  r.set_text("CompositionName", f.composition);
-  r.set_text("TypeCode", f.code);
-  const common::RequiredU required = required_u(f.code, f.theta_i);
+  const std::string code(platform::text::trim_blanks(f.composition.text("KodTypu")));
+  r.set_text("CompositionName", f.composition.text("Nazev"));
+  r.set_text("TypeCode", code);
+  // The floor takes the type's U and thermal resistance into every kind's field, as the floor page does.
+  r.set_f32("ReducedU", constructiontypes::CompositionU(f.composition));
+  const float resistance = constructiontypes::CompositionR(f.composition);
+  r.set_f32("SlabFloorResistance", resistance);
+  r.set_f32("CrawlFloorResistance", resistance);
+  r.set_f32("HeatedBasementFloorResistance", resistance);
+  r.set_f32("UnheatedFloorResistance", resistance);
+  const common::RequiredU required = required_u(code, f.theta_i);
   r.set_f32("UN20", required.un20);
   r.set_f32("URq", required.un);
   r.set_f32("URec", required.urec);
@@ -195,11 +216,10 @@ FloorRecord ground_floor(const GroundFloor& f, float wind) {
   return r;
 }
 
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
-                        float floor_resistance) {
-  FloorRecord r = ground_floor({FloorType::SlabOnGround, kFloorType, "FloorGro11", area, perimeter}, wind);
+void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, const CompositionRecord& composition, float area,
+                        float perimeter, float wind) {
+  FloorRecord r = ground_floor({FloorType::SlabOnGround, composition, area, perimeter}, wind);
   r.set_f32("SlabWallThickness", 0.48f);
-  r.set_f32("SlabFloorResistance", floor_resistance);
   r.set_i16("EdgeInsulation", static_cast<int16_t>(EdgeInsulation::Vertical));
   r.set_f32("EdgeThickness", 0.10f);
   r.set_f32("EdgeConductivity", 0.034f);
@@ -220,10 +240,11 @@ void add_thermal_bridges(testsupport::TaskBuilder& b, int zone, std::span<const 
   b.add_to_zone<ThermalBridgeRecordLayout>(zone, r);
 }
 
-// ---- Equipment (DT5). ----
+// ---- Equipment (DT5): each starts from the equipment-type page's new form, which holds the values its
+// lists propose for every device kind. ----
 
 void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float output_kw) {
-  EquipmentRecord e = new_equipment_record();
+  EquipmentRecord e = pages::equipment::BlankEquipmentForm();
   e.set_text("Name", name);
   e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::HeatSource));
   e.set_i16("InUse", 1);
@@ -237,9 +258,6 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
   e.set_i16("HeatSourceEnexCode", 2);
   e.set_f32("RatedHeatingOutput", output_kw);
   e.set_f32("RatedDhwOutput", output_kw);
-  e.set_f32("AvailableHeatingPower", -1000.0f);
-  e.set_f32("AvailableDhwPower", -1000.0f);
-  e.set_f32("AvailableCoolingPower", -1000.0f);
   b.add<EquipmentRecordLayout>(e);
 }
 
@@ -278,7 +296,6 @@ void set_hot_water_system(ZoneRecord& z, std::string_view boiler, float boiler_o
   z.set_f32("tv_Zdroj.fCO2", 0.2f, 0);
   z.set_u8("tv_TypEnex", 2, 0);
   z.set_f32("tv_Zdroj.TepVykon", boiler_output_kw, 0);
-  z.set_f32("tv_Zdroj.DistribuceVne", 100.0f, 0);
   z.set_u8("tv_nadrz_Pocet", 1);
   z.set_f32("tv_nadrz_Objem", 160.0f, 0);
   z.set_f32("tv_nadrz_MernaZtrata", 5.5f, 0);
@@ -317,7 +334,6 @@ ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, std::string_
   z.set_f32("vyt_Zdroj.fCO2", 0.2f, 0);
   z.set_u8("vyt_TypEnexKod", 2, 0);
   z.set_f32("vyt_Zdroj.TepVykon", boiler_output_kw, 0);
-  z.set_f32("vyt_Zdroj.DistribuceVne", 100.0f, 0);
   list_in_tanks(z, "vyt_nadrz_Zdroj", boiler);
   if (size.hot_water) set_hot_water_system(z, boiler, boiler_output_kw);
   z.set_i16("ZdrojElektriny", 0);
@@ -374,7 +390,7 @@ void fill_task_record(TaskRecord& task, std::string_view building, std::string_v
 // ---- Cooling. ----
 
 void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw) {
-  EquipmentRecord e = new_equipment_record();
+  EquipmentRecord e = pages::equipment::BlankEquipmentForm();
   e.set_text("Name", name);
   e.set_i16("DeviceKind", static_cast<int16_t>(EquipmentKind::ColdSource));
   e.set_i16("InUse", 1);
@@ -384,9 +400,6 @@ void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float ou
   e.set_f32("ColdCarrierPrimaryFactor", 2.6f);
   e.set_f32("ColdCarrierCo2Factor", 0.86f);
   e.set_f32("RatedCoolingOutput", output_kw);
-  e.set_f32("AvailableHeatingPower", -1000.0f);
-  e.set_f32("AvailableDhwPower", -1000.0f);
-  e.set_f32("AvailableCoolingPower", -1000.0f);
   b.add<EquipmentRecordLayout>(e);
 }
 
@@ -401,7 +414,6 @@ void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw) {
   z.set_u8("chl_Zdroj.Energonositel", 5, 0);
   z.set_f32("chl_Zdroj.fNPE", 2.6f, 0);
   z.set_f32("chl_Zdroj.fCO2", 0.86f, 0);
-  z.set_f32("chl_Zdroj.DistribuceVne", 100.0f, 0);
   z.set_f32("chl_Zdroj.ChladVykon", output_kw, 0);
   list_in_tanks(z, "chl_nadrz_Zdroj", unit);
 }
@@ -413,19 +425,7 @@ void set_ventilation(ZoneRecord& z, const EquipmentRecord& unit, std::string_vie
     z.set_f32("vent_Zarizeni.Podil_IN", 100.0f, at_system(0, m));
     z.set_f32("vent_Zarizeni.Podil_OUT", 100.0f, at_system(0, m));
   }
-  // What the device dialog copies from the unit's type.
-  z.set_u8("vent_Zarizeni.Typ", static_cast<uint8_t>(unit.i16("AirDeviceType")), 0);
-  z.set_f32("vent_Zarizeni.ZZT", unit.f32("HeatRecoveryEfficiency"), 0);
-  z.set_u8("vent_ObtokZZT", unit.f32("HasBypass") != 0.0f ? 1 : 0, 0);
-  z.set_f32("vent_Zarizeni.MernyPrikon", unit.f32("SpecificFanPower"), 0);
-  z.set_u8("vent_Zarizeni.TypVypoctuVC", static_cast<uint8_t>(unit.i16("ControlFactorMethod")), 0);
-  z.set_u8("vent_Zarizeni.TypSystProVC", static_cast<uint8_t>(unit.i16("FanControlSystem")), 0);
-  z.set_f32("vent_Zarizeni.VahCinitel", unit.f32("ConstantControlFactor"), 0);
-  for (std::size_t k = 0; k < 8; ++k) z.set_f32("vent_Zarizeni.PodilSPF", unit.f32("ControlFactorCurve", k), at_system(0, k));
-  z.set_u8("vent_Zarizeni.Energonositel", static_cast<uint8_t>(unit.i16("FanCarrier")), 0);
-  z.set_f32("vent_Zarizeni.fNPE", unit.f32("FanCarrierPrimaryFactor"), 0);
-  z.set_f32("vent_Zarizeni.fCO2", unit.f32("FanCarrierCo2Factor"), 0);
-  z.set_text("vent_Zarizeni.VlastniEN", unit.text("FanCarrierName"), 0);
+  // The unit's values come from its type, as the device dialog copies them (write_task).
 }
 
 }  // namespace example_tasks

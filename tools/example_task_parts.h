@@ -26,6 +26,10 @@ inline constexpr std::string_view kDoorType = "Vchodové dveře";
 inline constexpr std::string_view kBoiler = "Plynový kondenzační kotel 18 kW";
 inline constexpr std::string_view kSplitUnit = "Split jednotka 3.5 kW";  // a type's name takes no comma
 
+// Writes the task's files, then brings the zones' copies of the equipment types' parameters up to date
+// as the equipment-type page does when it closes.
+void write_task(const testsupport::TaskBuilder& b);
+
 // ---- Requirement codes. ----
 
 // The zone temperature the examples' envelopes are entered for, unless the zone is kept at another.
@@ -45,24 +49,21 @@ struct LayerData {
   float la;     // design conductivity [W/(m·K)]
   float c;      // specific heat capacity [J/(kg·K)]
   float ro;     // density [kg/m³]
-  float mi;     // diffusion resistance factor [-]
 };
 
 struct CompositionData {
   std::string_view name;
   std::string_view code;
-  common::records::HeatFlowDirection flow;
+  common::records::HeatFlowDirection flow;  // stored only where the page offers the choice for the code
   float rsi;
   float rse;
   common::records::MassCharacter mass;
   common::records::LayerArrangement arrangement;
 };
 
-void add_composition(testsupport::TaskBuilder& b, const CompositionData& data, std::span<const LayerData> layers);
-
-// The thermal resistance of the layers without the surface resistances [m²·K/W], to the three
-// decimals a floor takes over from its construction type.
-float layer_resistance(std::span<const LayerData> layers);
+// The type as the construction-type page stores typed layers: no diffusion factors (the page has none).
+common::records::CompositionRecord add_composition(testsupport::TaskBuilder& b, const CompositionData& data,
+                                                   std::span<const LayerData> layers);
 
 // ---- Window and door types (DT7). ----
 
@@ -105,18 +106,18 @@ void add_windows(testsupport::TaskBuilder& b, int zone, float& next_id, const Wi
                  float theta_i = kDesignTemperature);
 
 // A floor towards the ground (EN ISO 13370) with what every kind shares; the caller adds its kind's own.
+// The name, the code and the reduced U come from the construction type, as the floor page takes them.
 struct GroundFloor {
   common::records::FloorType type;
-  std::string_view composition;
-  std::string_view code;
+  const common::records::CompositionRecord& composition;
   float area, perimeter;
   float theta_i = kDesignTemperature;  // the zone's design temperature [°C]
 };
 common::records::FloorRecord ground_floor(const GroundFloor& floor, float wind);
 
-// The insulated slab on the ground of the family house; `floor_resistance` that of its construction type.
-void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, float area, float perimeter, float wind,
-                        float floor_resistance);
+// The insulated slab on the ground of the family house.
+void add_slab_on_ground(testsupport::TaskBuilder& b, int zone, const common::records::CompositionRecord& composition,
+                        float area, float perimeter, float wind);
 
 struct Bridge {
   std::string_view name;
@@ -185,7 +186,7 @@ ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, std::string_
 void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw);
 
 // The forced ventilation of a zone: the unit (of air_handling_unit()) supplies and extracts all of its
-// mechanical air.
+// mechanical air; write_task() copies the unit's values from its type into the zone.
 void set_ventilation(ZoneRecord& z, const common::records::EquipmentRecord& unit, std::string_view system);
 
 // Every zone of the written task rebuilt from its sub-zones, as closing the sub-zone page rebuilds
