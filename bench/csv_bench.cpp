@@ -1,7 +1,7 @@
 // csv_bench.cpp: loading and saving an hourly file (a header line and 8,760 hour lines of ";"-separated
 // decimal-comma numbers with a trailing delimiter), 70 columns as the input block and 400 columns as a
-// zone file with result blocks appended, through the disk. Goal: load + save of 70 columns well
-// under 50 ms.
+// zone file with result blocks appended, through the disk; result blocks written cell by cell and
+// saved. Goal: load + save of 70 columns well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -92,21 +92,55 @@ void BM_MemoryPerCell(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryPerCell)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The calculation's pattern: a result block of 40 columns appended below the input block, cell by cell.
+// The calculation's pattern: a result block of 40 columns appended below the input block, cell by cell,
+// as texts (argument 0) or as decimals (argument 1, as the calculation writes its numbers); the heap the
+// block takes per cell.
 void BM_WriteResultBlock(benchmark::State& state) {
   const std::string input = hourly_text(70);
+  const bool decimals = state.range(0) == 1;
+  const platform::csv::Decimal number{1234567, 3, false, ','};
+  double per_cell = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    platform::csv::CsvTable table;
-    table.set_has_column_names(true);
-    table.load_text(input);
+    auto table = std::make_unique<platform::csv::CsvTable>();
+    table->set_has_column_names(true);
+    table->load_text(input);
+    const std::size_t before = ::mallinfo2().uordblks;
     state.ResumeTiming();
     for (int h = 1; h <= 8760; ++h) {
-      for (int c = 0; c < 40; ++c) table.set_cell(8763 + h, c, "1234,567");
+      for (int c = 0; c < 40; ++c) {
+        if (decimals)
+          table->set_decimal_cell(8763 + h, c, number);
+        else
+          table->set_cell(8763 + h, c, "1234,567");
+      }
     }
-    benchmark::DoNotOptimize(table.row_count());
+    state.PauseTiming();
+    per_cell = static_cast<double>(::mallinfo2().uordblks - before) / (8760.0 * 40.0);
+    benchmark::DoNotOptimize(table->row_count());
+    table.reset();
+    state.ResumeTiming();
   }
+  state.counters["heap_bytes_per_cell"] = per_cell;
 }
-BENCHMARK(BM_WriteResultBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Saving a zone table with two result blocks held as decimals (their texts made while saving).
+void BM_SaveResultBlocks(benchmark::State& state) {
+  platform::csv::CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text(hourly_text(70));
+  for (int h = 1; h <= 2 * 8763; ++h)
+    for (int c = 0; c < 42; ++c)
+      table.set_decimal_cell(8762 + h, c, platform::csv::Decimal{static_cast<std::uint32_t>((h * 37 + c * 11) % 5000000), 3, false, ','});
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = table.save_text();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SaveResultBlocks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

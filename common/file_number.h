@@ -15,6 +15,19 @@ namespace detail {
 
 inline constexpr float kShortDecimalTens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// The value of a short decimal from its digits read as one whole number, its count of decimals and its
+// sign; false (value left alone) when the digits exceed 2^24 or the decimals 10, where the rule below
+// does not hold.
+inline bool ShortDecimalValue(std::uint32_t digits, int decimals, bool negative, float& value) {
+  constexpr int kTens = static_cast<int>(sizeof kShortDecimalTens / sizeof kShortDecimalTens[0]);
+  if (digits > (1U << 24) || decimals < 0 || decimals >= kTens) return false;
+  // Most cells are whole numbers: dividing those by 1 only waits for the divider.
+  const float whole_number = static_cast<float>(digits);
+  const float magnitude = decimals == 0 ? whole_number : whole_number / kShortDecimalTens[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 // Nearly every cell is a short decimal ("-12.345", "-12,345" where the comma is the separator): its
 // digits as a whole number up to 2^24 and a power of ten up to 1e10 are both exact floats, so their
 // quotient, rounded once, is the nearest float to the text, which is the value from_chars gives. False
@@ -41,19 +54,16 @@ inline bool ShortDecimal(std::string_view text, bool comma_too, float& value) {
     ++p;
     if (!read_digits(decimals) || decimals == 0) return false;
   }
-  constexpr int kTens = static_cast<int>(sizeof kShortDecimalTens / sizeof kShortDecimalTens[0]);
-  if (p != end || digits > kExactLimit || decimals >= kTens) return false;
-  // Most cells are whole numbers: dividing those by 1 only waits for the divider.
-  const float whole_number = static_cast<float>(digits);
-  const float magnitude = decimals == 0 ? whole_number : whole_number / kShortDecimalTens[decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
+  return p == end && ShortDecimalValue(digits, decimals, negative, value);
 }
 
 // PlainFileNumber past its short-decimal way.
 [[nodiscard]] std::optional<float> PlainFileNumberByConversion(std::string_view text);
 
 }  // namespace detail
+
+// For a number already split into digits, decimals and sign (a table's decimal cell).
+using detail::ShortDecimalValue;
 
 // The number of the text; nullopt for a blank text or any text that is no number by the rule above.
 [[nodiscard]] std::optional<float> FileNumber(std::string_view text);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/frame/fixed_cell.h"
 #include "calc/energy/source_output_limits.h"
 #include "calc/frame/need_nearby.h"
 #include "calc/frame/protocol_texts.h"
@@ -389,7 +390,7 @@ void WriteCoolingResult(HourlyFiles& files, const CoolingHourInputs& in, float e
   constexpr int kColumn = 29;
   const int block = ResultBlockStartOfVariant(in.variant);
   if (in.day == 1 && in.hour == 1) (void)table->set_cell(block, kColumn, "Energy use for cooling [Wh]");
-  (void)table->set_cell(block + (in.day - 1) * 24 + in.hour, kColumn, FixedText(energy_use, 3, decimal_separator));
+  SetFixedCell(*table, block + (in.day - 1) * 24 + in.hour, kColumn, energy_use, 3, decimal_separator);
 }
 
 }  // namespace calc

@@ -179,7 +179,7 @@ void WriteBuildingProduction(DeliveredEnergyRun& run, const DeliveredZoneHour& a
                           pv_stored, pv_unused, replaceable - pv_used, pv_used};
   const int row = BuildingResultRow(at);
   for (int i = 0; i < 10; ++i)
-    run.files.BuildingCsv.set_cell(row, 5 + i, ResultCellText(values[i], run.decimal_separator));
+    SetResultCell(run.files.BuildingCsv, row, 5 + i, values[i], run.decimal_separator);
 }
 
 // Columns 15 to 31 of the variant's block of the whole-building file, with the unheated spaces.
@@ -202,7 +202,7 @@ void WriteBuildingUses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int
                           at.variant == 1 ? export_value : 0.0f, unheated, sums.total, sums.primary, sums.co2};
   const int row = BuildingResultRow(at);
   for (int i = 0; i < 17; ++i)
-    run.files.BuildingCsv.set_cell(row, 15 + i, ResultCellText(values[i], run.decimal_separator));
+    SetResultCell(run.files.BuildingCsv, row, 15 + i, values[i], run.decimal_separator);
 }
 
 void CalculateHour(DeliveredEnergyRun& run, int variant, int day, int hour, const MonthDay& date,

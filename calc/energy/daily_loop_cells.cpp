@@ -2,29 +2,43 @@
 
 #include <cmath>
 
+#include "calc/frame/fixed_cell.h"
 #include "calc/frame/need_nearby.h"
-#include "calc/frame/protocol_texts.h"
 
 namespace calc {
 
 int ResultBlockStart(int variant) { return ResultBlockStartOfVariant(static_cast<uint8_t>(variant)); }
 
-std::string ResultCellText(float value, char decimal_separator) {
-  return FixedText(std::isfinite(value) ? value : 0.0f, 3, decimal_separator);
+void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator) {
+  SetFixedCell(table, row, column, std::isfinite(value) ? value : 0.0f, 3, decimal_separator);
 }
+
+namespace {
+
+// The zone's table with the caption written on day 1, hour 1, and the zone-hour's row; nullptr for a zone
+// that is not included (only included zones have a table: nothing to write for the others).
+platform::csv::CsvTable* ZoneResultRowOf(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column,
+                                         const char* caption, int& row) {
+  auto& slot = run.files.ZoneCsv.at(static_cast<std::size_t>(at.zone - 1));
+  if (!slot) return nullptr;
+  const int block = ResultBlockStart(at.variant);
+  if (at.day == 1 && at.hour == 1 && caption != nullptr) slot->set_cell(block, column, caption);
+  row = block + HourOfYear(at.day, at.hour);
+  return slot.get();
+}
+
+}  // namespace
 
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
                          const std::string& text) {
-  auto& slot = run.files.ZoneCsv.at(static_cast<std::size_t>(at.zone - 1));
-  if (!slot) return;  // only included zones have a table; nothing to write for the others
-  auto& table = *slot;
-  const int block = ResultBlockStart(at.variant);
-  if (at.day == 1 && at.hour == 1 && caption != nullptr) table.set_cell(block, column, caption);
-  table.set_cell(block + HourOfYear(at.day, at.hour), column, text);
+  int row = 0;
+  if (auto* table = ZoneResultRowOf(run, at, column, caption, row)) table->set_cell(row, column, text);
 }
 
 void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
-  WriteZoneResultText(run, at, column, caption, ResultCellText(value, run.decimal_separator));
+  int row = 0;
+  if (auto* table = ZoneResultRowOf(run, at, column, caption, row))
+    SetResultCell(*table, row, column, value, run.decimal_separator);
 }
 
 }  // namespace calc

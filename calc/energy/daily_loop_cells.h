@@ -52,8 +52,8 @@ struct DeliveredZoneHour {
 // Start row of the variant's result block in a zone file (8763, 17526, 26289).
 [[nodiscard]] int ResultBlockStart(int variant);
 
-// A number as the result cells hold it; a value that is not finite is written as 0.
-[[nodiscard]] std::string ResultCellText(float value, char decimal_separator);
+// Writes a number into a result cell as the result cells hold it; a value that is not finite as 0.
+void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator);
 
 // Writes `value` into `column` of the zone-hour's row of the variant's block, and `caption` into the
 // block's caption row when the hour is day 1, hour 1.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/frame/fixed_cell.h"
 #include "calc/frame/energy_carriers.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/protocol_texts.h"
@@ -92,7 +93,7 @@ void AddToResultCell(RunContext& rc, int zone, int day, int hour, int column, fl
   auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
   if (!table) return;
   const int row = ZoneResultRow(kEvaluatedBlockStart, HourOfYear(day, hour));
-  (void)table->set_cell(row, column, FixedText(value, 3, sep));
+  SetFixedCell(*table, row, column, value, 3, sep);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/frame/fixed_cell.h"
 #include "calc/frame/moist_air.h"
 #include "calc/frame/need_nearby.h"
 #include "calc/frame/protocol_texts.h"
@@ -119,9 +120,9 @@ void WriteHumidityResults(HourlyFiles& files, const HumidityHourInputs& in, Humi
   const int row = block + (in.day - 1) * 24 + in.hour;
   const bool first = in.day == 1 && in.hour == 1;
   if (first) (void)table->set_cell(block, 30, "Energy use for humidification [Wh]");
-  (void)table->set_cell(row, 30, FixedText(energy.humidification, 3, decimal_separator));
+  SetFixedCell(*table, row, 30, energy.humidification, 3, decimal_separator);
   if (first) (void)table->set_cell(block, 31, "Energy use for dehumidification [Wh]");
-  (void)table->set_cell(row, 31, FixedText(energy.dehumidification, 3, decimal_separator));
+  SetFixedCell(*table, row, 31, energy.dehumidification, 3, decimal_separator);
 }
 
 }  // namespace calc

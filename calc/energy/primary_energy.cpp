@@ -2,6 +2,7 @@
 #include "calc/energy/primary_energy.h"
 
 #include "calc/energy/carrier_records.h"
+#include "calc/frame/fixed_cell.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/protocol_texts.h"
 
@@ -139,6 +140,12 @@ void WriteCell(RunContext& rc, int zone, int row, int column, const std::string&
   if (table) (void)table->set_cell(row, column, text);
 }
 
+// The same for a number in the result cells' fixed notation.
+void WriteNumberCell(RunContext& rc, int zone, int row, int column, float value, char decimal_separator) {
+  auto& table = rc.hourly.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
+  if (table) SetFixedCell(*table, row, column, value, 3, decimal_separator);
+}
+
 }  // namespace
 
 ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int zone, int day, int hour, int month,
@@ -162,15 +169,14 @@ ZoneHourEmissions PrimaryEnergyAndEmissions(RunContext& rc, uint8_t variant, int
   if (evaluated) {
     AddProducedAndExport(rc, z, c, out);
     if (first_hour) WriteCell(rc, zone, block, kExportColumn, kExportCaption);
-    WriteCell(rc, zone, row, kExportColumn,
-              FixedText(z.akt_Qfv_FinExport + z.akt_QelCHP_FinExport, 3, decimal_separator));
+    WriteNumberCell(rc, zone, row, kExportColumn, z.akt_Qfv_FinExport + z.akt_QelCHP_FinExport, decimal_separator);
   }
   if (first_hour) {
     WriteCell(rc, zone, block, kPrimaryEnergyColumn, kPrimaryEnergyCaption);
     WriteCell(rc, zone, block, kCo2Column, kCo2Caption);
   }
-  WriteCell(rc, zone, row, kPrimaryEnergyColumn, FixedText(out.npe, 3, decimal_separator));
-  WriteCell(rc, zone, row, kCo2Column, FixedText(out.co2, 3, decimal_separator));
+  WriteNumberCell(rc, zone, row, kPrimaryEnergyColumn, out.npe, decimal_separator);
+  WriteNumberCell(rc, zone, row, kCo2Column, out.co2, decimal_separator);
   return out;
 }
 

@@ -105,20 +105,40 @@ int ZoneInputRow(int n) { return n == kHoursOfYear ? 0 : n - 1; }
 int ZoneResultRow(int block_start, int n) { return block_start + (n == kHoursOfYear ? 1 : n); }
 int BuildingRow(int n) { return n == kHoursOfYear ? 1 : n; }
 
-float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
-  // A plain cell is read where it stands; only a quoted one is decoded into a copy.
-  const std::string_view raw = table.raw_cell(row, column);
-  if (raw.empty()) return 0.0f;  // the many empty cells, without trying them as numbers first
-  if (float quick = 0.0f; common::ReadShortFileNumber(raw, quick)) return quick;  // most cells, in either separator
-  if (const auto plain = common::PlainFileNumber(raw)) return *plain;
-  const bool quoted = !raw.empty() && raw.front() == '"';
-  const std::string decoded = quoted ? table.cell(row, column) : std::string();
-  const std::string_view text = quoted ? std::string_view(decoded) : raw;
+namespace {
+
+// The number of a cell's text (a quoted cell already decoded).
+float NumberOfCellText(std::string_view text, int row, int column) {
+  if (text.empty()) return 0.0f;  // the many empty cells, without trying them as numbers first
+  if (float quick = 0.0f; common::ReadShortFileNumber(text, quick)) return quick;  // most cells, in either separator
+  if (const auto plain = common::PlainFileNumber(text)) return *plain;
   const auto trimmed = platform::text::trim_blanks(text);
   if (trimmed.empty()) return 0.0f;
   const auto value = common::FileNumber(trimmed);
   if (!value) throw FatalError(BadCellMessage(row, column, std::string(text)));
   return *value;
+}
+
+}  // namespace
+
+float CellNumber(const platform::csv::CsvTable& table, int row, int column) {
+  // A result cell the run wrote is held as a decimal: its value is the one its text reads as (the short
+  // decimal rule of common/file_number.h), taken without making the text.
+  platform::csv::Decimal decimal;
+  std::string_view raw;
+  switch (table.read_cell(row, column, decimal, raw)) {
+    case platform::csv::DecimalRead::empty: return 0.0f;
+    case platform::csv::DecimalRead::number: {
+      if (float value = 0.0f; common::ShortDecimalValue(decimal.digits, decimal.decimals, decimal.negative, value))
+        return value;
+      char text[platform::csv::kDecimalTextRoom];  // too many digits for the quick rule: read its text
+      return NumberOfCellText(std::string_view(text, platform::csv::decimal_text(decimal, text)), row, column);
+    }
+    case platform::csv::DecimalRead::no: break;
+  }
+  // A plain cell is read where it stands; only a quoted one is decoded into a copy.
+  if (raw.empty() || raw.front() != '"') return NumberOfCellText(raw, row, column);
+  return NumberOfCellText(table.cell(row, column), row, column);
 }
 
 float ClimateHumidityRatio(float theta, float phi, float pressure_hpa) {

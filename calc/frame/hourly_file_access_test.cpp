@@ -2,6 +2,9 @@
 // share checks of heating and cooling, and the small routines living beside them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/zone_data.h"
@@ -166,6 +169,30 @@ TEST(HumidityClassExcess, FollowsTheClassTable) {
 }
 
 TEST(AvailablePhysicalMemory, IsReported) { EXPECT_GT(AvailablePhysicalMemory(), 0u); }
+
+}  // namespace
+}  // namespace calc
+
+namespace calc {
+namespace {
+
+// A cell the run wrote (held as a decimal) reads as the same number as that text read from a file,
+// over the quick rule's edge (2^24 digits), both separators, signed zeros and a text kept as text.
+TEST(CellNumber, WrittenCellsReadAsTheirLoadedText) {
+  const char* const texts[] = {"0",          "-0.000",     "21.06",     "-12,345",   "16777.216", "16777.217",
+                               "16777216",   "16777217",   "20000.000", "99999,999", "2315.327",  "8760",
+                               "-0.001",     "268435.455", "1e3",       "0.1234"};
+  for (const char* text : texts) {
+    platform::csv::CsvTable written;
+    ASSERT_TRUE(written.set_cell(0, 0, text));
+    platform::csv::CsvTable loaded;
+    loaded.load_text(std::string(text) + "\r\n");
+    const float expected = CellNumber(loaded, 0, 0);
+    const float read = CellNumber(written, 0, 0);
+    EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+    EXPECT_EQ(read, expected) << text;
+  }
+}
 
 }  // namespace
 }  // namespace calc

@@ -153,26 +153,35 @@ bool SevenDigits(double magnitude, std::uint64_t& digits, int& exponent) {
   return false;
 }
 
-// The quick way to the text FixedTextByConversion writes, into `out`; the length, or 0 where only the
-// exact conversion can tell (exponent notation, a tie in the last rounding, a scale out of range).
-std::size_t SevenDigitText(float x, int decimals, char decimal_separator, char (&out)[48]) {
-  if (!std::isfinite(x) || x == 0.0f || decimals < 0 || decimals > 9) return 0;
+// The digits of the text FixedTextByConversion writes, sign apart: value = scaled * 10^-decimals; false
+// where only the exact conversion can tell (exponent notation, a tie in the last rounding, a scale out
+// of range) and for zero.
+bool SevenDigitScaled(float x, int decimals, std::uint64_t& scaled) {
+  if (!std::isfinite(x) || x == 0.0f || decimals < 0 || decimals > 9) return false;
   std::uint64_t digits = 0;
   int exponent = 0;
-  if (!SevenDigits(std::fabs(static_cast<double>(x)), digits, exponent) || exponent >= 7) return 0;
+  if (!SevenDigits(std::fabs(static_cast<double>(x)), digits, exponent) || exponent >= 7) return false;
   // The rounded value is digits * 10^-places; rounding it once more to `decimals` places gives the digits
   // of the double nearest it, since that double lies within 1e-16 of it and any non-tie is 1e-7 away.
   const int places = 6 - exponent;
-  std::uint64_t scaled = 0;  // the text's digits: value = scaled * 10^-decimals
+  scaled = 0;
   if (places <= decimals) {
     scaled = digits * kTens[static_cast<std::size_t>(decimals - places)];
   } else if (const int drop = places - decimals; drop <= 7) {
     const std::uint64_t unit = kTens[static_cast<std::size_t>(drop)];
     const std::uint64_t rest = digits % unit;
     const std::uint64_t half = unit / 2;
-    if (rest == half) return 0;
+    if (rest == half) return false;
     scaled = digits / unit + (rest > half ? 1 : 0);
   }  // more than 7 places dropped: below half a unit of the last decimal, so zero
+  return true;
+}
+
+// The quick way to the text FixedTextByConversion writes, into `out`; the length, or 0 where only the
+// exact conversion can tell.
+std::size_t SevenDigitText(float x, int decimals, char decimal_separator, char (&out)[48]) {
+  std::uint64_t scaled = 0;  // the text's digits: value = scaled * 10^-decimals
+  if (!SevenDigitScaled(x, decimals, scaled)) return 0;
   char* p = out;
   if (x < 0.0f) *p++ = '-';
   const std::uint64_t unit = kTens[static_cast<std::size_t>(decimals)];
@@ -198,6 +207,16 @@ std::string FixedText(float x, int decimals, char decimal_separator) {
   char text[48];
   if (const std::size_t length = SevenDigitText(x, decimals, decimal_separator, text)) return std::string(text, length);
   return FixedTextByConversion(x, decimals, decimal_separator);
+}
+
+bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value) {
+  if (decimals < 0 || decimals > platform::csv::kMaxDecimals) return false;
+  std::uint64_t scaled = 0;
+  const bool plain_zero = x == 0.0f && !std::signbit(x);
+  if (!plain_zero && (!SevenDigitScaled(x, decimals, scaled) || scaled > platform::csv::kMaxDecimalDigits))
+    return false;
+  value = {static_cast<std::uint32_t>(scaled), static_cast<std::uint8_t>(decimals), x < 0.0f, decimal_separator};
+  return true;
 }
 
 std::string FormatOrDashes3(float x, char sep) { return IsPracticallyZero(x) ? "-----" : FixedText(x, 3, sep); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/csv/decimal_cell.h"
+
 namespace calc {
 
 // |x| below 1e-5.
@@ -19,6 +21,11 @@ namespace calc {
 // The same text through exact conversions of the intermediate texts: slower, and where FixedText turns
 // for the cases its quick way cannot decide.
 [[nodiscard]] std::string FixedTextByConversion(float x, int decimals, char decimal_separator);
+
+// FixedText's number as the digits of its text, for a table's decimal cell; false where that text is no
+// such decimal (more than 3 decimals, too many digits, exponent notation, not finite) or only the exact
+// conversion can tell: the caller then writes FixedText.
+[[nodiscard]] bool FixedDecimal(float x, int decimals, char decimal_separator, platform::csv::Decimal& value);
 
 [[nodiscard]] std::string FormatOrDashes3(float x, char decimal_separator);
 [[nodiscard]] std::string FormatOrDashes2(float x, char decimal_separator);

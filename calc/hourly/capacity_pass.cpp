@@ -97,7 +97,7 @@ class CapacityPass {
   }
 
   void Write(int zone, const PassHour& at, int column, double value) {
-    WriteEvaluatedCell(files_, zone, at, column, nullptr, PassCellText(value, 2, options_.decimalSeparator));
+    WriteEvaluatedCell(files_, zone, at, column, nullptr, value, options_.decimalSeparator);
   }
 
   RunContext& rc_;

@@ -20,8 +20,8 @@ void CalculateFreeFloating(RunContext& rc, HourlyFiles& files, int variant, cons
     (void)SolveZoneHourBalance(rc, files, pz, variant, at, std::span<const float>(z.vectorX.data(), nodes), false);
     const ZoneTemperatures t = SolveZoneHour(rc, at.day, pz.zone, *pz.balance, 0.0);
     z.Ti_AktualniKrok = static_cast<float>(t.operative);
-    WriteEvaluatedCell(files, pz.zone, at, kFreeFloatingColumn, kFreeFloatingCaption,
-                       PassCellText(ControlledTemperature(rc, t), 2, options.decimalSeparator));
+    WriteEvaluatedCell(files, pz.zone, at, kFreeFloatingColumn, kFreeFloatingCaption, ControlledTemperature(rc, t),
+                       options.decimalSeparator);
   };
   RunHourlyPassDays(rc, files, variant, zones, options, kFreeFloatingStatus, zone_hour);
 }

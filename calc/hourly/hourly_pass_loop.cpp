@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/frame/calendar.h"
+#include "calc/frame/fixed_cell.h"
 #include "calc/frame/protocol_texts.h"
 #include "calc/frame/run_timing.h"
 #include "calc/hourly/unheated_space_hourly.h"
@@ -66,17 +67,19 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
   }
 }
 
-std::string PassCellText(double value, int decimals, char decimal_separator) {
-  return FixedText(std::isfinite(value) ? static_cast<float>(value) : 0.0f, decimals, decimal_separator);
+void SetPassCell(platform::csv::CsvTable& table, int row, int column, double value, int decimals,
+                 char decimal_separator) {
+  SetFixedCell(table, row, column, std::isfinite(value) ? static_cast<float>(value) : 0.0f, decimals,
+               decimal_separator);
 }
 
 void WriteEvaluatedCell(HourlyFiles& files, int zone, const PassHour& at, int column, const char* caption,
-                        const std::string& text) {
+                        double value, char decimal_separator) {
   if (at.day < 1) return;
   auto& slot = files.ZoneCsv.at(static_cast<std::size_t>(zone - 1));
   if (!slot) return;
   if (at.day == 1 && at.hour == 1 && caption != nullptr) slot->set_cell(kEvaluatedBlockStart, column, caption);
-  slot->set_cell(kEvaluatedBlockStart + HourOfYear(at.day, at.hour), column, text);
+  SetPassCell(*slot, kEvaluatedBlockStart + HourOfYear(at.day, at.hour), column, value, 2, decimal_separator);
 }
 
 }  // namespace calc

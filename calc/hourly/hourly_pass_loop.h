@@ -48,12 +48,14 @@ void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, st
 // modelled hour by hour.
 void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones);
 
-// A number of a result cell in fixed notation (7 significant digits), a non-finite value as 0.
-[[nodiscard]] std::string PassCellText(double value, int decimals, char decimal_separator);
+// Writes a number into a result cell in fixed notation (7 significant digits), a non-finite value as 0.
+void SetPassCell(platform::csv::CsvTable& table, int row, int column, double value, int decimals,
+                 char decimal_separator);
 
-// Writes `text` into `column` of the hour's row of the evaluated building's block of the zone file and,
-// at day 1, hour 1, `caption` (when given) into the block's caption row. Nothing for days before 1.
+// Writes `value` with 2 decimals into `column` of the hour's row of the evaluated building's block of the
+// zone file and, at day 1, hour 1, `caption` (when given) into the block's caption row. Nothing for days
+// before 1.
 void WriteEvaluatedCell(HourlyFiles& files, int zone, const PassHour& at, int column, const char* caption,
-                        const std::string& text);
+                        double value, char decimal_separator);
 
 }  // namespace calc

@@ -156,10 +156,10 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
     if (!table) continue;
-    if (!table->save_file(ZoneHourlyFilePath(rc.options.TaskPrefix, zone))) ErrorHalt(ZoneHourlyFileMessage(zone));
+    if (!table->replace_file(ZoneHourlyFilePath(rc.options.TaskPrefix, zone))) ErrorHalt(ZoneHourlyFileMessage(zone));
   }
   if (BuildingFileUsed(rc, state) &&
-      !files.BuildingCsv.save_file(BuildingHourlyFilePath(rc.options.TaskPrefix)))
+      !files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix)))
     ErrorHalt(kBuildingFileSaveMessage);
 }
 

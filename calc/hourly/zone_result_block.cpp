@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calc/frame/fixed_cell.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/need_nearby.h"
 #include "calc/hourly/hourly_pass_loop.h"
@@ -66,13 +67,13 @@ void ZoneResultBlock::WriteCaptions() {
 }
 
 void ZoneResultBlock::Number(int row, int column, float value, int decimals) {
-  table_.set_cell(row, column, PassCellText(value, decimals, separator_));
+  SetPassCell(table_, row, column, value, decimals, separator_);
 }
 
 void ZoneResultBlock::WriteHour(int hour_of_year, const ZoneHourResult& r) {
   if (hour_of_year == 1) WriteCaptions();
   const int row = block_start_ + hour_of_year;
-  table_.set_cell(row, kResultHour, std::to_string(hour_of_year));
+  SetWholeCell(table_, row, kResultHour, static_cast<std::uint32_t>(hour_of_year));
   Number(row, kResultExternalTemperature, r.externalTemperature, 2);
   if (!owners_.freeFloatingPassRan) table_.set_cell(row, kResultFreeFloatingOperative, "");
   Number(row, kResultOperative, r.operative, 2);
@@ -99,9 +100,9 @@ void WriteBuildingHourNeeds(platform::csv::CsvTable& table, int variant, int hou
   if (hour_of_year == 1)
     for (int column = 0; column < 5; ++column) table.set_cell(start, column, kBuildingCaptions[column]);
   const int row = start + hour_of_year;
-  table.set_cell(row, 0, std::to_string(hour_of_year));
+  SetWholeCell(table, row, 0, static_cast<std::uint32_t>(hour_of_year));
   const float values[] = {needs.heating, needs.cooling, needs.humidification, needs.dehumidification};
-  for (int i = 0; i < 4; ++i) table.set_cell(row, 1 + i, PassCellText(values[i], 3, decimal_separator));
+  for (int i = 0; i < 4; ++i) SetPassCell(table, row, 1 + i, values[i], 3, decimal_separator);
 }
 
 }  // namespace calc

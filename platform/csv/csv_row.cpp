@@ -1,6 +1,7 @@
 // csv_row.cpp: splitting a line into cells and changing one cell in place.
 #include "platform/csv/csv_row.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/csv/csv_field.h"
@@ -92,16 +93,95 @@ std::string_view CsvRow::raw_cell(int index) const {
   return std::string_view(text_).substr(begin, end - begin);
 }
 
-std::string CsvRow::cell(int index) const {
-  if (index < 0 || index >= cell_count()) return {};
-  return decode_field(raw_cell(index));
+std::uint32_t CsvRow::code_at(std::size_t index) const {
+  std::uint32_t code = 0;
+  std::memcpy(&code, text_.data() + index * sizeof code, sizeof code);
+  return code;
 }
 
-void CsvRow::set_cell(int index, std::string_view text, char delimiter) {
+std::string CsvRow::cell(int index) const {
+  if (index < 0 || index >= cell_count()) return {};
+  if (!decimal_) return decode_field(raw_cell(index));
+  const std::uint32_t code = code_at(static_cast<std::size_t>(index));
+  if (code == kEmptyDecimalCode) return {};
+  char text[kDecimalTextRoom];
+  return std::string(text, decimal_text(decimal_of_code(code, separator_), text));
+}
+
+DecimalRead CsvRow::decimal_cell(int index, Decimal& value) const {
+  if (!decimal_ || index < 0 || index >= cell_count()) return DecimalRead::no;
+  const std::uint32_t code = code_at(static_cast<std::size_t>(index));
+  if (code == kEmptyDecimalCode) return DecimalRead::empty;
+  value = decimal_of_code(code, separator_);
+  return DecimalRead::number;
+}
+
+bool CsvRow::put_code(int index, std::uint32_t code, char separator, const LineRoom& room) {
+  if (!decimal_) {
+    if (!starts_.empty()) return false;  // a text line with cells stays text
+    decimal_ = true;
+    separator_ = '\0';
+    text_.clear();
+    text_.reserve(static_cast<std::size_t>(room.cells > 0 ? room.cells : 0) * sizeof code);
+  }
+  if (separator != '\0') {
+    if (separator_ == '\0') separator_ = separator;
+    if (separator_ != separator) return false;
+  }
+  const std::size_t at = static_cast<std::size_t>(index) * sizeof code;
+  if (at == text_.size()) {  // the next cell: a line is mostly written from left to right
+    text_.append(reinterpret_cast<const char*>(&code), sizeof code);
+    return true;
+  }
+  if (text_.size() < at + sizeof code) text_.resize(at + sizeof code, '\xFF');  // the cells between stay empty
+  std::memcpy(text_.data() + at, &code, sizeof code);
+  return true;
+}
+
+void CsvRow::make_text(char delimiter, const LineRoom& room) {
+  if (!decimal_) return;
+  std::string codes;
+  codes.swap(text_);
+  const std::size_t count = codes.size() / sizeof(std::uint32_t);
+  decimal_ = false;
+  text_.reserve(std::max(room.bytes, count * 8));
+  starts_.reserve(std::max(count, static_cast<std::size_t>(room.cells > 0 ? room.cells : 0)));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text_.push_back(delimiter);
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
+    std::uint32_t code = 0;
+    std::memcpy(&code, codes.data() + i * sizeof code, sizeof code);
+    if (code == kEmptyDecimalCode) continue;
+    char text[kDecimalTextRoom];
+    text_.append(text, decimal_text(decimal_of_code(code, separator_), text));
+  }
+}
+
+void CsvRow::set_cell(int index, std::string_view text, char delimiter, const LineRoom& room) {
+  if (decimal_ || starts_.empty()) {
+    Decimal value;
+    if (text.empty() && put_code(index, kEmptyDecimalCode, '\0', room)) return;
+    if (!text.empty() && decimal_of_text(text, delimiter, value) &&
+        put_code(index, decimal_code(value), value.decimals > 0 ? value.separator : '\0', room))
+      return;
+    make_text(delimiter, room);
+    if (starts_.empty()) reserve(room.bytes, room.cells);
+  }
   // Nearly every cell is written as it stands: only a cell that needs quotes takes an encoded copy.
   const bool quoted = field_needs_quotes(text, delimiter);
   const std::string encoded = quoted ? encode_field(text, delimiter) : std::string();
-  const std::string_view raw = quoted ? std::string_view(encoded) : text;
+  set_text_cell(index, quoted ? std::string_view(encoded) : text, delimiter);
+}
+
+void CsvRow::set_decimal(int index, const Decimal& value, char delimiter, const LineRoom& room) {
+  if ((decimal_ || starts_.empty()) && decimal_fits(value, delimiter) &&
+      put_code(index, decimal_code(value), value.decimals > 0 ? value.separator : '\0', room))
+    return;
+  char text[kDecimalTextRoom];
+  set_cell(index, std::string_view(text, decimal_text(value, text)), delimiter, room);
+}
+
+void CsvRow::set_text_cell(int index, std::string_view raw, char delimiter) {
   if (index >= cell_count()) {
     if (starts_.empty()) starts_.push_back(0);
     while (cell_count() <= index) {
@@ -120,16 +200,43 @@ void CsvRow::set_cell(int index, std::string_view text, char delimiter) {
 }
 
 void CsvRow::reserve(std::size_t bytes, int cells) {
+  if (decimal_) return;
   text_.reserve(bytes);
   starts_.reserve(static_cast<std::size_t>(cells > 0 ? cells : 0));
 }
 
 CsvRow CsvRow::with_delimiter(char delimiter) const {
+  // A decimal line is written with whatever delimiter its table has, unless the new delimiter can stand
+  // in a number's text: then its cells may need quotes, which only the text form has.
+  if (decimal_ && decimal_delimiter(delimiter)) return *this;
   CsvRow copy(end_);
   for (int i = 0; i < cell_count(); ++i) {
-    copy.set_cell(i, decode_field(raw_cell(i)), delimiter);
+    const std::string text = cell(i);
+    copy.set_text_cell(i, encode_field(text, delimiter), delimiter);
   }
   return copy;
+}
+
+void CsvRow::append_text(std::string& out, char delimiter) const {
+  if (!decimal_) {
+    out.append(text_);
+    return;
+  }
+  // The numbers' texts go through a buffer on the stack, appended a few dozen cells at a time.
+  constexpr std::size_t kBuffer = 1024;
+  char buffer[kBuffer];
+  std::size_t used = 0;
+  const std::size_t count = text_.size() / sizeof(std::uint32_t);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (used + kDecimalTextRoom + 1 > kBuffer) {
+      out.append(buffer, used);
+      used = 0;
+    }
+    if (i > 0) buffer[used++] = delimiter;
+    const std::uint32_t code = code_at(i);
+    if (code != kEmptyDecimalCode) used += decimal_text(decimal_of_code(code, separator_), buffer + used);
+  }
+  out.append(buffer, used);
 }
 
 }  // namespace platform::csv

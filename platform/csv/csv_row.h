@@ -1,17 +1,32 @@
-// csv_row.h: one line of a CSV table, kept as the bytes of the line (without its line end) plus the
-// start offset of every cell. A line that is loaded and not changed is written back byte for byte;
-// reading a cell copies only that cell.
+// csv_row.h: one line of a CSV table. A line is held in one of two forms:
+// - text: the bytes of the line (without its line end) plus the start offset of every cell. A line that
+//   is loaded and not changed is written back byte for byte; reading a cell copies only that cell.
+// - decimal: every cell a plain decimal number or empty, each held as one 32-bit code (decimal_cell.h).
+//   A line written cell by cell with nothing but such cells (the hourly result rows) takes this form:
+//   a quarter of the memory of its text, and no text is made until the line is read as text or saved.
+// Both forms give the same cells and the same bytes; a text the decimal form cannot hold turns the line
+// into its text form for good.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/csv/cell_offsets.h"
+#include "platform/csv/decimal_cell.h"
 
 namespace platform::csv {
 
 enum class LineEnd : std::uint8_t { none, lf, crlf };
+
+// Room a line added by a write takes at its first cell, in the form that cell gives it: bytes and cells
+// of its text, or cells of its decimal form.
+struct LineRoom {
+  std::size_t bytes = 0;
+  int cells = 0;
+};
 
 class CsvRow {
  public:
@@ -23,27 +38,64 @@ class CsvRow {
   // previous line's count: lines of one file are mostly alike).
   static CsvRow parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells);
 
-  int cell_count() const { return static_cast<int>(starts_.size()); }
+  int cell_count() const {
+    return decimal_ ? static_cast<int>(text_.size() / sizeof(std::uint32_t)) : static_cast<int>(starts_.size());
+  }
   std::string cell(int index) const;  // "" for a cell the row does not have
-  // The cell as the line holds it, quotes and all; valid until the row changes.
+  // The cell as the line holds it, quotes and all; valid until the row changes. Text form only
+  // (make_text first).
   std::string_view raw_cell(int index) const;
-  void set_cell(int index, std::string_view text, char delimiter);
+  // `room` is taken by a line that has no cells yet.
+  void set_cell(int index, std::string_view text, char delimiter, const LineRoom& room = {});
+  // The same for a number given as a decimal (no text is made for it in the decimal form).
+  void set_decimal(int index, const Decimal& value, char delimiter, const LineRoom& room = {});
+  // set_decimal for a decimal line whose room takes the cell as it stands (no growth beyond the room, the
+  // line's separator); false, with nothing changed, where set_decimal has more to do.
+  bool put_decimal_in_place(int index, const Decimal& value, char delimiter) {
+    if (!decimal_ || !decimal_fits(value, delimiter)) return false;
+    if (value.decimals > 0 && value.separator != separator_) return false;
+    const std::size_t at = static_cast<std::size_t>(index) * sizeof(std::uint32_t);
+    const std::uint32_t code = decimal_code(value);
+    if (at < text_.size()) {
+      std::memcpy(text_.data() + at, &code, sizeof code);
+      return true;
+    }
+    if (at != text_.size() || at + sizeof code > text_.capacity()) return false;
+    char bytes[sizeof code];
+    std::memcpy(bytes, &code, sizeof code);
+    for (char byte : bytes) text_.push_back(byte);  // within the capacity: no call
+    return true;
+  }
+  // The cell as a decimal where the line holds it so; DecimalRead::no on a text line or beyond the cells.
+  DecimalRead decimal_cell(int index, Decimal& value) const;
+
   // Room for a line of this many bytes and cells.
   void reserve(std::size_t bytes, int cells);
+  bool decimal_form() const { return decimal_; }
+  // Turns a decimal line into its text form (a text line stays as it is).
+  void make_text(char delimiter, const LineRoom& room = {});
 
   // The same cells written with another delimiter.
   CsvRow with_delimiter(char delimiter) const;
 
   LineEnd line_end() const { return end_; }
-  std::string_view text() const { return text_; }
+  // Appends the line's bytes (without its line end).
+  void append_text(std::string& out, char delimiter) const;
 
  private:
   // The fast path for a line without any double quote; false (nothing changed) for other lines.
   bool parse_plain_line(std::string_view text, std::size_t& pos, char delimiter);
+  void set_text_cell(int index, std::string_view raw, char delimiter);
+  // Writes the code into a decimal line (or starts one on a line without cells); false when the line is
+  // text or the number's separator is not the line's.
+  bool put_code(int index, std::uint32_t code, char separator, const LineRoom& room);
+  std::uint32_t code_at(std::size_t index) const;
 
-  std::string text_;
+  std::string text_;  // text form: the line's bytes; decimal form: the cells' codes
   CellOffsets starts_;
   LineEnd end_ = LineEnd::crlf;
+  bool decimal_ = false;
+  char separator_ = '\0';  // decimal form: the separator of its numbers with decimals ('\0': none yet)
 };
 
 }  // namespace platform::csv

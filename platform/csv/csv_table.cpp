@@ -24,13 +24,13 @@ std::string_view line_end_text(LineEnd end) {
 // Appends every line to sink(chunk), in chunks of about 1 MiB; the last line keeps its own line end
 // (possibly none), every other line ends with its own or, lacking one, with fallback.
 template <class Sink>
-bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Sink&& sink) {
+bool write_lines(const std::vector<CsvRow>& lines, char delimiter, LineEnd fallback, Sink&& sink) {
   constexpr std::size_t chunk_size = std::size_t{1} << 20;
   std::string chunk;
   chunk.reserve(chunk_size + 4096);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const CsvRow& row = lines[i];
-    chunk.append(row.text());
+    row.append_text(chunk, delimiter);
     const bool last = i + 1 == lines.size();
     LineEnd end = row.line_end();
     if (end == LineEnd::none && !last) end = fallback;
@@ -73,12 +73,9 @@ void CsvTable::all_columns_changed() {
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
 
-std::uint64_t CsvTable::write_stamp() {
-  if (stamp_seen_.seen.load(std::memory_order_relaxed)) {
-    last_write_stamp_ = next_stamp();
-    stamp_seen_.seen.store(false, std::memory_order_relaxed);
-  }
-  return last_write_stamp_;
+void CsvTable::draw_write_stamp() {
+  last_write_stamp_ = next_stamp();
+  stamp_seen_.seen.store(false, std::memory_order_relaxed);
 }
 
 void CsvTable::set_stamp_band_rows(int rows) {
@@ -137,7 +134,7 @@ bool CsvTable::load_file(const std::filesystem::path& path) {
 
 std::string CsvTable::save_text() const {
   std::string out;
-  write_lines(lines_, new_line_end_, [&out](const std::string& chunk) {
+  write_lines(lines_, delimiter_, new_line_end_, [&out](const std::string& chunk) {
     out.append(chunk);
     return true;
   });
@@ -147,10 +144,22 @@ std::string CsvTable::save_text() const {
 bool CsvTable::save_file(const std::filesystem::path& path) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  const bool written = write_lines(lines_, new_line_end_, [&file](const std::string& chunk) {
+  const bool written = write_lines(lines_, delimiter_, new_line_end_, [&file](const std::string& chunk) {
     return std::fwrite(chunk.data(), 1, chunk.size(), file.get()) == chunk.size();
   });
   return std::fclose(file.release()) == 0 && written;
+}
+
+bool CsvTable::replace_file(const std::filesystem::path& path) const {
+  std::filesystem::path working = path;
+  working += ".part";
+  std::error_code ec;
+  if (save_file(working)) {
+    std::filesystem::rename(working, path, ec);
+    if (!ec) return true;
+  }
+  std::filesystem::remove(working, ec);
+  return false;
 }
 
 int CsvTable::row_count() const {
@@ -174,28 +183,51 @@ std::string_view CsvTable::raw_cell(int row, int column) const {
   if (row < 0) return {};
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size() || column < 0 || column >= lines_[index].cell_count()) return {};
-  return lines_[index].raw_cell(column);
+  CsvRow& line = lines_[index];
+  // A view needs the line's text: a line held as decimals is turned into its text for good.
+  if (line.decimal_form()) line.make_text(delimiter_);
+  return line.raw_cell(column);
+}
+
+DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string_view& raw) const {
+  raw = {};
+  if (row < 0) return DecimalRead::no;
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (index >= lines_.size() || column < 0) return DecimalRead::no;
+  const CsvRow& line = lines_[index];
+  if (line.decimal_form()) return line.decimal_cell(column, value);
+  if (column < line.cell_count()) raw = line.raw_cell(column);
+  return DecimalRead::no;
 }
 
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
-  // A line written cell by cell would grow its buffers at 15, 30 and 60 bytes and 1, 2, 4 and 8 cells;
-  // starting it with room for the cells it will likely get spares those steps (set_new_line_room).
+  // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it.
   if (index < lines_.size()) return lines_[index];
-  lines_.resize(index, CsvRow(new_line_end_));  // lines skipped stay empty
-  lines_.emplace_back(new_line_end_).reserve(new_line_bytes_, new_line_cells_);
+  lines_.resize(index + 1, CsvRow(new_line_end_));  // lines skipped stay empty
   return lines_.back();
 }
 
 bool CsvTable::set_cell(int row, int column, std::string_view text) {
   if (row < 0 || column < 0) return false;
-  line_for_writing(static_cast<std::size_t>(row + first_data_line())).set_cell(column, text, delimiter_);
+  line_for_writing(static_cast<std::size_t>(row + first_data_line())).set_cell(column, text, delimiter_, new_line_room());
+  column_written(row, column);
+  return true;
+}
+
+bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
+  line_for_writing(static_cast<std::size_t>(row + first_data_line()))
+      .set_decimal(column, value, delimiter_, new_line_room());
+  column_written(row, column);
+  return true;
+}
+
+void CsvTable::column_written(int row, int column) {
   const auto band = static_cast<std::size_t>(band_of(row));
   if (band >= band_stamps_.size()) band_stamps_.resize(band + 1);
   auto& stamps = band_stamps_[band];
   const auto index = static_cast<std::size_t>(column);
   if (index >= stamps.size()) stamps.resize(index + 1, 0);
   stamps[index] = write_stamp();
-  return true;
 }
 
 std::string CsvTable::column_name(int column) const {
@@ -205,7 +237,7 @@ std::string CsvTable::column_name(int column) const {
 
 bool CsvTable::set_column_name(int column, std::string_view name) {
   if (!has_column_names_ || column < 0) return false;
-  line_for_writing(0).set_cell(column, name, delimiter_);
+  line_for_writing(0).set_cell(column, name, delimiter_, new_line_room());
   return true;
 }
 

@@ -12,7 +12,8 @@
 // the width of the others, and a line that ends in the delimiter has an empty last cell.
 // Bytes are not converted: cells hold the file's bytes (UTF-8 or code page 1250 as the caller wrote).
 //
-// Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB).
+// Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB); a line
+// written with plain decimal numbers and empty cells only holds 4 bytes a cell (csv_row.h).
 #pragma once
 
 #include <atomic>
@@ -40,6 +41,9 @@ class CsvTable {
   [[nodiscard]] bool load_file(const std::filesystem::path& path);
   // Creates or replaces the file; false when it cannot be written completely.
   [[nodiscard]] bool save_file(const std::filesystem::path& path) const;
+  // The same through a working file (path + ".part") renamed over the file once it is complete, so a
+  // save that fails or is cut short leaves the previous file as it was (and no working file on a failure).
+  [[nodiscard]] bool replace_file(const std::filesystem::path& path) const;
   void load_text(std::string_view text);
   std::string save_text() const;
 
@@ -53,6 +57,22 @@ class CsvTable {
   std::string_view raw_cell(int row, int column) const;
   // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
   bool set_cell(int row, int column, std::string_view text);
+  // The same for a number given as a decimal: the cell gets the decimal's text (decimal_cell.h), which a
+  // line written with nothing but such numbers and empty cells holds without making it.
+  // Inline for the common case (a cell of a decimal line that has room for it): the calculation writes
+  // millions of such cells a run.
+  bool set_decimal_cell(int row, int column, const Decimal& value) {
+    if (row < 0 || column < 0) return false;
+    const auto index = static_cast<std::size_t>(row + first_data_line());
+    if (index < lines_.size() && lines_[index].put_decimal_in_place(column, value, delimiter_) &&
+        column_written_in_place(row, column))
+      return true;
+    return set_decimal_cell_otherwise(row, column, value);
+  }
+  // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
+  // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
+  // One look-up for readers of numbers, which meet both kinds of line.
+  DecimalRead read_cell(int row, int column, Decimal& value, std::string_view& raw) const;
 
   // The column-name line; "" / false when column names are off.
   std::string column_name(int column) const;
@@ -62,9 +82,10 @@ class CsvTable {
   // it outgrows its room (rows beyond the table's end cost no memory until they are written). A later load
   // keeps the room, so a table reserved before its load is read into place.
   void reserve_rows(int rows);
-  // Room each line added by a write starts with (bytes of text and cells; 64 and 16 unless set), so a
-  // table whose new lines are known to grow long takes their room once instead of growing each line
-  // step by step (a copy and a fresh block each step). Lines already there keep theirs.
+  // Room each line added by a write starts with (bytes of text and cells; 64 and 16 unless set; a line
+  // held as decimals takes 4 bytes for each of the cells), so a table whose new lines are known to grow
+  // long takes their room once instead of growing each line step by step (a copy and a fresh block each
+  // step). Lines already there keep theirs.
   void set_new_line_room(std::size_t bytes, int cells);
 
   // Removes the data row; false when there is no such row.
@@ -100,10 +121,24 @@ class CsvTable {
       return *this;
     }
   };
-  std::uint64_t write_stamp();
+  std::uint64_t write_stamp() {
+    if (stamp_seen_.seen.load(std::memory_order_relaxed)) draw_write_stamp();
+    return last_write_stamp_;
+  }
+  void draw_write_stamp();
 
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
+  void column_written(int row, int column);
+  // column_written where the band already has a stamp for the column; false (nothing done) otherwise.
+  bool column_written_in_place(int row, int column) {
+    const auto band = static_cast<std::size_t>(band_of(row));
+    if (band >= band_stamps_.size() || static_cast<std::size_t>(column) >= band_stamps_[band].size()) return false;
+    band_stamps_[band][static_cast<std::size_t>(column)] = write_stamp();
+    return true;
+  }
+  bool set_decimal_cell_otherwise(int row, int column, const Decimal& value);
+  LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
@@ -124,7 +159,9 @@ class CsvTable {
   mutable StampSeen stamp_seen_;
   int band_rows_ = 0;  // 0: one band
 
-  std::vector<CsvRow> lines_;
+  // Mutable because a view of a cell (raw_cell) turns a decimal line into its text form, which changes
+  // none of its cells or bytes.
+  mutable std::vector<CsvRow> lines_;
   char delimiter_ = ';';
   bool has_column_names_ = false;
   LineEnd new_line_end_ = LineEnd::crlf;

@@ -320,5 +320,110 @@ TEST(CsvTable, FileErrorsLeaveTheTableAsItWas) {
   EXPECT_EQ(read_bytes(folder.path() / "x.csv"), "kept\r\n");
 }
 
+TEST(CsvTable, ReplacingAFileKeepsThePreviousOneWhenTheSaveFails) {
+  TempFolder folder;
+  const fs::path path = folder.path() / "x.csv";
+  CsvTable table;
+  ASSERT_TRUE(table.set_cell(0, 0, "1,5"));
+  ASSERT_TRUE(table.replace_file(path));
+  EXPECT_EQ(read_bytes(path), "1,5\r\n");
+  EXPECT_FALSE(fs::exists(folder.path() / "x.csv.part"));
+  fs::create_directories(folder.path() / "x.csv.part" / "in the way");  // the working file cannot be made
+  ASSERT_TRUE(table.set_cell(0, 0, "2"));
+  EXPECT_FALSE(table.replace_file(path));
+  EXPECT_EQ(read_bytes(path), "1,5\r\n");
+}
+
+}  // namespace
+}  // namespace platform::csv
+
+namespace platform::csv {
+namespace {
+
+// Written cells come back byte for byte, whether the line keeps them as decimals or as text. Each case
+// is the second cell of a line that starts with a decimal, so a text the decimal form cannot hold turns
+// a decimal line into text.
+TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
+  struct Case {
+    const char* text;
+    bool decimal;
+  };
+  const Case cases[] = {{"0", true},         {"-0", true},         {"-0.000", true},   {"12.5", true},
+                        {"12,50", true},     {"268435455", true},  {"2684354.55", true}, {"268435456", false},
+                        {"0.1234", false},   {"007", false},       {"00", false},      {"1.", false},
+                        {"+1", false},       {" 1", false},        {"1e5", false},     {".5", false},
+                        {"-", false},        {"abc", false},       {"1;5", false},     {"\"1\"", false},
+                        {"1234567890", false}, {"123456.789", true}, {"-7.1", true},  {"10", true}};
+  for (const Case& c : cases) {
+    CsvTable table;
+    ASSERT_TRUE(table.set_cell(0, 0, "8760"));
+    ASSERT_TRUE(table.set_cell(0, 1, c.text));
+    EXPECT_EQ(table.cell(0, 1), c.text);
+    Decimal value;
+    std::string_view raw;
+    EXPECT_EQ(table.read_cell(0, 1, value, raw) == DecimalRead::number, c.decimal) << c.text;
+    if (!c.decimal) {
+      EXPECT_EQ(raw, table.raw_cell(0, 1));
+    }
+    const std::string saved = table.save_text();
+    CsvTable loaded;
+    loaded.load_text(saved);
+    EXPECT_EQ(loaded.cell(0, 1), c.text);
+    EXPECT_EQ(loaded.cell(0, 0), "8760");
+    if (!field_needs_quotes(c.text, ';')) {
+      EXPECT_EQ(saved, std::string("8760;") + c.text + "\r\n");
+    }
+  }
+}
+
+TEST(CsvTableDecimals, DecimalLinesAgreeWithTextLines) {
+  // The same writes into a fresh table (decimal lines) and into a loaded one (text lines), with gaps,
+  // rewrites, empty cells and the two separators; the saved bytes and every cell agree.
+  CsvTable written;
+  CsvTable text;
+  text.load_text("x\r\nx\r\nx\r\nx\r\n");
+  for (CsvTable* t : {&written, &text}) {
+    ASSERT_TRUE(t->set_cell(0, 3, "1.25"));       // cells 0..2 stay empty
+    ASSERT_TRUE(t->set_cell(0, 1, "-3.5"));
+    ASSERT_TRUE(t->set_cell(0, 3, "100"));        // rewritten in place
+    ASSERT_TRUE(t->set_cell(0, 0, ""));
+    ASSERT_TRUE(t->set_cell(1, 0, "2,5"));
+    ASSERT_TRUE(t->set_cell(1, 1, "7"));
+    ASSERT_TRUE(t->set_cell(2, 0, "1.5"));
+    ASSERT_TRUE(t->set_cell(2, 1, "1,5"));        // the other separator: the line turns to text
+    ASSERT_TRUE(t->set_cell(3, 0, "4"));
+    ASSERT_TRUE(t->set_cell(3, 2, "Energy [Wh]"));  // a caption: the line turns to text
+    ASSERT_TRUE(t->set_cell(3, 1, ""));
+    ASSERT_TRUE(t->set_decimal_cell(4, 0, Decimal{123456, 3, true, '.'}));
+    ASSERT_TRUE(t->set_decimal_cell(4, 1, Decimal{4000000000U, 2, false, ','}));  // too many digits: text
+    ASSERT_TRUE(t->set_decimal_cell(5, 0, Decimal{1234567, 5, false, '.'}));      // five decimals: text
+  }
+  EXPECT_EQ(written.save_text(), text.save_text());
+  EXPECT_EQ(written.save_text(), ";-3.5;;100\r\n2,5;7\r\n1.5;1,5\r\n4;;Energy [Wh]\r\n-123.456;40000000,00\r\n12.34567\r\n");
+  for (int row = 0; row < 6; ++row) {
+    EXPECT_EQ(written.raw_cell(row, 1), text.raw_cell(row, 1)) << row;  // a view of a decimal line: its text
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(written.cell(row, column), text.cell(row, column));
+  }
+  EXPECT_EQ(written.save_text(), text.save_text());  // reading views changed nothing
+  EXPECT_EQ(written.column_count(), 4);
+}
+
+TEST(CsvTableDecimals, NumbersAreQuotedWhereTheDelimiterStandsInThem) {
+  CsvTable table;
+  table.set_delimiter(',');
+  ASSERT_TRUE(table.set_cell(0, 0, "1,5"));
+  ASSERT_TRUE(table.set_cell(0, 1, "2"));
+  EXPECT_EQ(table.save_text(), "\"1,5\",2\r\n");
+
+  CsvTable later;
+  ASSERT_TRUE(later.set_cell(0, 0, "1,5"));
+  ASSERT_TRUE(later.set_cell(0, 1, "-2"));
+  later.set_delimiter(',');
+  EXPECT_EQ(later.save_text(), "\"1,5\",-2\r\n");
+  later.set_delimiter('-');
+  EXPECT_EQ(later.cell(0, 1), "-2");
+  EXPECT_EQ(later.save_text(), "1,5-\"-2\"\r\n");
+}
+
 }  // namespace
 }  // namespace platform::csv
