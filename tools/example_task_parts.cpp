@@ -255,7 +255,7 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
   e.set_i16("HeatCarrier", 0);  // natural gas
   e.set_f32("HeatCarrierPrimaryFactor", 1.0f);
   e.set_f32("HeatCarrierCo2Factor", 0.2f);
-  e.set_i16("HeatSourceEnexCode", 2);
+  e.set_i16("HeatSourceEnexCode", 8);  // condensing gas boiler, as the register names it
   e.set_f32("RatedHeatingOutput", output_kw);
   e.set_f32("RatedDhwOutput", output_kw);
   b.add<EquipmentRecordLayout>(e);
