@@ -271,26 +271,27 @@ TEST_F(ChangedTaskRun, RequirementOfChangedElementsListsTheChangedConstruction) 
 
 }  // namespace
 
-// The task window's global change of shading on the two-zone house: outside blinds on every south
-// window of both zones let less summer sun in, so the cooled zone needs less cooling than before.
+// The task window's global change of shading on the apartment building: outside blinds on every south
+// window of its zones let less summer sun in, so the cooled shop needs less cooling than before. (The
+// two-zone house cools its upper floor only above the 50 °C its contractual residential profile sets.)
 TEST_F(ChangedTaskRun, BlindsOnEverySouthWindowLowerTheCoolingNeed) {
   auto cooling_need = [](const std::string& base) {
-    EXPECT_EQ(RunProgram(ModuleArguments(base, "02", false, false)), 0);
+    EXPECT_EQ(RunProgram(ModuleArguments(base, "10", false, false)), 0);
     EXPECT_FALSE(fs::exists(base + "err")) << "error marker";
     platform::xml::Document results;
     const platform::xml::Node root = LoadResults(results, base);
     return ResultNumber(root, "evlBuilding/EnergyNeed/Cooling/QCnd_Annual");
   };
   for (const char* copy : {"before", "after"}) fs::create_directories(dir.path() / copy);
-  const double before = cooling_need(CopyPreparedTask(dir.path() / "before", "DvouzonovyDum"));
+  const double before = cooling_need(CopyPreparedTask(dir.path() / "before", "BytovyDum"));
   int changed = 0;
-  const std::string base = CopyPreparedTask(dir.path() / "after", "DvouzonovyDum", [&](const std::string& b) {
+  const std::string base = CopyPreparedTask(dir.path() / "after", "BytovyDum", [&](const std::string& b) {
     vbf::ScriptedHost host([](const std::string& message) { ADD_FAILURE() << message; });
     pages::windows::MovableShadingInputs blinds;
     blinds.device = 1, blinds.position = 0, blinds.shadingFactor = 0.25f, blinds.control = 5;
     taskwindow::ShadingChangeScope south;
     south.orientation = 2;
-    changed = taskwindow::ChangeMovableShading(host, b, 2, south, blinds);
+    changed = taskwindow::ChangeMovableShading(host, b, 10, south, blinds);
     host.verifyDone();
   });
   ASSERT_GT(changed, 0) << "the example has south windows";

@@ -87,8 +87,7 @@ std::vector<FieldDifference> CompareRecord(const common::records::LayoutView& la
       const std::size_t at = f.offset + e * f.element_bytes();
       const auto a = built.subspan(at, f.element_bytes()), b = entered.subspan(at, f.element_bytes());
       const auto differ = [&](std::string x, std::string y) {
-        out.push_back({file, record, ElementName(f, e), std::move(x), std::move(y),
-                       (record - 1) * layout.length + at, f.element_bytes()});
+        out.push_back({file, record, ElementName(f, e), std::move(x), std::move(y)});
       };
       double x = 0, y = 0;
       if (NumberAt(f, built, at, x) && NumberAt(f, entered, at, y)) {
@@ -121,18 +120,6 @@ std::vector<FieldDifference> CompareRecordFile(const common::records::LayoutView
     out.insert(out.end(), d.begin(), d.end());
   }
   return out;
-}
-
-void CarryEnteredValues(const std::string& built_base, const std::string& entered_base,
-                        std::span<const FieldDifference> differences) {
-  const fs::path built_folder = fs::path(built_base).parent_path(), entered_folder = fs::path(entered_base).parent_path();
-  for (const FieldDifference& d : differences) {
-    if (d.length == 0) continue;
-    const std::vector<char> entered = ReadAll(entered_folder / d.file);
-    std::fstream out(built_folder / d.file, std::ios::binary | std::ios::in | std::ios::out);
-    out.seekp(static_cast<std::streamoff>(d.at));
-    out.write(entered.data() + d.at, static_cast<std::streamsize>(d.length));
-  }
 }
 
 std::vector<FieldDifference> CompareTasks(const std::string& built_base, const std::string& entered_base, int zones,

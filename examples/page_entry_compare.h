@@ -36,8 +36,6 @@ struct FieldDifference {
   std::string field;    // name, with "[element]" for arrays
   std::string built;    // the builder's value
   std::string entered;  // the entered value
-  std::size_t at = 0;      // where the element lies in the file
-  std::size_t length = 0;  // its bytes
 
   [[nodiscard]] std::string describe() const;
 };
@@ -54,11 +52,6 @@ std::vector<FieldDifference> CompareRecordFile(const common::records::LayoutView
                                                const std::filesystem::path& built,
                                                const std::filesystem::path& entered,
                                                std::span<const Tolerance> tolerances);
-
-// The entered bytes of each difference written into the builder's file at the same place: the builder's
-// copy then carries the entered values of those fields (for a run that compares everything else).
-void CarryEnteredValues(const std::string& built_base, const std::string& entered_base,
-                        std::span<const FieldDifference> differences);
 
 // Every task-wide file (DT1..DT9) and every per-zone file of zones 1..zones of the two task bases.
 std::vector<FieldDifference> CompareTasks(const std::string& built_base, const std::string& entered_base, int zones,

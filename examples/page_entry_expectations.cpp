@@ -29,63 +29,7 @@ constexpr Tolerance kTolerances[] = {
 
 // Differences the pages and the builder do not agree on yet, each with its reason. Listed as
 // "<file suffix>.<field>"; they are reported, not failed, until the side in the wrong is mended.
-constexpr const char* kFromSubZone =
-    "the sub-zone page rebuilds the zone from its sub-zone; the builder's zone record disagrees with its own sub-zone";
-constexpr const char* kContractualProfile =
-    "the builder renders the residential profile its own way (natural ventilation 0.5, lighting efficacy 80 %, "
-    "no hourly set points); the sub-zone page puts in the contractual profile";
 const std::map<std::string, std::string, std::less<>> kKnownDifferences = {
-    {"D.ApplianceGains.*", kContractualProfile},
-    {"D.CoolingSetpoint.*", kContractualProfile},
-    {"D.ForcedVentilation.*", kContractualProfile},
-    {"D.HeatingSetpoint.*", kContractualProfile},
-    {"D.HotWater.*", kContractualProfile},
-    {"D.Lighting.*", kContractualProfile},
-    {"D.MaxHumidity.*", kContractualProfile},
-    {"D.MinHumidity.*", kContractualProfile},
-    {"D.MoistureProduction.*", kContractualProfile},
-    {"D.NaturalVentilation.*", kContractualProfile},
-    {"D.Occupancy.*", kContractualProfile},
-    {"D.PeopleGains.*", kContractualProfile},
-    {"D.AbsenceFromOccupancy", kContractualProfile},
-    {"D.AirChangeOutsideUse", kContractualProfile},
-    {"D.BalancedVentilation", kContractualProfile},
-    {"D.DaylightDependencyFactor", kContractualProfile},
-    {"D.ForcedVentilationDataType", kContractualProfile},
-    {"D.FreshAirFullUse", kContractualProfile},
-    {"D.HotWaterLocked", kContractualProfile},
-    {"D.HotWaterPerDay", kContractualProfile},
-    {"D.HotWaterUnits", kContractualProfile},
-    {"D.IlluminanceLocked", kContractualProfile},
-    {"D.LightSourceEfficacy", kContractualProfile},
-    {"D.LightSourceTypeFactor", kContractualProfile},
-    {"D.LightingSpecificPower", kContractualProfile},
-    {"D.LightingType", kContractualProfile},
-    {"D.MaxPersons", kContractualProfile},
-    {"D.MeanAirChangeRate", kContractualProfile},
-    {"D.SpaceUseFactor", kContractualProfile},
-    {"D.SpaceUseInIlluminance", kContractualProfile},
-    {"D.StandardProfileNonResidential", kContractualProfile},
-    {"D.UnderpressureInfiltration", kContractualProfile},
-    {"D.UserDecidesLighting", kContractualProfile},
-    {"DT2.IntPrirozVetrani", kFromSubZone},
-    {"DT2.IntPrirozVetraniMimoProvoz_m", kFromSubZone},
-    {"DT2.IntPrirozVetraniMimoProvoz", kFromSubZone},
-    {"DT2.PlochaNaOsobu", kFromSubZone},
-    {"DT2.ProdukceVP", kFromSubZone},
-    {"DT2.ProdukceVP_m", kFromSubZone},
-    {"DT2.VypoctenyPocetOsob", kFromSubZone},
-    {"DT2.ZiskOsoby", kFromSubZone},
-    {"DT2.ZiskSpotrebice", kFromSubZone},
-    {"DT2.chlaz_Ti", kFromSubZone},
-    {"DT2.dehum_RH", kFromSubZone},
-    {"DT2.osv_CinitelTypuZdroju", kFromSubZone},
-    {"DT2.osv_DalsiCinitel", kFromSubZone},
-    {"DT2.osv_MernyPrikonOsvetleni", kFromSubZone},
-    {"DT2.osv_OsvetlenostDen", kFromSubZone},
-    {"DT2.osv_OsvetlenostNoc", kFromSubZone},
-    {"DT2.osv_UcinnostSvetel", kFromSubZone},
-    {"DT2.tv_ObjemTV", kFromSubZone},
     {"DT5.InUse", "derived use mark: the equipment page sets it when it loads, the zones are entered after it"},
     {"DT6.Pouzito", "derived use mark: the construction-type page sets it when it loads, the zones are entered after it"},
     {"DT7.Used", "derived use mark: the window-type page sets it when it loads, the openings are entered after it"},
@@ -108,13 +52,6 @@ const std::string* KnownReason(const FieldDifference& d) {
   for (const std::string& key : {KindOf(d.file) + "." + stem, KindOf(d.file) + "." + block + ".*"})
     if (const auto known = kKnownDifferences.find(key); known != kKnownDifferences.end()) return &known->second;
   return nullptr;
-}
-
-// A difference the tolerance list allows.
-bool Tolerated(const FieldDifference& d) {
-  for (const Tolerance& t : kTolerances)
-    if ((t.suffix.empty() || t.suffix == KindOf(d.file)) && t.field == FieldStem(d.field)) return true;
-  return false;
 }
 
 std::span<const Tolerance> EntryTolerances() { return kTolerances; }

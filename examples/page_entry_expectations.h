@@ -19,9 +19,6 @@ std::span<const Tolerance> EntryTolerances();
 // The reason of a known difference, nullptr when the difference is none of them.
 const std::string* KnownReason(const FieldDifference& d);
 
-// A difference the tolerance list allows.
-bool Tolerated(const FieldDifference& d);
-
 // Every file of the entered copy equals the builder's field by field: a difference beyond the
 // tolerances fails unless it is a known one, which is printed with its reason.
 void ExpectBuildersFields(const EnteredExample& entered, const ExampleEntry& example);

@@ -63,7 +63,7 @@ constexpr Entry kEquipment[] = {
     {"frmFilebox31", "txtNumber", 0, "102"},
     {"frmFilebox31", "txtNumber", 1, "95"},
     {"frmFilebox31", "cmbEnergonositel", 0, "#0"},
-    {"frmFilebox31", "cmbTypZdrojeTeplaEnex", -1, "#2"},
+    {"frmFilebox31", "cmbTypZdrojeTeplaEnex", -1, "#8"},
     {"frmFilebox31", "txtNumber", 9, "18"},
     {"frmFilebox31", "txtNumber", 10, "18"},
 };

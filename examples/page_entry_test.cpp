@@ -86,14 +86,8 @@ void ExpectSameResults(const ExampleEntry& example, const std::string& zones) {
   // The files carry the user's decimal separator: the programs run under one fixed locale.
   const ScopedLocale fixed("C.UTF-8");
   testsupport::TempDir dir;
-  // The builder's copy takes the entered values of the known differences, so that the runs compare
-  // everything else.
   const std::string built_copy = CopyTask(e.built_base, dir.path() / "built");
   const std::string entered_copy = CopyTask(e.entered_base, dir.path() / "entered");
-  std::vector<FieldDifference> known;
-  for (const FieldDifference& d : CompareTasks(built_copy, entered_copy, example.zones, {}))
-    if (KnownReason(d) != nullptr || Tolerated(d)) known.push_back(d);
-  CarryEnteredValues(built_copy, entered_copy, known);
   const auto built = Results(built_copy, zones);
   const auto entered = Results(entered_copy, zones);
   ASSERT_FALSE(built.empty());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/records/record_kinds.h"
+#include "main/pages/subzones/subzone_profiles.h"
 #include "tools/example_task_parts.h"
 #include "tools/example_tasks.h"
 
@@ -27,6 +28,8 @@ constexpr std::string_view kEntranceDoor = "Vstupní dveře domu";
 constexpr std::string_view kCentralBoiler = "Plynový kondenzační kotel 60 kW";
 constexpr std::string_view kShopCooling = "Split jednotka obchodu 16 kW";
 constexpr float kBoilerOutput = 60.0f;
+// The shop's profile ventilates mechanically.
+constexpr AirHandlingUnit kShopUnit{"VZT jednotka obchodu s rekuperací", 75.0f, 1200.0f};
 constexpr float kStorey = 3.0f;
 
 // The three construction types of the building; the cellar ceiling's, which the floors take their values from.
@@ -96,16 +99,17 @@ struct Context {
   testsupport::TaskBuilder& b;
   float wind;
   CompositionRecord cellar_ceiling;
+  int first_weekday;
   float window_id = 1.0f;
 };
 
 void add_shop(Context& c) {
   constexpr int kZone = 1;
-  const ZoneSize size{720.0f, 240.0f, 205.0f, 12.0f, 21.9f, 0.0f};
-  const ZoneUse use{"prodejna v přízemí", 1, 20.0f, 1.42f, 1.07f, 0.99f};
-  ZoneRecord z = heated_zone("Obchod v přízemí", size, use, kCentralBoiler, kBoilerOutput);
-  SubZoneRecord s = standard_sub_zone("Prodejní plocha", size, ShopProfile());
-  set_cooling(z, s, kShopCooling, 16.0f);
+  const ZoneSize size{720.0f, 240.0f, 205.0f, 0.0f};
+  ZoneRecord z = heated_zone("Obchod v přízemí", size, "prodejna v přízemí", kCentralBoiler, kBoilerOutput);
+  const SubZoneRecord s = standard_sub_zone("Prodejní plocha", size, kShopUse, c.first_weekday);
+  set_cooling(z, kShopCooling, 16.0f);
+  set_ventilation(z, air_handling_unit(kShopUnit), "Nucené větrání prodejny");
   c.b.add<ZoneRecordLayout>(z);
   const WindowGroup windows[] = {
       {kShopfront, Orientation::South, 3.0f, 2.2f, 5, 1.1f, 0.6f, "WinExtVe11"},
@@ -130,30 +134,33 @@ void add_shop(Context& c) {
 
 void add_staircase(Context& c) {
   constexpr int kZone = 2;
-  const ZoneSize size{720.0f, 240.0f, 200.0f, 0.0f, 0.0f, 0.0f};
-  const ZoneUse use{"společné prostory domu přes všechna podlaží", 0, 16.0f, 0.0f, 0.0f, 0.0f};
-  c.b.add<ZoneRecordLayout>(heated_zone("Schodiště a chodby", size, use, kCentralBoiler, kBoilerOutput));
+  const ZoneSize size{720.0f, 240.0f, 200.0f, 0.0f, false};
+  c.b.add<ZoneRecordLayout>(heated_zone("Schodiště a chodby", size, "společné prostory domu přes všechna podlaží",
+                                        kCentralBoiler, kBoilerOutput));
+  const SubZoneRecord s = standard_sub_zone("Domovní komunikace", size, kStaircaseUse, c.first_weekday);
+  // The envelope's requirements follow the design temperature of the profile.
+  const float theta = s.f32("DesignInternalTemperature");
   const WindowGroup windows[] = {
       {kEntranceDoor, Orientation::South, 1.5f, 2.4f, 1, 1.2f, 0.0f, "DoorExtV11"},
       {kFlatWindow, Orientation::South, 1.2f, 1.5f, 4, 0.8f, 0.5f, "WinExtVe11"},
       {kFlatWindow, Orientation::North, 1.2f, 1.5f, 5, 0.8f, 0.5f, "WinExtVe11"},
   };
-  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w, use.setpoint);
+  for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w, theta);
   const Wall walls[] = {
       {Orientation::South, {4.0f, 5 * kStorey}, 10.8f},
       {Orientation::North, {4.0f, 5 * kStorey}, 9.0f},
       {Orientation::East, {12.0f, 5 * kStorey}, 0.0f},
   };
-  add_walls(c.b, kZone, walls, use.setpoint);
-  add_flat_roof(c.b, kZone, {4.0f, 12.0f}, use.setpoint);
-  add_floor_over_cellar(c.b, kZone, c.cellar_ceiling, 48.0f, 20.0f, c.wind, use.setpoint);
+  add_walls(c.b, kZone, walls, theta);
+  add_flat_roof(c.b, kZone, {4.0f, 12.0f}, theta);
+  add_floor_over_cellar(c.b, kZone, c.cellar_ceiling, 48.0f, 20.0f, c.wind, theta);
   constexpr Bridge kBridges[] = {
       {"Kout obvodových stěn", 30.0f, -0.05f},
       {"Stěna / plochá střecha u atiky", 20.0f, 0.10f},
       {"Stěna / stropní konstrukce", 80.0f, 0.02f},
   };
   add_thermal_bridges(c.b, kZone, kBridges);
-  c.b.add_to_zone<SubZoneRecordLayout>(kZone, standard_sub_zone("Domovní komunikace", size, StaircaseProfile()));
+  c.b.add_to_zone<SubZoneRecordLayout>(kZone, s);
 }
 
 // Flat `number` (1 west, 2 middle) of storey `storey` (2..5); zone 3 onwards, two per storey.
@@ -161,10 +168,10 @@ void add_flat(Context& c, int storey, int number) {
   const int zone = 3 + 2 * (storey - 2) + (number - 1);
   const bool west = number == 1;
   const bool top = storey == 5;
-  const ZoneSize size{360.0f, 120.0f, 100.0f, 3.0f, 43.8f, 1.0f};
-  const ZoneUse use{west ? "byt 3+kk na západní straně" : "byt 3+kk uprostřed domu", 0, 20.0f, 1.45f, 1.56f, 1.04f};
+  const ZoneSize size{360.0f, 120.0f, 100.0f};
+  const std::string_view comment = west ? "byt 3+kk na západní straně" : "byt 3+kk uprostřed domu";
   const std::string name = "Byt " + std::to_string(storey) + ".0" + std::to_string(number);
-  c.b.add<ZoneRecordLayout>(heated_zone(name, size, use, kCentralBoiler, kBoilerOutput));
+  c.b.add<ZoneRecordLayout>(heated_zone(name, size, comment, kCentralBoiler, kBoilerOutput));
   std::vector<WindowGroup> windows = {
       {kFlatWindow, Orientation::South, 1.5f, 1.5f, 3, 0.8f, 0.5f, "WinExtVe11"},
       {kFlatWindow, Orientation::North, 1.2f, 1.5f, 2, 0.8f, 0.5f, "WinExtVe11"},
@@ -183,7 +190,7 @@ void add_flat(Context& c, int storey, int number) {
   if (west) bridges.push_back({"Kout obvodových stěn", 6.0f, -0.05f});
   if (top) bridges.push_back({"Stěna / plochá střecha u atiky", west ? 32.0f : 20.0f, 0.10f});
   add_thermal_bridges(c.b, zone, bridges);
-  c.b.add_to_zone<SubZoneRecordLayout>(zone, standard_sub_zone("Byt", size, FlatProfile()));
+  c.b.add_to_zone<SubZoneRecordLayout>(zone, standard_sub_zone("Byt", size, kFlatUse, c.first_weekday));
 }
 
 }  // namespace
@@ -200,7 +207,9 @@ void write_apartment_building(const std::filesystem::path& dir) {
   b.task().set_text("ParcelniCislo", "512/5");
   add_gas_boiler(b, kCentralBoiler, kBoilerOutput);
   add_split_unit(b, kShopCooling, 16.0f);
-  Context c{b, b.task().f32("RychlostVetru"), add_apartment_compositions(b)};
+  b.add<EquipmentRecordLayout>(air_handling_unit(kShopUnit));
+  Context c{b, b.task().f32("RychlostVetru"), add_apartment_compositions(b),
+            pages::subzones::TaskFirstWeekday(b.task())};
   add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");
   add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExtV11");
@@ -210,6 +219,7 @@ void write_apartment_building(const std::filesystem::path& dir) {
     for (int number = 1; number <= 2; ++number) add_flat(c, storey, number);
   b.comment("Vzorová úloha: bytový dům s deseti zónami, prodejnou s chlazením a nevytápěným suterénem");
   write_task(b);
+  rebuild_zones(b, 10);
 }
 
 }  // namespace example_tasks

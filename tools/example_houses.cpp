@@ -4,12 +4,15 @@
 #include "tools/example_tasks.h"
 
 #include "common/records/record_kinds.h"
+#include "main/pages/subzones/subzone_profiles.h"
 #include "tools/example_task_parts.h"
 
 namespace example_tasks {
 namespace {
 
 using namespace common::records;
+
+constexpr std::string_view kHouseComment = "obytné místnosti obou podlaží";
 
 // A plane of the pitched roof: 10 m long, 5.3 m from the eaves to the ridge.
 constexpr Extent kRoofPlane{10.0f, 5.3f};
@@ -58,9 +61,9 @@ void write_family_house(const std::filesystem::path& dir) {
                    "sedlová střecha, vytápění a příprava teplé vody plynovým kondenzačním kotlem.");
   const float wind = b.task().f32("RychlostVetru");
 
-  const ZoneSize size{480.0f, 160.0f, 136.0f, 4.0f, 58.4f};
+  const ZoneSize size{480.0f, 160.0f, 136.0f};
   add_gas_boiler(b, kBoiler, 18.0f);
-  b.add<ZoneRecordLayout>(heated_zone("Obytná zóna", size, kFamilyHouseUse, kBoiler, 18.0f));
+  b.add<ZoneRecordLayout>(heated_zone("Obytná zóna", size, kHouseComment, kBoiler, 18.0f));
   const CompositionRecord floor = add_compositions(b);
   add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExtV11");
@@ -98,9 +101,11 @@ void write_family_house(const std::filesystem::path& dir) {
       {"Stěna / stropní konstrukce", 36.0f, 0.02f},
   };
   add_thermal_bridges(b, 1, kBridges);
-  b.add_to_zone<SubZoneRecordLayout>(1, standard_sub_zone("Byt rodinného domu", size, FamilyHouseProfile()));
+  b.add_to_zone<SubZoneRecordLayout>(
+      1, standard_sub_zone("Byt rodinného domu", size, kFamilyHouseUse, pages::subzones::TaskFirstWeekday(b.task())));
   b.comment("Vzorová úloha: dvoupodlažní rodinný dům s jednou vytápěnou zónou");
   write_task(b);
+  rebuild_zones(b, 1);
 }
 
 // ---- DvouzonovyDum: the same house split by storeys, the upper floor cooled, PV on the south roof. ----
@@ -147,19 +152,22 @@ void write_two_zone_house(const std::filesystem::path& dir) {
                    "Dvoupodlažní rodinný dům rozdělený na zónu přízemí (denní část) a zónu podkroví "
                    "(noční část, chlazená split jednotkou); fotovoltaický systém na jižní střeše.");
   const float wind = b.task().f32("RychlostVetru");
-  const ZoneSize ground{240.0f, 80.0f, 68.0f, 2.0f, 29.2f};
-  const ZoneSize upper{240.0f, 80.0f, 68.0f, 2.0f, 29.2f};
+  const ZoneSize ground{240.0f, 80.0f, 68.0f};
+  const ZoneSize upper{240.0f, 80.0f, 68.0f};
+  const int first_weekday = pages::subzones::TaskFirstWeekday(b.task());
   add_gas_boiler(b, kBoiler, 18.0f);
   add_split_unit(b, kSplitUnit, 3.5f);
   const CompositionRecord floor = add_compositions(b);
   add_window_type(b, kWindowType, 1.25f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kDoorType, 1.1f, 2.1f, 1.1f, 0.0f, 0.0f, "DoorExtV11");
 
-  ZoneRecord z1 = heated_zone("Přízemí - denní část", ground, kFamilyHouseUse, kBoiler, 18.0f);
-  SubZoneRecord s1 = standard_sub_zone("Denní část bytu", ground, FamilyHouseProfile());
-  ZoneRecord z2 = heated_zone("Podkroví - noční část", upper, kFamilyHouseUse, kBoiler, 18.0f);
-  SubZoneRecord s2 = standard_sub_zone("Noční část bytu", upper, FamilyHouseProfile());
-  set_cooling(z2, s2, kSplitUnit, 3.5f);
+  ZoneRecord z1 = heated_zone("Přízemí - denní část", ground, kHouseComment, kBoiler, 18.0f);
+  SubZoneRecord s1 = standard_sub_zone("Denní část bytu", ground, kFamilyHouseUse, first_weekday);
+  ZoneRecord z2 = heated_zone("Podkroví - noční část", upper, kHouseComment, kBoiler, 18.0f);
+  SubZoneUse cooled = kFamilyHouseUse;
+  cooled.cooled = true;
+  SubZoneRecord s2 = standard_sub_zone("Noční část bytu", upper, cooled, first_weekday);
+  set_cooling(z2, kSplitUnit, 3.5f);
   add_photovoltaics(b, z1, 1);
   b.add<ZoneRecordLayout>(z1);
   b.add<ZoneRecordLayout>(z2);
@@ -219,6 +227,7 @@ void write_two_zone_house(const std::filesystem::path& dir) {
   b.add_to_zone<SubZoneRecordLayout>(2, s2);
   b.comment("Vzorová úloha: rodinný dům se dvěma zónami, chlazením podkroví a fotovoltaikou");
   write_task(b);
+  rebuild_zones(b, 2);
 }
 
 }  // namespace example_tasks

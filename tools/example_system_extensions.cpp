@@ -26,25 +26,6 @@ EquipmentRecord NewType(std::string_view name, EquipmentKind kind) {
   return r;
 }
 
-// A fan or unit on grid electricity at a constant flow (control factor 1).
-EquipmentRecord AirDevice(std::string_view name, int16_t type, float recovery, float fan_power) {
-  EquipmentRecord r = NewType(name, EquipmentKind::AirHandlingUnit);
-  r.set_i16("AirDeviceType", type);
-  r.set_f32("HeatRecoveryEfficiency", recovery);
-  r.set_f32("HasBypass", recovery > 0 ? 1.0f : 0.0f);
-  r.set_i16("FanPowerKnown", 1);
-  r.set_f32("SpecificFanPower", fan_power);  // [Ws/m3]
-  r.set_i16("ControlFactorMethod", 1);
-  r.set_i16("FanControlSystem", 0);
-  r.set_f32("ConstantControlFactor", 1.0f);
-  for (std::size_t k = 0; k < 8; ++k) r.set_f32("ControlFactorCurve", 1.0f, k);
-  for (std::size_t m = 0; m < 12; ++m) r.set_f32("MonthlySpecificFanPower", fan_power, m);
-  r.set_i16("FanCarrier", kGridElectricity);
-  r.set_f32("FanCarrierPrimaryFactor", kGridPrimary);
-  r.set_f32("FanCarrierCo2Factor", kGridCo2);
-  return r;
-}
-
 // A gas engine unit of average efficiencies for heating only: 53 % heat, 30 % electricity.
 EquipmentRecord CogenerationUnit() {
   EquipmentRecord r = NewType(kCogenerationUnit, EquipmentKind::HeatSource);
@@ -75,12 +56,30 @@ EquipmentRecord Generator() {
 
 }  // namespace
 
+EquipmentRecord air_device(std::string_view name, int16_t type, float recovery, float fan_power) {
+  EquipmentRecord r = NewType(name, EquipmentKind::AirHandlingUnit);
+  r.set_i16("AirDeviceType", type);
+  r.set_f32("HeatRecoveryEfficiency", recovery);
+  r.set_f32("HasBypass", recovery > 0 ? 1.0f : 0.0f);
+  r.set_i16("FanPowerKnown", 1);
+  r.set_f32("SpecificFanPower", fan_power);  // [Ws/m3]
+  r.set_i16("ControlFactorMethod", 1);
+  r.set_i16("FanControlSystem", 0);
+  r.set_f32("ConstantControlFactor", 1.0f);
+  for (std::size_t k = 0; k < 8; ++k) r.set_f32("ControlFactorCurve", 1.0f, k);
+  for (std::size_t m = 0; m < 12; ++m) r.set_f32("MonthlySpecificFanPower", fan_power, m);
+  r.set_i16("FanCarrier", kGridElectricity);
+  r.set_f32("FanCarrierPrimaryFactor", kGridPrimary);
+  r.set_f32("FanCarrierCo2Factor", kGridCo2);
+  return r;
+}
+
 common::Expected<common::Ok, common::records::RecordFileError> add_air_and_generator_types(
     const std::filesystem::path& file) {
   auto types = common::records::read_records<EquipmentRecordLayout>(file);
   if (!types) return common::unexpected(types.error());
-  types->push_back(AirDevice(kVentilationUnit, 3, 85.0f, 1250.0f));  // supply and extract, two fans
-  types->push_back(AirDevice(kWarmAirFan, 4, 0.0f, 500.0f));         // one fan moving the warm air
+  types->push_back(air_device(kVentilationUnit, 3, 85.0f, 1250.0f));  // supply and extract, two fans
+  types->push_back(air_device(kWarmAirFan, 4, 0.0f, 500.0f));         // one fan moving the warm air
   types->push_back(CogenerationUnit());
   types->push_back(Generator());
   return common::records::write_records<EquipmentRecordLayout>(file, *types);

@@ -5,10 +5,12 @@
 // they are.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
 #include "common/expected.h"
+#include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 
 namespace example_tasks {
@@ -17,6 +19,11 @@ inline constexpr std::string_view kVentilationUnit = "Větrací jednotka s rekup
 inline constexpr std::string_view kWarmAirFan = "Ventilátor teplovzdušného vytápění";
 inline constexpr std::string_view kCogenerationUnit = "Mikrokogenerační jednotka 6 kW";
 inline constexpr std::string_view kGenerator = "Elektrocentrála na zemní plyn 5 kW";
+
+// An air-handling type (AirDeviceType `type`, heat recovery [%], specific fan power [Ws/m³]) on grid
+// electricity at a constant flow (control factor 1), not yet in use.
+[[nodiscard]] common::records::EquipmentRecord air_device(std::string_view name, int16_t type, float recovery,
+                                                          float fan_power);
 
 // Appends the four types to the equipment file `file` (created when missing); the types already in it
 // keep their places and bytes. A file that cannot be read or written is reported and left unchanged.

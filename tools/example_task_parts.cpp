@@ -1,8 +1,7 @@
 // example_task_parts.cpp: the pieces of the bundled example tasks (see example_task_parts.h).
 #include "tools/example_task_parts.h"
 
-#include <array>
-#include <optional>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "main/pages/equipmenttypes/equipment_codes.h"
 #include "main/pages/equipmenttypes/equipment_propagation.h"
 #include "platform/text/fixed_text.h"
+#include "tools/example_system_extensions.h"
 
 namespace example_tasks {
 
@@ -255,17 +255,20 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
   e.set_i16("HeatCarrier", 0);  // natural gas
   e.set_f32("HeatCarrierPrimaryFactor", 1.0f);
   e.set_f32("HeatCarrierCo2Factor", 0.2f);
-  e.set_i16("HeatSourceEnexCode", 2);
+  e.set_i16("HeatSourceEnexCode", 8);  // condensing gas boiler, as the register names it
   e.set_f32("RatedHeatingOutput", output_kw);
   e.set_f32("RatedDhwOutput", output_kw);
   b.add<EquipmentRecordLayout>(e);
 }
 
-// ---- Zone record (DT2). ----
-
-void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value) {
-  for (std::size_t m = 0; m < field.field().count; ++m) z.set_f32(field, value, m);
+EquipmentRecord air_handling_unit(const AirHandlingUnit& unit) {
+  EquipmentRecord e = air_device(unit.name, static_cast<int16_t>(AirDeviceType::SupplyExtractUnit), unit.heat_recovery,
+                                 unit.specific_fan_power);
+  e.set_i16("InUse", 1);
+  return e;
 }
+
+// ---- Zone record (DT2). ----
 
 namespace {
 
@@ -302,54 +305,12 @@ void set_hot_water_system(ZoneRecord& z, std::string_view boiler, float boiler_o
 
 }  // namespace
 
-// The values the zone page shows from the sub-zone of its standard profile, and the boiler as the
-// source of heating system 1 and (when the zone draws hot water) hot-water system 1.
-ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, const ZoneUse& use, std::string_view boiler,
+ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, std::string_view comment, std::string_view boiler,
                        float boiler_output_kw) {
   ZoneRecord z = new_zone_record();
   z.set_text("Nazev", name);
-  z.set_text("Komentar", use.comment);
-  z.set_u8("TypRefZony", use.reference_zone_type);
-  z.set_f32("Tim", use.setpoint);
-  z.set_f32("PlochaNaOsobu", size.persons > 0.0f ? size.floor_area / size.persons : 0.0f);
-  z.set_f32("VypoctenyPocetOsob", size.persons);
-  z.set_f32("PocetBJ", size.dwelling_units);
-  z.set_f32("V", size.volume);
-  z.set_f32("ProcentoVzduchu", 80.0f);
-  z.set_f32("ObjemVzduchu", size.volume * 0.8f);
-  z.set_f32("EnVztPlocha", size.reference_area);
-  z.set_f32("CistaPodlPlocha", size.floor_area);
-  z.set_f32("CinitelDenniOsv", 2.0f);
-  set_monthly(z, "vyt_Ti", use.setpoint);
-  set_monthly(z, "chlaz_Ti", 26.0f);
-  z.set_i16("TypVetrani", static_cast<int16_t>(VentilationType::Natural));
-  z.set_f32("ProcentoPrirozVetrani", 100.0f);
-  set_monthly(z, "IntPrirozVetrani", 0.5f);
-  z.set_f32("IntPrirozVetraniMimoProvoz", 0.5f);
-  set_monthly(z, "IntPrirozVetraniMimoProvoz_m", 0.5f);
-  // Lighting.
+  z.set_text("Komentar", comment);
   z.set_text("osv_PrevazTypZdroju", "LED zdroje");
-  z.set_f32("osv_MernyPrikonOsvetleni", 0.05f);
-  set_monthly(z, "osv_OsvetlenostDen", 150.0f);
-  set_monthly(z, "osv_OsvetlenostNoc", 150.0f);
-  z.set_f32("osv_IndexZony", 1.0f);
-  z.set_f32("osv_CinitelKonstOsv", 1.0f);
-  z.set_f32("osv_CinitelRizeni", 1.0f);
-  z.set_f32("osv_CinitelTypuZdroju", 1.0f);
-  z.set_f32("osv_UcinnostSvetel", 80.0f);
-  z.set_f32("osv_CinitelUdrzby", 0.8f);
-  // Internal gains and moisture of the residential profile.
-  set_monthly(z, "PodilPritomnostiOsob", 100.0f);
-  set_monthly(z, "ZiskOsoby", use.people_gains);
-  set_monthly(z, "PodilProvozuSpotrebicu", 100.0f);
-  set_monthly(z, "ZiskSpotrebice", use.appliance_gains);
-  set_monthly(z, "ProdukceVP_m", use.moisture);
-  set_monthly(z, "PodilProdukceVP", 100.0f);
-  z.set_f32("ProdukceVP", use.moisture);
-  // Hot water: the annual use and its months by their days.
-  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  z.set_f32("tv_ObjemTV", size.hot_water_m3, 0);
-  for (std::size_t m = 0; m < 12; ++m) z.set_f32("tv_ObjemTV", size.hot_water_m3 * kDays[m] / 365.0f, m + 1);
   // Envelope: thermal bridges entered one by one, airtightness by n50.
   z.set_u8("VazbyPriblizne", 0);
   z.set_u8("UmoznitZadaniPsi", 1);
@@ -374,160 +335,9 @@ ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, const ZoneUs
   z.set_u8("vyt_TypEnexKod", 2, 0);
   z.set_f32("vyt_Zdroj.TepVykon", boiler_output_kw, 0);
   list_in_tanks(z, "vyt_nadrz_Zdroj", boiler);
-  if (size.hot_water_m3 > 0.0f) set_hot_water_system(z, boiler, boiler_output_kw);
+  if (size.hot_water) set_hot_water_system(z, boiler, boiler_output_kw);
   z.set_i16("ZdrojElektriny", 0);
   return z;
-}
-
-// ---- Sub-zone (D) with a standard profile. ----
-
-namespace {
-
-// The fields of one schedule block that hold its hourly courses.
-struct ProfileFields {
-  SubZoneRecord::F32 days;
-  SubZoneRecord::F32 atypical1;
-  SubZoneRecord::F32 atypical2;
-  SubZoneRecord::U8 mode;
-};
-
-// The day types take their courses: working day, Saturday and Sunday in the day profiles, the holiday and
-// exceptional operation in the profiles of the two atypical rules.
-void set_profiles(SubZoneRecord& s, const ProfileFields& f, const DayCourses& c) {
-  const std::array<const DayHours*, 3> days = {&c.workday, &c.saturday, &c.sunday};
-  for (std::size_t k = 0; k < 3; ++k)
-    for (std::size_t h = 0; h < 24; ++h) s.set_f32(f.days, (*days[k])[h], 24 * k + h);
-  for (std::size_t h = 0; h < 24; ++h) {
-    s.set_f32(f.atypical1, c.holiday[h], h);
-    s.set_f32(f.atypical2, c.exceptional[h], h);
-  }
-  s.set_u8(f.mode, sub_zone::kHourlyProfiles);
-}
-
-void set_values(SubZoneRecord& s, SubZoneRecord::F32 field, float value) {
-  for (std::size_t m = 0; m < 13; ++m) s.set_f32(field, value, m);
-}
-
-// A block given as one value all year, or by its hourly courses when the profile has them.
-void set_block(SubZoneRecord& s, SubZoneRecord::F32 values, const ProfileFields& f, float value,
-               const std::optional<DayCourses>& courses) {
-  set_values(s, values, value);
-  if (courses)
-    set_profiles(s, f, *courses);
-  else
-    s.set_u8(f.mode, sub_zone::kOneValue);
-}
-
-void set_sub_zone_size(SubZoneRecord& s, const ZoneSize& size, const UsageProfile& p) {
-  s.set_f32("Volume", size.volume);
-  s.set_f32("AirVolumePercent", 80.0f);
-  s.set_f32("AirVolume", size.volume * 0.8f);
-  s.set_f32("ReferenceFloorSpace", size.reference_area);
-  s.set_f32("InternalFloorSpace", size.floor_area);
-  s.set_f32("FloorSpacePerPerson", p.floor_per_person);
-  s.set_u8("PersonsMode", 0);
-  s.set_f32("MaxPersons", size.persons);
-  s.set_f32("DwellingUnits", size.dwelling_units);
-  s.set_f32("DesignInternalTemperature", p.heating);
-}
-
-void set_sub_zone_lighting(SubZoneRecord& s, const UsageProfile& p) {
-  s.set_u8("HasDaylight", 1);
-  s.set_f32("DaylightFactor", 2.0f);
-  s.set_f32("RequiredIlluminance", p.illuminance);
-  s.set_f32("AbsenceFactor", 0.0f);
-  s.set_f32("RoomIndex", 1.0f);
-  s.set_f32("SpaceUseFactor", 1.0f);
-  s.set_f32("DaylightDependencyFactor", 1.0f);
-  s.set_f32("ConstantIlluminanceFactor", 1.0f);
-  s.set_f32("LightSourceTypeFactor", 1.0f);
-  s.set_f32("ControlSystemFactor", 1.0f);
-  s.set_f32("MaintenanceFactor", 0.8f);
-  s.set_f32("LightSourceEfficacy", 80.0f);
-  s.set_u8("LightingPowerMethod", 0);
-  s.set_u8("LightingType", 0);
-  s.set_f32("LightingSpecificPower", 0.05f);
-  s.set_u8("LightingControl", 0);
-  // The profile's required illuminance hour by hour; the day and night values keep its maximum.
-  set_values(s, "Lighting.DayValues", p.illuminance);
-  set_values(s, "Lighting.NightValues", p.illuminance);
-  set_profiles(s, {"Lighting.DayProfiles", "Lighting.Atypical1Profile", "Lighting.Atypical2Profile", "Lighting.Mode"},
-               p.lighting);
-}
-
-void set_sub_zone_hot_water(SubZoneRecord& s, const ZoneSize& size, const UsageProfile& p) {
-  s.set_f32("HotWaterPerUnit", p.hot_water_per_person);
-  s.set_u8("HotWaterUnitKind", 0);
-  s.set_f32("HotWaterUnits", size.persons);
-  s.set_f32("HotWaterReduction", 1.0f);
-  s.set_u8("HotWaterDaysPerWeek", 7);
-  s.set_f32("HotWaterPerDay", p.hot_water_per_person * size.persons);
-  set_profiles(s, {"HotWater.DayProfiles", "HotWater.Atypical1Profile", "HotWater.Atypical2Profile", "HotWater.Mode"},
-               p.hot_water);
-  set_values(s, "HotWater.DrawOffShares", 100.0f);
-  s.set_f32("HotWater.DrawOffSum", p.hot_water_draw_off_sum);
-  set_hot_water_annual_total(s, size.hot_water_m3);
-}
-
-}  // namespace
-
-SubZoneRecord standard_sub_zone(std::string_view name, const ZoneSize& size, const UsageProfile& p) {
-  SubZoneRecord s = new_sub_zone_record();
-  s.set_text("Name", name);
-  s.set_i16("IncludeInCalculation", 1);
-  s.set_u8("SubZoneKind", p.kind);
-  s.set_u8("ProfileKind", sub_zone::kStandardProfile);
-  if (p.kind == sub_zone::kResidential)
-    s.set_u8("StandardProfileResidential", p.number);
-  else
-    s.set_u8("StandardProfileNonResidential", p.number);
-  set_sub_zone_size(s, size, p);
-  set_sub_zone_lighting(s, p);
-  set_sub_zone_hot_water(s, size, p);
-  s.set_u8("Heated", 1);
-  set_block(s, "HeatingSetpoint.Values",
-            {"HeatingSetpoint.DayProfiles", "HeatingSetpoint.Atypical1Profile", "HeatingSetpoint.Atypical2Profile",
-             "HeatingSetpoint.Mode"},
-            p.heating, p.heating_setpoint);
-  set_block(s, "CoolingSetpoint.Values",
-            {"CoolingSetpoint.DayProfiles", "CoolingSetpoint.Atypical1Profile", "CoolingSetpoint.Atypical2Profile",
-             "CoolingSetpoint.Mode"},
-            50.0f, p.cooling_setpoint);
-  // Natural ventilation 0.5 1/h.
-  s.set_u8("VentilationType", 0);
-  s.set_f32("AirChangeOutsideUse", 0.5f);
-  s.set_f32("FreshAirFullUse", 0.5f);
-  s.set_f32("FreshAirUnit", 0.0f);
-  set_values(s, "NaturalVentilation.Values", 0.5f);
-  s.set_u8("NaturalVentilation.Mode", sub_zone::kOneValue);
-  s.set_u8("ForcedVentilation.Mode", sub_zone::kNotGiven);
-  // Gains, moisture and occupancy by the hourly courses.
-  set_values(s, "PeopleGains.Values", p.people);
-  set_values(s, "PeopleGains.PresenceShare", 100.0f);
-  set_profiles(s,
-               {"PeopleGains.DayProfiles", "PeopleGains.Atypical1Profile", "PeopleGains.Atypical2Profile",
-                "PeopleGains.Mode"},
-               p.people_hours);
-  set_values(s, "ApplianceGains.Values", p.appliances);
-  set_values(s, "ApplianceGains.OperationShare", 100.0f);
-  set_profiles(s,
-               {"ApplianceGains.DayProfiles", "ApplianceGains.Atypical1Profile", "ApplianceGains.Atypical2Profile",
-                "ApplianceGains.Mode"},
-               p.appliance_hours);
-  set_values(s, "MoistureProduction.Values", p.moisture);
-  set_values(s, "MoistureProduction.ProductionShare", 100.0f);
-  set_profiles(s,
-               {"MoistureProduction.DayProfiles", "MoistureProduction.Atypical1Profile",
-                "MoistureProduction.Atypical2Profile", "MoistureProduction.Mode"},
-               p.moisture_hours);
-  s.set_u8("MinHumidity.Mode", sub_zone::kNotGiven);
-  s.set_u8("MaxHumidity.Mode", sub_zone::kNotGiven);
-  set_values(s, "Occupancy.Values", 100.0f);
-  set_profiles(s,
-               {"Occupancy.DayProfiles", "Occupancy.Atypical1Profile", "Occupancy.Atypical2Profile",
-                "Occupancy.Mode"},
-               p.occupancy);
-  return s;
 }
 
 // ---- The task record (DT1). ----
@@ -593,9 +403,7 @@ void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float ou
   b.add<EquipmentRecordLayout>(e);
 }
 
-void set_cooling(ZoneRecord& z, SubZoneRecord& s, std::string_view unit, float output_kw) {
-  z.set_u8("Chlazeni", 1);
-  set_monthly(z, "chlaz_Ti", 26.0f);
+void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw) {
   z.set_text("chl_NazevSoustavy", "Chlazení split jednotkou", 0);
   z.set_f32("chl_PrikonRegulace", 2.0f, 0);
   z.set_text("chl_Zdroj.Nazev", unit, 0);
@@ -608,8 +416,16 @@ void set_cooling(ZoneRecord& z, SubZoneRecord& s, std::string_view unit, float o
   z.set_f32("chl_Zdroj.fCO2", 0.86f, 0);
   z.set_f32("chl_Zdroj.ChladVykon", output_kw, 0);
   list_in_tanks(z, "chl_nadrz_Zdroj", unit);
-  s.set_u8("Cooled", 1);
-  set_values(s, "CoolingSetpoint.Values", 26.0f);
+}
+
+void set_ventilation(ZoneRecord& z, const EquipmentRecord& unit, std::string_view system) {
+  z.set_text("vent_NazevSoustavy", system);
+  z.set_text("vent_Zarizeni.Nazev", unit.text("Name"), 0);
+  for (std::size_t m = 0; m < 13; ++m) {
+    z.set_f32("vent_Zarizeni.Podil_IN", 100.0f, at_system(0, m));
+    z.set_f32("vent_Zarizeni.Podil_OUT", 100.0f, at_system(0, m));
+  }
+  // The unit's values come from its type, as the device dialog copies them (write_task).
 }
 
 }  // namespace example_tasks

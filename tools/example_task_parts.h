@@ -3,9 +3,7 @@
 // sub-zone of a standard usage profile — each written through the record layouts.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -136,70 +134,65 @@ void add_gas_boiler(testsupport::TaskBuilder& b, std::string_view name, float ou
 inline constexpr float kSplitUnitCoolingFactor = 3.7f;
 void add_split_unit(testsupport::TaskBuilder& b, std::string_view name, float output_kw);
 
+// A supply and extract air-handling unit with heat recovery and a bypass, its fans on grid electricity
+// at a constant flow (example_system_extensions.h).
+struct AirHandlingUnit {
+  std::string_view name;
+  float heat_recovery;       // mean efficiency of the heat recovery [%]
+  float specific_fan_power;  // [Ws/m³]
+};
+common::records::EquipmentRecord air_handling_unit(const AirHandlingUnit& unit);
+
 // ---- Zone record (DT2) and its sub-zone (D). ----
 
-void set_monthly(ZoneRecord& z, ZoneRecord::F32 field, float value);
-
+// What the user enters of a zone's sub-zone: its size; the persons and the hot water follow from
+// its profile.
 struct ZoneSize {
   float volume;          // built volume from external dimensions [m³]
   float reference_area;  // energy reference area [m²]
   float floor_area;      // internal floor area [m²]
-  float persons;
-  float hot_water_m3;    // annual hot-water use [m³]; 0 = the zone draws none and has no hot-water system
   float dwelling_units = 1.0f;
+  bool hot_water = true;  // the zone has a hot-water system (its profile draws hot water)
 };
 
-// What the zone record takes over from the use of its sub-zone.
-struct ZoneUse {
-  std::string_view comment;
-  uint8_t reference_zone_type;  // 0 residential, 1 other
-  float setpoint;               // heating [°C]
-  float people_gains, appliance_gains;  // monthly means [W/m²]
-  float moisture;                       // monthly mean [g/(h·m²)]
+// A sub-zone's use: a contractual profile chosen from the list of its kind, and cooling ticked.
+struct SubZoneUse {
+  uint8_t kind;     // common::records::sub_zone::SubZoneKind
+  uint8_t profile;  // position in the list of contractual profiles (the profile file's number)
+  bool cooled = false;
 };
 
-inline constexpr ZoneUse kFamilyHouseUse{"obytné místnosti obou podlaží", 0, 20.0f, 1.09f, 1.56f, 0.78f};
+// "Obytné zóny - RD - byt", "Obytné zóny - BD - byt", "Obytné zóny - komunikace a vybavení" and
+// "Obchody - prodejní plochy".
+inline constexpr SubZoneUse kFamilyHouseUse{0, 0};
+inline constexpr SubZoneUse kFlatUse{0, 1};
+inline constexpr SubZoneUse kStaircaseUse{0, 2};
+inline constexpr SubZoneUse kShopUse{1, 35};
 
-ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, const ZoneUse& use, std::string_view boiler,
+// The sub-zone as the sub-zone page stores it when the user picks the contractual profile of `use`
+// and types the size, one dwelling's daylight factor of 2 %, room index 1 and maintenance factor
+// 0.8: the profile and every value derived from it come from the page's own functions.
+// `first_weekday`: the task's weekday of 1 January (1 Monday .. 7 Sunday).
+SubZoneRecord standard_sub_zone(std::string_view name, const ZoneSize& size, const SubZoneUse& use,
+                                int first_weekday);
+
+// The zone record before its sub-zone reaches it: what the zone page's user enters (name, comment,
+// lighting type, envelope options) and the boiler as the source of heating system 1 and, for a zone
+// with hot water, of hot-water system 1. The use-derived values follow with rebuild_zones().
+ZoneRecord heated_zone(std::string_view name, const ZoneSize& size, std::string_view comment, std::string_view boiler,
                        float boiler_output_kw);
 
-// Cooling system 1 of a zone: the named cold source, to 26 °C.
-void set_cooling(ZoneRecord& z, SubZoneRecord& s, std::string_view unit, float output_kw);
+// Cooling system 1 of a zone: the named cold source.
+void set_cooling(ZoneRecord& z, std::string_view unit, float output_kw);
 
-// Hours 1..24 of a day of a standard profile.
-using DayHours = std::array<float, 24>;
+// The forced ventilation of a zone: the unit (of air_handling_unit()) supplies and extracts all of its
+// mechanical air; write_task() copies the unit's values from its type into the zone.
+void set_ventilation(ZoneRecord& z, const common::records::EquipmentRecord& unit, std::string_view system);
 
-// The hourly courses of the five day types of a profile.
-struct DayCourses {
-  DayHours workday, saturday, sunday, holiday, exceptional;
-  static constexpr DayCourses Same(const DayHours& h) { return {h, h, h, h, h}; }
-};
-
-// A standard usage profile as the sub-zone page copies it into the record.
-struct UsageProfile {
-  uint8_t kind;    // common::records::sub_zone::SubZoneKind
-  uint8_t number;  // position in its list (the profile file's number)
-  float floor_per_person;           // [m² per person]
-  float heating;                    // setpoint [°C], the design temperature too
-  std::optional<DayCourses> heating_setpoint, cooling_setpoint;  // hourly courses; none = constant
-  float illuminance;                // maximum required illuminance [lx]
-  DayCourses lighting;              // required illuminance [lx]
-  float people, appliances, moisture;  // maxima [W/m², W/m², g/(h·m²)]
-  DayCourses people_hours, appliance_hours, moisture_hours;
-  DayCourses hot_water;             // relative draw-off [%]
-  float hot_water_per_person;       // [l per person and day]
-  float hot_water_draw_off_sum;     // sum of the relative draw-offs over the year [%]
-  DayCourses occupancy;             // [%]
-};
-
-// The residential profiles "Obytné zóny - RD - byt" and "Obytné zóny - BD - byt", "Obytné zóny -
-// komunikace a vybavení" and the shop's "Obchody - prodejní plochy".
-const UsageProfile& FamilyHouseProfile();
-const UsageProfile& FlatProfile();
-const UsageProfile& StaircaseProfile();
-const UsageProfile& ShopProfile();
-
-SubZoneRecord standard_sub_zone(std::string_view name, const ZoneSize& size, const UsageProfile& profile);
+// Every zone of the written task rebuilt from its sub-zones, as closing the sub-zone page rebuilds
+// it: totals, persons, design temperature and the monthly values of the profile's hourly courses.
+// The hourly files the rebuild writes are removed again (the examples ship without them).
+void rebuild_zones(testsupport::TaskBuilder& b, int zones);
 
 // ---- The task record (DT1). ----
 

@@ -3,6 +3,7 @@
 // task window's regeneration of the same task.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,7 +86,8 @@ TEST_F(SubZoneExamplesTest, StoredSubZonesOfTheExamplesKeepTheirBytesWhenShownAn
   }
 }
 
-TEST_F(SubZoneExamplesTest, AZoneRebuiltFromItsSubZonesGetsTheTaskWindowsHourlyFile) {
+// ... and the zone record it writes is the example's: the examples hold what the pages give.
+TEST_F(SubZoneExamplesTest, AZoneRebuiltFromItsSubZonesGetsTheTaskWindowsHourlyFileAndKeepsItsRecord) {
   for (const char* example : {"RodinnyDum", "BytovyDum", "DvouzonovyDum"}) {
     SCOPED_TRACE(example);
     const std::string window = Copy(example, std::string(example) + "_window");
@@ -93,9 +95,16 @@ TEST_F(SubZoneExamplesTest, AZoneRebuiltFromItsSubZonesGetsTheTaskWindowsHourlyF
     const main_hourly::HourlyZoneTask by_window{host, window, taskstore::ReadTaskRecordForOutputs(host, window), ','};
     taskwindow::CheckZoneHourlyFiles(by_window);
     const main_hourly::HourlyZoneTask by_rebuild{host, rebuilt, taskstore::ReadTaskRecordForOutputs(host, rebuilt), ','};
+    const auto shipped = *rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(window, "DT2"));
     for (int zone = 1; fs::exists(rec::zone_file_path(rebuilt, 'D', zone)); ++zone) {
       ASSERT_EQ(RecalculateZoneFromSubZones(by_rebuild, zone, {}), ZoneRebuild::kRebuilt);
       EXPECT_EQ(FirstDifference(by_window.hourly_file(zone), by_rebuild.hourly_file(zone)), "") << "zone " << zone;
+      const auto record = rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(rebuilt, "DT2"))->at(zone - 1);
+      const auto& was = shipped[static_cast<std::size_t>(zone - 1)];
+      for (const rec::Field& f : rec::ZoneRecordLayout::kFields)
+        EXPECT_TRUE(std::equal(was.bytes().begin() + f.offset, was.bytes().begin() + f.offset + f.bytes(),
+                               record.bytes().begin() + f.offset))
+            << "zone " << zone << ", field " << f.name;
     }
   }
 }

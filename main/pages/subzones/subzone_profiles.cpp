@@ -428,8 +428,11 @@ int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_vi
 
 int TaskFirstWeekday(const std::filesystem::path& task_base) {
   const auto task = rec::read_records<rec::TaskRecordLayout>(rec::task_file_path(task_base, "DT1"));
-  if (!task || task->empty()) return 1;
-  const int first = task->front().i16("PrvniDen") + 1;
+  return task && !task->empty() ? TaskFirstWeekday(task->front()) : 1;
+}
+
+int TaskFirstWeekday(const rec::TaskRecord& task) {
+  const int first = task.i16("PrvniDen") + 1;
   return first >= 1 && first <= 7 ? first : 1;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/records/sub_zone_record.h"
+#include "common/records/task_record.h"
 #include "common/records/usage_profile_record.h"
 #include "platform/host/host.h"
 
@@ -79,10 +80,12 @@ struct OwnProfileItem {
 // name exactly (case-sensitive), -1 when none does.
 [[nodiscard]] int FindOwnProfileIndex(const std::vector<OwnProfileItem>& items, std::string_view name);
 
-// Record n of base + "DT9"; nullopt when the file is missing, empty, of a wrong length or shorter.
-// The task's weekday of 1 January (1 Monday .. 7 Sunday) from base + "DT1"; Monday when the task
-// record is missing or holds no weekday.
+// The task's weekday of 1 January (1 Monday .. 7 Sunday) from base + "DT1", or from the task record
+// itself; Monday when the task record is missing or holds no weekday.
 [[nodiscard]] int TaskFirstWeekday(const std::filesystem::path& task_base);
+[[nodiscard]] int TaskFirstWeekday(const common::records::TaskRecord& task);
+
+// Record n of base + "DT9"; nullopt when the file is missing, empty, of a wrong length or shorter.
 
 [[nodiscard]] std::optional<common::records::UsageProfileRecord> ReadOwnProfile(const std::filesystem::path& task_base,
                                                                                int record);

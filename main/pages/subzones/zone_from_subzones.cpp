@@ -43,6 +43,9 @@ ZoneRebuild RecalculateZoneFromSubZones(const main_hourly::HourlyZoneTask& task,
   if (!to_build) return ZoneRebuild::kFailed;
   const auto totals = main_hourly::QualifyingTotals(task, *to_build);
   if (!totals) return ZoneRebuild::kFailed;
+  // The totals as the zone page stores them when it builds the zone's hourly data, so that both
+  // rebuilds leave the zone alike (the profile's floor area per person, dwellings, daylight factor).
+  main_hourly::StoreZoneTotals(record, *to_build, *totals);
   // One load and one save: the schedule columns first, the zone record's summaries from them, then the
   // writers that read the completed record. A failure leaves the hourly file and DT2 as they were.
   platform::csv::CsvTable table;

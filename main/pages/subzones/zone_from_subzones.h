@@ -1,9 +1,10 @@
 // zone_from_subzones.h: a zone rebuilt from its sub-zones after they changed (a sub-zone page closed,
 // an own usage profile changed): the zone's totals and derived values in its record (volumes, areas,
-// persons, the dominant design temperature, the service flags), the required U-values of its
-// elements for that temperature, the input columns of its hourly file through the one set of column
-// writers that the task window's regeneration and the zone page share, and the monthly summaries read
-// back from that file. The zone record is written to DT2 last, only when all of that succeeded.
+// persons, the dominant design temperature, the service flags, stored as the zone page's hourly build
+// stores them), the required U-values of its elements for that temperature, the input columns of its
+// hourly file through the one set of column writers that the task window's regeneration and the zone
+// page share, and the monthly summaries read back from that file. The zone record is written to DT2
+// last, only when all of that succeeded.
 #pragma once
 
 #include <functional>
