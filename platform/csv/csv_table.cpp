@@ -21,28 +21,26 @@ std::string_view line_end_text(LineEnd end) {
   return {};
 }
 
-constexpr std::size_t kChunkSize = std::size_t{1} << 20;
-
-// The line end line i is written with: its own, or fallback for a line without one that is not the last.
-std::string_view line_end_of(const std::vector<CsvRow>& lines, std::size_t i, LineEnd fallback) {
-  LineEnd end = lines[i].line_end();
-  if (end == LineEnd::none && i + 1 != lines.size()) end = fallback;
-  return line_end_text(end);
-}
-
-// Appends lines first..end_line - 1 to chunk, handing it to sink(chunk) each time it reaches about 1 MiB.
+// Appends every line to sink(chunk), in chunks of about 1 MiB; the last line keeps its own line end
+// (possibly none), every other line ends with its own or, lacking one, with fallback.
 template <class Sink>
-bool append_lines(const std::vector<CsvRow>& lines, std::size_t first, std::size_t end_line, char delimiter,
-                  LineEnd fallback, std::string& chunk, Sink& sink) {
-  for (std::size_t i = first; i < end_line; ++i) {
-    lines[i].append_text(chunk, delimiter);
-    chunk.append(line_end_of(lines, i, fallback));
-    if (chunk.size() >= kChunkSize) {
+bool write_lines(const std::vector<CsvRow>& lines, char delimiter, LineEnd fallback, Sink&& sink) {
+  constexpr std::size_t chunk_size = std::size_t{1} << 20;
+  std::string chunk;
+  chunk.reserve(chunk_size + 4096);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const CsvRow& row = lines[i];
+    row.append_text(chunk, delimiter);
+    const bool last = i + 1 == lines.size();
+    LineEnd end = row.line_end();
+    if (end == LineEnd::none && !last) end = fallback;
+    chunk.append(line_end_text(end));
+    if (chunk.size() >= chunk_size) {
       if (!sink(chunk)) return false;
       chunk.clear();
     }
   }
-  return true;
+  return chunk.empty() || sink(chunk);
 }
 
 struct FileCloser {
@@ -72,7 +70,6 @@ void CsvTable::set_has_column_names(bool on) {
 void CsvTable::all_columns_changed() {
   band_stamps_.clear();
   band_latest_.clear();
-  saved_bands_.clear();
   table_stamp_ = next_stamp();
   stamp_seen_.seen.store(true, std::memory_order_relaxed);  // the next write must draw above table_stamp_
 }
@@ -145,64 +142,9 @@ bool CsvTable::load_file(const std::filesystem::path& path) {
   return true;
 }
 
-// Hands every line to sink(bytes) in chunks of about 1 MiB (a band kept by saved_band in one piece); the
-// last line keeps its own line end (possibly none), every other line ends with its own or, lacking one,
-// with the line end of new lines.
-template <class Sink>
-bool CsvTable::write_lines(Sink&& sink) const {
-  std::string chunk;
-  chunk.reserve(kChunkSize + 4096);
-  const std::size_t data = std::min(lines_.size(), static_cast<std::size_t>(first_data_line()));
-  if (!append_lines(lines_, 0, data, delimiter_, new_line_end_, chunk, sink)) return false;
-  const std::size_t band_lines = band_rows_ > 0 ? static_cast<std::size_t>(band_rows_) : lines_.size();
-  for (std::size_t first = data, end = 0; first < lines_.size(); first = end) {
-    end = std::min(lines_.size(), first + band_lines);
-    const std::string* saved = band_rows_ > 0 ? saved_band((first - data) / band_lines, first, end) : nullptr;
-    if (!saved) {
-      if (!append_lines(lines_, first, end, delimiter_, new_line_end_, chunk, sink)) return false;
-      continue;
-    }
-    if (!chunk.empty() && !sink(chunk)) return false;
-    chunk.clear();
-    if (!sink(*saved)) return false;
-    chunk.append(line_end_of(lines_, end - 1, new_line_end_));
-  }
-  return chunk.empty() || sink(chunk);
-}
-
-const std::string* CsvTable::saved_band(std::size_t band, std::size_t first_line, std::size_t end_line) const {
-  stamp_seen_.seen.store(true, std::memory_order_relaxed);  // a later write to the band must change its stamp
-  std::uint64_t stamp = table_stamp_;
-  if (band < band_latest_.size()) stamp = std::max(stamp, band_latest_[band]);
-  if (band >= saved_bands_.size()) saved_bands_.resize(band + 1);
-  SavedBand& saved = saved_bands_[band];
-  std::size_t from = first_line;
-  if (saved.valid && saved.stamp == stamp && saved.first_line == first_line && saved.end_line <= end_line) {
-    if (saved.end_line == end_line) return &saved.bytes;
-    // Lines added to the band with its stamp unchanged are the empty lines a write further down adds
-    // before its own line: the kept bytes still hold, followed by them.
-    saved.bytes.append(line_end_of(lines_, saved.end_line - 1, new_line_end_));
-    from = saved.end_line;
-  } else {
-    saved = SavedBand{};
-    const auto begin = lines_.begin() + static_cast<std::ptrdiff_t>(first_line);
-    const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(end_line);
-    if (std::none_of(begin, end, [](const CsvRow& row) { return row.decimal_form(); })) return nullptr;
-  }
-  for (std::size_t i = from; i < end_line; ++i) {
-    lines_[i].append_text(saved.bytes, delimiter_);
-    if (i + 1 < end_line) saved.bytes.append(line_end_of(lines_, i, new_line_end_));
-  }
-  saved.first_line = first_line;
-  saved.end_line = end_line;
-  saved.stamp = stamp;
-  saved.valid = true;
-  return &saved.bytes;
-}
-
 std::string CsvTable::save_text() const {
   std::string out;
-  write_lines([&out](const std::string& chunk) {
+  write_lines(lines_, delimiter_, new_line_end_, [&out](const std::string& chunk) {
     out.append(chunk);
     return true;
   });
@@ -212,7 +154,7 @@ std::string CsvTable::save_text() const {
 bool CsvTable::save_file(const std::filesystem::path& path) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  const bool written = write_lines([&file](const std::string& chunk) {
+  const bool written = write_lines(lines_, delimiter_, new_line_end_, [&file](const std::string& chunk) {
     return std::fwrite(chunk.data(), 1, chunk.size(), file.get()) == chunk.size();
   });
   return std::fclose(file.release()) == 0 && written;

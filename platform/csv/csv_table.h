@@ -163,11 +163,6 @@ class CsvTable {
   void all_columns_changed();
   std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
   std::uint64_t rows_stamp_of_bands(int first_row, int last_row) const;
-  template <class Sink>
-  bool write_lines(Sink&& sink) const;
-  // The bytes of the band's lines first_line..end_line - 1 as a save writes them, all but the line end of
-  // the last; nullptr where the band holds no line as decimals (its text is copied as it stands).
-  const std::string* saved_band(std::size_t band, std::size_t first_line, std::size_t end_line) const;
 
   // Every write and stamp read asks for a band, and the rows of a file of a few blocks lie in its first
   // bands: those are told by comparing, without a division.
@@ -187,18 +182,6 @@ class CsvTable {
   std::uint64_t last_write_stamp_ = 0;
   mutable StampSeen stamp_seen_;
   int band_rows_ = 0;  // 0: one band
-
-  // A save formats each band held as decimals once and keeps its bytes for the next save for as long as
-  // the band's stamp and lines stay: a file of several blocks saved after each block is written formats
-  // the finished blocks only once.
-  struct SavedBand {
-    std::size_t first_line = 0;
-    std::size_t end_line = 0;
-    std::uint64_t stamp = 0;
-    bool valid = false;
-    std::string bytes;
-  };
-  mutable std::vector<SavedBand> saved_bands_;
 
   // Mutable because a view of a cell (raw_cell) turns a decimal line into its text form, which changes
   // none of its cells or bytes.

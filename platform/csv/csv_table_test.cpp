@@ -408,36 +408,6 @@ TEST(CsvTableDecimals, DecimalLinesAgreeWithTextLines) {
   EXPECT_EQ(written.column_count(), 4);
 }
 
-// A table saved after every step writes what a table given the same steps and saved once writes: the
-// bytes a save keeps of a finished block never stand in for a block that changed since.
-TEST(CsvTableDecimals, SavingAfterEveryStepWritesWhatOneSaveWrites) {
-  using Step = void (*)(CsvTable&);
-  const Step steps[] = {
-      [](CsvTable& t) { t.load_text("h;h\r\n1;2\r\n3;4"); },  // a text block, no final line end
-      [](CsvTable& t) { (void)t.set_decimal_cell(4, 1, Decimal{15, 1, false, ','}); },  // a decimal block
-      [](CsvTable& t) { (void)t.set_decimal_cell(5, 0, Decimal{7, 0, true, '.'}); },
-      [](CsvTable& t) { (void)t.set_decimal_cell(9, 0, Decimal{2, 0, false, '.'}); },  // a later block
-      [](CsvTable& t) { (void)t.set_decimal_cell(4, 0, Decimal{3, 0, false, '.'}); },  // the finished one again
-      [](CsvTable& t) { (void)t.set_cell(5, 1, "x"); },                                 // a line turns to text
-      [](CsvTable& t) { (void)t.set_decimal_cell(13, 0, Decimal{1, 0, false, '.'}); },  // empty lines between
-      [](CsvTable& t) { (void)t.raw_cell(9, 0); },
-      [](CsvTable& t) { (void)t.delete_row(1); },  // every block moves up a row
-      [](CsvTable& t) { t.set_delimiter(','); },
-      [](CsvTable& t) { t.set_has_column_names(true); },
-      [](CsvTable& t) { (void)t.set_decimal_cell(6, 1, Decimal{25, 2, false, ','}); },
-  };
-  CsvTable saved_often;
-  saved_often.set_stamp_band_rows(4);
-  for (std::size_t done = 0; done < std::size(steps); ++done) {
-    steps[done](saved_often);
-    CsvTable saved_once;
-    saved_once.set_stamp_band_rows(4);
-    for (std::size_t i = 0; i <= done; ++i) steps[i](saved_once);
-    EXPECT_EQ(saved_often.save_text(), saved_once.save_text()) << "after step " << done;
-    EXPECT_EQ(saved_often.save_text(), saved_once.save_text()) << "saved twice after step " << done;
-  }
-}
-
 TEST(CsvTableDecimals, NumbersAreQuotedWhereTheDelimiterStandsInThem) {
   CsvTable table;
   table.set_delimiter(',');
