@@ -31,9 +31,11 @@ ZarizeniVZT* ZoneDevice(Zone& zone, const ZoneRecord& r, int d) {
 }
 
 // The month's specific fan power of the equipment type `name` when the equipment file gives monthly
-// values, else the entered one.
+// values, else the entered one. Asked every hour, so it looks in the run's equipment file held in memory
+// (the run changes only the sources' outputs there, never a name or a fan power).
 float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const std::string& name, float entered) {
-  const VentilationSourceData data = FindVentilationSourceData(run.rc.options.TaskPrefix, name);
+  run.rc.equipmentFile.Load(run.rc.options.TaskPrefix);
+  const VentilationSourceData data = FindVentilationSourceData(run.rc.equipmentFile.Records(), name);
   return data.found ? data.values[static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1)] : entered;
 }
 

@@ -261,15 +261,21 @@ EnvelopePresence ZoneEnvelopeDataPresent(const std::string& task_prefix, int zon
   return p;
 }
 
-VentilationSourceData FindVentilationSourceData(const std::string& task_prefix, const std::string& name) {
+VentilationSourceData FindVentilationSourceData(const std::vector<EquipmentRecord>& records,
+                                                const std::string& name) {
   VentilationSourceData result;
   const auto wanted = platform::text::trim_blanks(name);
-  for (const auto& r : ReadCalcRecords<EquipmentRecordLayout>(TaskFileOf<EquipmentRecordLayout>(task_prefix))) {
+  for (const auto& r : records) {
     if (r.text("Name") != wanted || !RoundsToOne(r.f32("MonthlyFanPowerGiven"))) continue;
     result.found = true;
     for (std::size_t m = 0; m < result.values.size(); ++m) result.values[m] = r.f32("MonthlySpecificFanPower", m);
   }
   return result;
+}
+
+VentilationSourceData FindVentilationSourceData(const std::string& task_prefix, const std::string& name) {
+  return FindVentilationSourceData(ReadCalcRecords<EquipmentRecordLayout>(TaskFileOf<EquipmentRecordLayout>(task_prefix)),
+                                   name);
 }
 
 }  // namespace calc

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "common/records/equipment_record.h"
 #include "common/records/floor_record.h"
 
 namespace calc {
@@ -73,5 +75,8 @@ struct VentilationSourceData {
 };
 [[nodiscard]] VentilationSourceData FindVentilationSourceData(const std::string& task_prefix,
                                                               const std::string& name);
+// The same over records already read (the run's equipment file held in memory).
+[[nodiscard]] VentilationSourceData FindVentilationSourceData(
+    const std::vector<common::records::EquipmentRecord>& records, const std::string& name);
 
 }  // namespace calc
