@@ -12,6 +12,8 @@ namespace calc {
 
 namespace {
 
+constexpr int kBlockHours = 8760;  // the hour lines below a block's caption line
+
 struct Caption {
   int column;
   const char* text;
@@ -57,7 +59,10 @@ ZoneResultBlock::ZoneResultBlock(platform::csv::CsvTable& table, int variant, Zo
     : table_(table),
       block_start_(ResultBlockStartOfVariant(static_cast<uint8_t>(variant))),
       owners_(owners),
-      separator_(decimal_separator) {}
+      separator_(decimal_separator) {
+  // The block's hour lines, with the delivered-energy loop's columns, in one room taken once.
+  table_.reserve_decimal_rows(block_start_ + 1, kBlockHours, kZoneResultLineCells, separator_);
+}
 
 void ZoneResultBlock::WriteCaptions() {
   for (const Caption& c : kCaptions) {
@@ -97,8 +102,10 @@ int BuildingBlockStart(int variant) { return kEvaluatedBlockStart * (variant - 1
 void WriteBuildingHourNeeds(platform::csv::CsvTable& table, int variant, int hour_of_year,
                             const BuildingHourNeeds& needs, char decimal_separator) {
   const int start = BuildingBlockStart(variant);
-  if (hour_of_year == 1)
+  if (hour_of_year == 1) {
+    table.reserve_decimal_rows(start + 1, kBlockHours, kBuildingLineCells, decimal_separator);
     for (int column = 0; column < 5; ++column) table.set_cell(start, column, kBuildingCaptions[column]);
+  }
   const int row = start + hour_of_year;
   SetWholeCell(table, row, 0, static_cast<std::uint32_t>(hour_of_year));
   const float values[] = {needs.heating, needs.cooling, needs.humidification, needs.dehumidification};

@@ -219,19 +219,33 @@ void CsvRow::append_text(std::string& out, char delimiter) const {
     out.append(text_);
     return;
   }
+  append_decimal_line(out, text_.data(), text_.size() / sizeof(std::uint32_t), separator_, delimiter);
+}
+
+CsvRow CsvRow::of_codes(const std::uint32_t* codes, int count, char separator, LineEnd end) {
+  CsvRow row(end);
+  row.decimal_ = true;
+  row.text_.assign(reinterpret_cast<const char*>(codes), static_cast<std::size_t>(count > 0 ? count : 0) * sizeof *codes);
+  for (int i = 0; i < count; ++i)
+    if (codes[i] != kEmptyDecimalCode && decimal_of_code(codes[i], separator).decimals > 0) row.separator_ = separator;
+  return row;
+}
+
+void append_decimal_line(std::string& out, const char* code_bytes, std::size_t count, char separator,
+                         char delimiter) {
   // The numbers' texts go through a buffer on the stack, appended a few dozen cells at a time.
   constexpr std::size_t kBuffer = 1024;
   char buffer[kBuffer];
   std::size_t used = 0;
-  const std::size_t count = text_.size() / sizeof(std::uint32_t);
   for (std::size_t i = 0; i < count; ++i) {
     if (used + kDecimalTextRoom + 1 > kBuffer) {
       out.append(buffer, used);
       used = 0;
     }
     if (i > 0) buffer[used++] = delimiter;
-    const std::uint32_t code = code_at(i);
-    if (code != kEmptyDecimalCode) used += decimal_text(decimal_of_code(code, separator_), buffer + used);
+    std::uint32_t code = 0;
+    std::memcpy(&code, code_bytes + i * sizeof code, sizeof code);
+    if (code != kEmptyDecimalCode) used += decimal_text(decimal_of_code(code, separator), buffer + used);
   }
   out.append(buffer, used);
 }

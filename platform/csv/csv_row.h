@@ -6,6 +6,8 @@
 //   a quarter of the memory of its text, and no text is made until the line is read as text or saved.
 // Both forms give the same cells and the same bytes; a text the decimal form cannot hold turns the line
 // into its text form for good.
+// A line of a table may also stand for a line its table holds in a decimal block (decimal_block.h): then
+// it has no cells of its own, only its line end.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +39,15 @@ class CsvRow {
   // line end. An empty line is a row without cells. expected_cells sizes the offsets up front (the
   // previous line's count: lines of one file are mostly alike).
   static CsvRow parse(std::string_view text, std::size_t& pos, char delimiter, int expected_cells);
+  // A line in decimal form with these cells' codes (numbers with decimals in `separator`).
+  static CsvRow of_codes(const std::uint32_t* codes, int count, char separator, LineEnd end);
+  // A line that stands for a line of its table's decimal block.
+  static CsvRow block_line(LineEnd end) {
+    CsvRow row(end);
+    row.in_block_ = true;
+    return row;
+  }
+  bool in_block() const { return in_block_; }
 
   int cell_count() const {
     return decimal_ ? static_cast<int>(text_.size() / sizeof(std::uint32_t)) : static_cast<int>(starts_.size());
@@ -74,6 +85,10 @@ class CsvRow {
   }
   // The cell as a decimal where the line holds it so; DecimalRead::no on a text line or beyond the cells.
   DecimalRead decimal_cell(int index, Decimal& value) const;
+  // A cell's code in a decimal line (index below cell_count), and the separator of its numbers with
+  // decimals ('\0' while it has none).
+  std::uint32_t code(int index) const { return code_at(static_cast<std::size_t>(index)); }
+  char decimal_separator() const { return separator_; }
 
   // Room for a line of this many bytes and cells.
   void reserve(std::size_t bytes, int cells);
@@ -102,6 +117,12 @@ class CsvRow {
   LineEnd end_ = LineEnd::crlf;
   bool decimal_ = false;
   char separator_ = '\0';  // decimal form: the separator of its numbers with decimals ('\0': none yet)
+  bool in_block_ = false;
 };
+
+// Appends the text of a decimal line's cells to out: `count` codes (numbers with decimals in `separator`)
+// as the bytes at code_bytes hold them.
+void append_decimal_line(std::string& out, const char* code_bytes, std::size_t count, char separator,
+                         char delimiter);
 
 }  // namespace platform::csv

@@ -21,18 +21,18 @@ std::string_view line_end_text(LineEnd end) {
   return {};
 }
 
-// Appends every line to sink(chunk), in chunks of about 1 MiB; the last line keeps its own line end
-// (possibly none), every other line ends with its own or, lacking one, with fallback.
-template <class Sink>
-bool write_lines(const std::vector<CsvRow>& lines, char delimiter, LineEnd fallback, Sink&& sink) {
+// Appends every line (append_line(index, out) gives its bytes) to sink(chunk), in chunks of about 1 MiB;
+// the last line keeps its own line end (possibly none), every other line ends with its own or, lacking
+// one, with fallback.
+template <class Append, class Sink>
+bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& append_line, Sink&& sink) {
   constexpr std::size_t chunk_size = std::size_t{1} << 20;
   std::string chunk;
   chunk.reserve(chunk_size + 4096);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const CsvRow& row = lines[i];
-    row.append_text(chunk, delimiter);
+    append_line(i, chunk);
     const bool last = i + 1 == lines.size();
-    LineEnd end = row.line_end();
+    LineEnd end = lines[i].line_end();
     if (end == LineEnd::none && !last) end = fallback;
     chunk.append(line_end_text(end));
     if (chunk.size() >= chunk_size) {
@@ -56,7 +56,9 @@ std::uint64_t next_stamp() {
 
 void CsvTable::set_delimiter(char delimiter) {
   if (delimiter == delimiter_) return;
-  for (CsvRow& row : lines_) row = row.with_delimiter(delimiter);
+  if (!decimal_delimiter(delimiter)) dissolve_blocks();  // its numbers' cells may need quotes now
+  for (CsvRow& row : lines_)
+    if (!row.in_block()) row = row.with_delimiter(delimiter);
   delimiter_ = delimiter;
   all_columns_changed();
 }
@@ -114,6 +116,7 @@ std::uint64_t CsvTable::rows_stamp_of_bands(int first_row, int last_row) const {
 void CsvTable::load_text(std::string_view text) {
   // Filled in place: room reserved before the load (reserve_rows) stays.
   lines_.clear();
+  blocks_.clear();
   lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   int expected_cells = 0;
@@ -142,9 +145,19 @@ bool CsvTable::load_file(const std::filesystem::path& path) {
   return true;
 }
 
+void CsvTable::append_line(std::size_t index, std::string& out) const {
+  const CsvRow& row = lines_[index];
+  if (row.in_block()) {
+    block_of(index).append_text(index, out, delimiter_);
+  } else {
+    row.append_text(out, delimiter_);
+  }
+}
+
 std::string CsvTable::save_text() const {
   std::string out;
-  write_lines(lines_, delimiter_, new_line_end_, [&out](const std::string& chunk) {
+  const auto append = [this](std::size_t index, std::string& chunk) { append_line(index, chunk); };
+  write_lines(lines_, new_line_end_, append, [&out](const std::string& chunk) {
     out.append(chunk);
     return true;
   });
@@ -154,7 +167,8 @@ std::string CsvTable::save_text() const {
 bool CsvTable::save_file(const std::filesystem::path& path) const {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  const bool written = write_lines(lines_, delimiter_, new_line_end_, [&file](const std::string& chunk) {
+  const auto append = [this](std::size_t index, std::string& chunk) { append_line(index, chunk); };
+  const bool written = write_lines(lines_, new_line_end_, append, [&file](const std::string& chunk) {
     return std::fwrite(chunk.data(), 1, chunk.size(), file.get()) == chunk.size();
   });
   return std::fclose(file.release()) == 0 && written;
@@ -178,7 +192,8 @@ int CsvTable::row_count() const {
 
 int CsvTable::column_count() const {
   int widest = 0;
-  for (const CsvRow& row : lines_) widest = std::max(widest, row.cell_count());
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    widest = std::max(widest, lines_[i].in_block() ? block_of(i).cell_count(i) : lines_[i].cell_count());
   return widest;
 }
 
@@ -186,12 +201,15 @@ std::string CsvTable::cell(int row, int column) const {
   if (row < 0) return {};
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size()) return {};
+  if (lines_[index].in_block()) return block_of(index).text(index, column);
   return lines_[index].cell(column);
 }
 
 std::string_view CsvTable::raw_cell_of_decimal_line(std::size_t index, int column) const {
   // A view needs the line's text: a line held as decimals is turned into its text for good.
-  CsvRow& line = lines_[index];
+  const int cells = lines_[index].in_block() ? block_of(index).cell_count(index) : lines_[index].cell_count();
+  if (column >= cells) return {};
+  CsvRow& line = own_line(index);
   line.make_text(delimiter_);
   return line.raw_cell(column);
 }
@@ -202,28 +220,77 @@ DecimalRead CsvTable::read_cell(int row, int column, Decimal& value, std::string
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size() || column < 0) return DecimalRead::no;
   const CsvRow& line = lines_[index];
+  if (line.in_block()) return block_of(index).read(index, column, value);
   if (line.decimal_form()) return line.decimal_cell(column, value);
   if (column < line.cell_count()) raw = line.raw_cell(column);
   return DecimalRead::no;
 }
 
 CsvRow& CsvTable::line_for_writing(std::size_t index) {
-  // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it.
+  // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it; one in a
+  // block's range is held by the block.
   if (index < lines_.size()) return lines_[index];
+  const std::size_t first_new = lines_.size();
   lines_.resize(index + 1, CsvRow(new_line_end_));  // lines skipped stay empty
+  for (DecimalBlock& block : blocks_) {
+    const std::size_t end = std::min(block.end_line(), lines_.size());
+    for (std::size_t i = std::max(first_new, block.first_line()); i < end; ++i) {
+      lines_[i] = CsvRow::block_line(new_line_end_);
+      block.start_line(i);
+    }
+  }
   return lines_.back();
+}
+
+CsvRow& CsvTable::own_line(std::size_t index) const {
+  CsvRow& line = lines_[index];
+  if (line.in_block()) line = block_of(index).take_out(index, line.line_end());
+  return line;
+}
+
+void CsvTable::dissolve_blocks() {
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].in_block()) (void)own_line(i);
+  blocks_.clear();
+}
+
+void CsvTable::reserve_decimal_rows(int first_row, int rows, int cells, char separator) {
+  if (first_row < 0 || rows <= 0 || cells < 1 || cells > DecimalBlock::kMaxWidth || !decimal_delimiter(delimiter_) ||
+      (separator != '.' && separator != ','))
+    return;
+  const auto first = static_cast<std::size_t>(first_row + first_data_line());
+  const std::size_t end = first + static_cast<std::size_t>(rows);
+  for (const DecimalBlock& block : blocks_)
+    if (first < block.end_line() && block.first_line() < end) return;  // the same block again, or a clash
+  DecimalBlock& block = blocks_.emplace_back(first, static_cast<std::size_t>(rows), cells, separator);
+  for (std::size_t i = first; i < std::min(end, lines_.size()); ++i) {
+    CsvRow& line = lines_[i];
+    if (block.take_in(i, line)) line = CsvRow::block_line(line.line_end());
+  }
 }
 
 bool CsvTable::set_cell(int row, int column, std::string_view text) {
   if (row < 0 || column < 0) return false;
-  line_for_writing(static_cast<std::size_t>(row + first_data_line())).set_cell(column, text, delimiter_, new_line_room());
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (line_for_writing(index).in_block()) {
+    DecimalBlock& block = block_of(index);
+    Decimal value;
+    const bool put = text.empty() ? block.put_empty(index, column)
+                                  : decimal_of_text(text, delimiter_, value) && block.put(index, column, value);
+    if (put) {
+      column_written(row, column);
+      return true;
+    }
+  }
+  own_line(index).set_cell(column, text, delimiter_, new_line_room());
   column_written(row, column);
   return true;
 }
 
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
-  line_for_writing(static_cast<std::size_t>(row + first_data_line()))
-      .set_decimal(column, value, delimiter_, new_line_room());
+  const auto index = static_cast<std::size_t>(row + first_data_line());
+  if (!line_for_writing(index).in_block() || !put_in_block(index, column, value))
+    own_line(index).set_decimal(column, value, delimiter_, new_line_room());
   column_written(row, column);
   return true;
 }
@@ -249,7 +316,8 @@ std::string CsvTable::column_name(int column) const {
 
 bool CsvTable::set_column_name(int column, std::string_view name) {
   if (!has_column_names_ || column < 0) return false;
-  line_for_writing(0).set_cell(column, name, delimiter_, new_line_room());
+  (void)line_for_writing(0);
+  own_line(0).set_cell(column, name, delimiter_, new_line_room());
   return true;
 }
 
@@ -266,6 +334,7 @@ bool CsvTable::delete_row(int row) {
   if (row < 0) return false;
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (index >= lines_.size()) return false;
+  dissolve_blocks();  // the lines below move up out of their blocks' ranges
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
   all_columns_changed();
   return true;

@@ -13,7 +13,8 @@
 // Bytes are not converted: cells hold the file's bytes (UTF-8 or code page 1250 as the caller wrote).
 //
 // Memory: each line is one text buffer with 16-bit cell offsets (32-bit for lines over 64 KiB); a line
-// written with plain decimal numbers and empty cells only holds 4 bytes a cell (csv_row.h).
+// written with plain decimal numbers and empty cells only holds 4 bytes a cell (csv_row.h), and the lines
+// of a range reserved for such numbers (reserve_decimal_rows) share one block of memory.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "platform/csv/csv_row.h"
+#include "platform/csv/decimal_block.h"
 
 namespace platform::csv {
 
@@ -59,9 +61,10 @@ class CsvTable {
   std::string_view raw_cell(int row, int column) const {
     if (row < 0 || column < 0) return {};
     const auto index = static_cast<std::size_t>(row + first_data_line());
-    if (index >= lines_.size() || column >= lines_[index].cell_count()) return {};
+    if (index >= lines_.size()) return {};
     const CsvRow& line = lines_[index];
-    if (line.decimal_form()) return raw_cell_of_decimal_line(index, column);
+    if (line.in_block() || line.decimal_form()) return raw_cell_of_decimal_line(index, column);
+    if (column >= line.cell_count()) return {};
     return line.raw_cell(column);
   }
   // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
@@ -73,9 +76,12 @@ class CsvTable {
   bool set_decimal_cell(int row, int column, const Decimal& value) {
     if (row < 0 || column < 0) return false;
     const auto index = static_cast<std::size_t>(row + first_data_line());
-    if (index < lines_.size() && lines_[index].put_decimal_in_place(column, value, delimiter_) &&
-        column_written_in_place(row, column))
+    if (index >= lines_.size()) return set_decimal_cell_otherwise(row, column, value);
+    CsvRow& line = lines_[index];
+    if (line.in_block() ? put_in_block(index, column, value) : line.put_decimal_in_place(column, value, delimiter_)) {
+      if (!column_written_in_place(row, column)) column_written(row, column);
       return true;
+    }
     return set_decimal_cell_otherwise(row, column, value);
   }
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
@@ -96,6 +102,16 @@ class CsvTable {
   // long takes their room once instead of growing each line step by step (a copy and a fresh block each
   // step). Lines already there keep theirs.
   void set_new_line_room(std::size_t bytes, int cells);
+
+  // Room for the data rows first_row..first_row+rows-1 as lines of up to `cells` decimal cells, numbers
+  // with decimals in `separator`, taken at once in one block of memory (decimal_block.h): a result block
+  // written line by line then takes one allocation instead of one a line, and a cell is put into room that
+  // is there already. Rows of the range the table has keep their cells; rows below its end are still
+  // added only by writes. A line that gets a cell the block cannot hold (a text, a number in the other
+  // separator, a cell beyond `cells`) goes on as a line of its own. Nothing is done for a range that
+  // overlaps a block already reserved (reserving the same block again keeps it and its lines), for a
+  // delimiter that can stand in a number, or outside 1..DecimalBlock::kMaxWidth cells.
+  void reserve_decimal_rows(int first_row, int rows, int cells, char separator);
 
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
@@ -159,6 +175,22 @@ class CsvTable {
     return true;
   }
   bool set_decimal_cell_otherwise(int row, int column, const Decimal& value);
+  // The block of a line that stands for a line of a block (CsvRow::in_block).
+  DecimalBlock& block_of(std::size_t index) const {
+    for (DecimalBlock& block : blocks_)
+      if (block.covers(index)) return block;
+    return blocks_.front();  // not reached: a block line always lies in its block
+  }
+  // decimal_fits without its look at the delimiter: a table has blocks only with a delimiter no number holds.
+  bool put_in_block(std::size_t index, int column, const Decimal& value) {
+    return value.digits <= kMaxDecimalDigits && value.decimals <= kMaxDecimals &&
+           block_of(index).put(index, column, value);
+  }
+  // The line as a line of its own from now on (a line already its own stays as it is).
+  CsvRow& own_line(std::size_t index) const;
+  // Every line of the blocks as a line of its own, and no blocks.
+  void dissolve_blocks();
+  void append_line(std::size_t index, std::string& out) const;
   LineRoom new_line_room() const { return {new_line_bytes_, new_line_cells_}; }
   void all_columns_changed();
   std::string_view raw_cell_of_decimal_line(std::size_t index, int column) const;
@@ -186,6 +218,9 @@ class CsvTable {
   // Mutable because a view of a cell (raw_cell) turns a decimal line into its text form, which changes
   // none of its cells or bytes.
   mutable std::vector<CsvRow> lines_;
+  // Ranges of lines reserved for decimals, in no order, none overlapping another; a line of lines_ in one
+  // of them is a block line (CsvRow::in_block) unless it has left it.
+  mutable std::vector<DecimalBlock> blocks_;
   char delimiter_ = ';';
   bool has_column_names_ = false;
   LineEnd new_line_end_ = LineEnd::crlf;

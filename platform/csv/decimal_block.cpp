@@ -1,0 +1,61 @@
+// decimal_block.cpp: the lines of a decimal block read, written as text and moved in and out.
+#include "platform/csv/decimal_block.h"
+
+#include <algorithm>
+
+namespace platform::csv {
+
+DecimalBlock::DecimalBlock(std::size_t first_line, std::size_t lines, int width, char separator)
+    : first_(first_line),
+      lines_(lines),
+      width_(std::clamp(width, 1, kMaxWidth)),
+      separator_(separator),
+      codes_(lines * static_cast<std::size_t>(width_), kEmptyDecimalCode),
+      counts_(lines, 0) {}
+
+DecimalRead DecimalBlock::read(std::size_t line, int column, Decimal& value) const {
+  if (column < 0 || column >= cell_count(line)) return DecimalRead::no;
+  const std::uint32_t code = codes_of(line)[column];
+  if (code == kEmptyDecimalCode) return DecimalRead::empty;
+  value = decimal_of_code(code, separator_);
+  return DecimalRead::number;
+}
+
+std::string DecimalBlock::text(std::size_t line, int column) const {
+  Decimal value;
+  if (read(line, column, value) != DecimalRead::number) return {};
+  char text[kDecimalTextRoom];
+  return std::string(text, decimal_text(value, text));
+}
+
+void DecimalBlock::append_text(std::size_t line, std::string& out, char delimiter) const {
+  append_decimal_line(out, reinterpret_cast<const char*>(codes_of(line)), static_cast<std::size_t>(cell_count(line)),
+                      separator_, delimiter);
+}
+
+bool DecimalBlock::take_in(std::size_t line, const CsvRow& row) {
+  const std::size_t at = line - first_;
+  const int count = row.cell_count();
+  const bool fits = count == 0 || (row.decimal_form() && count <= width_ &&
+                                   (row.decimal_separator() == '\0' || row.decimal_separator() == separator_));
+  if (!fits) {
+    counts_[at] = kLeft;
+    return false;
+  }
+  std::uint32_t* codes = codes_.data() + at * static_cast<std::size_t>(width_);
+  for (int c = 0; c < count; ++c) codes[c] = row.code(c);
+  counts_[at] = static_cast<std::uint8_t>(count);
+  return true;
+}
+
+CsvRow DecimalBlock::take_out(std::size_t line, LineEnd end) {
+  const std::size_t at = line - first_;
+  std::uint32_t* codes = codes_.data() + at * static_cast<std::size_t>(width_);
+  const int count = holds(line) ? cell_count(line) : 0;
+  CsvRow row = CsvRow::of_codes(codes, count, separator_, end);
+  std::fill(codes, codes + count, kEmptyDecimalCode);
+  counts_[at] = kLeft;
+  return row;
+}
+
+}  // namespace platform::csv
