@@ -113,12 +113,16 @@ class CsvRow {
   std::uint32_t code_at(std::size_t index) const;
 
   std::string text_;  // text form: the line's bytes; decimal form: the cells' codes
-  CellOffsets starts_;
+  // The flags below take the room the offsets leave at their end: a table holds tens of thousands of
+  // lines, each of them one of these.
+  [[no_unique_address]] CellOffsets starts_;
   LineEnd end_ = LineEnd::crlf;
   bool decimal_ = false;
   char separator_ = '\0';  // decimal form: the separator of its numbers with decimals ('\0': none yet)
   bool in_block_ = false;
 };
+
+static_assert(sizeof(CsvRow) <= 64, "a line of a table takes one cache line");
 
 // Appends the text of a decimal line's cells to out: `count` codes (numbers with decimals in `separator`)
 // as the bytes at code_bytes hold them.

@@ -408,6 +408,98 @@ TEST(CsvTableDecimals, DecimalLinesAgreeWithTextLines) {
   EXPECT_EQ(written.column_count(), 4);
 }
 
+// A table whose rows 1..4 are reserved as a decimal block, before any write or after some, answers and
+// saves exactly as a table without one, whatever the writes: gaps, rewrites, empty cells, a caption, the
+// other separator, a cell beyond the block's room, a number too long for a code, and the rows' count
+// (a reserved row exists only once written).
+TEST(CsvTableDecimals, BlockLinesAgreeWithLinesOfTheirOwn) {
+  const auto first_writes = [](CsvTable& t) {
+    ASSERT_TRUE(t.set_cell(0, 0, "Hour"));
+    ASSERT_TRUE(t.set_decimal_cell(1, 0, Decimal{1, 0, false, '.'}));
+    ASSERT_TRUE(t.set_decimal_cell(1, 2, Decimal{1250, 3, true, ','}));  // cell 1 stays empty
+    ASSERT_TRUE(t.set_cell(2, 0, "caption"));                            // a text line before the block
+  };
+  const auto later_writes = [](CsvTable& t) {
+    EXPECT_EQ(t.row_count(), 3);
+    ASSERT_TRUE(t.set_decimal_cell(2, 1, Decimal{5, 1, false, ','}));
+    ASSERT_TRUE(t.set_decimal_cell(1, 2, Decimal{7, 0, false, '.'}));      // rewritten in place
+    ASSERT_TRUE(t.set_cell(1, 3, ""));
+    ASSERT_TRUE(t.set_decimal_cell(3, 1, Decimal{25, 1, false, '.'}));     // the other separator
+    ASSERT_TRUE(t.set_decimal_cell(3, 0, Decimal{1, 0, false, '.'}));
+    ASSERT_TRUE(t.set_decimal_cell(4, 5, Decimal{12, 2, false, ','}));     // beyond a room of 4 cells
+    ASSERT_TRUE(t.set_decimal_cell(4, 0, Decimal{4000000000U, 0, false, ','}));  // too long for a code
+    ASSERT_TRUE(t.set_cell(6, 1, "-0,5"));                                 // below the block
+  };
+  CsvTable plain;
+  CsvTable before;
+  before.reserve_decimal_rows(1, 4, 4, ',');
+  CsvTable midway;
+  for (CsvTable* t : {&plain, &before, &midway}) {
+    first_writes(*t);
+    if (t == &midway) {
+      t->reserve_decimal_rows(1, 4, 4, ',');
+      t->reserve_decimal_rows(1, 4, 4, ',');  // the same block again changes nothing
+    }
+    EXPECT_EQ(t->row_count(), 3);
+    later_writes(*t);
+  }
+  const std::string expected = "Hour\r\n1;;7;\r\ncaption;0,5\r\n1;2.5\r\n4000000000;;;;;0,12\r\n\r\n;-0,5\r\n";
+  for (CsvTable* t : {&plain, &before, &midway}) {
+    EXPECT_EQ(t->save_text(), expected);
+    EXPECT_EQ(t->row_count(), 7);
+    EXPECT_EQ(t->column_count(), 6);
+    for (int row = 0; row < 7; ++row) {
+      for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(t->cell(row, column), plain.cell(row, column)) << row << " " << column;
+        Decimal value;
+        Decimal plain_value;
+        std::string_view raw;
+        std::string_view plain_raw;
+        const DecimalRead read = t->read_cell(row, column, value, raw);
+        ASSERT_EQ(read, plain.read_cell(row, column, plain_value, plain_raw)) << row << " " << column;
+        if (read == DecimalRead::number) EXPECT_EQ(decimal_code(value), decimal_code(plain_value));
+        EXPECT_EQ(raw, plain_raw);
+      }
+    }
+  }
+  for (CsvTable* t : {&before, &midway, &plain}) {
+    for (int row = 0; row < 7; ++row)
+      EXPECT_EQ(t->raw_cell(row, 2), plain.raw_cell(row, 2)) << row;  // a view takes a line out of its block
+    EXPECT_EQ(t->save_text(), expected);
+  }
+}
+
+// What moves or rewrites lines (a deleted row, another delimiter, a load, a copy) leaves a block's cells
+// as a table without blocks has them.
+TEST(CsvTableDecimals, BlockLinesSurviveDeletesDelimitersLoadsAndCopies) {
+  const auto filled = [](bool reserved) {
+    CsvTable t;
+    if (reserved) t.reserve_decimal_rows(0, 3, 3, ',');
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column)
+        EXPECT_TRUE(t.set_decimal_cell(row, column, Decimal{static_cast<std::uint32_t>(10 * row + column), 1, row == 1, ','}));
+    return t;
+  };
+  for (const char delimiter : {'\t', ',', '-'}) {
+    CsvTable with_block = filled(true);
+    CsvTable without = filled(false);
+    const CsvTable copy = with_block;
+    with_block.set_delimiter(delimiter);
+    without.set_delimiter(delimiter);
+    EXPECT_EQ(with_block.save_text(), without.save_text()) << delimiter;
+    EXPECT_EQ(copy.save_text(), "0,0;0,1;0,2\r\n-1,0;-1,1;-1,2\r\n2,0;2,1;2,2\r\n");
+  }
+  CsvTable with_block = filled(true);
+  ASSERT_TRUE(with_block.delete_row(0));
+  EXPECT_EQ(with_block.save_text(), "-1,0;-1,1;-1,2\r\n2,0;2,1;2,2\r\n");
+  ASSERT_TRUE(with_block.set_cell(2, 0, "x"));
+  EXPECT_EQ(with_block.row_count(), 3);
+  with_block = filled(true);
+  with_block.load_text("a;b\r\n");
+  ASSERT_TRUE(with_block.set_cell(1, 1, "1,5"));
+  EXPECT_EQ(with_block.save_text(), "a;b\r\n;1,5\r\n");
+}
+
 TEST(CsvTableDecimals, NumbersAreQuotedWhereTheDelimiterStandsInThem) {
   CsvTable table;
   table.set_delimiter(',');
