@@ -93,11 +93,12 @@ void BM_MemoryPerCell(benchmark::State& state) {
 BENCHMARK(BM_MemoryPerCell)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The calculation's pattern: a result block of 40 columns appended below the input block, cell by cell,
-// as texts (argument 0) or as decimals (argument 1, as the calculation writes its numbers); the heap the
-// block takes per cell.
+// as texts (argument 0), as decimals (argument 1), or as decimals into rows reserved as one block
+// (argument 2, as the calculation writes its numbers); the heap the block takes per cell.
 void BM_WriteResultBlock(benchmark::State& state) {
   const std::string input = hourly_text(70);
-  const bool decimals = state.range(0) == 1;
+  const bool decimals = state.range(0) >= 1;
+  const bool reserved = state.range(0) == 2;
   const platform::csv::Decimal number{1234567, 3, false, ','};
   double per_cell = 0;
   for (auto _ : state) {
@@ -107,6 +108,7 @@ void BM_WriteResultBlock(benchmark::State& state) {
     table->load_text(input);
     const std::size_t before = ::mallinfo2().uordblks;
     state.ResumeTiming();
+    if (reserved) table->reserve_decimal_rows(8764, 8760, 42, ',');
     for (int h = 1; h <= 8760; ++h) {
       for (int c = 0; c < 40; ++c) {
         if (decimals)
@@ -123,7 +125,7 @@ void BM_WriteResultBlock(benchmark::State& state) {
   }
   state.counters["heap_bytes_per_cell"] = per_cell;
 }
-BENCHMARK(BM_WriteResultBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteResultBlock)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Saving a zone table with two result blocks held as decimals (their texts made while saving).
 void BM_SaveResultBlocks(benchmark::State& state) {
