@@ -28,6 +28,12 @@ TEST(ParallelWorkTest, EveryPieceRunsOnceAndFaultsKeepTheirPlaces) {
         EXPECT_EQ(runs[i], 1) << i << " with " << threads << " threads";
         EXPECT_EQ(faults[i] != nullptr, i % 4 == 2) << i;
       }
+      try {
+        RethrowFirstFault(faults);
+        EXPECT_LE(count, 2u) << "no fault rethrown";
+      } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "piece 2");  // the first in order, whichever ended first
+      }
       for (std::size_t i = 2; i < count; i += 4) {
         try {
           std::rethrow_exception(faults[i]);
