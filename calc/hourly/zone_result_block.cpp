@@ -1,12 +1,12 @@
 // zone_result_block.cpp: cells and captions of the energy-need pass in the hourly files.
 #include "calc/hourly/zone_result_block.h"
 
+#include <cmath>
 #include <string>
 
 #include "calc/frame/fixed_cell.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/need_nearby.h"
-#include "calc/hourly/hourly_pass_loop.h"
 
 namespace calc {
 
@@ -71,30 +71,28 @@ void ZoneResultBlock::WriteCaptions() {
   }
 }
 
-void ZoneResultBlock::Number(int row, int column, float value, int decimals) {
-  SetPassCell(table_, row, column, value, decimals, separator_);
-}
-
 void ZoneResultBlock::WriteHour(int hour_of_year, const ZoneHourResult& r) {
   if (hour_of_year == 1) WriteCaptions();
-  const int row = block_start_ + hour_of_year;
-  SetWholeCell(table_, row, kResultHour, static_cast<std::uint32_t>(hour_of_year));
-  Number(row, kResultExternalTemperature, r.externalTemperature, 2);
-  if (!owners_.freeFloatingPassRan) table_.set_cell(row, kResultFreeFloatingOperative, "");
-  Number(row, kResultOperative, r.operative, 2);
-  Number(row, kResultAir, r.air, 2);
-  Number(row, kResultRelativeHumidity, r.relativeHumidity, 2);
-  // Column by column from the left, so that a fresh row grows at its end only.
+  FixedCellLine line(table_, block_start_ + hour_of_year);
+  // As SetPassCell writes them: a value that is not finite as 0.
+  const auto number = [&line, this](int column, float value, int decimals) {
+    line.Fixed(column, std::isfinite(value) ? value : 0.0f, decimals, separator_);
+  };
+  line.Whole(kResultHour, static_cast<std::uint32_t>(hour_of_year));
+  number(kResultExternalTemperature, r.externalTemperature, 2);
+  if (!owners_.freeFloatingPassRan) line.Empty(kResultFreeFloatingOperative);
+  number(kResultOperative, r.operative, 2);
+  number(kResultAir, r.air, 2);
+  number(kResultRelativeHumidity, r.relativeHumidity, 2);
   if (!owners_.capacityPassRan)
-    for (int column : {kResultCapacityOperative, kResultCapacityAir, kResultCapacityHumidity})
-      table_.set_cell(row, column, "");
-  Number(row, kResultExternalAirFlow, r.externalAirFlow, 2);
-  Number(row, kResultHeatingNeed, r.heatingNeed, 3);
-  Number(row, kResultCoolingNeed, r.coolingNeed, 3);
-  if (!owners_.capacityPassRan) Number(row, kResultCoolingRemoved, r.coolingNeed, 3);
-  Number(row, kResultHumidificationNeed, r.humidificationNeed, 3);
-  Number(row, kResultDehumidificationNeed, r.dehumidificationNeed, 3);
-  Number(row, kResultLighting, r.lighting, 3);
+    for (int column : {kResultCapacityOperative, kResultCapacityAir, kResultCapacityHumidity}) line.Empty(column);
+  number(kResultExternalAirFlow, r.externalAirFlow, 2);
+  number(kResultHeatingNeed, r.heatingNeed, 3);
+  number(kResultCoolingNeed, r.coolingNeed, 3);
+  if (!owners_.capacityPassRan) number(kResultCoolingRemoved, r.coolingNeed, 3);
+  number(kResultHumidificationNeed, r.humidificationNeed, 3);
+  number(kResultDehumidificationNeed, r.dehumidificationNeed, 3);
+  number(kResultLighting, r.lighting, 3);
 }
 
 int BuildingBlockStart(int variant) { return kEvaluatedBlockStart * (variant - 1); }
@@ -106,10 +104,10 @@ void WriteBuildingHourNeeds(platform::csv::CsvTable& table, int variant, int hou
     table.reserve_decimal_rows(start + 1, kBlockHours, kBuildingLineCells, decimal_separator);
     for (int column = 0; column < 5; ++column) table.set_cell(start, column, kBuildingCaptions[column]);
   }
-  const int row = start + hour_of_year;
-  SetWholeCell(table, row, 0, static_cast<std::uint32_t>(hour_of_year));
+  FixedCellLine line(table, start + hour_of_year);
+  line.Whole(0, static_cast<std::uint32_t>(hour_of_year));
   const float values[] = {needs.heating, needs.cooling, needs.humidification, needs.dehumidification};
-  for (int i = 0; i < 4; ++i) SetPassCell(table, row, 1 + i, values[i], 3, decimal_separator);
+  for (int i = 0; i < 4; ++i) line.Fixed(1 + i, std::isfinite(values[i]) ? values[i] : 0.0f, 3, decimal_separator);
 }
 
 }  // namespace calc

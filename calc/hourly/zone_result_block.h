@@ -72,7 +72,6 @@ class ZoneResultBlock {
 
  private:
   void WriteCaptions();
-  void Number(int row, int column, float value, int decimals);
 
   platform::csv::CsvTable& table_;
   int block_start_;

@@ -287,6 +287,24 @@ bool CsvTable::set_cell(int row, int column, std::string_view text) {
   return true;
 }
 
+bool CsvTable::set_decimal_cells(int row, std::span<const DecimalCell> cells) {
+  const bool columns_valid =
+      std::all_of(cells.begin(), cells.end(), [](const DecimalCell& cell) { return cell.column >= 0; });
+  if (row >= 0 && columns_valid && !cells.empty()) {
+    const auto index = static_cast<std::size_t>(row + first_data_line());
+    if (line_for_writing(index).in_block() && block_of(index).takes(cells)) {
+      block_of(index).put_all(index, cells);
+      for (const DecimalCell& cell : cells)
+        if (!column_written_in_place(row, cell.column)) column_written(row, cell.column);
+      return true;
+    }
+  }
+  bool all = true;
+  for (const DecimalCell& cell : cells)
+    all = (cell.empty ? set_cell(row, cell.column, "") : set_decimal_cell(row, cell.column, cell.value)) && all;
+  return all;
+}
+
 bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& value) {
   const auto index = static_cast<std::size_t>(row + first_data_line());
   if (!line_for_writing(index).in_block() || !put_in_block(index, column, value))

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,10 @@ class CsvTable {
     }
     return set_decimal_cell_otherwise(row, column, value);
   }
+  // Sets the row's cells one after the other as set_decimal_cell (set_cell with "" for an empty one) would;
+  // a row of a decimal block with room for them all takes them with one look-up of its line and no
+  // growth. False when one of them could not be set (a negative row or column).
+  bool set_decimal_cells(int row, std::span<const DecimalCell> cells);
   // The cell as a decimal number where its line holds it so (a line written, not loaded, with nothing but
   // plain decimals and empty cells); otherwise DecimalRead::no and the cell as raw_cell gives it in `raw`.
   // One look-up for readers of numbers, which meet both kinds of line.

@@ -500,6 +500,32 @@ TEST(CsvTableDecimals, BlockLinesSurviveDeletesDelimitersLoadsAndCopies) {
   EXPECT_EQ(with_block.save_text(), "a;b\r\n;1,5\r\n");
 }
 
+// Cells of a row set in one go end as set one by one, in a block row with room for them all, in one
+// without (a cell beyond its room, the other separator) and in a row of its own; a negative column
+// fails as it does alone.
+TEST(CsvTableDecimals, RowCellsInOneGoAsOneByOne) {
+  const std::vector<DecimalCell> cells = {
+      {0, {8760, 0, false, '.'}, false}, {2, {15, 1, true, ','}, false}, {1, {}, true}, {2, {3, 0, false, '.'}, false}};
+  const std::vector<DecimalCell> other_separator = {{0, {1, 0, false, '.'}, false}, {1, {15, 1, false, '.'}, false}};
+  const std::vector<DecimalCell> beyond_room = {{0, {1, 0, false, '.'}, false}, {3, {15, 1, false, ','}, false}};
+  for (const auto& set : {cells, other_separator, beyond_room}) {
+    CsvTable one_by_one;
+    for (const DecimalCell& cell : set)
+      ASSERT_TRUE(cell.empty ? one_by_one.set_cell(1, cell.column, "") : one_by_one.set_decimal_cell(1, cell.column, cell.value));
+    for (const bool reserved : {false, true}) {
+      CsvTable table;
+      if (reserved) table.reserve_decimal_rows(0, 4, 3, ',');
+      ASSERT_TRUE(table.set_decimal_cells(1, set));
+      EXPECT_EQ(table.save_text(), one_by_one.save_text());
+    }
+  }
+  CsvTable table;
+  table.reserve_decimal_rows(0, 4, 3, ',');
+  const std::vector<DecimalCell> negative = {{0, {1, 0, false, '.'}, false}, {-1, {2, 0, false, '.'}, false}};
+  EXPECT_FALSE(table.set_decimal_cells(0, negative));
+  EXPECT_EQ(table.save_text(), "1\r\n");
+}
+
 TEST(CsvTableDecimals, NumbersAreQuotedWhereTheDelimiterStandsInThem) {
   CsvTable table;
   table.set_delimiter(',');

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,22 @@ class DecimalBlock {
     if (static_cast<unsigned>(column) >= static_cast<unsigned>(width_)) return false;
     put_code(line, column, kEmptyDecimalCode);
     return true;
+  }
+
+  // True when put (or put_empty) takes each of the cells.
+  bool takes(std::span<const DecimalCell> cells) const {
+    for (const DecimalCell& cell : cells) {
+      if (static_cast<unsigned>(cell.column) >= static_cast<unsigned>(width_)) return false;
+      if (!cell.empty && !(cell.value.digits <= kMaxDecimalDigits && cell.value.decimals <= kMaxDecimals &&
+                           (cell.value.decimals == 0 || cell.value.separator == separator_)))
+        return false;
+    }
+    return true;
+  }
+  // Puts cells that takes() accepted, with no look at each of them again.
+  void put_all(std::size_t line, std::span<const DecimalCell> cells) {
+    for (const DecimalCell& cell : cells)
+      put_code(line, cell.column, cell.empty ? kEmptyDecimalCode : decimal_code(cell.value));
   }
 
   int cell_count(std::size_t line) const { return counts_[line - first_]; }

@@ -22,6 +22,13 @@ struct Decimal {
 
 enum class DecimalRead : std::uint8_t { no, empty, number };
 
+// A cell of a row written in one go (CsvTable::set_decimal_cells): a number, or an empty cell.
+struct DecimalCell {
+  int column = 0;
+  Decimal value{};
+  bool empty = false;
+};
+
 inline constexpr int kMaxDecimals = 3;
 inline constexpr std::uint32_t kMaxDecimalDigits = (std::uint32_t{1} << 28) - 1;
 // Longest text of a decimal: sign, 9 digits, separator.
