@@ -34,6 +34,8 @@ class CsvRow {
  public:
   CsvRow() = default;
   explicit CsvRow(LineEnd end) : end_(end) {}
+  // A line without cells, or one that stands for a line of its table's decimal block.
+  CsvRow(LineEnd end, bool in_block) : end_(end), in_block_(in_block) {}
 
   // Reads the line that starts at pos (a quoted cell may hold line breaks) and moves pos past its
   // line end. An empty line is a row without cells. expected_cells sizes the offsets up front (the
@@ -42,11 +44,7 @@ class CsvRow {
   // A line in decimal form with these cells' codes (numbers with decimals in `separator`).
   static CsvRow of_codes(const std::uint32_t* codes, int count, char separator, LineEnd end);
   // A line that stands for a line of its table's decimal block.
-  static CsvRow block_line(LineEnd end) {
-    CsvRow row(end);
-    row.in_block_ = true;
-    return row;
-  }
+  static CsvRow block_line(LineEnd end) { return CsvRow(end, true); }
   bool in_block() const { return in_block_; }
 
   int cell_count() const {

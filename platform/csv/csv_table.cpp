@@ -230,14 +230,11 @@ CsvRow& CsvTable::line_for_writing(std::size_t index) {
   // A new line takes its room (new_line_room) at its first cell, in the form that cell gives it; one in a
   // block's range is held by the block.
   if (index < lines_.size()) return lines_[index];
-  const std::size_t first_new = lines_.size();
-  lines_.resize(index + 1, CsvRow(new_line_end_));  // lines skipped stay empty
-  for (DecimalBlock& block : blocks_) {
-    const std::size_t end = std::min(block.end_line(), lines_.size());
-    for (std::size_t i = std::max(first_new, block.first_line()); i < end; ++i) {
-      lines_[i] = CsvRow::block_line(new_line_end_);
-      block.start_line(i);
-    }
+  while (lines_.size() <= index) {  // lines skipped stay empty
+    const std::size_t line = lines_.size();
+    const auto block = std::find_if(blocks_.begin(), blocks_.end(), [line](const DecimalBlock& b) { return b.covers(line); });
+    lines_.emplace_back(new_line_end_, block != blocks_.end());
+    if (block != blocks_.end()) block->start_line(line);
   }
   return lines_.back();
 }
@@ -292,11 +289,12 @@ bool CsvTable::set_decimal_cells(int row, std::span<const DecimalCell> cells) {
       std::all_of(cells.begin(), cells.end(), [](const DecimalCell& cell) { return cell.column >= 0; });
   if (row >= 0 && columns_valid && !cells.empty()) {
     const auto index = static_cast<std::size_t>(row + first_data_line());
-    if (line_for_writing(index).in_block() && block_of(index).takes(cells)) {
-      block_of(index).put_all(index, cells);
-      for (const DecimalCell& cell : cells)
-        if (!column_written_in_place(row, cell.column)) column_written(row, cell.column);
-      return true;
+    if (line_for_writing(index).in_block()) {
+      if (DecimalBlock& block = block_of(index); block.takes(cells)) {
+        block.put_all(index, cells);
+        columns_written(row, cells);
+        return true;
+      }
     }
   }
   bool all = true;
@@ -311,6 +309,16 @@ bool CsvTable::set_decimal_cell_otherwise(int row, int column, const Decimal& va
     own_line(index).set_decimal(column, value, delimiter_, new_line_room());
   column_written(row, column);
   return true;
+}
+
+void CsvTable::columns_written(int row, std::span<const DecimalCell> cells) {
+  // column_written for each cell, with the band's stamps looked up and the stamp drawn once.
+  int widest = 0;
+  for (const DecimalCell& cell : cells) widest = std::max(widest, cell.column);
+  column_written(row, widest);
+  const auto band = static_cast<std::size_t>(band_of(row));
+  auto& stamps = band_stamps_[band];
+  for (const DecimalCell& cell : cells) stamps[static_cast<std::size_t>(cell.column)] = band_latest_[band];
 }
 
 void CsvTable::column_written(int row, int column) {

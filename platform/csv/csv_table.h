@@ -170,6 +170,7 @@ class CsvTable {
   int first_data_line() const { return has_column_names_ ? 1 : 0; }
   CsvRow& line_for_writing(std::size_t index);
   void column_written(int row, int column);
+  void columns_written(int row, std::span<const DecimalCell> cells);
   // column_written where the band already has a stamp for the column; false (nothing done) otherwise.
   bool column_written_in_place(int row, int column) {
     const auto band = static_cast<std::size_t>(band_of(row));

@@ -519,6 +519,17 @@ TEST(CsvTableDecimals, RowCellsInOneGoAsOneByOne) {
       EXPECT_EQ(table.save_text(), one_by_one.save_text());
     }
   }
+  // Each column written in one go changes its stamp, as a write of it alone does; the others keep theirs.
+  CsvTable stamped;
+  stamped.reserve_decimal_rows(0, 4, 3, ',');
+  ASSERT_TRUE(stamped.set_decimal_cells(0, cells));
+  const std::uint64_t before[] = {stamped.column_stamp(0), stamped.column_stamp(1), stamped.column_stamp(2)};
+  const std::vector<DecimalCell> two = {{2, {1, 0, false, '.'}, false}, {0, {2, 0, false, '.'}, false}};
+  ASSERT_TRUE(stamped.set_decimal_cells(1, two));
+  EXPECT_NE(stamped.column_stamp(0), before[0]);
+  EXPECT_EQ(stamped.column_stamp(1), before[1]);
+  EXPECT_NE(stamped.column_stamp(2), before[2]);
+
   CsvTable table;
   table.reserve_decimal_rows(0, 4, 3, ',');
   const std::vector<DecimalCell> negative = {{0, {1, 0, false, '.'}, false}, {-1, {2, 0, false, '.'}, false}};
