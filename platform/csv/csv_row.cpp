@@ -2,6 +2,7 @@
 #include "platform/csv/csv_row.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -231,8 +232,35 @@ CsvRow CsvRow::of_codes(const std::uint32_t* codes, int count, char separator, L
   return row;
 }
 
+namespace {
+
+// The text of a zero by its code's sign and decimals (bits 28 to 30): zeros are nearly half the cells of
+// a result file.
+struct ZeroText {
+  char text[8];
+  std::uint8_t size;
+};
+
+constexpr std::array<ZeroText, 8> ZeroTexts(char separator) {
+  std::array<ZeroText, 8> zeros{};
+  for (std::size_t key = 0; key < zeros.size(); ++key) {
+    ZeroText& z = zeros[key];
+    if (key & 4U) z.text[z.size++] = '-';
+    z.text[z.size++] = '0';
+    if ((key & 3U) > 0) z.text[z.size++] = separator;
+    for (std::size_t d = 0; d < (key & 3U); ++d) z.text[z.size++] = '0';
+  }
+  return zeros;
+}
+
+constexpr std::array<ZeroText, 8> kPointZeros = ZeroTexts('.');
+constexpr std::array<ZeroText, 8> kCommaZeros = ZeroTexts(',');
+
+}  // namespace
+
 void append_decimal_line(std::string& out, const char* code_bytes, std::size_t count, char separator,
                          char delimiter) {
+  const std::array<ZeroText, 8>& zeros = separator == ',' ? kCommaZeros : kPointZeros;
   // The numbers' texts go through a buffer on the stack, appended a few dozen cells at a time.
   constexpr std::size_t kBuffer = 1024;
   char buffer[kBuffer];
@@ -245,7 +273,14 @@ void append_decimal_line(std::string& out, const char* code_bytes, std::size_t c
     if (i > 0) buffer[used++] = delimiter;
     std::uint32_t code = 0;
     std::memcpy(&code, code_bytes + i * sizeof code, sizeof code);
-    if (code != kEmptyDecimalCode) used += decimal_text(decimal_of_code(code, separator), buffer + used);
+    if (code == kEmptyDecimalCode) continue;
+    if ((code & kMaxDecimalDigits) == 0) {
+      const ZeroText& zero = zeros[code >> 28];  // bit 31 is clear in every code but the empty one
+      std::memcpy(buffer + used, zero.text, sizeof zero.text);  // the buffer keeps kDecimalTextRoom free
+      used += zero.size;
+      continue;
+    }
+    used += decimal_text(decimal_of_code(code, separator), buffer + used);
   }
   out.append(buffer, used);
 }

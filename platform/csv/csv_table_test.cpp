@@ -353,7 +353,8 @@ TEST(CsvTableDecimals, WrittenCellsKeepTheirBytes) {
                         {"0.1234", false},   {"007", false},       {"00", false},      {"1.", false},
                         {"+1", false},       {" 1", false},        {"1e5", false},     {".5", false},
                         {"-", false},        {"abc", false},       {"1;5", false},     {"\"1\"", false},
-                        {"1234567890", false}, {"123456.789", true}, {"-7.1", true},  {"10", true}};
+                        {"1234567890", false}, {"123456.789", true}, {"-7.1", true},  {"10", true},
+                        {"0,0", true},       {"-0,00", true},      {"0.000", true}};
   for (const Case& c : cases) {
     CsvTable table;
     ASSERT_TRUE(table.set_cell(0, 0, "8760"));
