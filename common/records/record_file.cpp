@@ -45,9 +45,13 @@ bool read_fully(int fd, char* data, std::size_t size, off_t offset) {
   return true;
 }
 
-// Forgets the held whole-file reads when a change of a file ends, whichever way it ends.
-struct ForgetHeldFilesAtEnd {
-  ~ForgetHeldFilesAtEnd() { detail::forget_held_files(); }
+// Forgets the held read of the file open as `fd` when a change of it ends, whichever way it ends.
+struct ForgetHeldFileAtEnd {
+  int fd;
+  ~ForgetHeldFileAtEnd() {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) detail::forget_held_file(st.st_dev, st.st_ino);
+  }
 };
 
 // All records of a file held in memory; LengthMismatch as opening the file would give.
@@ -98,7 +102,6 @@ RecordFileError RecordFile::error(Kind kind, int err) const {
 
 Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& path,
                                                        std::size_t record_length, Mode mode) {
-  if (mode == Mode::ReadWrite) detail::forget_held_files();  // it may create the file
   const int flags = mode == Mode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -128,7 +131,7 @@ Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) con
 }
 
 Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const char> bytes) {
-  const ForgetHeldFilesAtEnd forget;
+  const ForgetHeldFileAtEnd forget{fd_};
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
@@ -175,7 +178,6 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const
 
 Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path, std::size_t record_length,
                                                 std::span<const std::span<const char>> records) {
-  const ForgetHeldFilesAtEnd forget;
   std::filesystem::path temp = path;
   temp += ".~new";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -197,6 +199,7 @@ Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& pat
     ::unlink(temp.c_str());
     return unexpected(make_error(Kind::WriteFailed, path, record_length, err));
   }
+  detail::forget_held_path(path);  // a new inode, which the next read would notice anyway
   return Ok{};
 }
 

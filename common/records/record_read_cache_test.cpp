@@ -43,9 +43,10 @@ TEST_F(HeldReads, EveryChangeIsSeenByTheNextRead) {
   EXPECT_EQ(Read(p), (Texts{"aaaa", "bbbb"}));
   EXPECT_EQ(Read(p), (Texts{"aaaa", "bbbb"}));  // held
   {
-    auto file = RecordFile::open(p, kLength, RecordFile::Mode::ReadWrite);
+    // Same size, in place, at once, and through another name of the same file.
+    auto file = RecordFile::open(dir.path() / "." / "uloha.S01", kLength, RecordFile::Mode::ReadWrite);
     ASSERT_TRUE(file);
-    ASSERT_TRUE(file->write(1, std::string("cccc")));  // same size, in place, within the same instant
+    ASSERT_TRUE(file->write(1, std::string("cccc")));
   }
   EXPECT_EQ(Read(p), (Texts{"cccc", "bbbb"}));
   const std::string d = "dddd";
