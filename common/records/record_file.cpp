@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/records/record_read_cache.h"
+
 namespace common::records {
 namespace {
 
@@ -43,13 +45,42 @@ bool read_fully(int fd, char* data, std::size_t size, off_t offset) {
   return true;
 }
 
+// Forgets the held read of the file open as `fd` when a change of it ends, whichever way it ends.
+struct ForgetHeldFileAtEnd {
+  int fd;
+  ~ForgetHeldFileAtEnd() {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) detail::forget_held_file(st.st_dev, st.st_ino);
+  }
+};
+
+// All records of a file held in memory; LengthMismatch as opening the file would give.
+Expected<std::vector<std::vector<char>>, RecordFileError> split_records(const detail::HeldFile& file,
+                                                                        const std::filesystem::path& path,
+                                                                        std::size_t record_length) {
+  std::vector<std::vector<char>> out;
+  if (!file.found) return out;
+  const std::vector<char>& bytes = *file.bytes;
+  if (record_length == 0 || bytes.size() % record_length != 0)
+    return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, bytes.size()));
+  out.reserve(bytes.size() / record_length);
+  for (std::size_t at = 0; at < bytes.size(); at += record_length)
+    out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(at + record_length));
+  return out;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, std::size_t record_length, std::size_t count)
     : fd_(fd), path_(std::move(path)), record_length_(record_length), count_(count) {}
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(o.fd_), path_(std::move(o.path_)), record_length_(o.record_length_), count_(o.count_) {
+    : fd_(o.fd_),
+      path_(std::move(o.path_)),
+      record_length_(o.record_length_),
+      count_(o.count_),
+      held_(std::move(o.held_)) {
   o.fd_ = -1;
 }
 
@@ -60,6 +91,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     path_ = std::move(o.path_);
     record_length_ = o.record_length_;
     count_ = o.count_;
+    held_ = std::move(o.held_);
     o.fd_ = -1;
   }
   return *this;
@@ -75,6 +107,15 @@ RecordFileError RecordFile::error(Kind kind, int err) const {
 
 Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& path,
                                                        std::size_t record_length, Mode mode) {
+  if (detail::HeldFile held; mode == Mode::ReadOnly && detail::held_file(path, held)) {
+    if (!held.found) return unexpected(make_error(Kind::NotFound, path, record_length, ENOENT));
+    const std::size_t length = held.bytes->size();
+    if (record_length == 0 || length % record_length != 0)
+      return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, length));
+    RecordFile file(-1, path, record_length, length / record_length);
+    file.held_ = std::move(held.bytes);
+    return file;
+  }
   const int flags = mode == Mode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -97,6 +138,10 @@ Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::pa
 
 Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) const {
   if (n == 0 || n > count_) return unexpected(error(Kind::OutOfRange));
+  if (held_) {
+    const auto at = held_->begin() + static_cast<std::ptrdiff_t>((n - 1) * record_length_);
+    return std::vector<char>(at, at + static_cast<std::ptrdiff_t>(record_length_));
+  }
   std::vector<char> buf(record_length_);
   if (!read_fully(fd_, buf.data(), buf.size(), static_cast<off_t>((n - 1) * record_length_)))
     return unexpected(error(Kind::ReadFailed, errno));
@@ -104,6 +149,7 @@ Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) con
 }
 
 Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const char> bytes) {
+  const ForgetHeldFileAtEnd forget{fd_};
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
@@ -132,6 +178,7 @@ Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path&
 
 Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const std::filesystem::path& path,
                                                                           std::size_t record_length) {
+  if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length);
   auto file = RecordFile::open(path, record_length, RecordFile::Mode::ReadOnly);
   if (!file) {
     if (file.error().kind == Kind::NotFound) return std::vector<std::vector<char>>{};
@@ -170,6 +217,7 @@ Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& pat
     ::unlink(temp.c_str());
     return unexpected(make_error(Kind::WriteFailed, path, record_length, err));
   }
+  detail::forget_held_path(path);  // a new inode, which the next read would notice anyway
   return Ok{};
 }
 
