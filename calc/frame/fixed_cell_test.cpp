@@ -48,5 +48,39 @@ TEST(FixedCell, WritesTheTextFixedTextGives) {
   EXPECT_EQ(differences, 0);
 }
 
+// A line gathered and written in one go ends as the same cells written one by one: in a row of a
+// decimal block and in a row of its own, with a number only a text holds amid the others, a column
+// written twice, more cells than the line gathers at once, and a cell beyond the block's room.
+TEST(FixedCell, LineInOneGoEndsAsCellByCell) {
+  const auto write = [](platform::csv::CsvTable& table, bool in_one_go) {
+    const auto cells = [&](auto&& fixed, auto&& whole, auto&& empty) {
+      whole(0, 17u);
+      fixed(1, -2.5f, 2);
+      empty(2);
+      for (int column = 5; column < 45; ++column) fixed(column, 0.125f * static_cast<float>(column), 3);
+      fixed(3, 12.0f, 3);
+      fixed(3, 1e7f, 3);  // beyond the decimal form: its text, after the number gathered for the column
+      fixed(4, 5e8f, 3);
+    };
+    if (in_one_go) {
+      FixedCellLine line(table, 1);
+      cells([&](int c, float x, int d) { line.Fixed(c, x, d, ','); }, [&](int c, std::uint32_t n) { line.Whole(c, n); },
+            [&](int c) { line.Empty(c); });
+    } else {
+      cells([&](int c, float x, int d) { SetFixedCell(table, 1, c, x, d, ','); },
+            [&](int c, std::uint32_t n) { SetWholeCell(table, 1, c, n); },
+            [&](int c) { ASSERT_TRUE(table.set_cell(1, c, "")); });
+    }
+  };
+  platform::csv::CsvTable expected;
+  write(expected, false);
+  for (const int room : {0, 42, 64}) {
+    platform::csv::CsvTable table;
+    if (room > 0) table.reserve_decimal_rows(1, 2, room, ',');
+    write(table, true);
+    EXPECT_EQ(table.save_text(), expected.save_text()) << room;
+  }
+}
+
 }  // namespace
 }  // namespace calc

@@ -21,12 +21,13 @@ std::string_view line_end_text(LineEnd end) {
   return {};
 }
 
-// Appends every line (append_line(index, out) gives its bytes) to sink(chunk), in chunks of about 1 MiB;
+// Appends every line (append_line(index, out) gives its bytes) to sink(chunk), in chunks of about 256 KiB
+// (tables are saved side by side, each with a chunk of its own: a small one is fresh memory spared);
 // the last line keeps its own line end (possibly none), every other line ends with its own or, lacking
 // one, with fallback.
 template <class Append, class Sink>
 bool write_lines(const std::vector<CsvRow>& lines, LineEnd fallback, Append&& append_line, Sink&& sink) {
-  constexpr std::size_t chunk_size = std::size_t{1} << 20;
+  constexpr std::size_t chunk_size = std::size_t{1} << 18;
   std::string chunk;
   chunk.reserve(chunk_size + 4096);
   for (std::size_t i = 0; i < lines.size(); ++i) {
