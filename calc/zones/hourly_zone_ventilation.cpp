@@ -82,7 +82,6 @@ double MassFlow(float volume_flow) { return static_cast<double>(volume_flow) * k
 std::vector<std::pair<double, double>> IncomingMoisturePaths(const RunContext& rc, int zone,
                                                              const ZoneHourAirInputs& hour,
                                                              const ZoneHourMoistureInputs& moisture) {
-  const Zone& z = rc.Zones.At(zone);
   std::vector<std::pair<double, double>> paths;
   paths.emplace_back(MassFlow(hour.Vnat), moisture.xe);
   for (const auto& a : UnheatedSpaceAir(rc, zone, moisture.theta_e))
@@ -96,8 +95,7 @@ std::vector<std::pair<double, double>> IncomingMoisturePaths(const RunContext& r
   }
   for (const auto& a : OtherZoneAir(rc, zone))
     if (a.flow > 0.0f) paths.emplace_back(MassFlow(a.flow), a.x);
-  const auto leak = OpeningAirFlows(ZoneLeakageRoom(rc, z), moisture.theta_e, z.Ti_PredchoziKrok, moisture.wind, moisture.p);
-  paths.emplace_back(MassFlow(leak.inflow), moisture.xe);
+  paths.emplace_back(MassFlow(moisture.infiltration), moisture.xe);
   return paths;
 }
 
@@ -172,13 +170,18 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
     fixed += ScaleBySign(hour.Vsup, rho_s, rho_i) + ScaleBySign(-hour.Vexh, rho_s, rho_i);
   }
 
-  // Infiltration at the balance pressure.
-  const LeakageRoom room = ZoneLeakageRoom(rc, z);
+  // Infiltration at the balance pressure. The search ends on the pressure it tried last (but for a
+  // balance at the first trial, which gives 0), so the flows of that trial are the infiltration.
+  const LeakagePaths leakage(ZoneLeakageRoom(rc, z), theta_e, ti, wind);
+  float last_p = 0;
+  LeakageFlows last;
   result.p = BalancePressure([&](float p) {
-    const LeakageFlows f = OpeningAirFlows(room, theta_e, ti, wind, p);
-    return fixed + ScaleBySign(f.inflow, rho_e, rho_i) + ScaleBySign(f.outflow, rho_e, rho_i);
+    last_p = p;
+    last = leakage.At(p);
+    return fixed + ScaleBySign(last.inflow, rho_e, rho_i) + ScaleBySign(last.outflow, rho_e, rho_i);
   });
-  const float in = OpeningAirFlows(room, theta_e, ti, wind, result.p).inflow;
+  const float in = result.p == last_p ? last.inflow : leakage.At(result.p).inflow;
+  result.infiltration = in;
   result.qExt += in;
   result.Hinf = HeatCapacityFlow(in);
   sums.H += result.Hinf;
