@@ -87,7 +87,13 @@ LeakagePaths::LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i
 
 LeakageFlows LeakagePaths::At(float p) const {
   LeakageFlows flows;
-  for (const Path& path : paths_) AddPath(flows, PathFlow(path.coefficient, path.outer - (p - path.inner)));
+  for (const Path& path : paths_) {
+    const float dp = path.outer - (p - path.inner);
+    // A path without leakage (the roof of a zone with no roof area) carries +-0, which leaves the inflow
+    // as it is; only a pressure difference that is not a finite number would make its flow NaN.
+    if (path.coefficient == 0.0f && std::isfinite(dp)) continue;
+    AddPath(flows, PathFlow(path.coefficient, dp));
+  }
   return flows;
 }
 

@@ -2,7 +2,6 @@
 #include "calc/zones/hourly_zone_ventilation.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "calc/frame/input_file_checks.h"
 #include "calc/zones/air_flow_model.h"
@@ -24,37 +23,43 @@ struct NeighbourAir {
   bool from_space = false;
 };
 
-std::vector<NeighbourAir> UnheatedSpaceAir(const RunContext& rc, int zone, float theta_e) {
-  std::vector<NeighbourAir> air;
-  if (!ZoneHasUnheatedSpaceFile(rc, zone)) return air;
+// The air of the zone's unheated spaces, each handed to `visit` (in the order of the Z file).
+template <class Visit>
+void VisitUnheatedSpaceAir(const RunContext& rc, int zone, float theta_e, Visit&& visit) {
+  if (!ZoneHasUnheatedSpaceFile(rc, zone)) return;
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
-  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return air;
+  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return;
   for (const auto& [k, r] : records) {
     if (!IsDetailedUnheatedSpaceRecord(r)) continue;
     const float theta = r.f32("SpaceTempCurrent");
-    air.push_back({-r.f32("ZoneAirFlow"), theta < kUnsolvedBelow ? theta_e : theta, 0, true});
+    visit(NeighbourAir{-r.f32("ZoneAirFlow"), theta < kUnsolvedBelow ? theta_e : theta, 0, true});
   }
-  return air;
 }
 
-std::vector<NeighbourAir> OtherZoneAir(const RunContext& rc, int zone) {
-  std::vector<NeighbourAir> air;
+bool MoreThanOneZoneIncluded(const RunContext& rc) {
   int included = 0;
-  for (int z = 1; z <= rc.options.ZoneCount; ++z) included += rc.Zones.At(z).Zahrnout ? 1 : 0;
-  if (included <= 1) return air;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z)
+    if (rc.Zones.At(z).Zahrnout && ++included > 1) return true;
+  return false;
+}
+
+// The air from the other zones across the zone interfaces, each handed to `visit` (in the order of
+// the interface file); none when the run includes one zone only.
+template <class Visit>
+void VisitOtherZoneAir(const RunContext& rc, int zone, Visit&& visit) {
+  if (!MoreThanOneZoneIncluded(rc)) return;
   auto valid = [&](int z) { return z >= 1 && z <= rc.options.ZoneCount; };
   for (const auto& link : RunZoneLinks(rc)) {
     const int first = link.i16("FirstZoneIndex") + 1;
     const int second = link.i16("SecondZoneIndex") + 1;
     if (zone == first && valid(second)) {
       const Zone& other = rc.Zones.At(second);
-      air.push_back({-link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
+      visit(NeighbourAir{-link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
     } else if (zone == second && valid(first)) {
       const Zone& other = rc.Zones.At(first);
-      air.push_back({link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
+      visit(NeighbourAir{link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
     }
   }
-  return air;
 }
 
 LeakageRoom ZoneLeakageRoom(const RunContext& rc, const Zone& zone) {
@@ -78,25 +83,26 @@ bool NoAirDeviceNamed(const AirDeviceRecoveries& devices) {
 
 double MassFlow(float volume_flow) { return static_cast<double>(volume_flow) * kReferenceAirDensity / 3600.0; }
 
-// The incoming air paths of the moisture balance: mass flow [kg/s] and humidity ratio.
-std::vector<std::pair<double, double>> IncomingMoisturePaths(const RunContext& rc, int zone,
-                                                             const ZoneHourAirInputs& hour,
-                                                             const ZoneHourMoistureInputs& moisture) {
-  std::vector<std::pair<double, double>> paths;
-  paths.emplace_back(MassFlow(hour.Vnat), moisture.xe);
-  for (const auto& a : UnheatedSpaceAir(rc, zone, moisture.theta_e))
-    if (a.flow > 0.0f) paths.emplace_back(MassFlow(a.flow), moisture.xe);
+// The incoming air paths of the moisture balance, each handed to `visit` as its mass flow [kg/s] and
+// humidity ratio; the callers sum in this order.
+template <class Visit>
+void VisitIncomingMoisturePaths(const RunContext& rc, int zone, const ZoneHourAirInputs& hour,
+                                const ZoneHourMoistureInputs& moisture, Visit&& visit) {
+  visit(MassFlow(hour.Vnat), moisture.xe);
+  VisitUnheatedSpaceAir(rc, zone, moisture.theta_e, [&](const NeighbourAir& a) {
+    if (a.flow > 0.0f) visit(MassFlow(a.flow), moisture.xe);
+  });
   if (hour.Vsup > 0.0f) {
     const double m_sup = MassFlow(hour.Vsup);
     double x_sup = moisture.xe;
     if (moisture.mode == 1) x_sup += moisture.moisture_power / m_sup;
     if (moisture.mode == 2) x_sup -= moisture.moisture_power / m_sup;
-    paths.emplace_back(m_sup, x_sup);
+    visit(m_sup, x_sup);
   }
-  for (const auto& a : OtherZoneAir(rc, zone))
-    if (a.flow > 0.0f) paths.emplace_back(MassFlow(a.flow), a.x);
-  paths.emplace_back(MassFlow(moisture.infiltration), moisture.xe);
-  return paths;
+  VisitOtherZoneAir(rc, zone, [&](const NeighbourAir& a) {
+    if (a.flow > 0.0f) visit(MassFlow(a.flow), a.x);
+  });
+  visit(MassFlow(moisture.infiltration), moisture.xe);
 }
 
 }  // namespace
@@ -136,14 +142,12 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
   fixed += ScaleBySign(a_nat, rho_n, rho_i) + ScaleBySign(-(kReferenceAirDensity / rho_i) * hour.VnatNet, rho_n, rho_i);
 
   // Unheated spaces and other zones.
-  for (const auto& a : UnheatedSpaceAir(rc, zone, theta_e)) {
+  auto neighbour = [&](const NeighbourAir& a) {
     if (a.flow > 0.0f) AddHeat(sums, a.flow, a.theta);
     fixed += ScaleBySign(a.flow, AirDensity(a.theta), rho_i);
-  }
-  for (const auto& a : OtherZoneAir(rc, zone)) {
-    if (a.flow > 0.0f) AddHeat(sums, a.flow, a.theta);
-    fixed += ScaleBySign(a.flow, AirDensity(a.theta), rho_i);
-  }
+  };
+  VisitUnheatedSpaceAir(rc, zone, theta_e, neighbour);
+  VisitOtherZoneAir(rc, zone, neighbour);
 
   // Mechanical ventilation.
   if (variant == 1 && !NoAirDeviceNamed(devices)) {
@@ -192,17 +196,17 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
 double ZoneHourVentilationMoistureLoad(const RunContext& rc, int zone, const ZoneHourAirInputs& hour,
                                        const ZoneHourMoistureInputs& moisture, double xi) {
   double load = 0;
-  for (const auto& [m, x] : IncomingMoisturePaths(rc, zone, hour, moisture)) load += m * (xi - x);
+  VisitIncomingMoisturePaths(rc, zone, hour, moisture, [&](double m, double x) { load += m * (xi - x); });
   return load;
 }
 
 InflowMoisture ZoneHourInflowMoisture(const RunContext& rc, int zone, const ZoneHourAirInputs& hour,
                                       const ZoneHourMoistureInputs& moisture) {
   InflowMoisture out;
-  for (const auto& [m, x] : IncomingMoisturePaths(rc, zone, hour, moisture)) {
+  VisitIncomingMoisturePaths(rc, zone, hour, moisture, [&](double m, double x) {
     out.massFlow += m;
     out.moistureFlow += m * x;
-  }
+  });
   return out;
 }
 
