@@ -99,6 +99,8 @@ std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
     pz.sums = ZoneElementTotals(variant, rc.Zones.At(zone));
     pz.terrainType = rc.task.Record.f32("Teren");
     pz.skyDifference = rc.task.Record.f32("RozdilOblohy");
+    pz.azimuths = ElementAzimuthsOf(rc.Zones.At(zone));
+    pz.coupling = ZoneCouplingLinks(rc, zone);
     pz.balance = std::make_unique<ZoneNodeBalance>(rc.Zones.At(zone), PowerSplitOf(rc.options.TestClimateMode));
     zones.push_back(std::move(pz));
   }
@@ -130,13 +132,13 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   s.ventilationH = heat.H;
 
   const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
-  const std::vector<PlaneIrradiance> opaque = OpaqueShadingFactors(rc, sun, zone);
-  const std::vector<PlaneIrradiance> windows = WindowShadingFactors(rc, sun, zone);
-  s.solarGains = WindowSolarGains(rc, sun, zone, windows);
+  OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.opaqueSun);
+  WindowShadingFactors(rc, sun, zone, pz.azimuths.windows, pz.windowSun);
+  s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun);
   s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);
 
-  const ZoneCoupling coupling = ZoneCouplingOf(rc, zone);
+  const ZoneCoupling coupling = ZoneCouplingOf(rc, pz.coupling);
   loads.solarGains = s.solarGains;
   loads.internalGains = s.internalGains;
   loads.ventilationFlow = heat.HTheta;
@@ -145,7 +147,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   loads.couplingH = coupling.H;
   loads.couplingHT = coupling.HT;
   loads.skyDifference = pz.skyDifference;
-  pz.balance->SolveHour(z, loads, previous, opaque);
+  pz.balance->SolveHour(z, loads, previous, pz.opaqueSun);
   return s;
 }
 

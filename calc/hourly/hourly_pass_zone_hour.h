@@ -37,7 +37,12 @@ struct PassZone {
   ZoneElementSums sums;          // of the variant's elements, which the pass does not change
   float terrainType = 0;         // the task's terrain type (Teren) for the wind
   float skyDifference = 0;       // the task's external air minus sky temperature [K] (RozdilOblohy)
+  ElementAzimuths azimuths;      // of the elements the pass built
+  std::vector<ZoneCouplingLink> coupling;  // the zones coupled through the air
   std::unique_ptr<ZoneNodeBalance> balance;
+  // The hour's irradiance on the opaque elements' and the windows' planes, kept from hour to hour so
+  // that an hour fills them without allocating.
+  std::vector<PlaneIrradiance> opaqueSun, windowSun;
 };
 
 // Builds the element models of every included zone for `variant` (PocetNK and PocetPK from 0, the six

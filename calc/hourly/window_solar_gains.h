@@ -4,6 +4,7 @@
 // through the external windows. The fixed shading acts on the direct part only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun&
 
 // Fsun of every window of the zone (only Typ 2 receives sun); returns the irradiance as above.
 std::vector<PlaneIrradiance> WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone);
+
+// The azimuths [deg] of the zone's opaque elements and windows parsed from their orientations (element
+// j at [j - 1]). The element builders set the orientations once per pass, so a pass parses them once
+// and hands them to the hourly forms below, which fill `out` as the forms above return it.
+struct ElementAzimuths {
+  std::vector<float> opaque, windows;
+};
+[[nodiscard]] ElementAzimuths ElementAzimuthsOf(const Zone& zone);
+void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
+                          std::vector<PlaneIrradiance>& out);
+void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
+                          std::vector<PlaneIrradiance>& out);
 
 // Fi_sol = A Fg Fsun g (0.9 Idif + Fw Idir) of every external window (Typ 2; 0 for the others and at
 // night), from the irradiance WindowShadingFactors returned; the sum over the windows [W].
