@@ -118,7 +118,8 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
                 [&rc](int element, int in_zone, float diffuse, float direct) {
                   UpdateShadedWindowTransmittance(rc.Zones.At(in_zone).PK[static_cast<std::size_t>(element - 1)],
                                                   diffuse, direct);
-                });
+                },
+                pz.azimuths.windows);
   BuildWindowNodeModels(z);
 
   ZoneHourSolution s;
