@@ -44,7 +44,16 @@ AirDeviceRecoveries DeviceRecoveries(const RunContext& rc, int zone) {
   return devices;
 }
 
-ZoneHourAirInputs AirInputs(const HourlyFiles& files, int zone, const PassHour& at, const ZoneSetpoints& setpoints) {
+std::array<bool, 3> DeviceSharesUsed(const Zone& z, const AirDeviceRecoveries& devices) {
+  std::array<bool, 3> used{};
+  for (std::size_t k = 0; k < used.size(); ++k)
+    used[k] = k < z.vent_PocetZarizeni || AirDeviceNamed(devices[k]);
+  return used;
+}
+
+ZoneHourAirInputs AirInputs(const HourlyFiles& files, const PassZone& pz, const PassHour& at,
+                            const ZoneSetpoints& setpoints) {
+  const int zone = pz.zone;
   const ZoneVentilation v = GetZoneHourVentilation(files, zone, at.day, at.hour);
   ZoneHourAirInputs air;
   air.Vnat = v.NaturalInflow;
@@ -55,6 +64,7 @@ ZoneHourAirInputs AirInputs(const HourlyFiles& files, int zone, const PassHour& 
   air.heating_setpoint = setpoints.Heating;
   air.cooling_setpoint = setpoints.Cooling;
   for (int k = 0; k < 3; ++k) {
+    if (!pz.deviceSharesUsed[static_cast<std::size_t>(k)]) continue;
     const DeviceShares s = GetZoneHourAirDeviceShares(files, zone, at.day, at.hour, k);
     air.supply_share[static_cast<std::size_t>(k)] = s.Inflow;
     air.exhaust_share[static_cast<std::size_t>(k)] = s.Outflow;
@@ -96,6 +106,7 @@ std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
     pz.hasUnheatedSpaces = !NoUnheatedSpaceData(rc.options.TaskPrefix, zone);
     pz.builtWindowU = BuiltWindowU(rc.Zones.At(zone));
     pz.devices = DeviceRecoveries(rc, zone);
+    pz.deviceSharesUsed = DeviceSharesUsed(rc.Zones.At(zone), pz.devices);
     pz.sums = ZoneElementTotals(variant, rc.Zones.At(zone));
     pz.terrainType = rc.task.Record.f32("Teren");
     pz.skyDifference = rc.task.Record.f32("RozdilOblohy");
@@ -126,7 +137,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   ZoneHourLoads loads;
   loads.sums = pz.sums;
   s.setpoints = GetZoneHourSetpoints(files, zone, at.day, at.hour);
-  s.air = AirInputs(files, zone, at, s.setpoints);
+  s.air = AirInputs(files, pz, at, s.setpoints);
   s.wind = ScaleFactorByType(at.climate.WindSpeed, pz.terrainType);
   VentilationHeat heat;
   s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);

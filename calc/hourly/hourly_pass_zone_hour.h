@@ -34,6 +34,10 @@ struct PassZone {
   bool hasUnheatedSpaces = false;  // the zone's Z file holds data
   std::vector<float> builtWindowU;
   AirDeviceRecoveries devices;
+  // Whether anything reads the supply and exhaust shares of device k in the hour: the fans of the
+  // zone's first vent_PocetZarizeni devices and the heat recovery of a named device. Shares nothing
+  // reads are left at 0 rather than looked up every hour.
+  std::array<bool, 3> deviceSharesUsed{};
   ZoneElementSums sums;          // of the variant's elements, which the pass does not change
   float terrainType = 0;         // the task's terrain type (Teren) for the wind
   float skyDifference = 0;       // the task's external air minus sky temperature [K] (RozdilOblohy)

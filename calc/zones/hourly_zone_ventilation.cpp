@@ -77,8 +77,7 @@ void AddHeat(VentilationHeat& sums, float flow, float theta) {
 }
 
 bool NoAirDeviceNamed(const AirDeviceRecoveries& devices) {
-  return std::all_of(devices.begin(), devices.end(),
-                     [](const AirDeviceRecovery& d) { return d.name.find_first_not_of(' ') == std::string::npos; });
+  return std::none_of(devices.begin(), devices.end(), AirDeviceNamed);
 }
 
 double MassFlow(float volume_flow) { return static_cast<double>(volume_flow) * kReferenceAirDensity / 3600.0; }
@@ -152,7 +151,7 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
   // Mechanical ventilation.
   if (variant == 1 && !NoAirDeviceNamed(devices)) {
     for (std::size_t k = 0; k < devices.size(); ++k) {
-      if (devices[k].name.find_first_not_of(' ') == std::string::npos) continue;
+      if (!AirDeviceNamed(devices[k])) continue;
       const float g = hour.Vsup * hour.supply_share[k] / 100.0f;
       const float x = hour.Vexh * hour.exhaust_share[k] / 100.0f;
       const float theta_s = RecoveredSupplyTemperature(devices[k], g, x, hour.theta_sup, ti, z.Vytapeni, z.Chlazeni,

@@ -40,6 +40,11 @@ struct AirDeviceRecovery {
 };
 using AirDeviceRecoveries = std::array<AirDeviceRecovery, 3>;
 
+// A device whose name is not blank.
+[[nodiscard]] inline bool AirDeviceNamed(const AirDeviceRecovery& device) {
+  return device.name.find_first_not_of(' ') != std::string::npos;
+}
+
 struct ZoneHourVentilationResult {
   float qExt = 0;  // external air that enters: natural, supply and infiltration [m3/h]
   float p = 0;     // the zone's balance pressure [Pa]
