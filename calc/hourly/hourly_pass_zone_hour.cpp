@@ -125,12 +125,16 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   const float te = at.climate.Te;
   const float global = at.climate.GlobalHoriz;
   AdjacentZoneTemperatures(rc, zone, at.month, te);
+  // The windows' Fsun depends on nothing the hour's U, g or R change, so it comes first and the
+  // window step takes the irradiance it found.
+  const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
+  WindowShadingFactors(rc, sun, zone, pz.azimuths.windows, pz.windowSun);
   ZoneHourSolar(rc, zone, at.month, at.dayOfMonth, at.hour, global, te, pz.builtWindowU,
                 [&rc](int element, int in_zone, float diffuse, float direct) {
                   UpdateShadedWindowTransmittance(rc.Zones.At(in_zone).PK[static_cast<std::size_t>(element - 1)],
                                                   diffuse, direct);
                 },
-                pz.azimuths.windows);
+                pz.azimuths.windows, pz.windowSun);
   BuildWindowNodeModels(z);
 
   ZoneHourSolution s;
@@ -143,9 +147,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);
   s.ventilationH = heat.H;
 
-  const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
   OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.opaqueSun);
-  WindowShadingFactors(rc, sun, zone, pz.azimuths.windows, pz.windowSun);
   s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun);
   s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);

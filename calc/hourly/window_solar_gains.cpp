@@ -121,8 +121,7 @@ bool WindowReceivesSun(int type) { return type == 2; }
 }  // namespace
 
 PlaneIrradiance IrradianceOnPlane(const RunContext& rc, const HourSun& sun, float tilt, float azimuth) {
-  const auto i = SurfaceIrradianceOfHour(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal, tilt, azimuth);
-  return {i.direct, i.diffuse, i.incidence};
+  return SurfaceIrradianceOfHour(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal, tilt, azimuth);
 }
 
 float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azimuth) {

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "calc/frame/run_context.h"
+#include "common/solar/surface_hour_irradiance.h"
 
 namespace calc {
 
-// Irradiance on an element's plane [W/m2], each part at least 0: beam plus circumsolar, and sky
-// diffuse without the circumsolar part plus ground reflection.
-struct PlaneIrradiance {
-  float direct = 0;
-  float diffuse = 0;
-  float incidence = 0;  // angle of incidence [deg]
-};
+// Irradiance on an element's plane [W/m2], each part at least 0: beam plus circumsolar (direct), and
+// sky diffuse without the circumsolar part plus ground reflection (diffuse); the angle of incidence
+// [deg]. The irradiance chain's own type, so that the hour's answers pass on without copying.
+using PlaneIrradiance = common::solar::SurfaceHourIrradiance;
 
 // The sun of the hour at the site: the month and day of month are those of the pass day.
 struct HourSun {
