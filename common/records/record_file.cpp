@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/records/record_read_cache.h"
+
 namespace common::records {
 namespace {
 
@@ -43,6 +45,27 @@ bool read_fully(int fd, char* data, std::size_t size, off_t offset) {
   return true;
 }
 
+// Forgets the held whole-file reads when a change of a file ends, whichever way it ends.
+struct ForgetHeldFilesAtEnd {
+  ~ForgetHeldFilesAtEnd() { detail::forget_held_files(); }
+};
+
+// All records of a file held in memory; LengthMismatch as opening the file would give.
+Expected<std::vector<std::vector<char>>, RecordFileError> split_records(const detail::HeldFile& file,
+                                                                        const std::filesystem::path& path,
+                                                                        std::size_t record_length) {
+  std::vector<std::vector<char>> out;
+  if (!file.found) return out;
+  const std::vector<char>& bytes = *file.bytes;
+  if (record_length == 0 || bytes.size() % record_length != 0)
+    return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, bytes.size()));
+  out.reserve(bytes.size() / record_length);
+  for (std::size_t at = 0; at < bytes.size(); at += record_length)
+    out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(at + record_length));
+  return out;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(int fd, std::filesystem::path path, std::size_t record_length, std::size_t count)
@@ -75,6 +98,7 @@ RecordFileError RecordFile::error(Kind kind, int err) const {
 
 Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& path,
                                                        std::size_t record_length, Mode mode) {
+  if (mode == Mode::ReadWrite) detail::forget_held_files();  // it may create the file
   const int flags = mode == Mode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -104,6 +128,7 @@ Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) con
 }
 
 Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const char> bytes) {
+  const ForgetHeldFilesAtEnd forget;
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
@@ -132,6 +157,7 @@ Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path&
 
 Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const std::filesystem::path& path,
                                                                           std::size_t record_length) {
+  if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length);
   auto file = RecordFile::open(path, record_length, RecordFile::Mode::ReadOnly);
   if (!file) {
     if (file.error().kind == Kind::NotFound) return std::vector<std::vector<char>>{};
@@ -149,6 +175,7 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const
 
 Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path, std::size_t record_length,
                                                 std::span<const std::span<const char>> records) {
+  const ForgetHeldFilesAtEnd forget;
   std::filesystem::path temp = path;
   temp += ".~new";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
