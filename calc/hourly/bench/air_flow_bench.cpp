@@ -32,47 +32,45 @@ BenchHour HourOf(int h) {
           40 + 30 * std::sin(t * 0.011f)};
 }
 
-void BM_InfiltrationPathsOncePerHour(benchmark::State& state) {
+// Sums the infiltration of a year of hours, `infiltration(room, hour, rho_e, rho_i)` per hour.
+template <class Infiltration>
+void InfiltrationYear(benchmark::State& state, Infiltration&& infiltration) {
   const LeakageRoom room = BenchRoom();
   const float rho_i = AirDensity(21);
   for (auto _ : state) {
     float sum = 0;
     for (int h = 0; h < kYearHours; ++h) {
       const BenchHour hour = HourOf(h);
-      const float rho_e = AirDensity(hour.te);
-      const LeakagePaths paths(room, hour.te, 21, hour.wind);
-      float last_p = 0;
-      LeakageFlows last;
-      const float p = BalancePressure([&](float trial) {
-        last_p = trial;
-        last = paths.At(trial);
-        return hour.fixed + ScaleBySign(last.inflow, rho_e, rho_i) + ScaleBySign(last.outflow, rho_e, rho_i);
-      });
-      sum += p == last_p ? last.inflow : paths.At(p).inflow;
+      sum += infiltration(room, hour, AirDensity(hour.te), rho_i);
     }
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kYearHours);
 }
 
+void BM_InfiltrationPathsOncePerHour(benchmark::State& state) {
+  InfiltrationYear(state, [](const LeakageRoom& room, const BenchHour& hour, float rho_e, float rho_i) {
+    const LeakagePaths paths(room, hour.te, 21, hour.wind);
+    float last_p = 0;
+    LeakageFlows last;
+    const float p = BalancePressure([&](float trial) {
+      last_p = trial;
+      last = paths.At(trial);
+      return hour.fixed + ScaleBySign(last.inflow, rho_e, rho_i) + ScaleBySign(last.outflow, rho_e, rho_i);
+    });
+    return p == last_p ? last.inflow : paths.At(p).inflow;
+  });
+}
+
 void BM_InfiltrationPathsEveryTrial(benchmark::State& state) {
-  const LeakageRoom room = BenchRoom();
-  const float rho_i = AirDensity(21);
-  for (auto _ : state) {
-    float sum = 0;
-    for (int h = 0; h < kYearHours; ++h) {
-      const BenchHour hour = HourOf(h);
-      const float rho_e = AirDensity(hour.te);
-      const std::function<float(float)> residual = [&](float trial) {
-        const LeakageFlows f = OpeningAirFlows(room, hour.te, 21, hour.wind, trial);
-        return hour.fixed + ScaleBySign(f.inflow, rho_e, rho_i) + ScaleBySign(f.outflow, rho_e, rho_i);
-      };
-      const float p = BalancePressure(residual);
-      sum += OpeningAirFlows(room, hour.te, 21, hour.wind, p).inflow;
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kYearHours);
+  InfiltrationYear(state, [](const LeakageRoom& room, const BenchHour& hour, float rho_e, float rho_i) {
+    const std::function<float(float)> residual = [&](float trial) {
+      const LeakageFlows f = OpeningAirFlows(room, hour.te, 21, hour.wind, trial);
+      return hour.fixed + ScaleBySign(f.inflow, rho_e, rho_i) + ScaleBySign(f.outflow, rho_e, rho_i);
+    };
+    const float p = BalancePressure(residual);
+    return OpeningAirFlows(room, hour.te, 21, hour.wind, p).inflow;
+  });
 }
 
 }  // namespace
