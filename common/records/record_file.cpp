@@ -45,9 +45,13 @@ bool read_fully(int fd, char* data, std::size_t size, off_t offset) {
   return true;
 }
 
-// Forgets the held whole-file reads when a change of a file ends, whichever way it ends.
-struct ForgetHeldFilesAtEnd {
-  ~ForgetHeldFilesAtEnd() { detail::forget_held_files(); }
+// Forgets the held read of the file open as `fd` when a change of it ends, whichever way it ends.
+struct ForgetHeldFileAtEnd {
+  int fd;
+  ~ForgetHeldFileAtEnd() {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) detail::forget_held_file(st.st_dev, st.st_ino);
+  }
 };
 
 // All records of a file held in memory; LengthMismatch as opening the file would give.
@@ -72,7 +76,11 @@ RecordFile::RecordFile(int fd, std::filesystem::path path, std::size_t record_le
     : fd_(fd), path_(std::move(path)), record_length_(record_length), count_(count) {}
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(o.fd_), path_(std::move(o.path_)), record_length_(o.record_length_), count_(o.count_) {
+    : fd_(o.fd_),
+      path_(std::move(o.path_)),
+      record_length_(o.record_length_),
+      count_(o.count_),
+      held_(std::move(o.held_)) {
   o.fd_ = -1;
 }
 
@@ -83,6 +91,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     path_ = std::move(o.path_);
     record_length_ = o.record_length_;
     count_ = o.count_;
+    held_ = std::move(o.held_);
     o.fd_ = -1;
   }
   return *this;
@@ -98,7 +107,15 @@ RecordFileError RecordFile::error(Kind kind, int err) const {
 
 Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& path,
                                                        std::size_t record_length, Mode mode) {
-  if (mode == Mode::ReadWrite) detail::forget_held_files();  // it may create the file
+  if (detail::HeldFile held; mode == Mode::ReadOnly && detail::held_file(path, held)) {
+    if (!held.found) return unexpected(make_error(Kind::NotFound, path, record_length, ENOENT));
+    const std::size_t length = held.bytes->size();
+    if (record_length == 0 || length % record_length != 0)
+      return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, length));
+    RecordFile file(-1, path, record_length, length / record_length);
+    file.held_ = std::move(held.bytes);
+    return file;
+  }
   const int flags = mode == Mode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -121,6 +138,10 @@ Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::pa
 
 Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) const {
   if (n == 0 || n > count_) return unexpected(error(Kind::OutOfRange));
+  if (held_) {
+    const auto at = held_->begin() + static_cast<std::ptrdiff_t>((n - 1) * record_length_);
+    return std::vector<char>(at, at + static_cast<std::ptrdiff_t>(record_length_));
+  }
   std::vector<char> buf(record_length_);
   if (!read_fully(fd_, buf.data(), buf.size(), static_cast<off_t>((n - 1) * record_length_)))
     return unexpected(error(Kind::ReadFailed, errno));
@@ -128,7 +149,7 @@ Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) con
 }
 
 Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const char> bytes) {
-  const ForgetHeldFilesAtEnd forget;
+  const ForgetHeldFileAtEnd forget{fd_};
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
@@ -175,7 +196,6 @@ Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const
 
 Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& path, std::size_t record_length,
                                                 std::span<const std::span<const char>> records) {
-  const ForgetHeldFilesAtEnd forget;
   std::filesystem::path temp = path;
   temp += ".~new";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -197,6 +217,7 @@ Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& pat
     ::unlink(temp.c_str());
     return unexpected(make_error(Kind::WriteFailed, path, record_length, err));
   }
+  detail::forget_held_path(path);  // a new inode, which the next read would notice anyway
   return Ok{};
 }
 

@@ -97,10 +97,19 @@ bool held_file(const std::filesystem::path& path, HeldFile& out) {
   return true;
 }
 
-void forget_held_files() {
+void forget_held_file(dev_t device, ino_t inode) {
   if (!holding) return;
   const std::lock_guard lock(mutex);
-  held.clear();
+  std::erase_if(held, [&](const auto& entry) {
+    const FileIdentity& id = entry.second.identity;
+    return id.found && id.device == device && id.inode == inode;
+  });
+}
+
+void forget_held_path(const std::filesystem::path& path) {
+  if (!holding) return;
+  const std::lock_guard lock(mutex);
+  held.erase(path.string());
 }
 
 }  // namespace detail

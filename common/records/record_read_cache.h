@@ -3,8 +3,11 @@
 // its stages, and asks as often for files a task does not have). Off unless the process turns it on.
 // A held file is used only while the file on disk is still the one read: its existence, inode, size
 // and modification time are compared at every use, and every write of this process through the records
-// layer (record_file.h) forgets all held files, so a reader never sees older bytes than a writer left.
+// layer (record_file.h) forgets what it changed (the file written in place, whatever path named it, or
+// the path a whole file was replaced under), so a reader never sees older bytes than a writer left.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,8 +29,10 @@ struct HeldFile {
 };
 [[nodiscard]] bool held_file(const std::filesystem::path& path, HeldFile& out);
 
-// Every held file is forgotten: the process is about to change a file.
-void forget_held_files();
+// The held file with this device and inode is forgotten: it is being written in place.
+void forget_held_file(dev_t device, ino_t inode);
+// The file held under this path is forgotten: a new file replaces it.
+void forget_held_path(const std::filesystem::path& path);
 
 }  // namespace detail
 }  // namespace common::records
