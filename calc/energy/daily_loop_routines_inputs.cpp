@@ -79,13 +79,17 @@ const ZoneSupplies& SuppliesOf(const DeliveredEnergyRun& run, int zone, const Zo
   return read;
 }
 
-// The record's systems, slots and tanks with the hour's shares, into heating's or cooling's inputs.
+// The record's systems, slots and tanks into heating's or cooling's inputs.
 template <class In>
-void FillSupply(In& in, const DeliveredEnergyRun& run, const SupplyOfRecord& supply, ShareGetter system_share,
-                SourceShareGetter source_share) {
+void TakeSupply(In& in, const SupplyOfRecord& supply) {
   in.systems = supply.systems;
   in.slots = supply.slots;
   in.tanks = supply.tanks;
+}
+
+// The hour's shares of the systems in use and of their slots.
+template <class In>
+void FillShares(In& in, const DeliveredEnergyRun& run, ShareGetter system_share, SourceShareGetter source_share) {
   for (int n = 0; n < in.systems; ++n) {
     in.system_share[n] = system_share(run.files, in.zone, in.day, in.hour, n + 1);
     for (int s = 0; s < kSlotsPerSystem; ++s)
@@ -93,9 +97,10 @@ void FillSupply(In& in, const DeliveredEnergyRun& run, const SupplyOfRecord& sup
   }
 }
 
-// Air heating or air cooling of system 1 with the ventilation it may be part of.
+// Air heating or air cooling of system 1 with the ventilation it may be part of, as the record gives
+// it; the hour's forced supply flow comes with the hour (FillForcedSupply).
 template <class Air>
-Air AirOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, const SupplyFields& f) {
+Air AirOf(const ZoneRecord& r, const SupplyFields& f) {
   Air air;
   air.enabled = r.u8(f.air_system) == 1;
   air.with_ventilation = r.u8(f.air_with_ventilation) == 1;
@@ -103,22 +108,24 @@ Air AirOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone
   air.recirculated_percent = r.f32(f.air_recirculation);
   air.ventilation_kind = r.i16("TypVetrani");
   air.natural_share = r.f32("ProcentoPrirozVetrani");
-  if (air.enabled) air.forced_supply_flow = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
   air.distribution_eff_1 = r.f32(f.distribution, 0);
   air.emission_eff_1 = r.f32(f.emission, 0);
   return air;
 }
 
+template <class Air>
+void FillForcedSupply(Air& air, const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  if (air.enabled) air.forced_supply_flow = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
+}
+
 template <class In>
-In HourOf(const DeliveredZoneHour& at, float te) {
-  In in;
+void FillHourOf(In& in, const DeliveredZoneHour& at, float te) {
   in.variant = static_cast<uint8_t>(at.variant);
   in.zone = at.zone;
   in.day = at.day;
   in.hour = at.hour;
   in.month = at.month;
   in.theta_e = te;
-  return in;
 }
 
 }  // namespace
@@ -127,29 +134,51 @@ ZoneSupplies ReadZoneSupplies(const ZoneRecord& record) {
   return {ReadSupply(record, kHeatingFields), ReadSupply(record, kCoolingFields)};
 }
 
-HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
-                                  float te) {
-  auto in = HourOf<HeatingHourInputs>(at, te);
-  in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+HeatingHourInputs HeatingInputsOfRecord(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record) {
+  HeatingHourInputs in;
   ZoneSupplies read;
-  FillSupply(in, run, SuppliesOf(run, at.zone, record, read).heating, GetZoneHourHeatingShare,
-             GetZoneHourHeatingSourceShare);
-  in.warm_air = AirOf<WarmAirHeating>(run, at, record, kHeatingFields);
+  TakeSupply(in, SuppliesOf(run, zone, record, read).heating);
+  in.warm_air = AirOf<WarmAirHeating>(record, kHeatingFields);
+  return in;
+}
+
+void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
+  FillHourOf(in, at, te);
+  in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+  FillShares(in, run, GetZoneHourHeatingShare, GetZoneHourHeatingSourceShare);
+  FillForcedSupply(in.warm_air, run, at);
   in.flags = HeatingRunFlags{run.rc.options.WithSystemCapacities, run.rc.supply.WasteHeatUseOut,
                              run.rc.supply.SharedCollectorUse};
+}
+
+HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                  float te) {
+  HeatingHourInputs in = HeatingInputsOfRecord(run, at.zone, record);
+  FillHeatingHour(in, run, at, te);
   return in;
+}
+
+CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record) {
+  CoolingHourInputs in;
+  ZoneSupplies read;
+  TakeSupply(in, SuppliesOf(run, zone, record, read).cooling);
+  in.air = AirOf<AirCooling>(record, kCoolingFields);
+  return in;
+}
+
+void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
+  FillHourOf(in, at, te);
+  in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+  FillShares(in, run, GetZoneHourCoolingShare, GetZoneHourCoolingSourceShare);
+  FillForcedSupply(in.air, run, at);
+  in.use_source_capacities = run.rc.options.WithSystemCapacities;
+  in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
 }
 
 CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                   float te) {
-  auto in = HourOf<CoolingHourInputs>(at, te);
-  in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  ZoneSupplies read;
-  FillSupply(in, run, SuppliesOf(run, at.zone, record, read).cooling, GetZoneHourCoolingShare,
-             GetZoneHourCoolingSourceShare);
-  in.air = AirOf<AirCooling>(run, at, record, kCoolingFields);
-  in.use_source_capacities = run.rc.options.WithSystemCapacities;
-  in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
+  CoolingHourInputs in = CoolingInputsOfRecord(run, at.zone, record);
+  FillCoolingHour(in, run, at, te);
   return in;
 }
 

@@ -17,15 +17,23 @@ class PositiveHours {
  public:
   enum class Cell : uint8_t { NotPositive, Positive, NotANumber };
 
-  // The cells of hours 0..8760 (index = hour) of the column, hour n in row `row_of_hour_0 + n`; index 0
-  // is unused. A cell that is not a number is marked so that the reader can report it where it meets
-  // it. Valid until the next call.
-  const std::vector<Cell>& Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0);
+  struct Hours {
+    // The cells of hours 0..8760 (index = hour); index 0 is unused. A cell that is not a number is
+    // marked so that the reader can report it where it meets it.
+    std::vector<Cell> cells;
+    bool all_numbers = true;  // no cell is marked NotANumber
+    // What a reader derives from the cells (one entry per hour, its own meaning), kept with them and
+    // emptied whenever they are read anew, so it never outlives the cells it came from.
+    std::vector<uint8_t> derived;
+  };
+
+  // The hours of the column, hour n in row `row_of_hour_0 + n`. Valid until the next call.
+  Hours& Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0);
 
  private:
   struct Column {
     std::uint64_t stamp = 0;
-    std::vector<Cell> cells;
+    Hours hours;
   };
   std::map<std::tuple<const platform::csv::CsvTable*, int, int>, Column> columns_;
 };
