@@ -1,5 +1,6 @@
 #include "calc/frame/need_nearby.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace calc {
@@ -35,12 +36,23 @@ bool NearbyAround(int h, const Positive& positive) {
   return after - before < 25;
 }
 
-// The answer of every hour 1..8760 (index = hour) of a column whose cells are all numbers: the same
-// search for each, done once while the column stays unchanged instead of again for every zone-hour.
+// The answer of every hour 1..8760 (index = hour) of a column whose cells are all numbers, read once
+// while the column stays unchanged instead of searched for every zone-hour. It is the search's answer
+// by distances: with the nearest positive hour k back and the nearest m ahead (each kReach + 1 when
+// none lies within reach), the search gives before = h - k and after = h + m when both lie within
+// reach, and otherwise a span of at least 25; so the answer is k + m < 25. Each distance comes from one
+// walk around the cyclic year, started a year early so that the turn of the year is covered.
 std::vector<uint8_t> NearbyOfEveryHour(const std::vector<PositiveHours::Cell>& cells) {
-  const auto positive = [&](int n) { return cells[static_cast<std::size_t>(Wrap(n))] == PositiveHours::Cell::Positive; };
+  const auto positive = [&](int n) { return cells[static_cast<std::size_t>(n)] == PositiveHours::Cell::Positive; };
+  constexpr int kNone = kReach + 1;
+  std::vector<int> back(kHours + 1, kNone), ahead(kHours + 1, kNone);
+  for (int lap = 0, d = kNone; lap < 2; ++lap)
+    for (int n = 1; n <= kHours; ++n) back[static_cast<std::size_t>(n)] = d = positive(n) ? 0 : std::min(d + 1, kNone);
+  for (int lap = 0, d = kNone; lap < 2; ++lap)
+    for (int n = kHours; n >= 1; --n) ahead[static_cast<std::size_t>(n)] = d = positive(n) ? 0 : std::min(d + 1, kNone);
   std::vector<uint8_t> nearby(kHours + 1, 0);
-  for (int h = 1; h <= kHours; ++h) nearby[static_cast<std::size_t>(h)] = NearbyAround(h, positive) ? 1 : 0;
+  for (int h = 1; h <= kHours; ++h)
+    nearby[static_cast<std::size_t>(h)] = back[static_cast<std::size_t>(h)] + ahead[static_cast<std::size_t>(h)] < 25;
   return nearby;
 }
 

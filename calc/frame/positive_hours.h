@@ -4,9 +4,10 @@
 // of a run, while the columns they read are written in one pass and then only read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
-#include <tuple>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/csv/csv_table.h"
@@ -35,7 +36,20 @@ class PositiveHours {
     std::uint64_t stamp = 0;
     Hours hours;
   };
-  std::map<std::tuple<const platform::csv::CsvTable*, int, int>, Column> columns_;
+  struct Key {
+    const platform::csv::CsvTable* table = nullptr;
+    int column = 0;
+    int row_of_hour_0 = 0;
+    bool operator==(const Key&) const = default;
+  };
+  // Hashed: every zone-hour asks for a few columns, so the look-up is on the hour's path.
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.table) ^ (static_cast<std::size_t>(k.column) * 0x9E3779B97F4A7C15ull) ^
+             (static_cast<std::size_t>(static_cast<unsigned>(k.row_of_hour_0)) << 20);
+    }
+  };
+  std::unordered_map<Key, Column, KeyHash> columns_;
 };
 
 }  // namespace calc
