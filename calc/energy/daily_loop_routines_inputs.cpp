@@ -41,8 +41,7 @@ constexpr SupplyFields kCoolingFields{
     "chl_Zdroj.Umisteni",   "chl_Zdroj.MenenyZdroj", "chl_nadrz_Pocet",    "chl_nadrz_Objem",
     "chl_nadrz_MernyZisk",  "chl_nadrz_Zdroj",      "chl_nadrz_PodilZdroje", "chl_nadrz_VsechnySystemy"};
 
-using ShareGetter = float (*)(const HourlyFiles&, int zone, int day, int hour, int system);
-using SourceShareGetter = float (*)(const HourlyFiles&, int zone, int day, int hour, int system, int source);
+using ShareCellsGetter = SystemShares (*)(const HourlyFiles&, int zone, int day, int hour, int systems);
 
 constexpr int kMaxTanks = 5;
 constexpr int kSlotsPerSystem = 3;
@@ -89,11 +88,11 @@ void TakeSupply(In& in, const SupplyOfRecord& supply) {
 
 // The hour's shares of the systems in use and of their slots.
 template <class In>
-void FillShares(In& in, const DeliveredEnergyRun& run, ShareGetter system_share, SourceShareGetter source_share) {
+void FillShares(In& in, const DeliveredEnergyRun& run, ShareCellsGetter share_cells) {
+  const SystemShares cells = share_cells(run.files, in.zone, in.day, in.hour, in.systems);
   for (int n = 0; n < in.systems; ++n) {
-    in.system_share[n] = system_share(run.files, in.zone, in.day, in.hour, n + 1);
-    for (int s = 0; s < kSlotsPerSystem; ++s)
-      in.source_share[n][s] = source_share(run.files, in.zone, in.day, in.hour, n + 1, s + 1);
+    in.system_share[n] = cells[static_cast<std::size_t>(4 * n)];
+    for (int s = 0; s < kSlotsPerSystem; ++s) in.source_share[n][s] = cells[static_cast<std::size_t>(4 * n + 1 + s)];
   }
 }
 
@@ -145,7 +144,7 @@ HeatingHourInputs HeatingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
 void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
   FillHourOf(in, at, te);
   in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  FillShares(in, run, GetZoneHourHeatingShare, GetZoneHourHeatingSourceShare);
+  FillShares(in, run, GetZoneHourHeatingShareCells);
   FillForcedSupply(in.warm_air, run, at);
   in.flags = HeatingRunFlags{run.rc.options.WithSystemCapacities, run.rc.supply.WasteHeatUseOut,
                              run.rc.supply.SharedCollectorUse};
@@ -169,7 +168,7 @@ CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
 void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
   FillHourOf(in, at, te);
   in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  FillShares(in, run, GetZoneHourCoolingShare, GetZoneHourCoolingSourceShare);
+  FillShares(in, run, GetZoneHourCoolingShareCells);
   FillForcedSupply(in.air, run, at);
   in.use_source_capacities = run.rc.options.WithSystemCapacities;
   in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
@@ -191,10 +190,10 @@ HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const Deliver
   in.hour = at.hour;
   in.month = at.month;
   in.external_humidity_ratio = x;
-  for (int k = 0; k < 3; ++k) {
-    in.humidifier_share[static_cast<std::size_t>(k)] = GetZoneHourHumidifierShare(run.files, at.zone, at.day, at.hour, k + 1);
-    in.dehumidifier_share[static_cast<std::size_t>(k)] =
-        GetZoneHourDehumidifierShare(run.files, at.zone, at.day, at.hour, k + 1);
+  const DeviceShareCells devices = GetZoneHourHumidityDeviceShares(run.files, at.zone, at.day, at.hour);
+  for (std::size_t k = 0; k < 3; ++k) {
+    in.humidifier_share[k] = devices.humidifier[k];
+    in.dehumidifier_share[k] = devices.dehumidifier[k];
   }
   in.humidification_distribution = record.f32("hum_UcinnostDistribuce");
   in.dehumidification_distribution = record.f32("dehum_UcinnostDistribuce");

@@ -26,12 +26,11 @@ void ResetHour(Zone& zone) {
 }
 
 HotWaterHourShares ReadShares(const HourlyFiles& files, const DeliveredZoneHour& at) {
+  const SystemShares cells = GetZoneHourHotWaterShareCells(files, at.zone, at.day, at.hour);
   HotWaterHourShares shares;
-  for (int n = 1; n <= 3; ++n) {
-    shares.system[static_cast<std::size_t>(n - 1)] = GetZoneHourHotWaterShare(files, at.zone, at.day, at.hour, n);
-    for (int s = 1; s <= 3; ++s)
-      shares.slot[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(s - 1)] =
-          GetZoneHourHotWaterSourceShare(files, at.zone, at.day, at.hour, n, s);
+  for (std::size_t n = 0; n < 3; ++n) {
+    shares.system[n] = cells[4 * n];
+    for (std::size_t s = 0; s < 3; ++s) shares.slot[n][s] = cells[4 * n + 1 + s];
   }
   return shares;
 }
