@@ -81,9 +81,11 @@ void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& 
                                const std::vector<ZoneRecord>& records) {
   heating_.clear();
   cooling_.clear();
+  air_names_.clear();
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
     heating_[zones[i]] = HeatingInputsOfRecord(run, zones[i], records[i]);
     cooling_[zones[i]] = CoolingInputsOfRecord(run, zones[i], records[i]);
+    air_names_[zones[i]] = AirTransportNamesOf(records[i]);
   }
 }
 
@@ -174,6 +176,8 @@ EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const Deliv
 
 AirTransportCall PerUseRoutines::AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                               const ZoneRecord& record, float useful, float auxiliary) {
+  if (const auto held = air_names_.find(at.zone); held != air_names_.end())
+    return AirTransportAndAuxiliaryEnergy(run, at, record, held->second, useful, auxiliary);
   return AirTransportAndAuxiliaryEnergy(run, at, record, useful, auxiliary);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/energy/air_transport.h"
 #include "calc/energy/cooling_delivered.h"
 #include "calc/energy/daily_loop.h"
 #include "calc/energy/zone_carriers.h"
@@ -50,6 +51,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   // each hour fills in the rest. A zone not held here has its inputs read whole every hour.
   std::map<int, HeatingHourInputs> heating_;
   std::map<int, CoolingHourInputs> cooling_;
+  std::map<int, AirTransportNames> air_names_;  // the same for the names air transport asks for
 };
 
 [[nodiscard]] std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,
