@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                  std::ofstream(ZoneFile(base), std::ios::binary) << text.substr(0, end);
                },
                {"RodinnyDum_HodinovaData_Zona01.csv", "neúplný", "řádkem 4002"}},
+        // The zone file cannot be saved after the variant (its working file's name is taken by a folder).
+        Damage{"zone_file_cannot_be_saved",
+               [](const std::string& base) { fs::create_directory(ZoneFile(base) + ".part"); },
+               {"pro zónu č. 1 je buď poškozen, nebo neexistuje"}},
         // ---- the equipment file, which holds the sources' hourly outputs ----
         Damage{"equipment_file_of_wrong_length",
                [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },

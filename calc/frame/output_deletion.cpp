@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/frame/fatal_error.h"
+#include "calc/frame/parallel_work.h"
 #include "common/file_paths.h"
 #include "common/records/zone_file_name.h"
 #include "platform/csv/csv_table.h"
@@ -100,7 +101,12 @@ void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trim
     common::DeleteFileIfExists(working);
   }
   if (!trimZoneFiles) return;
-  for (int zone = 1; zone <= zone_count; ++zone) TrimZoneHourlyFile(task_prefix, zone);
+  // Each zone's file is read (and, rarely, rewritten) on its own, so the files are trimmed side by
+  // side; a damaged file stops the run with the message of the first such zone.
+  const auto faults = RunInParallel(static_cast<std::size_t>(std::max(zone_count, 0)), [&](std::size_t n) {
+    TrimZoneHourlyFile(task_prefix, static_cast<int>(n) + 1);
+  });
+  RethrowFirstFault(faults);
 }
 
 }  // namespace calc

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -73,6 +74,8 @@ struct RunContext {
   Reporter report;
   TaskData task;
   std::string ProtocolFileName;  // the RTF protocol being written
+  // Its working file, open from OpenProtocol to CloseProtocol: the sections append to it (protocol_file.h).
+  mutable std::ofstream protocolOut;
 
   FloatRounding rounding;  // switched to upward by LoadZones for the rest of the run
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <system_error>
 
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/input_file_checks.h"
 #include "calc/frame/input_value_gate.h"
+#include "calc/frame/parallel_work.h"
 #include "calc/hourly/building_needs.h"
 #include "calc/hourly/monthly_zone_balance.h"
 #include "calc/hourly/variant_preparation.h"
@@ -152,15 +155,25 @@ void SetExportRecords(RunContext& rc, int variant) {
   if (!chp) ActivateExport(c.ChpUnusedElectricity, false, "");
 }
 
+// Every held zone table and the building table, each saved through its working file, side by side
+// (formatting the result blocks is most of a save). A table that cannot be saved stops the run with its
+// message: the first such zone in order, the building table last.
 void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles& files) {
-  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
-    const auto& table = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
-    if (!table) continue;
-    if (!table->replace_file(ZoneHourlyFilePath(rc.options.TaskPrefix, zone))) ErrorHalt(ZoneHourlyFileMessage(zone));
+  const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
+  const bool building = BuildingFileUsed(rc, state);
+  std::vector<char> saved(zones + 1, 1);
+  const auto faults = RunInParallel(zones + 1, [&](std::size_t n) {
+    if (n == zones) {
+      if (building) saved[n] = files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix));
+    } else if (const auto& table = files.ZoneCsv[n]) {
+      saved[n] = table->replace_file(ZoneHourlyFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1));
+    }
+  });
+  for (std::size_t n = 0; n <= zones; ++n) {
+    if (faults[n]) std::rethrow_exception(faults[n]);
+    if (saved[n] != 0) continue;
+    ErrorHalt(n == zones ? std::string(kBuildingFileSaveMessage) : ZoneHourlyFileMessage(static_cast<int>(n) + 1));
   }
-  if (BuildingFileUsed(rc, state) &&
-      !files.BuildingCsv.replace_file(BuildingHourlyFilePath(rc.options.TaskPrefix)))
-    ErrorHalt(kBuildingFileSaveMessage);
 }
 
 void WriteProtocolAndSums(RunContext& rc, const DriverState& state, int variant, VariantPasses& passes,

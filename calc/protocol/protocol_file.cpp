@@ -14,11 +14,9 @@ namespace {
 
 [[noreturn]] void DiskError() { throw FatalError(kProtocolDiskErrorMessage); }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines, std::ios::openmode mode) {
-  std::ofstream out(path, std::ios::binary | mode);
-  if (!out) DiskError();
+void WriteLines(std::ofstream& out, const std::vector<std::string>& lines) {
   for (const auto& line : lines) out << platform::text::cp1250_from_utf8(line) << "\r\n";
-  out.flush();
+  out.flush();  // the working file holds every section once it is appended
   if (!out) DiskError();
 }
 
@@ -41,25 +39,30 @@ void OpenProtocol(RunContext& rc, int variant) {
   const auto path = ProtocolPathOf(rc.options.TaskPrefix, variant);
   if (!path) return;
   rc.ProtocolFileName = *path;
-  WriteLines(ProtocolWorkingPath(*path), ProtocolHeadLines(rc.options.GreyOutputs), std::ios::trunc);
+  // The working file stays open for the sections' appends until CloseProtocol.
+  rc.protocolOut.close();
+  rc.protocolOut.clear();
+  rc.protocolOut.open(ProtocolWorkingPath(*path), std::ios::binary | std::ios::trunc);
+  if (!rc.protocolOut) DiskError();
+  WriteLines(rc.protocolOut, ProtocolHeadLines(rc.options.GreyOutputs));
 }
 
 void CloseProtocol(RunContext& rc, int variant) {
   const auto path = ProtocolPathOf(rc.options.TaskPrefix, variant);
   if (!path || rc.ProtocolFileName != *path) return;
   const std::string working = ProtocolWorkingPath(*path);
-  if (!std::filesystem::exists(working)) DiskError();
-  WriteLines(working, {"\\par }"}, std::ios::app);
+  if (!rc.protocolOut.is_open() || !std::filesystem::exists(working)) DiskError();
+  WriteLines(rc.protocolOut, {"\\par }"});
+  rc.protocolOut.close();
+  if (!rc.protocolOut) DiskError();
   std::error_code error;
   std::filesystem::rename(working, *path, error);
   if (error) DiskError();
 }
 
 void AppendProtocolLines(const RunContext& rc, const std::vector<std::string>& lines) {
-  if (rc.ProtocolFileName.empty()) return;
-  const std::string working = ProtocolWorkingPath(rc.ProtocolFileName);
-  if (!std::filesystem::exists(working)) return;  // closed already
-  WriteLines(working, lines, std::ios::app);
+  if (rc.ProtocolFileName.empty() || !rc.protocolOut.is_open()) return;  // none open, or closed already
+  WriteLines(rc.protocolOut, lines);
 }
 
 }  // namespace calc

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <vector>
 
 #include "calc/frame/fatal_error.h"
 #include "calc/frame/hourly_file_access.h"
 #include "calc/frame/input_data_message.h"
 #include "calc/frame/input_value_gate.h"
 #include "calc/frame/output_deletion.h"
+#include "calc/frame/parallel_work.h"
 #include "calc/zones/source_loading.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/records/record_file.h"
@@ -36,12 +40,35 @@ std::vector<ZoneRecord> ReadAllZoneRecords(const RunContext& rc) {
   return records;
 }
 
-// The zone's hourly file in `files`; a file that does not load stops the run.
-void LoadHourlyFile(const RunContext& rc, HourlyFiles& files, int zone) {
-  auto table = LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, zone),
-                             files.zoneInputNumbers.at(static_cast<std::size_t>(zone - 1)));
-  if (!table) throw FatalError(DamagedZoneFileMessage(zone));
-  files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(table);
+// A zone's hourly table as its loading ended: the table, or the fault that stopped its check.
+struct LoadedZoneTable {
+  std::unique_ptr<platform::csv::CsvTable> table;
+  std::exception_ptr fault;
+};
+
+// The hourly tables of the included zones, read and checked side by side (each into its own numbers)
+// before the zones are set up one after another: a large task spends most of its loading here.
+std::vector<LoadedZoneTable> LoadIncludedZoneTables(const RunContext& rc, const std::vector<ZoneRecord>& records,
+                                                   HourlyFiles& files) {
+  std::vector<LoadedZoneTable> loaded(records.size());
+  std::vector<std::size_t> included;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (records[i].u8("Zahrnout") == 1) included.push_back(i);
+  const auto faults = RunInParallel(included.size(), [&](std::size_t n) {
+    const std::size_t i = included[n];
+    loaded[i].table =
+        LoadZoneTable(HourlyZoneFilePath(rc.options.TaskPrefix, static_cast<int>(i) + 1), files.zoneInputNumbers.at(i));
+  });
+  for (std::size_t n = 0; n < included.size(); ++n) loaded[included[n]].fault = faults[n];
+  return loaded;
+}
+
+// The zone's hourly table into `files`. A table that did not load or check stops the run here, in the
+// zones' order, as if each had been loaded only when its zone came.
+void AdoptHourlyFile(LoadedZoneTable& loaded, HourlyFiles& files, int zone) {
+  if (loaded.fault) std::rethrow_exception(loaded.fault);
+  if (!loaded.table) throw FatalError(DamagedZoneFileMessage(zone));
+  files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(loaded.table);
 }
 
 void SetRequirementFactors(const RunContext& rc, Zone& z, const ZoneRecord& r) {
@@ -468,6 +495,7 @@ int MonthOfDay(int day) {
 
 void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolarFiles& solar_files) {
   const std::vector<ZoneRecord> records = ReadAllZoneRecords(rc);
+  std::vector<LoadedZoneTable> tables = LoadIncludedZoneTables(rc, records, rc.hourly);
   StartSupplyValues(rc, records);
   double battery_capacity = 0;
   double weighted_loss = 0;
@@ -483,8 +511,8 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
     z.DeltaU = z.VazbyPriblizne ? r.f32("DeltaU") : 0.0f;
     z.ref_DeltaU = 0.02f;
     SetSetPoints(z, r);
-    // The zone's hourly table is read once for the run: the variants go on with it (variant_sequence).
-    LoadHourlyFile(rc, rc.hourly, j);
+    // The zone's hourly table, read once for the run: the variants go on with it (variant_sequence).
+    AdoptHourlyFile(tables[static_cast<std::size_t>(j - 1)], rc.hourly, j);
     SetGroundTemperatureAndCoolingMinimum(rc, z, rc.hourly, j);
     SetLighting(z, r);
     SetHumidityAndGenerator(z, r);

@@ -160,6 +160,44 @@ TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
   }
 }
 
+// The zones' hourly tables are loaded side by side, but a run still stops on the fault of the first
+// zone in order, whatever a later zone's table holds.
+TEST(LoadZonesTest, TheFirstZoneInOrderStopsTheRun) {
+  struct Case {
+    const char* what;
+    void (*change_first)(ZoneRecord&);
+    bool first_file, second_file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"first zone's setting before a missing second file", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); },
+       true, false,
+       "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
+       "Výpočet nelze provést, opravte prosím zadání."},
+      {"both files missing", [](ZoneRecord&) {}, false, false,
+       "Soubor s hodinovými provozními daty pro zónu č. 1 je buď poškozen, nebo neexistuje - výpočet nelze provést."},
+      {"second file missing", [](ZoneRecord&) {}, true, false,
+       "Soubor s hodinovými provozními daty pro zónu č. 2 je buď poškozen, nebo neexistuje - výpočet nelze provést."},
+  };
+  for (const Case& c : cases) {
+    Task task;
+    task.second = task.first;  // included, as the first
+    c.change_first(task.first);
+    const std::string prefix = task.Write();
+    if (c.first_file) WriteHourlyFile(prefix, 1);
+    if (c.second_file) WriteHourlyFile(prefix, 2);
+    testing::TestRun run(prefix, 2);
+    LoadTaskRecord(prefix, run.rc->task);
+    testing::FakeEquipment equipment;
+    try {
+      LoadZones(*run.rc, equipment, NoSolarFiles{});
+      ADD_FAILURE() << c.what << ": no stop";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.what(), c.message) << c.what;
+    }
+  }
+}
+
 TEST(LoadZonesTest, RequirementFactorE1) {
   const std::pair<float, float> cases[] = {{20, 1.0f}, {12, 1.75f}, {30, 0.75f}, {4, 1.75f}, {-1, 1.0f}, {26, 0.75f}, {23, 16.0f / 19}};
   for (auto [tim, e1] : cases) EXPECT_FLOAT_EQ(RequirementFactorE1(tim), e1) << tim;
