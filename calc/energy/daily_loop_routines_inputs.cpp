@@ -127,6 +127,16 @@ void FillHourOf(In& in, const DeliveredZoneHour& at, float te) {
   in.theta_e = te;
 }
 
+// The record's part, then the hour's.
+template <class In>
+In WholeInputs(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, float te,
+               In (*of_record)(const DeliveredEnergyRun&, int, const ZoneRecord&),
+               void (*fill_hour)(In&, const DeliveredEnergyRun&, const DeliveredZoneHour&, float)) {
+  In in = of_record(run, at.zone, record);
+  fill_hour(in, run, at, te);
+  return in;
+}
+
 }  // namespace
 
 ZoneSupplies ReadZoneSupplies(const ZoneRecord& record) {
@@ -152,9 +162,7 @@ void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const
 
 HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                   float te) {
-  HeatingHourInputs in = HeatingInputsOfRecord(run, at.zone, record);
-  FillHeatingHour(in, run, at, te);
-  return in;
+  return WholeInputs(run, at, record, te, HeatingInputsOfRecord, FillHeatingHour);
 }
 
 CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record) {
@@ -176,9 +184,7 @@ void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const
 
 CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                   float te) {
-  CoolingHourInputs in = CoolingInputsOfRecord(run, at.zone, record);
-  FillCoolingHour(in, run, at, te);
-  return in;
+  return WholeInputs(run, at, record, te, CoolingInputsOfRecord, FillCoolingHour);
 }
 
 HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
