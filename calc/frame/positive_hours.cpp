@@ -7,7 +7,11 @@ namespace calc {
 
 PositiveHours::Hours& PositiveHours::Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0) {
   constexpr int kHours = 8760;
-  Column& memo = columns_[Key{&table, column, row_of_hour_0}];
+  const Key key{&table, column, row_of_hour_0};
+  const std::size_t hash = KeyHash()(key);
+  Recent& recent = recent_[(hash ^ (hash >> 6) ^ (hash >> 20)) % recent_.size()];
+  if (recent.column == nullptr || !(recent.key == key)) recent = {key, &columns_[key]};
+  Column& memo = *recent.column;
   const std::uint64_t stamp = table.column_stamp(column, row_of_hour_0 + 1, row_of_hour_0 + kHours);
   Hours& hours = memo.hours;
   if (!hours.cells.empty() && memo.stamp == stamp) return hours;

@@ -4,6 +4,7 @@
 // of a run, while the columns they read are written in one pass and then only read.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,13 @@ class PositiveHours {
     }
   };
   std::unordered_map<Key, Column, KeyHash> columns_;
+  // The columns asked for last, by a slot of their key, in front of the map: a zone-hour asks for the
+  // same few columns several times. The map's entries never move, so a held pointer stays good.
+  struct Recent {
+    Key key;
+    Column* column = nullptr;
+  };
+  std::array<Recent, 64> recent_{};
 };
 
 }  // namespace calc
