@@ -22,6 +22,7 @@
 #include "calc/frame/run_calculation.h"
 #include "calc/frame/run_heap.h"
 #include "calc/frame/terminal_progress_view.h"
+#include "common/records/record_read_cache.h"
 #ifdef KALORIN_CM_QT
 #include "calc/qt_progress_window_run.h"
 #endif
@@ -68,6 +69,8 @@ void RunCalculationOn(calc::RunContext& context) { calc::RunFullCalculation(cont
 
 int main(int argc, char** argv) {
   calc::PrepareRunHeap();
+  // A run reads each element file of a zone for many of its stages: each read whole once while unchanged.
+  common::records::hold_whole_file_reads(true);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   auto line = calc::ParseCommandLine(arguments);
   if (!line) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/records/record_read_cache.h"
+
 namespace common::records {
 namespace {
 
@@ -41,6 +43,31 @@ bool read_fully(int fd, char* data, std::size_t size, off_t offset) {
     offset += n;
   }
   return true;
+}
+
+// Forgets the held read of the file open as `fd` when a change of it ends, whichever way it ends.
+struct ForgetHeldFileAtEnd {
+  int fd;
+  ~ForgetHeldFileAtEnd() {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) detail::forget_held_file(st.st_dev, st.st_ino);
+  }
+};
+
+// All records of a file held in memory; LengthMismatch as opening the file would give.
+Expected<std::vector<std::vector<char>>, RecordFileError> split_records(const detail::HeldFile& file,
+                                                                        const std::filesystem::path& path,
+                                                                        std::size_t record_length) {
+  std::vector<std::vector<char>> out;
+  if (!file.found) return out;
+  const std::vector<char>& bytes = *file.bytes;
+  if (record_length == 0 || bytes.size() % record_length != 0)
+    return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, bytes.size()));
+  out.reserve(bytes.size() / record_length);
+  for (std::size_t at = 0; at < bytes.size(); at += record_length)
+    out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(at + record_length));
+  return out;
 }
 
 }  // namespace
@@ -104,6 +131,7 @@ Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) con
 }
 
 Expected<Ok, RecordFileError> RecordFile::write(std::size_t n, std::span<const char> bytes) {
+  const ForgetHeldFileAtEnd forget{fd_};
   if (n == 0 || n > count_ + 1) return unexpected(error(Kind::OutOfRange));
   if (bytes.size() != record_length_) return unexpected(error(Kind::OutOfRange));
   const auto offset = static_cast<off_t>((n - 1) * record_length_);
@@ -132,6 +160,7 @@ Expected<std::size_t, RecordFileError> record_count(const std::filesystem::path&
 
 Expected<std::vector<std::vector<char>>, RecordFileError> read_all_records(const std::filesystem::path& path,
                                                                           std::size_t record_length) {
+  if (detail::HeldFile held; detail::held_file(path, held)) return split_records(held, path, record_length);
   auto file = RecordFile::open(path, record_length, RecordFile::Mode::ReadOnly);
   if (!file) {
     if (file.error().kind == Kind::NotFound) return std::vector<std::vector<char>>{};
@@ -170,6 +199,7 @@ Expected<Ok, RecordFileError> write_all_records(const std::filesystem::path& pat
     ::unlink(temp.c_str());
     return unexpected(make_error(Kind::WriteFailed, path, record_length, err));
   }
+  detail::forget_held_path(path);  // a new inode, which the next read would notice anyway
   return Ok{};
 }
 

@@ -1,0 +1,68 @@
+// Tests of holding whole-file reads: every change of a held file, made through the records layer or
+// beside it, is seen by the next read.
+#include "common/records/record_read_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/records/record_file.h"
+#include "testsupport/temp_dir.h"
+
+namespace common::records {
+namespace {
+
+constexpr std::size_t kLength = 4;
+
+// The records of the file as texts ("" entries never occur: each record is kLength bytes).
+std::vector<std::string> Read(const std::filesystem::path& p) {
+  auto all = read_all_records(p, kLength);
+  EXPECT_TRUE(all) << p;
+  std::vector<std::string> texts;
+  if (all)
+    for (const auto& r : *all) texts.emplace_back(r.begin(), r.end());
+  return texts;
+}
+
+void WriteText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+class HeldReads : public ::testing::Test {
+ protected:
+  HeldReads() { hold_whole_file_reads(true); }
+  ~HeldReads() override { hold_whole_file_reads(false); }
+  testsupport::TempDir dir;
+};
+
+TEST_F(HeldReads, EveryChangeIsSeenByTheNextRead) {
+  const auto p = dir.path() / "uloha.S01";
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(Read(p), Texts{});  // missing: no records
+  WriteText(p, "aaaabbbb");     // created beside the records layer
+  EXPECT_EQ(Read(p), (Texts{"aaaa", "bbbb"}));
+  EXPECT_EQ(Read(p), (Texts{"aaaa", "bbbb"}));  // held
+  {
+    // Same size, in place, at once, and through another name of the same file.
+    auto file = RecordFile::open(dir.path() / "." / "uloha.S01", kLength, RecordFile::Mode::ReadWrite);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->write(1, std::string("cccc")));
+  }
+  EXPECT_EQ(Read(p), (Texts{"cccc", "bbbb"}));
+  const std::string d = "dddd";
+  const std::span<const char> one(d.data(), d.size());
+  ASSERT_TRUE(write_all_records(p, kLength, std::span<const std::span<const char>>(&one, 1)));
+  EXPECT_EQ(Read(p), (Texts{"dddd"}));
+  WriteText(p, "eeeeffffgggg");  // rewritten beside the records layer
+  EXPECT_EQ(Read(p), (Texts{"eeee", "ffff", "gggg"}));
+  std::filesystem::remove(p);
+  EXPECT_EQ(Read(p), Texts{});
+  WriteText(p, "hhh");  // not a whole number of records
+  const auto refused = read_all_records(p, kLength);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, RecordFileError::Kind::LengthMismatch);
+  EXPECT_EQ(refused.error().file_length, 3u);
+}
+
+}  // namespace
+}  // namespace common::records
