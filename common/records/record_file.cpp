@@ -76,7 +76,11 @@ RecordFile::RecordFile(int fd, std::filesystem::path path, std::size_t record_le
     : fd_(fd), path_(std::move(path)), record_length_(record_length), count_(count) {}
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(o.fd_), path_(std::move(o.path_)), record_length_(o.record_length_), count_(o.count_) {
+    : fd_(o.fd_),
+      path_(std::move(o.path_)),
+      record_length_(o.record_length_),
+      count_(o.count_),
+      held_(std::move(o.held_)) {
   o.fd_ = -1;
 }
 
@@ -87,6 +91,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     path_ = std::move(o.path_);
     record_length_ = o.record_length_;
     count_ = o.count_;
+    held_ = std::move(o.held_);
     o.fd_ = -1;
   }
   return *this;
@@ -102,6 +107,15 @@ RecordFileError RecordFile::error(Kind kind, int err) const {
 
 Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::path& path,
                                                        std::size_t record_length, Mode mode) {
+  if (detail::HeldFile held; mode == Mode::ReadOnly && detail::held_file(path, held)) {
+    if (!held.found) return unexpected(make_error(Kind::NotFound, path, record_length, ENOENT));
+    const std::size_t length = held.bytes->size();
+    if (record_length == 0 || length % record_length != 0)
+      return unexpected(make_error(Kind::LengthMismatch, path, record_length, 0, length));
+    RecordFile file(-1, path, record_length, length / record_length);
+    file.held_ = std::move(held.bytes);
+    return file;
+  }
   const int flags = mode == Mode::ReadOnly ? O_RDONLY : (O_RDWR | O_CREAT);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -124,6 +138,10 @@ Expected<RecordFile, RecordFileError> RecordFile::open(const std::filesystem::pa
 
 Expected<std::vector<char>, RecordFileError> RecordFile::read(std::size_t n) const {
   if (n == 0 || n > count_) return unexpected(error(Kind::OutOfRange));
+  if (held_) {
+    const auto at = held_->begin() + static_cast<std::ptrdiff_t>((n - 1) * record_length_);
+    return std::vector<char>(at, at + static_cast<std::ptrdiff_t>(record_length_));
+  }
   std::vector<char> buf(record_length_);
   if (!read_fully(fd_, buf.data(), buf.size(), static_cast<off_t>((n - 1) * record_length_)))
     return unexpected(error(Kind::ReadFailed, errno));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class RecordFile {
   RecordFileError error(RecordFileError::Kind kind, int err = 0) const;
 
   int fd_ = -1;
+  // A read-only file served from the whole-file reads the process holds (record_read_cache.h): no fd.
+  std::shared_ptr<const std::vector<char>> held_;
   std::filesystem::path path_;
   std::size_t record_length_ = 0;
   std::size_t count_ = 0;

@@ -49,6 +49,15 @@ TEST_F(HeldReads, EveryChangeIsSeenByTheNextRead) {
     ASSERT_TRUE(file->write(1, std::string("cccc")));
   }
   EXPECT_EQ(Read(p), (Texts{"cccc", "bbbb"}));
+  {
+    auto file = RecordFile::open(p, kLength, RecordFile::Mode::ReadOnly);  // served from the held read
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->count(), 2u);
+    EXPECT_EQ(std::string(file->read(1)->data(), kLength), "cccc");
+    EXPECT_FALSE(file->read(3));
+    EXPECT_EQ(file->write(1, std::string("xxxx")).error().kind, RecordFileError::Kind::WriteFailed);
+  }
+  EXPECT_EQ(Read(p), (Texts{"cccc", "bbbb"}));
   const std::string d = "dddd";
   const std::span<const char> one(d.data(), d.size());
   ASSERT_TRUE(write_all_records(p, kLength, std::span<const std::span<const char>>(&one, 1)));
@@ -57,6 +66,7 @@ TEST_F(HeldReads, EveryChangeIsSeenByTheNextRead) {
   EXPECT_EQ(Read(p), (Texts{"eeee", "ffff", "gggg"}));
   std::filesystem::remove(p);
   EXPECT_EQ(Read(p), Texts{});
+  EXPECT_EQ(RecordFile::open(p, kLength, RecordFile::Mode::ReadOnly).error().kind, RecordFileError::Kind::NotFound);
   WriteText(p, "hhh");  // not a whole number of records
   const auto refused = read_all_records(p, kLength);
   ASSERT_FALSE(refused);
