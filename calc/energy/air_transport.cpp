@@ -40,10 +40,11 @@ float MonthlyFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, cons
 }
 
 // Specific fan power of record device d [W/(m³/s)].
-float DeviceFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, int d) {
+float DeviceFanPower(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
+                     const AirTransportNames& names, int d) {
   if (at.variant != 1) return kReferenceFanPower;
   const auto i = static_cast<std::size_t>(d);
-  return MonthlyFanPower(run, at, TrimmedText(r, "vent_Zarizeni.Nazev", i), r.f32("vent_Zarizeni.MernyPrikon", i));
+  return MonthlyFanPower(run, at, names.devices[i], r.f32("vent_Zarizeni.MernyPrikon", i));
 }
 
 struct FanPowers {
@@ -74,11 +75,11 @@ AirDeviceFlows FlowsOfDevice(DeliveredEnergyRun& run, const DeliveredZoneHour& a
 }
 
 // Fan energy of record device d in the hour [Wh]: supply fan, then exhaust fan.
-FanPowers DeviceFanEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, int d,
-                          const AirDeviceFlows& f) {
+FanPowers DeviceFanEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
+                          const AirTransportNames& names, int d, const AirDeviceFlows& f) {
   const auto i = static_cast<std::size_t>(d);
   const uint8_t kind = r.u8("vent_Zarizeni.Typ", i);
-  FanPowers p = PowersByKind(kind, DeviceFanPower(run, at, r, d), at.variant);
+  FanPowers p = PowersByKind(kind, DeviceFanPower(run, at, r, names, d), at.variant);
   CheckAirDeviceKindMatchesFlows(at.zone, kind, f);
   const bool factor_given = r.u8("vent_Zarizeni.TypVypoctuVC", i) != 0;
   const uint8_t control = r.u8("vent_Zarizeni.TypSystProVC", i);
@@ -105,17 +106,17 @@ struct VentilationHour {
 };
 
 VentilationHour ForcedVentilation(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                                  Zone& zone) {
+                                  const AirTransportNames& names, Zone& zone) {
   const int16_t kind = r.i16("TypVetrani");
   if (!(kind == 1 || (kind == 2 && r.f32("ProcentoPrirozVetrani") < 100))) return {};
   const ZoneVentilation v = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour);
   if (!(v.SupplyFlow > 0 || v.ExhaustFlow > 0)) return {};
   VentilationHour hour;
   for (int d = 0; d < kDevices; ++d) {
-    if (TrimmedText(r, "vent_Zarizeni.Nazev", static_cast<std::size_t>(d)).empty()) continue;
+    if (names.devices[static_cast<std::size_t>(d)].empty()) continue;
     const AirDeviceFlows f = FlowsOfDevice(run, at, r, d, v);
     if (!((f.nominal_supply > 0 && f.supply > 0) || (f.nominal_exhaust > 0 && f.exhaust > 0))) continue;
-    const FanPowers e = DeviceFanEnergy(run, at, r, d, f);
+    const FanPowers e = DeviceFanEnergy(run, at, r, names, d, f);
     if (ZarizeniVZT* device = ZoneDevice(zone, r, d)) {
       device->akt_QF_fuel = e.supply + e.exhaust;
       AddHourToMonthly(device->QF_fuel, at.month, device->akt_QF_fuel);
@@ -172,16 +173,17 @@ void BookToDevice(ZarizeniVZT* device, const AirUnitFields& u, int month, float 
 // The extra air of a unit combined with the forced ventilation, moved by the ventilation devices by their
 // inflow shares because the unit has no fan power of its own.
 float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                        const AirUnitFields& u, float extra_flow) {
+                        const AirTransportNames& names, const AirUnitFields& u, float extra_flow) {
   Zone& zone = run.rc.Zones.At(at.zone);
   float total = 0;
   for (int d = 0; d < kDevices; ++d) {
     const auto i = static_cast<std::size_t>(d);
-    if (TrimmedText(r, "vent_Zarizeni.Nazev", i).empty()) continue;
+    if (names.devices[i].empty()) continue;
     const uint8_t kind = r.u8("vent_Zarizeni.Typ", i);
     float sfp = 0;
-    if (kind == kSupplyUnit) sfp = DeviceFanPower(run, at, r, d);
-    if (kind == kSupplyExtractUnit) sfp = at.variant == 1 ? DeviceFanPower(run, at, r, d) / 2 : kReferenceFanPower;
+    if (kind == kSupplyUnit) sfp = DeviceFanPower(run, at, r, names, d);
+    if (kind == kSupplyExtractUnit)
+      sfp = at.variant == 1 ? DeviceFanPower(run, at, r, names, d) / 2 : kReferenceFanPower;
     const float power = sfp * (at.variant == 1 ? r.f32("vent_Zarizeni.VahCinitel", i) : kReferencePartLoad);
     const float share = GetZoneHourAirDeviceShares(run.files, at.zone, at.day, at.hour, d).Inflow;
     const float energy = extra_flow / 3600 * share / 100 * power;
@@ -193,8 +195,8 @@ float ExtraAirByDevices(DeliveredEnergyRun& run, const DeliveredZoneHour& at, co
 
 // Energy of the warm-air or cold-air unit moving `unit_flow` [m³/h] in the hour [Wh].
 float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r,
-                       const AirUnitFields& u, float unit_flow) {
-  const std::string name = TrimmedText(r, u.name);
+                       const AirTransportNames& names, const AirUnitFields& u, const std::string& name,
+                       float unit_flow) {
   if (r.u8(u.enabled) != 1 || name.empty()) return 0.0f;
   const bool combined = r.u8(u.combined) == 1;
   const bool own = at.variant == 1 || !combined;
@@ -204,7 +206,7 @@ float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, con
   const float supply = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
   if (!(unit_flow > supply)) return 0.0f;
   const float extra = unit_flow - supply;
-  if (!(power > 0)) return ExtraAirByDevices(run, at, r, u, extra);
+  if (!(power > 0)) return ExtraAirByDevices(run, at, r, names, u, extra);
   const float energy = power * extra / 3600;
   Zone& zone = run.rc.Zones.At(at.zone);
   for (std::size_t k = 0; k < zone.vent_PocetZarizeni && k < zone.vent_Zarizeni.size(); ++k)
@@ -228,24 +230,41 @@ float Book(float& hour_field, Monthly13& months, int month, float energy) {
 
 }  // namespace
 
+AirTransportNames AirTransportNamesOf(const ZoneRecord& record) {
+  AirTransportNames names;
+  for (std::size_t d = 0; d < names.devices.size(); ++d) names.devices[d] = TrimmedText(record, "vent_Zarizeni.Nazev", d);
+  names.warm_air_unit = TrimmedText(record, kWarmAirUnit.name);
+  names.cold_air_unit = TrimmedText(record, kColdAirUnit.name);
+  return names;
+}
+
 AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                 const ZoneRecord& record, float collector_heat,
                                                 float collector_auxiliary) {
+  return AirTransportAndAuxiliaryEnergy(run, at, record, AirTransportNamesOf(record), collector_heat,
+                                        collector_auxiliary);
+}
+
+AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                                const ZoneRecord& record, const AirTransportNames& names,
+                                                float collector_heat, float collector_auxiliary) {
   Zone& zone = run.rc.Zones.At(at.zone);
   ResetHour(zone);
   const CollectorAuxiliary collector{collector_heat, collector_auxiliary};
   float heating = HeatingAuxiliaryEnergy(run, at, record, collector);
   float cooling = CoolingAuxiliaryEnergy(run, at, record, collector);
   const float hot_water = FiniteOrZero(HotWaterAuxiliaryEnergy(run, at, record, collector));
-  const VentilationHour ventilation = ForcedVentilation(run, at, record, zone);
+  const VentilationHour ventilation = ForcedVentilation(run, at, record, names, zone);
 
   AirTransportCall out;
   out.ventilation = FiniteOrZero(ventilation.fans);
   if (zone.Vytapeni && zone.akt_Potreba_Vytapeni > 0)
-    out.warm_air = FiniteOrZero(AirUnitTransport(run, at, record, kWarmAirUnit, zone.akt_VAhuAuxH));
+    out.warm_air = FiniteOrZero(
+        AirUnitTransport(run, at, record, names, kWarmAirUnit, names.warm_air_unit, zone.akt_VAhuAuxH));
   const bool cooled = at.variant == 1 ? zone.Chlazeni : zone.Chlazeni_ref;
   if (cooled && zone.akt_Potreba_Chlazeni > 0)
-    out.cold_air = FiniteOrZero(AirUnitTransport(run, at, record, kColdAirUnit, zone.akt_VAhuAuxC));
+    out.cold_air = FiniteOrZero(
+        AirUnitTransport(run, at, record, names, kColdAirUnit, names.cold_air_unit, zone.akt_VAhuAuxC));
   zone.akt_QfuelF_vytap = out.warm_air;
   AddHourToMonthly(zone.QfuelF_vytap, at.month, out.warm_air);
   zone.akt_QfuelF_chlaz = out.cold_air;

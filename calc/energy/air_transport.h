@@ -7,6 +7,9 @@
 // A fan's energy in the hour is SFP [W/(m³/s)] × flow [m³/h] / 3600 [Wh].
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "calc/energy/daily_loop.h"
 
 namespace calc {
@@ -31,5 +34,17 @@ inline constexpr float kReferencePartLoad = 0.7f;
 [[nodiscard]] AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                               const ZoneRecord& record, float collector_heat,
                                                               float collector_auxiliary);
+
+// The record's names the hour asks for, trimmed: the three forced-ventilation devices and the units of
+// warm-air heating and cold-air cooling. The same for every hour of a pass, so a pass reads them once
+// and hands them to the overload below (decoding them took a noticeable share of the hour).
+struct AirTransportNames {
+  std::array<std::string, 3> devices;
+  std::string warm_air_unit, cold_air_unit;
+};
+[[nodiscard]] AirTransportNames AirTransportNamesOf(const ZoneRecord& record);
+[[nodiscard]] AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
+                                                              const ZoneRecord& record, const AirTransportNames& names,
+                                                              float collector_heat, float collector_auxiliary);
 
 }  // namespace calc

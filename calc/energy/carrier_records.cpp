@@ -18,42 +18,44 @@ std::string_view TrimmedName(std::string_view s) {
   return s;
 }
 
-template <class Record>
-void ZeroAll(Record& r, std::initializer_list<float Record::*> fields) {
-  for (float Record::*f : fields) r.*f = 0;
+// The fields as template arguments: one store each, where a list walked at run time cost a few
+// instructions per field for every zone and hour.
+template <auto... Fields, class Record>
+void ZeroAll(Record& r) {
+  ((r.*Fields = 0), ...);
 }
 
 void ResetStandard(EN_standard& e) {
   using E = EN_standard;
-  ZeroAll<E>(e, {&E::akt_ht_Qfuel, &E::akt_ht_NPrimE, &E::akt_ht_CO2, &E::akt_cl_Qfuel, &E::akt_cl_NPrimE,
-                 &E::akt_cl_CO2, &E::akt_wt_Qfuel, &E::akt_wt_NPrimE, &E::akt_wt_CO2, &E::akt_lt_Qfuel,
-                 &E::akt_lt_NPrimE, &E::akt_lt_CO2, &E::akt_vt_Qfuel, &E::akt_vt_NPrimE, &E::akt_vt_CO2,
-                 &E::akt_rh_Qfuel, &E::akt_rh_NPrimE, &E::akt_rh_CO2, &E::akt_ax_Qfuel, &E::akt_ax_QfuelH,
-                 &E::akt_ax_QfuelC, &E::akt_ax_QfuelW, &E::akt_ax_QfuelRH, &E::akt_ax_QfuelF, &E::akt_ax_NPrimE,
-                 &E::akt_ax_NPrimE_H, &E::akt_ax_NPrimE_C, &E::akt_ax_NPrimE_W, &E::akt_ax_NPrimE_RH,
-                 &E::akt_ax_NPrimE_F, &E::akt_ax_CO2, &E::akt_gen_Qfuel, &E::akt_gen_NPrimE, &E::akt_gen_CO2});
+  ZeroAll<&E::akt_ht_Qfuel, &E::akt_ht_NPrimE, &E::akt_ht_CO2, &E::akt_cl_Qfuel, &E::akt_cl_NPrimE,
+          &E::akt_cl_CO2, &E::akt_wt_Qfuel, &E::akt_wt_NPrimE, &E::akt_wt_CO2, &E::akt_lt_Qfuel,
+          &E::akt_lt_NPrimE, &E::akt_lt_CO2, &E::akt_vt_Qfuel, &E::akt_vt_NPrimE, &E::akt_vt_CO2,
+          &E::akt_rh_Qfuel, &E::akt_rh_NPrimE, &E::akt_rh_CO2, &E::akt_ax_Qfuel, &E::akt_ax_QfuelH,
+          &E::akt_ax_QfuelC, &E::akt_ax_QfuelW, &E::akt_ax_QfuelRH, &E::akt_ax_QfuelF, &E::akt_ax_NPrimE,
+          &E::akt_ax_NPrimE_H, &E::akt_ax_NPrimE_C, &E::akt_ax_NPrimE_W, &E::akt_ax_NPrimE_RH,
+          &E::akt_ax_NPrimE_F, &E::akt_ax_CO2, &E::akt_gen_Qfuel, &E::akt_gen_NPrimE, &E::akt_gen_CO2>(e);
 }
 
 // EN_solar and EN_okoli share their field names.
 template <class R>
 void ResetProducedHeat(R& r) {
-  ZeroAll<R>(r, {&R::akt_ht_Qfuel, &R::akt_ht_NPrimE, &R::akt_ht_CO2, &R::akt_cl_Qfuel, &R::akt_cl_NPrimE,
-                 &R::akt_cl_CO2, &R::akt_wt_Qfuel, &R::akt_wt_NPrimE, &R::akt_wt_CO2});
+  ZeroAll<&R::akt_ht_Qfuel, &R::akt_ht_NPrimE, &R::akt_ht_CO2, &R::akt_cl_Qfuel, &R::akt_cl_NPrimE,
+          &R::akt_cl_CO2, &R::akt_wt_Qfuel, &R::akt_wt_NPrimE, &R::akt_wt_CO2>(r);
 }
 
 // EN_FV_v_zone and EN_KVET_v_zone hold the same current-hour fields in another order.
 template <class R>
 void ResetProducedElectricity(R& r) {
-  ZeroAll<R>(r, {&R::akt_ht_Qfuel, &R::akt_ht_QfuelRest, &R::akt_ht_NPrimE, &R::akt_ht_CO2,
-                 &R::akt_cl_Qfuel, &R::akt_cl_QfuelRest, &R::akt_cl_NPrimE, &R::akt_cl_CO2,
-                 &R::akt_wt_Qfuel, &R::akt_wt_QfuelRest, &R::akt_wt_NPrimE, &R::akt_wt_CO2,
-                 &R::akt_lt_Qfuel, &R::akt_lt_QfuelRest, &R::akt_lt_NPrimE, &R::akt_lt_CO2,
-                 &R::akt_vt_Qfuel, &R::akt_vt_QfuelRest, &R::akt_vt_NPrimE, &R::akt_vt_CO2,
-                 &R::akt_rh_Qfuel, &R::akt_rh_QfuelRest, &R::akt_rh_NPrimE, &R::akt_rh_CO2,
-                 &R::akt_ax_Qfuel, &R::akt_ax_QfuelH, &R::akt_ax_QfuelC, &R::akt_ax_QfuelW,
-                 &R::akt_ax_QfuelRH, &R::akt_ax_QfuelF, &R::akt_ax_QfuelRest, &R::akt_ax_NPrimE,
-                 &R::akt_ax_NPrimE_H, &R::akt_ax_NPrimE_C, &R::akt_ax_NPrimE_W, &R::akt_ax_NPrimE_RH,
-                 &R::akt_ax_NPrimE_F, &R::akt_ax_CO2});
+  ZeroAll<&R::akt_ht_Qfuel, &R::akt_ht_QfuelRest, &R::akt_ht_NPrimE, &R::akt_ht_CO2,
+          &R::akt_cl_Qfuel, &R::akt_cl_QfuelRest, &R::akt_cl_NPrimE, &R::akt_cl_CO2,
+          &R::akt_wt_Qfuel, &R::akt_wt_QfuelRest, &R::akt_wt_NPrimE, &R::akt_wt_CO2,
+          &R::akt_lt_Qfuel, &R::akt_lt_QfuelRest, &R::akt_lt_NPrimE, &R::akt_lt_CO2,
+          &R::akt_vt_Qfuel, &R::akt_vt_QfuelRest, &R::akt_vt_NPrimE, &R::akt_vt_CO2,
+          &R::akt_rh_Qfuel, &R::akt_rh_QfuelRest, &R::akt_rh_NPrimE, &R::akt_rh_CO2,
+          &R::akt_ax_Qfuel, &R::akt_ax_QfuelH, &R::akt_ax_QfuelC, &R::akt_ax_QfuelW,
+          &R::akt_ax_QfuelRH, &R::akt_ax_QfuelF, &R::akt_ax_QfuelRest, &R::akt_ax_NPrimE,
+          &R::akt_ax_NPrimE_H, &R::akt_ax_NPrimE_C, &R::akt_ax_NPrimE_W, &R::akt_ax_NPrimE_RH,
+          &R::akt_ax_NPrimE_F, &R::akt_ax_CO2>(r);
 }
 
 bool Matches(const EN_standard& entry, const CarrierIdentity& carrier, bool compare_names) {
@@ -62,12 +64,6 @@ bool Matches(const EN_standard& entry, const CarrierIdentity& carrier, bool comp
 }
 
 }  // namespace
-
-void AddHourToMonthly(Monthly13& values, int month, float wh) {
-  const float kwh = wh / 1000;
-  if (month >= 1 && month <= 12) values[static_cast<std::size_t>(month)] += kwh;
-  values[0] += kwh;
-}
 
 void ResetCurrentHourValues(Zone_EnergyCarriers& carriers) {
   // Entries past Pocet are still as registration left the record (all zero): only carriers in use

@@ -7,6 +7,7 @@
 // January..December at 1..12; annual primary energy in kWh, CO2 in kg.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,7 +17,12 @@ namespace calc {
 
 // Adds an hourly value v [Wh] to the month 1..12 and to the year of a 13-value field, as v / 1000 [kWh].
 // A month outside 1..12 adds to the year only.
-void AddHourToMonthly(Monthly13& values, int month, float wh);
+// Inline: the delivered-energy pass adds some ten million hourly values a run.
+inline void AddHourToMonthly(Monthly13& values, int month, float wh) {
+  const float kwh = wh / 1000;
+  if (month >= 1 && month <= 12) values[static_cast<std::size_t>(month)] += kwh;
+  values[0] += kwh;
+}
 
 // Every current-hour (akt_) value of the entries of Typ in use (0 .. Pocet - 1) and of SolEn, OkolEn,
 // FV_in and KVET_in set to 0; codes, names, factors, Pocet, the flags and the use modes stay. Entries past

@@ -267,6 +267,7 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
     run.hotWaterSystems[z] = ReadHotWaterSystems(records.back());
     run.supplies[z] = ReadZoneSupplies(records.back());
   }
+  routines.BeginPass(run, zones, records);
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));
     rc.report.ShowProgress(100 * day / 365);

@@ -48,6 +48,9 @@ using ZoneRecord = common::records::ZoneRecord;
 class DeliveredEnergyRoutines {
  public:
   virtual ~DeliveredEnergyRoutines() = default;
+  // Once before the pass's first hour, with the included zones and their prepared records (which stay
+  // as they are for the whole pass): what a routine reads of them for every hour can be read here once.
+  virtual void BeginPass(DeliveredEnergyRun&, const std::vector<int>& /*zones*/, const std::vector<ZoneRecord>& /*records*/) {}
   virtual CollectorCall Collectors(DeliveredEnergyRun&, const DeliveredZoneHour&, const ZoneRecord&) { return {}; }
   virtual float Photovoltaics(DeliveredEnergyRun&, const DeliveredZoneHour&, const ZoneRecord&) { return 0; }
   virtual float Heating(DeliveredEnergyRun&, const DeliveredZoneHour&, const ZoneRecord&, float /*te*/) { return 0; }

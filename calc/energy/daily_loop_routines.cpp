@@ -1,6 +1,7 @@
 // daily_loop_routines.cpp: the per-use routines wired to the delivered-energy loop (see the header).
 #include "calc/energy/daily_loop_routines.h"
 
+#include <optional>
 #include <vector>
 
 #include "calc/energy/air_transport.h"
@@ -44,6 +45,19 @@ ZoneExportHour ChpExportOf(const Zone& zone, const Zone_EnergyCarriers& c) {
   return {true, c.KVET_Vyuziti, c.aktivniKVET_out, zone.akt_QelCHP, zone.akt_QelCHPproExport, 0};
 }
 
+// The zone's inputs held for the pass with the hour filled in, else read whole into `read`.
+template <class In>
+const In& HeldOrRead(std::map<int, In>& held, std::optional<In>& read, const DeliveredEnergyRun& run,
+                     const DeliveredZoneHour& at, const ZoneRecord& record, float te,
+                     In (*read_whole)(const DeliveredEnergyRun&, const DeliveredZoneHour&, const ZoneRecord&, float),
+                     void (*fill_hour)(In&, const DeliveredEnergyRun&, const DeliveredZoneHour&, float)) {
+  if (const auto found = held.find(at.zone); found != held.end()) {
+    fill_hour(found->second, run, at, te);
+    return found->second;
+  }
+  return read.emplace(read_whole(run, at, record, te));
+}
+
 }  // namespace
 
 CollectorCall PerUseRoutines::Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
@@ -63,10 +77,23 @@ float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZone
                                 run.rc.task.SiteLatitude, run.rc.task.GroundAlbedo);
 }
 
+void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones,
+                               const std::vector<ZoneRecord>& records) {
+  heating_.clear();
+  cooling_.clear();
+  air_names_.clear();
+  for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
+    heating_[zones[i]] = HeatingInputsOfRecord(run, zones[i], records[i]);
+    cooling_[zones[i]] = CoolingInputsOfRecord(run, zones[i], records[i]);
+    air_names_[zones[i]] = AirTransportNamesOf(records[i]);
+  }
+}
+
 float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                               float te) {
   EquipmentFileOutputs outputs(run.rc);
-  const HeatingHourInputs in = HeatingInputsOf(run, at, record, te);
+  std::optional<HeatingHourInputs> read;
+  const HeatingHourInputs& in = HeldOrRead(heating_, read, run, at, record, te, HeatingInputsOf, FillHeatingHour);
   const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
   WriteHeatingResult(run.files, in, energy, run.decimal_separator);
   return energy;
@@ -75,7 +102,8 @@ float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& 
 float PerUseRoutines::Cooling(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                               float te) {
   EquipmentFileOutputs outputs(run.rc);
-  const CoolingHourInputs in = CoolingInputsOf(run, at, record, te);
+  std::optional<CoolingHourInputs> read;
+  const CoolingHourInputs& in = HeldOrRead(cooling_, read, run, at, record, te, CoolingInputsOf, FillCoolingHour);
   const float energy = CoolingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
   WriteCoolingResult(run.files, in, energy, run.decimal_separator);
   return energy;
@@ -148,6 +176,8 @@ EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const Deliv
 
 AirTransportCall PerUseRoutines::AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                               const ZoneRecord& record, float useful, float auxiliary) {
+  if (const auto held = air_names_.find(at.zone); held != air_names_.end())
+    return AirTransportAndAuxiliaryEnergy(run, at, record, held->second, useful, auxiliary);
   return AirTransportAndAuxiliaryEnergy(run, at, record, useful, auxiliary);
 }
 

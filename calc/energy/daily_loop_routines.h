@@ -7,8 +7,12 @@
 // Air transport, CHP production and CHP compensation keep the defaults of DeliveredEnergyRoutines here.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "calc/energy/air_transport.h"
+#include "calc/energy/cooling_delivered.h"
 #include "calc/energy/daily_loop.h"
 #include "calc/energy/zone_carriers.h"
 
@@ -21,6 +25,7 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   PerUseRoutines(CarrierNames names, int unheated_space_count)
       : names_(names), unheated_space_count_(unheated_space_count) {}
 
+  void BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones, const std::vector<ZoneRecord>& records) override;
   CollectorCall Collectors(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
   float Photovoltaics(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record) override;
   float Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, float te) override;
@@ -42,6 +47,11 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
  private:
   CarrierNames names_;
   int unheated_space_count_ = 0;
+  // Heating's and cooling's inputs of each zone of the pass with their record's part filled (BeginPass);
+  // each hour fills in the rest. A zone not held here has its inputs read whole every hour.
+  std::map<int, HeatingHourInputs> heating_;
+  std::map<int, CoolingHourInputs> cooling_;
+  std::map<int, AirTransportNames> air_names_;  // the same for the names air transport asks for
 };
 
 [[nodiscard]] std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,

@@ -41,8 +41,7 @@ constexpr SupplyFields kCoolingFields{
     "chl_Zdroj.Umisteni",   "chl_Zdroj.MenenyZdroj", "chl_nadrz_Pocet",    "chl_nadrz_Objem",
     "chl_nadrz_MernyZisk",  "chl_nadrz_Zdroj",      "chl_nadrz_PodilZdroje", "chl_nadrz_VsechnySystemy"};
 
-using ShareGetter = float (*)(const HourlyFiles&, int zone, int day, int hour, int system);
-using SourceShareGetter = float (*)(const HourlyFiles&, int zone, int day, int hour, int system, int source);
+using ShareCellsGetter = SystemShares (*)(const HourlyFiles&, int zone, int day, int hour, int systems);
 
 constexpr int kMaxTanks = 5;
 constexpr int kSlotsPerSystem = 3;
@@ -79,23 +78,28 @@ const ZoneSupplies& SuppliesOf(const DeliveredEnergyRun& run, int zone, const Zo
   return read;
 }
 
-// The record's systems, slots and tanks with the hour's shares, into heating's or cooling's inputs.
+// The record's systems, slots and tanks into heating's or cooling's inputs.
 template <class In>
-void FillSupply(In& in, const DeliveredEnergyRun& run, const SupplyOfRecord& supply, ShareGetter system_share,
-                SourceShareGetter source_share) {
+void TakeSupply(In& in, const SupplyOfRecord& supply) {
   in.systems = supply.systems;
   in.slots = supply.slots;
   in.tanks = supply.tanks;
+}
+
+// The hour's shares of the systems in use and of their slots.
+template <class In>
+void FillShares(In& in, const DeliveredEnergyRun& run, ShareCellsGetter share_cells) {
+  const SystemShares cells = share_cells(run.files, in.zone, in.day, in.hour, in.systems);
   for (int n = 0; n < in.systems; ++n) {
-    in.system_share[n] = system_share(run.files, in.zone, in.day, in.hour, n + 1);
-    for (int s = 0; s < kSlotsPerSystem; ++s)
-      in.source_share[n][s] = source_share(run.files, in.zone, in.day, in.hour, n + 1, s + 1);
+    in.system_share[n] = cells[static_cast<std::size_t>(4 * n)];
+    for (int s = 0; s < kSlotsPerSystem; ++s) in.source_share[n][s] = cells[static_cast<std::size_t>(4 * n + 1 + s)];
   }
 }
 
-// Air heating or air cooling of system 1 with the ventilation it may be part of.
+// Air heating or air cooling of system 1 with the ventilation it may be part of, as the record gives
+// it; the hour's forced supply flow comes with the hour (FillForcedSupply).
 template <class Air>
-Air AirOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& r, const SupplyFields& f) {
+Air AirOf(const ZoneRecord& r, const SupplyFields& f) {
   Air air;
   air.enabled = r.u8(f.air_system) == 1;
   air.with_ventilation = r.u8(f.air_with_ventilation) == 1;
@@ -103,21 +107,33 @@ Air AirOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const Zone
   air.recirculated_percent = r.f32(f.air_recirculation);
   air.ventilation_kind = r.i16("TypVetrani");
   air.natural_share = r.f32("ProcentoPrirozVetrani");
-  if (air.enabled) air.forced_supply_flow = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
   air.distribution_eff_1 = r.f32(f.distribution, 0);
   air.emission_eff_1 = r.f32(f.emission, 0);
   return air;
 }
 
+template <class Air>
+void FillForcedSupply(Air& air, const DeliveredEnergyRun& run, const DeliveredZoneHour& at) {
+  if (air.enabled) air.forced_supply_flow = GetZoneHourVentilation(run.files, at.zone, at.day, at.hour).SupplyFlow;
+}
+
 template <class In>
-In HourOf(const DeliveredZoneHour& at, float te) {
-  In in;
+void FillHourOf(In& in, const DeliveredZoneHour& at, float te) {
   in.variant = static_cast<uint8_t>(at.variant);
   in.zone = at.zone;
   in.day = at.day;
   in.hour = at.hour;
   in.month = at.month;
   in.theta_e = te;
+}
+
+// The record's part, then the hour's.
+template <class In>
+In WholeInputs(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record, float te,
+               In (*of_record)(const DeliveredEnergyRun&, int, const ZoneRecord&),
+               void (*fill_hour)(In&, const DeliveredEnergyRun&, const DeliveredZoneHour&, float)) {
+  In in = of_record(run, at.zone, record);
+  fill_hour(in, run, at, te);
   return in;
 }
 
@@ -127,30 +143,48 @@ ZoneSupplies ReadZoneSupplies(const ZoneRecord& record) {
   return {ReadSupply(record, kHeatingFields), ReadSupply(record, kCoolingFields)};
 }
 
-HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
-                                  float te) {
-  auto in = HourOf<HeatingHourInputs>(at, te);
-  in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+HeatingHourInputs HeatingInputsOfRecord(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record) {
+  HeatingHourInputs in;
   ZoneSupplies read;
-  FillSupply(in, run, SuppliesOf(run, at.zone, record, read).heating, GetZoneHourHeatingShare,
-             GetZoneHourHeatingSourceShare);
-  in.warm_air = AirOf<WarmAirHeating>(run, at, record, kHeatingFields);
+  TakeSupply(in, SuppliesOf(run, zone, record, read).heating);
+  in.warm_air = AirOf<WarmAirHeating>(record, kHeatingFields);
+  return in;
+}
+
+void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
+  FillHourOf(in, at, te);
+  in.need_nearby = HeatingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+  FillShares(in, run, GetZoneHourHeatingShareCells);
+  FillForcedSupply(in.warm_air, run, at);
   in.flags = HeatingRunFlags{run.rc.options.WithSystemCapacities, run.rc.supply.WasteHeatUseOut,
                              run.rc.supply.SharedCollectorUse};
+}
+
+HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
+                                  float te) {
+  return WholeInputs(run, at, record, te, HeatingInputsOfRecord, FillHeatingHour);
+}
+
+CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record) {
+  CoolingHourInputs in;
+  ZoneSupplies read;
+  TakeSupply(in, SuppliesOf(run, zone, record, read).cooling);
+  in.air = AirOf<AirCooling>(record, kCoolingFields);
   return in;
+}
+
+void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te) {
+  FillHourOf(in, at, te);
+  in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
+  FillShares(in, run, GetZoneHourCoolingShareCells);
+  FillForcedSupply(in.air, run, at);
+  in.use_source_capacities = run.rc.options.WithSystemCapacities;
+  in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
 }
 
 CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRecord& record,
                                   float te) {
-  auto in = HourOf<CoolingHourInputs>(at, te);
-  in.need_nearby = CoolingNeedNearby(run.files, in.variant, at.zone, at.day, at.hour);
-  ZoneSupplies read;
-  FillSupply(in, run, SuppliesOf(run, at.zone, record, read).cooling, GetZoneHourCoolingShare,
-             GetZoneHourCoolingSourceShare);
-  in.air = AirOf<AirCooling>(run, at, record, kCoolingFields);
-  in.use_source_capacities = run.rc.options.WithSystemCapacities;
-  in.collector_surplus_use = run.rc.supply.SharedCollectorUse;
-  return in;
+  return WholeInputs(run, at, record, te, CoolingInputsOfRecord, FillCoolingHour);
 }
 
 HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
@@ -162,10 +196,10 @@ HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const Deliver
   in.hour = at.hour;
   in.month = at.month;
   in.external_humidity_ratio = x;
-  for (int k = 0; k < 3; ++k) {
-    in.humidifier_share[static_cast<std::size_t>(k)] = GetZoneHourHumidifierShare(run.files, at.zone, at.day, at.hour, k + 1);
-    in.dehumidifier_share[static_cast<std::size_t>(k)] =
-        GetZoneHourDehumidifierShare(run.files, at.zone, at.day, at.hour, k + 1);
+  const DeviceShareCells devices = GetZoneHourHumidityDeviceShares(run.files, at.zone, at.day, at.hour);
+  for (std::size_t k = 0; k < 3; ++k) {
+    in.humidifier_share[k] = devices.humidifier[k];
+    in.dehumidifier_share[k] = devices.dehumidifier[k];
   }
   in.humidification_distribution = record.f32("hum_UcinnostDistribuce");
   in.dehumidification_distribution = record.f32("dehum_UcinnostDistribuce");

@@ -15,10 +15,21 @@ namespace calc {
 // The record's systems, source slots and tanks of heating and cooling, the same for every hour of a pass.
 [[nodiscard]] ZoneSupplies ReadZoneSupplies(const common::records::ZoneRecord& record);
 
+// Heating's and cooling's inputs of a zone-hour. They come in two parts: what the zone's record fixes
+// for the whole pass (systems, source slots, tanks, air heating or cooling of system 1), and what the
+// hour gives (the hour, the need nearby, the shares, the forced supply flow, the run's flags). A pass
+// that holds the first part per zone fills only the second part each hour, instead of copying the
+// slots' and tanks' names for every zone-hour; the inputs are the same either way.
 [[nodiscard]] HeatingHourInputs HeatingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                 const common::records::ZoneRecord& record, float te);
+[[nodiscard]] HeatingHourInputs HeatingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
+                                                      const common::records::ZoneRecord& record);
+void FillHeatingHour(HeatingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te);
 [[nodiscard]] CoolingHourInputs CoolingInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                 const common::records::ZoneRecord& record, float te);
+[[nodiscard]] CoolingHourInputs CoolingInputsOfRecord(const DeliveredEnergyRun& run, int zone,
+                                                      const common::records::ZoneRecord& record);
+void FillCoolingHour(CoolingHourInputs& in, const DeliveredEnergyRun& run, const DeliveredZoneHour& at, float te);
 // `x` is the outdoor humidity ratio of the hour [kg/kg].
 [[nodiscard]] HumidityHourInputs HumidityInputsOf(const DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                                   const common::records::ZoneRecord& record, float x);

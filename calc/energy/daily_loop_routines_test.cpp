@@ -183,6 +183,55 @@ TEST(DailyLoopRoutines, PanelsServeTheZonesLightingFirst) {
   ExpectNoNonNumbers(f);
 }
 
+// Routines that read heating's, cooling's and air transport's inputs whole for every zone-hour, as they
+// do when no pass hands them the records first.
+class InputsReadEveryHour : public PerUseRoutines {
+ public:
+  using PerUseRoutines::PerUseRoutines;
+  void BeginPass(DeliveredEnergyRun&, const std::vector<int>&, const std::vector<ZoneRecord>&) override {}
+};
+
+// Two heating systems, each with a boiler of its own, whose shares change from hour to hour.
+void TwoSystemsWithChangingShares(testing::DeliveredEnergyFixture& f) {
+  GasBoilerZone(f);
+  Zone& zone = f.rc->Zones.At(1);
+  zone.vyt_PocetZdroju = 2;
+  zone.vyt_Distribuce[1] = 80;
+  zone.vyt_Sdileni[1] = 85;
+  ZdrojVytapeni& second = zone.vyt_Zdroj[1];
+  second = zone.vyt_Zdroj[0];
+  second.Nazev = "Kotel B";
+  second.Ucinnost = 70;
+  ZoneRecord record;
+  record.set_u8("SpotrebiceJenZisky", 1);
+  record.set_u8("vyt_PocetSoustav_idx", 1);
+  record.set_text("vyt_Zdroj.Nazev", "Kotel", common::records::at_system(0, 0));
+  record.set_text("vyt_Zdroj.Nazev", "Kotel B", common::records::at_system(1, 0));
+  WriteRecord(f, record);
+  for (int n = 1; n <= 8760; ++n) {
+    const float first = n % 3 == 0 ? 100.0f : 30.0f;
+    f.Input(1, n, kSystem1Share, first);
+    f.Input(1, n, kSystem1Share + 4, 100.0f - first);
+    f.Input(1, n, kSource11Share + 4, 100.0f);
+  }
+  for (int n = kHour; n < kHour + 40; n += 3) f.Result(1, 1, n, kHeatingNeedColumn, 100.0f * static_cast<float>(n));
+}
+
+TEST(DailyLoopRoutines, InputsHeldForThePassGiveTheYearOfInputsReadEveryHour) {
+  testing::DeliveredEnergyFixture held, read;
+  TwoSystemsWithChangingShares(held);
+  TwoSystemsWithChangingShares(read);
+  RunEvaluatedYear(held);
+  InputsReadEveryHour every_hour(CarrierNames{GasName, GasName}, 0);
+  DeliveredEnergyCalculation(*read.rc, read.rc->hourly, 1, DailyLoopSettings{0, '.'}, every_hour);
+  ASSERT_NE(held.Cell(1, 1, kHour + 3, kHeatingColumn), "0.000");
+  const int columns = held.Table(1).column_count();
+  ASSERT_EQ(columns, read.Table(1).column_count());
+  for (int n = 1; n <= 8760; ++n)
+    for (int column = 0; column < columns; ++column)
+      ASSERT_EQ(held.Cell(1, 1, n, column), read.Cell(1, 1, n, column)) << "hour " << n << " column " << column;
+}
+
 // The zone page stores source k of system s at element 3k + s and slot q of tank t at 5q + t; the
 // pass takes every source and tank slot from there (a second source in system 1 included).
 TEST(DeliveredEnergyInputs, SourcesAndTankSlotsAreReadInTheRecordsOrder) {

@@ -27,6 +27,7 @@ class DeliveredEnergyFixture {
       rc->Zones.At(z).Zahrnout = true;
       auto table = std::make_unique<platform::csv::CsvTable>();
       table->set_has_column_names(true);
+      table->set_stamp_band_rows(kEvaluatedBlockStart);  // as the run loads them: one stamp band per block
       rc->hourly.ZoneCsv[static_cast<std::size_t>(z - 1)] = std::move(table);
     }
     rc->report.SetWorkerRunning(true);  // warnings are collected only while the worker runs

@@ -43,11 +43,12 @@ HourOutputKind FileKind(OutputKind kind) {
 }
 }  // namespace
 
-EquipmentFileOutputs::EquipmentFileOutputs(RunContext& rc) : prefix_(rc.options.TaskPrefix), rc_(&rc) {}
+// On a run the prefix is the run's own: not copied, as heating and cooling make one of these every zone-hour.
+EquipmentFileOutputs::EquipmentFileOutputs(RunContext& rc) : rc_(&rc) {}
 
 bool EquipmentFileOutputs::FileExists() const {
   if (rc_ != nullptr) {
-    rc_->equipmentFile.Load(prefix_);
+    rc_->equipmentFile.Load(rc_->options.TaskPrefix);
     return rc_->equipmentFile.Exists();
   }
   return std::filesystem::exists(EquipmentFilePath(prefix_));

@@ -73,7 +73,7 @@ class EquipmentFileOutputs final : public SourceHourOutputs {
   void SetOutput(OutputKind kind, std::string_view name, float wh) override;
 
  private:
-  std::string prefix_;
+  std::string prefix_;  // without a run; on a run its own prefix counts
   RunContext* rc_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/energy/carrier_records.h"
 #include "calc/energy/hot_water_collector_heat.h"
@@ -25,12 +26,11 @@ void ResetHour(Zone& zone) {
 }
 
 HotWaterHourShares ReadShares(const HourlyFiles& files, const DeliveredZoneHour& at) {
+  const SystemShares cells = GetZoneHourHotWaterShareCells(files, at.zone, at.day, at.hour);
   HotWaterHourShares shares;
-  for (int n = 1; n <= 3; ++n) {
-    shares.system[static_cast<std::size_t>(n - 1)] = GetZoneHourHotWaterShare(files, at.zone, at.day, at.hour, n);
-    for (int s = 1; s <= 3; ++s)
-      shares.slot[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(s - 1)] =
-          GetZoneHourHotWaterSourceShare(files, at.zone, at.day, at.hour, n, s);
+  for (std::size_t n = 0; n < 3; ++n) {
+    shares.system[n] = cells[4 * n];
+    for (std::size_t s = 0; s < 3; ++s) shares.slot[n][s] = cells[4 * n + 1 + s];
   }
   return shares;
 }
@@ -49,17 +49,17 @@ float SumOf(const Zone& zone, float ZdrojTV::*field) {
   return sum;
 }
 
-// The zone's systems as the pass holds them, else read from the record into `read`.
+// The zone's systems as the pass holds them, else read from the record into `read` (made only then:
+// the systems hold some fifty names, too many to make and drop for every zone-hour).
 const HotWaterSystemsData& SystemsOf(const DeliveredEnergyRun& run, int zone, const common::records::ZoneRecord& record,
-                                     HotWaterSystemsData& read) {
+                                     std::optional<HotWaterSystemsData>& read) {
   if (const auto held = run.hotWaterSystems.find(zone); held != run.hotWaterSystems.end()) return held->second;
-  read = ReadHotWaterSystems(record);
-  return read;
+  return read.emplace(ReadHotWaterSystems(record));
 }
 
 float HotWaterHour(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const common::records::ZoneRecord& record, float te) {
   Zone& zone = run.rc.Zones.At(at.zone);
-  HotWaterSystemsData read;
+  std::optional<HotWaterSystemsData> read;
   const HotWaterSystemsData& data = SystemsOf(run, at.zone, record, read);
   const float drawn = DrawnWaterHeat(data.hot_water, data.cold_water,
                                      GetZoneHourHotWaterVolume(run.files, at.zone, at.day, at.hour));

@@ -28,7 +28,7 @@ void MarkShort(DeliveredEnergyRun& run, const DeliveredZoneHour& at, ZdrojTV& so
 }
 
 // Share w [%] of a tank's loss that a source covers by the hourly shares of the slots naming it.
-float HourlyTankShare(const HotWaterSourceHour& h, const std::string& name) {
+float HourlyTankShare(const HotWaterSourceHour& h, std::string_view name) {
   float w = 0;
   for (std::size_t n = 0; n < static_cast<std::size_t>(h.data.systems); ++n) {
     if (!(h.shares.system[n] > 0)) continue;
@@ -40,7 +40,7 @@ float HourlyTankShare(const HotWaterSourceHour& h, const std::string& name) {
 }
 
 void CoverTankLosses(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, ZdrojTV& source) {
-  const std::string name = Trimmed(source.Nazev);
+  const std::string_view name = platform::text::trim_blanks(source.Nazev);  // compared only: no copy
   if (h.draw_nearby) {
     for (int c = 0; c < h.data.tanks; ++c) {
       const float loss = TankLossHour(h.data, c, at.variant);
@@ -185,7 +185,7 @@ void BookMainOrAuxiliary(const DeliveredZoneHour& at, const HotWaterSystemHour& 
 }
 
 bool TakesPart(const ZdrojTV& source, const HotWaterSystemsData& d, std::size_t n, std::size_t s) {
-  return !d.slot_name[n][s].empty() && Trimmed(source.Nazev) == d.slot_name[n][s] &&
+  return !d.slot_name[n][s].empty() && platform::text::trim_blanks(source.Nazev) == d.slot_name[n][s] &&
          source.Umisteni == d.slot_location[n][s] && source.MenenyZdroj == d.slot_changed[n][s];
 }
 

@@ -9,43 +9,48 @@
 namespace calc {
 namespace {
 
-// One use of a carrier record: the hour's values and their sums.
-template <class R>
-struct UseSums {
-  float R::*akt_q;
-  Monthly13 R::*q;
-  float R::*akt_npe;
-  float R::*npe;
-  float R::*akt_co2;
-  float R::*co2;
-};
-
-template <class R>
-void SumUse(R& r, const UseSums<R>& u, int month) {
-  AddHourToMonthly(r.*u.q, month, r.*u.akt_q);
-  r.*u.npe += r.*u.akt_npe / 1000;
-  r.*u.co2 += r.*u.akt_co2 / 1000;
+// One use of a carrier record: the hour's values added to their sums. The fields are template
+// arguments, so each use is a few direct loads and stores (a table of member pointers walked for every
+// carrier, zone and hour cost several times that).
+template <auto AktQ, auto Q, auto AktNpe, auto Npe, auto AktCo2, auto Co2, class R>
+void SumUse(R& r, int month) {
+  AddHourToMonthly(r.*Q, month, r.*AktQ);
+  r.*Npe += r.*AktNpe / 1000;
+  r.*Co2 += r.*AktCo2 / 1000;
 }
 
-#define KALORIN_USE(R, X) UseSums<R>{&R::akt_##X##_Qfuel, &R::X##_Qfuel, &R::akt_##X##_NPrimE, &R::X##_NPrimE, \
-                                     &R::akt_##X##_CO2, &R::X##_CO2}
+// The hour's primary energy and CO2 of one use added to the zone-hour's.
+template <auto AktNpe, auto AktCo2, class R>
+void AddUse(const R& r, ZoneHourEmissions& out) {
+  out.npe += r.*AktNpe;
+  out.co2 += r.*AktCo2;
+}
 
+#define KALORIN_SUM_USE(X)                                                                                      \
+  SumUse<&R::akt_##X##_Qfuel, &R::X##_Qfuel, &R::akt_##X##_NPrimE, &R::X##_NPrimE, &R::akt_##X##_CO2, &R::X##_CO2>( \
+      r, month)
+#define KALORIN_ADD_USE(X) AddUse<&R::akt_##X##_NPrimE, &R::akt_##X##_CO2>(r, out)
+
+// Heating, cooling and hot water, in this order.
 template <class R>
-std::array<UseSums<R>, 3> HeatUses() {
-  return {KALORIN_USE(R, ht), KALORIN_USE(R, cl), KALORIN_USE(R, wt)};
+void SumHeatUses(R& r, int month) {
+  KALORIN_SUM_USE(ht);
+  KALORIN_SUM_USE(cl);
+  KALORIN_SUM_USE(wt);
 }
+// The heat uses, then lighting, ventilation and humidity treatment.
 template <class R>
-std::array<UseSums<R>, 6> MainUses() {
-  return {KALORIN_USE(R, ht), KALORIN_USE(R, cl), KALORIN_USE(R, wt),
-          KALORIN_USE(R, lt), KALORIN_USE(R, vt), KALORIN_USE(R, rh)};
+void SumMainUses(R& r, int month) {
+  SumHeatUses(r, month);
+  KALORIN_SUM_USE(lt);
+  KALORIN_SUM_USE(vt);
+  KALORIN_SUM_USE(rh);
 }
-#undef KALORIN_USE
 
 // The auxiliary energy with its five parts.
 template <class R>
 void SumAuxiliary(R& r, int month) {
-  SumUse(r, UseSums<R>{&R::akt_ax_Qfuel, &R::ax_Qfuel, &R::akt_ax_NPrimE, &R::ax_NPrimE, &R::akt_ax_CO2, &R::ax_CO2},
-         month);
+  KALORIN_SUM_USE(ax);
   AddHourToMonthly(r.ax_QfuelH, month, r.akt_ax_QfuelH);
   AddHourToMonthly(r.ax_QfuelC, month, r.akt_ax_QfuelC);
   AddHourToMonthly(r.ax_QfuelW, month, r.akt_ax_QfuelW);
@@ -60,44 +65,45 @@ void SumAuxiliary(R& r, int month) {
 
 template <class R>
 void SumProducedElectricity(R& r, int month) {
-  for (const auto& u : MainUses<R>()) SumUse(r, u, month);
+  SumMainUses(r, month);
   SumAuxiliary(r, month);
 }
 
+// The six main uses in their order, then the auxiliary energy.
 template <class R>
 void AddHourOf(const R& r, ZoneHourEmissions& out) {
-  for (const auto& u : MainUses<R>()) {
-    out.npe += r.*u.akt_npe;
-    out.co2 += r.*u.akt_co2;
-  }
+  KALORIN_ADD_USE(ht);
+  KALORIN_ADD_USE(cl);
+  KALORIN_ADD_USE(wt);
+  KALORIN_ADD_USE(lt);
+  KALORIN_ADD_USE(vt);
+  KALORIN_ADD_USE(rh);
   out.npe += r.akt_ax_NPrimE;
   out.co2 += r.akt_ax_CO2;
 }
 
 template <class R>
 void AddHeatHourOf(const R& r, ZoneHourEmissions& out) {
-  for (const auto& u : HeatUses<R>()) {
-    out.npe += r.*u.akt_npe;
-    out.co2 += r.*u.akt_co2;
-  }
+  KALORIN_ADD_USE(ht);
+  KALORIN_ADD_USE(cl);
+  KALORIN_ADD_USE(wt);
 }
 
 void SumCarriers(Zone_EnergyCarriers& c, int month) {
+  using R = EN_standard;
   for (int k = 0; k < c.Pocet && k < kMaxZoneCarriers; ++k) {
-    EN_standard& e = c.Typ[static_cast<std::size_t>(k)];
-    for (const auto& u : MainUses<EN_standard>()) SumUse(e, u, month);
-    SumAuxiliary(e, month);
-    SumUse(e, UseSums<EN_standard>{&EN_standard::akt_gen_Qfuel, &EN_standard::gen_Qfuel, &EN_standard::akt_gen_NPrimE,
-                                   &EN_standard::gen_NPrimE, &EN_standard::akt_gen_CO2, &EN_standard::gen_CO2},
-           month);
+    R& r = c.Typ[static_cast<std::size_t>(k)];
+    SumMainUses(r, month);
+    SumAuxiliary(r, month);
+    KALORIN_SUM_USE(gen);
   }
 }
+#undef KALORIN_SUM_USE
+#undef KALORIN_ADD_USE
 
 void SumProduced(Zone_EnergyCarriers& c, int month) {
-  if (c.aktivniSolEn)
-    for (const auto& u : HeatUses<EN_solar>()) SumUse(c.SolEn, u, month);
-  if (c.aktivniOkolEn)
-    for (const auto& u : HeatUses<EN_okoli>()) SumUse(c.OkolEn, u, month);
+  if (c.aktivniSolEn) SumHeatUses(c.SolEn, month);
+  if (c.aktivniOkolEn) SumHeatUses(c.OkolEn, month);
   if (c.aktivniKVET_in) SumProducedElectricity(c.KVET_in, month);
   if (c.aktivniFV_in) SumProducedElectricity(c.FV_in, month);
 }

@@ -36,6 +36,23 @@ class HourNumbers {
     return Read(table, row, column);
   }
 
+  // The numbers of the cells first_column .. first_column + count - 1 of the row into `out` with one
+  // look at the stamp, when At would give every one of them straight from what is held (the rows
+  // unchanged, each held as a number); false, with `out` unspecified, otherwise, so that the caller
+  // reads them one by one through At (which parses a column again or stops on a cell as it must).
+  bool HeldSpan(const platform::csv::CsvTable& table, int row, int first_column, int count, float* out) const {
+    if (&table != table_ || static_cast<unsigned>(row) >= static_cast<unsigned>(kRows) || first_column < 0 ||
+        count < 0 || first_column + count > width_ || rows_stamp_ != table.rows_stamp(0, kRows - 1))
+      return false;
+    const float* held = values_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                        static_cast<std::size_t>(first_column);
+    for (int i = 0; i < count; ++i) {
+      if (held[i] != held[i]) return false;  // NaN: not held as a number
+      out[i] = held[i];
+    }
+    return true;
+  }
+
   // Takes the numbers the check of the table's hour rows read (common::CheckHourlyTable over kRows
   // rows, no fault): they stand for the table's cells as it holds them now.
   void Adopt(const platform::csv::CsvTable& table, common::HourlyTableNumbers numbers);

@@ -1,5 +1,6 @@
 #include "calc/frame/hourly_file_access.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -28,6 +29,16 @@ std::string BadCellMessage(int row, int column, const std::string& text) {
 float Input(const HourlyFiles& f, int zone, int day, int hour, int column) {
   const platform::csv::CsvTable& table = f.Zone(zone);  // checks the zone number first
   return f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].At(table, ZoneInputRow(HourOfYear(day, hour)), column);
+}
+
+// Cells first .. first + count - 1 of the hour's input row, each the number Input gives, in column
+// order: with one look-up for all of them while they are held, else one by one.
+void InputSpan(const HourlyFiles& f, int zone, int day, int hour, int first, int count, float* out) {
+  const platform::csv::CsvTable& table = f.Zone(zone);  // checks the zone number first
+  HourNumbers& numbers = f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)];
+  const int row = ZoneInputRow(HourOfYear(day, hour));
+  if (numbers.HeldSpan(table, row, first, count, out)) return;
+  for (int i = 0; i < count; ++i) out[i] = numbers.At(table, row, first + i);
 }
 
 float Climate(const HourlyFiles& f, int day, int hour, int column) {
@@ -74,9 +85,9 @@ void CheckShares(const SystemShares& s, int zone, int day, int hour, const Share
   }
 }
 
-SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int first_column) {
+SystemShares ReadShares(const HourlyFiles& f, int zone, int day, int hour, int first_column, int systems = 3) {
   SystemShares s{};
-  for (int i = 0; i < 12; ++i) s[static_cast<std::size_t>(i)] = Input(f, zone, day, hour, first_column + i);
+  InputSpan(f, zone, day, hour, first_column, 4 * std::clamp(systems, 0, 3), s.data());
   return s;
 }
 
@@ -240,6 +251,33 @@ float GetZoneHourDehumidifierShare(const HourlyFiles& f, int zone, int day, int 
 }
 float GetZoneHourPVDirect(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 67); }
 float GetZoneHourSCDirect(const HourlyFiles& f, int zone, int day, int hour) { return Input(f, zone, day, hour, 68); }
+
+SystemShares GetZoneHourHeatingShareCells(const HourlyFiles& f, int zone, int day, int hour, int systems) {
+  return ReadShares(f, zone, day, hour, 16, systems);
+}
+SystemShares GetZoneHourHotWaterShareCells(const HourlyFiles& f, int zone, int day, int hour) {
+  return ReadShares(f, zone, day, hour, 40);
+}
+SystemShares GetZoneHourCoolingShareCells(const HourlyFiles& f, int zone, int day, int hour, int systems) {
+  return ReadShares(f, zone, day, hour, 52, systems);
+}
+
+DeviceShareCells GetZoneHourHumidityDeviceShares(const HourlyFiles& f, int zone, int day, int hour) {
+  std::array<float, 6> cells{};  // humidifiers 1..3, then dehumidifiers 1..3
+  DeviceShareCells d;
+  const platform::csv::CsvTable& table = f.Zone(zone);
+  const int row = ZoneInputRow(HourOfYear(day, hour));
+  if (f.zoneInputNumbers[static_cast<std::size_t>(zone - 1)].HeldSpan(table, row, 34, 6, cells.data())) {
+    std::copy_n(cells.begin(), 3, d.humidifier.begin());
+    std::copy_n(cells.begin() + 3, 3, d.dehumidifier.begin());
+    return d;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {  // one by one in the order the devices are asked for
+    d.humidifier[k] = GetZoneHourHumidifierShare(f, zone, day, hour, static_cast<int>(k) + 1);
+    d.dehumidifier[k] = GetZoneHourDehumidifierShare(f, zone, day, hour, static_cast<int>(k) + 1);
+  }
+  return d;
+}
 
 SystemShares GetZoneHourHeatingShares(const HourlyFiles& f, int zone, int day, int hour) {
   const auto s = ReadShares(f, zone, day, hour, 16);

@@ -163,6 +163,20 @@ using SystemShares = std::array<float, 12>;
 [[nodiscard]] SystemShares GetZoneHourHeatingShares(const HourlyFiles& f, int zone, int day, int hour);
 [[nodiscard]] SystemShares GetZoneHourCoolingShares(const HourlyFiles& f, int zone, int day, int hour);
 
+// The same twelve cells unchecked, for the first `systems` (0..3) systems only (the rest 0): of
+// heating (columns 16..27), hot water (40..51) and cooling (52..63). Each is the number its single
+// getter above reads; the row is looked up once for all of them.
+[[nodiscard]] SystemShares GetZoneHourHeatingShareCells(const HourlyFiles& f, int zone, int day, int hour,
+                                                        int systems);
+[[nodiscard]] SystemShares GetZoneHourHotWaterShareCells(const HourlyFiles& f, int zone, int day, int hour);
+[[nodiscard]] SystemShares GetZoneHourCoolingShareCells(const HourlyFiles& f, int zone, int day, int hour,
+                                                        int systems);
+// The shares of humidifiers and dehumidifiers 1..3 [%], as their single getters read them.
+struct DeviceShareCells {
+  std::array<float, 3> humidifier{}, dehumidifier{};
+};
+[[nodiscard]] DeviceShareCells GetZoneHourHumidityDeviceShares(const HourlyFiles& f, int zone, int day, int hour);
+
 // --- Result blocks of a zone file (block start: 8763, 17526 or 26289) ---
 [[nodiscard]] float GetZoneResult(const HourlyFiles& f, int zone, int day, int hour, int block_start, int column);
 [[nodiscard]] float GetZoneResultOperativeTemp(const HourlyFiles& f, int zone, int day, int hour, int block);

@@ -145,6 +145,38 @@ TEST_F(HourlyFiles1, CoolingSharesUseTheirColumnsAndTexts) {
   }
 }
 
+TEST_F(HourlyFiles1, ShareCellsReadTogetherAgreeWithTheSingleGetters) {
+  const int row = 8740;  // day 0, hour 5
+  for (int column = 16; column <= 63; ++column) (void)zone().set_cell(row, column, std::to_string(column) + ",5");
+  auto expect_agreement = [&] {
+    const SystemShares heating = GetZoneHourHeatingShareCells(files, 1, 0, 5, 2);
+    const SystemShares hot_water = GetZoneHourHotWaterShareCells(files, 1, 0, 5);
+    const SystemShares cooling = GetZoneHourCoolingShareCells(files, 1, 0, 5, 3);
+    for (int n = 1; n <= 3; ++n) {
+      const auto at = [n](int s) { return static_cast<std::size_t>(4 * (n - 1) + s); };
+      EXPECT_EQ(heating[at(0)], n <= 2 ? GetZoneHourHeatingShare(files, 1, 0, 5, n) : 0.0f) << n;
+      EXPECT_EQ(hot_water[at(0)], GetZoneHourHotWaterShare(files, 1, 0, 5, n)) << n;
+      EXPECT_EQ(cooling[at(0)], GetZoneHourCoolingShare(files, 1, 0, 5, n)) << n;
+      for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(heating[at(s)], n <= 2 ? GetZoneHourHeatingSourceShare(files, 1, 0, 5, n, s) : 0.0f) << n << s;
+        EXPECT_EQ(hot_water[at(s)], GetZoneHourHotWaterSourceShare(files, 1, 0, 5, n, s)) << n << s;
+        EXPECT_EQ(cooling[at(s)], GetZoneHourCoolingSourceShare(files, 1, 0, 5, n, s)) << n << s;
+      }
+    }
+    const DeviceShareCells devices = GetZoneHourHumidityDeviceShares(files, 1, 0, 5);
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(devices.humidifier[static_cast<std::size_t>(k - 1)], GetZoneHourHumidifierShare(files, 1, 0, 5, k));
+      EXPECT_EQ(devices.dehumidifier[static_cast<std::size_t>(k - 1)], GetZoneHourDehumidifierShare(files, 1, 0, 5, k));
+    }
+  };
+  expect_agreement();  // the first reads parse the columns, the second ones take what is held
+  expect_agreement();
+  (void)zone().set_cell(row, 45, "7");  // a written cell is read anew
+  EXPECT_EQ(GetZoneHourHotWaterShareCells(files, 1, 0, 5)[5], 7.0f);
+  (void)zone().set_cell(row, 38, "x");
+  EXPECT_THROW((void)GetZoneHourHumidityDeviceShares(files, 1, 0, 5), FatalError);
+}
+
 TEST_F(HourlyFiles1, ResultGettersAndTheAnnualUnusedPvElectricity) {
   (void)zone().set_cell(8764, 11, "1500");  // hour 1 of the evaluated block
   EXPECT_FLOAT_EQ(GetZoneResultHeatingNeed(files, 1, 1, 1, kEvaluatedBlockStart), 1500.0f);

@@ -1,6 +1,9 @@
 // Tests of the need-nearby searches on a zone's hourly file.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "calc/frame/fatal_error.h"
 #include "calc/frame/need_nearby.h"
 
 namespace calc {
@@ -39,6 +42,45 @@ TEST_F(NeedNearbyTest, SearchesWrapAroundTheYear) {
   HotWaterAt(8759);
   EXPECT_TRUE(HotWaterUseNearby(files, 1, 365, 23));      // at the hour itself
   EXPECT_FALSE(HotWaterUseNearby(files, 1, 100, 1));
+}
+
+
+// The rule written out by distances: the nearest need at or before the hour and the nearest at or after
+// it, each at most 24 hours away across the turn of the year, lie less than 25 hours apart.
+bool NearbyByDistances(const std::set<int>& needs, int n) {
+  auto need = [&](int m) { return needs.count(m < 1 ? m + 8760 : m > 8760 ? m - 8760 : m) > 0; };
+  int back = -1, ahead = -1;
+  for (int k = 0; k <= 24 && back < 0; ++k)
+    if (need(n - k)) back = k;
+  for (int k = 0; k <= 24 && ahead < 0; ++k)
+    if (need(n + k)) ahead = k;
+  return back >= 0 && ahead >= 0 && back + ahead < 25;
+}
+
+TEST_F(NeedNearbyTest, EveryHourOfTheYearFollowsTheRuleAndFollowsChanges) {
+  std::set<int> needs = {1, 3, 30, 54, 55, 100, 8740, 8759};
+  for (int n = 200; n < 8700; n += 29 + n % 17) needs.insert(n);
+  for (int n : needs) HeatingAt(n);
+  auto expect_every_hour = [&] {
+    for (int day = 1; day <= 365; ++day)
+      for (int hour = 1; hour <= 24; ++hour) {
+        const int n = 24 * (day - 1) + hour;
+        ASSERT_EQ(HeatingNeedNearby(files, 2, 1, day, hour), NearbyByDistances(needs, n == 8760 ? 1 : n))
+            << "day " << day << ", hour " << hour;
+      }
+  };
+  expect_every_hour();
+  HeatingAt(77);  // a need written after the answers were read must count at once
+  needs.insert(77);
+  expect_every_hour();
+}
+
+TEST_F(NeedNearbyTest, ACellThatIsNoNumberStopsTheRunOnlyWhereTheSearchMeetsIt) {
+  (void)files.ZoneCsv[0]->set_cell(kReferenceBlockStart + 300, 11, "abc");
+  HeatingAt(290);
+  EXPECT_FALSE(HeatingNeedNearby(files, 2, 1, 10, 12));  // hours 204..252 only
+  EXPECT_THROW((void)HeatingNeedNearby(files, 2, 1, 13, 12), FatalError);  // hour 300 itself
+  EXPECT_TRUE(HeatingNeedNearby(files, 2, 1, 13, 2));  // hour 290 is found before the search reaches 300
 }
 
 }  // namespace

@@ -5,22 +5,29 @@
 
 namespace calc {
 
-const std::vector<PositiveHours::Cell>& PositiveHours::Of(const platform::csv::CsvTable& table, int column,
-                                                           int row_of_hour_0) {
+PositiveHours::Hours& PositiveHours::Of(const platform::csv::CsvTable& table, int column, int row_of_hour_0) {
   constexpr int kHours = 8760;
-  Column& memo = columns_[{&table, column, row_of_hour_0}];
+  const Key key{&table, column, row_of_hour_0};
+  const std::size_t hash = KeyHash()(key);
+  Recent& recent = recent_[(hash ^ (hash >> 6) ^ (hash >> 20)) % recent_.size()];
+  if (recent.column == nullptr || !(recent.key == key)) recent = {key, &columns_[key]};
+  Column& memo = *recent.column;
   const std::uint64_t stamp = table.column_stamp(column, row_of_hour_0 + 1, row_of_hour_0 + kHours);
-  if (!memo.cells.empty() && memo.stamp == stamp) return memo.cells;
-  memo.cells.assign(kHours + 1, Cell::NotPositive);
+  Hours& hours = memo.hours;
+  if (!hours.cells.empty() && memo.stamp == stamp) return hours;
+  hours.cells.assign(kHours + 1, Cell::NotPositive);
+  hours.all_numbers = true;
+  hours.derived.clear();
   for (int n = 1; n <= kHours; ++n) {
     try {
-      if (CellNumber(table, row_of_hour_0 + n, column) > 0.0f) memo.cells[static_cast<std::size_t>(n)] = Cell::Positive;
+      if (CellNumber(table, row_of_hour_0 + n, column) > 0.0f) hours.cells[static_cast<std::size_t>(n)] = Cell::Positive;
     } catch (const FatalError&) {
-      memo.cells[static_cast<std::size_t>(n)] = Cell::NotANumber;
+      hours.cells[static_cast<std::size_t>(n)] = Cell::NotANumber;
+      hours.all_numbers = false;
     }
   }
   memo.stamp = stamp;
-  return memo.cells;
+  return hours;
 }
 
 }  // namespace calc

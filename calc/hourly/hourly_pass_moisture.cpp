@@ -48,7 +48,7 @@ struct MoistureContext {
   double previous;    // xp
 
   ZoneHourMoistureInputs Inputs(int mode, double power) const {
-    return {mode, static_cast<float>(power), at.climate.Te, s.ventilation.p, s.wind, at.climate.x};
+    return {mode, static_cast<float>(power), at.climate.Te, s.ventilation.infiltration, at.climate.x};
   }
   double CarriedAway(double target) const {
     return ZoneHourVentilationMoistureLoad(rc, zone, s.air, Inputs(0, 0), target);

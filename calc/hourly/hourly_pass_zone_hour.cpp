@@ -44,7 +44,16 @@ AirDeviceRecoveries DeviceRecoveries(const RunContext& rc, int zone) {
   return devices;
 }
 
-ZoneHourAirInputs AirInputs(const HourlyFiles& files, int zone, const PassHour& at, const ZoneSetpoints& setpoints) {
+std::array<bool, 3> DeviceSharesUsed(const Zone& z, const AirDeviceRecoveries& devices) {
+  std::array<bool, 3> used{};
+  for (std::size_t k = 0; k < used.size(); ++k)
+    used[k] = k < z.vent_PocetZarizeni || AirDeviceNamed(devices[k]);
+  return used;
+}
+
+ZoneHourAirInputs AirInputs(const HourlyFiles& files, const PassZone& pz, const PassHour& at,
+                            const ZoneSetpoints& setpoints) {
+  const int zone = pz.zone;
   const ZoneVentilation v = GetZoneHourVentilation(files, zone, at.day, at.hour);
   ZoneHourAirInputs air;
   air.Vnat = v.NaturalInflow;
@@ -55,6 +64,7 @@ ZoneHourAirInputs AirInputs(const HourlyFiles& files, int zone, const PassHour& 
   air.heating_setpoint = setpoints.Heating;
   air.cooling_setpoint = setpoints.Cooling;
   for (int k = 0; k < 3; ++k) {
+    if (!pz.deviceSharesUsed[static_cast<std::size_t>(k)]) continue;
     const DeviceShares s = GetZoneHourAirDeviceShares(files, zone, at.day, at.hour, k);
     air.supply_share[static_cast<std::size_t>(k)] = s.Inflow;
     air.exhaust_share[static_cast<std::size_t>(k)] = s.Outflow;
@@ -96,9 +106,12 @@ std::vector<PassZone> PreparePassZones(RunContext& rc, int variant) {
     pz.hasUnheatedSpaces = !NoUnheatedSpaceData(rc.options.TaskPrefix, zone);
     pz.builtWindowU = BuiltWindowU(rc.Zones.At(zone));
     pz.devices = DeviceRecoveries(rc, zone);
+    pz.deviceSharesUsed = DeviceSharesUsed(rc.Zones.At(zone), pz.devices);
     pz.sums = ZoneElementTotals(variant, rc.Zones.At(zone));
     pz.terrainType = rc.task.Record.f32("Teren");
     pz.skyDifference = rc.task.Record.f32("RozdilOblohy");
+    pz.azimuths = ElementAzimuthsOf(rc.Zones.At(zone));
+    pz.coupling = ZoneCouplingLinks(rc, zone);
     pz.balance = std::make_unique<ZoneNodeBalance>(rc.Zones.At(zone), PowerSplitOf(rc.options.TestClimateMode));
     zones.push_back(std::move(pz));
   }
@@ -112,31 +125,34 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   const float te = at.climate.Te;
   const float global = at.climate.GlobalHoriz;
   AdjacentZoneTemperatures(rc, zone, at.month, te);
+  // The windows' Fsun depends on nothing the hour's U, g or R change, so it comes first and the
+  // window step takes the irradiance it found.
+  const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
+  WindowShadingFactors(rc, sun, zone, pz.azimuths.windows, pz.windowSun);
   ZoneHourSolar(rc, zone, at.month, at.dayOfMonth, at.hour, global, te, pz.builtWindowU,
                 [&rc](int element, int in_zone, float diffuse, float direct) {
                   UpdateShadedWindowTransmittance(rc.Zones.At(in_zone).PK[static_cast<std::size_t>(element - 1)],
                                                   diffuse, direct);
-                });
+                },
+                pz.azimuths.windows, pz.windowSun);
   BuildWindowNodeModels(z);
 
   ZoneHourSolution s;
   ZoneHourLoads loads;
   loads.sums = pz.sums;
   s.setpoints = GetZoneHourSetpoints(files, zone, at.day, at.hour);
-  s.air = AirInputs(files, zone, at, s.setpoints);
+  s.air = AirInputs(files, pz, at, s.setpoints);
   s.wind = ScaleFactorByType(at.climate.WindSpeed, pz.terrainType);
   VentilationHeat heat;
   s.ventilation = ZoneHourVentilation(rc, variant, zone, s.air, pz.devices, s.wind, te, heat);
   s.ventilationH = heat.H;
 
-  const HourSun sun{at.month, at.dayOfMonth, at.hour, global};
-  const std::vector<PlaneIrradiance> opaque = OpaqueShadingFactors(rc, sun, zone);
-  const std::vector<PlaneIrradiance> windows = WindowShadingFactors(rc, sun, zone);
-  s.solarGains = WindowSolarGains(rc, sun, zone, windows);
+  OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.opaqueSun);
+  s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun);
   s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);
 
-  const ZoneCoupling coupling = ZoneCouplingOf(rc, zone);
+  const ZoneCoupling coupling = ZoneCouplingOf(rc, pz.coupling);
   loads.solarGains = s.solarGains;
   loads.internalGains = s.internalGains;
   loads.ventilationFlow = heat.HTheta;
@@ -145,7 +161,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
   loads.couplingH = coupling.H;
   loads.couplingHT = coupling.HT;
   loads.skyDifference = pz.skyDifference;
-  pz.balance->SolveHour(z, loads, previous, opaque);
+  pz.balance->SolveHour(z, loads, previous, pz.opaqueSun);
   return s;
 }
 

@@ -34,10 +34,19 @@ struct PassZone {
   bool hasUnheatedSpaces = false;  // the zone's Z file holds data
   std::vector<float> builtWindowU;
   AirDeviceRecoveries devices;
+  // Whether anything reads the supply and exhaust shares of device k in the hour: the fans of the
+  // zone's first vent_PocetZarizeni devices and the heat recovery of a named device. Shares nothing
+  // reads are left at 0 rather than looked up every hour.
+  std::array<bool, 3> deviceSharesUsed{};
   ZoneElementSums sums;          // of the variant's elements, which the pass does not change
   float terrainType = 0;         // the task's terrain type (Teren) for the wind
   float skyDifference = 0;       // the task's external air minus sky temperature [K] (RozdilOblohy)
+  ElementAzimuths azimuths;      // of the elements the pass built
+  std::vector<ZoneCouplingLink> coupling;  // the zones coupled through the air
   std::unique_ptr<ZoneNodeBalance> balance;
+  // The hour's irradiance on the opaque elements' and the windows' planes, kept from hour to hour so
+  // that an hour fills them without allocating.
+  std::vector<PlaneIrradiance> opaqueSun, windowSun;
 };
 
 // Builds the element models of every included zone for `variant` (PocetNK and PocetPK from 0, the six

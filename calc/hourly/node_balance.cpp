@@ -24,17 +24,26 @@ bool ExposedToSun(const OpaqueConstruction& e) { return e.Typ == 2 || e.Typ == 3
 
 }  // namespace
 
-ZoneCoupling ZoneCouplingOf(RunContext& rc, int zone) {
-  double h_sum = 0, ht_sum = 0;
+std::vector<ZoneCouplingLink> ZoneCouplingLinks(const RunContext& rc, int zone) {
+  std::vector<ZoneCouplingLink> links;
   for (int other = 1; other <= rc.options.ZoneCount; ++other) {
     if (other == zone || !rc.Zones.At(other).Zahrnout) continue;
     const float h = rc.zoneInterfaces.Cell(zone, other).HtTJ;
-    if (!(h > 0.0f)) continue;
-    h_sum += h;
-    ht_sum += static_cast<double>(h) * rc.Zones.At(other).Ti_PredchoziKrok;
+    if (h > 0.0f) links.push_back({other, h});
+  }
+  return links;
+}
+
+ZoneCoupling ZoneCouplingOf(const RunContext& rc, std::span<const ZoneCouplingLink> links) {
+  double h_sum = 0, ht_sum = 0;
+  for (const ZoneCouplingLink& link : links) {
+    h_sum += link.h;
+    ht_sum += static_cast<double>(link.h) * rc.Zones.At(link.other).Ti_PredchoziKrok;
   }
   return {static_cast<float>(h_sum), static_cast<float>(ht_sum)};
 }
+
+ZoneCoupling ZoneCouplingOf(RunContext& rc, int zone) { return ZoneCouplingOf(rc, ZoneCouplingLinks(rc, zone)); }
 
 double SkyRadiation(float view_factor, float hre, float tilt, float sky_difference) {
   if (tilt > 120.0f) return 0.0;

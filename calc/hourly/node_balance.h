@@ -54,6 +54,17 @@ struct ZoneCoupling {
 };
 [[nodiscard]] ZoneCoupling ZoneCouplingOf(RunContext& rc, int zone);
 
+// The zones that couple with a zone (included, other than it, HtTJ above 0) with their H, in zone order:
+// the interface matrix and the included zones stay as they are for a whole pass, so a pass finds them
+// once and each hour only sums over them.
+struct ZoneCouplingLink {
+  int other = 0;
+  float h = 0;  // [W/K]
+};
+[[nodiscard]] std::vector<ZoneCouplingLink> ZoneCouplingLinks(const RunContext& rc, int zone);
+// The coupling of the hour over the links, summed in the same order as ZoneCouplingOf.
+[[nodiscard]] ZoneCoupling ZoneCouplingOf(const RunContext& rc, std::span<const ZoneCouplingLink> links);
+
 struct ZoneTemperatures {
   double operative = 0;
   double meanRadiant = 0;

@@ -57,13 +57,13 @@ SunOfHour SunAt(const RunContext& rc, const HourSun& sun) {
 }
 
 template <class Element>
-ShadingGeometry GeometryOf(const Element& e) {
+ShadingGeometry GeometryOf(const Element& e, float azimuth) {
   ShadingGeometry g;
   g.width = e.Sirka;
   g.height = e.Vyska;
   g.tilt = e.Sklon;
   g.orientation = e.Orient;
-  g.azimuth = solar::ParseAzimuth(e.Orient, e.Azimut);
+  g.azimuth = azimuth;
   g.overhang = e.Over;
   g.overhangDepth = e.DOver;
   g.overhangDistance = e.LOver;
@@ -82,18 +82,18 @@ ShadingGeometry GeometryOf(const Element& e) {
 
 // Fsun of one element that receives sun; `irradiance` on its plane.
 template <class Element>
-float ShadingFactor(const Element& e, const SunOfHour& sun, const PlaneIrradiance& irradiance) {
+float ShadingFactor(const Element& e, float azimuth, const SunOfHour& sun, const PlaneIrradiance& irradiance) {
   if (e.FsunIn >= 0.0f) return e.FsunIn;
   const float total = irradiance.direct + irradiance.diffuse;
   if (!(total > 0.0f)) return 1.0f;
-  const float f = SunlitFraction(GeometryOf(e), sun.altitude, sun.azimuth);
+  const float f = SunlitFraction(GeometryOf(e, azimuth), sun.altitude, sun.azimuth);
   return (irradiance.diffuse + irradiance.direct * f) / total;
 }
 
 template <class Element>
-std::vector<PlaneIrradiance> ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, int count,
-                                           bool (*receives_sun)(int)) {
-  std::vector<PlaneIrradiance> result(static_cast<std::size_t>(std::max(count, 0)));
+void ShadeElements(RunContext& rc, const HourSun& hour_sun, Element* elements, int count,
+                   std::span<const float> azimuths, bool (*receives_sun)(int), std::vector<PlaneIrradiance>& out) {
+  out.assign(static_cast<std::size_t>(std::max(count, 0)), PlaneIrradiance{});
   const SunOfHour sun = SunAt(rc, hour_sun);
   for (int j = 0; j < count; ++j) {
     Element& e = elements[j];
@@ -101,12 +101,18 @@ std::vector<PlaneIrradiance> ShadeElements(RunContext& rc, const HourSun& hour_s
       e.Fsun = 0.0f;
       continue;
     }
-    const PlaneIrradiance irradiance =
-        IrradianceOnPlane(rc, hour_sun, e.Sklon, solar::ParseAzimuth(e.Orient, e.Azimut));
-    result[static_cast<std::size_t>(j)] = irradiance;
-    e.Fsun = ShadingFactor(e, sun, irradiance);
+    const float azimuth = azimuths[static_cast<std::size_t>(j)];
+    const PlaneIrradiance irradiance = IrradianceOnPlane(rc, hour_sun, e.Sklon, azimuth);
+    out[static_cast<std::size_t>(j)] = irradiance;
+    e.Fsun = ShadingFactor(e, azimuth, sun, irradiance);
   }
-  return result;
+}
+
+template <class Element>
+std::vector<float> AzimuthsOf(const Element* elements, int count) {
+  std::vector<float> azimuths;
+  for (int j = 0; j < count; ++j) azimuths.push_back(solar::ParseAzimuth(elements[j].Orient, elements[j].Azimut));
+  return azimuths;
 }
 
 bool OpaqueReceivesSun(int type) { return type == 2 || type == 3; }
@@ -115,8 +121,7 @@ bool WindowReceivesSun(int type) { return type == 2; }
 }  // namespace
 
 PlaneIrradiance IrradianceOnPlane(const RunContext& rc, const HourSun& sun, float tilt, float azimuth) {
-  const auto i = SurfaceIrradianceOfHour(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal, tilt, azimuth);
-  return {i.direct, i.diffuse, i.incidence};
+  return SurfaceIrradianceOfHour(rc, sun.month, sun.dayOfMonth, sun.hour, sun.globalHorizontal, tilt, azimuth);
 }
 
 float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azimuth) {
@@ -151,14 +156,32 @@ float SunlitFraction(const ShadingGeometry& g, float sun_altitude, float sun_azi
   return sunlit_height * sunlit_width / face;
 }
 
-std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
+ElementAzimuths ElementAzimuthsOf(const Zone& zone) {
+  return {AzimuthsOf(zone.NK.data(), zone.PocetNK), AzimuthsOf(zone.PK.data(), zone.PocetPK)};
+}
+
+void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
+                          std::vector<PlaneIrradiance>& out) {
   Zone& z = rc.Zones.At(zone);
-  return ShadeElements(rc, sun, z.NK.data(), z.PocetNK, OpaqueReceivesSun);
+  ShadeElements(rc, sun, z.NK.data(), z.PocetNK, azimuths, OpaqueReceivesSun, out);
+}
+
+void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
+                          std::vector<PlaneIrradiance>& out) {
+  Zone& z = rc.Zones.At(zone);
+  ShadeElements(rc, sun, z.PK.data(), z.PocetPK, azimuths, WindowReceivesSun, out);
+}
+
+std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
+  std::vector<PlaneIrradiance> out;
+  OpaqueShadingFactors(rc, sun, zone, ElementAzimuthsOf(rc.Zones.At(zone)).opaque, out);
+  return out;
 }
 
 std::vector<PlaneIrradiance> WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone) {
-  Zone& z = rc.Zones.At(zone);
-  return ShadeElements(rc, sun, z.PK.data(), z.PocetPK, WindowReceivesSun);
+  std::vector<PlaneIrradiance> out;
+  WindowShadingFactors(rc, sun, zone, ElementAzimuthsOf(rc.Zones.At(zone)).windows, out);
+  return out;
 }
 
 float WindowSolarGains(RunContext& rc, const HourSun& sun, int zone, const std::vector<PlaneIrradiance>& irradiance) {

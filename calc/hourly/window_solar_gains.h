@@ -4,20 +4,19 @@
 // through the external windows. The fixed shading acts on the direct part only.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calc/frame/run_context.h"
+#include "common/solar/surface_hour_irradiance.h"
 
 namespace calc {
 
-// Irradiance on an element's plane [W/m2], each part at least 0: beam plus circumsolar, and sky
-// diffuse without the circumsolar part plus ground reflection.
-struct PlaneIrradiance {
-  float direct = 0;
-  float diffuse = 0;
-  float incidence = 0;  // angle of incidence [deg]
-};
+// Irradiance on an element's plane [W/m2], each part at least 0: beam plus circumsolar (direct), and
+// sky diffuse without the circumsolar part plus ground reflection (diffuse); the angle of incidence
+// [deg]. The irradiance chain's own type, so that the hour's answers pass on without copying.
+using PlaneIrradiance = common::solar::SurfaceHourIrradiance;
 
 // The sun of the hour at the site: the month and day of month are those of the pass day.
 struct HourSun {
@@ -37,6 +36,18 @@ std::vector<PlaneIrradiance> OpaqueShadingFactors(RunContext& rc, const HourSun&
 
 // Fsun of every window of the zone (only Typ 2 receives sun); returns the irradiance as above.
 std::vector<PlaneIrradiance> WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone);
+
+// The azimuths [deg] of the zone's opaque elements and windows parsed from their orientations (element
+// j at [j - 1]). The element builders set the orientations once per pass, so a pass parses them once
+// and hands them to the hourly forms below, which fill `out` as the forms above return it.
+struct ElementAzimuths {
+  std::vector<float> opaque, windows;
+};
+[[nodiscard]] ElementAzimuths ElementAzimuthsOf(const Zone& zone);
+void OpaqueShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
+                          std::vector<PlaneIrradiance>& out);
+void WindowShadingFactors(RunContext& rc, const HourSun& sun, int zone, std::span<const float> azimuths,
+                          std::vector<PlaneIrradiance>& out);
 
 // Fi_sol = A Fg Fsun g (0.9 Idif + Fw Idir) of every external window (Typ 2; 0 for the others and at
 // night), from the irradiance WindowShadingFactors returned; the sum over the windows [W].

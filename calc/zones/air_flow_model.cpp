@@ -26,6 +26,13 @@ void AddPath(LeakageFlows& flows, float q) {
   else flows.outflow += q;
 }
 
+// The two halves of a path's pressure difference rho_e (0.5 Cp v^2 - 9.81 h) - (p - rho_i 9.81 h), in
+// the order of operations of that expression.
+float OuterPressure(float rho_e, float cp, float wind, float height) {
+  return rho_e * (0.5f * cp * wind * wind - kGravity * height);
+}
+float InnerStack(float rho_i, float height) { return rho_i * kGravity * height; }
+
 }  // namespace
 
 float AirDensity(float theta) { return kReferenceAirDensity * 293.15f / (theta + 273.15f); }
@@ -57,23 +64,41 @@ WindPressureCoefficientSet WindPressureCoefficients(bool cross_ventilation, floa
 }
 
 float PathPressureDifference(float theta_e, float theta_i, float cp, float wind, float height, float p) {
-  const float rho_e = AirDensity(theta_e);
-  const float rho_i = AirDensity(theta_i);
-  return rho_e * (0.5f * cp * wind * wind - kGravity * height) - (p - rho_i * kGravity * height);
+  return OuterPressure(AirDensity(theta_e), cp, wind, height) - (p - InnerStack(AirDensity(theta_i), height));
 }
 
-LeakageFlows OpeningAirFlows(const LeakageRoom& room, float theta_e, float theta_i, float wind, float p) {
-  LeakageFlows flows;
+LeakagePaths::LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i, float wind) {
+  const float rho_e = AirDensity(theta_e);
+  const float rho_i = AirDensity(theta_i);
   const float quarter = 0.25f * room.c_facade;
+  auto path = [&](float coefficient, float cp, float h) {
+    return Path{coefficient, OuterPressure(rho_e, cp, wind, h), InnerStack(rho_i, h)};
+  };
+  std::size_t k = 0;
   for (const float share : {0.25f, 0.75f}) {
     const float h = share * room.height;
     const auto cp = WindPressureCoefficients(room.cross_ventilation, h, room.shielding_class, room.roof_tilt);
-    AddPath(flows, PathFlow(quarter, PathPressureDifference(theta_e, theta_i, cp.windward, wind, h, p)));
-    AddPath(flows, PathFlow(quarter, PathPressureDifference(theta_e, theta_i, cp.leeward, wind, h, p)));
+    paths_[k++] = path(quarter, cp.windward, h);
+    paths_[k++] = path(quarter, cp.leeward, h);
   }
   const auto cp = WindPressureCoefficients(room.cross_ventilation, room.height, room.shielding_class, room.roof_tilt);
-  AddPath(flows, PathFlow(room.c_roof, PathPressureDifference(theta_e, theta_i, cp.roof, wind, room.height, p)));
+  paths_[k] = path(room.c_roof, cp.roof, room.height);
+}
+
+LeakageFlows LeakagePaths::At(float p) const {
+  LeakageFlows flows;
+  for (const Path& path : paths_) {
+    const float dp = path.outer - (p - path.inner);
+    // A path without leakage (the roof of a zone with no roof area) carries +-0, which leaves the inflow
+    // as it is; only a pressure difference that is not a finite number would make its flow NaN.
+    if (path.coefficient == 0.0f && std::isfinite(dp)) continue;
+    AddPath(flows, PathFlow(path.coefficient, dp));
+  }
   return flows;
+}
+
+LeakageFlows OpeningAirFlows(const LeakageRoom& room, float theta_e, float theta_i, float wind, float p) {
+  return LeakagePaths(room, theta_e, theta_i, wind).At(p);
 }
 
 LeakageCoefficients SplitLeakageCoefficient(float n50, float volume, float facade_area, float roof_area) {
@@ -81,41 +106,6 @@ LeakageCoefficients SplitLeakageCoefficient(float n50, float volume, float facad
   if (facade_area + roof_area > 0.0f)
     return {c * facade_area / (facade_area + roof_area), c * roof_area / (facade_area + roof_area)};
   return {0.8f * c, 0.2f * c};
-}
-
-float BalancePressure(const std::function<float(float)>& residual) {
-  float pa = 0, ma = 0, pb = 0, mb = 0, p = 0;
-  for (int trial = 1;; ++trial) {
-    if (trial == 1) {
-      p = 10.0f;
-    } else if (trial == 2) {
-      p = -10.0f;
-    } else {
-      float a = 0, s = 0;
-      if (pa != 0.0f) {
-        a = (ma * pb - mb * pa) / (pb - pa);
-        s = (ma - a) / pa;
-      } else {
-        a = ma;
-        s = (mb - a) / pb;
-      }
-      if (s == 0.0f) return p;  // a level secant: the previous trial stands
-      const float next = -a / s;
-      if (!std::isfinite(next)) return p;
-      p = next;
-    }
-    const float m = residual(p);
-    if (trial == 1) {
-      pa = p, ma = m;
-    } else if (trial == 2) {
-      pb = p, mb = m;
-    } else {
-      pa = pb, ma = mb, pb = p, mb = m;
-    }
-    if (std::fabs(m) < 0.1f) return trial == 1 ? 0.0f : p;
-    if (trial >= kMaxPressureTrials) return p;
-    if (trial >= 2 && std::fabs(pb - pa) < 0.00001f) return p;
-  }
 }
 
 }  // namespace calc

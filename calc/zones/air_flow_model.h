@@ -9,7 +9,8 @@
 // temperatures in degC, heights in m, wind speed in m/s, tilts in degrees.
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cmath>
 
 namespace calc {
 
@@ -64,6 +65,24 @@ struct LeakageFlows {
 };
 [[nodiscard]] LeakageFlows OpeningAirFlows(const LeakageRoom& room, float theta_e, float theta_i, float wind, float p);
 
+// The five paths of OpeningAirFlows for one room, air temperatures and wind, ready to be evaluated at
+// many trial pressures. Each path's pressure difference splits into the part that does not depend on p,
+// rho_e (0.5 Cp v^2 - 9.81 h), and the inner stack rho_i 9.81 h, worked out once with the same float
+// operations that PathPressureDifference does; At(p) then gives bit for bit the flows of OpeningAirFlows.
+class LeakagePaths {
+ public:
+  LeakagePaths(const LeakageRoom& room, float theta_e, float theta_i, float wind);
+  [[nodiscard]] LeakageFlows At(float p) const;
+
+ private:
+  struct Path {
+    float coefficient = 0;  // m3/(h Pa^0.667)
+    float outer = 0;        // rho_e (0.5 Cp v^2 - 9.81 h) [Pa]
+    float inner = 0;        // rho_i 9.81 h [Pa]
+  };
+  std::array<Path, 5> paths_{};
+};
+
 // Leakage coefficient C = n50 V / 50^0.667 (n50 below 0 taken as 0) split over facades and roof by
 // their areas, or 0.8 / 0.2 when the areas add up to nothing.
 struct LeakageCoefficients {
@@ -72,10 +91,46 @@ struct LeakageCoefficients {
 [[nodiscard]] LeakageCoefficients SplitLeakageCoefficient(float n50, float volume, float facade_area, float roof_area);
 
 // The internal pressure [Pa] at which `residual` (the sum of the mass flows into the room [kg/h] at a
-// trial pressure) balances: trials 10 and -10 Pa, then secant steps through the last two trials. Stops
-// when |residual| < 0.1 kg/h, when two trials come closer than 0.00001 Pa, when the secant slope is
-// zero, when a trial would not be a finite number, or after 1,000 trials (the secant over
-// |dp|^0.667 can cycle). A search that balances at the first trial gives 0.
-[[nodiscard]] float BalancePressure(const std::function<float(float)>& residual);
+// trial pressure, a callable float(float)) balances: trials 10 and -10 Pa, then secant steps through
+// the last two trials. Stops when |residual| < 0.1 kg/h, when two trials come closer than 0.00001 Pa,
+// when the secant slope is zero, when a trial would not be a finite number, or after 1,000 trials (the
+// secant over |dp|^0.667 can cycle). A search that balances at the first trial gives 0; any other
+// search ends on the pressure it tried last. A template, so that the residual of the hourly balances
+// is called directly rather than through a function object.
+template <class Residual>
+[[nodiscard]] float BalancePressure(Residual&& residual) {
+  float pa = 0, ma = 0, pb = 0, mb = 0, p = 0;
+  for (int trial = 1;; ++trial) {
+    if (trial == 1) {
+      p = 10.0f;
+    } else if (trial == 2) {
+      p = -10.0f;
+    } else {
+      float a = 0, s = 0;
+      if (pa != 0.0f) {
+        a = (ma * pb - mb * pa) / (pb - pa);
+        s = (ma - a) / pa;
+      } else {
+        a = ma;
+        s = (mb - a) / pb;
+      }
+      if (s == 0.0f) return p;  // a level secant: the previous trial stands
+      const float next = -a / s;
+      if (!std::isfinite(next)) return p;
+      p = next;
+    }
+    const float m = residual(p);
+    if (trial == 1) {
+      pa = p, ma = m;
+    } else if (trial == 2) {
+      pb = p, mb = m;
+    } else {
+      pa = pb, ma = mb, pb = p, mb = m;
+    }
+    if (std::fabs(m) < 0.1f) return trial == 1 ? 0.0f : p;
+    if (trial >= kMaxPressureTrials) return p;
+    if (trial >= 2 && std::fabs(pb - pa) < 0.00001f) return p;
+  }
+}
 
 }  // namespace calc

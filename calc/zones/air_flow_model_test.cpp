@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calc/zones/air_flow_unheated_space.h"
 #include "calc/zones/air_flow_zone_pressure.h"
@@ -61,6 +62,47 @@ TEST(OpeningAirFlows, FivePathsAtAUniformPressureDifference) {
   const auto f = OpeningAirFlows(room, 20, 20, 0, 1);
   EXPECT_FLOAT_EQ(f.inflow, 0);
   EXPECT_NEAR(f.outflow, -15, 1e-4);
+}
+
+// A path without leakage (no roof area) adds nothing, and the inflow stays +0; a temperature that is
+// not a number still makes the flows NaN through that path alone.
+TEST(OpeningAirFlows, PathsWithoutLeakage) {
+  const auto f = OpeningAirFlows({true, 3, 0, 10, 0, 0}, 20, 20, 0, 1);
+  EXPECT_NEAR(f.outflow, -10, 1e-4);
+  EXPECT_EQ(f.inflow, 0.0f);
+  EXPECT_FALSE(std::signbit(f.inflow));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(OpeningAirFlows({true, 3, 0, 0, 0, 0}, nan, 20, 0, 1).outflow));
+}
+
+// LeakagePaths gives, at any pressure, bit for bit the five paths of
+// rho_e (0.5 Cp v^2 - 9.81 h) - (p - rho_i 9.81 h) evaluated in full.
+TEST(OpeningAirFlows, LeakagePathsAtManyPressures) {
+  const LeakageRoom rooms[] = {{true, 7.5f, 1, 12, 3, 20}, {false, 2.8f, 0, 8, 0, 0}, {true, 60, 2, 20, 6, 40}};
+  for (const LeakageRoom& room : rooms) {
+    const LeakagePaths paths(room, -7.3f, 21.4f, 5.5f);
+    for (const float p : {-25.0f, -3.3f, 0.0f, 0.4f, 10.0f, 40.0f}) {
+      const LeakageFlows a = paths.At(p);
+      float in = 0, out = 0;
+      const float quarter = 0.25f * room.c_facade;
+      auto add = [&](float c, float cp, float h) {
+        const float dp = AirDensity(-7.3f) * (0.5f * cp * 5.5f * 5.5f - 9.81f * h) - (p - AirDensity(21.4f) * 9.81f * h);
+        const float q = SignWithTolerance(dp) * c * std::pow(std::fabs(dp), kLeakageExponent);
+        (q >= 0.0f ? in : out) += q;
+      };
+      for (const float share : {0.25f, 0.75f}) {
+        const float h = share * room.height;
+        const auto cp = WindPressureCoefficients(room.cross_ventilation, h, room.shielding_class, room.roof_tilt);
+        add(quarter, cp.windward, h);
+        add(quarter, cp.leeward, h);
+      }
+      add(room.c_roof,
+          WindPressureCoefficients(room.cross_ventilation, room.height, room.shielding_class, room.roof_tilt).roof,
+          room.height);
+      EXPECT_EQ(a.inflow, in) << room.height << " " << p;
+      EXPECT_EQ(a.outflow, out) << room.height << " " << p;
+    }
+  }
 }
 
 TEST(BalancePressure, SecantStepsFirstTrialAndTrialLimit) {

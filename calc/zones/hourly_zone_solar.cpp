@@ -11,15 +11,6 @@ namespace calc {
 
 namespace {
 
-struct PlaneIrradiance {
-  float diffuse = 0, direct = 0;
-};
-
-PlaneIrradiance IrradianceOnWindow(const RunContext& rc, const TransparentConstruction& w, int month, int day,
-                                   int hour, float gh) {
-  const auto i = SurfaceIrradianceOfHour(rc, month, day, hour, gh, w.Sklon, common::solar::ParseAzimuth(w.Orient, w.Azimut));
-  return {i.diffuse, i.direct};
-}
 
 // The hour's U of an external window: with shutters in the dark 1/(R_w + R_shutter + 0.17).
 float HourU(float u_el, float shutter_resistance, float gh) {
@@ -48,7 +39,8 @@ std::vector<float> BuiltWindowU(const Zone& zone) {
 }
 
 void ZoneHourSolar(RunContext& rc, int zone, int month, int day_of_month, int hour, float global_horizontal,
-                   float theta_e, std::span<const float> built_u, const ShadingUpdate& update_shading) {
+                   float theta_e, std::span<const float> built_u, const ShadingUpdate& update_shading,
+                   std::span<const float> azimuths, std::span<const common::solar::SurfaceHourIrradiance> daylight) {
   Zone& z = rc.Zones.At(zone);
   for (int i = 1; i <= z.PocetPK && i <= static_cast<int>(z.PK.size()); ++i) {
     TransparentConstruction& w = z.PK[static_cast<std::size_t>(i - 1)];
@@ -57,7 +49,15 @@ void ZoneHourSolar(RunContext& rc, int zone, int month, int day_of_month, int ho
     if (w.Typ == 2) {
       const float u_el = static_cast<std::size_t>(i) <= built_u.size() ? built_u[static_cast<std::size_t>(i - 1)] : w.U;
       w.U = HourU(u_el, w.OdporOkenic, global_horizontal);
-      const PlaneIrradiance irr = IrradianceOnWindow(rc, w, month, day_of_month, hour, global_horizontal);
+      const auto element = static_cast<std::size_t>(i - 1);
+      common::solar::SurfaceHourIrradiance irr;
+      if (global_horizontal > 0.0f && element < daylight.size()) {
+        irr = daylight[element];
+      } else {
+        const float azimuth =
+            element < azimuths.size() ? azimuths[element] : common::solar::ParseAzimuth(w.Orient, w.Azimut);
+        irr = SurfaceIrradianceOfHour(rc, month, day_of_month, hour, global_horizontal, w.Sklon, azimuth);
+      }
       if (update_shading) update_shading(i, zone, irr.diffuse, irr.direct);
       w.R = w.U > 0.0f ? 1.0f / w.U - w.Rsi - w.Rse : 1.0f;
       w.Te = te_by_b;

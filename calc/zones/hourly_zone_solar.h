@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/frame/run_context.h"
+#include "common/solar/surface_hour_irradiance.h"
 
 namespace calc {
 
@@ -23,8 +24,14 @@ using ShadingUpdate = std::function<void(int element, int zone, float diffuse, f
 // The hour `hour` (1..24) of day `day_of_month` in `month` with the global horizontal irradiance
 // [W/m2] and the external temperature [degC]: for every transparent element of the zone, external
 // windows (Typ 2) get their U, irradiance, shading, R and Te; windows to an unheated space or a
-// neighbour (Typ 6) and to another zone (Typ 0) their Te.
+// neighbour (Typ 6) and to another zone (Typ 0) their Te. `azimuths` are the elements' azimuths parsed
+// from their orientations (element i at [i - 1]) when the caller holds them for the pass; without them
+// each hour parses the orientation again. `daylight` is the irradiance on the external windows' planes
+// when the caller found it for this hour already (element i at [i - 1]), taken only while the global
+// horizontal irradiance is above 0; else the hour asks the irradiance chain.
 void ZoneHourSolar(RunContext& rc, int zone, int month, int day_of_month, int hour, float global_horizontal,
-                   float theta_e, std::span<const float> built_u, const ShadingUpdate& update_shading);
+                   float theta_e, std::span<const float> built_u, const ShadingUpdate& update_shading,
+                   std::span<const float> azimuths = {},
+                   std::span<const common::solar::SurfaceHourIrradiance> daylight = {});
 
 }  // namespace calc

@@ -74,5 +74,19 @@ TEST_F(ZoneHourSolarTest, NightShuttersAndBoundaryTemperatures) {
   EXPECT_FLOAT_EQ(zone.PK[1].Te, 17);
 }
 
+// Irradiance the caller found for the hour is taken by day as it is, and the dark hour still asks the
+// chain (0) whatever the caller holds.
+TEST_F(ZoneHourSolarTest, DaylightIrradianceOfTheCallerIsTakenOnlyByDay) {
+  const std::vector<common::solar::SurfaceHourIrradiance> daylight{{111, 222, 30}, {0, 55, 80}};
+  const auto built = BuiltWindowU(zone);
+  ZoneHourSolar(*run.rc, 1, 1, 15, 12, 300, -2, built, record, {}, daylight);
+  ZoneHourSolar(*run.rc, 1, 1, 15, 2, 0, -2, built, record, {}, daylight);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], (std::array<float, 2>{222, 111}));
+  EXPECT_EQ(seen[1], (std::array<float, 2>{55, 0}));
+  EXPECT_EQ(seen[2], (std::array<float, 2>{0, 0}));
+  EXPECT_EQ(seen[3], (std::array<float, 2>{0, 0}));
+}
+
 }  // namespace
 }  // namespace calc

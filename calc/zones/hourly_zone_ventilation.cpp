@@ -2,7 +2,6 @@
 #include "calc/zones/hourly_zone_ventilation.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "calc/frame/input_file_checks.h"
 #include "calc/zones/air_flow_model.h"
@@ -24,37 +23,43 @@ struct NeighbourAir {
   bool from_space = false;
 };
 
-std::vector<NeighbourAir> UnheatedSpaceAir(const RunContext& rc, int zone, float theta_e) {
-  std::vector<NeighbourAir> air;
-  if (!ZoneHasUnheatedSpaceFile(rc, zone)) return air;
+// The air of the zone's unheated spaces, each handed to `visit` (in the order of the Z file).
+template <class Visit>
+void VisitUnheatedSpaceAir(const RunContext& rc, int zone, float theta_e, Visit&& visit) {
+  if (!ZoneHasUnheatedSpaceFile(rc, zone)) return;
   const auto records = ReadUnheatedSpaceFile(rc.options.TaskPrefix, zone);
-  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return air;
+  if (NoUnheatedSpaceData(rc.options.TaskPrefix, zone)) return;
   for (const auto& [k, r] : records) {
     if (!IsDetailedUnheatedSpaceRecord(r)) continue;
     const float theta = r.f32("SpaceTempCurrent");
-    air.push_back({-r.f32("ZoneAirFlow"), theta < kUnsolvedBelow ? theta_e : theta, 0, true});
+    visit(NeighbourAir{-r.f32("ZoneAirFlow"), theta < kUnsolvedBelow ? theta_e : theta, 0, true});
   }
-  return air;
 }
 
-std::vector<NeighbourAir> OtherZoneAir(const RunContext& rc, int zone) {
-  std::vector<NeighbourAir> air;
+bool MoreThanOneZoneIncluded(const RunContext& rc) {
   int included = 0;
-  for (int z = 1; z <= rc.options.ZoneCount; ++z) included += rc.Zones.At(z).Zahrnout ? 1 : 0;
-  if (included <= 1) return air;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z)
+    if (rc.Zones.At(z).Zahrnout && ++included > 1) return true;
+  return false;
+}
+
+// The air from the other zones across the zone interfaces, each handed to `visit` (in the order of
+// the interface file); none when the run includes one zone only.
+template <class Visit>
+void VisitOtherZoneAir(const RunContext& rc, int zone, Visit&& visit) {
+  if (!MoreThanOneZoneIncluded(rc)) return;
   auto valid = [&](int z) { return z >= 1 && z <= rc.options.ZoneCount; };
   for (const auto& link : RunZoneLinks(rc)) {
     const int first = link.i16("FirstZoneIndex") + 1;
     const int second = link.i16("SecondZoneIndex") + 1;
     if (zone == first && valid(second)) {
       const Zone& other = rc.Zones.At(second);
-      air.push_back({-link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
+      visit(NeighbourAir{-link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
     } else if (zone == second && valid(first)) {
       const Zone& other = rc.Zones.At(first);
-      air.push_back({link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
+      visit(NeighbourAir{link.f32("AirFlow"), other.Ti_PredchoziKrok, other.xi_PredchoziKrok});
     }
   }
-  return air;
 }
 
 LeakageRoom ZoneLeakageRoom(const RunContext& rc, const Zone& zone) {
@@ -72,33 +77,31 @@ void AddHeat(VentilationHeat& sums, float flow, float theta) {
 }
 
 bool NoAirDeviceNamed(const AirDeviceRecoveries& devices) {
-  return std::all_of(devices.begin(), devices.end(),
-                     [](const AirDeviceRecovery& d) { return d.name.find_first_not_of(' ') == std::string::npos; });
+  return std::none_of(devices.begin(), devices.end(), AirDeviceNamed);
 }
 
 double MassFlow(float volume_flow) { return static_cast<double>(volume_flow) * kReferenceAirDensity / 3600.0; }
 
-// The incoming air paths of the moisture balance: mass flow [kg/s] and humidity ratio.
-std::vector<std::pair<double, double>> IncomingMoisturePaths(const RunContext& rc, int zone,
-                                                             const ZoneHourAirInputs& hour,
-                                                             const ZoneHourMoistureInputs& moisture) {
-  const Zone& z = rc.Zones.At(zone);
-  std::vector<std::pair<double, double>> paths;
-  paths.emplace_back(MassFlow(hour.Vnat), moisture.xe);
-  for (const auto& a : UnheatedSpaceAir(rc, zone, moisture.theta_e))
-    if (a.flow > 0.0f) paths.emplace_back(MassFlow(a.flow), moisture.xe);
+// The incoming air paths of the moisture balance, each handed to `visit` as its mass flow [kg/s] and
+// humidity ratio; the callers sum in this order.
+template <class Visit>
+void VisitIncomingMoisturePaths(const RunContext& rc, int zone, const ZoneHourAirInputs& hour,
+                                const ZoneHourMoistureInputs& moisture, Visit&& visit) {
+  visit(MassFlow(hour.Vnat), moisture.xe);
+  VisitUnheatedSpaceAir(rc, zone, moisture.theta_e, [&](const NeighbourAir& a) {
+    if (a.flow > 0.0f) visit(MassFlow(a.flow), moisture.xe);
+  });
   if (hour.Vsup > 0.0f) {
     const double m_sup = MassFlow(hour.Vsup);
     double x_sup = moisture.xe;
     if (moisture.mode == 1) x_sup += moisture.moisture_power / m_sup;
     if (moisture.mode == 2) x_sup -= moisture.moisture_power / m_sup;
-    paths.emplace_back(m_sup, x_sup);
+    visit(m_sup, x_sup);
   }
-  for (const auto& a : OtherZoneAir(rc, zone))
-    if (a.flow > 0.0f) paths.emplace_back(MassFlow(a.flow), a.x);
-  const auto leak = OpeningAirFlows(ZoneLeakageRoom(rc, z), moisture.theta_e, z.Ti_PredchoziKrok, moisture.wind, moisture.p);
-  paths.emplace_back(MassFlow(leak.inflow), moisture.xe);
-  return paths;
+  VisitOtherZoneAir(rc, zone, [&](const NeighbourAir& a) {
+    if (a.flow > 0.0f) visit(MassFlow(a.flow), a.x);
+  });
+  visit(MassFlow(moisture.infiltration), moisture.xe);
 }
 
 }  // namespace
@@ -138,19 +141,17 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
   fixed += ScaleBySign(a_nat, rho_n, rho_i) + ScaleBySign(-(kReferenceAirDensity / rho_i) * hour.VnatNet, rho_n, rho_i);
 
   // Unheated spaces and other zones.
-  for (const auto& a : UnheatedSpaceAir(rc, zone, theta_e)) {
+  auto neighbour = [&](const NeighbourAir& a) {
     if (a.flow > 0.0f) AddHeat(sums, a.flow, a.theta);
     fixed += ScaleBySign(a.flow, AirDensity(a.theta), rho_i);
-  }
-  for (const auto& a : OtherZoneAir(rc, zone)) {
-    if (a.flow > 0.0f) AddHeat(sums, a.flow, a.theta);
-    fixed += ScaleBySign(a.flow, AirDensity(a.theta), rho_i);
-  }
+  };
+  VisitUnheatedSpaceAir(rc, zone, theta_e, neighbour);
+  VisitOtherZoneAir(rc, zone, neighbour);
 
   // Mechanical ventilation.
   if (variant == 1 && !NoAirDeviceNamed(devices)) {
     for (std::size_t k = 0; k < devices.size(); ++k) {
-      if (devices[k].name.find_first_not_of(' ') == std::string::npos) continue;
+      if (!AirDeviceNamed(devices[k])) continue;
       const float g = hour.Vsup * hour.supply_share[k] / 100.0f;
       const float x = hour.Vexh * hour.exhaust_share[k] / 100.0f;
       const float theta_s = RecoveredSupplyTemperature(devices[k], g, x, hour.theta_sup, ti, z.Vytapeni, z.Chlazeni,
@@ -172,13 +173,18 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
     fixed += ScaleBySign(hour.Vsup, rho_s, rho_i) + ScaleBySign(-hour.Vexh, rho_s, rho_i);
   }
 
-  // Infiltration at the balance pressure.
-  const LeakageRoom room = ZoneLeakageRoom(rc, z);
+  // Infiltration at the balance pressure. The search ends on the pressure it tried last (but for a
+  // balance at the first trial, which gives 0), so the flows of that trial are the infiltration.
+  const LeakagePaths leakage(ZoneLeakageRoom(rc, z), theta_e, ti, wind);
+  float last_p = 0;
+  LeakageFlows last;
   result.p = BalancePressure([&](float p) {
-    const LeakageFlows f = OpeningAirFlows(room, theta_e, ti, wind, p);
-    return fixed + ScaleBySign(f.inflow, rho_e, rho_i) + ScaleBySign(f.outflow, rho_e, rho_i);
+    last_p = p;
+    last = leakage.At(p);
+    return fixed + ScaleBySign(last.inflow, rho_e, rho_i) + ScaleBySign(last.outflow, rho_e, rho_i);
   });
-  const float in = OpeningAirFlows(room, theta_e, ti, wind, result.p).inflow;
+  const float in = result.p == last_p ? last.inflow : leakage.At(result.p).inflow;
+  result.infiltration = in;
   result.qExt += in;
   result.Hinf = HeatCapacityFlow(in);
   sums.H += result.Hinf;
@@ -189,17 +195,17 @@ ZoneHourVentilationResult ZoneHourVentilation(RunContext& rc, int variant, int z
 double ZoneHourVentilationMoistureLoad(const RunContext& rc, int zone, const ZoneHourAirInputs& hour,
                                        const ZoneHourMoistureInputs& moisture, double xi) {
   double load = 0;
-  for (const auto& [m, x] : IncomingMoisturePaths(rc, zone, hour, moisture)) load += m * (xi - x);
+  VisitIncomingMoisturePaths(rc, zone, hour, moisture, [&](double m, double x) { load += m * (xi - x); });
   return load;
 }
 
 InflowMoisture ZoneHourInflowMoisture(const RunContext& rc, int zone, const ZoneHourAirInputs& hour,
                                       const ZoneHourMoistureInputs& moisture) {
   InflowMoisture out;
-  for (const auto& [m, x] : IncomingMoisturePaths(rc, zone, hour, moisture)) {
+  VisitIncomingMoisturePaths(rc, zone, hour, moisture, [&](double m, double x) {
     out.massFlow += m;
     out.moistureFlow += m * x;
-  }
+  });
   return out;
 }
 

@@ -40,10 +40,16 @@ struct AirDeviceRecovery {
 };
 using AirDeviceRecoveries = std::array<AirDeviceRecovery, 3>;
 
+// A device whose name is not blank.
+[[nodiscard]] inline bool AirDeviceNamed(const AirDeviceRecovery& device) {
+  return device.name.find_first_not_of(' ') != std::string::npos;
+}
+
 struct ZoneHourVentilationResult {
   float qExt = 0;  // external air that enters: natural, supply and infiltration [m3/h]
   float p = 0;     // the zone's balance pressure [Pa]
   float Hinf = 0;  // infiltration H [W/K]
+  float infiltration = 0;  // leakage inflow at p [m3/h]
 };
 
 // The hour's ventilation of `zone` in building variant 1..3; every air path into the zone adds its H
@@ -60,9 +66,8 @@ struct ZoneHourMoistureInputs {
   int mode = 0;
   float moisture_power = 0;
   float theta_e = 0;
-  float p = 0;      // the pressure ZoneHourVentilation found in the hour
-  float wind = 0;   // the wind it used
-  double xe = 0;    // external humidity ratio
+  float infiltration = 0;  // the leakage inflow ZoneHourVentilation found in the hour [m3/h]
+  double xe = 0;           // external humidity ratio
 };
 
 // Sum over the incoming air paths of mass flow (xi - x of that air) [kg/s].

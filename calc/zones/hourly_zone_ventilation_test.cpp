@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/zones/air_flow_model.h"
 #include "calc/zones/unheated_space_test_support.h"
 #include "common/records/zone_link_record.h"
 
@@ -75,6 +76,50 @@ TEST_F(ZoneHourVentilationTest, NegativeN50IsClearedAndAZoneWithoutFlowsStaysAtZ
   EXPECT_EQ(run.rc->Zones.At(1).n50, 0.0f);
   EXPECT_EQ(result.p, 0.0f);
   EXPECT_EQ(sums.H, 0.0f);
+}
+
+// A leaky zone (n50 3, no roof area, so its roof path carries nothing) at 20 degC in -5 degC air and a
+// 4 m/s wind. The infiltration is the leakage inflow at the balance pressure the search ends on, which
+// the moisture of the incoming air takes as it is; the second case supplies exactly what leaks out at
+// the first trial of 10 Pa, so the search stops there with 0 Pa and the inflow is that at 0 Pa, not at
+// the trial.
+TEST_F(ZoneHourVentilationTest, InfiltrationIsTheLeakageInflowAtTheReportedPressure) {
+  testing::TestRun run(builder, 1);
+  Zone& zone = run.rc->Zones.At(1);
+  zone.n50 = 3;
+  zone.V = 300;
+  zone.SumaAPlast = 120;
+  zone.EnVztPlocha = 100;
+  zone.PricneProvetravani = true;
+  zone.Ti_PredchoziKrok = 20;
+  const float te = -5, wind = 4;
+  const auto c = SplitLeakageCoefficient(3, 300, 120, 0);
+  const LeakageRoom room{true, 3, run.rc->task.Record.f32("Kryti"), c.c_facade, c.c_roof, 0};
+  ASSERT_EQ(c.c_roof, 0.0f);
+
+  ZoneHourAirInputs natural;
+  natural.Vnat = natural.VnatNet = 50;
+  VentilationHeat sums;
+  const auto searched = ZoneHourVentilation(*run.rc, 2, 1, natural, {}, wind, te, sums);
+  EXPECT_NE(searched.p, 0.0f);
+  EXPECT_EQ(searched.infiltration, OpeningAirFlows(room, te, 20, wind, searched.p).inflow);
+  EXPECT_GT(searched.infiltration, 0.0f);
+  EXPECT_EQ(searched.Hinf, HeatCapacityFlow(searched.infiltration));
+
+  ZoneHourMoistureInputs moisture;
+  moisture.xe = 0.002;
+  moisture.infiltration = searched.infiltration;
+  const auto inflow = ZoneHourInflowMoisture(*run.rc, 1, natural, moisture);
+  EXPECT_NEAR(inflow.massFlow, (50 + searched.infiltration) * 1.204 / 3600, 1e-9);
+
+  const LeakageFlows at_trial = OpeningAirFlows(room, te, 20, wind, 10);
+  ZoneHourAirInputs supplied;
+  supplied.theta_sup = te;
+  supplied.Vsup = -(at_trial.inflow * AirDensity(te) + at_trial.outflow * AirDensity(20)) / AirDensity(te);
+  const auto balanced = ZoneHourVentilation(*run.rc, 2, 1, supplied, {}, wind, te, sums);
+  EXPECT_EQ(balanced.p, 0.0f);
+  EXPECT_EQ(balanced.infiltration, OpeningAirFlows(room, te, 20, wind, 0).inflow);
+  EXPECT_NE(balanced.infiltration, at_trial.inflow);
 }
 
 TEST(RecoveredSupplyTemperature, RecoveryAndBypassControl) {
