@@ -2,7 +2,7 @@
 // house, the two-zone house, the ten-zone apartment building) and for the evaluated building alone and
 // with the reference building: copies the task to a temporary folder, prepares its hourly zone files
 // with kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time,
-// the peak memory and the page faults of that run; then runs it once more under strace (when it is
+// the peak memory and the page faults of the best of three such runs; then runs it once more under strace (when it is
 // installed) to count its file opens, closes, status calls, writes and futex waits (the thread
 // hand-overs). Goals: the family house with its reference building under 0.3 s, the apartment building
 // with its reference building under 1 s, every run under 500 MB. A run that stops is reported with its
@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -36,6 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kPeakMemoryGoalKiB = 500L * 1024;
+constexpr int kRunsPerMode = 3;
 
 struct ChildRun {
   bool started = false;
@@ -173,10 +175,21 @@ long Calls(const std::map<std::string, long>& calls, std::initializer_list<const
 // One example in one mode; true when it finished within its goals.
 bool BenchOne(const Example& example, bool reference, const fs::path& work) {
   const fs::path folder = work / (std::string(example.task) + (reference ? "-ref" : "-hod"));
-  const std::string base = PrepareTask(example, folder);
-  if (base.empty()) return false;
+  std::string base;
+  ChildRun module;
+  // The best of a few runs, each on a task prepared afresh: one run's wall time on this shared machine
+  // varies by a third and more with what else runs; the peak memory is the largest of them.
+  for (int run = 0; run < kRunsPerMode; ++run) {
+    base = PrepareTask(example, folder);
+    if (base.empty()) return false;
+    const ChildRun one =
+        RunMeasured(ModuleArguments(base, example, reference), folder / "module.out.txt", folder / "module.err.txt");
+    const long peak = std::max(module.peak_kib, one.peak_kib);
+    if (run == 0 || !Finished(one) || one.wall_seconds < module.wall_seconds) module = one;
+    module.peak_kib = peak;
+    if (!Finished(one)) break;
+  }
   const auto arguments = ModuleArguments(base, example, reference);
-  const ChildRun module = RunMeasured(arguments, folder / "module.out.txt", folder / "module.err.txt");
   const char* what = reference ? "hodnocená a referenční budova" : "hodnocená budova";
   if (module.started)
     std::printf("%-14s %-30s %7.3f s (CPU %6.3f s)  %7.1f MB  %6ld výpadků stránek", example.task, what,

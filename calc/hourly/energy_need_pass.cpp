@@ -9,6 +9,7 @@
 
 #include "calc/frame/calendar.h"
 #include "calc/frame/fatal_error.h"
+#include "calc/frame/parallel_work.h"
 #include "calc/hourly/capacity_pass.h"
 #include "calc/hourly/element_monthly_losses.h"
 #include "calc/hourly/energy_need_gains.h"
@@ -49,6 +50,10 @@ class EnergyNeedPass {
   void Run() {
     zones_ = PreparePassZones(rc_, variant_);
     const ZoneResultOwners owners{options_.freeFloatingPassRan, options_.capacityPassRan};
+    RethrowFirstFault(RunInParallel(zones_.size(), [this](std::size_t i) {
+      ReserveZoneResultBlock(*files_.ZoneCsv.at(static_cast<std::size_t>(zones_[i].zone - 1)), variant_,
+                             options_.pass.decimalSeparator);
+    }));
     for (const PassZone& pz : zones_)
       blocks_.emplace_back(*files_.ZoneCsv.at(static_cast<std::size_t>(pz.zone - 1)), variant_, owners,
                            options_.pass.decimalSeparator);

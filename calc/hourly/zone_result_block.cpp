@@ -60,8 +60,13 @@ ZoneResultBlock::ZoneResultBlock(platform::csv::CsvTable& table, int variant, Zo
       block_start_(ResultBlockStartOfVariant(static_cast<uint8_t>(variant))),
       owners_(owners),
       separator_(decimal_separator) {
+  ReserveZoneResultBlock(table_, variant, separator_);
+}
+
+void ReserveZoneResultBlock(platform::csv::CsvTable& table, int variant, char decimal_separator) {
   // The block's hour lines, with the delivered-energy loop's columns, in one room taken once.
-  table_.reserve_decimal_rows(block_start_ + 1, kBlockHours, kZoneResultLineCells, separator_);
+  const int start = ResultBlockStartOfVariant(static_cast<uint8_t>(variant));
+  table.reserve_decimal_rows(start + 1, kBlockHours, kZoneResultLineCells, decimal_separator);
 }
 
 void ZoneResultBlock::WriteCaptions() {

@@ -62,6 +62,10 @@ struct ZoneResultOwners {
   bool capacityPassRan = false;
 };
 
+// Takes the room of the variant's block in a zone's table (kept when taken again): fresh memory that
+// its first writer clears, so a pass takes the rooms of all its zones side by side first.
+void ReserveZoneResultBlock(platform::csv::CsvTable& table, int variant, char decimal_separator);
+
 class ZoneResultBlock {
  public:
   // `variant` 1, 2 or 3 selects the block.
