@@ -126,12 +126,16 @@ TEST(LoadZonesTest, FillsTheZonesOfATwoZoneTask) {
   EXPECT_EQ(run.rc->supply.SurplusMonthlyShares[5], 100.0f);
 }
 
+// The zones' hourly tables are loaded side by side, but a run still stops on the fault of the first
+// zone in order, whatever a later zone's table holds (the cases with a second zone included).
 TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
+  enum class Second { excluded, without_file };
   struct Case {
     const char* what;
     void (*change)(ZoneRecord&);
     bool hourly_file;
     std::string message;
+    Second second = Second::excluded;
   };
   const Case cases[] = {
       {"missing hourly file", [](ZoneRecord&) {}, false,
@@ -142,50 +146,24 @@ TEST(LoadZonesTest, BadInputStopsWithTheMessages) {
       {"zero emission efficiency", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); }, true,
        "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
        "Výpočet nelze provést, opravte prosím zadání."},
+      {"first zone's setting before a missing second file", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); },
+       true,
+       "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
+       "Výpočet nelze provést, opravte prosím zadání.",
+       Second::without_file},
+      {"both files missing", [](ZoneRecord&) {}, false,
+       "Soubor s hodinovými provozními daty pro zónu č. 1 je buď poškozen, nebo neexistuje - výpočet nelze provést.",
+       Second::without_file},
+      {"second file missing", [](ZoneRecord&) {}, true,
+       "Soubor s hodinovými provozními daty pro zónu č. 2 je buď poškozen, nebo neexistuje - výpočet nelze provést.",
+       Second::without_file},
   };
   for (const Case& c : cases) {
     Task task;
+    if (c.second != Second::excluded) task.second = task.first;  // included, as the first
     c.change(task.first);
     const std::string prefix = task.Write();
     if (c.hourly_file) WriteHourlyFile(prefix, 1);
-    testing::TestRun run(prefix, 2);
-    LoadTaskRecord(prefix, run.rc->task);
-    testing::FakeEquipment equipment;
-    try {
-      LoadZones(*run.rc, equipment, NoSolarFiles{});
-      ADD_FAILURE() << c.what << ": no stop";
-    } catch (const FatalError& e) {
-      EXPECT_EQ(e.what(), c.message) << c.what;
-    }
-  }
-}
-
-// The zones' hourly tables are loaded side by side, but a run still stops on the fault of the first
-// zone in order, whatever a later zone's table holds.
-TEST(LoadZonesTest, TheFirstZoneInOrderStopsTheRun) {
-  struct Case {
-    const char* what;
-    void (*change_first)(ZoneRecord&);
-    bool first_file, second_file;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"first zone's setting before a missing second file", [](ZoneRecord& r) { r.set_f32("vyt_Sdileni", 0.0f, 0); },
-       true, false,
-       "Pro otopnou soustavu č. 1 v zóně č. 1 je zadána nulová účinnost distribuce nebo sdílení energie.\r\n\r\n"
-       "Výpočet nelze provést, opravte prosím zadání."},
-      {"both files missing", [](ZoneRecord&) {}, false, false,
-       "Soubor s hodinovými provozními daty pro zónu č. 1 je buď poškozen, nebo neexistuje - výpočet nelze provést."},
-      {"second file missing", [](ZoneRecord&) {}, true, false,
-       "Soubor s hodinovými provozními daty pro zónu č. 2 je buď poškozen, nebo neexistuje - výpočet nelze provést."},
-  };
-  for (const Case& c : cases) {
-    Task task;
-    task.second = task.first;  // included, as the first
-    c.change_first(task.first);
-    const std::string prefix = task.Write();
-    if (c.first_file) WriteHourlyFile(prefix, 1);
-    if (c.second_file) WriteHourlyFile(prefix, 2);
     testing::TestRun run(prefix, 2);
     LoadTaskRecord(prefix, run.rc->task);
     testing::FakeEquipment equipment;
