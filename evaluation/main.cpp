@@ -20,14 +20,9 @@ int main(int argc, char** argv) {
     platform::settings::SettingsStore store = platform::settings::SettingsStore::for_user();
     std::string base;
     for (int i = 1; i < argc; ++i) base += (i > 1 ? " " : "") + std::string(argv[i]);
-    std::unique_ptr<evaluation::frmCSN> window;
-    const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
-      window = std::make_unique<evaluation::frmCSN>(runtime, evaluation::EvaluationContext{store, base});
-      window->start();
+    return platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime, platform::qt::ProgramObjects& objects) {
+      objects.make<evaluation::frmCSN>(runtime, evaluation::EvaluationContext{store, base}).start();
     });
-    // The runtime the window belonged to is gone with the event loop; the process ends now.
-    (void)window.release();
-    return code;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Kalorin2023CP: %s\n", error.what());
     return 1;

@@ -14,13 +14,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    std::unique_ptr<evaluation::frmCharakt> window;
-    const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
-      window = std::make_unique<evaluation::frmCharakt>(runtime);
-      window->show();
+    return platform::qt::run_application(argc, argv, [](vbf::Runtime& runtime, platform::qt::ProgramObjects& objects) {
+      objects.make<evaluation::frmCharakt>(runtime).show();
     });
-    (void)window.release();
-    return code;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Kalorin2023RQ: %s\n", error.what());
     return 1;

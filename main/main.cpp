@@ -54,25 +54,16 @@ int RunHeadless() {
 #ifdef KALORIN_HAVE_QT
 int RunOnDesktop(int argc, char** argv) {
   shell::ShellState state(platform::settings::SettingsStore::for_user(), common::program_folder().string());
-  std::unique_ptr<shell::MDIKalorin> main_window;
-  std::unique_ptr<kalorin::AppWiring> wiring;
-  std::unique_ptr<kalorin::DesktopCheck> check;
-  const int code = platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime) {
-    main_window = std::make_unique<shell::MDIKalorin>(runtime, state);
-    wiring = std::make_unique<kalorin::AppWiring>(runtime, state, *main_window);
+  return platform::qt::run_application(argc, argv, [&](vbf::Runtime& runtime, platform::qt::ProgramObjects& objects) {
+    auto& main_window = objects.make<shell::MDIKalorin>(runtime, state);
+    objects.make<kalorin::AppWiring>(runtime, state, main_window);
     kalorin::ConnectOptionsCommand(runtime, state);
     // Scheduled first: the start-up may already wait in a message box.
     if (const auto folder = kalorin::DesktopCheckFolder()) {
-      check = std::make_unique<kalorin::DesktopCheck>(runtime, *main_window, *folder);
-      check->start();
+      objects.make<kalorin::DesktopCheck>(runtime, main_window, *folder).start();
     }
-    shell::StartProgram(runtime, state, *main_window);
+    shell::StartProgram(runtime, state, main_window);
   });
-  // The runtime the window belonged to is gone with the event loop; the process ends now.
-  (void)main_window.release();
-  (void)wiring.release();
-  (void)check.release();
-  return code;
 }
 #endif
 

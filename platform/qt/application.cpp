@@ -24,7 +24,7 @@ bool display_available() {
   return false;
 }
 
-int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> start) {
+int run_application(int argc, char** argv, const std::function<void(vbf::Runtime&, ProgramObjects&)>& start) {
     QApplication app(argc, argv);
     (void)installCzechTranslations(app);  // without them Qt's own dialog texts stay English
     registerBundledFonts();
@@ -32,9 +32,13 @@ int run_application(int argc, char** argv, std::function<void(vbf::Runtime&)> st
     QtHost host;
     vbf::Runtime runtime(host);
     FormRenderer renderer(runtime, host);
-    start(runtime);
+    ProgramObjects objects;  // declared last: destroyed first, while the renderer still listens
+    start(runtime, objects);
     if (runtime.forms().empty()) return 0;  // the start closed everything again
-    return QApplication::exec();
+    renderer.endEventLoopWithLastForm();
+    const int code = QApplication::exec();
+    objects.clear();
+    return code;
 }
 
 namespace {
@@ -57,13 +61,10 @@ int run_window_program(const char* program, int argc, char** argv,
     try {
         platform::settings::SettingsStore store = platform::settings::SettingsStore::for_user();
         std::vector<std::string> args(argv + 1, argv + argc);
-        std::unique_ptr<vbf::Form> window;
-        const int code = run_application(argc, argv, [&](vbf::Runtime& runtime) {
-            window = make(runtime, WindowProgramStart{store, OwnFolder(), args});
+        return run_application(argc, argv, [&](vbf::Runtime& runtime, ProgramObjects& objects) {
+            if (std::unique_ptr<vbf::Form> window = make(runtime, WindowProgramStart{store, OwnFolder(), args}))
+                objects.keep(std::move(window));
         });
-        // The runtime the window belonged to is gone with the event loop; the process ends now.
-        (void)window.release();
-        return code;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", program, error.what());
         return 1;

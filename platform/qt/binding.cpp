@@ -3,6 +3,7 @@
 #include "platform/qt/binding.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/renderer.h"
 
 namespace platform::qt {
 namespace {
@@ -130,11 +132,22 @@ int shiftOf(const QKeyEvent& e) {
 
 Binding::Binding(vbf::Control& control, FormWindow& window) : control_(control), window_(window) {}
 
-Binding::~Binding() { delete widget_.data(); }
+Binding::~Binding() {
+    // The widget may be the one whose signal is being delivered: it goes once that is done.
+    if (!widget_) return;
+    widget_->hide();
+    widget_->deleteLater();
+}
+
+vbf::Control& Binding::control() const {
+    vbf::Control* c = control_.get();
+    if (!c) throw std::logic_error("a binding outlived its control");
+    return *c;
+}
 
 void Binding::attach(QWidget* widget) {
     widget_ = widget;
-    widget->setObjectName(qs(control_.name()));  // findable by the control's name (desktop checks)
+    widget->setObjectName(qs(control().name()));  // findable by the control's name (desktop checks)
     watch(widget);
 }
 
@@ -146,8 +159,8 @@ void Binding::watch(QWidget* widget) {
 
 std::optional<QRect> Binding::placement() const {
     const PixelScale& s = window_.scale();
-    return QRect(s.px(control_.left()), s.px(control_.top()), std::max(0, s.px(control_.width())),
-                 std::max(0, s.px(control_.height())));
+    return QRect(s.px(control().left()), s.px(control().top()), std::max(0, s.px(control().width())),
+                 std::max(0, s.px(control().height())));
 }
 
 void Binding::pull(std::string_view p) {
@@ -158,24 +171,24 @@ void Binding::pull(std::string_view p) {
     if (all || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "Geometry" || p == "Container")
         if (const auto rect = placement()) widget_->setGeometry(*rect);
     if (all || p == "Visible" || p == "Left")  // controls on a tab not shown sit far to the left
-        widget_->setVisible(control_.visible() && control_.left() > -vbf::TabControl::kHiddenOffset / 2);
-    if (all || p == "Enabled") widget_->setEnabled(control_.enabled());
-    if (all || p == "ToolTipText") widget_->setToolTip(qs(control_.toolTipText()));
-    if (all || p == "Font") widget_->setFont(controlFont(control_.font()));
+        widget_->setVisible(control().visible() && control().left() > -vbf::TabControl::kHiddenOffset / 2);
+    if (all || p == "Enabled") widget_->setEnabled(control().enabled());
+    if (all || p == "ToolTipText") widget_->setToolTip(qs(control().toolTipText()));
+    if (all || p == "Font") widget_->setFont(controlFont(control().font()));
     if (all || p == "ForeColor" || p == "BackColor") {
         QPalette pal = widget_->palette();
-        if (!isDefaultColor(control_.foreColor())) {
-            pal.setColor(QPalette::WindowText, qcolor(control_.foreColor()));
-            pal.setColor(QPalette::Text, qcolor(control_.foreColor()));
+        if (!isDefaultColor(control().foreColor())) {
+            pal.setColor(QPalette::WindowText, qcolor(control().foreColor()));
+            pal.setColor(QPalette::Text, qcolor(control().foreColor()));
         }
-        if (!isDefaultColor(control_.backColor())) {
-            pal.setColor(QPalette::Window, qcolor(control_.backColor()));
-            pal.setColor(QPalette::Base, qcolor(control_.backColor()));
+        if (!isDefaultColor(control().backColor())) {
+            pal.setColor(QPalette::Window, qcolor(control().backColor()));
+            pal.setColor(QPalette::Base, qcolor(control().backColor()));
             widget_->setAutoFillBackground(true);
         }
         widget_->setPalette(pal);
     }
-    if ((all || p == "FlatBorder") && control_.flatBorder()) makeFlat(*widget_);
+    if ((all || p == "FlatBorder") && control().flatBorder()) makeFlat(*widget_);
     pullOwn(p);
     // A new rich text leaves Qt's caret at its end: the caret is the model's again.
     if (all || p == "Text" || p == "ListIndex" || p == "TextRTF") pullSelection();
@@ -186,7 +199,9 @@ void Binding::repaint() {
     if (widget_) widget_->repaint();
 }
 
-void Binding::act(std::function<void()> action) { window_.userAction(std::move(action)); }
+void Binding::act(std::function<void()> action) {
+    window_.renderer().userAction(control_, [&action](vbf::Control&) { action(); });
+}
 
 bool Binding::eventFilter(QObject*, QEvent* event) {
     if (pulling_ || window_.syncing()) return false;
@@ -194,8 +209,8 @@ bool Binding::eventFilter(QObject*, QEvent* event) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason) return false;
-            if (control_.canFocus() && control_.form().activeControl() != &control_)
-                act([this] { (void)control_.setFocus(); });
+            if (control().canFocus() && control().form().activeControl() != &control())
+                act([this] { (void)control().setFocus(); });
             return false;
         }
         case QEvent::KeyPress: return handleKey(*static_cast<QKeyEvent*>(event));
@@ -204,7 +219,7 @@ bool Binding::eventFilter(QObject*, QEvent* event) {
             if (!editField() || im->commitString().isEmpty()) return false;
             pushSelection();
             const std::string text = im->commitString().toStdString();
-            act([this, text] { vbf::ui::type(control_, text); });
+            act([this, text] { vbf::ui::type(control(), text); });
             return true;
         }
         default: return false;
@@ -220,7 +235,7 @@ bool Binding::handleKey(QKeyEvent& e) {
     const bool runtimeKey = code == key::Return || code == key::Escape || code == key::Tab ||
                             (code >= key::F1 && code <= key::F12) || (shift & (key::CtrlMask | key::AltMask));
     if (!runtimeKey) return false;
-    vbf::Form& form = control_.form();
+    vbf::Form& form = control().form();
     act([&form, code, shift] { vbf::ui::key(form, code, shift); });
     return true;
 }
@@ -230,12 +245,12 @@ bool Binding::typeIntoField(QKeyEvent& e, int code, int shift) {
     pushSelection();
     const QString text = e.text();
     const bool character = !text.isEmpty() && text[0].isPrint() && !(shift & (key::CtrlMask | key::AltMask));
-    vbf::Form& form = control_.form();
+    vbf::Form& form = control().form();
     if (character) {
         const std::string utf8 = text.toStdString();
-        act([this, utf8] { vbf::ui::type(control_, utf8); });
+        act([this, utf8] { vbf::ui::type(control(), utf8); });
     } else if (code == key::Back) {
-        act([this] { vbf::ui::type(control_, "\b"); });
+        act([this] { vbf::ui::type(control(), "\b"); });
     } else {
         act([&form, code, shift] { vbf::ui::key(form, code, shift); });
     }
@@ -243,7 +258,7 @@ bool Binding::typeIntoField(QKeyEvent& e, int code, int shift) {
 }
 
 void Binding::pushSelection() {
-    auto* editable = dynamic_cast<vbf::Editable*>(&control_);
+    auto* editable = dynamic_cast<vbf::Editable*>(&control());
     if (!editable) return;
     int start = 0, length = 0;
     if (auto* line = qobject_cast<QLineEdit*>(editField())) {
@@ -265,7 +280,7 @@ void Binding::pushSelection() {
 }
 
 void Binding::pullSelection() {
-    auto* editable = dynamic_cast<vbf::Editable*>(&control_);
+    auto* editable = dynamic_cast<vbf::Editable*>(&control());
     if (!editable) return;
     const int start = editable->editText().selStart(), length = editable->editText().selLength();
     if (auto* line = qobject_cast<QLineEdit*>(editField())) {

@@ -5,6 +5,8 @@
 // Keys typed into a text field never edit the widget directly: they pass through ui::type /
 // ui::key so KeyDown, KeyPress (which may cancel or replace the key), Change and KeyUp run as
 // they do headless, and the field then shows the runtime's text.
+// A binding keeps a handle of its control, not the control: its window destroys it at once when
+// the control or the form goes, and a user action reaches the control only while it lives.
 #pragma once
 
 #include <QColor>
@@ -15,6 +17,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+
+#include "platform/forms/form_handle.h"
 
 namespace vbf {
 class Control;
@@ -34,7 +38,8 @@ public:
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
-    [[nodiscard]] vbf::Control& control() const { return control_; }
+    // The control (model -> widget paths, while the model is on the stack).
+    [[nodiscard]] vbf::Control& control() const;
     [[nodiscard]] QWidget* widget() const { return widget_; }
     // Where the control's children go (frames, picture boxes, tab controls).
     [[nodiscard]] virtual QWidget* childArea() const { return widget_; }
@@ -56,7 +61,12 @@ protected:
     virtual void pullOwn(std::string_view property) = 0;
     // The edit field for typed keys, nullptr when the control has none.
     [[nodiscard]] virtual QWidget* editField() const { return nullptr; }
-    // Runs a user action through the window (errors shown, widgets pulled afterwards).
+    template <class T>
+    [[nodiscard]] T& model() const {
+        return static_cast<T&>(control());
+    }
+    // Runs a user action through the window (errors shown, widgets pulled afterwards), dropped
+    // when the control is gone.
     void act(std::function<void()> action);
     [[nodiscard]] bool pulling() const { return pulling_; }
     [[nodiscard]] FormWindow& window() const { return window_; }
@@ -68,7 +78,7 @@ private:
     void pushSelection();
     void pullSelection();
 
-    vbf::Control& control_;
+    vbf::ControlHandle control_;
     FormWindow& window_;
     QPointer<QWidget> widget_;
     bool pulling_ = false;

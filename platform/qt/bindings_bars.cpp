@@ -49,7 +49,7 @@ std::optional<QRect> aligned(const FormWindow& w, const vbf::Control& c, QWidget
 
 class ToolbarBinding : public Binding {
 public:
-    ToolbarBinding(vbf::Toolbar& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
+    ToolbarBinding(vbf::Toolbar& t, FormWindow& w, QWidget* parent) : Binding(t, w) {
         bar_ = new QToolBar(parent);
         bar_->setMovable(false);
         bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -63,17 +63,17 @@ public:
 
 protected:
     std::optional<QRect> placement() const override {
-        if (t_.align == 0) return Binding::placement();  // a bar placed like any control
-        return aligned(window(), t_, bar_, t_.align != 2);
+        if (t_().align == 0) return Binding::placement();  // a bar placed like any control
+        return aligned(window(), t_(), bar_, t_().align != 2);
     }
     void pullOwn(std::string_view) override { poll(); }
 
 private:
     std::string signature() const {
         std::string s;
-        for (int i = 1; i <= t_.buttonCount(); ++i) {
-            vbf::ToolButton& b = t_.button(i);
-            s += b.key + '\t' + b.caption + '\t' + b.toolTipText + '\t' + pictureOf(t_, b) + '\t' +
+        for (int i = 1; i <= t_().buttonCount(); ++i) {
+            vbf::ToolButton& b = t_().button(i);
+            s += b.key + '\t' + b.caption + '\t' + b.toolTipText + '\t' + pictureOf(t_(), b) + '\t' +
                  std::to_string(static_cast<int>(b.style)) +
                  (b.enabled ? "e" : "") + (b.visible ? "v" : "") + (b.value ? "1" : "0");
             for (int m = 1; m <= b.menuCount(); ++m)
@@ -87,7 +87,7 @@ private:
         built_ = signature();
         bar_->clear();
         menus_.clear();
-        for (int i = 1; i <= t_.buttonCount(); ++i) add(t_.button(i));
+        for (int i = 1; i <= t_().buttonCount(); ++i) add(t_().button(i));
     }
 
     void add(vbf::ToolButton& b) {
@@ -105,7 +105,7 @@ private:
         QAction* a = bar_->addAction(qs(b.caption.empty() ? b.key : b.caption));
         // A button with a picture shows the picture (and its caption beside it, if any); the tool
         // tip falls back to the key so a picture-only button still says what it is.
-        const QIcon icon = buttonIcon(t_, b);
+        const QIcon icon = buttonIcon(t_(), b);
         a->setIcon(icon);
         a->setToolTip(qs(b.toolTipText.empty() ? b.key : b.toolTipText));
         a->setEnabled(b.enabled);
@@ -114,7 +114,7 @@ private:
         a->setChecked(b.value);
         const std::string key = b.key;
         QObject::connect(a, &QAction::triggered, this, [this, key] {
-            if (!pulling()) act([this, key] { vbf::ui::toolButton(t_, key); });
+            if (!pulling()) act([this, key] { vbf::ui::toolButton(t_(), key); });
         });
         if (auto* tb = qobject_cast<QToolButton*>(bar_->widgetForAction(a)))
             tb->setToolButtonStyle(icon.isNull()            ? Qt::ToolButtonTextOnly
@@ -129,7 +129,7 @@ private:
             item->setVisible(bm.visible);
             const std::string menuKey = bm.key;
             QObject::connect(item, &QAction::triggered, this, [this, key, menuKey] {
-                act([this, key, menuKey] { vbf::ui::toolMenu(t_, key, menuKey); });
+                act([this, key, menuKey] { vbf::ui::toolMenu(t_(), key, menuKey); });
             });
         }
         a->setMenu(menu.get());
@@ -137,7 +137,7 @@ private:
         menus_.push_back(std::move(menu));
     }
 
-    vbf::Toolbar& t_;
+    [[nodiscard]] vbf::Toolbar& t_() const { return model<vbf::Toolbar>(); }
     QToolBar* bar_;
     std::string built_ = "-";
     std::vector<std::unique_ptr<QMenu>> menus_;
@@ -145,7 +145,7 @@ private:
 
 class StatusBarBinding : public Binding {
 public:
-    StatusBarBinding(vbf::StatusBar& s, FormWindow& w, QWidget* parent) : Binding(s, w), s_(s) {
+    StatusBarBinding(vbf::StatusBar& s, FormWindow& w, QWidget* parent) : Binding(s, w) {
         bar_ = new QStatusBar(parent);
         bar_->setSizeGripEnabled(false);
         if (w.mdiArea() && w.mainWindow()) w.mainWindow()->setStatusBar(bar_);
@@ -153,21 +153,21 @@ public:
     }
 
     void poll() override {
-        if (static_cast<int>(labels_.size()) != s_.panelCount()) {
+        if (static_cast<int>(labels_.size()) != s_().panelCount()) {
             for (QLabel* l : labels_) delete l;
             labels_.clear();
-            for (int i = 1; i <= s_.panelCount(); ++i) {
+            for (int i = 1; i <= s_().panelCount(); ++i) {
                 auto* label = new QLabel(bar_);
                 label->setFrameShape(QFrame::Panel);
                 label->setFrameShadow(QFrame::Sunken);
-                bar_->addWidget(label, s_.panel(i).autoSize == 1 ? 1 : 0);
+                bar_->addWidget(label, s_().panel(i).autoSize == 1 ? 1 : 0);
                 labels_.push_back(label);
             }
         }
-        for (int i = 1; i <= s_.panelCount(); ++i) {
-            const vbf::Panel& p = s_.panel(i);
+        for (int i = 1; i <= s_().panelCount(); ++i) {
+            const vbf::Panel& p = s_().panel(i);
             QLabel* l = labels_[static_cast<std::size_t>(i - 1)];
-            const QString text = s_.style == 1 ? (i == 1 ? qs(s_.simpleText) : QString()) : qs(p.text);
+            const QString text = s_().style == 1 ? (i == 1 ? qs(s_().simpleText) : QString()) : qs(p.text);
             if (l->text() != text) l->setText(text);
             l->setToolTip(qs(p.toolTipText));
             l->setMinimumWidth(window().scale().px(p.autoSize == 1 ? p.minWidth : p.width));
@@ -175,18 +175,18 @@ public:
     }
 
 protected:
-    std::optional<QRect> placement() const override { return aligned(window(), s_, bar_, false); }
+    std::optional<QRect> placement() const override { return aligned(window(), s_(), bar_, false); }
     void pullOwn(std::string_view) override { poll(); }
 
 private:
-    vbf::StatusBar& s_;
+    [[nodiscard]] vbf::StatusBar& s_() const { return model<vbf::StatusBar>(); }
     QStatusBar* bar_;
     std::vector<QLabel*> labels_;
 };
 
 class ProgressBinding : public Binding {
 public:
-    ProgressBinding(vbf::ProgressBar& p, FormWindow& w, QWidget* parent) : Binding(p, w), p_(p) {
+    ProgressBinding(vbf::ProgressBar& p, FormWindow& w, QWidget* parent) : Binding(p, w) {
         bar_ = new QProgressBar(parent);
         bar_->setTextVisible(false);
         bar_->setRange(0, kSteps);
@@ -195,13 +195,13 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
-        const double span = p_.max() - p_.min();
-        bar_->setValue(span > 0 ? static_cast<int>(std::lround((p_.value() - p_.min()) / span * kSteps)) : 0);
+        const double span = p_().max() - p_().min();
+        bar_->setValue(span > 0 ? static_cast<int>(std::lround((p_().value() - p_().min()) / span * kSteps)) : 0);
     }
 
 private:
     static constexpr int kSteps = 1000;
-    vbf::ProgressBar& p_;
+    [[nodiscard]] vbf::ProgressBar& p_() const { return model<vbf::ProgressBar>(); }
     QProgressBar* bar_;
 };
 

@@ -61,68 +61,68 @@ private:
 
 class CheckBinding : public Binding {
 public:
-    CheckBinding(vbf::CheckBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w), cb_(cb) {
+    CheckBinding(vbf::CheckBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w) {
         box_ = new WrappingButton<QCheckBox>(parent);
         attach(box_);
         QObject::connect(box_, &QCheckBox::clicked, this, [this] {
-            if (!pulling()) act([this] { vbf::ui::click(cb_); });
+            if (!pulling()) act([this] { vbf::ui::click(cb_()); });
         });
     }
 
 protected:
     void pullOwn(std::string_view) override {
-        box_->setCaption(withoutAccessKey(cb_.caption()));
-        box_->setTristate(cb_.value() == 2);
-        box_->setCheckState(cb_.value() == 1 ? Qt::Checked : cb_.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        box_->setCaption(withoutAccessKey(cb_().caption()));
+        box_->setTristate(cb_().value() == 2);
+        box_->setCheckState(cb_().value() == 1 ? Qt::Checked : cb_().value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     }
 
 private:
-    vbf::CheckBox& cb_;
+    [[nodiscard]] vbf::CheckBox& cb_() const { return model<vbf::CheckBox>(); }
     WrappingButton<QCheckBox>* box_;
 };
 
 class OptionBinding : public Binding {
 public:
-    OptionBinding(vbf::OptionButton& ob, FormWindow& w, QWidget* parent) : Binding(ob, w), ob_(ob) {
+    OptionBinding(vbf::OptionButton& ob, FormWindow& w, QWidget* parent) : Binding(ob, w) {
         radio_ = new WrappingButton<QRadioButton>(parent);
         radio_->setAutoExclusive(false);
         attach(radio_);
         QObject::connect(radio_, &QRadioButton::clicked, this, [this] {
-            if (!pulling()) act([this] { vbf::ui::click(ob_); });
+            if (!pulling()) act([this] { vbf::ui::click(ob_()); });
         });
     }
 
 protected:
     void pullOwn(std::string_view) override {
-        radio_->setCaption(withoutAccessKey(ob_.caption()));
-        radio_->setChecked(ob_.value());
+        radio_->setCaption(withoutAccessKey(ob_().caption()));
+        radio_->setChecked(ob_().value());
     }
 
 private:
-    vbf::OptionButton& ob_;
+    [[nodiscard]] vbf::OptionButton& ob_() const { return model<vbf::OptionButton>(); }
     WrappingButton<QRadioButton>* radio_;
 };
 
 class ButtonBinding : public Binding {
 public:
-    ButtonBinding(vbf::CommandButton& b, FormWindow& w, QWidget* parent) : Binding(b, w), b_(b) {
+    ButtonBinding(vbf::CommandButton& b, FormWindow& w, QWidget* parent) : Binding(b, w) {
         button_ = new QPushButton(parent);
         button_->setAutoDefault(false);
         attach(button_);
         QObject::connect(button_, &QPushButton::clicked, this, [this] {
-            if (!pulling()) act([this] { vbf::ui::click(b_); });
+            if (!pulling()) act([this] { vbf::ui::click(b_()); });
         });
     }
 
 protected:
     void pullOwn(std::string_view) override {
-        button_->setText(qs(b_.caption()));
-        button_->setDefault(b_.isDefault());  // Enter itself goes through the runtime
-        if (!b_.picture().empty()) button_->setIcon(QIcon(qs(b_.picture())));
+        button_->setText(qs(b_().caption()));
+        button_->setDefault(b_().isDefault());  // Enter itself goes through the runtime
+        if (!b_().picture().empty()) button_->setIcon(QIcon(qs(b_().picture())));
     }
 
 private:
-    vbf::CommandButton& b_;
+    [[nodiscard]] vbf::CommandButton& b_() const { return model<vbf::CommandButton>(); }
     QPushButton* button_;
 };
 

@@ -30,17 +30,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const auto* chart = dynamic_cast<const vbf::Chart*>(chart_.get());
+        if (!chart) return;  // a widget left to deleteLater after its chart went
         QPainter p(this);
-        p.drawImage(rect(), QtRasterizer().renderQImage(chart_.drawing(), {width(), height()}));
+        p.drawImage(rect(), QtRasterizer().renderQImage(chart->drawing(), {width(), height()}));
     }
 
 private:
-    vbf::Chart& chart_;
+    vbf::ControlHandle chart_;
 };
 
 class ChartBinding : public Binding {
 public:
-    ChartBinding(vbf::Chart& chart, FormWindow& w, QWidget* parent) : Binding(chart, w), chart_(chart) {
+    ChartBinding(vbf::Chart& chart, FormWindow& w, QWidget* parent) : Binding(chart, w) {
         attach(new ChartWidget(parent, chart));
     }
 
@@ -50,21 +52,21 @@ protected:
         if (!pulling() && !window().syncing() && watched == widget() && e->type() == QEvent::MouseButtonDblClick) {
             const QPointF at = static_cast<QMouseEvent*>(e)->position();
             // Widget pixels -> twips of the control, whatever the screen's scale.
-            const double x = at.x() * chart_.width() / std::max(1, widget()->width());
-            const double y = at.y() * chart_.height() / std::max(1, widget()->height());
-            act([this, x, y] { vbf::ui::dblClickAt(chart_, x, y); });
+            const double x = at.x() * chart_().width() / std::max(1, widget()->width());
+            const double y = at.y() * chart_().height() / std::max(1, widget()->height());
+            act([this, x, y] { vbf::ui::dblClickAt(chart_(), x, y); });
             return true;
         }
         return Binding::eventFilter(watched, e);
     }
 
 private:
-    vbf::Chart& chart_;
+    [[nodiscard]] vbf::Chart& chart_() const { return model<vbf::Chart>(); }
 };
 
 class DataControlBinding : public Binding {
 public:
-    DataControlBinding(vbf::DataControl& data, FormWindow& w, QWidget* parent) : Binding(data, w), data_(data) {
+    DataControlBinding(vbf::DataControl& data, FormWindow& w, QWidget* parent) : Binding(data, w) {
         auto* box = new QWidget(parent);
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +77,7 @@ public:
             layout->addWidget(b);
             QObject::connect(b, &QToolButton::clicked, this, [this, move] {
                 act([this, move] {
-                    if (data_.isOpen()) move(data_.recordset());
+                    if (data_().isOpen()) move(data_().recordset());
                 });
             });
         };
@@ -95,61 +97,61 @@ public:
     }
 
 protected:
-    void pullOwn(std::string_view) override { caption_->setText(qs(data_.name())); }
+    void pullOwn(std::string_view) override { caption_->setText(qs(data_().name())); }
 
 private:
-    vbf::DataControl& data_;
+    [[nodiscard]] vbf::DataControl& data_() const { return model<vbf::DataControl>(); }
     QLabel* caption_ = nullptr;
 };
 
 class DriveListBinding : public Binding {
 public:
-    DriveListBinding(vbf::DriveList& drives, FormWindow& w, QWidget* parent) : Binding(drives, w), drives_(drives) {
+    DriveListBinding(vbf::DriveList& drives, FormWindow& w, QWidget* parent) : Binding(drives, w) {
         combo_ = new QComboBox(parent);
         attach(combo_);
         QObject::connect(combo_, &QComboBox::activated, this, [this](int index) {
             if (pulling()) return;
-            act([this, index] { vbf::ui::choose(drives_, index); });  // an error keeps the old drive
+            act([this, index] { vbf::ui::choose(drives_(), index); });  // an error keeps the old drive
         });
     }
 
 protected:
     void pullOwn(std::string_view) override {
         QStringList items;
-        for (int i = 0; i < drives_.listCount(); ++i) items << qs(drives_.list(i));
+        for (int i = 0; i < drives_().listCount(); ++i) items << qs(drives_().list(i));
         QStringList have;
         for (int i = 0; i < combo_->count(); ++i) have << combo_->itemText(i);
         if (have != items) {
             combo_->clear();
             combo_->addItems(items);
         }
-        combo_->setCurrentIndex(drives_.listIndex());
+        combo_->setCurrentIndex(drives_().listIndex());
     }
 
 private:
-    vbf::DriveList& drives_;
+    [[nodiscard]] vbf::DriveList& drives_() const { return model<vbf::DriveList>(); }
     QComboBox* combo_;
 };
 
 // The folder list: the parent ("..") first when there is one, then the sub-folders.
 class DirListBinding : public Binding {
 public:
-    DirListBinding(vbf::DirList& dirs, FormWindow& w, QWidget* parent) : Binding(dirs, w), dirs_(dirs) {
+    DirListBinding(vbf::DirList& dirs, FormWindow& w, QWidget* parent) : Binding(dirs, w) {
         list_ = new QListWidget(parent);
         attach(list_);
         QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
             if (pulling()) return;
             const int index = item->data(Qt::UserRole).toInt();
-            act([this, index] { vbf::ui::openFolder(dirs_, index); });
+            act([this, index] { vbf::ui::openFolder(dirs_(), index); });
         });
     }
 
 protected:
     void pullOwn(std::string_view) override {
         list_->clear();
-        if (!dirs_.list(-2).empty()) add("..", -2);
-        for (int i = 0; i < dirs_.listCount(); ++i) {
-            const std::string full = dirs_.list(i);
+        if (!dirs_().list(-2).empty()) add("..", -2);
+        for (int i = 0; i < dirs_().listCount(); ++i) {
+            const std::string full = dirs_().list(i);
             add(qs(full.substr(full.find_last_of('/') + 1)), i);
         }
         setToolTipPath();
@@ -160,41 +162,41 @@ private:
         auto* item = new QListWidgetItem(text, list_);
         item->setData(Qt::UserRole, index);
     }
-    void setToolTipPath() { list_->setToolTip(qs(dirs_.path())); }
-    vbf::DirList& dirs_;
+    void setToolTipPath() { list_->setToolTip(qs(dirs_().path())); }
+    [[nodiscard]] vbf::DirList& dirs_() const { return model<vbf::DirList>(); }
     QListWidget* list_;
 };
 
 class FileListBinding : public Binding {
 public:
-    FileListBinding(vbf::FileList& files, FormWindow& w, QWidget* parent) : Binding(files, w), files_(files) {
+    FileListBinding(vbf::FileList& files, FormWindow& w, QWidget* parent) : Binding(files, w) {
         list_ = new QListWidget(parent);
         attach(list_);
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (pulling() || row < 0) return;
-            act([this, row] { vbf::ui::choose(files_, row); });
+            act([this, row] { vbf::ui::choose(files_(), row); });
         });
         QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
             if (pulling()) return;
-            act([this] { vbf::ui::dblClick(files_); });
+            act([this] { vbf::ui::dblClick(files_()); });
         });
     }
 
 protected:
     void pullOwn(std::string_view) override {
         QStringList items;
-        for (int i = 0; i < files_.listCount(); ++i) items << qs(files_.list(i));
+        for (int i = 0; i < files_().listCount(); ++i) items << qs(files_().list(i));
         QStringList have;
         for (int i = 0; i < list_->count(); ++i) have << list_->item(i)->text();
         if (have != items) {
             list_->clear();
             list_->addItems(items);
         }
-        list_->setCurrentRow(files_.listIndex());
+        list_->setCurrentRow(files_().listIndex());
     }
 
 private:
-    vbf::FileList& files_;
+    [[nodiscard]] vbf::FileList& files_() const { return model<vbf::FileList>(); }
     QListWidget* list_;
 };
 

@@ -19,6 +19,8 @@
 namespace platform::qt {
 namespace {
 
+// Paints through its binding, which it outlives by a turn of the event loop when it is left to
+// deleteLater: the callbacks look whether the binding is still there.
 class PaintedWidget : public QWidget {
 public:
     PaintedWidget(QWidget* parent, std::function<void(QPainter&, QRect)> paint)
@@ -36,8 +38,10 @@ private:
 
 class PictureBinding : public Binding {
 public:
-    PictureBinding(vbf::PictureBox& pb, FormWindow& w, QWidget* parent) : Binding(pb, w), pb_(pb) {
-        attach(new PaintedWidget(parent, [this](QPainter& p, QRect r) { paint(p, r); }));
+    PictureBinding(vbf::PictureBox& pb, FormWindow& w, QWidget* parent) : Binding(pb, w) {
+        attach(new PaintedWidget(parent, [self = QPointer<PictureBinding>(this)](QPainter& p, QRect r) {
+            if (self) self->paint(p, r);
+        }));
     }
     void poll() override {
         if (widget() && widget()->isVisible()) widget()->update();
@@ -47,39 +51,41 @@ protected:
     // A strip aligned at the top of an MDI frame lies above the children's area.
     std::optional<QRect> placement() const override {
         const std::optional<QRect> rect = Binding::placement();
-        if (rect && pb_.align == 1 && window().mdiArea() && !pb_.container()) window().reserveMdiTop(rect->height());
+        if (rect && pb_().align == 1 && window().mdiArea() && !pb_().container()) window().reserveMdiTop(rect->height());
         return rect;
     }
     void pullOwn(std::string_view p) override {
-        if (p.empty() || p == "Picture") picture_ = pb_.picture().empty() ? QPixmap() : QPixmap(qs(pb_.picture()));
+        if (p.empty() || p == "Picture") picture_ = pb_().picture().empty() ? QPixmap() : QPixmap(qs(pb_().picture()));
         widget()->update();
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (!pulling() && !window().syncing() && watched == widget() && e->type() == QEvent::MouseButtonRelease)
-            act([this] { vbf::ui::click(pb_); });
+            act([this] { vbf::ui::click(pb_()); });
         return Binding::eventFilter(watched, e);
     }
 
 private:
     void paint(QPainter& p, QRect r) {
-        const platform::draw::DisplayList& list = pb_.canvas().displayList();
-        p.fillRect(r, qcolor(vbf::Color{pb_.canvas().backColor().v}));
+        const platform::draw::DisplayList& list = pb_().canvas().displayList();
+        p.fillRect(r, qcolor(vbf::Color{pb_().canvas().backColor().v}));
         if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
         if (!list.ops.empty()) p.drawImage(0, 0, QtRasterizer().renderQImage(list, {r.width(), r.height()}));
-        if (pb_.borderStyle == 1) {
+        if (pb_().borderStyle == 1) {
             p.setPen(Qt::darkGray);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
 
-    vbf::PictureBox& pb_;
+    [[nodiscard]] vbf::PictureBox& pb_() const { return model<vbf::PictureBox>(); }
     QPixmap picture_;
 };
 
 class ShapeBinding : public Binding {
 public:
-    ShapeBinding(vbf::Shape& s, FormWindow& w, QWidget* parent) : Binding(s, w), s_(s) {
-        attach(new PaintedWidget(parent, [this](QPainter& p, QRect r) { paint(p, r); }));
+    ShapeBinding(vbf::Shape& s, FormWindow& w, QWidget* parent) : Binding(s, w) {
+        attach(new PaintedWidget(parent, [self = QPointer<ShapeBinding>(this)](QPainter& p, QRect r) {
+            if (self) self->paint(p, r);
+        }));
         widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void poll() override { widget()->update(); }
@@ -89,19 +95,21 @@ protected:
 
 private:
     void paint(QPainter& p, QRect r) {
-        p.setPen(qcolor(s_.borderColor));
-        p.setBrush(s_.fillStyle == 0 ? QBrush(qcolor(s_.fillColor)) : QBrush(Qt::NoBrush));
+        p.setPen(qcolor(s_().borderColor));
+        p.setBrush(s_().fillStyle == 0 ? QBrush(qcolor(s_().fillColor)) : QBrush(Qt::NoBrush));
         const QRect box = r.adjusted(0, 0, -1, -1);
-        if (s_.shape == 2 || s_.shape == 3) p.drawEllipse(box);
+        if (s_().shape == 2 || s_().shape == 3) p.drawEllipse(box);
         else p.drawRect(box);
     }
-    vbf::Shape& s_;
+    [[nodiscard]] vbf::Shape& s_() const { return model<vbf::Shape>(); }
 };
 
 class LineBinding : public Binding {
 public:
-    LineBinding(vbf::LineCtl& l, FormWindow& w, QWidget* parent) : Binding(l, w), l_(l) {
-        attach(new PaintedWidget(parent, [this](QPainter& p, QRect) { paint(p); }));
+    LineBinding(vbf::LineCtl& l, FormWindow& w, QWidget* parent) : Binding(l, w) {
+        attach(new PaintedWidget(parent, [self = QPointer<LineBinding>(this)](QPainter& p, QRect) {
+            if (self) self->paint(p);
+        }));
         widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void poll() override {
@@ -113,8 +121,8 @@ protected:
     // The line's bounding box in the container (the end points are its geometry).
     std::optional<QRect> placement() const override {
         const PixelScale& s = window().scale();
-        return QRect(QPoint(s.px(std::min(l_.x1, l_.x2)), s.px(std::min(l_.y1, l_.y2))),
-                     QPoint(s.px(std::max(l_.x1, l_.x2)), s.px(std::max(l_.y1, l_.y2))));
+        return QRect(QPoint(s.px(std::min(l_().x1, l_().x2)), s.px(std::min(l_().y1, l_().y2))),
+                     QPoint(s.px(std::max(l_().x1, l_().x2)), s.px(std::max(l_().y1, l_().y2))));
     }
     void pullOwn(std::string_view) override { widget()->update(); }
 
@@ -122,10 +130,10 @@ private:
     void paint(QPainter& p) {
         const PixelScale& s = window().scale();
         const QPoint origin = widget()->geometry().topLeft();
-        p.setPen(qcolor(l_.borderColor));
-        p.drawLine(QPoint(s.px(l_.x1), s.px(l_.y1)) - origin, QPoint(s.px(l_.x2), s.px(l_.y2)) - origin);
+        p.setPen(qcolor(l_().borderColor));
+        p.drawLine(QPoint(s.px(l_().x1), s.px(l_().y1)) - origin, QPoint(s.px(l_().x2), s.px(l_().y2)) - origin);
     }
-    vbf::LineCtl& l_;
+    [[nodiscard]] vbf::LineCtl& l_() const { return model<vbf::LineCtl>(); }
 };
 
 }  // namespace

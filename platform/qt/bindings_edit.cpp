@@ -25,7 +25,7 @@ namespace {
 
 class TextBoxBinding : public Binding {
 public:
-    TextBoxBinding(vbf::TextBox& tb, FormWindow& w, QWidget* parent) : Binding(tb, w), tb_(tb) {
+    TextBoxBinding(vbf::TextBox& tb, FormWindow& w, QWidget* parent) : Binding(tb, w) {
         if (tb.multiLine()) {
             plain_ = new QPlainTextEdit(parent);
             attach(plain_);
@@ -42,19 +42,19 @@ public:
 protected:
     QWidget* editField() const override { return line_ ? static_cast<QWidget*>(line_) : plain_; }
     void pullOwn(std::string_view p) override {
-        const QString text = qs(tb_.text());
+        const QString text = qs(tb_().text());
         if (line_) {
             if (line_->text() != text) line_->setText(text);
-            line_->setReadOnly(tb_.locked());
+            line_->setReadOnly(tb_().locked());
         } else {
             if (plain_->toPlainText() != text) plain_->setPlainText(text);
-            plain_->setReadOnly(tb_.locked());
+            plain_->setReadOnly(tb_().locked());
         }
         (void)p;
     }
 
 private:
-    vbf::TextBox& tb_;
+    [[nodiscard]] vbf::TextBox& tb_() const { return model<vbf::TextBox>(); }
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
 };
@@ -74,14 +74,14 @@ void syncItems(const vbf::ItemList& model, CountFn count, TextFn textAt, AddFn a
 
 class ComboBinding : public Binding {
 public:
-    ComboBinding(vbf::ComboBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w), cb_(cb) {
+    ComboBinding(vbf::ComboBox& cb, FormWindow& w, QWidget* parent) : Binding(cb, w) {
         combo_ = new QComboBox(parent);
         combo_->setEditable(cb.style() == vbf::ComboStyle::DropDownCombo);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         attach(combo_);
         if (combo_->lineEdit()) watch(combo_->lineEdit());
         QObject::connect(combo_, &QComboBox::activated, this, [this](int index) {
-            if (!pulling()) act([this, index] { vbf::ui::choose(cb_, index); });
+            if (!pulling()) act([this, index] { vbf::ui::choose(cb_(), index); });
         });
     }
 
@@ -94,39 +94,39 @@ protected:
     }
     void pullOwn(std::string_view p) override {
         // The list is never narrower than the box; a set width widens it, 0 takes it back.
-        if (p.empty() || p == "DropDownWidth") combo_->view()->setMinimumWidth(cb_.dropDownWidth());
+        if (p.empty() || p == "DropDownWidth") combo_->view()->setMinimumWidth(cb_().dropDownWidth());
         if (p.empty() || p == "DropDownRows")
-            combo_->setMaxVisibleItems(cb_.dropDownRows() > 0 ? cb_.dropDownRows() : kDefaultDropDownRows);
+            combo_->setMaxVisibleItems(cb_().dropDownRows() > 0 ? cb_().dropDownRows() : kDefaultDropDownRows);
         if (!p.empty() && p != "List" && p != "ListIndex" && p != "Text") return;
         syncItems(
-            cb_, [this] { return combo_->count(); }, [this](int i) { return combo_->itemText(i); },
+            cb_(), [this] { return combo_->count(); }, [this](int i) { return combo_->itemText(i); },
             [this](const QString& t) { combo_->addItem(t); }, [this] { combo_->clear(); });
-        combo_->setCurrentIndex(cb_.listIndex());
-        if (combo_->isEditable() && combo_->currentText() != qs(cb_.text())) combo_->setEditText(qs(cb_.text()));
+        combo_->setCurrentIndex(cb_().listIndex());
+        if (combo_->isEditable() && combo_->currentText() != qs(cb_().text())) combo_->setEditText(qs(cb_().text()));
     }
 
 private:
     static constexpr int kDefaultDropDownRows = 10;  // Qt's own
-    vbf::ComboBox& cb_;
+    [[nodiscard]] vbf::ComboBox& cb_() const { return model<vbf::ComboBox>(); }
     QComboBox* combo_;
 };
 
 class ListBoxBinding : public Binding {
 public:
-    ListBoxBinding(vbf::ListBox& lb, FormWindow& w, QWidget* parent) : Binding(lb, w), lb_(lb) {
+    ListBoxBinding(vbf::ListBox& lb, FormWindow& w, QWidget* parent) : Binding(lb, w) {
         list_ = new QListWidget(parent);
         attach(list_);
         watch(list_->viewport());
         QObject::connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (!pulling() && !lb_.multiSelect() && row != lb_.listIndex())
-                act([this, row] { vbf::ui::choose(lb_, row); });
+            if (!pulling() && !lb_().multiSelect() && row != lb_().listIndex())
+                act([this, row] { vbf::ui::choose(lb_(), row); });
         });
         // A multiple-choice list: each click selects or releases its item.
         QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-            if (!pulling() && lb_.multiSelect()) act([this, row = list_->row(item)] { vbf::ui::choose(lb_, row); });
+            if (!pulling() && lb_().multiSelect()) act([this, row = list_->row(item)] { vbf::ui::choose(lb_(), row); });
         });
         QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
-            if (!pulling()) act([this] { vbf::ui::dblClick(lb_); });
+            if (!pulling()) act([this] { vbf::ui::dblClick(lb_()); });
         });
     }
 
@@ -134,22 +134,22 @@ protected:
     void pullOwn(std::string_view p) override {
         if (!p.empty() && p != "List" && p != "ListIndex" && p != "Selected" && p != "MultiSelect") return;
         syncItems(
-            lb_, [this] { return list_->count(); }, [this](int i) { return list_->item(i)->text(); },
+            lb_(), [this] { return list_->count(); }, [this](int i) { return list_->item(i)->text(); },
             [this](const QString& t) { list_->addItem(t); }, [this] { list_->clear(); });
-        list_->setCurrentRow(lb_.listIndex());
-        if (!lb_.multiSelect()) return;
+        list_->setCurrentRow(lb_().listIndex());
+        if (!lb_().multiSelect()) return;
         // The runtime keeps the selection; the widget only shows it.
         list_->setSelectionMode(QAbstractItemView::NoSelection);
         const QPalette pal = list_->palette();
         for (int i = 0; i < list_->count(); ++i) {
-            const bool on = lb_.selected(i);
+            const bool on = lb_().selected(i);
             list_->item(i)->setBackground(on ? pal.highlight() : pal.base());
             list_->item(i)->setForeground(on ? pal.highlightedText() : pal.text());
         }
     }
 
 private:
-    vbf::ListBox& lb_;
+    [[nodiscard]] vbf::ListBox& lb_() const { return model<vbf::ListBox>(); }
     QListWidget* list_;
 };
 
@@ -159,7 +159,7 @@ private:
 // shown again.
 class RichTextBinding : public Binding {
 public:
-    RichTextBinding(vbf::RichTextBox& rt, FormWindow& w, QWidget* parent) : Binding(rt, w), rt_(rt) {
+    RichTextBinding(vbf::RichTextBox& rt, FormWindow& w, QWidget* parent) : Binding(rt, w) {
         edit_ = new QTextEdit(parent);
         edit_->setAcceptRichText(false);
         attach(edit_);
@@ -169,11 +169,11 @@ public:
 protected:
     QWidget* editField() const override { return edit_; }
     void pullOwn(std::string_view) override {
-        if (!shown_ || *shown_ != rt_.document()) {
-            show(rt_.document());
-            shown_ = rt_.document();
+        if (!shown_ || *shown_ != rt_().document()) {
+            show(rt_().document());
+            shown_ = rt_().document();
         }
-        edit_->setReadOnly(rt_.locked);
+        edit_->setReadOnly(rt_().locked);
     }
 
 private:
@@ -181,7 +181,7 @@ private:
         fillTextDocument(*edit_->document(), doc, edit_->logicalDpiX() / 1440.0, RichPictures::Included);
     }
 
-    vbf::RichTextBox& rt_;
+    [[nodiscard]] vbf::RichTextBox& rt_() const { return model<vbf::RichTextBox>(); }
     QTextEdit* edit_;
     std::optional<platform::rtf::Document> shown_;
 };

@@ -52,7 +52,7 @@ protected:
 
 class LabelBinding : public ClickableBinding {
 public:
-    LabelBinding(vbf::Label& l, FormWindow& w, QWidget* parent) : ClickableBinding(l, w), l_(l) {
+    LabelBinding(vbf::Label& l, FormWindow& w, QWidget* parent) : ClickableBinding(l, w) {
         label_ = new QLabel(parent);
         label_->setWordWrap(true);
         label_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -61,19 +61,19 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
-        label_->setText(withoutAccessKey(l_.caption()));
-        const Qt::Alignment h = l_.alignment() == 1 ? Qt::AlignRight : l_.alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        label_->setText(withoutAccessKey(l_().caption()));
+        const Qt::Alignment h = l_().alignment() == 1 ? Qt::AlignRight : l_().alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
         label_->setAlignment(h | Qt::AlignTop);
     }
 
 private:
-    vbf::Label& l_;
+    [[nodiscard]] vbf::Label& l_() const { return model<vbf::Label>(); }
     QLabel* label_;
 };
 
 class FrameBinding : public ClickableBinding {
 public:
-    FrameBinding(vbf::Frame& f, FormWindow& w, QWidget* parent) : ClickableBinding(f, w), f_(f) {
+    FrameBinding(vbf::Frame& f, FormWindow& w, QWidget* parent) : ClickableBinding(f, w) {
         if (auto* panel = dynamic_cast<vbf::Panel3D*>(&f)) {
             auto* frame = new QFrame(parent);
             frame->setFrameShape(panel->bevelOuter == 0 ? QFrame::NoFrame : QFrame::Panel);
@@ -93,22 +93,22 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
-        if (group_) group_->setTitle(qs(f_.caption()));
+        if (group_) group_->setTitle(qs(f_().caption()));
         if (panelCaption_) {
-            panelCaption_->setText(withoutAccessKey(f_.caption()));
+            panelCaption_->setText(withoutAccessKey(f_().caption()));
             // A panel holding controls titles them at its top; a plain text panel centres its text.
             bool holds = false;
-            for (const vbf::Control* c : f_.form().controls()) holds = holds || c->container() == &f_;
+            for (const vbf::Control* c : f_().form().controls()) holds = holds || c->container() == &f_();
             panelCaption_->setAlignment(Qt::AlignLeft | (holds ? Qt::AlignTop : Qt::AlignVCenter));
             panelCaption_->setGeometry(widget()->rect().adjusted(kPanelMargin, 1, -kPanelMargin, -1));
-            panelCaption_->setVisible(!f_.caption().empty());
+            panelCaption_->setVisible(!f_().caption().empty());
             panelCaption_->lower();
         }
     }
 
 private:
     static constexpr int kPanelMargin = 4;
-    vbf::Frame& f_;
+    [[nodiscard]] vbf::Frame& f_() const { return model<vbf::Frame>(); }
     QGroupBox* group_ = nullptr;
     QLabel* panelCaption_ = nullptr;
 };
@@ -140,7 +140,7 @@ QIcon tabIcon(const std::string& path) {
 
 class TabBinding : public Binding {
 public:
-    TabBinding(vbf::TabControl& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
+    TabBinding(vbf::TabControl& t, FormWindow& w, QWidget* parent) : Binding(t, w) {
         area_ = new QFrame(parent);
         area_->setFrameShape(QFrame::StyledPanel);
         attach(area_);
@@ -149,8 +149,8 @@ public:
 
 protected:
     void pullOwn(std::string_view) override {
-        const int perRow = t_.wrapTabs && t_.tabsPerRow > 0 ? t_.tabsPerRow : std::max(t_.tabs(), 1);
-        const int rows = std::max(1, (t_.tabs() + perRow - 1) / perRow);
+        const int perRow = t_().wrapTabs && t_().tabsPerRow > 0 ? t_().tabsPerRow : std::max(t_().tabs(), 1);
+        const int rows = std::max(1, (t_().tabs() + perRow - 1) / perRow);
         while (static_cast<int>(bars_.size()) < rows) addRow();
         while (static_cast<int>(bars_.size()) > rows) {
             delete bars_.back();
@@ -160,19 +160,19 @@ protected:
         for (int r = 0; r < rows; ++r) {
             TabRowBar* bar = bars_[static_cast<std::size_t>(r)];
             const QSignalBlocker block(bar);
-            const int first = r * perRow, count = std::min(perRow, t_.tabs() - first);
+            const int first = r * perRow, count = std::min(perRow, t_().tabs() - first);
             while (bar->count() > count) bar->removeTab(bar->count() - 1);
             while (bar->count() < count) bar->addTab(QString());
             for (int i = 0; i < count; ++i) {
-                bar->setTabText(i, qs(t_.tabCaption(first + i)));
-                bar->setTabIcon(i, tabIcon(t_.tabPicture(first + i)));
-                bar->setTabEnabled(i, t_.tabEnabled(first + i));
-                bar->setTabVisible(i, t_.tabVisible(first + i));
+                bar->setTabText(i, qs(t_().tabCaption(first + i)));
+                bar->setTabIcon(i, tabIcon(t_().tabPicture(first + i)));
+                bar->setTabEnabled(i, t_().tabEnabled(first + i));
+                bar->setTabVisible(i, t_().tabVisible(first + i));
             }
-            bar->active = t_.tab() >= first && t_.tab() < first + count;
-            if (bar->active) bar->setCurrentIndex(t_.tab() - first);
+            bar->active = t_().tab() >= first && t_().tab() < first + count;
+            if (bar->active) bar->setCurrentIndex(t_().tab() - first);
             bar->setExpanding(rows > 1);
-            const int h = std::max(window().scale().px(t_.tabHeight), bar->sizeHint().height());
+            const int h = std::max(window().scale().px(t_().tabHeight), bar->sizeHint().height());
             bar->setGeometry(0, y, widget()->width(), h);
             bar->update();
             y += h;
@@ -187,28 +187,28 @@ private:
         watch(bar);
         const std::size_t row = bars_.size();
         QObject::connect(bar, &QTabBar::tabBarClicked, this, [this, row](int i) {
-            const int perRow = t_.wrapTabs && t_.tabsPerRow > 0 ? t_.tabsPerRow : std::max(t_.tabs(), 1);
+            const int perRow = t_().wrapTabs && t_().tabsPerRow > 0 ? t_().tabsPerRow : std::max(t_().tabs(), 1);
             const int tab = static_cast<int>(row) * perRow + i;
-            if (!pulling() && i >= 0 && tab != t_.tab() && t_.tabEnabled(tab))
-                act([this, tab] { vbf::ui::chooseTab(t_, tab); });
+            if (!pulling() && i >= 0 && tab != t_().tab() && t_().tabEnabled(tab))
+                act([this, tab] { vbf::ui::chooseTab(t_(), tab); });
         });
         QObject::connect(bar, &QTabBar::currentChanged, this, [this, row](int i) {
-            const int perRow = t_.wrapTabs && t_.tabsPerRow > 0 ? t_.tabsPerRow : std::max(t_.tabs(), 1);
+            const int perRow = t_().wrapTabs && t_().tabsPerRow > 0 ? t_().tabsPerRow : std::max(t_().tabs(), 1);
             const int tab = static_cast<int>(row) * perRow + i;
-            if (!pulling() && i >= 0 && tab != t_.tab()) act([this, tab] { vbf::ui::chooseTab(t_, tab); });
+            if (!pulling() && i >= 0 && tab != t_().tab()) act([this, tab] { vbf::ui::chooseTab(t_(), tab); });
         });
         bar->show();
         bars_.push_back(bar);
     }
 
-    vbf::TabControl& t_;
+    [[nodiscard]] vbf::TabControl& t_() const { return model<vbf::TabControl>(); }
     QFrame* area_;
     std::vector<TabRowBar*> bars_;
 };
 
 class ImageBinding : public ClickableBinding {
 public:
-    ImageBinding(vbf::ImageBox& i, FormWindow& w, QWidget* parent) : ClickableBinding(i, w), i_(i) {
+    ImageBinding(vbf::ImageBox& i, FormWindow& w, QWidget* parent) : ClickableBinding(i, w) {
         label_ = new QLabel(parent);
         attach(label_);
     }
@@ -216,8 +216,8 @@ public:
 protected:
     void pullOwn(std::string_view p) override {
         if (!p.empty() && p != "Picture" && p != "Stretch") return;
-        label_->setScaledContents(i_.stretch());
-        QPixmap picture = i_.picture().empty() ? QPixmap() : QPixmap(qs(i_.picture()));
+        label_->setScaledContents(i_().stretch());
+        QPixmap picture = i_().picture().empty() ? QPixmap() : QPixmap(qs(i_().picture()));
         // A picture drawn on the mask colour (the toolbars' pictures) leaves it transparent.
         if (!picture.isNull() && picture.toImage().pixelColor(0, 0) == QColor(255, 0, 255))
             picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255)));
@@ -225,7 +225,7 @@ protected:
     }
 
 private:
-    vbf::ImageBox& i_;
+    [[nodiscard]] vbf::ImageBox& i_() const { return model<vbf::ImageBox>(); }
     QLabel* label_;
 };
 

@@ -41,7 +41,7 @@ bool collection(std::string_view p, std::initializer_list<std::string_view> name
 
 class ListViewBinding : public Binding {
 public:
-    ListViewBinding(vbf::ListView& v, FormWindow& w, QWidget* parent) : Binding(v, w), v_(v) {
+    ListViewBinding(vbf::ListView& v, FormWindow& w, QWidget* parent) : Binding(v, w) {
         tree_ = new QTreeWidget(parent);
         tree_->setRootIsDecorated(false);
         tree_->header()->setSectionsClickable(true);
@@ -49,18 +49,18 @@ public:
         watch(tree_->viewport());
         QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
             const int index = tree_->indexOfTopLevelItem(item) + 1;
-            if (!pulling() && index >= 1 && index <= v_.itemCount())
-                act([this, index] { vbf::ui::clickItem(v_, v_.item(index)); });
+            if (!pulling() && index >= 1 && index <= v_().itemCount())
+                act([this, index] { vbf::ui::clickItem(v_(), v_().item(index)); });
         });
         QObject::connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
             const int index = tree_->indexOfTopLevelItem(item) + 1;
-            if (pulling() || column != 0 || !v_.checkBoxes || index < 1 || index > v_.itemCount()) return;
-            if ((item->checkState(0) == Qt::Checked) != v_.item(index).checked)
-                act([this, index] { vbf::ui::checkItem(v_, v_.item(index)); });
+            if (pulling() || column != 0 || !v_().checkBoxes || index < 1 || index > v_().itemCount()) return;
+            if ((item->checkState(0) == Qt::Checked) != v_().item(index).checked)
+                act([this, index] { vbf::ui::checkItem(v_(), v_().item(index)); });
         });
         QObject::connect(tree_->header(), &QHeaderView::sectionClicked, this, [this](int section) {
-            if (!pulling() && section < v_.columnCount())
-                act([this, section] { vbf::ui::clickColumn(v_, v_.column(section + 1)); });
+            if (!pulling() && section < v_().columnCount())
+                act([this, section] { vbf::ui::clickColumn(v_(), v_().column(section + 1)); });
         });
     }
 
@@ -68,23 +68,23 @@ protected:
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"ListItems", "ColumnHeaders", "SelectedItem", "Sorted"})) return;
         if (!changedSince(signature())) return;
-        const int columns = std::max(1, v_.columnCount());
+        const int columns = std::max(1, v_().columnCount());
         tree_->setColumnCount(columns);
         QStringList headers;
-        for (int c = 1; c <= v_.columnCount(); ++c) {
-            headers << qs(v_.column(c).text);
-            tree_->setColumnWidth(c - 1, window().scale().px(v_.column(c).width));
+        for (int c = 1; c <= v_().columnCount(); ++c) {
+            headers << qs(v_().column(c).text);
+            tree_->setColumnWidth(c - 1, window().scale().px(v_().column(c).width));
         }
         tree_->setHeaderLabels(headers);
-        tree_->setHeaderHidden(v_.view != 3 || v_.columnCount() == 0);
+        tree_->setHeaderHidden(v_().view != 3 || v_().columnCount() == 0);
         tree_->clear();
-        for (int i = 1; i <= v_.itemCount(); ++i) {
-            const vbf::ListItem& item = v_.item(i);
+        for (int i = 1; i <= v_().itemCount(); ++i) {
+            const vbf::ListItem& item = v_().item(i);
             auto* row = new QTreeWidgetItem(tree_);
             row->setText(0, qs(item.text));
-            if (const QIcon icon = imageListIcon(v_.smallIcons, item.smallIcon); !icon.isNull()) row->setIcon(0, icon);
+            if (const QIcon icon = imageListIcon(v_().smallIcons, item.smallIcon); !icon.isNull()) row->setIcon(0, icon);
             for (int c = 1; c < columns; ++c) row->setText(c, qs(item.subItem(c)));
-            if (v_.checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
+            if (v_().checkBoxes) row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
             if (item.ghosted) row->setDisabled(true);
             if (item.bold) {
                 QFont f = row->font(0);
@@ -94,18 +94,18 @@ protected:
             setItemForeground(*row, 0, item.foreColor);
             for (int c = 1; c < columns && c <= static_cast<int>(item.subItemForeColors.size()); ++c)
                 setItemForeground(*row, c, item.subItemForeColors[static_cast<std::size_t>(c - 1)]);
-            if (&item == v_.selectedItem()) tree_->setCurrentItem(row);
+            if (&item == v_().selectedItem()) tree_->setCurrentItem(row);
         }
     }
 
 private:
     std::string signature() const {
-        std::string s = std::to_string(v_.view) + '|';
-        for (int c = 1; c <= v_.columnCount(); ++c) s += v_.column(c).text + '\t' + std::to_string(v_.column(c).width) + '\t';
-        for (int i = 1; i <= v_.itemCount(); ++i) {
-            const vbf::ListItem& item = v_.item(i);
-            s += '\n' + item.text + '@' + iconFile(v_.smallIcons, item.smallIcon) + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_.selectedItem() ? "*" : "") +
-                 (v_.checkBoxes ? (item.checked ? "[x]" : "[ ]") : "") + '#' + std::to_string(item.foreColor.v);
+        std::string s = std::to_string(v_().view) + '|';
+        for (int c = 1; c <= v_().columnCount(); ++c) s += v_().column(c).text + '\t' + std::to_string(v_().column(c).width) + '\t';
+        for (int i = 1; i <= v_().itemCount(); ++i) {
+            const vbf::ListItem& item = v_().item(i);
+            s += '\n' + item.text + '@' + iconFile(v_().smallIcons, item.smallIcon) + (item.ghosted ? "g" : "") + (item.bold ? "b" : "") + (&item == v_().selectedItem() ? "*" : "") +
+                 (v_().checkBoxes ? (item.checked ? "[x]" : "[ ]") : "") + '#' + std::to_string(item.foreColor.v);
             for (const vbf::Color c : item.subItemForeColors) s += ',' + std::to_string(c.v);
             for (const auto& sub : item.subItems) s += '\t' + sub;
         }
@@ -117,13 +117,13 @@ private:
         return true;
     }
     std::string last_;
-    vbf::ListView& v_;
+    [[nodiscard]] vbf::ListView& v_() const { return model<vbf::ListView>(); }
     QTreeWidget* tree_;
 };
 
 class TreeViewBinding : public Binding {
 public:
-    TreeViewBinding(vbf::TreeView& t, FormWindow& w, QWidget* parent) : Binding(t, w), t_(t) {
+    TreeViewBinding(vbf::TreeView& t, FormWindow& w, QWidget* parent) : Binding(t, w) {
         tree_ = new QTreeWidget(parent);
         tree_->setHeaderHidden(true);
         attach(tree_);
@@ -131,7 +131,7 @@ public:
         QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
             if (pulling()) return;
             act([this, item = nodeOf(*item)] {
-                if (vbf::Node* node = item.find(t_)) vbf::ui::clickNode(t_, *node);
+                if (vbf::Node* node = item.find(t_())) vbf::ui::clickNode(t_(), *node);
             });
         });
         // The node under the pointer is the selected one, as after its click, before the tree hears
@@ -139,16 +139,16 @@ public:
         QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
             if (pulling()) return;
             act([this, item = nodeOf(*item)] {
-                vbf::Node* node = item.find(t_);
+                vbf::Node* node = item.find(t_());
                 if (!node) return;
-                if (t_.selectedItem() != node) vbf::ui::clickNode(t_, *node);
-                vbf::ui::dblClick(t_);
+                if (t_().selectedItem() != node) vbf::ui::clickNode(t_(), *node);
+                vbf::ui::dblClick(t_());
             });
         });
         const auto expand = [this](QTreeWidgetItem* item, bool on) {
             const int index = item->data(0, Qt::UserRole + 1).toInt();
-            if (pulling() || index < 1 || index > t_.nodeCount()) return;
-            t_.node(index).expanded = on;
+            if (pulling() || index < 1 || index > t_().nodeCount()) return;
+            t_().node(index).expanded = on;
             last_ = signature();  // the rows show it already: no rebuild that would lose a pressed row
         };
         QObject::connect(tree_, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
@@ -162,14 +162,14 @@ protected:
         if (now != last_) {
             last_ = std::move(now);
             tree_->clear();
-            for (vbf::Node* root : t_.roots()) add(*root, nullptr);
+            for (vbf::Node* root : t_().roots()) add(*root, nullptr);
             return;
         }
         // Only the selection moved: the rows stay, so a click's second half (a double click) still
         // lands on the row it pressed.
         QTreeWidgetItem* selected = nullptr;
         for (QTreeWidgetItemIterator it(tree_); *it && !selected; ++it)
-            if (nodeOf(**it).find(t_) == t_.selectedItem()) selected = *it;
+            if (nodeOf(**it).find(t_()) == t_().selectedItem()) selected = *it;
         if (selected && tree_->currentItem() != selected) tree_->setCurrentItem(selected);
     }
 
@@ -186,11 +186,11 @@ private:
     // The rows as the tree has them; the selection is not part of it (it moves without a rebuild).
     [[nodiscard]] std::string signature() const {
         std::string s;
-        for (int i = 1; i <= t_.nodeCount(); ++i) {
-            const vbf::Node& n = t_.node(i);
+        for (int i = 1; i <= t_().nodeCount(); ++i) {
+            const vbf::Node& n = t_().node(i);
             s += n.key + '\t' + n.text + (n.expanded ? "+" : "-") + (n.bold ? "b" : "") +
                  std::to_string(n.parent ? n.parent->index : 0) + '#' + std::to_string(n.foreColor.v) + '@' +
-                 iconFile(t_.imageList, n.image) + '\n';
+                 iconFile(t_().imageList, n.image) + '\n';
         }
         return s;
     }
@@ -201,7 +201,7 @@ private:
     void add(vbf::Node& node, QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
         item->setText(0, qs(node.text));
-        if (const QIcon icon = imageListIcon(t_.imageList, node.image); !icon.isNull()) item->setIcon(0, icon);
+        if (const QIcon icon = imageListIcon(t_().imageList, node.image); !icon.isNull()) item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, qs(node.key));
         item->setData(0, Qt::UserRole + 1, node.index);
         if (node.bold) {
@@ -212,17 +212,17 @@ private:
         setItemForeground(*item, 0, node.foreColor);
         for (vbf::Node* child : node.children) add(*child, item);
         item->setExpanded(node.expanded);
-        if (&node == t_.selectedItem()) tree_->setCurrentItem(item);
+        if (&node == t_().selectedItem()) tree_->setCurrentItem(item);
     }
 
     std::string last_;
-    vbf::TreeView& t_;
+    [[nodiscard]] vbf::TreeView& t_() const { return model<vbf::TreeView>(); }
     QTreeWidget* tree_;
 };
 
 class GridBinding : public Binding {
 public:
-    GridBinding(vbf::Grid& g, FormWindow& w, QWidget* parent) : Binding(g, w), g_(g) {
+    GridBinding(vbf::Grid& g, FormWindow& w, QWidget* parent) : Binding(g, w) {
         table_ = new QTableWidget(parent);
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
@@ -230,35 +230,35 @@ public:
         attach(table_);
         watch(table_->viewport());
         QObject::connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-            if (!pulling() && row < g_.rows() && col < g_.cols())
-                act([this, row, col] { vbf::ui::clickCell(g_, row, col); });
+            if (!pulling() && row < g_().rows() && col < g_().cols())
+                act([this, row, col] { vbf::ui::clickCell(g_(), row, col); });
         });
     }
 
 protected:
     void pullOwn(std::string_view p) override {
         if (!collection(p, {"Rows", "Cols", "Text", "ColWidth", "RowHeight", "ColAlignment", "Visible"})) return;
-        if (!g_.visible()) return;  // mostly a hidden cell store: shown when it becomes visible
-        table_->setRowCount(g_.rows());
-        table_->setColumnCount(g_.cols());
-        for (int c = 0; c < g_.cols(); ++c) table_->setColumnWidth(c, window().scale().px(g_.colWidth(c)));
-        for (int r = 0; r < g_.rows(); ++r) {
-            table_->setRowHeight(r, window().scale().px(g_.rowHeight(r)));
-            for (int c = 0; c < g_.cols(); ++c) {
+        if (!g_().visible()) return;  // mostly a hidden cell store: shown when it becomes visible
+        table_->setRowCount(g_().rows());
+        table_->setColumnCount(g_().cols());
+        for (int c = 0; c < g_().cols(); ++c) table_->setColumnWidth(c, window().scale().px(g_().colWidth(c)));
+        for (int r = 0; r < g_().rows(); ++r) {
+            table_->setRowHeight(r, window().scale().px(g_().rowHeight(r)));
+            for (int c = 0; c < g_().cols(); ++c) {
                 QTableWidgetItem* item = table_->item(r, c);
                 if (!item) {
                     item = new QTableWidgetItem;
                     table_->setItem(r, c, item);
                 }
-                item->setText(qs(g_.textMatrix(r, c)));
-                const bool fixed = r < g_.fixedRows || c < g_.fixedCols;
+                item->setText(qs(g_().textMatrix(r, c)));
+                const bool fixed = r < g_().fixedRows || c < g_().fixedCols;
                 item->setBackground(fixed ? table_->palette().button() : table_->palette().base());
             }
         }
     }
 
 private:
-    vbf::Grid& g_;
+    [[nodiscard]] vbf::Grid& g_() const { return model<vbf::Grid>(); }
     QTableWidget* table_;
 };
 

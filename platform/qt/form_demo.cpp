@@ -105,11 +105,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--screenshot") screenshot = argv[i + 1];
-    // The form outlives the event loop: it is made inside `start` and kept here.
-    std::unique_ptr<frmUkazka> form;
-    return platform::qt::run_application(argc, argv, [&](vbf::Runtime& rt) {
-        form = std::make_unique<frmUkazka>(rt);
-        form->show();
+    return platform::qt::run_application(argc, argv, [&](vbf::Runtime& rt, platform::qt::ProgramObjects& objects) {
+        objects.make<frmUkazka>(rt).show();
         if (screenshot.empty()) return;
         QTimer::singleShot(300, [screenshot] {
             for (QWidget* w : QApplication::topLevelWidgets())

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <cstdint>
+#include <stdexcept>
 
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
@@ -31,35 +33,38 @@ namespace {
 
 constexpr vbf::Twips kBorders = 120;  // both sizable borders, as the runtime counts them
 
-// Window events of the frame (close box, activation) and of the client (size).
+// Window events of the frame (close box, activation) and of the client (size). The filter knows
+// its window only by the form's id: once the window is detached the renderer has no window of that
+// id and the event passes.
 class WindowEvents : public QObject {
 public:
-    explicit WindowEvents(FormWindow& w) : w_(w) {}
+    WindowEvents(FormRenderer& renderer, std::uint64_t formId) : renderer_(renderer), formId_(formId) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (w_.syncing()) return false;
+        FormWindow* w = renderer_.windowFor(formId_);
+        if (!w || w->syncing()) return false;
         switch (e->type()) {
             case QEvent::Close:
-                if (watched != w_.window()) return false;
+                if (watched != w->window()) return false;
                 e->ignore();
-                w_.userClosed();
+                w->userClosed();
                 return true;
             case QEvent::WindowActivate:
-                if (watched == w_.window()) w_.userActivated();
+                if (watched == w->window()) w->userActivated();
                 return false;
             case QEvent::Resize:
                 // The user's size change, or the area's when it sizes a maximised child.
-                if (watched == w_.client() && (e->spontaneous() || (w_.subWindow() && w_.subWindow()->isMaximized())))
-                    w_.userResized(static_cast<QResizeEvent*>(e)->size());
+                if (watched == w->client() && (e->spontaneous() || (w->subWindow() && w->subWindow()->isMaximized())))
+                    w->userResized(static_cast<QResizeEvent*>(e)->size());
                 return false;
             case QEvent::Move:
-                if (watched == w_.window() && !w_.subWindow() && e->spontaneous()) w_.userMoved(w_.window()->pos());
+                if (watched == w->window() && !w->subWindow() && e->spontaneous()) w->userMoved(w->window()->pos());
                 return false;
             case QEvent::WindowStateChange:
-                if (watched == w_.window()) w_.userChangedState();
+                if (watched == w->window()) w->userChangedState();
                 return false;
-            case QEvent::KeyPress: return menuKey(*static_cast<QKeyEvent*>(e));
+            case QEvent::KeyPress: return menuKey(*w, *static_cast<QKeyEvent*>(e));
             default: return false;
         }
     }
@@ -68,13 +73,13 @@ private:
     // A key with Ctrl or Alt, or a function key, that no control took (the window has no focused
     // control, or the focus is on the window's frame): the runtime looks for the menu shortcut, in
     // the active MDI child first.
-    bool menuKey(const QKeyEvent& k) {
+    static bool menuKey(FormWindow& w, const QKeyEvent& k) {
         const int code = keyCodeOf(k), shift = shiftOf(k);
         const bool function = code >= vbf::key::F1 && code <= vbf::key::F12;
         if (code == 0 || (!(shift & (vbf::key::CtrlMask | vbf::key::AltMask)) && !function)) return false;
-        vbf::Form& form = w_.form();
+        const vbf::Form& form = w.form();
         if (!form.shown() || !menuShortcut(form, code, shift)) return false;  // Qt's own keys stay (Ctrl+Tab)
-        w_.userAction([&form, code, shift] { vbf::ui::key(form, code, shift); });
+        w.userAction([code, shift](vbf::Form& f) { vbf::ui::key(f, code, shift); });
         return true;
     }
 
@@ -92,12 +97,13 @@ private:
         return frame && frame->activeForm() ? has(*frame->activeForm()) : has(form);
     }
 
-    FormWindow& w_;
+    FormRenderer& renderer_;
+    std::uint64_t formId_;
 };
 
 }  // namespace
 
-FormWindow::FormWindow(FormRenderer& renderer, vbf::Form& form) : renderer_(renderer), form_(form) {
+FormWindow::FormWindow(FormRenderer& renderer, vbf::Form& form) : renderer_(renderer), handle_(form.handle()) {
     buildWindow();
     buildControls();
     menus_ = std::make_unique<MenuBar>(*this);
@@ -117,14 +123,26 @@ void FormWindow::reserveMdiTop(int pixels) {
     if (mdiArea_) static_cast<MdiArea*>(mdiArea_.data())->setTopMargin(pixels);
 }
 
+// The window may be the one whose event is being delivered (its close box): nothing of it is
+// deleted now, but from here on nothing of it reaches the model.
 FormWindow::~FormWindow() {
+    if (events_) {
+        if (QWidget* w = window()) w->removeEventFilter(events_);
+        if (client_) client_->removeEventFilter(events_);
+    }
+    QObject::disconnect(childActivation_);
     bindings_.clear();
     menus_.reset();
-    if (sub_) {
-        if (QMdiArea* area = sub_->mdiArea()) area->removeSubWindow(sub_);
-        delete sub_.data();
+    if (QWidget* w = window()) {
+        w->hide();
+        w->deleteLater();
     }
-    delete main_.data();
+}
+
+vbf::Form& FormWindow::form() const {
+    vbf::Form* f = handle_.get();
+    if (!f) throw std::logic_error("a form window outlived its form");
+    return *f;
 }
 
 QWidget* FormWindow::window() const {
@@ -142,20 +160,20 @@ Binding* FormWindow::bindingOf(const vbf::Control& control) const {
 }
 
 void FormWindow::buildWindow() {
-    auto* events = new WindowEvents(*this);
-    if (dynamic_cast<vbf::MdiForm*>(&form_)) {
+    vbf::Form& form = this->form();
+    auto* events = new WindowEvents(renderer_, handle_.id());
+    events_ = events;
+    if (dynamic_cast<vbf::MdiForm*>(&form)) {
         main_ = new QMainWindow;
         mdiArea_ = new MdiArea(main_);
         main_->setCentralWidget(mdiArea_);
         client_ = mdiArea_;
-        QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* s) {
-            if (syncing() || !s) return;
-            for (vbf::Form* child : static_cast<vbf::MdiForm&>(form_).children())
-                if (FormWindow* w = renderer_.windowFor(*child); w && w->subWindow() == s && child->shown() &&
-                                                                  static_cast<vbf::MdiForm&>(form_).activeForm() != child)
-                    userAction([child] { vbf::ui::activateChild(*child); });
-        });
-    } else if (vbf::MdiForm* parent = form_.mdiParent(); parent && renderer_.windowFor(*parent)) {
+        childActivation_ = QObject::connect(
+            mdiArea_, &QMdiArea::subWindowActivated, mdiArea_,
+            [renderer = &renderer_, id = handle_.id()](QMdiSubWindow* s) {
+                if (FormWindow* frame = renderer->windowFor(id)) frame->userActivatedChild(s);
+            });
+    } else if (vbf::MdiForm* parent = form.mdiParent(); parent && renderer_.windowFor(*parent)) {
         client_ = new QWidget;
         sub_ = renderer_.windowFor(*parent)->mdiArea()->addSubWindow(client_);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -174,7 +192,18 @@ void FormWindow::buildWindow() {
     events->setParent(window());
     window()->installEventFilter(events);
     client_->installEventFilter(events);
-    window()->setObjectName(qs(form_.name()));
+    window()->setObjectName(qs(form.name()));
+}
+
+void FormWindow::userActivatedChild(QMdiSubWindow* sub) {
+    if (syncing() || !sub) return;
+    auto& frame = static_cast<vbf::MdiForm&>(form());
+    for (vbf::Form* child : frame.children())
+        if (FormWindow* w = renderer_.windowFor(*child);
+            w && w->subWindow() == sub && child->shown() && frame.activeForm() != child) {
+            renderer_.userAction(child->handle(), [](vbf::Form& f) { vbf::ui::activateChild(f); });
+            return;
+        }
 }
 
 QWidget* FormWindow::parentFor(const vbf::Control& control) {
@@ -193,7 +222,7 @@ void FormWindow::forgetControl(const vbf::Control& control) {
 }
 
 void FormWindow::adoptNewControls() {
-    const std::vector<vbf::Control*>& now = form_.controls();
+    const std::vector<vbf::Control*>& now = form().controls();
     for (auto it = bindings_.begin(); it != bindings_.end();)  // elements unloaded from an array
         it = std::find(now.begin(), now.end(), it->first) == now.end() ? bindings_.erase(it) : std::next(it);
     for (vbf::Control* c : now) adopt(*c);
@@ -207,7 +236,7 @@ void FormWindow::adoptNewControls() {
 // even when the control was made first (a field moved into a frame declared after it).
 void FormWindow::adopt(vbf::Control& control) {
     if (dynamic_cast<vbf::Menu*>(&control) || bindings_.count(&control)) return;
-    if (vbf::Control* container = control.container(); container && container != &form_) adopt(*container);
+    if (vbf::Control* container = control.container(); container && container != &form()) adopt(*container);
     auto binding = makeBinding(control, *this, parentFor(control));
     if (!binding) return;
     Binding* b = binding.get();
@@ -216,7 +245,7 @@ void FormWindow::adopt(vbf::Control& control) {
 }
 
 void FormWindow::propertyChanged(vbf::Control& control, std::string_view property) {
-    if (&control == &form_) {
+    if (&control == &form()) {
         pullWindow(property);
         return;
     }
@@ -234,14 +263,14 @@ void FormWindow::propertyChanged(vbf::Control& control, std::string_view propert
 }
 
 QSize FormWindow::clientSize() const {
-    return {scale().px(form_.scaleWidth()), scale().px(form_.scaleHeight())};
+    return {scale().px(form().scaleWidth()), scale().px(form().scaleHeight())};
 }
 
 void FormWindow::pullWindow(std::string_view p) {
     const bool all = p.empty();
     QWidget* w = window();
     if (!w) return;
-    if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form_.caption()));
+    if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form().caption()));
     if (all || p == "Width" || p == "Height") {
         const QSize client = clientSize();
         if (sub_ && (sub_->isMaximized() || sub_->isMinimized())) {
@@ -260,28 +289,28 @@ void FormWindow::pullWindow(std::string_view p) {
             main_->resize(client);
         }
     }
-    if ((all || p == "Left" || p == "Top") && (form_.left() != 0 || form_.top() != 0))
-        w->move(scale().px(form_.left()), scale().px(form_.top()));
+    if ((all || p == "Left" || p == "Top") && (form().left() != 0 || form().top() != 0))
+        w->move(scale().px(form().left()), scale().px(form().top()));
     if (all || p == "Menus" || p == "Visible") {
         if (main_ && mdiArea_) {
-            auto& mdi = static_cast<vbf::MdiForm&>(form_);
+            auto& mdi = static_cast<vbf::MdiForm&>(form());
             FormWindow* child = mdi.activeForm() ? renderer_.windowFor(*mdi.activeForm()) : nullptr;
             MenuBar& shown = child && child->menus().hasVisibleMenus() ? child->menus() : *menus_;
             shown.showOn(*main_->menuBar());
         } else if (main_) {
             menus_->showOn(*main_->menuBar());
             main_->menuBar()->setVisible(menus_->hasVisibleMenus());
-        } else if (vbf::MdiForm* parent = form_.mdiParent()) {
+        } else if (vbf::MdiForm* parent = form().mdiParent()) {
             if (FormWindow* frame = renderer_.windowFor(*parent)) frame->pullWindow("Menus");
         }
     }
     if (p == "WindowState" && w->isVisible()) {
-        if (form_.windowState() == 1) w->showMinimized();
-        else if (form_.windowState() == 2) w->showMaximized();
+        if (form().windowState() == 1) w->showMinimized();
+        else if (form().windowState() == 2) w->showMaximized();
         else w->showNormal();
     }
     if (p == "MousePointer") {
-        if (form_.mousePointer() == 11) w->setCursor(Qt::WaitCursor);
+        if (form().mousePointer() == 11) w->setCursor(Qt::WaitCursor);
         else w->unsetCursor();
     }
 }
@@ -290,7 +319,7 @@ void FormWindow::pullAll() {
     adoptNewControls();
     for (auto& [control, binding] : bindings_) binding->pull("");
     if (mdiArea_) {
-        auto& mdi = static_cast<vbf::MdiForm&>(form_);
+        auto& mdi = static_cast<vbf::MdiForm&>(form());
         if (mdi.activeForm())
             if (FormWindow* child = renderer_.windowFor(*mdi.activeForm());
                 child && child->subWindow() && mdiArea_->activeSubWindow() != child->subWindow())
@@ -304,7 +333,7 @@ void FormWindow::poll() {
 }
 
 void FormWindow::syncFocus() {
-    vbf::Control* active = form_.activeControl();
+    vbf::Control* active = form().activeControl();
     if (!active) return;
     Binding* b = bindingOf(*active);
     if (b && b->widget() && !b->widget()->hasFocus() && b->widget()->isVisible())
@@ -315,24 +344,28 @@ void FormWindow::showWindow() {
     QWidget* w = window();
     if (!w) return;
     pullWindow("");
-    if (!shownOnce_ && !sub_ && form_.left() == 0 && form_.top() == 0)
+    if (!shownOnce_ && !sub_ && form().left() == 0 && form().top() == 0)
         if (const QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect area = s->availableGeometry();
             w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
         }
     shownOnce_ = true;
-    if (form_.windowState() == 2) w->showMaximized();
-    else if (form_.windowState() == 1) w->showMinimized();
+    if (form().windowState() == 2) w->showMaximized();
+    else if (form().windowState() == 1) w->showMinimized();
     else w->show();
     // A maximised child takes the area's size while the screen follows the runtime: the form hears
     // of it once that is done, as of the user's own change.
     if (sub_ && sub_->isMaximized())
-        QTimer::singleShot(0, client_, [this] {
-            if (sub_ && sub_->isMaximized()) userResized(client_->size());
+        QTimer::singleShot(0, client_, [renderer = &renderer_, id = handle_.id()] {
+            if (FormWindow* window = renderer->windowFor(id)) window->followMaximisedSize();
         });
     w->raise();
     w->activateWindow();
     syncFocus();
+}
+
+void FormWindow::followMaximisedSize() {
+    if (sub_ && sub_->isMaximized()) userResized(client_->size());
 }
 
 void FormWindow::hideWindow() {
@@ -345,22 +378,26 @@ void FormWindow::setModal(bool modal) {
     const bool visible = w->isVisible();
     if (visible) w->hide();
     w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    if (visible && form_.shown()) {
+    if (visible && form().shown()) {
         w->show();
         w->activateWindow();
     }
 }
 
-void FormWindow::userAction(std::function<void()> action) { renderer_.userAction(std::move(action)); }
+void FormWindow::userAction(const std::function<void(vbf::Form&)>& action) {
+    renderer_.userAction(handle_, action);
+}
 
+// Each of these hands the renderer what to do on the form and touches nothing of the window
+// afterwards: the action may have destroyed it.
 void FormWindow::userResized(QSize client) {
     const PixelScale& s = scale();
-    const vbf::Twips caption = form_.runtime().host().screen().captionHeight;
+    const vbf::Twips caption = form().runtime().host().screen().captionHeight;
     const vbf::Twips width = s.twips(client.width()) + kBorders;
     const vbf::Twips height = s.twips(client.height()) + kBorders + caption;
-    userAction([this, width, height] {
-        form_.setWidth(width);
-        form_.setHeight(height);
+    userAction([width, height](vbf::Form& f) {
+        f.setWidth(width);
+        f.setHeight(height);
     });
 }
 
@@ -368,30 +405,30 @@ void FormWindow::userMoved(QPoint topLeft) {
     const PixelScale& s = scale();
     const vbf::Twips left = s.twips(topLeft.x());
     const vbf::Twips top = s.twips(topLeft.y());
-    userAction([this, left, top] {
-        form_.setLeft(left);
-        form_.setTop(top);
+    userAction([left, top](vbf::Form& f) {
+        f.setLeft(left);
+        f.setTop(top);
     });
 }
 
 void FormWindow::userChangedState() {
     QWidget* w = window();
-    if (!w || !form_.shown()) return;
+    if (!w || !form().shown()) return;
     const int state = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
-    if (state != form_.windowState()) userAction([this, state] { form_.setWindowState(state); });
+    if (state != form().windowState()) userAction([state](vbf::Form& f) { f.setWindowState(state); });
 }
 
 void FormWindow::userClosed() {
-    if (!form_.controlBox() || !form_.shown()) return;
-    userAction([this] { vbf::ui::closeBox(form_); });
+    if (!form().controlBox() || !form().shown()) return;
+    userAction([](vbf::Form& f) { vbf::ui::closeBox(f); });
 }
 
 void FormWindow::userActivated() {
-    if (renderer_.modalDepth() > 0 || form_.mdiParent() || !form_.shown()) return;
-    vbf::Runtime& rt = form_.runtime();
-    vbf::Form* active = rt.activeForm();
-    if (active == &form_ || (active && !active->shown())) return;
-    userAction([&rt, this] { rt.activate(&form_); });
+    vbf::Form& form = this->form();
+    if (renderer_.modalDepth() > 0 || form.mdiParent() || !form.shown()) return;
+    vbf::Form* active = form.runtime().activeForm();
+    if (active == &form || (active && !active->shown())) return;
+    userAction([](vbf::Form& f) { f.runtime().activate(&f); });
 }
 
 }  // namespace platform::qt

@@ -3,7 +3,11 @@
 // controls sit at their twip geometry, the bindings of its controls and its menu bar. Window
 // events become runtime calls: the close box is ui::closeBox (QueryUnload may refuse), a size
 // change by the user sets Width and Height (Resize follows), activation of another window or MDI
-// child activates that form.
+// child activates that form. The window keeps the form's handle: its event filter, signals and
+// timers find the window through the renderer by the form's id and reach the form only through
+// FormRenderer::userAction, so an event that comes after the form died finds nothing. Destroying
+// the FormWindow detaches it at once (filters removed, signals disconnected, bindings and menus
+// gone) and leaves its widgets to deleteLater, hidden.
 #pragma once
 
 #include <QMainWindow>
@@ -18,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/form_handle.h"
 #include "platform/qt/geometry.h"
-
 
 namespace vbf {
 class Control;
@@ -40,7 +44,9 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    [[nodiscard]] vbf::Form& form() const { return form_; }
+    // The form (model -> screen paths, while the model is on the stack).
+    [[nodiscard]] vbf::Form& form() const;
+    [[nodiscard]] const vbf::FormHandle& handle() const { return handle_; }
     [[nodiscard]] FormRenderer& renderer() const { return renderer_; }
     // The top-level window (for an MDI child: its sub-window).
     [[nodiscard]] QWidget* window() const;
@@ -71,7 +77,8 @@ public:
     void setModal(bool modal);
     [[nodiscard]] MenuBar& menus() const { return *menus_; }
 
-    void userAction(std::function<void()> action);
+    // A user action on this window's form, dropped when the form is gone.
+    void userAction(const std::function<void(vbf::Form&)>& action);
     // The user resized the window's client area to this many pixels.
     void userResized(QSize client);
     // The user moved a top-level window, or maximised, minimised or restored it: the form follows.
@@ -79,6 +86,10 @@ public:
     void userChangedState();
     void userClosed();
     void userActivated();
+    // An MDI frame's area activated this sub-window: its child form becomes the active one.
+    void userActivatedChild(QMdiSubWindow* sub);
+    // A maximised child's client has the area's size now: the form hears of it.
+    void followMaximisedSize();
 
 private:
     void buildWindow();
@@ -89,7 +100,9 @@ private:
     [[nodiscard]] QSize clientSize() const;
 
     FormRenderer& renderer_;
-    vbf::Form& form_;
+    vbf::FormHandle handle_;
+    QPointer<QObject> events_;  // the window's event filter
+    QMetaObject::Connection childActivation_;
     QPointer<QMainWindow> main_;
     QPointer<QMdiSubWindow> sub_;
     QPointer<QMdiArea> mdiArea_;

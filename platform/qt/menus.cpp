@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 #include "platform/forms/form.h"
 #include "platform/forms/mdi_form.h"
@@ -14,6 +16,7 @@
 #include "platform/forms/ui.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/geometry.h"
+#include "platform/qt/renderer.h"
 
 namespace platform::qt {
 
@@ -32,7 +35,25 @@ std::string shortcutText(std::string_view s) {
 
 MenuBar::MenuBar(FormWindow& window) : window_(window) { rebuild(); }
 
-MenuBar::~MenuBar() = default;
+MenuBar::~MenuBar() { dropMenus(); }
+
+// A menu may be the one whose signal is being delivered (an item's Click unloads the form): the
+// QMenus go once that is done.
+void MenuBar::dropMenus() {
+    actions_.clear();
+    for (auto& menu : topMenus_) menu.release()->deleteLater();
+    topMenus_.clear();
+}
+
+namespace {
+
+// Every menu callback reaches its item through the renderer and the item's handle: it does
+// nothing once the item or its form is gone, and it keeps nothing of the MenuBar.
+void onItem(FormRenderer& renderer, const vbf::ControlHandle& item, const std::function<void(vbf::Menu&)>& action) {
+    renderer.userAction(item, [&action](vbf::Control& c) { action(static_cast<vbf::Menu&>(c)); });
+}
+
+}  // namespace
 
 std::vector<vbf::Menu*> MenuBar::menusOf() const {
     std::vector<vbf::Menu*> out;
@@ -91,20 +112,21 @@ constexpr const char* kListedWindow = "listedWindow";
 }  // namespace
 
 void MenuBar::rebuild() {
-    actions_.clear();
-    topMenus_.clear();
+    dropMenus();
     built_ = menusOf();
     for (vbf::Menu* top : childrenOf(nullptr)) {
         auto qmenu = std::make_unique<QMenu>(qs(top->caption()));
         fill(*qmenu, *top, false);
         actions_[top] = qmenu->menuAction();
         apply(*top, *qmenu->menuAction());
-        vbf::Menu* dropped = top;
-        QMenu* shown = qmenu.get();
-        QObject::connect(qmenu.get(), &QMenu::aboutToShow, [this, dropped, shown] {
-            window_.userAction([dropped] { vbf::ui::dropMenu(*dropped); });
-            if (dropped->windowList) listWindows(*shown);
-        });
+        QObject::connect(qmenu.get(), &QMenu::aboutToShow, qmenu.get(),
+                         [renderer = &window_.renderer(), id = window_.handle().id(), dropped = vbf::ControlHandle(*top),
+                          shown = QPointer<QMenu>(qmenu.get())] {
+                             onItem(*renderer, dropped, [](vbf::Menu& m) { vbf::ui::dropMenu(m); });
+                             const auto* menu = static_cast<const vbf::Menu*>(dropped.get());
+                             FormWindow* window = renderer->windowFor(id);
+                             if (menu && menu->windowList && window && shown) window->menus().listWindows(*shown);
+                         });
         topMenus_.push_back(std::move(qmenu));
     }
     QString taken;
@@ -132,8 +154,8 @@ void MenuBar::listWindows(QMenu& qmenu) const {
         a->setProperty(kListedWindow, true);
         a->setCheckable(true);
         a->setChecked(frame->activeForm() == child);
-        QObject::connect(a, &QAction::triggered, [this, child] {
-            window_.userAction([child] { vbf::ui::activateChild(*child); });
+        QObject::connect(a, &QAction::triggered, a, [renderer = &window_.renderer(), child = child->handle()] {
+            renderer->userAction(child, [](vbf::Form& f) { vbf::ui::activateChild(f); });
         });
     }
 }
@@ -152,20 +174,22 @@ QAction* MenuBar::makeItem(QMenu& into, vbf::Menu& item, bool popup) {
     if (!children.empty()) {
         QMenu* sub = into.addMenu(qs(item.caption()));
         fill(*sub, item, popup);
-        QObject::connect(sub, &QMenu::aboutToShow, [this, &item] {
-            window_.userAction([&item] { vbf::ui::dropMenu(item); });
-        });
+        QObject::connect(sub, &QMenu::aboutToShow, sub,
+                         [renderer = &window_.renderer(), dropped = vbf::ControlHandle(item)] {
+                             onItem(*renderer, dropped, [](vbf::Menu& m) { vbf::ui::dropMenu(m); });
+                         });
         apply(item, *sub->menuAction());
         return sub->menuAction();
     }
     QAction* action = into.addAction(qs(item.caption()));
     apply(item, *action);
-    QObject::connect(action, &QAction::triggered, [this, &item, popup] {
-        window_.userAction([&item, popup] {
-            if (popup) vbf::ui::menu(item);  // the pop-up's own Click ran before it opened
-            else if (item.enabled() && item.form().shown()) item.Click();  // its menus' Clicks ran as they dropped
-        });
-    });
+    QObject::connect(action, &QAction::triggered, action,
+                     [renderer = &window_.renderer(), chosen = vbf::ControlHandle(item), popup] {
+                         onItem(*renderer, chosen, [popup](vbf::Menu& m) {
+                             if (popup) vbf::ui::menu(m);  // the pop-up's own Click ran before it opened
+                             else if (m.enabled() && m.form().shown()) m.Click();  // its menus' Clicks ran as they dropped
+                         });
+                     });
     return action;
 }
 
@@ -197,8 +221,13 @@ void MenuBar::showOn(QMenuBar& bar) {
 void MenuBar::popup(vbf::Menu& menu) {
     QMenu qmenu;
     fill(qmenu, menu, true);
+    const std::vector<vbf::Menu*> items = childrenOf(&menu);
+    FormRenderer& renderer = window_.renderer();
+    const std::uint64_t id = window_.handle().id();
     qmenu.exec(QCursor::pos());
-    for (vbf::Menu* item : childrenOf(&menu)) actions_.erase(item);
+    // The chosen item may have unloaded the form: then this MenuBar went with its window.
+    if (renderer.windowFor(id) != &window_) return;
+    for (vbf::Menu* item : items) actions_.erase(item);
 }
 
 }  // namespace platform::qt

@@ -51,6 +51,7 @@ private:
     QAction* makeItem(QMenu& into, vbf::Menu& item, bool popup);
     void apply(const vbf::Menu& menu, QAction& action) const;
     void listWindows(QMenu& qmenu) const;
+    void dropMenus();
 
     FormWindow& window_;
     std::vector<std::unique_ptr<QMenu>> topMenus_;

@@ -28,8 +28,7 @@ FormRenderer::FormRenderer(vbf::Runtime& runtime, QtHost& host) : runtime_(runti
     host_.setWindowProvider(this);
     poller_.setInterval(kPollMs);
     QObject::connect(&poller_, &QTimer::timeout, [this] {
-        if (actionDepth_ == 0) dropRetired();
-        for (auto& [form, window] : windows_) window->poll();
+        for (auto& [id, window] : windows_) window->poll();
         syncCursor();
     });
     poller_.start();
@@ -37,17 +36,18 @@ FormRenderer::FormRenderer(vbf::Runtime& runtime, QtHost& host) : runtime_(runti
 
 FormRenderer::~FormRenderer() {
     poller_.stop();
-    quietly([this] {
-        retired_.clear();
-        windows_.clear();
-    });
+    quietly([this] { windows_.clear(); });
+    // The detached windows' widgets were left to deleteLater: they go now, while Qt still runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host_.setWindowProvider(nullptr);
     if (runtime_.observer() == this) runtime_.setObserver(nullptr);
     runtime_.setRasterizer(nullptr);
 }
 
-FormWindow* FormRenderer::windowFor(const vbf::Form& form) const {
-    const auto it = windows_.find(&form);
+FormWindow* FormRenderer::windowFor(const vbf::Form& form) const { return windowFor(form.id()); }
+
+FormWindow* FormRenderer::windowFor(std::uint64_t formId) const {
+    const auto it = windows_.find(formId);
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
@@ -77,34 +77,47 @@ void FormRenderer::formChanged(vbf::Form& form, std::string_view property) {
                 if (vbf::MdiForm* parent = form.mdiParent(); parent && !windowFor(*parent)) {
                     formChanged(*parent, "Visible");  // the frame first: the child lives in its area
                 }
-                w = windows_.emplace(&form, std::make_unique<FormWindow>(*this, form)).first->second.get();
+                w = windows_.emplace(form.id(), std::make_unique<FormWindow>(*this, form)).first->second.get();
             }
             quietly([w] { w->showWindow(); });
         } else if (w) {
-            if (form.loaded()) quietly([w] { w->hideWindow(); });
-            else retire(form);
+            if (form.loaded()) {
+                quietly([w] { w->hideWindow(); });
+            } else {
+                detach(form.id());
+                endIfNoFormIsLoaded();
+            }
         }
         return;
     }
     if (w) w->propertyChanged(form, property);
 }
 
-void FormRenderer::retire(const vbf::Form& form) {
-    auto it = windows_.find(&form);
+void FormRenderer::detach(std::uint64_t formId) {
+    const auto it = windows_.find(formId);
     if (it == windows_.end()) return;
-    FormWindow* w = it->second.get();
-    quietly([w] { w->hideWindow(); });
-    retired_.push_back(std::move(it->second));
+    std::unique_ptr<FormWindow> window = std::move(it->second);
     windows_.erase(it);
-    if (actionDepth_ == 0)
-        QTimer::singleShot(0, &poller_, [this] {  // the timer's context ends with the renderer
-            if (actionDepth_ == 0) dropRetired();
-        });
+    quietly([&window] { window.reset(); });
 }
 
-void FormRenderer::dropRetired() {
-    if (retired_.empty()) return;
-    quietly([this] { retired_.clear(); });
+void FormRenderer::detachGoneForms() {
+    // Forms destroyed, or unloaded without the renderer hearing of it, keep no window.
+    std::vector<std::uint64_t> gone;
+    for (const auto& [id, window] : windows_) {
+        const vbf::Form* form = window->handle().get();
+        if (!form || !runtime_.isLoaded(*form)) gone.push_back(id);
+    }
+    for (const std::uint64_t id : gone) detach(id);
+}
+
+void FormRenderer::endIfNoFormIsLoaded() {
+    if (!endsWithLastForm_ || !runtime_.forms().empty()) return;
+    // Looked at once the current event is done: a program may unload its window and load the next.
+    QTimer::singleShot(0, &poller_, [this] {
+        if (runtime_.forms().empty() && modalDepth_ == 0 && !QApplication::activeModalWidget())
+            QCoreApplication::exit(0);
+    });
 }
 
 void FormRenderer::repaint(vbf::Control& control) {
@@ -113,7 +126,10 @@ void FormRenderer::repaint(vbf::Control& control) {
     if (Binding* b = w->bindingOf(control)) b->repaint();
 }
 
-void FormRenderer::formDestroyed(vbf::Form& form) { retire(form); }
+void FormRenderer::formDestroyed(vbf::Form& form) {
+    detach(form.id());
+    endIfNoFormIsLoaded();
+}
 
 void FormRenderer::controlDestroyed(vbf::Control& control) {
     // Only the base of the control is left: its form pointer still leads to the (living) form.
@@ -145,9 +161,18 @@ void FormRenderer::quietly(const std::function<void()>& work) {
     --syncing_;
 }
 
-void FormRenderer::userAction(std::function<void()> action) {
+void FormRenderer::userAction(const vbf::FormHandle& form, const std::function<void(vbf::Form&)>& action) {
     if (syncing()) return;
-    ++actionDepth_;
+    if (vbf::Form* f = form.get()) userAction([f, &action] { action(*f); });
+}
+
+void FormRenderer::userAction(const vbf::ControlHandle& control, const std::function<void(vbf::Control&)>& action) {
+    if (syncing()) return;
+    if (vbf::Control* c = control.get()) userAction([c, &action] { action(*c); });
+}
+
+void FormRenderer::userAction(const std::function<void()>& action) {
+    if (syncing()) return;
     try {
         action();
     } catch (const vbf::UserActionError&) {
@@ -155,19 +180,15 @@ void FormRenderer::userAction(std::function<void()> action) {
     } catch (const std::exception& e) {
         (void)host_.msgBox(e.what(), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Chyba");
     }
-    --actionDepth_;
     syncAll();
+    endIfNoFormIsLoaded();
 }
 
 void FormRenderer::syncAll() {
-    // Forms destroyed without an unload are no longer in the runtime's list: close their windows.
-    std::vector<const vbf::Form*> gone;
-    for (const auto& [form, window] : windows_)
-        if (!runtime_.isLoaded(*form)) gone.push_back(form);
-    for (const vbf::Form* f : gone) retire(*f);
+    detachGoneForms();
     quietly([this] {
-        for (auto& [form, window] : windows_) window->pullAll();
-        for (auto& [form, window] : windows_) window->syncFocus();
+        for (auto& [id, window] : windows_) window->pullAll();
+        for (auto& [id, window] : windows_) window->syncFocus();
     });
     syncCursor();
 }

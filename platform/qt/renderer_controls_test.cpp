@@ -141,9 +141,9 @@ TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindo
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "a.kal");
-    const vbf::Form* form = f.get();
+    const std::uint64_t id = f->id();
     f.reset();  // destroyed while loaded
-    EXPECT_EQ(renderer.windowFor(*form), nullptr);
+    EXPECT_EQ(renderer.windowFor(id), nullptr);
     renderer.syncAll();
     fs::remove_all(dir);
 }

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   pages::PageServices services{state, globals, {}};
   std::unique_ptr<pages::frmSamplePage> page;
   std::vector<std::unique_ptr<vbf::Form>> dialogs;
-  return platform::qt::run_application(argc, argv, [&](vbf::Runtime& rt) {
+  return platform::qt::run_application(argc, argv, [&](vbf::Runtime& rt, platform::qt::ProgramObjects&) {
     if (!width_check) writeSampleFile(file);
     // The forms go before the runtime that the application owns.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] {
