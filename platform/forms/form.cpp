@@ -12,14 +12,12 @@ namespace {
 constexpr Twips kBorder = 60;  // one side of a sizable border
 }
 
-Form::Form(Runtime& runtime, std::string name)
-    : Control(FormTag{}, std::move(name)), runtime_(runtime), id_(runtime.newFormId()) {
+Form::Form(Runtime& runtime, std::string name) : Control(FormTag{}, std::move(name)), runtime_(runtime) {
     setVisible(false);
     move(0, 0, 4800, 3600);
 }
 
 Form::~Form() {
-    *alive_ = false;  // handles give nothing from here on
     if (loaded_) {
         if (mdiParent_) mdiParent_->childUnloaded(*this);
         runtime_.formUnloaded(*this);

@@ -13,7 +13,6 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/error.h"
-#include "platform/forms/form_handle.h"
 
 namespace vbf {
 
@@ -27,11 +26,6 @@ public:
     ~Form() override;
 
     [[nodiscard]] Runtime& runtime() const { return runtime_; }
-    // The runtime's id of this form object: never given to another form, also not after this one
-    // is destroyed and another is made at the same address.
-    [[nodiscard]] std::uint64_t id() const { return id_; }
-    // What the renderer keeps instead of a reference (form_handle.h).
-    [[nodiscard]] FormHandle handle() { return FormHandle(*this); }
 
     [[nodiscard]] const std::string& caption() const { return caption_; }
     void setCaption(std::string_view caption);
@@ -92,14 +86,12 @@ protected:
 private:
     friend class Control;
     friend class MdiForm;
-    friend class FormHandle;
     void registerControl(Control* c) { controls_.push_back(c); }
     void unregisterControl(Control* c);
     void moveFocus(Control* to);
     void showMdiChild();
 
     Runtime& runtime_;
-    std::uint64_t id_;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;
     std::string caption_;

@@ -3,7 +3,6 @@
 // Runtime and hands it to every form it creates; nothing of it lives at namespace scope.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,9 +68,6 @@ public:
     // The system's End: ends the process through the host.
     [[noreturn]] void end(int code = 0);
 
-    // A new form's id (form_handle.h): counted up, never given twice by this runtime.
-    [[nodiscard]] std::uint64_t newFormId() { return ++lastFormId_; }
-
     // Makes a top-level form the active one: Deactivate of the old one, then Activate.
     void activate(Form* form);
 
@@ -88,7 +84,6 @@ private:
     std::unique_ptr<const platform::draw::Rasterizer> software_;
     const platform::draw::Rasterizer* rasterizer_ = nullptr;
     std::string queuedKeys_;
-    std::uint64_t lastFormId_ = 0;
 };
 
 }  // namespace vbf

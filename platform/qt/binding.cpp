@@ -130,7 +130,8 @@ int shiftOf(const QKeyEvent& e) {
     return s;
 }
 
-Binding::Binding(vbf::Control& control, FormWindow& window) : control_(control), window_(window) {}
+Binding::Binding(vbf::Control& control, FormWindow& window)
+    : control_(window.renderer().handleOf(control)), window_(window) {}
 
 Binding::~Binding() {
     // The widget may be the one whose signal is being delivered: it goes once that is done.
@@ -140,7 +141,7 @@ Binding::~Binding() {
 }
 
 vbf::Control& Binding::control() const {
-    vbf::Control* c = control_.get();
+    vbf::Control* c = window_.renderer().find(control_);
     if (!c) throw std::logic_error("a binding outlived its control");
     return *c;
 }
@@ -235,8 +236,7 @@ bool Binding::handleKey(QKeyEvent& e) {
     const bool runtimeKey = code == key::Return || code == key::Escape || code == key::Tab ||
                             (code >= key::F1 && code <= key::F12) || (shift & (key::CtrlMask | key::AltMask));
     if (!runtimeKey) return false;
-    vbf::Form& form = control().form();
-    act([&form, code, shift] { vbf::ui::key(form, code, shift); });
+    act([this, code, shift] { vbf::ui::key(control().form(), code, shift); });
     return true;
 }
 
@@ -245,14 +245,13 @@ bool Binding::typeIntoField(QKeyEvent& e, int code, int shift) {
     pushSelection();
     const QString text = e.text();
     const bool character = !text.isEmpty() && text[0].isPrint() && !(shift & (key::CtrlMask | key::AltMask));
-    vbf::Form& form = control().form();
     if (character) {
         const std::string utf8 = text.toStdString();
         act([this, utf8] { vbf::ui::type(control(), utf8); });
     } else if (code == key::Back) {
         act([this] { vbf::ui::type(control(), "\b"); });
     } else {
-        act([&form, code, shift] { vbf::ui::key(form, code, shift); });
+        act([this, code, shift] { vbf::ui::key(control().form(), code, shift); });
     }
     return true;
 }

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/forms/form_handle.h"
+#include "platform/qt/form_registry.h"
 
 namespace vbf {
 class Control;
@@ -78,7 +78,7 @@ private:
     void pushSelection();
     void pullSelection();
 
-    vbf::ControlHandle control_;
+    ControlHandle control_;
     FormWindow& window_;
     QPointer<QWidget> widget_;
     bool pulling_ = false;

@@ -26,24 +26,27 @@ namespace {
 
 class ChartWidget : public QWidget {
 public:
-    ChartWidget(QWidget* parent, vbf::Chart& chart) : QWidget(parent), chart_(chart) {}
+    // `chart` gives the chart while its binding lives (the widget may be left to deleteLater).
+    ChartWidget(QWidget* parent, std::function<const vbf::Chart*()> chart) : QWidget(parent), chart_(std::move(chart)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const auto* chart = dynamic_cast<const vbf::Chart*>(chart_.get());
-        if (!chart) return;  // a widget left to deleteLater after its chart went
+        const vbf::Chart* chart = chart_();
+        if (!chart) return;
         QPainter p(this);
         p.drawImage(rect(), QtRasterizer().renderQImage(chart->drawing(), {width(), height()}));
     }
 
 private:
-    vbf::ControlHandle chart_;
+    std::function<const vbf::Chart*()> chart_;
 };
 
 class ChartBinding : public Binding {
 public:
     ChartBinding(vbf::Chart& chart, FormWindow& w, QWidget* parent) : Binding(chart, w) {
-        attach(new ChartWidget(parent, chart));
+        attach(new ChartWidget(parent, [self = QPointer<ChartBinding>(this)]() -> const vbf::Chart* {
+            return self ? &self->chart_() : nullptr;
+        }));
     }
 
 protected:

@@ -103,7 +103,7 @@ private:
 
 }  // namespace
 
-FormWindow::FormWindow(FormRenderer& renderer, vbf::Form& form) : renderer_(renderer), handle_(form.handle()) {
+FormWindow::FormWindow(FormRenderer& renderer, vbf::Form& form) : renderer_(renderer), handle_(renderer.handleOf(form)) {
     buildWindow();
     buildControls();
     menus_ = std::make_unique<MenuBar>(*this);
@@ -140,7 +140,7 @@ FormWindow::~FormWindow() {
 }
 
 vbf::Form& FormWindow::form() const {
-    vbf::Form* f = handle_.get();
+    vbf::Form* f = renderer_.find(handle_);
     if (!f) throw std::logic_error("a form window outlived its form");
     return *f;
 }
@@ -161,7 +161,7 @@ Binding* FormWindow::bindingOf(const vbf::Control& control) const {
 
 void FormWindow::buildWindow() {
     vbf::Form& form = this->form();
-    auto* events = new WindowEvents(renderer_, handle_.id());
+    auto* events = new WindowEvents(renderer_, handle_.id);
     events_ = events;
     if (dynamic_cast<vbf::MdiForm*>(&form)) {
         main_ = new QMainWindow;
@@ -170,7 +170,7 @@ void FormWindow::buildWindow() {
         client_ = mdiArea_;
         childActivation_ = QObject::connect(
             mdiArea_, &QMdiArea::subWindowActivated, mdiArea_,
-            [renderer = &renderer_, id = handle_.id()](QMdiSubWindow* s) {
+            [renderer = &renderer_, id = handle_.id](QMdiSubWindow* s) {
                 if (FormWindow* frame = renderer->windowFor(id)) frame->userActivatedChild(s);
             });
     } else if (vbf::MdiForm* parent = form.mdiParent(); parent && renderer_.windowFor(*parent)) {
@@ -201,7 +201,7 @@ void FormWindow::userActivatedChild(QMdiSubWindow* sub) {
     for (vbf::Form* child : frame.children())
         if (FormWindow* w = renderer_.windowFor(*child);
             w && w->subWindow() == sub && child->shown() && frame.activeForm() != child) {
-            renderer_.userAction(child->handle(), [](vbf::Form& f) { vbf::ui::activateChild(f); });
+            renderer_.userAction(renderer_.handleOf(*child), [](vbf::Form& f) { vbf::ui::activateChild(f); });
             return;
         }
 }
@@ -356,7 +356,7 @@ void FormWindow::showWindow() {
     // A maximised child takes the area's size while the screen follows the runtime: the form hears
     // of it once that is done, as of the user's own change.
     if (sub_ && sub_->isMaximized())
-        QTimer::singleShot(0, client_, [renderer = &renderer_, id = handle_.id()] {
+        QTimer::singleShot(0, client_, [renderer = &renderer_, id = handle_.id] {
             if (FormWindow* window = renderer->windowFor(id)) window->followMaximisedSize();
         });
     w->raise();

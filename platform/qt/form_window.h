@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/form_handle.h"
+#include "platform/qt/form_registry.h"
 #include "platform/qt/geometry.h"
 
 namespace vbf {
@@ -46,7 +46,7 @@ public:
 
     // The form (model -> screen paths, while the model is on the stack).
     [[nodiscard]] vbf::Form& form() const;
-    [[nodiscard]] const vbf::FormHandle& handle() const { return handle_; }
+    [[nodiscard]] FormHandle handle() const { return handle_; }
     [[nodiscard]] FormRenderer& renderer() const { return renderer_; }
     // The top-level window (for an MDI child: its sub-window).
     [[nodiscard]] QWidget* window() const;
@@ -100,7 +100,7 @@ private:
     [[nodiscard]] QSize clientSize() const;
 
     FormRenderer& renderer_;
-    vbf::FormHandle handle_;
+    FormHandle handle_;
     QPointer<QObject> events_;  // the window's event filter
     QMetaObject::Connection childActivation_;
     QPointer<QMainWindow> main_;

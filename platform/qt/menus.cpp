@@ -49,7 +49,7 @@ namespace {
 
 // Every menu callback reaches its item through the renderer and the item's handle: it does
 // nothing once the item or its form is gone, and it keeps nothing of the MenuBar.
-void onItem(FormRenderer& renderer, const vbf::ControlHandle& item, const std::function<void(vbf::Menu&)>& action) {
+void onItem(FormRenderer& renderer, const ControlHandle& item, const std::function<void(vbf::Menu&)>& action) {
     renderer.userAction(item, [&action](vbf::Control& c) { action(static_cast<vbf::Menu&>(c)); });
 }
 
@@ -120,10 +120,10 @@ void MenuBar::rebuild() {
         actions_[top] = qmenu->menuAction();
         apply(*top, *qmenu->menuAction());
         QObject::connect(qmenu.get(), &QMenu::aboutToShow, qmenu.get(),
-                         [renderer = &window_.renderer(), id = window_.handle().id(), dropped = vbf::ControlHandle(*top),
+                         [renderer = &window_.renderer(), id = window_.handle().id, dropped = window_.renderer().handleOf(*top),
                           shown = QPointer<QMenu>(qmenu.get())] {
                              onItem(*renderer, dropped, [](vbf::Menu& m) { vbf::ui::dropMenu(m); });
-                             const auto* menu = static_cast<const vbf::Menu*>(dropped.get());
+                             const auto* menu = static_cast<const vbf::Menu*>(renderer->find(dropped));
                              FormWindow* window = renderer->windowFor(id);
                              if (menu && menu->windowList && window && shown) window->menus().listWindows(*shown);
                          });
@@ -154,7 +154,7 @@ void MenuBar::listWindows(QMenu& qmenu) const {
         a->setProperty(kListedWindow, true);
         a->setCheckable(true);
         a->setChecked(frame->activeForm() == child);
-        QObject::connect(a, &QAction::triggered, a, [renderer = &window_.renderer(), child = child->handle()] {
+        QObject::connect(a, &QAction::triggered, a, [renderer = &window_.renderer(), child = window_.renderer().handleOf(*child)] {
             renderer->userAction(child, [](vbf::Form& f) { vbf::ui::activateChild(f); });
         });
     }
@@ -175,7 +175,7 @@ QAction* MenuBar::makeItem(QMenu& into, vbf::Menu& item, bool popup) {
         QMenu* sub = into.addMenu(qs(item.caption()));
         fill(*sub, item, popup);
         QObject::connect(sub, &QMenu::aboutToShow, sub,
-                         [renderer = &window_.renderer(), dropped = vbf::ControlHandle(item)] {
+                         [renderer = &window_.renderer(), dropped = window_.renderer().handleOf(item)] {
                              onItem(*renderer, dropped, [](vbf::Menu& m) { vbf::ui::dropMenu(m); });
                          });
         apply(item, *sub->menuAction());
@@ -184,7 +184,7 @@ QAction* MenuBar::makeItem(QMenu& into, vbf::Menu& item, bool popup) {
     QAction* action = into.addAction(qs(item.caption()));
     apply(item, *action);
     QObject::connect(action, &QAction::triggered, action,
-                     [renderer = &window_.renderer(), chosen = vbf::ControlHandle(item), popup] {
+                     [renderer = &window_.renderer(), chosen = window_.renderer().handleOf(item), popup] {
                          onItem(*renderer, chosen, [popup](vbf::Menu& m) {
                              if (popup) vbf::ui::menu(m);  // the pop-up's own Click ran before it opened
                              else if (m.enabled() && m.form().shown()) m.Click();  // its menus' Clicks ran as they dropped
@@ -223,7 +223,7 @@ void MenuBar::popup(vbf::Menu& menu) {
     fill(qmenu, menu, true);
     const std::vector<vbf::Menu*> items = childrenOf(&menu);
     FormRenderer& renderer = window_.renderer();
-    const std::uint64_t id = window_.handle().id();
+    const std::uint64_t id = window_.handle().id;
     qmenu.exec(QCursor::pos());
     // The chosen item may have unloaded the form: then this MenuBar went with its window.
     if (renderer.windowFor(id) != &window_) return;

@@ -44,7 +44,10 @@ FormRenderer::~FormRenderer() {
     runtime_.setRasterizer(nullptr);
 }
 
-FormWindow* FormRenderer::windowFor(const vbf::Form& form) const { return windowFor(form.id()); }
+FormWindow* FormRenderer::windowFor(const vbf::Form& form) const {
+    const std::uint64_t id = forms_.idOf(form);
+    return id ? windowFor(id) : nullptr;
+}
 
 FormWindow* FormRenderer::windowFor(std::uint64_t formId) const {
     const auto it = windows_.find(formId);
@@ -77,14 +80,14 @@ void FormRenderer::formChanged(vbf::Form& form, std::string_view property) {
                 if (vbf::MdiForm* parent = form.mdiParent(); parent && !windowFor(*parent)) {
                     formChanged(*parent, "Visible");  // the frame first: the child lives in its area
                 }
-                w = windows_.emplace(form.id(), std::make_unique<FormWindow>(*this, form)).first->second.get();
+                w = windows_.emplace(handleOf(form).id, std::make_unique<FormWindow>(*this, form)).first->second.get();
             }
             quietly([w] { w->showWindow(); });
         } else if (w) {
             if (form.loaded()) {
                 quietly([w] { w->hideWindow(); });
             } else {
-                detach(form.id());
+                detach(forms_.idOf(form));
                 endIfNoFormIsLoaded();
             }
         }
@@ -105,7 +108,7 @@ void FormRenderer::detachGoneForms() {
     // Forms destroyed, or unloaded without the renderer hearing of it, keep no window.
     std::vector<std::uint64_t> gone;
     for (const auto& [id, window] : windows_) {
-        const vbf::Form* form = window->handle().get();
+        const vbf::Form* form = find(window->handle());
         if (!form || !runtime_.isLoaded(*form)) gone.push_back(id);
     }
     for (const std::uint64_t id : gone) detach(id);
@@ -127,7 +130,8 @@ void FormRenderer::repaint(vbf::Control& control) {
 }
 
 void FormRenderer::formDestroyed(vbf::Form& form) {
-    detach(form.id());
+    detach(forms_.idOf(form));
+    forms_.forget(form);
     endIfNoFormIsLoaded();
 }
 
@@ -161,14 +165,14 @@ void FormRenderer::quietly(const std::function<void()>& work) {
     --syncing_;
 }
 
-void FormRenderer::userAction(const vbf::FormHandle& form, const std::function<void(vbf::Form&)>& action) {
+void FormRenderer::userAction(FormHandle form, const std::function<void(vbf::Form&)>& action) {
     if (syncing()) return;
-    if (vbf::Form* f = form.get()) userAction([f, &action] { action(*f); });
+    if (vbf::Form* f = find(form)) userAction([f, &action] { action(*f); });
 }
 
-void FormRenderer::userAction(const vbf::ControlHandle& control, const std::function<void(vbf::Control&)>& action) {
+void FormRenderer::userAction(const ControlHandle& control, const std::function<void(vbf::Control&)>& action) {
     if (syncing()) return;
-    if (vbf::Control* c = control.get()) userAction([c, &action] { action(*c); });
+    if (vbf::Control* c = find(control)) userAction([c, &action] { action(*c); });
 }
 
 void FormRenderer::userAction(const std::function<void()>& action) {

@@ -2,7 +2,7 @@
 // changes and repaints), opens a window when a form shows, hides it when the form hides and
 // detaches it when the form unloads or its object is destroyed, and implements what QtHost asks of
 // windows (modal runs, pop-up menus). Nothing on the Qt side keeps a form or control across a turn
-// of the event loop: windows, widgets and menus keep handles (forms/form_handle.h), and every path
+// of the event loop: windows, widgets and menus keep handles (form_registry.h), and every path
 // from Qt into the model is userAction() with a handle, which drops the call when the form or the
 // control is gone. After a user action every window shows the runtime's state again.
 #pragma once
@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/form_handle.h"
 #include "platform/forms/runtime.h"
+#include "platform/qt/form_registry.h"
 #include "platform/qt/geometry.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_rasterizer.h"
@@ -38,6 +38,11 @@ public:
     // The window of a living form (called while the model is on the stack), nullptr when it has none.
     [[nodiscard]] FormWindow* windowFor(const vbf::Form& form) const;
     [[nodiscard]] FormWindow* windowFor(std::uint64_t formId) const;
+    // Handles of forms and controls, and the living objects they lead to (nullptr once gone).
+    [[nodiscard]] FormHandle handleOf(vbf::Form& form) { return forms_.handleOf(form); }
+    [[nodiscard]] ControlHandle handleOf(vbf::Control& control) { return forms_.handleOf(control); }
+    [[nodiscard]] vbf::Form* find(FormHandle handle) const { return forms_.find(handle); }
+    [[nodiscard]] vbf::Control* find(const ControlHandle& handle) const { return forms_.find(handle); }
     [[nodiscard]] bool syncing() const { return syncing_ > 0; }
     // The widget a control is shown as, nullptr when its form has no window.
     [[nodiscard]] QWidget* widgetOf(const vbf::Control& control) const;
@@ -55,8 +60,8 @@ public:
 
     // Runs a user action on the form or control the handle names, when it still lives (else the
     // call is dropped): runtime errors are shown in a message box, then the screen follows.
-    void userAction(const vbf::FormHandle& form, const std::function<void(vbf::Form&)>& action);
-    void userAction(const vbf::ControlHandle& control, const std::function<void(vbf::Control&)>& action);
+    void userAction(FormHandle form, const std::function<void(vbf::Form&)>& action);
+    void userAction(const ControlHandle& control, const std::function<void(vbf::Control&)>& action);
     // The same guard for code that holds the model itself while it runs (a program's own driver).
     void userAction(const std::function<void()>& action);
     // Brings every window in line with the runtime (texts, lists, focus, active MDI child, closed forms).
@@ -80,6 +85,7 @@ private:
     QtHost& host_;
     PixelScale scale_;
     QtRasterizer rasterizer_;  // the runtime's rasteriser while the renderer lives (chart copies)
+    FormRegistry forms_;
     std::map<std::uint64_t, std::unique_ptr<FormWindow>> windows_;  // by form id
     QTimer poller_;
     int syncing_ = 0;

@@ -141,7 +141,7 @@ TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindo
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), "a.kal");
-    const std::uint64_t id = f->id();
+    const std::uint64_t id = renderer.handleOf(*f).id;
     f.reset();  // destroyed while loaded
     EXPECT_EQ(renderer.windowFor(id), nullptr);
     renderer.syncAll();
