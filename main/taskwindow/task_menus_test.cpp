@@ -96,6 +96,9 @@ TEST_F(TaskMenusTest, GraphicsAndEvaluationWithoutAndWithResults) {
     EXPECT_EQ(started, (std::vector<Argv>{{graphics, Base("Dum") + "EXM", letter}})) << index;
   }
   started.clear();
+  vbf::ui::click(w.imgGrafika);  // the task window's graphics button: the monthly chart
+  EXPECT_EQ(started, (std::vector<Argv>{{graphics, Base("Dum") + "EXM", "/m"}}));
+  started.clear();
   vbf::ui::menu(w.mnuVypocetItem[7]);
   EXPECT_EQ(started, (std::vector<Argv>{{evaluation, Base("Dum")}}));
   EXPECT_NE(main.Status.panel("PNLGRAF").text, "");  // the output status follows the item
