@@ -1,7 +1,8 @@
 // make_toolbar_images: draws the toolbar pictures of the main window, the protocol viewer, the evaluation
 // module and the graphics window, the tab and list marks of the pages and the pictures of the task
-// window's tree (make_toolbar_images_tree.cpp), one 16x16 bitmap per key (<KEY>.bmp), into the folder
-// given (resources/images/toolbar). They are plain geometric shapes
+// window's tree (make_toolbar_images_tree.cpp) and its results panel (make_toolbar_images_results.cpp),
+// one 16x16 bitmap per key (<KEY>.bmp), into the folder given (resources/images/toolbar). They are plain
+// geometric shapes
 // drawn on a canvas in pixels and rasterised by the software rasteriser, so the files come out the
 // same on every machine; a test keeps the committed files equal to what this writes. The
 // background is the image list's mask colour (magenta), which the desktop leaves transparent.
@@ -280,14 +281,7 @@ void drawPaste(Canvas& c) {
 // blue question mark (inputs missing), white on a round badge.
 void drawWarning(Canvas& c) { exclamationBadge(c, kRed, kRed, kPaper); }
 
-void drawMissing(Canvas& c) {
-  filledCircle(c, 7.5, 7.5, 7, kBlue, kBlue);
-  c.fillBox(5, 3, 9, 4, kPaper);
-  c.fillBox(9, 4, 10, 7, kPaper);
-  c.fillBox(7, 7, 9, 8, kPaper);
-  c.fillBox(7, 8, 8, 9, kPaper);
-  c.fillBox(7, 11, 8, 12, kPaper);
-}
+void drawMissing(Canvas& c) { questionBadge(c, kBlue, kPaper); }
 
 // Shares that were rewritten to add up: a blue circle with an equals sign.
 void drawShares(Canvas& c) {
@@ -518,7 +512,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  for (const std::span<const ToolbarImage> set : {std::span<const ToolbarImage>(kImages), toolbar_images::TreePictures()}) {
+  for (const std::span<const ToolbarImage> set :
+       {std::span<const ToolbarImage>(kImages), toolbar_images::TreePictures(), toolbar_images::ResultPanelPictures()}) {
     for (const ToolbarImage& image : set) {
       const std::filesystem::path file = folder / (std::string(image.key) + ".bmp");
       if (!platform::draw::saveBmp(render(image), file)) {

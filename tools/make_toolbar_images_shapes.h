@@ -61,6 +61,16 @@ inline void exclamationBadge(Canvas& c, Color rim, Color disc, Color mark) {
   c.fillBox(7, 11, 8, 12, mark);
 }
 
+// A question mark on a round badge.
+inline void questionBadge(Canvas& c, Color disc, Color mark) {
+  filledCircle(c, 7.5, 7.5, 7, disc, disc);
+  c.fillBox(5, 3, 9, 4, mark);
+  c.fillBox(9, 4, 10, 7, mark);
+  c.fillBox(7, 7, 9, 8, mark);
+  c.fillBox(7, 8, 8, 9, mark);
+  c.fillBox(7, 11, 8, 12, mark);
+}
+
 using Point = std::pair<double, double>;
 
 // Every pixel whose centre lies inside the polygon (even-odd rule), edges included.
@@ -102,5 +112,6 @@ inline void drop(Canvas& c, double x, int top, int height, Color water) {
 }
 
 std::span<const ToolbarImage> TreePictures();
+std::span<const ToolbarImage> ResultPanelPictures();
 
 }  // namespace toolbar_images

@@ -1,6 +1,6 @@
 // The committed toolbar pictures must be exactly what tools/make_toolbar_images writes today, one
 // per toolbar button key (the main window's, the protocol viewer's, the evaluation module's and the
-// graphics window's), tab mark and task-tree picture, and nothing else.
+// graphics window's), tab mark, task-tree and results-panel picture, and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,7 +65,10 @@ TEST(ToolbarImages, CommittedFilesMatchTheGenerator) {
                                           "PRIMARY.bmp", "EMISSIONS.bmp", "PVPLUG.bmp", "CHPPLUG.bmp",
                                           "AREA.bmp",    "CURTWALL.bmp", "BRIDGE.bmp",  "CONSTYPES.bmp",
                                           "WINTYPES.bmp", "CURTTYPES.bmp", "ELECTRIC.bmp", "EQUIPMENT.bmp",
-                                          "PROFILES.bmp", "ZONEPLANOFF.bmp", "ELAPSED.bmp"};
+                                          "PROFILES.bmp", "ZONEPLANOFF.bmp", "ELAPSED.bmp",
+                                          // the task window's results panel
+                                          "RESULTMET.bmp", "RESULTNOTMET.bmp", "RESULTNONE.bmp",
+                                          "RESULTUNKNOWN.bmp"};
   ASSERT_EQ(fileNames(dir.path()), expected);
   EXPECT_EQ(fileNames(TOOLBAR_IMAGES_DIR), expected);
   for (const std::string& name : expected) {

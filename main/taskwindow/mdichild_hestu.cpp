@@ -87,6 +87,8 @@ MDIchildHestu::MDIchildHestu(TaskWindowContext& context)
 }
 
 void MDIchildHestu::buildControls() {
+  // Each picture sits in its indicator's panel, so the panel's tooltip shows over the picture too.
+  for (int i = 0; i < 4; ++i) Image3[i].setContainer(&pnlResult[i]);
   vbf::applyLayout(*this, kTaskWindowLayout);
   for (vbf::Label* hidden : {&wrkTaskName, &PZ, &constrID, &lblDopVar, &lblPicture}) hidden->setVisible(false);
   Image1.setStretch(true);

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/file_name_lookup.h"
+#include "common/program_folder.h"
 #include "common/string_table.h"
 #include "common/xml_file_read.h"
 #include "main/taskwindow/result_summary.h"
@@ -104,13 +105,14 @@ void ReadAssessment(vbf::Host& host, const std::string& base, char sep, ResultsP
 }  // namespace
 
 std::string IndicatorPicture(IndicatorState state) {
+  const char* file = "RESULTMET.bmp";
   switch (state) {
-    case S::Fulfilled: return "result_fulfilled";
-    case S::NotFulfilled: return "result_not_fulfilled";
-    case S::NoRequirement: return "result_no_requirement";
-    case S::NotEvaluable: return "result_not_evaluable";
+    case S::Fulfilled: file = "RESULTMET.bmp"; break;
+    case S::NotFulfilled: file = "RESULTNOTMET.bmp"; break;
+    case S::NoRequirement: file = "RESULTNONE.bmp"; break;
+    case S::NotEvaluable: file = "RESULTUNKNOWN.bmp"; break;
   }
-  return {};
+  return (common::program_folder() / "images" / "toolbar" / file).string();
 }
 
 ResultsPanel ComputeResultsPanel(vbf::Host& host, const std::string& task_base, int16_t mode, int16_t requirement,

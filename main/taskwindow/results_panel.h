@@ -24,7 +24,7 @@ struct ResultsPanel {
 [[nodiscard]] ResultsPanel ComputeResultsPanel(vbf::Host& host, const std::string& task_base, int16_t mode,
                                                int16_t requirement, char decimal_separator);
 
-// The picture name of a state in the window's image list.
+// The shipped picture file of a state (a 16x16 disc on the mask colour).
 [[nodiscard]] std::string IndicatorPicture(IndicatorState state);
 
 }  // namespace taskwindow

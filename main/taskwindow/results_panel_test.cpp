@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "main/taskwindow/results_xml_test_support.h"
 #include "main/taskwindow/task_window_test_fixture.h"
 
@@ -86,6 +89,15 @@ TEST_F(ResultsPanelWindowTest, WindowShowsPicturesAndTooltipsAndRepeatsAlike) {
   EXPECT_EQ(w.Image3[3].picture(), IndicatorPicture(E));
   EXPECT_EQ(w.TaskToolTip.ToolText(w.pnlResult[3]), "Požadavek nelze vyhodnotit.");
   EXPECT_EQ(w.TaskToolTip.ToolText(w.pnlResult[0]), "Požadavek neexistuje.");
+  // Each state has a picture of its own that the program ships, in the indicator's panel, whose
+  // tooltip thus shows over the picture too.
+  std::set<std::string> pictures;
+  for (S state : {F, X, N, E}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(IndicatorPicture(state))) << IndicatorPicture(state);
+    pictures.insert(IndicatorPicture(state));
+  }
+  EXPECT_EQ(pictures.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Image3[i].container(), &w.pnlResult[i]);
 }
 
 }  // namespace
