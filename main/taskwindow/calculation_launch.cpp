@@ -2,6 +2,8 @@
 // handling of what the module leaves in the task directory.
 #include "main/taskwindow/calculation_launch.h"
 
+#include <chrono>
+#include <cstdio>
 #include <initializer_list>
 #include <optional>
 
@@ -110,8 +112,20 @@ void RemoveFailedRunOutputs(const std::string& base) {
     common::DeleteFileIgnoringCase(base + suffix);
 }
 
-void ShowRunTime(vbf::Host& host, const std::string& base) {
-  const std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
+// "hh:nn:ss" of the time the launch measured; a run shorter than a second reads "< 00:00:01".
+std::string MeasuredRunTime(std::chrono::steady_clock::duration elapsed) {
+  const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+  if (seconds < 1) return "< 00:00:01";
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+// The module writes its own run time into the results, but none for a run under a second (and none
+// when its results lack it): the end box then shows the time the launch measured around the run.
+void ShowRunTime(vbf::Host& host, const std::string& base, std::chrono::steady_clock::duration measured) {
+  std::string time(platform::text::trim_blanks(ReadElapsedCalculationTime(host, base)));
+  if (time.empty()) time = MeasuredRunTime(measured);
   const std::string text = str(312) + "\r\n\r\n" + str(20267) + " " + time + " (h:m:s)";
   (void)host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(30));
 }
@@ -165,8 +179,10 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const auto arguments = CalculationCommandLine(module, task_base, zone_count, options, ctx.shell.options.GreyScale,
                                                 IsAshraeTestClimate(hourly.task_record));
   host.doEvents();
+  const auto started = std::chrono::steady_clock::now();
   // A module that cannot be started would otherwise pass for a run cancelled in the module.
   if (!platform::process::run_and_wait(arguments)) return common::ShowWarning(host, str(311), str(308));
+  const auto run_time = std::chrono::steady_clock::now() - started;
 
   if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
   const auto protocol = common::FindFileIgnoringCase(task_base + "out");
@@ -174,7 +190,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   WriteSupplementaryProtocols(ctx, task_base,
                               {options.input_protocols, options.solar_protocols && options.uem_only != 1});
   if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);
-  if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base);
+  if (ctx.shell.options.ShowMessages) ShowRunTime(host, task_base, run_time);
   ShowCalculationProtocol(host, ctx.shell, Stem(task_base), false);
 }
 

@@ -123,6 +123,16 @@ TEST_F(CalculationLaunchTest, ASuccessfulRunWithTheDefaultsHandsTheElevenArgumen
   EXPECT_TRUE(fs::exists(tasks / "Dum_HodinovaData_Zona01.csv"));  // the missing hourly file was made
 }
 
+TEST_F(CalculationLaunchTest, ARunUnderASecondReportsTheTimeTheLaunchMeasured) {
+  MDIchildHestu& w = OpenBuiltTask();
+  InstallModule("out exm");
+  // The module writes no run time for a run shorter than a second.
+  WriteResultsXml(dir.path() / "bin" / "exm", "<ElapsedCalculationTime/>");
+  state.options.ShowMessages = true;
+  host.expectMsgBox(Text("Výpočet byl ukončen.\r\n\r\nDoba trvání výpočtu: < 00:00:01 (h:m:s)"), MsgResult::OK);
+  vbf::ui::click(w.imgVypocet);
+}
+
 TEST_F(CalculationLaunchTest, AfterTheRunTheInputProtocolsAreWrittenAndOneThatFailedIsNamed) {
   testsupport::TaskBuilder builder(tasks, "Dum");
   auto& zone = builder.add<ZoneRecordLayout>();
