@@ -71,8 +71,12 @@ TEST(VariantRows, ChartSeriesFromTheGridTexts) {
             (std::vector<ChartSeries>{{"Dům", 90}, {"Varianta A", 80}, {"Varianta B", 70}}));
   EXPECT_EQ(ReductionSeries(rows, ','),
             (std::vector<ChartSeries>{{"Dům", 0.1}, {"Varianta A", -20}, {"Varianta B", 20}}));
-  rows[4][3] = "0,0";  // the same need as the current task: counted and picked alike, so left out
-  EXPECT_EQ(ReductionSeries(rows, ',').size(), 2u);
+  // Two variants of the same need (a reduction of 0) are still two variants: both are charted.
+  rows[1] = {};
+  rows[4][3] = "0,0";
+  EXPECT_EQ(ReductionSeries(rows, ','), (std::vector<ChartSeries>{{"Dům", 0.1}, {"Varianta B", 0.1}}));
+  rows[4][3] = "";  // a variant without a reduction (no current need to compare with) is left out
+  EXPECT_TRUE(ReductionSeries(rows, ',').empty());
 }
 
 class CompareWindowTest : public testsupport::HeadlessTest {

@@ -98,11 +98,12 @@ std::vector<ChartSeries> ComparisonSeries(const std::array<std::array<std::strin
 
 std::vector<ChartSeries> ReductionSeries(const std::array<std::array<std::string, 5>, kVariants>& cells, char sep) {
   std::vector<ChartSeries> series;
-  for (std::size_t r = 0; r < cells.size(); ++r) {
-    const bool hasNeed = common::TextToNumber(cells[r][2], sep) > 0;
-    const double reduction = common::TextToNumber(cells[r][3], sep);
-    if (!hasNeed || cells[r][3].empty()) continue;
-    if (r == 0 || reduction != 0) series.push_back({Trim(cells[r][0]), reduction == 0 ? 0.1 : reduction});
+  for (const auto& row : cells) {
+    if (common::TextToNumber(row[2], sep) <= 0 || row[3].empty()) continue;
+    // A reduction of 0 (the current task, or a variant as good as it) stands as a small bar, so
+    // that every variant entered keeps its place in the chart.
+    const double reduction = common::TextToNumber(row[3], sep);
+    series.push_back({Trim(row[0]), reduction == 0 ? 0.1 : reduction});
   }
   if (series.size() <= 1) series.clear();
   return series;

@@ -47,8 +47,8 @@ struct ChartSeries {
 // Charts with fewer than two series are not drawn (empty result).
 std::vector<ChartSeries> ComparisonSeries(const std::array<std::array<std::string, 5>, kVariants>& cells, int column,
                                           char decimalSeparator);
-// The reduction chart: rows whose reduction is not 0, and row 1 always (its 0 charted as 0.1); drawn
-// when at least two rows have a heating need, counted by the same test that picks the rows.
+// The reduction chart: every row with a heating need and a reduction, a reduction of 0 charted as 0.1
+// (row 1 always has one); drawn when at least two rows pass.
 std::vector<ChartSeries> ReductionSeries(const std::array<std::array<std::string, 5>, kVariants>& cells,
                                          char decimalSeparator);
 
