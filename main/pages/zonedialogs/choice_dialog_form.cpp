@@ -63,6 +63,10 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   cmdOK.Click += [this] { Confirm(); };
   cmdStorno.Click += [this] { Cancel(); };
   Toolbar1.ButtonMenuClick += [this](vbf::ButtonMenu& m) { ToolbarMenu(m.key); };
+  // The "+" itself adds or changes equipment types, as its tool tip says: the first item of its menu.
+  Toolbar1.ButtonClick += [this](vbf::ToolButton& b) {
+    if (b.key == "ADD") ToolbarMenu("DT5");
+  };
   WireDialogFieldHelp(*this, env_.shell);
 }
 

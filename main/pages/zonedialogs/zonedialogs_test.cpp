@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "main/pages/zonedialogs/equipment_fixture.h"
 #include "main/pages/zonedialogs/frm_nadrze.h"
@@ -161,6 +162,22 @@ TEST_F(HeatSourceDialogTest, EditingPreselectsTheSourceOnceAndTheEquipmentPageMa
   host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
   d->cmdStorno.Click();
   EXPECT_FALSE(d->result());
+}
+
+TEST_F(HeatSourceDialogTest, ThePlusItselfOpensTheEquipmentTypesAsItsFirstMenuItem) {
+  std::vector<int32_t> opened;
+  auto d = std::make_unique<frmZdrojVytap>(rt, DialogEnvironment{base_, ',', nullptr, [&](int32_t n) {
+                                                                   opened.push_back(n);
+                                                                   return true;
+                                                                 }});
+  d->Present(SourceRequest{});
+  d->show();
+  d->cmbZdroj.setListIndex(1);
+  d->Toolbar1.clickButton(d->Toolbar1.button("ADD"));
+  EXPECT_EQ(opened, (std::vector<int32_t>{2}));  // on the chosen type, record 2 of the equipment file
+  EXPECT_EQ(d->cmbZdroj.text(), "TC");
+  host.expectMsgBox(vbf::Contains("Stisk tlačítka Storno"), vbf::MsgResult::OK);
+  d->cmdStorno.Click();
 }
 
 TEST(SharePie, SectorsAndSwatches) {
