@@ -98,6 +98,15 @@ void report_outcome(vbf::Host& host, const std::string& archive, int count) {
 
 std::string drop_last(const std::string& s, std::size_t n) { return s.size() >= n ? s.substr(0, s.size() - n) : ""; }
 
+// The archive the user means: the chosen path, with ".zip" added when its file name has no extension
+// of its own. The suggested name is the task's own name, whose dots belong to the name.
+std::string with_zip_extension(const std::string& chosen, const std::string& suggested) {
+  const fs::path file = fs::path(chosen).filename();
+  const bool suggested_name =
+      platform::text::equal_ignoring_case(file.string(), fs::path(suggested).filename().string());
+  return file.has_extension() && !suggested_name ? chosen : chosen + ".zip";
+}
+
 }  // namespace
 
 bool IsFile(const std::string& path) { return !path.empty() && common::FileExists(path); }
@@ -161,9 +170,10 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
   spec.title = common::str(15306);
   spec.initDir = DialogStartFolder(ctx);
   spec.flags = kSaveFlags;
+  spec.defaultExt = "zip";
   const auto chosen = host.fileDialog(spec);
   if (!chosen || chosen->empty()) return;
-  const std::string archive = *chosen;
+  const std::string archive = with_zip_extension(*chosen, spec.fileName);
   ctx.session.LastDialogDirectory = common::SplitPath(archive).directory;
 
   ctx.windows.SetBusy(true);

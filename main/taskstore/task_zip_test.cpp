@@ -84,6 +84,29 @@ TEST_F(TaskZipTest, CancelLeavesNothingAndAnUnwritableTargetIsReported) {
   EXPECT_FALSE(fs::exists(target));
 }
 
+TEST_F(TaskZipTest, TheArchiveGetsTheZipExtensionUnlessItsNameHasOne) {
+  touch(dir.path() / "Dum.kux");
+  struct Case {
+    std::string caption, chosen, written;
+  };
+  const Case cases[] = {
+      {"Dum.kux", "Dum", "Dum.zip"},
+      {"Dum.kux", "balik.ZIP", "balik.ZIP"},       // an extension given is kept as it is
+      {"Dum.kux", "Dum.zaloha", "Dum.zaloha"},
+      {"Dum.2024.kux", "Dum.2024", "Dum.2024.zip"},  // the suggested task name: its dot is no extension
+  };
+  for (const Case& c : cases) {
+    windows.windows.at(1).fields.caption = (dir.path() / c.caption).string();
+    host.expectFileDialog(archive(c.chosen.c_str()));
+    host.expectMsgBox(vbf::Title("Informace"), vbf::Contains(archive(c.written.c_str()) + "."), vbf::MsgResult::OK);
+    ExportTaskToZip(ctx);
+    EXPECT_EQ(entries(archive(c.written.c_str())), std::multiset<std::string>{"Dum.kux"}) << c.chosen;
+    fs::remove(archive(c.written.c_str()));  // an archive named after the task would be packed next time
+  }
+  EXPECT_EQ(host.fileDialogs().back().defaultExt, "zip");
+  EXPECT_FALSE(fs::exists(archive("Dum")));
+}
+
 TEST_F(TaskZipTest, ZipOperationsOnTheirOwn) {
   touch(dir.path() / "a.txt");
   touch(dir.path() / "b.txt");
