@@ -1,6 +1,6 @@
 // layout_check_forms.cpp: the page-setup dialog as the viewer opens it (A4 portrait, default margins),
 // over settings in a temporary folder.
-#include "common/printing/layout_check_forms.h"
+#include "layout_check/printing/layout_check_forms.h"
 
 #include "common/printing/page_setup_dialog.h"
 #include "platform/forms/runtime.h"

@@ -1,5 +1,5 @@
 // charted_protocol_picture.cpp: the metafile around the pixels of a protocol chart.
-#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/protocols/charts/charted_protocol_picture.h"
 
 #include <cassert>
 #include <span>

@@ -1,7 +1,7 @@
 // charted_protocol.cpp: the copy of the calculation protocol with the chart groups inserted after
 // their trigger lines. Lines are handled as the protocol's own code-page-1250 bytes, so everything
 // not inserted stays byte for byte as the calculation module wrote it.
-#include "main/taskwindow/charted_protocol.h"
+#include "main/protocols/charts/charted_protocol.h"
 
 #include <charconv>
 #include <optional>
@@ -16,7 +16,7 @@
 #include "main/hourly/supply_air.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/taskstore/record_length_checks.h"
-#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/protocols/charts/charted_protocol_picture.h"
 #include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
 

@@ -1,4 +1,4 @@
-#include "main/taskwindow/charted_protocol.h"
+#include "main/protocols/charts/charted_protocol.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
-#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/protocols/charts/charted_protocol_picture.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/headless_host.h"
