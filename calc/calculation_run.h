@@ -4,7 +4,7 @@
 // RunFullCalculation.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/hourly_pass_loop.h"
 #include "calc/hourly/variant_sequence.h"
 

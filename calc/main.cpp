@@ -16,12 +16,12 @@
 #include <unistd.h>
 
 #include "calc/calculation_run.h"
-#include "calc/frame/calculation_module.h"
-#include "calc/frame/command_line.h"
-#include "calc/frame/error_marker.h"
-#include "calc/frame/run_calculation.h"
-#include "calc/frame/run_heap.h"
-#include "calc/frame/terminal_progress_view.h"
+#include "calc/driver/calculation_module.h"
+#include "calc/run/command_line.h"
+#include "calc/run/error_marker.h"
+#include "calc/driver/run_calculation.h"
+#include "calc/run/run_heap.h"
+#include "calc/run/terminal_progress_view.h"
 #include "common/records/record_read_cache.h"
 #ifdef KALORIN_CM_QT
 #include "calc/qt_progress_window_run.h"

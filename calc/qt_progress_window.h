@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "calc/frame/progress_view.h"
+#include "calc/run/progress_view.h"
 
 class QEventLoop;
 class QLabel;

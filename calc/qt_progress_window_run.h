@@ -7,8 +7,8 @@
 #include <functional>
 #include <mutex>
 
-#include "calc/frame/calculation_module.h"
-#include "calc/frame/command_line.h"
+#include "calc/driver/calculation_module.h"
+#include "calc/run/command_line.h"
 
 namespace calc {
 

@@ -18,7 +18,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
-#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/protocols/charts/charted_protocol_picture.h"
 #include "main/taskwindow/hourly_regeneration.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"

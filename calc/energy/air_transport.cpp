@@ -6,8 +6,8 @@
 
 #include "calc/energy/auxiliary_energy.h"
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/zones/air_device_kinds.h"
 #include "calc/zones/zone_record_reading.h"
 

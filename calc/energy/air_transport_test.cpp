@@ -10,7 +10,7 @@
 
 #include "calc/energy/auxiliary_energy.h"
 #include "calc/energy/daily_loop_test_fixture.h"
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "calc/energy/hot_water_need.h"
-#include "calc/frame/need_nearby.h"
-#include "calc/frame/small_codes.h"
+#include "calc/hourly/need_nearby.h"
+#include "calc/envelope/small_codes.h"
 
 namespace calc {
 

@@ -8,7 +8,7 @@
 // zones in ascending order, each addition stored as a Single.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

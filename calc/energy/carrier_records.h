@@ -1,5 +1,5 @@
 // carrier_records.h: the operations every routine of delivered energy performs on a zone's energy
-// carriers (calc/frame/energy_carrier_records.h): an hourly value added to its month and year, the reset
+// carriers (calc/model/energy_carrier_records.h): an hourly value added to its month and year, the reset
 // of the current-hour values before a zone-hour is booked, the registration of a source's carrier (find
 // the entry, or add one), and the reset of the export records before a building variant.
 //
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/frame/energy_carrier_records.h"
+#include "calc/model/energy_carrier_records.h"
 
 namespace calc {
 

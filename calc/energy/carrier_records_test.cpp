@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "calc/frame/energy_carriers.h"
-#include "calc/frame/fatal_error.h"
+#include "calc/model/energy_carriers.h"
+#include "calc/run/fatal_error.h"
 
 namespace calc {
 namespace {

@@ -2,8 +2,8 @@
 // total primary energy.
 #include "calc/energy/carrier_summary_reference.h"
 
-#include "calc/frame/energy_classes.h"
-#include "calc/frame/run_calculation.h"
+#include "calc/energy/energy_classes.h"
+#include "calc/driver/run_calculation.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/protocol/carrier_tables.h"
 

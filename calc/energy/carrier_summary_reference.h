@@ -5,7 +5,7 @@
 // heating class values weighted by their energy reference areas.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -4,7 +4,7 @@
 // contributing zones numbered below them.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

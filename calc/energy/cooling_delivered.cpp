@@ -9,10 +9,10 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/fixed_cell.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/energy/source_output_limits.h"
-#include "calc/frame/need_nearby.h"
-#include "calc/frame/protocol_texts.h"
+#include "calc/hourly/need_nearby.h"
+#include "calc/model/protocol_texts.h"
 
 namespace calc {
 

@@ -9,7 +9,7 @@
 #include "calc/energy/hot_water_delivered.h"
 #include "calc/energy/lighting_delivered.h"
 #include "calc/energy/source_outputs.h"
-#include "calc/frame/calendar.h"
+#include "calc/model/calendar.h"
 #include "calc/zones/zone_record_reading.h"
 
 namespace calc {

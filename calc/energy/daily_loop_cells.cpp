@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/frame/fixed_cell.h"
-#include "calc/frame/need_nearby.h"
+#include "calc/model/fixed_cell.h"
+#include "calc/hourly/need_nearby.h"
 
 namespace calc {
 

@@ -9,8 +9,8 @@
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

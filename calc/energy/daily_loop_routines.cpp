@@ -15,8 +15,8 @@
 #include "calc/energy/primary_energy.h"
 #include "calc/energy/pv_systems.h"
 #include "calc/energy/pv_use.h"
-#include "calc/frame/calendar.h"
-#include "calc/frame/own_electricity.h"
+#include "calc/model/calendar.h"
+#include "calc/energy/own_electricity.h"
 #include "common/records/collector_system_record.h"
 
 namespace calc {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/need_nearby.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/hourly/need_nearby.h"
 
 namespace calc {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "calc/energy/daily_loop_cells.h"
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
-#include "calc/frame/ui_thread.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
+#include "calc/run/ui_thread.h"
 #include "common/records/zone_record.h"
 #include "testsupport/temp_dir.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/fixed_cell.h"
-#include "calc/frame/energy_carriers.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/fixed_cell.h"
+#include "calc/model/energy_carriers.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/protocol_texts.h"
 
 namespace calc {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "calc/frame/energy_carrier_records.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/energy_carrier_records.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

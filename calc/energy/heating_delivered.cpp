@@ -9,12 +9,12 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/fixed_cell.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/energy/source_output_limits.h"
 #include "calc/energy/source_outputs.h"
-#include "calc/frame/need_nearby.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/hourly/need_nearby.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calc/energy/heating_source_outputs.h"
-#include "calc/frame/energy_carrier_records.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/energy_carrier_records.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

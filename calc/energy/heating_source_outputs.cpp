@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

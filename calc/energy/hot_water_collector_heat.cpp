@@ -1,7 +1,7 @@
 #include "calc/energy/hot_water_collector_heat.h"
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/need_nearby.h"
+#include "calc/hourly/need_nearby.h"
 #include <algorithm>
 
 namespace calc {

@@ -9,7 +9,7 @@
 #include "calc/energy/hot_water_fuel.h"
 #include "calc/energy/hot_water_need.h"
 #include "calc/energy/hot_water_sources.h"
-#include "calc/frame/need_nearby.h"
+#include "calc/hourly/need_nearby.h"
 
 namespace calc {
 

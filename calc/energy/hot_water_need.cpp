@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/frame/reporting.h"
+#include "calc/run/reporting.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {

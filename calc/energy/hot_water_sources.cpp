@@ -4,7 +4,7 @@
 #include <span>
 
 #include "calc/energy/source_outputs.h"
-#include "calc/frame/reporting.h"
+#include "calc/run/reporting.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {

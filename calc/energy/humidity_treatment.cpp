@@ -7,10 +7,10 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/fixed_cell.h"
-#include "calc/frame/moist_air.h"
-#include "calc/frame/need_nearby.h"
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/fixed_cell.h"
+#include "calc/numerics/moist_air.h"
+#include "calc/hourly/need_nearby.h"
+#include "calc/model/protocol_texts.h"
 
 namespace calc {
 

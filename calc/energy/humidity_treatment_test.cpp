@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calc/energy/humidity_treatment.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 
 namespace calc {
 namespace {

@@ -2,7 +2,7 @@
 #include "calc/energy/own_electricity_use.h"
 
 #include "calc/energy/own_electricity_use_cover.h"
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 
 namespace calc {
 namespace {

@@ -6,8 +6,8 @@
 // one hour that the sharing between zones reads.
 #pragma once
 
-#include "calc/frame/own_electricity.h"
-#include "calc/frame/run_context.h"
+#include "calc/energy/own_electricity.h"
+#include "calc/model/run_context.h"
 #include "common/records/zone_record.h"
 
 namespace calc {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 
 namespace calc {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/frame/energy_carrier_records.h"
+#include "calc/model/energy_carrier_records.h"
 
 namespace calc {
 

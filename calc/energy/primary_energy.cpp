@@ -2,9 +2,9 @@
 #include "calc/energy/primary_energy.h"
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/fixed_cell.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/fixed_cell.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/protocol_texts.h"
 
 namespace calc {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

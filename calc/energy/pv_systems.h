@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/energy/solar_plane_hour.h"
-#include "calc/frame/zone_data.h"
+#include "calc/model/zone_data.h"
 #include "common/records/pv_system_record.h"
 
 namespace calc {

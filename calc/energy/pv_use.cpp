@@ -3,7 +3,7 @@
 
 #include "calc/energy/own_electricity_use_cover.h"
 #include "calc/energy/zone_carriers.h"
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 
 namespace calc {
 namespace {

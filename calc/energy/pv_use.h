@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calc/energy/own_electricity_use.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

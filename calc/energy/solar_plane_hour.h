@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/input_data_message.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/run/fatal_error.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/run/input_data_message.h"
 #include "common/solar/solar_plane.h"
 
 namespace calc {

@@ -2,7 +2,7 @@
 // header).
 #include "calc/energy/source_output_limits.h"
 
-#include "calc/frame/reporting.h"
+#include "calc/run/reporting.h"
 
 namespace calc {
 

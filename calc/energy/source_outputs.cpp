@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "calc/energy/heating_source_outputs.h"
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/reporting.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/run/input_data_message.h"
+#include "calc/run/reporting.h"
+#include "calc/model/run_context.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "platform/text/fixed_text.h"

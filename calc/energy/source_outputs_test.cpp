@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "calc/energy/heating_source_outputs.h"
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "testsupport/temp_dir.h"

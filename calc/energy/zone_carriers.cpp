@@ -2,8 +2,8 @@
 #include "calc/energy/zone_carriers.h"
 
 #include "calc/energy/carrier_records.h"
-#include "calc/frame/energy_carriers.h"
-#include "calc/frame/need_nearby.h"
+#include "calc/model/energy_carriers.h"
+#include "calc/hourly/need_nearby.h"
 
 namespace calc {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "calc/energy/own_electricity_use.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/zone_record.h"
 
 namespace calc {

@@ -12,7 +12,7 @@
 #include "calc/energy/primary_energy.h"
 #include "calc/energy/pv_use.h"
 #include "calc/energy/zone_carriers.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 
 namespace calc {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "calc/frame/shared_formulas.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 

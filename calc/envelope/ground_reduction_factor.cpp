@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "calc/envelope/ground_cases.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 

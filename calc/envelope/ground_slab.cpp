@@ -4,7 +4,7 @@
 
 #include "calc/envelope/ground_cases.h"
 #include "calc/envelope/ground_slab.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 

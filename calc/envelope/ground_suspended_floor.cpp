@@ -3,7 +3,7 @@
 
 #include "calc/envelope/ground_cases.h"
 #include "calc/envelope/ground_suspended_floor.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 

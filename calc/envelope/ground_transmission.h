@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/envelope/ground_quantities.h"
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/floor_record.h"
 
 namespace calc {

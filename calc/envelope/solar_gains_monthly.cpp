@@ -11,8 +11,8 @@
 #include "calc/envelope/irradiation_monthly.h"
 #include "calc/envelope/shading_monthly.h"
 #include "calc/envelope/shading_monthly_tables.h"
-#include "calc/frame/calendar.h"
-#include "calc/frame/fatal_error.h"
+#include "calc/model/calendar.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 

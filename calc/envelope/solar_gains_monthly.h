@@ -11,7 +11,7 @@
 #include <functional>
 #include <span>
 
-#include "calc/frame/monthly_values.h"
+#include "calc/model/monthly_values.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/transparent_record.h"

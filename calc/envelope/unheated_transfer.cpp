@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/envelope/ground_transmission.h"
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 

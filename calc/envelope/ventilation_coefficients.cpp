@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "calc/envelope/ground_transmission.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/run/fatal_error.h"
+#include "calc/envelope/shared_formulas.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"

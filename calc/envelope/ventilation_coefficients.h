@@ -13,8 +13,8 @@
 #include <array>
 #include <filesystem>
 
-#include "calc/frame/monthly_values.h"
-#include "calc/frame/zone_data.h"
+#include "calc/model/monthly_values.h"
+#include "calc/model/zone_data.h"
 
 namespace calc {
 

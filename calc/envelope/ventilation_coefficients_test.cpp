@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"

@@ -5,7 +5,7 @@
 // Units: irradiance [W/m2], U [W/(m2 K)], g, tau, rho [-].
 #pragma once
 
-#include "calc/frame/element_records.h"
+#include "calc/model/element_records.h"
 
 namespace calc {
 

@@ -7,8 +7,8 @@
 #include "calc/envelope/transmission_envelope.h"
 #include "calc/envelope/unheated_transfer.h"
 #include "calc/envelope/zone_heat_transfer.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/small_codes.h"
+#include "calc/run/fatal_error.h"
+#include "calc/envelope/small_codes.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 

@@ -7,7 +7,7 @@
 #include "calc/envelope/ground_transmission.h"
 #include "calc/envelope/solar_gains_monthly.h"
 #include "calc/envelope/ventilation_coefficients.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

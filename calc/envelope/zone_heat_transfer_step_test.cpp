@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "calc/envelope/transmission_envelope.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"

@@ -4,7 +4,7 @@
 // the zones' balances first.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -2,7 +2,7 @@
 // largest zone share, and months without need are removed from the zones first.
 #include <gtest/gtest.h>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/hourly/building_needs.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 #include <map>
 #include <span>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_source_limits.h"
 #include "calc/hourly/setpoint_power.h"

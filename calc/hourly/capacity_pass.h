@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/hourly_pass_loop.h"
 
 namespace calc {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "calc/frame/calc_record_files.h"
+#include "calc/model/calc_record_files.h"
 #include "calc/hourly/hourly_pass_source_limits.h"
 #include "calc/hourly/hourly_pass_test_fixture.h"
 #include "common/records/equipment_record.h"

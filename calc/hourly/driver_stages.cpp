@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/envelope/zone_heat_transfer_step.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/hourly/monthly_zone_balance.h"
 #include "calc/hourly/zone_air_flow_model.h"
 #include "calc/zones/reference_envelope.h"

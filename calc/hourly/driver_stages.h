@@ -9,7 +9,7 @@
 #include <span>
 #include <utility>
 
-#include "calc/frame/run_calculation.h"
+#include "calc/driver/run_calculation.h"
 #include "calc/hourly/unheated_space_results.h"
 #include "calc/hourly/variant_sequence.h"
 

@@ -9,9 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "calc/frame/calculation_module.h"
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_calculation.h"
+#include "calc/driver/calculation_module.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/driver/run_calculation.h"
 #include "calc/hourly/driver_stages.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/calendar.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/model/calendar.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/zones/unheated_space_files.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"

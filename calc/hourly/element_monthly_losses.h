@@ -10,7 +10,7 @@
 // ground contact, or the fixed temperature of a space given by one.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

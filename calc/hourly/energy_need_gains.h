@@ -3,7 +3,7 @@
 // cooling balances). The gains themselves come with the zone-hour's solve (ZoneHourSolution::gains).
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/hourly_zone_gains.h"
 
 namespace calc {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/calendar.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/parallel_work.h"
+#include "calc/model/calendar.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/parallel_work.h"
 #include "calc/hourly/capacity_pass.h"
 #include "calc/hourly/element_monthly_losses.h"
 #include "calc/hourly/energy_need_gains.h"

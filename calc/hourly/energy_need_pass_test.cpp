@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/hourly/capacity_pass.h"
 #include "calc/hourly/zone_result_block.h"
 #include "calc/zones/unheated_space_test_support.h"

@@ -8,8 +8,8 @@
 // with a dense single-precision elimination of the same equations within rounding, not bit for bit.
 #pragma once
 
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/hourly_pass_loop.h"
 
 namespace calc {

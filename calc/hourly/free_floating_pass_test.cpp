@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/hourly/hourly_pass_test_fixture.h"
 #include "calc/hourly/unheated_space_hourly.h"
 #include "calc/zones/unheated_space_files.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/frame/calendar.h"
-#include "calc/frame/fixed_cell.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/run_timing.h"
+#include "calc/model/calendar.h"
+#include "calc/model/fixed_cell.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/run/run_timing.h"
 #include "calc/hourly/unheated_space_hourly.h"
 #include "calc/zones/unheated_space_files.h"
 

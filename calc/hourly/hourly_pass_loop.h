@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/run_calculation.h"
+#include "calc/driver/run_calculation.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 
 namespace calc {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/zone_record_preparation.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/zone_record_preparation.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "platform/text/fixed_text.h"

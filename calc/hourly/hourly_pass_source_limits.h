@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/equipment_file_memo.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/zone_data.h"
+#include "calc/model/equipment_file_memo.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/zone_data.h"
 #include "common/records/equipment_record.h"
 
 namespace calc {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/frame/hourly_file_access.h"
+#include "calc/model/hourly_file_access.h"
 #include "calc/zones/element_test_fixture.h"
 #include "common/records/opaque_record.h"
 #include "common/records/zone_record.h"

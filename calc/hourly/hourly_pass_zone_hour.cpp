@@ -2,7 +2,7 @@
 #include "calc/hourly/hourly_pass_zone_hour.h"
 
 #include "calc/envelope/window_shading_device.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/hourly/window_solar_gains.h"
 #include "calc/hourly/zone_node_model.h"
 #include "calc/zones/air_flow_model.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/node_balance.h"
 #include "calc/zones/hourly_zone_gains.h"
 #include "calc/zones/hourly_zone_ventilation.h"

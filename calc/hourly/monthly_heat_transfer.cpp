@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/frame/calendar.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/model/calendar.h"
+#include "calc/envelope/shared_formulas.h"
 
 namespace calc {
 namespace {

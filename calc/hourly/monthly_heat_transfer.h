@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

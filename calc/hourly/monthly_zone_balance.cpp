@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/frame/calendar.h"
+#include "calc/model/calendar.h"
 
 namespace calc {
 namespace {

@@ -5,7 +5,7 @@
 // and the copy of the reference results into the NZEB 2022 reference record.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/monthly_heat_transfer.h"
 
 namespace calc {

@@ -3,7 +3,7 @@
 // 20 °C, July at 20 °C external and a cooling set point of 26 °C.
 #include <gtest/gtest.h>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/hourly/monthly_heat_transfer.h"
 #include "calc/hourly/monthly_zone_balance.h"
 

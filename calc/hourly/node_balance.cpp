@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/output_deletion.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/output_deletion.h"
 
 namespace calc {
 namespace {

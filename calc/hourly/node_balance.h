@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/node_system_solver.h"
-#include "calc/frame/run_context.h"
+#include "calc/numerics/node_system_solver.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/window_solar_gains.h"
 #include "calc/hourly/zone_node_model.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/output_deletion.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/output_deletion.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/hourly/zone_node_random.h"
 #include "testsupport/temp_dir.h"
 

@@ -2,7 +2,7 @@
 // the free state and one trial power; the energy-need and capacity passes both take it from here.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/node_balance.h"
 
 namespace calc {

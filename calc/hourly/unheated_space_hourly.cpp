@@ -10,10 +10,10 @@
 #include <locale>
 #include <vector>
 
-#include "calc/frame/calendar.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/output_deletion.h"
+#include "calc/model/calendar.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/run/output_deletion.h"
 #include "calc/hourly/node_balance.h"
 #include "calc/hourly/window_solar_gains.h"
 #include "calc/hourly/zone_node_model.h"

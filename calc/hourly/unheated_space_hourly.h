@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/run_context.h"
 #include "common/records/unheated_space_record.h"
 
 namespace calc {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/element_test_fixture.h"
 #include "calc/zones/unheated_space_files.h"
 #include "common/records/unheated_space_record.h"

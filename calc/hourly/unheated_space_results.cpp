@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "calc/envelope/irradiation_monthly.h"
-#include "calc/frame/calendar.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/lighting_factors.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/model/calendar.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/envelope/lighting_factors.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/zones/unheated_space_files.h"
 #include "calc/zones/unheated_space_setup.h"
 #include "common/records/record_file.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/envelope/solar_gains_monthly.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/unheated_space_record.h"
 
 namespace calc {

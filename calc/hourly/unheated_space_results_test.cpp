@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/element_test_fixture.h"
 #include "common/records/unheated_space_use_record.h"
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "calc/frame/energy_carriers.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/energy_carriers.h"
+#include "calc/run/fatal_error.h"
+#include "calc/model/input_file_checks.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"

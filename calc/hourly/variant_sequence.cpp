@@ -6,10 +6,10 @@
 #include <string>
 #include <system_error>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/input_value_gate.h"
-#include "calc/frame/parallel_work.h"
+#include "calc/run/fatal_error.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/model/input_value_gate.h"
+#include "calc/run/parallel_work.h"
 #include "calc/hourly/building_needs.h"
 #include "calc/hourly/monthly_zone_balance.h"
 #include "calc/hourly/variant_preparation.h"

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/run_calculation.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/driver/run_calculation.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

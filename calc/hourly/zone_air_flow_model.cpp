@@ -1,7 +1,7 @@
 // zone_air_flow_model.cpp: the zones' air-flow model behind the ventilation step of the heat transfer.
 #include "calc/hourly/zone_air_flow_model.h"
 
-#include "calc/frame/run_calculation.h"
+#include "calc/driver/run_calculation.h"
 #include "calc/hourly/unheated_space_results.h"
 #include "calc/zones/air_flow_unheated_space.h"
 

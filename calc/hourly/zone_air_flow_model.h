@@ -7,7 +7,7 @@
 
 #include "calc/envelope/solar_gains_monthly.h"
 #include "calc/envelope/ventilation_coefficients.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/air_flow_zone_pressure.h"
 
 namespace calc {

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/calculation_module.h"
-#include "calc/frame/output_deletion.h"
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/task_data.h"
+#include "calc/driver/calculation_module.h"
+#include "calc/run/output_deletion.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/task_data.h"
 #include "calc/hourly/driver_stages.h"
 #include "common/records/opaque_record.h"
 #include "common/records/unheated_space_record.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "calc/frame/node_models.h"
+#include "calc/numerics/node_models.h"
 
 namespace calc {
 namespace {

@@ -4,7 +4,7 @@
 // models every hour (a window's resistance changes with its shading device).
 #pragma once
 
-#include "calc/frame/zone_data.h"
+#include "calc/model/zone_data.h"
 
 namespace calc {
 

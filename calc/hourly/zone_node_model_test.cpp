@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/hourly/window_solar_gains.h"
 
 namespace calc {

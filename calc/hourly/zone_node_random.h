@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "calc/frame/linear_solver.h"
+#include "calc/numerics/linear_solver.h"
 #include "calc/hourly/node_balance_dense.h"
 
 namespace calc::testing {

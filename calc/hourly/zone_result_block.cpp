@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/frame/fixed_cell.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/need_nearby.h"
+#include "calc/model/fixed_cell.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/hourly/need_nearby.h"
 
 namespace calc {
 

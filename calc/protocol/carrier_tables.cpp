@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/text/fixed_text.h"

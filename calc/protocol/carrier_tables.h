@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

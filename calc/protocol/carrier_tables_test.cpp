@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "testsupport/temp_dir.h"
 
 namespace calc {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/frame/construction_type_codes.h"
+#include "calc/zones/construction_type_codes.h"
 #include "common/records/unheated_space_type_name.h"
 #include "platform/text/fixed_text.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/reference_envelope.h"
 #include "common/records/composition_record.h"
 #include "common/records/curtain_wall_type_record.h"

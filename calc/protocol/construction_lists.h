@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_list_elements.h"
 
 namespace calc {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/run/recording_progress_view.h"
 #include "common/records/composition_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/window_type_record.h"

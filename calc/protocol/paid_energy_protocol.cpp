@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/protocol_texts.h"
+#include "calc/run/fatal_error.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/text/cp1250.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/monthly_values.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/monthly_values.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

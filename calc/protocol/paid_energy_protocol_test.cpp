@@ -11,8 +11,8 @@
 #include <memory>
 #include <sstream>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "platform/text/cp1250.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/output_deletion.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/output_deletion.h"
 #include "common/rtf_protocol_head.h"
 #include "platform/text/cp1250.h"
 

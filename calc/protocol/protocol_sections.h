@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

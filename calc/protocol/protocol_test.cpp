@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol.h"
 #include "calc/protocol/run_protocol.h"

@@ -4,8 +4,8 @@
 // building completes it with the reference coefficients; the XML results read the same lists.
 #pragma once
 
-#include "calc/frame/run_calculation.h"
-#include "calc/frame/run_context.h"
+#include "calc/driver/run_calculation.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 
 namespace calc {

@@ -1,7 +1,7 @@
 // unheated_space_section.cpp: the RTF lines of the energy use of the unheated spaces.
 #include "calc/protocol/unheated_space_section.h"
 
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/protocol/decimal_separator.h"
 #include "calc/protocol/protocol_file.h"
 #include "calc/protocol/protocol_names.h"

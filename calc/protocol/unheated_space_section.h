@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/hourly/unheated_space_results.h"
 
 namespace calc {

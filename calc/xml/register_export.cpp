@@ -1,8 +1,8 @@
 // register_export.cpp: the register export of a run: its two steps and its save.
 #include "calc/xml/register_export.h"
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/energy_classes.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/energy/energy_classes.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/register_export_evaluation.h"
 #include "calc/xml/register_export_systems.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 #include "calc/xml/register_export_general.h"
 #include "platform/xml/xml_document.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/xml/register_export_elements.h"
 
 namespace calc {

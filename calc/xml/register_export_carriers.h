@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/building_records.h"
+#include "calc/model/building_records.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

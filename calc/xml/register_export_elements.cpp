@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/xml/result_numbers.h"
 
 namespace calc {

@@ -1,7 +1,7 @@
 // register_export_evaluation.cpp: indicators, classes and the fulfilment of the decree.
 #include "calc/xml/register_export_evaluation.h"
 
-#include "calc/frame/energy_classes.h"
+#include "calc/energy/energy_classes.h"
 #include "calc/xml/register_export_carriers.h"
 #include "calc/xml/register_export_elements.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/frame/building_records.h"
+#include "calc/model/building_records.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

@@ -4,7 +4,7 @@
 #include <array>
 #include <ctime>
 
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/register_export_elements.h"
 #include "platform/text/cp1250.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/xml/register_export_elements.h"
 
 namespace calc {

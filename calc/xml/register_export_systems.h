@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "calc/frame/zone_data.h"
+#include "calc/model/zone_data.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

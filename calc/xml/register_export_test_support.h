@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/temp_dir.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/zone_data.h"
+#include "calc/model/zone_data.h"
 #include "calc/protocol/construction_lists.h"
 #include "common/records/composition_record.h"
 #include "platform/xml/xml_node.h"

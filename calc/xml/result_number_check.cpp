@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 
 namespace calc {
 

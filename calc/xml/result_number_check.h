@@ -1,7 +1,7 @@
 // result_number_check.h: the last guard of a results document before it is saved. A value that is no
 // number (the "NAN", "INF" and "-INF" of the general form, or "nan"/"inf" of another form) means that
 // something no calculation can take reached the results; such a document is never presented as a
-// result. The input gate (calc/frame/input_value_gate.h) names the input; this names the element.
+// result. The input gate (calc/model/input_value_gate.h) names the input; this names the element.
 #pragma once
 
 #include <optional>

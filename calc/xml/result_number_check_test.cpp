@@ -1,7 +1,7 @@
 // Tests of the last guard of a results document: a value that is no number never reaches a saved file.
 #include <gtest/gtest.h>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/xml/result_number_check.h"
 #include "platform/xml/xml_document.h"
 

@@ -1,6 +1,6 @@
 // result_numbers.h: number texts of the results file. The writers use the "general" form (the stored
 // Single widened exactly, 15 significant digits, exponent form below 1e-5 and from 1e15) and the fixed
-// form of the protocols (calc/frame/protocol_texts.h), each with the decimal separator passed in
+// form of the protocols (calc/model/protocol_texts.h), each with the decimal separator passed in
 // (normally UserDecimalSeparator()). The readers accept either separator.
 #pragma once
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/energy_classes.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/run_timing.h"
+#include "calc/energy/energy_classes.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/run/run_timing.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_document.h"

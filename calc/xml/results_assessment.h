@@ -8,8 +8,8 @@
 // reading it back; the classes and the requirement tests compare these rounded values.
 #pragma once
 
-#include "calc/frame/building_records.h"
-#include "calc/frame/run_context.h"
+#include "calc/model/building_records.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 #include "calc/xml/results_modified_elements.h"
 #include "platform/xml/xml_document.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "calc/frame/energy_carriers.h"
+#include "calc/model/energy_carriers.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"

@@ -8,7 +8,7 @@
 // of exported electricity, and any other name the default factors of its carrier.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "calc/frame/source_ids.h"
+#include "calc/xml/source_ids.h"
 #include "calc/xml/results_hvac_common.h"
 
 namespace calc {

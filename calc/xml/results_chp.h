@@ -5,7 +5,7 @@
 // that the heating and hot-water sections gave and changes no record.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/frame/energy_carriers.h"  // UpperAsciiTrimmed
+#include "calc/model/energy_carriers.h"  // UpperAsciiTrimmed
 #include "calc/protocol/construction_list_elements.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/source_ids.h"
+#include "calc/xml/source_ids.h"
 #include "calc/xml/results_hvac_common.h"
 
 namespace calc {

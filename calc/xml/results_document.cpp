@@ -1,11 +1,11 @@
 // results_document.cpp: the file name, the start and the end of the results document.
 #include "calc/xml/results_document.h"
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/run_timing.h"
-#include "calc/frame/zone_file_totals.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/run/run_timing.h"
+#include "calc/zones/zone_file_totals.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_number_check.h"
 #include "calc/xml/results_needs.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 #include "calc/xml/results_heat_transfer.h"
 #include "calc/xml/results_root.h"

@@ -1,7 +1,7 @@
 // results_elements.cpp: the element writer of the results file's sections.
 #include "calc/xml/results_elements.h"
 
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/xml/result_numbers.h"
 
 namespace calc {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/frame/monthly_values.h"
+#include "calc/model/monthly_values.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 // energies are in MWh (the building record's kWh / 1000), each an annual element and twelve months.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

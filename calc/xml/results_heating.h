@@ -5,7 +5,7 @@
 // zones is left carrying the identifier of its device: its own identifier, else "ZT" + the next number.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

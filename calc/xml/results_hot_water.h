@@ -7,7 +7,7 @@
 // identifiers are written back into the zone records for the later sections.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

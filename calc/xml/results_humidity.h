@@ -5,7 +5,7 @@
 // "ZV" (humidifiers) or "ZO" (dehumidifiers) + the number of its device.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

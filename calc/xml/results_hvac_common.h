@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"
 #include "platform/xml/xml_node.h"

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"
 #include "common/records/record_file.h"

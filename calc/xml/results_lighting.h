@@ -4,7 +4,7 @@
 // annual lighting energy and the factors of the lighting calculation; NumberOfZones closes it.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

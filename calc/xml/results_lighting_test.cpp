@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/xml/results_hvac_common_fixture.h"
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_use_record.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/frame/energy_carriers.h"
-#include "calc/frame/equipment_lookup.h"
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/energy_carriers.h"
+#include "calc/zones/equipment_lookup.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"
 

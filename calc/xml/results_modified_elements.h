@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 #include "platform/xml/xml_node.h"
 

@@ -5,7 +5,7 @@
 // per area in kWh/m2.
 #pragma once
 
-#include "calc/frame/building_records.h"
+#include "calc/model/building_records.h"
 #include "calc/xml/results_heat_transfer.h"
 #include "platform/xml/xml_node.h"
 

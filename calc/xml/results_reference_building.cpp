@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "calc/frame/energy_classes.h"
+#include "calc/energy/energy_classes.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_heat_transfer.h"

@@ -10,7 +10,7 @@
 // and the construction lists carry the reference columns.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 #include "calc/xml/results_elements.h"
 #include "platform/xml/xml_node.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/frame/energy_classes.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/energy/energy_classes.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "calc/frame/run_context.h"
-#include "calc/frame/zone_data.h"
+#include "calc/model/run_context.h"
+#include "calc/model/zone_data.h"
 #include "calc/protocol/building_coefficients.h"  // ExcessFacadeOpenings
 #include "platform/xml/xml_node.h"
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_document.h"
 #include "testsupport/temp_dir.h"
 

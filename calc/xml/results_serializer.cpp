@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "calc/frame/output_deletion.h"
+#include "calc/run/output_deletion.h"
 
 namespace calc {
 namespace {

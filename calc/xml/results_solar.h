@@ -3,7 +3,7 @@
 // included zones that produce, the uses of the heat or electricity, the production and its use.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "platform/xml/xml_node.h"
 
 namespace calc {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "platform/xml/xml_document.h"
 
 namespace calc {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/xml/results_hvac_common.h"
 #include "common/records/equipment_record.h"
 #include "common/records/unheated_space_use_record.h"

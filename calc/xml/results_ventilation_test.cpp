@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/fatal_error.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/run/fatal_error.h"
 #include "calc/xml/results_hvac_common_fixture.h"
 #include "common/records/equipment_record.h"
 #include "common/records/unheated_space_use_record.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "calc/frame/protocol_texts.h"
+#include "calc/model/protocol_texts.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_serializer.h"
 #include "testsupport/temp_dir.h"

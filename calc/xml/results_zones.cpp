@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/subzone_format_check.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/zones/subzone_format_check.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/sub_zone_record.h"
 #include "platform/xml/xml_node.h"
 

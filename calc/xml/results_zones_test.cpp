@@ -6,9 +6,9 @@
 
 #include <fstream>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/protocol_texts.h"
-#include "calc/frame/subzone_format_check.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/protocol_texts.h"
+#include "calc/zones/subzone_format_check.h"
 #include "calc/xml/results_run_fixture.h"
 
 namespace calc {

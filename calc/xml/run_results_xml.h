@@ -11,8 +11,8 @@
 
 #include <optional>
 
-#include "calc/frame/run_calculation.h"
-#include "calc/frame/run_context.h"
+#include "calc/driver/run_calculation.h"
+#include "calc/model/run_context.h"
 #include "calc/protocol/construction_lists.h"
 #include "platform/xml/xml_document.h"
 

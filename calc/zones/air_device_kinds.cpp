@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/zone_record_reading.h"
 
 namespace calc {

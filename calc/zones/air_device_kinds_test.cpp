@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 
 namespace calc {
 namespace {

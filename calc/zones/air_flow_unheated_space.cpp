@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/air_flow_model.h"
 #include "calc/zones/unheated_space_setup.h"
 

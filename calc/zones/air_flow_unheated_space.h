@@ -5,7 +5,7 @@
 // transfer coefficient of the air that enters a zone from its unheated spaces.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/unheated_space_files.h"
 
 namespace calc {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
-#include "calc/frame/subzone_format_check.h"
+#include "calc/zones/subzone_format_check.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_link_record.h"
 

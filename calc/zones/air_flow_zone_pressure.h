@@ -5,7 +5,7 @@
 // interfaces enters each balance at its own temperature.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/air_flow_model.h"
 #include "calc/zones/air_flow_unheated_space.h"
 

@@ -5,12 +5,12 @@
 #include <climits>
 #include <cmath>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/dynamic_thermal.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/construction_type_codes.h"
-#include "calc/frame/run_context.h"
-#include "calc/frame/zone_data.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/numerics/dynamic_thermal.h"
+#include "calc/run/fatal_error.h"
+#include "calc/zones/construction_type_codes.h"
+#include "calc/model/run_context.h"
+#include "calc/model/zone_data.h"
 
 namespace calc {
 namespace {

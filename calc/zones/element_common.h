@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/frame/element_records.h"
-#include "calc/frame/node_models.h"
+#include "calc/model/element_records.h"
+#include "calc/numerics/node_models.h"
 #include "common/records/composition_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "common/records/window_type_record.h"

@@ -3,7 +3,7 @@
 // (glazing and shading as a window).
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/element_common.h"
 
 namespace calc {

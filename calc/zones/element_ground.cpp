@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/element_common.h"
 #include "common/records/floor_record.h"
 

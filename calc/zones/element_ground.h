@@ -4,7 +4,7 @@
 // reproduces the heat transfer to the ground found beforehand per EN ISO 13370 and stored in the record.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "calc/frame/node_models.h"
+#include "calc/numerics/node_models.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_test_fixture.h"
 #include "common/records/floor_record.h"

@@ -1,8 +1,8 @@
 // element_interfaces.cpp: zone-interface elements.
 #include "calc/zones/element_interfaces.h"
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_slots.h"
 #include "common/records/zone_link_record.h"

@@ -2,7 +2,7 @@
 // both zones' hourly models (Typ 0: the temperature behind them is the other zone's).
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_fixed_shading.h"
 #include "common/records/opaque_record.h"

@@ -3,7 +3,7 @@
 // zone, whichever builder made it.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/node_models.h"
+#include "calc/run/fatal_error.h"
+#include "calc/numerics/node_models.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_test_fixture.h"
 #include "common/records/opaque_record.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/composition_record.h"
 
 namespace calc {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 #include "common/records/composition_record.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"

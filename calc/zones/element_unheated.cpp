@@ -1,8 +1,8 @@
 // element_unheated.cpp: elements towards unheated spaces, sunspaces and neighbours.
 #include "calc/zones/element_unheated.h"
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_slots.h"
 #include "common/records/unheated_space_record.h"

@@ -2,7 +2,7 @@
 // neighbours (base + "Z" + zone) as elements of the zone's hourly model.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

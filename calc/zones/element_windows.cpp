@@ -1,8 +1,8 @@
 // element_windows.cpp: window and door elements of a zone and the glazing rules shared with curtain walls.
 #include "calc/zones/element_windows.h"
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_fixed_shading.h"
 #include "common/records/transparent_record.h"

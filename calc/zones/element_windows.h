@@ -4,7 +4,7 @@
 // buildings and the angle correction of the glazing's solar transmittance.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/movable_shading_fields.h"
 
 namespace calc {

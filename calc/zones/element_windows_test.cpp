@@ -2,7 +2,7 @@
 // evaluated and the reference buildings.
 #include "calc/zones/element_windows.h"
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/element_test_fixture.h"
 #include "common/records/transparent_record.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

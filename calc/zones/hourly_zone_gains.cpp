@@ -1,8 +1,8 @@
 // hourly_zone_gains.cpp: internal gains, lighting, tank and distribution losses and fan heat of a zone.
 #include "calc/zones/hourly_zone_gains.h"
 
-#include "calc/frame/lighting_factors.h"
-#include "calc/frame/shared_formulas.h"
+#include "calc/envelope/lighting_factors.h"
+#include "calc/envelope/shared_formulas.h"
 #include "calc/zones/air_device_kinds.h"
 
 namespace calc {

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

@@ -1,7 +1,7 @@
 // hourly_zone_solar.cpp: the hour's U, irradiance, shading, R and boundary temperature of windows.
 #include "calc/zones/hourly_zone_solar.h"
 
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/hourly_zone_files.h"
 #include "calc/zones/surface_irradiance.h"
 #include "calc/zones/unheated_space_files.h"

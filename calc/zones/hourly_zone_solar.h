@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/solar/surface_hour_irradiance.h"
 
 namespace calc {

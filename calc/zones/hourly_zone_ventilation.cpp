@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/input_file_checks.h"
 #include "calc/zones/air_flow_model.h"
 #include "calc/zones/hourly_zone_files.h"
 #include "common/records/zone_link_record.h"

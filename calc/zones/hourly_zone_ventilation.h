@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/air_flow_unheated_space.h"
 
 namespace calc {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "calc/frame/calc_record_files.h"
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/small_codes.h"
+#include "calc/model/calc_record_files.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/envelope/small_codes.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"

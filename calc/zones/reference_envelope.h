@@ -5,7 +5,7 @@
 // what it writes serves all three building variants.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 

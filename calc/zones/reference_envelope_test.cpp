@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 #include "calc/zones/reference_envelope.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"

@@ -1,7 +1,7 @@
 // source_equipment.h: what the source loaders need from outside the zone record: the heat-pump curve of
 // an equipment type, the heat source that drives a heat-driven cooling source, and the type names the
 // register file uses for sources. EquipmentFileLookups answers the first two with the look-ups of the
-// task's equipment file (base + "DT5", calc/frame/equipment_lookup.h); the type names come from the
+// task's equipment file (base + "DT5", calc/zones/equipment_lookup.h); the type names come from the
 // protocol's tables and are empty until a caller supplies them.
 #pragma once
 
@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/frame/equipment_lookup.h"
-#include "calc/frame/system_records.h"
+#include "calc/zones/equipment_lookup.h"
+#include "calc/model/system_records.h"
 
 namespace calc {
 

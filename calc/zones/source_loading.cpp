@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 
 namespace calc {
 

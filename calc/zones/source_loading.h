@@ -5,7 +5,7 @@
 // loader clears its list and puts the reference defaults first, so a reload starts clean.
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/source_equipment.h"
 #include "calc/zones/zone_record_reading.h"
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/zone_test_support.h"
 
 namespace calc {

@@ -3,7 +3,7 @@
 // Erbs split only (common/solar/surface_hour_irradiance.h).
 #pragma once
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/solar/surface_hour_irradiance.h"
 
 namespace calc {

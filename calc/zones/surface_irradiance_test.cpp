@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/recording_progress_view.h"
+#include "calc/run/recording_progress_view.h"
 
 namespace calc {
 namespace {

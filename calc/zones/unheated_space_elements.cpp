@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "calc/frame/reporting.h"
+#include "calc/run/reporting.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/unheated_space_setup.h"
 #include "platform/text/fixed_text.h"

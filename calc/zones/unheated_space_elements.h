@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/unheated_space_record.h"
 
 namespace calc {

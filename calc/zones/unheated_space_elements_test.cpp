@@ -3,7 +3,7 @@
 // correction, horizontal openings, split curtain walls and the element limit. Hand values in comments.
 #include <gtest/gtest.h>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/element_test_fixture.h"
 #include "calc/zones/unheated_space_elements.h"
 #include "calc/zones/unheated_space_setup.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "calc/frame/input_file_checks.h"
+#include "calc/model/input_file_checks.h"
 #include "common/records/unheated_space_record.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"

@@ -5,10 +5,10 @@
 #include <array>
 #include <map>
 
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/shared_formulas.h"
-#include "calc/frame/small_codes.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/run/fatal_error.h"
+#include "calc/envelope/shared_formulas.h"
+#include "calc/envelope/small_codes.h"
 
 namespace calc {
 

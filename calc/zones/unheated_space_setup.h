@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/unheated_space_files.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/unheated_space_test_support.h"
 
 namespace calc {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 #include "common/records/unheated_space_record.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"

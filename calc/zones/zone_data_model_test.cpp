@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 
 namespace calc {
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/hourly_file_access.h"
-#include "calc/frame/input_data_message.h"
-#include "calc/frame/input_value_gate.h"
-#include "calc/frame/output_deletion.h"
-#include "calc/frame/parallel_work.h"
+#include "calc/run/fatal_error.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/run/input_data_message.h"
+#include "calc/model/input_value_gate.h"
+#include "calc/run/output_deletion.h"
+#include "calc/run/parallel_work.h"
 #include "calc/zones/source_loading.h"
 #include "calc/zones/zone_record_reading.h"
 #include "common/records/record_file.h"

@@ -6,9 +6,9 @@
 // switches the run's rounding to upward (FloatRounding) for the rest of the run.
 #pragma once
 
-#include "calc/frame/input_file_checks.h"
-#include "calc/frame/run_context.h"
-#include "calc/frame/zone_file_totals.h"
+#include "calc/model/input_file_checks.h"
+#include "calc/model/run_context.h"
+#include "calc/zones/zone_file_totals.h"
 #include "calc/zones/source_equipment.h"
 
 namespace calc {

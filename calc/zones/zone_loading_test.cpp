@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/output_deletion.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/output_deletion.h"
 #include "calc/zones/zone_test_support.h"
 #include "common/records/zone_record.h"
 #include "testsupport/hourly_zone_file.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "calc/frame/fatal_error.h"
-#include "calc/frame/input_data_message.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "platform/text/fixed_text.h"

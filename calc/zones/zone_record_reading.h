@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-#include "calc/frame/run_context.h"
+#include "calc/model/run_context.h"
 #include "common/records/zone_record.h"
 
 namespace calc {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "calc/frame/fatal_error.h"
+#include "calc/run/fatal_error.h"
 #include "calc/zones/zone_test_support.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "calc/frame/recording_progress_view.h"
-#include "calc/frame/run_context.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/model/run_context.h"
 #include "calc/zones/source_equipment.h"
 
 namespace calc::testing {

@@ -17,7 +17,7 @@
 #include "main/taskstore/record_length_checks.h"
 #include "main/taskstore/stored_task_record.h"
 #include "main/taskwindow/calc_options_dialog.h"
-#include "main/taskwindow/charted_protocol.h"
+#include "main/protocols/charts/charted_protocol.h"
 #include "main/taskwindow/hourly_regeneration.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"

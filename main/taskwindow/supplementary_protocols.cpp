@@ -7,7 +7,7 @@
 #include "main/protocols/solar/collector_protocol.h"
 #include "main/protocols/solar/pv_protocol.h"
 #include "main/shell/window_placement.h"
-#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/protocols/charts/charted_protocol_picture.h"
 #include "main/taskwindow/mdichild_hestu.h"
 
 namespace taskwindow {

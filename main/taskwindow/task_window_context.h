@@ -11,7 +11,7 @@
 #include "main/shell/main_window.h"
 #include "main/shell/shell_state.h"
 #include "main/taskstore/task_window_slots.h"
-#include "main/taskwindow/charted_protocol.h"
+#include "main/protocols/charts/charted_protocol.h"
 #include "main/taskwindow/data_pages.h"
 #include "main/taskwindow/task_menus.h"
 #include "platform/forms/runtime.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "calc/frame/equation_system.h"
-#include "calc/frame/linear_solver.h"
+#include "calc/numerics/equation_system.h"
+#include "calc/numerics/linear_solver.h"
 #include "calc/hourly/node_balance.h"
 #include "calc/hourly/node_balance_dense.h"
 #include "calc/hourly/zone_node_model.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "main/catalogues/materials/material_catalogue.h"
+#include "main/pages/framework/material_chooser.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
@@ -25,7 +25,7 @@ namespace layerconductivity {
 class frmVzduch : public vbf::Form {
  public:
   // `choose_material` opens the material catalogue in use mode (nullopt: nothing taken).
-  using MaterialChooser = std::function<std::optional<materials::MaterialChoice>()>;
+  using MaterialChooser = materials::MaterialChooser;
   frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser choose_material);
 
   vbf::ControlArray<vbf::Label> Label1;

@@ -10,17 +10,11 @@
 
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/frm_katalog.h"
+#include "main/pages/framework/material_chooser.h"
 #include "main/shell/shell_hooks.h"
 #include "main/shell/shell_state.h"
 
 namespace materials {
-
-// What a caller reads after a choice: texts as the window shows them, in the user's notation.
-struct MaterialChoice {
-  std::string name;
-  float thickness = 0;  // the selected manufactured thickness in m, 0 without one
-  std::string lambda, cp, rho, mu, mu_winter, mu_summer;
-};
 
 class MaterialCatalogue {
  public:

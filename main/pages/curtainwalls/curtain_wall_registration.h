@@ -4,9 +4,9 @@
 // zone of the hand-over. The shading catalogues are handed in when the program has them.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/pages/framework/open_data_page.h"
 #include "main/pages/framework/page_openers.h"
@@ -16,12 +16,6 @@
 namespace pages {
 
 extern const ZoneDataPageRow& kCurtainWallPageRow;
-
-// The four commands of the shading catalogues (taking and saving fixed shading and a movable device);
-// unset ones do nothing, as when the catalogue files are missing.
-struct CurtainWallShadingCatalogues {
-  std::function<void(frmFilebox29&)> takeFixed, saveFixed, takeMovable, saveMovable;
-};
 
 PageShown ShowCurtainWallPage(vbf::Runtime& rt, PageServices& services, const PageOpeners& openers,
                               const std::string& task_base, const PageHandOver& hand_over,

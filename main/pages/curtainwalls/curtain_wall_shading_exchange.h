@@ -4,10 +4,18 @@
 // device fields (light transmittance 33, shading factor 6, TauE,B 4, RoE,B 21).
 #pragma once
 
-#include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include <functional>
+
+#include "main/pages/curtainwalls/frm_filebox29.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 
 namespace pages {
+
+// The four commands of the shading catalogues (taking and saving fixed shading and a movable device);
+// unset ones do nothing, as when the catalogue files are missing.
+struct CurtainWallShadingCatalogues {
+  std::function<void(frmFilebox29&)> takeFixed, saveFixed, takeMovable, saveMovable;
+};
 
 [[nodiscard]] CurtainWallShadingCatalogues CurtainWallShadingExchange(const windows::ShadingCatalogueHooks& catalogues);
 

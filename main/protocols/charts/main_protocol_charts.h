@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "main/taskwindow/charted_protocol.h"
+#include "main/protocols/charts/charted_protocol.h"
 
 namespace charts {
 

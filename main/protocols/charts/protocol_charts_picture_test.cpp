@@ -11,7 +11,7 @@
 #include "main/protocols/charts/charts_test_fixture.h"
 #include "main/protocols/charts/main_protocol_charts.h"
 #include "main/protocols/charts/solar_charts.h"
-#include "main/taskwindow/charted_protocol_picture.h"
+#include "main/protocols/charts/charted_protocol_picture.h"
 #include "platform/qt/qt_rasterizer.h"
 #include "platform/qt/qt_test_app.h"
 #include "testsupport/temp_dir.h"

@@ -1,0 +1,282 @@
+// Tests of the calculation module's frame: command line, reporting, timing texts, output deletion and
+// the worker/UI threads with their ends (normal, warnings, fatal error, Storno).
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "calc/driver/calculation_module.h"
+#include "calc/run/command_line.h"
+#include "calc/run/error_marker.h"
+#include "calc/run/output_deletion.h"
+#include "calc/run/recording_progress_view.h"
+#include "calc/run/reporting.h"
+#include "calc/run/run_timing.h"
+#include "testsupport/temp_dir.h"
+
+namespace calc {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+std::vector<std::string> GoodArguments(const std::string& base) {
+  return {"\"" + base + "\"", "02", "1", "g", "1", "0", "1", "0", "1", "0", "1"};
+}
+
+TEST(CommandLine, ReadsEveryArgumentByPosition) {
+  auto line = ParseCommandLine(GoodArguments("/t/Dum."));
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->TaskPrefix, "/t/Dum.");
+  EXPECT_EQ(line->ZoneCount, 2);
+  EXPECT_EQ(line->ProtocolType, 1);
+  EXPECT_TRUE(line->GreyOutputs);
+  EXPECT_TRUE(line->WithSystemCapacities);
+  EXPECT_FALSE(line->FreeFloatingTemperatures);
+  EXPECT_TRUE(line->TestClimateMode);
+  EXPECT_FALSE(line->LimitExportedElectricity);
+  EXPECT_TRUE(line->ReferenceBuilding);
+  EXPECT_FALSE(line->AverageTransmittanceOnly);
+  EXPECT_TRUE(line->FiveNodeModelEverywhere);
+}
+
+TEST(CommandLine, RefusesWhatCannotRun) {
+  struct Case {
+    std::vector<std::string> arguments;
+    CommandLineError error;
+  } cases[] = {
+      {{}, CommandLineError::NoTaskBase},
+      {{" "}, CommandLineError::NoTaskBase},
+      {{"\" \"", "01"}, CommandLineError::NoTaskBase},
+      {{"/t/Dum.", "01", "1"}, CommandLineError::MissingArguments},
+      {{"/t/Dum.", "00", "1", "c", "0", "0", "0", "0", "0", "0", "0"}, CommandLineError::BadZoneCount},
+      {{"/t/Dum.", "100", "1", "c", "0", "0", "0", "0", "0", "0", "0"}, CommandLineError::BadZoneCount},
+      {{"/t/Dum.", "x1", "1", "c", "0", "0", "0", "0", "0", "0", "0"}, CommandLineError::BadZoneCount},
+  };
+  for (const Case& c : cases) {
+    auto line = ParseCommandLine(c.arguments);
+    ASSERT_FALSE(line);
+    EXPECT_EQ(line.error(), c.error);
+  }
+}
+
+TEST(RunTiming, FormatsDurations) {
+  EXPECT_EQ(FormatDuration(90061), "1:01:01:01");
+  EXPECT_EQ(FormatDuration(3723), "01:02:03");
+  EXPECT_EQ(FormatDuration(0), "00:00:00");
+  EXPECT_EQ(FormatDuration(86400), "00:00:00");  // one day exactly is not "above" a day
+  EXPECT_EQ(FormatDuration(86401), "1:00:00:01");
+}
+
+TEST(RunTiming, EstimatesTheRunFromTheFirstDay) {
+  CommandLine options;
+  options.FreeFloatingTemperatures = true;
+  options.WithSystemCapacities = true;
+  options.ReferenceBuilding = true;
+  // (730 + 365 + 365 + 1460) * 2 / 1.5
+  EXPECT_NEAR(EstimatedTotalSecondsFor(2.0, options, 0), 3893.33, 0.01);
+  EXPECT_EQ(FormatDuration(EstimatedTotalSecondsFor(2.0, options, 0)), "01:04:53");
+  EXPECT_NEAR(EstimatedTotalSecondsFor(3.0, options, 2), (730 + 365 + 365 + 730) * 3 / 1.5, 1e-9);
+  options = {};
+  EXPECT_NEAR(EstimatedTotalSecondsFor(3.0, options, 0), 730 * 3 / 1.5, 1e-9);
+}
+
+TEST(RunTiming, EstimateActsOncePerRunAndNeverInAnAverageUOnlyRun) {
+  CommandLine options;
+  RunTiming timing;
+  ASSERT_TRUE(EstimateRemainingTime(timing, options, 0).has_value());
+  EXPECT_GE(timing.FirstDaySeconds, 0.0);
+  EXPECT_FALSE(EstimateRemainingTime(timing, options, 0).has_value());
+
+  RunTiming average_only;
+  options.AverageTransmittanceOnly = true;
+  EXPECT_FALSE(EstimateRemainingTime(average_only, options, 0).has_value());
+  EXPECT_EQ(average_only.FirstDaySeconds, -100.0);
+  EXPECT_EQ(FormatElapsedTime(average_only, true), "");  // below one second
+}
+
+class ReporterTest : public ::testing::Test {
+ protected:
+  UiThread ui;
+  RecordingProgressView view;
+  RunTiming timing;
+  testsupport::TempDir dir;
+  Reporter report{ui, view, timing, (dir.path() / "Dum.").string()};
+};
+
+TEST_F(ReporterTest, SkipsRepeatedValuesAndReportsNothingWithoutAWorker) {
+  report.ShowMessage("a");
+  EXPECT_TRUE(view.calls.empty());
+  report.SetWorkerRunning(true);
+  report.ShowMessage("");  // equals the initial memory
+  report.ShowMessage("a");
+  report.ShowMessage("a");
+  report.ShowMainMessage("h");
+  report.ShowMainMessage("h");
+  report.ShowProgress(5);
+  report.ShowProgress(5);
+  report.ShowMainProgress(10);
+  report.ShowMainProgress(10);
+  EXPECT_THAT(view.calls, ElementsAre("info a", "header h", "step 5", "main 10"));
+}
+
+TEST_F(ReporterTest, KeepsEqualWarningLinesAndShowsTheRemainingTimeOnceEstimated) {
+  report.SetWorkerRunning(true);
+  report.ShowWarnings("w");
+  report.ShowWarnings("w");
+  EXPECT_THAT(report.Warnings(), ElementsAre("w", "w"));
+  timing.EstimatedTotalSeconds = 7446;
+  report.ShowMainProgress(50);
+  report.ShowMainProgress(100);
+  EXPECT_THAT(view.calls, ElementsAre("main 50", "time Odhad max. zbývající doby výpočtu (h:m:s): 01:02:03", "main 100",
+                                      "time Odhad max. zbývající doby výpočtu (h:m:s): 00:00:00"));
+}
+
+TEST_F(ReporterTest, FatalReportWritesTheEmptyMarkerBeepsAndShowsTheText) {
+  ASSERT_TRUE(report.ReportFatalError("Chyba"));
+  EXPECT_TRUE(fs::exists(dir.path() / "Dum.err"));
+  EXPECT_EQ(fs::file_size(dir.path() / "Dum.err"), 0u);
+  EXPECT_THAT(view.calls, ElementsAre("beep", "error Chyba"));
+  view.calls.clear();
+  ASSERT_TRUE(report.ReportFatalError(""));  // MakeErrFile: marker only
+  EXPECT_TRUE(view.calls.empty());
+}
+
+// ---- output deletion
+
+void WriteZoneFile(const fs::path& path, int data_rows) {
+  std::ofstream out(path, std::ios::binary);
+  out << "Hodina;Te\r\n";
+  for (int row = 0; row < data_rows; ++row) out << row + 1 << ";1,5\r\n";
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Lines(const fs::path& path) {
+  const std::string text = ReadAll(path);
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(OutputDeletion, CutsZoneFilesBackToTheInputBlockAndLeavesShortOnesAlone) {
+  testsupport::TempDir dir;
+  const std::string prefix = (dir.path() / "Dum.").string();
+  const fs::path zone1 = HourlyZoneFilePath(prefix, 1);
+  const fs::path zone2 = HourlyZoneFilePath(prefix, 2);
+  EXPECT_EQ(zone1.filename(), "Dum_HodinovaData_Zona01.csv");
+  WriteZoneFile(zone1, 8763 * 4);
+  WriteZoneFile(zone2, 8764);
+  const std::string zone2_before = ReadAll(zone2);
+
+  DeleteOutputFiles(prefix, 2, false);
+  EXPECT_EQ(Lines(zone1), 1 + 8763 * 4);  // without trimming the zone files stay
+
+  DeleteOutputFiles(prefix, 2, true);
+  EXPECT_EQ(Lines(zone1), 1 + 8763);
+  EXPECT_EQ(ReadAll(zone2), zone2_before);
+  const std::string trimmed = ReadAll(zone1);
+  EXPECT_EQ(trimmed.substr(trimmed.size() - 11), "\n8763;1,5\r\n");
+}
+
+TEST(OutputDeletion, DeletesEveryOutputOfTheTask) {
+  testsupport::TempDir dir;
+  const std::string prefix = (dir.path() / "Dum.").string();
+  const auto outputs = OutputFilePaths(prefix);
+  ASSERT_EQ(outputs.size(), 8u + 13u);
+  EXPECT_EQ(outputs.front().filename(), "Dum.out");
+  EXPECT_EQ(outputs.back().filename(), "Dum_HodinovaData_CelaBudova.csv");
+  for (const auto& path : outputs) std::ofstream(path) << "x";
+  // working files a stopped run left behind
+  std::ofstream(dir.path() / "Dum.out.part") << "{\\rtf1";
+  std::ofstream(dir.path() / "Dum.exm.part") << "<?xml";
+  std::ofstream(dir.path() / "Dum.DT1") << "kept";
+  DeleteOutputFiles(prefix, 1, true);
+  for (const auto& path : outputs) EXPECT_FALSE(fs::exists(path)) << path;
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.out.part"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.exm.part"));
+  EXPECT_TRUE(fs::exists(dir.path() / "Dum.DT1"));
+}
+
+// ---- the two threads
+
+class ModuleTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  RecordingProgressView view;
+  CommandLine Line() const {
+    CommandLine line;
+    line.TaskPrefix = (dir.path() / "Dum.").string();
+    line.ZoneCount = 1;
+    return line;
+  }
+};
+
+TEST_F(ModuleTest, RunWithoutWarningsEndsByItself) {
+  CalculationModule module(Line(), view);
+  const int code = module.Run([](RunContext& context) { context.report.ShowMessage("krok"); });
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(view.calls, ElementsAre("info krok"));
+  EXPECT_TRUE(view.shown_warnings.empty());
+}
+
+TEST_F(ModuleTest, RunWithWarningsShowsThemAtTheEnd) {
+  CalculationModule module(Line(), view);
+  const int code = module.Run([](RunContext& context) {
+    context.report.ShowWarnings("první");
+    context.report.ShowWarnings("první");
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(view.shown_warnings, ElementsAre("první", "první"));
+}
+
+TEST_F(ModuleTest, FatalErrorLeavesTheMarkerDeletesOutputsAndFails) {
+  std::ofstream(dir.path() / "Dum.out") << "half a protocol";
+  CalculationModule module(Line(), view);
+  const int code = module.Run([](RunContext&) { ErrorHalt("Nelze pokračovat."); });
+  EXPECT_EQ(code, kFatalExitCode);
+  EXPECT_TRUE(fs::exists(dir.path() / "Dum.err"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.out"));
+  EXPECT_THAT(view.calls, ElementsAre("beep", "error Nelze pokračovat."));
+}
+
+TEST_F(ModuleTest, FatalErrorAlreadyShownWritesTheMarkerWithoutRepeatingIt) {
+  CalculationModule module(Line(), view);
+  const int code = module.Run([](RunContext&) { throw ShownFatalError("Chyba v ploše podlahy zóny č. 1."); });
+  EXPECT_EQ(code, kFatalExitCode);
+  EXPECT_TRUE(fs::exists(dir.path() / "Dum.err"));
+  EXPECT_TRUE(view.calls.empty());
+}
+
+TEST_F(ModuleTest, StornoParksTheWorkerAtItsNextReportAndDeletesThePartialOutputs) {
+  const fs::path zone_file = HourlyZoneFilePath(Line().TaskPrefix, 1);
+  WriteZoneFile(zone_file, 8763 * 2);
+  CalculationModule module(Line(), view);
+  bool reached_after_storno = false;
+  const int code = module.Run([&](RunContext& context) {
+    std::ofstream(dir.path() / "Dum.out") << "partial";
+    module.RequestStorno();
+    // The UI thread handles the request while the worker reports (progress is posted without waiting,
+    // so it may take a few reports); the report after it never returns.
+    for (int i = 0; i < 5000; ++i) {
+      context.report.ShowProgress(i % 100);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    reached_after_storno = true;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(reached_after_storno);
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.out"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.err"));
+  EXPECT_EQ(Lines(zone_file), 1 + 8763);
+}
+
+}  // namespace
+}  // namespace calc

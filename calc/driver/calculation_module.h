@@ -1,0 +1,51 @@
+// calculation_module.h: the calculation module's two threads. The UI thread serves the progress window
+// (or the terminal); one worker thread owns the run context and runs the whole calculation. At the end
+// of a run without warnings the module ends by itself; with warnings it shows them and waits for "OK".
+// A fatal error (FatalError escaping the calculation) writes the error marker, deletes the outputs
+// written so far, shows the message and ends with kFatalExitCode. "Storno" parks the worker at its next
+// report, deletes the partial outputs and ends.
+#pragma once
+
+#include <functional>
+
+#include "calc/run/command_line.h"
+#include "calc/run/progress_view.h"
+#include "calc/model/run_context.h"
+#include "calc/run/ui_thread.h"
+
+namespace calc {
+
+inline constexpr int kFatalExitCode = 1;
+
+using Calculation = std::function<void(RunContext&)>;
+
+class CalculationModule {
+ public:
+  // Constructed on the thread that becomes the UI thread.
+  CalculationModule(CommandLine line, ProgressView& view);
+
+  // Starts the worker on `calculation`, serves the UI until the run has ended and returns the exit
+  // code: 0 after a normal end or "Storno", kFatalExitCode after a fatal error.
+  [[nodiscard]] int Run(const Calculation& calculation);
+
+  // "Storno"; callable from any thread (a signal watcher, the window's button).
+  void RequestStorno();
+
+ private:
+  enum class Outcome { Completed, Cancelled, Fatal };
+
+  void Worker(const Calculation& calculation);
+  void HandleFatal(RunContext& context, const std::string& message);
+  void WorkerEnded(Outcome outcome, const std::vector<std::string>& warnings);
+  void OnStorno();
+  void FinishStorno();
+
+  CommandLine line_;
+  ProgressView& view_;
+  UiThread ui_;
+  // UI-thread state.
+  bool worker_done_ = false;
+  bool storno_requested_ = false;
+};
+
+}  // namespace calc

@@ -1,0 +1,237 @@
+#include "calc/driver/run_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "calc/run/error_marker.h"
+#include "calc/run/fatal_error.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/run/output_deletion.h"
+#include "calc/driver/task_file_checks.h"
+
+namespace calc {
+namespace {
+
+constexpr const char* kPreparationHeader = "Hodnocená budova: přípravné kroky výpočtu";
+constexpr const char* kUemHeader = "Hodnocená budova: výpočet měrných toků";
+constexpr const char* kReferenceUemHeader = "Referenční budova: výpočet měrných toků";
+
+// The step bar after the k-th (1-based) of `per_zone` protocol sections of a zone: base + span x the
+// share of sections done, to the nearest whole percent, at most 100.
+int SectionProgress(int base, int span, int zone, int k, int zone_count) {
+  const double done = 4.0 * (zone - 1) + k;
+  const double value = base + span * done / (4.0 * zone_count);
+  return std::min(100, static_cast<int>(std::lround(value)));
+}
+
+// The zone sections of the protocol for a variant: three in the heat-transfer run, four in the full run.
+void WriteZoneSections(RunContext& rc, CalculationProtocol& protocol, int variant, int sections, int base,
+                       int span) {
+  const int zones = rc.options.ZoneCount;
+  for (int zone = 1; zone <= zones; ++zone) {
+    protocol.WriteZoneParametersProtocol(zone, variant);
+    rc.report.ShowProgress(SectionProgress(base, span, zone, 1, zones));
+    protocol.WriteZoneHeatTransferProtocol(zone, variant);
+    rc.report.ShowProgress(SectionProgress(base, span, zone, 2, zones));
+    protocol.WriteZoneVentilationProtocol(zone, variant);
+    rc.report.ShowProgress(SectionProgress(base, span, zone, 3, zones));
+    if (sections == 4) {
+      protocol.WriteZoneSolarProtocol(zone, variant);
+      rc.report.ShowProgress(SectionProgress(base, span, zone, 4, zones));
+    }
+  }
+}
+
+// Loading and heat transfer of every zone, the zero-envelope check and the zone-interface matrix.
+void PrepareZones(RunContext& rc, CalculationStages& stages, int step_start, int step_span) {
+  stages.LoadZones(rc);
+  rc.report.ShowProgress(step_start);
+  const int zones = rc.options.ZoneCount;
+  for (int zone = 1; zone <= zones; ++zone) {
+    stages.ComputeHeatTransferCoefficients(rc, zone);
+    rc.report.ShowProgress(step_start + step_span * zone / zones);
+  }
+  stages.ZoneVentilationCoefficients(rc);
+  if (EnvelopeIsZero(rc)) {
+    DeleteOutputFiles(rc.options.TaskPrefix, zones, true);
+    ErrorHalt(kZeroEnvelopeMessage);
+  }
+  if (rc.zoneModel.IncludedZoneCount > 1) stages.LoadZoneInterfaceMatrix(rc);
+}
+
+void WriteResultSections(RunContext& rc, CalculationProtocol& protocol, int variant) {
+  bool first = true;
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    if (!rc.Zones.At(zone).Zahrnout) continue;
+    protocol.WriteZoneResultsProtocol(variant, zone, first);
+    first = false;
+  }
+  protocol.WriteBuildingOverviewProtocol(variant);
+  protocol.WriteBuildingProtocol(variant);
+  protocol.CloseProtocol(variant);
+}
+
+// UemOnly: heat transfer coefficients and protocols, no hourly calculation.
+void HeatTransferRun(RunContext& rc, CalculationStages& stages) {
+  CalculationProtocol& protocol = stages.Protocol();
+  const bool several_zones = rc.zoneModel.IncludedZoneCount > 1;
+  rc.report.ShowProgress(10);
+  rc.report.ShowMainMessage(kUemHeader);
+  protocol.OpenProtocol(kEvaluatedVariant);
+  LoadTaskRecord(rc.options.TaskPrefix, rc.task);
+  protocol.WriteProtocolTitle(kEvaluatedVariant, false);
+  rc.report.ShowProgress(20);
+  rc.report.ShowMainProgress(20);
+  rc.report.ShowProgress(25);
+  rc.report.ShowMainProgress(30);
+  PrepareZones(rc, stages, 25, 15);
+  rc.report.ShowProgress(40);
+  rc.report.ShowMainProgress(50);
+  WriteZoneSections(rc, protocol, kEvaluatedVariant, 3, 40, 60);
+  rc.report.ShowProgress(100);
+  if (several_zones) protocol.WriteZoneInterfacesProtocol(kEvaluatedVariant);
+  WriteResultSections(rc, protocol, kEvaluatedVariant);
+  stages.Xml().WriteResultsXml();
+  rc.timing.Reference.Restart();
+  if (!rc.options.ReferenceBuilding) return;
+  rc.report.ShowMainMessage(kReferenceUemHeader);
+  protocol.OpenProtocol(kReferenceVariant);
+  protocol.WriteProtocolTitle(kReferenceVariant, false);
+  WriteZoneSections(rc, protocol, kReferenceVariant, 3, 40, 60);
+  rc.report.ShowProgress(100);
+  rc.report.ShowMainProgress(80);
+  if (several_zones) protocol.WriteZoneInterfacesProtocol(kReferenceVariant);
+  WriteResultSections(rc, protocol, kReferenceVariant);
+  stages.Xml().WriteReferenceBuildingXml();
+  stages.Xml().WriteAssessmentXml();
+}
+
+// The full run: preparation, then the variants 1, 3 (on request) and 2 (on request).
+void FullRun(RunContext& rc, CalculationStages& stages, int step_count) {
+  CalculationProtocol& protocol = stages.Protocol();
+  DriverState state;
+  rc.report.ShowProgress(10);
+  protocol.OpenProtocol(kEvaluatedVariant);
+  LoadTaskRecord(rc.options.TaskPrefix, rc.task);
+  const bool incomplete = rc.zoneModel.SystemsIncomplete;
+  const bool second_reference = SecondReferenceRuns(rc.options, incomplete, rc.task.ReferenceVariantCode);
+  if (second_reference) step_count += 2;
+  state.StepShare = 97.0f / static_cast<float>(step_count);
+  protocol.WriteProtocolTitle(kEvaluatedVariant, true);
+  rc.report.ShowProgress(20);
+  rc.report.ShowProgress(30);
+  PrepareZones(rc, stages, 30, 30);
+  rc.report.ShowProgress(70);
+  WriteZoneSections(rc, protocol, kEvaluatedVariant, 4, 70, 30);
+  rc.report.ShowProgress(100);
+  const bool several_zones = rc.zoneModel.IncludedZoneCount > 1;
+  if (several_zones) protocol.WriteZoneInterfacesProtocol(kEvaluatedVariant);
+  stages.PrepareUnheatedSpaces(rc, state, kEvaluatedVariant);
+  state.MainProgressValue = 3.0f;
+  rc.report.ShowMainMessage(kPreparationHeader);
+  rc.report.ShowMainProgress(3);
+
+  rc.timing.FirstDay.Restart();
+  stages.CalculateVariant(rc, state, kEvaluatedVariant);
+  rc.timing.Reference.Restart();
+  if (incomplete || !rc.options.ReferenceBuilding) return;
+
+  if (second_reference) {
+    stages.PrepareUnheatedSpaces(rc, state, kSecondReferenceVariant);
+    stages.CalculateVariant(rc, state, kSecondReferenceVariant);
+    stages.SummarizeEnergyCarriers(rc);
+  }
+  protocol.OpenProtocol(kReferenceVariant);
+  protocol.WriteProtocolTitle(kReferenceVariant, true);
+  WriteZoneSections(rc, protocol, kReferenceVariant, 4, 40, 60);
+  rc.report.ShowProgress(100);
+  if (several_zones) protocol.WriteZoneInterfacesProtocol(kReferenceVariant);
+  stages.PrepareUnheatedSpaces(rc, state, kReferenceVariant);
+  stages.CalculateVariant(rc, state, kReferenceVariant);
+}
+
+void StartOfRun(RunContext& context) {
+  context.timing.WholeRun.Restart();
+  context.timing.Reference.Restart();
+  context.timing.FirstDaySeconds = -100.0;
+  const auto memory = AvailableMemoryForRun();
+  if (memory && *memory < kMinimumAvailableMemory) ErrorHalt(kLowMemoryMessage);
+  DeleteErrorMarker(context.options.TaskPrefix);
+  context.report.ShowMainMessage(kInitialHeader);
+  context.report.ShowMainProgress(1);
+  context.report.ShowMessage(kZoneParametersStatus);
+  context.report.ShowProgress(5);
+}
+
+void EndOfRun(RunContext& context) {
+  context.report.ShowMessage(kEndOfCalculationText);
+  context.report.ShowMainMessage(kEndOfCalculationText);
+  context.report.ShowMainProgress(100);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> AvailableMemoryForRun() {
+  try {
+    return AvailablePhysicalMemory();
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
+int CalculationStepCount(const CommandLine& options, bool systems_incomplete) {
+  if (options.AverageTransmittanceOnly) return 1;
+  if (systems_incomplete) return 2 + (options.FreeFloatingTemperatures ? 1 : 0);
+  return 3 + (options.WithSystemCapacities ? 1 : 0) + (options.FreeFloatingTemperatures ? 1 : 0) +
+         (options.ReferenceBuilding ? 2 : 0);
+}
+
+bool SecondReferenceRuns(const CommandLine& options, bool systems_incomplete, int reference_level) {
+  return options.ReferenceBuilding && !systems_incomplete && reference_level != kReferenceLevel2022;
+}
+
+bool EnvelopeIsZero(const RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    const Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout || !(z.CelkObalPlocha > 0.0f)) continue;
+    const double transfer = static_cast<double>(z.Hd) + z.Hu + z.Hg + z.HtConstTemp;
+    if (transfer / z.CelkObalPlocha > 0.0) return false;
+  }
+  return true;
+}
+
+void RunCalculation(RunContext& context) {
+  StartOfRun(context);
+  DeleteOutputFiles(context.options.TaskPrefix, context.options.ZoneCount, true);
+  LoadTaskRecord(context.options.TaskPrefix, context.task);
+  CheckTaskRecordFiles(context);
+  EndOfRun(context);
+}
+
+void RunCalculation(RunContext& context, CalculationStages& stages) {
+  StartOfRun(context);
+  // Before anything reads a record: a value no calculation can take stops the run here, naming it.
+  CheckTaskRecordFiles(context);
+  context.zoneModel.SystemsIncomplete = false;
+  for (int zone = 1; zone <= context.options.ZoneCount; ++zone) {
+    if (stages.LoadZoneRecord(context, zone)) {
+      context.zoneModel.SystemsIncomplete = true;
+      break;
+    }
+  }
+  stages.CountIncludedZones(context);
+  const int step_count = CalculationStepCount(context.options, context.zoneModel.SystemsIncomplete);
+  DeleteOutputFiles(context.options.TaskPrefix, context.options.ZoneCount, true);
+  LoadTaskRecord(context.options.TaskPrefix, context.task);
+  if (context.options.AverageTransmittanceOnly)
+    HeatTransferRun(context, stages);
+  else
+    FullRun(context, stages, step_count);
+  // The sources' outputs as the last hour of the last variant left them: written once, now the run is
+  // complete (a run that stopped leaves the task's equipment file as it was).
+  context.equipmentFile.Save(context.options.TaskPrefix);
+  EndOfRun(context);
+}
+
+}  // namespace calc

@@ -1,0 +1,166 @@
+#include "calc/energy/own_electricity.h"
+
+#include "calc/model/energy_carriers.h"
+#include "platform/text/fixed_text.h"
+
+namespace calc {
+
+namespace {
+
+using common::records::ZoneRecord;
+using Largest = int (*)(const Zone_EnergyCarriers&);
+
+// One use covered by a purpose: its current-hour field and the search for the entry supplying most.
+struct Use {
+  float EN_standard::*value;
+  Largest largest;
+  bool hotWater;
+};
+
+struct Purpose {
+  const char* name;
+  std::array<Use, 2> uses;
+  int useCount;
+};
+
+// The purpose names of the zone page and the uses each covers, in order.
+const std::array<Purpose, 5>& Purposes() {
+  static const std::array<Purpose, 5> kPurposes = {{
+      {"osvětlení", {{{&EN_standard::akt_lt_Qfuel, LargestCarrierLighting, false}, {}}}, 1},
+      {"pomocné energie a větrání",
+       {{{&EN_standard::akt_ax_Qfuel, LargestCarrierAuxiliary, false},
+         {&EN_standard::akt_vt_Qfuel, LargestCarrierVentilation, false}}},
+       2},
+      {"vytápění", {{{&EN_standard::akt_ht_Qfuel, LargestCarrierHeating, false}, {}}}, 1},
+      {"přípravu teplé vody", {{{&EN_standard::akt_wt_Qfuel, LargestCarrierHotWater, true}, {}}}, 1},
+      {"chlazení a úpravu vlhkosti",
+       {{{&EN_standard::akt_cl_Qfuel, LargestCarrierCooling, false},
+         {&EN_standard::akt_rh_Qfuel, LargestCarrierHumidity, false}}},
+       2},
+  }};
+  return kPurposes;
+}
+
+const Zone_EnergyCarriers& CarriersOf(const RunContext& rc, int zone) {
+  return rc.carriers.ZoneCarriers.at(static_cast<std::size_t>(zone - 1));
+}
+
+// The entry whose value of the use may be replaced: the grid entry when it has some of the use, else
+// none under the grid-only switch, else the entry supplying most.
+int CarrierFor(const Zone_EnergyCarriers& c, int grid, const Use& use, bool gridOnly) {
+  if (grid >= 0 && c.Typ[static_cast<std::size_t>(grid)].*use.value > 0) return grid;
+  if (gridOnly) return -1;
+  return use.largest(c);
+}
+
+struct UseSum {
+  float sum = 0;
+  bool hotWaterCounted = false;
+  float hotWaterValue = 0;
+};
+
+UseSum SumListedUses(const RunContext& rc, int zone, const OwnElectricityPurposes& list) {
+  const Zone_EnergyCarriers& c = CarriersOf(rc, zone);
+  const int grid = FindGridElectricityCarrier(c);
+  UseSum out;
+  for (const std::string& entry : list.purposes) {
+    const std::string key = UpperAsciiTrimmed(entry);
+    for (const Purpose& purpose : Purposes()) {
+      if (key != UpperAsciiTrimmed(purpose.name)) continue;
+      for (int u = 0; u < purpose.useCount; ++u) {
+        const Use& use = purpose.uses[static_cast<std::size_t>(u)];
+        const int carrier = CarrierFor(c, grid, use, list.gridOnly);
+        if (carrier < 0) continue;
+        const float value = c.Typ[static_cast<std::size_t>(carrier)].*use.value;
+        rc.rounding.Add(out.sum, value);
+        if (use.hotWater) {
+          out.hotWaterValue = value;
+          out.hotWaterCounted = true;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// The listed uses, the hot-water part replaced by the whole hot-water energy `total` when `substitute`.
+float ReplaceableUse(const RunContext& rc, int zone, const OwnElectricityPurposes& list, bool substitute,
+                     float total) {
+  UseSum s = SumListedUses(rc, zone, list);
+  if (substitute) rc.rounding.Add(s.sum, static_cast<double>(total) - (s.hotWaterCounted ? s.hotWaterValue : 0.0f));
+  return s.sum;
+}
+
+bool StorageHeatsWater(uint8_t kind) { return kind == 2 || kind == 3 || kind == 4; }
+
+// The zone's whole hot-water energy of the hour: its carriers and the active special entries.
+float HotWaterTotal(const RunContext& rc, int zone) {
+  const Zone_EnergyCarriers& c = CarriersOf(rc, zone);
+  float total = 0;
+  for (std::size_t i = 0; i < c.Pocet && i < c.Typ.size(); ++i) rc.rounding.Add(total, c.Typ[i].akt_wt_Qfuel);
+  if (c.aktivniSolEn) rc.rounding.Add(total, c.SolEn.akt_wt_Qfuel);
+  if (c.aktivniOkolEn) rc.rounding.Add(total, c.OkolEn.akt_wt_Qfuel);
+  if (c.aktivniKVET_in) rc.rounding.Add(total, c.KVET_in.akt_wt_Qfuel);
+  if (c.aktivniFV_in) rc.rounding.Add(total, c.FV_in.akt_wt_Qfuel);
+  return total;
+}
+
+bool SharesPv(const RunContext& rc, int zone) {
+  const Zone& z = rc.Zones.At(zone);
+  const uint8_t usage = CarriersOf(rc, zone).FV_Vyuziti;
+  return z.Zahrnout && z.fv_PanelyZadany && (usage == 3 || usage == 4);
+}
+
+OwnElectricityPurposes ListOf(const ZoneRecord& record, bool pv) {
+  OwnElectricityPurposes list;
+  for (std::size_t i = 0; i < list.purposes.size(); ++i)
+    list.purposes[i] = pv ? record.text("fv_Ucel", i) : record.text("kvet_Ucel", i);
+  list.gridOnly = (pv ? record.i16("fv_JenMistoSite") : record.i16("kvet_JenMistoSite")) != 0;
+  return list;
+}
+
+}  // namespace
+
+OwnElectricityPurposes PvPurposesOf(const ZoneRecord& record) { return ListOf(record, true); }
+OwnElectricityPurposes ChpPurposesOf(const ZoneRecord& record) { return ListOf(record, false); }
+
+float PvReplaceableUse(const RunContext& rc, int zone, const ZoneRecord& record, bool storage, float hotWaterTotal) {
+  const bool substitute = storage && StorageHeatsWater(rc.Zones.At(zone).fv_TypAkumulace);
+  return ReplaceableUse(rc, zone, PvPurposesOf(record), substitute, hotWaterTotal);
+}
+
+float ChpReplaceableUse(const RunContext& rc, int zone, const ZoneRecord& record) {
+  return ReplaceableUse(rc, zone, ChpPurposesOf(record), false, 0.0f);
+}
+
+float SharedPvReplaceableUse(const RunContext& rc, const SharedOwnElectricity& shared, int zone, bool storage) {
+  const bool substitute = storage && AnyPvSharingWithStorage(rc);
+  return ReplaceableUse(rc, zone, shared.pv, substitute, substitute ? HotWaterTotal(rc, zone) : 0.0f);
+}
+
+float SharedChpReplaceableUse(const RunContext& rc, const SharedOwnElectricity& shared, int zone) {
+  return ReplaceableUse(rc, zone, shared.chp, false, 0.0f);
+}
+
+bool AnyPvSharingWithStorage(const RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone)
+    if (SharesPv(rc, zone) && StorageHeatsWater(rc.Zones.At(zone).fv_TypAkumulace)) return true;
+  return false;
+}
+
+bool AnyZoneSharesOwnElectricity(const RunContext& rc) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone)
+    if (SharesPv(rc, zone)) return true;
+  return false;
+}
+
+void UpdateZonesOwnUse(RunContext& rc, const SharedOwnElectricity& shared) {
+  for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
+    Zone& z = rc.Zones.At(zone);
+    if (!z.Zahrnout || z.fv_PanelyZadany) continue;
+    z.fv_NahraditelnaSpotreba = 0;
+    z.fv_NahraditelnaSpotreba = SharedPvReplaceableUse(rc, shared, zone, true);
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,37 @@
+#include "calc/model/equipment_file_memo.h"
+
+#include <filesystem>
+#include <span>
+
+#include "calc/model/calc_record_files.h"
+#include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
+#include "common/records/record_file.h"
+
+namespace calc {
+
+using common::records::EquipmentRecord;
+using common::records::EquipmentRecordLayout;
+
+void EquipmentFileMemo::Load(const std::string& task_prefix) {
+  if (loaded_) return;
+  const auto path = TaskFileOf<EquipmentRecordLayout>(task_prefix);
+  std::error_code ignored;
+  exists_ = std::filesystem::exists(path, ignored);
+  records_ = exists_ ? ReadCalcRecords<EquipmentRecordLayout>(path) : std::vector<EquipmentRecord>{};
+  names_.clear();
+  names_.reserve(records_.size());
+  for (const EquipmentRecord& r : records_) names_.push_back(r.text("Name"));
+  changed_ = false;
+  loaded_ = true;
+}
+
+void EquipmentFileMemo::Save(const std::string& task_prefix) {
+  if (!loaded_ || !exists_ || !changed_) return;
+  const auto written = common::records::write_records<EquipmentRecordLayout>(
+      TaskFileOf<EquipmentRecordLayout>(task_prefix), std::span<const EquipmentRecord>(records_));
+  if (!written) throw FatalError(kInputDataMessage);
+  changed_ = false;
+}
+
+}  // namespace calc

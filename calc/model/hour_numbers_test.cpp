@@ -1,0 +1,86 @@
+// Tests of the memo of parsed hour rows: it must never hand out a number the table no longer holds.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "calc/run/fatal_error.h"
+#include "calc/model/hour_numbers.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/input_value_gate.h"
+#include "common/hourly_zone_columns.h"
+
+namespace calc {
+namespace {
+
+TEST(HourNumbers, FollowsWritesToTheHourRowsAndStopsOnNoNumber) {
+  platform::csv::CsvTable table;
+  table.set_stamp_band_rows(kEvaluatedBlockStart);
+  (void)table.set_cell(5, 3, "1,5");
+  HourNumbers numbers;
+  EXPECT_FLOAT_EQ(numbers.At(table, 5, 3), 1.5f);
+  EXPECT_FLOAT_EQ(numbers.At(table, 6, 3), 0.0f);  // missing cell
+  (void)table.set_cell(kEvaluatedBlockStart + 5, 3, "9");  // another block: the memo stays
+  (void)table.set_cell(6, 3, "2.25");
+  EXPECT_FLOAT_EQ(numbers.At(table, 6, 3), 2.25f);
+  (void)table.set_cell(7, 3, "x");
+  EXPECT_FLOAT_EQ(numbers.At(table, 5, 3), 1.5f);  // a bad cell elsewhere stops only where it is read
+  EXPECT_THROW((void)numbers.At(table, 7, 3), FatalError);
+  (void)table.set_cell(5, 40, "7");  // a column past those held widens the memo, the others kept
+  EXPECT_FLOAT_EQ(numbers.At(table, 5, 40), 7.0f);
+  EXPECT_FLOAT_EQ(numbers.At(table, 6, 3), 2.25f);
+  platform::csv::CsvTable other;
+  (void)other.set_cell(5, 3, "4");
+  EXPECT_FLOAT_EQ(numbers.At(other, 5, 3), 4.0f);  // another table is read afresh
+  // Numbers read before the table's first write are not kept past it, whichever column is read next.
+  platform::csv::CsvTable fresh;
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 0), 0.0f);
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 1), 0.0f);
+  (void)fresh.set_cell(2, 0, "3");
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 0), 3.0f);
+  (void)fresh.set_cell(9, 1, "5");
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 2, 0), 3.0f);
+  EXPECT_FLOAT_EQ(numbers.At(fresh, 9, 1), 5.0f);
+}
+
+// The numbers the input check read stand for the cells: bit for bit what CellNumber reads from each
+// of the texts a zone file may hold, and still following later writes.
+TEST(HourNumbers, TakesOverTheNumbersOfTheInputCheckBitForBit) {
+  const char* const kTexts[] = {"0,5", " 2 ", "\"3.25\"", "1e3", "-0", "12,345678901", "0.1", "-250", "16777217"};
+  std::string text;
+  for (const std::string_view name : common::kHourlyZoneColumnNames) text += std::string(name) + ";";
+  text += "\r\n";
+  for (int row = 0; row < HourNumbers::kRows; ++row) {
+    text += std::to_string(row + 1) + ";20;26";
+    for (int column = 3; column <= common::kSolarCollectorsEntered; ++column) {
+      if (column == common::kGainsAdditional)
+        text += std::string(";") + kTexts[row % std::size(kTexts)];
+      else if (column == common::kUnderpressureInflow)
+        text += row % 2 ? ";" : "; ";  // optional: blank reads 0
+      else
+        text += column == 16 ? ";100" : ";0,25";
+    }
+    text += "\r\n";
+  }
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.set_has_column_names(true);
+  table.set_stamp_band_rows(kEvaluatedBlockStart);
+  table.load_text(text);
+  HourNumbers numbers;
+  CheckZoneInputTable("Zona01.csv", table, &numbers);
+  for (int row = 0; row < HourNumbers::kRows; row += 97)
+    for (int column = 0; column <= common::kSolarCollectorsEntered; ++column)
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(numbers.At(table, row, column)),
+                std::bit_cast<std::uint32_t>(CellNumber(table, row, column)))
+          << row << " " << column;
+  (void)table.set_cell(4, common::kGainsAdditional, "8,5");
+  EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kGainsAdditional), 8.5f);
+  (void)table.set_cell(4, common::kSolarCollectorsEntered + 1, "3");  // no rule covers it: read when asked
+  EXPECT_FLOAT_EQ(numbers.At(table, 4, common::kSolarCollectorsEntered + 1), 3.0f);
+}
+
+}  // namespace
+}  // namespace calc

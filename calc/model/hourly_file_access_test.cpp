@@ -1,0 +1,230 @@
+// Tests of the hourly cell access: row rules of the three kinds of files, the climate derivations, the
+// share checks of heating and cooling, and the small routines living beside them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/run/fatal_error.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/model/zone_data.h"
+
+namespace calc {
+namespace {
+
+struct RowCase {
+  int day, hour;
+  int climate, input, result_8763, building;
+};
+
+TEST(HourlyFileAccess, RowsOfTheFourFileRules) {
+  const RowCase cases[] = {
+      {1, 1, 1, 0, 8764, 1},
+      {365, 24, 0, 0, 8764, 1},       // hour 8760 is replaced
+      {0, 24, 0, 0, 8764, 1},         // day 0 is 31 December
+      {0, 5, 8741, 8740, 17504, 8741},
+      {-1, 1, 8713, 8712, 17476, 8713},
+      {365, 23, 8759, 8758, 17522, 8759},
+  };
+  for (const auto& c : cases) {
+    const int n = HourOfYear(c.day, c.hour);
+    EXPECT_EQ(ClimateRow(n), c.climate) << c.day << "/" << c.hour;
+    EXPECT_EQ(ZoneInputRow(n), c.input) << c.day << "/" << c.hour;
+    EXPECT_EQ(ZoneResultRow(kEvaluatedBlockStart, n), c.result_8763) << c.day << "/" << c.hour;
+    EXPECT_EQ(BuildingRow(n), c.building) << c.day << "/" << c.hour;
+  }
+}
+
+class HourlyFiles1 : public ::testing::Test {
+ protected:
+  HourlyFiles files;
+  HourlyFiles1() {
+    files.ClimateCsv.set_has_column_names(true);
+    files.ZoneCsv[0] = std::make_unique<platform::csv::CsvTable>();
+    files.ZoneCsv[0]->set_has_column_names(true);
+  }
+  platform::csv::CsvTable& zone() { return *files.ZoneCsv[0]; }
+  // Sets the twelve share cells of day 1, hour 1 from column `first` on.
+  void SetShares(int first, std::array<float, 12> values) {
+    for (int i = 0; i < 12; ++i) (void)zone().set_cell(0, first + i, std::to_string(values[static_cast<std::size_t>(i)]));
+  }
+};
+
+TEST_F(HourlyFiles1, ClimateHourReadsItsColumnsAndDerivesTheHumidityRatio) {
+  const int row = 8741;  // day 0, hour 5
+  for (auto [col, text] : std::initializer_list<std::pair<int, const char*>>{
+           {3, "20"}, {4, "50,0"}, {13, "1013.25"}, {8, "300"}, {9, "100"}, {10, "450"}, {11, " 3,5 "}})
+    (void)files.ClimateCsv.set_cell(row, col, text);
+  const auto c = GetClimateHour(files, 0, 5);
+  EXPECT_FLOAT_EQ(c.Te, 20.0f);
+  EXPECT_FLOAT_EQ(c.RH, 50.0f);
+  EXPECT_FLOAT_EQ(c.WindSpeed, 3.5f);
+  EXPECT_FLOAT_EQ(c.Direct, 450.0f);
+  // By hand: p_sat = 288.68 * 1.298^8.02 = 2338.2 Pa; rho_v = 2338.2 / (462 * 293.15) * 0.5 = 0.008632;
+  // rho_a = 101325 / (287 * 293.15) = 1.20433; x = 0.0071676.
+  EXPECT_NEAR(c.x, 0.0071676, 2e-6);
+  // Without a pressure the air density is 1.
+  EXPECT_NEAR(ClimateHumidityRatio(20.0f, 50.0f, 0.0f), 0.008632, 2e-6);
+}
+
+TEST_F(HourlyFiles1, IlluminanceAndDewPointWhenTheirCellsAreEmpty) {
+  (void)files.ClimateCsv.set_cell(0, 3, "20");
+  (void)files.ClimateCsv.set_cell(0, 4, "50");
+  (void)files.ClimateCsv.set_cell(0, 15, "  ");
+  EXPECT_FLOAT_EQ(GetClimateHourIlluminance(files, 365, 24), -100.0f);
+  // Magnus: gamma = ln 0.5 + 17.67 * 20 / 263.5 = 0.648029; 243.5 * gamma / (17.67 - gamma) = 9.270 degC.
+  EXPECT_NEAR(GetClimateHourDewPoint(files, 365, 24), 9.270, 0.01);
+  (void)files.ClimateCsv.set_cell(0, 15, "12000");
+  (void)files.ClimateCsv.set_cell(0, 6, "-2,5");
+  EXPECT_FLOAT_EQ(GetClimateHourIlluminance(files, 365, 24), 12000.0f);
+  EXPECT_FLOAT_EQ(GetClimateHourDewPoint(files, 0, 24), -2.5f);
+}
+
+TEST_F(HourlyFiles1, ZoneInputColumnsAndNetNaturalInflow) {
+  (void)zone().set_cell(8740, 64, "10.00005");
+  (void)zone().set_cell(8740, 66, "10");
+  (void)zone().set_cell(8740, 14, "60");
+  (void)zone().set_cell(8740, 15, "30");
+  (void)zone().set_cell(8740, 30, "25");
+  const auto v = GetZoneHourVentilation(files, 1, 0, 5);
+  EXPECT_FLOAT_EQ(v.NaturalInflow, 10.00005f);
+  EXPECT_FLOAT_EQ(v.NetNaturalInflow, 0.0f);  // below 0.0001
+  const auto h = GetZoneHourHumidity(files, 1, 0, 5);
+  EXPECT_FLOAT_EQ(h.Minimum, 30.0f);
+  EXPECT_FLOAT_EQ(h.Maximum, 60.0f);
+  EXPECT_FLOAT_EQ(GetZoneHourInflowShare(files, 1, 0, 5, 3), 25.0f);
+  EXPECT_FLOAT_EQ(GetZoneHourAirDeviceShares(files, 1, 0, 5, 2).Inflow, 25.0f);
+  EXPECT_FLOAT_EQ(GetZoneHourHeatingShare(files, 1, 0, 5, 2), 0.0f);  // an empty cell reads 0
+}
+
+TEST_F(HourlyFiles1, ACellThatIsNotANumberStopsTheRun) {
+  (void)zone().set_cell(0, 9, "abc");
+  EXPECT_THROW((void)GetZoneHourHotWaterVolume(files, 1, 1, 1), FatalError);
+  EXPECT_THROW((void)GetZoneHourSetpoints(files, 2, 1, 1), FatalError);  // zone 2 has no open file
+}
+
+TEST_F(HourlyFiles1, HeatingShareChecks) {
+  struct Case {
+    std::array<float, 12> shares;
+    const char* message;  // part of the fatal message, nullptr when the shares pass
+  };
+  const Case cases[] = {
+      {{60, 100, 0, 0, 40, 50, 50, 0, 0, 0, 0, 0}, nullptr},
+      {{60, 100, 0, 0, 39.95f, 50, 50, 0, 0, 0, 0, 0}, nullptr},  // totals off by 0.05
+      {{60, 100, 0, 0, 39.8f, 50, 50, 0, 0, 0, 0, 0}, "otopných soustav"},
+      {{60, 100, 0, 0, 40, 50, 49.9f, 0, 0, 0, 0, 0}, "ve 2. otopné soustavě"},
+      {{100, 100, 0, 0, 0, 0, 0, 0, 0, 30, 0, 0}, nullptr},     // system 3 has no share: sources unchecked
+      {{100, 100, -5, -7, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr},    // negative 2nd and 3rd sources ignored
+      {{100, -10, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "v 1. otopné soustavě"},  // the first is not
+  };
+  for (const auto& c : cases) {
+    SetShares(16, c.shares);
+    if (!c.message) {
+      EXPECT_NO_THROW((void)GetZoneHourHeatingShares(files, 1, 1, 1));
+      continue;
+    }
+    try {
+      (void)GetZoneHourHeatingShares(files, 1, 1, 1);
+      ADD_FAILURE() << "no fatal error for " << c.message;
+    } catch (const FatalError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(c.message), std::string::npos) << text;
+      EXPECT_EQ(text.rfind("V zóně č. 1 není dne č. 1 v 1 h součet podílů", 0), 0u) << text;
+      EXPECT_NE(text.find("\r\nTakové zadání je nepřípustné, výpočet nelze provést."), std::string::npos);
+    }
+  }
+}
+
+TEST_F(HourlyFiles1, CoolingSharesUseTheirColumnsAndTexts) {
+  SetShares(52, {50, 100, 0, 0, 40, 100, 0, 0, 0, 0, 0, 0});
+  try {
+    (void)GetZoneHourCoolingShares(files, 1, 1, 1);
+    FAIL() << "no fatal error";
+  } catch (const FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("chladících systémů na dodávce energie na chlazení"), std::string::npos);
+  }
+}
+
+TEST_F(HourlyFiles1, ShareCellsReadTogetherAgreeWithTheSingleGetters) {
+  const int row = 8740;  // day 0, hour 5
+  for (int column = 16; column <= 63; ++column) (void)zone().set_cell(row, column, std::to_string(column) + ",5");
+  auto expect_agreement = [&] {
+    const SystemShares heating = GetZoneHourHeatingShareCells(files, 1, 0, 5, 2);
+    const SystemShares hot_water = GetZoneHourHotWaterShareCells(files, 1, 0, 5);
+    const SystemShares cooling = GetZoneHourCoolingShareCells(files, 1, 0, 5, 3);
+    for (int n = 1; n <= 3; ++n) {
+      const auto at = [n](int s) { return static_cast<std::size_t>(4 * (n - 1) + s); };
+      EXPECT_EQ(heating[at(0)], n <= 2 ? GetZoneHourHeatingShare(files, 1, 0, 5, n) : 0.0f) << n;
+      EXPECT_EQ(hot_water[at(0)], GetZoneHourHotWaterShare(files, 1, 0, 5, n)) << n;
+      EXPECT_EQ(cooling[at(0)], GetZoneHourCoolingShare(files, 1, 0, 5, n)) << n;
+      for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(heating[at(s)], n <= 2 ? GetZoneHourHeatingSourceShare(files, 1, 0, 5, n, s) : 0.0f) << n << s;
+        EXPECT_EQ(hot_water[at(s)], GetZoneHourHotWaterSourceShare(files, 1, 0, 5, n, s)) << n << s;
+        EXPECT_EQ(cooling[at(s)], GetZoneHourCoolingSourceShare(files, 1, 0, 5, n, s)) << n << s;
+      }
+    }
+    const DeviceShareCells devices = GetZoneHourHumidityDeviceShares(files, 1, 0, 5);
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(devices.humidifier[static_cast<std::size_t>(k - 1)], GetZoneHourHumidifierShare(files, 1, 0, 5, k));
+      EXPECT_EQ(devices.dehumidifier[static_cast<std::size_t>(k - 1)], GetZoneHourDehumidifierShare(files, 1, 0, 5, k));
+    }
+  };
+  expect_agreement();  // the first reads parse the columns, the second ones take what is held
+  expect_agreement();
+  (void)zone().set_cell(row, 45, "7");  // a written cell is read anew
+  EXPECT_EQ(GetZoneHourHotWaterShareCells(files, 1, 0, 5)[5], 7.0f);
+  (void)zone().set_cell(row, 38, "x");
+  EXPECT_THROW((void)GetZoneHourHumidityDeviceShares(files, 1, 0, 5), FatalError);
+}
+
+TEST_F(HourlyFiles1, ResultGettersAndTheAnnualUnusedPvElectricity) {
+  (void)zone().set_cell(8764, 11, "1500");  // hour 1 of the evaluated block
+  EXPECT_FLOAT_EQ(GetZoneResultHeatingNeed(files, 1, 1, 1, kEvaluatedBlockStart), 1500.0f);
+  EXPECT_FLOAT_EQ(GetZoneResultHeatingNeed(files, 1, 365, 24, kEvaluatedBlockStart), 1500.0f);
+
+  ZoneArray zones;
+  zones.At(1).Zahrnout = true;
+  (void)zone().set_cell(8764, 23, "1000");       // hour 1: counted twice
+  (void)zone().set_cell(8763 + 8760, 23, "5000");  // hour 8760: never read
+  EXPECT_FLOAT_EQ(AnnualUnusedPvElectricity(files, false, 1, zones), 2.0f);
+  (void)files.BuildingCsv.set_cell(1, 12, "500");
+  (void)files.BuildingCsv.set_cell(2, 12, "250");
+  EXPECT_FLOAT_EQ(AnnualUnusedPvElectricity(files, true, 1, zones), 1.25f);
+}
+
+TEST(HumidityClassExcess, FollowsTheClassTable) {
+  EXPECT_NEAR(HumidityClassExcess(2, 10.0f), 0.00355f, 1e-7);
+  EXPECT_FLOAT_EQ(HumidityClassExcess(4, 25.0f), 0.0015f);
+  EXPECT_FLOAT_EQ(HumidityClassExcess(0, -5.0f), 0.0021f);
+  EXPECT_FLOAT_EQ(HumidityClassExcess(5, 10.0f), 0.0f);
+  EXPECT_FLOAT_EQ(HumidityClassExcess(-1, 10.0f), 0.0f);
+}
+
+TEST(AvailablePhysicalMemory, IsReported) { EXPECT_GT(AvailablePhysicalMemory(), 0u); }
+
+}  // namespace
+}  // namespace calc
+
+namespace calc {
+namespace {
+
+// A cell the run wrote (held as a decimal) reads as the same number as that text read from a file,
+// over the quick rule's edge (2^24 digits), both separators, signed zeros and a text kept as text.
+TEST(CellNumber, WrittenCellsReadAsTheirLoadedText) {
+  const char* const texts[] = {"0",          "-0.000",     "21.06",     "-12,345",   "16777.216", "16777.217",
+                               "16777216",   "16777217",   "20000.000", "99999,999", "2315.327",  "8760",
+                               "-0.001",     "268435.455", "1e3",       "0.1234"};
+  for (const char* text : texts) {
+    platform::csv::CsvTable written;
+    ASSERT_TRUE(written.set_cell(0, 0, text));
+    platform::csv::CsvTable loaded;
+    loaded.load_text(std::string(text) + "\r\n");
+    const float expected = CellNumber(loaded, 0, 0);
+    const float read = CellNumber(written, 0, 0);
+    EXPECT_EQ(std::signbit(read), std::signbit(expected)) << text;
+    EXPECT_EQ(read, expected) << text;
+  }
+}
+
+}  // namespace
+}  // namespace calc

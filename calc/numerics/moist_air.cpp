@@ -1,0 +1,27 @@
+// moist_air.cpp: saturation pressure, humidity ratio and dew point.
+#include "calc/numerics/moist_air.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+
+namespace calc {
+
+double SaturationPressure(double temperature) {
+  const double t = temperature / 100.0;
+  if (temperature < 0.0) return 4.689 * common::Power(1.486 + t, 12.3);
+  if (temperature <= 30.0) return 288.68 * common::Power(1.098 + t, 8.02);
+  return 931.46 * common::Power(0.937 + t, 7.125);
+}
+
+double HumidityRatio(double temperature, double relative_humidity) {
+  const double p_sat = SaturationPressure(temperature);
+  return 0.00622 * relative_humidity * p_sat / (100000.0 - 0.01 * relative_humidity * p_sat);
+}
+
+double DewPointTemperature(double temperature, double relative_humidity) {
+  const double gamma = std::log(relative_humidity / 100.0 * std::exp(17.67 * temperature / (temperature + 243.5)));
+  return 243.5 * gamma / (17.67 - gamma);
+}
+
+}  // namespace calc

@@ -1,0 +1,112 @@
+#include "calc/run/output_deletion.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "calc/run/fatal_error.h"
+#include "calc/run/parallel_work.h"
+#include "common/file_paths.h"
+#include "common/records/zone_file_name.h"
+#include "platform/csv/csv_table.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::array kPrefixOutputs = {"out", "exm", "pd1", "pd2", "pd3", "pd4", "pd5", "pd6"};
+
+constexpr std::array kStemOutputs = {
+    "_REFERENCE.out",         "_PlaceneEnergie.out",     "_DataProENEX.xml",          "_Konstrukce.out",
+    "_Okna.out",              "_LOP.out",                "_ProfilyUzivani.out",       "_TZB.out",
+    "_HodinovyVypocetFV.out", "_HodinovyVypocetFV.csv",  "_HodinovyVypocetSK.out",    "_HodinovyVypocetSK.csv",
+    "_HodinovaData_CelaBudova.csv",
+};
+
+// The file's bytes; nullopt when it is no regular file or cannot be read whole.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  std::string content(static_cast<std::size_t>(size), '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (in.gcount() != static_cast<std::streamsize>(content.size())) return std::nullopt;
+  return content;
+}
+
+// Every line but the last ends in a line feed (a quoted cell may add more), so a file of at most n line
+// feeds holds at most the column-name line and n data rows.
+bool HasAtMostRows(std::string_view content, int data_rows) {
+  return std::count(content.begin(), content.end(), '\n') <= static_cast<std::ptrdiff_t>(data_rows);
+}
+
+std::string TaskStem(const std::string& task_prefix) {
+  return task_prefix.empty() ? task_prefix : task_prefix.substr(0, task_prefix.size() - 1);
+}
+
+}  // namespace
+
+std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", zone);
+  return TaskStem(task_prefix) + "_HodinovaData_Zona" + number + ".csv";
+}
+
+std::vector<std::filesystem::path> OutputFilePaths(const std::string& task_prefix) {
+  std::vector<std::filesystem::path> paths;
+  for (const char* suffix : kPrefixOutputs) paths.push_back(common::records::task_file_path(task_prefix, suffix));
+  for (const char* suffix : kStemOutputs) paths.emplace_back(TaskStem(task_prefix) + suffix);
+  return paths;
+}
+
+std::string DamagedZoneFileMessage(int zone) {
+  return "Soubor s hodinovými provozními daty pro zónu č. " + std::to_string(zone) +
+         " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
+}
+
+void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
+  const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
+  if (!common::FileExists(path)) return;
+  const std::optional<std::string> content = ReadWholeFile(path);
+  if (!content) throw FatalError(DamagedZoneFileMessage(zone));
+  // A file that holds only its input block (the usual case: the task window prepares it so) stays
+  // untouched; counting its lines spares splitting every cell of it.
+  if (HasAtMostRows(*content, kZoneFileRowsKept + 1)) return;
+  platform::csv::CsvTable table;
+  table.set_delimiter(';');
+  table.set_has_column_names(true);
+  table.load_text(*content);
+  const int rows = table.row_count();
+  if (rows <= kZoneFileRowsKept + 1) return;  // nothing beyond the input block: the file stays untouched
+  // Removing from the end leaves the same rows as removing row 8763 again and again, without moving
+  // every later row at each step.
+  for (int row = rows - 1; row >= kZoneFileRowsKept; --row) {
+    if (!table.delete_row(row)) break;
+  }
+  if (!table.save_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
+}
+
+void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles) {
+  for (const auto& path : OutputFilePaths(task_prefix)) {
+    common::DeleteFileIfExists(path);
+    // An output is written under its name + ".part" and renamed when complete; a run stopped halfway
+    // leaves that working file, which goes with the outputs.
+    std::filesystem::path working = path;
+    working += kWorkingFileSuffix;
+    common::DeleteFileIfExists(working);
+  }
+  if (!trimZoneFiles) return;
+  // Each zone's file is read (and, rarely, rewritten) on its own, so the files are trimmed side by
+  // side; a damaged file stops the run with the message of the first such zone.
+  const auto faults = RunInParallel(static_cast<std::size_t>(std::max(zone_count, 0)), [&](std::size_t n) {
+    TrimZoneHourlyFile(task_prefix, static_cast<int>(n) + 1);
+  });
+  RethrowFirstFault(faults);
+}
+
+}  // namespace calc

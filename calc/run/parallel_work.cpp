@@ -1,0 +1,50 @@
+#include "calc/run/parallel_work.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace calc {
+
+namespace {
+
+constexpr unsigned kMostThreads = 8;
+
+}  // namespace
+
+unsigned WorkThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads); }
+
+std::vector<std::exception_ptr> RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work,
+                                              unsigned threads) {
+  std::vector<std::exception_ptr> faults(count);
+  std::atomic<std::size_t> next{0};
+  const auto take_pieces = [&] {
+    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+      try {
+        work(i);
+      } catch (...) {
+        faults[i] = std::current_exception();
+      }
+    }
+  };
+  // The calling thread takes pieces too, so one thread fewer is started.
+  const std::size_t started = std::min<std::size_t>(count, std::max(threads, 1u));
+  std::vector<std::thread> pool;
+  pool.reserve(started);
+  try {
+    while (pool.size() + 1 < started) pool.emplace_back(take_pieces);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the threads started (and this one) take the remaining pieces.
+  }
+  take_pieces();
+  for (std::thread& t : pool) t.join();
+  return faults;
+}
+
+void RethrowFirstFault(const std::vector<std::exception_ptr>& faults) {
+  for (const std::exception_ptr& fault : faults)
+    if (fault) std::rethrow_exception(fault);
+}
+
+}  // namespace calc
