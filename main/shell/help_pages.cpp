@@ -1,10 +1,14 @@
 // help_pages.cpp: the help pages by topic.
 #include "main/shell/help_pages.h"
 
+#include "common/file_error.h"
 #include "common/file_paths.h"
+#include "common/string_table.h"
 
 namespace shell {
 namespace {
+
+constexpr std::string_view kNoHelpViewer = "V systému není program, který by stránky nápovědy otevřel.";
 
 const char* PageName(HelpTopic topic) {
   switch (topic) {
@@ -33,7 +37,13 @@ HelpTopic HelpTopicForContext(int context_id) {
 }
 
 void OpenHelpPage(vbf::Host& host, const std::string& program_folder, HelpTopic topic) {
-  (void)host.shellOpen(HelpPagePath(program_folder, topic));
+  using common::str;
+  const std::string page = HelpPagePath(program_folder, topic);
+  if (!common::FileExists(page)) {
+    common::ShowWarning(host, str(766) + common::JoinPath(PageName(topic), "help") + str(767), str(768));
+    return;
+  }
+  if (!host.shellOpen(page)) common::ShowWarning(host, str(768), std::string(kNoHelpViewer));
 }
 
 }  // namespace shell

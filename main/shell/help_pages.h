@@ -14,7 +14,7 @@ enum class HelpTopic { Contents, Index, FileMenu, CatalogueMenu, HelpMenu };
 std::string HelpPagePath(const std::string& program_folder, HelpTopic topic);
 // The topic of a help context id (2 File menu, 150 Catalogue menu, 3 Help menu; others the contents).
 HelpTopic HelpTopicForContext(int context_id);
-// Opens the page; a failure of the opener is passed over, as with any web page.
+// Opens the page. A page that is not there, or no program to show it, is told the user in a warning.
 void OpenHelpPage(vbf::Host& host, const std::string& program_folder, HelpTopic topic);
 
 }  // namespace shell

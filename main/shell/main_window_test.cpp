@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, EvaluationNeedsTheResultsOfTheActiveTask) {
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHtmlPagesAndTheRequirementsItemFollowsItsProgram) {
-  host.onProcess("*.html", [](const std::vector<std::string>&) { return true; });
+  host.onProcess("*index.html", [](const std::vector<std::string>&) { return true; });
+  host.onProcess("*rejstrik.html", [](const std::vector<std::string>&) { return false; });  // no viewer
   host.onProcess("*Kalorin2023RQ", [](const std::vector<std::string>&) { return true; });
   MDIKalorin& w = mainWindow();
   w.show();
@@ -182,7 +183,15 @@ TEST_F(MainWindowTest, HelpOpensTheHtmlPagesAndTheRequirementsItemFollowsItsProg
   ui::dropMenu(w.mnuNapoveda);
   EXPECT_TRUE(w.mnuNapovedaItem[3].enabled());
 
+  // Pages that are not there, or that no program shows, are told the user, never passed over.
+  host.expectMsgBox(vbf::Text("Soubor nápověd help/index.html není v adresáři programu!\r\nNápovědu nelze zobrazit."),
+                    vbf::Icon(vbf::MsgIcon::Exclamation), MsgResult::OK);
   ui::menu(w.mnuNapovedaItem[0]);
+  EXPECT_TRUE(host.processes().empty());
+  Touch(program / "help" / "index.html");
+  Touch(program / "help" / "rejstrik.html");
+  ui::menu(w.mnuNapovedaItem[0]);
+  host.expectMsgBox(Contains("Nápovědu nelze zobrazit."), MsgResult::OK);
   ui::menu(w.mnuNapovedaItem[1]);
   ui::toolButton(w.Toolbar1, "REQ");
   ASSERT_EQ(host.processes().size(), 3u);

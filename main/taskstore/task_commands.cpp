@@ -69,9 +69,9 @@ bool copy_replacing(const fs::path& from, const fs::path& to) {
   return !ec;
 }
 
-void report_cannot_write(const TaskStoreContext& ctx) {
-  ctx.host().msgBox(str(84) + upper(ctx.session.TaskName) + str(85), vbf::MsgButtons::OK, vbf::MsgIcon::Critical,
-                    str(28));
+void report_cannot_write(const TaskStoreContext& ctx, const std::string& reason = {}) {
+  ctx.host().msgBox(str(84) + upper(ctx.session.TaskName) + str(85) + (reason.empty() ? "" : "\r\n" + reason),
+                    vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
 }
 
 struct ChosenTask {
@@ -214,6 +214,11 @@ void SaveTaskAs(const TaskStoreContext& ctx, const std::string& extension) {
   }
   if (!PassLockTest(ctx, target.task_path)) return;
   if (ctx.session.TaskName.empty()) return;
+  // The copy would find no folder to write into, and the window would carry a name no file bears.
+  if (!common::DirectoryExists(target.directory)) {
+    report_cannot_write(ctx, str(72));
+    return;
+  }
 
   const int slot = active->slot;
   TaskWindowSlot& record = ctx.slots.slot(slot);
@@ -233,6 +238,8 @@ void SaveTaskAs(const TaskStoreContext& ctx, const std::string& extension) {
     }
   }
   if (CopyTaskFiles(ctx.windows, record.task_name, record.edit_directory, ctx.session.TaskName, target.directory)) {
+    // A task copied in part is no task: what was written under the new name goes again.
+    (void)DeleteTaskFiles(host, ctx.session.TaskName, target.directory);
     report_cannot_write(ctx);
     return;
   }

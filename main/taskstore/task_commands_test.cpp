@@ -225,6 +225,32 @@ TEST_F(TaskCommandsTest, SaveAsOverAnExistingTaskAsksFirst) {
   EXPECT_EQ(read(other / "cil.kux"), read(path));
 }
 
+// A folder that is not there, or a copy that fails half way: the user hears of it at once, the window
+// keeps the old task (caption, lock, recent files) and no part of a task stays under the new name.
+TEST_F(TaskCommandsTest, SaveAsThatCannotWriteSaysSoAndKeepsTheOldTask) {
+  const std::string path = make_task(data, "abc");
+  touch(data / "abc.zzz");
+  OpenTaskByPath(ctx, path);
+  const auto recent = RecentTaskPaths(settings);
+
+  host.expectFileDialog((other / "chybi" / "novy.kux").string());
+  host.expectMsgBox(vbf::Text("Úlohu NOVY nelze zapsat!\r\nCesta k souboru neexistuje."),
+                    vbf::Icon(vbf::MsgIcon::Critical), MsgResult::OK);
+  SaveTaskAs(ctx, "kux");
+  EXPECT_FALSE(fs::exists(other / "chybi"));
+
+  fs::create_directories(other / "novy.zzz");  // the last file of the task cannot be written
+  host.expectFileDialog((other / "novy.kux").string());
+  host.expectMsgBox(vbf::Text("Úlohu NOVY nelze zapsat!"), vbf::Icon(vbf::MsgIcon::Critical), MsgResult::OK);
+  SaveTaskAs(ctx, "kux");
+  for (const char* left : {"novy.kux", "novy.opn"}) EXPECT_FALSE(fs::exists(other / left)) << left;
+
+  EXPECT_EQ(windows.windows.at(1).fields.caption, path);
+  EXPECT_EQ(slots.slot(1).task_name, "abc");
+  EXPECT_TRUE(fs::exists(data / "abc.opn"));
+  EXPECT_EQ(RecentTaskPaths(settings), recent);
+}
+
 TEST_F(TaskCommandsTest, SaveAsWithAWorkingCopyWritesTheEditedStateBack) {
   directories.UseWorkDirectory = true;
   const std::string path = make_task(data, "abc");

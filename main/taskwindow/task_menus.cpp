@@ -62,6 +62,10 @@ void MDIchildHestu::wireMenus() {
     if (ctx_.commands.globalShadingChange) ctx_.commands.globalShadingChange(*this);
     else ShowCommandNotAvailable(ctx_.host(), mnuDataItem[1].caption());
   };
+  mnuDataItem[3].Click += [this] {
+    if (ctx_.shell.tasks.showOptions) ctx_.shell.tasks.showOptions();
+    else ShowCommandNotAvailable(ctx_.host(), mnuDataItem[3].caption());
+  };
   mnuData.Click += [this] {
     const bool enabled = !ActiveWindowMinimised(ctx_);
     for (int i : {0, 1, 3}) mnuDataItem[i].setEnabled(enabled);

@@ -174,6 +174,7 @@ TEST_F(TaskMenusTest, WindowsCataloguesHelpAndOptions) {
   host.expectMsgBox(Title("Upozornění"), Contains("VIVUR32.MDB není ve zvoleném adresáři!"), MsgResult::OK);
   vbf::ui::menu(w.mnuKatalItem[0]);
 
+  Write(dir.path() / "program" / "help" / "rejstrik.html", "x");  // the help index as shipped
   vbf::ui::menu(w.mnuHelpItem[1]);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_NE(started[0][0].find("help"), std::string::npos);
@@ -188,6 +189,10 @@ TEST_F(TaskMenusTest, WindowsCataloguesHelpAndOptions) {
     vbf::ui::click(dialog.cmdZrusit);
   });
   vbf::ui::menu(w.mnuVypocetItem[21]);
+  int options = 0;  // the input-data menu's options: the program's options command
+  state.tasks.showOptions = [&] { ++options; };
+  vbf::ui::menu(w.mnuDataItem[3]);
+  EXPECT_EQ(options, 1);
 }
 
 TEST_F(TaskMenusTest, CalculationItemLaunchesTheCalculation) {

@@ -1,6 +1,7 @@
 // task_window_picture.cpp: the building picture of the task (base + "JPG" beside the task files): its
 // preview in the task window, inserting one from a file dialog and removing it; and the task comment,
-// written into the task index file when the comment box loses the focus and when the task closes.
+// written into the task index file when the comment box loses the focus and when the task closes,
+// never selected whole by the focus the window takes as it opens.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "main/taskstore/task_file.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/picture_files.h"
+#include "platform/text/utf8.h"
 
 namespace taskwindow {
 namespace {
@@ -31,9 +33,17 @@ void MDIchildHestu::wirePictureAndComment() {
   lblPicture.Change += [this] { ShowBuildingPicture(lblPicture.caption()); };
   imgReadImage.Click += [this] { InsertBuildingPicture(); };
   imgDeleteImage.Click += [this] { RemoveBuildingPicture(); };
-  txtKomentar.GotFocus += [this] {
-    txtKomentar.setSelStart(0);
-    txtKomentar.setSelLength(static_cast<int>(txtKomentar.text().size()));
+  // The focus the window gives the comment as it opens or comes to the front leaves the caret at the
+  // end: a key pressed then must not replace the whole comment. Moving into the box from another
+  // control of the window selects the comment, ready to be typed over.
+  const auto withActivation = std::make_shared<bool>(true);
+  Activate += [withActivation] { *withActivation = true; };
+  txtKomentar.LostFocus += [withActivation] { *withActivation = false; };
+  txtKomentar.GotFocus += [this, withActivation] {
+    const int length = static_cast<int>(platform::text::character_count(txtKomentar.text()));
+    txtKomentar.setSelStart(*withActivation ? length : 0);
+    txtKomentar.setSelLength(*withActivation ? 0 : length);
+    *withActivation = false;
   };
   txtKomentar.KeyPress += [this](int& key) {
     if (key == 13) {

@@ -64,5 +64,21 @@ TEST_F(PictureWindowTest, CommentRefusesEnterAndIsSavedOnLeavingWithoutTheMark) 
   EXPECT_EQ(file.find("ZORODOR"), std::string::npos);
 }
 
+// The focus the window gives the comment as it opens leaves the caret at the end, so a key adds to the
+// comment; coming back into the box from another control selects it whole.
+TEST_F(PictureWindowTest, CommentIsNotSelectedByTheFocusTheOpeningWindowGivesIt) {
+  MDIchildHestu& w = OpenTask("Dum");
+  host.idle();
+  ASSERT_TRUE(w.txtKomentar.setFocus());  // the desktop's first focus in the new window
+  EXPECT_EQ(w.txtKomentar.selLength(), 0);
+  EXPECT_EQ(w.txtKomentar.selStart(), 12);  // "Komentář Dum": twelve characters
+  vbf::ui::type(w.txtKomentar, "!");
+  EXPECT_EQ(w.txtKomentar.text(), "Komentář Dum!");
+  vbf::ui::click(w.cmdCollaps);
+  vbf::ui::click(w.txtKomentar);
+  EXPECT_EQ(w.txtKomentar.selStart(), 0);
+  EXPECT_EQ(w.txtKomentar.selLength(), 13);
+}
+
 }  // namespace
 }  // namespace taskwindow

@@ -1,4 +1,5 @@
-// error.cpp: descriptions of the runtime's error numbers, as the classic runtime gives them.
+// error.cpp: descriptions of the runtime's error numbers. A description can reach the user in a message
+// box, so it is Czech, as the user's own runtime gives it.
 #include "platform/forms/error.h"
 
 namespace vbf {
@@ -6,19 +7,19 @@ namespace {
 
 std::string describe(int number) {
     switch (number) {
-        case err::InvalidCall: return "Invalid procedure call or argument";
-        case err::SubscriptOutOfRange: return "Subscript out of range";
-        case err::ArrayElementMissing: return "Control array element doesn't exist";
-        case err::AlreadyLoaded: return "Object already loaded";
-        case err::InvalidPropertyValue: return "Invalid property value";
-        case err::InvalidPropertyIndex: return "Invalid property array index";
-        case err::TextReadOnly: return "'Text' property is read-only";
-        case err::CannotShowModal: return "Form already displayed; can't show modally";
-        case err::CancelSelected: return "Cancel was selected";
-        case err::IndexOutOfBounds: return "Index out of bounds";
-        case err::ElementNotFound: return "Element not found";
-        case err::KeyNotUnique: return "Key is not unique in collection";
-        default: return "Application-defined or object-defined error";
+        case err::InvalidCall: return "Neplatné volání procedury nebo argument";
+        case err::SubscriptOutOfRange: return "Index je mimo rozsah";
+        case err::ArrayElementMissing: return "Prvek pole ovládacích prvků neexistuje";
+        case err::AlreadyLoaded: return "Objekt je již načten";
+        case err::InvalidPropertyValue: return "Neplatná hodnota vlastnosti";
+        case err::InvalidPropertyIndex: return "Neplatný index pole vlastnosti";
+        case err::TextReadOnly: return "Vlastnost 'Text' je jen pro čtení";
+        case err::CannotShowModal: return "Formulář je již zobrazen, nelze jej zobrazit jako modální";
+        case err::CancelSelected: return "Bylo zvoleno Storno";
+        case err::IndexOutOfBounds: return "Index je mimo meze";
+        case err::ElementNotFound: return "Prvek nebyl nalezen";
+        case err::KeyNotUnique: return "Klíč není v kolekci jedinečný";
+        default: return "Chyba definovaná aplikací nebo objektem";
     }
 }
 

@@ -1,5 +1,5 @@
-// error.h: the runtime's typed errors. vbf::Error carries the number and description the system
-// compares with (380 "Invalid property value" for an out-of-range list index, 32755 for a
+// error.h: the runtime's typed errors. vbf::Error carries the number and (Czech) description the system
+// compares with (380 "Neplatná hodnota vlastnosti" for an out-of-range list index, 32755 for a
 // cancelled common dialog ...). UserActionError is a test's mistake: a user action on a control a
 // user could not reach.
 #pragma once

@@ -115,7 +115,7 @@ TEST_F(EventsTest, OutOfRangeListIndexThrowsInvalidPropertyValue) {
             ADD_FAILURE() << "no error for " << bad;
         } catch (const Error& e) {
             EXPECT_EQ(e.number(), 380);
-            EXPECT_EQ(e.description(), "Invalid property value");
+            EXPECT_EQ(e.description(), "Neplatná hodnota vlastnosti");
         }
     }
     EXPECT_EQ(f.cmbTyp.listIndex(), -1);

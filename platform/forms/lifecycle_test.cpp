@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_ref.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -228,6 +230,39 @@ TEST_F(MdiTest, ClosingTheFrameAsksEveryChildAndAnyCancelStopsIt) {
     EXPECT_EQ(log, (Log{"childB.QueryUnload", "childA.QueryUnload", "childB.Unload", "childA.Unload"}));
     EXPECT_FALSE(a.loaded());
     EXPECT_FALSE(frame.loaded());
+}
+
+// The frame 12120 x 9465 twips: a client of 12000 x 9000, less a strip of 420 at the top and a status
+// bar of 300 at the bottom, leaves the children 12000 x 8280. A caption (345) and the borders (120)
+// make one cascade step.
+TEST_F(MdiTest, CascadeAndTileFillTheChildrenAreaAndSkipMinimisedChildren) {
+    PictureBox strip(frame, "Picture1");
+    strip.align = 1;
+    strip.move(0, 0, 12000, 420);
+    StatusBar status(frame, "Status");
+    status.move(0, 8580, 12000, 300);
+    frame.move(0, 0, 12120, 9465);
+    LoggingForm c{rt, "childC", log};
+    c.setMdiParent(frame);
+    for (Form* child : {static_cast<Form*>(&a), static_cast<Form*>(&b), static_cast<Form*>(&c)}) child->show();
+    host.idle();
+    ui::activateChild(a);
+    c.setWindowState(1);  // an icon: neither cascaded nor tiled
+    b.setWindowState(2);  // maximised: restored to take its place
+    EXPECT_EQ(frame.childArea(), (std::pair<Twips, Twips>{12000, 8280}));
+
+    frame.arrange(0);
+    EXPECT_EQ(frame.lastArrangement(), 0);
+    EXPECT_EQ(b.windowState(), 0);
+    const auto geometry = [](const Form& f) { return std::vector<Twips>{f.left(), f.top(), f.width(), f.height()}; };
+    EXPECT_EQ(geometry(b), (std::vector<Twips>{0, 0, 11535, 7815}));  // the least recently active at the back
+    EXPECT_EQ(geometry(a), (std::vector<Twips>{465, 465, 11535, 7815}));
+    EXPECT_EQ(c.windowState(), 1);
+    EXPECT_EQ(frame.activeForm(), &a);
+
+    frame.arrange(1);
+    EXPECT_EQ(geometry(a), (std::vector<Twips>{0, 0, 12000, 4140}));  // the active one on top
+    EXPECT_EQ(geometry(b), (std::vector<Twips>{0, 4140, 12000, 4140}));
 }
 
 }  // namespace

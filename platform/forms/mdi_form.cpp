@@ -3,14 +3,82 @@
 
 #include <algorithm>
 
+#include "platform/forms/bars.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
 namespace vbf {
+namespace {
+
+// The height a control aligned to an edge of the frame takes from the children's area.
+Twips alignedHeight(const Form& frame, const Control& c) {
+    if ((c.container() != nullptr && c.container() != &frame) || !c.visible()) return 0;
+    if (const auto* strip = dynamic_cast<const PictureBox*>(&c)) return strip->align != 0 ? c.height() : 0;
+    if (const auto* bar = dynamic_cast<const Toolbar*>(&c)) return bar->align != 0 ? c.height() : 0;
+    if (dynamic_cast<const StatusBar*>(&c)) return c.height();
+    return 0;
+}
+
+void place(Form& child, Twips left, Twips top, Twips width, Twips height) {
+    if (child.windowState() == 2) child.setWindowState(0);
+    child.setLeft(left);
+    child.setTop(top);
+    child.setWidth(width);
+    child.setHeight(height);
+}
+
+}  // namespace
 
 void MdiForm::arrange(int arrangement) {
     arrangement_ = arrangement;
+    if (arrangement == 0) cascade();
+    if (arrangement == 1) tileHorizontally();
     changed("Arrange");
+}
+
+std::pair<Twips, Twips> MdiForm::childArea() const {
+    Twips height = scaleHeight();
+    for (const Control* c : controls()) height -= alignedHeight(*this, *c);
+    return {scaleWidth(), std::max<Twips>(0, height)};
+}
+
+// Shown children that are not minimised, the active one first.
+std::vector<Form*> MdiForm::arrangeable() const {
+    std::vector<Form*> out;
+    for (Form* child : zOrder_)
+        if (child->loaded() && child->visible() && child->windowState() != 1) out.push_back(child);
+    return out;
+}
+
+void MdiForm::cascade() {
+    const std::vector<Form*> windows = arrangeable();
+    if (windows.empty()) return;
+    const auto [areaWidth, areaHeight] = childArea();
+    const Twips step = runtime().host().screen().captionHeight + (width() - scaleWidth());  // caption and borders
+    const auto n = static_cast<Twips>(windows.size());
+    const Twips width = std::max(areaWidth - step * (n - 1), areaWidth / 2);
+    const Twips height = std::max(areaHeight - step * (n - 1), areaHeight / 2);
+    Twips offset = 0;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        // A cascade longer than the area allows starts again at its corner.
+        if (offset + width > areaWidth || offset + height > areaHeight) offset = 0;
+        place(**it, offset, offset, width, height);
+        offset += step;
+    }
+}
+
+void MdiForm::tileHorizontally() {
+    const std::vector<Form*> windows = arrangeable();
+    if (windows.empty()) return;
+    const auto [areaWidth, areaHeight] = childArea();
+    const auto n = static_cast<Twips>(windows.size());
+    Twips top = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const Twips height = i + 1 == windows.size() ? areaHeight - top : areaHeight / n;
+        place(*windows[i], 0, top, areaWidth, height);
+        top += height;
+    }
 }
 
 void MdiForm::activateChild(Form& child) {

@@ -5,6 +5,7 @@
 // own QueryUnload and then every child's; any Cancel stops the close, and work done before it stays.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -19,8 +20,15 @@ public:
     [[nodiscard]] Form* activeForm() const { return activeChild_; }
     // Loaded children, the active one first, then by last activation.
     [[nodiscard]] const std::vector<Form*>& children() const { return zOrder_; }
-    // 0 cascade, 1 tile horizontally, 3 arrange icons.
+    // 0 cascade, 1 tile horizontally, 3 arrange icons. Cascade and tile place the shown children that
+    // are not minimised inside the children's area (a maximised one is restored first): cascade
+    // overlaps them from the least recently active to the active one, each a caption lower and to
+    // the right; tile stacks them one below another across the area's width, the active one on top.
+    // The icons of minimised children are the desktop's to arrange.
     void arrange(int arrangement);
+    // Width and height of the area the children lie in: the client area less the strips and bars
+    // aligned to its edges.
+    [[nodiscard]] std::pair<Twips, Twips> childArea() const;
     [[nodiscard]] int lastArrangement() const { return arrangement_; }
 
     // Makes a loaded child the active one (a user clicking into it does the same).
@@ -33,6 +41,9 @@ protected:
 private:
     friend class Form;
     void childUnloaded(Form& child);
+    [[nodiscard]] std::vector<Form*> arrangeable() const;
+    void cascade();
+    void tileHorizontally();
     void deliverActivation(Form& child);
 
     std::vector<Form*> zOrder_;

@@ -57,6 +57,10 @@ protected:
                 // The user's size change, or the area's when it sizes a maximised child.
                 if (watched == w->client() && (e->spontaneous() || (w->subWindow() && w->subWindow()->isMaximized())))
                     w->userResized(static_cast<QResizeEvent*>(e)->size());
+                // An MDI frame sized by the desktop (dragged, maximised, restored): its window is the
+                // form's client, so the strip and the children follow.
+                else if (watched == w->window() && w->mdiArea() && e->spontaneous())
+                    w->userResized(static_cast<QResizeEvent*>(e)->size());
                 return false;
             case QEvent::Move:
                 if (watched == w->window() && !w->subWindow() && e->spontaneous()) w->userMoved(w->window()->pos());
@@ -271,9 +275,12 @@ void FormWindow::pullWindow(std::string_view p) {
     QWidget* w = window();
     if (!w) return;
     if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form().caption()));
+    // The desktop places and sizes a maximised or minimised window; its place and size come back to
+    // the form as the user's, and moving it would take it out of its state.
+    const bool heldByDesktop = main_ && (main_->isMaximized() || main_->isMinimized());
     if (all || p == "Width" || p == "Height") {
         const QSize client = clientSize();
-        if (sub_ && (sub_->isMaximized() || sub_->isMinimized())) {
+        if ((sub_ && (sub_->isMaximized() || sub_->isMinimized())) || heldByDesktop) {
             // The area sizes a maximised child; its size comes back to the form as the user's.
         } else if (sub_) {
             // The sub-window takes its size from its content's hint, which a plain client has not:
@@ -289,7 +296,7 @@ void FormWindow::pullWindow(std::string_view p) {
             main_->resize(client);
         }
     }
-    if ((all || p == "Left" || p == "Top") && (form().left() != 0 || form().top() != 0))
+    if ((all || p == "Left" || p == "Top") && (form().left() != 0 || form().top() != 0) && !heldByDesktop)
         w->move(scale().px(form().left()), scale().px(form().top()));
     if (all || p == "Menus" || p == "Visible") {
         if (main_ && mdiArea_) {
@@ -309,6 +316,10 @@ void FormWindow::pullWindow(std::string_view p) {
         else if (form().windowState() == 2) w->showMaximized();
         else w->showNormal();
     }
+    if (p == "Arrange" && mdiArea_)  // the children's new places, the area's own corner among them
+        for (vbf::Form* child : static_cast<vbf::MdiForm&>(form()).children())
+            if (FormWindow* c = renderer_.windowFor(*child); c && c->sub_ && !c->sub_->isMinimized())
+                c->sub_->move(scale().px(child->left()), scale().px(child->top()));
     if (p == "MousePointer") {
         if (form().mousePointer() == 11) w->setCursor(Qt::WaitCursor);
         else w->unsetCursor();
@@ -416,6 +427,9 @@ void FormWindow::userChangedState() {
     if (!w || !form().shown()) return;
     const int state = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
     if (state != form().windowState()) userAction([state](vbf::Form& f) { f.setWindowState(state); });
+    // The area sizes a maximised child again when the frame's size changes, and tells its state
+    // only once that is done: the form follows the new size.
+    if (sub_ && state == 2) userResized(client_->size());
 }
 
 void FormWindow::userClosed() {

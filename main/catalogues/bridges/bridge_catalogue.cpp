@@ -88,6 +88,7 @@ DetailTree BuildTree(const fs::path& folder, DetailType type) {
   for (const fs::path& file : ListDescriptors(folder)) {
     BridgeDescriptor d;
     const std::string stem = file.stem().string();
+    if (IsWorkStem(stem)) continue;  // a work copy left behind repeats the detail it was taken from
     if (ReadDescriptor(file, d) != DescriptorRead::Read && d.name.empty()) continue;
     if (!KindInTree(d.kind, type) || d.category.empty() || d.name.empty() || !Complete(folder, stem, type)) continue;
     if (type == DetailType::Own) {
@@ -110,6 +111,7 @@ std::optional<std::string> FindName(const fs::path& folder, DetailType type, std
   const std::string n = Upper(Trim(name)), c = Upper(Trim(category));
   for (const fs::path& file : ListDescriptors(folder)) {
     BridgeDescriptor d;
+    if (IsWorkStem(file.stem().string())) continue;
     if (ReadDescriptor(file, d) != DescriptorRead::Read && d.name.empty()) continue;
     if (TypeOfKind(d.kind) != type || !KindInTree(d.kind, type)) continue;
     if (Upper(Trim(d.name)) == n && Upper(Trim(d.category)) == c) return file.stem().string();
@@ -122,6 +124,15 @@ bool IsWorkStem(std::string_view stem) { return Upper(Trim(stem)) == Upper(kWork
 bool IsAllowedStem(std::string_view stem) {
   const std::string s = Trim(stem);
   return !s.empty() && common::IsValidFileName(s) && !IsWorkStem(s);
+}
+
+void RemoveWorkFiles(const fs::path& folder) {
+  const std::string prefix = Upper(std::string(kWorkStem) + ".");
+  std::vector<fs::path> work;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec) && Upper(e.path().filename().string()).starts_with(prefix)) work.push_back(e.path());
+  for (const fs::path& file : work) fs::remove(file, ec);
 }
 
 bool StemInUse(const fs::path& folder, std::string_view stem) {

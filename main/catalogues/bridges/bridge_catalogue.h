@@ -18,7 +18,8 @@
 
 namespace bridges {
 
-// The reserved stem of the wizard's work copy.
+// The reserved stem of the wizard's work copy. Its files are the program's own, never a detail of the
+// catalogue: the listing passes them over, and RemoveWorkFiles clears them.
 inline constexpr const char* kWorkStem = "w_0_0_0_";
 
 struct ListedDetail {
@@ -51,6 +52,9 @@ std::optional<std::string> FindName(const std::filesystem::path& folder, DetailT
 // A stem the user may give a detail: a valid file name that is not the work stem.
 bool IsAllowedStem(std::string_view stem);
 bool IsWorkStem(std::string_view stem);
+// Deletes every file of the folder named after the work stem (any extension, any letter case): the
+// wizard's work copy, also one that an edit broken off by a crash left behind.
+void RemoveWorkFiles(const std::filesystem::path& folder);
 // Some file of the folder with that stem and the extension ".apf" (without regard to case).
 bool StemInUse(const std::filesystem::path& folder, std::string_view stem);
 

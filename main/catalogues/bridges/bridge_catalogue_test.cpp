@@ -121,6 +121,18 @@ TEST_F(Catalogue, AddAndStoreWriteCompleteDetailsWithPoints) {
   EXPECT_EQ(BuildTree(dir, DetailType::Changeable).nodeCount(), 7u);
 }
 
+TEST_F(Catalogue, TheWorkCopyIsNoDetailAndGoesWhole) {
+  const std::size_t listed = BuildTree(dir, DetailType::Changeable).nodeCount();
+  Descriptor(dir, kWorkStem, "Roh", "Changeable", "Rohy");  // the copy of detail "a"
+  Touch(dir / "w_0_0_0_.apf"), Touch(dir / "W_0_0_0_.TEP"), Touch(dir / "w_0_0_0_.trn");
+  EXPECT_EQ(BuildTree(dir, DetailType::Changeable).nodeCount(), listed);
+  EXPECT_EQ(FindName(dir, DetailType::Changeable, "roh", "rohy"), "a");
+  RemoveWorkFiles(dir);
+  for (const char* name : {"w_0_0_0_.psi", "w_0_0_0_.apf", "W_0_0_0_.TEP", "w_0_0_0_.trn"})
+    EXPECT_FALSE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::exists(dir / "a.psi") && fs::exists(dir / "a.apf") && fs::exists(dir / "a.tep"));
+}
+
 TEST(PsiEvaluation, NodesDiagonalByDiagonalAndTheSurfaceFormula) {
   const int expected[4][3] = {{1, 2, 4}, {3, 5, 7}, {6, 8, 10}, {9, 11, 12}};
   for (int h = 1; h <= 4; ++h)

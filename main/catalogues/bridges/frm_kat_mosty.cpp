@@ -82,6 +82,8 @@ void frmKatMosty::onLoad() {
   LoadCatalogueTexts();
   catalogueEmpty_ = false;
   firstActivation_ = true;
+  // Work files a crashed edit left behind in the folder are no details: they go before the trees are built.
+  RemoveWorkFiles(folder());
   RebuildCatalogue();
   const std::string enabled =
       Trim(state_.store.get(shell::kAppKey, "Thermal Bridges Directory", "Enabled", "True"));
@@ -161,8 +163,8 @@ void frmKatMosty::BuildDetailTree(int tree) {
       }
     }
   for (const std::string& name : built.duplicates)  // the own tree keys its details by name alone
-    runtime().host().msgBox("Key is not unique in collection: " + name, vbf::MsgButtons::OK, vbf::MsgIcon::None,
-                            str(28));
+    runtime().host().msgBox(vbf::Error(vbf::err::KeyNotUnique).description() + ": " + name, vbf::MsgButtons::OK,
+                            vbf::MsgIcon::None, str(28));
   if (last != nullptr) view.ensureVisible(*last);
   SSPanel3[tree].setCaption(std::to_string(view.nodeCount()) + str(163));
 }

@@ -214,6 +214,31 @@ TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {
   EXPECT_EQ(catalogue().SSPanel3[1].caption(), "3 položek");
 }
 
+// A crashed edit's work copy repeats its detail's name and category: the next start shows no message
+// (every message box here would fail the test), lists the detail once and clears the work files.
+TEST_F(CatalogueWindow, AWorkCopyLeftByACrashedEditNeitherStopsTheStartNorStays) {
+  for (const char* ext : {"apf", "psi", "tep"})
+    fs::copy_file(folder / (std::string("roh_etics.") + ext), folder / (std::string(kWorkStem) + "." + ext));
+  std::ofstream(folder / "W_0_0_0_.TRN") << "stale";
+  frmKatMosty& w = open();
+  EXPECT_EQ(w.SSPanel3[1].caption(), "3 položek");
+  EXPECT_FALSE(workFilesLeft());
+  EXPECT_FALSE(fs::exists(folder / "W_0_0_0_.TRN"));
+  EXPECT_TRUE(fs::exists(folder / "roh_etics.psi"));
+}
+
+TEST_F(CatalogueWindow, AnEditBrokenOffByAnErrorLeavesNoWorkFiles) {
+  open();
+  select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
+  host.onModal("frmRadce", [this](vbf::Form& f) {
+    auto& wizard = dynamic_cast<frmRadce&>(f);
+    host.onModal("frmQuick", [](vbf::Form&) -> void { throw std::runtime_error("the editor failed"); });
+    vbf::ui::click(wizard.cmdQuick);
+  });
+  EXPECT_THROW(vbf::ui::click(catalogue().cmdUpravit), std::runtime_error);
+  EXPECT_FALSE(workFilesLeft());
+}
+
 TEST_F(CatalogueWindow, WizardRefusesTheWorkNameAndAnotherDetailsName) {
   open();
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");

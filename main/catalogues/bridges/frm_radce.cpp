@@ -2,6 +2,8 @@
 #include "main/catalogues/bridges/frm_radce.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "common/file_error.h"
 #include "common/number_format.h"
@@ -146,11 +148,7 @@ void frmRadce::Check() {
                    !Trim(txtHD.text()).empty() && inputReady_ && calculated_);
 }
 
-void frmRadce::DeletePrac() {
-  std::error_code ec;
-  for (const char* ext : {"apf", "tep", "psi", "trn"})
-    fs::remove(fs::path(catalogue_.folder()) / (std::string(kWorkStem) + "." + ext), ec);
-}
+void frmRadce::DeletePrac() { RemoveWorkFiles(catalogue_.folder()); }
 
 void frmRadce::warn(const std::string& text, bool beep) {
   if (beep) runtime().host().beep();
@@ -293,14 +291,30 @@ void frmRadce::wireFields() {
   cmbKategorie.Click += [this] { Check(); };
 }
 
+namespace {
+
+// The work copy goes however the wizard ends, also when an error breaks the edit off.
+class WorkFilesCleanup {
+ public:
+  explicit WorkFilesCleanup(std::string folder) : folder_(std::move(folder)) {}
+  ~WorkFilesCleanup() { RemoveWorkFiles(folder_); }
+  WorkFilesCleanup(const WorkFilesCleanup&) = delete;
+  WorkFilesCleanup& operator=(const WorkFilesCleanup&) = delete;
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace
+
 bool RunDetailWizard(frmKatMosty& catalogue, const std::string& stem) {
+  RemoveWorkFiles(catalogue.folder());  // a work copy of an earlier, broken-off edit is no part of this one
+  const WorkFilesCleanup cleanup(catalogue.folder());
   frmRadce wizard(catalogue.runtime(), catalogue);
   shell::PlaceForm(wizard, catalogue.state().placement());
   wizard.txtHD.setText(stem);
   wizard.show(true);
-  const bool saved = wizard.saved() && wizard.txtPsiE.text() != kCancelled;
-  wizard.DeletePrac();
-  return saved;
+  return wizard.saved() && wizard.txtPsiE.text() != kCancelled;
 }
 
 }  // namespace bridges

@@ -42,10 +42,9 @@ void SetState(vbf::CheckBox& box, int state) {
 void frmKatHodProf::ShowProfile(const std::filesystem::path& path) {
   const auto file = UsageProfileFile::Load(path);
   if (file) {
-    const auto& table = file->table();
-    txtNazev.setText(table.cell(0, 2));
-    Text1.setText(table.cell(0, 6));
-    lblDatum.setCaption(table.cell(0, 7));
+    txtNazev.setText(file->titleCell(kNameCell));
+    Text1.setText(file->titleCell(kCommentCell));
+    lblDatum.setCaption(file->titleCell(kDateCell));
     showConstants(*file);
   }
   showHotWaterUse(file.get());

@@ -77,10 +77,10 @@ class Writer {
 
   void fixedCells(const OwnProfileTitle& title) {
     set(0, 0, "User-specified profile");
-    set(0, 1, title.category);
-    set(0, 2, title.name);
-    set(0, 6, title.comment);
-    set(0, 7, title.date);
+    set(0, kCategoryCell, ProfileFileText(title.category));
+    set(0, kNameCell, ProfileFileText(title.name));
+    set(0, kCommentCell, ProfileFileText(title.comment));
+    set(0, kDateCell, ProfileFileText(title.date));
     const bool shares = sharesOfNominal();
     const std::array<std::string_view, 15> headers{
         "Time", "Ti - heating", "Ti - cooling", "Max. air change rate ratio",

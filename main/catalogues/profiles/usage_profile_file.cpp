@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/number_text.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/fixed_text.h"
 
 namespace profiles {
@@ -49,10 +50,16 @@ std::shared_ptr<const UsageProfileFile> UsageProfileFile::Load(const fs::path& p
   return file;
 }
 
-std::string UsageProfileFile::category() const { return Trimmed(table_.cell(0, 1)); }
-std::string UsageProfileFile::name() const { return Trimmed(table_.cell(0, 2)); }
-std::string UsageProfileFile::comment() const { return Trimmed(table_.cell(0, 6)); }
-std::string UsageProfileFile::date() const { return Trimmed(table_.cell(0, 7)); }
+std::string UsageProfileFile::category() const { return Trimmed(titleCell(kCategoryCell)); }
+std::string UsageProfileFile::name() const { return Trimmed(titleCell(kNameCell)); }
+std::string UsageProfileFile::comment() const { return Trimmed(titleCell(kCommentCell)); }
+std::string UsageProfileFile::date() const { return Trimmed(titleCell(kDateCell)); }
+
+std::string UsageProfileFile::titleCell(int column) const {
+  return platform::text::utf8_from_cp1250(table_.cell(0, column));
+}
+
+std::string ProfileFileText(std::string_view text) { return platform::text::cp1250_from_utf8(text); }
 
 std::optional<float> UsageProfileFile::hour(int column, main_hourly::DayType t, int h) const {
   const std::string cell = Trimmed(table_.cell(ProfileHourRow(t, h), column));

@@ -1,6 +1,7 @@
 // usage_profile_file.h: UsageProfileFile, one usage profile of the catalogue as a ";"-separated table:
 // the title row (category, name, comment, date), five day-type blocks of 24 hour rows with fourteen
-// quantities, the constants and the calendar of 365 day types. The contractual profiles ship in the
+// quantities, the constants and the calendar of 365 day types. Its texts are code page 1250 on disk,
+// as the system writes them, and UTF-8 once read. The contractual profiles ship in the
 // program's HPU folder; own profiles ("UP_<category>_<name>.csv") are written by the catalogue.
 //
 // A file is read once per change: Load caches it by path and modification time, so the loaders, the
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "main/hourly/standard_profiles.h"
 #include "platform/csv/csv_table.h"
@@ -35,6 +37,9 @@ enum ProfileColumn {
   kIlluminanceColumn = 13,
   kExhaustColumn = 14,
 };
+
+// Cells of the title row (row 0).
+enum ProfileTitleCell { kCategoryCell = 1, kNameCell = 2, kCommentCell = 6, kDateCell = 7 };
 
 // Rows of the constants (value in column 8).
 enum ProfileConstant {
@@ -61,6 +66,8 @@ class UsageProfileFile {
   [[nodiscard]] std::string name() const;
   [[nodiscard]] std::string comment() const;
   [[nodiscard]] std::string date() const;
+  // A cell of the title row as the file has it, blanks kept.
+  [[nodiscard]] std::string titleCell(int column) const;
   // An hour's value in either decimal notation; nullopt for "-" (no such service).
   [[nodiscard]] std::optional<float> hour(int column, main_hourly::DayType t, int hour) const;
   // The day type (1..5) of day 1..365; another value reads as it stands.
@@ -72,6 +79,9 @@ class UsageProfileFile {
  private:
   platform::csv::CsvTable table_;
 };
+
+// A text as a cell of a profile file holds it: code page 1250, as every profile file is written.
+[[nodiscard]] std::string ProfileFileText(std::string_view text);
 
 // Writes the table as a profile file: into a temporary file beside it, renamed over the path when
 // complete; false (and no file) when it cannot be written.

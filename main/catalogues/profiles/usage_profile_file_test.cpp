@@ -42,7 +42,7 @@ TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
   const auto t = OwnProfileTable(Office(), kTitle, ',');
   const int monday9 = ProfileHourRow(DayType::kWorkday, 9);
   const struct { int row, col; const char* text; } cells[] = {
-      {0, 1, "Kanceláře"}, {0, 2, "Open space"},      {monday9, kHeatingColumn, "-"},
+      {0, 1, "Kancel\xe1\xf8" "e"}, {0, 2, "Open space"},  // code page 1250, as the file holds it      {monday9, kHeatingColumn, "-"},
       {kHeatingRow, 8, "0"}, {monday9, kCoolingColumn, "26,0"}, {kCoolingRow, 8, "1"},
       {monday9, kSupplyColumn, "1,50"}, {monday9, kAirChangeRatioColumn, "0,50"},  // q = 30 / 10
       {ProfileHourRow(DayType::kWorkday, 8), kAirChangeRatioColumn, "1"}, {monday9, kExhaustColumn, "1,00"},
@@ -105,6 +105,28 @@ TEST(UsageProfileFileTest, WrittenProfileReadsBackIntoATaskProfile) {
 
   // A file that is no profile does not load.
   EXPECT_EQ(UsageProfileFile::Load(dir.path() / "chybí.csv"), nullptr);
+}
+
+// The system's profile files hold code page 1250: a name read from one shows its Czech letters, and an
+// own profile is written the same way (á = E1, ř = F8), not as UTF-8 (C3 A1).
+TEST(UsageProfileFileTest, CzechTitleTextsAreCodePage1250OnDisk) {
+  testsupport::TempDir dir;
+  const auto system_file = dir.path() / "Profil_ObZo_RD_byt_0.csv";
+  std::ofstream(system_file, std::ios::binary)
+      << "Standard profile;Obytn\xe9 z\xf3ny;Rodinn\xfd d\xf9m, byt;;;;N\xe1hradn\xed profil: \x9akoly;1.1.2023\r\n";
+  const auto read = UsageProfileFile::Load(system_file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->category(), "Obytné zóny");
+  EXPECT_EQ(read->name(), "Rodinný dům, byt");
+  EXPECT_EQ(read->comment(), "Náhradní profil: školy");
+
+  const auto own = dir.path() / "UP_Kanceláře_Open space.csv";
+  ASSERT_TRUE(SaveProfileTable(OwnProfileTable(Office(), {"Kanceláře", "Třída č. 2", "Žádné", "1.1.2023"}, ','), own));
+  std::ifstream in(own, std::ios::binary);
+  const std::string first_line = [&in] { std::string l; std::getline(in, l); return l; }();
+  EXPECT_NE(first_line.find("Kancel\xe1\xf8" "e;T\xf8\xed" "da \xe8. 2"), std::string::npos) << first_line;
+  EXPECT_EQ(UsageProfileFile::Load(own)->name(), "Třída č. 2");
+  EXPECT_EQ(UsageProfileFile::Load(own)->comment(), "Žádné");
 }
 
 }  // namespace
