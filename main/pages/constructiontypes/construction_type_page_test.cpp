@@ -71,7 +71,10 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     if (write_task) builder.write();
     ConstructionTypeContext c;
     c.pickMaterial = [this] { return picked; };
-    c.pickConstruction = [this] { return fromCatalogue; };
+    c.pickConstruction = [this](const CatalogueConstruction& shown) {
+      shownToCatalogue = shown;
+      return fromCatalogue;
+    };
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
     page = std::make_unique<frmFilebox22>(rt, services, c);
@@ -95,6 +98,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   NameSuffixSource suffixes{3};
   std::optional<LayerMaterial> picked;
   std::optional<CatalogueConstruction> fromCatalogue;
+  CatalogueConstruction shownToCatalogue;  // what the page handed the catalogue
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -600,6 +604,12 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
   auto& p = Open();
   vbf::ui::click(p.txtNazev[1]);  // layer row 2
   p.TakeCompositionFromCatalogue(false);
+  // The catalogue was handed the type as it was shown, for its own row, without the type's name.
+  EXPECT_EQ(shownToCatalogue.at("TypZadaniNK"), "detailní (skladba konstrukce)");
+  EXPECT_EQ(shownToCatalogue.at("Nazev0"), "Zdivo");
+  EXPECT_EQ(shownToCatalogue.at("Chk0"), "1");
+  EXPECT_EQ(shownToCatalogue.at("Mi0"), "0");
+  EXPECT_EQ(shownToCatalogue.count("Nazev"), 0u);
   EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
   EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
   EXPECT_EQ(p.txtD[1].text(), "0,3");
