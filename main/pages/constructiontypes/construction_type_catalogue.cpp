@@ -68,7 +68,8 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
     txtNazev[t].setText(chosen ? Column(c, "Nazev" + n) : std::string());
     for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
       (*box)[t].setText(chosen ? localised(Column(c, column + n)) : std::string("0"));
-    chkU[t].setValue(!chosen || Ticked(c, "Zahrnout" + n) ? 1 : 0);
+    // The catalogue's column marks a layer left out of U; the page's box marks one counted.
+    chkU[t].setValue(!chosen || !Ticked(c, "Zahrnout" + n) ? 1 : 0);
     resetLayerColour(t);
   }
   // The auxiliary-calculation marks of the rows taken over no longer hold.
@@ -102,7 +103,7 @@ CatalogueConstruction frmFilebox22::ShownTypeAsCatalogueEntry() const {
     for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
       c[column + n] = (*box)[i].text();
     c["Mi" + n] = "0";  // the page has no diffusion resistance factor
-    c["Zahrnout" + n] = CatalogueFlag(chkU[i]);
+    c["Zahrnout" + n] = chkU[i].value() == 1 ? "0" : "1";  // the catalogue marks a layer left out of U
   }
   return c;
 }
