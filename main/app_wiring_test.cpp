@@ -268,7 +268,7 @@ TEST_F(AppWiringTest, TheZorodorButtonOfTheNewTaskDialogSaysTheImportIsNotAvaila
 TEST_F(AppWiringTest, F2OnTheZoneAndSubZonePagesRunsTheAuxiliaryCalculations) {
   fs::copy(fs::path(KALORIN_EXAMPLES_DIR) / "RodinnyDum", tasks, fs::copy_options::recursive);
   shell::StartProgram(rt, state, mainWindow());
-  std::string zoneShortcut, roomIndex;
+  std::string zoneShortcut, zoneOptionsShortcut = "<none>", roomIndex;
   std::vector<std::string> calculators;
   host.onModal("frmIndex", [&calculators](vbf::Form& form) {
     calculators.push_back(form.name());
@@ -297,15 +297,17 @@ TEST_F(AppWiringTest, F2OnTheZoneAndSubZonePagesRunsTheAuxiliaryCalculations) {
     vbf::ui::menu(page.mnuPomuckyItem[3]);
     form.hide();
   });
-  host.onModal("frmFilebox2", [&zoneShortcut](vbf::Form& form) {
+  host.onModal("frmFilebox2", [&zoneShortcut, &zoneOptionsShortcut](vbf::Form& form) {
     auto& page = dynamic_cast<pages::zone::frmFilebox2&>(form);
     zoneShortcut = page.skeleton().mnuPomuckyItem[3].shortcut();
+    zoneOptionsShortcut = page.skeleton().mnuPomuckyItem[5].shortcut();
     vbf::ui::click(page.ctl<vbf::CommandButton>("cmdPridatPodzonu"));
     form.hide();
   });
   host.expectMsgBox(vbf::Contains("Chcete nově vytvořenou podzónu přidat"), vbf::MsgResult::No);
   OpenPage(tasks / "RodinnyDum.kux", "frmFilebox2");
   EXPECT_EQ(zoneShortcut, "{F2}");
+  EXPECT_EQ(zoneOptionsShortcut, "");  // F1 stays the field help's
   EXPECT_EQ(calculators, (std::vector<std::string>{"frmIndex", "frmPn", "frmVolby"}));
   EXPECT_EQ(roomIndex, "1.20");
 }
