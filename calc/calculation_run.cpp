@@ -64,15 +64,21 @@ void CalculationPasses::SumZoneEnergyToBuilding(RunContext& rc, int variant) {
   calc::SumZoneEnergyToBuilding(rc, variant, UnheatedSpaceCount());
 }
 
-void RunFullCalculation(RunContext& rc) {
-  CalculationPasses passes;
-  RunProtocol protocol(rc);
-  RunResultsXml xml(rc, protocol.Constructions());
+static_assert(sizeof(StageServices) == 3 * sizeof(std::function<void()>), "bind the new stage service below");
+
+StageServices ProgramStageServices() {
   StageServices services;
   services.summarizeEnergyCarriers = [](RunContext& context) { calc::SummarizeEnergyCarriers(context); };
   services.writeUnheatedSpaceUses = WriteUnheatedSpaceUseSection;
   services.carrierName = EnergyCarrierName;
-  RunHourlyCalculation(rc, passes, protocol, xml, std::move(services));
+  return services;
+}
+
+void RunFullCalculation(RunContext& rc) {
+  CalculationPasses passes;
+  RunProtocol protocol(rc);
+  RunResultsXml xml(rc, protocol.Constructions());
+  RunHourlyCalculation(rc, passes, protocol, xml, ProgramStageServices());
 }
 
 }  // namespace calc

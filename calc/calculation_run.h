@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/model/run_context.h"
+#include "calc/hourly/driver_stages.h"
 #include "calc/hourly/hourly_pass_loop.h"
 #include "calc/hourly/variant_sequence.h"
 
@@ -28,6 +29,10 @@ class CalculationPasses final : public VariantPasses {
 
   DriverState* state_ = nullptr;
 };
+
+// The driver's services as the module binds them; every one is assigned (the test of this file checks
+// them all, and the size check beside their binding stops the build when one is added unbound).
+[[nodiscard]] StageServices ProgramStageServices();
 
 void RunFullCalculation(RunContext& rc);
 

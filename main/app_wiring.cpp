@@ -15,6 +15,7 @@
 #include "main/dialogs/frm_o_aplikaci.h"
 #include "main/dialogs/import_hook.h"
 #include "main/import/import_entry.h"
+#include "main/options_command.h"
 #include "main/pages/collectors/collector_page_registration.h"
 #include "main/pages/constructiontypes/construction_type_registration.h"
 #include "main/pages/curtainwalltypes/curtain_wall_type_registration.h"
@@ -86,8 +87,9 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                       [this](const std::string& path) {
                                         taskwindow::ShowProtocolFile(runtime_.host(), state_, path, true);
                                       },
-                                      [this]() -> std::optional<pages::CatalogueConstruction> {
-                                        const auto taken = constructions_.choose("FB22");
+                                      [this](const pages::CatalogueConstruction& shown)
+                                          -> std::optional<pages::CatalogueConstruction> {
+                                        const auto taken = constructions_.choose("FB22", shown);
                                         if (!taken || taken->kind != common::records::ConstructionKind::Opaque)
                                           return std::nullopt;
                                         return taken->values;
@@ -100,15 +102,16 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                     return std::nullopt;
                                   return taken->values;
                                 },
-                                [this]() -> std::optional<pages::CatalogueValues> {
-                                  const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23");
+                                [this](const pages::CatalogueValues& shown) -> std::optional<pages::CatalogueValues> {
+                                  const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23", shown);
                                   if (!taken || taken->kind != common::records::ConstructionKind::Window)
                                     return std::nullopt;
                                   return taken->values;
                                 });
   pages::RegisterCurtainWallTypePage(runtime_, pages_.services, pages_.openers,
-                                     [this]() -> std::optional<pages::CatalogueValues> {
-                                       const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB28");
+                                     [this](const pages::CatalogueValues& shown) -> std::optional<pages::CatalogueValues> {
+                                       const auto taken =
+                                           constructions::ChooseConstruction(runtime_, state_, "FB28", shown);
                                        if (!taken || taken->kind != common::records::ConstructionKind::CurtainWall)
                                          return std::nullopt;
                                        return taken->values;
@@ -126,6 +129,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                  pages::CurtainWallShadingExchange(shadingCatalogue()));
   pages::RegisterWindowsPage(runtime_, pages_.services, pages_.openers, shadingCatalogue());
   pages::RegisterSubZonePage(runtime_, pages_.services, pages_.openers);
+  ValidateWiring(wiringSlots());
 }
 
 pages::windows::ShadingCatalogueHooks AppWiring::shadingCatalogue() {
@@ -141,6 +145,7 @@ void AppWiring::connectCatalogues() {
   state_.catalogues.frmSetKat = catalogueSettings_.hook();
   state_.catalogues.frmKatPodm = boundaryCatalogue_.hook();
   state_.catalogues.frmKatHodProf = profileCatalogue_.hook();
+  state_.catalogues.frmKatHodDat = climateCatalogue_.hook();
   state_.catalogues.frmKatFV = pvPanelCatalogue_.hook();
   state_.catalogues.prepareOwnCatalogues = [this] {
     materials::PrepareOwnMaterialCatalogue(state_);
@@ -190,6 +195,8 @@ void AppWiring::connectTaskHooks() {
   hooks.activeTaskBase = [this] { return taskwindow::GetActiveTaskBase(main_); };
   hooks.showDataDirectoryDialog = [this] { dialogs::ShowDataDirectoryDialog(runtime_, state_); };
   hooks.showAbout = [this] { dialogs::ShowAbout(runtime_, state_); };
+  hooks.importZorodor = dialogs::ImportHook(runtime_);
+  ConnectOptionsCommand(runtime_, state_);
 
   // The task window's File items that act on the task store.
   windowContext_.commands.saveTaskAs = [this](taskwindow::MDIchildHestu&) {

@@ -4,11 +4,13 @@
 // points every task hook of the program-wide state at the command that carries it out.
 #pragma once
 
+#include "main/app_wiring_slots.h"
 #include "main/catalogues/boundary/frm_kat_podm.h"
 #include "main/catalogues/bridges/bridge_choice.h"
 #include "main/catalogues/common/catalogue_settings_dialog.h"
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/constructions/construction_catalogue.h"
+#include "main/catalogues/frm_kat_hod_dat.h"
 #include "main/catalogues/materials/material_catalogue.h"
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 #include "main/catalogues/pvpanels/frm_kat_fv.h"
@@ -28,6 +30,7 @@ namespace kalorin {
 class AppWiring {
  public:
   // Sets the task hooks of `state`; the runtime, the state and the main window outlive the wiring.
+  // Throws std::logic_error naming the hook slots it left unassigned.
   AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDIKalorin& main_window);
   AppWiring(const AppWiring&) = delete;
   AppWiring& operator=(const AppWiring&) = delete;
@@ -35,6 +38,8 @@ class AppWiring {
   [[nodiscard]] taskwindow::TaskWindowRegistry& windows() { return registry_; }
   [[nodiscard]] taskstore::TaskWindowSlots& slots() { return slots_; }
   [[nodiscard]] pages::ProgramPages& pages() { return pages_; }
+  // Every hook slot the wiring fills, by name; the constructor refuses to finish with one empty.
+  [[nodiscard]] std::vector<WiringSlot> wiringSlots() { return WiringSlots(runtime_, state_, windowContext_); }
   // What a task command works with, its directories taken afresh from the user's settings.
   [[nodiscard]] const taskstore::TaskStoreContext& taskContext();
 
@@ -62,6 +67,11 @@ class AppWiring {
   catalogues::OwnedWindow<catalogues::frmSetKat> catalogueSettings_;
   catalogues::OwnedWindow<boundary::frmKatPodm> boundaryCatalogue_;
   catalogues::OwnedWindow<profiles::frmKatHodProf> profileCatalogue_;
+  // The hourly climate data of the Catalogue menu, on the folder the settings name when it opens.
+  catalogues::OwnedWindow<catalogues::frmKatHodDat> climateCatalogue_{[this] {
+    return std::make_unique<catalogues::frmKatHodDat>(runtime_, state_.store, state_.dirs.HourlyClimateDir,
+                                                      state_.decimalSeparator());
+  }};
   // The photovoltaic panel catalogue of the Catalogue menu.
   catalogues::OwnedWindow<pvpanels::frmKatFV> pvPanelCatalogue_{
       [this] { return std::make_unique<pvpanels::frmKatFV>(runtime_, state_); }};

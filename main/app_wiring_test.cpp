@@ -12,6 +12,20 @@
 #include "platform/forms/ui.h"
 #include "common/records/zone_record.h"
 #include "testsupport/task_builder.h"
+#include "common/records/composition_record.h"
+#include "common/records/curtain_wall_type_record.h"
+#include "common/records/window_type_record.h"
+#include "main/calculators/frm_index.h"
+#include "main/calculators/thermalresistance/frm_odpor.h"
+#include "main/calculators/thermalresistance/program_services.h"
+#include "main/catalogues/constructions/frm_katalog_kci.h"
+#include "main/catalogues/constructions/construction_dialogs.h"
+#include "main/pages/constructiontypes/frm_filebox22.h"
+#include "main/pages/framework/data_page.h"
+#include "main/pages/framework/page_skeleton.h"
+#include "main/pages/subzones/frm_filebox33.h"
+#include "main/pages/zone/frm_filebox2.h"
+#include "platform/forms/keys.h"
 
 namespace kalorin {
 namespace {
@@ -37,9 +51,146 @@ class AppWiringTest : public shell::ShellTest {
     return builder.write();
   }
 
+  static void ClickNode(vbf::TreeView& tree, const std::string& text) {
+    for (int i = 1; i <= tree.nodeCount(); ++i)
+      if (tree.node(i).text == text && tree.node(i).childCount() == 0) return vbf::ui::clickNode(tree, tree.node(i));
+    ADD_FAILURE() << "no node " << text;
+  }
+  // Opens a page through the program's table of pages, as the pages that lead to it do.
+  void OpenPage(const fs::path& task, const char* page, const pages::PageHandOver& handOver = {}) {
+    const pages::PageShow* show = wiring.pages().openers.Find(page);
+    ASSERT_NE(show, nullptr) << page;
+    std::string base = task.string();
+    base.erase(base.size() - 3);  // the task path without its extension, ending with the dot
+    (void)(*show)(base, handOver);
+    host.idle();
+  }
+
   fs::path tasks = dir.path() / "ulohy";
   AppWiring wiring{rt, state, mainWindow()};
 };
+
+TEST_F(AppWiringTest, TheWiringLeavesNoHookSlotEmpty) {
+  const std::vector<WiringSlot> slots = wiring.wiringSlots();
+  EXPECT_GT(slots.size(), 30u);
+  for (const WiringSlot& slot : slots) EXPECT_TRUE(slot.assigned) << slot.name;
+  // A slot taken away is named by the check the wiring runs at start.
+  state.catalogues.frmKatHodDat = {};
+  try {
+    ValidateWiring(wiring.wiringSlots());
+    ADD_FAILURE() << "an empty slot passed";
+  } catch (const std::logic_error& error) {
+    EXPECT_NE(std::string(error.what()).find("catalogues.frmKatHodDat"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(AppWiringTest, TheCatalogueMenuShowsTheHourlyClimateCatalogue) {
+  fs::copy(common::program_folder() / "RKR", program / "RKR");
+  shell::StartProgram(rt, state, mainWindow());
+  bool shown = false;
+  host.onModal("frmKatHodDat", [&shown](vbf::Form& form) {
+    shown = true;
+    EXPECT_GT(form.ctl<vbf::TreeView>("TreeView1").nodeCount(), 0);
+    (void)form.unload();
+  });
+  vbf::ui::menu(mainWindow().mnuKatalItem[6]);
+  host.idle();
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(AppWiringTest, TheResistanceCalculatorTakesACompositionFromTheConstructionCatalogue) {
+  shell::StartProgram(rt, state, mainWindow());
+  calculators::frmOdpor calculator(rt, state.decimalSeparator(), calculators::ProgramResistanceServices(rt, state));
+  calculator.show();
+  host.onModal("frmKatalogKci", [](vbf::Form& form) {
+    auto& catalogue = dynamic_cast<constructions::frmKatalogKci&>(form);
+    ClickNode(catalogue.TreeView2, "Pórobeton 375 mm");
+    ASSERT_TRUE(catalogue.cmdPouzit.enabled());
+    vbf::ui::click(catalogue.cmdPouzit);
+  });
+  vbf::ui::click(calculator.cmdCatal);
+  EXPECT_EQ(calculator.txtNazevKce.text(), "Pórobeton 375 mm");
+  EXPECT_FALSE(calculator.txtJmeno[0].text().empty());
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(AppWiringTest, TheConstructionCatalogueStoresThePagesTypeAsAnOwnRow) {
+  testsupport::TaskBuilder builder(tasks, "Dum");
+  auto wall = common::records::new_composition_record();
+  wall.set_text("Nazev", "Obvodová stěna");
+  wall.set_text("KodTypu", "WallExtH11");
+  wall.set_f32("Rsi", 0.13f);
+  wall.set_f32("Rse", 0.04f);
+  wall.set_i16("Pouzit", 1, 0);
+  wall.set_text("NazevVrstvy", "Pórobeton 400", 0);
+  wall.set_f32("D", 0.3f, 0);
+  wall.set_f32("La", 0.1f, 0);
+  builder.add<common::records::CompositionRecordLayout>(wall);
+  const fs::path task = builder.write();
+  shell::StartProgram(rt, state, mainWindow());
+  std::string takenLayer;
+  host.onModal("frmKatalogKci", [&takenLayer](vbf::Form& form) {
+    auto& catalogue = dynamic_cast<constructions::frmKatalogKci&>(form);
+    vbf::ui::chooseTab(catalogue.SSTab2, 0);
+    ASSERT_TRUE(catalogue.cmdPridat.visible());
+    vbf::ui::click(catalogue.cmdPridat);
+    ASSERT_TRUE(catalogue.cmdImport.visible());
+    vbf::ui::click(catalogue.cmdImport);
+    takenLayer = catalogue.txtJmeno[0].text();
+    vbf::ui::click(catalogue.cmdNeulozit);
+    vbf::ui::click(catalogue.cmdNavrat);
+  });
+  host.onModal("frmVyberKci", [](vbf::Form& form) {
+    auto& category = dynamic_cast<constructions::frmVyberKci&>(form);
+    category.Combo1.setText("Stěny");
+    vbf::ui::click(category.cmdOK);
+  });
+  host.onModal("frmFilebox22", [](vbf::Form& form) {
+    dynamic_cast<pages::frmFilebox22&>(form).TakeCompositionFromCatalogue(false);
+    (void)form.unload();
+  });
+  OpenPage(task, "frmFilebox22");
+  EXPECT_EQ(takenLayer, "Pórobeton 400");
+}
+
+TEST_F(AppWiringTest, ATypePageNamedByAnEnvelopePageOpensOnThatType) {
+  namespace rec = common::records;
+  testsupport::TaskBuilder builder(tasks, "Dum");
+  for (const char* name : {"S01", "S02"}) {
+    auto r = rec::new_composition_record();
+    r.set_text("Nazev", name);
+    builder.add<rec::CompositionRecordLayout>(r);
+  }
+  for (const char* name : {"O01", "O02"}) {
+    auto r = rec::new_window_type_record();
+    r.set_text("TypeName", name);
+    builder.add<rec::WindowTypeRecordLayout>(r);
+  }
+  for (const char* name : {"L01", "L02"}) {
+    auto r = rec::new_curtain_wall_type_record();
+    r.set_text("TypeName", name);
+    builder.add<rec::CurtainWallTypeRecordLayout>(r);
+  }
+  const fs::path task = builder.write();
+  state.options.CheckFormsOnClose = false;  // the types are incomplete: closed without the checks
+  struct Case {
+    const char* page;
+    const char* name;
+    int form;
+  };
+  for (const Case& c : {Case{"frmFilebox22", "S02", 2}, Case{"frmFilebox23", " o02 ", 2},
+                        Case{"frmFilebox28", "L02", 2}, Case{"frmFilebox28", "L09", 1}}) {
+    int shownForm = 0;
+    host.onModal(c.page, [&shownForm](vbf::Form& form) {
+      shownForm = dynamic_cast<pages::DataPage&>(form).CurrentForm();
+      (void)form.unload();
+    });
+    pages::PageHandOver handOver;
+    handOver.typeName = c.name;
+    OpenPage(task, c.page, handOver);
+    EXPECT_EQ(shownForm, c.form) << c.page << " " << c.name;
+  }
+}
 
 TEST_F(AppWiringTest, TheFileMenuOpensATaskIntoItsWindowAndClosingItRemovesTheLock) {
   const fs::path task = WriteTask("Dum");
@@ -112,6 +263,53 @@ TEST_F(AppWiringTest, TheZorodorButtonOfTheNewTaskDialogSaysTheImportIsNotAvaila
   host.idle();
   EXPECT_TRUE(fs::is_empty(tasks));
   EXPECT_EQ(wiring.windows().window(1), nullptr);
+}
+
+TEST_F(AppWiringTest, F2OnTheZoneAndSubZonePagesRunsTheAuxiliaryCalculations) {
+  fs::copy(fs::path(KALORIN_EXAMPLES_DIR) / "RodinnyDum", tasks, fs::copy_options::recursive);
+  shell::StartProgram(rt, state, mainWindow());
+  std::string zoneShortcut, zoneOptionsShortcut = "<none>", roomIndex;
+  std::vector<std::string> calculators;
+  host.onModal("frmIndex", [&calculators](vbf::Form& form) {
+    calculators.push_back(form.name());
+    auto& calculator = dynamic_cast<calculators::frmIndex&>(form);
+    vbf::ui::type(calculator.txtNumber[1], "6");
+    vbf::ui::type(calculator.txtNumber[2], "4");
+    vbf::ui::type(calculator.txtNumber[3], "2");
+    vbf::ui::click(calculator.cmdVypocitat);
+    vbf::ui::click(calculator.cmdOK);
+  });
+  for (const char* other : {"frmPn", "frmVolby"})
+    host.onModal(other, [&calculators](vbf::Form& form) {
+      calculators.push_back(form.name());
+      (void)form.unload();
+    });
+  host.onModal("frmFilebox33", [&roomIndex](vbf::Form& form) {
+    auto& page = dynamic_cast<pages::frmFilebox33&>(form);
+    EXPECT_FALSE(page.mnuPomuckyItem[1].enabled());  // only while a field with a calculation has the focus
+    vbf::ui::chooseTab(page.SSTab8, 2);              // the lighting inputs
+    vbf::ui::click(page.txtNumber[14]);
+    vbf::ui::key(page, vbf::key::F2);
+    roomIndex = page.txtNumber[14].text();
+    page.cmbPrikon.setListIndex(1);  // the installed power is known: its field is shown
+    vbf::ui::click(page.txtNumber[11]);
+    vbf::ui::key(page, vbf::key::F2);
+    vbf::ui::menu(page.mnuPomuckyItem[3]);
+    form.hide();
+  });
+  host.onModal("frmFilebox2", [&zoneShortcut, &zoneOptionsShortcut](vbf::Form& form) {
+    auto& page = dynamic_cast<pages::zone::frmFilebox2&>(form);
+    zoneShortcut = page.skeleton().mnuPomuckyItem[3].shortcut();
+    zoneOptionsShortcut = page.skeleton().mnuPomuckyItem[5].shortcut();
+    vbf::ui::click(page.ctl<vbf::CommandButton>("cmdPridatPodzonu"));
+    form.hide();
+  });
+  host.expectMsgBox(vbf::Contains("Chcete nově vytvořenou podzónu přidat"), vbf::MsgResult::No);
+  OpenPage(tasks / "RodinnyDum.kux", "frmFilebox2");
+  EXPECT_EQ(zoneShortcut, "{F2}");
+  EXPECT_EQ(zoneOptionsShortcut, "");  // F1 stays the field help's
+  EXPECT_EQ(calculators, (std::vector<std::string>{"frmIndex", "frmPn", "frmVolby"}));
+  EXPECT_EQ(roomIndex, "1.20");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void Warn(vbf::Host& host, const std::string& text, vbf::MsgIcon icon) {
 }  // namespace
 
 void frmOdpor::fromConstructionCatalogue() {
-  // The construction catalogue is not part of this program yet: it answers as when its files are missing.
+  // Without the catalogue (a window built on its own) it answers as when its files are missing.
   if (!services_.chooseConstruction) {
     Warn(runtime().host(), common::str(29) + "\r\n" + common::str(97), vbf::MsgIcon::Exclamation);
     return;

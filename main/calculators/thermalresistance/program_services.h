@@ -1,6 +1,6 @@
 // program_services.h: the resistance calculator's lookups as the program provides them: the material
-// catalogue window, and the layer conductivity window pre-filled from the calculator's row. The
-// construction catalogue is not part of the program yet.
+// catalogue window, the construction catalogue (an opaque construction taken), and the layer
+// conductivity window pre-filled from the calculator's row.
 #pragma once
 
 #include "main/calculators/thermalresistance/resistance_services.h"

@@ -19,13 +19,17 @@ std::string Column(const CatalogueConstruction& c, const std::string& name) { re
 bool Ticked(const CatalogueConstruction& c, const std::string& name) { return CatalogueColumnTicked(c, name); }
 void ChooseByText(vbf::ComboBox& box, const std::string& text) { ChooseListItemByText(box, text); }
 
+// The page's number fields that hold the catalogue's surface values.
+constexpr std::pair<int, const char*> kSurfaceColumns[] = {{0, "Rsi"}, {1, "Rse"}, {5, "PohltivostNK"},
+                                                           {2, "DeltaU"}, {3, "EmisivitaNK"}};
+
 }  // namespace
 
 void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
   StoreCurrentForm();
   if (!context_.pickConstruction) return;
   const int focused = activeLayerRow_;
-  const std::optional<CatalogueConstruction> taken = context_.pickConstruction();
+  const std::optional<CatalogueConstruction> taken = context_.pickConstruction(ShownTypeAsCatalogueEntry());
   activeLayerRow_ = focused;  // the field's focus loss while the catalogue was open reset it
   if (!taken) return;
   const CatalogueConstruction& c = *taken;
@@ -64,7 +68,8 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
     txtNazev[t].setText(chosen ? Column(c, "Nazev" + n) : std::string());
     for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
       (*box)[t].setText(chosen ? localised(Column(c, column + n)) : std::string("0"));
-    chkU[t].setValue(!chosen || Ticked(c, "Zahrnout" + n) ? 1 : 0);
+    // The catalogue's column marks a layer left out of U; the page's box marks one counted.
+    chkU[t].setValue(!chosen || !Ticked(c, "Zahrnout" + n) ? 1 : 0);
     resetLayerColour(t);
   }
   // The auxiliary-calculation marks of the rows taken over no longer hold.
@@ -77,9 +82,30 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
   setBuffer(r);
   for (int t = first; t < kLayers; ++t) markConductivityRow(t);
   chk2plast.setValue(Ticked(c, "Dvouplast") ? 1 : 0);
-  for (const auto& [index, column] : {std::pair{0, "Rsi"}, {1, "Rse"}, {5, "PohltivostNK"}, {2, "DeltaU"},
-                                      {3, "EmisivitaNK"}})
-    txtNumber[index].setText(localised(Column(c, column)));
+  for (const auto& [index, column] : kSurfaceColumns) txtNumber[index].setText(localised(Column(c, column)));
+}
+
+CatalogueConstruction frmFilebox22::ShownTypeAsCatalogueEntry() const {
+  CatalogueConstruction c;
+  PutCatalogueChoice(c, "TypZadaniNK", Combo3);
+  c["Dvouplast"] = CatalogueFlag(chk2plast);
+  for (const auto& [index, column] : kSurfaceColumns) c[column] = txtNumber[index].text();
+  if (Combo3.listIndex() != 0) {
+    c["U"] = txtU.text();
+    PutCatalogueChoice(c, "Charakter", cmbTypKce);
+    PutCatalogueChoice(c, "Usporadani", cmbUsporadani);
+    return c;
+  }
+  for (int i = 0; i < kLayers; ++i) {
+    const std::string n = std::to_string(i);
+    c["Chk" + n] = CatalogueFlag(chkVrstva[i]);
+    c["Nazev" + n] = txtNazev[i].text();
+    for (const auto& [column, box] : {std::pair{"D", &txtD}, {"Lambda", &txtLambda}, {"C", &txtC}, {"Ro", &txtRo}})
+      c[column + n] = (*box)[i].text();
+    c["Mi" + n] = "0";  // the page has no diffusion resistance factor
+    c["Zahrnout" + n] = chkU[i].value() == 1 ? "0" : "1";  // the catalogue marks a layer left out of U
+  }
+  return c;
 }
 
 }  // namespace pages

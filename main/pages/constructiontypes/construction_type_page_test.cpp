@@ -71,7 +71,10 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
     if (write_task) builder.write();
     ConstructionTypeContext c;
     c.pickMaterial = [this] { return picked; };
-    c.pickConstruction = [this] { return fromCatalogue; };
+    c.pickConstruction = [this](const CatalogueConstruction& shown) {
+      shownToCatalogue = shown;
+      return fromCatalogue;
+    };
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
     page = std::make_unique<frmFilebox22>(rt, services, c);
@@ -95,6 +98,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   NameSuffixSource suffixes{3};
   std::optional<LayerMaterial> picked;
   std::optional<CatalogueConstruction> fromCatalogue;
+  CatalogueConstruction shownToCatalogue;  // what the page handed the catalogue
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -596,16 +600,26 @@ TEST_F(ConstructionTypePageTest, ACatalogueConstructionFillsTheRowsFromTheFocuse
                                         {"Rsi", "0,13"},   {"Rse", "0,04"},   {"DeltaU", "0,02"},
                                         {"Chk0", "1"},     {"Nazev0", "Cihla"}, {"D0", "0,3"},
                                         {"Lambda0", "0,6"}, {"C0", "900"},     {"Ro0", "1500"},
-                                        {"Zahrnout0", "1"}, {"Chk1", "0"},     {"Nazev1", "Nic"}};
+                                        {"Zahrnout0", "0"}, {"Chk1", "0"},     {"Nazev1", "Nic"},
+                                        {"Chk2", "1"},     {"Nazev2", "Vzduch"}, {"Zahrnout2", "1"}};
   auto& p = Open();
   vbf::ui::click(p.txtNazev[1]);  // layer row 2
   p.TakeCompositionFromCatalogue(false);
+  // The catalogue was handed the type as it was shown, for its own row, without the type's name.
+  EXPECT_EQ(shownToCatalogue.at("TypZadaniNK"), "detailní (skladba konstrukce)");
+  EXPECT_EQ(shownToCatalogue.at("Nazev0"), "Zdivo");
+  EXPECT_EQ(shownToCatalogue.at("Chk0"), "1");
+  EXPECT_EQ(shownToCatalogue.at("Mi0"), "0");
+  EXPECT_EQ(shownToCatalogue.at("Zahrnout0"), "0");  // counted on the page: not left out in the catalogue
+  EXPECT_EQ(shownToCatalogue.count("Nazev"), 0u);
   EXPECT_EQ(p.txtNazev[0].text(), "Zdivo");  // above the focused row: kept
   EXPECT_EQ(p.txtNazev[1].text(), "Cihla");
   EXPECT_EQ(p.txtD[1].text(), "0,3");
+  EXPECT_EQ(p.chkU[1].value(), 1);  // counted in U, as in the catalogue
   EXPECT_EQ(p.chkVrstva[2].value(), 0);  // a row not chosen in the catalogue empties its page row
   EXPECT_EQ(p.txtNazev[2].text(), "");
   EXPECT_EQ(p.txtD[2].text(), "0");
+  EXPECT_EQ(p.chkU[3].value(), 0);  // the catalogue leaves this layer out of U
   EXPECT_EQ(p.txtNumber[2].text(), "0,02");
   EXPECT_EQ(p.txtString.text(), "Stěna");  // the catalogue's name only with the setting on
 

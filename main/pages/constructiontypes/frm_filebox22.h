@@ -40,7 +40,8 @@ using MaterialPicker = std::function<std::optional<LayerMaterial>()>;
 // DeltaU, EmisivitaNK, PohltivostNK, Charakter, Usporadani, Dvouplast and the layer columns Chk0,
 // Nazev0, D0, Lambda0, C0, Ro0, Zahrnout0 ...) as texts in the user's notation; nullopt: nothing taken.
 using CatalogueConstruction = std::map<std::string, std::string>;
-using ConstructionPicker = std::function<std::optional<CatalogueConstruction>()>;
+// The catalogue is handed the type the page shows (the same columns), which it can store as a new own row.
+using ConstructionPicker = std::function<std::optional<CatalogueConstruction>(const CatalogueConstruction& shown)>;
 
 struct ConstructionTypeContext {
   std::filesystem::path taskBase;      // the task path without extension, ending with the dot
@@ -137,6 +138,8 @@ class frmFilebox22 : public TypePage {
   // The construction catalogue's choice into the page: the whole construction (its layers from the
   // focused layer row down), or only its U with what goes with a directly entered U.
   void TakeCompositionFromCatalogue(bool u_only);
+  // The type shown, in the catalogue's columns (the name and notes are the catalogue's own).
+  [[nodiscard]] CatalogueConstruction ShownTypeAsCatalogueEntry() const;
   // A composition chosen in another task's file (this program's DT6, Hestu's dt1, Mobrinta's dt2) into
   // the page's rows and construction values.
   void ImportComposition();

@@ -33,7 +33,28 @@ constexpr NumberColumn kComponentColumns[] = {
     {13, "UckoRamu"},     {14, "UckoZaskleni"}, {15, "UckoPanelu"}, {16, "PsiLOP_G"},  {19, "PsiG_F"},
     {20, "PsiLOP_F"},     {21, "PsiLOP_P"}};
 
+// The part columns the catalogue's own row keeps when it takes the page's type.
+bool KeptByTheCatalogue(std::string_view column) {
+  return column == "EmisivitaLOPg" || column == "EmisivitaLOPp" || column == "PohltivostLOP";
+}
+
 }  // namespace
+
+CatalogueValues frmFilebox28::shownTypeAsCatalogueEntry() const {
+  CatalogueValues entry;
+  using Columns = std::span<const NumberColumn>;
+  for (Columns columns : {Columns(kResultColumns), Columns(kPartColumns), Columns(kSizeColumns),
+                          Columns(kComponentColumns)})
+    for (const NumberColumn& c : columns)
+      if (!KeptByTheCatalogue(c.column)) entry[std::string(c.column)] = txtNumber[c.n].text();
+  PutCatalogueChoice(entry, "TypZadaniUcw", cmbZadaniU);
+  PutCatalogueChoice(entry, "VolbaU", cmbVolbaU);
+  PutCatalogueChoice(entry, "PocetSloupku", cmbPocetSloupku);
+  PutCatalogueChoice(entry, "PocetPricniku", cmbPocetPricniku);
+  for (int n = 1; n <= 9; ++n)
+    PutCatalogueChoice(entry, "TypVyplne" + std::to_string(n), cmbTyp[common::records::InfillListOfColumn(n)]);
+  return entry;
+}
 
 void frmFilebox28::takeCatalogueEntry(const CatalogueValues& entry, bool withName) {
   const char sep = services().decimalSeparator();
@@ -68,7 +89,7 @@ void frmFilebox28::InsertFromConstructionCatalogue() {
     return;
   }
   setHourglass(true);
-  const auto entry = context_.pickFromCatalogue();
+  const auto entry = context_.pickFromCatalogue(shownTypeAsCatalogueEntry());
   setHourglass(false);
   if (!entry) return;
   const bool withName = chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName);

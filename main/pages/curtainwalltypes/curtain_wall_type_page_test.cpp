@@ -73,6 +73,7 @@ class CurtainWallTypePageTest : public testsupport::HeadlessTest {
   shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), tmp.path().string()};
   PageGlobals globals;
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
+  CatalogueValues shownToCatalogue;  // what the page handed the catalogue
   NameSuffixSource suffixes{3};
   std::unique_ptr<frmFilebox28> page;
 };
@@ -177,7 +178,7 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
                                {"Ulop", "0.8"}, {"NeprusvLOP", "1"}, {"PrusvLOP", "4"}, {"gCW", "0,55"},
                                {"PocetSkelLOP", "3"}, {"UhelLOP", "1"}};
   {
-    auto& p = Open([&] { return std::optional(direct); });
+    auto& p = Open([&](const CatalogueValues&) { return std::optional(direct); });
     p.InsertFromConstructionCatalogue();
     EXPECT_EQ(p.txtString.text(), "LOP A");  // the name only with the InsertCatName option
     EXPECT_EQ(p.cmbZadaniU.listIndex(), 1);
@@ -194,8 +195,18 @@ TEST_F(CurtainWallTypePageTest, TheCatalogueCommandAnswersAbsentOrTakesTheEntry)
                            {"PocetPricniku", "2"}, {"S1", "1,5"}, {"S2", "1"}, {"V1", "3"}, {"UckoZaskleni", "0,7"},
                            {"UckoPanelu", "0,3"}, {"UckoSloupku", "1,5"}, {"SirkaSloupku", "0,05"}};
   for (int n = 1; n <= 9; ++n) detailed["TypVyplne" + std::to_string(n)] = n == 2 ? "panel" : "zasklení";
-  auto& p = Open([&] { return std::optional(detailed); });
+  auto& p = Open([&](const CatalogueValues& shown) {
+    shownToCatalogue = shown;
+    return std::optional(detailed);
+  });
+  const std::string shownU = p.txtNumber[0].text(), shownMethod = p.cmbZadaniU.text();
   p.InsertFromConstructionCatalogue();
+  // The catalogue was handed the type as the page showed it, without what its own row keeps.
+  EXPECT_EQ(shownToCatalogue.at("Ulop"), shownU);
+  EXPECT_EQ(shownToCatalogue.at("TypZadaniUcw"), shownMethod);
+  EXPECT_EQ(shownToCatalogue.count("SirkaVyseku"), 1u);
+  EXPECT_EQ(shownToCatalogue.count("EmisivitaLOPg"), 0u);
+  EXPECT_EQ(shownToCatalogue.count("Nazev"), 0u);
   EXPECT_EQ(p.cmbZadaniU.listIndex(), 0);
   EXPECT_EQ(p.cmbPocetSloupku.listIndex(), 1);
   EXPECT_EQ(p.txtNumber[25].text(), "1,5");

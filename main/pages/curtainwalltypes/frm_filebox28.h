@@ -30,10 +30,11 @@
 
 namespace pages {
 
-// The construction catalogue in use mode for curtain walls: the entry taken (its columns in the user's
-// notation); nullopt when nothing was taken or the catalogue could not be shown. Empty while the
-// program has no catalogue window: the command then answers that the catalogue is absent.
-using CurtainWallCatalogue = std::function<std::optional<CatalogueValues>()>;
+// The construction catalogue in use mode for curtain walls, handed the type the page shows (which it
+// can store as a new own row): the entry taken (its columns in the user's notation); nullopt when
+// nothing was taken or the catalogue could not be shown. Empty in a page built on its own: the command
+// then answers that the catalogue is absent.
+using CurtainWallCatalogue = std::function<std::optional<CatalogueValues>(const CatalogueValues& shown)>;
 
 struct CurtainWallTypeContext {
   std::filesystem::path taskBase;        // the task path without extension, ending with the dot
@@ -110,6 +111,9 @@ class frmFilebox28 : public TypePage {
 
  private:
   void takeCatalogueEntry(const CatalogueValues& entry, bool withName);
+  // The type shown, in the catalogue's curtain-wall columns (the name, notes, emissivities, absorptance
+  // and glazing options are the catalogue's own).
+  [[nodiscard]] CatalogueValues shownTypeAsCatalogueEntry() const;
   void takeImportedType(common::records::CurtainWallTypeRecord imported);
   void loadTexts();
   void wireFields();

@@ -34,4 +34,10 @@ void ChooseListItemByText(vbf::ComboBox& box, const std::string& text) {
     }
 }
 
+std::string CatalogueFlag(const vbf::CheckBox& box) { return box.value() == 1 ? "1" : "0"; }
+
+void PutCatalogueChoice(CatalogueValues& c, const std::string& name, const vbf::ComboBox& box) {
+  if (box.listIndex() >= 0) c[name] = box.text();
+}
+
 }  // namespace pages

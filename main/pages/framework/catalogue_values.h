@@ -1,11 +1,12 @@
 // catalogue_values.h: a row taken from the construction catalogue as the type pages receive it:
 // column name -> text in the user's notation (choices as the full text of their list entry), and the
-// few readers the pages share to move it into their own fields.
+// few readers and writers the pages share to move it between the row and their own fields.
 #pragma once
 
 #include <map>
 #include <string>
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 
 namespace pages {
@@ -24,5 +25,10 @@ using CatalogueValues = std::map<std::string, std::string>;
 
 // Selects the list item whose trimmed text the column stores; the list stays when none matches.
 void ChooseListItemByText(vbf::ComboBox& box, const std::string& text);
+
+// The other way, a page's type handed to the catalogue: a check box as a flag column ("1" or "0"),
+// and a list's chosen entry (no column when nothing is chosen).
+[[nodiscard]] std::string CatalogueFlag(const vbf::CheckBox& box);
+void PutCatalogueChoice(CatalogueValues& c, const std::string& name, const vbf::ComboBox& box);
 
 }  // namespace pages

@@ -388,6 +388,7 @@ void frmFilebox33::wireMenus() {
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
   mnuClearForm.Click += [this] { ClearFormAsk(); };
   mnuKonec.Click += [this] { CloseFormAsk(); };
+  wireTools();
 }
 
 vbf::TabControl* frmFilebox33::innerTabs(int tab) {

@@ -109,6 +109,10 @@ class frmFilebox33 : public DataPage {
   void RecalculateFromControls();
   // cmdZadaniV: the air volume entered directly or as a share of the volume, for every page from now.
   void SwitchVolumeInput();
+  // The tools menu's auxiliary calculations and options (subzone_page_tools.cpp).
+  void RunRoomIndexCalculator();
+  void RunLightingPowerCalculator();
+  void ShowOptions();
   // cmdZmenaT: a new design temperature for the heating set points and/or the requirements on U.
   void ChangeDesignTemperature();
   // The chart of the overview's current tab.
@@ -127,6 +131,7 @@ class frmFilebox33 : public DataPage {
   void loadTexts();
   void wireFields();
   void wireMenus();
+  void wireTools();
   void loadPage();
   void arrangeControls();
   void showProfileCombo();
@@ -147,6 +152,7 @@ class frmFilebox33 : public DataPage {
   bool loading_ = true;
   bool applying_ = false;  // a profile is being put into the record: the handlers stay quiet
   bool resetLighting_ = true;
+  bool calculating_ = false;  // an auxiliary calculation is shown: its field keeps the tools item
   int firstWeekday_ = 1;  // the task's weekday of 1 January, for the own profiles' calendars
   bool currentDeleted_ = false;
   std::vector<subzones::OwnProfileItem> ownProfiles_;

@@ -21,6 +21,9 @@ namespace pages {
 // The construction catalogue in use mode for a window of the quick change: the entry taken, nullopt
 // when nothing was taken or the catalogue could not be shown. Empty: the catalogue is absent.
 using WindowCatalogue = std::function<std::optional<CatalogueValues>()>;
+// A window type from the catalogue, handed the type the page shows (which the catalogue can store as a
+// new own row).
+using WindowTypeCatalogue = std::function<std::optional<CatalogueValues>(const CatalogueValues& shown)>;
 
 class frmChange : public vbf::Form {
  public:

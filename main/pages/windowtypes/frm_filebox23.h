@@ -37,7 +37,7 @@ struct WindowTypeContext {
   int32_t startForm = 1;                 // the type to open on (the opener's named type)
   NameSuffixSource* suffixes = nullptr;  // nullptr: the program's source
   WindowCatalogue pickQuickChangeWindow;  // the quick change's window from the construction catalogue
-  WindowCatalogue pickWindow;             // a window type from the construction catalogue
+  WindowTypeCatalogue pickWindow;         // a window type from the construction catalogue
 };
 
 // The row marks of the overview list: a type that needs attention, a type in use, any other type.
@@ -122,6 +122,8 @@ class frmFilebox23 : public TypePage {
   // A window of the construction catalogue into the current form: with its input method and the inputs
   // that method needs, or (valuesOnly, the favourites menu) only its results under the page's method.
   void TakeWindowTypeFromCatalogue(bool valuesOnly);
+  // The type shown, in the catalogue's window columns (the name and notes are the catalogue's own).
+  [[nodiscard]] CatalogueValues ShownTypeAsCatalogueEntry() const;
   // The frame width the page derived last [m].
   [[nodiscard]] double PageFrameWidth() const { return frameWidth_; }
 

@@ -20,6 +20,10 @@ struct NumberColumn {
 
 constexpr std::initializer_list<NumberColumn> kResults{{20, "Uw"}, {21, "gW"}, {11, "SklonW"}, {22, "EmisivitaW"}};
 constexpr std::initializer_list<NumberColumn> kSize{{0, "SirkaW"}, {1, "VyskaW"}, {19, "fgW"}};
+constexpr std::initializer_list<NumberColumn> kFrame{{2, "SirkaRamuW"}};
+constexpr std::initializer_list<NumberColumn> kGlazing{{3, "AgW"}, {4, "UgW"}};
+constexpr std::initializer_list<NumberColumn> kParts{{13, "Ag2W"}, {14, "Ug2W"}, {5, "AfW"},   {6, "UfW"},
+                                                     {7, "DelkaW"}, {8, "PsiW"},   {15, "Delka2W"}, {16, "Psi2W"}};
 
 // The 1-based count a column stores (sashes, standard kind) as a 0-based option, 0 when it is none.
 int OptionOf(const CatalogueValues& entry, const char* column) {
@@ -40,7 +44,7 @@ void frmFilebox23::TakeWindowTypeFromCatalogue(bool valuesOnly) {
     return;
   }
   setHourglass(true);
-  const auto entry = context_.pickWindow();
+  const auto entry = context_.pickWindow(ShownTypeAsCatalogueEntry());
   setHourglass(false);
   if (!entry) return;
   if (chkUsed.value() == 0 && shell::ReadSwitch(services().shell.store, shell::keys::InsertCatName))
@@ -71,7 +75,7 @@ void frmFilebox23::TakeWindowTypeFromCatalogue(bool valuesOnly) {
       put(kSize);
       tick(chkProcento, "ProcentoW");
       tick(chkStand, "StandRozmerW");
-      put({{2, "SirkaRamuW"}});
+      put(kFrame);
       const int sashes = OptionOf(*entry, "PocetKridel"), kind = OptionOf(*entry, "StandTypW");
       for (int k = 0; k < 4; ++k) {
         if (k == sashes) optWIn[k].setValue(true);
@@ -79,17 +83,36 @@ void frmFilebox23::TakeWindowTypeFromCatalogue(bool valuesOnly) {
       }
       tick(chkPoutec, "Poutec");
       ChooseListItemByText(cmbPoutec, CatalogueColumnText(*entry, "PocetPoutcu"));
-      put({{3, "AgW"}, {4, "UgW"}});
+      put(kGlazing);
       tick(chkDruhaVypln, "ViceTypuZaskl");
       tick(chkPlnaVypln, "PlnyPanel");
-      put({{13, "Ag2W"}, {14, "Ug2W"}, {5, "AfW"}, {6, "UfW"}, {7, "DelkaW"}, {8, "PsiW"}});
       tick(chkParapet, "RuznePsi");
-      put({{15, "Delka2W"}, {16, "Psi2W"}});
+      put(kParts);
     }
   }
   tick(chkVlivDopadu, "UhelW");
   ChooseListItemByText(cmbPocetSkel, CatalogueColumnText(*entry, "PocetSkelW"));
   ChooseListItemByText(cmbTypPokoveni, CatalogueColumnText(*entry, "PokoveniW"));
+}
+
+CatalogueValues frmFilebox23::ShownTypeAsCatalogueEntry() const {
+  CatalogueValues entry;
+  for (const auto* columns : {&kResults, &kSize, &kFrame, &kGlazing, &kParts})
+    for (const NumberColumn& c : *columns) entry[c.column] = txtNumber[c.n].text();
+  PutCatalogueChoice(entry, "TypZadaniUw", cmbZadaniU);
+  PutCatalogueChoice(entry, "PocetSkelW", cmbPocetSkel);
+  PutCatalogueChoice(entry, "PokoveniW", cmbTypPokoveni);
+  PutCatalogueChoice(entry, "PocetPoutcu", cmbPoutec);
+  for (const auto& [box, column] : {std::pair{&chkVlivDopadu, "UhelW"}, {&chkProcento, "ProcentoW"},
+                                    {&chkStand, "StandRozmerW"}, {&chkPoutec, "Poutec"},
+                                    {&chkDruhaVypln, "ViceTypuZaskl"}, {&chkPlnaVypln, "PlnyPanel"},
+                                    {&chkParapet, "RuznePsi"}})
+    entry[column] = CatalogueFlag(*box);
+  for (int k = 0; k < 4; ++k) {
+    if (optWIn[k].value()) entry["PocetKridel"] = std::to_string(k + 1);
+    if (optTyp[k].value()) entry["StandTypW"] = std::to_string(k + 1);
+  }
+  return entry;
 }
 
 }  // namespace pages

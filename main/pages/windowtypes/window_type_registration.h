@@ -11,6 +11,7 @@ namespace pages {
 // Registers "frmFilebox23": shown modally for a task, on the hand-over's type number, with the
 // construction catalogue's use mode for the window of a quick change and for a window type.
 void RegisterWindowTypePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers,
-                            WindowCatalogue pickQuickChangeWindow = {}, WindowCatalogue pickWindow = {});
+                            WindowCatalogue pickQuickChangeWindow = {},
+                            WindowTypeCatalogue pickWindow = {});
 
 }  // namespace pages

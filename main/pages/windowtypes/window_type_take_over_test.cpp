@@ -33,7 +33,10 @@ class WindowTypeFavouritesTest : public testsupport::HeadlessTest {
     WindowTypeContext c;
     c.taskBase = builder.base();
     c.suffixes = &suffixes;
-    c.pickWindow = [this] { return catalogueWindow; };
+    c.pickWindow = [this](const CatalogueValues& shown) {
+      shownToCatalogue = shown;
+      return catalogueWindow;
+    };
     page = std::make_unique<frmFilebox23>(rt, services, c);
     page->show();
     host.idle();
@@ -46,6 +49,7 @@ class WindowTypeFavouritesTest : public testsupport::HeadlessTest {
   PageServices services{state, globals, tmp.path() / "HELP32.MDB"};
   NameSuffixSource suffixes{3};
   std::optional<CatalogueValues> catalogueWindow;  // what the construction catalogue hands over
+  CatalogueValues shownToCatalogue;                // what the page handed the catalogue
   std::unique_ptr<frmFilebox23> page;
 };
 
@@ -121,6 +125,12 @@ TEST_F(WindowTypeFavouritesTest, AWindowOfTheConstructionCatalogue) {
   p.txtNumber[4].setText("0,6");
   vbf::ui::menu(p.skeleton().mnuPomuckyItem[4]);
   EXPECT_EQ(p.txtNumber[4].text(), "0,6");
+  // The catalogue was handed the window as the page showed it, for its own row.
+  EXPECT_EQ(shownToCatalogue.at("UgW"), "0,6");
+  EXPECT_EQ(shownToCatalogue.at("TypZadaniUw"), detailed);
+  EXPECT_EQ(shownToCatalogue.at("PocetKridel"), "3");
+  EXPECT_EQ(shownToCatalogue.at("UhelW"), "1");
+  EXPECT_EQ(shownToCatalogue.count("Nazev"), 0u);
 }
 
 // An .ok4 record: the older layout (27 lines) or the newer one after the marker (28 lines).

@@ -28,6 +28,7 @@ void frmFilebox2::wireNumberKeys() {
 
   vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(kAuxiliaryItem);
   auxiliary.setCaption(text(681));
+  auxiliary.setShortcut("{F2}");
   auxiliary.setVisible(true);
   auxiliary.setEnabled(false);
   // The calculation finds its field by the active control (zone_auxiliary_calculations.cpp).
