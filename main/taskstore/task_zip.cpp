@@ -96,8 +96,6 @@ void report_outcome(vbf::Host& host, const std::string& archive, int count) {
               str(17269));
 }
 
-std::string drop_last(const std::string& s, std::size_t n) { return s.size() >= n ? s.substr(0, s.size() - n) : ""; }
-
 }  // namespace
 
 bool IsFile(const std::string& path) { return !path.empty() && common::FileExists(path); }
@@ -156,7 +154,7 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
 
   vbf::FileDialogSpec spec;
   spec.kind = vbf::FileDialogKind::Save;
-  spec.fileName = drop_last(active->caption, 4);
+  spec.fileName = TaskStem(active->caption);
   spec.filter = common::str(15307);
   spec.title = common::str(15306);
   spec.initDir = DialogStartFolder(ctx);
@@ -170,7 +168,7 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
   common::DeleteFileIfExists(archive);
 
   const auto [task_file, edit_directory] = common::SplitPath(active->wrk_task_name);
-  const std::string task_name = drop_last(task_file, 4);
+  const std::string task_name = TaskStem(task_file);
   std::string list;
   if (!collect_named_files(host, edit_directory, task_name, archive, list)) {
     ctx.windows.SetBusy(false);
