@@ -10,12 +10,14 @@ set(KALORIN_UNITY_ALONE
   calc/protocol/construction_lists_test.cpp
   calc/xml/results_energy_use_test.cpp
   calc/xml/results_reference_constructions_test.cpp
+  calc/xml/results_systems_test.cpp
   calc/zones/source_loading_test.cpp
   calc/zones/zone_loading_test.cpp
   calc/zones/zone_record_reading_test.cpp
   evaluation/evaluation_window_test.cpp
   evaluation/report_output.cpp
   evaluation/requirements_window.cpp
+  evaluation/wizard_pages.cpp
   graphics/charts/drawn_charts.cpp
   graphics/charts/legend_panels.cpp
   graphics/courses/annual_courses.cpp
@@ -34,6 +36,7 @@ set(KALORIN_UNITY_ALONE
   main/certificate/section_d.cpp
   main/certificate/section_e.cpp
   main/certificate/section_g_heating_cooling.cpp
+  main/certificate/section_g_ventilation_hot_water.cpp
   main/certificate/section_g_ventilation_hot_water_test.cpp
   main/desktop_check_air_scenario.cpp
   main/dialogs/field_help_test.cpp
@@ -41,6 +44,7 @@ set(KALORIN_UNITY_ALONE
   main/dialogs/frm_add_fix_shad_test.cpp
   main/dialogs/frm_delete.cpp
   main/dialogs/frm_dir_dat.cpp
+  main/dialogs/frm_help.cpp
   main/dialogs/frm_import_kalorin.cpp
   main/dialogs/frm_import_zorodor.cpp
   main/dialogs/frm_jmeno_ulohy.cpp
@@ -49,6 +53,7 @@ set(KALORIN_UNITY_ALONE
   main/dialogs/help_value_list.cpp
   main/dialogs/insertion_dialogs_test.cpp
   main/dialogs/new_task_target.cpp
+  main/dialogs/zorodor_dialogs_test.cpp
   main/import/zone_import.cpp
   main/pages/curtainwalls/curtain_wall_page_record.cpp
   main/pages/equipmenttypes/equipment_form_rows.cpp
@@ -67,6 +72,7 @@ set(KALORIN_UNITY_ALONE
   main/pages/servicedialogs/frm_baterie_fv.cpp
   main/pages/servicedialogs/frm_hodin_data.cpp
   main/pages/servicedialogs/frm_mes_prikon.cpp
+  main/pages/servicedialogs/frm_sol_kol.cpp
   main/pages/subzones/zone_from_subzones_test.cpp
   main/pages/task/task_page_lifecycle.cpp
   main/pages/unheated/unheated_space_page_handlers.cpp
@@ -86,6 +92,7 @@ set(KALORIN_UNITY_ALONE
   main/protocols/solar/pv_hourly_production.cpp
   main/protocols/solar/pv_protocol_test.cpp
   main/protocols/solar/pv_system_lines.cpp
+  main/protocols/solar/pv_use_section.cpp
   main/shell/outside_programs_test.cpp
   main/shell/start_dialog_open.cpp
   main/taskstore/task_open_test.cpp
@@ -97,6 +104,7 @@ set(KALORIN_UNITY_ALONE
   main/taskwindow/task_window_picture.cpp
   platform/forms/chart_events_test.cpp
   viewer/protocol_save.cpp
+  viewer/viewer_load.cpp
 )
 
 function(kalorin_unity_targets dir out)
