@@ -19,6 +19,27 @@ function(kalorin_library)
   endif()
 endfunction()
 
+# Test binaries are compiled with light optimisation and line tables only (the code under test keeps
+# the build type's flags in its libraries, so every result is the one the programs compute), and share
+# one precompiled header of GoogleTest, the standard library and the test support every folder uses.
+set(KALORIN_TEST_COMPILE_OPTIONS -O1 -g1)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Lets ccache hash the precompiled header when it preprocesses a source.
+  list(APPEND KALORIN_TEST_COMPILE_OPTIONS -fpch-preprocess)
+endif()
+set(KALORIN_TEST_PRECOMPILED_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream> <functional>
+  <iostream> <iterator> <limits> <map> <memory> <optional> <set> <sstream> <string> <string_view>
+  <utility> <vector>
+  ${PROJECT_SOURCE_DIR}/testsupport/temp_dir.h ${PROJECT_SOURCE_DIR}/testsupport/headless_host.h
+  ${PROJECT_SOURCE_DIR}/platform/forms/ui.h)
+add_library(kalorin_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+target_include_directories(kalorin_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(kalorin_test_pch PRIVATE GTest::gmock GTest::gtest)
+target_compile_options(kalorin_test_pch PRIVATE ${KALORIN_TEST_COMPILE_OPTIONS})
+target_precompile_headers(kalorin_test_pch PRIVATE ${KALORIN_TEST_PRECOMPILED_HEADERS})
+
 # One GoogleTest binary per folder, registered with ctest as one test. Tests run with their
 # settings, program folder and user data folder pointed at the build tree, never at the user's own.
 function(kalorin_test)
@@ -26,6 +47,8 @@ function(kalorin_test)
   add_executable(${K_NAME} ${K_SOURCES})
   target_include_directories(${K_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${K_NAME} PRIVATE ${K_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_options(${K_NAME} PRIVATE ${KALORIN_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${K_NAME} REUSE_FROM kalorin_test_pch)
   add_test(NAME ${K_NAME} COMMAND ${K_NAME} --gtest_brief=1)
   if(NOT K_TIMEOUT)
     set(K_TIMEOUT 600)

@@ -90,7 +90,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                       [this](const pages::CatalogueConstruction& shown)
                                           -> std::optional<pages::CatalogueConstruction> {
                                         const auto taken = constructions_.choose("FB22", shown);
-                                        if (!taken || taken->kind != common::records::ConstructionKind::Opaque)
+                                        if (!taken || taken->kind != common::records::CatalogueConstructionKind::Opaque)
                                           return std::nullopt;
                                         return taken->values;
                                       });
@@ -98,13 +98,13 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
   pages::RegisterWindowTypePage(runtime_, pages_.services, pages_.openers,
                                 [this]() -> std::optional<pages::CatalogueValues> {
                                   const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23_pomVyp");
-                                  if (!taken || taken->kind != common::records::ConstructionKind::Window)
+                                  if (!taken || taken->kind != common::records::CatalogueConstructionKind::Window)
                                     return std::nullopt;
                                   return taken->values;
                                 },
                                 [this](const pages::CatalogueValues& shown) -> std::optional<pages::CatalogueValues> {
                                   const auto taken = constructions::ChooseConstruction(runtime_, state_, "FB23", shown);
-                                  if (!taken || taken->kind != common::records::ConstructionKind::Window)
+                                  if (!taken || taken->kind != common::records::CatalogueConstructionKind::Window)
                                     return std::nullopt;
                                   return taken->values;
                                 });
@@ -112,7 +112,7 @@ AppWiring::AppWiring(vbf::Runtime& runtime, shell::ShellState& state, shell::MDI
                                      [this](const pages::CatalogueValues& shown) -> std::optional<pages::CatalogueValues> {
                                        const auto taken =
                                            constructions::ChooseConstruction(runtime_, state_, "FB28", shown);
-                                       if (!taken || taken->kind != common::records::ConstructionKind::CurtainWall)
+                                       if (!taken || taken->kind != common::records::CatalogueConstructionKind::CurtainWall)
                                          return std::nullopt;
                                        return taken->values;
                                      });

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The main job on the bundled example task RodinnyDum: build everything, then compute a copy of the task
+# The main job on the bundled example task RodinnyDum: build the programs it runs, then compute a copy of the task
 # (the bundled files stay untouched): prepare its hourly zone files as the task window does, run the
 # calculation module with the evaluated and the reference building, and print the summary of its
 # results. The script ends with a non-zero code when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh --example
 
 work=build/example-run
 rm -rf "$work"

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Installs, non-interactively and only when missing, every Debian package the build and tests need.
-# Nothing else is downloaded.
+# Nothing else is downloaded. `--example`: only what the example run builds (scripts/run-example.sh):
+# the compiler, CMake and the libraries of the calculation module and the task files, without the
+# desktop (Qt), the benchmarks and clang.
 set -euo pipefail
 
-packages=(
+example_packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libeigen3-dev libpugixml-dev libsqlite3-dev sqlite3 libzip-dev zip unzip libcurl4-openssl-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
+  libgtest-dev libgmock-dev
+  libeigen3-dev libpugixml-dev libsqlite3-dev sqlite3 libzip-dev libcurl4-openssl-dev libicu-dev
   locales
+)
+packages=(
+  "${example_packages[@]}"
+  libbenchmark-dev zip unzip
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
   clang libclang-rt-dev
 )
+if [ "${1:-}" = "--example" ]; then
+  packages=("${example_packages[@]}")
+fi
 
 sudo_cmd=""
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd="sudo"; fi

@@ -214,7 +214,7 @@ float AirUnitTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at, con
   return energy;
 }
 
-void ResetHour(Zone& zone) {
+void ResetAirTransportHour(Zone& zone) {
   for (std::size_t k = 0; k < zone.vent_PocetZarizeni && k < zone.vent_Zarizeni.size(); ++k)
     zone.vent_Zarizeni[k].akt_QF_fuel = zone.vent_Zarizeni[k].akt_QC_fuel = zone.vent_Zarizeni[k].akt_QH_fuel = 0;
   zone.akt_QfuelF_vytap = zone.akt_QfuelF_chlaz = zone.akt_QfuelA = 0;
@@ -249,7 +249,7 @@ AirTransportCall AirTransportAndAuxiliaryEnergy(DeliveredEnergyRun& run, const D
                                                 const ZoneRecord& record, const AirTransportNames& names,
                                                 float collector_heat, float collector_auxiliary) {
   Zone& zone = run.rc.Zones.At(at.zone);
-  ResetHour(zone);
+  ResetAirTransportHour(zone);
   const CollectorAuxiliary collector{collector_heat, collector_auxiliary};
   float heating = HeatingAuxiliaryEnergy(run, at, record, collector);
   float cooling = CoolingAuxiliaryEnergy(run, at, record, collector);

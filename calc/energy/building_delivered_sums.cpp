@@ -7,18 +7,16 @@
 #include <span>
 #include <vector>
 
+#include "calc/energy/delivered_energy_constants.h"
+#include "calc/energy/single_sum.h"
+#include "calc/model/monthly_values.h"
 #include "calc/hourly/building_needs.h"
 
 namespace calc {
 namespace {
 
 constexpr uint8_t kCogenerationSource = 2;        // TypZdroje of a cogeneration unit
-constexpr uint8_t kAbsorptionChiller = 9;         // TypZdroje of the two heat-driven chillers
-constexpr uint8_t kAbsorptionChillerOther = 12;
 
-std::size_t M(int month) { return static_cast<std::size_t>(month); }
-
-void AddSingle(float& held, double value) { held = static_cast<float>(static_cast<double>(held) + value); }
 
 // Element 0 := the running single-precision sum of elements 1..12.
 void SumMonthsToYear(Monthly13& values) {

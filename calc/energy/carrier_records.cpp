@@ -11,7 +11,7 @@ namespace calc {
 namespace {
 
 // Leading and trailing blanks and control characters removed.
-std::string_view TrimmedName(std::string_view s) {
+std::string_view TrimmedCarrierName(std::string_view s) {
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
@@ -60,7 +60,7 @@ void ResetProducedElectricity(R& r) {
 
 bool Matches(const EN_standard& entry, const CarrierIdentity& carrier, bool compare_names) {
   if (entry.KodEN != carrier.code) return false;
-  return !(compare_names && carrier.code == 13) || TrimmedName(entry.Nazev) == TrimmedName(carrier.name);
+  return !(compare_names && carrier.code == 13) || TrimmedCarrierName(entry.Nazev) == TrimmedCarrierName(carrier.name);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ int RegisterCarrier(Zone_EnergyCarriers& carriers, int zone, const CarrierIdenti
   EN_standard& entry = carriers.Typ[carriers.Pocet];
   entry = EN_standard{};
   entry.KodEN = carrier.code;
-  entry.Nazev = std::string(TrimmedName(carrier.name));
+  entry.Nazev = std::string(TrimmedCarrierName(carrier.name));
   entry.fNPE = carrier.fNPE;
   entry.fCO2 = carrier.fCO2;
   return carriers.Pocet++;

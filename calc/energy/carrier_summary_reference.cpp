@@ -2,6 +2,7 @@
 // total primary energy.
 #include "calc/energy/carrier_summary_reference.h"
 
+#include "calc/energy/single_sum.h"
 #include "calc/energy/energy_classes.h"
 #include "calc/driver/run_calculation.h"
 #include "calc/protocol/building_coefficients.h"
@@ -9,8 +10,6 @@
 
 namespace calc {
 namespace {
-
-void AddSingle(float& held, double value) { held = static_cast<float>(static_cast<double>(held) + value); }
 
 // Sets every included zone's class value and returns their sum weighted by the energy reference area.
 float WeightedZoneClassValues(RunContext& rc) {

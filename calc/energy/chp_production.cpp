@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/delivered_energy_constants.h"
 
 namespace calc {
 
 namespace {
 
 constexpr uint8_t kCogenerationUnit = 2;
-constexpr uint8_t kAbsorptionChiller = 9;
-constexpr uint8_t kAbsorptionChillerOther = 12;
 
 // One cogeneration unit's fuel of the hour [Wh] and its data.
 struct UnitHour {

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/model/fixed_cell.h"
+#include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/source_output_limits.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
 
@@ -18,9 +19,7 @@ namespace calc {
 
 namespace {
 
-constexpr float kAirHeatCapacity = 1211.0f;  // volumetric heat capacity of air [J/(m3 K)]
 constexpr float kReferenceEfficiencyProduct = 0.85f * 0.85f;
-constexpr const char* kContinue = "\r\nVe výpočtu nelze pokračovat, opravte prosím zadání.";
 
 std::string HourSuffix(const CoolingHourInputs& in) {
   return " (zóna: " + std::to_string(in.zone) + ", den: " + std::to_string(in.day) + ", čas: " +
@@ -56,7 +55,7 @@ void OutputWarning(RunContext& rc, const CoolingHourInputs& in, const Zone& z) {
     rc.report.ShowWarnings(" Nedostatečný výkon zdrojů chladu" + HourSuffix(in));
 }
 
-void ResetHour(Zone& z) {
+void ResetCoolingHour(Zone& z) {
   for (auto& s : z.chl_Zdroj) {
     s.akt_Podil = s.akt_Qc_nd = s.akt_Qc_distr = s.akt_Qc_fuel = 0;
     s.ZdrojTepla.akt_Qel = s.ZdrojTepla.akt_Q_heat = s.ZdrojTepla.akt_Q_fuel = 0;
@@ -102,7 +101,7 @@ float AirCoolingExtra(RunContext& rc, Zone& z, const CoolingHourInputs& in) {
   }
   if (ts == te) ts = te + 0.1f;
   if (ts >= ti) return 0;  // the θe correction met the air temperature: no flow can be formed
-  const float v = q1 * 3600.0f / ((ti - ts) * kAirHeatCapacity);
+  const float v = q1 * 3600.0f / ((ti - ts) * kAirVolumetricHeatCapacity);
   if (v <= 0) return 0;
   float vv = 0;
   if (a.with_ventilation && (a.ventilation_kind == 1 || (a.ventilation_kind == 2 && a.natural_share < 100.0f)))
@@ -112,13 +111,13 @@ float AirCoolingExtra(RunContext& rc, Zone& z, const CoolingHourInputs& in) {
     z.akt_VAhuAuxC = v;
     float r = std::clamp(a.recirculated_percent / 100.0f, 0.0f, 1.0f);
     if (a.with_ventilation && (v - vv) / v < r) r = (v - vv) / v;
-    m = kAirHeatCapacity * (r * v / 3600.0f + vv / 3600.0f) * (ti - ts) / (te - ts);
-    if (ts < te) m += kAirHeatCapacity * ((1 - r) * v / 3600.0f - vv / 3600.0f);
+    m = kAirVolumetricHeatCapacity * (r * v / 3600.0f + vv / 3600.0f) * (ti - ts) / (te - ts);
+    if (ts < te) m += kAirVolumetricHeatCapacity * ((1 - r) * v / 3600.0f - vv / 3600.0f);
     z.akt_VhumC_in = (1 - r) * v;
     z.akt_VhumC_rc = r * v;
   } else {
     z.akt_VAhuAuxC = vv;
-    m = (v / 3600.0f) * kAirHeatCapacity * (ti - ts) / (te - ts);
+    m = (v / 3600.0f) * kAirVolumetricHeatCapacity * (ti - ts) / (te - ts);
     z.akt_VhumC_in = v;
     z.akt_VhumC_rc = 0;
   }
@@ -360,7 +359,7 @@ void Accumulate(Zone& z, const CoolingHourInputs& in) {
 
 float CoolingDeliveredEnergy(RunContext& rc, const CoolingHourInputs& in, HeatingSharedState shared) {
   Zone& z = rc.Zones.At(in.zone);
-  ResetHour(z);
+  ResetCoolingHour(z);
   const bool cooled = IsEvaluated(in) ? z.Chlazeni : z.Chlazeni_ref;
   if (!cooled || !(z.akt_Potreba_Chlazeni > 0 || in.need_nearby)) {
     z.akt_QscC = 0;

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/model/fixed_cell.h"
+#include "calc/energy/daily_loop.h"
 #include "calc/model/energy_carriers.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/protocol_texts.h"
 
@@ -70,7 +71,6 @@ void BuildingHourChpExport(EN_export& chp, const EN_export& pv, std::span<ZoneEx
 namespace {
 
 constexpr int kChpUseColumn = 36;
-constexpr int kTotalColumn = 39;
 
 // The grid entry's primary energy and CO2 of the hour rescaled to the generator's factors.
 void ApplyGeneratorFactors(EN_standard& b, const GeneratorElektriny& g) {

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
-#include "calc/model/fixed_cell.h"
+#include "calc/energy/delivered_energy_constants.h"
 #include "calc/energy/source_output_limits.h"
 #include "calc/energy/source_outputs.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/hourly/need_nearby.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/envelope/shared_formulas.h"
@@ -20,10 +21,8 @@ namespace calc {
 
 namespace {
 
-constexpr float kAirHeatCapacity = 1211.0f;  // volumetric heat capacity of air [J/(m3 K)]
 constexpr float kReferenceDistribution = 90.0f;
 constexpr float kReferenceEmission = 88.0f;
-constexpr const char* kContinue = "\r\nVe výpočtu nelze pokračovat, opravte prosím zadání.";
 
 std::string HourSuffix(const HeatingHourInputs& in) {
   return " (zóna: " + std::to_string(in.zone) + ", den: " + std::to_string(in.day) + ", čas: " +
@@ -63,7 +62,7 @@ void OutputWarning(RunContext& rc, const HeatingHourInputs& in, const Zone& z) {
     rc.report.ShowWarnings(" Nedostatečný výkon zdrojů tepla pro vytápění" + HourSuffix(in));
 }
 
-void ResetHour(Zone& z) {
+void ResetHeatingHour(Zone& z) {
   for (auto& s : z.vyt_Zdroj) {
     s.akt_Podil = s.akt_Qh_nd = s.akt_Qh_distr = s.akt_Qh_distr_NoLimit = s.akt_Qh_fuel = s.akt_Qel = 0;
     s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostSdileni = s.akt_UcinnostDistribuce = 0;
@@ -112,7 +111,7 @@ float WarmAirExtraHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in) {
   }
   if (ts == in.theta_e) ts += 1.0f;
   const float te = in.theta_e;
-  const float v = q1 * 3600.0f / ((ts - ti) * kAirHeatCapacity);
+  const float v = q1 * 3600.0f / ((ts - ti) * kAirVolumetricHeatCapacity);
   if (v <= 0) return 0;
   float vv = 0;
   if (w.with_ventilation && (w.ventilation_kind == 1 || (w.ventilation_kind == 2 && w.natural_share < 100.0f)))
@@ -122,14 +121,14 @@ float WarmAirExtraHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in) {
     z.akt_VAhuAuxH = v;
     float r = std::clamp(w.recirculated_percent / 100.0f, 0.0f, 1.0f);
     if (w.with_ventilation && (v - vv) / v < r) r = (v - vv) / v;
-    m = kAirHeatCapacity * ((ts - ti) * (v / 3600.0f) / (ts - te) +
+    m = kAirVolumetricHeatCapacity * ((ts - ti) * (v / 3600.0f) / (ts - te) +
                             ((1 - r) * v / 3600.0f - vv / 3600.0f) * (1 - z.PrumUcinnostZZT_vetrani / 100.0f) *
                                 (ti - te) / (ts - te));
     z.akt_VhumH_in = (1 - r) * v;
     z.akt_VhumH_rc = r * v;
   } else {
     z.akt_VAhuAuxH = vv;
-    m = (v / 3600.0f) * kAirHeatCapacity * (ts - ti) / (ts - te);
+    m = (v / 3600.0f) * kAirVolumetricHeatCapacity * (ts - ti) / (ts - te);
     z.akt_VhumH_in = v;
     z.akt_VhumH_rc = 0;
   }
@@ -378,7 +377,7 @@ float HeatPumpCop(bool use_curve, float rated_cop, const std::array<float, 6>& c
 float HeatingDeliveredEnergy(RunContext& rc, const HeatingHourInputs& in, HeatingSharedState shared) {
   Zone& z = rc.Zones.At(in.zone);
   float energy = 0;
-  ResetHour(z);
+  ResetHeatingHour(z);
   if (!z.Vytapeni || !(z.akt_Potreba_Vytapeni > 0 || in.need_nearby)) {
     z.akt_QscH = 0;
     return 0;

@@ -15,7 +15,7 @@ namespace calc {
 
 namespace {
 
-void ResetHour(Zone& zone) {
+void ResetHotWaterHour(Zone& zone) {
   for (ZdrojTV& s : zone.tv_Zdroj) {
     s.akt_Podil = s.akt_Qw_nd = s.akt_Qw_distr = s.akt_Qw_distr_NoLimit = 0;
     s.akt_Qw_fuel = s.akt_Qel = s.akt_UcinnostDistribuce_IntRozvody = s.akt_UcinnostDistribuce = 0;
@@ -86,7 +86,7 @@ float HotWaterDeliveredEnergy(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   Zone& zone = run.rc.Zones.At(at.zone);
   const auto month = static_cast<std::size_t>(std::clamp(at.month, 1, 12) - 1);
   SplitCollectorHeat(run, at, collector_heat, record.f32("sk_PodilTV", month));
-  ResetHour(zone);
+  ResetHotWaterHour(zone);
   float energy = HotWaterHour(run, at, record, te);
   if (!std::isfinite(energy)) energy = 0.0f;
   WriteZoneResultCell(run, at, kHotWaterColumn, kHotWaterCaption, energy);

@@ -16,10 +16,6 @@ constexpr uint8_t kHeatPump = 1;
 constexpr uint8_t kCogeneration = 2;
 constexpr uint8_t kSourceWithEfficiency = 3;
 
-std::span<ZdrojTV> Sources(Zone& zone) {
-  return std::span<ZdrojTV>(zone.tv_Zdroj).first(std::min<std::size_t>(zone.tv_PocetZdroju, 9));
-}
-
 float Divided(float value, float divisor) { return divisor > 0 ? value / divisor : 0.0f; }
 
 bool HasPvHotWaterStorage(const Zone& zone) {
@@ -140,14 +136,14 @@ float SettleHotWaterSources(DeliveredEnergyRun& run, const DeliveredZoneHour& at
   }
   const float factor = sources_heat > 0 ? std::min(1.0f, rest / sources_heat) : 0.0f;
   float delivered = 0;
-  for (ZdrojTV& source : Sources(zone)) {
+  for (ZdrojTV& source : HotWaterSources(zone)) {
     source.akt_Qw_distr *= factor;
     source.akt_Qw_nd =
         source.akt_UcinnostDistribuce / 100.0f * source.akt_Qw_distr * OutsideEfficiency(source, at.variant) / 100.0f;
     delivered += source.akt_Qw_distr;
   }
   zone.akt_QW_distr = delivered + zone.akt_QscTV + waste_heat + zone.akt_QfuelW_fv;
-  for (ZdrojTV& source : Sources(zone)) {
+  for (ZdrojTV& source : HotWaterSources(zone)) {
     if (source.akt_Qw_distr > 0) {
       source.ProvozZaRok = static_cast<int16_t>(source.ProvozZaRok + 1);
       source.UcinnostDistribuce_IntRozvody += source.akt_UcinnostDistribuce_IntRozvody;

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "calc/run/reporting.h"
+#include "calc/model/trimmed.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
 
 namespace {
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 const char* const kCannotContinue = "\r\nVe výpočtu nelze pokračovat, opravte prosím zadání.";
 
@@ -87,7 +86,7 @@ float TankLossHour(const HotWaterSystemsData& data, int tank, int variant) {
   return volume * (volume > 400 ? 5.0f : 7.0f) / 24.0f;
 }
 
-HotWaterSystemHour SystemHour(const HotWaterSystemsData& data, int system, float share, float drawn_heat,
+HotWaterSystemHour HotWaterSystemHourOf(const HotWaterSystemsData& data, int system, float share, float drawn_heat,
                               float extra_heat, int variant) {
   const auto n = static_cast<std::size_t>(system);
   const bool evaluated = variant == 1;

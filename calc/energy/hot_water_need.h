@@ -67,7 +67,7 @@ struct HotWaterSystemHour {
   float efficiency = 100;  // η = (Qs + Qxs) × 100 / W [%]
 };
 inline constexpr float kReferencePipeLoss = 150.0f;  // [Wh/(m·d)]
-[[nodiscard]] HotWaterSystemHour SystemHour(const HotWaterSystemsData& data, int system, float share,
+[[nodiscard]] HotWaterSystemHour HotWaterSystemHourOf(const HotWaterSystemsData& data, int system, float share,
                                             float drawn_heat, float extra_heat, int variant);
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 
 #include "calc/energy/source_outputs.h"
 #include "calc/run/reporting.h"
+#include "calc/model/trimmed.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
@@ -12,13 +13,6 @@ namespace calc {
 namespace {
 
 constexpr uint8_t kMainAndAuxiliary = 2;
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
-
-// The zone's sources 0..tv_PocetZdroju-1.
-std::span<ZdrojTV> Sources(Zone& zone) {
-  return std::span<ZdrojTV>(zone.tv_Zdroj).first(std::min<std::size_t>(zone.tv_PocetZdroju, 9));
-}
 
 // The warning and the flag of a source whose output is exhausted.
 void MarkShort(DeliveredEnergyRun& run, const DeliveredZoneHour& at, ZdrojTV& source) {
@@ -192,11 +186,11 @@ bool TakesPart(const ZdrojTV& source, const HotWaterSystemsData& d, std::size_t 
 void ShareSystem(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& h, std::size_t n) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const float g = h.shares.system[n];
-  const HotWaterSystemHour sys = SystemHour(h.data, static_cast<int>(n), g, h.drawn_heat, h.extra_heat, at.variant);
+  const HotWaterSystemHour sys = HotWaterSystemHourOf(h.data, static_cast<int>(n), g, h.drawn_heat, h.extra_heat, at.variant);
   const bool main_and_auxiliary = zone.tv_TypPodiluZdroju[n] == kMainAndAuxiliary;
   float rest = 0;
   for (std::size_t s = 0; s < 3; ++s) {
-    for (ZdrojTV& source : Sources(zone)) {
+    for (ZdrojTV& source : HotWaterSources(zone)) {
       if (!TakesPart(source, h.data, n, s)) continue;
       if (!main_and_auxiliary) {
         (void)TakePercentage(run, at, sys, g, h.shares.slot[n][s], source);
@@ -236,11 +230,15 @@ std::string HotWaterOutputWarning(int zone, int day, int hour) {
 
 void ShareHotWaterOverSources(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& hour) {
   Zone& zone = run.rc.Zones.At(at.zone);
-  for (ZdrojTV& source : Sources(zone)) CoverTankLosses(run, at, hour, source);
+  for (ZdrojTV& source : HotWaterSources(zone)) CoverTankLosses(run, at, hour, source);
   CheckSourceShares(hour.shares, hour.data, zone.tv_TypPodiluZdroju, at.zone, at.day, at.hour);
   for (std::size_t n = 0; n < static_cast<std::size_t>(hour.data.systems); ++n)
     if (hour.shares.system[n] > 0) ShareSystem(run, at, hour, n);
-  for (ZdrojTV& source : Sources(zone)) MeanEfficiencies(at.variant, source);
+  for (ZdrojTV& source : HotWaterSources(zone)) MeanEfficiencies(at.variant, source);
+}
+
+std::span<ZdrojTV> HotWaterSources(Zone& zone) {
+  return std::span<ZdrojTV>(zone.tv_Zdroj).first(std::min<std::size_t>(zone.tv_PocetZdroju, 9));
 }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 // in the equipment file. Fills the akt_ fields of the zone's ZdrojTV records.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "calc/energy/daily_loop_cells.h"
@@ -33,5 +34,8 @@ struct HotWaterSourceHour {
 // Steps of the sources in their order: tank losses and the first output check, the source-share check,
 // the systems over their slots, the mean efficiencies.
 void ShareHotWaterOverSources(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const HotWaterSourceHour& hour);
+
+// The zone's hot-water sources 0..tv_PocetZdroju-1 (at most the nine the zone holds).
+[[nodiscard]] std::span<ZdrojTV> HotWaterSources(Zone& zone);
 
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/energy/carrier_records.h"
+#include "calc/energy/delivered_energy_constants.h"
 #include "calc/model/fixed_cell.h"
 #include "calc/numerics/moist_air.h"
 #include "calc/hourly/need_nearby.h"
@@ -16,7 +17,6 @@ namespace calc {
 
 namespace {
 
-constexpr float kAirHeatCapacity = 1211.0f;  // [J/(m3 K)]
 constexpr float kAirDensity = 1.204f;        // [kg/m3]
 constexpr float kLatentHeat = 2466000.0f;    // evaporation of water [J/kg]
 
@@ -65,7 +65,7 @@ float CondensationCold(const Zone& z, const HumidityHourInputs& in) {
   const float dx = (z.akt_Potreba_Odvlhcovani / kLatentHeat) * 3600.0f / (kAirDensity * z.V);
   const float a = xi - xe + dx;
   const auto term = [&](float flow, bool condition) {
-    return condition ? std::max(0.0f, (in.heating_setpoint - dew) * flow / 3600.0f * kAirHeatCapacity) : 0.0f;
+    return condition ? std::max(0.0f, (in.heating_setpoint - dew) * flow / 3600.0f * kAirVolumetricHeatCapacity) : 0.0f;
   };
   const auto fresh = [&](float flow) { return term(flow, xe + a > xi); };
   const auto recirculated = [&](float flow) { return term(flow, xi < a); };

@@ -11,6 +11,7 @@
 #include "calc/run/input_data_message.h"
 #include "calc/run/reporting.h"
 #include "calc/model/run_context.h"
+#include "calc/model/trimmed.h"
 #include "common/records/equipment_record.h"
 #include "common/records/record_file.h"
 #include "platform/text/fixed_text.h"
@@ -35,8 +36,6 @@ const char* const kAskForHeatOutput =
     "Doplňte prosím tepelný výkon zdroje, nebo zvolte, že výkony nemají být ve výpočtu zohledněny.";
 const char* const kAskForColdOutput =
     "Doplňte prosím chladící výkon zdroje, nebo zvolte, že výkony nemají být ve výpočtu zohledněny.";
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 [[noreturn]] void StopOnMissingOutput(const std::string& source_kind, const std::string& name,
                                       const std::string& reason, const char* request) {

@@ -17,7 +17,7 @@ struct BasementInputs {
   bool has_floor, has_walls, known_scope;
 };
 
-BasementInputs read_inputs(const FloorRecord& r) {
+BasementInputs read_basement_inputs(const FloorRecord& r) {
   const double area = r.f32("FloorArea"), perimeter = r.f32("ExposedPerimeter"), lambda = r.f32("GroundConductivity");
   const auto scope = static_cast<BasementScope>(r.i16("BasementScope"));
   const bool known = scope == BasementScope::WholeBasement || scope == BasementScope::FloorOnly ||
@@ -77,13 +77,6 @@ void store_element(FloorRecord& r, bool present, double u, double h, double surf
   r.set_f32(rows.h, present ? static_cast<float>(h) : 0.0f);
 }
 
-Months record_months(const GroundZoneConditions& zone, const GroundPeriodic& p) {
-  Months out{};
-  for (int m = 0; m < 12; ++m)
-    out[static_cast<std::size_t>(m)] = static_cast<float>(monthly_heating_coefficient(zone, m, p, 0.0));
-  return out;
-}
-
 // The equivalent temperatures of both elements; h_floor_psi / h_wall_psi is the junction term of the
 // element that carries it. Skipped entirely for an unknown scope, whose arrays keep their contents.
 void store_temperatures(FloorRecord& r, const BasementInputs& in, const GroundZoneConditions& zone,
@@ -104,7 +97,7 @@ std::vector<std::string> AddHeatedBasement(FloorRecord& r, const GroundZoneCondi
   require_positive(r.f32("HeatedBasementDepth"), kBasementDepthMessage, zone.zone, messages);
   if (!messages.empty()) return messages;
 
-  const BasementInputs in = read_inputs(r);
+  const BasementInputs in = read_basement_inputs(r);
   const double r_f = r.f32("HeatedBasementFloorResistance"), r_w = r.f32("HeatedBasementWallResistance");
   const double p_psi = in.perimeter * r.f32("JunctionPsi");
 
@@ -113,8 +106,8 @@ std::vector<std::string> AddHeatedBasement(FloorRecord& r, const GroundZoneCondi
   const double h_psi = in.known_scope && !zone.VazbyPriblizne ? p_psi : 0.0;
   sums.HgTJ += static_cast<float>(h_psi);
   add_monthly_coefficients(zone, evaluated.total(), h_psi, zone.Chlazeni, {}, sums.HgM_H, sums.HgM_C);
-  store_months(r, "HFloorMonthly", record_months(zone, evaluated.floor));
-  store_months(r, "HWallMonthly", record_months(zone, evaluated.walls));
+  store_months(r, "HFloorMonthly", monthly_heating_coefficients(zone, evaluated.floor));
+  store_months(r, "HWallMonthly", monthly_heating_coefficients(zone, evaluated.walls));
   sums.Hg += static_cast<float>(evaluated.total().H + h_psi);
   store_element(r, in.has_floor, evaluated.u_floor, evaluated.floor.H, 0.17, r_f, in.lambda,
                 {"ResultFloor1", "ResultFloor2", "ResultFloor3", "HFloor"});
@@ -144,8 +137,8 @@ std::vector<std::string> AddHeatedBasement(FloorRecord& r, const GroundZoneCondi
                 {"ResultRef1Wall2", "ResultRef1Wall3", "ResultRef1Wall4", "HRefWall"});
   store_temperatures(r, in, zone, reference, 0.0, 0.0, "MonthlyRef1Floor", "MonthlyRef1Wall");
   add_monthly_coefficients(zone, reference.total(), 0.0, zone.Chlazeni_ref, {}, sums.HgM_ref_H, sums.HgM_ref_C);
-  store_months(r, "HRefFloorMonthly", record_months(zone, reference.floor));
-  store_months(r, "HRefWallMonthly", record_months(zone, reference.walls));
+  store_months(r, "HRefFloorMonthly", monthly_heating_coefficients(zone, reference.floor));
+  store_months(r, "HRefWallMonthly", monthly_heating_coefficients(zone, reference.walls));
 
   // Second reference building: annual values only.
   const double rf_abc = reference_resistance(floor_u.ref2, 0.17, 2.0522223);

@@ -77,6 +77,13 @@ double monthly_heating_coefficient(const GroundZoneConditions& zone, int m, cons
   return heat_flow(zone.vyt_Ti, te_mean, zone, m, p, h_psi) / dt;
 }
 
+Months monthly_heating_coefficients(const GroundZoneConditions& zone, const GroundPeriodic& p) {
+  Months out{};
+  for (int m = 0; m < 12; ++m)
+    out[static_cast<std::size_t>(m)] = static_cast<float>(monthly_heating_coefficient(zone, m, p, 0.0));
+  return out;
+}
+
 double monthly_cooling_coefficient(const GroundZoneConditions& zone, int m, const GroundPeriodic& p, double h_psi) {
   const double te_mean = annual_mean_external(zone);
   const double tc = zone.chlaz_Ti_poz;

@@ -121,6 +121,9 @@ struct ReferenceUPair {
 [[nodiscard]] double monthly_heating_coefficient(const GroundZoneConditions& zone, int m, const GroundPeriodic& p,
                                                  double h_psi);
 
+// The twelve monthly heating coefficients without linear bridges, as a floor record stores them [W/K].
+[[nodiscard]] Months monthly_heating_coefficients(const GroundZoneConditions& zone, const GroundPeriodic& p);
+
 // The month's cooling coefficient at the cooling set point (the H_pi term vanishes) [W/K].
 [[nodiscard]] double monthly_cooling_coefficient(const GroundZoneConditions& zone, int m, const GroundPeriodic& p,
                                                  double h_psi);

@@ -40,7 +40,7 @@ struct SlabInputs {
   double heated_area, heated_resistance, heating_power;
 };
 
-SlabInputs read_inputs(const FloorRecord& r) {
+SlabInputs read_slab_inputs(const FloorRecord& r) {
   return {r.f32("FloorArea"), r.f32("ExposedPerimeter"), r.f32("GroundConductivity"), r.f32("SlabWallThickness"),
           r.f32("SlabFloorResistance"), r.f32("GroundwaterFactor"), r.f32("JunctionPsi"), r.i16("EdgeInsulation"),
           r.i16("EdgePsiKnown") != 0, r.f32("EdgePsi"), r.f32("EdgeThickness"), r.f32("EdgeConductivity"),
@@ -177,7 +177,7 @@ void store_rows(FloorRecord& r, double u_dash, double resistance, double lambda,
 }  // namespace
 
 std::vector<std::string> AddSlabOnGround(FloorRecord& r, const GroundZoneConditions& zone, GroundCoefficients& sums) {
-  const SlabInputs in = read_inputs(r);
+  const SlabInputs in = read_slab_inputs(r);
   std::vector<std::string> messages = check_inputs(r, in, zone.zone);
   if (!messages.empty()) return messages;
 

@@ -84,12 +84,6 @@ void store_rows(FloorRecord& r, const Variant& v, double lambda, FloorRecord::F3
   r.set_f32(layer_row, static_cast<float>(virtual_layer_resistance(v.u_dash, 0.17, v.resistance, lambda)));
 }
 
-Months record_months(const GroundZoneConditions& zone, const GroundPeriodic& p) {
-  Months out{};
-  for (int m = 0; m < 12; ++m) out[static_cast<std::size_t>(m)] = static_cast<float>(monthly_heating_coefficient(zone, m, p, 0.0));
-  return out;
-}
-
 }  // namespace
 
 std::vector<std::string> AddSuspendedFloor(FloorRecord& r, const GroundZoneConditions& zone,
@@ -118,7 +112,7 @@ std::vector<std::string> AddSuspendedFloor(FloorRecord& r, const GroundZoneCondi
   const double h_psi = zone.VazbyPriblizne ? 0.0 : perimeter * r.f32("JunctionPsi");
   sums.HgTJ += static_cast<float>(h_psi);
   add_monthly_coefficients(zone, evaluated.p, h_psi, zone.Chlazeni, {}, sums.HgM_H, sums.HgM_C);
-  store_months(r, "HFloorMonthly", record_months(zone, evaluated.p));
+  store_months(r, "HFloorMonthly", monthly_heating_coefficients(zone, evaluated.p));
   sums.Hg += static_cast<float>(evaluated.p.H + h_psi);
   store_rows(r, evaluated, g.lambda, "ResultFloor1", "ResultFloor2", "ResultFloor3");
   clear_wall_results(r);
@@ -138,7 +132,7 @@ std::vector<std::string> AddSuspendedFloor(FloorRecord& r, const GroundZoneCondi
   r.set_f32("HRefFloor", static_cast<float>(reference.p.H));
   store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference.p, 0.0));
   add_monthly_coefficients(zone, reference.p, 0.0, zone.Chlazeni_ref, {}, sums.HgM_ref_H, sums.HgM_ref_C);
-  store_months(r, "HRefFloorMonthly", record_months(zone, reference.p));
+  store_months(r, "HRefFloorMonthly", monthly_heating_coefficients(zone, reference.p));
   sums.Hg_ABC += static_cast<float>(second.p.H);
   store_rows(r, second, g.lambda, "ResultRef2Floor2", "ResultRef2Floor3", "ResultRef2Floor4");
   r.set_f32("HRef2Floor", static_cast<float>(second.p.H));

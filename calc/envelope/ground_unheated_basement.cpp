@@ -16,7 +16,7 @@ struct Inputs {
       wall_area_below, groundwater, delta, b_dash;
 };
 
-Inputs read_inputs(const FloorRecord& r) {
+Inputs read_unheated_basement_inputs(const FloorRecord& r) {
   const double area = r.f32("FloorArea"), perimeter = r.f32("ExposedPerimeter"), lambda = r.f32("GroundConductivity");
   return {area,
           perimeter,
@@ -107,13 +107,6 @@ void store_rows(FloorRecord& r, double u_dash, double floor_resistance, double l
   r.set_f32(h_row, static_cast<float>(h));
 }
 
-Months record_months(const GroundZoneConditions& zone, const GroundPeriodic& p) {
-  Months out{};
-  for (int m = 0; m < 12; ++m)
-    out[static_cast<std::size_t>(m)] = static_cast<float>(monthly_heating_coefficient(zone, m, p, 0.0));
-  return out;
-}
-
 // A reference variant: the heated part with the reference floor and wall resistances of U_R, the
 // unheated part with the record's resistances and the reference U of the floor over the basement.
 GroundPeriodic reference_variant(const Inputs& in, const BasementResistances& own, double u_r, double u_floor) {
@@ -131,7 +124,7 @@ std::vector<std::string> AddUnheatedBasement(FloorRecord& r, const GroundZoneCon
   require_positive(r.f32("UnheatedBasementDepth"), kBasementDepthMessage, zone.zone, messages);
   if (!messages.empty()) return messages;
 
-  const Inputs in = read_inputs(r);
+  const Inputs in = read_unheated_basement_inputs(r);
   const BasementResistances own{r.f32("UnheatedBasementFloorResistance"), r.f32("UnheatedWallResistanceBelow"),
                                 r.f32("UnheatedWallResistanceAbove")};
   const double r_o = r.f32("UnheatedFloorResistance");
@@ -142,7 +135,7 @@ std::vector<std::string> AddUnheatedBasement(FloorRecord& r, const GroundZoneCon
   const double h_psi = zone.VazbyPriblizne ? 0.0 : in.perimeter * r.f32("JunctionPsi");
   sums.HgTJ += static_cast<float>(h_psi);
   add_monthly_coefficients(zone, evaluated, h_psi, zone.Chlazeni, {}, sums.HgM_H, sums.HgM_C);
-  store_months(r, "HFloorMonthly", record_months(zone, evaluated));
+  store_months(r, "HFloorMonthly", monthly_heating_coefficients(zone, evaluated));
   sums.Hg += static_cast<float>(evaluated.H + h_psi);
   store_rows(r, evaluated.H / in.area, r_o, in.lambda, "ResultFloor1", "ResultFloor2", "ResultFloor3", "HFloor",
              evaluated.H);
@@ -162,7 +155,7 @@ std::vector<std::string> AddUnheatedBasement(FloorRecord& r, const GroundZoneCon
   const double ro_ref = floor_u.ref > 0.0 ? 1.0 / floor_u.ref - 0.34 : 1.3266667;
   sums.Hg_ref += static_cast<float>(reference.H);
   add_monthly_coefficients(zone, reference, 0.0, zone.Chlazeni_ref, {}, sums.HgM_ref_H, sums.HgM_ref_C);
-  store_months(r, "HRefFloorMonthly", record_months(zone, reference));
+  store_months(r, "HRefFloorMonthly", monthly_heating_coefficients(zone, reference));
   store_rows(r, reference.H / in.area, ro_ref, in.lambda, "ResultRef1Floor2", "ResultRef1Floor3",
              "ResultRef1Floor4", "HRefFloor", reference.H);
   store_months(r, "MonthlyRef1Floor", equivalent_ground_temperatures(zone, reference, 0.0));

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "calc/model/monthly_values.h"
+
 namespace calc {
 namespace {
-
-std::size_t M(int month) { return static_cast<std::size_t>(month); }
 
 bool Heated(const Zone& z) { return z.Vytapeni; }
 bool Cooled(const Zone& z, int variant) { return variant == 1 ? z.Chlazeni : z.Chlazeni_ref; }

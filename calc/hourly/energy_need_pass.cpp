@@ -15,6 +15,7 @@
 #include "calc/hourly/energy_need_gains.h"
 #include "calc/hourly/hourly_pass_moisture.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
+#include "calc/hourly/monthly_heat_transfer.h"
 #include "calc/hourly/setpoint_power.h"
 #include "calc/hourly/variant_sequence.h"
 #include "calc/hourly/zone_result_block.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr const char* kEnergyNeedStatus = "Výpočet potřeb energie ... den č. ";
 constexpr double kTrialPowerPerArea = 100.0;  // [W/m2] of net floor area
 constexpr int kProgressDays = 385;            // the overall bar moves StepShare / 385 a day
-
-bool CooledInVariant(const Zone& z, int variant) { return variant == 1 ? z.Chlazeni : z.Chlazeni_ref; }
 
 // Heating and cooling of one zone-hour. The final state is the cooling one when both are needed.
 struct HourPower {

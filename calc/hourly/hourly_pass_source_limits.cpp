@@ -6,6 +6,7 @@
 #include "calc/model/calc_record_files.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/input_data_message.h"
+#include "calc/model/trimmed.h"
 #include "calc/model/zone_record_preparation.h"
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
@@ -17,8 +18,6 @@ namespace {
 using common::records::EquipmentRecordLayout;
 using common::records::RecordFile;
 using common::records::ZoneRecordLayout;
-
-std::string Trimmed(std::string_view text) { return std::string(platform::text::trim_blanks(text)); }
 
 common::records::ZoneRecord ReadZoneRecord(const std::string& task_prefix, int zone) {
   auto file = RecordFile::open(TaskFileOf<ZoneRecordLayout>(task_prefix), ZoneRecordLayout::kLength,

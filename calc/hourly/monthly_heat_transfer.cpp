@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/model/monthly_values.h"
 #include "calc/model/calendar.h"
 #include "calc/envelope/shared_formulas.h"
 
@@ -41,7 +42,6 @@ ModeCoefficients Coefficients(const Zone& z, int variant, bool heating) {
 }
 
 double At(const Monthly12* values, int month) { return (*values)[static_cast<std::size_t>(month - 1)]; }
-std::size_t M(int month) { return static_cast<std::size_t>(month); }
 // kWh per W/K·K over the month.
 double MonthFactor(int month) { return DaysInMonth(month) * 24.0 / 1000.0; }
 

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "calc/model/monthly_values.h"
 #include "calc/model/calendar.h"
 
 namespace calc {
 namespace {
-
-std::size_t M(int month) { return static_cast<std::size_t>(month); }
 
 struct SolarGains {
   Monthly13* walls;

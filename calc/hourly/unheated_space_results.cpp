@@ -25,7 +25,7 @@ namespace rec = common::records;
 using rec::UnheatedSpaceRecord;
 using rec::UnheatedSpaceUseRecord;
 
-std::string Trimmed(const std::string& s) {
+std::string TrimmedOfSpaces(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
@@ -187,7 +187,7 @@ void ApplyGenerator(UnheatedZone& z, const GeneratorElektriny& g, const CarrierN
   c.fCO2 = g.fCO2;
   c.fNPE = g.fNPE;
   const std::string fuel = g.Energonositel == 13 ? g.VlastniEN : (carrier_name ? carrier_name(g.Energonositel) : "");
-  c.Nazev = Trimmed(fuel) + " " + "(nevyt. prostory)";
+  c.Nazev = TrimmedOfSpaces(fuel) + " " + "(nevyt. prostory)";
 }
 
 const Zone* FirstIncludedZone(const RunContext& rc) {

@@ -4,6 +4,7 @@
 
 #include "calc/model/energy_carriers.h"
 #include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "calc/model/input_file_checks.h"
 #include "common/records/curtain_wall_record.h"
 #include "common/records/floor_record.h"
@@ -17,8 +18,6 @@ namespace {
 
 using namespace common::records;
 
-constexpr const char* kInputDataMessage =
-    "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.";
 
 void Zero(Monthly13& values) { values.fill(0.0f); }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/model/input_value_gate.h"
 #include "calc/run/parallel_work.h"
@@ -25,8 +26,6 @@ using common::records::RecordFile;
 using common::records::UnheatedSpaceRecord;
 using common::records::UnheatedSpaceRecordLayout;
 
-constexpr const char* kInputDataMessage =
-    "Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují.";
 constexpr float kUnsolvedSpaceTemperature = -10000.0f;
 
 std::string TwoDigits(int zone) {

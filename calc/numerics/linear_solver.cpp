@@ -9,8 +9,6 @@
 namespace calc {
 namespace {
 
-[[noreturn]] void ThrowSingular() { throw FatalError(kSingularSystemMessage); }
-
 int PivotRow(const EquationSystem& system, int n, int k) {
   int pivot = k;
   float largest = std::fabs(system.A(k, k));

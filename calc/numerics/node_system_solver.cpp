@@ -11,8 +11,6 @@
 namespace calc {
 namespace {
 
-[[noreturn]] void ThrowSingular() { throw FatalError(kSingularSystemMessage); }
-
 // Dense Gaussian elimination with partial pivoting of a small system held row by row in a (n x n), with
 // `sides` right sides held row by row in b (n x sides); the solutions go to x (n x sides).
 void SolveSmallDense(std::vector<double>& a, std::vector<double>& b, std::size_t n, std::size_t sides,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "calc/model/widened.h"
+
 namespace calc {
 namespace {
 
@@ -29,8 +31,6 @@ float VariantSum(const BuildingZones& b, int variant, double (*evaluated)(const 
     default: return 0.0f;
   }
 }
-
-double D(float v) { return static_cast<double>(v); }
 
 double HtOf(const Zone& z) { return D(z.Hd) + D(z.Hu) + D(z.Hg) + D(z.HtConstTemp); }
 double HtRefOf(const Zone& z) { return D(z.Hd_ref) + D(z.Hu_ref) + D(z.Hg_ref) + D(z.HtConstTemp_ref); }

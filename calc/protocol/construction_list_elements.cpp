@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/zones/construction_type_codes.h"
+#include "calc/model/widened.h"
 #include "common/records/unheated_space_type_name.h"
 #include "platform/text/fixed_text.h"
 
@@ -16,8 +17,6 @@ using common::records::FloorRecord;
 using common::records::OpaqueRecord;
 using common::records::TransparentRecord;
 using common::records::UnheatedSpaceRecord;
-
-double D(float v) { return static_cast<double>(v); }
 
 // U of a ground construction from its resistance and the surface resistances; 0 for a resistance that
 // leaves no positive total.

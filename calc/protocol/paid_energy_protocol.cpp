@@ -127,8 +127,6 @@ void AddLegend(std::vector<std::string>& lines) {
                              "\\par", "\\par }"});
 }
 
-[[noreturn]] void DiskError() { throw FatalError(kProtocolDiskErrorMessage); }
-
 }  // namespace
 
 std::string PaidEnergyProtocolPath(const std::string& task_prefix) {

@@ -12,8 +12,6 @@
 namespace calc {
 namespace {
 
-[[noreturn]] void DiskError() { throw FatalError(kProtocolDiskErrorMessage); }
-
 void WriteLines(std::ofstream& out, const std::vector<std::string>& lines) {
   for (const auto& line : lines) out << platform::text::cp1250_from_utf8(line) << "\r\n";
   out.flush();  // the working file holds every section once it is appended

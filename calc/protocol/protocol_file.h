@@ -13,11 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/run/fatal_error.h"
 #include "calc/model/run_context.h"
 
 namespace calc {
 
 inline constexpr const char* kProtocolDiskErrorMessage = "Chyba při čtení nebo při zápisu na disk!";
+[[noreturn]] inline void DiskError() { throw FatalError(kProtocolDiskErrorMessage); }
 
 // The protocol of a calculation variant: 1 base + "out", 2 the base without its last character +
 // "_REFERENCE.out"; nothing for other variants.

@@ -24,4 +24,6 @@ class ShownFatalError : public FatalError {
 inline constexpr const char* kSingularSystemMessage =
     "Nelze vyřešit soustavu lineárních rovnic - matice soustavy je singulární.";
 
+[[noreturn]] inline void ThrowSingular() { throw FatalError(kSingularSystemMessage); }
+
 }  // namespace calc

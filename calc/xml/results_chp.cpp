@@ -44,11 +44,6 @@ ChpUse UseOf(const ZdrojChlazeni& c) {
   return Described(c.ZdrojTepla, c.ZdrojTepla.Q_fuel[0], c.Umisteni, c.MenenyZdroj, true);
 }
 
-// An absorption cooling source heated by a heat source of its own.
-bool HasExternalHeatSource(const ZdrojChlazeni& cooling) {
-  return (cooling.TypZdroje == 9 || cooling.TypZdroje == 12) && cooling.ExterniZdrojTepla == 1;
-}
-
 bool HasHotWaterNeed(const Zone& zone) { return zone.QW_need[0] > 0; }
 
 template <typename Array>

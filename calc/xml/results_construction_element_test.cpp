@@ -148,8 +148,9 @@ TEST(ConstructionElement, WhenACurtainWallShowsItsParts) {
 
 TEST(ConstructionElement, PositionOutsideTheListIsRefused) {
   Document doc;
-  EXPECT_FALSE(WriteConstructionXml(Constructions(doc), CurtainWallList(), 1, 4, "WINDOW", '.'));
-  EXPECT_FALSE(WriteConstructionXml(Constructions(doc), CurtainWallList(), 0, 0, "WINDOW", '.'));
+  const Node constructions = Constructions(doc);  // a document has one root: made once
+  EXPECT_FALSE(WriteConstructionXml(constructions, CurtainWallList(), 1, 4, "WINDOW", '.'));
+  EXPECT_FALSE(WriteConstructionXml(constructions, CurtainWallList(), 0, 0, "WINDOW", '.'));
   EXPECT_FALSE(doc.document_element().has_children());
 }
 

@@ -15,14 +15,6 @@ namespace {
 
 using CoolingUse = KeyedUse<ZdrojChlazeni>;
 
-// Absorption cooling sources, the only ones that can take heat from a heat source of their own.
-constexpr int kAbsorptionSingleStage = 9;
-constexpr int kAbsorptionGeneral = 12;
-
-bool HasExternalHeatSource(const ZdrojChlazeni& s) {
-  return (s.TypZdroje == kAbsorptionSingleStage || s.TypZdroje == kAbsorptionGeneral) && s.ExterniZdrojTepla == 1;
-}
-
 // The cooling sources of the included cooled zones, zones in order, sources in order.
 std::vector<CoolingUse> CoolingUses(RunContext& rc) {
   std::vector<CoolingUse> uses;

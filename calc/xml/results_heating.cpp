@@ -17,14 +17,14 @@ using HeatingUse = KeyedUse<ZdrojVytapeni>;
 constexpr const char* kSolarDeviceName = "Solární termický systém";
 constexpr const char* kWasteHeatDeviceName = "Odpadní teplo z chlazení";
 
-bool IsHeated(const Zone& z) { return z.Zahrnout && z.Vytapeni; }
+bool IsIncludedAndHeated(const Zone& z) { return z.Zahrnout && z.Vytapeni; }
 
 // The heat sources of the included heated zones, zones in order, sources in order.
 std::vector<HeatingUse> HeatingUses(RunContext& rc) {
   std::vector<HeatingUse> uses;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     Zone& z = rc.Zones.At(zone);
-    if (!IsHeated(z)) continue;
+    if (!IsIncludedAndHeated(z)) continue;
     for (std::size_t i = 0; i < z.vyt_PocetZdroju && i < z.vyt_Zdroj.size(); ++i) {
       ZdrojVytapeni& s = z.vyt_Zdroj[i];
       uses.push_back(HeatingUse{&s, DeviceKey{KeyName(s.Nazev), s.Umisteni, s.MenenyZdroj}});
@@ -38,7 +38,7 @@ float HeatDeliveredByZones(const RunContext& rc) {
   float delivered = 0;
   for (int zone = 1; zone <= rc.options.ZoneCount; ++zone) {
     const Zone& z = rc.Zones.At(zone);
-    if (IsHeated(z)) rc.rounding.Add(delivered, z.QH_distr[0]);
+    if (IsIncludedAndHeated(z)) rc.rounding.Add(delivered, z.QH_distr[0]);
   }
   return delivered;
 }

@@ -68,4 +68,8 @@ UncoveredNeedParts SplitUncoveredNeed(float total_need, double covered, float so
   return {rounding.ToSingle(uncovered), rounding.ToSingle(uncovered)};
 }
 
+bool HasExternalHeatSource(const ZdrojChlazeni& source) {
+  return (source.TypZdroje == 9 || source.TypZdroje == 12) && source.ExterniZdrojTepla == 1;
+}
+
 }  // namespace calc

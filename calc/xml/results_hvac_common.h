@@ -182,4 +182,7 @@ struct PseudoDevice {
   float distributed;  // the heat it delivers [kWh]
 };
 
+// An absorption cooling source (TypZdroje 9 or 12) heated by a heat source of its own.
+[[nodiscard]] bool HasExternalHeatSource(const ZdrojChlazeni& source);
+
 }  // namespace calc

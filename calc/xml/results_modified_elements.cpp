@@ -137,7 +137,7 @@ void ForChangedSources(const ModifiedElementsInputs& in, Uses uses, std::array<S
   }
 }
 
-bool IsHeated(const Zone& z) { return z.Vytapeni; }
+bool HasHeatingOn(const Zone& z) { return z.Vytapeni; }
 bool IsCooled(const Zone& z) { return z.Chlazeni; }
 bool NeedsHotWater(const Zone& z) { return z.QW_need[0] > 0.0f; }
 
@@ -260,7 +260,7 @@ bool WriteModifiedElements(platform::xml::Node root, const ModifiedElementsInput
   ElementWriter modified = w.Child("ModifiedElements");
   WriteConstructions(modified, in.rows);
   DeviceListWriter devices(modified.Child("HVAC"), in);
-  ForChangedSources(in, IsHeated, &Zone::vyt_Zdroj, &Zone::vyt_PocetZdroju,
+  ForChangedSources(in, HasHeatingOn, &Zone::vyt_Zdroj, &Zone::vyt_PocetZdroju,
                     [&](const ZdrojVytapeni& s) { devices.AddHeatSource(s); });
   ForChangedSources(in, IsCooled, &Zone::chl_Zdroj, &Zone::chl_PocetZdroju,
                     [&](const ZdrojChlazeni& s) { devices.AddCoolingSource(s); });
@@ -281,7 +281,7 @@ bool ModifiedElementsFulfilRequirements(const ModifiedElementsInputs& in, bool s
   for (const ConstructionRow& row : in.rows)
     if (IsListedConstruction(row)) count(!(row.U > row.Urc));
   // Every counted element is examined; the order does not change the answer.
-  ForChangedSources(in, IsHeated, &Zone::vyt_Zdroj, &Zone::vyt_PocetZdroju,
+  ForChangedSources(in, HasHeatingOn, &Zone::vyt_Zdroj, &Zone::vyt_PocetZdroju,
                     [&](const ZdrojVytapeni& s) { count(AssessHeatSource(s, in, '.').Met); });
   ForChangedSources(in, IsCooled, &Zone::chl_Zdroj, &Zone::chl_PocetZdroju,
                     [&](const ZdrojChlazeni& s) { count(AssessCoolingSource(s, in, '.').Met); });

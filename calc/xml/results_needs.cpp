@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "calc/model/widened.h"
 #include "calc/xml/results_elements.h"
 
 namespace calc {
@@ -14,7 +15,6 @@ using platform::xml::Node;
 
 constexpr double kKWhPerMWh = 1000.0;
 
-double D(float v) { return static_cast<double>(v); }
 float Single(double v) { return static_cast<float>(v); }
 
 // need / area in fixed(3), 0.000 when the area is not above 0.

@@ -9,6 +9,7 @@
 #include "calc/run/input_data_message.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/zones/subzone_format_check.h"
+#include "calc/model/trimmed.h"
 #include "calc/protocol/building_coefficients.h"
 #include "calc/xml/result_numbers.h"
 #include "calc/xml/results_elements.h"
@@ -24,8 +25,6 @@ using SubzoneRecord = common::records::Record<SubZoneRecordLayout>;
 constexpr int kHoursOfYear = 8760;
 constexpr int kHeatingSetpointColumn = 1;
 constexpr int kCoolingSetpointColumn = 2;
-
-std::string Trimmed(std::string_view text) { return std::string(platform::text::trim_blanks(text)); }
 
 // The highest (or lowest) value of a set-point column over the hours of the year; the running value
 // starts at start, so a file without rows gives it back.

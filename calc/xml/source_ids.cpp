@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "calc/model/protocol_texts.h"
+#include "calc/model/trimmed.h"
 #include "platform/text/fixed_text.h"
 
 namespace calc {
 
 namespace {
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 bool IsHeated(const Zone& z) { return z.Zahrnout && z.Vytapeni; }
 bool HasHotWater(const Zone& z) { return z.Zahrnout && z.QW_need[0] > 0; }

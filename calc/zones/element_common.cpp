@@ -98,7 +98,7 @@ TransparentConstruction& AppendTransparentElement(Zone& zone, int zone_number) {
   return e;
 }
 
-OrientationCode OrientationFromCode(int code) {
+PageOrientation OrientationFromCode(int code) {
   static constexpr const char* kNames[] = {"V", "JV", "J", "JZ", "Z", "SZ", "S", "SV"};
   static constexpr float kAzimuths[] = {90.0f, 45.0f, 0.0f, -45.0f, -90.0f, -135.0f, -180.0f, 135.0f};
   if (code < 0 || code > 7) return {"H", 0.0f};

@@ -38,11 +38,11 @@ inline constexpr int kReferenceVariantABC = 3;  // reference building for NZEB 2
 
 // Orientation code of a page record: 0..7 "V", "JV", "J", "JZ", "Z", "SZ", "S", "SV" with azimuths 90,
 // 45, 0, -45, -90, -135, -180, 135 [deg] (south 0, east positive); any other code "H", 0.
-struct OrientationCode {
+struct PageOrientation {
   std::string Orient;
   float Azimut = 0.0f;
 };
-[[nodiscard]] OrientationCode OrientationFromCode(int code);
+[[nodiscard]] PageOrientation OrientationFromCode(int code);
 
 // hci, hri from Rsi and hce, hre from Rse (radiative parts 5.13 and 4.14 W/(m2 K), convective the rest).
 template <class Element>

@@ -47,7 +47,7 @@ void SetCommon(Element& e, int number, const CurtainWallRecord& r, const FloatRo
   e.Rsi = e.Sklon > 60.0f ? 0.13f : 0.10f;
   e.Rse = 0.04f;
   e.Typ = 2;
-  const OrientationCode o = OrientationFromCode(r.i16("Orientation"));
+  const PageOrientation o = OrientationFromCode(r.i16("Orientation"));
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   e.ViditelnostOblohy = r.f32("SkyViewFactor");

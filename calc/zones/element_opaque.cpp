@@ -102,7 +102,7 @@ void BuildOne(RunContext& rc, int zone, int variant, int number, const OpaqueRec
   const bool double_shell = c.i16("Dvouplastova") == 1;
   e.Typ = double_shell ? 3 : 2;
   e.Fvent = double_shell ? 0.5f : 0.0f;
-  const OrientationCode o = OrientationFromCode(r.i16("Orientation"));
+  const PageOrientation o = OrientationFromCode(r.i16("Orientation"));
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   SetThermalModel(e, r, c, variant, rc, zone);

@@ -50,7 +50,7 @@ void BuildOne(RunContext& rc, int zone, int variant, int number, const Transpare
   e.Rsi = e.Sklon > 60.0f ? 0.13f : 0.10f;
   e.Rse = 0.04f;
   e.Typ = 2;
-  const OrientationCode o = OrientationFromCode(r.i16("Orientation"));
+  const PageOrientation o = OrientationFromCode(r.i16("Orientation"));
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   e.sdDobaUzavreni = 0;

@@ -6,6 +6,7 @@
 #include "calc/model/calc_record_files.h"
 #include "calc/run/fatal_error.h"
 #include "calc/run/reporting.h"
+#include "calc/model/trimmed.h"
 #include "common/records/equipment_record.h"
 #include "platform/text/fixed_text.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 using common::records::EquipmentRecordLayout;
 using EquipmentRecord = common::records::Record<EquipmentRecordLayout>;
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 std::vector<EquipmentRecord> ReadEquipment(const std::string& task_prefix) {
   return ReadCalcRecords<EquipmentRecordLayout>(TaskFileOf<EquipmentRecordLayout>(task_prefix));

@@ -22,7 +22,7 @@ namespace {
 
 using namespace common::records;
 
-constexpr std::size_t kSlots = 10;
+constexpr std::size_t kUnheatedSpaceSlots = 10;
 // Volumetric heat capacity of the air flowing between zones [J/(m3 K)].
 constexpr double kAirHeatCapacity = 1211.0;
 
@@ -152,7 +152,7 @@ void AddUnheatedSpaces(const RunContext& rc, int zone, ZoneAreas& z) {
       rc.rounding.Add(z.total, SingleConstructionArea(rc, rc.Zones.At(zone), r));
       continue;
     }
-    for (std::size_t i = 0; i < kSlots; ++i) {
+    for (std::size_t i = 0; i < kUnheatedSpaceSlots; ++i) {
       if (r.i16("OpaqueInUse_i", i) == 1) rc.rounding.Add(z.total, r.f32("OpaqueA_i", i));
       if (r.i16("GlazedInUse_i", i) == 1)
         rc.rounding.Add(z.total, double(r.f32("GlazedA_i", i)) * r.f32("GlazedCount_i", i));
@@ -198,7 +198,7 @@ void ToBothCells(RunContext& rc, ZonePair p, Fn add) {
 
 void AddConstructions(RunContext& rc, ZonePair p, const ZoneLinkRecord& r) {
   const FloatRounding& round = rc.rounding;
-  for (std::size_t i = 0; i < kSlots; ++i) {
+  for (std::size_t i = 0; i < kUnheatedSpaceSlots; ++i) {
     if (r.i16("ConstructionIncluded", i) != 1) continue;
     const double a = r.f32("ConstructionA", i);
     const double au = a * r.f32("ConstructionU", i), au_ref = a * r.f32("UN20", i);
@@ -213,7 +213,7 @@ void AddConstructions(RunContext& rc, ZonePair p, const ZoneLinkRecord& r) {
 
 void AddBridges(RunContext& rc, ZonePair p, const ZoneLinkRecord& r) {
   const FloatRounding& round = rc.rounding;
-  for (std::size_t i = 0; i < kSlots; ++i) {
+  for (std::size_t i = 0; i < kUnheatedSpaceSlots; ++i) {
     if (r.i16("BridgeIncluded", i) != 1) continue;
     const double h = double(r.f32("BridgeLength", i)) * r.f32("BridgePsi", i);
     ToBothCells(rc, p, [&](ZoneInterfaceCell& c) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/run/fatal_error.h"
+#include "calc/zones/zone_record_reading.h"
 
 namespace calc {
 
@@ -54,8 +55,6 @@ constexpr HeatSourceFields kHotWaterFields{
     "tv_UcinnostSZTE", "tv_Zdroj.Energonositel", "tv_Zdroj.VlastniEN", "tv_Zdroj.fNPE", "tv_Zdroj.fCO2",
     "tv_Zdroj.Umisteni", "tv_Zdroj.DistribuceVne", "tv_Zdroj.MenenyZdroj", "tv_TypEnex", "tv_Zdroj.TepVykon",
     "tv_Zdroj.ElektrVykon"};
-
-int SystemCount(const ZoneRecord& r, U8 systems_less_one) { return std::min(r.u8(systems_less_one) + 1, 3); }
 
 [[noreturn]] void StopSource(const char* source_word, int k, const char* system_word, int s, int zone,
                              const char* reason) {

@@ -26,7 +26,7 @@ std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 constexpr std::size_t kMostPlanesKept = 32;
 constexpr int kDaySlots = 31;
 constexpr int kHourSlots = 24;
-constexpr std::size_t kSlots = static_cast<std::size_t>(12 * kDaySlots * kHourSlots);
+constexpr std::size_t kIrradianceSlots = static_cast<std::size_t>(12 * kDaySlots * kHourSlots);
 
 // What is equal for every call of one task: the site, the ground reflectance and the solar constant.
 using TaskKey = std::array<std::uint32_t, 5>;
@@ -48,9 +48,9 @@ struct RememberedYear {
   std::vector<RememberedHour> hours;  // by HourSlot
 };
 
-// The slot of month 1..12, day 1..31, hour 1..24; kSlots for anything else (not remembered).
+// The slot of month 1..12, day 1..31, hour 1..24; kIrradianceSlots for anything else (not remembered).
 std::size_t HourSlot(int month, int day, int hour) {
-  if (month < 1 || month > 12 || day < 1 || day > kDaySlots || hour < 1 || hour > kHourSlots) return kSlots;
+  if (month < 1 || month > 12 || day < 1 || day > kDaySlots || hour < 1 || hour > kHourSlots) return kIrradianceSlots;
   return static_cast<std::size_t>(((month - 1) * kDaySlots + (day - 1)) * kHourSlots + (hour - 1));
 }
 
@@ -58,10 +58,10 @@ std::size_t HourSlot(int month, int day, int hour) {
 // nullptr when the hour cannot be remembered.
 RememberedHour* RememberedHourOf(const TaskKey& task, int month, int day, int hour, float global_horizontal) {
   const std::size_t slot = HourSlot(month, day, hour);
-  if (slot >= kSlots) return nullptr;
+  if (slot >= kIrradianceSlots) return nullptr;
   thread_local RememberedYear year;
   if (year.hours.empty() || year.task != task) {
-    year.hours.assign(kSlots, {});
+    year.hours.assign(kIrradianceSlots, {});
     year.task = task;
   }
   RememberedHour& remembered = year.hours[slot];

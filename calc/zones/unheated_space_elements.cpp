@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/run/reporting.h"
+#include "calc/model/trimmed.h"
 #include "calc/zones/element_common.h"
 #include "calc/zones/unheated_space_setup.h"
 #include "platform/text/fixed_text.h"
@@ -20,8 +21,6 @@ using common::records::WindowTypeRecord;
 
 constexpr std::size_t kSlots = 10;
 constexpr const char* kCurtainWallMark = "°";  // a slot naming a curtain-wall type starts with it
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 // What every element of one builder call shares.
 struct Call {
@@ -57,14 +56,14 @@ float InteriorU(const Call& k, float entered, float reference, float reference07
 }
 
 void SetOrientation(OpaqueConstruction& e, int code) {
-  const OrientationCode o = OrientationFromCode(code);
+  const PageOrientation o = OrientationFromCode(code);
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   e.Sklon = (code >= 0 && code <= 7) ? 90.0f : 0.0f;
 }
 
 void SetOrientation(TransparentConstruction& e, int code) {
-  const OrientationCode o = OrientationFromCode(code);
+  const PageOrientation o = OrientationFromCode(code);
   e.Orient = o.Orient;
   e.Azimut = o.Azimut;
   e.Sklon = (code >= 0 && code <= 7) ? 90.0f : 0.0f;

@@ -6,6 +6,7 @@
 #include "calc/run/input_data_message.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/zones/subzone_format_check.h"
+#include "calc/model/trimmed.h"
 #include "common/records/collector_system_record.h"
 #include "common/records/pv_system_record.h"
 #include "common/records/sub_zone_record.h"
@@ -72,8 +73,6 @@ std::string UpperAsciiLetters(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
-
-std::string Trimmed(const std::string& text) { return std::string(platform::text::trim_blanks(text)); }
 
 void AddUnlisted(std::vector<std::string>& list, const std::string& name) {
   const std::string key = UpperAsciiLetters(Trimmed(name));

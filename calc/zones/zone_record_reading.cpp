@@ -19,11 +19,6 @@ constexpr int kSourcesPerSystem = 3;
 
 bool Blank(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t i) { return TrimmedText(r, field, i).empty(); }
 
-// Systems 1..(stored count + 1) of a part, limited to the three the record holds.
-int SystemCount(const ZoneRecord& r, ZoneRecord::U8 stored_count_less_one) {
-  return std::min(r.u8(stored_count_less_one) + 1, kSystemsPerPart);
-}
-
 // Some system of the part names none of its three sources.
 bool SomeSystemWithoutSource(const ZoneRecord& r, ZoneRecord::U8 count_less_one, ZoneRecord::Txt names) {
   for (int s = 0; s < SystemCount(r, count_less_one); ++s) {
@@ -54,6 +49,10 @@ common::records::RecordFile OpenZoneRecords(const std::string& task_prefix) {
 }
 
 }  // namespace
+
+int SystemCount(const ZoneRecord& r, ZoneRecord::U8 stored_count_less_one) {
+  return std::min(r.u8(stored_count_less_one) + 1, kSystemsPerPart);
+}
 
 std::string TrimmedText(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t i) {
   return std::string(platform::text::trim_blanks(r.text(field, i)));

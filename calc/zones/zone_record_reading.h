@@ -22,6 +22,9 @@ using common::records::ZoneRecord;
   return common::records::at_system(static_cast<std::size_t>(s), static_cast<std::size_t>(j));
 }
 
+// Systems 1..(stored count + 1) of a part (heating, cooling, hot water), limited to the three the record holds.
+[[nodiscard]] int SystemCount(const ZoneRecord& r, ZoneRecord::U8 stored_count_less_one);
+
 // Trimmed text of a text field element.
 [[nodiscard]] std::string TrimmedText(const ZoneRecord& r, ZoneRecord::Txt field, std::size_t i = 0);
 

@@ -68,11 +68,11 @@ CatalogueColumnKind ConstructionCatalogueColumnKind(std::string_view name) {
   return CatalogueColumnKind::Text;
 }
 
-ConstructionKind ConstructionKindOf(std::string_view typ_kce, bool okno) {
+CatalogueConstructionKind ConstructionKindOf(std::string_view typ_kce, bool okno) {
   const std::string_view t = Trim(typ_kce);
   for (int k = 0; k < 3; ++k)
-    if (t == kKindTexts[k]) return static_cast<ConstructionKind>(k);
-  return okno ? ConstructionKind::Window : ConstructionKind::Opaque;
+    if (t == kKindTexts[k]) return static_cast<CatalogueConstructionKind>(k);
+  return okno ? CatalogueConstructionKind::Window : CatalogueConstructionKind::Opaque;
 }
 
 }  // namespace common::records

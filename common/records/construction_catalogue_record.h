@@ -31,10 +31,10 @@ constexpr int kCatalogueLayers = 15;
 [[nodiscard]] std::string LayerColumn(std::string_view stem, int layer);
 
 // The kind of row, as every reader tells it: the trimmed TypKce by its three texts, else the flag Okno.
-enum class ConstructionKind { Opaque = 0, Window = 1, CurtainWall = 2 };
+enum class CatalogueConstructionKind { Opaque = 0, Window = 1, CurtainWall = 2 };
 inline constexpr std::string_view kKindTexts[] = {"neprůsvitná konstrukce (stěna, střecha, podlaha)",
                                                   "výplň otvoru (okno, dveře)", "lehký obvodový plášť"};
-[[nodiscard]] ConstructionKind ConstructionKindOf(std::string_view typ_kce, bool okno);
+[[nodiscard]] CatalogueConstructionKind ConstructionKindOf(std::string_view typ_kce, bool okno);
 
 // Curtain-wall cells: the infill list of column c and row r (1..3) is element 3(c-1)+(r-1); the record
 // column is TypVyplne followed by 3(r-1)+c. Column n (1..9) <-> list element.

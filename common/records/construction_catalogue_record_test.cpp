@@ -21,13 +21,13 @@ TEST(ConstructionCatalogueRecord, KindFromTypKceThenOkno) {
   struct Case {
     const char* typ;
     bool okno;
-    ConstructionKind kind;
+    CatalogueConstructionKind kind;
   } cases[] = {
-      {"", true, ConstructionKind::Window},
-      {"", false, ConstructionKind::Opaque},
-      {"  lehký obvodový plášť ", false, ConstructionKind::CurtainWall},
-      {"neprůsvitná konstrukce (stěna, střecha, podlaha)", true, ConstructionKind::Opaque},
-      {"VÝPLŇ OTVORU (OKNO, DVEŘE)", false, ConstructionKind::Opaque},  // case counts
+      {"", true, CatalogueConstructionKind::Window},
+      {"", false, CatalogueConstructionKind::Opaque},
+      {"  lehký obvodový plášť ", false, CatalogueConstructionKind::CurtainWall},
+      {"neprůsvitná konstrukce (stěna, střecha, podlaha)", true, CatalogueConstructionKind::Opaque},
+      {"VÝPLŇ OTVORU (OKNO, DVEŘE)", false, CatalogueConstructionKind::Opaque},  // case counts
   };
   for (const Case& c : cases) EXPECT_EQ(ConstructionKindOf(c.typ, c.okno), c.kind) << c.typ;
 }

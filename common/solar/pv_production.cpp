@@ -8,7 +8,6 @@
 namespace common::solar {
 namespace {
 
-constexpr double kPlanePi = 3.14159265;
 constexpr double kC1 = 0.42441317;  // 4 / (3π)
 
 double Unit(double x) { return std::clamp(x, 0.0, 1.0); }

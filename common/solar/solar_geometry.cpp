@@ -20,7 +20,6 @@ double ArcSin(double x) {
   return std::atan2(x, std::sqrt(1 - x * x));
 }
 
-constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 }  // namespace
 

@@ -14,9 +14,14 @@
 //     that ends the hourly interval (hour 1 is 0:00 to 1:00), the sun is taken at its middle.
 #pragma once
 
+#include <array>
+
 namespace common::solar {
 
 inline constexpr double kPi = 3.1415926535897932385;
+
+// Days of the year before the first of each month (no leap year).
+inline constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 [[nodiscard]] constexpr double ToRadians(double degrees) { return degrees * kPi / 180; }
 [[nodiscard]] constexpr double ToDegrees(double radians) { return radians * 180 / kPi; }

@@ -5,15 +5,14 @@
 #include <array>
 #include <cmath>
 
+#include "common/solar/solar_geometry.h"
+
 namespace common::solar {
 namespace {
 
-constexpr double kPlanePi = 3.14159265;
 constexpr double kClearnessKappa = 5.535e-6;
 constexpr double kMinSunAltitude = 0.105;  // [rad]
 constexpr double kMaxBeamTiltFactor = 5.0;
-
-constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 // Perez et al. (1990), bins of ε bounded by 1.065, 1.23, 1.5, 1.95, 2.8, 4.5, 6.2.
 constexpr std::array<PerezCoefficients, 8> kPerez1990 = {{
@@ -31,11 +30,11 @@ constexpr std::array<float, 7> kClearnessBounds = {1.065f, 1.23f, 1.5f, 1.95f, 2
 double Deg(double degrees) { return SolarDegToRad(static_cast<float>(degrees)); }
 
 // F1 (clipped at 0) and F2 of the hour.
-struct Brightening {
+struct PlaneBrightening {
   double f1 = 0, f2 = 0;
 };
 
-Brightening PerezBrightening(const SolarSystemInstant& t, const SolarSystemSky& sky, const SolarSystemModel& model) {
+PlaneBrightening PerezBrightening(const SolarSystemInstant& t, const SolarSystemSky& sky, const SolarSystemModel& model) {
   const PerezCoefficients c = PerezCoefficientsOfClearness(SkyClearness(t, sky.diffuse, sky.beam));
   const double delta = SkyBrightness(t, sky.diffuse, model);
   const double z = SunZenithAngle(t);

@@ -19,6 +19,9 @@
 
 namespace common::solar {
 
+// Pi as the plane routines of the solar systems take it.
+inline constexpr double kPlanePi = 3.14159265;
+
 // Power of a negative base, where the programs computing solar systems differ.
 enum class NegativeBasePower {
   kSignedWhenHalfExponentFractional,  // calculation module: −|b|^e when e/2 has a fractional part

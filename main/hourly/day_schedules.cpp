@@ -14,19 +14,6 @@ namespace {
 
 using Hours = std::array<float, 24>;
 
-// Where the day type comes from: the block's own calendar, or the standard profile's.
-struct DaySource {
-  bool standard = false;
-  int day = 1;
-  int first_weekday = 1;
-  int weekday = 1;
-};
-
-std::optional<DayType> DayTypeOf(const SubZoneRecord& record, const OwnCalendarSettings& calendar, DaySource src) {
-  if (src.standard) return DayTypeFromStandardProfile(record, src.day);
-  return DayTypeFromOwnCalendar(calendar, src.day, src.first_weekday, src.weekday);
-}
-
 bool IsDayHour(int hour_index) { return hour_index >= 6 && hour_index <= 20; }  // hours 7..21
 
 // v(h) of a block for the day; nullopt when the block adds nothing (bad mode, no standard profile).

@@ -36,4 +36,18 @@ DayType DayTypeFromOwnCalendar(const OwnCalendarSettings& calendar, int day, int
 // load, or a calendar cell that is no byte, gives the working-day type.
 std::optional<DayType> DayTypeFromStandardProfile(const common::records::SubZoneRecord& record, int day);
 
+// Where the day type comes from: the block's own calendar, or the standard profile's.
+struct DaySource {
+  bool standard = false;
+  int day = 1;
+  int first_weekday = 1;
+  int weekday = 1;
+};
+
+inline std::optional<DayType> DayTypeOf(const common::records::SubZoneRecord& record,
+                                        const OwnCalendarSettings& calendar, DaySource src) {
+  if (src.standard) return DayTypeFromStandardProfile(record, src.day);
+  return DayTypeFromOwnCalendar(calendar, src.day, src.first_weekday, src.weekday);
+}
+
 }  // namespace main_hourly

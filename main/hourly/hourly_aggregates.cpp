@@ -11,7 +11,7 @@ constexpr std::array<int, 13> kDaysOfMonth = {365, 31, 28, 31, 30, 31, 30, 31, 3
 int FirstHourIndex(int month) { return month == 1 ? 0 : common::kMonthEndHour[static_cast<std::size_t>(month - 2)]; }
 int EndHourIndex(int month) { return common::kMonthEndHour[static_cast<std::size_t>(month - 1)]; }
 int HoursOfMonth(int month) { return EndHourIndex(month) - FirstHourIndex(month); }
-bool IsDayHour(int hour_index) {
+bool IsDayHourOfYear(int hour_index) {
   const int k = hour_index % 24;  // 0 = hour 1 of the day
   return k >= 6 && k <= 20;
 }
@@ -59,7 +59,7 @@ void MonthlyDayNightMeans(HourlySeries series, MonthlyTable& day_means, MonthlyT
   for (int m = 1; m <= 12; ++m) {
     float day_sum = 0;
     float night_sum = 0;
-    for (int i = FirstHourIndex(m); i < EndHourIndex(m); ++i) (IsDayHour(i) ? day_sum : night_sum) += series[i];
+    for (int i = FirstHourIndex(m); i < EndHourIndex(m); ++i) (IsDayHourOfYear(i) ? day_sum : night_sum) += series[i];
     day_means[m] = day_sum / (15.0f * static_cast<float>(kDaysOfMonth[m]));
     night_means[m] = night_sum / (9.0f * static_cast<float>(kDaysOfMonth[m]));
   }

@@ -15,7 +15,7 @@ namespace {
 using common::records::ZoneRecord;
 using common::records::at_system;
 
-constexpr int kHours = common::kHourlyZoneInputRows;
+constexpr int kShareHours = common::kHourlyZoneInputRows;
 constexpr int kHeatingBase = 16, kHotWaterBase = 40, kCoolingBase = 52;
 constexpr int kAirInflowBase = 27, kAirOutflowBase = 30, kHumidifierBase = 33, kDehumidifierBase = 36;
 
@@ -38,7 +38,7 @@ class Writer {
 
   bool Fill(int column, const std::string& text) {
     bool ok = false;
-    for (int row = 0; row < kHours; ++row) ok = table_.set_cell(row, column, text);
+    for (int row = 0; row < kShareHours; ++row) ok = table_.set_cell(row, column, text);
     return ok;
   }
   bool Fill(int column, float value) { return Fill(column, task_.cell_text(value)); }
@@ -67,7 +67,7 @@ bool WriteSystemGroup(Writer& w, const SystemGroup& g) {
     std::array<std::string, 13> row_texts[3];
     for (int k = 0; k < systems; ++k)
       for (int m = 0; m <= 12; ++m) row_texts[k][m] = w.text(g.shares[3 * m + k]);
-    for (int row = 0; row < kHours; ++row) {
+    for (int row = 0; row < kShareHours; ++row) {
       const int m = g.monthly ? common::MonthOfHour(row + 1) : 0;
       for (int k = 0; k < systems; ++k) ok = w.set(row, b + 4 * k, row_texts[k][m]);
     }

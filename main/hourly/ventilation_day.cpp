@@ -14,18 +14,6 @@ namespace {
 
 using common::records::SubZoneRecord;
 
-struct DaySource {
-  bool standard = false;
-  int day = 1;
-  int first_weekday = 1;
-  int weekday = 1;
-};
-
-std::optional<DayType> DayTypeOf(const SubZoneRecord& record, const OwnCalendarSettings& calendar, DaySource src) {
-  if (src.standard) return DayTypeFromStandardProfile(record, src.day);
-  return DayTypeFromOwnCalendar(calendar, src.day, src.first_weekday, src.weekday);
-}
-
 std::size_t MonthIndex(int day) { return static_cast<std::size_t>(common::MonthOfDay(static_cast<int16_t>(day))); }
 
 // Natural ventilation at full operation [1/h], from the base value in its unit.

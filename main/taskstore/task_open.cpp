@@ -20,8 +20,6 @@ namespace taskstore {
 namespace fs = std::filesystem;
 namespace {
 
-std::string drop_last(const std::string& s, std::size_t n) { return s.size() >= n ? s.substr(0, s.size() - n) : ""; }
-
 // The opening identifier as the window shows it ("12", "3.5").
 std::string number_text(float value) {
   if (std::floor(value) == value && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
@@ -86,7 +84,7 @@ void SetUpEditDirectory(const TaskStoreContext& ctx, int slot, const std::string
   TaskWindowSlot& record = ctx.slots.slot(slot);
   const TaskDirectories& dirs = ctx.directories;
   std::string wrk_task_name = task_path;
-  std::string picture = drop_last(task_path, 3) + "JPG";
+  std::string picture = TaskBase(task_path) + "JPG";
   record.edit_directory = record.task_directory;
   if (dirs.UseWorkDirectory) {
     const auto folder = WorkFolderPath(dirs.WorkDirectory, ctx.session.TaskName, static_cast<int16_t>(slot));

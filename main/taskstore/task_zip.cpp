@@ -165,7 +165,7 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
 
   vbf::FileDialogSpec spec;
   spec.kind = vbf::FileDialogKind::Save;
-  spec.fileName = drop_last(active->caption, 4);
+  spec.fileName = TaskStem(active->caption);
   spec.filter = common::str(15307);
   spec.title = common::str(15306);
   spec.initDir = DialogStartFolder(ctx);
@@ -180,7 +180,7 @@ void ExportTaskToZip(const TaskStoreContext& ctx) {
   common::DeleteFileIfExists(archive);
 
   const auto [task_file, edit_directory] = common::SplitPath(active->wrk_task_name);
-  const std::string task_name = drop_last(task_file, 4);
+  const std::string task_name = TaskStem(task_file);
   std::string list;
   if (!collect_named_files(host, edit_directory, task_name, archive, list)) {
     ctx.windows.SetBusy(false);

@@ -9,8 +9,6 @@
 namespace platform::draw {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 // Size of one pixel in a fixed unit at the given dpi.
 double unitsPerPixel(ScaleMode mode, double dpi) {
   switch (mode) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <variant>
@@ -39,6 +40,9 @@ struct BoxOp {
   int width = 1;
   std::optional<Color> fill;
 };
+
+// A full turn [rad]: the sectors' angles are taken modulo it.
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // Circle (full) or pie sector: centre, radius [px], angles [rad] counter-clockwise from 3 o'clock.
 // A sector runs from `start` to `end` counter-clockwise and is closed by its two radii.

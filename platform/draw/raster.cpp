@@ -12,8 +12,6 @@
 namespace platform::draw {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 int roundPx(double v) { return static_cast<int>(std::lround(v)); }
 
 class Painter {

@@ -1,5 +1,6 @@
 // rtf_picture.cpp: hexadecimal picture data to bytes, and the bitmap inside a metafile.
 #include "platform/rtf/rtf_picture.h"
+#include "platform/rtf/hex_digit.h"
 
 #include <cstddef>
 #include <span>
@@ -8,13 +9,6 @@ namespace platform::rtf {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::uint32_t le16(Bytes b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
 std::uint32_t le32(Bytes b, std::size_t at) { return le16(b, at) | (le16(b, at + 2) << 16); }

@@ -1,5 +1,6 @@
 // rtf_reader.cpp: a tokenizer and a group-state machine that builds the document model.
 #include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/hex_digit.h"
 
 #include <cctype>
 #include <charconv>
@@ -23,13 +24,6 @@ struct GroupState {
   ParaFormat pf;
   int uc = 1;
 };
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool is_skipped_destination(std::string_view w) {
   static constexpr std::string_view kSkipped[] = {

@@ -24,7 +24,7 @@
 namespace constructions {
 
 struct TakenConstruction {
-  common::records::ConstructionKind kind = common::records::ConstructionKind::Opaque;
+  common::records::CatalogueConstructionKind kind = common::records::CatalogueConstructionKind::Opaque;
   EditorRecord values;  // column -> text in the user's notation, the columns of its kind
 };
 

@@ -135,7 +135,7 @@ class frmKatalogKci : public vbf::Form {
   [[nodiscard]] const CurtainWallSketch& curtainWallSketch() const { return lopSketch_; }
   [[nodiscard]] bool recordChanged() const { return recordChanged_; }
   [[nodiscard]] bool adding() const { return adding_; }
-  [[nodiscard]] common::records::ConstructionKind shownKind() const;
+  [[nodiscard]] common::records::CatalogueConstructionKind shownKind() const;
   // Data that the current type page offers to cmdImport (set by the opener; empty: none).
   EditorRecord importFromPage;
 

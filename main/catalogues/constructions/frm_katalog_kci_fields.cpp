@@ -213,8 +213,8 @@ void frmKatalogKci::wireFields() {
   }
 }
 
-common::records::ConstructionKind frmKatalogKci::shownKind() const {
-  return static_cast<common::records::ConstructionKind>(std::max(0, cmbTypKonstrukce.listIndex()));
+common::records::CatalogueConstructionKind frmKatalogKci::shownKind() const {
+  return static_cast<common::records::CatalogueConstructionKind>(std::max(0, cmbTypKonstrukce.listIndex()));
 }
 
 void frmKatalogKci::showKindPanel() {

@@ -14,7 +14,7 @@
 namespace constructions {
 
 using common::records::CatalogueColumnKind;
-using common::records::ConstructionKind;
+using common::records::CatalogueConstructionKind;
 
 namespace {
 
@@ -67,20 +67,20 @@ void frmKatalogKci::showValues(const ValueSource& value) {
   const Positioning positioning(positioning_);
   if (const auto name = value("Nazev")) txtNazev.setText(*name);
   if (const auto kind = value("TypKce")) {
-    const ConstructionKind k = common::records::ConstructionKindOf(*kind, Ticked(value("Okno").value_or("")));
+    const CatalogueConstructionKind k = common::records::ConstructionKindOf(*kind, Ticked(value("Okno").value_or("")));
     cmbTypKonstrukce.setListIndex(static_cast<int>(k));
   }
   showKindPanel();
   if (const auto note = value("Poznamka")) tNotes.setText(*note);
   switch (shownKind()) {
-    case ConstructionKind::Opaque:
+    case CatalogueConstructionKind::Opaque:
       showColumns(opaque_, value);
       arrangeOpaqueInput();
       for (int i = 0; i < common::records::kCatalogueLayers; ++i)
         chkU[i].setEnabled(chkVrstva[i].value() == 1 && ownShown());
       lblUResult.setCaption("U = " + txtU.text() + std::string(texts::kUnit));
       break;
-    case ConstructionKind::Window: {
+    case CatalogueConstructionKind::Window: {
       showColumns(window_, value);
       // An empty g: an opaque panel ("plné" in the name) lets no sun through.
       if (const auto g = value("gW"); g && Trimmed(*g).empty())
@@ -104,7 +104,7 @@ void frmKatalogKci::showValues(const ValueSource& value) {
       }
       break;
     }
-    case ConstructionKind::CurtainWall:
+    case CatalogueConstructionKind::CurtainWall:
       showColumns(wall_, value);
       if (cmbZadaniU_LOP.listIndex() == 0) showColumns(wallDetailed_, value);
       arrangeWallInput();
@@ -122,7 +122,7 @@ void frmKatalogKci::ShowCatalogueRecord() {
       return stored;
     return common::SingleText(common::TextToNumber(stored, '.'), sep);
   });
-  if (shownKind() == ConstructionKind::Window) showStandardSizeU();
+  if (shownKind() == CatalogueConstructionKind::Window) showStandardSizeU();
 }
 
 void frmKatalogKci::RestoreEditorSnapshot(const EditorRecord& snapshot) {
@@ -137,7 +137,7 @@ void frmKatalogKci::TakeIntoEditor(const EditorRecord& values) {
   RestoreEditorSnapshot(values);
   // What arrives is an edit of the own row, as if typed: mirrored and the U brought up to date.
   EditorToRecord();
-  if (shownKind() == ConstructionKind::Opaque) UpdateOpaqueU();
+  if (shownKind() == CatalogueConstructionKind::Opaque) UpdateOpaqueU();
 }
 
 void frmKatalogKci::ImportComposition() {
@@ -163,10 +163,10 @@ EditorRecord frmKatalogKci::editorRecord() const {
   if (cmbTypKonstrukce.listIndex() < 0) return record;
   record["TypKce"] = cmbTypKonstrukce.text();
   switch (shownKind()) {
-    case ConstructionKind::Opaque:
+    case CatalogueConstructionKind::Opaque:
       addColumns(opaque_, record);
       break;
-    case ConstructionKind::Window:
+    case CatalogueConstructionKind::Window:
       addColumns(window_, record);
       if (cmbZadaniU.listIndex() == 0) {
         addColumns(windowDetailed_, record);
@@ -176,7 +176,7 @@ EditorRecord frmKatalogKci::editorRecord() const {
         }
       }
       break;
-    case ConstructionKind::CurtainWall:
+    case CatalogueConstructionKind::CurtainWall:
       addColumns(wall_, record);
       if (cmbZadaniU_LOP.listIndex() == 0) addColumns(wallDetailed_, record);
       break;
@@ -277,9 +277,9 @@ void frmKatalogKci::setUseButton() {
   const std::string tag = Trimmed(txtFB.text());
   bool usable = false;
   switch (shownKind()) {
-    case ConstructionKind::Opaque: usable = tag == "FB5" || tag == "FB22"; break;
-    case ConstructionKind::Window: usable = tag == "FB23_pomVyp" || tag == "FB23"; break;
-    case ConstructionKind::CurtainWall: usable = tag == "FB28"; break;
+    case CatalogueConstructionKind::Opaque: usable = tag == "FB5" || tag == "FB22"; break;
+    case CatalogueConstructionKind::Window: usable = tag == "FB23_pomVyp" || tag == "FB23"; break;
+    case CatalogueConstructionKind::CurtainWall: usable = tag == "FB28"; break;
   }
   cmdPouzit.setEnabled(usable);
 }

@@ -35,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace ui = vbf::ui;
 namespace db = platform::db;
-using common::records::ConstructionKind;
+using common::records::CatalogueConstructionKind;
 using vbf::Contains;
 using vbf::MsgResult;
 
@@ -364,13 +364,13 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
     const char* tag;
     const char* row;
     bool usable;
-    std::optional<ConstructionKind> taken;
+    std::optional<CatalogueConstructionKind> taken;
   } cases[] = {
-      {"FB22", "Pórobeton 375 mm", true, ConstructionKind::Opaque},
-      {"FB5", "Pórobeton 375 mm", true, ConstructionKind::Opaque},
-      {"FB23", "Okno s přímo zadaným Uw 1.2", true, ConstructionKind::Window},
-      {"FB23_pomVyp", "Okno s přímo zadaným Uw 1.2", true, ConstructionKind::Window},
-      {"FB28", "LOP se zaskleným polem 1500 x 3000 mm", true, ConstructionKind::CurtainWall},
+      {"FB22", "Pórobeton 375 mm", true, CatalogueConstructionKind::Opaque},
+      {"FB5", "Pórobeton 375 mm", true, CatalogueConstructionKind::Opaque},
+      {"FB23", "Okno s přímo zadaným Uw 1.2", true, CatalogueConstructionKind::Window},
+      {"FB23_pomVyp", "Okno s přímo zadaným Uw 1.2", true, CatalogueConstructionKind::Window},
+      {"FB28", "LOP se zaskleným polem 1500 x 3000 mm", true, CatalogueConstructionKind::CurtainWall},
       {"FB23", "Pórobeton 375 mm", false, std::nullopt},
       {"FB22", "LOP se zaskleným polem 1500 x 3000 mm", false, std::nullopt},
   };
@@ -383,8 +383,8 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
     });
     const auto taken = catalogue.choose(c.tag);
     EXPECT_EQ(taken ? std::optional(taken->kind) : std::nullopt, c.taken) << c.tag << " " << c.row;
-    if (taken && c.taken == ConstructionKind::Opaque) EXPECT_EQ(taken->values.at("U"), "0,253");
-    if (taken && c.taken == ConstructionKind::Window) EXPECT_EQ(taken->values.at("Uw"), "1,2");
+    if (taken && c.taken == CatalogueConstructionKind::Opaque) EXPECT_EQ(taken->values.at("U"), "0,253");
+    if (taken && c.taken == CatalogueConstructionKind::Window) EXPECT_EQ(taken->values.at("Uw"), "1,2");
   }
   host.onModal("frmKatalogKci", [](vbf::Form& form) { ui::click(dynamic_cast<frmKatalogKci&>(form).cmdNavrat); });
   EXPECT_FALSE(catalogue.choose("FB22").has_value());

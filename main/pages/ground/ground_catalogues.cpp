@@ -29,7 +29,7 @@ void ConnectGroundCatalogues(GroundPageContext& context, vbf::Runtime& rt, shell
   context.takeConstructionFromCatalogue = [&rt, &shell]() -> std::optional<TakenConstruction> {
     // The page's tag lets the catalogue offer its use button for opaque constructions only.
     const auto taken = constructions::ChooseConstruction(rt, shell, "FB5");
-    if (!taken || taken->kind != common::records::ConstructionKind::Opaque) return std::nullopt;
+    if (!taken || taken->kind != common::records::CatalogueConstructionKind::Opaque) return std::nullopt;
     return GroundConstructionOf(taken->values, shell.decimalSeparator());
   };
   context.takeMaterialFromCatalogue = [&rt, &shell]() -> std::optional<std::string> {
