@@ -9,21 +9,33 @@
 # kalorin_unity_exclusions() runs once, after every folder has joined the build, over all targets.
 
 set(KALORIN_UNITY_ALONE
+  calc/energy/cooling_delivered_test.cpp
   calc/energy/heating_delivered.cpp
+  calc/energy/own_electricity_test.cpp
+  calc/energy/own_electricity_use_cover.cpp
   calc/envelope/ground_suspended_floor.cpp
   calc/envelope/ground_unheated_basement.cpp
   calc/envelope/zone_heat_transfer_step_test.cpp
+  calc/model/input_value_gate.cpp
   calc/protocol/construction_lists_test.cpp
+  calc/xml/results_assessment_test.cpp
   calc/xml/results_energy_use_test.cpp
   calc/xml/results_heat_transfer_test.cpp
+  calc/xml/results_heating_test.cpp
   calc/xml/results_hot_water.cpp
+  calc/xml/results_hot_water_test.cpp
+  calc/xml/results_lighting_test.cpp
+  calc/xml/results_modified_elements_test.cpp
   calc/xml/results_needs.cpp
   calc/xml/results_reference_building.cpp
   calc/xml/results_reference_constructions_test.cpp
   calc/xml/results_root_test.cpp
   calc/xml/results_systems_test.cpp
+  calc/xml/results_ventilation_test.cpp
+  calc/zones/element_opaque_test.cpp
   calc/zones/element_windows.cpp
   calc/zones/source_loading_test.cpp
+  calc/zones/unheated_space_elements_test.cpp
   calc/zones/zone_loading_test.cpp
   calc/zones/zone_record_reading_test.cpp
   common/solar/solar_plane.cpp
@@ -38,7 +50,9 @@ set(KALORIN_UNITY_ALONE
   graphics/courses/courses_picker.cpp
   graphics/window/start_up.cpp
   main/calculators/frm_csn_te.cpp
+  main/calculators/reductionfactor/frm_calc_b_test.cpp
   main/catalogues/boundary/frm_kat_podm_trees.cpp
+  main/catalogues/bridges/detail_model.cpp
   main/catalogues/materials/frm_katalog_handover.cpp
   main/catalogues/profiles/frm_kat_hod_prof_display.cpp
   main/catalogues/profiles/own_profile_table.cpp
@@ -65,8 +79,10 @@ set(KALORIN_UNITY_ALONE
   main/dialogs/frm_dir_dat.cpp
   main/dialogs/frm_help.cpp
   main/dialogs/frm_import_kalorin.cpp
+  main/dialogs/frm_import_kalorin_test.cpp
   main/dialogs/frm_import_zorodor.cpp
   main/dialogs/frm_jmeno_ulohy.cpp
+  main/dialogs/frm_jmeno_ulohy_test.cpp
   main/dialogs/frm_novy_adresar.cpp
   main/dialogs/hand_over_chooser.cpp
   main/dialogs/help_value_list.cpp
@@ -91,6 +107,7 @@ set(KALORIN_UNITY_ALONE
   main/pages/ground/ground_overview.cpp
   main/pages/opaque/opaque_openings.cpp
   main/pages/opaque/opaque_page_record.cpp
+  main/pages/openings/opening_selection_test.cpp
   main/pages/profiles/usage_profile_page_test.cpp
   main/pages/servicedialogs/frm_baterie_fv.cpp
   main/pages/servicedialogs/frm_hodin_data.cpp
@@ -104,11 +121,16 @@ set(KALORIN_UNITY_ALONE
   main/pages/unheated/unheated_space_page_rules.cpp
   main/pages/windows/opening_tabs.cpp
   main/pages/windows/opening_tabs_tools.cpp
+  main/pages/windowtypes/window_type_propagation.cpp
   main/pages/windowtypes/window_type_propagation_test.cpp
   main/pages/windowtypes/window_u_test.cpp
+  main/pages/zone/zone_list_frames_test.cpp
   main/pages/zone/zone_page_envelope_test.cpp
   main/pages/zone/zone_page_renewables.cpp
+  main/pages/zone/zone_page_renewables_test.cpp
+  main/pages/zone/zone_page_test.cpp
   main/pages/zone/zone_sub_zones.cpp
+  main/pages/zone/zone_systems_config_test.cpp
   main/pages/zonedialogs/frm_vymenik.cpp
   main/pages/zonedialogs/source_dialog_form.cpp
   main/pages/zoneinterfaces/interface_types.cpp
@@ -117,6 +139,8 @@ set(KALORIN_UNITY_ALONE
   main/protocols/charts/zone_charts.cpp
   main/protocols/input/equipment_protocol_test.cpp
   main/protocols/input/protocol_frame_test.cpp
+  main/protocols/input/usage_profiles_protocol.cpp
+  main/protocols/input/window_types_protocol.cpp
   main/protocols/input/usage_profiles_protocol_test.cpp
   main/protocols/input/window_and_curtain_wall_test.cpp
   main/protocols/solar/pv_hourly_production.cpp
@@ -131,6 +155,7 @@ set(KALORIN_UNITY_ALONE
   main/taskwindow/hourly_regeneration_test.cpp
   main/taskwindow/picture_files.cpp
   main/taskwindow/reference_protocol.cpp
+  main/taskwindow/task_tree_results_test.cpp
   main/taskwindow/task_window_captions.cpp
   main/taskwindow/task_window_lifecycle.cpp
   main/taskwindow/task_window_picture.cpp

@@ -80,7 +80,7 @@ ResistanceCalculatorServices ProgramResistanceServices(vbf::Runtime& rt, shell::
   s.chooseConstruction = [&rt, &state]() -> std::optional<CatalogueConstruction> {
     // The calculator takes compositions as the ground constructions do.
     const auto taken = constructions::ChooseConstruction(rt, state, "FB5");
-    if (!taken || taken->kind != common::records::ConstructionKind::Opaque) return std::nullopt;
+    if (!taken || taken->kind != common::records::CatalogueConstructionKind::Opaque) return std::nullopt;
     return ResistanceComposition(taken->values);
   };
   s.conductivity = [&rt, &state](const ConductivityRequest& request) -> std::optional<std::string> {
