@@ -1,0 +1,44 @@
+// desktop_check_main.cpp: the entry point of kalorin2023_desktop_check, the scripted check of the
+// desktop program that the desktop tests run (desktop_check.h). It starts the main program as
+// Kalorin2023 does and schedules the check on the event loop before the start-up, which may already
+// wait in a message box. A test program: it is not installed and not built into the programs' folder.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/desktop_check.h"
+#include "main/program_start.h"
+#include "platform/qt/application.h"
+
+int main(int argc, char** argv) {
+  const auto plan = kalorin::DesktopCheckPlanOf(std::vector<std::string>(argv + 1, argv + argc));
+  if (!plan) {
+    std::fprintf(stderr, "usage: %s <report folder> [<task index file> [<scenario>]]\n", argv[0]);
+    return 2;
+  }
+  if (!platform::qt::display_available()) {
+    std::fprintf(stderr, "%s: no display (DISPLAY or WAYLAND_DISPLAY)\n", argv[0]);
+    return 2;
+  }
+  try {
+    kalorin::MainProgram program;
+    std::unique_ptr<kalorin::DesktopCheck> check;
+    int qt_argc = 1;  // the check's own arguments are not Qt's
+    const int code = platform::qt::run_application(qt_argc, argv, [&](vbf::Runtime& runtime) {
+      kalorin::StartMainProgram(runtime, program, [&](shell::MDIKalorin& main_window) {
+        check = std::make_unique<kalorin::DesktopCheck>(runtime, main_window, *plan);
+        check->start();
+      });
+    });
+    // The runtime the windows belonged to is gone with the event loop; the process ends now.
+    (void)check.release();
+    (void)program.wiring.release();
+    (void)program.main_window.release();
+    return code;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    return 1;
+  }
+}
