@@ -88,10 +88,12 @@ class DesktopCheck {
     std::string parent = {};        // the modal window it opens over; "" = the main window
   };
   void sweepWindow(std::vector<Step>& steps, const SweptWindow& window);
-  Step openStep(const std::string& form, const std::string& parent, const std::function<void()>& open);
-  Step moveAndCloseStep(const std::string& form, const std::string& way, std::shared_ptr<std::string> left_top);
+  Step openStep(const std::string& form, const std::string& parent, const std::function<void()>& open,
+                std::shared_ptr<int> opened);
+  Step moveAndCloseStep(const std::string& form, const std::string& way, std::shared_ptr<std::string> left_top,
+                        std::shared_ptr<int> opened);
   Step closedStep(const std::string& form, const std::string& way, const std::string& parent,
-                  const std::string& position_key, std::shared_ptr<std::string> left_top);
+                  const std::string& position_key, std::shared_ptr<std::string> left_top, std::shared_ptr<int> opened);
   void reached(const std::string& step);
   [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
   void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);

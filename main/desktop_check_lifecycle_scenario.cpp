@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
 #include <cmath>
 #include <filesystem>
@@ -38,6 +39,8 @@ using namespace screen;
 
 constexpr const char* kCloseBox = "closebox";
 constexpr int kMoveRight = 41, kMoveDown = 29, kGrowWidth = 36, kGrowHeight = 24;  // pixels
+constexpr int kOpenPolls = 15;  // polls a window may take to appear after its entry returned
+constexpr int kNotOpened = -1;
 
 // The shown form of a name (the top-level window carries the same name).
 vbf::Form* ShownFormNamed(const vbf::Runtime& runtime, const std::string& name) {
@@ -64,6 +67,26 @@ void PressKeys(const char* keys) {
     throw std::runtime_error(std::string("xdotool cannot press ") + keys);
 }
 
+// The window moved and resized by the window manager, as the user's drag of its title and edge: the
+// requests go to the X server, the manager carries them out and Qt hears of them as the user's.
+void MoveAndResizeThroughManager(const QWidget& window) {
+  const QString id = QString::number(window.winId());
+  // Towards the screen's middle, where the manager keeps the window as asked.
+  const QPoint middle = window.screen() ? window.screen()->geometry().center() : QPoint();
+  const QPoint centre = window.frameGeometry().center();
+  const QPoint to = window.pos() + QPoint(centre.x() > middle.x() ? -kMoveRight : kMoveRight,
+                                          centre.y() > middle.y() ? -kMoveDown : kMoveDown);
+  const QSize size = window.size() + QSize(kGrowWidth, kGrowHeight);
+  if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), id,
+                                                    QString::number(to.x()), QString::number(to.y())}) != 0)
+    throw std::runtime_error("xdotool cannot move the window");
+  Settle();
+  if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), id, QString::number(size.width()),
+                                                    QString::number(size.height())}) != 0)
+    throw std::runtime_error("xdotool cannot resize the window");
+  Settle();
+}
+
 // Whether a top-level window of another program whose class is `program` is on the display.
 bool ProgramWindowShown(const char* program) {
   QProcess tree;
@@ -87,32 +110,41 @@ bool ParentWaiting(const std::string& parent) { return parent.empty() ? Idle() :
 
 }  // namespace
 
-// The window opened by `open` (which returns when the window closed, for a modal one) over `parent`.
+// The window opened by `open` (which returns when the window closed, for a modal one) over `parent`;
+// `opened` counts the polls since `open` returned, for the step that waits for the window.
 DesktopCheck::Step DesktopCheck::openStep(const std::string& form, const std::string& parent,
-                                          const std::function<void()>& open) {
+                                          const std::function<void()>& open, std::shared_ptr<int> opened) {
   return {[form, parent] { return ParentWaiting(parent) && !TopWindow(form.c_str()); },
-          [this, form, open] {
+          [this, form, open, opened] {
             reached(form + ".open");
+            *opened = 0;
             open();
+            *opened = 1;
           }};
 }
 
 // The window moved and resized through the manager, shot, and closed by `way`: the close box or a
 // button pressed on the screen. Where its form was left goes to `left_top`.
 DesktopCheck::Step DesktopCheck::moveAndCloseStep(const std::string& form, const std::string& way,
-                                                  std::shared_ptr<std::string> left_top) {
-  return {[form] { return WaitingWindow(form.c_str()); },
-          [this, form, way, left_top] {
+                                                  std::shared_ptr<std::string> left_top, std::shared_ptr<int> opened) {
+  return {[form, opened] {
+            if (WaitingWindow(form.c_str())) return true;
+            // An entry that returned without its window (a message box instead): noted, the pass ends.
+            if (*opened > 0 && Idle() && ++*opened > kOpenPolls) *opened = kNotOpened;
+            return *opened == kNotOpened;
+          },
+          [this, form, way, left_top, opened] {
             const std::string pass = form + "." + way;
+            if (*opened == kNotOpened) {
+              note(pass + ".opened", "0");
+              return;
+            }
             reached(pass + ".move");
             QWidget* window = TopWindow(form.c_str());
             const vbf::Form* model = ShownFormNamed(runtime_, form);
             if (!model) throw std::runtime_error("no shown form " + form);
             const long left = std::lround(model->left()), top = std::lround(model->top());
-            window->move(window->pos() + QPoint(kMoveRight, kMoveDown));
-            Settle();
-            window->resize(window->size() + QSize(kGrowWidth, kGrowHeight));
-            Settle();
+            MoveAndResizeThroughManager(*window);
             model = ShownFormNamed(runtime_, form);
             if (!model) throw std::runtime_error("the form " + form + " went away while moved");
             const long new_left = std::lround(model->left()), new_top = std::lround(model->top());
@@ -128,10 +160,12 @@ DesktopCheck::Step DesktopCheck::moveAndCloseStep(const std::string& form, const
 // After the closing: the window looked for on the screen, the position it stored (under
 // `position_key`, "" when it stores none) compared with where it was left.
 DesktopCheck::Step DesktopCheck::closedStep(const std::string& form, const std::string& way, const std::string& parent,
-                                            const std::string& position_key, std::shared_ptr<std::string> left_top) {
+                                            const std::string& position_key, std::shared_ptr<std::string> left_top,
+                                            std::shared_ptr<int> opened) {
   return {[form, parent] { return ParentWaiting(parent) && !TopWindow(form.c_str()); },
-          [this, form, way, position_key, left_top] {
+          [this, form, way, position_key, left_top, opened] {
             const std::string pass = form + "." + way;
+            if (*opened == kNotOpened) return;
             reached(pass + ".closed");
             note(pass + ".left_behind", TopWindow(form.c_str()) ? "1" : "0");
             if (position_key.empty()) return;
@@ -146,9 +180,10 @@ DesktopCheck::Step DesktopCheck::closedStep(const std::string& form, const std::
 void DesktopCheck::sweepWindow(std::vector<Step>& steps, const SweptWindow& window) {
   for (const std::string& way : window.ways) {
     auto left_top = std::make_shared<std::string>();
-    steps.push_back(openStep(window.form, window.parent, window.open));
-    steps.push_back(moveAndCloseStep(window.form, way, left_top));
-    steps.push_back(closedStep(window.form, way, window.parent, window.position_key, left_top));
+    auto opened = std::make_shared<int>(0);
+    steps.push_back(openStep(window.form, window.parent, window.open, opened));
+    steps.push_back(moveAndCloseStep(window.form, way, left_top, opened));
+    steps.push_back(closedStep(window.form, way, window.parent, window.position_key, left_top, opened));
   }
 }
 
@@ -200,7 +235,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
   // The zone page from the tree, and over it its first sub-zone and the heating's source dialog.
   const auto zone_page = [this] { return ShownForm<pages::zone::frmFilebox2>(runtime_); };
   auto zone_left_top = std::make_shared<std::string>();
-  steps.push_back(openStep("frmFilebox2", "", [task_window] { openZonePage(task_window()); }));
+  auto zone_opened = std::make_shared<int>(0);
+  steps.push_back(openStep("frmFilebox2", "", [task_window] { openZonePage(task_window()); }, zone_opened));
   sweepWindow(steps, {"frmFilebox33", "", [zone_page] {
                         auto& page = *zone_page();
                         vbf::ui::chooseTab(page.SSTab3, 0);
@@ -214,25 +250,26 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                         PressButton("frmFilebox2", "cmdPridatTZB");
                       },
                       {"cmdStorno", kCloseBox}, "frmFilebox2"});
-  steps.push_back(moveAndCloseStep("frmFilebox2", kCloseBox, zone_left_top));
-  steps.push_back(closedStep("frmFilebox2", kCloseBox, "", "", zone_left_top));
+  steps.push_back(moveAndCloseStep("frmFilebox2", kCloseBox, zone_left_top, zone_opened));
+  steps.push_back(closedStep("frmFilebox2", kCloseBox, "", "", zone_left_top, zone_opened));
   // The unheated-space page of the garage node, and its air-volume calculator.
   auto garage_left_top = std::make_shared<std::string>();
+  auto garage_opened = std::make_shared<int>(0);
   steps.push_back(openStep("frmFilebox6", "", [task_window] {
     auto& w = task_window();
     vbf::Node* garage = w.TreeView1.findNode("Garaz1");
     if (!garage) throw std::runtime_error("the tree has no garage node");
     w.TreeView1.setSelectedItem(garage);
     w.TreeView1_DblClick();
-  }));
+  }, garage_opened));
   sweepWindow(steps, {"frmObjem", "", [this] {
                         auto& page = *ShownForm<pages::frmFilebox6>(runtime_);
                         (void)page.txtNumber[0].setFocus();
                         vbf::ui::menu(page.skeleton().mnuPomuckyItem[3]);
                       },
                       {"cmdZrusit", kCloseBox}, "frmFilebox6"});
-  steps.push_back(moveAndCloseStep("frmFilebox6", kCloseBox, garage_left_top));
-  steps.push_back(closedStep("frmFilebox6", kCloseBox, "", "", garage_left_top));
+  steps.push_back(moveAndCloseStep("frmFilebox6", kCloseBox, garage_left_top, garage_opened));
+  steps.push_back(closedStep("frmFilebox6", kCloseBox, "", "", garage_left_top, garage_opened));
 
   // The calculation: Ctrl+W on the display, its options confirmed with Enter, the end box (answered
   // by the poller, its text noted), the viewer's window with the protocol, the results panel.

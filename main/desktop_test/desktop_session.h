@@ -54,13 +54,15 @@ inline std::vector<std::string> EnvironmentWithDisplay(const std::string& displa
   return env;
 }
 
-// Starts `argv` with `env`; `out_fd`, when not -1, becomes the child's descriptor `child_fd`.
+// Starts `argv` with `env`; `out_fd`, when not -1, becomes the child's descriptor `child_fd`; its other
+// output goes nowhere.
 inline pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int out_fd = -1, int child_fd = 1) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // What it says besides `out_fd` is of no use to the test's output.
+  for (const int quiet : {1, 2})
+    if (out_fd == -1 || quiet != child_fd) posix_spawn_file_actions_addopen(&actions, quiet, "/dev/null", O_WRONLY, 0);
   if (out_fd != -1) posix_spawn_file_actions_adddup2(&actions, out_fd, child_fd);
-  const int null_fd = child_fd == 1 ? 2 : 1;  // the other output stream stays quiet
-  posix_spawn_file_actions_addopen(&actions, null_fd, "/dev/null", O_WRONLY, 0);
   auto args = Pointers(argv);
   auto vars = Pointers(env);
   pid_t pid = 0;
