@@ -19,7 +19,10 @@
 #include "platform/settings/settings_store.h"
 #include "main/desktop_check_screen.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -211,10 +214,18 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                      vbf::ui::menu(main_.mnuSouborItem[1]);
                    }});
   steps.push_back({[] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
-                   [task] {
+                   [this, task] {
+                     reached("file_dialog");
+                     Settle();  // the dialog reads its folder first
                      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                     dialog->selectFile(QString::fromStdString(task.string()));
-                     QMetaObject::invokeMethod(dialog, "accept");  // as the user's Otevřít
+                     if (!dialog) throw std::runtime_error("the file dialog went away");
+                     // The path typed into its name box, then its Otevřít pressed.
+                     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                     QPushButton* open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+                     if (!name || !open) throw std::runtime_error("the file dialog has no name box or no Otevřít");
+                     name->setText(QString::fromStdString(task.string()));
+                     open->click();
                    }});
   const std::string caption = task.filename().string();
   const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& {

@@ -164,6 +164,12 @@ class Kalorin2023Desktop : public ::testing::Test {
     return RunWithTimeLimit(argv, ProgramEnvironment(session_->display(), config_, extra_environment), limit);
   }
 
+  // The stack the check left when it crashed ("" when it did not).
+  std::string CrashStack() const {
+    std::ifstream in(out_ / "crash.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
   std::unique_ptr<DesktopSession> session_;
   const fs::path run_ = DESKTOP_TEST_RUN_FOLDER;
   const fs::path config_ = run_ / "config";

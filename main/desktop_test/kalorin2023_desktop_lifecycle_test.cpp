@@ -44,7 +44,7 @@ TEST_F(Kalorin2023DesktopLifecycle, EveryWindowSurvivesMovesAndEveryWayOfClosing
       RunCheck(bin_, {task.string(), "lifecycle"}, {"LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"}, 540s);
   const auto report = ReadReport(out_ / "check.txt");
   const std::string reached = report.count("reached") ? report.at("reached") : "<nothing>";
-  ASSERT_TRUE(code.has_value()) << "the program crashed or hung in step " << reached;
+  ASSERT_TRUE(code.has_value()) << "the program crashed or hung in step " << reached << "\n" << CrashStack();
   ASSERT_EQ(report.count("result"), 1u) << "the check left no result; last step " << reached;
   ASSERT_EQ(report.at("result"), "ok") << "last step " << reached;
   EXPECT_EQ(*code, 0);

@@ -34,7 +34,7 @@ class Kalorin2023DesktopScenario : public Kalorin2023DesktopFlow {
     fs::remove_all(kept);
     fs::create_directories(kept.parent_path());
     fs::copy(out_, kept, fs::copy_options::recursive);
-    EXPECT_TRUE(code.has_value()) << "the program did not end within the time limit";
+    EXPECT_TRUE(code.has_value()) << "the program crashed or did not end within the time limit\n" << CrashStack();
     if (code) EXPECT_EQ(*code, 0);
     return report;
   }

@@ -12,7 +12,7 @@ using namespace desktop_run;
 TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
   const std::optional<int> code = RunCheck(fs::path(KALORIN2023_CHECK_PROGRAM).parent_path(), {});
   const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+  ASSERT_TRUE(code.has_value()) << "the program crashed or did not end within the time limit\n" << CrashStack();
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
   EXPECT_EQ(report.at("result"), "ok");
   EXPECT_EQ(*code, 0);
@@ -40,7 +40,7 @@ TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzec
   const fs::path task = tasks_ / "RodinnyDum.kux";
   const std::optional<int> code = RunCheck(bin_, {task.string()}, {"LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"});
   const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+  ASSERT_TRUE(code.has_value()) << "the program crashed or did not end within the time limit\n" << CrashStack();
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
   ASSERT_EQ(report.at("result"), "ok");
   EXPECT_EQ(*code, 0);
