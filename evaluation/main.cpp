@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   if (!platform::qt::display_available()) {
-    std::fprintf(stderr, "Kalorin2023CP: the program needs a display (DISPLAY or WAYLAND_DISPLAY) to show its window.\n");
+    std::fprintf(stderr, "Kalorin2023CP: program potřebuje grafické prostředí (proměnná DISPLAY nebo WAYLAND_DISPLAY).\n");
     return 1;
   }
   try {

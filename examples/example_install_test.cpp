@@ -1,7 +1,8 @@
 // The installed layout: `cmake --install` into a fresh prefix gives bin/ with the programs and
-// share/kalorin2023/ with the shipped data. Run from there, without KALORIN_HOME, the main program
-// starts (headless: it tells its questions on stderr) and the calculation module computes the bundled
-// example from the shipped data; neither writes anything into the installed folders.
+// share/kalorin2023/ with the shipped data, and nothing of the tests (the desktop check stays in the
+// build tree). Run from there, without KALORIN_HOME, the main program refuses to start without a
+// display and the calculation module computes the bundled example from the shipped data; neither writes
+// anything into the installed folders.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,16 +40,11 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   return files;
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
   // The build tree keeps the programs together as well: each finds the others beside itself.
   EXPECT_EQ(fs::path(MAIN_PROGRAM_PATH).parent_path(), fs::path(CALCULATION_MODULE_PATH).parent_path());
   EXPECT_EQ(fs::path(MAIN_PROGRAM_PATH).parent_path().filename(), "bin");
+  EXPECT_FALSE(fs::exists(fs::path(MAIN_PROGRAM_PATH).parent_path() / "kalorin2023_desktop_check"));
 
   testsupport::TempDir dir;
   const fs::path prefix = dir.path() / "prefix";
@@ -60,21 +56,20 @@ TEST(InstalledLayout, ProgramsInBinDataInShareAndNothingWrittenThere) {
                                share / "strings" / "main.tsv", share / "GenClimData_Czechia.csv", share / "HPU",
                                share / "HELP32.MDB"})
     EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(prefix / "bin" / "kalorin2023_desktop_check"));
   const std::set<std::string> installed = FilesBelow(prefix);
   for (const auto& file : installed)
     EXPECT_FALSE(file.ends_with("CMakeLists.txt") || file.ends_with(".cpp") || file.ends_with(".py") ||
                  file.ends_with(".sql"))
         << file;
 
-  // The main program's first start: the user's folders made; every catalogue is shipped, so none is
-  // reported missing.
+  // The main program without a display says at once, in Czech, that it needs one, and starts nothing:
+  // not even the user's folders are made.
   const fs::path user = dir.path() / "user";
   EXPECT_EQ(RunInstalled({(prefix / "bin" / "Kalorin2023").string()}, user, dir.path() / "main.log"), 1);
   const std::string told = testsupport::ReadWholeFile(dir.path() / "main.log");
-  EXPECT_EQ(Count(told, "Katalog nebude možné zobrazit."), 0u) << told;
-  EXPECT_NE(told.find("needs a display"), std::string::npos) << told;
-  EXPECT_TRUE(fs::is_directory(user / "kalorin2023" / "DAT"));
-  EXPECT_TRUE(fs::is_directory(user / "kalorin2023" / "TemporaryFiles"));
+  EXPECT_EQ(told, "Kalorin2023: program potřebuje grafické prostředí (proměnná DISPLAY nebo WAYLAND_DISPLAY).\n");
+  EXPECT_FALSE(fs::exists(user / "kalorin2023"));
 
   // The example computed by the installed module from the shipped climate data.
   const fs::path task = dir.path() / "uloha";

@@ -2,13 +2,14 @@
 // table and script as the headless entry, the forms rendered by the Qt renderer. Every page that shows
 // leaves a picture in the build tree (PAGE_PICTURES_DIR), which must be as large as the page is designed
 // and show something (colours, text); there are no pixel goldens, since fonts differ between machines.
-// The entered files then equal the builder's as in the headless entry. Without a display the binary
-// starts itself again under xvfb-run.
+// The entered files then equal the builder's as in the headless entry. The pages show on a private
+// desktop with a window manager (main/desktop_test/desktop_session.h) that the binary starts for itself.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "examples/page_entry_desktop_host.h"
 #include "examples/page_entry_driver.h"
 #include "examples/page_entry_expectations.h"
+#include "main/desktop_test/desktop_session.h"
 #include "main/desktop_test/desktop_support.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_font.h"
@@ -85,32 +87,18 @@ TEST(PageEntryDesktop, RodinnyDumEnteredOnTheDesktopHasTheBuildersFields) {
   ExpectBuildersFields(Entered().entered, RodinnyDumEntry());
 }
 
-// Whether the process has a display to show its windows on.
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display != nullptr && *display != '\0';
-}
-
 }  // namespace
 }  // namespace examples::entry
 
 int main(int argc, char** argv) {
-  if (!examples::entry::HasDisplay()) {
-    const auto xvfb_run = desktop_run::FindOnPath("xvfb-run");
-    if (!xvfb_run || !desktop_run::FindOnPath("Xvfb")) {
-      std::fprintf(stderr, "Xvfb is not installed: the desktop entry is skipped.\n");
-      return 0;
-    }
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> args = {xvfb_run->string(), "-a", "-s", "-screen 0 1920x1200x24 -dpi 96", self};
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    std::vector<char*> pointers;
-    for (std::string& a : args) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    ::execv(pointers[0], pointers.data());
-    std::perror("xvfb-run");
-    return 1;
+  // Ended after the application, when main returns.
+  const desktop_run::DesktopSession session("1920x1200x24");
+  if (!session.ready()) {
+    std::fprintf(stderr, "no desktop for the entry: %s\n", session.error().c_str());
+    return desktop_run::DesktopRequired() ? 1 : 0;  // skipped outside CI
   }
+  setenv("DISPLAY", session.display().c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication app(argc, argv);
   (void)platform::qt::installCzechTranslations(app);

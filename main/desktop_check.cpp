@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <vector>
 #include <exception>
 #include <fstream>
 #include <stdexcept>
@@ -37,26 +38,27 @@ shell::frmVolby& OpenOptionsDialog(const vbf::Runtime& runtime) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> DesktopCheckFolder() {
-  const char* folder = std::getenv(kDesktopCheckVariable);
-  if (folder == nullptr || *folder == '\0') return std::nullopt;
-  return std::filesystem::path(folder);
+std::optional<DesktopCheckPlan> DesktopCheckPlanOf(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 3 || args[0].empty()) return std::nullopt;
+  DesktopCheckPlan plan{args[0], std::nullopt, {}};
+  if (args.size() > 1) plan.task = std::filesystem::path(args[1]);
+  if (args.size() > 2) plan.scenario = args[2];
+  return plan;
 }
 
-DesktopCheck::DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window, std::filesystem::path folder)
-    : runtime_(runtime), main_(main_window), folder_(std::move(folder)) {}
+DesktopCheck::DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window, DesktopCheckPlan plan)
+    : runtime_(runtime), main_(main_window), folder_(plan.folder), plan_(std::move(plan)) {}
 
 void DesktopCheck::start() {
-  const char* task = std::getenv(kDesktopTaskVariable);
-  const bool flow = task != nullptr && *task != '\0';
-  QTimer::singleShot(flow ? 4 * kWatchdogMs : kWatchdogMs, [this] { finish("timeout", kHungCode); });
-  const char* scenario = std::getenv(kDesktopScenarioVariable);
-  if (flow && scenario != nullptr && *scenario != '\0') {
-    const std::filesystem::path path(task);
-    const std::string name(scenario);
+  const bool flow = plan_.task.has_value();
+  const int minutes = !flow ? 1 : plan_.scenario == "lifecycle" ? 8 : 4;
+  QTimer::singleShot(minutes * kWatchdogMs, [this] { finish("timeout", kHungCode); });
+  if (flow && !plan_.scenario.empty()) {
+    const std::filesystem::path path = *plan_.task;
+    const std::string name = plan_.scenario;
     later([this, name, path] { guarded([this, &name, &path] { runScenario(name, path); }); });
   } else if (flow) {
-    const std::filesystem::path path(task);
+    const std::filesystem::path path = *plan_.task;
     later([this, path] { runTaskFlow(path); });
   } else {
     later([this] { run(); });

@@ -1,27 +1,34 @@
-// desktop_check.h: the scripted check of the desktop program, for the end-to-end test under a real X
-// display. It runs only when the environment variable KALORIN_DESKTOP_CHECK names a folder; a user
-// never sets it, and the program reads no command line. After the start-up it acts as a user would,
-// through the ui:: actions: it saves the main window as main.png, opens the options dialog from the
-// toolbar, saves it as options.png, clicks the check box "chkKontrola" and OK, opens the dialog again,
-// saves options-reopened.png, reads the box and leaves with Storno, opens the material catalogue from the
-// Catalogue menu, saves it as catalogue.png and leaves it with "Návrat bez výběru", then closes the main
-// window. What
-// it saw goes to check.txt in the folder as key=value lines ("result=ok" when every step ran); a step
-// that fails or a check that hangs for a minute ends the program with a non-zero code.
+// desktop_check.h: the scripted check of the desktop program, for the end-to-end tests under a real X
+// display with a window manager. It is a program of its own, kalorin2023_desktop_check (never shipped),
+// that starts the main program exactly as Kalorin2023 does (program_start.h) and then acts as a user
+// would, through the ui:: actions and the screen:
 //
-// With KALORIN_DESKTOP_TASK naming a task index file the check drives the main flow instead
-// (desktop_check_task_flow.cpp): the start dialog (a name typed, a new task created), the task of
-// KALORIN_DESKTOP_TASK opened as from the recent files, its window examined, its task page opened from
+//   kalorin2023_desktop_check <report folder> [<task index file> [<scenario>]]
+//
+// With the report folder only: it saves the main window as main.png, opens the options dialog from the
+// toolbar, saves it as options.png, clicks the check box "chkKontrola" and OK, opens the dialog again,
+// saves options-reopened.png, reads the box and leaves with Storno, opens the material catalogue from
+// the Catalogue menu, saves it as catalogue.png and leaves it with "Návrat bez výběru", then closes the
+// main window. What it saw goes to check.txt in the folder as key=value lines ("result=ok" when every
+// step ran); a step that fails or a check that hangs ends the program with a non-zero code.
+//
+// With a task index file the check drives the main flow instead
+// (desktop_check_task_flow.cpp): the start dialog (a name typed, a new task created), the task
+// opened as from the recent files, its window examined, its task page opened from
 // the data command (the building renamed, the page closed and confirmed), the zone page and the
 // unheated-space page opened from the tree (a garage entered there with its volume and ground
 // reduction from their calculators), its calculation run with
 // the options dialog confirmed, and the results panel read; each step leaves a screenshot. The zone
 // page's source dialog, opened through the screen from its heating tab, is taken from the screen
 // itself: what a user sees of a dialog nested in two modal windows.
+//
+// With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
+// "air", "envelope", "lifecycle").
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,19 +46,20 @@ class MDIchildHestu;
 
 namespace kalorin {
 
-inline constexpr const char* kDesktopCheckVariable = "KALORIN_DESKTOP_CHECK";
-inline constexpr const char* kDesktopTaskVariable = "KALORIN_DESKTOP_TASK";
-// With KALORIN_DESKTOP_TASK: one scenario on that task instead of the main flow ("subzones", "systems",
-// "air", "envelope").
-inline constexpr const char* kDesktopScenarioVariable = "KALORIN_DESKTOP_SCENARIO";
+// What the check is to do, from its command line.
+struct DesktopCheckPlan {
+  std::filesystem::path folder;  // where check.txt and the screenshots go
+  std::optional<std::filesystem::path> task;
+  std::string scenario;  // "" = the main flow on the task
+};
 
-// The folder named by KALORIN_DESKTOP_CHECK, nullopt when it is not set.
-[[nodiscard]] std::optional<std::filesystem::path> DesktopCheckFolder();
+// The plan of the arguments after the program name; nullopt when they are not one.
+[[nodiscard]] std::optional<DesktopCheckPlan> DesktopCheckPlanOf(const std::vector<std::string>& args);
 
 // The check; it must live until the program ends (the check ends the program itself).
 class DesktopCheck {
  public:
-  DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window, std::filesystem::path folder);
+  DesktopCheck(vbf::Runtime& runtime, shell::MDIKalorin& main_window, DesktopCheckPlan plan);
   // Schedules the check on the Qt event loop and returns at once.
   void start();
 
@@ -70,6 +78,23 @@ class DesktopCheck {
   std::vector<Step> systemsScenario(const std::filesystem::path& task);
   std::vector<Step> airScenario(const std::filesystem::path& task);
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
+  std::vector<Step> lifecycleScenario(const std::filesystem::path& task);
+  // A window of the lifecycle sweep (desktop_check_lifecycle_scenario.cpp).
+  struct SweptWindow {
+    std::string form;          // the form's name, which its top-level window carries
+    std::string position_key;  // where it stores its position; "" when it stores none
+    std::function<void()> open;
+    std::vector<std::string> ways;  // "closebox", or a button pressed on the screen
+    std::string parent = {};        // the modal window it opens over; "" = the main window
+  };
+  void sweepWindow(std::vector<Step>& steps, const SweptWindow& window);
+  Step openStep(const std::string& form, const std::string& parent, const std::function<void()>& open,
+                std::shared_ptr<int> opened);
+  Step moveAndCloseStep(const std::string& form, const std::string& way, std::shared_ptr<std::string> left_top,
+                        std::shared_ptr<int> opened);
+  Step closedStep(const std::string& form, const std::string& way, const std::string& parent,
+                  const std::string& position_key, std::shared_ptr<std::string> left_top, std::shared_ptr<int> opened);
+  void reached(const std::string& step);
   [[nodiscard]] bool hourlyFileEqualsRegeneration(const std::string& base, int zone) const;
   void calculateAndNote(taskwindow::MDIchildHestu& w, const std::string& key);
   // After the zone page closed: its hourly file compared with the regeneration, the task calculated
@@ -98,6 +123,7 @@ class DesktopCheck {
   vbf::Runtime& runtime_;
   shell::MDIKalorin& main_;
   std::filesystem::path folder_;
+  DesktopCheckPlan plan_;
   std::vector<std::pair<std::string, std::string>> lines_;
   std::vector<Step> steps_;
   std::size_t step_ = 0;

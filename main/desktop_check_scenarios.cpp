@@ -40,7 +40,11 @@ void DesktopCheck::runScenario(const std::string& scenario, const std::filesyste
   else if (scenario == "systems") steps_ = systemsScenario(task);
   else if (scenario == "air") steps_ = airScenario(task);
   else if (scenario == "envelope") steps_ = envelopeScenario(task);
-  else throw std::runtime_error("no scenario " + scenario);
+  else if (scenario == "lifecycle") {
+    steps_ = lifecycleScenario(task);  // opens the task itself, from the File menu
+    nextStep();
+    return;
+  } else throw std::runtime_error("no scenario " + scenario);
   main_.state().tasks.openTaskByPath(task.string());
   nextStep();
 }

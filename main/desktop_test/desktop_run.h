@@ -1,5 +1,6 @@
-// desktop_run.h: what the desktop tests share: the program started under xvfb-run with fresh settings,
-// the shipped catalogues and its scripted check switched on, its report read, its screenshots judged.
+// desktop_run.h: what the desktop tests share: the scripted check of the main program
+// (kalorin2023_desktop_check) started on a private desktop with a window manager (desktop_session.h)
+// with fresh settings and the shipped catalogues, its report read, its screenshots judged.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,12 +18,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "main/desktop_test/desktop_session.h"
 #include "main/desktop_test/desktop_support.h"
 #include "platform/settings/settings_store.h"
 
@@ -35,10 +38,10 @@ using namespace std::chrono_literals;
 
 constexpr auto kProgramTimeLimit = 240s;
 
-// The test's environment with the display variables replaced: the program must find xvfb-run's display.
-// Variables of the test's environment replaced for the program (`extra`: NAME=value lines).
-inline std::vector<std::string> ProgramEnvironment(const fs::path& config, const fs::path& out,
-                                            const std::vector<std::string>& extra = {}) {
+// The test's environment for the program: the session's display, fresh settings, and `extra`
+// (NAME=value lines) replacing variables of the test's environment.
+inline std::vector<std::string> ProgramEnvironment(const std::string& display, const fs::path& config,
+                                                   const std::vector<std::string>& extra = {}) {
   std::vector<std::string> env;
   auto replaced = [&extra](const std::string& name) {
     for (const std::string& e : extra)
@@ -49,27 +52,22 @@ inline std::vector<std::string> ProgramEnvironment(const fs::path& config, const
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" || name == "KALORIN_CONFIG_DIR" ||
-        name == "KALORIN_DESKTOP_CHECK" || name == "KALORIN_DESKTOP_TASK" ||
-        name == "KALORIN_DESKTOP_SCENARIO" || name == "XAUTHORITY" || replaced(name))
+        name == "XAUTHORITY" || replaced(name))
       continue;
     env.push_back(text);
   }
+  env.push_back("DISPLAY=" + display);
   env.push_back("QT_QPA_PLATFORM=xcb");
   env.push_back("KALORIN_CONFIG_DIR=" + config.string());
-  env.push_back("KALORIN_DESKTOP_CHECK=" + out.string());
   env.insert(env.end(), extra.begin(), extra.end());
   return env;
 }
 
-inline std::vector<char*> Pointers(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (auto& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
+using session_detail::Pointers;
 
 // Runs the program in its own process group; the exit code, or nullopt when it had to be killed.
-inline std::optional<int> RunWithTimeLimit(std::vector<std::string> argv, std::vector<std::string> env) {
+inline std::optional<int> RunWithTimeLimit(std::vector<std::string> argv, std::vector<std::string> env,
+                                           std::chrono::seconds limit = kProgramTimeLimit) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -80,7 +78,7 @@ inline std::optional<int> RunWithTimeLimit(std::vector<std::string> argv, std::v
   const int failed = posix_spawnp(&pid, args[0], nullptr, &attributes, args.data(), vars.data());
   posix_spawnattr_destroy(&attributes);
   if (failed != 0) return std::nullopt;
-  const auto deadline = std::chrono::steady_clock::now() + kProgramTimeLimit;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
   while (::waitpid(pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -106,10 +104,11 @@ inline std::map<std::string, std::string> ReadReport(const fs::path& file) {
 class Kalorin2023Desktop : public ::testing::Test {
  protected:
   void SetUp() override {
-    xvfb_run_ = FindOnPath("xvfb-run");
-    if (!xvfb_run_ || !FindOnPath("Xvfb"))
-      GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs the package xvfb): the desktop "
-                      "program cannot be started on an X display here.";
+    session_ = std::make_unique<DesktopSession>();
+    if (!session_->ready()) {
+      if (DesktopRequired()) FAIL() << "no desktop for the test: " << session_->error();
+      GTEST_SKIP() << "no desktop for the test: " << session_->error();
+    }
     fs::remove_all(run_);
     fs::create_directories(config_);
     fs::create_directories(out_);
@@ -155,7 +154,23 @@ class Kalorin2023Desktop : public ::testing::Test {
     EXPECT_GT(content.dark_share, 0.002) << "no dark pixels: no text";
   }
 
-  std::optional<fs::path> xvfb_run_;
+  // The scripted check in the folder `bin` beside the modules it starts: check.txt and the screenshots
+  // go to out_; the exit code, or nullopt when it had to be ended.
+  std::optional<int> RunCheck(const fs::path& bin, const std::vector<std::string>& args,
+                              const std::vector<std::string>& extra_environment = {},
+                              std::chrono::seconds limit = kProgramTimeLimit) {
+    std::vector<std::string> argv = {(bin / fs::path(KALORIN2023_CHECK_PROGRAM).filename()).string(), out_.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunWithTimeLimit(argv, ProgramEnvironment(session_->display(), config_, extra_environment), limit);
+  }
+
+  // The stack the check left when it crashed ("" when it did not).
+  std::string CrashStack() const {
+    std::ifstream in(out_ / "crash.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  std::unique_ptr<DesktopSession> session_;
   const fs::path run_ = DESKTOP_TEST_RUN_FOLDER;
   const fs::path config_ = run_ / "config";
   const fs::path out_ = run_ / "out";
@@ -169,9 +184,9 @@ class Kalorin2023DesktopFlow : public Kalorin2023Desktop {
  protected:
   void SetUp() override {
     Kalorin2023Desktop::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     fs::create_directories(bin_);
-    for (const fs::path program : {fs::path(KALORIN2023_PROGRAM), fs::path(KALORIN2023CM_PROGRAM)})
+    for (const fs::path program : {fs::path(KALORIN2023_CHECK_PROGRAM), fs::path(KALORIN2023CM_PROGRAM)})
       fs::copy_file(program, bin_ / program.filename(), fs::copy_options::overwrite_existing);
     fs::create_directories(tasks_);
     for (const auto& file : fs::directory_iterator(EXAMPLE_TASK_FOLDER)) fs::copy_file(file.path(), tasks_ / file.path().filename());

@@ -1,5 +1,5 @@
 // desktop_support.h: what every desktop test needs besides a program to start: a program found on the
-// PATH (xvfb-run, Xvfb) and a judgement of what a screenshot shows.
+// PATH (Xvfb, openbox, xprop) and a judgement of what a screenshot shows.
 #pragma once
 
 #include <unistd.h>

@@ -1,6 +1,6 @@
-// kalorin2023_desktop_scenarios_test.cpp: scenarios of the example task on a real X display, each a
-// run of Kalorin2023 with its scripted check (KALORIN_DESKTOP_SCENARIO) and the calculation module
-// beside it, under a Czech locale: the task is calculated as it is, changed on its pages as a user
+// kalorin2023_desktop_scenarios_test.cpp: scenarios of the example task on a real X display with a
+// window manager, each a run of the main program's scripted check (kalorin2023_desktop_check) with the
+// calculation module beside it, under a Czech locale: the task is calculated as it is, changed on its pages as a user
 // would, calculated again. Each scenario keeps its screenshots in <build>/main/desktop_test/scenarios/.
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
@@ -18,7 +18,7 @@ class Kalorin2023DesktopScenario : public Kalorin2023DesktopFlow {
  protected:
   void SetUp() override {
     Kalorin2023DesktopFlow::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     // The user has switched the start dialog off: the check opens the task as from the recent files.
     platform::settings::SettingsStore store(config_);
     ASSERT_TRUE(store.save("Kalorin2023OXA", "Settings", "FirstDialog", "1"));
@@ -26,18 +26,15 @@ class Kalorin2023DesktopScenario : public Kalorin2023DesktopFlow {
 
   std::map<std::string, std::string> Run(const std::string& scenario) {
     const fs::path task = tasks_ / "RodinnyDum.kux";
-    const std::optional<int> code = RunWithTimeLimit(
-        {xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", (bin_ / "Kalorin2023").string()},
-        ProgramEnvironment(config_, out_,
-                           {"KALORIN_DESKTOP_TASK=" + task.string(), "KALORIN_DESKTOP_SCENARIO=" + scenario,
-                            "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"}));
+    const std::optional<int> code =
+        RunCheck(bin_, {task.string(), scenario}, {"LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"});
     auto report = ReadReport(out_ / "check.txt");
     // The screenshots stay for a look: the next scenario starts from a fresh run folder.
     const fs::path kept = run_.parent_path() / "scenarios" / scenario;
     fs::remove_all(kept);
     fs::create_directories(kept.parent_path());
     fs::copy(out_, kept, fs::copy_options::recursive);
-    EXPECT_TRUE(code.has_value()) << "the program did not end within the time limit";
+    EXPECT_TRUE(code.has_value()) << "the program crashed or did not end within the time limit\n" << CrashStack();
     if (code) EXPECT_EQ(*code, 0);
     return report;
   }

@@ -1,6 +1,6 @@
-// kalorin2023_desktop_test.cpp: Kalorin2023 on a real X display. The test starts the program under
-// xvfb-run (a private Xvfb on a free display number) with fresh settings and its scripted check
-// switched on (KALORIN_DESKTOP_CHECK), then judges what the check left: the options change survives
+// kalorin2023_desktop_test.cpp: the main program on a real X display with a window manager. The test
+// starts its scripted check (kalorin2023_desktop_check) on a private desktop with fresh settings, then
+// judges what the check left: the options change survives
 // OK and a reopening, the settings file holds it, and the screenshots of the main window and the
 // options dialog have a plausible size and show something.
 #include "main/desktop_test/desktop_run.h"
@@ -10,11 +10,9 @@ namespace {
 using namespace desktop_run;
 
 TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
-  const std::optional<int> code =
-      RunWithTimeLimit({xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", KALORIN2023_PROGRAM},
-                       ProgramEnvironment(config_, out_));
+  const std::optional<int> code = RunCheck(fs::path(KALORIN2023_CHECK_PROGRAM).parent_path(), {});
   const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+  ASSERT_TRUE(code.has_value()) << "the program crashed or did not end within the time limit\n" << CrashStack();
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
   EXPECT_EQ(report.at("result"), "ok");
   EXPECT_EQ(*code, 0);
@@ -40,11 +38,9 @@ using desktop_run::Kalorin2023DesktopFlow;
 
 TEST_F(Kalorin2023DesktopFlow, NewTaskExampleTaskCalculationAndResultsUnderACzechLocale) {
   const fs::path task = tasks_ / "RodinnyDum.kux";
-  const std::optional<int> code = RunWithTimeLimit(
-      {xvfb_run_->string(), "-a", "-s", "-screen 0 1280x1024x24", (bin_ / "Kalorin2023").string()},
-      ProgramEnvironment(config_, out_, {"KALORIN_DESKTOP_TASK=" + task.string(), "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"}));
+  const std::optional<int> code = RunCheck(bin_, {task.string()}, {"LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"});
   const auto report = ReadReport(out_ / "check.txt");
-  ASSERT_TRUE(code.has_value()) << "the program did not end within the time limit";
+  ASSERT_TRUE(code.has_value()) << "the program crashed or did not end within the time limit\n" << CrashStack();
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
   ASSERT_EQ(report.at("result"), "ok");
   EXPECT_EQ(*code, 0);

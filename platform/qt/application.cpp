@@ -54,7 +54,7 @@ std::string OwnFolder() {
 int run_window_program(const char* program, int argc, char** argv,
                        const std::function<std::unique_ptr<vbf::Form>(vbf::Runtime&, WindowProgramStart)>& make) {
     if (!display_available()) {
-        std::fprintf(stderr, "%s: the program needs a display (DISPLAY or WAYLAND_DISPLAY) to show its window.\n",
+        std::fprintf(stderr, "%s: program potřebuje grafické prostředí (proměnná DISPLAY nebo WAYLAND_DISPLAY).\n",
                      program);
         return 1;
     }

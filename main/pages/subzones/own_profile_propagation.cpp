@@ -91,7 +91,8 @@ std::optional<PropagationOutcome> PropagateOwnProfiles(vbf::Host& host, const st
     if (!records) continue;
     bool changed = false;
     for (SubZoneRecord& r : *records) {
-      const std::string_view name = platform::text::trim_blanks(r.text("OwnProfileName"));
+      const std::string own_profile = r.text("OwnProfileName");  // the trimmed view below looks into it
+      const std::string_view name = platform::text::trim_blanks(own_profile);
       if (r.u8("SubZoneKind") != 1 || r.u8("ProfileKind") != 1 || name.empty()) continue;
       const UsageProfileRecord* profile = ProfileNamed(profiles, name);
       if (profile == nullptr) continue;

@@ -42,7 +42,8 @@ void frmFilebox33::ShowFormRecord(int flag) {
   txtNumber[kForcedShareBox].setText(
       common::FormatNumberMask(rec::forced_operation_share(r), "##0.0#", services().decimalSeparator()));
   // A record of an older version has no maintenance factor of its own: 1 is shown, and stored with it.
-  const std::string_view tag = platform::text::trim_blanks(r.text("VersionTag"));
+  const std::string version = r.text("VersionTag");  // the trimmed view below looks into it
+  const std::string_view tag = platform::text::trim_blanks(version);
   if (tag == "2020" || tag == "2020.0")
     txtNumber[224].setText(common::FormatNumberMask(1.0f, sz::InputNumberOf(false, 224)->pattern,
                                                     services().decimalSeparator()));
