@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -32,6 +33,7 @@ namespace platform::qt {
 namespace {
 
 constexpr vbf::Twips kBorders = 120;  // both sizable borders, as the runtime counts them
+constexpr std::size_t kRequestsKept = 8;  // sizes asked of the window system not yet confirmed
 
 // Window events of the frame (close box, activation) and of the client (size). The filter knows
 // its window only by the form's id: once the window is detached the renderer has no window of that
@@ -51,18 +53,25 @@ protected:
                 w->userClosed();
                 return true;
             case QEvent::WindowActivate:
-                if (watched == w->window()) w->userActivated();
+                if (watched != w->window()) return false;
+                w->focusOnActivation();
+                w->userActivated();
                 return false;
             case QEvent::Resize:
-                // The user's size change, or the area's when it sizes a maximised child.
-                if (watched == w->client() && (e->spontaneous() || (w->subWindow() && w->subWindow()->isMaximized())))
-                    w->userResized(static_cast<QResizeEvent*>(e)->size());
+                // A top-level window is sized by the window manager: the outer window's event is
+                // spontaneous, its client follows in the layout (some window systems send only
+                // that). A child is sized by its MDI area, which tells nobody: its client is seen.
+                if (w->mainWindow() && (watched == w->client() || (watched == w->window() && e->spontaneous())))
+                    w->windowSystemResized(w->mainWindow()->size());
+                else if (watched == w->client() && w->subWindow())
+                    w->childResized();
                 return false;
             case QEvent::Move:
                 if (watched == w->window() && !w->subWindow() && e->spontaneous()) w->userMoved(w->window()->pos());
                 return false;
             case QEvent::WindowStateChange:
-                if (watched == w->window()) w->userChangedState();
+                if (watched != w->window()) return false;
+                w->userChangedState();
                 return false;
             case QEvent::KeyPress: return menuKey(*w, *static_cast<QKeyEvent*>(e));
             default: return false;
@@ -271,25 +280,8 @@ void FormWindow::pullWindow(std::string_view p) {
     QWidget* w = window();
     if (!w) return;
     if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form().caption()));
-    if (all || p == "Width" || p == "Height") {
-        const QSize client = clientSize();
-        if (sub_ && (sub_->isMaximized() || sub_->isMinimized())) {
-            // The area sizes a maximised child; its size comes back to the form as the user's.
-        } else if (sub_) {
-            // The sub-window takes its size from its content's hint, which a plain client has not:
-            // the designed size becomes the client's minimum just for the adjustment.
-            client_->setMinimumSize(client);
-            sub_->adjustSize();
-            client_->setMinimumSize(0, 0);
-            client_->resize(client);
-        } else if (main_ && !mdiArea_) {
-            const int menu = menus_ && menus_->hasVisibleMenus() ? main_->menuBar()->sizeHint().height() : 0;
-            main_->resize(client.width(), client.height() + menu);
-        } else if (main_) {
-            main_->resize(client);
-        }
-    }
-    if ((all || p == "Left" || p == "Top") && (form().left() != 0 || form().top() != 0))
+    if (all || p == "Width" || p == "Height" || p == "Geometry") renderer_.quietly([this] { pullSize(); });
+    if ((all || p == "Left" || p == "Top" || p == "Geometry") && (form().left() != 0 || form().top() != 0))
         w->move(scale().px(form().left()), scale().px(form().top()));
     if (all || p == "Menus" || p == "Visible") {
         if (main_ && mdiArea_) {
@@ -313,6 +305,70 @@ void FormWindow::pullWindow(std::string_view p) {
         if (form().mousePointer() == 11) w->setCursor(Qt::WaitCursor);
         else w->unsetCursor();
     }
+}
+
+// The window manager or the MDI area sizes a maximised or minimised window; its size comes back to
+// the form as the user's.
+void FormWindow::pullSize() {
+    const QSize client = clientSize();
+    if (sub_) {
+        if (sub_->isMaximized() || sub_->isMinimized()) return;
+        // The sub-window takes its size from its content's hint, which a plain client has not:
+        // the designed size becomes the client's minimum just for the adjustment.
+        client_->setMinimumSize(client);
+        sub_->adjustSize();
+        client_->setMinimumSize(0, 0);
+        client_->resize(client);
+        return;
+    }
+    if (!main_ || main_->isMaximized() || main_->isMinimized() || main_->isFullScreen()) return;
+    const QSize outer = outerSize(client);
+    if (outer == main_->size()) return;
+    // The window system confirms the size later with an event of its own, which must not come
+    // back as the user's change (the form may meanwhile have been given another size).
+    if (main_->isVisible()) {
+        requestedSizes_.push_back(outer);
+        if (requestedSizes_.size() > kRequestsKept) requestedSizes_.erase(requestedSizes_.begin());
+    }
+    main_->resize(outer);
+}
+
+// Both ways alike: the client has the form's scale size, the menu bar sits above it; an MDI
+// frame's toolbar and status bar take their room from the children's area.
+QSize FormWindow::outerSize(QSize client) const { return {client.width(), client.height() + menuBarHeight()}; }
+
+int FormWindow::menuBarHeight() const {
+    if (!main_) return 0;
+    const bool shown = mdiArea_ || (menus_ && menus_->hasVisibleMenus());  // a frame always shows its bar
+    return shown ? main_->menuBar()->sizeHint().height() : 0;
+}
+
+void FormWindow::windowSystemResized(QSize outer) {
+    if (!main_ || !main_->isVisible() || outer == seenSize_) return;  // the same change heard twice
+    seenSize_ = outer;
+    const auto own = std::find(requestedSizes_.begin(), requestedSizes_.end(), outer);
+    if (own != requestedSizes_.end()) {
+        requestedSizes_.erase(requestedSizes_.begin(), own + 1);  // the renderer's own size, confirmed
+        return;
+    }
+    if (main_->isMinimized() || outer == outerSize(clientSize())) return;
+    userResized(QSize(outer.width(), std::max(0, outer.height() - menuBarHeight())));
+}
+
+void FormWindow::childResized() {
+    if (!sub_ || sub_->isMinimized() || client_->size() == clientSize()) return;
+    userResized(client_->size());
+}
+
+void FormWindow::focusOnActivation() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != window() && window()->isAncestorOf(focused)) return;
+    FormWindow* target = this;
+    if (mdiArea_) {
+        const auto& frame = static_cast<const vbf::MdiForm&>(form());
+        if (FormWindow* child = frame.activeForm() ? renderer_.windowFor(*frame.activeForm()) : nullptr) target = child;
+    }
+    renderer_.quietly([target] { target->syncFocus(); });
 }
 
 void FormWindow::pullAll() {
@@ -365,7 +421,7 @@ void FormWindow::showWindow() {
 }
 
 void FormWindow::followMaximisedSize() {
-    if (sub_ && sub_->isMaximized()) userResized(client_->size());
+    if (sub_ && sub_->isMaximized()) childResized();
 }
 
 void FormWindow::hideWindow() {
@@ -395,9 +451,12 @@ void FormWindow::userResized(QSize client) {
     const vbf::Twips caption = form().runtime().host().screen().captionHeight;
     const vbf::Twips width = s.twips(client.width()) + kBorders;
     const vbf::Twips height = s.twips(client.height()) + kBorders + caption;
-    userAction([width, height](vbf::Form& f) {
-        f.setWidth(width);
-        f.setHeight(height);
+    // Where the window is now: a drag of the left or top border moves it too, and the form's own
+    // place shown again must not pull it back.
+    const QPoint at = window()->pos();
+    const vbf::Twips left = s.twips(at.x()), top = s.twips(at.y());
+    userAction([left, top, width, height](vbf::Form& f) {
+        if (width != f.width() || height != f.height()) f.move(left, top, width, height);  // one Resize
     });
 }
 
