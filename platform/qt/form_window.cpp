@@ -280,8 +280,10 @@ void FormWindow::pullWindow(std::string_view p) {
     QWidget* w = window();
     if (!w) return;
     if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form().caption()));
-    if (all || p == "Width" || p == "Height" || p == "Geometry") renderer_.quietly([this] { pullSize(); });
-    if ((all || p == "Left" || p == "Top" || p == "Geometry") && (form().left() != 0 || form().top() != 0))
+    const bool geometry = p == "Geometry" && !followingUser_;
+    if (all || p == "Width" || p == "Height" || geometry) renderer_.quietly([this] { pullSize(); });
+    if ((all || p == "Left" || p == "Top" || geometry) && (form().left() != 0 || form().top() != 0) &&
+        !w->isMaximized() && !w->isMinimized())
         w->move(scale().px(form().left()), scale().px(form().top()));
     if (all || p == "Menus" || p == "Visible") {
         if (main_ && mdiArea_) {
@@ -451,13 +453,15 @@ void FormWindow::userResized(QSize client) {
     const vbf::Twips caption = form().runtime().host().screen().captionHeight;
     const vbf::Twips width = s.twips(client.width()) + kBorders;
     const vbf::Twips height = s.twips(client.height()) + kBorders + caption;
-    // Where the window is now: a drag of the left or top border moves it too, and the form's own
-    // place shown again must not pull it back.
-    const QPoint at = window()->pos();
-    const vbf::Twips left = s.twips(at.x()), top = s.twips(at.y());
-    userAction([left, top, width, height](vbf::Form& f) {
-        if (width != f.width() || height != f.height()) f.move(left, top, width, height);  // one Resize
+    // The window is where the user (or the window manager) put it: the form's new geometry is not
+    // shown back, or a stale place would pull the window back and a maximised one be restored.
+    // What Resize sets afterwards (a minimum size) is.
+    followingUser_ = true;
+    const std::uint64_t id = handle_.id;
+    userAction([width, height](vbf::Form& f) {
+        if (width != f.width() || height != f.height()) f.move(f.left(), f.top(), width, height);  // one Resize
     });
+    if (FormWindow* still = renderer_.windowFor(id)) still->followingUser_ = false;
 }
 
 void FormWindow::userMoved(QPoint topLeft) {

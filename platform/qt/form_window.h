@@ -123,6 +123,7 @@ private:
     std::unique_ptr<MenuBar> menus_;
     std::vector<QSize> requestedSizes_;  // outer sizes asked of the window system, oldest first
     QSize seenSize_;                     // the outer size the window system last reported
+    bool followingUser_ = false;         // the form takes the user's size: not shown back
     bool shownOnce_ = false;
 };
 
