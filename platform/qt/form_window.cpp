@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/forms/focus.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/mdi_form.h"
@@ -54,8 +55,8 @@ protected:
                 return true;
             case QEvent::WindowActivate:
                 if (watched != w->window()) return false;
-                w->focusOnActivation();
-                w->userActivated();
+                w->focusOnActivation();  // may run a user action: the window is looked up again
+                if (FormWindow* still = renderer_.windowFor(formId_)) still->userActivated();
                 return false;
             case QEvent::Resize:
                 // A top-level window is sized by the window manager: the outer window's event is
@@ -363,12 +364,21 @@ void FormWindow::childResized() {
 }
 
 void FormWindow::focusOnActivation() {
-    const QWidget* focused = QApplication::focusWidget();
-    if (focused && focused != window() && window()->isAncestorOf(focused)) return;
+    // Qt may already have given the focus to a widget of its own choosing (the first in the tab
+    // chain): the model's active control is the one that has it. A user's click moved the model's
+    // focus too, so this keeps it where the user left it. A form whose focus nobody set yet gives it
+    // to its first control in tab order, as a shown form does.
     FormWindow* target = this;
     if (mdiArea_) {
         const auto& frame = static_cast<const vbf::MdiForm&>(form());
         if (FormWindow* child = frame.activeForm() ? renderer_.windowFor(*frame.activeForm()) : nullptr) target = child;
+    }
+    if (target->mdiArea_) return;
+    if (!target->form().activeControl()) {
+        target->userAction([](vbf::Form& f) {
+            if (!f.activeControl()) (void)vbf::tabToNext(f);
+        });
+        return;
     }
     renderer_.quietly([target] { target->syncFocus(); });
 }

@@ -87,8 +87,8 @@ public:
     void windowSystemResized(QSize outer);
     // An MDI child's client changed size (the user dragged its border, or the area maximised it).
     void childResized();
-    // The window became active: its form's active control takes the focus unless a widget of the
-    // window has it (the window manager activates a new window after it was shown).
+    // The window became active: its form's active control takes the focus (the window manager
+    // activates a new window after it was shown, when Qt chose a widget of its own).
     void focusOnActivation();
     // The user moved a top-level window, or maximised, minimised or restored it: the form follows.
     void userMoved(QPoint topLeft);

@@ -153,27 +153,34 @@ TEST_F(RendererWindowTest, MaximisingAndRestoringByTheWindowManagerReachTheForm)
     EXPECT_TRUE(test::waitUntil([&] { return f.windowState() == 0 && f.width() == normalWidth; }));
 }
 
-// The dialog's Activate puts the focus on its field after the window was shown: when the window
-// system activates the window, typing goes there.
+// When the window system activates a window, typing goes to its form's active control: the one
+// the dialog's Activate chose after the window was shown, or the first in tab order when nobody
+// chose (the button is made first, so Qt's own choice would be the button).
 class frmNovaUloha : public vbf::Form {
 public:
-    explicit frmNovaUloha(vbf::Runtime& rt) : Form(rt, "frmNovaUloha") {
+    frmNovaUloha(vbf::Runtime& rt, bool focusInActivate) : Form(rt, "frmNovaUloha") {
         setCaption("Nová úloha");
         move(0, 0, 5000, 3000);
         cmdOK.move(120, 120, 1200, 375);
+        cmdOK.setTabIndex(1);
         txtNazev.move(120, 720, 3000, 315);
-        Activate += [this] { (void)txtNazev.setFocus(); };
+        txtNazev.setTabIndex(0);
+        if (focusInActivate) Activate += [this] { (void)txtNazev.setFocus(); };
     }
     vbf::CommandButton cmdOK{*this, "cmdOK"};
     vbf::TextBox txtNazev{*this, "txtNazev"};
 };
 
 TEST_F(RendererWindowTest, AnActivatedWindowFocusesItsFormsActiveControl) {
-    frmNovaUloha dialog(rt);
-    dialog.show();
-    ASSERT_EQ(dialog.activeControl(), &dialog.txtNazev);
-    QWidget* field = renderer.widgetOf(dialog.txtNazev);
-    EXPECT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == field; }));
+    for (const bool focusInActivate : {true, false}) {
+        SCOPED_TRACE(focusInActivate ? "set in Activate" : "first in tab order");
+        frmNovaUloha dialog(rt, focusInActivate);
+        dialog.show();
+        QWidget* field = renderer.widgetOf(dialog.txtNazev);
+        EXPECT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == field; }));
+        EXPECT_EQ(dialog.activeControl(), &dialog.txtNazev);
+        (void)dialog.unload();
+    }
 }
 
 // A control array element unloaded and loaded again (at the same address, when the allocator
