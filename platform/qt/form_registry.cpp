@@ -21,7 +21,7 @@ ControlHandle FormRegistry::handleOf(vbf::Control& control) {
     if (!id) {
         id = ++lastId_;
         controlIds_.emplace(&control, id);
-        controls_.emplace(id, &control);
+        controls_.emplace(id, ControlEntry{&control, formHandle.id});
     }
     return ControlHandle{formHandle, id};
 }
@@ -46,19 +46,20 @@ vbf::Control* FormRegistry::find(const ControlHandle& handle) const {
     if (!form) return nullptr;
     if (handle.control == 0) return form;
     const auto it = controls_.find(handle.control);
-    if (it == controls_.end() || &it->second->form() != form) return nullptr;
-    return it->second;
+    if (it == controls_.end() || it->second.formId != handle.form.id) return nullptr;
+    return it->second.control;
 }
 
 void FormRegistry::forget(const vbf::Form& form) {
     const auto it = ids_.find(&form);
     if (it == ids_.end()) return;
-    forms_.erase(it->second);
+    const std::uint64_t formId = it->second;
+    forms_.erase(formId);
     ids_.erase(it);
-    // Controls the form still held (a form object destroyed with its members already gone has none).
+    // Controls the form still held (its members are destroyed before it, so usually none).
     for (auto c = controls_.begin(); c != controls_.end();)
-        if (&c->second->form() == &form) {
-            controlIds_.erase(c->second);
+        if (c->second.formId == formId) {
+            controlIds_.erase(c->second.control);
             c = controls_.erase(c);
         } else {
             ++c;

@@ -45,7 +45,11 @@ private:
     std::unordered_map<const vbf::Form*, std::uint64_t> ids_;
     std::unordered_map<std::uint64_t, vbf::Form*> forms_;
     std::unordered_map<const vbf::Control*, std::uint64_t> controlIds_;
-    std::unordered_map<std::uint64_t, vbf::Control*> controls_;
+    struct ControlEntry {
+        vbf::Control* control;
+        std::uint64_t formId;
+    };
+    std::unordered_map<std::uint64_t, ControlEntry> controls_;
     std::uint64_t lastId_ = 0;  // forms and controls draw from the same count
 };
 
