@@ -282,8 +282,9 @@ void FormWindow::pullWindow(std::string_view p) {
     if (!w) return;
     if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form().caption()));
     const bool geometry = p == "Geometry" && !followingUser_;
+    const bool place = (p == "Left" || p == "Top") && !followingUser_;
     if (all || p == "Width" || p == "Height" || geometry) renderer_.quietly([this] { pullSize(); });
-    if ((all || p == "Left" || p == "Top" || geometry) && (form().left() != 0 || form().top() != 0) &&
+    if ((all || place || geometry) && (form().left() != 0 || form().top() != 0) &&
         !w->isMaximized() && !w->isMinimized())
         w->move(scale().px(form().left()), scale().px(form().top()));
     if (all || p == "Menus" || p == "Visible") {
@@ -463,14 +464,19 @@ void FormWindow::userResized(QSize client) {
     const vbf::Twips caption = form().runtime().host().screen().captionHeight;
     const vbf::Twips width = s.twips(client.width()) + kBorders;
     const vbf::Twips height = s.twips(client.height()) + kBorders + caption;
-    // The window is where the user (or the window manager) put it: the form's new geometry is not
-    // shown back, or a stale place would pull the window back and a maximised one be restored.
-    // What Resize sets afterwards (a minimum size) is.
-    followingUser_ = true;
-    const std::uint64_t id = handle_.id;
-    userAction([width, height](vbf::Form& f) {
+    followUser([width, height](vbf::Form& f) {
         if (width != f.width() || height != f.height()) f.move(f.left(), f.top(), width, height);  // one Resize
     });
+}
+
+// The window is where the user (or the window manager) put it: the form's new place and size are
+// not shown back, or a stale place would pull the window back, a maximised one be restored and a
+// size the window manager is still applying be overwritten. What Resize sets afterwards (a
+// minimum size) is shown.
+void FormWindow::followUser(const std::function<void(vbf::Form&)>& action) {
+    followingUser_ = true;
+    const std::uint64_t id = handle_.id;
+    userAction(action);
     if (FormWindow* still = renderer_.windowFor(id)) still->followingUser_ = false;
 }
 
@@ -478,7 +484,7 @@ void FormWindow::userMoved(QPoint topLeft) {
     const PixelScale& s = scale();
     const vbf::Twips left = s.twips(topLeft.x());
     const vbf::Twips top = s.twips(topLeft.y());
-    userAction([left, top](vbf::Form& f) {
+    followUser([left, top](vbf::Form& f) {
         f.setLeft(left);
         f.setTop(top);
     });

@@ -106,6 +106,7 @@ private:
     void adopt(vbf::Control& control);
     void pullWindow(std::string_view property);
     void pullSize();
+    void followUser(const std::function<void(vbf::Form&)>& action);
     [[nodiscard]] QSize outerSize(QSize client) const;
     [[nodiscard]] int menuBarHeight() const;
     [[nodiscard]] QWidget* parentFor(const vbf::Control& control);
@@ -123,7 +124,7 @@ private:
     std::unique_ptr<MenuBar> menus_;
     std::vector<QSize> requestedSizes_;  // outer sizes asked of the window system, oldest first
     QSize seenSize_;                     // the outer size the window system last reported
-    bool followingUser_ = false;         // the form takes the user's size: not shown back
+    bool followingUser_ = false;         // the form takes the user's place or size: not shown back
     bool shownOnce_ = false;
 };
 
