@@ -12,9 +12,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/forms/focus.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/mdi_form.h"
@@ -32,6 +34,7 @@ namespace platform::qt {
 namespace {
 
 constexpr vbf::Twips kBorders = 120;  // both sizable borders, as the runtime counts them
+constexpr std::size_t kRequestsKept = 8;  // sizes asked of the window system not yet confirmed
 
 // Window events of the frame (close box, activation) and of the client (size). The filter knows
 // its window only by the form's id: once the window is detached the renderer has no window of that
@@ -51,22 +54,25 @@ protected:
                 w->userClosed();
                 return true;
             case QEvent::WindowActivate:
-                if (watched == w->window()) w->userActivated();
+                if (watched != w->window()) return false;
+                w->focusOnActivation();  // may run a user action: the window is looked up again
+                if (FormWindow* still = renderer_.windowFor(formId_)) still->userActivated();
                 return false;
             case QEvent::Resize:
-                // The user's size change, or the area's when it sizes a maximised child.
-                if (watched == w->client() && (e->spontaneous() || (w->subWindow() && w->subWindow()->isMaximized())))
-                    w->userResized(static_cast<QResizeEvent*>(e)->size());
-                // An MDI frame sized by the desktop (dragged, maximised, restored): its window is the
-                // form's client, so the strip and the children follow.
-                else if (watched == w->window() && w->mdiArea() && e->spontaneous())
-                    w->userResized(static_cast<QResizeEvent*>(e)->size());
+                // A top-level window is sized by the window manager: the outer window's event is
+                // spontaneous, its client follows in the layout (some window systems send only
+                // that). A child is sized by its MDI area, which tells nobody: its client is seen.
+                if (w->mainWindow() && (watched == w->client() || (watched == w->window() && e->spontaneous())))
+                    w->windowSystemResized(w->mainWindow()->size());
+                else if (watched == w->client() && w->subWindow())
+                    w->childResized();
                 return false;
             case QEvent::Move:
                 if (watched == w->window() && !w->subWindow() && e->spontaneous()) w->userMoved(w->window()->pos());
                 return false;
             case QEvent::WindowStateChange:
-                if (watched == w->window()) w->userChangedState();
+                if (watched != w->window()) return false;
+                w->userChangedState();
                 return false;
             case QEvent::KeyPress: return menuKey(*w, *static_cast<QKeyEvent*>(e));
             default: return false;
@@ -275,28 +281,11 @@ void FormWindow::pullWindow(std::string_view p) {
     QWidget* w = window();
     if (!w) return;
     if (all || p == "Caption") w->setWindowTitle(withoutAccessKey(form().caption()));
-    // The desktop places and sizes a maximised or minimised window; its place and size come back to
-    // the form as the user's, and moving it would take it out of its state.
-    const bool heldByDesktop = main_ && (main_->isMaximized() || main_->isMinimized());
-    if (all || p == "Width" || p == "Height") {
-        const QSize client = clientSize();
-        if ((sub_ && (sub_->isMaximized() || sub_->isMinimized())) || heldByDesktop) {
-            // The area sizes a maximised child; its size comes back to the form as the user's.
-        } else if (sub_) {
-            // The sub-window takes its size from its content's hint, which a plain client has not:
-            // the designed size becomes the client's minimum just for the adjustment.
-            client_->setMinimumSize(client);
-            sub_->adjustSize();
-            client_->setMinimumSize(0, 0);
-            client_->resize(client);
-        } else if (main_ && !mdiArea_) {
-            const int menu = menus_ && menus_->hasVisibleMenus() ? main_->menuBar()->sizeHint().height() : 0;
-            main_->resize(client.width(), client.height() + menu);
-        } else if (main_) {
-            main_->resize(client);
-        }
-    }
-    if ((all || p == "Left" || p == "Top") && (form().left() != 0 || form().top() != 0) && !heldByDesktop)
+    const bool geometry = p == "Geometry" && !followingUser_;
+    const bool place = (p == "Left" || p == "Top") && !followingUser_;
+    if (all || p == "Width" || p == "Height" || geometry) renderer_.quietly([this] { pullSize(); });
+    if ((all || place || geometry) && (form().left() != 0 || form().top() != 0) &&
+        !w->isMaximized() && !w->isMinimized())
         w->move(scale().px(form().left()), scale().px(form().top()));
     if (all || p == "Menus" || p == "Visible") {
         if (main_ && mdiArea_) {
@@ -324,6 +313,79 @@ void FormWindow::pullWindow(std::string_view p) {
         if (form().mousePointer() == 11) w->setCursor(Qt::WaitCursor);
         else w->unsetCursor();
     }
+}
+
+// The window manager or the MDI area sizes a maximised or minimised window; its size comes back to
+// the form as the user's.
+void FormWindow::pullSize() {
+    const QSize client = clientSize();
+    if (sub_) {
+        if (sub_->isMaximized() || sub_->isMinimized()) return;
+        // The sub-window takes its size from its content's hint, which a plain client has not:
+        // the designed size becomes the client's minimum just for the adjustment.
+        client_->setMinimumSize(client);
+        sub_->adjustSize();
+        client_->setMinimumSize(0, 0);
+        client_->resize(client);
+        return;
+    }
+    if (!main_ || main_->isMaximized() || main_->isMinimized() || main_->isFullScreen()) return;
+    const QSize outer = outerSize(client);
+    if (outer == main_->size()) return;
+    // The window system confirms the size later with an event of its own, which must not come
+    // back as the user's change (the form may meanwhile have been given another size).
+    if (main_->isVisible()) {
+        requestedSizes_.push_back(outer);
+        if (requestedSizes_.size() > kRequestsKept) requestedSizes_.erase(requestedSizes_.begin());
+    }
+    main_->resize(outer);
+}
+
+// Both ways alike: the client has the form's scale size, the menu bar sits above it; an MDI
+// frame's toolbar and status bar take their room from the children's area.
+QSize FormWindow::outerSize(QSize client) const { return {client.width(), client.height() + menuBarHeight()}; }
+
+int FormWindow::menuBarHeight() const {
+    if (!main_) return 0;
+    const bool shown = mdiArea_ || (menus_ && menus_->hasVisibleMenus());  // a frame always shows its bar
+    return shown ? main_->menuBar()->sizeHint().height() : 0;
+}
+
+void FormWindow::windowSystemResized(QSize outer) {
+    if (!main_ || !main_->isVisible() || outer == seenSize_) return;  // the same change heard twice
+    seenSize_ = outer;
+    const auto own = std::find(requestedSizes_.begin(), requestedSizes_.end(), outer);
+    if (own != requestedSizes_.end()) {
+        requestedSizes_.erase(requestedSizes_.begin(), own + 1);  // the renderer's own size, confirmed
+        return;
+    }
+    if (main_->isMinimized() || outer == outerSize(clientSize())) return;
+    userResized(QSize(outer.width(), std::max(0, outer.height() - menuBarHeight())));
+}
+
+void FormWindow::childResized() {
+    if (!sub_ || sub_->isMinimized() || client_->size() == clientSize()) return;
+    userResized(client_->size());
+}
+
+void FormWindow::focusOnActivation() {
+    // Qt may already have given the focus to a widget of its own choosing (the first in the tab
+    // chain): the model's active control is the one that has it. A user's click moved the model's
+    // focus too, so this keeps it where the user left it. A form whose focus nobody set yet gives it
+    // to its first control in tab order, as a shown form does.
+    FormWindow* target = this;
+    if (mdiArea_) {
+        const auto& frame = static_cast<const vbf::MdiForm&>(form());
+        if (FormWindow* child = frame.activeForm() ? renderer_.windowFor(*frame.activeForm()) : nullptr) target = child;
+    }
+    if (target->mdiArea_) return;
+    if (!target->form().activeControl()) {
+        target->userAction([](vbf::Form& f) {
+            if (!f.activeControl()) (void)vbf::tabToNext(f);
+        });
+        return;
+    }
+    renderer_.quietly([target] { target->syncFocus(); });
 }
 
 void FormWindow::pullAll() {
@@ -376,7 +438,7 @@ void FormWindow::showWindow() {
 }
 
 void FormWindow::followMaximisedSize() {
-    if (sub_ && sub_->isMaximized()) userResized(client_->size());
+    if (sub_ && sub_->isMaximized()) childResized();
 }
 
 void FormWindow::hideWindow() {
@@ -406,17 +468,27 @@ void FormWindow::userResized(QSize client) {
     const vbf::Twips caption = form().runtime().host().screen().captionHeight;
     const vbf::Twips width = s.twips(client.width()) + kBorders;
     const vbf::Twips height = s.twips(client.height()) + kBorders + caption;
-    userAction([width, height](vbf::Form& f) {
-        f.setWidth(width);
-        f.setHeight(height);
+    followUser([width, height](vbf::Form& f) {
+        if (width != f.width() || height != f.height()) f.move(f.left(), f.top(), width, height);  // one Resize
     });
+}
+
+// The window is where the user (or the window manager) put it: the form's new place and size are
+// not shown back, or a stale place would pull the window back, a maximised one be restored and a
+// size the window manager is still applying be overwritten. What Resize sets afterwards (a
+// minimum size) is shown.
+void FormWindow::followUser(const std::function<void(vbf::Form&)>& action) {
+    followingUser_ = true;
+    const std::uint64_t id = handle_.id;
+    userAction(action);
+    if (FormWindow* still = renderer_.windowFor(id)) still->followingUser_ = false;
 }
 
 void FormWindow::userMoved(QPoint topLeft) {
     const PixelScale& s = scale();
     const vbf::Twips left = s.twips(topLeft.x());
     const vbf::Twips top = s.twips(topLeft.y());
-    userAction([left, top](vbf::Form& f) {
+    followUser([left, top](vbf::Form& f) {
         f.setLeft(left);
         f.setTop(top);
     });

@@ -2,7 +2,7 @@
 // top-level form or an MDI frame, a QMdiSubWindow for an MDI child), the client area where the
 // controls sit at their twip geometry, the bindings of its controls and its menu bar. Window
 // events become runtime calls: the close box is ui::closeBox (QueryUnload may refuse), a size
-// change by the user sets Width and Height (Resize follows), activation of another window or MDI
+// change by the user or the window manager sets Width and Height (one Resize follows), activation of another window or MDI
 // child activates that form. The window keeps the form's handle: its event filter, signals and
 // timers find the window through the renderer by the form's id and reach the form only through
 // FormRenderer::userAction, so an event that comes after the form died finds nothing. Destroying
@@ -81,6 +81,15 @@ public:
     void userAction(const std::function<void(vbf::Form&)>& action);
     // The user resized the window's client area to this many pixels.
     void userResized(QSize client);
+    // The top-level window has this outer size now (the window system's event, or its client's
+    // that follows): the user's change unless it is one the renderer asked for, the form's own or
+    // the one heard last.
+    void windowSystemResized(QSize outer);
+    // An MDI child's client changed size (the user dragged its border, or the area maximised it).
+    void childResized();
+    // The window became active: its form's active control takes the focus (the window manager
+    // activates a new window after it was shown, when Qt chose a widget of its own).
+    void focusOnActivation();
     // The user moved a top-level window, or maximised, minimised or restored it: the form follows.
     void userMoved(QPoint topLeft);
     void userChangedState();
@@ -96,6 +105,10 @@ private:
     void buildControls();
     void adopt(vbf::Control& control);
     void pullWindow(std::string_view property);
+    void pullSize();
+    void followUser(const std::function<void(vbf::Form&)>& action);
+    [[nodiscard]] QSize outerSize(QSize client) const;
+    [[nodiscard]] int menuBarHeight() const;
     [[nodiscard]] QWidget* parentFor(const vbf::Control& control);
     [[nodiscard]] QSize clientSize() const;
 
@@ -109,6 +122,9 @@ private:
     QPointer<QWidget> client_;
     std::map<const vbf::Control*, std::unique_ptr<Binding>> bindings_;
     std::unique_ptr<MenuBar> menus_;
+    std::vector<QSize> requestedSizes_;  // outer sizes asked of the window system, oldest first
+    QSize seenSize_;                     // the outer size the window system last reported
+    bool followingUser_ = false;         // the form takes the user's place or size: not shown back
     bool shownOnce_ = false;
 };
 

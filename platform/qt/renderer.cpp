@@ -138,6 +138,7 @@ void FormRenderer::formDestroyed(vbf::Form& form) {
 void FormRenderer::controlDestroyed(vbf::Control& control) {
     // Only the base of the control is left: its form pointer still leads to the (living) form.
     if (FormWindow* w = windowFor(control.form())) quietly([w, &control] { w->forgetControl(control); });
+    forms_.forget(control);
 }
 
 QWidget* FormRenderer::windowOf(vbf::Form& form) {

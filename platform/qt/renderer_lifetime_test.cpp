@@ -9,9 +9,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,8 +81,6 @@ std::string nameOf(WindowEvent e) {
 // Sends the event as the window system would (spontaneous, through the application's filters).
 void deliver(WindowEvent kind, QWidget* window) {
     if (!window || kind == WindowEvent::MaximisedChildTimer) return;
-    auto* main = qobject_cast<QMainWindow*>(window);
-    QWidget* client = main && main->centralWidget() ? main->centralWidget() : window;
     const auto send = [](QObject* to, QEvent& e) {
         QSpontaneKeyEvent::setSpontaneous(&e);
         (void)QCoreApplication::instance()->notify(to, &e);
@@ -100,7 +98,7 @@ void deliver(WindowEvent kind, QWidget* window) {
         }
         case WindowEvent::Resize: {
             QResizeEvent e(QSize(320, 240), QSize(300, 200));
-            send(client, e);
+            send(window, e);
             break;
         }
         case WindowEvent::StateChange: {

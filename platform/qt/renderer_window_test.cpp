@@ -1,0 +1,219 @@
+// renderer_window_test.cpp: what the window system does to a form's window and what the form
+// hears of it. The window manager sizes a top-level window (a spontaneous resize of the outer
+// window, nothing spontaneous reaches the client): the form takes the size once, and the sizes
+// the renderer asked for itself do not come back as the user's. Maximising and restoring reach
+// the form too. A window that becomes active gives the focus to its form's active control. A
+// control's handle does not lead to a control made later in its place.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/mdi_form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/text_box.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_test_app.h"
+#include "platform/qt/renderer.h"
+
+// Qt lets this class (by name) mark an event as the window system's own, as tests of Qt do.
+class QSpontaneKeyEvent {
+public:
+    static void setSpontaneous(QEvent* e) { e->setSpontaneous(); }
+};
+
+namespace platform::qt {
+namespace {
+
+// A viewer-like window: a menu, a field that follows the window's width in Resize.
+class frmProhlizec : public vbf::Form {
+public:
+    explicit frmProhlizec(vbf::Runtime& rt) : Form(rt, "frmProhlizec") {
+        setCaption("Prohlížeč");
+        move(0, 0, 6000, 4500);
+        mnuSoubor.setCaption("&Soubor");
+        mnuKonec.setCaption("Konec");
+        txtObsah.move(0, 0, 5000, 3000);
+        Resize += [this] {
+            ++resizes;
+            txtObsah.setWidth(std::max<vbf::Twips>(0, scaleWidth()));
+        };
+    }
+    int resizes = 0;
+    vbf::Menu mnuSoubor{*this, "mnuSoubor"};
+    vbf::Menu mnuKonec{*this, "mnuKonec", &mnuSoubor};
+    vbf::TextBox txtObsah{*this, "txtObsah"};
+};
+
+class frmRamec : public vbf::MdiForm {
+public:
+    explicit frmRamec(vbf::Runtime& rt) : MdiForm(rt, "frmRamec") {
+        move(0, 0, 12000, 9000);
+        mnuSoubor.setCaption("&Soubor");
+        Resize += [this] { ++resizes; };
+    }
+    int resizes = 0;
+    vbf::Menu mnuSoubor{*this, "mnuSoubor"};
+};
+
+class RendererWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::app(); }
+
+    // The window manager gave the window this outer size: Qt has the geometry, then the event.
+    static void windowManagerResizes(QWidget* window, QSize outer) {
+        const QSize old = window->size();
+        window->resize(outer);
+        QResizeEvent e(outer, old);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        (void)QCoreApplication::instance()->notify(window, &e);
+    }
+    // The form's Width and Height for a top-level window of this outer size.
+    [[nodiscard]] std::pair<vbf::Twips, vbf::Twips> formSizeFor(QMainWindow* main, QSize outer) {
+        const PixelScale& px = renderer.scale();
+        const int menu = main->menuBar()->isVisible() ? main->menuBar()->sizeHint().height() : 0;
+        return {px.twips(outer.width()) + 120,
+                px.twips(outer.height() - menu) + 120 + host.screen().captionHeight};
+    }
+
+    QtHost host;
+    vbf::Runtime rt{host};
+    FormRenderer renderer{rt, host};
+};
+
+TEST_F(RendererWindowTest, TheWindowManagersResizeReachesTheFormOnceAndTheRenderersOwnDoesNot) {
+    frmProhlizec f(rt);
+    f.show();
+    auto* main = qobject_cast<QMainWindow*>(renderer.windowOf(f));
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->menuBar()->isVisible());
+    const int before = f.resizes;
+
+    const QSize dragged = main->size() + QSize(150, 90);
+    windowManagerResizes(main, dragged);
+    const auto [width, height] = formSizeFor(main, dragged);
+    EXPECT_EQ(f.width(), width);
+    EXPECT_EQ(f.height(), height);
+    EXPECT_EQ(f.resizes, before + 1);
+    EXPECT_EQ(main->size(), dragged);  // the form's size shows as the same window: no shrinking
+    EXPECT_EQ(renderer.widgetOf(f.txtObsah)->width(), main->centralWidget()->width());
+
+    // Code sizes the window twice; the window system confirms both sizes afterwards.
+    f.setWidth(7000);
+    const QSize first = main->size();
+    f.setHeight(5000);
+    const QSize second = main->size();
+    const int afterCode = f.resizes;
+    windowManagerResizes(main, first);
+    windowManagerResizes(main, second);
+    EXPECT_EQ(f.width(), 7000);
+    EXPECT_EQ(f.height(), 5000);
+    EXPECT_EQ(f.resizes, afterCode);
+}
+
+// The frame's code-side size and the user's count its menu bar alike: a user's size comes back
+// from the form as the same window.
+TEST_F(RendererWindowTest, AnMdiFramesSizeCountsItsMenuBarBothWays) {
+    frmRamec frame(rt);
+    frame.show();
+    auto* main = qobject_cast<QMainWindow*>(renderer.windowOf(frame));
+    ASSERT_NE(main, nullptr);
+    const PixelScale& px = renderer.scale();
+    EXPECT_EQ(main->size().height() - main->menuBar()->sizeHint().height(), px.px(frame.scaleHeight()));
+    const int before = frame.resizes;
+    const QSize dragged = main->size() + QSize(-100, 80);
+    windowManagerResizes(main, dragged);
+    EXPECT_EQ(frame.resizes, before + 1);
+    EXPECT_EQ(main->size(), dragged);
+    EXPECT_EQ(px.px(frame.scaleHeight()), dragged.height() - main->menuBar()->sizeHint().height());
+}
+
+TEST_F(RendererWindowTest, MaximisingAndRestoringByTheWindowManagerReachTheForm) {
+    frmProhlizec f(rt);
+    f.show();
+    auto* main = qobject_cast<QMainWindow*>(renderer.windowOf(f));
+    ASSERT_NE(main, nullptr);
+    const vbf::Twips normalWidth = f.width();
+    main->showMaximized();
+    ASSERT_TRUE(test::waitUntil([&] { return f.windowState() == 2 && f.width() > normalWidth; }));
+    EXPECT_EQ(f.width(), formSizeFor(main, main->size()).first);
+    EXPECT_EQ(renderer.widgetOf(f.txtObsah)->width(), main->centralWidget()->width());
+    main->showNormal();
+    EXPECT_TRUE(test::waitUntil([&] { return f.windowState() == 0 && f.width() == normalWidth; }));
+}
+
+// When the window system activates a window, typing goes to its form's active control: the one
+// the dialog's Activate chose after the window was shown, or the first in tab order when nobody
+// chose (the button is made first, so Qt's own choice would be the button).
+class frmNovaUloha : public vbf::Form {
+public:
+    frmNovaUloha(vbf::Runtime& rt, bool focusInActivate) : Form(rt, "frmNovaUloha") {
+        setCaption("Nová úloha");
+        move(0, 0, 5000, 3000);
+        cmdOK.move(120, 120, 1200, 375);
+        cmdOK.setTabIndex(1);
+        txtNazev.move(120, 720, 3000, 315);
+        txtNazev.setTabIndex(0);
+        if (focusInActivate) Activate += [this] { (void)txtNazev.setFocus(); };
+    }
+    vbf::CommandButton cmdOK{*this, "cmdOK"};
+    vbf::TextBox txtNazev{*this, "txtNazev"};
+};
+
+TEST_F(RendererWindowTest, AnActivatedWindowFocusesItsFormsActiveControl) {
+    for (const bool focusInActivate : {true, false}) {
+        SCOPED_TRACE(focusInActivate ? "set in Activate" : "first in tab order");
+        frmNovaUloha dialog(rt, focusInActivate);
+        dialog.show();
+        QWidget* field = renderer.widgetOf(dialog.txtNazev);
+        EXPECT_TRUE(test::waitUntil([&] { return QApplication::focusWidget() == field; }));
+        EXPECT_EQ(dialog.activeControl(), &dialog.txtNazev);
+        (void)dialog.unload();
+    }
+}
+
+// A control array element unloaded and loaded again (at the same address, when the allocator
+// gives it back) is a new control: an action queued for the old one does not reach it.
+class frmZony : public vbf::Form {
+public:
+    explicit frmZony(vbf::Runtime& rt) : Form(rt, "frmZony") { move(0, 0, 5000, 3000); }
+    vbf::ControlArray<vbf::CommandButton> cmdZona{*this, "cmdZona", {0}};
+};
+
+TEST_F(RendererWindowTest, AStaleControlHandleLeadsNowhere) {
+    frmZony f(rt);
+    f.show();
+    const ControlHandle stale = renderer.handleOf(f.cmdZona.load(1));
+    int reached = 0;
+    QTimer::singleShot(0, [&] { renderer.userAction(stale, [&](vbf::Control&) { ++reached; }); });
+    f.cmdZona.unload(1);
+    vbf::CommandButton& again = f.cmdZona.load(1);
+    EXPECT_EQ(renderer.find(stale), nullptr);
+    EXPECT_EQ(renderer.find(renderer.handleOf(again)), &again);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reached, 0);
+
+    // The same for a control made again in the very same place.
+    std::optional<vbf::CommandButton> button;
+    button.emplace(f, "cmdDalsi");
+    const ControlHandle first = renderer.handleOf(*button);
+    button.reset();
+    button.emplace(f, "cmdDalsi");
+    EXPECT_EQ(renderer.find(first), nullptr);
+    EXPECT_EQ(renderer.find(ControlHandle{renderer.handleOf(f), 0}), &f);  // the form as its own control
+}
+
+}  // namespace
+}  // namespace platform::qt
+
