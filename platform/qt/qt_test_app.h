@@ -16,7 +16,15 @@ bool waitUntil(Pred pred);
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
+
+// Qt lets a class of this name mark an event as the window system's own, as Qt's own tests do: the
+// renderer's tests deliver moves, resizes and keys as a window manager would.
+class QSpontaneKeyEvent {
+public:
+    static void setSpontaneous(QEvent* e) { e->setSpontaneous(); }
+};
 
 template <class Pred>
 bool platform::qt::test::waitUntil(Pred pred) {

@@ -27,12 +27,6 @@
 #include "platform/qt/qt_test_app.h"
 #include "platform/qt/renderer.h"
 
-// Qt lets this class (by name) mark an event as the window system's own, as tests of Qt do.
-class QSpontaneKeyEvent {
-public:
-    static void setSpontaneous(QEvent* e) { e->setSpontaneous(); }
-};
-
 namespace platform::qt {
 namespace {
 
