@@ -264,7 +264,13 @@ TEST_F(EventsTest, ControlArrayElementsShareWiringAndLoadedOnesCopyTheModel) {
     EXPECT_FALSE(added.visible());
     EXPECT_EQ(&f.ctl<TextBox>("txtNumber", 5), &added);
     EXPECT_EQ(txtNumber.ubound(), 5);
-    EXPECT_THROW(txtNumber[4], Error);
+    try {
+        (void)txtNumber[4];
+        ADD_FAILURE() << "a missing element was returned";
+    } catch (const Error& e) {  // the text may reach the user's message box
+        EXPECT_EQ(e.number(), err::ArrayElementMissing);
+        EXPECT_EQ(e.description(), "Prvek pole ovládacích prvků neexistuje: txtNumber(4)");
+    }
     EXPECT_THROW(txtNumber.load(5), Error);
 }
 
