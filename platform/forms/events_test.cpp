@@ -287,6 +287,7 @@ TEST_F(EventsTest, LoadedMenuItemKeepsTheModelsLooksButNotItsShortcut) {
     EXPECT_EQ(added.caption(), "Kontextová nápověda");
     EXPECT_TRUE(added.visible());
     EXPECT_EQ(added.parentMenu(), &tools);
+    f.show();
     ui::key(f, key::F1);
     EXPECT_EQ(chosen, (std::vector<int>{0}));
 }
