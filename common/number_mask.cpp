@@ -61,7 +61,7 @@ char DigitAt(const DecimalDigits& d, int index) {
 }  // namespace
 
 std::string FormatNumberMask(float value, std::string_view mask, char decimal_separator) {
-  if (!std::isfinite(value)) throw std::domain_error("a number that is not finite has no text");
+  if (!std::isfinite(value)) throw std::domain_error("nekonečné číslo nemá text");
   const std::size_t dot = mask.find('.');
   const std::string_view int_mask = mask.substr(0, dot);
   const std::string_view dec_mask = dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);

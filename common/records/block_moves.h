@@ -30,7 +30,7 @@ namespace detail {
 template <class L>
 constexpr const Field& field_named(std::string_view name) {
   const std::size_t i = find_field(L::kFields, name);
-  if (i == std::size(L::kFields)) throw std::logic_error("no field of this name in the layout");
+  if (i == std::size(L::kFields)) throw std::logic_error("pole tohoto jména ve skladbě záznamu není");
   return L::kFields[i];
 }
 
@@ -87,7 +87,7 @@ template <class L>
 void copy_elements(const Record<L>& source, Record<L>& record, std::string_view field, std::size_t first,
                    std::size_t count) {
   const Field& f = detail::field_named<L>(field);
-  if (first + count > f.count) throw std::out_of_range("element range past the end of the field");
+  if (first + count > f.count) throw std::out_of_range("rozsah prvků za koncem pole");
   const std::size_t begin = f.offset + first * f.element_bytes();
   std::memcpy(record.mutable_bytes().data() + begin, source.bytes().data() + begin, count * f.element_bytes());
 }

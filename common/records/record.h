@@ -36,8 +36,8 @@ namespace detail {
 template <class L>
 consteval std::size_t field_index(std::string_view name, FieldType type) {
   const std::size_t i = find_field(L::kFields, name);
-  if (i == std::size(L::kFields)) throw std::logic_error("no field of this name in the layout");
-  if (L::kFields[i].type != type) throw std::logic_error("field has another type");
+  if (i == std::size(L::kFields)) throw std::logic_error("pole tohoto jména ve skladbě záznamu není");
+  if (L::kFields[i].type != type) throw std::logic_error("pole je jiného typu");
   return i;
 }
 }  // namespace detail
@@ -64,7 +64,7 @@ class Record {
 
   // A record over bytes read from a file; `raw` must hold exactly kLength bytes.
   static Record from_bytes(std::span<const char> raw) {
-    if (raw.size() != kLength) throw std::invalid_argument("record bytes of the wrong length");
+    if (raw.size() != kLength) throw std::invalid_argument("bajty záznamu mají špatnou délku");
     Record r;
     std::memcpy(r.bytes_.data(), raw.data(), kLength);
     return r;
@@ -133,7 +133,7 @@ class Record {
     return std::span<char>(bytes_).subspan(f.offset + i * f.element_bytes(), f.element_bytes());
   }
   static void check_index(const Field& f, std::size_t i) {
-    if (i >= f.count) throw std::out_of_range(std::string("element index past the end of ") + std::string(f.name));
+    if (i >= f.count) throw std::out_of_range(std::string("index prvku za koncem pole ") + std::string(f.name));
   }
   template <class T>
   T load(const Field& f, std::size_t i) const {

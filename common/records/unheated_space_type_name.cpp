@@ -9,7 +9,7 @@ namespace common::records {
 
 std::string type_name_without_prefix(const UnheatedSpaceRecord& r, UnheatedSpaceRecord::Txt name, std::size_t i) {
   const Field& f = name.field();
-  if (i >= f.count) throw std::out_of_range(std::string("element index past the end of ") + std::string(f.name));
+  if (i >= f.count) throw std::out_of_range(std::string("index prvku za koncem pole ") + std::string(f.name));
   const std::size_t element = f.offset + i * f.element_bytes();
   return platform::text::read_fixed_text(
       r.bytes().subspan(element + kTypeNamePrefixBytes, f.element_bytes() - kTypeNamePrefixBytes));

@@ -36,7 +36,7 @@ constexpr std::array<QuantityDefaults, 12> kQuantities = {{
 const Field& field(std::string_view quantity, std::string_view member) {
   const std::string name = std::string(quantity) + "." + std::string(member);
   const std::size_t i = find_field(L::kFields, name);
-  if (i == std::size(L::kFields)) throw std::logic_error("no usage profile field " + name);
+  if (i == std::size(L::kFields)) throw std::logic_error("profil užívání nemá pole " + name);
   return L::kFields[i];
 }
 
@@ -84,9 +84,9 @@ void set_monthly_defaults(UsageProfileRecord& r) {
 
 std::size_t element_offset(std::string_view name, FieldType type, std::size_t i) {
   const std::size_t index = find_field(L::kFields, name);
-  if (index == std::size(L::kFields)) throw std::logic_error("no usage profile field " + std::string(name));
+  if (index == std::size(L::kFields)) throw std::logic_error("profil užívání nemá pole " + std::string(name));
   const Field& f = L::kFields[index];
-  if (f.type != type || i >= f.count) throw std::logic_error("usage profile field of another kind: " + std::string(name));
+  if (f.type != type || i >= f.count) throw std::logic_error("pole profilu užívání je jiného druhu: " + std::string(name));
   return f.offset + i * f.element_bytes();
 }
 

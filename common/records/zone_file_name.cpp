@@ -8,7 +8,7 @@ namespace common::records {
 
 std::filesystem::path zone_file_path(const std::filesystem::path& task_base, char letter, int zone_number) {
   if (zone_number < kFirstZoneNumber || zone_number > kLastZoneNumber)
-    throw std::out_of_range("zone number " + std::to_string(zone_number) + " outside 1..99");
+    throw std::out_of_range("číslo zóny " + std::to_string(zone_number) + " mimo 1..99");
   std::string suffix(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
   suffix += static_cast<char>('0' + zone_number / 10);
   suffix += static_cast<char>('0' + zone_number % 10);

@@ -105,8 +105,8 @@ void set_production_defaults(ZoneRecord& r) {
 
 void set_device_share(ZoneRecord& r, ZoneRecord::F32 field, std::size_t device, float share) {
   if (field.field().count != 3 * kMonthsWithAnnual)
-    throw std::invalid_argument(std::string(field.field().name) + " is not a device share array");
-  if (device >= 3) throw std::out_of_range("device index past the third device");  // before any write
+    throw std::invalid_argument(std::string(field.field().name) + " není pole podílů zařízení");
+  if (device >= 3) throw std::out_of_range("index zařízení za třetím zařízením");  // before any write
   for (std::size_t m = 0; m < kMonthsWithAnnual; ++m) r.set_f32(field, share, at_system(device, m));
 }
 

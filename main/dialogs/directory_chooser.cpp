@@ -10,6 +10,7 @@
 #include "common/string_table.h"
 #include "main/dialogs/frm_novy_adresar.h"
 #include "main/dialogs/list_frame.h"
+#include "main/shell/drive_folder_lists.h"
 #include "platform/forms/error.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -22,54 +23,20 @@ void ShowInvalidDirectory(vbf::Host& host) {
   host.msgBox(common::str(91), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, common::str(28));
 }
 
-namespace {
-
-std::string currentDirectory() {
-  std::error_code ec;
-  auto here = std::filesystem::current_path(ec);
-  return ec ? std::string("/") : here.string();
-}
-
-// Runs one step of pointing the lists somewhere; a failing step is skipped.
-template <class Step>
-void skipOnError(Step&& step) {
-  try {
-    step();
-  } catch (const vbf::Error&) {
-  }
-}
-
-}  // namespace
-
 DirectoryPicker::DirectoryPicker(vbf::Form& form, vbf::DriveList& drives, vbf::DirList& folders, vbf::TextBox& path)
     : form_(form), drives_(drives), folders_(folders), path_(path) {
   drives_.Change += [this] { onDriveChange(); };
   folders_.Change += [this] { path_.setText(folders_.path()); };
-  const std::string here = currentDirectory();
-  skipOnError([&] { drives_.setDrive(here); });
-  skipOnError([&] { folders_.setPath(here); });
+  shell::PointDriveAndFolderLists(drives_, folders_, shell::CurrentFolder());
   path_.setText(folders_.path());
 }
 
 void DirectoryPicker::pointTo(const std::string& directory) {
-  skipOnError([&] { drives_.setDrive(directory); });
-  skipOnError([&] { folders_.setPath(directory); });
+  shell::PointDriveAndFolderLists(drives_, folders_, directory);
   path_.setText(directory);
 }
 
-void DirectoryPicker::onDriveChange() {
-  for (;;) {
-    try {
-      folders_.setPath(drives_.drive());
-      return;
-    } catch (const vbf::Error& e) {
-      if (common::FileErrorPrompt(form_.runtime().host(), e.number()) == common::FileErrorAction::Retry) continue;
-      // Back to the drive of the current folder (its own change moves the folder list there).
-      skipOnError([&] { drives_.setDrive(currentDirectory()); });
-      return;
-    }
-  }
-}
+void DirectoryPicker::onDriveChange() { shell::FollowDriveChange(form_.runtime().host(), drives_, folders_); }
 
 DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, std::string_view caption,
                                            std::string_view path_label)
@@ -103,8 +70,8 @@ DirectoryChooserForm::DirectoryChooserForm(vbf::Runtime& rt, std::string name, s
 void OpenNewFolderDialog(vbf::Runtime& rt, vbf::TextBox& path, vbf::DriveList& drives, vbf::DirList& folders,
                          const std::function<void(vbf::Form&)>& place) {
   ShowNewFolderDialog(rt, path.text(), place);
-  skipOnError([&] { drives.refresh(); });
-  skipOnError([&] { folders.refresh(); });
+  shell::SkipFailingStep([&] { drives.refresh(); });
+  shell::SkipFailingStep([&] { folders.refresh(); });
 }
 
 }  // namespace dialogs

@@ -1,6 +1,8 @@
 // shell_hooks.h: what the main window's commands and the start-up hand over to the windows of other
-// parts of the main program (task commands, dialogs, catalogue windows). Each hook is optional: a
-// command whose hook is not set does nothing, and a catalogue without a window gives its message.
+// parts of the main program (task commands, dialogs, catalogue windows). The program's wiring
+// assigns every hook and refuses to start while one is empty (main/app_wiring_slots.h), so a hook is
+// never missing on the desktop; the shell still tests them before calling, for the tests and tools
+// that wire only the part they exercise.
 #pragma once
 
 #include <functional>

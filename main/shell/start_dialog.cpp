@@ -11,6 +11,7 @@
 #include "common/file_paths.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/shell/drive_folder_lists.h"
 #include "main/shell/form_layouts.h"
 #include "main/shell/rename_task.h"
 #include "main/taskstore/frm_delete_opn.h"
@@ -84,7 +85,7 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
       chkZalozitAdresar(*this, "chkZalozitAdresar"),
       cmdChange(*this, "cmdChange"), cmdDirDat(*this, "cmdDirDat"), cmdKalorin(*this, "cmdKalorin"),
       cmdZorodor(*this, "cmdZorodor"),
-      lstView2(*this, "lstView2"), cmdDelete(*this, "cmdDelete"), cmdRename(*this, "cmdRename"),
+      Dir1(*this, "Dir1"), Drive1(*this, "Drive1"), File1(*this, "File1"), lstView2(*this, "lstView2"), cmdDelete(*this, "cmdDelete"), cmdRename(*this, "cmdRename"),
       lstView(*this, "lstView"), chkShow(*this, "chkShow"), chkPristeNe(*this, "chkPristeNe"),
       cmdOpen(*this, "cmdOpen"), cmdZrusit(*this, "cmdZrusit"),
       txtFN(*this, "txtFN"), txtDir(*this, "txtDir"), txtPZ(*this, "txtPZ"),
@@ -100,6 +101,7 @@ frmFirst::frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, cha
   lstView.addColumn(str(874), 1440, 0, "KOMENTAR");
   lstView.addColumn(str(875), 1440, 0, "CAS");
   lstView.addColumn(str(876), 0, 0, "CESTA");
+  File1.setVisible(false);
   txtFN.setVisible(false);
   txtDir.setVisible(false);
   txtPZ.setVisible(false);
@@ -140,6 +142,8 @@ void frmFirst::wire() {
     SelectedRecentItem = item.ghosted ? -1 : item.index;
   };
   chkShow.Click += [this] { FillRecentTasks(); };
+  Drive1.Change += [this] { FollowDriveChange(host(), Drive1, Dir1); };
+  Dir1.Change += [this] { FillExistingTasks(); };
   txtJmeno.Change += [this] { cmdOpen.setEnabled(!txtJmeno.text().empty()); };
   txtJmeno.KeyPress += [this](int& key) {
     if (key == ',' || key == '.' || key == '\\' || key == '/' || key == ':') {
@@ -191,7 +195,10 @@ void frmFirst::onLoad() {
   loadSize();
   chkPristeNe.setValue(to_int(setting("FirstDialog", "0"), 0) != 0 ? 1 : 0);
   LoadStartDialogTexts();
-  ShowDirectory(ctx_.directories.DataDirectory);
+  // Each change of the folder list rebuilds the task list; a folder that cannot be shown is passed over.
+  PointDriveAndFolderLists(Drive1, Dir1, CurrentFolder());
+  PointDriveAndFolderLists(Drive1, Dir1, ctx_.directories.DataDirectory);
+  FillExistingTasks();
   lstView2.sortKey = to_int(setting("FirstDialog_lstView2_SortKey", "0"), 0);
   lstView2.sortOrder = to_int(setting("FirstDialog_lstView2_SortOrder", "0"), 0);
   lstView.sortKey = to_int(setting("FirstDialog_lstView_SortKey", "0"), 0);
@@ -249,13 +256,25 @@ void frmFirst::layout() {
   chkPristeNe.setTop(y + 26);
   cmdZrusit.move(x, y + 480, cmdZrusit.width(), cmdZrusit.height());
   cmdOpen.move(x - cmdOpen.width() - 180, y + 480, cmdOpen.width(), cmdOpen.height());
-  lstView2.setWidth(SSTab1.width() - 192);
+  layoutExistingTab();
   lstView.setWidth(SSTab1.width() - 1752);
   lstView.setHeight(SSTab1.height() - 480);
   set_columns(lstView2, {2, 3, 1, 0});
   set_columns(lstView, {2, 1, 2, 1, 0});
   txtJmeno.setWidth(SSTab1.width() - 1350);
   chkShow.setLeft(lstView.left() + lstView.width() + 200);
+}
+
+// Tab 1: the task list grows with the tab, the folder list above it takes a share of the height.
+void frmFirst::layoutExistingTab() {
+  lstView2.setWidth(SSTab1.width() - 192);
+  lstView2.setTop((SSTab1.height() - 4716) * 0.3 + 1440);
+  cmdDelete.setTop(SSTab1.height() - 500);
+  cmdRename.setTop(SSTab1.height() - 500);
+  lstView2.setHeight(cmdDelete.top() - lstView2.top() - 150);
+  Dir1.setWidth(SSTab1.width() - 3456);
+  Dir1.setHeight(lstView2.top() - 504);
+  Drive1.setLeft(Dir1.left() + Dir1.width() + 84);
 }
 
 void frmFirst::LoadStartDialogTexts() {
@@ -273,6 +292,7 @@ void frmFirst::LoadStartDialogTexts() {
   cmdZorodor.setCaption(str(15476));
   cmdKalorin.setCaption(str(17518));
   Label1.setCaption(str(866));
+  Drive1.setToolTipText(str(869));
   cmdRename.setCaption(str(19420));
   cmdDelete.setCaption(str(19421));
   chkShow.setCaption(str(7104));
@@ -293,21 +313,16 @@ void frmFirst::addTaskItem(vbf::ListView& list, const std::string& path, bool wi
   item.setSubItem(column, path);
 }
 
-void frmFirst::ShowDirectory(const std::string& directory) {
-  directory_ = directory;
+void frmFirst::FillExistingTasks() {
   lstView2.clearItems();
   set_columns(lstView2, {2, 3, 1, 0});
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::string ext = std::string(".") + taskstore::kTaskFileExtension;
-    if (name.size() > ext.size() && platform::text::equal_ignoring_case(name.substr(name.size() - ext.size()), ext) &&
-        common::FileExists(it->path())) {
-      names.push_back(name);
-    }
-  }
-  for (const std::string& name : names) addTaskItem(lstView2, common::JoinPath(name, directory), false);
+  const std::string directory = Dir1.path();
+  SkipFailingStep([&] {
+    File1.setPattern(std::string("*.") + taskstore::kTaskFileExtension);
+    File1.setPath(directory);
+    File1.refresh();
+    for (int i = 0; i < File1.listCount(); ++i) addTaskItem(lstView2, common::JoinPath(File1.list(i), directory), false);
+  });
   lstView2.setSorted(true);
   lstView2.setSelectedItem(nullptr);
   cmdOpen.setEnabled(false);
@@ -445,7 +460,7 @@ void frmFirst::deleteCommand() {
                                     str(19247));
   if (answer != vbf::MsgResult::Yes) return;
   (void)taskstore::DeleteTaskFiles(host(), stem, directory);
-  ShowDirectory(directory_);
+  FillExistingTasks();
 }
 
 void frmFirst::renameCommand() {
@@ -470,7 +485,7 @@ void frmFirst::renameCommand() {
   }
   // Errors of the renaming are passed over: the list is rebuilt in any case.
   (void)RenameTaskFiles(stem, new_name, directory, [](const std::error_code&) { return FileErrorChoice::PassOn; });
-  ShowDirectory(directory_);
+  FillExistingTasks();
 }
 
 }  // namespace shell

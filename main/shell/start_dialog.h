@@ -11,6 +11,7 @@
 
 #include "main/taskstore/task_session.h"
 #include "platform/forms/buttons.h"
+#include "platform/forms/file_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/static_controls.h"
@@ -31,18 +32,20 @@ class frmFirst : public vbf::Form {
   frmFirst(vbf::Runtime& rt, const taskstore::TaskStoreContext& ctx, char decimal_separator,
            StartDialogDirectories directory_dialogs = {});
 
-  // Rebuilds the list of existing tasks from the directory (Dir1's change).
-  void ShowDirectory(const std::string& directory);
+  // Rebuilds the list of existing tasks from the folder Dir1 shows (Dir1's change).
+  void FillExistingTasks();
   // Rebuilds the list of recent tasks.
   void FillRecentTasks();
   void LoadStartDialogTexts();
-  [[nodiscard]] const std::string& shownDirectory() const { return directory_; }
 
   vbf::TabControl SSTab1;
   vbf::Label Label1, Label2, Label3, Label4, Label6, lblDirDat;
   vbf::TextBox txtJmeno, txtZony;
   vbf::CheckBox chkZalozitAdresar;
   vbf::CommandButton cmdChange, cmdDirDat, cmdKalorin, cmdZorodor;
+  vbf::DirList Dir1;
+  vbf::DriveList Drive1;
+  vbf::FileList File1;  // hidden: enumerates the task index files of Dir1's folder
   vbf::ListView lstView2;
   vbf::CommandButton cmdDelete, cmdRename;
   vbf::ListView lstView;
@@ -55,6 +58,7 @@ class frmFirst : public vbf::Form {
   void onLoad();
   void loadSize();
   void layout();
+  void layoutExistingTab();
   void addTaskItem(vbf::ListView& list, const std::string& path, bool with_folder);
   void clearSelection();
   void storeDialogSettings();
@@ -72,7 +76,6 @@ class frmFirst : public vbf::Form {
   const taskstore::TaskStoreContext& ctx_;
   char decimal_separator_;
   StartDialogDirectories directory_dialogs_;
-  std::string directory_;
   int OrigWidth = 0;
   int OrigHeight = 0;
   int SelectedRecentItem = -1;

@@ -25,10 +25,13 @@ constexpr std::array kControls{
     ControlPlacement{"cmdKalorin", -1, 120, 4080, 4300, 375, 0},
     ControlPlacement{"cmdZorodor", -1, 4560, 4080, 4300, 375, 0},
     // Tab 1: the tasks of a directory.
-    ControlPlacement{"Label1", -1, 120, 480, 3000, 255, 1},
-    ControlPlacement{"lstView2", -1, 96, 780, 8990, 4200, 1},
-    ControlPlacement{"cmdDelete", -1, 96, 5100, 1935, 375, 1},
-    ControlPlacement{"cmdRename", -1, 2151, 5100, 1935, 375, 1},
+    ControlPlacement{"Label1", -1, 120, 450, 1000, 255, 1},
+    ControlPlacement{"Dir1", -1, 1200, 420, 5726, 1212, 1},
+    ControlPlacement{"Drive1", -1, 7010, 420, 2000, 315, 1},
+    ControlPlacement{"File1", -1, 7010, 800, 2000, 315, 1},
+    ControlPlacement{"lstView2", -1, 96, 1716, 8990, 3269, 1},
+    ControlPlacement{"cmdDelete", -1, 96, 5135, 1935, 375, 1},
+    ControlPlacement{"cmdRename", -1, 2151, 5135, 1935, 375, 1},
     // Tab 2: the recent tasks.
     ControlPlacement{"lstView", -1, 96, 420, 7430, 5155, 2},
     ControlPlacement{"chkShow", -1, 7726, 420, 1360, 700, 2},

@@ -94,6 +94,31 @@ TEST_F(StartDialogTest, ListsTasksOfTheDirectoryAndTheRecentOnes) {
   EXPECT_EQ(dialog.txtFN.text(), "");
 }
 
+// The existing tasks are those of the folder the folder list shows: the data folder at first, then
+// the folder the user opens.
+TEST_F(StartDialogTest, FolderListStartsInTheDataFolderAndItsChangeRebuildsTheTasks) {
+  make_task("Alfa", "");
+  make_task("Beta", "");
+  fs::create_directories(data / "Byt");
+  taskstore::TaskFileContents c;
+  ASSERT_TRUE(taskstore::WriteTaskFile(host, (data / "Byt" / "Byt.kux").string(), c));
+  run([&](frmFirst& d) {
+    EXPECT_EQ(d.Label1.caption(), "Kde hledat:");
+    EXPECT_EQ(fs::path(d.Dir1.path()), data);
+    EXPECT_EQ(fs::path(d.Drive1.drive()), fs::path("/"));
+    ASSERT_EQ(d.lstView2.itemCount(), 2);
+    ui::chooseTab(d.SSTab1, 1);
+    ui::clickItem(d.lstView2, d.lstView2.item(1));
+    ASSERT_EQ(d.Dir1.listCount(), 1);
+    ui::openFolder(d.Dir1, 0);
+    ASSERT_EQ(d.lstView2.itemCount(), 1);
+    EXPECT_EQ(d.lstView2.item(1).text, "Byt.kux");
+    EXPECT_EQ(d.lstView2.item(1).subItem(3), (data / "Byt" / "Byt.kux").string());
+    EXPECT_FALSE(d.cmdOpen.enabled());  // the rebuilt list has nothing selected
+    ui::click(d.cmdZrusit);
+  });
+}
+
 TEST_F(StartDialogTest, ColumnClicksFlipTheOrderAndStornoStoresIt) {
   make_task("A", "");
   make_task("B", "");

@@ -60,7 +60,7 @@ Result<Database> Database::open(const std::filesystem::path& file, Access access
   connection->read_only = access == Access::ReadOnly;
   const int flags = connection->read_only ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (sqlite3_open_v2(file.c_str(), &connection->handle, flags, nullptr) != SQLITE_OK) {
-    return Error{kCannotOpen, "Databázi " + file.string() + " nelze otevřít: " + sqlite3_errmsg(connection->handle)};
+    return Error{kCannotOpen, "Databázi " + file.string() + " nelze otevřít (chyba " + std::to_string(sqlite3_extended_errcode(connection->handle)) + ")."};
   }
   sqlite3_busy_timeout(connection->handle, 2000);
   if (!detail::register_catalogue_sql(connection->handle)) {
@@ -75,9 +75,9 @@ Result<RecordSet> Database::open_recordset(std::string_view select_sql, std::vec
   Statement stmt(connection_->handle, select_sql);
   if (!stmt.prepared()) return detail::sql_error(connection_->handle, "SELECT");
   if (!sqlite3_stmt_readonly(stmt.get()) || sqlite3_column_count(stmt.get()) == 0) {
-    return Error{kSqlFailure, "SELECT: only a query can open a record set"};
+    return Error{kSqlFailure, "SELECT: sadu záznamů lze otevřít jen dotazem"};
   }
-  if (!stmt.bind_all(parameters)) return Error{kSqlFailure, "SELECT: the parameters do not fit the statement"};
+  if (!stmt.bind_all(parameters)) return Error{kSqlFailure, "SELECT: parametry neodpovídají příkazu"};
   auto columns = std::make_shared<std::vector<std::string>>();
   const int n = sqlite3_column_count(stmt.get());
   for (int i = 0; i < n; ++i) columns->emplace_back(sqlite3_column_name(stmt.get(), i));
@@ -92,10 +92,10 @@ Result<RecordSet> Database::open_recordset(std::string_view select_sql, std::vec
 Result<int> Database::execute(std::string_view sql, std::vector<Value> parameters) const {
   if (connection_->read_only) return Error{kReadOnly, "Databáze je otevřena jen pro čtení."};
   Statement stmt(connection_->handle, sql);
-  if (!stmt.prepared()) return detail::sql_error(connection_->handle, "statement");
-  if (!stmt.bind_all(parameters)) return Error{kSqlFailure, "statement: the parameters do not fit the statement"};
+  if (!stmt.prepared()) return detail::sql_error(connection_->handle, "příkaz");
+  if (!stmt.bind_all(parameters)) return Error{kSqlFailure, "příkaz: parametry neodpovídají příkazu"};
   const int step = sqlite3_step(stmt.get());
-  if (step != SQLITE_DONE) return detail::sql_error(connection_->handle, "statement");
+  if (step != SQLITE_DONE) return detail::sql_error(connection_->handle, "příkaz");
   return sqlite3_changes(connection_->handle);
 }
 

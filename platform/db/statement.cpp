@@ -54,7 +54,7 @@ Value Statement::column(int index) const {
 }
 
 Error sql_error(sqlite3* db, std::string_view what) {
-  return Error{kSqlFailure, std::string(what) + ": " + sqlite3_errmsg(db)};
+  return Error{kSqlFailure, std::string(what) + ": příkaz databáze selhal (chyba " + std::to_string(sqlite3_extended_errcode(db)) + ")."};
 }
 
 std::string quote_identifier(std::string_view name) {

@@ -153,7 +153,7 @@ void Chart::postPlotUpdated() {
 }
 
 void Chart::checkRange(int value, int count) {
-    if (value < 1 || value > count) throw Error(err::InvalidPropertyValue, "chart index out of range");
+    if (value < 1 || value > count) throw ErrorAbout(err::InvalidPropertyValue, "index grafu mimo rozsah");
 }
 
 void Chart::modelChanged() {
@@ -205,7 +205,7 @@ void Chart::setSeriesInRows(bool on) {
 }
 
 void Chart::setChartType(int type) {
-    if (type != 0 && type != 1 && type != 14) throw Error(err::InvalidPropertyValue, "chart type not supported");
+    if (type != 0 && type != 1 && type != 14) throw ErrorAbout(err::InvalidPropertyValue, "nepodporovaný typ grafu");
     model_.setChartType(static_cast<draw::ChartType>(type));
     modelChanged();
 }
@@ -262,7 +262,7 @@ draw::SeriesStyle Chart::seriesStyle(int series) const {
 }
 
 void Chart::setSeriesStyle(int series, const draw::SeriesStyle& style) {
-    if (!model_.setSeriesStyle(series, style)) throw Error(err::InvalidPropertyValue, "no such series");
+    if (!model_.setSeriesStyle(series, style)) throw ErrorAbout(err::InvalidPropertyValue, "řada grafu neexistuje");
     modelChanged();
 }
 

@@ -1,7 +1,8 @@
 // control_array.h: ControlArray<T>, a control array (txtNumber(3), mnuUpravyItem(i)): elements by
 // index, possibly with gaps. Handlers are wired once for the array with wire(); elements loaded at
 // run time (load(i)) copy the lowest element's properties, start invisible (menu items keep the
-// model's visibility) and get the same wiring.
+// model's visibility but take no shortcut from it: a key belongs to one item only) and get the
+// same wiring.
 #pragma once
 
 #include <functional>
@@ -31,8 +32,7 @@ public:
     T& operator[](int i) const {
         auto it = elements_.find(i);
         if (it == elements_.end())
-            throw Error(err::ArrayElementMissing,
-                        "Control array element '" + std::to_string(i) + "' doesn't exist");
+            throw ErrorAbout(err::ArrayElementMissing, name_ + "(" + std::to_string(i) + ")");
         return *it->second;
     }
     [[nodiscard]] bool exists(int i) const { return elements_.count(i) != 0; }
@@ -57,7 +57,10 @@ public:
         if (elements_.empty()) throw Error(err::ArrayElementMissing);
         auto element = std::make_unique<T>(*elements_.begin()->second);
         element->index_ = i;
-        if constexpr (!std::is_same_v<T, Menu>) element->visible_ = false;
+        if constexpr (std::is_same_v<T, Menu>)
+            element->setShortcut("");
+        else
+            element->visible_ = false;
         T& e = *element;
         elements_[i] = std::move(element);
         for (auto& w : wirings_) w(e);

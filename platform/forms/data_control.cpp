@@ -13,7 +13,6 @@ namespace vbf {
 namespace {
 
 namespace db = platform::db;
-constexpr int kObjectNotSet = 91;
 
 void check(const db::Status& status) {
     if (!status.ok()) throw Error(status.number(), status.error().description);
@@ -76,12 +75,12 @@ void DataControl::refresh() {
 }
 
 DataRecordset& DataControl::recordset() {
-    if (!rows_) throw Error(kObjectNotSet, "the data control has no record set (Refresh first)");
+    if (!rows_) throw ErrorAbout(err::ObjectNotSet, "ovládací prvek dat nemá sadu záznamů (nejprve Refresh)");
     return recordset_;
 }
 
 db::RecordSet& DataControl::rows() {
-    if (!rows_) throw Error(kObjectNotSet, "the data control has no record set (Refresh first)");
+    if (!rows_) throw ErrorAbout(err::ObjectNotSet, "ovládací prvek dat nemá sadu záznamů (nejprve Refresh)");
     return *rows_;
 }
 

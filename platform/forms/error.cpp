@@ -3,12 +3,14 @@
 #include "platform/forms/error.h"
 
 namespace vbf {
-namespace {
 
-std::string describe(int number) {
+std::string ErrorDescription(int number) {
     switch (number) {
         case err::InvalidCall: return "Neplatné volání procedury nebo argument";
         case err::SubscriptOutOfRange: return "Index je mimo rozsah";
+        case err::DeviceUnavailable: return "Zařízení není dostupné";
+        case err::PathNotFound: return "Cesta nenalezena";
+        case err::ObjectNotSet: return "Proměnná objektu není nastavena";
         case err::ArrayElementMissing: return "Prvek pole ovládacích prvků neexistuje";
         case err::AlreadyLoaded: return "Objekt je již načten";
         case err::InvalidPropertyValue: return "Neplatná hodnota vlastnosti";
@@ -23,9 +25,9 @@ std::string describe(int number) {
     }
 }
 
-}  // namespace
+Error ErrorAbout(int number, const std::string& detail) { return Error(number, ErrorDescription(number) + ": " + detail); }
 
-Error::Error(int number) : Error(number, describe(number)) {}
+Error::Error(int number) : Error(number, ErrorDescription(number)) {}
 Error::Error(int number, const std::string& description)
     : std::runtime_error(description), number_(number) {}
 

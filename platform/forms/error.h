@@ -12,6 +12,9 @@ namespace vbf {
 namespace err {
 constexpr int InvalidCall = 5;
 constexpr int SubscriptOutOfRange = 9;
+constexpr int DeviceUnavailable = 68;
+constexpr int PathNotFound = 76;
+constexpr int ObjectNotSet = 91;
 constexpr int ArrayElementMissing = 340;
 constexpr int AlreadyLoaded = 360;
 constexpr int InvalidPropertyValue = 380;
@@ -34,6 +37,11 @@ public:
 private:
     int number_;
 };
+
+// The Czech description of a runtime error number, the one table of them.
+[[nodiscard]] std::string ErrorDescription(int number);
+// The error with its description followed by what it concerns: "Cesta nenalezena: /data/x".
+[[nodiscard]] Error ErrorAbout(int number, const std::string& detail);
 
 struct UserActionError : std::logic_error {
     using std::logic_error::logic_error;

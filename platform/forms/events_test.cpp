@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/ui.h"
@@ -263,8 +264,32 @@ TEST_F(EventsTest, ControlArrayElementsShareWiringAndLoadedOnesCopyTheModel) {
     EXPECT_FALSE(added.visible());
     EXPECT_EQ(&f.ctl<TextBox>("txtNumber", 5), &added);
     EXPECT_EQ(txtNumber.ubound(), 5);
-    EXPECT_THROW(txtNumber[4], Error);
+    try {
+        (void)txtNumber[4];
+        ADD_FAILURE() << "a missing element was returned";
+    } catch (const Error& e) {  // the text may reach the user's message box
+        EXPECT_EQ(e.number(), err::ArrayElementMissing);
+        EXPECT_EQ(e.description(), "Prvek pole ovládacích prvků neexistuje: txtNumber(4)");
+    }
     EXPECT_THROW(txtNumber.load(5), Error);
+}
+
+// A key belongs to one item: the F1 of the model item must not come along into a loaded item.
+TEST_F(EventsTest, LoadedMenuItemKeepsTheModelsLooksButNotItsShortcut) {
+    Menu tools{f, "mnuPomucky"};
+    ControlArray<Menu> items{f, "mnuPomuckyItem", {0}, &tools};
+    items[0].setCaption("Kontextová nápověda");
+    items[0].setShortcut("{F1}");
+    std::vector<int> chosen;
+    items.wire([&](Menu& m) { m.Click += [&chosen, &m] { chosen.push_back(m.index()); }; });
+    Menu& added = items.load(3);
+    EXPECT_EQ(added.shortcut(), "");
+    EXPECT_EQ(added.caption(), "Kontextová nápověda");
+    EXPECT_TRUE(added.visible());
+    EXPECT_EQ(added.parentMenu(), &tools);
+    f.show();
+    ui::key(f, key::F1);
+    EXPECT_EQ(chosen, (std::vector<int>{0}));
 }
 
 }  // namespace

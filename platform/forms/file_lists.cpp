@@ -149,7 +149,7 @@ void DriveList::setDrive(std::string_view pathOnDrive) {
     }
     if (chosen.empty()) chosen = path;
     if (!isReadableFolder(chosen))
-        throw Error(fileErr::DeviceUnavailable, "Zařízení není dostupné: " + chosen);
+        throw ErrorAbout(fileErr::DeviceUnavailable, chosen);
     if (chosen == drive()) return;
     drive_ = chosen;
     changed("Drive");
@@ -157,7 +157,7 @@ void DriveList::setDrive(std::string_view pathOnDrive) {
 }
 
 void DriveList::setListIndex(int index) {
-    if (index < 0 || index >= listCount()) throw Error(err::InvalidPropertyValue, "drive list index out of range");
+    if (index < 0 || index >= listCount()) throw ErrorAbout(err::InvalidPropertyValue, "index seznamu jednotek mimo rozsah");
     setDrive(list(index));
 }
 
@@ -170,7 +170,7 @@ const std::string& DirList::path() const {
 
 void DirList::setPath(std::string_view path) {
     const std::string folder = normalFolder(path);
-    if (!isReadableFolder(folder)) throw Error(fileErr::PathNotFound, "Cesta nenalezena: " + std::string(path));
+    if (!isReadableFolder(folder)) throw ErrorAbout(fileErr::PathNotFound, std::string(path));
     if (folder == this->path()) return;
     path_ = folder;
     read_ = false;
@@ -214,7 +214,7 @@ const std::string& FileList::path() const {
 
 void FileList::setPath(std::string_view path) {
     const std::string folder = normalFolder(path);
-    if (!isReadableFolder(folder)) throw Error(fileErr::PathNotFound, "Cesta nenalezena: " + std::string(path));
+    if (!isReadableFolder(folder)) throw ErrorAbout(fileErr::PathNotFound, std::string(path));
     if (folder == this->path()) return;
     path_ = folder;
     refresh();
@@ -254,7 +254,7 @@ std::string FileList::list(int index) const {
 }
 
 void FileList::setListIndex(int index) {
-    if (index < -1 || index >= listCount()) throw Error(err::InvalidPropertyValue, "file list index out of range");
+    if (index < -1 || index >= listCount()) throw ErrorAbout(err::InvalidPropertyValue, "index seznamu souborů mimo rozsah");
     if (index == listIndex_) return;
     listIndex_ = index;
     changed("ListIndex");

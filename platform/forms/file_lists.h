@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/error.h"
 
 namespace vbf {
 
 namespace fileErr {
-constexpr int PathNotFound = 76, DeviceUnavailable = 68;
+constexpr int PathNotFound = err::PathNotFound, DeviceUnavailable = err::DeviceUnavailable;
 }
 
 class DriveList : public Control {

@@ -48,7 +48,7 @@ public:
     template <class T>
     T& ctl(std::string_view name, int index = -1) const {
         if (auto* c = dynamic_cast<T*>(findControl(name, index))) return *c;
-        throw Error(err::ArrayElementMissing, "no control " + std::string(name) + " of that kind");
+        throw ErrorAbout(err::ArrayElementMissing, std::string(name) + " požadovaného druhu");
     }
     [[nodiscard]] Control* findControl(std::string_view name, int index = -1) const;
 

@@ -26,7 +26,7 @@ TabControl* tabControlFor(const Form& form, const Control& control) {
 void placeOnTab(const Form& form, Control& control, const ControlPlacement& p) {
     TabControl* tabs = tabControlFor(form, control);
     if (tabs == nullptr)
-        throw Error(err::ArrayElementMissing, "layout puts " + std::string(p.control) + " on a tab outside a tab control");
+        throw ErrorAbout(err::ArrayElementMissing, "rozvržení dává " + std::string(p.control) + " na záložku mimo ovládací prvek se záložkami");
     if (control.tabPage() != p.tabPage) tabs->addToTab(p.tabPage, control);
     const Twips hidden = tabs->tab() == p.tabPage ? 0 : TabControl::kHiddenOffset;
     control.move(p.left - hidden, p.top, p.width, p.height);
@@ -47,7 +47,7 @@ void inheritFont(Control& control, const FontSpec& formFont) {
 
 void applyLayout(Form& form, const FormLayout& layout) {
     if (!layout.form.empty() && layout.form != form.name())
-        throw Error(err::ArrayElementMissing, "layout of " + std::string(layout.form) + " applied to " + form.name());
+        throw ErrorAbout(err::ArrayElementMissing, "rozvržení formuláře " + std::string(layout.form) + " použité na " + form.name());
     FontSpec font = form.font();
     font.name = std::string(layout.fontName);
     font.size = layout.fontSize;
@@ -56,7 +56,7 @@ void applyLayout(Form& form, const FormLayout& layout) {
     for (const ControlPlacement& p : layout.controls) {
         Control* control = form.findControl(p.control, p.index);
         if (control == nullptr)
-            throw Error(err::ArrayElementMissing, "layout of " + form.name() + " names no control " + std::string(p.control));
+            throw ErrorAbout(err::ArrayElementMissing, "rozvržení formuláře " + form.name() + " uvádí " + std::string(p.control));
         if (p.tabPage >= 0)
             placeOnTab(form, *control, p);
         else

@@ -31,7 +31,7 @@ void Grid::setCols(int cols) {
 }
 
 void Grid::check(int row, int col) const {
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw Error(err::InvalidPropertyIndex, "Subscript out of range");
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw Error(err::InvalidPropertyIndex, ErrorDescription(err::SubscriptOutOfRange));
 }
 
 void Grid::setRow(int row) {

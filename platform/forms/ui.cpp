@@ -28,7 +28,7 @@ namespace {
 
 void requireReachable(const Control& c, std::string_view action) {
     if (!c.usable() || !c.form().shown() || c.onHiddenTab())
-        throw UserActionError(std::string(action) + ": the user cannot reach " + c.name());
+        throw UserActionError(std::string(action) + ": uživatel nemůže použít " + c.name());
 }
 
 // The character a key types, 0 for none (Ctrl with a letter gives its control character).
@@ -212,7 +212,7 @@ void dblClickAt(Chart& chart, double x, double y) {
 void dragOver(Chart& chart, Control& source, double x, double y, int state) {
     requireReachable(chart, "drag over");
     requireReachable(source, "drag");
-    if (state < 0 || state > 2) throw UserActionError("drag over: no drag state " + std::to_string(state));
+    if (state < 0 || state > 2) throw UserActionError("tažení: neznámý stav tažení " + std::to_string(state));
     chart.userDragOver(source, x, y, static_cast<DragState>(state));
 }
 
@@ -226,7 +226,7 @@ void openFolder(DirList& folders, int index) {
     requireReachable(folders, "open folder");
     (void)folders.setFocus();
     const std::string folder = folders.list(index);
-    if (folder.empty()) throw UserActionError("open folder: no folder " + std::to_string(index));
+    if (folder.empty()) throw UserActionError("otevření složky: složka " + std::to_string(index) + " neexistuje");
     folders.setPath(folder);
     folders.DblClick();
 }
@@ -239,9 +239,9 @@ void choose(FileList& files, int index) {
 
 void type(Control& control, std::string_view text) {
     requireReachable(control, "type");
-    if (!dynamic_cast<Editable*>(&control)) throw UserActionError("type: " + control.name() + " has no text to edit");
+    if (!dynamic_cast<Editable*>(&control)) throw UserActionError("psaní: " + control.name() + " nemá text k úpravám");
     if (control.form().activeControl() != &control && !control.setFocus())
-        throw UserActionError("type: " + control.name() + " cannot take the focus");
+        throw UserActionError("psaní: " + control.name() + " nemůže získat fokus");
     Form& f = control.form();
     for (char32_t ch : codePoints(text)) {
         if (ch == '\n') ch = '\r';
@@ -269,7 +269,7 @@ void choose(ListBox& list, int index) {
 }
 
 void key(Form& form, int keyCode, int shift) {
-    if (!form.shown()) throw UserActionError("key: form " + form.name() + " is not shown");
+    if (!form.shown()) throw UserActionError("klávesa: formulář " + form.name() + " není zobrazen");
     Control* active = form.activeControl();
     const bool onButton = dynamic_cast<CommandButton*>(active) != nullptr;
     const auto* edit = dynamic_cast<Editable*>(active);
@@ -322,8 +322,8 @@ void keyToActiveControl(Form& form, int keyCode, int shift) {
 }
 
 void closeBox(Form& form) {
-    if (!form.shown()) throw UserActionError("close box: form " + form.name() + " is not shown");
-    if (!form.controlBox()) throw UserActionError("close box: form " + form.name() + " has none");
+    if (!form.shown()) throw UserActionError("zavření: formulář " + form.name() + " není zobrazen");
+    if (!form.controlBox()) throw UserActionError("zavření: formulář " + form.name() + " nemá tlačítko zavření");
     (void)form.unload();
 }
 
@@ -334,23 +334,23 @@ void dropMenu(Menu& topLevel) {
 
 void menu(Menu& item) {
     Form& f = item.form();
-    if (!f.shown()) throw UserActionError("menu: form " + f.name() + " is not shown");
+    if (!f.shown()) throw UserActionError("nabídka: formulář " + f.name() + " není zobrazen");
     const Menu* popup = f.openPopup();
     std::vector<Menu*> chain;
     for (Menu* m = item.parentMenu(); m; m = m->parentMenu()) chain.insert(chain.begin(), m);
     for (Menu* m : chain) {
-        if (!menuReachable(*m, popup)) throw UserActionError("menu: " + m->name() + " is not available");
+        if (!menuReachable(*m, popup)) throw UserActionError("nabídka: " + m->name() + " není dostupná");
         if (m != popup) m->Click();  // a top-level menu's Click runs before it drops
     }
     if (!menuReachable(item, popup) || item.isSeparator())
-        throw UserActionError("menu: " + item.name() + " is not available");
+        throw UserActionError("nabídka: " + item.name() + " není dostupná");
     item.Click();
 }
 
 void chooseTab(TabControl& tabs, int tab) {
     requireReachable(tabs, "tab");
     if (!tabs.tabEnabled(tab) || !tabs.tabVisible(tab))
-        throw UserActionError("tab: tab " + std::to_string(tab) + " of " + tabs.name() + " is not available");
+        throw UserActionError("záložka: záložka " + std::to_string(tab) + " prvku " + tabs.name() + " není dostupná");
     (void)tabs.setFocus();
     tabs.setTab(tab);
 }
@@ -359,7 +359,7 @@ void toolButton(Toolbar& toolbar, std::string_view key) {
     requireReachable(toolbar, "toolbar");
     ToolButton& b = toolbar.button(key);
     if (!b.enabled || !b.visible || b.style == ButtonStyle::Separator || b.style == ButtonStyle::Placeholder)
-        throw UserActionError("toolbar: button " + std::string(key) + " is not available");
+        throw UserActionError("panel nástrojů: tlačítko " + std::string(key) + " není dostupné");
     toolbar.clickButton(b);
 }
 
@@ -368,7 +368,7 @@ void toolMenu(Toolbar& toolbar, std::string_view buttonKey, std::string_view men
     ToolButton& b = toolbar.button(buttonKey);
     ButtonMenu& m = b.menu(menuKey);
     if (!b.enabled || !b.visible || !m.enabled || !m.visible)
-        throw UserActionError("toolbar: menu item " + std::string(menuKey) + " is not available");
+        throw UserActionError("panel nástrojů: položka nabídky " + std::string(menuKey) + " není dostupná");
     toolbar.clickMenu(m);
 }
 
@@ -385,7 +385,7 @@ void clickColumn(ListView& view, ColumnHeader& column) {
 
 void checkItem(ListView& view, ListItem& item) {
     requireReachable(view, "list view");
-    if (!view.checkBoxes) throw std::logic_error("checkItem: the list view has no check boxes");
+    if (!view.checkBoxes) throw std::logic_error("zaškrtnutí položky: seznam nemá zaškrtávací políčka");
     view.checkItem(item);
 }
 
@@ -403,7 +403,7 @@ void clickCell(Grid& grid, int row, int col) {
 
 void activateChild(Form& child) {
     if (!child.shown() || !child.mdiParent())
-        throw UserActionError("activate: " + child.name() + " is not a shown MDI child");
+        throw UserActionError("aktivace: " + child.name() + " není zobrazené podřízené okno MDI");
     child.mdiParent()->activateChild(child);
 }
 

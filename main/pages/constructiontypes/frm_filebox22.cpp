@@ -250,11 +250,13 @@ void frmFilebox22::wireFields() {
   wireRowCommands();
   vbf::Menu& constructions = skeleton().mnuPomuckyItem.load(5);
   constructions.setCaption(text(679));
+  constructions.setShortcut("+{F1}");
   constructions.setVisible(true);
   constructions.setEnabled(static_cast<bool>(context_.pickConstruction));
   constructions.Click += [this] { TakeCompositionFromCatalogue(false); };
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(678));
+  catalogue.setShortcut("^{F1}");
   catalogue.setVisible(true);
   catalogue.setEnabled(static_cast<bool>(context_.pickMaterial));
   catalogue.Click += [this] { TakeMaterialFromCatalogue(); };
@@ -264,6 +266,7 @@ void frmFilebox22::wireFields() {
   required.Click += [this] { ShowRequiredU(); };
   vbf::Menu& aux = skeleton().mnuPomuckyItem.load(6);
   aux.setCaption(text(681));
+  aux.setShortcut("{F2}");
   aux.setVisible(true);
   aux.Click += [this] { AuxiliaryCalculation(); };
   wireToolHints();  // after the Tools items it enables exist

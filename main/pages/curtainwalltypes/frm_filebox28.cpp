@@ -233,6 +233,7 @@ void frmFilebox28::wireFields() {
   required.Click += [this] { ShowRequiredU(); };
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(38));
+  catalogue.setShortcut("+{F1}");
   catalogue.setVisible(true);
   catalogue.Click += [this] { InsertFromConstructionCatalogue(); };
   for (int separator : {1, 3, 5}) {

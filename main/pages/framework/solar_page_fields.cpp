@@ -120,6 +120,7 @@ void AddSolarPageToolsMenu(DataPage& page) {
     item.setCaption(caption);
     item.setVisible(true);
   }
+  items[1].setShortcut("{F2}");
   items[3].Click += [&page] { ShowPageOptions(page); };
 }
 

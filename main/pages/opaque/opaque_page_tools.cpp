@@ -41,6 +41,7 @@ void frmFilebox3::wireTools() {
     item.setCaption(caption);
     item.setVisible(true);
   }
+  items[3].setShortcut("{F2}");
   items[3].Click += [this] { AuxiliaryCalculation(); };
   items[7].Click += [this] {
     // The default of new constructions is not changed from here.

@@ -52,10 +52,12 @@ void frmFilebox23::wireToolsMenuRest() {
   // The auxiliary calculation (F2) has nothing to calculate on this page: shown, never enabled.
   vbf::Menu& auxiliary = skeleton().mnuPomuckyItem.load(5);
   auxiliary.setCaption(text(681));
+  auxiliary.setShortcut("{F2}");
   auxiliary.setVisible(true);
   auxiliary.setEnabled(false);
   vbf::Menu& catalogue = skeleton().mnuPomuckyItem.load(4);
   catalogue.setCaption(text(38));
+  catalogue.setShortcut("+{F1}");
   catalogue.setVisible(true);
   catalogue.Click += [this] { TakeWindowTypeFromCatalogue(false); };
   vbf::Menu& options = skeleton().mnuPomuckyItem.load(8);

@@ -21,7 +21,6 @@ void AddOptionsItem(frmFilebox2& page) {
   for (const auto& [index, caption] : entries) {
     vbf::Menu& item = items.exists(index) ? items[index] : items.load(index);
     item.setCaption(caption);
-    item.setShortcut("");  // a loaded item starts as a copy of the field help, F1 included
     item.setVisible(true);
   }
   items[kOptionsItem].Click += [&page] { ShowPageOptions(page); };

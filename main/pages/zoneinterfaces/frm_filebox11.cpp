@@ -127,6 +127,7 @@ void frmFilebox11::loadTexts() {
   list.setToolTipText(text(18934));
   vbf::Menu& calculation = skeleton().mnuPomuckyItem.load(3);
   calculation.setCaption(text(681));
+  calculation.setShortcut("{F2}");
   calculation.setVisible(true);
   calculation.Click += [this] {
     vbf::Control* active = activeControl();
