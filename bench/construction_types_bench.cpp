@@ -12,7 +12,7 @@
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/composition_propagation.h"
 #include "main/pages/constructiontypes/composition_references.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "testsupport/task_builder.h"
 #include "testsupport/temp_dir.h"
 

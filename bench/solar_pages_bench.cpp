@@ -4,7 +4,7 @@
 // Goal: well under a second for the three systems.
 #include <benchmark/benchmark.h>
 
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/pv/pv_production_run.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"

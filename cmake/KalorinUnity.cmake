@@ -99,11 +99,6 @@ set(KALORIN_UNITY_ALONE
   main/pages/equipmenttypes/equipment_references.cpp
   main/pages/equipmenttypes/equipment_type_closing.cpp
   main/pages/equipmenttypes/equipment_type_handlers.cpp
-  main/pages/framework/data_page.cpp
-  main/pages/framework/frm_block.cpp
-  main/pages/framework/frm_go_to.cpp
-  main/pages/framework/frm_move_to.cpp
-  main/pages/framework/frm_vloz_blok.cpp
   main/pages/ground/ground_overview.cpp
   main/pages/opaque/opaque_openings.cpp
   main/pages/opaque/opaque_page_record.cpp
@@ -121,6 +116,7 @@ set(KALORIN_UNITY_ALONE
   main/pages/unheated/unheated_space_page_rules.cpp
   main/pages/windows/opening_tabs.cpp
   main/pages/windows/opening_tabs_tools.cpp
+  main/pages/windows/windows_page_tools.cpp
   main/pages/windowtypes/window_type_propagation.cpp
   main/pages/windowtypes/window_type_propagation_test.cpp
   main/pages/windowtypes/window_u_test.cpp
@@ -140,13 +136,14 @@ set(KALORIN_UNITY_ALONE
   main/protocols/input/equipment_protocol_test.cpp
   main/protocols/input/protocol_frame_test.cpp
   main/protocols/input/usage_profiles_protocol.cpp
-  main/protocols/input/window_types_protocol.cpp
   main/protocols/input/usage_profiles_protocol_test.cpp
   main/protocols/input/window_and_curtain_wall_test.cpp
+  main/protocols/input/window_types_protocol.cpp
   main/protocols/solar/pv_hourly_production.cpp
   main/protocols/solar/pv_protocol_test.cpp
   main/protocols/solar/pv_system_lines.cpp
   main/protocols/solar/pv_use_section.cpp
+  main/registration/curtain_wall_type_registration.cpp
   main/shell/outside_programs_test.cpp
   main/shell/start_dialog_open.cpp
   main/taskstore/task_open_test.cpp
@@ -159,6 +156,11 @@ set(KALORIN_UNITY_ALONE
   main/taskwindow/task_window_captions.cpp
   main/taskwindow/task_window_lifecycle.cpp
   main/taskwindow/task_window_picture.cpp
+  main/ui/data_page.cpp
+  main/ui/frm_block.cpp
+  main/ui/frm_go_to.cpp
+  main/ui/frm_move_to.cpp
+  main/ui/frm_vloz_blok.cpp
   platform/forms/chart_events_test.cpp
   platform/qt/bindings_bars.cpp
   platform/qt/geometry.cpp

@@ -5,8 +5,8 @@
 
 #include "common/records/zone_file_name.h"
 #include "main/app_wiring.h"
-#include "main/pages/framework/zone_page_link.h"
-#include "main/pages/task/task_page_registration.h"
+#include "main/ui/zone_page_link.h"
+#include "main/registration/task_page_registration.h"
 #include "main/shell/main_window.h"
 
 namespace examples {

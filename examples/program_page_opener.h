@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/pages/framework/data_page.h"
+#include "main/ui/data_page.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/scripted_host.h"

@@ -3,7 +3,7 @@
 #include "common/number_text.h"
 #include "main/calculators/design_temperature.h"
 #include "main/calculators/form_layouts.h"
-#include "main/pages/framework/page_geometry.h"
+#include "main/ui/page_geometry.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"

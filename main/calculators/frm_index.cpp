@@ -4,7 +4,7 @@
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 

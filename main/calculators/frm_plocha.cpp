@@ -5,7 +5,7 @@
 #include "main/calculators/calculator_fields.h"
 #include "main/calculators/form_layouts.h"
 #include "main/calculators/net_area.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 

@@ -8,7 +8,7 @@
 #include "main/calculators/required_u_2022.h"
 #include "main/dialogs/list_frame.h"
 #include "platform/host/host.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"

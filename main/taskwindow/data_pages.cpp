@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "main/pages/framework/open_data_page.h"
+#include "main/ui/open_data_page.h"
 #include "main/shell/calculation_outputs.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/output_status.h"

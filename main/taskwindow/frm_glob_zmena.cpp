@@ -7,7 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/calculation_outputs.h"
 #include "main/shell/window_placement.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "main/pages/framework/material_chooser.h"
+#include "main/ui/material_chooser.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"

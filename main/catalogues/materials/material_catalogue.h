@@ -10,7 +10,7 @@
 
 #include "main/catalogues/common/owned_window.h"
 #include "main/catalogues/materials/frm_katalog.h"
-#include "main/pages/framework/material_chooser.h"
+#include "main/ui/material_chooser.h"
 #include "main/shell/shell_hooks.h"
 #include "main/shell/shell_state.h"
 

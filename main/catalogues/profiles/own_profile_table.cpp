@@ -8,7 +8,7 @@
 #include "common/reference_calendar.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_schedules.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 
 namespace profiles {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "main/catalogues/shading/shading_table.h"
-#include "main/pages/framework/fixed_shading.h"
+#include "main/ui/fixed_shading.h"
 
 namespace shading {
 

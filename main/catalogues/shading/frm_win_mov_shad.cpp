@@ -4,7 +4,7 @@
 #include "common/string_table.h"
 #include "main/catalogues/shading/form_layouts.h"
 #include "main/dialogs/frm_add_fix_shad.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"

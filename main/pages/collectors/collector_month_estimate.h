@@ -4,7 +4,7 @@
 // modifier by its magnitude, as the calculation takes it, so the estimate equals the calculation's).
 #pragma once
 
-#include "main/pages/framework/solar_month_estimate.h"
+#include "main/ui/solar_month_estimate.h"
 
 namespace pages::collectors {
 

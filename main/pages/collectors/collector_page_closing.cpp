@@ -3,7 +3,7 @@
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_production_run.h"
 #include "main/pages/collectors/frm_filebox24.h"
-#include "main/pages/framework/solar_page_closing.h"
+#include "main/ui/solar_page_closing.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {

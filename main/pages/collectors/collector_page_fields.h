@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/solar_page_fields.h"
 
 namespace pages::collectors {
 

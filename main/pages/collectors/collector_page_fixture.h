@@ -7,7 +7,7 @@
 
 #include "common/records/collector_system_record.h"
 #include "main/pages/collectors/frm_filebox24.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 
 namespace pages::collectors {
 

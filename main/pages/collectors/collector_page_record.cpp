@@ -6,7 +6,7 @@
 #include "common/string_table.h"
 #include "main/pages/collectors/collector_page_fields.h"
 #include "main/pages/collectors/frm_filebox24.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/draw/color.h"
 #include "platform/text/fixed_text.h"
 

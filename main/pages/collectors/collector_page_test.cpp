@@ -6,10 +6,10 @@
 
 #include "common/records/record_file.h"
 #include "main/pages/collectors/collector_page_fixture.h"
-#include "main/pages/collectors/collector_page_registration.h"
+#include "main/registration/collector_page_registration.h"
 #include "main/pages/collectors/collector_production_run.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/zone_solar_pages.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/zone_solar_pages.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/pages/collectors/collector_presets.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 
 namespace pages::collectors {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/records/collector_system_record.h"
-#include "main/pages/framework/solar_page_year.h"
+#include "main/ui/solar_page_year.h"
 
 namespace pages::collectors {
 

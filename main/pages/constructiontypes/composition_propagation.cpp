@@ -13,7 +13,7 @@
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/constructiontypes/composition_values.h"
-#include "main/pages/framework/type_page_support.h"
+#include "main/ui/type_page_support.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/records/composition_record.h"
-#include "main/pages/framework/envelope_records.h"
+#include "main/ui/envelope_records.h"
 
 namespace constructiontypes {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/requirement_types.h"
-#include "main/pages/framework/envelope_records.h"
+#include "main/ui/envelope_records.h"
 #include "platform/text/fixed_text.h"
 
 namespace constructiontypes {

@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/records/composition_record.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
-#include "main/pages/framework/catalogue_values.h"
+#include "main/ui/catalogue_values.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"

@@ -6,7 +6,7 @@
 #include "main/pages/constructiontypes/composition_references.h"
 #include "main/pages/constructiontypes/composition_values.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {

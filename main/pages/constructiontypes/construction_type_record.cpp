@@ -7,8 +7,8 @@
 #include "main/pages/constructiontypes/composition_values.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/old_kind_code.h"
-#include "main/pages/framework/requirement_values.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/requirement_values.h"
+#include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 

@@ -16,8 +16,8 @@
 
 #include "common/records/composition_record.h"
 #include "main/catalogues/compositionimport/composition_import.h"
-#include "main/pages/framework/type_page.h"
-#include "main/pages/framework/type_page_support.h"
+#include "main/ui/type_page.h"
+#include "main/ui/type_page_support.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"

@@ -8,7 +8,7 @@
 #include "common/records/curtain_wall_record.h"
 #include "common/records/curtain_wall_type_record.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 
 namespace pages::curtainwalls {
 

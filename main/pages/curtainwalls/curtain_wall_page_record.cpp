@@ -8,7 +8,7 @@
 #include "common/number_text.h"
 #include "main/pages/curtainwalls/curtain_wall_fields.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
-#include "main/pages/framework/record_field_slot.h"
+#include "main/ui/record_field_slot.h"
 #include "main/shell/user_settings.h"
 #include "common/string_table.h"
 #include "platform/text/decimal_text.h"

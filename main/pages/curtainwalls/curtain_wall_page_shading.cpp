@@ -3,7 +3,7 @@
 // commands of the two shading catalogues, which the program provides through the page's context.
 #include "common/number_mask.h"
 #include "main/pages/curtainwalls/frm_filebox29.h"
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/shell/user_settings.h"
 
 namespace pages {

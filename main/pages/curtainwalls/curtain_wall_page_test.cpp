@@ -5,9 +5,9 @@
 
 #include "common/records/record_file.h"
 #include "main/pages/curtainwalls/curtain_wall_page_fixture.h"
-#include "main/pages/curtainwalls/curtain_wall_registration.h"
+#include "main/registration/curtain_wall_registration.h"
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
-#include "main/pages/framework/zone_solar_pages.h"
+#include "main/ui/zone_solar_pages.h"
 #include "main/shell/user_settings.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"

@@ -1,6 +1,6 @@
 #include "main/pages/curtainwalls/curtain_wall_shading_exchange.h"
 
-#include "main/pages/framework/fixed_shading.h"
+#include "main/ui/fixed_shading.h"
 #include "main/pages/windows/movable_shading_controls.h"
 
 namespace pages {

@@ -14,8 +14,8 @@
 
 #include "common/records/curtain_wall_record.h"
 #include "main/pages/curtainwalls/curtain_wall_types.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/zone_page_link.h"
+#include "main/ui/data_page.h"
+#include "main/ui/zone_page_link.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"

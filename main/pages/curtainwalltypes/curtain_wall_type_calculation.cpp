@@ -8,7 +8,7 @@
 #include "common/number_text.h"
 #include "main/pages/curtainwalltypes/form_layouts.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 

@@ -10,7 +10,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_link_record.h"
 #include "common/requirement_types.h"
-#include "main/pages/framework/unheated_space_areas.h"
+#include "main/ui/unheated_space_areas.h"
 #include "platform/text/fixed_text.h"
 
 namespace curtainwalltypes {

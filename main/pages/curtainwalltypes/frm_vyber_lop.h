@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "main/pages/framework/linked_lists.h"
+#include "main/ui/linked_lists.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "main/pages/framework/record_controls.h"
+#include "main/ui/record_controls.h"
 
 namespace pages::equipment {
 

@@ -8,7 +8,7 @@
 #include "common/records/unheated_space_use_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 
 namespace pages::equipment {
 namespace {

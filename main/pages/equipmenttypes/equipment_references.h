@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 
 namespace pages::equipment {
 

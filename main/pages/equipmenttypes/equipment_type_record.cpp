@@ -7,7 +7,7 @@
 #include "main/pages/equipmenttypes/equipment_fields.h"
 #include "main/pages/equipmenttypes/equipment_rules.h"
 #include "main/pages/equipmenttypes/frm_filebox31.h"
-#include "main/pages/framework/record_controls.h"
+#include "main/ui/record_controls.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {

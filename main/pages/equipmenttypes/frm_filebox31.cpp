@@ -8,8 +8,8 @@
 #include "main/pages/equipmenttypes/equipment_fields.h"
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/form_layouts.h"
-#include "main/pages/framework/field_keys.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/field_keys.h"
+#include "main/ui/page_skeleton.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/records/equipment_record.h"
-#include "main/pages/framework/type_page.h"
-#include "main/pages/framework/type_page_support.h"
+#include "main/ui/type_page.h"
+#include "main/ui/type_page_support.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/control_array.h"

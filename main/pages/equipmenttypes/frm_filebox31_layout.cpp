@@ -9,7 +9,7 @@
 
 #include "main/pages/equipmenttypes/equipment_form_rows.h"
 #include "main/pages/equipmenttypes/form_layouts.h"
-#include "main/pages/framework/skeleton_layout.h"
+#include "main/ui/skeleton_layout.h"
 #include "platform/text/utf8.h"
 
 namespace pages::equipment {

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "common/string_table.h"
-#include "main/pages/framework/field_keys.h"
-#include "main/pages/framework/lock_pictures.h"
-#include "main/pages/framework/page_geometry.h"
-#include "main/pages/framework/page_life.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/field_keys.h"
+#include "main/ui/lock_pictures.h"
+#include "main/ui/page_geometry.h"
+#include "main/ui/page_life.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/form_layouts.h"
 #include "main/pages/ground/ground_captions.h"
 #include "platform/forms/control_helpers.h"

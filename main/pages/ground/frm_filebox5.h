@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common/records/floor_record.h"
-#include "main/pages/framework/bridge_handover.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/zone_page_link.h"
+#include "main/ui/bridge_handover.h"
+#include "main/ui/data_page.h"
+#include "main/ui/zone_page_link.h"
 #include "main/pages/ground/ground_compositions.h"
 #include "main/pages/ground/ground_fields.h"
 #include "main/pages/ground/ground_overview.h"

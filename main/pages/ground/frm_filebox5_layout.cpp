@@ -5,7 +5,7 @@
 // at the bottom. Positions inside frames, panels and tabs are relative to them.
 #include <vector>
 
-#include "main/pages/framework/skeleton_layout.h"
+#include "main/ui/skeleton_layout.h"
 #include "main/pages/ground/form_layouts.h"
 #include "main/pages/ground/ground_captions.h"
 #include "main/pages/ground/ground_fields.h"

@@ -6,7 +6,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
 #include "main/pages/constructiontypes/composition_values.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::ground {

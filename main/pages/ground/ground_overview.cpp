@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::ground {

@@ -9,9 +9,9 @@
 #include "common/records/composition_record.h"
 #include "common/records/floor_record.h"
 #include "common/records/zone_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/ground/frm_filebox5.h"
-#include "main/pages/ground/ground_page_registration.h"
+#include "main/registration/ground_page_registration.h"
 
 namespace pages::ground {
 

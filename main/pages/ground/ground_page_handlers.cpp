@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/requirement_types.h"
 #include "common/string_table.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/frm_filebox5.h"
 #include "main/shell/catalogue_files.h"
 #include "platform/forms/runtime.h"

@@ -5,8 +5,8 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/ground/frm_filebox5.h"
 #include "platform/text/fixed_text.h"
 

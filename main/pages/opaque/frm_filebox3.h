@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "common/records/opaque_record.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/fixed_shading.h"
-#include "main/pages/framework/page_openers.h"
-#include "main/pages/framework/zone_page_link.h"
+#include "main/ui/data_page.h"
+#include "main/ui/fixed_shading.h"
+#include "main/ui/page_openers.h"
+#include "main/ui/zone_page_link.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/opaque/construction_type_list.h"
 #include "main/pages/opaque/opaque_list_rows.h"

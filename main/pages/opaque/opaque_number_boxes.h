@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "main/pages/framework/limits_marker.h"
+#include "main/ui/limits_marker.h"
 #include "main/pages/opaque/frm_filebox3.h"
 
 namespace pages::opaque {

@@ -5,7 +5,7 @@
 #include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::opaque {

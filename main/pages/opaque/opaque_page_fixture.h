@@ -10,7 +10,7 @@
 #include "common/records/opaque_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/zone_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 
 namespace pages::opaque {
 

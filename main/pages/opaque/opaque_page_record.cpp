@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "main/pages/framework/envelope_records.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/envelope_records.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "platform/text/fixed_text.h"

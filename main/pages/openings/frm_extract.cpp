@@ -5,7 +5,7 @@
 #include "common/records/transparent_record.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/openings/form_layouts.h"
 #include "main/pages/openings/opening_selection.h"
 #include "platform/forms/form_layout.h"

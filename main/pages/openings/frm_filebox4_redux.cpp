@@ -6,7 +6,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/openings/form_layouts.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/window_placement.h"

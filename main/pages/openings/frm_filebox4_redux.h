@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/records/transparent_record.h"
-#include "main/pages/framework/bridge_handover.h"
-#include "main/pages/framework/data_page.h"
+#include "main/ui/bridge_handover.h"
+#include "main/ui/data_page.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/windows/opening_tabs.h"
 #include "main/pages/windows/window_type_list.h"

@@ -1,7 +1,7 @@
 #include "main/pages/openings/frm_sel_data.h"
 
 #include "common/string_table.h"
-#include "main/pages/framework/page_geometry.h"
+#include "main/ui/page_geometry.h"
 #include "main/pages/openings/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "main/pages/framework/page_services.h"
+#include "main/ui/page_services.h"
 #include "main/pages/openings/opening_selection.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"

@@ -5,8 +5,8 @@
 
 #include "common/records/record_file.h"
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/type_page_support.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/type_page_support.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages::openings {

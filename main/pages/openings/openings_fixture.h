@@ -9,7 +9,7 @@
 
 #include "common/records/transparent_record.h"
 #include "common/records/window_type_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/openings/frm_select_win_id.h"
 
 namespace pages::openings {

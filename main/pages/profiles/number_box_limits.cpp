@@ -1,7 +1,7 @@
 // number_box_limits.cpp: the limits and corrections of the usage-profile page's number boxes.
 #include "main/pages/profiles/number_box_limits.h"
 
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 
 namespace pages::profiles {
 namespace {

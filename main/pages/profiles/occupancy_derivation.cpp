@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/profiles/frm_filebox32.h"
 
 namespace pages {

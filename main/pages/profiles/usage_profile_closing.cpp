@@ -2,7 +2,7 @@
 // names, stored) and the rename of a profile that sub-zones use.
 #include "common/records/sub_zone_record.h"
 #include "main/calculators/frm_change_name.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "platform/text/fixed_text.h"
 

@@ -2,7 +2,7 @@
 // While one has the focus, cut, copy and paste are off; Enter moves on from the lists of a method or a
 // ventilation type, from the lighting and forced-ventilation input types, the hot-water basis and the
 // two factor check boxes; the balanced-ventilation box moves on only while the inflow box is shown.
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "platform/forms/focus.h"
 

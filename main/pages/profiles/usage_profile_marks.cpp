@@ -3,7 +3,7 @@
 // hot-water use and the daily hot-water use per person and per m2 through the floor area per person.
 #include "common/number_text.h"
 #include "common/program_folder.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/profiles/profile_maxima.h"
 

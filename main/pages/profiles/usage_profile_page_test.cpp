@@ -10,7 +10,7 @@
 #include "main/catalogues/profiles/own_profile_table.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"

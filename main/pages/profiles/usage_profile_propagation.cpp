@@ -9,9 +9,9 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/page_skeleton.h"
 #include "platform/text/fixed_text.h"
-#include "main/pages/framework/open_data_page.h"
+#include "main/ui/open_data_page.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/own_profile_propagation.h"
 

@@ -3,7 +3,7 @@
 // values of hourly entry.
 #include "common/number_text.h"
 #include "main/hourly/profile_averages.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/profiles/course_editor_requests.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "platform/text/fixed_text.h"

@@ -2,8 +2,8 @@
 // own options locked) and its refusal to clear the form of a profile that sub-zones use.
 #include "common/number_text.h"
 #include "main/calculators/frm_index.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/page_skeleton.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "common/records/pv_system_record.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/zone_page_link.h"
-#include "main/pages/framework/zone_solar_pages.h"
+#include "main/ui/data_page.h"
+#include "main/ui/zone_page_link.h"
+#include "main/ui/zone_solar_pages.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"

@@ -3,7 +3,7 @@
 
 #include "main/pages/pv/frm_calc_fv.h"
 #include "main/pages/pv/pv_page_fixture.h"
-#include "main/pages/pv/pv_page_registration.h"
+#include "main/registration/pv_page_registration.h"
 
 namespace pages {
 namespace {

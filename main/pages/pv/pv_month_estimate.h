@@ -3,7 +3,7 @@
 // hour model (the one the photovoltaic page runs when it closes).
 #pragma once
 
-#include "main/pages/framework/solar_month_estimate.h"
+#include "main/ui/solar_month_estimate.h"
 
 namespace pages::pv {
 

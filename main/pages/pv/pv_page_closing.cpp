@@ -1,7 +1,7 @@
 // pv_page_closing.cpp: the photovoltaic page's closing: the forms checked, every system run over the
 // task's climate data (solar_page_closing.h), and the zone's monthly production handed to the zone page.
 #include "common/string_table.h"
-#include "main/pages/framework/solar_page_closing.h"
+#include "main/ui/solar_page_closing.h"
 #include "main/pages/pv/frm_filebox17.h"
 #include "main/pages/pv/pv_production_run.h"
 #include "platform/forms/runtime.h"

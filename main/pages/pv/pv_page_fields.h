@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/solar_page_fields.h"
 
 namespace pages::pv {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/records/pv_system_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/pv/frm_filebox17.h"
 
 namespace pages::pv {

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "common/records/record_file.h"
-#include "main/pages/framework/zone_solar_pages.h"
+#include "main/ui/zone_solar_pages.h"
 #include "main/pages/pv/pv_page_fixture.h"
-#include "main/pages/pv/pv_page_registration.h"
+#include "main/registration/pv_page_registration.h"
 #include "platform/forms/runtime.h"
 #include "testsupport/headless_host.h"
 

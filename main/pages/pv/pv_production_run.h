@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/records/pv_system_record.h"
-#include "main/pages/framework/solar_page_year.h"
+#include "main/ui/solar_page_year.h"
 
 namespace pages::pv {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "platform/forms/form_layout.h"
 #include "platform/text/fixed_text.h"

@@ -5,7 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/zonedialogs/source_display.h"
 #include "platform/forms/runtime.h"

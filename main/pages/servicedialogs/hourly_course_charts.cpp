@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 
 namespace servicedialogs {
 namespace {

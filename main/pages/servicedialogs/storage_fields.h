@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "main/pages/framework/limits_marker.h"
+#include "main/ui/limits_marker.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
 #include "platform/forms/text_box.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "common/records/sub_zone_record.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/page_openers.h"
-#include "main/pages/framework/zone_page_link.h"
+#include "main/ui/data_page.h"
+#include "main/ui/page_openers.h"
+#include "main/ui/zone_page_link.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"

@@ -7,7 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/string_table.h"
-#include "main/pages/framework/type_page_support.h"
+#include "main/ui/type_page_support.h"
 #include "main/pages/subzones/subzone_profiles.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"

@@ -13,7 +13,7 @@
 #include "common/records/usage_profile_record.h"
 #include "common/records/zone_record.h"
 #include "common/records/zone_file_name.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/own_profile_propagation.h"
 #include "main/pages/subzones/subzone_page_fixture.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/pages/framework/record_controls.h"
+#include "main/ui/record_controls.h"
 
 namespace pages::subzones {
 

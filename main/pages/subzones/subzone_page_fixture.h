@@ -7,7 +7,7 @@
 
 #include "common/records/sub_zone_record.h"
 #include "common/records/usage_profile_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/subzones/frm_filebox33.h"
 
 namespace pages::subzones {

@@ -7,7 +7,7 @@
 #include "common/program_folder.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/pages/framework/record_controls.h"
+#include "main/ui/record_controls.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "common/records/task_record.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/page_openers.h"
+#include "main/ui/data_page.h"
+#include "main/ui/page_openers.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/list_controls.h"

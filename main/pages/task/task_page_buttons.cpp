@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "main/pages/framework/open_data_page.h"
+#include "main/ui/open_data_page.h"
 #include "main/pages/task/frm_filebox1.h"
 
 namespace pages {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "common/string_table.h"
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/task/text_limit.h"
 #include "main/taskstore/text_helpers.h"

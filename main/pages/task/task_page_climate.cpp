@@ -11,7 +11,7 @@
 #include "common/program_folder.h"
 #include "main/pages/task/climate_charts.h"
 #include "main/pages/task/frm_filebox1.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"

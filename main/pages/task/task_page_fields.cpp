@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "common/number_text.h"
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/pages/task/frm_filebox1.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/task/text_limit.h"
 #include "main/taskstore/text_helpers.h"
 #include "platform/text/cp1250.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "common/number_text.h"
-#include "main/pages/framework/page_geometry.h"
+#include "main/ui/page_geometry.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/shell/page_options.h"
 #include "main/shell/window_placement.h"

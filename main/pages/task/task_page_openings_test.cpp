@@ -2,7 +2,7 @@
 // and its use as the invisible launcher of the zone page or a type page.
 #include <gtest/gtest.h>
 
-#include "main/pages/framework/open_data_page.h"
+#include "main/ui/open_data_page.h"
 #include "main/pages/task/task_page_test_fixture.h"
 
 namespace pages::testing {

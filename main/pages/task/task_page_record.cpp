@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/pages/task/frm_filebox1.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/shell/user_settings.h"
 #include "platform/text/fixed_text.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/records/task_record.h"
-#include "main/pages/task/task_page_registration.h"
+#include "main/registration/task_page_registration.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 #include "testsupport/task_builder.h"

@@ -2,7 +2,7 @@
 // task window drops the results computed without it; a page opened and closed without input keeps them.
 #include <gtest/gtest.h>
 
-#include "main/pages/task/task_page_registration.h"
+#include "main/registration/task_page_registration.h"
 #include "main/taskwindow/data_pages.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/task_window_test_fixture.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common/number_mask.h"
-#include "main/pages/framework/page_skeleton.h"
-#include "main/pages/framework/zone_envelope_page.h"
+#include "main/ui/page_skeleton.h"
+#include "main/ui/zone_envelope_page.h"
 #include "main/pages/thermalbridges/form_layouts.h"
 #include "main/shell/page_options.h"
 #include "platform/forms/form_layout.h"

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "common/records/thermal_bridge_record.h"
-#include "main/pages/framework/bridge_handover.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/zone_page_link.h"
+#include "main/ui/bridge_handover.h"
+#include "main/ui/data_page.h"
+#include "main/ui/zone_page_link.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/static_controls.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/records/thermal_bridge_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/thermalbridges/frm_filebox30.h"
 
 namespace pages::thermalbridges {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/pages/framework/record_field_slot.h"
+#include "main/ui/record_field_slot.h"
 
 namespace pages::unheated {
 

@@ -9,7 +9,7 @@
 #include "common/records/record_file.h"
 #include "common/records/unheated_space_record.h"
 #include "common/records/zone_record.h"
-#include "main/pages/framework/solar_task_fixture.h"
+#include "main/ui/solar_task_fixture.h"
 #include "main/pages/unheated/frm_filebox6.h"
 
 namespace pages::unheated {

@@ -8,9 +8,9 @@
 
 #include "common/number_mask.h"
 #include "common/number_text.h"
-#include "main/pages/framework/field_keys.h"
-#include "main/pages/framework/limits_marker.h"
-#include "main/pages/framework/zone_envelope_page.h"
+#include "main/ui/field_keys.h"
+#include "main/ui/limits_marker.h"
+#include "main/ui/zone_envelope_page.h"
 #include "main/pages/openings/frm_select_win_id_fb6.h"
 #include "main/pages/openings/unheated_opening_choice.h"
 #include "main/shell/catalogue_files.h"

@@ -1,7 +1,7 @@
 // unheated_space_page_record.cpp: the unheated-space page between its controls and the record:
 // showing (the display formats round the values the next gathering stores), gathering, the blank form.
 #include "common/number_text.h"
-#include "main/pages/framework/limits_marker.h"
+#include "main/ui/limits_marker.h"
 #include "main/pages/unheated/frm_filebox6.h"
 #include "main/pages/unheated/unheated_space_page_rules.h"
 #include "platform/text/fixed_text.h"

@@ -3,9 +3,9 @@
 
 #include "common/number_text.h"
 #include "common/records/zone_file_name.h"
-#include "main/pages/framework/field_keys.h"
-#include "main/pages/framework/page_life.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/field_keys.h"
+#include "main/ui/page_life.h"
+#include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/form_layouts.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
 #include "platform/forms/form_layout.h"

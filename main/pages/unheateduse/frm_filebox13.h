@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/records/unheated_space_use_record.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/page_openers.h"
+#include "main/ui/data_page.h"
+#include "main/ui/page_openers.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"

@@ -3,7 +3,7 @@
 // one caption, field and unit per line; the overview list.
 #include <vector>
 
-#include "main/pages/framework/skeleton_layout.h"
+#include "main/ui/skeleton_layout.h"
 #include "main/pages/unheateduse/form_layouts.h"
 
 namespace pages::unheateduse {

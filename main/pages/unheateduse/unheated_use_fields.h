@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/records/unheated_space_use_record.h"
-#include "main/pages/framework/record_controls.h"
+#include "main/ui/record_controls.h"
 
 namespace pages::unheateduse {
 

@@ -9,7 +9,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "main/pages/equipmenttypes/equipment_propagation.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
 #include "platform/text/fixed_text.h"

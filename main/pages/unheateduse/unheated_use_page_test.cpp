@@ -7,7 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
 #include "main/calculators/frm_pn.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
 #include "platform/forms/ui.h"
 #include "main/shell/shell_state.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "main/pages/framework/record_controls.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/record_controls.h"
+#include "main/ui/type_references.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
 #include "main/pages/unheateduse/unheated_use_fields.h"
 #include "platform/text/fixed_text.h"

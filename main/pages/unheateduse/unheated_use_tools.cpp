@@ -3,7 +3,7 @@
 #include "common/number_mask.h"
 #include "common/number_text.h"
 #include "main/calculators/frm_pn.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/page_skeleton.h"
 #include "main/pages/unheateduse/frm_filebox13.h"
 #include "main/shell/window_placement.h"
 

@@ -1,7 +1,7 @@
 #include "main/pages/windows/movable_shading_controls.h"
 
 #include "common/number_text.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include <algorithm>
 
 #include "platform/forms/buttons.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/pages/framework/fixed_shading.h"
+#include "main/ui/fixed_shading.h"
 #include "platform/settings/settings_store.h"
 
 namespace pages::windows {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/solar_page_fields.h"
 #include "platform/forms/list_view.h"
 #include "platform/text/fixed_text.h"
 

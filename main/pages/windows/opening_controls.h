@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/records/transparent_record.h"
-#include "main/pages/framework/record_controls.h"
+#include "main/ui/record_controls.h"
 
 namespace vbf {
 struct ListItem;

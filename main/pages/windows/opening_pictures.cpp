@@ -1,6 +1,6 @@
 #include "main/pages/windows/opening_pictures.h"
 
-#include "main/pages/framework/picture_palette.h"
+#include "main/ui/picture_palette.h"
 
 namespace pages::windows {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/records/record_file.h"
-#include "main/pages/framework/envelope_records.h"
+#include "main/ui/envelope_records.h"
 
 namespace pages::windows {
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "common/string_table.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/field_keys.h"
-#include "main/pages/framework/lock_pictures.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/data_page.h"
+#include "main/ui/field_keys.h"
+#include "main/ui/lock_pictures.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/windows/opening_controls.h"
 #include "main/pages/windows/opening_pictures.h"
 #include "main/pages/windows/opening_requirements.h"

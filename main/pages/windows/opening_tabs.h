@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/records/transparent_record.h"
-#include "main/pages/framework/page_services.h"
+#include "main/ui/page_services.h"
 #include "main/pages/windows/movable_shading_inputs.h"
 #include "main/pages/windows/window_type_list.h"
 #include "platform/forms/bars.h"

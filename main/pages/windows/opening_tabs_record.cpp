@@ -6,9 +6,9 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/record_field_slot.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/record_field_slot.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/windows/opening_controls.h"
 #include "main/pages/windows/opening_tabs.h"
 

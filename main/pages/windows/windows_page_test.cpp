@@ -7,9 +7,9 @@
 
 #include "common/records/record_file.h"
 #include "common/string_table.h"
-#include "main/pages/framework/zone_solar_pages.h"
+#include "main/ui/zone_solar_pages.h"
 #include "main/pages/windows/windows_page_fixture.h"
-#include "main/pages/windows/windows_page_registration.h"
+#include "main/registration/windows_page_registration.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/shell/path_to_tbc.h"
 #include "main/shell/user_settings.h"

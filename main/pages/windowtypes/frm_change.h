@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "main/pages/framework/catalogue_values.h"
+#include "main/ui/catalogue_values.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "main/pages/framework/limits_marker.h"
+#include "main/ui/limits_marker.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "common/records/window_type_record.h"
-#include "main/pages/framework/limits_marker.h"
-#include "main/pages/framework/type_page.h"
-#include "main/pages/framework/type_page_support.h"
+#include "main/ui/limits_marker.h"
+#include "main/ui/type_page.h"
+#include "main/ui/type_page_support.h"
 #include "main/pages/windowtypes/frm_change.h"
 #include "main/pages/windowtypes/window_quick_change.h"
 #include "main/pages/windowtypes/window_u.h"

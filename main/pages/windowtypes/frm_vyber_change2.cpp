@@ -1,6 +1,6 @@
 #include "main/pages/windowtypes/frm_vyber_change2.h"
 
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "main/pages/windowtypes/form_layouts.h"
 #include "platform/forms/form_layout.h"
 

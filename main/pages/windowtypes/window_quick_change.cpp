@@ -4,7 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/number_text.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "main/pages/windowtypes/window_u.h"
 #include "platform/text/fixed_text.h"
 

@@ -5,8 +5,8 @@
 
 #include "common/number_text.h"
 #include "common/requirement_types.h"
-#include "main/pages/framework/number_pattern.h"
-#include "main/pages/framework/requirement_values.h"
+#include "main/ui/number_pattern.h"
+#include "main/ui/requirement_values.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"

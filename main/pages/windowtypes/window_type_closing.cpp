@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "main/calculators/frm_change_name.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/type_references.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "main/pages/windowtypes/window_type_propagation.h"
 #include "platform/text/fixed_text.h"

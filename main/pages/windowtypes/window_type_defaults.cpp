@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "main/pages/framework/page_defaults.h"
+#include "main/ui/page_defaults.h"
 
 namespace windowtypes {
 namespace {

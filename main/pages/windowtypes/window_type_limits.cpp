@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "common/number_text.h"
-#include "main/pages/framework/limits_marker.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/limits_marker.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 
 namespace pages {

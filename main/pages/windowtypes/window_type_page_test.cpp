@@ -9,7 +9,7 @@
 #include "common/records/zone_link_record.h"
 #include "common/records/zone_record.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/windowtypes/frm_change_frame.h"
 #include "main/pages/windowtypes/frm_vyber_change2.h"
 #include "main/pages/windowtypes/frm_vyber_okno2.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/records/window_type_record.h"
-#include "main/pages/framework/envelope_records.h"
-#include "main/pages/framework/type_references.h"
+#include "main/ui/envelope_records.h"
+#include "main/ui/type_references.h"
 
 namespace windowtypes {
 

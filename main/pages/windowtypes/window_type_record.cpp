@@ -5,7 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/requirement_types.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "main/pages/windowtypes/frm_filebox23.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"

@@ -8,7 +8,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists

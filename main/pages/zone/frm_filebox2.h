@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "common/records/zone_record.h"
-#include "main/pages/framework/data_page.h"
-#include "main/pages/framework/open_data_page.h"
-#include "main/pages/framework/page_openers.h"
-#include "main/pages/framework/zone_page_link.h"
+#include "main/ui/data_page.h"
+#include "main/ui/open_data_page.h"
+#include "main/ui/page_openers.h"
+#include "main/ui/zone_page_link.h"
 #include "main/pages/zone/zone_controls.h"
 // Hourly operating data and its charts.
 #include "main/hourly/zone_hourly_task.h"

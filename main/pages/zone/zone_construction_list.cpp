@@ -13,7 +13,7 @@
 #include "common/records/unheated_space_record.h"
 #include "common/requirement_types.h"
 #include "common/string_table.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/taskstore/record_length_checks.h"
 #include "platform/text/fixed_text.h"

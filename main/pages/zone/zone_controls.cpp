@@ -9,7 +9,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
-#include "main/pages/framework/record_field_slot.h"
+#include "main/ui/record_field_slot.h"
 #include "main/pages/zone/number_pattern.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"

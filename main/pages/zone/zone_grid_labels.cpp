@@ -3,7 +3,7 @@
 #include <span>
 
 #include "common/string_table.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/solar_page_fields.h"
 #include "main/pages/zone/zone_construction_list.h"
 #include "platform/text/fixed_text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/pages/framework/page_services.h"
+#include "main/ui/page_services.h"
 #include "platform/forms/runtime.h"
 
 namespace pages::zone {

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "common/string_table.h"
-#include "main/pages/framework/field_keys.h"
-#include "main/pages/framework/zone_solar_pages.h"
+#include "main/ui/field_keys.h"
+#include "main/ui/zone_solar_pages.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_construction_list.h"
 #include "platform/forms/buttons.h"

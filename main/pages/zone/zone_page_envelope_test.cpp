@@ -14,7 +14,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_construction_list.h"
 #include "main/pages/zone/zone_page_fixture.h"
-#include "main/pages/zone/zone_page_registration.h"
+#include "main/registration/zone_page_registration.h"
 #include "main/pages/zone/zone_sub_zones.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"

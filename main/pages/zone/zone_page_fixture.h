@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/records/zone_record.h"
-#include "main/pages/framework/page_services.h"
+#include "main/ui/page_services.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/shell/shell_state.h"
 #include "testsupport/temp_dir.h"

@@ -4,7 +4,7 @@
 // also while a stored zone is shown, so the page ends in the state of the record.
 #include "common/number_text.h"
 #include "common/program_folder.h"
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"

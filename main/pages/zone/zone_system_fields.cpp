@@ -2,7 +2,7 @@
 // only while some waste heat is used, a hot-water distribution common to all systems (the inputs of
 // systems 2 and 3 emptied and locked), the names of the systems cleaned as they are typed, and the
 // Edit menu and Enter key of the choices.
-#include "main/pages/framework/field_keys.h"
+#include "main/ui/field_keys.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "platform/forms/buttons.h"

@@ -3,7 +3,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_systems_config.h"
 #include "common/string_table.h"
-#include "main/pages/framework/solar_page_fields.h"
+#include "main/ui/solar_page_fields.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/menu.h"

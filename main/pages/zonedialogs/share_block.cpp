@@ -4,7 +4,7 @@
 
 #include "common/number_text.h"
 #include "main/calculators/calculator_fields.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 
 namespace zonedialogs {
 

@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/dialogs/field_help.h"
-#include "main/pages/framework/number_pattern.h"
+#include "main/ui/number_pattern.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/records/zone_link_record.h"
-#include "main/pages/framework/bridge_handover.h"
-#include "main/pages/framework/data_page.h"
+#include "main/ui/bridge_handover.h"
+#include "main/ui/data_page.h"
 #include "main/pages/zoneinterfaces/interface_types.h"
 #include "platform/forms/bars.h"
 #include "platform/forms/buttons.h"

@@ -3,7 +3,7 @@
 // their tabs, the notes below them; the overview list at the bottom.
 #include <vector>
 
-#include "main/pages/framework/skeleton_layout.h"
+#include "main/ui/skeleton_layout.h"
 #include "main/pages/zoneinterfaces/form_layouts.h"
 
 namespace pages::zoneinterfaces {

@@ -3,8 +3,8 @@
 // toolbar asks for). A take-over fills the designation and psi, never the length or the tick.
 #include <string>
 
-#include "main/pages/framework/frm_cislo_radky.h"
-#include "main/pages/framework/page_skeleton.h"
+#include "main/ui/frm_cislo_radky.h"
+#include "main/ui/page_skeleton.h"
 #include "main/pages/zoneinterfaces/frm_filebox11.h"
 #include "main/shell/window_placement.h"
 #include "platform/host/host.h"

@@ -1,0 +1,45 @@
+#include "main/registration/zone_interface_registration.h"
+
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/records/zone_file_name.h"
+#include "common/records/zone_record.h"
+#include "main/ui/open_registered_page.h"
+#include "main/pages/zoneinterfaces/frm_filebox11.h"
+#include "main/ui/show_page.h"
+
+namespace pages {
+namespace {
+
+namespace rec = common::records;
+
+// The task's zone count and calculation type from its files (the task page has stored them).
+void ReadTask(const std::string& base, ZoneInterfaceContext& context) {
+  if (const auto zones = rec::record_count(rec::task_file_path(base, "DT2"), rec::ZoneRecordLayout::kLength))
+    context.zoneCount = static_cast<int>(*zones);
+  if (const auto task = rec::read_records<rec::TaskRecordLayout>(rec::task_file_path(base, "DT1")); task && !task->empty()) {
+    const int type = (*task)[0].i16("TypVypoctu");
+    context.decreeCalculation = type == 0;
+    context.slovakCalculation = type == 1 || type == 2;
+  }
+}
+
+}  // namespace
+
+void RegisterZoneInterfacePage(vbf::Runtime& rt, PageServices& services, PageOpeners& openers) {
+  openers.Register("frmFilebox11", [&rt, &services, &openers](const std::string& base, const PageHandOver&) {
+    ZoneInterfaceContext context;
+    context.taskBase = base;
+    ReadTask(base, context);
+    context.openTypePage = [&rt, &services, &openers, base](const std::string& page, int32_t typeNumber) {
+      PageHandOver handOver;
+      handOver.typeNumber = typeNumber;
+      (void)OpenRegisteredPage(rt.host(), services, openers, base, page, handOver);
+    };
+    frmFilebox11 shown(rt, services, std::move(context));
+    ShowPageModally(shown, services, "FB11");
+    return PageShown{};
+  });
+}
+
+}  // namespace pages

@@ -1,0 +1,214 @@
+// data_page.cpp: the page's state, its file, storing and showing a form, the position labels and the
+// wiring of the skeleton's controls to the framework's members.
+#include "main/ui/data_page.h"
+
+#include "common/string_table.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+namespace {
+
+constexpr int kHourglass = 11;
+
+// The system's number-to-text form: a blank in the place of the sign of a non-negative number.
+std::string signedText(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+}  // namespace
+
+PageSkeleton::PageSkeleton(vbf::Form& page, std::string_view list_name)
+    : mnuUpravy(page, "mnuUpravy"), mnuFormular(page, "mnuFormular"), mnuPosuny(page, "mnuPosuny"),
+      mnuPomucky(page, "mnuPomucky"), mnuKonec(page, "mnuKonec"),
+      mnuUpravyItem(page, "mnuUpravyItem", {0, 1, 2, 3, 4, 5}, &mnuUpravy),
+      mnuFormularItem(page, "mnuFormularItem", {0, 1, 2, 3, 4, 5, 6}, &mnuFormular),
+      mnuPosunyItem(page, "mnuPosunyItem", {0, 1, 2, 3, 4, 5}, &mnuPosuny),
+      mnuPomuckyItem(page, "mnuPomuckyItem", {0}, &mnuPomucky),
+      mnuClearForm(page, "mnuClearForm", &mnuFormular),
+      lblFormular(page, "lblFormular"), lblBlok(page, "lblBlok"), tlbAdd(page, "tlbAdd"),
+      list(page, std::string(list_name)),
+      ToolBack(page, "ToolBack"), ToolNext(page, "ToolNext"), ToolFirst(page, "ToolFirst"), ToolLast(page, "ToolLast"),
+      ToolMove(page, "ToolMove"), ToolBegin(page, "ToolBegin"), ToolEnd(page, "ToolEnd"), ToolPaste(page, "ToolPaste"),
+      ToolCut(page, "ToolCut"), ToolDelete(page, "ToolDelete"), ToolHelp(page, "ToolHelp"),
+      cmdEnlarge(page, "cmdEnlarge"), cmdReduce(page, "cmdReduce") {
+  using common::str;
+  mnuUpravy.setCaption(str(658));
+  const int edit_texts[] = {659, 660, 0, 661, 662, 663};
+  const char* edit_keys[] = {"^Z", "^Y", "", "^X", "^C", "^V"};
+  for (int i = 0; i < 6; ++i) {
+    mnuUpravyItem[i].setCaption(edit_texts[i] ? str(edit_texts[i]) : "-");
+    mnuUpravyItem[i].setShortcut(edit_keys[i]);
+  }
+  mnuFormular.setCaption(str(668));
+  const int form_texts[] = {669, 670, 0, 671, 672, 673, 674};
+  const char* form_keys[] = {"{F6}", "", "", "^B", "^K", "{F7}", ""};
+  for (int i = 0; i < 7; ++i) {
+    mnuFormularItem[i].setCaption(form_texts[i] ? str(form_texts[i]) : "-");
+    mnuFormularItem[i].setShortcut(form_keys[i]);
+  }
+  mnuClearForm.setCaption(str(2005));
+  mnuClearForm.setShortcut("^D");
+  mnuPosuny.setCaption(str(684));
+  const int move_texts[] = {685, 686, 0, 687, 688, 689};
+  const char* move_keys[] = {"{F3}", "{F4}", "", "", "", ""};
+  for (int i = 0; i < 6; ++i) {
+    mnuPosunyItem[i].setCaption(move_texts[i] ? str(move_texts[i]) : "-");
+    mnuPosunyItem[i].setShortcut(move_keys[i]);
+  }
+  mnuPomucky.setCaption(str(676));
+  mnuPomuckyItem[0].setCaption(str(677));
+  mnuPomuckyItem[0].setShortcut("{F1}");
+  mnuKonec.setCaption(str(690));
+  lblFormular.setToolTipText(str(891));
+  lblBlok.setToolTipText(str(892));
+  tlbAdd.align = 0;  // placed beside the list, not across the page
+  tlbAdd.addButton("ADD", {}, vbf::ButtonStyle::DropDown);
+  tlbAdd.button("ADD").addMenu("Empty", str(17505));
+  tlbAdd.button("ADD").addMenu("Copy", str(17506));
+  const std::pair<vbf::CommandButton*, int> tips[] = {
+      {&ToolBack, 897}, {&ToolNext, 898}, {&ToolDelete, 899}, {&ToolBegin, 900}, {&ToolEnd, 901},
+      {&ToolPaste, 902}, {&ToolCut, 903}, {&ToolHelp, 894}, {&ToolFirst, 16789}, {&ToolLast, 16790},
+      {&ToolMove, 16791}, {&cmdEnlarge, 18858}, {&cmdReduce, 18859}};
+  for (const auto& [button, tip] : tips) button->setToolTipText(str(tip));
+  cmdEnlarge.setCaption("<< >>");
+  cmdReduce.setCaption(">> <<");
+}
+
+DataPage::DataPage(vbf::Runtime& rt, std::string name, PageServices& services, PageTraits traits)
+    : vbf::Form(rt, std::move(name)), services_(services), traits_(std::move(traits)),
+      buffer_(traits_.recordLength, '\0') {
+  if (traits_.hasSkeleton) {
+    skeleton_ = std::make_unique<PageSkeleton>(*this, traits_.listName);
+    wireSkeleton();
+  }
+}
+
+DataPage::~DataPage() = default;
+
+vbf::Host& DataPage::host() const { return runtime().host(); }
+std::string DataPage::text(int id) const { return common::str(id); }
+void DataPage::setHourglass(bool on) { setMousePointer(on ? kHourglass : 0); }
+
+void DataPage::SetBlock(int32_t start, int32_t end) {
+  blockStart_ = start;
+  blockEnd_ = end;
+}
+
+bool DataPage::IsBlockInUse(int32_t, int32_t) { return false; }
+void DataPage::RenameCopy(int32_t) {}
+void DataPage::BlankFormMade() {}
+void DataPage::LayoutPageControls() {}
+bool DataPage::RefuseClearForm() { return false; }
+vbf::ControlArray<vbf::Menu>* DataPage::EditMenuItems() { return skeleton_ ? &skeleton_->mnuUpravyItem : nullptr; }
+
+void DataPage::ClearSingleForm() {
+  ClearFormControls(true);
+  StoreCurrentForm();
+  ShowCurrentForm(kShowAfterEdit);
+  RefreshFormList();
+}
+
+bool DataPage::OpenPageFile(const std::filesystem::path& path) {
+  file_ = PageRecordFile::Open(host(), path, traits_.recordLength);
+  return file_.has_value();
+}
+
+void DataPage::ClosePageFile() { file_.reset(); }
+
+std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
+  if (!file_ || n < 1) return std::nullopt;
+  return file_->read(static_cast<std::size_t>(n));
+}
+
+void DataPage::InitFormFile(int32_t start) {
+  count_ = file_ ? static_cast<int32_t>(file_->count()) : 0;
+  current_ = start >= 1 && start <= count_ ? start : 1;
+  if (count_ >= 1)
+    ShowCurrentForm(kShowOnLoad);
+  else
+    AppendEmptyForm(kShowOnLoad);
+  SetBlock(1, 1);
+  if (traits_.resetsCurrentRow) services_.globals.CurrentRowNumber = 0;
+  RefreshFormList();
+}
+
+void DataPage::StoreCurrentForm() {
+  setHourglass(true);
+  GatherFormControls();
+  if (file_) (void)file_->write(static_cast<std::size_t>(current_), buffer_);
+  setHourglass(false);
+}
+
+void DataPage::ShowCurrentForm(int flag) {
+  if (auto record = ReadForm(current_)) buffer_ = std::move(*record);
+  ShowFormRecord(flag);
+  ShowFormPosition();
+}
+
+void DataPage::showAndRefresh(int flag) {
+  ShowCurrentForm(flag);
+  RefreshFormList();
+}
+
+void DataPage::ShowFormPosition() {
+  if (!skeleton_) return;
+  PageSkeleton& s = *skeleton_;
+  const PositionTexts& p = traits_.position;
+  s.lblFormular.setCaption(text(801) + signedText(current_));
+  s.lblBlok.setCaption(text(p.blockPrefix) + signedText(blockStart_) + std::string(p.separator) +
+                       signedText(blockEnd_));
+  const bool last = current_ == count_;
+  s.tlbAdd.setToolTipText(text(last ? p.lastFormTip : p.nextFormTip));
+  s.tlbAdd.button("ADD").image = std::string(last ? p.lastFormPicture : p.nextFormPicture);
+}
+
+bool DataPage::confirm(const std::string& message, vbf::MsgIcon icon) {
+  return host().msgBox(message, vbf::MsgButtons::YesNo, icon, text(28)) == vbf::MsgResult::Yes;
+}
+
+void DataPage::warn(const std::string& message, vbf::MsgIcon icon) {
+  host().beep();
+  host().msgBox(message, vbf::MsgButtons::OK, icon, text(28));
+}
+
+void DataPage::wireSkeleton() {
+  PageSkeleton& s = *skeleton_;
+  s.mnuUpravyItem.wire([this](vbf::Menu& m) { m.Click += [this, &m] { EditMenuCommand(m.index()); }; });
+  s.mnuFormularItem.wire([this](vbf::Menu& m) { m.Click += [this, &m] { FormMenuCommand(m.index()); }; });
+  s.mnuPosunyItem.wire([this](vbf::Menu& m) { m.Click += [this, &m] { MoveMenuCommand(m.index()); }; });
+  s.mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
+  s.mnuClearForm.Click += [this] { ClearFormAsk(); };
+  s.mnuKonec.Click += [this] { CloseFormAsk(); };
+  s.tlbAdd.ButtonClick += [this](vbf::ToolButton&) { GoToNextForm(); };
+  s.tlbAdd.ButtonMenuClick += [this](vbf::ButtonMenu& m) { AddFormFromToolbar(m.key); };
+  s.lblFormular.DblClick += [this] { GoToFormNumber(); };
+  s.lblBlok.DblClick += [this] { EditBlockBounds(); };
+  s.list.ItemClick += [this](vbf::ListItem& item) { SelectFormFromList(item.index); };
+  s.list.KeyPress += [this](int& key) {
+    if (key != 13) return;
+    const vbf::ListItem* item = skeleton_->list.selectedItem();
+    SelectFormFromList(item ? item->index : 0);
+  };
+  s.ToolBack.Click += [this] { GoToPreviousForm(); };
+  s.ToolNext.Click += [this] { GoToNextForm(); };
+  s.ToolFirst.Click += [this] { MoveFormToStart(); };
+  s.ToolLast.Click += [this] { MoveFormToEnd(); };
+  s.ToolMove.Click += [this] { MoveFormToNumber(); };
+  s.ToolBegin.Click += [this] { MarkBlockStart(); };
+  s.ToolEnd.Click += [this] { MarkBlockEnd(); };
+  s.ToolPaste.Click += [this] { (void)InsertBlockAsk(); };
+  s.ToolCut.Click += [this] { DeleteBlockAsk(); };
+  s.ToolDelete.Click += [this] { DeleteCurrentFormAsk(); };
+  s.ToolHelp.Click += [this] { ShowHelpTopics(); };
+  s.cmdEnlarge.Click += [this] { EnlargeWindow(); };
+  s.cmdReduce.Click += [this] { RestoreWindowWidth(); };
+}
+
+void SetToolGlyphs(PageSkeleton& s) {
+  const std::pair<vbf::CommandButton*, const char*> glyphs[] = {
+      {&s.ToolBack, "◄"}, {&s.ToolNext, "►"},  {&s.ToolFirst, "⇤"}, {&s.ToolLast, "⇥"},
+      {&s.ToolMove, "⇅"}, {&s.ToolBegin, "["}, {&s.ToolEnd, "]"},   {&s.ToolPaste, "+"},
+      {&s.ToolCut, "−"},  {&s.ToolDelete, "×"}, {&s.ToolHelp, "?"}};
+  for (const auto& [button, glyph] : glyphs) button->setCaption(glyph);
+  s.tlbAdd.button("ADD").caption = "»";
+}
+
+}  // namespace pages

@@ -1,0 +1,102 @@
+// data_page_geometry.cpp: the page's width, position and list columns kept in the settings under
+// "FBn" keys, its layout at a fixed height and never below its design width, and the width buttons.
+// Widths are twips throughout, so a width saved at one resolution comes back unchanged at another.
+#include "main/ui/data_page.h"
+
+#include <cmath>
+
+#include "common/number_text.h"
+#include "main/ui/page_geometry.h"
+#include "platform/forms/runtime.h"
+
+namespace pages {
+namespace {
+
+constexpr vbf::Twips kRightMargin = 360;
+
+// "FBn" + suffix; the values are numbers in the default number-to-text form of the locale.
+std::string keyOf(const PageTraits& traits, std::string_view suffix) {
+  return std::string(traits.key) + std::string(suffix);
+}
+
+}  // namespace
+
+void DataPage::LoadPageWidth() {
+  auto& store = services_.shell.store;
+  const char separator = services_.decimalSeparator();
+  const float saved = common::TextToNumber(
+      store.get(shell::kAppKey, shell::kSettingsSection, keyOf(traits_, "Width"), "0"), separator);
+  if (saved != 0) {
+    setWidth(static_cast<vbf::Twips>(std::lround(saved)));
+  } else {
+    (void)store.save(shell::kAppKey, shell::kSettingsSection, keyOf(traits_, "OrigWidth"),
+                     common::PlainNumberText(width(), separator));
+  }
+}
+
+void DataPage::LoadPageGeometry() {
+  auto& store = services_.shell.store;
+  const char separator = services_.decimalSeparator();
+  const auto number = [&](std::string_view key, vbf::Twips fallback) {
+    const std::string stored = store.get(shell::kAppKey, shell::kSettingsSection, key, "");
+    return stored.empty() ? fallback
+                          : static_cast<vbf::Twips>(std::lround(common::TextToNumber(stored, separator)));
+  };
+  designWidth_ = number(keyOf(traits_, "OrigWidth"), width());
+  if (!skeleton_) return;
+  vbf::ListView& list = skeleton_->list;
+  for (std::size_t k = 0; k < traits_.listColumns.size(); ++k) {
+    const int column = static_cast<int>(k) + 1;
+    if (column > list.columnCount()) break;
+    list.column(column).width = number(keyOf(traits_, "_CH_" + std::to_string(column)), traits_.listColumns[k]);
+  }
+}
+
+void DataPage::SavePageGeometry() {
+  auto& store = services_.shell.store;
+  const char separator = services_.decimalSeparator();
+  const auto save = [&](const std::string& key, double value) {
+    (void)store.save(shell::kAppKey, shell::kSettingsSection, key, common::PlainNumberText(value, separator));
+  };
+  save(keyOf(traits_, "Width"), width());
+  save(keyOf(traits_, "_Left"), left());
+  save(keyOf(traits_, "_Top"), top());
+  if (!skeleton_) return;
+  vbf::ListView& list = skeleton_->list;
+  for (std::size_t k = 0; k < traits_.listColumns.size(); ++k) {
+    const int column = static_cast<int>(k) + 1;
+    if (column > list.columnCount()) break;
+    save(keyOf(traits_, "_CH_" + std::to_string(column)), list.column(column).width);
+  }
+}
+
+void DataPage::LayoutPageWindow() {
+  if (traits_.height > 0 && height() != traits_.height) setHeight(traits_.height);
+  if (width() < designWidth_) setWidth(designWidth_);
+  if (skeleton_) {
+    PageSkeleton& s = *skeleton_;
+    vbf::Control* frame = s.list.container();
+    if (frame != nullptr && frame != this) {
+      frame->setWidth(width() - frame->left() - kRightMargin);
+      s.list.setWidth(frame->width() - 2 * s.list.left());
+    } else {
+      s.list.setWidth(width() - s.list.left() - kRightMargin);
+    }
+    const vbf::Twips right = s.list.left() + s.list.width();
+    s.tlbAdd.setLeft(right - s.tlbAdd.width());
+    s.cmdReduce.setLeft(right - s.cmdReduce.width());
+  }
+  LayoutPageControls();
+}
+
+void DataPage::EnlargeWindow() {
+  setLeft(0);
+  setWidth(FullScreenWidth(host().screen()));
+}
+
+void DataPage::RestoreWindowWidth() {
+  setWidth(designWidth_);
+  setLeft((host().screen().width - width()) / 2);
+}
+
+}  // namespace pages

@@ -1,0 +1,26 @@
+#include "main/ui/page_life.h"
+
+namespace pages {
+
+void WirePageLife(DataPage& page, std::filesystem::path file, std::function<void()> prepare,
+                  std::function<bool()> closeChecks) {
+  page.Load += [&page, file = std::move(file), prepare = std::move(prepare)] {
+    page.LoadPageWidth();
+    if (!page.OpenPageFile(file)) return;
+    if (prepare) prepare();
+    page.InitFormFile();
+    page.LoadPageGeometry();
+  };
+  page.QueryUnload += [&page, closeChecks = std::move(closeChecks)](bool& cancel) {
+    if (page.pageFile() != nullptr && closeChecks && !closeChecks()) cancel = true;
+  };
+  page.Resize += [&page] { page.LayoutPageWindow(); };
+  page.Unload += [&page] {
+    if (page.pageFile() == nullptr) return;
+    page.StoreCurrentForm();
+    page.SavePageGeometry();
+    page.ClosePageFile();
+  };
+}
+
+}  // namespace pages
