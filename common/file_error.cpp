@@ -83,6 +83,12 @@ FileErrorAction FileErrorPrompt(vbf::Host& host, int code) {
   return FileErrorAction::NotAFileError;
 }
 
+std::string FileErrorText(int code) {
+  for (const PromptRow& row : kPrompts)
+    if (row.code == code) return str(row.text_id);
+  return {};
+}
+
 void ShowWarning(vbf::Host& host, std::string_view message, std::string_view detail) {
   host.beep();
   std::string text(message);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/host/host.h"
@@ -39,6 +40,9 @@ int FileErrorCodeFromErrno(int err, const std::filesystem::path& path);
 // Shows the message of the code (title text 28, exclamation icon) and returns what the user chose.
 // Codes without a message show nothing and give NotAFileError.
 FileErrorAction FileErrorPrompt(vbf::Host& host, int code);
+
+// The message text of the code (as the prompt shows it), empty for codes without one.
+std::string FileErrorText(int code);
 
 // Beeps and shows message + CR LF + detail in a warning box titled text 28 with an OK button.
 void ShowWarning(vbf::Host& host, std::string_view message, std::string_view detail);

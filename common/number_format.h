@@ -10,7 +10,9 @@ namespace common {
 
 // The value by a digit pattern: "0" before the point asks for at least one integer digit, the "0"s
 // after it are decimals always written and the "#"s after them decimals written only when not zero.
-// "fixed" is "0.00". Rounded half away from zero; a value that rounds to zero keeps no minus sign.
+// "fixed" is "0.00". The rounding is FormatNumberMask's on the single-precision value (seven
+// significant digits first, a halfway digit away from zero); a value that rounds to zero keeps no minus
+// sign; a NaN or infinite value is written as its plain text.
 std::string FormatPattern(double value, std::string_view pattern, char decimal_separator);
 
 // The standard text of a single-precision number: at most seven significant digits, no trailing

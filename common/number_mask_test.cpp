@@ -1,5 +1,7 @@
 #include "common/number_mask.h"
 
+#include "common/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -42,6 +44,21 @@ TEST(FormatNumberMaskTest, SevenSignificantDigitsFirstThenHalfwayAwayFromZero) {
   EXPECT_EQ(FormatNumberMask(9.95f, "0.0", '.'), "10.0");
   // 1/7.67 + 0.02 as a Single: its eighth digit would round the other way.
   EXPECT_EQ(FormatNumberMask(1.0f / 7.67f + 0.02f, "0.000", '.'), "0.150");
+}
+
+// The windows' digit patterns show what the protocols print for the same stored value.
+TEST(FormatNumberMaskTest, TheWindowsPatternsRoundTheSameWay) {
+  for (const MaskCase& c : {
+           MaskCase{2.675f, "###0.00", "2,68"}, MaskCase{20.345f, "##0.00#", "20,345"},
+           MaskCase{20.345f, "##0.00", "20,35"}, MaskCase{0.125f, "0.00", "0,13"},
+           MaskCase{-2.25f, "###0.0", "-2,3"},  MaskCase{1.005f, "fixed", "1,01"},
+           MaskCase{0.5f, "#.##", ",5"},        MaskCase{-0.004f, "0.00", "0,00"},
+       }) {
+    EXPECT_EQ(FormatPattern(c.value, c.mask, ','), c.expected) << c.value << " " << c.mask;
+    if (std::string_view(c.mask) != "fixed")
+      EXPECT_EQ(FormatPattern(c.value, c.mask, ','), FormatNumberMask(c.value, c.mask, ',')) << c.value;
+  }
+  EXPECT_FALSE(FormatPattern(std::numeric_limits<double>::quiet_NaN(), "0.0", ',').empty());
 }
 
 TEST(FormatNumberMaskTest, TheGivenSeparatorWhateverTheProcessLocale) {

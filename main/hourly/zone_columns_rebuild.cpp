@@ -23,16 +23,17 @@ namespace {
 // once through a temporary file. A file that does not load, a writer that fails or a save that fails:
 // text 19666 by the task's failure policy, and the file on disk stays as it was.
 template <class Fill>
-void RebuildOnce(const HourlyZoneTask& task, int zone, Fill fill) {
+bool RebuildOnce(const HourlyZoneTask& task, int zone, Fill fill) {
   platform::csv::CsvTable table;
   if (!LoadZoneHourlyTable(task, zone, table)) {
     task.report_hourly_file_error();
-    return;
+    return false;
   }
   task.set_busy(true);
   const bool saved = fill(table) && SaveHourlyTable(table, task.hourly_file(zone));
   task.set_busy(false);
   if (!saved) task.report_hourly_file_error();
+  return saved;
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneR
   });
 }
 
-void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
-  RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) { return FillZoneRecordColumns(task, zone_record, table); });
+bool RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone) {
+  return RebuildOnce(task, zone, [&](platform::csv::CsvTable& table) { return FillZoneRecordColumns(task, zone_record, table); });
 }
 
 }  // namespace main_hourly

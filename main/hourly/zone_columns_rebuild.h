@@ -14,8 +14,9 @@ namespace main_hourly {
 void RebuildZoneColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
 // The four writers after the sub-zone schedules, which read the zone record, likewise in one load and
-// save: for a rebuild that completes the zone record from the schedule columns in between.
-void RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
+// save: for a rebuild that completes the zone record from the schedule columns in between. False when
+// the file could not be loaded, written or saved (told by the task's failure policy).
+bool RebuildZoneRecordColumns(const HourlyZoneTask& task, const common::records::ZoneRecord& zone_record, int zone);
 
 // The same four writers into a table already loaded (and saved by the caller); false when a cell
 // cannot be written.

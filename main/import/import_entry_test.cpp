@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
+
+#include <sys/resource.h>
 
 #include "common/program_folder.h"
 #include "common/records/record_file.h"
@@ -206,6 +209,30 @@ TEST_F(ImportEntryTest, TargetThatCannotBeWrittenIsRefusedWithoutATrace) {
                     MsgResult::OK);
   EXPECT_FALSE(RunPreviousVersionImport(ctx, env));
   EXPECT_EQ(Snapshot(dir.path()), before);
+  EXPECT_TRUE(windows.windows.empty());
+}
+
+// The hourly files come last and are the largest: a file system that takes no file of their size (a
+// size limit stands in for a disk that fills up during the import) gives up the whole import.
+TEST_F(ImportEntryTest, AnHourlyFileThatCannotBeWrittenGivesUpTheWholeImport) {
+  std::ofstream(target / "Nova.kux", std::ios::binary) << "KalorinCentralDataFile\r\n2023.0\r\nstara\r\n1\r\n0\r\n\r\n\r\n";
+  const auto before = Snapshot(target);
+  Choose("Nova", fixture.wvx);
+  host.expectMsgBox(vbf::Text("Úloha NOVA již ve zvolené složce existuje!\r\nChcete tuto úlohu přepsat?"),
+                    MsgResult::Yes);
+  host.expectMsgBox(vbf::Text("Nelze vytvořit soubor s hodinovými daty."), MsgResult::OK);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 256 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool imported = RunPreviousVersionImport(ctx, env);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(imported);
+  host.verifyDone();
+  EXPECT_EQ(Snapshot(target), before);
   EXPECT_TRUE(windows.windows.empty());
 }
 

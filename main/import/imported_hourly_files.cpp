@@ -9,26 +9,32 @@
 
 namespace import_previous {
 
-void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone) {
+bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone) {
   using namespace common::records;
   auto zones = read_records<ZoneRecordLayout>(run.new_file("DT2"));
-  if (!zones || static_cast<int>(zones->size()) < zone) return;
+  if (!zones || static_cast<int>(zones->size()) < zone) return ReportConversionFailure(run.host, kCannotOpenDataFile);
   auto sub_zones = read_records<SubZoneRecordLayout>(run.new_file("D" + ZoneNumber(zone)));
-  if (!sub_zones) return;
+  if (!sub_zones) return ReportConversionFailure(run.host, kCannotOpenDataFile);
   ZoneRecord& record = (*zones)[static_cast<std::size_t>(zone - 1)];
   if (ComputeZoneSummary(record, *sub_zones)) {
     const main_hourly::HourlyZoneTask hourly{run.host, run.new_base, task, run.decimal_separator};
     if (main_hourly::SetHourlyZoneHeader(hourly.hourly_file(zone))) {
       main_hourly::ShowHourlyFileError(run.host);
-    } else {
-      // The record's summaries come from the schedule columns; the writers after them read the record.
-      (void)main_hourly::WriteSubZoneScheduleColumns(hourly, zone);
-      platform::csv::CsvTable table;
-      if (main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
-      main_hourly::RebuildZoneRecordColumns(hourly, record, zone);
+      return false;
     }
+    // The record's summaries come from the schedule columns; the writers after them read the record.
+    // Each writer has told the user of its own failure.
+    if (!main_hourly::WriteSubZoneScheduleColumns(hourly, zone).written) return false;
+    platform::csv::CsvTable table;
+    if (!main_hourly::LoadHourlyTable(table, hourly.hourly_file(zone))) {
+      hourly.report_hourly_file_error();
+      return false;
+    }
+    main_hourly::StoreZoneHourlyValues(record, *sub_zones, table);
+    if (!main_hourly::RebuildZoneRecordColumns(hourly, record, zone)) return false;
   }
-  if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) ReportConversionFailure(run.host, kCannotOpenDataFile);
+  if (!write_records<ZoneRecordLayout>(run.new_file("DT2"), *zones)) return ReportConversionFailure(run.host, kCannotOpenDataFile);
+  return true;
 }
 
 }  // namespace import_previous

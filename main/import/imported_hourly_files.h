@@ -8,8 +8,9 @@
 
 namespace import_previous {
 
-// Zone `zone` (1..) of the new task. Failures of the writers are shown by them; a zone without an
-// active sub-zone is marked as not included and gets no hourly file.
-void WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone);
+// Zone `zone` (1..) of the new task. False when a file could not be read or written, the user told
+// (by the failing writer), so that the import is given up whole; a zone without an active sub-zone is
+// marked as not included and gets no hourly file.
+[[nodiscard]] bool WriteImportedZoneHourlyFiles(ImportRun& run, const common::records::TaskRecord& task, int zone);
 
 }  // namespace import_previous

@@ -186,7 +186,8 @@ bool ImportZoneFile(ImportRun& run) {
   if (collectors && !ImportCollectorFiles(run, task)) return false;
   if (photovoltaics && !ImportPvSystemFiles(run, task)) return false;
   run.zone_count = static_cast<int>(zones.size());
-  for (int zone = 1; zone <= run.zone_count; ++zone) WriteImportedZoneHourlyFiles(run, task, zone);
+  for (int zone = 1; zone <= run.zone_count; ++zone)
+    if (!WriteImportedZoneHourlyFiles(run, task, zone)) return false;
   return true;
 }
 

@@ -2,6 +2,7 @@
 // wiring of the skeleton's controls to the framework's members.
 #include "main/ui/data_page.h"
 
+#include "common/file_error.h"
 #include "common/string_table.h"
 #include "platform/forms/runtime.h"
 
@@ -108,7 +109,15 @@ void DataPage::ClearSingleForm() {
 
 bool DataPage::OpenPageFile(const std::filesystem::path& path) {
   file_ = PageRecordFile::Open(host(), path, traits_.recordLength);
+  if (file_) file_->onWriteFailure([this](const std::filesystem::path& file, int err) { reportWriteFailure(file, err); });
   return file_.has_value();
+}
+
+void DataPage::reportWriteFailure(const std::filesystem::path& file, int sys_errno) {
+  std::string detail = file.string();
+  const std::string reason = common::FileErrorText(common::FileErrorCodeFromErrno(sys_errno, file));
+  if (!reason.empty()) detail += "\r\n" + reason;
+  common::ShowWarning(host(), text(306), detail);
 }
 
 void DataPage::ClosePageFile() { file_.reset(); }
@@ -130,11 +139,23 @@ void DataPage::InitFormFile(int32_t start) {
   RefreshFormList();
 }
 
-void DataPage::StoreCurrentForm() {
+bool DataPage::StoreCurrentForm() {
   setHourglass(true);
   GatherFormControls();
-  if (file_) (void)file_->write(static_cast<std::size_t>(current_), buffer_);
+  bool stored = true;
+  if (file_) {
+    file_->reportNextFailure();
+    stored = file_->write(static_cast<std::size_t>(current_), buffer_);
+  }
   setHourglass(false);
+  return stored;
+}
+
+bool DataPage::StoreBeforeClosing() {
+  closingUnstored_ = false;
+  if (StoreCurrentForm()) return true;
+  closingUnstored_ = confirm(text(15664));
+  return closingUnstored_;
 }
 
 void DataPage::ShowCurrentForm(int flag) {

@@ -100,7 +100,13 @@ class DataPage : public vbf::Form {
   // Counts the forms, shows form `start` (1 when below 1) or appends a blank one to an empty file,
   // sets the block to 1..1 and refreshes the list.
   void InitFormFile(int32_t start = 1);
-  void StoreCurrentForm();
+  // Gathers the controls into the buffer and writes it as the current record. False when the write
+  // failed: the user has been told (text 306, the file and the reason) and the form is not stored.
+  bool StoreCurrentForm();
+  // The store of a closing page: true when the form was stored or the user, told that it could not be,
+  // still wants to close (text 15664); the unload then does not try again.
+  bool StoreBeforeClosing();
+  [[nodiscard]] bool closingUnstored() const { return closingUnstored_; }
   // Reads record CurrentForm into the buffer, runs ShowFormRecord and ShowFormPosition.
   void ShowCurrentForm(int flag);
   void ShowFormPosition();
@@ -176,6 +182,7 @@ class DataPage : public vbf::Form {
   bool helpDatabaseMissing();
   [[nodiscard]] bool confirm(const std::string& message, vbf::MsgIcon icon = vbf::MsgIcon::Question);
   void warn(const std::string& message, vbf::MsgIcon icon = vbf::MsgIcon::Exclamation);
+  void reportWriteFailure(const std::filesystem::path& file, int sys_errno);
 
   PageServices& services_;
   PageTraits traits_;
@@ -188,6 +195,7 @@ class DataPage : public vbf::Form {
   int32_t blockEnd_ = 1;
   vbf::Twips designWidth_ = 0;
   bool clearingNewForm_ = false;
+  bool closingUnstored_ = false;
 };
 
 }  // namespace pages

@@ -4,6 +4,7 @@
 // and no run leaves a scratch file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -171,6 +172,53 @@ INSTANTIATE_TEST_SUITE_P(Rebuilds, PageFileOperationsTest,
                                            RebuildStep::ReplacePage));
 
 class PageFileTest : public PageTest {};
+
+// A full or read-only disk: the store says so with the file and the reason, the record file keeps what
+// it held, the typed form stays shown, and closing asks before the changes are given up.
+TEST_F(PageFileTest, AFormThatCannotBeWrittenIsReportedAndNotLost) {
+  struct Failure {
+    int sys_errno;
+    const char* reason;  // part of the message naming the cause, when the system has a text for it
+  };
+  for (const Failure& f : {Failure{ENOSPC, "\r\nDisk je plný."}, Failure{EROFS, ""}}) {
+    SCOPED_TRACE(f.sys_errno);
+    WriteForms(kThree);
+    OpenPage();
+    vbf::ui::type(page->txtString, "Změněno");
+    page->pageFile()->failWrites(f.sys_errno);
+    host.expectMsgBox(Title{str(28)}, Contains{str(306) + "\r\n" + pageFile.string() + f.reason});
+    page->GoToNextForm();
+    host.verifyDone();
+    EXPECT_EQ(ReadForms(), kThree);
+    EXPECT_EQ(page->CurrentForm(), 1);
+    EXPECT_EQ(page->txtString.text(), "Změněno");
+
+    host.expectMsgBox(Contains{str(306)});
+    host.expectMsgBox(Contains{str(15664)}, MsgResult::No);
+    EXPECT_FALSE(page->unload());
+    host.verifyDone();
+    EXPECT_TRUE(page->loaded());
+
+    host.expectMsgBox(Contains{str(306)});
+    host.expectMsgBox(Contains{str(15664)}, MsgResult::Yes);
+    EXPECT_TRUE(page->unload());  // no second message from the unload itself
+    host.verifyDone();
+    EXPECT_EQ(ReadForms(), kThree);
+  }
+}
+
+TEST_F(PageFileTest, AWriteThatWorksAgainStoresAsBefore) {
+  WriteForms(kThree);
+  OpenPage();
+  page->pageFile()->failWrites(ENOSPC);
+  host.expectMsgBox(Contains{str(306)});
+  EXPECT_FALSE(page->StoreCurrentForm());
+  host.verifyDone();
+  page->pageFile()->failWrites(0);
+  vbf::ui::type(page->txtString, "Znovu");
+  EXPECT_TRUE(page->StoreCurrentForm());
+  EXPECT_EQ(ReadForms()[0].name, "Znovu");
+}
 
 TEST_F(PageFileTest, AStaleScratchFileAddsNothing) {
   std::ofstream(data / "~~TMP~~.tmp", std::ios::binary) << std::string(96, 'x');

@@ -1,5 +1,6 @@
 // data_page_navigation.cpp: moving between forms. Every move stores the shown form first and ends with
-// the new form shown and the list refreshed; on the last form "next" offers a blank form.
+// the new form shown and the list refreshed; on the last form "next" offers a blank form. A form that
+// could not be stored stays shown, so what the user typed is not replaced by the next form.
 #include "main/ui/data_page.h"
 
 #include "main/ui/frm_go_to.h"
@@ -9,7 +10,7 @@
 namespace pages {
 
 void DataPage::GoToPreviousForm() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (current_ == 1) {
     host().beep();
     host().msgBox(text(812), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(167));
@@ -20,7 +21,7 @@ void DataPage::GoToPreviousForm() {
 }
 
 void DataPage::GoToNextForm() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (current_ < count_) {
     ++current_;
     showAndRefresh(kShowAfterEdit);
@@ -39,19 +40,19 @@ void DataPage::GoToNextForm() {
 }
 
 void DataPage::GoToFirstForm() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   current_ = 1;
   showAndRefresh(kShowAfterEdit);
 }
 
 void DataPage::GoToLastForm() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   current_ = count_;
   showAndRefresh(kShowAfterEdit);
 }
 
 void DataPage::GoToFormNumber() {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   int32_t& number = services_.globals.GoToNumber;
   number = 0;
   {
@@ -67,7 +68,7 @@ void DataPage::GoToFormNumber() {
 }
 
 void DataPage::SelectFormFromList(int index) {
-  StoreCurrentForm();
+  if (!StoreCurrentForm()) return;
   if (index < 1 || index > count_) return;
   current_ = index;
   showAndRefresh(kShowAfterEdit);

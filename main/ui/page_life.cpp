@@ -12,12 +12,14 @@ void WirePageLife(DataPage& page, std::filesystem::path file, std::function<void
     page.LoadPageGeometry();
   };
   page.QueryUnload += [&page, closeChecks = std::move(closeChecks)](bool& cancel) {
-    if (page.pageFile() != nullptr && closeChecks && !closeChecks()) cancel = true;
+    if (page.pageFile() == nullptr) return;
+    if (closeChecks && !closeChecks()) cancel = true;
+    if (!cancel && !page.StoreBeforeClosing()) cancel = true;
   };
   page.Resize += [&page] { page.LayoutPageWindow(); };
   page.Unload += [&page] {
     if (page.pageFile() == nullptr) return;
-    page.StoreCurrentForm();
+    if (!page.closingUnstored()) page.StoreCurrentForm();
     page.SavePageGeometry();
     page.ClosePageFile();
   };

@@ -26,7 +26,20 @@ std::optional<PageRecordFile::Bytes> PageRecordFile::read(std::size_t n) const {
 
 bool PageRecordFile::write(std::size_t n, std::span<const char> bytes) {
   if (!file_ || bytes.size() != recordLength_) return false;
-  return file_->write(n, bytes).has_value();
+  int err = failingWrites_;
+  if (err == 0) {
+    const auto written = file_->write(n, bytes);
+    if (written) {
+      failureReported_ = false;
+      return true;
+    }
+    err = written.error().sys_errno;
+  }
+  if (onWriteFailure_ && !failureReported_) {
+    failureReported_ = true;
+    onWriteFailure_(path_, err);
+  }
+  return false;
 }
 
 // The scratch file holds exactly the records of this rebuild: it is created empty.

@@ -39,8 +39,16 @@ class PageRecordFile {
 
   // Record n (from 1); nullopt when it cannot be read.
   [[nodiscard]] std::optional<Bytes> read(std::size_t n) const;
-  // Writes record n (from 1, at most count + 1); false on an error.
+  // Writes record n (from 1, at most count + 1); false on an error, which is told to the failure sink
+  // (the first failure after a successful write or after reportNextFailure(), so a closing step that
+  // writes many records on a full disk shows one message, not one per record).
   bool write(std::size_t n, std::span<const char> bytes);
+  using WriteFailureSink = std::function<void(const std::filesystem::path& file, int sys_errno)>;
+  void onWriteFailure(WriteFailureSink sink) { onWriteFailure_ = std::move(sink); }
+  void reportNextFailure() { failureReported_ = false; }
+  // Makes every following record write fail with `sys_errno` (ENOSPC, EROFS ...), 0 ends it: the tests
+  // of a full or read-only disk.
+  void failWrites(int sys_errno) { failingWrites_ = sys_errno; }
 
   // Writes the new file through the scratch file of `scratch_folder` with `fill` and replaces the page
   // file by it. False when any step failed: the page file is then as before. The page file is open
@@ -62,6 +70,9 @@ class PageRecordFile {
   std::size_t recordLength_ = 0;
   std::optional<common::records::RecordFile> file_;
   std::optional<RebuildStep> failing_;
+  WriteFailureSink onWriteFailure_;
+  bool failureReported_ = false;
+  int failingWrites_ = 0;
 };
 
 }  // namespace pages

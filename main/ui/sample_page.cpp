@@ -1,4 +1,5 @@
 #include "main/ui/sample_page.h"
+#include "main/ui/page_life.h"
 
 #include <array>
 #include <cmath>
@@ -86,19 +87,7 @@ frmSamplePage::frmSamplePage(vbf::Runtime& rt, PageServices& services, std::file
   NumericFieldKeys(*this, txtNumber);
   NumericFieldKeys(*this, txtCount);
   ChoiceFieldKeys(*this, chkUsed);
-  Load += [this] {
-    LoadPageWidth();
-    if (!OpenPageFile(file_)) return;
-    InitFormFile();
-    LoadPageGeometry();
-  };
-  Resize += [this] { LayoutPageWindow(); };
-  Unload += [this] {
-    if (pageFile() == nullptr) return;
-    StoreCurrentForm();
-    SavePageGeometry();
-    ClosePageFile();
-  };
+  WirePageLife(*this, file_, nullptr, nullptr);
 }
 
 void frmSamplePage::ShowFormRecord(int) {

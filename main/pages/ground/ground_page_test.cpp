@@ -113,7 +113,7 @@ TEST_F(GroundPageTest, NumberFieldsClampComputeAreasAndMarkValuesOutsideTheirLim
   };
   p.txtNumber[3].setText("120");
   for (const Case& c : {Case{0, "-5", "0,00"}, Case{1, "-0,2", "-0,20"}, Case{44, "150", "120,00"},
-                        Case{37, "", "0,00"}, Case{52, "0,8", "0,80"}, Case{9, "0,12345678", "0,12345678"}}) {
+                        Case{37, "", "0,00"}, Case{52, "0,8", "0,80"}, Case{9, "0,12345678", "0,1234568"}}) {  // the stored Single's seven digits
     p.txtNumber[c.field].setEnabled(true);
     p.txtNumber[c.field].setText(c.typed);
     p.NumberLostFocus(c.field);

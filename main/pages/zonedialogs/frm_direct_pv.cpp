@@ -46,12 +46,16 @@ void PrintAt(draw::Canvas& canvas, double x, double y, std::string_view text) {
 }  // namespace
 
 std::optional<std::vector<std::string>> SplitPastedColumn(std::string_view text) {
+  // Each of the 8760 lines ends with a line end: CR LF from a spreadsheet, LF from most desktop
+  // programs, CR alone from older ones; a CR LF counts once.
   std::vector<std::string> pieces;
   std::size_t start = 0;
-  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', start)) {
+  for (std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos;
+       end = text.find_first_of("\r\n", start)) {
     if (pieces.size() == static_cast<std::size_t>(kYearHours)) return std::nullopt;  // a line end too many
-    pieces.push_back(FirstField(text.substr(start, cr - start)));
-    start = cr + 1;
+    pieces.push_back(FirstField(text.substr(start, end - start)));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
   if (pieces.size() != static_cast<std::size_t>(kYearHours)) return std::nullopt;
   return pieces;

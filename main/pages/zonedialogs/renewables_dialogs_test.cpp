@@ -27,8 +27,15 @@ TEST(PastedColumn, TakesExactly8760LineEndsAndTheFirstFieldOfEachLine) {
   EXPECT_EQ(column->size(), 8760u);
   EXPECT_EQ((*column)[0], "12,5");
   EXPECT_EQ((*column)[8759], "12,5");
-  EXPECT_TRUE(SplitPastedColumn(Lines(8760, "1", "\r")));  // CR alone ends a line too
-  for (const std::string& refused : {Lines(8759, "1"), Lines(8761, "1"), Lines(8759, "1") + "1", std::string()})
+  for (const char* end : {"\r", "\n"}) {  // the line ends of every desktop, CR LF counted once
+    const auto split = SplitPastedColumn(Lines(8760, " 2,5 ", end));
+    ASSERT_TRUE(split) << int(end[0]);
+    EXPECT_EQ(split->front(), "2,5");
+    EXPECT_EQ(split->back(), "2,5");
+  }
+  EXPECT_TRUE(SplitPastedColumn(Lines(4380, "1", "\n") + Lines(4380, "1", "\r\n")));
+  for (const std::string& refused : {Lines(8759, "1"), Lines(8761, "1"), Lines(8759, "1") + "1", std::string(),
+                                     Lines(8761, "1", "\n")})
     EXPECT_FALSE(SplitPastedColumn(refused)) << refused.size();
 }
 

@@ -1,0 +1,27 @@
+#include "calc/hourly/hour_external_illuminance.h"
+
+#include "calc/envelope/illuminance_external.h"
+#include "common/solar/solar_geometry.h"
+#include "common/solar/solar_irradiance.h"
+
+namespace calc {
+
+float ExternalIlluminanceOfHour(const RunContext& rc, const HourlyFiles& files, const PassHour& at) {
+  namespace solar = common::solar;
+  ClimateHourLight light;
+  light.measured_illuminance = GetClimateHourIlluminance(files, at.day, at.hour);
+  if (light.measured_illuminance >= 0) return light.measured_illuminance;
+  // The warm-up days before 1 January are days of December: their sun is December's.
+  const int n = solar::DayOfYear(at.month, at.dayOfMonth);
+  const solar::SunPosition p =
+      solar::HourlySunPosition(n, at.hour, {rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone});
+  const SunForLight sun{p.altitude, p.zenith, p.air_mass,
+                        solar::ExtraterrestrialIrradiance(n, solar::SolarConstant::k1370)};
+  light.global_horizontal = at.climate.GlobalHoriz;
+  light.diffuse_horizontal = at.climate.DiffuseHoriz;
+  light.direct_horizontal = at.climate.Direct;
+  light.dew_point = GetClimateHourDewPoint(files, at.day, at.hour);
+  return HourlyExternalIlluminance(sun, light);
+}
+
+}  // namespace calc
