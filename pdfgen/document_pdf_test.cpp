@@ -277,7 +277,8 @@ TEST_F(ExampleDocuments, PicturesAreEmbeddedAndAMissingOrBrokenOneIsLeftOutWithA
   bytes = Rewritten(bytes, "K_EnergetickySpecialista_3_PlatnostPrukazu", 3, (folder_ / "chybí.png").string());
   ToolRun run;
   const fs::path pdf = generate("obrazky.pd5", bytes, run, {"--readonly"});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.exitCode, 4) << "written, with pictures left out: " << run.err;
+  ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(PdfImages(pdf), 1) << "the photograph only";
   EXPECT_NE(run.err.find("Podpis na první straně chybí nebo není obrázek"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Podpis na poslední straně chybí nebo není obrázek"), std::string::npos) << run.err;

@@ -6,8 +6,8 @@
 // The PDF has no form fields: nothing in it can be edited after generation, so --readonly changes
 // nothing in the file (it is accepted for the main program's command line). Exit code 0 when the PDF
 // was written; 2, with a Czech message on stderr and no PDF, when the data file is damaged or lacks
-// what the document needs. A picture file that is missing or is no picture is left out of the
-// document and named on stderr.
+// what the document needs; 4 when the PDF was written but a picture file that is missing or is no
+// picture was left out of it (named on stderr).
 #include <QGuiApplication>
 #include <QImageReader>
 
@@ -25,7 +25,9 @@
 
 namespace {
 
-enum ExitCode { kWritten = 0, kBadArguments = 1, kBadInput = 2, kNotWritten = 3 };
+// kWrittenWithoutPictures: the PDF was written, but a picture it names was left out (missing or no
+// picture); the main program tells the user.
+enum ExitCode { kWritten = 0, kBadArguments = 1, kBadInput = 2, kNotWritten = 3, kWrittenWithoutPictures = 4 };
 
 struct Options {
   std::string input, output;
@@ -88,5 +90,5 @@ int main(int argc, char** argv) {
   }
   for (const auto& note : document.missingPictures) std::cerr << note << "\n";
   if (options.openOutput) (void)platform::process::open_document(options.output);
-  return kWritten;
+  return document.missingPictures.empty() ? kWritten : kWrittenWithoutPictures;
 }

@@ -177,6 +177,12 @@ TEST_F(LabelRun, TellsWhenTheGeneratorIsMissingOrMakesNoPdf) {
   host.expectMsgBox(Title("Upozornění"), Contains("nepodařilo vytvořit"), MsgResult::OK);
   GenerateEnvelopeLabel(window);
   EXPECT_FALSE(fs::exists(pdf()));
+  // Written with a picture left out: the PDF stays and the user learns which kind of file was skipped.
+  FakeGenerator(4, true);
+  ChooseOther();
+  host.expectMsgBox(Title("Informace"), Contains("bez obrázku"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  EXPECT_TRUE(fs::exists(pdf()));
 }
 
 TEST(GeneratorArguments, PathsStaySingleArgumentsAndFlagsFollowInOrder) {
