@@ -15,6 +15,7 @@
 #include "pdfgen/certificate_schema.h"
 #include "pdfgen/data_blocks.h"
 #include "pdfgen/document_layout.h"
+#include "pdfgen/input_check.h"
 #include "platform/text/cp1250.h"
 #include "testsupport/temp_dir.h"
 
@@ -285,6 +286,34 @@ TEST_F(ExampleDocuments, PicturesAreEmbeddedAndAMissingOrBrokenOneIsLeftOutWithA
   const std::string text = PdfText(pdf);
   for (const std::string leak : {std::string("foto domu"), std::string("podpis.jpg"), std::string("chybí.png"), folder_.string()})
     EXPECT_EQ(text.find(leak), std::string::npos) << leak;
+}
+
+// Section H (written only with a recommended variant): texts between the marker lines are paragraphs,
+// rows with "|" a table under its heads; the check leaves the paragraphs alone.
+TEST(CertificateSectionH, TextsAndTablesOfTheRecommendedMeasures) {
+  std::string bytes = ReadBytes(fs::path(CERTIFICATE_GOLDEN_DIR) / "RodinnyDum_comma.pd5");
+  const std::string h = platform::text::cp1250_from_utf8(
+      "$$H_DoporuceniProSnizeniNarocnosti_0_Nadpis\r\n"
+      "$$H_DoporuceniProSnizeniNarocnosti_1_SnizeniCelkoveDodaneEnergie\r\nZateplení střechy.\r\n#!#%#!#\r\nVýměna oken.\r\n"
+      "$$H_DoporuceniProSnizeniNarocnosti_2_PosouzeniProveditelnosti\r\nANO|ANO|NE\r\nNE|-|-\r\nTepelné čerpadlo lze použít.\r\n"
+      "$$H_DoporuceniProSnizeniNarocnosti_3_NavrzenySouborOpatreni\r\n41|6,5|84|13,5|117|18,7|A\r\n"
+      "30|4,8|70|11,2|90|14,4|A\r\nSoubor opatření: střecha a okna.\r\n");
+  const std::string before = "$$I_PrehledPlneniPozadavku_0_Nadpis";
+  bytes.insert(bytes.find(before), h);
+  const auto content = ParseDataBlocks(bytes);
+  ASSERT_EQ(content.error, "");
+  EXPECT_EQ(CheckDataBlocks(content.blocks), "");
+  std::string all;
+  for (const auto& page : LayOutDocument(content.blocks, {}).pages)
+    for (const auto& text : PageTexts(page)) all += text + "\n";
+  for (const char* wanted : {"H. Doporučená opatření pro snížení energetické náročnosti budovy", "Zateplení střechy.", "Výměna oken.",
+                             "Technicky proveditelné", "Tepelné čerpadlo lze použít.", "Dodaná energie (MWh/rok)", "13,5",
+                             "Soubor opatření: střecha a okna."})
+    EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
+  EXPECT_EQ(all.find("#!#"), std::string::npos);
+  // A number column of the table still must hold numbers.
+  bytes.replace(bytes.find("41|6,5"), 6, "41|x,5");
+  EXPECT_NE(CheckDataBlocks(ParseDataBlocks(bytes).blocks).find("Navržený soubor opatření"), std::string::npos);
 }
 
 }  // namespace

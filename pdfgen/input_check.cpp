@@ -24,8 +24,9 @@ std::string NotANumber(const std::string& heading, const std::string& field) {
 
 // Fields of a block checked against a kind mask ('n' number); the mask runs over the fields of every
 // line in turn for value blocks and restarts at each line for tables.
+// `textLines`: lines without "|" are paragraphs between the table rows and are not checked.
 std::string CheckFields(const DataBlock& block, const std::string& heading, const std::string& mask, bool perLine,
-                        std::size_t firstLine = 0) {
+                        std::size_t firstLine = 0, bool textLines = false) {
   std::size_t at = 0;
   for (std::size_t l = firstLine; l < block.lines.size(); ++l) {
     if (perLine) at = 0;
@@ -33,6 +34,7 @@ std::string CheckFields(const DataBlock& block, const std::string& heading, cons
       if (!perLine) ++at;  // an empty value still takes its place
       continue;
     }
+    if (textLines && block.lines[l].find('|') == std::string::npos) continue;
     for (const auto& field : SplitFields(block.lines[l])) {
       if (at < mask.size() && mask[at] == 'n' && !IsNumberField(field)) return NotANumber(heading, field);
       ++at;
@@ -53,7 +55,9 @@ std::string CheckCertificate(const std::vector<DataBlock>& blocks) {
     const std::size_t first = schema->kind == BlockKind::Envelope || schema->kind == BlockKind::TextThenTable ? 1 : 0;
     if (schema->kind == BlockKind::Envelope && !block.lines.empty() && !IsNumberField(block.lines.front()))
       return NotANumber(schema->heading, block.lines.front());
-    if (auto error = CheckFields(block, schema->heading, schema->fields, perLine, first); !error.empty()) return error;
+    if (auto error = CheckFields(block, schema->heading, schema->fields, perLine, first, schema->kind == BlockKind::Mixed);
+        !error.empty())
+      return error;
   }
   return {};
 }
