@@ -138,7 +138,8 @@ void LayOutProtocolBlock(PageWriter& page, const DataBlock& block) {
     return;
   }
   // A heading stays with the start of its table or chart.
-  if (schema->kind != BlockKind::Subheading && !block.name.ends_with(kNotRelevant)) page.room(90);
+  if (schema->kind != BlockKind::Subheading && !block.name.ends_with(kNotRelevant))
+    page.room(schema->kind == BlockKind::Monthly ? 240 : schema->kind == BlockKind::Pie ? 140 : 90);
   page.heading(schema->heading);
   if (block.name.ends_with(kNotRelevant)) {
     page.paragraph("Není relevantní.");

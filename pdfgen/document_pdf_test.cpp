@@ -303,9 +303,9 @@ TEST(CertificateSectionH, TextsAndTablesOfTheRecommendedMeasures) {
   const auto content = ParseDataBlocks(bytes);
   ASSERT_EQ(content.error, "");
   EXPECT_EQ(CheckDataBlocks(content.blocks), "");
-  std::string all;
+  std::string all;  // a head wrapped in its cell reads on as one text
   for (const auto& page : LayOutDocument(content.blocks, {}).pages)
-    for (const auto& text : PageTexts(page)) all += text + "\n";
+    for (const auto& text : PageTexts(page)) all += text + " ";
   for (const char* wanted : {"H. Doporučená opatření pro snížení energetické náročnosti budovy", "Zateplení střechy.", "Výměna oken.",
                              "Technicky proveditelné", "Tepelné čerpadlo lze použít.", "Dodaná energie (MWh/rok)", "13,5",
                              "Soubor opatření: střecha a okna."})

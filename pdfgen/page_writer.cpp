@@ -126,7 +126,7 @@ void PageWriter::title(const std::string& text, double em) {
 
 void PageWriter::sectionHeading(const std::string& text) {
   const double height = lineHeight(kSectionEm) + 8;
-  room(height + lineHeight(kBodyEm) * 4);
+  room(height + 100);  // a section's title is not left alone at a page's foot
   box(kMargin, y_, kContentWidth, height, kBlack, options_.withoutBackground ? std::optional<Color>{} : rgb(200, 200, 200));
   textAt(kMargin + 5, y_ + 4, text, kSectionEm, true);
   y_ += height + 6;
