@@ -1,23 +1,21 @@
-// document_layout.h: our own layout of the documents made from a data file: one A4 page grid of
-// 595 x 842 points, a layout per kind of block (headings, text, tables with colour swatches, the
-// class scale A to G, pies and bars from the chart blocks' rows), drawn as display lists. It is not the official form of either document.
+// document_layout.h: the documents made from a data file, laid out on A4 pages as display lists:
+// the energy performance certificate (its graphic first page, then the protocol's sections A to K)
+// or the envelope label (the label, then its protocol).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "pdfgen/data_blocks.h"
+#include "pdfgen/page_writer.h"
 #include "platform/draw/display_list.h"
 
 namespace pdfgen {
 
-struct LayoutOptions {
-  bool withoutBackground = false;  // tables and headings without their grey background
-};
-
 struct LaidOutDocument {
   std::string title;
   std::vector<platform::draw::DisplayList> pages;
+  std::vector<std::string> missingPictures;  // Czech notes of pictures left out
 };
 
 [[nodiscard]] LaidOutDocument LayOutDocument(const std::vector<DataBlock>& blocks, const LayoutOptions& options);
@@ -25,7 +23,16 @@ struct LaidOutDocument {
 // The texts drawn on a page, in drawing order.
 [[nodiscard]] std::vector<std::string> PageTexts(const platform::draw::DisplayList& page);
 
-// The grey of table and heading backgrounds (tests look for it).
-[[nodiscard]] platform::draw::Color BackgroundGrey();
+// Whether the blocks are an envelope label's (else a certificate's).
+[[nodiscard]] bool IsLabel(const std::vector<DataBlock>& blocks);
+
+// The block of that name (ignoring a "_NeniRelevantni" suffix); nullptr when there is none.
+[[nodiscard]] const DataBlock* FindBlock(const std::vector<DataBlock>& blocks, const std::string& name);
+
+// A value line of the block; empty when there is no such block or line.
+[[nodiscard]] std::string BlockLine(const DataBlock* block, std::size_t line);
+
+// A line's fields, or empty fields when the block has fewer lines.
+[[nodiscard]] std::vector<std::string> LineFields(const DataBlock* block, std::size_t line, std::size_t atLeast = 0);
 
 }  // namespace pdfgen

@@ -3,23 +3,31 @@
 //
 //   orvanex --input <data file> --output <pdf> [--deleteInput] [--openOutput] [--readonly] [--withoutBG]
 //
-// --readonly has no effect: the PDF has no form fields to lock. Exit code 0 when the PDF was written;
-// otherwise a Czech message on stderr and no PDF.
+// The PDF has no form fields: nothing in it can be edited after generation, so --readonly changes
+// nothing in the file (it is accepted for the main program's command line). Exit code 0 when the PDF
+// was written; 2, with a Czech message on stderr and no PDF, when the data file is damaged or lacks
+// what the document needs; 4 when the PDF was written but a picture file that is missing or is no
+// picture was left out of it (named on stderr).
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pdfgen/data_blocks.h"
 #include "pdfgen/document_layout.h"
+#include "pdfgen/input_check.h"
 #include "platform/process/process.h"
 #include "platform/qt/qt_pdf_sink.h"
 
 namespace {
 
-enum ExitCode { kWritten = 0, kBadArguments = 1, kBadInput = 2, kNotWritten = 3 };
+// kWrittenWithoutPictures: the PDF was written, but a picture it names was left out (missing or no
+// picture); the main program tells the user.
+enum ExitCode { kWritten = 0, kBadArguments = 1, kBadInput = 2, kNotWritten = 3, kWrittenWithoutPictures = 4 };
 
 struct Options {
   std::string input, output;
@@ -44,6 +52,14 @@ void UseOffscreenWithoutDisplay() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// The size of a picture the PDF can embed; nullopt when the file is missing or no picture.
+std::optional<platform::draw::PixelSize> PictureSize(const std::string& path) {
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();
+  if (!reader.canRead() || !size.isValid() || size.isEmpty()) return std::nullopt;
+  return platform::draw::PixelSize{size.width(), size.height()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +70,8 @@ int main(int argc, char** argv) {
                  " [--readonly] [--withoutBG]\n";
     return kBadArguments;
   }
-  const auto content = pdfgen::ReadDataBlocks(options.input);
+  auto content = pdfgen::ReadDataBlocks(options.input);
+  if (content.error.empty()) content.error = pdfgen::CheckDataBlocks(content.blocks);
   if (!content.error.empty()) {
     std::cerr << content.error << "\nDokument v PDF nebyl vytvořen.\n";
     return kBadInput;
@@ -65,12 +82,13 @@ int main(int argc, char** argv) {
   }
   UseOffscreenWithoutDisplay();
   QGuiApplication application(argc, argv);
-  const auto document = pdfgen::LayOutDocument(content.blocks, {options.withoutBackground});
+  const auto document = pdfgen::LayOutDocument(content.blocks, {options.withoutBackground, PictureSize});
   std::string error;
   if (!platform::qt::writePdf(document.pages, options.output, document.title, error)) {
     std::cerr << error << "\n";
     return kNotWritten;
   }
+  for (const auto& note : document.missingPictures) std::cerr << note << "\n";
   if (options.openOutput) (void)platform::process::open_document(options.output);
-  return kWritten;
+  return document.missingPictures.empty() ? kWritten : kWrittenWithoutPictures;
 }

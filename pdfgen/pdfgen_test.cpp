@@ -151,7 +151,7 @@ TEST(GeneratorLayout, FirstPageShowsTheBuildingUemAndTheClassScale) {
   std::string all;
   for (const auto& page : document.pages)
     for (const auto& text : PageTexts(page)) all += text + "\n";
-  for (const char* wanted : {"Rodinný dům \xC2\xA6 Lipová", "0,40", "Energetický štítek obálky budovy", "C - vyhovující"})
+  for (const char* wanted : {"Rodinný dům \xC2\xA6 Lipová", "0,40", "ENERGETICKÝ ŠTÍTEK OBÁLKY BUDOVY", "C - vyhovující"})
     EXPECT_NE(all.find(wanted), std::string::npos) << wanted;
   const auto first = PageTexts(document.pages[0]);
   for (const char* letter : {"A", "B", "C", "D", "E", "F", "G"})
@@ -187,10 +187,10 @@ TEST(GeneratorLayout, ChartBlocksBecomePiesAndBars) {
         "Ostatní vnitřní zisky nelze zobrazit|0|#6A6A6C"}},
       {"C_NeobnovitelnaPrimarniEnergie_3_Grafy_PodilDodaneEnergieDleUcelu", {"Vytápění|bez čísla|#DB3435"}}};
   const LaidOutDocument document = LayOutDocument(blocks, {});
-  ASSERT_EQ(document.pages.size(), 1u);
+  ASSERT_EQ(document.pages.size(), 2u) << "the first page, then the protocol";
   std::vector<const platform::draw::CircleOp*> slices;
   std::vector<const platform::draw::BoxOp*> bars;
-  for (const auto& op : document.pages[0].ops) {
+  for (const auto& op : document.pages[1].ops) {
     if (const auto* c = std::get_if<platform::draw::CircleOp>(&op); c && c->fill) slices.push_back(c);
     if (const auto* b = std::get_if<platform::draw::BoxOp>(&op); b && b->fill && b->corner2.x - b->corner1.x > 30 &&
                                                                *b->fill == platform::draw::rgb(0xDB, 0x34, 0x35))
@@ -200,11 +200,10 @@ TEST(GeneratorLayout, ChartBlocksBecomePiesAndBars) {
   EXPECT_NEAR(slices[0]->end - slices[0]->start, 1.5 * 3.14159265, 1e-6) << "75 % of the turn";
   EXPECT_EQ(*slices[1]->fill, platform::draw::rgb(0x00, 0x70, 0xC0));
   ASSERT_EQ(bars.size(), 1u) << "the longest bar is the need";
-  const auto texts = PageTexts(document.pages[0]);
+  const auto texts = PageTexts(document.pages[1]);
   const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
   EXPECT_TRUE(has("Potřeba energie na vytápění (2400,0)"));
-  EXPECT_TRUE(has("Ostatní vnitřní zisky nelze zobrazit")) << "a row without a share stays as text";
-  EXPECT_TRUE(has("Vytápění")) << "a block whose rows are no chart rows stays a table";
+  EXPECT_TRUE(has("Ostatní vnitřní zisky nelze zobrazit")) << "a row without a share stays in the legend";
 }
 
 TEST(GeneratorInput, FieldsNumbersAndBlocks) {
@@ -212,7 +211,7 @@ TEST(GeneratorInput, FieldsNumbersAndBlocks) {
   EXPECT_DOUBLE_EQ(FieldNumber("1\xC2\xA0" "234,5", ok), 1234.5);
   EXPECT_TRUE(ok);
   EXPECT_DOUBLE_EQ(FieldNumber("0.75", ok), 0.75);
-  FieldNumber("není", ok);
+  (void)FieldNumber("není", ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(SplitFields("C|0,80||").size(), 4u);
   const auto content = ParseDataBlocks("$$A\r\nx\r\n$$B_NeniRelevantni\r\n$$C\r\nD\xF9m\r\n");

@@ -15,7 +15,7 @@ packages=(
   "${example_packages[@]}"
   libbenchmark-dev zip unzip
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation xvfb xauth
-  openbox xdotool x11-utils
+  openbox xdotool x11-utils poppler-utils imagemagick
   clang libclang-rt-dev
 )
 if [ "${1:-}" = "--example" ]; then
@@ -42,4 +42,9 @@ fi
 if ! locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'; then
   echo "setup: generating the cs_CZ.UTF-8 locale"
   $sudo_cmd localedef -i cs_CZ -c -f UTF-8 cs_CZ.UTF-8
+fi
+# The documents' dates are checked under an English locale as well.
+if ! locale -a 2>/dev/null | grep -qix 'en_US\.utf-\?8'; then
+  echo "setup: generating the en_US.UTF-8 locale"
+  $sudo_cmd localedef -i en_US -c -f UTF-8 en_US.UTF-8
 fi

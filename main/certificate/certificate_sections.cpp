@@ -5,7 +5,7 @@
 
 #include "main/certificate/carrier_category.h"
 #include "main/certificate/data_number.h"
-#include "main/certificate/short_date.h"
+#include "common/document_date.h"
 #include "common/file_paths.h"
 #include "main/taskwindow/result_summary.h"
 #include "platform/text/fixed_text.h"
@@ -53,9 +53,9 @@ std::pair<std::string, std::tm> IssueDate(const CertificateSource& source, std::
   localtime_r(&now, &today);
   const std::string typed = std::string(platform::text::trim_blanks(source.task.text("DatumPENB")));
   if (source.task.i16("AktualniDatum") == 0) {
-    if (const auto date = ParseShortDate(typed)) return {FieldText(typed), *date};
+    if (const auto date = common::ParseDocumentDate(typed)) return {common::DocumentDateText(*date), *date};
   }
-  return {ShortDateText(today), today};
+  return {common::DocumentDateText(today), today};
 }
 
 std::string ExistingPicture(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/document_date.h"
 #include "main/certificate/data_number.h"
 
 namespace certificate {
@@ -41,9 +42,12 @@ std::string AddressLine(const LabelTaskTexts& t) {
          FieldText(t.Municipality);
 }
 
+// A typed date in the documents' one form; a text that is no date stays as typed.
 std::string DateText(const LabelInput& in) {
   const std::string date = FieldText(in.texts.CertificateDate);
-  return date.empty() ? in.today : date;
+  if (date.empty()) return in.today;
+  const auto parsed = common::ParseDocumentDate(date);
+  return parsed ? common::DocumentDateText(*parsed) : date;
 }
 
 bool IsCurtainWallPart(const taskwindow::EnvelopeElement& e) {

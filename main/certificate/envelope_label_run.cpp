@@ -12,41 +12,36 @@
 #include "common/number_text.h"
 #include "common/records/task_record.h"
 #include "main/calculators/frm_csn_te.h"
+#include "main/certificate/certificate_results.h"
 #include "main/certificate/data_number.h"
 #include "main/certificate/envelope_label.h"
 #include "main/certificate/generator_run.h"
 #include "main/certificate/label_dialog.h"
-#include "main/certificate/short_date.h"
+#include "common/document_date.h"
 #include "main/shell/window_placement.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/module_launch.h"
-#include "main/taskwindow/result_summary.h"
 
 namespace certificate {
 namespace {
 
-using taskwindow::ResultSummary;
-using DialogChoice = LabelChoice;
-
-LabelResults EnvelopeValues(const ResultSummary& s) {
-  return {s.Volume, s.EnvelopeArea, s.Uem, s.UemN20, s.EnergyRelevantArea};
+LabelResults EnvelopeValues(const CertificateResults& r) {
+  return {r.Volume, r.EnvelopeArea, r.Uem, r.UemN20, r.EnergyRelevantArea};
 }
+
+constexpr ResultsCheck kTaskCheck{ResultsUse::Label, false, false, ""};
+constexpr ResultsCheck kVariantCheck{ResultsUse::Label, true, false, ""};
 
 }  // namespace
 
-std::optional<ResultSummary> LabelTaskResults(vbf::Host& host, const std::string& base) {
+std::optional<CertificateResults> LabelTaskResults(vbf::Host& host, const std::string& base) {
   if (!common::FileExists(taskwindow::ResultsFilePath(base))) {
     common::ShowWarning(host, "Nejsou k dispozici potřebné údaje!", "Proveďte prosím znovu výpočet této úlohy.");
     return std::nullopt;
   }
-  ResultSummary summary;
-  if (taskwindow::ReadResultSummary(host, base, summary)) {
-    host.beep();
-    (void)host.msgBox("Soubor s výsledky výpočtu EXM nemá aktuální formát.\r\nProveďte prosím znovu výpočet.",
-                      vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
-    return std::nullopt;
-  }
-  if (summary.UemN20 <= 0.05f) {
+  CertificateResults results;
+  if (LoadCertificateResults(host, base, kTaskCheck, results)) return std::nullopt;
+  if (results.UemN20 <= 0.05f) {
     host.beep();
     (void)host.msgBox(
         "Energetický štítek nelze vytvořit, protože nebyla vypočtena výchozí požadovaná hodnota průměrného součinitele "
@@ -56,7 +51,7 @@ std::optional<ResultSummary> LabelTaskResults(vbf::Host& host, const std::string
         vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Upozornění");
     return std::nullopt;
   }
-  return summary;
+  return results;
 }
 
 namespace {
@@ -78,7 +73,7 @@ std::string PickOutdoorTemperature(taskwindow::TaskWindowContext& ctx, char sep)
   return chosen;
 }
 
-std::optional<DialogChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, float te_design, float tim_mean) {
+std::optional<LabelChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, float te_design, float tim_mean) {
   const char sep = ctx.shell.decimalSeparator();
   frmSelReg2PDF dialog(ctx.rt, sep);
   shell::PlaceForm(dialog, ctx.shell.placement());
@@ -89,9 +84,9 @@ std::optional<DialogChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, flo
     if (chosen != "-100") dialog.txtNumber[0].setText(chosen);  // "-100": the table was cancelled
   };
   dialog.show(true);
-  std::optional<DialogChoice> choice;
+  std::optional<LabelChoice> choice;
   if (!dialog.cancelled()) {
-    choice = DialogChoice{dialog.optE1[0].value() ? LabelBuildingType::NewResidential : LabelBuildingType::Other,
+    choice = LabelChoice{dialog.optE1[0].value() ? LabelBuildingType::NewResidential : LabelBuildingType::Other,
                           CappedOutdoorTemperature(common::TextToNumber(dialog.txtNumber[0].text(), sep)),
                           FlooredInteriorTemperature(common::TextToNumber(dialog.txtNumber[1].text(), sep)),
                           dialog.Text1.enabled() ? dialog.Text1.text() : std::string()};
@@ -101,12 +96,12 @@ std::optional<DialogChoice> AskLabelData(taskwindow::TaskWindowContext& ctx, flo
 }
 
 // Uv and Nv of the recommended variant; both 0 when there is none or its results cannot be used.
-void ReadVariant(vbf::Host& host, const DialogChoice& choice, LabelInput& input) {
+void ReadVariant(vbf::Host& host, const LabelChoice& choice, LabelInput& input) {
   const std::string base = VariantBase(choice.variant_path);
   if (base.empty() || !common::FileExists(choice.variant_path) || !common::FileExists(taskwindow::ResultsFilePath(base)))
     return;
-  ResultSummary variant;
-  if (taskwindow::ReadResultSummary(host, base, variant)) return;
+  CertificateResults variant;
+  if (LoadCertificateResults(host, base, kVariantCheck, variant)) return;
   input.variant_u = RoundAsWritten(variant.Uem, "###0.00");
   if (variant.Volume <= 0 && choice.type == LabelBuildingType::Other) return;
   input.variant_n = RoundAsWritten(
@@ -130,7 +125,7 @@ LabelTaskTexts ReadTaskTexts(vbf::Host& host, const std::string& base) {
 
 }  // namespace
 
-std::optional<LabelInput> LabelInputOf(vbf::Host& host, const std::string& base, const ResultSummary& results,
+std::optional<LabelInput> LabelInputOf(vbf::Host& host, const std::string& base, const CertificateResults& results,
                                        const LabelChoice& choice, char separator, std::time_t today) {
   LabelInput input;
   input.results = EnvelopeValues(results);
@@ -141,7 +136,7 @@ std::optional<LabelInput> LabelInputOf(vbf::Host& host, const std::string& base,
   ReadVariant(host, choice, input);
   if (taskwindow::LoadEnvelopeElements(host, base, input.elements)) return std::nullopt;
   input.texts = ReadTaskTexts(host, base);
-  input.today = ShortDateText(today);
+  input.today = common::DocumentDateText(today);
   return input;
 }
 

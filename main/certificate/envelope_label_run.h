@@ -7,7 +7,7 @@
 #include <string>
 
 #include "main/certificate/envelope_label.h"
-#include "main/taskwindow/result_summary.h"
+#include "main/certificate/certificate_results.h"
 #include "platform/host/host.h"
 
 namespace taskwindow {
@@ -23,14 +23,15 @@ struct LabelChoice {
   std::string variant_path;  // the recommended variant's task file, "" for none
 };
 
-// The task's results; nullopt, after the message, when they cannot carry a label.
-[[nodiscard]] std::optional<taskwindow::ResultSummary> LabelTaskResults(vbf::Host& host, const std::string& base);
+// The task's results through the one results check (label mode); nullopt, after the message, when
+// they cannot carry a label.
+[[nodiscard]] std::optional<CertificateResults> LabelTaskResults(vbf::Host& host, const std::string& base);
 
 // The label's data of the task at `base` for the dialog's choice, dated `today`: the results, the
 // recommended variant's values, the envelope elements and the task's texts; nullopt after the
 // message when the envelope elements cannot be read.
 [[nodiscard]] std::optional<LabelInput> LabelInputOf(vbf::Host& host, const std::string& base,
-                                                     const taskwindow::ResultSummary& results, const LabelChoice& choice,
+                                                     const CertificateResults& results, const LabelChoice& choice,
                                                      char separator, std::time_t today);
 
 void GenerateEnvelopeLabel(taskwindow::MDIchildHestu& window);

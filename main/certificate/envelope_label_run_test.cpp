@@ -21,10 +21,13 @@ using vbf::Contains;
 using vbf::MsgResult;
 using vbf::Title;
 
-std::string Results(const std::string& uem_n20) {
-  return "<Volume>1000</Volume><EnvelopeArea><A>500</A></EnvelopeArea><EnergyRelevantArea>300</EnergyRelevantArea>"
+std::string Results(const std::string& uem_n20, const std::string& type = "CSN 730540", const std::string& area = "300",
+                    const std::string& delivered = "12.5", const std::string& uem = "0.4") {
+  return "<CalculationType>" + type + "</CalculationType>"
+         "<Volume>1000</Volume><EnvelopeArea><A>500</A></EnvelopeArea><EnergyRelevantArea>" + area + "</EnergyRelevantArea>"
          "<FloorArea>300</FloorArea><CSN_730540><UemN20>" + uem_n20 + "</UemN20></CSN_730540>"
-         "<evlBuilding><MeanTransmittance><Uem>0.4</Uem></MeanTransmittance></evlBuilding>"
+         "<evlBuilding><MeanTransmittance><Uem>" + uem + "</Uem></MeanTransmittance>"
+         "<EnergyUse><Qfuel_Total><Qfuel_Annual>" + delivered + "</Qfuel_Annual></Qfuel_Total></EnergyUse></evlBuilding>"
          "<Temperatures><Te_design>-15</Te_design><TiM_mean>20</TiM_mean></Temperatures>";
 }
 
@@ -70,6 +73,56 @@ TEST_F(LabelRun, StopsBeforeTheDialogWithoutUsableResults) {
   GenerateEnvelopeLabel(window);
   EXPECT_TRUE(host.modalForms().empty());
   EXPECT_FALSE(fs::exists(pd2()));
+}
+
+// The label goes through the same results check as the certificate: Slovak calculations, no delivered
+// energy and no energy-relevant area are refused before the dialog, each with its own message.
+TEST_F(LabelRun, RefusesResultsTheResultsCheckRejects) {
+  struct Case { const char* type; const char* area; const char* delivered; const char* message; };
+  const Case cases[] = {
+      {"STN 730540", "300", "12.5", "nebyla posouzena v souladu s citovanou normou"},
+      {"VYHLASKA SK", "300", "12.5", "nebyla posouzena v souladu s citovanou normou"},
+      {"VYHLASKA CZ", "300", "0", "Celková dodaná energie je nulová"},
+      {"VYHLASKA CZ", "0", "12.5", "Není zadána celková energeticky vztažná plocha"},
+  };
+  auto& window = Task("");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    taskwindow::WriteResultsXml(tasks / "Dum.EXM", Results("0.5", c.type, c.area, c.delivered));
+    host.expectMsgBox(Title("Upozornění"), Contains(c.message), MsgResult::OK);
+    GenerateEnvelopeLabel(window);
+    EXPECT_TRUE(host.modalForms().empty());
+    EXPECT_FALSE(fs::exists(pd2()));
+  }
+}
+
+// A recommended variant calculated the Slovak way is refused with the variant's message; the label is
+// still written, without the variant's class.
+TEST_F(LabelRun, AVariantOfTheWrongTypeIsLeftOutWithAMessage) {
+  auto& window = Task("0.5");
+  FakeGenerator(0, true);
+  const fs::path variant = tasks / "Varianta.kux";
+  Write(variant, "");
+  for (const char* type : {"VYHLASKA SK", "VYHLASKA CZ"}) {
+    SCOPED_TRACE(type);
+    taskwindow::WriteResultsXml(tasks / "Varianta.EXM", Results("0.5", type, "300", "12.5", "0.2"));
+    host.onModal("frmSelReg2PDF", [&](vbf::Form& form) {
+      auto& dialog = dynamic_cast<frmSelReg2PDF&>(form);
+      vbf::ui::click(dialog.optE1[0]);
+      dialog.Text1.setEnabled(true);
+      dialog.Text1.setText(variant.string());
+      vbf::ui::click(dialog.cmdOK);
+    });
+    const bool refused = std::string(type) == "VYHLASKA SK";
+    if (refused) host.expectMsgBox(Title("Upozornění"), Contains("Vybraná doporučená varianta nebyla posouzena"), MsgResult::OK);
+    GenerateEnvelopeLabel(window);
+    const std::string data = platform::text::utf8_from_cp1250(Read(dir.path() / "input.copy"));
+    const auto konec = data.find("$$Konec");
+    ASSERT_NE(konec, std::string::npos);
+    // The class line: the building's letter and ratio, then the variant's pair or nothing.
+    EXPECT_EQ(data.find("\r\nC|0,80||\r\n", konec) != std::string::npos, refused) << data.substr(konec);
+    EXPECT_EQ(data.find("\r\nC|0,80|A|0,40\r\n", konec) != std::string::npos, !refused) << data.substr(konec);
+  }
 }
 
 TEST_F(LabelRun, TheTemperatureTableFillsTheOutdoorTemperatureUnlessCancelled) {
@@ -124,6 +177,12 @@ TEST_F(LabelRun, TellsWhenTheGeneratorIsMissingOrMakesNoPdf) {
   host.expectMsgBox(Title("Upozornění"), Contains("nepodařilo vytvořit"), MsgResult::OK);
   GenerateEnvelopeLabel(window);
   EXPECT_FALSE(fs::exists(pdf()));
+  // Written with a picture left out: the PDF stays and the user learns which kind of file was skipped.
+  FakeGenerator(4, true);
+  ChooseOther();
+  host.expectMsgBox(Title("Informace"), Contains("bez obrázku"), MsgResult::OK);
+  GenerateEnvelopeLabel(window);
+  EXPECT_TRUE(fs::exists(pdf()));
 }
 
 TEST(GeneratorArguments, PathsStaySingleArgumentsAndFlagsFollowInOrder) {

@@ -1,6 +1,8 @@
 // The envelope label: required value, class scale and the data-file lines of a small building.
 #include <gtest/gtest.h>
 
+#include "platform/text/cp1250.h"
+
 #include "main/certificate/envelope_label.h"
 
 namespace certificate {
@@ -99,6 +101,20 @@ TEST(EnvelopeLabelFile, VariantColumnsAndFailingConstruction) {
   EXPECT_TRUE(at("E |1.60|B|0.60"));
   EXPECT_TRUE(at("0.80|0.30"));
   EXPECT_TRUE(at("0.50|0.50"));
+}
+
+// The date of drawing up in the documents' form whatever way it was typed; no date stays as typed.
+TEST(EnvelopeLabel, TypedDateIsWrittenAsDayMonthYear) {
+  for (const auto& [typed, written] : {std::pair<std::string, std::string>{"15. 3. 2026", "15.3.2026"},
+                                       {"1.12.2025", "1.12.2025"}, {"podle smlouvy", "podle smlouvy"}}) {
+    LabelInput in = SmallBuilding();
+    in.texts.CertificateDate = typed;
+    DataFile file;
+    WriteEnvelopeLabel(file, in);
+    const std::string text = platform::text::utf8_from_cp1250(file.bytes());
+    EXPECT_NE(text.find("$$UdajeOZpracovani\r\n" + written + "\r\n"), std::string::npos) << typed;
+    EXPECT_NE(text.find("\r\n|" + written + "\r\n"), std::string::npos) << typed;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/certificate/section_test_support.h"
-#include "main/certificate/short_date.h"
+#include "common/document_date.h"
 
 namespace certificate {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(SectionTest, FirstPageWritesItsFiveBlocks) {
       "",
       "",
       "EC-1",
-      ShortDateText(epoch),
+      common::DocumentDateText(epoch),
       "",
   };
   EXPECT_EQ(lines, expected);

@@ -26,6 +26,13 @@ bool RunPdfGenerator(vbf::Host& host, const std::string& program, const Generato
   std::filesystem::remove(job.output + ".part", ignored);
   const auto exit_code = platform::process::run_and_wait_for_exit_code(GeneratorArguments(program, job));
   common::DeleteFileIfExists(job.input);
+  constexpr int kWrittenWithoutPictures = 4;
+  if (exit_code == kWrittenWithoutPictures && common::FileExists(job.output)) {
+    (void)host.msgBox("Dokument v PDF byl vytvořen bez obrázku (fotografie budovy nebo naskenovaného podpisu), "
+                      "jehož soubor chybí nebo není obrázek.",
+                      vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Informace");
+    return true;
+  }
   if (exit_code == 0 && common::FileExists(job.output)) return true;
   common::ShowWarning(host, "Dokument v PDF se nepodařilo vytvořit.",
                       "Modul Orvanex skončil chybou. Proveďte prosím znovu výpočet úlohy a akci opakujte.");

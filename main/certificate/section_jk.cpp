@@ -1,7 +1,7 @@
 // section_jk.cpp: sections J and K, from the task record and the options only.
 #include "main/certificate/section_jk.h"
 
-#include "main/certificate/short_date.h"
+#include "common/document_date.h"
 
 namespace certificate {
 namespace {
@@ -56,7 +56,7 @@ void WriteCertificateSectionK(DataFile& file, const CertificateSource& source, s
   file.line(RegistrationNumber(source));
   const auto [issued, from] = IssueDate(source, today);
   file.line(issued);
-  file.line(ShortDateText(AddYears(from, 10)));
+  file.line(common::DocumentDateText(common::AddYears(from, 10)));
   file.line(ExistingPicture(source.options.LastPageSignature));
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/certificate/section_test_support.h"
-#include "main/certificate/short_date.h"
+#include "common/document_date.h"
 
 namespace certificate {
 namespace {
@@ -47,8 +47,8 @@ TEST_F(SectionTest, SectionKValidityAndRegistrationNumber) {
   auto lines = k();
   EXPECT_EQ(lines[4], "$$K_EnergetickySpecialista_2_UrcenaOsoba");
   EXPECT_EQ(lines[5], "Ing. Nová|");
-  const std::vector<std::string> validity = {"$$K_EnergetickySpecialista_3_PlatnostPrukazu", "ZADANE", "29. 2. 2024",
-                                             ShortDateText(Date(28, 2, 2034)), ""};
+  const std::vector<std::string> validity = {"$$K_EnergetickySpecialista_3_PlatnostPrukazu", "ZADANE", "29.2.2024",
+                                             common::DocumentDateText(Date(28, 2, 2034)), ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), validity);
   // The current date wins over a stored one, and an unreadable date counts as none.
   for (int current : {1, 0}) {
@@ -58,8 +58,8 @@ TEST_F(SectionTest, SectionKValidityAndRegistrationNumber) {
     std::tm epoch{};
     const std::time_t zero = 0;
     localtime_r(&zero, &epoch);
-    EXPECT_EQ(lines[8], ShortDateText(epoch));
-    EXPECT_EQ(lines[9], ShortDateText(AddYears(epoch, 10)));
+    EXPECT_EQ(lines[8], common::DocumentDateText(epoch));
+    EXPECT_EQ(lines[9], common::DocumentDateText(common::AddYears(epoch, 10)));
   }
 }
 

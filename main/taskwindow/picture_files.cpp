@@ -52,7 +52,7 @@ bool DrawPicturePreview(vbf::PictureBox& box, const std::string& path) {
   box.canvas().resetScale();
   auto picture = std::make_shared<platform::draw::Image>(
       platform::draw::PixelSize{size->width_pixels, size->height_pixels}, platform::draw::Color{0xFFFFFF});
-  box.canvas().paintPicture(picture, place.left, place.top, place.width, place.height);
+  box.canvas().paintPicture(picture, place.left, place.top, place.width, place.height, trimmed);
   box.setPicture(trimmed);
   return true;
 }

@@ -209,9 +209,10 @@ double Canvas::textHeight(std::string_view utf8) const {
 // --- pictures -------------------------------------------------------------------------------
 
 void Canvas::paintPicture(std::shared_ptr<const Image> picture, double x, double y, double width,
-                          double height) {
+                          double height, std::string sourceFile) {
   if (!picture || picture->empty()) return;
-  record(PictureOp{std::move(picture), toPixels(x, y), {widthToPixels(width), heightToPixels(height)}});
+  record(PictureOp{std::move(picture), toPixels(x, y), {widthToPixels(width), heightToPixels(height)},
+                   std::move(sourceFile)});
 }
 
 }  // namespace platform::draw

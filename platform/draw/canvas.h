@@ -132,8 +132,9 @@ class Canvas {
   double textHeight(std::string_view utf8) const;
 
   // Picture stretched into the rectangle (x, y, width, height) in the current scale.
+  // `sourceFile` names the picture file `picture` stands in for (see PictureOp).
   void paintPicture(std::shared_ptr<const Image> picture, double x, double y, double width,
-                    double height);
+                    double height, std::string sourceFile = {});
 
   // --- result ---------------------------------------------------------------------------------
   const DisplayList& displayList() const { return list_; }

@@ -69,10 +69,13 @@ struct TextOp {
 };
 
 // A picture stretched into the rectangle [topLeft, topLeft + size).
+// `sourceFile`, when set, is the picture file `image` stands in for: a desktop rasteriser draws that
+// file's own pixels (its decoder lives there), the software one the stand-in.
 struct PictureOp {
   std::shared_ptr<const Image> image;
   PointPx topLeft;
   PointPx size;
+  std::string sourceFile = {};
 };
 
 using DrawOp = std::variant<ClearOp, LineOp, BoxOp, CircleOp, TextOp, PictureOp>;

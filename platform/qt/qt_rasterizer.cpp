@@ -3,10 +3,14 @@
 // pixels match the software rasteriser's placement (rounded corners, both line ends drawn).
 #include "platform/qt/qt_rasterizer.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <variant>
 
@@ -25,6 +29,19 @@ QColor qcolor(Color c) {
 
 QPoint rounded(PointPx p) {
     return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+}
+
+// A picture file's pixels, decoded once per file and change time: picture boxes repaint on every poll.
+QImage PictureFile(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, std::pair<QDateTime, QImage>> cache;
+    const std::lock_guard lock(guard);
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists()) return {};
+    auto& entry = cache[path];
+    if (entry.second.isNull() || entry.first != info.lastModified())
+        entry = {info.lastModified(), QImage(info.filePath())};
+    return entry.second;
 }
 
 QPen pen(Color c, int width) {
@@ -89,7 +106,8 @@ public:
     void operator()(const PictureOp& op) {
         if (!op.image || op.image->empty() || op.size.x == 0 || op.size.y == 0) return;
         const QRectF r = QRectF(op.topLeft.x, op.topLeft.y, op.size.x, op.size.y).normalized();
-        QImage src = toQImage(*op.image);
+        QImage src = op.sourceFile.empty() ? QImage() : PictureFile(op.sourceFile);
+        if (src.isNull()) src = toQImage(*op.image);
         if (op.size.x < 0 || op.size.y < 0) src = src.mirrored(op.size.x < 0, op.size.y < 0);
         p_.drawImage(r, src);
     }

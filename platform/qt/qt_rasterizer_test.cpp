@@ -54,6 +54,26 @@ TEST_F(QtRasterTest, ShapesLandOnTheirPixelsAtTheExactSize) {
     EXPECT_EQ(doubled.pixel(60, 40), rgb(255, 255, 255));
 }
 
+// A picture painted from a file shows the file's pixels, not its stand-in; a stand-in whose file
+// is gone or no picture is drawn as it is.
+TEST_F(QtRasterTest, PictureFromAFileDrawsTheFilesPixels) {
+    const auto folder = std::filesystem::temp_directory_path() / "qt_raster_picture_file";
+    std::filesystem::create_directories(folder);
+    const auto red = folder / "red.png", broken = folder / "broken.png";
+    ASSERT_TRUE(savePicture(Image({8, 6}, rgb(255, 0, 0)), red));
+    std::ofstream(broken) << "no picture";
+    auto standIn = std::make_shared<Image>(PixelSize{1, 1}, rgb(0, 0, 255));
+    for (const auto& [file, expected] : {std::pair{red, rgb(255, 0, 0)}, std::pair{broken, rgb(0, 0, 255)},
+                                         std::pair{folder / "missing.png", rgb(0, 0, 255)}}) {
+        DisplayList list{{40, 30}, {}};
+        list.ops.push_back(PictureOp{standIn, {10, 5}, {20, 15}, file.string()});
+        const Image out = raster.render(list, {40, 30});
+        EXPECT_EQ(out.pixel(20, 12), expected) << file;
+        EXPECT_EQ(out.pixel(2, 2), rgb(255, 255, 255)) << file;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(QtRasterTest, SectorIsFilledOnlyInItsAngle) {
     DisplayList list{{60, 60}, {}};
     list.ops.push_back(ClearOp{rgb(255, 255, 255)});
