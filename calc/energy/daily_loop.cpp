@@ -65,6 +65,9 @@ void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRe
               DeliveredEnergyRoutines& routines, BuildingHourSums& sums) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
+  // The zone's routines read none of the hour's cells they write; the generators after them read the
+  // total and the CHP column, so the cells are in the table when this pass over the zone ends.
+  const ZoneResultLine line(run, at);
   const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
   AddHourToMonthly(zone.QscIni, at.month, collectors.production);
   AddHourToMonthly(zone.Qsc, at.month, collectors.useful);
@@ -262,10 +265,15 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   const std::vector<int> zones = IncludedZones(rc);
   std::vector<ZoneRecord> records;
   records.reserve(zones.size());
+  const auto zone_count = static_cast<std::size_t>(std::max(0, rc.options.ZoneCount));
+  run.hotWaterSystems.resize(zone_count);
+  run.supplies.resize(zone_count);
   for (int z : zones) {
     records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
-    run.hotWaterSystems[z] = ReadHotWaterSystems(records.back());
-    run.supplies[z] = ReadZoneSupplies(records.back());
+    const auto index = static_cast<std::size_t>(z - 1);
+    if (index >= zone_count) continue;
+    run.hotWaterSystems[index] = ReadHotWaterSystems(records.back());
+    run.supplies[index] = ReadZoneSupplies(records.back());
   }
   routines.BeginPass(run, zones, records);
   for (int day = 1; day <= 365; ++day) {

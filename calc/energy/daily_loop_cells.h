@@ -4,11 +4,13 @@
 // separator in the variant's result block, the caption into the block's caption row on day 1, hour 1.
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
+#include "calc/model/fixed_cell.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/run_context.h"
 
@@ -32,13 +34,24 @@ struct DeliveredEnergyRun {
   RunContext& rc;
   HourlyFiles& files;
   char decimal_separator = ',';
-  // The hot-water systems of the pass's zone records by zone, read once when the pass starts: the
-  // records do not change while the hours run, and reading their many fields for every zone-hour took
-  // a noticeable share of a run. A zone missing here is read from the record it comes with.
-  std::map<int, HotWaterSystemsData> hotWaterSystems = {};
+  // The hot-water systems of the pass's zone records by zone (index zone - 1), read once when the pass
+  // starts: the records do not change while the hours run, and reading their many fields for every
+  // zone-hour took a noticeable share of a run. A zone without them is read from the record it comes with.
+  std::vector<std::optional<HotWaterSystemsData>> hotWaterSystems = {};
   // The same for the heating and cooling supplies (their source names are texts to convert each time).
-  std::map<int, ZoneSupplies> supplies = {};
+  std::vector<std::optional<ZoneSupplies>> supplies = {};
+  // The result cells of the zone-hour whose routines run (ZoneResultLine), handed to the zone's table
+  // in one go when they are done: one look-up of the line instead of one a cell.
+  std::optional<FixedCellLine> pendingCells = {};
+  int pendingZone = 0;
 };
+
+// The zone's held hot-water systems or supplies; nullptr when the pass holds none for it.
+template <class T>
+[[nodiscard]] const T* HeldForZone(const std::vector<std::optional<T>>& held, int zone) {
+  const auto index = static_cast<std::size_t>(zone - 1);
+  return zone >= 1 && index < held.size() && held[index] ? &*held[index] : nullptr;
+}
 
 // One zone-hour: variant 1 evaluated, 2 reference, 3 second reference building; day 1..365, hour 1..24.
 struct DeliveredZoneHour {
@@ -47,6 +60,19 @@ struct DeliveredZoneHour {
   int day = 1;
   int hour = 1;
   int month = 1;
+};
+
+// While it lives, WriteZoneResultCell gathers the zone-hour's result cells, and writes them when it ends.
+// Only for routines that read none of the cells they write for the hour back from the table.
+class ZoneResultLine {
+ public:
+  ZoneResultLine(DeliveredEnergyRun& run, const DeliveredZoneHour& at);
+  ZoneResultLine(const ZoneResultLine&) = delete;
+  ZoneResultLine& operator=(const ZoneResultLine&) = delete;
+  ~ZoneResultLine();
+
+ private:
+  DeliveredEnergyRun& run_;
 };
 
 // Start row of the variant's result block in a zone file (8763, 17526, 26289).
