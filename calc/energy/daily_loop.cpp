@@ -65,9 +65,6 @@ void ZonePass(DeliveredEnergyRun& run, const DeliveredZoneHour& at, const ZoneRe
               DeliveredEnergyRoutines& routines, BuildingHourSums& sums) {
   Zone& zone = run.rc.Zones.At(at.zone);
   const bool evaluated = at.variant == 1;
-  // The zone's routines read none of the hour's cells they write; the generators after them read the
-  // total and the CHP column, so the cells are in the table when this pass over the zone ends.
-  const ZoneResultLine line(run, at);
   const CollectorCall collectors = zone.sk_KolektoryZadany ? routines.Collectors(run, at, record) : CollectorCall{};
   AddHourToMonthly(zone.QscIni, at.month, collectors.production);
   AddHourToMonthly(zone.Qsc, at.month, collectors.useful);

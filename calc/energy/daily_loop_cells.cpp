@@ -32,32 +32,13 @@ platform::csv::CsvTable* ZoneResultRowOf(DeliveredEnergyRun& run, const Delivere
 void WriteZoneResultText(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption,
                          const std::string& text) {
   int row = 0;
-  auto* table = ZoneResultRowOf(run, at, column, caption, row);
-  if (!table) return;
-  if (run.pendingCells) run.pendingCells->Write();  // the cells in the order they were given
-  table->set_cell(row, column, text);
+  if (auto* table = ZoneResultRowOf(run, at, column, caption, row)) table->set_cell(row, column, text);
 }
 
 void WriteZoneResultCell(DeliveredEnergyRun& run, const DeliveredZoneHour& at, int column, const char* caption, float value) {
   int row = 0;
-  auto* table = ZoneResultRowOf(run, at, column, caption, row);
-  if (!table) return;
-  if (run.pendingCells && run.pendingZone == at.zone)
-    run.pendingCells->Fixed(column, std::isfinite(value) ? value : 0.0f, 3, run.decimal_separator);
-  else
+  if (auto* table = ZoneResultRowOf(run, at, column, caption, row))
     SetResultCell(*table, row, column, value, run.decimal_separator);
-}
-
-ZoneResultLine::ZoneResultLine(DeliveredEnergyRun& run, const DeliveredZoneHour& at) : run_(run) {
-  auto& slot = run.files.ZoneCsv.at(static_cast<std::size_t>(at.zone - 1));
-  if (!slot) return;
-  run.pendingCells.emplace(*slot, ResultBlockStart(at.variant) + HourOfYear(at.day, at.hour));
-  run.pendingZone = at.zone;
-}
-
-ZoneResultLine::~ZoneResultLine() {
-  run_.pendingCells.reset();  // writes the gathered cells
-  run_.pendingZone = 0;
 }
 
 }  // namespace calc

@@ -10,7 +10,6 @@
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
-#include "calc/model/fixed_cell.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/run_context.h"
 
@@ -40,10 +39,6 @@ struct DeliveredEnergyRun {
   std::vector<std::optional<HotWaterSystemsData>> hotWaterSystems = {};
   // The same for the heating and cooling supplies (their source names are texts to convert each time).
   std::vector<std::optional<ZoneSupplies>> supplies = {};
-  // The result cells of the zone-hour whose routines run (ZoneResultLine), handed to the zone's table
-  // in one go when they are done: one look-up of the line instead of one a cell.
-  std::optional<FixedCellLine> pendingCells = {};
-  int pendingZone = 0;
 };
 
 // The zone's held hot-water systems or supplies; nullptr when the pass holds none for it.
@@ -60,19 +55,6 @@ struct DeliveredZoneHour {
   int day = 1;
   int hour = 1;
   int month = 1;
-};
-
-// While it lives, WriteZoneResultCell gathers the zone-hour's result cells, and writes them when it ends.
-// Only for routines that read none of the cells they write for the hour back from the table.
-class ZoneResultLine {
- public:
-  ZoneResultLine(DeliveredEnergyRun& run, const DeliveredZoneHour& at);
-  ZoneResultLine(const ZoneResultLine&) = delete;
-  ZoneResultLine& operator=(const ZoneResultLine&) = delete;
-  ~ZoneResultLine();
-
- private:
-  DeliveredEnergyRun& run_;
 };
 
 // Start row of the variant's result block in a zone file (8763, 17526, 26289).
