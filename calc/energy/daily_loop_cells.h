@@ -47,6 +47,11 @@ template <class T>
   const auto index = static_cast<std::size_t>(zone - 1);
   return zone >= 1 && index < held.size() && held[index] ? &*held[index] : nullptr;
 }
+template <class T>
+[[nodiscard]] T* HeldForZone(std::vector<std::optional<T>>& held, int zone) {
+  const auto index = static_cast<std::size_t>(zone - 1);
+  return zone >= 1 && index < held.size() && held[index] ? &*held[index] : nullptr;
+}
 
 // One zone-hour: variant 1 evaluated, 2 reference, 3 second reference building; day 1..365, hour 1..24.
 struct DeliveredZoneHour {
