@@ -272,6 +272,8 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
     run.hotWaterSystems[index] = ReadHotWaterSystems(records.back());
     run.supplies[index] = ReadZoneSupplies(records.back());
   }
+  // The reference buildings use no waste heat (ReadNeeds turns it off every hour) and no shared storage.
+  run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));

@@ -28,6 +28,17 @@ struct ZoneSupplies {
   SupplyOfRecord cooling;
 };
 
+// The included zones, in number order, that share what other zones take in an hour: their PV storage
+// (SharesPvStorage), the waste heat of their cooling for hot water (OffersWasteHeatToHotWater) and for
+// heating (OffersWasteHeatToHeating). Listed when the pass starts, as the zones' settings do not change
+// while its hours run: the takers walked every zone of the task for every zone-hour, which grew with
+// the square of the zones.
+struct SharingZones {
+  std::vector<int> pvStorage;
+  std::vector<int> hotWaterWasteHeat;
+  std::vector<int> heatingWasteHeat;
+};
+
 // The hourly files and the number format of the delivered-energy loop.
 struct DeliveredEnergyRun {
   RunContext& rc;
@@ -39,7 +50,16 @@ struct DeliveredEnergyRun {
   std::vector<std::optional<HotWaterSystemsData>> hotWaterSystems = {};
   // The same for the heating and cooling supplies (their source names are texts to convert each time).
   std::vector<std::optional<ZoneSupplies>> supplies = {};
+  // Empty: the takers look at every zone.
+  std::optional<SharingZones> sharing = {};
 };
+
+// An included zone that shares its PV storage with other zones (use 3 or 4).
+[[nodiscard]] bool SharesPvStorage(const Zone& zone);
+// An included zone that offers the waste heat of its cooling to the hot water of other zones.
+[[nodiscard]] bool OffersWasteHeatToHotWater(const Zone& zone);
+// The zones 1..ZoneCount of each kind as they are now.
+[[nodiscard]] SharingZones SharingZonesOf(RunContext& rc);
 
 // The zone's held hot-water systems or supplies; nullptr when the pass holds none for it.
 template <class T>

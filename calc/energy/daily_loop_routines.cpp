@@ -100,7 +100,8 @@ float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   EquipmentFileOutputs outputs(run.rc);
   std::optional<HeatingHourInputs> read;
   const HeatingHourInputs& in = HeldOrRead(heating_, read, run, at, record, te, HeatingInputsOf, FillHeatingHour);
-  const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
+  const std::vector<int>* givers = run.sharing ? &run.sharing->heatingWasteHeat : nullptr;
+  const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools, givers});
   WriteHeatingResult(run.files, in, energy, run.decimal_separator);
   return energy;
 }
