@@ -1,12 +1,14 @@
-// example_run_bench.cpp: the calculation module on the bundled example tasks. For each task (the family
-// house, the two-zone house, the ten-zone apartment building) and for the evaluated building alone and
-// with the reference building: copies the task to a temporary folder, prepares its hourly zone files
-// with kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time,
-// the peak memory and the page faults of the best of three such runs; then runs it once more under strace (when it is
-// installed) to count its file opens, closes, status calls, writes and futex waits (the thread
-// hand-overs). Goals: the family house with its reference building under 0.3 s, the apartment building
-// with its reference building under 1 s, every run under 500 MB. A run that stops is reported with its
-// exit code and the end of its error output. Exit code 0 when every run finished within its goals, else 1.
+// example_run_bench.cpp: the calculation module on the bundled example tasks and on the generated
+// 99-zone apartment building (make_large_task). For each task (the family house, the two-zone house, the
+// ten-zone apartment building, the 99-zone building) and for the evaluated building alone and with the
+// reference building: copies the task to a temporary folder, prepares its hourly zone files with
+// kalorin_example_prepare, runs Kalorin2023CM as the task window does and reports the wall time, the
+// peak memory and the page faults of the best of three such runs, with the machine's load before each
+// task; then runs it once more under strace (when it is installed) to count its file opens, closes,
+// status calls, writes and futex waits (the thread hand-overs). Goals with the reference building: the
+// family house under 0.1 s, the ten-zone building under 0.5 s, the 99-zone building under 6 s and
+// 1.5 GB; every other run under 500 MB. A run that stops is reported with its exit code and the end of
+// its error output. Exit code 0 when every run finished within its goals, else 1.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -120,16 +122,39 @@ struct Example {
   const char* task;
   const char* zones;
   double goal_with_reference_seconds;  // 0 = no time goal
+  long peak_memory_goal_kib = kPeakMemoryGoalKiB;
+  bool generated = false;  // written by make_large_task, not one of examples/
 };
 
-constexpr Example kExamples[] = {
-    {"RodinnyDum", "01", 0.3}, {"DvouzonovyDum", "02", 0.0}, {"BytovyDum", "10", 1.0}};
+constexpr Example kExamples[] = {{"RodinnyDum", "01", 0.1},
+                                 {"DvouzonovyDum", "02", 0.0},
+                                 {"BytovyDum", "10", 0.5},
+                                 {"BytovyDum99", "99", 6.0, 1536L * 1024, true}};
+
+// The folder the source files of a task come from.
+fs::path TaskSource(const Example& example, const fs::path& work) {
+  return example.generated ? work / "generated" / example.task : fs::path(EXAMPLES_DIR) / example.task;
+}
+
+// Writes the generated tasks into `work`/generated; false (reported) on a failure.
+bool WriteGeneratedTasks(const fs::path& work) {
+  fs::create_directories(work / "generated");
+  const ChildRun run = RunMeasured({KALORIN_LARGE_TASK_PATH, (work / "generated").string()},
+                                   work / "generated.out.txt", work / "generated.err.txt");
+  if (!Finished(run)) ReportStop("Zápis velké úlohy", run, work / "generated.err.txt");
+  return Finished(run);
+}
+
+void PrintLoad() {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) == 3) std::printf("(zatížení stroje %.2f %.2f %.2f)\n", load[0], load[1], load[2]);
+}
 
 // Copies the task into `folder` and prepares its hourly zone files; the task base, empty on a failure.
 std::string PrepareTask(const Example& example, const fs::path& folder) {
   fs::remove_all(folder);
   fs::create_directories(folder);
-  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / example.task))
+  for (const auto& entry : fs::directory_iterator(TaskSource(example, folder.parent_path())))
     fs::copy_file(entry.path(), folder / entry.path().filename());
   const std::string base = (folder / (std::string(example.task) + ".")).string();
   const ChildRun prepare = RunMeasured({KALORIN_PREPARE_PATH, base}, folder / "prepare.out.txt", folder / "prepare.err.txt");
@@ -210,16 +235,18 @@ bool BenchOne(const Example& example, bool reference, const fs::path& work) {
                 Calls(calls, {"write", "pwrite64", "writev"}), Calls(calls, {"futex"}));
   bool fast = true;
   if (reference && example.goal_with_reference_seconds > 0) fast = module.wall_seconds < example.goal_with_reference_seconds;
-  const bool small = module.peak_kib < kPeakMemoryGoalKiB;
+  const bool small = module.peak_kib < example.peak_memory_goal_kib;
   if (!fast) std::printf("  cíl pod %.1f s NESPLNĚN\n", example.goal_with_reference_seconds);
-  if (!small) std::printf("  cíl pod %ld MB NESPLNĚN\n", kPeakMemoryGoalKiB / 1024);
+  if (!small) std::printf("  cíl pod %ld MB NESPLNĚN\n", example.peak_memory_goal_kib / 1024);
   return fast && small;
 }
 
 int Bench(const fs::path& work) {
-  bool all = true;
-  for (const Example& example : kExamples)
+  bool all = WriteGeneratedTasks(work);
+  for (const Example& example : kExamples) {
+    PrintLoad();
     for (const bool reference : {false, true}) all = BenchOne(example, reference, work) && all;
+  }
   std::printf("Cíle: %s\n", all ? "splněny" : "NESPLNĚNY");
   return all ? 0 : 1;
 }

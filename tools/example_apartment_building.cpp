@@ -7,6 +7,9 @@
 // 4 m, the shop the other 20 m of the ground floor, and each upper storey has a west flat and a middle
 // flat of 10 × 12 m. The partitions between heated zones are left out, as their temperatures differ
 // little; the roof is flat.
+//
+// The same parts make "BytovyDum99", the largest task the module takes (99 zones): 97 flats on 49
+// storeys above the shop, the staircase through all 50 storeys.
 #include <string>
 
 #include "common/records/record_kinds.h"
@@ -100,6 +103,8 @@ struct Context {
   float wind;
   CompositionRecord cellar_ceiling;
   int first_weekday;
+  int storeys;  // with the ground floor
+  int flats;    // two a storey from the second storey up, west flat first
   float window_id = 1.0f;
 };
 
@@ -134,7 +139,8 @@ void add_shop(Context& c) {
 
 void add_staircase(Context& c) {
   constexpr int kZone = 2;
-  const ZoneSize size{720.0f, 240.0f, 200.0f, 0.0f, false};
+  const float storeys = static_cast<float>(c.storeys);
+  const ZoneSize size{144.0f * storeys, 48.0f * storeys, 40.0f * storeys, 0.0f, false};
   c.b.add<ZoneRecordLayout>(heated_zone("Schodiště a chodby", size, "společné prostory domu přes všechna podlaží",
                                         kCentralBoiler, kBoilerOutput));
   const SubZoneRecord s = standard_sub_zone("Domovní komunikace", size, kStaircaseUse, c.first_weekday);
@@ -142,32 +148,36 @@ void add_staircase(Context& c) {
   const float theta = s.f32("DesignInternalTemperature");
   const WindowGroup windows[] = {
       {kEntranceDoor, Orientation::South, 1.5f, 2.4f, 1, 1.2f, 0.0f, "DoorExtV11"},
-      {kFlatWindow, Orientation::South, 1.2f, 1.5f, 4, 0.8f, 0.5f, "WinExtVe11"},
-      {kFlatWindow, Orientation::North, 1.2f, 1.5f, 5, 0.8f, 0.5f, "WinExtVe11"},
+      {kFlatWindow, Orientation::South, 1.2f, 1.5f, c.storeys - 1, 0.8f, 0.5f, "WinExtVe11"},
+      {kFlatWindow, Orientation::North, 1.2f, 1.5f, c.storeys, 0.8f, 0.5f, "WinExtVe11"},
   };
   for (const WindowGroup& w : windows) add_windows(c.b, kZone, c.window_id, w, theta);
+  // The entrance door's 3.6 m² and a window of 1.8 m² on each storey but the ground floor's (south),
+  // a window on every storey (north).
   const Wall walls[] = {
-      {Orientation::South, {4.0f, 5 * kStorey}, 10.8f},
-      {Orientation::North, {4.0f, 5 * kStorey}, 9.0f},
-      {Orientation::East, {12.0f, 5 * kStorey}, 0.0f},
+      {Orientation::South, {4.0f, storeys * kStorey}, static_cast<float>(3.6 + 1.8 * (c.storeys - 1))},
+      {Orientation::North, {4.0f, storeys * kStorey}, static_cast<float>(1.8 * c.storeys)},
+      {Orientation::East, {12.0f, storeys * kStorey}, 0.0f},
   };
   add_walls(c.b, kZone, walls, theta);
   add_flat_roof(c.b, kZone, {4.0f, 12.0f}, theta);
   add_floor_over_cellar(c.b, kZone, c.cellar_ceiling, 48.0f, 20.0f, c.wind, theta);
-  constexpr Bridge kBridges[] = {
-      {"Kout obvodových stěn", 30.0f, -0.05f},
+  // The corners' length and the ceilings' junctions grow with the storeys.
+  const Bridge bridges[] = {
+      {"Kout obvodových stěn", 6.0f * storeys, -0.05f},
       {"Stěna / plochá střecha u atiky", 20.0f, 0.10f},
-      {"Stěna / stropní konstrukce", 80.0f, 0.02f},
+      {"Stěna / stropní konstrukce", 20.0f * storeys - 20.0f, 0.02f},
   };
-  add_thermal_bridges(c.b, kZone, kBridges);
+  add_thermal_bridges(c.b, kZone, bridges);
   c.b.add_to_zone<SubZoneRecordLayout>(kZone, s);
 }
 
-// Flat `number` (1 west, 2 middle) of storey `storey` (2..5); zone 3 onwards, two per storey.
+// Flat `number` (1 west, 2 middle) of storey `storey` (2 up); zone 3 onwards, two per storey. A flat
+// with no flat above it has the flat roof.
 void add_flat(Context& c, int storey, int number) {
   const int zone = 3 + 2 * (storey - 2) + (number - 1);
   const bool west = number == 1;
-  const bool top = storey == 5;
+  const bool top = zone + 2 > 2 + c.flats;
   const ZoneSize size{360.0f, 120.0f, 100.0f};
   const std::string_view comment = west ? "byt 3+kk na západní straně" : "byt 3+kk uprostřed domu";
   const std::string name = "Byt " + std::to_string(storey) + ".0" + std::to_string(number);
@@ -193,14 +203,20 @@ void add_flat(Context& c, int storey, int number) {
   c.b.add_to_zone<SubZoneRecordLayout>(zone, standard_sub_zone("Byt", size, kFlatUse, c.first_weekday));
 }
 
-}  // namespace
+// The building of `storeys` storeys with `flats` flats above the shop, as the task `name`.
+struct BuildingTask {
+  const char* name;
+  int storeys;
+  int flats;
+  const char* description;
+  const char* comment;
+};
 
-void write_apartment_building(const std::filesystem::path& dir) {
-  testsupport::TaskBuilder b(dir, "BytovyDum", 2023);
-  fill_task_record(b.task(), "Bytový dům Mošnov",
-                   "Pětipodlažní bytový dům se zděnými stěnami z keramických tvárnic s kontaktním zateplením a "
-                   "plochou střechou: prodejna s chlazením v přízemí, osm bytů ve čtyřech patrech, vytápěné "
-                   "schodiště a nevytápěný suterén; vytápění a příprava teplé vody plynovým kondenzačním kotlem.");
+void write_building(const std::filesystem::path& dir, const BuildingTask& task) {
+  const int storeys = task.storeys;
+  const int flats = task.flats;
+  testsupport::TaskBuilder b(dir, task.name, 2023);
+  fill_task_record(b.task(), "Bytový dům Mošnov", task.description);
   b.task().set_i16("TypBudovy", 1);  // apartment building
   b.task().set_text("TypVyuziti", "Bytový dům");
   b.task().set_text("CisloDomu", "14");
@@ -209,17 +225,35 @@ void write_apartment_building(const std::filesystem::path& dir) {
   add_split_unit(b, kShopCooling, 16.0f);
   b.add<EquipmentRecordLayout>(air_handling_unit(kShopUnit));
   Context c{b, b.task().f32("RychlostVetru"), add_apartment_compositions(b),
-            pages::subzones::TaskFirstWeekday(b.task())};
+            pages::subzones::TaskFirstWeekday(b.task()), storeys, flats};
   add_window_type(b, kFlatWindow, 1.5f, 1.5f, 0.8f, 0.5f, 0.7f, "WinExtVe11");
   add_window_type(b, kShopfront, 3.0f, 2.2f, 1.1f, 0.6f, 0.85f, "WinExtVe11");
   add_window_type(b, kEntranceDoor, 1.5f, 2.4f, 1.2f, 0.0f, 0.0f, "DoorExtV11");
   add_shop(c);
   add_staircase(c);
-  for (int storey = 2; storey <= 5; ++storey)
-    for (int number = 1; number <= 2; ++number) add_flat(c, storey, number);
-  b.comment("Vzorová úloha: bytový dům s deseti zónami, prodejnou s chlazením a nevytápěným suterénem");
+  for (int flat = 0; flat < flats; ++flat) add_flat(c, 2 + flat / 2, 1 + flat % 2);
+  b.comment(task.comment);
   write_task(b);
-  rebuild_zones(b, 10);
+  rebuild_zones(b, 2 + flats);
+}
+
+}  // namespace
+
+void write_apartment_building(const std::filesystem::path& dir) {
+  write_building(dir, {"BytovyDum", 5, 8,
+                       "Pětipodlažní bytový dům se zděnými stěnami z keramických tvárnic s kontaktním zateplením a "
+                       "plochou střechou: prodejna s chlazením v přízemí, osm bytů ve čtyřech patrech, vytápěné "
+                       "schodiště a nevytápěný suterén; vytápění a příprava teplé vody plynovým kondenzačním kotlem.",
+                       "Vzorová úloha: bytový dům s deseti zónami, prodejnou s chlazením a nevytápěným suterénem"});
+}
+
+void write_large_apartment_building(const std::filesystem::path& dir) {
+  // 97 flats on 49 storeys above the shop: the 99 zones a task takes at most.
+  write_building(dir, {"BytovyDum99", 50, 97,
+                       "Padesátipodlažní bytový dům se zděnými stěnami z keramických tvárnic s kontaktním zateplením "
+                       "a plochou střechou: prodejna s chlazením v přízemí, 97 bytů ve 49 patrech, vytápěné schodiště "
+                       "a nevytápěný suterén; vytápění a příprava teplé vody plynovým kondenzačním kotlem.",
+                       "Velká úloha: bytový dům s 99 zónami ze stejných částí jako vzorový bytový dům"});
 }
 
 }  // namespace example_tasks

@@ -11,5 +11,8 @@ void write_family_house(const std::filesystem::path& dir);
 void write_two_zone_house(const std::filesystem::path& dir);
 // "BytovyDum": an apartment building of ten zones over an unheated cellar (example_apartment_building.cpp).
 void write_apartment_building(const std::filesystem::path& dir);
+// "BytovyDum99": the apartment building's parts stacked to 50 storeys, 99 zones (not bundled: a large
+// task for the speed bench and for trying the desktop run).
+void write_large_apartment_building(const std::filesystem::path& dir);
 
 }  // namespace example_tasks

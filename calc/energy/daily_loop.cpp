@@ -262,11 +262,18 @@ void DeliveredEnergyCalculation(RunContext& rc, HourlyFiles& files, int variant,
   const std::vector<int> zones = IncludedZones(rc);
   std::vector<ZoneRecord> records;
   records.reserve(zones.size());
+  const auto zone_count = static_cast<std::size_t>(std::max(0, rc.options.ZoneCount));
+  run.hotWaterSystems.resize(zone_count);
+  run.supplies.resize(zone_count);
   for (int z : zones) {
     records.push_back(ReadPreparedZoneRecord(rc.options.TaskPrefix, z));
-    run.hotWaterSystems[z] = ReadHotWaterSystems(records.back());
-    run.supplies[z] = ReadZoneSupplies(records.back());
+    const auto index = static_cast<std::size_t>(z - 1);
+    if (index >= zone_count) continue;
+    run.hotWaterSystems[index] = ReadHotWaterSystems(records.back());
+    run.supplies[index] = ReadZoneSupplies(records.back());
   }
+  // The reference buildings use no waste heat (ReadNeeds turns it off every hour) and no shared storage.
+  run.sharing = variant == 1 ? SharingZonesOf(rc) : SharingZones{};
   routines.BeginPass(run, zones, records);
   for (int day = 1; day <= 365; ++day) {
     rc.report.ShowMessage("Výpočet dodané a primární energie ... den č. " + std::to_string(day));

@@ -7,6 +7,25 @@
 
 namespace calc {
 
+bool SharesPvStorage(const Zone& zone) {
+  return zone.Zahrnout && (zone.fv_ZpusobVyuziti == 3 || zone.fv_ZpusobVyuziti == 4);
+}
+
+bool OffersWasteHeatToHotWater(const Zone& zone) {
+  return zone.Zahrnout && (zone.VyuzitiOdpTepla_out == 1 || zone.VyuzitiOdpTepla_out == 3);
+}
+
+SharingZones SharingZonesOf(RunContext& rc) {
+  SharingZones sharing;
+  for (int z = 1; z <= rc.options.ZoneCount; ++z) {
+    const Zone& zone = rc.Zones.At(z);
+    if (SharesPvStorage(zone)) sharing.pvStorage.push_back(z);
+    if (OffersWasteHeatToHotWater(zone)) sharing.hotWaterWasteHeat.push_back(z);
+    if (OffersWasteHeatToHeating(zone)) sharing.heatingWasteHeat.push_back(z);
+  }
+  return sharing;
+}
+
 int ResultBlockStart(int variant) { return ResultBlockStartOfVariant(static_cast<uint8_t>(variant)); }
 
 void SetResultCell(platform::csv::CsvTable& table, int row, int column, float value, char decimal_separator) {

@@ -4,8 +4,9 @@
 // separator in the variant's result block, the caption into the block's caption row on day 1, hour 1.
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/energy/heating_delivered.h"
 #include "calc/energy/hot_water_need.h"
@@ -27,18 +28,50 @@ struct ZoneSupplies {
   SupplyOfRecord cooling;
 };
 
+// The included zones, in number order, that share what other zones take in an hour: their PV storage
+// (SharesPvStorage), the waste heat of their cooling for hot water (OffersWasteHeatToHotWater) and for
+// heating (OffersWasteHeatToHeating). Listed when the pass starts, as the zones' settings do not change
+// while its hours run: the takers walked every zone of the task for every zone-hour, which grew with
+// the square of the zones.
+struct SharingZones {
+  std::vector<int> pvStorage;
+  std::vector<int> hotWaterWasteHeat;
+  std::vector<int> heatingWasteHeat;
+};
+
 // The hourly files and the number format of the delivered-energy loop.
 struct DeliveredEnergyRun {
   RunContext& rc;
   HourlyFiles& files;
   char decimal_separator = ',';
-  // The hot-water systems of the pass's zone records by zone, read once when the pass starts: the
-  // records do not change while the hours run, and reading their many fields for every zone-hour took
-  // a noticeable share of a run. A zone missing here is read from the record it comes with.
-  std::map<int, HotWaterSystemsData> hotWaterSystems = {};
+  // The hot-water systems of the pass's zone records by zone (index zone - 1), read once when the pass
+  // starts: the records do not change while the hours run, and reading their many fields for every
+  // zone-hour took a noticeable share of a run. A zone without them is read from the record it comes with.
+  std::vector<std::optional<HotWaterSystemsData>> hotWaterSystems = {};
   // The same for the heating and cooling supplies (their source names are texts to convert each time).
-  std::map<int, ZoneSupplies> supplies = {};
+  std::vector<std::optional<ZoneSupplies>> supplies = {};
+  // Empty: the takers look at every zone.
+  std::optional<SharingZones> sharing = {};
 };
+
+// An included zone that shares its PV storage with other zones (use 3 or 4).
+[[nodiscard]] bool SharesPvStorage(const Zone& zone);
+// An included zone that offers the waste heat of its cooling to the hot water of other zones.
+[[nodiscard]] bool OffersWasteHeatToHotWater(const Zone& zone);
+// The zones 1..ZoneCount of each kind as they are now.
+[[nodiscard]] SharingZones SharingZonesOf(RunContext& rc);
+
+// The zone's held hot-water systems or supplies; nullptr when the pass holds none for it.
+template <class T>
+[[nodiscard]] const T* HeldForZone(const std::vector<std::optional<T>>& held, int zone) {
+  const auto index = static_cast<std::size_t>(zone - 1);
+  return zone >= 1 && index < held.size() && held[index] ? &*held[index] : nullptr;
+}
+template <class T>
+[[nodiscard]] T* HeldForZone(std::vector<std::optional<T>>& held, int zone) {
+  const auto index = static_cast<std::size_t>(zone - 1);
+  return zone >= 1 && index < held.size() && held[index] ? &*held[index] : nullptr;
+}
 
 // One zone-hour: variant 1 evaluated, 2 reference, 3 second reference building; day 1..365, hour 1..24.
 struct DeliveredZoneHour {

@@ -1,6 +1,8 @@
 // daily_loop_routines.cpp: the per-use routines wired to the delivered-energy loop (see the header).
 #include "calc/energy/daily_loop_routines.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <vector>
 
@@ -47,13 +49,13 @@ ZoneExportHour ChpExportOf(const Zone& zone, const Zone_EnergyCarriers& c) {
 
 // The zone's inputs held for the pass with the hour filled in, else read whole into `read`.
 template <class In>
-const In& HeldOrRead(std::map<int, In>& held, std::optional<In>& read, const DeliveredEnergyRun& run,
+const In& HeldOrRead(std::vector<std::optional<In>>& held, std::optional<In>& read, const DeliveredEnergyRun& run,
                      const DeliveredZoneHour& at, const ZoneRecord& record, float te,
                      In (*read_whole)(const DeliveredEnergyRun&, const DeliveredZoneHour&, const ZoneRecord&, float),
                      void (*fill_hour)(In&, const DeliveredEnergyRun&, const DeliveredZoneHour&, float)) {
-  if (const auto found = held.find(at.zone); found != held.end()) {
-    fill_hour(found->second, run, at, te);
-    return found->second;
+  if (In* found = HeldForZone(held, at.zone)) {
+    fill_hour(*found, run, at, te);
+    return *found;
   }
   return read.emplace(read_whole(run, at, record, te));
 }
@@ -79,13 +81,17 @@ float PerUseRoutines::Photovoltaics(DeliveredEnergyRun& run, const DeliveredZone
 
 void PerUseRoutines::BeginPass(DeliveredEnergyRun& run, const std::vector<int>& zones,
                                const std::vector<ZoneRecord>& records) {
-  heating_.clear();
-  cooling_.clear();
-  air_names_.clear();
+  const int highest = zones.empty() ? 0 : *std::max_element(zones.begin(), zones.end());
+  const auto count = static_cast<std::size_t>(std::max(0, highest));
+  heating_.assign(count, std::nullopt);
+  cooling_.assign(count, std::nullopt);
+  air_names_.assign(count, std::nullopt);
   for (std::size_t i = 0; i < zones.size() && i < records.size(); ++i) {
-    heating_[zones[i]] = HeatingInputsOfRecord(run, zones[i], records[i]);
-    cooling_[zones[i]] = CoolingInputsOfRecord(run, zones[i], records[i]);
-    air_names_[zones[i]] = AirTransportNamesOf(records[i]);
+    if (zones[i] < 1) continue;
+    const auto index = static_cast<std::size_t>(zones[i] - 1);
+    heating_[index] = HeatingInputsOfRecord(run, zones[i], records[i]);
+    cooling_[index] = CoolingInputsOfRecord(run, zones[i], records[i]);
+    air_names_[index] = AirTransportNamesOf(records[i]);
   }
 }
 
@@ -94,7 +100,8 @@ float PerUseRoutines::Heating(DeliveredEnergyRun& run, const DeliveredZoneHour& 
   EquipmentFileOutputs outputs(run.rc);
   std::optional<HeatingHourInputs> read;
   const HeatingHourInputs& in = HeldOrRead(heating_, read, run, at, record, te, HeatingInputsOf, FillHeatingHour);
-  const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools});
+  const std::vector<int>* givers = run.sharing ? &run.sharing->heatingWasteHeat : nullptr;
+  const float energy = HeatingDeliveredEnergy(run.rc, in, HeatingSharedState{outputs, run.rc.carriers.pools, givers});
   WriteHeatingResult(run.files, in, energy, run.decimal_separator);
   return energy;
 }
@@ -176,8 +183,8 @@ EmissionsCall PerUseRoutines::PrimaryEnergy(DeliveredEnergyRun& run, const Deliv
 
 AirTransportCall PerUseRoutines::AirTransport(DeliveredEnergyRun& run, const DeliveredZoneHour& at,
                                               const ZoneRecord& record, float useful, float auxiliary) {
-  if (const auto held = air_names_.find(at.zone); held != air_names_.end())
-    return AirTransportAndAuxiliaryEnergy(run, at, record, held->second, useful, auxiliary);
+  if (const AirTransportNames* held = HeldForZone(air_names_, at.zone))
+    return AirTransportAndAuxiliaryEnergy(run, at, record, *held, useful, auxiliary);
   return AirTransportAndAuxiliaryEnergy(run, at, record, useful, auxiliary);
 }
 

@@ -7,8 +7,8 @@
 // Air transport, CHP production and CHP compensation keep the defaults of DeliveredEnergyRoutines here.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calc/energy/air_transport.h"
@@ -49,9 +49,10 @@ class PerUseRoutines : public DeliveredEnergyRoutines {
   int unheated_space_count_ = 0;
   // Heating's and cooling's inputs of each zone of the pass with their record's part filled (BeginPass);
   // each hour fills in the rest. A zone not held here has its inputs read whole every hour.
-  std::map<int, HeatingHourInputs> heating_;
-  std::map<int, CoolingHourInputs> cooling_;
-  std::map<int, AirTransportNames> air_names_;  // the same for the names air transport asks for
+  // By zone index (zone - 1).
+  std::vector<std::optional<HeatingHourInputs>> heating_;
+  std::vector<std::optional<CoolingHourInputs>> cooling_;
+  std::vector<std::optional<AirTransportNames>> air_names_;  // the same for the names air transport asks for
 };
 
 [[nodiscard]] std::unique_ptr<DeliveredEnergyRoutines> MakeDeliveredEnergyRoutines(const CarrierNames& names,

@@ -73,7 +73,7 @@ SupplyOfRecord ReadSupply(const ZoneRecord& r, const SupplyFields& f) {
 
 // The zone's supplies as the pass holds them, else read from the record into `read`.
 const ZoneSupplies& SuppliesOf(const DeliveredEnergyRun& run, int zone, const ZoneRecord& record, ZoneSupplies& read) {
-  if (const auto held = run.supplies.find(zone); held != run.supplies.end()) return held->second;
+  if (const ZoneSupplies* held = HeldForZone(run.supplies, zone)) return *held;
   read = ReadZoneSupplies(record);
   return read;
 }

@@ -299,17 +299,24 @@ float TakeSolarHeat(Zone& z, const HeatingHourInputs& in, float sum_no_limit, fl
 }
 
 // Waste heat of other zones taken in number order; returns the heat taken W.
-float TakeWasteHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in, float& r) {
+float TakeWasteHeat(RunContext& rc, Zone& z, const HeatingHourInputs& in, const std::vector<int>* givers, float& r) {
   float w = 0;
-  for (int j = 1; j <= rc.options.ZoneCount && r > 0; ++j) {
-    if (j == in.zone) continue;
-    Zone& other = rc.Zones.At(j);
-    if (!other.Zahrnout || (other.VyuzitiOdpTepla_out != 2 && other.VyuzitiOdpTepla_out != 3)) continue;
+  const auto take = [&](Zone& other) {
     const float taken = std::min(std::max(0.0f, other.akt_VyuzitelneOdpadTeplo), r);
     other.akt_VyuzitelneOdpadTeplo -= taken;
     r -= taken;
     w += taken;
     AddHourToMonthly(z.QfuelH_odpad, in.month, taken);
+  };
+  if (givers) {
+    for (std::size_t i = 0; i < givers->size() && r > 0; ++i)
+      if ((*givers)[i] != in.zone) take(rc.Zones.At((*givers)[i]));
+    return w;
+  }
+  for (int j = 1; j <= rc.options.ZoneCount && r > 0; ++j) {
+    if (j == in.zone) continue;
+    Zone& other = rc.Zones.At(j);
+    if (OffersWasteHeatToHeating(other)) take(other);
   }
   return w;
 }
@@ -374,6 +381,10 @@ float HeatPumpCop(bool use_curve, float rated_cop, const std::array<float, 6>& c
   return use_curve ? OutputCurveValue(curve, theta_e) : rated_cop;
 }
 
+bool OffersWasteHeatToHeating(const Zone& zone) {
+  return zone.Zahrnout && (zone.VyuzitiOdpTepla_out == 2 || zone.VyuzitiOdpTepla_out == 3);
+}
+
 float HeatingDeliveredEnergy(RunContext& rc, const HeatingHourInputs& in, HeatingSharedState shared) {
   Zone& z = rc.Zones.At(in.zone);
   float energy = 0;
@@ -395,7 +406,7 @@ float HeatingDeliveredEnergy(RunContext& rc, const HeatingHourInputs& in, Heatin
     sum_no_limit += z.vyt_Zdroj[k].akt_Qh_distr_NoLimit;
   }
   float remaining = TakeSolarHeat(z, in, sum_no_limit, energy);
-  const float waste = remaining > 0 ? TakeWasteHeat(rc, z, in, remaining) : 0.0f;
+  const float waste = remaining > 0 ? TakeWasteHeat(rc, z, in, shared.wasteHeatGivers, remaining) : 0.0f;
 
   const float f = sum_q > 0 ? std::min(1.0f, remaining / sum_q) : 0.0f;
   float sources = 0, fuel = 0;

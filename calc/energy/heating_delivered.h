@@ -78,7 +78,13 @@ struct HeatingHourInputs {
 struct HeatingSharedState {
   SourceHourOutputs& outputs;
   BuildingHourPools& chp;  // the cogeneration fuel accounts are fields of the building pools
+  // The zones that offer their waste heat to heating (OffersWasteHeatToHeating) in number order, as
+  // the pass listed them; nullptr: every zone of the task is looked at.
+  const std::vector<int>* wasteHeatGivers = nullptr;
 };
+
+// An included zone that offers the waste heat of its cooling to the heating of other zones.
+[[nodiscard]] bool OffersWasteHeatToHeating(const Zone& zone);
 
 // Energy use for heating E [Wh] of the zone-hour: the sources' fuel, the heat pumps' ambient heat and the
 // collector heat (not the waste heat taken from other zones). Updates the zone's and its sources'

@@ -53,7 +53,7 @@ float SumOf(const Zone& zone, float ZdrojTV::*field) {
 // the systems hold some fifty names, too many to make and drop for every zone-hour).
 const HotWaterSystemsData& SystemsOf(const DeliveredEnergyRun& run, int zone, const common::records::ZoneRecord& record,
                                      std::optional<HotWaterSystemsData>& read) {
-  if (const auto held = run.hotWaterSystems.find(zone); held != run.hotWaterSystems.end()) return held->second;
+  if (const HotWaterSystemsData* held = HeldForZone(run.hotWaterSystems, zone)) return *held;
   return read.emplace(ReadHotWaterSystems(record));
 }
 

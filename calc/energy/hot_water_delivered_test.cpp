@@ -210,5 +210,43 @@ TEST(HotWaterFuel, BySourceKind) {
   EXPECT_EQ(HotWaterSourceFuel(broken, 2, 0).fuel, 0.0f);
 }
 
+// The PV storage and waste heat of other zones, taken from the zones the pass listed at its start,
+// as looking at every zone takes them: in number order until the rest is covered, the taker itself,
+// excluded zones and zones that offer to heating only left out.
+TEST(HotWaterFuel, SharingZonesListedOrWalkedGiveTheSame) {
+  const auto settle = [](bool listed) {
+    testing::DeliveredEnergyFixture f(5);
+    auto set = [&](int z, uint8_t pv, float pv_heat, uint8_t waste_out, float waste) {
+      Zone& zone = f.rc->Zones.At(z);
+      zone.fv_ZpusobVyuziti = pv;
+      zone.fv_TeploVZasobniku = pv_heat;
+      zone.fv_UcinnostOhrevuTV = 80;
+      zone.VyuzitiOdpTepla_out = waste_out;
+      zone.akt_VyuzitelneOdpadTeplo = waste;
+    };
+    set(1, 3, 100, 1, 50);   // the taker: its own storage and waste heat are not "other zones"
+    set(2, 4, 300, 2, 400);  // PV shared; waste heat for heating only
+    set(3, 3, 900, 3, 700);  // both
+    set(4, 3, 500, 1, 500);  // excluded
+    f.rc->Zones.At(4).Zahrnout = false;
+    set(5, 0, 800, 1, 900);  // PV in the zone only
+    if (listed) f.run->sharing = SharingZonesOf(*f.rc);
+    const float e = SettleHotWaterSources(*f.run, DeliveredZoneHour{1, 1, 1, 1, 1}, 2000, 0, 0);
+    std::vector<float> state{e, f.rc->Zones.At(1).akt_QfuelW_fv, f.rc->Zones.At(1).akt_QW_distr};
+    for (int z = 1; z <= 5; ++z) {
+      state.push_back(f.rc->Zones.At(z).fv_TeploVZasobniku);
+      state.push_back(f.rc->Zones.At(z).akt_VyuzitelneOdpadTeplo);
+    }
+    return state;
+  };
+  const std::vector<float> walked = settle(false);
+  EXPECT_EQ(settle(true), walked);
+  // PV heat of zones 2 and 3 (1,200 Wh, the electricity 1,500 Wh at 80 %), then waste heat of zone 3
+  // (700 Wh) and 100 Wh of zone 5's; zone 1's, zone 4's and zone 2's waste heat stay.
+  EXPECT_FLOAT_EQ(walked[1], 1500.0f);
+  EXPECT_EQ(std::vector<float>(walked.begin() + 3, walked.end()),
+            (std::vector<float>{100, 50, 0, 400, 0, 0, 500, 500, 800, 800}));
+}
+
 }  // namespace
 }  // namespace calc

@@ -22,6 +22,24 @@ bool HasPvHotWaterStorage(const Zone& zone) {
   return zone.fv_TypAkumulace >= 2 && zone.fv_TypAkumulace <= 4 && zone.fv_MaxKapacitaZasobniku > 0;
 }
 
+// `take` for each zone other than `zone` that `shares`, in number order while `rest` is above 0: from
+// the pass's list of such zones when it has one, else looking at every zone.
+template <class Take>
+void TakeFromOtherZones(DeliveredEnergyRun& run, int zone, std::vector<int> SharingZones::*listed,
+                        bool (*shares)(const Zone&), const float& rest, Take take) {
+  if (run.sharing) {
+    const std::vector<int>& givers = (*run.sharing).*listed;
+    for (std::size_t i = 0; i < givers.size() && rest > 0; ++i)
+      if (givers[i] != zone) take(run.rc.Zones.At(givers[i]));
+    return;
+  }
+  for (int j = 1; j <= run.rc.options.ZoneCount && rest > 0; ++j) {
+    if (j == zone) continue;
+    Zone& other = run.rc.Zones.At(j);
+    if (shares(other)) take(other);
+  }
+}
+
 // PV storage of the zone and then of the zones that share their production; the electricity that
 // heated the water is booked to zone `at.zone`.
 void TakePvStorage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, float& rest) {
@@ -35,11 +53,7 @@ void TakePvStorage(DeliveredEnergyRun& run, const DeliveredZoneHour& at, float& 
     AddHourToMonthly(zone.QfuelW_fv, at.month, electricity);
   };
   if (HasPvHotWaterStorage(zone)) take(zone);
-  for (int j = 1; j <= run.rc.options.ZoneCount && rest > 0; ++j) {
-    if (j == at.zone) continue;
-    Zone& other = run.rc.Zones.At(j);
-    if (other.Zahrnout && (other.fv_ZpusobVyuziti == 3 || other.fv_ZpusobVyuziti == 4)) take(other);
-  }
+  TakeFromOtherZones(run, at.zone, &SharingZones::pvStorage, SharesPvStorage, rest, take);
 }
 
 // Waste heat of cooling of the zone (when it uses its own) and of the zones that offer theirs.
@@ -54,11 +68,7 @@ float TakeWasteHeat(DeliveredEnergyRun& run, const DeliveredZoneHour& at, float&
     AddHourToMonthly(zone.QfuelW_odpad, at.month, taken);
   };
   if (zone.VyuzitiOdpTepla_in == 1) take(zone);
-  for (int j = 1; j <= run.rc.options.ZoneCount && rest > 0; ++j) {
-    if (j == at.zone) continue;
-    Zone& other = run.rc.Zones.At(j);
-    if (other.Zahrnout && (other.VyuzitiOdpTepla_out == 1 || other.VyuzitiOdpTepla_out == 3)) take(other);
-  }
+  TakeFromOtherZones(run, at.zone, &SharingZones::hotWaterWasteHeat, OffersWasteHeatToHotWater, rest, take);
   return taken_total;
 }
 

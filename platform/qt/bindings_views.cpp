@@ -160,8 +160,17 @@ protected:
         if (!collection(p, {"Nodes", "Expanded", "SelectedItem"})) return;
         std::string now = signature();
         if (now != last_) {
+            // A tree is filled one node at a time, each add a change: rows only appended to the ones
+            // shown are added alone, so that a tree of a thousand nodes is not built a thousand times.
+            const bool appended = now.size() > last_.size() && now.compare(0, last_.size(), last_) == 0 &&
+                                  items_.size() <= static_cast<std::size_t>(t_().nodeCount());
             last_ = std::move(now);
+            if (appended) {
+                appendNewNodes();
+                return;
+            }
             tree_->clear();
+            items_.assign(static_cast<std::size_t>(t_().nodeCount()), nullptr);
             for (vbf::Node* root : t_().roots()) add(*root, nullptr);
             return;
         }
@@ -199,7 +208,37 @@ private:
     }
 
     void add(vbf::Node& node, QTreeWidgetItem* parent) {
+        QTreeWidgetItem* item = makeItem(node, parent);
+        for (vbf::Node* child : node.children) add(*child, item);
+        item->setExpanded(node.expanded);
+        if (&node == t_().selectedItem()) tree_->setCurrentItem(item);
+    }
+
+    // The rows of the nodes after those shown, each under its parent's row as the last child (where
+    // an added node goes), with the expanded state of each and of its parent (a row opens only once it
+    // has children).
+    void appendNewNodes() {
+        const auto shown = items_.size();
+        items_.resize(static_cast<std::size_t>(t_().nodeCount()), nullptr);
+        for (std::size_t i = shown; i < items_.size(); ++i) {
+            vbf::Node& node = t_().node(static_cast<int>(i) + 1);
+            QTreeWidgetItem* parent = node.parent ? itemOf(*node.parent) : nullptr;
+            QTreeWidgetItem* item = makeItem(node, parent);
+            item->setExpanded(node.expanded);
+            if (parent) parent->setExpanded(node.parent->expanded);
+            if (&node == t_().selectedItem()) tree_->setCurrentItem(item);
+        }
+    }
+
+    [[nodiscard]] QTreeWidgetItem* itemOf(const vbf::Node& node) const {
+        const auto index = static_cast<std::size_t>(node.index - 1);
+        return node.index >= 1 && index < items_.size() ? items_[index] : nullptr;
+    }
+
+    QTreeWidgetItem* makeItem(vbf::Node& node, QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        if (node.index >= 1 && static_cast<std::size_t>(node.index) <= items_.size())
+            items_[static_cast<std::size_t>(node.index - 1)] = item;
         item->setText(0, qs(node.text));
         if (const QIcon icon = imageListIcon(t_().imageList, node.image); !icon.isNull()) item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, qs(node.key));
@@ -210,12 +249,11 @@ private:
             item->setFont(0, f);
         }
         setItemForeground(*item, 0, node.foreColor);
-        for (vbf::Node* child : node.children) add(*child, item);
-        item->setExpanded(node.expanded);
-        if (&node == t_().selectedItem()) tree_->setCurrentItem(item);
+        return item;
     }
 
     std::string last_;
+    std::vector<QTreeWidgetItem*> items_;  // the row of each node shown, by node index - 1
     [[nodiscard]] vbf::TreeView& t_() const { return model<vbf::TreeView>(); }
     QTreeWidget* tree_;
 };

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -224,6 +225,58 @@ TEST_F(RendererControlsTest, ADoubleClickOnATreeNodeSelectsItAndReachesTheTreesH
     EXPECT_EQ(opened, std::vector<std::string>{"Garaz1"});
     ASSERT_NE(f->TreeView1.selectedItem(), nullptr);
     EXPECT_EQ(f->TreeView1.selectedItem()->key, "Garaz1");
+}
+
+// The rows of a tree, depth first: text, depth, expanded, current.
+std::vector<std::string> TreeRows(QTreeWidget& tree) {
+    std::vector<std::string> rows;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+        rows.push_back((*it)->text(0).toStdString() + "/" + std::to_string(depth) + ((*it)->isExpanded() ? "+" : "-") +
+                       ((*it)->font(0).bold() ? "b" : "") + (tree.currentItem() == *it ? "*" : ""));
+    }
+    return rows;
+}
+
+// A tree filled node by node while shown (each node a change of its own, as the task tree is built)
+// ends with the rows of the same tree shown whole: parents, order, opened branches, bold and the
+// selection; a change to a shown node still rebuilds.
+TEST_F(RendererControlsTest, ATreeFilledNodeByNodeShowsTheRowsOfTheWholeTree) {
+    const auto fill = [](vbf::TreeView& t) {
+        t.add("", "B", "Parametry budovy", "");
+        t.node("B").expanded = true;  // opened before its children come
+        t.add("B", "B1", "Typy konstrukcí: 3", "");
+        t.add("", "Z1", "Zóna: Obchod", "").bold = true;
+        t.add("B", "B2", "Typy výplní: 3", "");  // a child of an earlier root after a later root
+        t.add("Z1", "Z1a", "Objem: 720,0 m3", "");
+        t.add("Z1a", "Z1b", "Podrobnosti", "");
+        t.node("Z1").expanded = true;
+        t.setSelectedItem(&t.node("B2"));
+        t.add("", "Z2", "Zóna: Schodiště", "");
+    };
+    auto whole = std::make_unique<frmSeznam>(rt);
+    fill(whole->TreeView1);
+    whole->show();
+    auto stepwise = std::make_unique<frmSeznam>(rt);
+    stepwise->show();
+    fill(stepwise->TreeView1);
+    renderer.syncAll();
+    auto* whole_tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(whole->TreeView1));
+    auto* stepwise_tree = qobject_cast<QTreeWidget*>(renderer.widgetOf(stepwise->TreeView1));
+    ASSERT_NE(whole_tree, nullptr);
+    ASSERT_NE(stepwise_tree, nullptr);
+    const std::vector<std::string> expected = {"Parametry budovy/0+",  "Typy konstrukcí: 3/1-", "Typy výplní: 3/1-*",
+                                               "Zóna: Obchod/0+b",     "Objem: 720,0 m3/1-",     "Podrobnosti/2-",
+                                               "Zóna: Schodiště/0-"};
+    EXPECT_EQ(TreeRows(*whole_tree), expected);
+    EXPECT_EQ(TreeRows(*stepwise_tree), expected);
+
+    stepwise->TreeView1.node("B1").text = "Typy konstrukcí: 4";
+    stepwise->TreeView1.add("Z2", "Z2a", "Objem: 7200,0 m3", "");
+    renderer.syncAll();
+    EXPECT_EQ(TreeRows(*stepwise_tree)[1], "Typy konstrukcí: 4/1-");
+    EXPECT_EQ(TreeRows(*stepwise_tree).back(), "Objem: 7200,0 m3/1-");
 }
 
 }  // namespace
