@@ -13,6 +13,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/calculators/detaillayers/frm_skladba.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
@@ -215,6 +216,58 @@ TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
     EXPECT_EQ(p.txtNumber[5].visible(), c.surface) << c.code;
   }
   host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);
+  ASSERT_TRUE(p.unload());
+}
+
+// The decree's reference value is U,N,20 x e1, and 0.7 of it for a nearly zero-energy building; the
+// page takes the level from the task as it opens.
+TEST_F(ConstructionTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTemperature) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));  // U 0,315; WallExtH11, U,N,20 0,30
+  struct Case { const char* theta; const char* uref[3]; };
+  const Case cases[] = {{"20", {"0,30 W/m2K", "0,21 W/m2K", "0,21 W/m2K"}},
+                        {"15", {"0,44 W/m2K", "0,31 W/m2K", "0,31 W/m2K"}}};  // e1 = 16 / 11
+  constexpr vbf::Color kRed{0x80}, kGreen{0x8000};
+  for (int level = 0; level < 3; ++level) {
+    builder.task().set_i16("Uroven", static_cast<int16_t>(level));
+    auto& p = Open();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("level ") + std::to_string(level) + ", " + c.theta + " °C");
+      p.lblTim.setCaption(c.theta);
+      EXPECT_EQ(p.Label8[5].caption(), std::string("Požadavky pro Tim=") + c.theta + " C:");
+      EXPECT_EQ(p.lblUref.caption(), c.uref[level]);
+      EXPECT_EQ(p.lblUref.foreColor(), level == 0 && c.theta == std::string("15") ? kGreen : kRed);
+    }
+    ASSERT_TRUE(p.unload());
+  }
+}
+
+// The requirement button opens the required-U window at the temperature shown and takes the one
+// confirmed there back; a cold store is refused.
+TEST_F(ConstructionTypePageTest, TheRequirementButtonTakesTheTemperatureBack) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  std::string opened_at;
+  host.onModal("frmUrq_Urc", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    opened_at = d.txtTiM.text() + " " + d.txtTi.text() + " " + std::to_string(d.cmbTyp.listIndex());
+    d.txtTiM.setText("18,5");
+    d.cmdVypocitat.Click();
+    d.cmdOK.Click();
+  });
+  p.cmdCSN.Click();
+  EXPECT_EQ(opened_at, "20 20,0 3");  // the shown temperature as it reads; the heavy external wall
+  EXPECT_EQ(p.lblTim.caption(), "18,5");
+  EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=19 C:");
+  EXPECT_EQ(p.lblUref.caption(), "0,21 W/m2K");  // a new task is nZEB; 18.5 °C lies within 18..22
+  host.onModal("frmUrq_Urc", [&](vbf::Form& f) { dynamic_cast<calculators::frmUrq_Urc&>(f).cmdZrusit.Click(); });
+  p.cmdCSN.Click();
+  EXPECT_EQ(p.lblTim.caption(), "18,5");
+  // A cold store has no auxiliary calculation: the warning alone, no window.
+  for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+    if (p.Combo1_KOD.list(i) == "CoolCham11") p.Combo1.setListIndex(i);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("mrazíren a chladíren k dispozici."));
+  p.skeleton().mnuPomuckyItem[2].Click();
+  EXPECT_EQ(p.lblUref.caption(), "---");
   ASSERT_TRUE(p.unload());
 }
 

@@ -7,15 +7,15 @@
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/calculators/detaillayers/section_composition.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
-#include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/form_layouts.h"
 #include "main/pages/constructiontypes/requirement_code_settings.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/page_skeleton.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
@@ -73,8 +73,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
-      cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
-      context_(std::move(context)) {
+      cmdCSN(*this, "cmdCSN"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
+      context_(std::move(context)), referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kConstructionTypePageLayout);
@@ -161,6 +161,9 @@ void frmFilebox22::loadTexts() {
   cmdImport.setToolTipText("Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
   vbf::SetFlatBorder(cmdImport);
   vbf::SetFlatBorder(cmdSchema);
+  cmdCSN.setCaption("ČSN");
+  cmdCSN.setToolTipText(text(18952));
+  vbf::SetFlatBorder(cmdCSN);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
@@ -243,6 +246,7 @@ void frmFilebox22::wireFields() {
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
   cmdImport.Click += [this] { ImportComposition(); };
+  cmdCSN.Click += [this] { ShowRequiredU(); };
   cmdSchema.Click += [this] {
     schemaExteriorOnTop_ = !schemaExteriorOnTop_;
     DrawCompositionSchema(includedThickness());
@@ -413,14 +417,13 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
 
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
-  const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
-  dialog.cmbTyp.setListIndex(row.row);
-  dialog.optE3[row.heavy ? 0 : 1].setValue(true);
-  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
-  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
-  dialog.show(true);
-  if (dialog.loaded()) (void)dialog.unload();
+  const std::string twenty = PatternText(20, 1, 1, sep);
+  // The window starts from the temperature the requirements are shown for; its design field from 20 °C.
+  const std::string shown = common::TextToNumber(lblTim.caption(), sep) > 0 ? lblTim.caption() : twenty;
+  const auto answer = calculators::AskTypeRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
+                                                        Combo1_KOD.text(), shown, twenty,
+                                                        services().shell.placement(), 0);
+  if (answer) lblTim.setCaption(common::PlainNumberText(answer->interiorDesign, sep));
 }
 
 void frmFilebox22::CalcSurfaceResistance(int side) {

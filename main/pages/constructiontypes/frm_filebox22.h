@@ -86,6 +86,7 @@ class frmFilebox22 : public TypePage {
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
+  vbf::CommandButton cmdCSN;     // the required-U window; the temperature chosen there goes into lblTim
   vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // each layer row's "FAV": the favourite materials
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
@@ -170,7 +171,8 @@ class frmFilebox22 : public TypePage {
   void resetLayerColour(int row);
   // The name (for a type not in use) and U of a construction of another task's file.
   void TakeConstructionFromTaskFile();
-  // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
+  // frmUrq_Urc for the type's code at the temperature of lblTim (cmdCSN and the tools menu's
+  // requirement item); the temperature confirmed there is taken back into lblTim.
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
@@ -214,6 +216,7 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] bool layerChecksApply(int row) const;
 
   ConstructionTypeContext context_;
+  int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens
   bool showing_ = false;
   int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
   // The page's one-row clipboard: the record the row was copied from, and its slot.
