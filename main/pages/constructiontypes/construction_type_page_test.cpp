@@ -271,6 +271,72 @@ TEST_F(ConstructionTypePageTest, TheRequirementButtonTakesTheTemperatureBack) {
   ASSERT_TRUE(p.unload());
 }
 
+// A ventilated cladding is an included layer left out of U: it adds to the thickness and the areal
+// mass, not to U.
+TEST_F(ConstructionTypePageTest, AVentilatedCladdingCountsInThicknessAndMassButNotInU) {
+  auto wall = Wall("Stěna", 0.1f);  // 0,30 m masonry and 0,10 m insulation, both 1200 kg/m3
+  wall.set_i16("Pouzit", 1, 2);
+  wall.set_text("NazevVrstvy", "Obklad na roštu", 2);
+  wall.set_f32("D", 0.02f, 2), wall.set_f32("La", 0.2f, 2), wall.set_f32("Ro", 600.0f, 2);
+  wall.set_i16("Nezapocitat", 1, 2);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  EXPECT_EQ(p.lblSum[0].caption(), "0,420");
+  EXPECT_EQ(p.lblSum[1].caption(), "492,0");  // 360 + 120 + 12
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315");  // 1 / (0.13 + 0.5 + 2.5 + 0.04), the cladding left out
+  p.chkU[2].setValue(1);  // counted after all
+  EXPECT_EQ(p.lblSum[0].caption(), "0,420");
+  EXPECT_EQ(p.lblSum[2].caption(), "0,306");
+  ASSERT_TRUE(p.unload());
+}
+
+// The overview list: U or "---" without a counted layer resistance, U,N,20, the code's description,
+// and the marks of faulty (9), used (11) and other (4) types.
+TEST_F(ConstructionTypePageTest, TheOverviewListMarksFaultyAndUsedTypes) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto uncounted = Wall("Bez vrstev", 0.1f);
+  uncounted.set_i16("Nezapocitat", 1, 0), uncounted.set_i16("Nezapocitat", 1, 1);
+  uncounted.set_f32("UN20", 0);
+  builder.add<rec::CompositionRecordLayout>(uncounted);
+  auto opening = Wall(" STĚNA ", 0.1f);  // an unused repeated name; a code of another page
+  opening.set_text("KodTypu", "WinExtVe22");
+  builder.add<rec::CompositionRecordLayout>(opening);
+  builder.add<rec::CompositionRecordLayout>(Wall("Použitá", 0.2f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Použitá");
+  auto& p = Open();
+  struct Row { const char *text, *icon, *u, *un20, *type; };
+  const Row rows[] = {{" Stěna", "9", "0,315", "0,30", "stěna vnější těžká podle ČSN 730540-2 (2011)"},
+                      {" Bez vrstev", "9", "---", "---", "stěna vnější těžká podle ČSN 730540-2 (2011)"},
+                      {" STĚNA", "9", "0,315", "0,30", ""},
+                      {" Použitá", "11", "0,176", "0,30", "stěna vnější těžká podle ČSN 730540-2 (2011)"}};
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 4);
+  for (int n = 1; n <= 4; ++n) {
+    const Row& r = rows[n - 1];
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(list.item(n).text, r.text);
+    EXPECT_EQ(list.item(n).smallIcon, r.icon);
+    EXPECT_EQ(list.item(n).subItem(1), r.u);
+    EXPECT_EQ(list.item(n).subItem(2), r.un20);
+    EXPECT_EQ(list.item(n).subItem(3), r.type);
+  }
+  // While typing the name clashes are marked on the spot; the clash of the first one ends with a new name.
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0xC0C0FF});
+  EXPECT_TRUE(p.lblWarn.visible());
+  p.txtString.setText("Stěna sever");
+  EXPECT_FALSE(p.lblWarn.visible());
+  EXPECT_EQ(list.item(1).text, " Stěna sever");
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  EXPECT_FALSE(p.IsCurrentTypeFaulty());
+  p.chkU[0].setValue(0), p.chkU[1].setValue(0);
+  EXPECT_EQ(list.item(1).subItem(1), "---");
+  EXPECT_TRUE(p.IsCurrentTypeFaulty());
+  EXPECT_EQ(list.item(1).smallIcon, "9");
+  p.chkU[0].setValue(1), p.chkU[1].setValue(1);
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);  // the type without layers
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();

@@ -52,7 +52,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
-      txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
+      lblWarn(*this, "lblWarn"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
       cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0}),
@@ -80,6 +80,8 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  lblWarn.setVisible(false);
+  lblWarn.setForeColor(vbf::Color{0x0000FF});
   cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
   loadTexts();
@@ -139,7 +141,7 @@ void frmFilebox22::loadTexts() {
       {&Label3[4], 16942}, {&Label3[6], 19271}, {&Frame3D3, 15897}, {&Label16, 1158}, {&Label17, 1159},
       {&Label18, 15898}, {&Label19, 15899}, {&Label20, 15900}, {&Label21, 15901}, {&Label22, 15902},
       {&Frame2, 19362}, {&Label11[4], 19355}, {&Label11[5], 19356}, {&Label8[0], 15915}, {&Label80, 9972},
-      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}};
+      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}, {&lblWarn, 16731}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   const char* sumNames[] = {"d [m]:", "m [kg/m2]:", "U [W/(m2K)]:", "R [m2K/W]:"};
   for (int i = 0; i < 4; ++i) {
@@ -204,6 +206,13 @@ void frmFilebox22::loadTexts() {
 void frmFilebox22::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
+  // The name only warns while it clashes; the closing makes the names unique.
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() == 1); };
+  txtString.Change += [this] {
+    if (showing_) return;
+    CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+    RefreshCurrentListEntry();
+  };
   for (vbf::TextBox* box : {&txtU, &txtUN}) NumericFieldKeys(*this, *box);
   txtNumber.wire([this](vbf::TextBox& box) { NumericFieldKeys(*this, box); });
   for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo})

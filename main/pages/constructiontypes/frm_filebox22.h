@@ -52,6 +52,9 @@ struct ConstructionTypeContext {
   ConstructionPicker pickConstruction;  // the construction catalogue in use mode; empty: not part of it
 };
 
+// The description of an opaque requirement-type code (either edition), "" for any other code.
+[[nodiscard]] std::string RequirementTypeText(std::string_view code);
+
 class frmFilebox22 : public TypePage {
  public:
   frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);
@@ -62,6 +65,7 @@ class frmFilebox22 : public TypePage {
   // Header, input type, code, direct U.
   vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11, lblSum;
   vbf::Label Label5, Label80, Frame3D3, Frame2;
+  vbf::Label lblWarn;  // shown while an unused type's name is the name of another entry of the list
   vbf::TextBox txtString, txtU, txtUN;
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 Rsi, 1 Rse, 2 DeltaU, 3 emissivity, 5 absorptance
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
@@ -110,6 +114,11 @@ class frmFilebox22 : public TypePage {
 
   // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
   void UpdateCompositionSummary();
+  // The type on screen has no U (a composition without a counted layer resistance), or it is not in
+  // use and another entry of the overview list has its name.
+  [[nodiscard]] bool IsCurrentTypeFaulty();
+  // The overview list's entry of the current form: its U and its mark.
+  void RefreshCurrentListEntry();
   // The closing's checks and propagation; false keeps the page open.
   bool CloseChecks();
   // The requirement-type code's settings: U,N,20, the standard Rsi and Rse, the controls the code
