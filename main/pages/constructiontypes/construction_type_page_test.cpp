@@ -941,7 +941,7 @@ TEST_F(ConstructionTypePageTest, FavouriteMaterialsOfTheLayerRows) {
   EXPECT_EQ(p.txtC[1].text(), "800,0");
   EXPECT_EQ(p.txtRo[1].text(), "40,0");
   EXPECT_EQ(p.bufferAs<rec::CompositionRecord>().i16("VypL_Volby", rec::at_layer(1, 0)), 0);
-  EXPECT_EQ(p.Flood[1].toolTipText(), "");
+  EXPECT_EQ(p.Flood[1].toolTipText(), "Nastavení poznámky k vrstvě");  // no note any more
   host.onModal("frmEraseFavMat", [](vbf::Form& f) {
     auto& d = dynamic_cast<favourites::frmEraseFav&>(f);
     vbf::ui::click(d.cmdVypocitat);

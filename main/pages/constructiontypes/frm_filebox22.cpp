@@ -73,7 +73,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
-      cmdCSN(*this, "cmdCSN"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
+      cmdCSN(*this, "cmdCSN"), cmdImportKalorin(*this, "cmdImportKalorin"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
       context_(std::move(context)), referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
@@ -158,9 +158,17 @@ void frmFilebox22::loadTexts() {
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
-  cmdSchema.setCaption("Otočit jen schéma");
-  cmdImport.setCaption("Import skladby");
-  cmdImport.setToolTipText("Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
+  cmdSchema.setCaption(text(15909));
+  cmdSchema.setToolTipText(text(15910));
+  cmdImport.setCaption(text(15997));
+  cmdImport.setToolTipText(text(15914));
+  // The import from this program's own tasks goes through cmdImport; this button does nothing and
+  // stays out of sight.
+  cmdImportKalorin.setCaption(text(15998));
+  cmdImportKalorin.setToolTipText(text(15999));
+  cmdImportKalorin.setVisible(false);
+  vbf::SetFlatBorder(cmdImportKalorin);
+  skeleton().list.setToolTipText(text(18856));
   vbf::SetFlatBorder(cmdImport);
   vbf::SetFlatBorder(cmdSchema);
   cmdCSN.setCaption("ČSN");

@@ -91,6 +91,7 @@ class frmFilebox22 : public TypePage {
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
   vbf::CommandButton cmdCSN;     // the required-U window; the temperature chosen there goes into lblTim
+  vbf::CommandButton cmdImportKalorin;  // hidden and without an action
   vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // each layer row's "FAV": the favourite materials
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)

@@ -61,6 +61,7 @@ constexpr std::array kFixed{
     ControlPlacement{"Label8", 4, 12420, 3525, 1440, 255},  ControlPlacement{"lblSum", 3, 13920, 3525, 1080, 255},
     ControlPlacement{"cmdOtocit", -1, 12420, 3810, 2580, 315},
     ControlPlacement{"cmdImport", -1, 12420, 4140, 2580, 315},
+    ControlPlacement{"cmdImportKalorin", -1, 13980, 4500, 1020, 315},
     ControlPlacement{"cmbFavKce", -1, 7500, 1350, 1500, 375},
     ControlPlacement{"Picture1", -1, 12420, 4500, 1500, 2580},
     ControlPlacement{"cmdSchema", -1, 12420, 7140, 1860, 375},
