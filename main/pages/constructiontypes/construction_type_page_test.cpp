@@ -337,6 +337,24 @@ TEST_F(ConstructionTypePageTest, TheOverviewListMarksFaultyAndUsedTypes) {
   ASSERT_TRUE(p.unload());
 }
 
+// A directly entered U has no layer table on screen; going back shows the layers as they were.
+TEST_F(ConstructionTypePageTest, ADirectUHidesTheLayerTable) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::choose(p.Combo3, 1);
+  for (const vbf::Control* c : {static_cast<const vbf::Control*>(&p.txtNazev[0]), static_cast<const vbf::Control*>(&p.chkVrstva[14]),
+                                static_cast<const vbf::Control*>(&p.Label17), static_cast<const vbf::Control*>(&p.Picture1),
+                                static_cast<const vbf::Control*>(&p.cmdUpw[1])})
+    EXPECT_FALSE(c->visible()) << c->name();
+  vbf::ui::type(p.txtU, "0,25");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,250");
+  vbf::ui::choose(p.Combo3, 0);
+  EXPECT_TRUE(p.txtNazev[0].visible());
+  EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,315");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();

@@ -456,16 +456,23 @@ void frmFilebox22::CalcSurfaceResistance(int side) {
 void frmFilebox22::showInputType() {
   const bool direct = Combo3.listIndex() == 1;
   txtU.setEnabled(direct);
+  // A directly entered U has no layers: the table goes out of sight with its drawing and keeps its
+  // values for a return to the composition.
+  const bool table = !direct;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Frame3D3, &Label16, &Label17, &Label18, &Label19,
+                                                              &Label20, &Label21, &Label22, &Picture1, &cmdSchema,
+                                                              &cmdOtocit, &cmdImport})
+    c->setVisible(table);
   for (int i = 0; i < kLayers; ++i) {
-    for (vbf::Control* c : {static_cast<vbf::Control*>(&chkVrstva[i]), static_cast<vbf::Control*>(&txtNazev[i]),
-                            static_cast<vbf::Control*>(&txtD[i]), static_cast<vbf::Control*>(&txtLambda[i]),
-                            static_cast<vbf::Control*>(&txtC[i]), static_cast<vbf::Control*>(&txtRo[i]),
-                            static_cast<vbf::Control*>(&chkU[i])})
-      c->setEnabled(!direct);
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblVrstva[i], &chkVrstva[i], &txtNazev[i], &txtD[i],
+                                                                &txtLambda[i], &txtC[i], &txtRo[i], &chkU[i],
+                                                                &Flood[i], &cmbFav[i]})
+      c->setVisible(table);
+    if (i > 0) cmdUpw[i].setVisible(table);
+    if (i < kLayers - 1) cmdDown[i].setVisible(table);
+    if (direct)
+      for (auto* marker : {&cmdD, &cmdLambda, &cmdC, &cmdRo, &infLambda}) (*marker)[i].setVisible(false);
   }
-  // The drawing belongs to a composition of layers.
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit, &cmdImport})
-    c->setVisible(!direct);
 }
 
 }  // namespace pages
