@@ -71,7 +71,10 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   frmFilebox22& Open(bool write_task = true) {
     if (write_task) builder.write();
     ConstructionTypeContext c;
-    c.pickMaterial = [this] { return picked; };
+    c.pickMaterial = [this] {
+      keysAtPick.push_back(rt.queuedKeys());
+      return picked;
+    };
     c.pickConstruction = [this](const CatalogueConstruction& shown) {
       shownToCatalogue = shown;
       return fromCatalogue;
@@ -100,6 +103,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   std::optional<LayerMaterial> picked;
   std::optional<CatalogueConstruction> fromCatalogue;
   CatalogueConstruction shownToCatalogue;  // what the page handed the catalogue
+  std::vector<std::string> keysAtPick;     // the keys waiting for the material catalogue as it opened
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -368,6 +372,9 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   picked.reset();  // nothing taken
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  // Only the first opening starts the catalogue at its first entry; no key is left waiting after it.
+  EXPECT_EQ(keysAtPick, (std::vector<std::string>{"{HOME}", ""}));
+  EXPECT_EQ(rt.queuedKeys(), "");
   ASSERT_TRUE(p.unload());
 }
 

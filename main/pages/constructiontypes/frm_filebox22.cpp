@@ -414,7 +414,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;
   StoreCurrentForm();
   const int remembered = activeLayerRow_;
-  const auto material = context_.pickMaterial();
+  const auto material = WithHomeOnFirstOpening(materialCatalogueOpened_, [this] { return context_.pickMaterial(); });
   activeLayerRow_ = remembered;
   if (!material) return;
   const int r = std::max(activeLayerRow_, 1) - 1;

@@ -198,6 +198,16 @@ class frmFilebox22 : public TypePage {
   void RenameType(const std::string& newName);
 
  private:
+  // A catalogue's first opening from the page starts at its first entry (a Home key sent to it); a key
+  // the catalogue did not take is dropped again.
+  template <class Pick>
+  auto WithHomeOnFirstOpening(bool& opened, Pick pick) {
+    if (!opened) runtime().queueKeysForNextWindow("{HOME}");
+    opened = true;
+    auto taken = pick();
+    runtime().queueKeysForNextWindow("");
+    return taken;
+  }
   void loadTexts();
   void SetFieldHelpTags();
   void wireFields();
@@ -227,6 +237,7 @@ class frmFilebox22 : public TypePage {
 
   ConstructionTypeContext context_;
   int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens
+  bool materialCatalogueOpened_ = false, constructionCatalogueOpened_ = false;
   bool showing_ = false;
   int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
   // The page's one-row clipboard: the record the row was copied from, and its slot.
