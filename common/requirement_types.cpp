@@ -8,6 +8,7 @@
 #include "common/file_paths.h"
 #include "common/records/record_file.h"
 #include "common/records/window_type_record.h"
+#include "common/string_table.h"
 #include "platform/text/fixed_text.h"
 
 namespace common {
@@ -74,6 +75,18 @@ double RoundToDecimals(double value, int decimals) {
 }
 
 }  // namespace
+
+std::string RequirementCodeText(std::string_view code, std::initializer_list<TextIdRange> ranges) {
+  const std::string_view wanted = platform::text::trim_blanks(code);
+  if (wanted.empty()) return {};
+  for (const TextIdRange range : ranges)
+    for (int id = range.first; id <= range.last; ++id) {
+      const std::string entry = str(id);
+      if (platform::text::trim_blanks(std::string_view(entry).substr(0, std::min<std::size_t>(10, entry.size()))) == wanted)
+        return entry.size() > 11 ? entry.substr(11) : std::string();
+    }
+  return {};
+}
 
 bool GetRequiredU2011(std::string_view code, double fw, RequiredU& values) {
   code = platform::text::trim_blanks(code);

@@ -6,6 +6,9 @@
 // page, type page and the calculation module takes these values from here.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include <filesystem>
 #include <string_view>
 
@@ -37,6 +40,10 @@ inline constexpr TextIdRange kCurtainWallCodeTexts2011{18871, 18874};
 inline constexpr TextIdRange kConstructionCodeTexts2022{19460, 19479};
 inline constexpr TextIdRange kOpeningCodeTexts2022{19480, 19484};
 inline constexpr TextIdRange kCurtainWallCodeTexts2022{19485, 19485};
+
+// The description of a code (trimmed, letter case counts) among the code texts of `ranges`: the entry
+// from its 12th character on; "" for a code in none of them.
+[[nodiscard]] std::string RequirementCodeText(std::string_view code, std::initializer_list<TextIdRange> ranges);
 
 // Sets the values of a code of the 2011 set ("CurtainW11" from the glazed fraction fw, 0..1; other
 // codes ignore fw), -100 three times for "CoolCham11" and "IndivInput". The code is compared after

@@ -40,6 +40,7 @@ void DesktopCheck::runScenario(const std::string& scenario, const std::filesyste
   else if (scenario == "systems") steps_ = systemsScenario(task);
   else if (scenario == "air") steps_ = airScenario(task);
   else if (scenario == "envelope") steps_ = envelopeScenario(task);
+  else if (scenario == "typepages") steps_ = typePagesScenario(task);
   else if (scenario == "lifecycle") {
     steps_ = lifecycleScenario(task);  // opens the task itself, from the File menu
     nextStep();

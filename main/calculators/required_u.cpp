@@ -84,24 +84,4 @@ RequiredUResult CalculateRequiredU(const RequiredUInput& in) {
   return r;
 }
 
-RequiredURow RequiredURowOfCode(std::string_view code) {
-  struct Mapping {
-    std::string_view code;
-    RequiredURow row;
-  };
-  static constexpr std::array kCodes{
-      Mapping{"FloorAtt11", {1, true}},  Mapping{"FloorExt11", {2, true}},  Mapping{"WallExtH11", {3, true}},
-      Mapping{"WallAttH11", {3, true}},  Mapping{"WallExtL11", {3, false}}, Mapping{"WallAttL11", {3, false}},
-      Mapping{"RoofSlop11", {4, true}},  Mapping{"FloorGro11", {5, true}},  Mapping{"WallGrou11", {5, true}},
-      Mapping{"FloorTeG11", {6, true}},  Mapping{"WallTemG11", {6, true}},  Mapping{"CeilIntU11", {7, true}},
-      Mapping{"WallIntU11", {7, true}},  Mapping{"CeilIntT11", {8, true}},  Mapping{"WallIntT11", {8, true}},
-      Mapping{"CeilTemE11", {9, true}},  Mapping{"WallTemE11", {9, true}},  Mapping{"WallNeig11", {10, true}},
-      Mapping{"Ceil_10C11", {11, true}}, Mapping{"Wall_10C11", {12, true}}, Mapping{"Ceil_5C_11", {13, true}},
-      Mapping{"Wall_5C_11", {14, true}}};
-  const std::string_view trimmed = platform::text::trim_blanks(code);
-  for (const Mapping& m : kCodes)
-    if (m.code == trimmed) return m.row;
-  return {0, true};
-}
-
 }  // namespace calculators

@@ -37,11 +37,4 @@ struct RequiredUResult {
 
 [[nodiscard]] RequiredUResult CalculateRequiredU(const RequiredUInput& in);
 
-// The row the construction-type page selects for a requirement code, with the heavy/light choice.
-struct RequiredURow {
-  int row = 0;
-  bool heavy = true;
-};
-[[nodiscard]] RequiredURow RequiredURowOfCode(std::string_view code);
-
 }  // namespace calculators

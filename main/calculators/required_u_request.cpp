@@ -1,37 +1,63 @@
 #include "main/calculators/required_u_request.h"
 
 #include "common/number_mask.h"
+#include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/frm_urq_urc.h"
 #include "platform/host/host.h"
 #include "platform/text/fixed_text.h"
 
 namespace calculators {
+namespace {
+
+void RefuseColdStore(vbf::Runtime& rt, const std::string& message) {
+  rt.host().beep();
+  rt.host().msgBox(message, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, common::str(28));
+}
+
+std::optional<RequiredUAnswer> ShowRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
+                                                 const std::string& interior_design, const std::string& interior,
+                                                 const placement::Placement& where, int fallback_kind) {
+  frmUrq_Urc dialog(rt, separator, czech);
+  placement::RestoreFormPosition(dialog, "frmUrq_Urc", where);
+  const RequiredUKind kind = RequiredUKindOf2011(code).value_or(RequiredUKind{fallback_kind, -1});
+  dialog.cmbTyp.setListIndex(kind.position);
+  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
+  dialog.txtTiM.setText(interior_design);
+  dialog.txtTi.setText(interior);
+  dialog.show(true);
+  std::optional<RequiredUAnswer> answer;
+  // Storno and the close box leave "-100".
+  if (dialog.loaded() && platform::text::trim_blanks(dialog.lblUdop.caption()) != "-100")
+    answer = RequiredUAnswer{dialog.lblUN20.caption(), dialog.lblUpoz.caption(), dialog.lblUdop.caption(),
+                             static_cast<float>(common::TextToNumber(dialog.txtTiM.text(), separator))};
+  if (dialog.loaded()) (void)dialog.unload();
+  return answer;
+}
+
+}  // namespace
 
 std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator, bool czech, std::string_view code,
                                                 float theta, const placement::Placement& where, int fallback_kind) {
   const std::string_view trimmed = platform::text::trim_blanks(code);
   if (trimmed == "CoolCham11") {
-    rt.host().beep();
-    rt.host().msgBox(common::str(17537) + "\r\n\r\n" + common::str(17538), vbf::MsgButtons::OK,
-                     vbf::MsgIcon::Exclamation, common::str(28));
+    RefuseColdStore(rt, common::str(17537) + "\r\n\r\n" + common::str(17538));
     return std::nullopt;
   }
-  frmUrq_Urc dialog(rt, separator, czech);
-  placement::RestoreFormPosition(dialog, "frmUrq_Urc", where);
-  const RequiredUKind kind = RequiredUKindOf2011(trimmed).value_or(RequiredUKind{fallback_kind, -1});
-  dialog.cmbTyp.setListIndex(kind.position);
-  if (kind.option >= 0) dialog.optE3[kind.option].setValue(true);
   const std::string temperature = common::FormatNumberMask(theta, "#0.0", separator);
-  dialog.txtTiM.setText(temperature);
-  dialog.txtTi.setText(temperature);
-  dialog.show(true);
-  std::optional<RequiredUAnswer> answer;
-  // Storno and the close box leave "-100".
-  if (dialog.loaded() && dialog.lblUdop.caption() != "-100")
-    answer = RequiredUAnswer{dialog.lblUN20.caption(), dialog.lblUpoz.caption(), dialog.lblUdop.caption()};
-  if (dialog.loaded()) (void)dialog.unload();
-  return answer;
+  return ShowRequiredU2011(rt, separator, czech, trimmed, temperature, temperature, where, fallback_kind);
+}
+
+std::optional<RequiredUAnswer> AskTypeRequiredU2011(vbf::Runtime& rt, char separator, bool czech,
+                                                    std::string_view code, const std::string& interior_design,
+                                                    const std::string& interior, const placement::Placement& where,
+                                                    int fallback_kind) {
+  const std::string_view trimmed = platform::text::trim_blanks(code);
+  if (trimmed == "CoolCham11") {
+    RefuseColdStore(rt, common::str(17537));
+    return std::nullopt;
+  }
+  return ShowRequiredU2011(rt, separator, czech, trimmed, interior_design, interior, where, fallback_kind);
 }
 
 }  // namespace calculators

@@ -18,11 +18,22 @@ namespace calculators {
 
 struct RequiredUAnswer {
   std::string un20, urq, urec;  // the result labels' captions
+  float interiorDesign = 20;    // the prevailing interior design temperature the window was left with
 };
 
 [[nodiscard]] std::optional<RequiredUAnswer> AskRequiredU2011(vbf::Runtime& rt, char separator, bool czech,
                                                               std::string_view code, float theta,
                                                               const placement::Placement& where,
                                                               int fallback_kind = 7);
+
+// The same window opened from a type page: a cold store is refused with the warning alone; the window
+// opens on the code's construction kind (`fallback_kind` for the others) with `interior_design` in its
+// prevailing and `interior` in its design temperature field (texts as the page gives them).
+[[nodiscard]] std::optional<RequiredUAnswer> AskTypeRequiredU2011(vbf::Runtime& rt, char separator, bool czech,
+                                                                  std::string_view code,
+                                                                  const std::string& interior_design,
+                                                                  const std::string& interior,
+                                                                  const placement::Placement& where,
+                                                                  int fallback_kind);
 
 }  // namespace calculators

@@ -1,5 +1,6 @@
 // The required-U calculation against the cases worked out by hand.
 #include "main/calculators/required_u.h"
+#include "main/calculators/frm_urq_urc.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,13 @@ TEST(RequiredU, HumidityCriterionLimitsBothValues) {
   EXPECT_TRUE(noVapour);
 }
 
-TEST(RequiredU, RowsOfTheConstructionCodes) {
-  EXPECT_EQ(RequiredURowOfCode("WallExtL11").row, 3);
-  EXPECT_FALSE(RequiredURowOfCode("WallExtL11").heavy);
-  EXPECT_EQ(RequiredURowOfCode("Wall_5C_11").row, 14);
-  EXPECT_EQ(RequiredURowOfCode("IndivInput").row, 0);
-  EXPECT_EQ(RequiredURowOfCode("WallExtH22").row, 0);
+TEST(RequiredU, KindsOfTheConstructionCodes) {
+  EXPECT_EQ(RequiredUKindOf2011("WallExtL11")->position, 3);
+  EXPECT_EQ(RequiredUKindOf2011("WallExtL11")->option, 1);
+  EXPECT_EQ(RequiredUKindOf2011("Wall_5C_11")->position, 14);
+  EXPECT_EQ(RequiredUKindOf2011("WinExtSl11")->position, 18);
+  EXPECT_FALSE(RequiredUKindOf2011("IndivInput"));
+  EXPECT_FALSE(RequiredUKindOf2011("WallExtH22"));
 }
 
 }  // namespace

@@ -185,4 +185,21 @@ TEST_F(Kalorin2023DesktopScenario, OpeningsAndShadingOfTheEnvelopeReachTheCalcul
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
+// The type pages over the task page, and the windows and ground pages of zone 1, each moved, resized
+// and closed through the window manager; the construction-type page without its layer table for a
+// directly entered U, and its requirement button opening the required-U window.
+TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
+  const auto report = Run("typepages");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(report.at("construction_types.direct_table_shown"), "0");
+  EXPECT_NE(report.at("construction_types.uref"), "---");
+  for (const char* form : {"frmFilebox22", "frmFilebox23", "frmFilebox28", "frmFilebox1", "frmFilebox4", "frmFilebox5"})
+    EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
+  for (const char* shot : {"t1-construction-types.png", "t2-construction-types-direct-u.png", "t3-required-u.png",
+                           "lc-frmFilebox22-closebox.png", "lc-frmFilebox23-closebox.png", "lc-frmFilebox28-closebox.png",
+                           "lc-frmFilebox4-closebox.png", "lc-frmFilebox5-closebox.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/records/task_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
+#include "main/registration/zone_junction_input.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/open_registered_page.h"
 #include "main/ui/show_page.h"
@@ -32,16 +33,12 @@ GroundPageContext MakeGroundPageContext(vbf::Host& host, const std::string& task
   }
   c.designOutdoorTemperature = taskstore::GetDesignOutdoorTemperature(host, task_base);
   c.designTemperature = zone_page.txtNum(0);
-  std::optional<bool> junction = zone_page.chkUmoznitZadaniPsi();
-  if (c.designTemperature.empty() || !junction) {
+  if (c.designTemperature.empty()) {
     const auto zones = rec::read_records<rec::ZoneRecordLayout>(rec::task_file_path(task_base, "DT2"));
-    if (zones && zone >= 1 && static_cast<std::size_t>(zone) <= zones->size()) {
-      const auto& z = (*zones)[static_cast<std::size_t>(zone - 1)];
-      if (c.designTemperature.empty()) c.designTemperature = PatternText(z.f32("Tim"), 1, 2, separator);
-      if (!junction) junction = z.u8("UmoznitZadaniPsi") == 1;
-    }
+    if (zones && zone >= 1 && static_cast<std::size_t>(zone) <= zones->size())
+      c.designTemperature = PatternText((*zones)[static_cast<std::size_t>(zone - 1)].f32("Tim"), 1, 2, separator);
   }
-  c.junctionEnabled = junction.value_or(true);
+  c.junctionEnabled = ZoneJunctionInput(task_base, zone, &zone_page);
   return c;
 }
 

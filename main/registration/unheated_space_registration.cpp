@@ -7,6 +7,7 @@
 #include "common/records/zone_record.h"
 #include "main/calculators/thermalresistance/program_services.h"
 #include "main/dialogs/field_help.h"
+#include "main/registration/zone_junction_input.h"
 #include "main/ui/open_registered_page.h"
 #include "main/ui/zone_envelope_page.h"
 #include "main/taskstore/text_helpers.h"
@@ -15,16 +16,6 @@ namespace pages {
 namespace {
 
 namespace rec = common::records;
-
-// The zone page's chkUmoznitZadaniPsi, else the zone record's switch; on when neither says.
-bool BridgesEnabled(const std::string& task_base, const PageHandOver& hand_over) {
-  if (hand_over.zonePage != nullptr)
-    if (const auto on = hand_over.zonePage->chkUmoznitZadaniPsi()) return *on;
-  const auto zones = rec::read_records<rec::ZoneRecordLayout>(task_base + "DT2");
-  const int16_t zone = hand_over.zone >= 1 ? hand_over.zone : int16_t{1};
-  if (!zones || static_cast<std::size_t>(zone) > zones->size()) return true;
-  return (*zones)[static_cast<std::size_t>(zone - 1)].u8("UmoznitZadaniPsi") == 1;
-}
 
 // The task page's calculation type; 0 without a task record.
 int CalculationType(const std::string& task_base) {
@@ -42,7 +33,8 @@ PageShown ShowUnheatedSpacePage(vbf::Runtime& rt, PageServices& services, const 
       rt, services, task_base, hand_over, kUnheatedSpacePageRow,
       [&rt, &services, &openers, &task_base, &hand_over](UnheatedSpacePageContext& c) {
         c.calculationType = CalculationType(task_base);
-        c.bridgesEnabled = BridgesEnabled(task_base, hand_over);
+        c.bridgesEnabled =
+            ZoneJunctionInput(task_base, hand_over.zone >= 1 ? hand_over.zone : int16_t{1}, hand_over.zonePage);
         c.designOutdoorTemperature = taskstore::GetDesignOutdoorTemperature(rt.host(), task_base);
         c.openPage = [&rt, &services, &openers, task_base](std::string_view page, const std::string& name) {
           PageHandOver to_page;

@@ -1,5 +1,6 @@
 #include "main/registration/windows_page_registration.h"
 
+#include "main/registration/zone_junction_input.h"
 #include "main/ui/open_registered_page.h"
 #include "main/ui/zone_solar_pages.h"
 #include "main/taskstore/record_length_checks.h"
@@ -17,6 +18,7 @@ PageShown ShowWindowsPage(vbf::Runtime& rt, PageServices& services, const std::s
   context.taskBase = task_base;
   context.zonePage = hand_over.zonePage != nullptr ? hand_over.zonePage : &stub;
   context.movableShading = std::move(catalogue);
+  context.junctionInput = ZoneJunctionInput(task_base, zone, context.zonePage);
   if (openers != nullptr)
     context.openWindowTypePage = [&rt, &services, openers, task_base](int32_t typeNumber) {
       PageHandOver to_type;

@@ -5,13 +5,33 @@
 #include <string>
 #include <utility>
 
+#include "common/records/record_file.h"
+#include "common/records/task_record.h"
+#include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/ui/number_pattern.h"
 #include "platform/text/fixed_text.h"
 
 namespace pages {
 
-std::optional<RequirementValues> RequirementValuesAt(std::string_view code, float page_un20, float theta) {
+int TaskReferenceLevel(const std::filesystem::path& taskBase) {
+  namespace rec = common::records;
+  const auto task = rec::read_records<rec::TaskRecordLayout>(rec::task_file_path(taskBase, "DT1"));
+  return task && !task->empty() ? task->front().i16("Uroven") : 0;
+}
+
+double TemperatureFactorE1(double theta) {
+  if (theta >= 18 && theta <= 22) return 1;
+  const double e1 = theta - 4 == 0 ? 1.75 : 16 / std::fabs(theta - 4);
+  return std::clamp(e1, 0.75, 1.75);
+}
+
+double ReferenceU(double un20, int referenceLevel, double theta) {
+  return un20 * (referenceLevel == 0 ? 1.0 : 0.7) * TemperatureFactorE1(theta);
+}
+
+std::optional<RequirementValues> RequirementValuesAt(std::string_view code, float page_un20, float theta,
+                                                     int referenceLevel) {
   if (!(page_un20 > 0)) return std::nullopt;
   common::RequiredU v{-100, -100, -100};
   (void)common::GetRequiredU2011(platform::text::trim_blanks(code), 0.0, v);
@@ -22,8 +42,7 @@ std::optional<RequirementValues> RequirementValuesAt(std::string_view code, floa
     v.un20 = page_un20;
   }
   common::CorrectRequiredU2011(theta, v.un, v.urec);
-  const float e = theta >= 18 && theta <= 22 ? 1.0f : std::clamp(16.0f / std::fabs(theta - 4.0f), 0.75f, 1.75f);
-  return RequirementValues{v.un, v.urec, v.un20 * e};
+  return RequirementValues{v.un, v.urec, static_cast<float>(ReferenceU(v.un20, referenceLevel, theta))};
 }
 
 void ShowRequirementValues(const std::optional<RequirementValues>& values, float u, char separator,

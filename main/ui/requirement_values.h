@@ -1,10 +1,11 @@
-// requirement_values.h: the requirement values a type page shows beside a type for the prevailing
-// design temperature of the zones: U,N and U,rec of the type's requirement code (scaled when the page's
-// U,N,20 differs from the code's) corrected to the temperature, and the reference value U,N,20 x e.
-// Shown as "#0.00 W/m2K", red when the type's U exceeds the value, green otherwise; "---" without a
-// code value.
+// requirement_values.h: the requirement values a type page shows beside a type for an interior
+// design temperature: U,N and U,rec of the type's requirement code (scaled when the page's U,N,20
+// differs from the code's) corrected to the temperature, and the reference value of the decree,
+// U,N,20 x the reference level's factor x e1. Shown as "#0.00 W/m2K", red when the type's U exceeds
+// the value, green otherwise; "---" without a code value.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -16,9 +17,20 @@ struct RequirementValues {
   float un = 0, urec = 0, uref = 0;
 };
 
+// The task's reference-building level (the task page's list position in DT1): 0 a finished building
+// or its change, 1 and 2 a nearly zero-energy building. 0 when DT1 cannot be read.
+[[nodiscard]] int TaskReferenceLevel(const std::filesystem::path& taskBase);
+
+// e1 for an interior design temperature: 1 within 18..22 °C, else 16 / |theta - 4| (1.75 at 4 °C),
+// held to 0.75..1.75.
+[[nodiscard]] double TemperatureFactorE1(double theta);
+
+// U,ref = U,N,20 x level factor (1.0 for the reference level 0, else 0.7) x e1.
+[[nodiscard]] double ReferenceU(double un20, int referenceLevel, double theta);
+
 // Nothing for a page U,N,20 not above 0 or a code without a standard value.
 [[nodiscard]] std::optional<RequirementValues> RequirementValuesAt(std::string_view code, float page_un20,
-                                                                    float theta);
+                                                                    float theta, int referenceLevel);
 
 // The three labels for a type of U `u` (each "---" in the normal colour when there are no values).
 void ShowRequirementValues(const std::optional<RequirementValues>& values, float u, char separator,

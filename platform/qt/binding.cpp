@@ -177,16 +177,29 @@ void Binding::pull(std::string_view p) {
     if (all || p == "ToolTipText") widget_->setToolTip(qs(control().toolTipText()));
     if (all || p == "Font") widget_->setFont(controlFont(control().font()));
     if (all || p == "ForeColor" || p == "BackColor") {
+        if (!ownPalette_) {
+            ownPalette_ = widget_->palette();
+            ownAutoFill_ = widget_->autoFillBackground();
+        }
+        // A system colour is the widget's own look, except on a text field, whose own background is the
+        // window colour: there the button face or the 3D light greys it. A colour set once and then
+        // back to a system one returns the widget to its own look.
         QPalette pal = widget_->palette();
-        if (!isDefaultColor(control().foreColor())) {
-            pal.setColor(QPalette::WindowText, qcolor(control().foreColor()));
-            pal.setColor(QPalette::Text, qcolor(control().foreColor()));
-        }
-        if (!isDefaultColor(control().backColor())) {
-            pal.setColor(QPalette::Window, qcolor(control().backColor()));
-            pal.setColor(QPalette::Base, qcolor(control().backColor()));
-            widget_->setAutoFillBackground(true);
-        }
+        const auto apply = [&pal, this](QPalette::ColorRole role, bool own, vbf::Color c) {
+            if (!own) {
+                pal.setColor(role, qcolor(c));
+                return;
+            }
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                pal.setColor(group, role, ownPalette_->color(group, role));
+        };
+        const vbf::Color fore = control().foreColor(), back = control().backColor();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) apply(role, isDefaultColor(fore), fore);
+        const bool textField = qobject_cast<QLineEdit*>(widget_) || qobject_cast<QPlainTextEdit*>(widget_) ||
+                               qobject_cast<QTextEdit*>(widget_);
+        const bool shown = !isDefaultColor(back) || (textField && back.v != 0x80000005u);
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) apply(role, !shown, back);
+        widget_->setAutoFillBackground(shown || ownAutoFill_);
         widget_->setPalette(pal);
     }
     if ((all || p == "FlatBorder") && control().flatBorder()) makeFlat(*widget_);

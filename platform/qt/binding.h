@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+#include <QPalette>
 #include <string_view>
 
 #include "platform/qt/form_registry.h"
@@ -82,6 +84,9 @@ private:
     FormWindow& window_;
     QPointer<QWidget> widget_;
     bool pulling_ = false;
+    // The widget's own palette, before any colour of the model: what a system colour gives back.
+    std::optional<QPalette> ownPalette_;
+    bool ownAutoFill_ = false;
 };
 
 // A runtime colour as Qt's, system colours (0x80000000 + index) resolved to their values.

@@ -29,7 +29,8 @@ void frmFilebox22::TakeCompositionFromCatalogue(bool u_only) {
   StoreCurrentForm();
   if (!context_.pickConstruction) return;
   const int focused = activeLayerRow_;
-  const std::optional<CatalogueConstruction> taken = context_.pickConstruction(ShownTypeAsCatalogueEntry());
+  const std::optional<CatalogueConstruction> taken = WithHomeOnFirstOpening(
+      constructionCatalogueOpened_, [this] { return context_.pickConstruction(ShownTypeAsCatalogueEntry()); });
   activeLayerRow_ = focused;  // the field's focus loss while the catalogue was open reset it
   if (!taken) return;
   const CatalogueConstruction& c = *taken;

@@ -6,13 +6,15 @@
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/fixed_text.h"
 
 namespace pages {
 
 void frmFilebox22::showLayerColour(int row) {
   const bool layer = chkVrstva[row].value() == 1;
   Flood[row].setBackColor(layer ? vbf::Color{static_cast<uint32_t>(colour_[row])} : vbf::Color{0x8000000F});
-  Flood[row].setToolTipText(colourText_[row]);
+  // The note is the bar's tool tip; without one the tip says what the bar is for.
+  Flood[row].setToolTipText(platform::text::trim_blanks(colourText_[row]).empty() ? text(15988) : colourText_[row]);
   // A row that is not a layer keeps its values, greyed, with its row buttons off and no markers.
   for (vbf::TextBox* box : {&txtNazev[row], &txtC[row], &txtRo[row]})
     box->setBackColor(layer ? vbf::Color{0x80000005} : vbf::Color{0x8000000F});
@@ -34,7 +36,7 @@ void frmFilebox22::showLayerColour(int row) {
 
 void frmFilebox22::ChooseLayerColour(int row) {
   const auto chosen = constructiontypes::AskLayerColour(
-      runtime(), {colour_[row], Flood[row].toolTipText()},
+      runtime(), {colour_[row], colourText_[row]},
       [this](vbf::Form& dialog) { shell::PlaceForm(dialog, services().shell.placement()); });
   if (!chosen) return;
   colour_[row] = chosen->colour;

@@ -20,7 +20,7 @@ void frmFilebox22::wireFavouriteMaterials() {
   cmbFav.wire([this](vbf::Toolbar& bar) {
     bar.align = 0;
     vbf::ToolButton& fav = bar.addButton("FAV", "★", vbf::ButtonStyle::DropDown);
-    fav.toolTipText = "Oblíbené materiály";
+    fav.toolTipText = text(15981);
     bar.ButtonMenuClick += [this, &bar](vbf::ButtonMenu& item) { FavouriteMaterialMenuClick(bar.index(), item); };
   });
 }

@@ -15,7 +15,7 @@ namespace pages {
 void frmFilebox22::wireFavourites() {
   cmbFavKce.align = 0;
   vbf::ToolButton& fav = cmbFavKce.addButton("FAV", "Oblíbené", vbf::ButtonStyle::DropDown);
-  fav.toolTipText = "Oblíbené konstrukce";
+  fav.toolTipText = text(8880);
   cmbFavKce.ButtonMenuClick += [this](vbf::ButtonMenu& item) { FavouriteMenuClick(item); };
 }
 

@@ -13,6 +13,7 @@
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
 #include "main/calculators/detaillayers/frm_skladba.h"
+#include "main/calculators/frm_urq_urc.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/calculators/layerconductivity/frm_vzduch.h"
@@ -70,7 +71,10 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   frmFilebox22& Open(bool write_task = true) {
     if (write_task) builder.write();
     ConstructionTypeContext c;
-    c.pickMaterial = [this] { return picked; };
+    c.pickMaterial = [this] {
+      keysAtPick.push_back(rt.queuedKeys());
+      return picked;
+    };
     c.pickConstruction = [this](const CatalogueConstruction& shown) {
       shownToCatalogue = shown;
       return fromCatalogue;
@@ -99,6 +103,7 @@ class ConstructionTypePageTest : public testsupport::HeadlessTest {
   std::optional<LayerMaterial> picked;
   std::optional<CatalogueConstruction> fromCatalogue;
   CatalogueConstruction shownToCatalogue;  // what the page handed the catalogue
+  std::vector<std::string> keysAtPick;     // the keys waiting for the material catalogue as it opened
   std::unique_ptr<frmFilebox22> page;
 };
 
@@ -218,6 +223,142 @@ TEST_F(ConstructionTypePageTest, TheCodeSetsTheStandardValuesAndLocks) {
   ASSERT_TRUE(p.unload());
 }
 
+// The decree's reference value is U,N,20 x e1, and 0.7 of it for a nearly zero-energy building; the
+// page takes the level from the task as it opens.
+TEST_F(ConstructionTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTemperature) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));  // U 0,315; WallExtH11, U,N,20 0,30
+  struct Case { const char* theta; const char* uref[3]; };
+  const Case cases[] = {{"20", {"0,30 W/m2K", "0,21 W/m2K", "0,21 W/m2K"}},
+                        {"15", {"0,44 W/m2K", "0,31 W/m2K", "0,31 W/m2K"}}};  // e1 = 16 / 11
+  constexpr vbf::Color kRed{0x80}, kGreen{0x8000};
+  for (int level = 0; level < 3; ++level) {
+    builder.task().set_i16("Uroven", static_cast<int16_t>(level));
+    auto& p = Open();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("level ") + std::to_string(level) + ", " + c.theta + " °C");
+      p.lblTim.setCaption(c.theta);
+      EXPECT_EQ(p.Label8[5].caption(), std::string("Požadavky pro Tim=") + c.theta + " C:");
+      EXPECT_EQ(p.lblUref.caption(), c.uref[level]);
+      EXPECT_EQ(p.lblUref.foreColor(), level == 0 && c.theta == std::string("15") ? kGreen : kRed);
+    }
+    ASSERT_TRUE(p.unload());
+  }
+}
+
+// The requirement button opens the required-U window at the temperature shown and takes the one
+// confirmed there back; a cold store is refused.
+TEST_F(ConstructionTypePageTest, TheRequirementButtonTakesTheTemperatureBack) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  std::string opened_at;
+  host.onModal("frmUrq_Urc", [&](vbf::Form& f) {
+    auto& d = dynamic_cast<calculators::frmUrq_Urc&>(f);
+    opened_at = d.txtTiM.text() + " " + d.txtTi.text() + " " + std::to_string(d.cmbTyp.listIndex());
+    d.txtTiM.setText("18,5");
+    d.cmdVypocitat.Click();
+    d.cmdOK.Click();
+  });
+  p.cmdCSN.Click();
+  EXPECT_EQ(opened_at, "20 20,0 3");  // the shown temperature as it reads; the heavy external wall
+  EXPECT_EQ(p.lblTim.caption(), "18,5");
+  EXPECT_EQ(p.Label8[5].caption(), "Požadavky pro Tim=19 C:");
+  EXPECT_EQ(p.lblUref.caption(), "0,21 W/m2K");  // a new task is nZEB; 18.5 °C lies within 18..22
+  host.onModal("frmUrq_Urc", [&](vbf::Form& f) { dynamic_cast<calculators::frmUrq_Urc&>(f).cmdZrusit.Click(); });
+  p.cmdCSN.Click();
+  EXPECT_EQ(p.lblTim.caption(), "18,5");
+  // A cold store has no auxiliary calculation: the warning alone, no window.
+  for (int i = 0; i < p.Combo1_KOD.listCount(); ++i)
+    if (p.Combo1_KOD.list(i) == "CoolCham11") p.Combo1.setListIndex(i);
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Contains("mrazíren a chladíren k dispozici."));
+  p.skeleton().mnuPomuckyItem[2].Click();
+  EXPECT_EQ(p.lblUref.caption(), "---");
+  ASSERT_TRUE(p.unload());
+}
+
+// A ventilated cladding is an included layer left out of U: it adds to the thickness and the areal
+// mass, not to U.
+TEST_F(ConstructionTypePageTest, AVentilatedCladdingCountsInThicknessAndMassButNotInU) {
+  auto wall = Wall("Stěna", 0.1f);  // 0,30 m masonry and 0,10 m insulation, both 1200 kg/m3
+  wall.set_i16("Pouzit", 1, 2);
+  wall.set_text("NazevVrstvy", "Obklad na roštu", 2);
+  wall.set_f32("D", 0.02f, 2), wall.set_f32("La", 0.2f, 2), wall.set_f32("Ro", 600.0f, 2);
+  wall.set_i16("Nezapocitat", 1, 2);
+  builder.add<rec::CompositionRecordLayout>(wall);
+  auto& p = Open();
+  EXPECT_EQ(p.lblSum[0].caption(), "0,420");
+  EXPECT_EQ(p.lblSum[1].caption(), "492,0");  // 360 + 120 + 12
+  EXPECT_EQ(p.lblSum[2].caption(), "0,315");  // 1 / (0.13 + 0.5 + 2.5 + 0.04), the cladding left out
+  p.chkU[2].setValue(1);  // counted after all
+  EXPECT_EQ(p.lblSum[0].caption(), "0,420");
+  EXPECT_EQ(p.lblSum[2].caption(), "0,306");
+  ASSERT_TRUE(p.unload());
+}
+
+// The overview list: U or "---" without a counted layer resistance, U,N,20, the code's description,
+// and the marks of faulty (9), used (11) and other (4) types.
+TEST_F(ConstructionTypePageTest, TheOverviewListMarksFaultyAndUsedTypes) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto uncounted = Wall("Bez vrstev", 0.1f);
+  uncounted.set_i16("Nezapocitat", 1, 0), uncounted.set_i16("Nezapocitat", 1, 1);
+  uncounted.set_f32("UN20", 0);
+  builder.add<rec::CompositionRecordLayout>(uncounted);
+  auto opening = Wall(" STĚNA ", 0.1f);  // an unused repeated name; a code of another page
+  opening.set_text("KodTypu", "WinExtVe22");
+  builder.add<rec::CompositionRecordLayout>(opening);
+  builder.add<rec::CompositionRecordLayout>(Wall("Použitá", 0.2f));
+  builder.add_to_zone<rec::OpaqueRecordLayout>(1).set_text("TypeName", "Použitá");
+  auto& p = Open();
+  struct Row { const char *text, *icon, *u, *un20, *type; };
+  const Row rows[] = {{" Stěna", "9", "0,315", "0,30", "stěna vnější těžká podle ČSN 730540-2 (2011)"},
+                      {" Bez vrstev", "9", "---", "---", "stěna vnější těžká podle ČSN 730540-2 (2011)"},
+                      {" STĚNA", "9", "0,315", "0,30", ""},
+                      {" Použitá", "11", "0,176", "0,30", "stěna vnější těžká podle ČSN 730540-2 (2011)"}};
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 4);
+  for (int n = 1; n <= 4; ++n) {
+    const Row& r = rows[n - 1];
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(list.item(n).text, r.text);
+    EXPECT_EQ(list.item(n).smallIcon, r.icon);
+    EXPECT_EQ(list.item(n).subItem(1), r.u);
+    EXPECT_EQ(list.item(n).subItem(2), r.un20);
+    EXPECT_EQ(list.item(n).subItem(3), r.type);
+  }
+  // While typing the name clashes are marked on the spot; the clash of the first one ends with a new name.
+  EXPECT_EQ(p.txtString.backColor(), vbf::Color{0xC0C0FF});
+  EXPECT_TRUE(p.lblWarn.visible());
+  p.txtString.setText("Stěna sever");
+  EXPECT_FALSE(p.lblWarn.visible());
+  EXPECT_EQ(list.item(1).text, " Stěna sever");
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  EXPECT_FALSE(p.IsCurrentTypeFaulty());
+  p.chkU[0].setValue(0), p.chkU[1].setValue(0);
+  EXPECT_EQ(list.item(1).subItem(1), "---");
+  EXPECT_TRUE(p.IsCurrentTypeFaulty());
+  EXPECT_EQ(list.item(1).smallIcon, "9");
+  p.chkU[0].setValue(1), p.chkU[1].setValue(1);
+  host.expectMsgBox(vbf::Contains("je prázdný"), vbf::MsgResult::Yes);  // the type without layers
+  ASSERT_TRUE(p.unload());
+}
+
+// A directly entered U has no layer table on screen; going back shows the layers as they were.
+TEST_F(ConstructionTypePageTest, ADirectUHidesTheLayerTable) {
+  builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
+  auto& p = Open();
+  vbf::ui::choose(p.Combo3, 1);
+  for (const vbf::Control* c : {static_cast<const vbf::Control*>(&p.txtNazev[0]), static_cast<const vbf::Control*>(&p.chkVrstva[14]),
+                                static_cast<const vbf::Control*>(&p.Label17), static_cast<const vbf::Control*>(&p.Picture1),
+                                static_cast<const vbf::Control*>(&p.cmdUpw[1])})
+    EXPECT_FALSE(c->visible()) << c->name();
+  vbf::ui::type(p.txtU, "0,25");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,250");
+  vbf::ui::choose(p.Combo3, 0);
+  EXPECT_TRUE(p.txtNazev[0].visible());
+  EXPECT_EQ(p.txtNazev[1].text(), "Tepelná izolace");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "0,315");
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   builder.add<rec::CompositionRecordLayout>(Wall("Stěna", 0.1f));
   auto& p = Open();
@@ -231,6 +372,9 @@ TEST_F(ConstructionTypePageTest, AMaterialFromTheCatalogueFillsTheFocusedRow) {
   picked.reset();  // nothing taken
   p.TakeMaterialFromCatalogue();
   EXPECT_EQ(p.txtNazev[1].text(), "Minerální vata");
+  // Only the first opening starts the catalogue at its first entry; no key is left waiting after it.
+  EXPECT_EQ(keysAtPick, (std::vector<std::string>{"{HOME}", ""}));
+  EXPECT_EQ(rt.queuedKeys(), "");
   ASSERT_TRUE(p.unload());
 }
 
@@ -822,7 +966,7 @@ TEST_F(ConstructionTypePageTest, FavouriteMaterialsOfTheLayerRows) {
   EXPECT_EQ(p.txtC[1].text(), "800,0");
   EXPECT_EQ(p.txtRo[1].text(), "40,0");
   EXPECT_EQ(p.bufferAs<rec::CompositionRecord>().i16("VypL_Volby", rec::at_layer(1, 0)), 0);
-  EXPECT_EQ(p.Flood[1].toolTipText(), "");
+  EXPECT_EQ(p.Flood[1].toolTipText(), "Nastavení poznámky k vrstvě");  // no note any more
   host.onModal("frmEraseFavMat", [](vbf::Form& f) {
     auto& d = dynamic_cast<favourites::frmEraseFav&>(f);
     vbf::ui::click(d.cmdVypocitat);

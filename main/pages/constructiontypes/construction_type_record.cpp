@@ -2,13 +2,16 @@
 // showing, gathering, the blank form, the overview list and the composition's summary.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "common/number_text.h"
+#include "common/requirement_types.h"
 #include "main/pages/constructiontypes/composition_values.h"
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/constructiontypes/old_kind_code.h"
 #include "main/ui/requirement_values.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/type_references.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -22,6 +25,30 @@ using common::records::at_layer;
 void ShowListIndex(vbf::ComboBox& box, int index) { box.setListIndex(index >= 0 && index < box.listCount() ? index : -1); }
 
 int16_t StoredIndex(const vbf::ComboBox& box) { return static_cast<int16_t>(box.listIndex()); }
+
+// The overview list's marks: a faulty type (no U, or an unused type whose name another one has), a type
+// used in the envelope, any other.
+constexpr const char* kFaultyTypeIcon = "9";
+constexpr const char* kUsedTypeIcon = "11";
+constexpr const char* kTypeIcon = "4";
+
+// U as the list counts it: none for a composition whose counted layers give no resistance.
+float ListedU(const CompositionRecord& r) {
+  if (r.i16("ZadaniU") == 0 && !(constructiontypes::LayerResistance(r) > 0)) return 0;
+  return constructiontypes::CompositionU(r);
+}
+
+std::string PositiveOrLacking(float v, int decimals, char sep) {
+  return v > 0 ? PatternText(v, decimals, decimals, sep) : std::string("---");
+}
+
+}  // namespace
+
+std::string RequirementTypeText(std::string_view code) {
+  return common::RequirementCodeText(code, {common::kConstructionCodeTexts2011, common::kConstructionCodeTexts2022});
+}
+
+namespace {
 
 }  // namespace
 
@@ -129,6 +156,8 @@ void frmFilebox22::ShowFormRecord(int) {
   }
   showInputType();
   GatherFormControls();
+  lblTim.setCaption("20");  // every type's requirements start from 20 °C again
+  CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
   UpdateCompositionSummary();
 }
 
@@ -217,17 +246,41 @@ void frmFilebox22::RefreshFormList() {
   vbf::ListView& list = skeleton().list;
   list.clearItems();
   const char sep = services().decimalSeparator();
-  for (int32_t n = 1; n <= FormCount(); ++n) {
-    const auto bytes = ReadForm(n);
-    if (!bytes) break;
-    const auto r = CompositionRecord::from_bytes(*bytes);
+  const std::vector<CompositionRecord> types = readAll();
+  std::map<std::string, int> nameCounts;
+  for (const CompositionRecord& r : types) ++nameCounts[TypeNameKey(r.text("Nazev"))];
+  for (const CompositionRecord& r : types) {
     vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("Nazev"))));
-    item.setSubItem(1, PatternText(constructiontypes::CompositionU(r), 3, 3, sep));
-    item.setSubItem(2, PatternText(r.f32("UN20"), 2, 2, sep));
-    const int code = r.i16("TypKce");
-    item.setSubItem(3, code >= 0 && code < Combo1.listCount() ? Combo1.list(code) : std::string());
+    const float u = ListedU(r);
+    // A used type is never the repeated one, but it is a partner for the others.
+    const bool used = r.i16("Pouzito") == 1;
+    const bool repeated = !used && nameCounts[TypeNameKey(r.text("Nazev"))] > 1;
+    item.smallIcon = !(u > 0) || repeated ? kFaultyTypeIcon : used ? kUsedTypeIcon : kTypeIcon;
+    item.setSubItem(1, PositiveOrLacking(u, 3, sep));
+    item.setSubItem(2, PositiveOrLacking(r.f32("UN20"), 2, sep));
+    item.setSubItem(3, RequirementTypeText(r.text("KodTypu")));
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+bool frmFilebox22::IsCurrentTypeFaulty() {
+  const auto r = gathered();
+  if (!(ListedU(r) > 0)) return true;
+  if (chkUsed.value() == 1) return false;
+  const std::string name = TypeNameKey(txtString.text());
+  vbf::ListView& list = skeleton().list;
+  for (int n = 1; n <= list.itemCount(); ++n)
+    if (n != CurrentForm() && TypeNameKey(list.item(n).text) == name) return true;
+  return false;
+}
+
+void frmFilebox22::RefreshCurrentListEntry() {
+  vbf::ListView& list = skeleton().list;
+  if (CurrentForm() < 1 || CurrentForm() > list.itemCount()) return;
+  vbf::ListItem& item = list.item(CurrentForm());
+  item.text = " " + std::string(platform::text::trim_blanks(txtString.text()));
+  item.setSubItem(1, PositiveOrLacking(ListedU(gathered()), 3, services().decimalSeparator()));
+  item.smallIcon = IsCurrentTypeFaulty() ? kFaultyTypeIcon : chkUsed.value() == 1 ? kUsedTypeIcon : kTypeIcon;
 }
 
 bool frmFilebox22::IsFormEmpty() const {
@@ -251,11 +304,13 @@ void frmFilebox22::RenameCopy(int32_t position) {
 void frmFilebox22::UpdateCompositionSummary() {
   if (showing_) return;
   const auto r = gathered();
+  // Every included layer has its thickness and mass, also one left out of U (a ventilated cladding).
   double thickness = 0, mass = 0;
   for (int i = 0; i < kLayers; ++i) {
-    if (r.i16("Pouzit", i) != 1 || r.i16("Nezapocitat", i) != 0) continue;
-    thickness += r.f32("D", i);
-    mass += static_cast<double>(r.f32("D", i)) * r.f32("Ro", i);
+    if (r.i16("Pouzit", i) != 1) continue;
+    const float d = r.f32("D", i);
+    if (d > 0) thickness += d;
+    mass += static_cast<double>(d) * r.f32("Ro", i);
   }
   const char sep = services().decimalSeparator();
   const bool direct = r.i16("ZadaniU") != 0;
@@ -268,18 +323,15 @@ void frmFilebox22::UpdateCompositionSummary() {
   schemaExteriorOnTop_ = IsSchemaExteriorOnTop();
   DrawCompositionSchema(direct ? 0.0f : static_cast<float>(thickness));
   // The overview line follows the form on screen.
-  vbf::ListView& list = skeleton().list;
-  if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) {
-    vbf::ListItem& item = list.item(CurrentForm());
-    item.setSubItem(1, lblSum[2].caption());
-  }
+  RefreshCurrentListEntry();
 }
 
 void frmFilebox22::RefreshRequirementDisplay() {
   const char sep = services().decimalSeparator();
   const float theta = common::TextToNumber(lblTim.caption(), sep);
   Label8[5].setCaption(text(19344) + PatternText(theta, 0, 0, sep) + " C:");
-  const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta);
+  const auto values = RequirementValuesAt(Combo1_KOD.text(), common::TextToNumber(txtUN.text(), sep), theta,
+                                          referenceLevel_);
   ShowRequirementValues(values, common::TextToNumber(lblSum[2].caption(), sep), sep, lblUrq, lblUrc, lblUref);
 }
 

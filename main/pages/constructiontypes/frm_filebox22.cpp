@@ -7,15 +7,15 @@
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/calculators/frm_prestup.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/calculators/detaillayers/section_composition.h"
 #include "main/calculators/ucorrection/frm_delta_u.h"
-#include "main/calculators/required_u.h"
 #include "main/pages/constructiontypes/composition_layers.h"
 #include "main/pages/constructiontypes/form_layouts.h"
 #include "main/pages/constructiontypes/requirement_code_settings.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/page_skeleton.h"
 #include "platform/forms/control_helpers.h"
 #include "platform/forms/form_layout.h"
@@ -52,7 +52,7 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       Label11(*this, "Label11", {4, 5}),
       lblSum(*this, "lblSum", {0, 1, 2, 3}),
       Label5(*this, "Label5"), Label80(*this, "Label80"), Frame3D3(*this, "Frame3D3"), Frame2(*this, "Frame2"),
-      txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
+      lblWarn(*this, "lblWarn"), txtString(*this, "txtString"), txtU(*this, "txtU"), txtUN(*this, "txtUN"),
       txtNumber(*this, "txtNumber", {0, 1, 2, 3, 5}),
       Combo1(*this, "Combo1"), Combo1_KOD(*this, "Combo1_KOD"), Combo3(*this, "Combo3"), Combo4(*this, "Combo4"),
       cmbTypKce(*this, "cmbTypKce"), cmbUsporadani(*this, "cmbUsporadani"), Combo5(*this, "Combo5", {0}),
@@ -73,13 +73,15 @@ frmFilebox22::frmFilebox22(vbf::Runtime& rt, PageServices& services, Constructio
       cmdU(*this, "cmdU"), cmdUN(*this, "cmdUN"),
       lblTim(*this, "lblTim"), lblUrq(*this, "lblUrq"), lblUrc(*this, "lblUrc"), lblUref(*this, "lblUref"),
       Picture1(*this, "Picture1"), cmdSchema(*this, "cmdSchema"), cmdImport(*this, "cmdImport"),
-      cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
-      context_(std::move(context)) {
+      cmdCSN(*this, "cmdCSN"), cmdImportKalorin(*this, "cmdImportKalorin"), cmbFavKce(*this, "cmbFavKce"), cmbFav(*this, "cmbFav", kLayerIndexes), pnlTip(*this, "pnlTip"),
+      context_(std::move(context)), referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   for (vbf::ComboBox* c : {&Combo1, &Combo1_KOD, &Combo3, &Combo4, &cmbTypKce, &cmbUsporadani, &Combo5[0]})
     c->setStyle(vbf::ComboStyle::DropDownList);
   vbf::applyLayout(*this, kConstructionTypePageLayout);
   Combo1_KOD.setVisible(false);
   chkUsed.setVisible(false);  // the in-use state; the closing and the block deletion read it
+  lblWarn.setVisible(false);
+  lblWarn.setForeColor(vbf::Color{0x0000FF});
   cmdChangeName.setVisible(false);  // shown for a type in use
   SetToolGlyphs(skeleton());
   loadTexts();
@@ -139,7 +141,7 @@ void frmFilebox22::loadTexts() {
       {&Label3[4], 16942}, {&Label3[6], 19271}, {&Frame3D3, 15897}, {&Label16, 1158}, {&Label17, 1159},
       {&Label18, 15898}, {&Label19, 15899}, {&Label20, 15900}, {&Label21, 15901}, {&Label22, 15902},
       {&Frame2, 19362}, {&Label11[4], 19355}, {&Label11[5], 19356}, {&Label8[0], 15915}, {&Label80, 9972},
-      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}};
+      {&Label5, 18846}, {&Label6[0], 19358}, {&Label6[2], 19519}, {&Label6[3], 19525}, {&lblWarn, 16731}};
   for (const auto& [label, id] : captions) label->setCaption(text(id));
   const char* sumNames[] = {"d [m]:", "m [kg/m2]:", "U [W/(m2K)]:", "R [m2K/W]:"};
   for (int i = 0; i < 4; ++i) {
@@ -156,11 +158,22 @@ void frmFilebox22::loadTexts() {
   cmdChangeName.setCaption(text(19046));
   cmdInfoName.setCaption("?");
   cmdOtocit.setCaption(text(15912));
-  cmdSchema.setCaption("Otočit jen schéma");
-  cmdImport.setCaption("Import skladby");
-  cmdImport.setToolTipText("Načtení skladby z úlohy programu Hestu, Kalorin nebo Mobrinta");
+  cmdSchema.setCaption(text(15909));
+  cmdSchema.setToolTipText(text(15910));
+  cmdImport.setCaption(text(15997));
+  cmdImport.setToolTipText(text(15914));
+  // The import from this program's own tasks goes through cmdImport; this button does nothing and
+  // stays out of sight.
+  cmdImportKalorin.setCaption(text(15998));
+  cmdImportKalorin.setToolTipText(text(15999));
+  cmdImportKalorin.setVisible(false);
+  vbf::SetFlatBorder(cmdImportKalorin);
+  skeleton().list.setToolTipText(text(18856));
   vbf::SetFlatBorder(cmdImport);
   vbf::SetFlatBorder(cmdSchema);
+  cmdCSN.setCaption("ČSN");
+  cmdCSN.setToolTipText(text(18952));
+  vbf::SetFlatBorder(cmdCSN);
   cmdOtocit.setToolTipText(text(15911));
   for (int i = 1; i < kLayers; ++i) {
     cmdUpw[i].setCaption("▲");
@@ -201,6 +214,13 @@ void frmFilebox22::loadTexts() {
 void frmFilebox22::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
+  // The name only warns while it clashes; the closing makes the names unique.
+  txtString.GotFocus += [this] { CheckNameClash(txtString, lblWarn, chkUsed.value() == 1); };
+  txtString.Change += [this] {
+    if (showing_) return;
+    CheckNameClash(txtString, lblWarn, chkUsed.value() == 1);
+    RefreshCurrentListEntry();
+  };
   for (vbf::TextBox* box : {&txtU, &txtUN}) NumericFieldKeys(*this, *box);
   txtNumber.wire([this](vbf::TextBox& box) { NumericFieldKeys(*this, box); });
   for (auto* column : {&txtD, &txtLambda, &txtC, &txtRo})
@@ -243,6 +263,7 @@ void frmFilebox22::wireFields() {
   cmdChangeName.Click += [this] { askNewName(); };
   cmdOtocit.Click += [this] { ReverseLayers(); };
   cmdImport.Click += [this] { ImportComposition(); };
+  cmdCSN.Click += [this] { ShowRequiredU(); };
   cmdSchema.Click += [this] {
     schemaExteriorOnTop_ = !schemaExteriorOnTop_;
     DrawCompositionSchema(includedThickness());
@@ -393,7 +414,7 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
   if (!context_.pickMaterial) return;
   StoreCurrentForm();
   const int remembered = activeLayerRow_;
-  const auto material = context_.pickMaterial();
+  const auto material = WithHomeOnFirstOpening(materialCatalogueOpened_, [this] { return context_.pickMaterial(); });
   activeLayerRow_ = remembered;
   if (!material) return;
   const int r = std::max(activeLayerRow_, 1) - 1;
@@ -413,14 +434,13 @@ void frmFilebox22::TakeMaterialFromCatalogue() {
 
 void frmFilebox22::ShowRequiredU() {
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep, services().shell.NationalVariant == "CZ");
-  const auto row = calculators::RequiredURowOfCode(Combo1_KOD.text());
-  dialog.cmbTyp.setListIndex(row.row);
-  dialog.optE3[row.heavy ? 0 : 1].setValue(true);
-  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
-  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
-  dialog.show(true);
-  if (dialog.loaded()) (void)dialog.unload();
+  const std::string twenty = PatternText(20, 1, 1, sep);
+  // The window starts from the temperature the requirements are shown for; its design field from 20 °C.
+  const std::string shown = common::TextToNumber(lblTim.caption(), sep) > 0 ? lblTim.caption() : twenty;
+  const auto answer = calculators::AskTypeRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
+                                                        Combo1_KOD.text(), shown, twenty,
+                                                        services().shell.placement(), 0);
+  if (answer) lblTim.setCaption(common::PlainNumberText(answer->interiorDesign, sep));
 }
 
 void frmFilebox22::CalcSurfaceResistance(int side) {
@@ -436,16 +456,23 @@ void frmFilebox22::CalcSurfaceResistance(int side) {
 void frmFilebox22::showInputType() {
   const bool direct = Combo3.listIndex() == 1;
   txtU.setEnabled(direct);
+  // A directly entered U has no layers: the table goes out of sight with its drawing and keeps its
+  // values for a return to the composition.
+  const bool table = !direct;
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Frame3D3, &Label16, &Label17, &Label18, &Label19,
+                                                              &Label20, &Label21, &Label22, &Picture1, &cmdSchema,
+                                                              &cmdOtocit, &cmdImport})
+    c->setVisible(table);
   for (int i = 0; i < kLayers; ++i) {
-    for (vbf::Control* c : {static_cast<vbf::Control*>(&chkVrstva[i]), static_cast<vbf::Control*>(&txtNazev[i]),
-                            static_cast<vbf::Control*>(&txtD[i]), static_cast<vbf::Control*>(&txtLambda[i]),
-                            static_cast<vbf::Control*>(&txtC[i]), static_cast<vbf::Control*>(&txtRo[i]),
-                            static_cast<vbf::Control*>(&chkU[i])})
-      c->setEnabled(!direct);
+    for (vbf::Control* c : std::initializer_list<vbf::Control*>{&lblVrstva[i], &chkVrstva[i], &txtNazev[i], &txtD[i],
+                                                                &txtLambda[i], &txtC[i], &txtRo[i], &chkU[i],
+                                                                &Flood[i], &cmbFav[i]})
+      c->setVisible(table);
+    if (i > 0) cmdUpw[i].setVisible(table);
+    if (i < kLayers - 1) cmdDown[i].setVisible(table);
+    if (direct)
+      for (auto* marker : {&cmdD, &cmdLambda, &cmdC, &cmdRo, &infLambda}) (*marker)[i].setVisible(false);
   }
-  // The drawing belongs to a composition of layers.
-  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Picture1, &cmdSchema, &cmdOtocit, &cmdImport})
-    c->setVisible(!direct);
 }
 
 }  // namespace pages

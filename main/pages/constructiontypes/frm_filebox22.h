@@ -52,6 +52,9 @@ struct ConstructionTypeContext {
   ConstructionPicker pickConstruction;  // the construction catalogue in use mode; empty: not part of it
 };
 
+// The description of an opaque requirement-type code (either edition), "" for any other code.
+[[nodiscard]] std::string RequirementTypeText(std::string_view code);
+
 class frmFilebox22 : public TypePage {
  public:
   frmFilebox22(vbf::Runtime& rt, PageServices& services, ConstructionTypeContext context);
@@ -62,6 +65,7 @@ class frmFilebox22 : public TypePage {
   // Header, input type, code, direct U.
   vbf::ControlArray<vbf::Label> Label1, Label3, Label6, Label8, Label11, lblSum;
   vbf::Label Label5, Label80, Frame3D3, Frame2;
+  vbf::Label lblWarn;  // shown while an unused type's name is the name of another entry of the list
   vbf::TextBox txtString, txtU, txtUN;
   vbf::ControlArray<vbf::TextBox> txtNumber;  // 0 Rsi, 1 Rse, 2 DeltaU, 3 emissivity, 5 absorptance
   vbf::ComboBox Combo1, Combo1_KOD, Combo3, Combo4, cmbTypKce, cmbUsporadani;
@@ -86,6 +90,8 @@ class frmFilebox22 : public TypePage {
   vbf::PictureBox Picture1;
   vbf::CommandButton cmdSchema;
   vbf::CommandButton cmdImport;  // a composition from a task of this program, Hestu or Mobrinta
+  vbf::CommandButton cmdCSN;     // the required-U window; the temperature chosen there goes into lblTim
+  vbf::CommandButton cmdImportKalorin;  // hidden and without an action
   vbf::Toolbar cmbFavKce;        // "FAV": the favourite constructions and their commands
   vbf::ControlArray<vbf::Toolbar> cmbFav;  // each layer row's "FAV": the favourite materials
   vbf::Label pnlTip;             // what the focused field offers (catalogues, auxiliary calculation)
@@ -109,6 +115,11 @@ class frmFilebox22 : public TypePage {
 
   // Total thickness, areal mass, R and U of the layers on screen, shown in lblSum.
   void UpdateCompositionSummary();
+  // The type on screen has no U (a composition without a counted layer resistance), or it is not in
+  // use and another entry of the overview list has its name.
+  [[nodiscard]] bool IsCurrentTypeFaulty();
+  // The overview list's entry of the current form: its U and its mark.
+  void RefreshCurrentListEntry();
   // The closing's checks and propagation; false keeps the page open.
   bool CloseChecks();
   // The requirement-type code's settings: U,N,20, the standard Rsi and Rse, the controls the code
@@ -170,7 +181,8 @@ class frmFilebox22 : public TypePage {
   void resetLayerColour(int row);
   // The name (for a type not in use) and U of a construction of another task's file.
   void TakeConstructionFromTaskFile();
-  // frmUrq_Urc for the type's code at 20 °C (the tools menu's requirement item).
+  // frmUrq_Urc for the type's code at the temperature of lblTim (cmdCSN and the tools menu's
+  // requirement item); the temperature confirmed there is taken back into lblTim.
   void ShowRequiredU();
   // frmPrestup for Rsi (side 0) or Rse (side 1); the result goes into txtNumber(side).
   void CalcSurfaceResistance(int side);
@@ -186,6 +198,16 @@ class frmFilebox22 : public TypePage {
   void RenameType(const std::string& newName);
 
  private:
+  // A catalogue's first opening from the page starts at its first entry (a Home key sent to it); a key
+  // the catalogue did not take is dropped again.
+  template <class Pick>
+  auto WithHomeOnFirstOpening(bool& opened, Pick pick) {
+    if (!opened) runtime().queueKeysForNextWindow("{HOME}");
+    opened = true;
+    auto taken = pick();
+    runtime().queueKeysForNextWindow("");
+    return taken;
+  }
   void loadTexts();
   void SetFieldHelpTags();
   void wireFields();
@@ -214,6 +236,8 @@ class frmFilebox22 : public TypePage {
   [[nodiscard]] bool layerChecksApply(int row) const;
 
   ConstructionTypeContext context_;
+  int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens
+  bool materialCatalogueOpened_ = false, constructionCatalogueOpened_ = false;
   bool showing_ = false;
   int activeLayerRow_ = 0;  // CurrentLayerRow: 1 + the layer row whose field has the focus; 0: none
   // The page's one-row clipboard: the record the row was copied from, and its slot.

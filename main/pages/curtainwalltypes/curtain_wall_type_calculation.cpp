@@ -261,7 +261,8 @@ void frmFilebox28::refreshCurrentListEntry() {
   item.setSubItem(3, (aop > 0 || atr > 0) && width > 0
                          ? PatternText(width, 2, 2, sep) + " x " + PatternText((atr + aop) / width, 2, 2, sep) + " m"
                          : std::string("---"));
-  item.setSubItem(4, Combo8.text());
+  item.setSubItem(4, CurtainWallCodeText(Combo1_KOD.text()));
+  item.smallIcon = IsFormIncomplete() ? kIncompleteCurtainTypeIcon : chkUsed.value() == 1 ? kUsedCurtainTypeIcon : kCurtainTypeIcon;
 }
 
 }  // namespace pages

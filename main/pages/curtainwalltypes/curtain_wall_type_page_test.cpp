@@ -93,6 +93,35 @@ TEST_F(CurtainWallTypePageTest, ShowingAndStoringKeepsTheBytes) {
   EXPECT_EQ(Types(), before);
 }
 
+// The overview list marks incomplete (7), used (9) and other (4) types and names the code; the "?"
+// beside the name explains why a type needs its own.
+TEST_F(CurtainWallTypePageTest, TheOverviewListMarksIncompleteAndUsedTypes) {
+  auto first = Section("LOP A");
+  first.set_text("RequirementCode", "CurtainW11");
+  builder.add<rec::CurtainWallTypeRecordLayout>(first);
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section(" lop a"));  // a repeated name
+  auto without_u = Section("LOP B");
+  without_u.set_f32("USection", 0);
+  builder.add<rec::CurtainWallTypeRecordLayout>(without_u);
+  builder.add<rec::CurtainWallTypeRecordLayout>(Section("LOP C"));
+  builder.add_to_zone<rec::CurtainWallRecordLayout>(1).set_text("TypeName", "LOP C");  // used in the envelope
+  auto& p = Open();
+  vbf::ListView& list = p.skeleton().list;
+  ASSERT_EQ(list.itemCount(), 4);
+  const char* icons[] = {"7", "7", "7", "9"};
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(list.item(n).smallIcon, icons[n - 1]) << n;
+  EXPECT_EQ(list.item(1).subItem(4), "lehký obvodový plášť podle ČSN 730540-2 (2011)");
+  EXPECT_EQ(list.item(3).subItem(1), "---");
+  // Renaming the first ends its clash at once.
+  p.txtString.setText("LOP sever");
+  EXPECT_EQ(list.item(1).smallIcon, "4");
+  p.txtNumber[28].setText("0");  // without the width of its section it is incomplete while edited
+  EXPECT_EQ(list.item(1).smallIcon, "7");
+  p.txtNumber[28].setText("2,00");
+  host.expectMsgBox(vbf::Title("Informace k volbě jména typu LOP"), vbf::Contains("Každý typ LOP musí svůj"));
+  vbf::ui::click(p.cmdInfoName);
+}
+
 TEST_F(CurtainWallTypePageTest, AnEmptyFileGetsOneBlankNamedForm) {
   auto& p = Open();
   EXPECT_EQ(p.txtString.text(), "1. typ LOP");

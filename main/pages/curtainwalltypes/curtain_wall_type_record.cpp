@@ -2,10 +2,13 @@
 // showing (older records get the glazing options' defaults), gathering, the blank form and the
 // overview list.
 #include <cmath>
+#include <map>
 
 #include "common/number_text.h"
+#include "common/requirement_types.h"
 #include "main/pages/curtainwalltypes/frm_filebox28.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/type_references.h"
 #include "platform/text/fixed_text.h"
 #include "platform/text/utf8.h"
 
@@ -149,13 +152,23 @@ void frmFilebox28::ClearFormControls(bool) {
   ShowFormRecord(kShowOnLoad);
 }
 
+std::string CurtainWallCodeText(std::string_view code) {
+  return common::RequirementCodeText(code, {common::kCurtainWallCodeTexts2011, common::kCurtainWallCodeTexts2022});
+}
+
 void frmFilebox28::RefreshFormList() {
   vbf::ListView& list = skeleton().list;
   list.clearItems();
   const char sep = services().decimalSeparator();
   const std::vector<CurtainWallTypeRecord> types = readAll();
+  std::map<std::string, int> nameCounts;
+  for (const auto& r : types) ++nameCounts[TypeNameKey(r.text("TypeName"))];
   for (const auto& r : types) {
     vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("TypeName"))));
+    // A used type is never the clashing one, but it is a partner for the others.
+    const bool used = r.i16("UsedFlag") == 1;
+    const bool clash = !used && nameCounts[TypeNameKey(r.text("TypeName"))] > 1;
+    item.smallIcon = !(r.f32("USection") > 0) || clash ? kIncompleteCurtainTypeIcon : used ? kUsedCurtainTypeIcon : kCurtainTypeIcon;
     const auto positive = [sep](float v, int d) { return v > 0 ? PatternText(v, d, d, sep) : std::string("---"); };
     item.setSubItem(1, positive(r.f32("USection"), 3));
     item.setSubItem(2, positive(r.f32("URequiredTransparent"), 2) + "/" + positive(r.f32("URequiredOpaque"), 2));
@@ -163,9 +176,7 @@ void frmFilebox28::RefreshFormList() {
     item.setSubItem(3, width > 0 && (r.f32("AreaOpaque") > 0 || r.f32("AreaTransparent") > 0)
                            ? PatternText(width, 2, 2, sep) + " x " + PatternText(area / width, 2, 2, sep) + " m"
                            : std::string("---"));
-    const std::string code(platform::text::trim_blanks(r.text("RequirementCode")));
-    for (int i = 0; i < Combo1_KOD.listCount(); ++i)
-      if (Combo1_KOD.list(i) == code) item.setSubItem(4, Combo8.list(i));
+    item.setSubItem(4, CurtainWallCodeText(r.text("RequirementCode")));
   }
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
 }

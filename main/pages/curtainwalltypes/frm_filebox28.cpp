@@ -246,7 +246,8 @@ void frmFilebox28::wireFields() {
   options.setVisible(true);
   options.Click += [this] { ShowRestrictedOptions(); };
   cmdInfoName.Click += [this] {
-    host().msgBox(text(17341), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(17343));
+    host().msgBox(text(17344) + "\r\n\r\n" + text(17345), vbf::MsgButtons::OK, vbf::MsgIcon::Information,
+                  text(17347));
   };
   for (vbf::Control* c :
        {static_cast<vbf::Control*>(&Combo8), static_cast<vbf::Control*>(&cmbZadaniU),

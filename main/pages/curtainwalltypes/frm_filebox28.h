@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/records/curtain_wall_type_record.h"
@@ -29,6 +30,15 @@
 #include "platform/forms/text_box.h"
 
 namespace pages {
+
+// The overview list's marks: an incomplete type (no U, or an unused type whose name another one has),
+// a type used in the envelope, any other.
+inline constexpr const char* kIncompleteCurtainTypeIcon = "7";
+inline constexpr const char* kUsedCurtainTypeIcon = "9";
+inline constexpr const char* kCurtainTypeIcon = "4";
+
+// The description of a curtain-wall requirement code (either edition), "" for any other code.
+[[nodiscard]] std::string CurtainWallCodeText(std::string_view code);
 
 // The construction catalogue in use mode for curtain walls, handed the type the page shows (which it
 // can store as a new own row): the entry taken (its columns in the user's notation); nullopt when

@@ -5,6 +5,7 @@
 
 #include "common/string_table.h"
 #include "main/ui/number_pattern.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/solar_page_fields.h"
 #include "platform/text/fixed_text.h"
 
@@ -24,16 +25,6 @@ std::string ChangeText(int change) {
 }
 
 }  // namespace
-
-double TemperatureFactorE1(double theta) {
-  if (theta >= 18 && theta <= 22) return 1;
-  const double e1 = theta - 4 == 0 ? 1.75 : 16 / std::fabs(theta - 4);
-  return std::clamp(e1, 0.75, 1.75);
-}
-
-double ReferenceU(double un20, int referenceLevel, double theta) {
-  return un20 * (referenceLevel == 0 ? 1.0 : 0.7) * TemperatureFactorE1(theta);
-}
 
 void FillOpaqueRow(vbf::ListItem& item, const OpaqueRowValues& v, int referenceLevel, double theta, char separator) {
   item.text = std::string(platform::text::trim_blanks(v.name)) + " ";

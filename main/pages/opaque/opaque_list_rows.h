@@ -23,15 +23,9 @@ struct OpaqueRowValues {
   bool orientationMissing = false;  // a stored orientation 9: incomplete whatever else is given
 };
 
-// e1 for the zone's design interior temperature: 1 within 18..22 °C, else 16 / |theta - 4| (1.75 at
-// 4 °C), held to 0.75..1.75.
-[[nodiscard]] double TemperatureFactorE1(double theta);
-
-// U,ref = U,N,20 x level factor (1.0 for the reference level 0, else 0.7) x e1.
-[[nodiscard]] double ReferenceU(double un20, int referenceLevel, double theta);
-
 // The item's text, twelve columns, grey colour when not included, and the state picture (16 not
-// included, 17 incomplete, 4 complete). `theta` and `referenceLevel` as for ReferenceU.
+// included, 17 incomplete, 4 complete). `theta` and `referenceLevel` as for ReferenceU
+// (requirement_values.h).
 void FillOpaqueRow(vbf::ListItem& item, const OpaqueRowValues& v, int referenceLevel, double theta, char separator);
 
 }  // namespace pages::opaque

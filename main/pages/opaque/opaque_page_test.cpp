@@ -9,6 +9,7 @@
 #include "main/pages/opaque/frm_filebox3.h"
 #include "main/pages/opaque/opaque_openings.h"
 #include "main/pages/opaque/opaque_page_fixture.h"
+#include "main/ui/requirement_values.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/frm_select_win_id.h"
 #include "common/records/window_type_record.h"

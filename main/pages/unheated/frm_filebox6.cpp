@@ -31,6 +31,15 @@ constexpr std::string_view kComputedAreaText =
     "Čistá plocha konstrukce se při zadání hrubé plochy a výplní otvorů počítá automaticky a nelze ji zadat "
     "pomocným výpočtem. Zvolte nejprve způsob zadání plochy bez vazby na okna.";
 
+// A window chosen from the building's window types takes its area from the type's dimensions.
+constexpr std::string_view kTypeAreaFixed[] = {
+    "Plochu okna nelze nijak měnit, protože zadávané okno bylo vybráno ze seznamu typů výplní otvorů použitých "
+    "v budově.",
+    "Tím se vytvořilo dynamické propojení, které zajišťuje, že zde uvedená plocha 1 okna odpovídá dříve zadaným "
+    "rozměrům okna.",
+    "Chcete-li plochu zadat manuálně, zvolte prosím takové označení okna, které neobsahuje žádný název uvedený v "
+    "rozbalovacím menu se jmény výplní otvorů."};
+
 constexpr std::string_view kGroundReductionNeedsAreaAndU =
     "Pomocný výpočet lze vyvolat pouze pro konstrukce se zadanou plochou a součinitelem prostupu tepla.";
 
@@ -492,7 +501,14 @@ void frmFilebox6::HeaderCalculation(int index) {
 }
 
 void frmFilebox6::RowArea(int index) {
-  if (box("txtA", index).locked() || !box("txtA", index).enabled()) {  // the net area follows the gross area
+  if (box("txtA", index).locked()) {
+    host().beep();
+    (void)host().msgBox(std::string(kTypeAreaFixed[0]) + "\r\n" + std::string(kTypeAreaFixed[1]) + "\r\n\r\n" +
+                            std::string(kTypeAreaFixed[2]),
+                        vbf::MsgButtons::OK, vbf::MsgIcon::Critical, text(28));
+    return;
+  }
+  if (!box("txtA", index).enabled()) {  // the net area follows the gross area
     host().beep();
     (void)host().msgBox(std::string(kComputedAreaText), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
     return;

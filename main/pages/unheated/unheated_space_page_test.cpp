@@ -221,6 +221,11 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
   page->combo("cmbTypZadaniPlochy_e", 0).setListIndex(1);
   host.expectMsgBox(Contains("počítá automaticky"));
   page->RowArea(200);
+  // A window whose type fixes its area says so, and how to enter an area of one's own.
+  Box("txtA", 200).setLocked(true);
+  host.expectMsgBox(vbf::Title("Upozornění"), Contains("Plochu okna nelze nijak měnit"),
+                    Contains("dynamické propojení"), Contains("Chcete-li plochu zadat manuálně"));
+  page->RowArea(200);
   (void)page->unload();
 }
 

@@ -33,6 +33,9 @@ struct WindowsPageContext {
   std::string taskBase;              // the task path without extension, ending with the dot
   ZonePageLink* zonePage = nullptr;  // txtFN, the design temperature, the last opening id
   windows::ShadingCatalogueHooks movableShading;
+  // The zone lets the junction bridges be typed (chkUmoznitZadaniPsi); without it the jamb, head and
+  // sill fields and the bridge-detail button stay disabled.
+  bool junctionInput = true;
   // The window-type page opened on a type (its record number, 0 none); the page re-reads the types after.
   std::function<void(int32_t typeNumber)> openWindowTypePage;
   std::filesystem::path tempFolder = UserTempFolder();  // where the outside bridge catalogue leaves its choice
@@ -76,6 +79,8 @@ class frmFilebox4 : public DataPage, public windows::OpeningTabs {
   void WindowTypeMenu(const std::string& key);
   // The junction a catalogue detail is for (jamb, head, sill), then the catalogue into it.
   void ChooseBridgeDetailTarget();
+  // The jamb, head and sill psi fields with their captions, and the bridge-detail button, enabled or not.
+  void EnableJunctionFields(bool enabled);
   [[nodiscard]] BridgeHandOver& bridgeHandOver() { return handOver_; }
 
  private:

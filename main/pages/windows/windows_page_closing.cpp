@@ -45,6 +45,7 @@ void frmFilebox4::wireLifecycle() {
     if (!OpenPageFile(file)) return;
     LoadWindowTypes();
     InitFormFile();
+    EnableJunctionFields(context_.junctionInput);
     LoadPageGeometry();
     showing_ = false;
   };

@@ -72,6 +72,32 @@ TEST_F(WindowsPageTest, BlankAndShownFormsStoreTheirRecordsUnchanged) {
   for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(std::ranges::equal(after[i].bytes(), before[i].bytes())) << i;
 }
 
+// With the zone's bridges taken in by an increment on U the junction psi cannot be typed (the
+// calculation would ignore it): the stored values stay as they were.
+TEST_F(WindowsPageTest, TheJunctionFieldsFollowTheZonesBridgeInput) {
+  auto stored = Openings(openings());
+  stored[0].set_f32("PsiJamb", 0.05f);
+  ASSERT_TRUE(rec::write_records<rec::TransparentRecordLayout>(openings(), stored));
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "psi typed" : "increment on U");
+    zone.setTxtFN(openings());
+    auto context = Context();
+    context.junctionInput = typed;
+    page = std::make_unique<frmFilebox4>(rt, pageServices, context);
+    page->show();
+    host.idle();
+    for (int i : {3, 4, 5}) EXPECT_EQ(page->txtNumber[i].enabled(), typed) << i;
+    for (int i : {6, 7, 8}) EXPECT_EQ(page->Label2[i].enabled(), typed) << i;
+    EXPECT_EQ(page->ToolKatDet.enabled(), typed);
+    if (!typed) {
+      vbf::ui::chooseTab(page->SSTab1, page->Frame13.tabPage());
+      EXPECT_THROW(vbf::ui::type(page->txtNumber[3], "0,2"), vbf::UserActionError);
+    }
+    page->unload();
+    EXPECT_FLOAT_EQ(Openings(openings())[0].f32("PsiJamb"), 0.05f);
+  }
+}
+
 TEST_F(WindowsPageTest, OlderRecordsShowDerivedValuesAndStoreThemTagged2022) {
   auto before = Openings(openings());
   before[0].set_text("VersionTag", "2020");

@@ -50,4 +50,10 @@ void frmFilebox4::ChooseBridgeDetailTarget() {
   if (txtNumber[field].enabled()) (void)txtNumber[field].setFocus();
 }
 
+void frmFilebox4::EnableJunctionFields(bool enabled) {
+  for (int i : kJunctions) txtNumber[i].setEnabled(enabled);
+  for (int i : {6, 7, 8}) Label2[i].setEnabled(enabled);
+  ToolKatDet.setEnabled(enabled);
+}
+
 }  // namespace pages

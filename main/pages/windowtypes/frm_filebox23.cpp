@@ -3,12 +3,13 @@
 
 #include "common/number_text.h"
 #include "main/calculators/frm_svetlik.h"
-#include "main/calculators/frm_urq_urc.h"
+#include "main/calculators/required_u_request.h"
 #include "main/ui/number_pattern.h"
 #include "main/shell/window_placement.h"
 #include "common/records/zone_file_name.h"
 #include "common/requirement_types.h"
 #include "main/ui/field_keys.h"
+#include "main/ui/requirement_values.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/windowtypes/form_layouts.h"
@@ -62,7 +63,8 @@ frmFilebox23::frmFilebox23(vbf::Runtime& rt, PageServices& services, WindowTypeC
       Picture1(*this, "Picture1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
       cmdChangeName(*this, "cmdChangeName"), cmdInfoName(*this, "cmdInfoName"), cmdCSN(*this, "cmdCSN"),
       cmdSvetlik(*this, "cmdSvetlik"), cmbFav(*this, "cmbFav"),
-      cmdImportKalorin(*this, "cmdImportKalorin"), context_(std::move(context)) {
+      cmdImportKalorin(*this, "cmdImportKalorin"), context_(std::move(context)),
+      referenceLevel_(TaskReferenceLevel(context_.taskBase)) {
   // The inputs of each calculation type sit in their container, shown by the type chosen.
   for (int i : {3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) txtNumber[i].setContainer(&Frame3);
   for (int i : {3, 6, 10, 11, 12, 13, 17, 18, 19, 20}) Label1[i].setContainer(&Frame3);
@@ -373,28 +375,13 @@ void frmFilebox23::showCalculationType() {
 }
 
 void frmFilebox23::ShowRequiredU() {
-  const std::string code(platform::text::trim_blanks(Combo1_KOD.text()));
-  if (code == "CoolCham11") {
-    host().beep();
-    host().msgBox(text(17537), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
-    return;
-  }
-  // The rows of the requirement table for the opening codes.
-  const std::pair<const char*, int> rows[] = {{"WinExtVe11", 15}, {"DoorExtV11", 16}, {"WinDoHTe11", 17},
-                                              {"WinDoTeE11", 17}, {"WinExtSl11", 18}, {"WinExtST11", 19}};
-  int row = 15;
-  for (const auto& [c, r] : rows)
-    if (code == c) row = r;
   const char sep = services().decimalSeparator();
-  calculators::frmUrq_Urc dialog(runtime(), sep);
-  shell::RestoreFormPosition(dialog, "frmUrq_Urc", services().shell.placement());
-  dialog.cmbTyp.setListIndex(row);
-  dialog.txtTiM.setText(PatternText(20, 1, 1, sep));
-  dialog.txtTi.setText(PatternText(20, 1, 1, sep));
-  dialog.show(true);
-  if (std::string(platform::text::trim_blanks(dialog.lblUdop.caption())) != "-100")
-    lblTim.setCaption(common::PlainNumberText(common::TextToNumber(dialog.txtTiM.text(), sep), sep));
-  if (dialog.loaded()) (void)dialog.unload();
+  const std::string twenty = PatternText(20, 1, 1, sep);
+  // Both temperature fields start from 20 °C; the openings' rows of the window's list by code.
+  const auto answer = calculators::AskTypeRequiredU2011(runtime(), sep, services().shell.IsCzechVariant,
+                                                        Combo1_KOD.text(), twenty, twenty,
+                                                        services().shell.placement(), 15);
+  if (answer) lblTim.setCaption(common::PlainNumberText(answer->interiorDesign, sep));
 }
 
 void frmFilebox23::ConvertForSkylight() {

@@ -163,6 +163,7 @@ class frmFilebox23 : public TypePage {
   void reportQuickChange(int count);
 
   WindowTypeContext context_;
+  int referenceLevel_ = 0;  // the task's reference-building level, read when the page opens
   // The submenu "Rychlé změny vlastností" of the tools menu: its items hang on an item loaded at run
   // time.
   std::unique_ptr<vbf::Menu> mnuZmenaOkna_, mnuZmenaRamu_;

@@ -221,6 +221,29 @@ TEST_F(WindowTypePageTest, TheCodeSetsItsRequirementSlopeAndSkylightConversion) 
   EXPECT_FALSE(p.txtUN.enabled());
 }
 
+// The decree's reference value is U,N,20 x e1, and 0.7 of it for a nearly zero-energy building; the
+// page takes the level from the task as it opens.
+TEST_F(WindowTypePageTest, TheReferenceValueFollowsTheTaskLevelAndTheTemperature) {
+  auto window = Window("Okno");  // Uw 1,26; WinExtVe11, U,N,20 1,50
+  window.set_text("TypeCode", "WinExtVe11");
+  builder.add<rec::WindowTypeRecordLayout>(window);
+  struct Case { const char* theta; const char* uref[3]; };
+  const Case cases[] = {{"20", {"1,50 W/m2K", "1,05 W/m2K", "1,05 W/m2K"}},
+                        {"15", {"2,18 W/m2K", "1,53 W/m2K", "1,53 W/m2K"}}};  // e1 = 16 / 11
+  constexpr vbf::Color kRed{0x80}, kGreen{0x8000};
+  for (int level = 0; level < 3; ++level) {
+    builder.task().set_i16("Uroven", static_cast<int16_t>(level));
+    auto& p = Open();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("level ") + std::to_string(level) + ", " + c.theta + " °C");
+      p.lblTim.setCaption(c.theta);
+      EXPECT_EQ(p.lblUref.caption(), c.uref[level]);
+      EXPECT_EQ(p.lblUref.foreColor(), level != 0 && c.theta == std::string("20") ? kRed : kGreen);
+    }
+    ASSERT_TRUE(p.unload());
+  }
+}
+
 TEST_F(WindowTypePageTest, LeavingANumberMarksDoubtfulValuesAndCorrectsImpossibleOnes) {
   builder.add<rec::WindowTypeRecordLayout>(Window("Okno"));
   auto& p = Open();
