@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/records/composition_record.h"
+#include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The zone file cannot be saved after the variant (its working file's name is taken by a folder).
         Damage{"zone_file_cannot_be_saved",
                [](const std::string& base) { fs::create_directory(ZoneFile(base) + ".part"); },
-               {"pro zónu č. 1 je buď poškozen, nebo neexistuje"}},
+               {"Chyba při čtení nebo při zápisu na disk!", "RodinnyDum_HodinovaData_Zona01.csv"}},
         // ---- the equipment file, which holds the sources' hourly outputs ----
         Damage{"equipment_file_of_wrong_length",
                [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
@@ -348,6 +349,35 @@ TEST(DamagedInputRun, ZoneCountBelowTheTasksIsRefused) {
   const std::string message = examples::ReadFile(error_output);
   EXPECT_NE(message.find("Úloha popisuje 2 zón (soubor „DvouzonovyDum.DT2“)"), std::string::npos) << message;
   EXPECT_FALSE(fs::exists(base + "exm"));
+}
+
+}  // namespace
+
+namespace {
+
+// A run first cuts the zone's hourly file back to its input block: after a complete run (which adds
+// its results to the file) the next run, even one stopped right after that step, leaves the file
+// byte for byte as the task window prepared it, followed by the block's spacer rows.
+TEST(DamagedInputRun, TrimmedZoneFileEqualsTheFreshlyPreparedOne) {
+  testsupport::TempDir dir;
+  const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
+  const std::string prepared = examples::ReadFile(ZoneFile(base));
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false)), 0);
+  ASSERT_GT(examples::ReadFile(ZoneFile(base)).size(), prepared.size()) << "the run added no results";
+  // Every element left out: the run stops on the zero envelope, after its first step.
+  testsupport::EditRecords<r::OpaqueRecordLayout>(r::zone_file_path(base, 'S', 1), [](auto& records) {
+    for (auto& s : records) s.set_i16("IncludeInCalculation", 0);
+  });
+  testsupport::EditRecords<r::TransparentRecordLayout>(r::zone_file_path(base, 'O', 1), [](auto& records) {
+    for (auto& o : records) o.set_i16("IncludeInCalculation", 0);
+  });
+  testsupport::EditRecords<r::FloorRecordLayout>(r::zone_file_path(base, 'P', 1), [](auto& records) {
+    for (auto& p : records) p.set_i16("Included", 0);
+  });
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), dir.path() / "err.txt"), 1);
+  // The input block keeps its three spacer rows after the hours.
+  EXPECT_TRUE(examples::ReadFile(ZoneFile(base)) == prepared + "\r\n\r\n\r\n") << "the trimmed zone file differs";
+  EXPECT_FALSE(fs::exists(ZoneFile(base) + ".part"));
 }
 
 }  // namespace
