@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "calc/run/fatal_error.h"
-#include "calc/run/output_deletion.h"
 #include "calc/run/input_data_message.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/model/input_value_gate.h"

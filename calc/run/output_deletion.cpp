@@ -1,5 +1,7 @@
 #include "calc/run/output_deletion.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -59,10 +61,6 @@ bool DeleteOldOutput(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string DiskErrorMessage(const std::filesystem::path& file) {
-  return std::string(kDiskErrorMessage) + "\r\nSoubor „" + file.filename().string() + "“.";
-}
-
 std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone) {
   char number[8];
   std::snprintf(number, sizeof number, "%02d", zone);
@@ -81,11 +79,18 @@ std::string DamagedZoneFileMessage(int zone) {
          " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
 }
 
+std::string UnreadableZoneFileMessage(const std::string& task_prefix, int zone) {
+  const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) != 0) return DiskErrorMessage(path);
+  return DamagedZoneFileMessage(zone);
+}
+
 void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
   const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
   if (!common::FileExists(path)) return;
   const std::optional<std::string> content = ReadWholeFile(path);
-  if (!content) throw FatalError(DamagedZoneFileMessage(zone));
+  if (!content) throw FatalError(UnreadableZoneFileMessage(task_prefix, zone));
   // A file that holds only its input block (the usual case: the task window prepares it so) stays
   // untouched; counting its lines spares splitting every cell of it.
   if (HasAtMostRows(*content, kZoneFileRowsKept + 1)) return;

@@ -39,8 +39,9 @@ inline void DeletePartialOutputs(const std::string& task_prefix, int zone_count)
 
 // Message of a zone file that cannot be loaded or saved.
 [[nodiscard]] std::string DamagedZoneFileMessage(int zone);
-// Message of a file that cannot be written, removed or renamed (a full disk, a read-only file system,
-// no right to write): the disk error, with the file's name.
-[[nodiscard]] std::string DiskErrorMessage(const std::filesystem::path& file);
+// The message of a zone file that could not be read: the disk error when the file is there but the
+// system does not let the run read it, else the damaged-file message.
+[[nodiscard]] std::string UnreadableZoneFileMessage(const std::string& task_prefix, int zone);
+
 
 }  // namespace calc

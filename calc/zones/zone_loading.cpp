@@ -65,9 +65,9 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(const RunContext& rc, const 
 
 // The zone's hourly table into `files`. A table that did not load or check stops the run here, in the
 // zones' order, as if each had been loaded only when its zone came.
-void AdoptHourlyFile(LoadedZoneTable& loaded, HourlyFiles& files, int zone) {
+void AdoptHourlyFile(const RunContext& rc, LoadedZoneTable& loaded, HourlyFiles& files, int zone) {
   if (loaded.fault) std::rethrow_exception(loaded.fault);
-  if (!loaded.table) throw FatalError(DamagedZoneFileMessage(zone));
+  if (!loaded.table) throw FatalError(UnreadableZoneFileMessage(rc.options.TaskPrefix, zone));
   files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(loaded.table);
 }
 
@@ -523,7 +523,7 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
     z.ref_DeltaU = 0.02f;
     SetSetPoints(z, r);
     // The zone's hourly table, read once for the run: the variants go on with it (variant_sequence).
-    AdoptHourlyFile(tables[static_cast<std::size_t>(j - 1)], rc.hourly, j);
+    AdoptHourlyFile(rc, tables[static_cast<std::size_t>(j - 1)], rc.hourly, j);
     SetGroundTemperatureAndCoolingMinimum(rc, z, rc.hourly, j);
     SetLighting(z, r);
     SetHumidityAndGenerator(z, r);
