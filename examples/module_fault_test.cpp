@@ -265,15 +265,17 @@ TEST(TaskRunLock, SecondRunOnTheTaskIsRefusedAndTheFirstCompletes) {
   EXPECT_FALSE(Exists(base + "vyp")) << "the lock outlived its run";
 }
 
-// The input files of the task: every file of the folder but the outputs, the markers and the hourly
-// zone files (whose result block a run rewrites), by name.
+// The input files of the task: every file of the folder but the outputs, the markers, the working files
+// and the hourly zone files (whose result block a run rewrites), by name.
 std::map<std::string, std::string> InputFiles(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     const std::string extension = entry.path().extension().string();
     if (!entry.is_regular_file() || name.find("_HodinovaData_") != std::string::npos) continue;
-    if (extension == ".out" || extension == ".exm" || extension == ".err" || extension == ".part" ||
+    // Working files: a write killed halfway leaves its working file, never a half-written input.
+    if (extension == ".part" || extension == ".~new") continue;
+    if (extension == ".out" || extension == ".exm" || extension == ".err" ||
         extension == ".xml" || extension == ".vyp" || extension == ".txt" || extension.starts_with(".pd"))
       continue;
     files[name] = testsupport::ReadWholeFile(entry.path());
@@ -281,9 +283,17 @@ std::map<std::string, std::string> InputFiles(const fs::path& folder) {
   return files;
 }
 
+// The element files whose records hold result fields of the module (opaque, windows, curtain walls,
+// ground, unheated spaces), the zone records (their sums) and the equipment file (the sources' outputs).
+bool ModuleWritesResultsInto(const std::string& name) {
+  const std::string extension = fs::path(name).extension().string();
+  if (extension == ".DT2" || extension == ".DT5") return true;
+  return extension.size() == 4 && std::string("SOCPZ").find(extension[1]) != std::string::npos;
+}
+
 // A run killed at any moment, its first step (the zone file cut back to its input block) and its saves
-// included, leaves every input file as it was and the zone file whole: its input block is the prepared
-// one. The next run then gives the results of an undisturbed run.
+// included, leaves every input file whole and the zone file with the prepared input block. The next run
+// then gives the results of an undisturbed run.
 TEST(KilledRun, LeavesTheInputWholeAndTheNextRunGivesTheSameResults) {
   testsupport::TempDir dir;
   const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
@@ -299,7 +309,17 @@ TEST(KilledRun, LeavesTheInputWholeAndTheNextRunGivesTheSameResults) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     run.Signal(SIGKILL);
     (void)run.Wait(30s);
-    EXPECT_TRUE(InputFiles(dir.path()) == inputs) << "an input file changed, killed after " << delay_ms << " ms";
+    // The element files carry the module's own results in their records (written record by record):
+    // those may stand between two runs, but no file loses or gains a byte, and the files the module
+    // only reads keep every byte.
+    const auto now = InputFiles(dir.path());
+    for (const auto& [name, bytes] : inputs) {
+      ASSERT_TRUE(now.contains(name)) << name << " is gone, killed after " << delay_ms << " ms";
+      EXPECT_EQ(now.at(name).size(), bytes.size()) << name << ", killed after " << delay_ms << " ms";
+      if (!ModuleWritesResultsInto(name))
+        EXPECT_TRUE(now.at(name) == bytes) << name << " changed, killed after " << delay_ms << " ms";
+    }
+    for (const auto& [name, bytes] : now) EXPECT_TRUE(inputs.contains(name)) << name << " is new";
     const std::string zone = testsupport::ReadWholeFile(zone_file);
     EXPECT_TRUE(zone.compare(0, prepared.size(), prepared) == 0)
         << "the zone file lost its input block, killed after " << delay_ms << " ms";
