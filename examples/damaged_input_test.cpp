@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                  const std::string zeros(fs::file_size(path), '\0');
                  std::ofstream(path, std::ios::binary) << zeros;
                },
-               {"RodinnyDum.DT1", "položka Te", "(všech dvanáct je 0)"}},
+               {"RodinnyDum.DT1", "položka Verze", "nepopisuje žádnou úlohu"}},
         Damage{"subzone_design_temperature_lowest_single",
                [](const std::string& base) {
                  EditZoneFileRecord<r::SubZoneRecordLayout>(

@@ -43,17 +43,17 @@ void CheckTaskWideFile(const std::string& prefix, const RecordKind& kind, int zo
                      ".\r\nVýpočet nelze provést.");
 }
 
-// With no climate data at hand the task page stores twelve monthly temperatures of 0: such a record
-// (an all-zero one among them) describes no place to compute for.
-void CheckTaskClimate(const std::string& prefix) {
+// Every writer of the task record (the task page, a new task, the import) tags it with its version;
+// a record without the tag (an all-zero one among them) was never written as a task and describes no
+// building to compute.
+void CheckTaskRecordWritten(const std::string& prefix) {
   const auto path = common::records::task_file_path(prefix, "DT1");
   const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(path);
   if (!tasks || tasks->empty()) throw FatalError(kInputDataMessage);
-  for (std::size_t m = 0; m < 12; ++m)
-    if (tasks->front().f32("Te", m) != 0.0f) return;
+  const std::string tag = tasks->front().text("Verze");
+  if (tag.find_first_not_of(std::string_view("\0 ", 2)) != std::string::npos) return;
   throw FatalError("Soubor vstupních dat " + FileName(path) +
-                   ", záznam č. 1: položka Te neobsahuje měsíční teploty venkovního vzduchu (všech dvanáct je 0)."
-                   "\r\nVýpočet nelze provést.");
+                   ", záznam č. 1: položka Verze je prázdná, záznam nepopisuje žádnou úlohu.\r\nVýpočet nelze provést.");
 }
 
 // Every zone taken into the calculation has its opaque constructions: a zone whose file of them is
@@ -83,7 +83,7 @@ void CheckTaskRecordFiles(RunContext& context) {
   for (int zone = 1; zone <= zone_count; ++zone)
     for (const RecordKind& kind : common::records::kZoneRecordKinds)
       (void)CheckedRecordCount(common::records::zone_file_path(prefix, kind.suffix[0], zone), kind);
-  CheckTaskClimate(prefix);
+  CheckTaskRecordWritten(prefix);
   CheckIncludedZonesHaveConstructions(prefix, zone_count);
 }
 
