@@ -1,6 +1,7 @@
 // main.cpp: the calculation module Kalorin2023CM. It reads its eleven arguments, runs the calculation on
 // a worker thread while this thread serves the progress display, and ends with 0 (done or "Storno") or
-// a non-zero code after a fatal error, which also leaves the error marker beside the task files.
+// a non-zero code after a fatal error, which also leaves the error marker beside the task files. A run
+// holds its task's run lock (common/task_run_lock.h); a second run on the task is refused.
 // With a display (and Qt at build time) the progress window shows the run; without one the progress
 // goes to the terminal. SIGINT and SIGTERM end the module in every state: during a run as "Storno" does,
 // at a message or the final list of warnings as "OK" does (the terminal never waits for one).
@@ -23,6 +24,7 @@
 #include "calc/run/run_heap.h"
 #include "calc/run/terminal_progress_view.h"
 #include "common/records/record_read_cache.h"
+#include "common/task_run_lock.h"
 #ifdef KALORIN_CM_QT
 #include "calc/qt_progress_window_run.h"
 #endif
@@ -36,6 +38,13 @@ int RefuseCommandLine(const std::vector<std::string>& arguments) {
   if (!prefix.empty()) (void)calc::CreateErrorMarker(prefix);
   view.Beep();
   view.ErrorBox(calc::kBadCommandLineMessage);
+  return calc::kFatalExitCode;
+}
+
+int RefuseSecondRun() {
+  calc::TerminalProgressView view(std::cout, std::cerr, false);
+  view.Beep();
+  view.ErrorBox(common::kTaskBeingComputedMessage);
   return calc::kFatalExitCode;
 }
 
@@ -77,6 +86,10 @@ int main(int argc, char** argv) {
     if (line.error() == calc::CommandLineError::NoTaskBase) return 0;
     return RefuseCommandLine(arguments);
   }
+  // One task, one run: a second run would delete the outputs of the first and trim its zone files.
+  // It ends at once and leaves no error marker, which would turn the first run's results into a failure.
+  const auto lock = common::TaskRunLock::Take(line->TaskPrefix);
+  if (!lock) return RefuseSecondRun();
 #ifdef KALORIN_CM_QT
   if (DisplayAvailable()) {
     calc::StornoRelay storno;

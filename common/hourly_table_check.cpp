@@ -14,23 +14,35 @@ namespace common {
 
 namespace {
 
-constexpr float kAbsoluteZero = -273.15f;
 constexpr float kNoLimit = std::numeric_limits<float>::max();
 
-constexpr const char* kBelowAbsoluteZero = "teplota nemůže být nižší než absolutní nula (-273,15 °C)";
 constexpr const char* kNegative = "tato veličina nemůže být záporná";
 constexpr const char* kPercent = "podíl v procentech leží mezi 0 a 100 %";
 constexpr const char* kRelativeHumidity = "relativní vlhkost leží mezi 0 a 100 %";
 constexpr const char* kAnyNumber = "";
+// The outdoor air on the Earth stays between -90 and +60 °C; down there the humidity ratio of the
+// air is still a finite number. A set point and the supply air lie within -60 and +100 °C.
+constexpr float kColdestClimate = -90.0f;
+constexpr float kWarmestClimate = 60.0f;
+constexpr const char* kClimate = "teplota venkovního vzduchu leží mezi -90 a 60 °C";
+constexpr float kLowestSetPoint = -60.0f;
+constexpr float kHighestSetPoint = 100.0f;
+constexpr const char* kSetPoint = "teplota v zóně leží mezi -60 a 100 °C";
+constexpr const char* kIrradiance = "sluneční ozáření leží mezi 0 a 1500 W/m²";
+constexpr const char* kWind = "rychlost větru leží mezi 0 a 100 m/s";
+constexpr const char* kHotWater = "objem teplé vody leží mezi 0 a 1000 m³/h";
+constexpr const char* kFlowOrRate = "tato veličina leží mezi 0 a 100 000 000";
+constexpr const char* kAnyQuantity = "hodnota leží mezi -10¹² a 10¹²";
+constexpr float kLargestQuantity = 1e12f;
 
 constexpr std::array kClimateRules = {
-    HourlyColumnRule{kClimateTemperature, kClimateTemperature, true, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
+    HourlyColumnRule{kClimateTemperature, kClimateTemperature, true, kColdestClimate, kWarmestClimate, kClimate},
     HourlyColumnRule{kClimateRelativeHumidity, kClimateRelativeHumidity, true, 0.0f, 100.0f, kRelativeHumidity},
     HourlyColumnRule{kClimateVapourPressure, kClimateVapourPressure, false, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kClimateDewPoint, kClimateDewPoint, false, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
+    HourlyColumnRule{kClimateDewPoint, kClimateDewPoint, false, kColdestClimate, kWarmestClimate, kClimate},
     HourlyColumnRule{kClimateAbsoluteHumidity, kClimateAbsoluteHumidity, false, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kClimateGlobal, kClimateDirect, true, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kClimateWindSpeed, kClimateWindSpeed, true, 0.0f, kNoLimit, kNegative},
+    HourlyColumnRule{kClimateGlobal, kClimateDirect, true, 0.0f, 1500.0f, kIrradiance},
+    HourlyColumnRule{kClimateWindSpeed, kClimateWindSpeed, true, 0.0f, 100.0f, kWind},
     HourlyColumnRule{kClimateWindDirection, kClimateWindDirection, false, -kNoLimit, kNoLimit, kAnyNumber},
     // an empty or non-positive pressure has its own meaning (an air density of 1 kg/m³)
     HourlyColumnRule{kClimateAirPressure, kClimateAirPressure, false, -kNoLimit, kNoLimit, kAnyNumber},
@@ -42,20 +54,23 @@ constexpr int kLastShareColumn = 63;
 
 constexpr std::array kZoneInputRules = {
     HourlyColumnRule{kHourColumn, kHourColumn, true, -kNoLimit, kNoLimit, kAnyNumber},
-    HourlyColumnRule{kHeatingSetPoint, kCoolingSetPoint, true, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
-    HourlyColumnRule{kNaturalAirChangeRate, kLightingIlluminance, true, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kGainsPeople, kGainsAppliances, true, -kNoLimit, kNoLimit, kAnyNumber},
-    HourlyColumnRule{kHotWaterVolume, kHotWaterVolume, true, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kVapourProduction, kVapourProduction, true, -kNoLimit, kNoLimit, kAnyNumber},
-    HourlyColumnRule{kInflowAirTemperature, kInflowAirTemperature, true, kAbsoluteZero, kNoLimit, kBelowAbsoluteZero},
-    HourlyColumnRule{kGainsAdditional, kHotWaterAdditionalEnergy, true, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kHeatingSetPoint, kCoolingSetPoint, true, kLowestSetPoint, kHighestSetPoint, kSetPoint},
+    HourlyColumnRule{kNaturalAirChangeRate, kLightingIlluminance, true, 0.0f, 1e8f, kFlowOrRate},
+    HourlyColumnRule{kGainsPeople, kGainsAppliances, true, -kLargestQuantity, kLargestQuantity, kAnyQuantity},
+    HourlyColumnRule{kHotWaterVolume, kHotWaterVolume, true, 0.0f, 1000.0f, kHotWater},
+    HourlyColumnRule{kVapourProduction, kVapourProduction, true, -kLargestQuantity, kLargestQuantity, kAnyQuantity},
+    HourlyColumnRule{kInflowAirTemperature, kInflowAirTemperature, true, kLowestSetPoint, kHighestSetPoint, kSetPoint},
+    HourlyColumnRule{kGainsAdditional, kHotWaterAdditionalEnergy, true, -kLargestQuantity, kLargestQuantity,
+                     kAnyQuantity},
     HourlyColumnRule{kHumidityMaximum, kHumidityMinimum, true, 0.0f, 100.0f, kRelativeHumidity},
     HourlyColumnRule{kFirstShareColumn, kLastShareColumn, true, 0.0f, 100.0f, kPercent},
-    HourlyColumnRule{kNaturalInflow, kNaturalInflow, true, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kLightingAbsenceFactor, kLightingAbsenceFactor, true, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kNaturalInflow, kNaturalInflow, true, 0.0f, 1e8f, kFlowOrRate},
+    HourlyColumnRule{kLightingAbsenceFactor, kLightingAbsenceFactor, true, -kLargestQuantity, kLargestQuantity,
+                     kAnyQuantity},
     // The last three columns join the block only with the features that write them; blank reads 0.
-    HourlyColumnRule{kUnderpressureInflow, kUnderpressureInflow, false, 0.0f, kNoLimit, kNegative},
-    HourlyColumnRule{kPhotovoltaicsEntered, kSolarCollectorsEntered, false, -kNoLimit, kNoLimit, kAnyNumber},
+    HourlyColumnRule{kUnderpressureInflow, kUnderpressureInflow, false, 0.0f, 1e8f, kFlowOrRate},
+    HourlyColumnRule{kPhotovoltaicsEntered, kSolarCollectorsEntered, false, -kLargestQuantity, kLargestQuantity,
+                     kAnyQuantity},
 };
 
 bool InDomain(float value, const HourlyColumnRule& rule) {

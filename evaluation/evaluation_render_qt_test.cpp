@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "common/printing/print_rich_text.h"
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
+#include "common/records/zone_record.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/requirements_window.h"
 #include "main/taskwindow/hourly_regeneration.h"
@@ -54,7 +56,11 @@ std::string ComputedExample(const fs::path& folder, const std::string& name) {
   if (!tasks || tasks->empty()) return base;
   main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
-  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
+  // Every zone of the task: the module refuses to compute a part of the building.
+  const auto zones = common::records::read_records<common::records::ZoneRecordLayout>(base + "DT2");
+  char zone_count[8] = "01";
+  if (zones && !zones->empty()) std::snprintf(zone_count, sizeof zone_count, "%02zu", zones->size());
+  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, zone_count, "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
             0);
   return base;
 }

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "common/records/composition_record.h"
+#include "common/records/floor_record.h"
 #include "common/records/opaque_record.h"
+#include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
+#include "common/records/thermal_bridge_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/zone_file_name.h"
 #include "common/records/zone_record.h"
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The zone file cannot be saved after the variant (its working file's name is taken by a folder).
         Damage{"zone_file_cannot_be_saved",
                [](const std::string& base) { fs::create_directory(ZoneFile(base) + ".part"); },
-               {"pro zónu č. 1 je buď poškozen, nebo neexistuje"}},
+               {"Chyba při čtení nebo při zápisu na disk!", "RodinnyDum_HodinovaData_Zona01.csv"}},
         // ---- the equipment file, which holds the sources' hourly outputs ----
         Damage{"equipment_file_of_wrong_length",
                [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
@@ -176,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"RodinnyDum_RKR.csv", "řádku 19", "„teplota“", "\"inf\""}},
         Damage{"own_climate_temperature_below_absolute_zero",
                [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 17, 1, 3, "-300"); }); },
-               {"RodinnyDum_RKR.csv", "řádku 19", "„teplota“", "-300", "absolutní nula"}},
+               {"RodinnyDum_RKR.csv", "řádku 19", "„teplota“", "-300", "-90 a 60 °C"}},
         Damage{"own_climate_irradiance_blank",
                [](const std::string& base) { UseOwnClimate(base, [](auto& t) { SetCells(t, 3000, 1, 8, ""); }); },
                {"RodinnyDum_RKR.csv", "řádku 3002", "chybí", "„globalni_zareni“"}},
@@ -234,7 +237,83 @@ INSTANTIATE_TEST_SUITE_P(
                {"RodinnyDum.DT1", "položka CasovePasmo", "14 h"}},
         Damage{"zone_volume_negative",
                [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_f32("V", -1.0f); }); },
-               {"RodinnyDum.DT2", "položka V ", "nemůže být záporná"}},
+               {"RodinnyDum.DT2", "položka V ", "objem leží mezi 0 a"}},
+        // ---- values beyond what a building, a construction, a climate or a code list has ----
+        Damage{"opaque_area_1e30",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("NetSurface", 1e30f); }); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka NetSurface", "10 000 000 m²", kCannot}},
+        Damage{"opaque_u_1e30",
+               [](const std::string& base) { EditFirstOpaque(base, [](auto& s) { s.set_f32("UValue", 1e30f); }); },
+               {"RodinnyDum.S01", "položka UValue", "20 W/(m²·K)"}},
+        Damage{"bridge_psi_1e30",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::ThermalBridgeRecordLayout>(base, 'J',
+                                                                  [](auto& j) { j.set_f32("LinearPsi", 1e30f, 0); });
+               },
+               {"RodinnyDum.J01", "položka LinearPsi (prvek č. 1)", "W/(m·K)"}},
+        Damage{"bridge_length_negative",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::ThermalBridgeRecordLayout>(base, 'J',
+                                                                  [](auto& j) { j.set_f32("LinearLength", -5.0f, 2); });
+               },
+               {"RodinnyDum.J01", "položka LinearLength (prvek č. 3)", "100 000 m"}},
+        Damage{"opaque_reduction_factor_100",
+               [](const std::string& base) {
+                 EditFirstOpaque(base, [](auto& s) { s.set_f32("TemperatureReductionFactor", 100.0f); });
+               },
+               {"RodinnyDum.S01", "položka TemperatureReductionFactor", "-10 a 10"}},
+        Damage{"zone_file_hot_water_1e30",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 7, 1, 9, "1e30"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 9", "1000 m³/h"}},
+        Damage{"zone_file_set_point_minus_200",
+               [](const std::string& base) { EditZoneFile(base, [](auto& t) { SetCells(t, 0, 8760, 1, "-200"); }); },
+               {"RodinnyDum_HodinovaData_Zona01.csv", "řádku 2", "Temperature: heating [°C]", "-60 a 100 °C"}},
+        Damage{"task_reference_level_32767",
+               [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_i16("Uroven", 32767); }); },
+               {"RodinnyDum.DT1", "položka Uroven", "32767", "0 až 2"}},
+        Damage{"task_longitude_lowest_single",
+               [](const std::string& base) { EditTaskRecord(base, [](auto& t) { t.set_f32("ZemDelka", -kLargestSingle); }); },
+               {"RodinnyDum.DT1", "položka ZemDelka", "-180° a 180°"}},
+        Damage{"task_record_all_zero",
+               [](const std::string& base) {
+                 const fs::path path = r::task_file_path(base, "DT1");
+                 const std::string zeros(fs::file_size(path), '\0');
+                 std::ofstream(path, std::ios::binary) << zeros;
+               },
+               {"RodinnyDum.DT1", "položka Verze", "nepopisuje žádnou úlohu"}},
+        Damage{"subzone_design_temperature_lowest_single",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::SubZoneRecordLayout>(
+                     base, 'D', [](auto& d) { d.set_f32("DesignInternalTemperature", -kLargestSingle); });
+               },
+               {"RodinnyDum.D01", "položka DesignInternalTemperature", "-60 a 100 °C"}},
+        // ---- types and element files that are not there ----
+        Damage{"composition_file_missing", [](const std::string& base) { fs::remove(r::task_file_path(base, "DT6")); },
+               {"RodinnyDum.S01", "záznam č. 1", "položka TypeName", "RodinnyDum.DT6", "neobsahuje", kCannot}},
+        Damage{"opaque_type_name_dangling",
+               [](const std::string& base) {
+                 EditFirstOpaque(base, [](auto& s) { s.set_text("TypeName", "Stěna, která není"); });
+               },
+               {"RodinnyDum.S01", "záznam č. 1", "typ „Stěna, která není“", "RodinnyDum.DT6"}},
+        Damage{"window_type_name_dangling",
+               [](const std::string& base) {
+                 EditZoneFileRecord<r::TransparentRecordLayout>(
+                     base, 'O', [](auto& o) { o.set_text("WindowTypeName", "Okno, které není"); });
+               },
+               {"RodinnyDum.O01", "položka WindowTypeName", "typ „Okno, které není“", "RodinnyDum.DT7"}},
+        Damage{"opaque_file_missing", [](const std::string& base) { fs::remove(r::zone_file_path(base, 'S', 1)); },
+               {"zónu č. 1", "RodinnyDum.S01", "neexistuje", kCannot}},
+        Damage{"opaque_file_empty",
+               [](const std::string& base) { std::ofstream(r::zone_file_path(base, 'S', 1), std::ios::binary); },
+               {"zónu č. 1", "RodinnyDum.S01", "je prázdný"}},
+        Damage{"mechanical_ventilation_without_device",
+               [](const std::string& base) {
+                 EditZoneRecord(base, 1, [](auto& z) {
+                   z.set_i16("TypVetrani", 1);
+                   for (std::size_t d = 0; d < 3; ++d) z.set_text("vent_Zarizeni.Nazev", "", d);
+                 });
+               },
+               {"Zóna č. 1 je větrána nuceně", "vzduchotechnické zařízení", "výpočet nelze provést"}},
         // ---- record file lengths ----
         Damage{"subzone_file_one_byte_short",
                [](const std::string& base) { CutFile(r::zone_file_path(base, 'D', 1), 1); },
@@ -255,5 +334,50 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"protocol_not_writable", [](const std::string& base) { fs::create_directory(base + "out.part"); },
                {"Chyba při čtení nebo při zápisu na disk!"}}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A zone count below the task's would compute a part of the building as if it were the whole.
+TEST(DamagedInputRun, ZoneCountBelowTheTasksIsRefused) {
+  testsupport::TempDir dir;
+  const std::string base = examples::CopyPreparedTask(dir.path(), "DvouzonovyDum");
+  const fs::path error_output = dir.path() / "stderr.txt";
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), error_output), 1);
+  EXPECT_TRUE(fs::exists(base + "err"));
+  const std::string message = examples::ReadFile(error_output);
+  EXPECT_NE(message.find("Úloha popisuje 2 zón (soubor „DvouzonovyDum.DT2“)"), std::string::npos) << message;
+  EXPECT_FALSE(fs::exists(base + "exm"));
+}
+
+}  // namespace
+
+namespace {
+
+// A run first cuts the zone's hourly file back to its input block: after a complete run (which adds
+// its results to the file) the next run, even one stopped right after that step, leaves the file
+// byte for byte as the task window prepared it, followed by the block's spacer rows.
+TEST(DamagedInputRun, TrimmedZoneFileEqualsTheFreshlyPreparedOne) {
+  testsupport::TempDir dir;
+  const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
+  const std::string prepared = examples::ReadFile(ZoneFile(base));
+  ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false)), 0);
+  ASSERT_GT(examples::ReadFile(ZoneFile(base)).size(), prepared.size()) << "the run added no results";
+  // Every element left out: the run stops on the zero envelope, after its first step.
+  testsupport::EditRecords<r::OpaqueRecordLayout>(r::zone_file_path(base, 'S', 1), [](auto& records) {
+    for (auto& s : records) s.set_i16("IncludeInCalculation", 0);
+  });
+  testsupport::EditRecords<r::TransparentRecordLayout>(r::zone_file_path(base, 'O', 1), [](auto& records) {
+    for (auto& o : records) o.set_i16("IncludeInCalculation", 0);
+  });
+  testsupport::EditRecords<r::FloorRecordLayout>(r::zone_file_path(base, 'P', 1), [](auto& records) {
+    for (auto& p : records) p.set_i16("Included", 0);
+  });
+  EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), dir.path() / "err.txt"), 1);
+  // The input block keeps its three spacer rows after the hours.
+  EXPECT_TRUE(examples::ReadFile(ZoneFile(base)) == prepared + "\r\n\r\n\r\n") << "the trimmed zone file differs";
+  EXPECT_FALSE(fs::exists(ZoneFile(base) + ".part"));
+}
 
 }  // namespace

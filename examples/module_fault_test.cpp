@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,6 +238,94 @@ TEST(DarkRoof, RunsThroughTheSummerOfTheDenverTestClimate) {
   EXPECT_EQ(RunProgram(arguments, error_output), 0) << testsupport::ReadWholeFile(error_output);
   EXPECT_FALSE(fs::exists(base + "err")) << "error marker";
   EXPECT_TRUE(fs::exists(base + "exm")) << "results file";
+}
+
+// One task, one run: a second module started on a task while a run of it is going ends at once with
+// its message and no error marker, and the first run completes its results.
+TEST(TaskRunLock, SecondRunOnTheTaskIsRefusedAndTheFirstCompletes) {
+  testsupport::TempDir dir;
+  testsupport::TempDir logs_first;
+  testsupport::TempDir logs_second;
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
+  const auto arguments = ModuleArguments(base, "01", true, false);
+  testsupport::ChildProcess first(arguments, logs_first.path(), testsupport::WithoutDisplay());
+  ASSERT_TRUE(first.WaitFor([&] { return Exists(base + "vyp"); }, 60s)) << "the first run took no lock";
+  first.Signal(SIGSTOP);  // held in the middle of its run, however fast the run is
+  testsupport::ChildProcess second(arguments, logs_second.path(), testsupport::WithoutDisplay());
+  const testsupport::ProcessResult refused = second.Wait(30s);
+  first.Signal(SIGCONT);
+  EXPECT_NE(refused.exit_code, 0);
+  EXPECT_NE((refused.out + refused.err).find("Pro tuto úlohu právě probíhá výpočet."), std::string::npos)
+      << refused.out << refused.err;
+  const testsupport::ProcessResult done = first.Wait(300s);
+  EXPECT_EQ(done.exit_code, 0) << done.err;
+  EXPECT_FALSE(Exists(base + "err")) << "error marker";
+  for (const std::string& output : {base + "exm", base + "out", TaskStem(base) + "_REFERENCE.out"})
+    EXPECT_TRUE(Exists(output)) << output;
+  EXPECT_FALSE(Exists(base + "vyp")) << "the lock outlived its run";
+}
+
+// The input files of the task: every file of the folder but the outputs, the markers, the working files
+// and the hourly zone files (whose result block a run rewrites), by name.
+std::map<std::string, std::string> InputFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || name.find("_HodinovaData_") != std::string::npos) continue;
+    // Working files: a write killed halfway leaves its working file, never a half-written input.
+    if (extension == ".part" || extension == ".~new") continue;
+    if (extension == ".out" || extension == ".exm" || extension == ".err" ||
+        extension == ".xml" || extension == ".vyp" || extension == ".txt" || extension.starts_with(".pd"))
+      continue;
+    files[name] = testsupport::ReadWholeFile(entry.path());
+  }
+  return files;
+}
+
+// The element files whose records hold result fields of the module (opaque, windows, curtain walls,
+// ground, unheated spaces), the zone records (their sums) and the equipment file (the sources' outputs).
+bool ModuleWritesResultsInto(const std::string& name) {
+  const std::string extension = fs::path(name).extension().string();
+  if (extension == ".DT2" || extension == ".DT5") return true;
+  return extension.size() == 4 && std::string("SOCPZ").find(extension[1]) != std::string::npos;
+}
+
+// A run killed at any moment, its first step (the zone file cut back to its input block) and its saves
+// included, leaves every input file whole and the zone file with the prepared input block. The next run
+// then gives the results of an undisturbed run.
+TEST(KilledRun, LeavesTheInputWholeAndTheNextRunGivesTheSameResults) {
+  testsupport::TempDir dir;
+  const std::string base = CopyPreparedTask(dir.path(), "RodinnyDum");
+  const std::string zone_file = TaskStem(base) + "_HodinovaData_Zona01.csv";
+  const std::string prepared = testsupport::ReadWholeFile(zone_file);
+  const auto arguments = ModuleArguments(base, "01", true, false);
+  ASSERT_EQ(RunProgram(arguments), 0);
+  const std::string results = testsupport::ReadWholeFile(base + "exm");
+  const auto inputs = InputFiles(dir.path());
+  for (int delay_ms = 0; delay_ms <= 1500; delay_ms += 75) {
+    testsupport::TempDir logs;
+    testsupport::ChildProcess run(arguments, logs.path(), testsupport::WithoutDisplay());
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+    run.Signal(SIGKILL);
+    (void)run.Wait(30s);
+    // The element files carry the module's own results in their records (written record by record):
+    // those may stand between two runs, but no file loses or gains a byte, and the files the module
+    // only reads keep every byte.
+    const auto now = InputFiles(dir.path());
+    for (const auto& [name, bytes] : inputs) {
+      ASSERT_TRUE(now.contains(name)) << name << " is gone, killed after " << delay_ms << " ms";
+      EXPECT_EQ(now.at(name).size(), bytes.size()) << name << ", killed after " << delay_ms << " ms";
+      if (!ModuleWritesResultsInto(name))
+        EXPECT_TRUE(now.at(name) == bytes) << name << " changed, killed after " << delay_ms << " ms";
+    }
+    for (const auto& [name, bytes] : now) EXPECT_TRUE(inputs.contains(name)) << name << " is new";
+    const std::string zone = testsupport::ReadWholeFile(zone_file);
+    EXPECT_TRUE(zone.compare(0, prepared.size(), prepared) == 0)
+        << "the zone file lost its input block, killed after " << delay_ms << " ms";
+  }
+  ASSERT_EQ(RunProgram(arguments), 0);
+  EXPECT_TRUE(testsupport::ReadWholeFile(base + "exm") == results) << "the results differ after the killed runs";
 }
 
 }  // namespace

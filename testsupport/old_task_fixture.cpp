@@ -119,6 +119,7 @@ OldTaskFixture WriteOldTaskFixture(const std::filesystem::path& dir, const std::
 
   auto composition = Tagged<CompositionRecordLayout>("");
   composition.set_text("Nazev", "Obvodová stěna");
+  composition.set_i16("ZadaniU", 1);  // given by its U: the wall's record carries it
   WriteFile<CompositionRecordLayout>(OldTaskFile(f, "DT6"), {composition});
   WriteFile<ZoneLinkRecordLayout>(OldTaskFile(f, "DT3"), {Tagged<ZoneLinkRecordLayout>("2019")});
   WriteFile<UnheatedSpaceUseRecordLayout>(OldTaskFile(f, "DT4"), {Tagged<UnheatedSpaceUseRecordLayout>("v2020")});
@@ -138,6 +139,7 @@ OldTaskFixture WriteOldTaskFixture(const std::filesystem::path& dir, const std::
   opaque.blank_all_texts();
   opaque.set_text("VersionTag", "2020");
   opaque.set_i16("IncludeInCalculation", 1);
+  opaque.set_text("TypeName", "Obvodová stěna");  // the composition above: an element has its type
   opaque.set_f32("NetSurface", 20.0f);
   opaque.set_f32("GrossSurface", 20.0f);
   opaque.set_f32("UValue", 0.25f);

@@ -29,11 +29,48 @@ std::size_t CheckedRecordCount(const std::filesystem::path& path, const RecordKi
   return records->size();
 }
 
+std::string FileName(const std::filesystem::path& path) { return "„" + path.filename().string() + "“"; }
+
 void CheckTaskWideFile(const std::string& prefix, const RecordKind& kind, int zone_count) {
   const auto path = common::records::task_file_path(prefix, kind.suffix);
   const std::size_t count = CheckedRecordCount(path, kind);
   if (kind.suffix == "DT1" && count < 1) throw FatalError(kInputDataMessage);
   if (kind.suffix == "DT2" && count < static_cast<std::size_t>(zone_count)) throw FatalError(kInputDataMessage);
+  // Fewer zones than the task has would compute a part of the building as if it were the whole.
+  if (kind.suffix == "DT2" && count > static_cast<std::size_t>(zone_count))
+    throw FatalError("Úloha popisuje " + std::to_string(count) + " zón (soubor " + FileName(path) +
+                     "), výpočet však byl spuštěn jen pro " + std::to_string(zone_count) +
+                     ".\r\nVýpočet nelze provést.");
+}
+
+// Every writer of the task record (the task page, a new task, the import) tags it with its version;
+// a record without the tag (an all-zero one among them) was never written as a task and describes no
+// building to compute.
+void CheckTaskRecordWritten(const std::string& prefix) {
+  const auto path = common::records::task_file_path(prefix, "DT1");
+  const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(path);
+  if (!tasks || tasks->empty()) throw FatalError(kInputDataMessage);
+  const std::string tag = tasks->front().text("Verze");
+  if (tag.find_first_not_of(std::string_view("\0 ", 2)) != std::string::npos) return;
+  throw FatalError("Soubor vstupních dat " + FileName(path) +
+                   ", záznam č. 1: položka Verze je prázdná, záznam nepopisuje žádnou úlohu.\r\nVýpočet nelze provést.");
+}
+
+// Every zone taken into the calculation has its opaque constructions: a zone whose file of them is
+// missing or empty would lose its walls, roofs and floors from the model without a word.
+void CheckIncludedZonesHaveConstructions(const std::string& prefix, int zone_count) {
+  using common::records::ZoneRecordLayout;
+  const auto zones = common::records::read_records<ZoneRecordLayout>(common::records::task_file_path(prefix, "DT2"));
+  if (!zones || zones->size() < static_cast<std::size_t>(zone_count)) throw FatalError(kInputDataMessage);
+  for (int zone = 1; zone <= zone_count; ++zone) {
+    if ((*zones)[static_cast<std::size_t>(zone - 1)].u8("Zahrnout") != 1) continue;
+    const auto path = common::records::zone_file_path(prefix, 'S', zone);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0)
+      throw FatalError("Pro zónu č. " + std::to_string(zone) + " chybí popis neprůsvitných konstrukcí: soubor " +
+                       FileName(path) + (error ? " neexistuje." : " je prázdný.") + "\r\nVýpočet nelze provést.");
+  }
 }
 
 }  // namespace
@@ -46,6 +83,8 @@ void CheckTaskRecordFiles(RunContext& context) {
   for (int zone = 1; zone <= zone_count; ++zone)
     for (const RecordKind& kind : common::records::kZoneRecordKinds)
       (void)CheckedRecordCount(common::records::zone_file_path(prefix, kind.suffix[0], zone), kind);
+  CheckTaskRecordWritten(prefix);
+  CheckIncludedZonesHaveConstructions(prefix, zone_count);
 }
 
 }  // namespace calc

@@ -156,7 +156,7 @@ void SetExportRecords(RunContext& rc, int variant) {
 
 // Every held zone table and the building table, each saved through its working file, side by side
 // (formatting the result blocks is most of a save). A table that cannot be saved stops the run with its
-// message: the first such zone in order, the building table last.
+// disk-error message: the first such zone in order, the building table last.
 void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles& files) {
   const auto zones = static_cast<std::size_t>(rc.options.ZoneCount);
   const bool building = BuildingFileUsed(rc, state);
@@ -171,7 +171,10 @@ void SaveHourlyFiles(RunContext& rc, const DriverState& state, const HourlyFiles
   for (std::size_t n = 0; n <= zones; ++n) {
     if (faults[n]) std::rethrow_exception(faults[n]);
     if (saved[n] != 0) continue;
-    ErrorHalt(n == zones ? std::string(kBuildingFileSaveMessage) : ZoneHourlyFileMessage(static_cast<int>(n) + 1));
+    // A save fails on the disk (full, read-only, no right to write), never on the table held: the
+    // user is told so, with the file.
+    ErrorHalt(DiskErrorMessage(n == zones ? BuildingHourlyFilePath(rc.options.TaskPrefix)
+                                          : ZoneHourlyFilePath(rc.options.TaskPrefix, static_cast<int>(n) + 1)));
   }
 }
 

@@ -25,9 +25,6 @@ inline constexpr const char* kClimateDamagedMessage =
 inline constexpr const char* kBuildingFileLoadMessage =
     "Soubor s vypočtenými hodinovými daty pro celou budovu je buď poškozen, nebo neexistuje - výpočet nelze "
     "provést.";
-inline constexpr const char* kBuildingFileSaveMessage =
-    "Soubor s hodinovými provozními daty a výsledky výpočtu pro budovu jako celek je buď poškozen, nebo "
-    "neexistuje - výpočet nelze dokončit.";
 inline constexpr const char* kCapacityPassRefusedMessage =
     "Pro zadanou kombinaci technických systémů (např. při využití solárních kolektorů pro vytápění) není "
     "bohužel možné provést požadovaný výpočet parametrů vnitřního prostředí zohledňující zadané jmenovité "
@@ -35,7 +32,7 @@ inline constexpr const char* kCapacityPassRefusedMessage =
     "že všechny zdroje mají plně dostačující výkon.\r\nPřípadný nedostatečný výkon se projeví jen v dodané "
     "energii na vytápění a/nebo chlazení a v související primární energii.";
 
-// The message of a zone hourly file that does not load or save.
+// The message of a zone hourly file that does not load.
 [[nodiscard]] std::string ZoneHourlyFileMessage(int zone);
 
 // Hourly file names: the task prefix without its last character (the dot) + the suffix.

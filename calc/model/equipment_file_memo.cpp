@@ -28,9 +28,10 @@ void EquipmentFileMemo::Load(const std::string& task_prefix) {
 
 void EquipmentFileMemo::Save(const std::string& task_prefix) {
   if (!loaded_ || !exists_ || !changed_) return;
-  const auto written = common::records::write_records<EquipmentRecordLayout>(
-      TaskFileOf<EquipmentRecordLayout>(task_prefix), std::span<const EquipmentRecord>(records_));
-  if (!written) throw FatalError(kInputDataMessage);
+  const auto path = TaskFileOf<EquipmentRecordLayout>(task_prefix);
+  const auto written = common::records::write_records<EquipmentRecordLayout>(path, std::span<const EquipmentRecord>(records_));
+  // The records were read and are whole: a write that fails is the disk's.
+  if (!written) throw FatalError(DiskErrorMessage(path));
   changed_ = false;
 }
 

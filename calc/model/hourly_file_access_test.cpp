@@ -2,12 +2,15 @@
 // share checks of heating and cooling, and the small routines living beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "calc/run/fatal_error.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/model/zone_data.h"
+#include "common/hourly_climate.h"
+#include "common/hourly_table_check.h"
 
 namespace calc {
 namespace {
@@ -65,6 +68,22 @@ TEST_F(HourlyFiles1, ClimateHourReadsItsColumnsAndDerivesTheHumidityRatio) {
   EXPECT_NEAR(c.x, 0.0071676, 2e-6);
   // Without a pressure the air density is 1.
   EXPECT_NEAR(ClimateHumidityRatio(20.0f, 50.0f, 0.0f), 0.008632, 2e-6);
+}
+
+// Every outdoor temperature the climate gate lets through gives a finite, non-negative humidity ratio
+// (the power law of the saturation pressure has no real value far below the gate's -90 °C).
+TEST(ClimateHumidityRatio, FiniteOverTheClimateGatesDomain) {
+  const auto rules = common::ClimateColumnRules();
+  const auto temperature = std::find_if(rules.begin(), rules.end(), [](const common::HourlyColumnRule& r) {
+    return r.first_column == common::kClimateTemperature;
+  });
+  ASSERT_NE(temperature, rules.end());
+  for (float t = temperature->lowest; t <= temperature->highest; t += 0.5f)
+    for (float phi : {0.0f, 50.0f, 100.0f})
+      for (float pressure : {0.0f, 850.0f, 1013.0f}) {
+        const float x = ClimateHumidityRatio(t, phi, pressure);
+        EXPECT_TRUE(std::isfinite(x) && x >= 0.0f) << t << " °C, " << phi << " %, " << pressure << " hPa";
+      }
 }
 
 TEST_F(HourlyFiles1, IlluminanceAndDewPointWhenTheirCellsAreEmpty) {

@@ -1,5 +1,7 @@
 #include "calc/run/output_deletion.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "calc/run/parallel_work.h"
 #include "common/file_paths.h"
 #include "common/records/zone_file_name.h"
@@ -49,6 +52,13 @@ std::string TaskStem(const std::string& task_prefix) {
   return task_prefix.empty() ? task_prefix : task_prefix.substr(0, task_prefix.size() - 1);
 }
 
+// False when the file is there and cannot be removed (a folder without the right to write).
+bool DeleteOldOutput(const std::filesystem::path& path) {
+  if (!common::FileExists(path)) return true;
+  std::error_code ec;
+  return std::filesystem::remove(path, ec) && !ec;
+}
+
 }  // namespace
 
 std::filesystem::path HourlyZoneFilePath(const std::string& task_prefix, int zone) {
@@ -69,11 +79,18 @@ std::string DamagedZoneFileMessage(int zone) {
          " je buď poškozen, nebo neexistuje - výpočet nelze provést.";
 }
 
+std::string UnreadableZoneFileMessage(const std::string& task_prefix, int zone) {
+  const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) != 0) return DiskErrorMessage(path);
+  return DamagedZoneFileMessage(zone);
+}
+
 void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
   const std::filesystem::path path = HourlyZoneFilePath(task_prefix, zone);
   if (!common::FileExists(path)) return;
   const std::optional<std::string> content = ReadWholeFile(path);
-  if (!content) throw FatalError(DamagedZoneFileMessage(zone));
+  if (!content) throw FatalError(UnreadableZoneFileMessage(task_prefix, zone));
   // A file that holds only its input block (the usual case: the task window prepares it so) stays
   // untouched; counting its lines spares splitting every cell of it.
   if (HasAtMostRows(*content, kZoneFileRowsKept + 1)) return;
@@ -83,24 +100,26 @@ void TrimZoneHourlyFile(const std::string& task_prefix, int zone) {
   table.load_text(*content);
   const int rows = table.row_count();
   if (rows <= kZoneFileRowsKept + 1) return;  // nothing beyond the input block: the file stays untouched
-  // Removing from the end leaves the same rows as removing row 8763 again and again, without moving
-  // every later row at each step.
-  for (int row = rows - 1; row >= kZoneFileRowsKept; --row) {
-    if (!table.delete_row(row)) break;
-  }
-  if (!table.save_file(path)) throw FatalError(DamagedZoneFileMessage(zone));
+  (void)table.delete_rows(kZoneFileRowsKept, rows - kZoneFileRowsKept);
+  // Through a working file renamed over the zone file: a run ended during the trimming, or a disk that
+  // fills up, leaves the zone file whole with its input block.
+  if (!table.replace_file(path)) throw FatalError(DiskErrorMessage(path));
 }
 
 void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles) {
+  std::optional<std::filesystem::path> kept;
   for (const auto& path : OutputFilePaths(task_prefix)) {
-    common::DeleteFileIfExists(path);
+    if (!DeleteOldOutput(path) && !kept) kept = path;
     // An output is written under its name + ".part" and renamed when complete; a run stopped halfway
     // leaves that working file, which goes with the outputs.
     std::filesystem::path working = path;
     working += kWorkingFileSuffix;
-    common::DeleteFileIfExists(working);
+    if (!DeleteOldOutput(working) && !kept) kept = working;
   }
   if (!trimZoneFiles) return;
+  // An old result that stays would stand beside the trimmed zone files as if this run had given it:
+  // the zone files are left whole and the run stops on the disk error.
+  if (kept) throw FatalError(DiskErrorMessage(*kept));
   // Each zone's file is read (and, rarely, rewritten) on its own, so the files are trimmed side by
   // side; a damaged file stops the run with the message of the first such zone.
   const auto faults = RunInParallel(static_cast<std::size_t>(std::max(zone_count, 0)), [&](std::size_t n) {

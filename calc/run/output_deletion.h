@@ -22,11 +22,14 @@ inline constexpr const char* kWorkingFileSuffix = ".part";
 inline constexpr int kZoneFileRowsKept = 8763;
 
 // Cuts the zone's hourly file back to its first 8,763 data rows; a missing file is skipped, a file of
-// at most 8,764 rows is left as it is. A file that cannot be loaded or saved throws FatalError.
+// at most 8,764 rows is left as it is. The cut file replaces the old one through a working file renamed
+// over it. A file that cannot be loaded throws FatalError (damaged file), one that cannot be saved
+// FatalError (disk error).
 void TrimZoneHourlyFile(const std::string& task_prefix, int zone);
 
-// Deletes the outputs that exist (a file that cannot be deleted stays, silently) and, with
-// trimZoneFiles, cuts the hourly files of zones 1..zone_count. Throws FatalError as TrimZoneHourlyFile.
+// Deletes the outputs that exist and, with trimZoneFiles, cuts the hourly files of zones 1..zone_count.
+// Without trimZoneFiles a file that cannot be deleted stays, silently; with it the run stops with the
+// disk-error message before any zone file is touched. Throws FatalError as TrimZoneHourlyFile.
 void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles);
 
 // What "Storno" leaves behind: the same as DeleteOutputFiles with trimZoneFiles.
@@ -36,5 +39,9 @@ inline void DeletePartialOutputs(const std::string& task_prefix, int zone_count)
 
 // Message of a zone file that cannot be loaded or saved.
 [[nodiscard]] std::string DamagedZoneFileMessage(int zone);
+// The message of a zone file that could not be read: the disk error when the file is there but the
+// system does not let the run read it, else the damaged-file message.
+[[nodiscard]] std::string UnreadableZoneFileMessage(const std::string& task_prefix, int zone);
+
 
 }  // namespace calc

@@ -150,6 +150,14 @@ const CurtainWallTypeRecord* ConstructionTypes::CurtainWallType(const std::strin
   return FindByName(*curtain_wall_types_, name);
 }
 
+void StopOnMissingType(const std::filesystem::path& element_file, std::size_t record, std::string_view field,
+                       const std::string& type_name, const std::filesystem::path& type_file) {
+  const std::string type_text = type_name.empty() ? "nezadaný typ" : "typ „" + type_name + "“";
+  throw FatalError("Soubor vstupních dat „" + element_file.filename().string() + "“, záznam č. " +
+                   std::to_string(record) + ": položka " + std::string(field) + " odkazuje na " + type_text +
+                   ", který soubor „" + type_file.filename().string() + "“ neobsahuje.\r\nVýpočet nelze provést.");
+}
+
 bool IsUOnlyComposition(const CompositionRecord& c) { return c.i16("ZadaniU") != 0; }
 
 CompositionLayers TakeCompositionLayers(const CompositionRecord& c, int last_layer, const FloatRounding& rounding) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/model/element_records.h"
@@ -85,6 +87,13 @@ class ConstructionTypes {
   std::optional<std::vector<common::records::WindowTypeRecord>> window_types_;
   std::optional<std::vector<common::records::CurtainWallTypeRecord>> curtain_wall_types_;
 };
+
+// Stops the run: record `record` (1-based) of `element_file` names in field `field` the type
+// `type_name`, which `type_file` does not hold. An element left out of the model without a word
+// would give results for a building that has lost a wall or a window.
+[[noreturn]] void StopOnMissingType(const std::filesystem::path& element_file, std::size_t record,
+                                    std::string_view field, const std::string& type_name,
+                                    const std::filesystem::path& type_file);
 
 // True when the composition is given by its U alone (its layers are not used).
 [[nodiscard]] bool IsUOnlyComposition(const common::records::CompositionRecord& c);

@@ -115,7 +115,9 @@ void BuildCurtainWallElements(RunContext& rc, int zone, int variant) {
     if (r.i16("Included") != 1) continue;
     const std::string name = r.text("TypeName");
     const CurtainWallTypeRecord* t = types.CurtainWallType(name);
-    if (t == nullptr) continue;
+    if (t == nullptr)
+      StopOnMissingType(ZoneFileOf<CurtainWallRecordLayout>(prefix, zone), i + 1, "TypeName", name,
+                        TaskFileOf<common::records::CurtainWallTypeRecordLayout>(prefix));
     const int number = static_cast<int>(i + 1);
     if (r.f32("TotalOpaqueArea") > 0.0f && r.f32("OpaqueU") > 0.0f) BuildOpaquePart(rc, zone, variant, number, r, name);
     if (r.f32("TotalTransparentArea") > 0.0f && r.f32("TransparentU") > 0.0f) {

@@ -132,7 +132,9 @@ void BuildOpaqueElements(RunContext& rc, int zone, int variant) {
     const OpaqueRecord& r = records[i];
     if (r.i16("IncludeInCalculation") != 1 || !(r.f32("NetSurface") > 0.0f)) continue;
     const CompositionRecord* c = types.Composition(r.text("TypeName"));
-    if (c == nullptr) continue;
+    if (c == nullptr)
+      StopOnMissingType(ZoneFileOf<OpaqueRecordLayout>(prefix, zone), i + 1, "TypeName", r.text("TypeName"),
+                        TaskFileOf<common::records::CompositionRecordLayout>(prefix));
     BuildOne(rc, zone, variant, static_cast<int>(i + 1), r, *c);
   }
 }

@@ -120,19 +120,36 @@ TEST_F(OpaqueElements, UOnlyCompositionTakesItsClassesAndTheResistancesOfItsCode
   EXPECT_NEAR(e.R, 4.0 - 0.17, 1e-5);
 }
 
-TEST_F(OpaqueElements, RecordsWithoutUseAreaOrKnownCompositionGiveNoElement) {
+TEST_F(OpaqueElements, RecordsWithoutUseOrAreaGiveNoElement) {
   AddBrickWall();
   AddWall("Zdivo", 20.0f, 0.3f).set_i16("IncludeInCalculation", 0);
   AddWall("Zdivo", 0.0f, 0.3f);
-  AddWall("Neexistuje", 5.0f, 0.3f);
-  AddWall("", 5.0f, 0.3f);
+  AddWall("Neexistuje", 5.0f, 0.3f).set_i16("IncludeInCalculation", 0);  // left out: its type is not looked up
   AddWall("Zdivo", 7.0f, 0.0f);  // U 0 gives R 1
   RunContext& run = Run();
   BuildOpaqueElements(run, 1, kEvaluatedVariant);
   const Zone& z = run.Zones.At(1);
   ASSERT_EQ(z.PocetNK, 1);
-  EXPECT_EQ(z.NK[0].cForm, 5);
+  EXPECT_EQ(z.NK[0].cForm, 4);
   EXPECT_FLOAT_EQ(z.NK[0].R, 1.0f);
+}
+
+// An element whose type the type file does not hold stops the run naming the record, the field and
+// the type, instead of leaving the building without the wall.
+TEST_F(OpaqueElements, ATypeNameThatResolvesToNothingStopsTheRun) {
+  AddBrickWall();
+  AddWall("Zdivo", 20.0f, 0.3f);
+  AddWall("Neexistuje", 5.0f, 0.3f);
+  RunContext& run = Run();
+  try {
+    BuildOpaqueElements(run, 1, kEvaluatedVariant);
+    FAIL() << "no stop";
+  } catch (const FatalError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("záznam č. 2: položka TypeName odkazuje na typ „Neexistuje“"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(".DT6“ neobsahuje"), std::string::npos) << message;
+  }
 }
 
 TEST_F(OpaqueElements, DoubleShellReductionFactorShadingAndGeometry) {

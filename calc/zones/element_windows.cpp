@@ -141,7 +141,9 @@ void BuildWindowElements(RunContext& rc, int zone, int variant) {
     const TransparentRecord& r = records[i];
     if (r.i16("IncludeInCalculation") != 1 || !(OpeningArea(r) > 0.0)) continue;
     const WindowTypeRecord* t = types.WindowType(r.text("WindowTypeName"));
-    if (t == nullptr) continue;
+    if (t == nullptr)
+      StopOnMissingType(ZoneFileOf<TransparentRecordLayout>(prefix, zone), i + 1, "WindowTypeName",
+                        r.text("WindowTypeName"), TaskFileOf<common::records::WindowTypeRecordLayout>(prefix));
     BuildOne(rc, zone, variant, static_cast<int>(i + 1), r, *t);
   }
 }

@@ -52,7 +52,7 @@ TEST_F(WindowElements, EvaluatedWindowsCarryAreaUGAndOrientationOfTheirRecords) 
   AddWindow("Okno", 0, 61.0f);
   AddWindow("Okno", 0, 60.0f);
   AddWindow("Okno", 2, 90.0f).set_i16("WindowCount", 0);  // no area
-  AddWindow("Jine", 2, 90.0f);                            // unknown type
+  AddWindow("Jine", 2, 90.0f).set_i16("IncludeInCalculation", 0);  // left out: its type is not looked up
   RunContext& run = Run();
   BuildWindowElements(run, 1, kEvaluatedVariant);
   const Zone& z = run.Zones.At(1);

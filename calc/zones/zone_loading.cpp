@@ -65,9 +65,9 @@ std::vector<LoadedZoneTable> LoadIncludedZoneTables(const RunContext& rc, const 
 
 // The zone's hourly table into `files`. A table that did not load or check stops the run here, in the
 // zones' order, as if each had been loaded only when its zone came.
-void AdoptHourlyFile(LoadedZoneTable& loaded, HourlyFiles& files, int zone) {
+void AdoptHourlyFile(const RunContext& rc, LoadedZoneTable& loaded, HourlyFiles& files, int zone) {
   if (loaded.fault) std::rethrow_exception(loaded.fault);
-  if (!loaded.table) throw FatalError(DamagedZoneFileMessage(zone));
+  if (!loaded.table) throw FatalError(UnreadableZoneFileMessage(rc.options.TaskPrefix, zone));
   files.ZoneCsv.at(static_cast<std::size_t>(zone - 1)) = std::move(loaded.table);
 }
 
@@ -479,6 +479,17 @@ void StartSupplyValues(RunContext& rc, const std::vector<ZoneRecord>& records) {
     if (r.u8("Zahrnout") == 1 && r.i16("sk_PouzitPrebytkyKolektoru") == 1) supply.CollectorSurplusShared = true;
 }
 
+// A zone ventilated mechanically draws its air through its devices: without one the run would give
+// the whole building no ventilation energy and still report success.
+void StopWithoutAirHandlingDevice(const Zone& z, const ZoneRecord& r, int zone) {
+  const int16_t mode = r.i16("TypVetrani");
+  const bool mechanical = mode == 1 || (mode == 2 && r.f32("ProcentoPrirozVetrani") < 100);
+  if (mechanical && z.vent_PocetZarizeni == 0)
+    throw FatalError("Zóna č. " + std::to_string(zone) +
+                     " je větrána nuceně, ale na formuláři pro popis zóny není zadáno žádné vzduchotechnické "
+                     "zařízení s podílem na přívodu nebo odvodu vzduchu - výpočet nelze provést.");
+}
+
 }  // namespace
 
 float RequirementFactorE1(float tim) {
@@ -512,7 +523,7 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
     z.ref_DeltaU = 0.02f;
     SetSetPoints(z, r);
     // The zone's hourly table, read once for the run: the variants go on with it (variant_sequence).
-    AdoptHourlyFile(tables[static_cast<std::size_t>(j - 1)], rc.hourly, j);
+    AdoptHourlyFile(rc, tables[static_cast<std::size_t>(j - 1)], rc.hourly, j);
     SetGroundTemperatureAndCoolingMinimum(rc, z, rc.hourly, j);
     SetLighting(z, r);
     SetHumidityAndGenerator(z, r);
@@ -524,6 +535,7 @@ void LoadZones(RunContext& rc, const SourceEquipment& equipment, const ZoneSolar
     if (z.VyuzitiOdpTepla_out == 2 || z.VyuzitiOdpTepla_out == 3)
       rc.supply.WasteHeatUseOut = static_cast<uint8_t>(z.VyuzitiOdpTepla_out);
     LoadAirHandlingDevices(z, r);
+    StopWithoutAirHandlingDevice(z, r, j);
     LoadHotWater(z, j, r, equipment);
     LoadHumidifiers(z, j, r);
     LoadDehumidifiers(z, j, r);

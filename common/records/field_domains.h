@@ -3,13 +3,17 @@
 // field can check its input against the same entry.
 //
 // An entry refuses only what cannot be: a code the record layout does not define, a negative
-// thickness, area, volume, conductivity or flow, a share outside 0 to 100 %, a temperature below
-// absolute zero, a latitude beyond the poles. Every value a real building can have passes; values
-// that are merely unusual are the pages' value-limit warnings, not this table.
+// thickness, area, volume, conductivity or flow, an area, length, U or psi beyond what a building or
+// a construction can have, a share outside 0 to 100 %, a temperature no climate or set point reaches,
+// a latitude beyond the poles. Every value a real building can have passes; values that are merely
+// unusual are the pages' value-limit warnings, not this table. A number field without an entry of its
+// own still has one: 16-bit codes and counts within -1..9999, quantities within ±10¹² (field_domain).
 #pragma once
 
 #include <span>
 #include <string_view>
+
+#include "common/records/layout.h"
 
 namespace common::records {
 
@@ -25,6 +29,11 @@ struct FieldDomain {
 
 // The entry of the field, or nullptr when the field has none.
 [[nodiscard]] const FieldDomain* find_field_domain(std::string_view layout, std::string_view field);
+
+// The domain that holds for the field: its own entry, else the one of every code (16-bit integers)
+// or every quantity (Single, Double); nullptr for bytes, colours (32-bit), texts and raw blocks.
+// The gate of the records and a page's limit check of the field use this one accessor.
+[[nodiscard]] const FieldDomain* field_domain(std::string_view layout, const Field& field);
 
 // True when the value lies inside the domain (false for NaN).
 [[nodiscard]] constexpr bool inside(const FieldDomain& d, double value) {

@@ -35,7 +35,7 @@ std::optional<double> NumberAt(const Field& f, std::span<const char> bytes, std:
 
 std::optional<RecordValueFault> CheckField(std::string_view layout, const Field& f, std::span<const char> bytes) {
   if (IsReserved(f.name)) return std::nullopt;
-  const FieldDomain* domain = find_field_domain(layout, f.name);
+  const FieldDomain* domain = field_domain(layout, f);
   for (std::size_t i = 0; i < f.count; ++i) {
     const auto value = NumberAt(f, bytes, i);
     if (!value) return std::nullopt;

@@ -1,6 +1,5 @@
 // record_value_check.h: the number gate of the fixed records. Every Single and Double field of a
-// record holds a finite number, and every field with an entry in the domain table (field_domains.h)
-// lies inside it. Reserved fields (named "Reserv..." or "Rezerv...") are carried as read and never
+// record holds a finite number and lies inside the domain the table gives the field (field_domains.h). Reserved fields (named "Reserv..." or "Rezerv...") are carried as read and never
 // used, so they are not checked. Readers that compute with a record check it once after reading.
 #pragma once
 

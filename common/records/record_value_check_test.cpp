@@ -88,12 +88,38 @@ TEST(RecordValueCheck, DomainsRefuseOnlyTheImpossible) {
       {"design temperature -300 °C", [](Task& t) { t.set_f32("TeNavrhova", -300.0f); }, true},
       {"negative solar energy", [](Task& t) { t.set_f32("Sol", -1.0f, 11); }, true},
       {"requirement code 5", [](Task& t) { t.set_i16("Pozadavek", 5); }, true},
+      {"reference level 2", [](Task& t) { t.set_i16("Uroven", 2); }, false},
+      {"reference level 32767", [](Task& t) { t.set_i16("Uroven", 32767); }, true},
+      {"longitude -180°", [](Task& t) { t.set_f32("ZemDelka", -180.0f); }, false},
+      {"longitude -3.4e38", [](Task& t) { t.set_f32("ZemDelka", -3.4e38f); }, true},
+      {"outdoor temperature -89 °C", [](Task& t) { t.set_f32("Te", -89.0f, 0); }, false},
+      {"outdoor temperature -200 °C", [](Task& t) { t.set_f32("Te", -200.0f, 0); }, true},
+      // Fields without an entry of their own: any code up to 9999, any quantity up to 10^12.
+      {"first weekday code 6", [](Task& t) { t.set_i16("PrvniDen", 6); }, false},
+      {"heritage code 9999", [](Task& t) { t.set_i16("OchranaBudovy", 9999); }, false},
+      {"heritage code 32767", [](Task& t) { t.set_i16("OchranaBudovy", 32767); }, true},
   };
   for (const Case& c : cases) {
     Task task;
     c.set(task);
     EXPECT_EQ(Check(task).has_value(), c.refused) << c.name;
   }
+  auto zone = new_zone_record();
+  zone.set_f32("VnitrniKapacita", 1e11f);
+  EXPECT_EQ(Check(zone), std::nullopt) << "a large quantity without an entry";
+  zone.set_f32("VnitrniKapacita", 1e30f);
+  ASSERT_TRUE(Check(zone).has_value()) << "1e30 in a quantity without an entry";
+  EXPECT_EQ(Check(zone)->field, "VnitrniKapacita");
+  auto wall = new_opaque_record(true);
+  auto huge_area = wall;
+  huge_area.set_f32("NetSurface", 1e30f);
+  EXPECT_TRUE(Check(huge_area).has_value()) << "area 1e30";
+  auto huge_u = wall;
+  huge_u.set_f32("UValue", 1e30f);
+  EXPECT_TRUE(Check(huge_u).has_value()) << "U 1e30";
+  wall.set_f32("TemperatureReductionFactor", 100.0f);
+  EXPECT_TRUE(Check(wall).has_value()) << "reduction factor 100";
+
   auto layers = new_composition_record();
   layers.set_f32("D", 10.0f, 19);
   EXPECT_EQ(Check(layers), std::nullopt) << "a 10 m layer";

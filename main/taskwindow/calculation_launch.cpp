@@ -12,6 +12,7 @@
 #include "common/file_open.h"
 #include "common/file_paths.h"
 #include "common/string_table.h"
+#include "common/task_run_lock.h"
 #include "main/shell/user_settings.h"
 #include "main/shell/window_placement.h"
 #include "main/taskstore/record_length_checks.h"
@@ -149,6 +150,11 @@ void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int
 void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   TaskWindowContext& ctx = window.context();
   vbf::Host& host = ctx.host();
+  // Preparing the zone files would rewrite what a run of the task (from another window) is computing.
+  if (common::TaskBeingComputed(task_base)) {
+    (void)host.msgBox(common::kTaskBeingComputedMessage, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(28));
+    return;
+  }
   if (!taskstore::CheckDT1Format(host, task_base + "DT1") || !taskstore::CheckDT2Format(host, task_base + "DT2"))
     return RefuseCalculation(host);
   if (!AnyZoneIncluded(host, task_base)) {

@@ -367,4 +367,15 @@ bool CsvTable::delete_row(int row) {
   return true;
 }
 
+bool CsvTable::delete_rows(int first_row, int count) {
+  if (first_row < 0 || count < 0) return false;
+  const auto first = static_cast<std::size_t>(first_row + first_data_line());
+  if (first >= lines_.size()) return false;
+  const std::size_t last = std::min(lines_.size(), first + static_cast<std::size_t>(count));
+  dissolve_blocks();
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.begin() + static_cast<std::ptrdiff_t>(last));
+  all_columns_changed();
+  return true;
+}
+
 }  // namespace platform::csv

@@ -120,6 +120,9 @@ class CsvTable {
 
   // Removes the data row; false when there is no such row.
   [[nodiscard]] bool delete_row(int row);
+  // Removes the data rows from `first_row` on (`count` of them, or all to the end when fewer are
+  // left) in one step; false when there is no row `first_row`.
+  [[nodiscard]] bool delete_rows(int first_row, int count);
 
   // A stamp of the column's data cells that changes whenever one of them may have changed (a write to
   // the column, a load, a deleted row, another delimiter or column-name setting), so a reader can keep

@@ -180,6 +180,20 @@ TEST(CsvTable, DeleteRow) {
   EXPECT_EQ(table.save_text(), "h\r\n");
 }
 
+TEST(CsvTable, DeleteRowsDropsARangeAtOnce) {
+  CsvTable table;
+  table.set_has_column_names(true);
+  table.load_text("h\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+  ASSERT_TRUE(table.delete_rows(1, 2));
+  EXPECT_EQ(table.save_text(), "h\r\n0\r\n3\r\n4\r\n");
+  ASSERT_TRUE(table.delete_rows(1, 100));  // more than are left: to the end
+  EXPECT_EQ(table.save_text(), "h\r\n0\r\n");
+  EXPECT_FALSE(table.delete_rows(1, 1));
+  EXPECT_FALSE(table.delete_rows(-1, 1));
+  ASSERT_TRUE(table.delete_rows(0, 0));
+  EXPECT_EQ(table.row_count(), 1);
+}
+
 TEST(CsvTable, ColumnStampChangesWithTheColumnOnly) {
   CsvTable table;
   EXPECT_EQ(table.column_stamp(0), 0u);
