@@ -244,8 +244,8 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
     std::function<void(frmKatalogKci&)> edit;
   } cases[] = {
       {"Zdivo z plných cihel 450 mm – ETICS EPS 160 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
-      {"Okno s izolačním dvojsklem 1230 x 1480 mm (Ug 1.1 / Uf 1.3 / ψ 0.06)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,5"); }},
-      {"Střešní okno s dvojsklem 1140 x 1400 mm (Ug 1.0 / Uf 1.4 / ψ 0.06)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,4"); }},
+      {"Okno s izolačním dvojsklem 1230 x 1480 mm (Ug 1.1 / Uf 1.3 / Psi 0.06)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,5"); }},
+      {"Střešní okno s dvojsklem 1140 x 1400 mm (Ug 1.0 / Uf 1.4 / Psi 0.06)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,4"); }},
       {"Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)", [](frmKatalogKci& k) {
          ui::chooseTab(k.SSTab1, 1);
          ui::type(k.txtNumberLOP[29], "0,5");
@@ -378,7 +378,7 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   });
   host.expectInputBox("část názvu", std::string("OKNO"));
   ui::click(f.cmdFind2);
-  EXPECT_EQ(f.txtNazev.text(), "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / ψ 0.04)");
+  EXPECT_EQ(f.txtNazev.text(), "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)");
   host.expectInputBox("část názvu", std::string("xyz"));
   host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
@@ -394,8 +394,8 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
   } cases[] = {
       {"FB22", "Pórobeton 375 mm", true, CatalogueConstructionKind::Opaque},
       {"FB5", "Pórobeton 375 mm", true, CatalogueConstructionKind::Opaque},
-      {"FB23", "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / ψ 0.04)", true, CatalogueConstructionKind::Window},
-      {"FB23_pomVyp", "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / ψ 0.04)", true, CatalogueConstructionKind::Window},
+      {"FB23", "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)", true, CatalogueConstructionKind::Window},
+      {"FB23_pomVyp", "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)", true, CatalogueConstructionKind::Window},
       {"FB28", "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)", true, CatalogueConstructionKind::CurtainWall},
       {"FB23", "Pórobeton 375 mm", false, std::nullopt},
       {"FB22", "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)", false, std::nullopt},
