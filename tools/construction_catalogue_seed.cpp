@@ -13,6 +13,7 @@
 #include "main/catalogues/constructions/construction_u.h"
 #include "platform/csv/csv_field.h"
 #include "platform/text/decimal_text.h"
+#include "tools/text_io.h"
 
 namespace tools {
 namespace {
@@ -36,25 +37,6 @@ struct Fail {
   std::string message;
 };
 
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-  std::vector<std::string_view> cells;
-  for (std::size_t start = 0;;) {
-    const auto at = line.find(separator, start);
-    cells.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return cells;
-    start = at + 1;
-  }
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::string_view line : Split(text, '\n')) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 float Number(std::string_view text, const std::string& where) {
   float value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -75,11 +57,11 @@ std::string Text(float value, int decimals) {
 
 std::map<std::string, Material> Materials(std::string_view csv) {
   std::map<std::string, Material> materials;
-  const auto lines = Lines(csv);
+  const auto lines = TextLines(csv);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     // Name, λ, c, ρ and μ stand before the note, the only cell that may be quoted.
-    const auto c = Split(lines[i], ';');
+    const auto c = SplitCells(lines[i], ';');
     if (c.size() < 13) throw Fail{"material catalogue line " + std::to_string(i + 1) + ": too few cells"};
     if (!materials.emplace(std::string(c[1]), Material{std::string(c[2]), std::string(c[3]), std::string(c[4]),
                                                        std::string(c[5])}).second)
@@ -298,11 +280,11 @@ std::variant<std::string, ConstructionSeedError> ConstructionCatalogueRows(std::
     std::vector<Record> rows;
     std::string category;
     int layer = -1;
-    const auto lines = Lines(constructions_tsv);
+    const auto lines = TextLines(constructions_tsv);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].empty() || lines[i].front() == '#') continue;
       const std::string where = "constructions.tsv line " + std::to_string(i + 1);
-      const auto f = Split(lines[i], '\t');
+      const auto f = SplitCells(lines[i], '\t');
       if (f[0] != "vrstva" && layer >= 0) {
         FinishOpaque(rows.back(), where);
         layer = -1;

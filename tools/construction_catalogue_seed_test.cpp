@@ -2,19 +2,18 @@
 // the U-values follow the layers, and a list the tool cannot honour is refused.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tools/construction_catalogue_seed.h"
+#include "tools/text_io.h"
 
 namespace {
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
+  std::string text;
+  EXPECT_TRUE(tools::ReadTextFile(path, text)) << path;
+  return text;
 }
 
 constexpr std::string_view kMaterials =

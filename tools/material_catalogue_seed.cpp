@@ -12,6 +12,7 @@
 #include "platform/csv/csv_field.h"
 #include "platform/db/czech_collation.h"
 #include "platform/text/utf8.h"
+#include "tools/text_io.h"
 
 namespace tools {
 namespace {
@@ -23,22 +24,11 @@ constexpr std::size_t kColumns = 13;
 
 using Row = std::array<std::string, kColumns>;
 
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-  std::vector<std::string_view> cells;
-  for (std::size_t start = 0;;) {
-    const auto at = line.find(separator, start);
-    cells.push_back(line.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return cells;
-    start = at + 1;
-  }
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
+// The non-empty lines of a text.
+std::vector<std::string_view> NonEmptyLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  for (std::string_view line : Split(text, '\n')) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view line : TextLines(text))
     if (!line.empty()) lines.push_back(line);
-  }
   return lines;
 }
 
@@ -62,11 +52,11 @@ std::string Permeability(std::string_view mu) {
 }
 
 std::variant<std::vector<Row>, SeedError> PublicRows(std::string_view tsv) {
-  const auto lines = Lines(tsv);
+  const auto lines = NonEmptyLines(tsv);
   if (lines.empty() || lines.front() != kPublicHeader) return SeedError{"materials-public.tsv: unexpected header"};
   std::vector<Row> rows;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto c = Split(lines[i], '\t');
+    const auto c = SplitCells(lines[i], '\t');
     const std::string where = "materials-public.tsv line " + std::to_string(i + 1);
     if (c.size() != 8) return SeedError{where + ": expected 8 cells"};
     if (c[0].empty() || c[1].empty() || c[7].empty()) return SeedError{where + ": group, name and source are needed"};
@@ -80,11 +70,11 @@ std::variant<std::vector<Row>, SeedError> PublicRows(std::string_view tsv) {
 }
 
 std::variant<std::vector<Row>, SeedError> EarlierRows(std::string_view csv) {
-  const auto lines = Lines(csv);
+  const auto lines = NonEmptyLines(csv);
   if (lines.empty() || lines.front() != kCatalogueHeader) return SeedError{"earlier_materials.csv: unexpected header"};
   std::vector<Row> rows;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto c = Split(lines[i], ';');
+    const auto c = SplitCells(lines[i], ';');
     if (c.size() != kColumns) return SeedError{"earlier_materials.csv line " + std::to_string(i + 1) + ": expected 13 cells"};
     Row row;
     std::transform(c.begin(), c.end(), row.begin(), [](std::string_view cell) { return std::string(cell); });

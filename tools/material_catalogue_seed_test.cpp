@@ -2,19 +2,18 @@
 // and earlier rows that repeat public ones are left out.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tools/material_catalogue_seed.h"
+#include "tools/text_io.h"
 
 namespace {
 
 std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
+  std::string text;
+  EXPECT_TRUE(tools::ReadTextFile(path, text)) << path;
+  return text;
 }
 
 constexpr std::string_view kPublicHeader = "group\tname_cs\tlambda\trho\tc\tmu_dry\tmu_wet\tsource\n";

@@ -2,12 +2,11 @@
 // data file.
 //   pvgis_to_climate <input.csv> <altitude in m> <output.csv>
 #include <charconv>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string_view>
 
 #include "tools/pvgis_climate.h"
+#include "tools/text_io.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -21,22 +20,17 @@ int main(int argc, char** argv) {
     std::cerr << "not an altitude: " << altitude_text << "\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!tools::ReadTextFile(argv[1], text)) {
     std::cerr << "cannot read " << argv[1] << "\n";
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto result = tools::ConvertPvgisToClimate(text.str(), altitude);
+  const auto result = tools::ConvertPvgisToClimate(text, altitude);
   if (const auto* error = std::get_if<tools::ConversionError>(&result)) {
     std::cerr << argv[1] << ": " << error->message << "\n";
     return 1;
   }
-  std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-  out << std::get<std::string>(result);
-  out.close();
-  if (!out) {
+  if (!tools::WriteTextFile(argv[3], std::get<std::string>(result))) {
     std::cerr << "cannot write " << argv[3] << "\n";
     return 1;
   }
