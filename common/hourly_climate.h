@@ -46,6 +46,9 @@ inline constexpr std::string_view kClimateHeaderLine =
     "difuzni_zareni;prime_zareni;rychlost_vetru;smer_vetru;tlak_vzduchu;";
 
 inline constexpr std::string_view kDefaultClimateFileName = "GenClimData_Czechia.csv";
+// The set of the shipped hourly climate catalogue a task's locality choice offers first: a Czech
+// station, so a new task starts from Czech weather.
+inline constexpr std::string_view kOfferedClimateSetName = "Ostrava-Mošnov (TMYx)";
 // The text (main.tsv) that names the locality of those uniform national data in a task.
 inline constexpr int kUniformClimateLocalityText = 17607;
 

@@ -118,6 +118,10 @@ std::variant<std::string, ConversionError> ConvertEpwToClimate(std::string_view 
     if (hour->month == 2 && hour->day == 29) continue;  // the reference year has no leap day
     hours.push_back(*hour);
   }
+  return ClimateFileFromHours(hours);
+}
+
+std::variant<std::string, ConversionError> ClimateFileFromHours(const std::vector<EpwHour>& hours) {
   if (hours.size() != kHoursPerYear) {
     return ConversionError{"expected 8760 hours, found " + std::to_string(hours.size())};
   }

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tools {
 
@@ -50,6 +51,10 @@ std::string ClimateLine(int row, const EpwHour& hour);
 struct ConversionError {
   std::string message;
 };
+
+// The whole climate file (header line and 8,760 data lines, CR LF line ends) from a year of hours in
+// file order, each the hour ending at its time; an error unless there are exactly 8,760.
+std::variant<std::string, ConversionError> ClimateFileFromHours(const std::vector<EpwHour>& hours);
 
 // The whole climate file (header line and 8,760 data lines, CR LF line ends) from an EPW file's
 // text; an error when the file does not hold exactly one year of hours (a leap day left out).

@@ -96,7 +96,11 @@ void frmKatHodDat::LoadSetCatalogue() {
   FillSetTree();
   SSTab1.setTab(0);
   if (TreeView1.nodeCount() == 0) return;
-  TreeView1.setSelectedItem(&TreeView1.node(1));
+  vbf::Node* selected = &TreeView1.node(1);
+  for (vbf::Node* node : TreeView1.roots())
+    if (!offeredSet.empty() && node->text == offeredSet) selected = node;
+  TreeView1.setSelectedItem(selected);
+  TreeView1.ensureVisible(*selected);
   showSelected();
 }
 

@@ -2,7 +2,8 @@
 // (one "<name>.csv" per set in the catalogue folder). The caller places it under "frmKatHodDat",
 // enables cmdPouzit and sets optPouzit for the use mode, shows it modally, reads txtLambda ("ANO"
 // after Use) and txtNazev (the chosen set), and unloads it. An empty catalogue is reported and the
-// window closes itself when it becomes active. Add previews a climate file from anywhere in the six
+// window closes itself when it becomes active. The set named by `offeredSet` (set before loading) is
+// selected when the catalogue holds it, else the first set. Add previews a climate file from anywhere in the six
 // year charts, Store copies it into the catalogue, Delete removes a set; the charts show the set
 // selected in the tree.
 #pragma once
@@ -40,6 +41,9 @@ class frmKatHodDat : public vbf::Form {
   vbf::PictureBox pctTeplota, pctGlobZareni, pctPrimeZareni, pctDifZareni, pctVitr, pctRH;
   vbf::CommandButton cmdWWW;
   vbf::CommonDialog CMDialog1;
+
+  // The set selected when the window loads, when the catalogue holds it.
+  std::string offeredSet;
 
   void FillSetTree();
   [[nodiscard]] bool SetNameExists(std::string_view name) const;

@@ -50,6 +50,20 @@ TEST_F(HourlyClimateCatalogue, ListsTheSetsShowsTheFirstAndHandsTheChosenOneOver
   EXPECT_FALSE(w.visible());
 }
 
+TEST_F(HourlyClimateCatalogue, SelectsTheOfferedSetWhenTheCatalogueHoldsIt) {
+  AddSet("Brno.csv");
+  AddSet("Ostrava.csv");
+  for (const auto& [offered, shown] : {std::pair{"Ostrava", "Ostrava"}, std::pair{"Zlín", "Brno"}}) {
+    frmKatHodDat w(rt, store, dir.path().string());
+    w.offeredSet = offered;
+    w.load();
+    w.show();
+    EXPECT_EQ(w.TreeView1.selectedItem()->text, shown);
+    EXPECT_EQ(w.txtNazev.text(), shown);
+    (void)w.unload();
+  }
+}
+
 TEST_F(HourlyClimateCatalogue, NameBoxRefusesCommasAndFillsAnEmptyName) {
   AddSet("Praha.csv");
   frmKatHodDat w(rt, store, dir.path().string());

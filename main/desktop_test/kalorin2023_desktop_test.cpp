@@ -29,7 +29,7 @@ TEST_F(Kalorin2023Desktop, OptionsChangeIsKeptAndWindowsShowTheirContent) {
   ExpectScreenshot(report, "options.png", {300, 200}, {1280, 1024});
   ExpectScreenshot(report, "options-reopened.png", {300, 200}, {1280, 1024});
   ExpectScreenshot(report, "catalogue.png", {500, 400}, {1280, 1024});
-  EXPECT_EQ(report.count("catalogue_items") ? report.at("catalogue_items") : "", "40 položek");
+  EXPECT_EQ(report.count("catalogue_items") ? report.at("catalogue_items") : "", "242 položek");
 }
 
 }  // namespace

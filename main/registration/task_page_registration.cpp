@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "common/hourly_climate.h"
 #include "main/calculators/frm_csn_te.h"
 #include "main/catalogues/frm_kat_hod_dat.h"
 #include "main/shell/window_placement.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::optional<std::string> PickClimateSet(vbf::Runtime& rt, shell::ShellState& shell) {
   catalogues::frmKatHodDat dialog(rt, shell.store, shell.dirs.HourlyClimateDir, shell.decimalSeparator());
+  dialog.offeredSet = common::kOfferedClimateSetName;
   dialog.load();
   shell::RestoreFormPosition(dialog, "frmKatHodDat", shell.placement());
   dialog.cmdPouzit.setEnabled(true);

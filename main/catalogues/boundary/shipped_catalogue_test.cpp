@@ -38,6 +38,15 @@ TEST(ShippedBoundaryCatalogue, MatchesItsSeed) {
                                       "Slovenská republika|36|1|"}));
   EXPECT_EQ(Rows(shipped, "SELECT VypTe, More, Te06, T1, P12, Fi1 FROM hodnoty WHERE Lokalita = 'Praha'"),
             (std::vector<std::string>{"-12|181|-12|-0.7|565|89.5|"}));
+  // The district towns' public values; where the sources disagree the preferred one (Přerov); what no
+  // public source gives stays empty rather than 0.
+  EXPECT_EQ(Rows(shipped, "SELECT Lokalita, VypTe, Te06, Vitr, TePrum, PocetDnu, Zacatek, More, VypFie, T1 FROM hodnoty "
+                          "WHERE Lokalita IN ('Brno', 'Přerov', 'Horské oblasti ČR') ORDER BY Lokalita COLLATE CS_CZ"),
+            (std::vector<std::string>{"Brno|-14|-12|1|4|232|13|227|||", "Horské oblasti ČR|-18||||||820|||",
+                                      "Přerov|-14|-12|0|3.9|228|13|212|||"}));
+  EXPECT_EQ(Rows(shipped, "SELECT COUNT(*) FROM hodnoty WHERE Kategorie = 'Česká republika' AND Te06 <> '' "
+                          "AND Vitr <> '' AND TePrum <> '' AND PocetDnu <> '' AND Poznamka LIKE 'Zdroj:%'"),
+            (std::vector<std::string>{"71|"}));
   EXPECT_EQ(Rows(shipped, "SELECT VypTap, VypTi, VypFii, VypPi, E1 FROM hodnoty WHERE Lokalita = 'Koupelna'"),
             (std::vector<std::string>{"25|24|50|1583|1|"}));
 }

@@ -2,12 +2,16 @@
 // detail, q_tornx run as the wizard runs it.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include <cstdlib>
 #include <fstream>
 
 #include "common/program_folder.h"
 #include "main/catalogues/bridges/bridge_catalogue.h"
 #include "main/catalogues/bridges/detail_mesh.h"
+#include "main/catalogues/bridges/seed_details.h"
 #include "main/catalogues/bridges/psi_evaluation.h"
 #include "main/catalogues/bridges/text_file.h"
 #include "main/catalogues/bridges/trn_writer.h"
@@ -194,31 +198,73 @@ TEST_F(Computed, NoHeatFlowOrNoResultGivesZero) {
 namespace bridges {
 namespace {
 
+// A shipped detail as stored: its descriptor, its detail file with the editor's mesh, and its reference
+// points in detail coordinates.
+struct StoredDetail {
+  BridgeDescriptor descriptor;
+  DetailModel model;
+  std::vector<DetailPoint> points;
+};
+
+StoredDetail ReadStoredDetail(const fs::path& folder, const std::string& stem) {
+  StoredDetail s;
+  EXPECT_EQ(ReadDescriptor(folder / (stem + ".psi"), s.descriptor), DescriptorRead::Read);
+  EXPECT_EQ(ReadDetailFile(folder / (stem + ".apf"), s.model), ReadResult::Read);
+  const DetailModel& m = s.model;
+  for (const auto& [v, h] : s.descriptor.reference.points) {
+    EXPECT_TRUE(v >= 1 && v <= static_cast<int>(m.axisX.size()) && h >= 1 && h <= static_cast<int>(m.axisY.size()));
+    if (v < 1 || v > static_cast<int>(m.axisX.size()) || h < 1 || h > static_cast<int>(m.axisY.size())) continue;
+    s.points.push_back({m.axisX[static_cast<std::size_t>(v - 1)], m.axisY[static_cast<std::size_t>(h - 1)]});
+  }
+  return s;
+}
+
+// psi of the detail on the mesh its model holds, by q_tornx in the folder.
+std::array<float, 3> SolvedPsi(const fs::path& folder, const StoredDetail& s) {
+  const std::string base = (folder / "w_0_0_0_.").string();
+  EXPECT_EQ(WriteTrnFile(base + "apf", s.model), TrnResult::Written);
+  EXPECT_EQ(std::system(("\"" + std::string(Q_TORNX_PATH) + "\" \"" + base + "\"").c_str()), 0);
+  const PsiResult r = RecalcPsi(base, s.points, s.descriptor.reference.groups);
+  EXPECT_FALSE(r.readFailed);
+  EXPECT_TRUE(r.skippedGroups.empty());
+  return r.psi;
+}
+
 // The shipped illustrative details: their stored psi values are what q_tornx and the psi evaluation
 // give for their detail files today.
 TEST(ShippedDetails, PsiValuesAreTheSolversOwn) {
   testsupport::TempDir tmp;
   const fs::path shipped = common::program_folder() / "CTB";
   const DetailTree tree = BuildTree(shipped, DetailType::Changeable);
-  ASSERT_EQ(tree.nodeCount(), 3u);
+  ASSERT_EQ(tree.nodeCount(), 11u);
   for (const ListedDetail& listed : tree.categories.front().details) {
     SCOPED_TRACE(listed.stem);
-    BridgeDescriptor d;
-    ASSERT_EQ(ReadDescriptor(shipped / (listed.stem + ".psi"), d), DescriptorRead::Read);
-    EXPECT_NE(d.description.find("q_tornx"), std::string::npos);
-    DetailModel m;
-    ASSERT_EQ(ReadDetailFile(shipped / (listed.stem + ".apf"), m), ReadResult::Read);
-    std::vector<DetailPoint> points;
-    for (const auto& [v, h] : d.reference.points) {
-      ASSERT_TRUE(v >= 1 && v <= static_cast<int>(m.axisX.size()) && h >= 1 && h <= static_cast<int>(m.axisY.size()));
-      points.push_back({m.axisX[static_cast<std::size_t>(v - 1)], m.axisY[static_cast<std::size_t>(h - 1)]});
-    }
-    const std::string base = (tmp.path() / "w_0_0_0_.").string();
-    ASSERT_EQ(WriteTrnFile(base + "apf", m), TrnResult::Written);
-    ASSERT_EQ(std::system(("\"" + std::string(Q_TORNX_PATH) + "\" \"" + base + "\"").c_str()), 0);
-    const PsiResult r = RecalcPsi(base, points, d.reference.groups);
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(r.psi[k], d.psi[k], 5e-4);
+    const StoredDetail s = ReadStoredDetail(shipped, listed.stem);
+    EXPECT_NE(s.descriptor.description.find("q_tornx"), std::string::npos);
+    const auto psi = SolvedPsi(tmp.path(), s);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(psi[k], s.descriptor.psi[k], 5e-4);
   }
+}
+
+// The shipped psi values do not hang on the mesh: two details drawn with half as many strips again
+// (a finer mesh, still within the editor's limits) and computed anew keep psi within 2 %.
+TEST(ShippedDetails, PsiHoldsOnAFinerMesh) {
+  testsupport::TempDir tmp;
+  const fs::path shipped = common::program_folder() / "CTB";
+  int recomputed = 0;
+  for (SeedDetail seed : IllustrativeDetails()) {
+    if (seed.stem != "stena_plocha_strecha" && seed.stem != "stena_podlaha_na_terenu") continue;
+    ++recomputed;
+    SCOPED_TRACE(seed.stem);
+    const StoredDetail stored = ReadStoredDetail(shipped, seed.stem);
+    seed.meshCuts = seed.meshCuts * 3 / 2;
+    ASSERT_TRUE(WriteSeedDetail(tmp.path(), seed, Q_TORNX_PATH));
+    const StoredDetail finer = ReadStoredDetail(tmp.path(), seed.stem);
+    EXPECT_GT(CountUnknowns(finer.model), CountUnknowns(stored.model));
+    for (std::size_t k = 0; k < 3; ++k)
+      EXPECT_NEAR(finer.descriptor.psi[k], stored.descriptor.psi[k], 0.02f * std::fabs(finer.descriptor.psi[k])) << k;
+  }
+  EXPECT_EQ(recomputed, 2);
 }
 
 }  // namespace

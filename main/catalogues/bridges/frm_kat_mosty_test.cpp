@@ -81,7 +81,7 @@ class CatalogueWindow : public testsupport::HeadlessTest {
 TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   frmKatMosty& w = open();
   EXPECT_EQ(w.TreeView1[0].nodeCount(), 0);
-  EXPECT_EQ(w.SSPanel3[1].caption(), "3 položek");
+  EXPECT_EQ(w.SSPanel3[1].caption(), "11 položek");
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
   select(1, "Vnější roh, zdivo 300 mm + ETICS 100 mm");
   EXPECT_EQ(w.txtPsi[0].text(), "-0,112");
@@ -211,7 +211,7 @@ TEST_F(CatalogueWindow, WizardStornoLeavesMinus5000AndNoWorkFiles) {
   });
   vbf::ui::click(catalogue().cmdUpravit);
   EXPECT_FALSE(workFilesLeft());
-  EXPECT_EQ(catalogue().SSPanel3[1].caption(), "3 položek");
+  EXPECT_EQ(catalogue().SSPanel3[1].caption(), "11 položek");
 }
 
 // A crashed edit's work copy repeats its detail's name and category: the next start shows no message
@@ -221,7 +221,7 @@ TEST_F(CatalogueWindow, AWorkCopyLeftByACrashedEditNeitherStopsTheStartNorStays)
     fs::copy_file(folder / (std::string("roh_etics.") + ext), folder / (std::string(kWorkStem) + "." + ext));
   std::ofstream(folder / "W_0_0_0_.TRN") << "stale";
   frmKatMosty& w = open();
-  EXPECT_EQ(w.SSPanel3[1].caption(), "3 položek");
+  EXPECT_EQ(w.SSPanel3[1].caption(), "11 položek");
   EXPECT_FALSE(workFilesLeft());
   EXPECT_FALSE(fs::exists(folder / "W_0_0_0_.TRN"));
   EXPECT_TRUE(fs::exists(folder / "roh_etics.psi"));

@@ -1,6 +1,6 @@
-// seed_details.h: the illustrative changeable details shipped in the catalogue folder "CTB" (an
-// external corner and a wall-window junction) built from materials of the shipped material
-// catalogue. Their psi values are computed by q_tornx through the wizard's own path (calculation
+// seed_details.h: the illustrative changeable details shipped in the catalogue folder "CTB" (typical
+// junctions: external corners, wall with roof, ceiling, balcony slab, floor on ground and internal wall,
+// window jamb, head and sill) built from materials of the shipped material catalogue. Their psi values are computed by q_tornx through the wizard's own path (calculation
 // input, q_tornx, psi evaluation); they illustrate the wizard and are no standard's tabulated values.
 #pragma once
 
@@ -17,6 +17,9 @@ struct SeedDetail {
   std::string stem;
   BridgeDescriptor descriptor;  // psi left to the calculation
   EditedDetail detail;
+  // The regions are cut into this many strips each way before the mesh is built, so that the editor's
+  // mesh is fine enough for psi to within 2 % (0: drawn as they stand).
+  int meshCuts = 30;
 };
 
 std::vector<SeedDetail> IllustrativeDetails();

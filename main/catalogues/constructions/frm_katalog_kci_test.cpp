@@ -130,17 +130,18 @@ TEST_F(KatalogKciTest, TreesInCzechOrderAndTheFirstConstructionShown) {
   frmKatalogKci& f = open();
   std::vector<std::string> roots;
   for (vbf::Node* n : f.TreeView2.roots()) roots.push_back(n->text);
-  EXPECT_EQ(roots, (std::vector<std::string>{"Lehké obvodové pláště", "Okna a dveře", "Stěny", "Střechy"}));
-  EXPECT_EQ(f.SSPanel1.caption(), "9 položek");
+  EXPECT_EQ(roots, (std::vector<std::string>{"Lehké obvodové pláště", "Okna a dveře", "Podlahy", "Stěny",
+                                             "Stropy pod nevytápěnou půdou", "Střechy", "Vnitřní konstrukce"}));
+  EXPECT_EQ(f.SSPanel1.caption(), "41 položek");
   EXPECT_EQ(f.SSPanel3.caption(), "0 položek");
   EXPECT_EQ(f.SSTab2.tab(), 1);
-  EXPECT_EQ(f.txtNazev.text(), "LOP se zaskleným polem 1500 x 3000 mm");
+  EXPECT_EQ(f.txtNazev.text(), "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)");
   EXPECT_TRUE(f.pnlLOP.visible());
-  EXPECT_EQ(f.txtNumberLOP[0].text(), "1,252");
+  EXPECT_EQ(f.txtNumberLOP[0].text(), "0,872");
   click(f.TreeView2, "Pórobeton 375 mm");
   EXPECT_TRUE(f.pnlStena.visible());
   EXPECT_FALSE(f.pnlLOP.visible());
-  EXPECT_EQ(f.txtU.text(), "0,253");
+  EXPECT_EQ(f.txtU.text(), "0,276");
   EXPECT_EQ(f.txtD[1].text(), "0,375");
   EXPECT_TRUE(f.txtD[1].locked());  // the standard catalogue is read-only
   EXPECT_FALSE(f.cmdKatalog[1].enabled());
@@ -242,10 +243,10 @@ TEST_F(KatalogKciTest, RowsShownAndStoredKeepEveryColumnAndOneEditChangesOne) {
     const char* name;
     std::function<void(frmKatalogKci&)> edit;
   } cases[] = {
-      {"Zdivo z plných cihel 450 mm se zateplením EPS 140 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
-      {"Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.8 / Psi 0.1)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,6"); }},
-      {"Okno s přímo zadaným Uw 1.2", [](frmKatalogKci& k) { ui::type(k.txtNumber[20], "1,1"); }},
-      {"LOP se zaskleným polem 1500 x 3000 mm", [](frmKatalogKci& k) {
+      {"Zdivo z plných cihel 450 mm – ETICS EPS 160 mm", [](frmKatalogKci& k) { ui::type(k.txtJmeno[1], "Cihla"); }},
+      {"Okno s izolačním dvojsklem 1230 x 1480 mm (Ug 1.1 / Uf 1.3 / Psi 0.06)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,5"); }},
+      {"Střešní okno s dvojsklem 1140 x 1400 mm (Ug 1.0 / Uf 1.4 / Psi 0.06)", [](frmKatalogKci& k) { ui::type(k.txtNumber[21], "0,4"); }},
+      {"Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)", [](frmKatalogKci& k) {
          ui::chooseTab(k.SSTab1, 1);
          ui::type(k.txtNumberLOP[29], "0,5");
        }},
@@ -335,12 +336,37 @@ TEST_F(KatalogKciTest, EditingSwitchedOffLocksTheOwnCatalogue) {
   EXPECT_FALSE(f.cmdKopirovat.enabled());
   EXPECT_FALSE(f.cmdVymazat.enabled());
   click(f.TreeView1, "Pórobeton 375 mm");
-  EXPECT_EQ(f.txtU.text(), "0,253");  // still browsed and usable
+  EXPECT_EQ(f.txtU.text(), "0,276");  // still browsed and usable
+}
+
+// Every shipped row is one the editor shows and stores as it stands: the tool that writes the shipped
+// catalogue fills the columns as the editor would, its U-values included.
+TEST_F(KatalogKciTest, EveryShippedRowIsStoredByTheEditorAsItStands) {
+  ownCopyOfStandard();
+  frmKatalogKci& f = open();
+  ui::chooseTab(f.SSTab2, 0);
+  std::vector<std::string> names;
+  for (int i = 1; i <= f.TreeView1.nodeCount(); ++i)
+    if (f.TreeView1.node(i).childCount() == 0) names.push_back(f.TreeView1.node(i).text);
+  EXPECT_EQ(names.size(), 41u);
+  for (const std::string& name : names) {
+    click(f.TreeView1, name);
+    f.EditorToRecord();
+    EXPECT_FALSE(f.recordChanged()) << name;
+    if (f.recordChanged()) host.expectMsgBox(Contains("Uložit změny?"), MsgResult::Yes);
+  }
+  click(f.TreeView1, names.front());
+  const auto after = Rows(dir.path() / "KatKci32.mdb");
+  const auto before = Rows(dir.path() / "KatKci32bp.mdb");
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t r = 0; r < after.size(); ++r)
+    for (std::size_t c = 0; c < after[r].size(); ++c)
+      EXPECT_EQ(after[r][c], before[r][c]) << after[r][1] << ", column " << c;
 }
 
 TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   frmKatalogKci& f = open();
-  host.expectInputBox("část názvu", std::string("pórobeton"));
+  host.expectInputBox("část názvu", std::string("pórobeton 375"));
   ui::click(f.cmdFind2);
   EXPECT_EQ(f.txtNazev.text(), "Pórobeton 375 mm");
   host.onModal("frmFindList2", [](vbf::Form& d) {
@@ -352,7 +378,7 @@ TEST_F(KatalogKciTest, SearchOneHitDirectlySeveralThroughTheList) {
   });
   host.expectInputBox("část názvu", std::string("OKNO"));
   ui::click(f.cmdFind2);
-  EXPECT_EQ(f.txtNazev.text(), "Okno 1230 x 1480 mm (Ug 1.1 / Uf 1.8 / Psi 0.1)");
+  EXPECT_EQ(f.txtNazev.text(), "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)");
   host.expectInputBox("část názvu", std::string("xyz"));
   host.expectMsgBox(Contains("Nebyla nalezena žádná konstrukce"), MsgResult::OK);
   ui::click(f.cmdFind2);
@@ -368,11 +394,11 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
   } cases[] = {
       {"FB22", "Pórobeton 375 mm", true, CatalogueConstructionKind::Opaque},
       {"FB5", "Pórobeton 375 mm", true, CatalogueConstructionKind::Opaque},
-      {"FB23", "Okno s přímo zadaným Uw 1.2", true, CatalogueConstructionKind::Window},
-      {"FB23_pomVyp", "Okno s přímo zadaným Uw 1.2", true, CatalogueConstructionKind::Window},
-      {"FB28", "LOP se zaskleným polem 1500 x 3000 mm", true, CatalogueConstructionKind::CurtainWall},
+      {"FB23", "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)", true, CatalogueConstructionKind::Window},
+      {"FB23_pomVyp", "Okno s izolačním trojsklem 1230 x 1480 mm (Ug 0.6 / Uf 1.0 / Psi 0.04)", true, CatalogueConstructionKind::Window},
+      {"FB28", "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)", true, CatalogueConstructionKind::CurtainWall},
       {"FB23", "Pórobeton 375 mm", false, std::nullopt},
-      {"FB22", "LOP se zaskleným polem 1500 x 3000 mm", false, std::nullopt},
+      {"FB22", "Lehký obvodový plášť – zasklené pole 1500 x 3000 mm (Ug 0.7)", false, std::nullopt},
   };
   for (const Case& c : cases) {
     host.onModal("frmKatalogKci", [&c](vbf::Form& form) {
@@ -383,8 +409,8 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
     });
     const auto taken = catalogue.choose(c.tag);
     EXPECT_EQ(taken ? std::optional(taken->kind) : std::nullopt, c.taken) << c.tag << " " << c.row;
-    if (taken && c.taken == CatalogueConstructionKind::Opaque) EXPECT_EQ(taken->values.at("U"), "0,253");
-    if (taken && c.taken == CatalogueConstructionKind::Window) EXPECT_EQ(taken->values.at("Uw"), "1,2");
+    if (taken && c.taken == CatalogueConstructionKind::Opaque) EXPECT_EQ(taken->values.at("U"), "0,276");
+    if (taken && c.taken == CatalogueConstructionKind::Window) EXPECT_EQ(taken->values.at("Uw"), "0,82");
   }
   host.onModal("frmKatalogKci", [](vbf::Form& form) { ui::click(dynamic_cast<frmKatalogKci&>(form).cmdNavrat); });
   EXPECT_FALSE(catalogue.choose("FB22").has_value());

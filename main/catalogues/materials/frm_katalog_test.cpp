@@ -80,10 +80,10 @@ TEST_F(KatalogTest, CategoriesInCzechOrderOrTheTablesOwn) {
   EXPECT_EQ(roots(sorted.TreeView1), (std::vector<std::string>{"Cihly", "Čedič", "Hliník", "Chladivo", "Rákos",
                                                                "Řezivo", "Sklo", "Šamot", "Zdivo", "Žula"}));
   EXPECT_EQ(sorted.SSPanel3.caption(), "10 položek");
-  EXPECT_EQ(sorted.SSPanel1.caption(), "40 položek");
+  EXPECT_EQ(sorted.SSPanel1.caption(), "242 položek");
   EXPECT_EQ(sorted.SSTab2.tab(), 1);  // the standard catalogue first
   EXPECT_EQ(sorted.Shape5.height(), 339);  // at 96 dpi
-  EXPECT_EQ(sorted.txtNazev.text(), "Beton hutný 2100");  // its first material, Czech order
+  EXPECT_EQ(sorted.txtNazev.text(), "Beton hutný (vysoká objemová hmotnost) 2400 kg/m³");  // its first material, Czech order
   sorted.unload();
   ASSERT_TRUE(state.store.save("Kalorin2023OXA", "Catalogue Directory", "Sorting", "False"));
   EXPECT_EQ(roots(open().TreeView1), table);
@@ -263,16 +263,16 @@ TEST_F(KatalogTest, SearchFindsPartsOfNamesInAnyCase) {
   host.expectInputBox("část názvu", std::string("  ŽELEZO "));
   host.onModal("frmFindList", [](vbf::Form& d) {
     auto& list = dynamic_cast<frmFindList&>(d);
-    EXPECT_EQ(list.Label1[0].caption(), "Bylo nalezeno celkem 3 materiálů se zadaným jménem.");
+    EXPECT_EQ(list.Label1[0].caption(), "Bylo nalezeno celkem 6 materiálů se zadaným jménem.");
     ui::choose(list.cmbMi, 2);
     EXPECT_EQ(list.Combo1.listIndex(), 2);
     ui::click(list.cmdOK);
   });
   ui::click(f.cmdFind2);
-  EXPECT_EQ(f.txtNazev.text(), "Železobeton 2500");
-  host.expectInputBox("část názvu", std::string("xps"));
+  EXPECT_EQ(f.txtNazev.text(), "Železobeton 2500 kg/m³");
+  host.expectInputBox("část názvu", std::string("GRAFIT"));
   ui::click(f.cmdFind2);
-  EXPECT_EQ(f.txtNazev.text(), "XPS");
+  EXPECT_EQ(f.txtNazev.text(), "EPS šedý (s grafitem)");
   host.expectInputBox("část názvu", std::string("nic takového"));
   host.expectMsgBox(vbf::Text("Nebyl nalezen žádný materiál s daným jménem."), MsgResult::OK);
   ui::click(f.cmdFind2);

@@ -89,7 +89,7 @@ TEST(ShippedCatalogues, MatchTheirSeed) {
   const std::filesystem::path seed = KALORIN_SEED_CATALOGUES;
   EXPECT_EQ(rows(shipped / "vivur32bp.mdb"), rows(seed / "vivur32bp.mdb"));
   EXPECT_EQ(rows(shipped / "vivur32.mdb"), rows(seed / "vivur32.mdb"));
-  EXPECT_EQ(rows(shipped / "vivur32bp.mdb").size(), 40u);
+  EXPECT_EQ(rows(shipped / "vivur32bp.mdb").size(), 242u);
   EXPECT_TRUE(rows(shipped / "vivur32.mdb").empty());
 }
 
