@@ -111,7 +111,12 @@ bool DataPage::OpenPageFile(const std::filesystem::path& path) {
   return file_.has_value();
 }
 
-void DataPage::ClosePageFile() { file_.reset(); }
+void DataPage::ClosePageFile() {
+  if (blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_)
+    (void)rebuildWith([](const PageRecordFile::RecordSink&) { return true; });
+  blankOfEmptyFile_.reset();
+  file_.reset();
+}
 
 std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
   if (!file_ || n < 1) return std::nullopt;
@@ -121,10 +126,14 @@ std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
 void DataPage::InitFormFile(int32_t start) {
   count_ = file_ ? static_cast<int32_t>(file_->count()) : 0;
   current_ = start >= 1 && start <= count_ ? start : 1;
-  if (count_ >= 1)
+  blankOfEmptyFile_.reset();
+  if (count_ >= 1) {
     ShowCurrentForm(kShowOnLoad);
-  else
+  } else {
     AppendEmptyForm(kShowOnLoad);
+    // The task page is one form that always exists; only a page of forms may drop its blank.
+    if (traits_.hasSkeleton && count_ == 1) blankOfEmptyFile_ = ReadForm(1);
+  }
   SetBlock(1, 1);
   if (traits_.resetsCurrentRow) services_.globals.CurrentRowNumber = 0;
   RefreshFormList();
