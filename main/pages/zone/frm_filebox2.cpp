@@ -11,6 +11,7 @@
 #include "main/ui/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_field_units.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
 #include "main/pages/zone/zone_page_renewables.h"
 #include "main/pages/zone/zone_source_commands.h"
@@ -93,6 +94,12 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   for (const UnitLabel& unit : kUnitLabels)
     if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
+  for (const FieldUnit& unit : FieldUnits()) {  // beside the box, in the box's container
+    groupLabels_.push_back(std::make_unique<vbf::Label>(*this, std::string(kFieldUnitLabel),
+                                                        ctl<vbf::Control>(unit.control, unit.index).container(),
+                                                        FieldUnitLabelIndex(unit)));
+    groupLabels_.back()->setCaption(FieldUnitText(unit));
+  }
   for (const RowHeading& heading : RowHeadings())  // on the page of the group's first field
     label(heading.name, ctl<vbf::Control>(heading.before, heading.beforeIndex).container(), heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
