@@ -214,6 +214,10 @@ void frmFilebox2::wireZoneCommands() {
 
 void frmFilebox2::wireControlEvents() {
   auto& name = ctl<vbf::TextBox>("txtString");
+  // A zone left without a name is named by its number ("3. zóna"), before the name is cleaned.
+  name.LostFocus += [this, &name] {
+    if (platform::text::trim_blanks(name.text()).empty()) name.setText(std::to_string(CurrentForm()) + ". " + str(18792));
+  };
   TextFieldKeys(*this, name, TextKeyVariant::Refusing, true);
   TextFieldKeys(*this, ctl<vbf::TextBox>("txtKomentar"), TextKeyVariant::Refusing, false);
   TextFieldKeys(*this, ctl<vbf::TextBox>("txtTypOsvetleni"), TextKeyVariant::Refusing, false);

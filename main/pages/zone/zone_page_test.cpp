@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/string_table.h"
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -162,6 +163,17 @@ TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
   EXPECT_EQ(zones[0].text("Nazev"), "Podkroví");
   EXPECT_EQ(zones[0].text("vyt_Zdroj.Nazev", 0), "Kotel");  // a field without a control is carried
   EXPECT_EQ(Line(1), " Podkroví");
+  Close();
+}
+
+TEST_F(ZonePageTest, AZoneLeftWithoutANameIsNamedByItsNumber) {
+  Open();
+  page->GoToNextForm();
+  Box("txtString").setFocus();
+  Box("txtString").setText("   ");
+  Box("txtNum", 2).setFocus();
+  EXPECT_EQ(Box("txtString").text(), std::to_string(page->CurrentForm()) + ". " + common::str(18792));
+  EXPECT_EQ(Line(page->CurrentForm()), " " + std::to_string(page->CurrentForm()) + ". zóna");
   Close();
 }
 
