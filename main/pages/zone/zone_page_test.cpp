@@ -131,6 +131,9 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   for (std::size_t n = 0; n < before.size(); ++n) {
     auto expected = before[n];
     expected.set_text("Verze", common::records::kZoneRecordVersion);
+    // The name box has the focus: leaving a blank name names the zone by its number.
+    if (platform::text::trim_blanks(expected.text("Nazev")).empty())
+      expected.set_text("Nazev", std::to_string(n + 1) + ". " + common::str(18792));
     EXPECT_TRUE(after[n] == expected) << "zone " << n + 1;
   }
   task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
@@ -286,7 +289,7 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
     task.state.options.CheckLimits = c.checkLimits;
     ui::chooseTab(page->SSTab3, c.tab);
     auto& box = Box("txtNumber", c.index);
-    const int width = 1500;  // the designed width; a marker takes 135 of it
+    const int width = 1200;  // the designed width of a box with its unit; a marker takes 135 of it
     const int beeps = host.beeps();
     ui::type(box, c.typed);
     Box("txtString").setFocus();
