@@ -12,6 +12,7 @@
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
 #include "main/pages/zone/zone_field_units.h"
+#include "main/pages/zone/zone_list_places.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
 #include "main/pages/zone/zone_page_renewables.h"
 #include "main/pages/zone/zone_source_commands.h"
@@ -104,6 +105,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
     label(heading.name, ctl<vbf::Control>(heading.before, heading.beforeIndex).container(), heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
+  for (int list = 0; list < kSourceListCount; ++list)  // each under its heading
+    label(kListHeading, ctl<vbf::Control>("lstTZB", list).container(), list, ListHeadingOf(list));
   createFieldGroups(true);  // the cover panels over their fields
   createListFrames();
   createCatalogueButtons();
