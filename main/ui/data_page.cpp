@@ -131,8 +131,12 @@ void DataPage::InitFormFile(int32_t start) {
     ShowCurrentForm(kShowOnLoad);
   } else {
     AppendEmptyForm(kShowOnLoad);
-    // The task page is one form that always exists; only a page of forms may drop its blank.
-    if (traits_.hasSkeleton && count_ == 1) blankOfEmptyFile_ = ReadForm(1);
+    // Kept as the page gathers it back, so that values a page derives while showing a form (a sum,
+    // a computed U) do not count as an edit.
+    if (traits_.dropsUntouchedBlankForm && count_ == 1) {
+      GatherFormControls();
+      blankOfEmptyFile_ = buffer_;
+    }
   }
   SetBlock(1, 1);
   if (traits_.resetsCurrentRow) services_.globals.CurrentRowNumber = 0;

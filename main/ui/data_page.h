@@ -96,8 +96,8 @@ class DataPage : public vbf::Form {
   // ---- File ----
   // Opens the page file (OpenRandomFile with the page's record length); false when the user gave up.
   bool OpenPageFile(const std::filesystem::path& path);
-  // Closes the page file. A page of forms whose file was empty when it opened and which still holds
-  // only the blank form it was given then leaves the file empty again: looking at a page adds nothing.
+  // Closes the page file. With the trait dropsUntouchedBlankForm, a file that was empty when the page
+  // opened and still holds only the blank form it was given is left empty again.
   void ClosePageFile();
   // Counts the forms, shows form `start` (1 when below 1) or appends a blank one to an empty file,
   // sets the block to 1..1 and refreshes the list.

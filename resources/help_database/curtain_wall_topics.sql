@@ -8,7 +8,7 @@ INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly) VALUES
   (369, 'Vyložení markýzy', 'Vyložení markýzy, v m. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
   (371, 'Tepelný odpor uzavřených okenic před průsvitnou částí LOP', 'Tepelný odpor uzavřených okenic před průsvitnou částí LOP, v m2K/W. Stanoví se ze skladby konstrukce podle ČSN EN ISO 6946. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
   (534, 'Konstrukce je stíněna pevnými překážkami', 'Zaškrtněte, jestliže platí: konstrukce je stíněna pevnými překážkami. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
-  (535, 'Umístění překážky v půdorysu 1', 'Zaškrtněte, jestliže platí: umístění překážky v půdorysu 1. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
+  (535, 'Umístění překážky v půdorysu', 'Zaškrtněte, jestliže platí: umístění překážky v půdorysu 1. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
   (597, 'Typ LOP', 'Typ LOP. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
   (599, 'Činitel teplotní redukce', 'Činitel teplotní redukce, bezrozměrná hodnota. Bezrozměrná hodnota mezi 0 a 1, stanovená podle ČSN EN ISO 13789 nebo převzatá z ČSN 73 0540-3. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
   (600, 'Požadovaná hodnota součinitele prostupu tepla', 'Požadovaná hodnota součinitele prostupu tepla lehkého obvodového pláště U,N,20, ve W/(m2K), podle ČSN 73 0540-2. Údaj se zadává v okně „Lehké obvodové pláště“.', 1),
