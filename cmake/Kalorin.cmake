@@ -10,6 +10,12 @@
 
 set(KALORIN_BUILT_CATALOGUES ${CMAKE_BINARY_DIR}/catalogues)
 
+# KALORIN_HELP_SQL: the seed of the help database HELP32.MDB, its table first and then the topics of
+# every page (resources/help_database); the shipped database and the page tests' copies use the same.
+file(GLOB KALORIN_HELP_TOPICS_SQL CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help_database/*topics.sql)
+list(SORT KALORIN_HELP_TOPICS_SQL)
+set(KALORIN_HELP_SQL ${PROJECT_SOURCE_DIR}/resources/help_database/help_table.sql ${KALORIN_HELP_TOPICS_SQL})
+
 function(kalorin_library)
   cmake_parse_arguments(K "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_library(${K_NAME} STATIC ${K_SOURCES})

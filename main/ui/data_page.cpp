@@ -120,7 +120,12 @@ void DataPage::reportWriteFailure(const std::filesystem::path& file, int sys_err
   common::ShowWarning(host(), text(306), detail);
 }
 
-void DataPage::ClosePageFile() { file_.reset(); }
+void DataPage::ClosePageFile() {
+  if (blankOfEmptyFile_ && count_ == 1 && ReadForm(1) == blankOfEmptyFile_)
+    (void)rebuildWith([](const PageRecordFile::RecordSink&) { return true; });
+  blankOfEmptyFile_.reset();
+  file_.reset();
+}
 
 std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
   if (!file_ || n < 1) return std::nullopt;
@@ -130,10 +135,18 @@ std::optional<std::vector<char>> DataPage::ReadForm(int32_t n) const {
 void DataPage::InitFormFile(int32_t start) {
   count_ = file_ ? static_cast<int32_t>(file_->count()) : 0;
   current_ = start >= 1 && start <= count_ ? start : 1;
-  if (count_ >= 1)
+  blankOfEmptyFile_.reset();
+  if (count_ >= 1) {
     ShowCurrentForm(kShowOnLoad);
-  else
+  } else {
     AppendEmptyForm(kShowOnLoad);
+    // Kept as the page gathers it back, so that values a page derives while showing a form (a sum,
+    // a computed U) do not count as an edit.
+    if (traits_.dropsUntouchedBlankForm && count_ == 1) {
+      GatherFormControls();
+      blankOfEmptyFile_ = buffer_;
+    }
+  }
   SetBlock(1, 1);
   if (traits_.resetsCurrentRow) services_.globals.CurrentRowNumber = 0;
   RefreshFormList();

@@ -96,6 +96,8 @@ class DataPage : public vbf::Form {
   // ---- File ----
   // Opens the page file (OpenRandomFile with the page's record length); false when the user gave up.
   bool OpenPageFile(const std::filesystem::path& path);
+  // Closes the page file. With the trait dropsUntouchedBlankForm, a file that was empty when the page
+  // opened and still holds only the blank form it was given is left empty again.
   void ClosePageFile();
   // Counts the forms, shows form `start` (1 when below 1) or appends a blank one to an empty file,
   // sets the block to 1..1 and refreshes the list.
@@ -196,6 +198,8 @@ class DataPage : public vbf::Form {
   vbf::Twips designWidth_ = 0;
   bool clearingNewForm_ = false;
   bool closingUnstored_ = false;
+  // The record of the blank form an empty file was given when the page opened (see ClosePageFile).
+  std::optional<std::vector<char>> blankOfEmptyFile_;
 };
 
 }  // namespace pages

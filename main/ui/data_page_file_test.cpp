@@ -237,6 +237,32 @@ TEST_F(PageFileTest, AnEmptyFileOpensWithOneBlankForm) {
   EXPECT_EQ(page->skeleton().lblBlok.caption(), str(836) + " 1-  1");
 }
 
+// Looking at an empty page adds no form: the blank it was given goes when it closes untouched, and
+// stays once it holds something or has company.
+TEST_F(PageFileTest, AnUntouchedBlankFormOfAnEmptyFileLeavesWithThePage) {
+  struct Case {
+    const char* what;
+    std::vector<Form> before;
+    std::function<void(frmSamplePage&)> edit;
+    std::uintmax_t formsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"only looked at", {}, [](frmSamplePage&) {}, 0},
+      {"a name typed", {}, [](frmSamplePage& p) { p.txtString.setText("Nova"); }, 1},
+      {"a second form added", {}, [](frmSamplePage& p) { p.AppendEmptyForm(0); }, 2},
+      {"a blank form already stored", {{""}}, [](frmSamplePage&) {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteForms(c.before);
+    OpenPage();
+    c.edit(*page);
+    page->unload();
+    EXPECT_EQ(fs::file_size(pageFile), c.formsAfter * 32);
+    EXPECT_FALSE(ScratchLeft());
+  }
+}
+
 TEST_F(PageFileTest, APageFileThatCannotBeReopenedStopsTheFileWork) {
   WriteForms(kThree);
   OpenPage();

@@ -39,6 +39,10 @@ struct PageTraits {
   std::string_view emptyCopyNameJoin;   // ". " before 15990 "konstrukce"; "" before 19274 ". zóna"
   bool resetsCurrentRow = true;         // InitFormFile sets CurrentRowNumber to 0
   bool hasSkeleton = true;              // false: a page without navigation controls (the task page)
+  // A page whose empty file got a blank form on opening empties the file again when it closes with
+  // that form untouched (lists of the task's types and spaces). Off for the pages of a zone, whose
+  // file the zone page links and reads with its one record.
+  bool dropsUntouchedBlankForm = false;
   // ShowFieldHelp refuses to write a picked value into a locked field (the windows' variant of the
   // field help, which the curtain-wall and new-opening pages share).
   bool refusesLockedHelpValue = false;

@@ -56,6 +56,7 @@ PageTraits frmSamplePage::Traits() {
   t.blockInUseTexts = {17299};
   t.emptyCopyNameText = 15990;
   t.emptyCopyNameJoin = ". ";
+  t.dropsUntouchedBlankForm = true;  // a list page like the types pages
   return t;
 }
 

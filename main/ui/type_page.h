@@ -22,9 +22,15 @@ namespace pages {
 
 class TypePage : public DataPage {
  public:
-  using DataPage::DataPage;
+  // A list of the task's types: a blank type only looked at is not kept.
+  TypePage(vbf::Runtime& rt, std::string name, PageServices& services, PageTraits traits)
+      : DataPage(rt, std::move(name), services, WithoutUntouchedBlank(std::move(traits))) {}
 
  protected:
+  static PageTraits WithoutUntouchedBlank(PageTraits traits) {
+    traits.dropsUntouchedBlankForm = true;
+    return traits;
+  }
   // The life of a type page: loading opens `file`, reads the page's defaults, marks the types in use
   // and shows `startForm` (an empty name gets the form number and `unnamedText`); the closing runs
   // `closeChecks`; unloading saves the defaults, stores the form and the geometry and closes the file.

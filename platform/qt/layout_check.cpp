@@ -337,6 +337,9 @@ LayoutCheckResult runLayoutCheck(const vbf::LayoutCheckEntry& entry) {
         result.picture = top->grab().toImage();
     }
     for (std::string& problem : checkFormLayout(*form, renderer)) result.problems.push_back(std::move(problem));
+    for (const vbf::Control* c : form->controls())
+        if (c->canFocus() && !c->tag().empty())
+            result.focusTags.emplace_back(c->name() + "(" + std::to_string(c->index()) + ")", c->tag());
     if (window && window->window()) {
         QWidget* top = window->subWindow() ? window->window()->window() : window->window();
         for (vbf::Control* c : form->controls())

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -38,6 +39,9 @@ struct LayoutCheckResult {
     std::vector<std::string> problems;  // one line each: "<control>: <what is wrong>"
     QImage picture;                     // the window as rendered
     std::vector<QImage> otherTabs;      // the window again with each other tab page of its tab controls shown
+    // The Tag of every control that can take the focus, as the shown window has it: "<control>(<index>)"
+    // and its Tag (the field help finds its topic from the focused control's Tag).
+    std::vector<std::pair<std::string, std::string>> focusTags;
 };
 
 // Checks a shown form; the renderer must have its window open.

@@ -109,8 +109,8 @@ bool frmFilebox31::CloseChecks() {
 
 void frmFilebox31::askNewName() {
   calculators::ChangeNameRequest request;
-  request.caption = "Změnit název zařízení";
-  request.prompt = "Nový název zařízení:";
+  request.caption = "Změna názvu použitého technického zařízení";
+  request.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální technické zařízení:";
   request.takenMessage = text(17694);
   request.currentName = std::string(platform::text::trim_blanks(txtString.text()));
   request.otherNames = OtherFormNames<EquipmentRecord>([](const EquipmentRecord& r) { return r.text("Name"); });

@@ -136,7 +136,7 @@ frmFilebox31::frmFilebox31(vbf::Runtime& rt, PageServices& services, EquipmentTy
 
 void frmFilebox31::loadTexts() {
   setCaption(text(17709));
-  lblNazev.setCaption("Název zařízení:");
+  lblNazev.setCaption(text(17688));
   lblTypZarizeni.setCaption(text(17689));
   lblZmena.setCaption(text(19363));
   lblWarn.setCaption(text(17694));
@@ -175,6 +175,10 @@ void frmFilebox31::loadTexts() {
   cmdChangeName.setToolTipText("Změnit název zařízení");
   cmdInfoName.setCaption("?");
   cmdImportKalorin.setCaption("Import typu TZB");
+  cmdImportKalorin.setToolTipText(text(18001));
+  cmdKrivka.setToolTipText(text(19549));
+  cmdMesPrikon.setToolTipText(text(19314));
+  skeleton().list.setToolTipText(text(18883));
   cmdInfoName.setToolTipText("Informace k volbě jména zařízení");
   vbf::ListView& list = skeleton().list;
   list.addColumn(text(18505), 2000);

@@ -27,6 +27,7 @@ PageTraits frmFilebox13::Traits() {
   t.height = 11170;
   t.maxForms = kMaxSpaces;
   t.maxFormsText = 18999;
+  t.dropsUntouchedBlankForm = true;
   return t;
 }
 

@@ -11,6 +11,8 @@
 #include "main/ui/field_keys.h"
 #include "main/pages/zone/form_layouts.h"
 #include "main/pages/zone/number_pattern.h"
+#include "main/pages/zone/zone_field_units.h"
+#include "main/pages/zone/zone_list_places.h"
 #include "main/pages/zone/zone_page_lists.h"  // source lists
 #include "main/pages/zone/zone_page_renewables.h"
 #include "main/pages/zone/zone_source_commands.h"
@@ -93,10 +95,18 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   controls_ = std::make_unique<ZoneControlSet>(*this, [this](int tab) { return containerOf(tab); });
   for (const UnitLabel& unit : kUnitLabels)
     if (unit.caption != 0) label("Label1", &SSTab5, unit.index, unit.caption);  // caption 0: the page's own
+  for (const FieldUnit& unit : FieldUnits()) {  // beside the box, in the box's container
+    groupLabels_.push_back(std::make_unique<vbf::Label>(*this, std::string(kFieldUnitLabel),
+                                                        ctl<vbf::Control>(unit.control, unit.index).container(),
+                                                        FieldUnitLabelIndex(unit)));
+    groupLabels_.back()->setCaption(FieldUnitText(unit));
+  }
   for (const RowHeading& heading : RowHeadings())  // on the page of the group's first field
     label(heading.name, ctl<vbf::Control>(heading.before, heading.beforeIndex).container(), heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
+  for (int list = 0; list < kSourceListCount; ++list)  // each under its heading
+    label(kListHeading, ctl<vbf::Control>("lstTZB", list).container(), list, ListHeadingOf(list));
   createFieldGroups(true);  // the cover panels over their fields
   createListFrames();
   createCatalogueButtons();
@@ -207,6 +217,10 @@ void frmFilebox2::wireZoneCommands() {
 
 void frmFilebox2::wireControlEvents() {
   auto& name = ctl<vbf::TextBox>("txtString");
+  // A zone left without a name is named by its number ("3. zóna"), before the name is cleaned.
+  name.LostFocus += [this, &name] {
+    if (platform::text::trim_blanks(name.text()).empty()) name.setText(std::to_string(CurrentForm()) + ". " + str(18792));
+  };
   TextFieldKeys(*this, name, TextKeyVariant::Refusing, true);
   TextFieldKeys(*this, ctl<vbf::TextBox>("txtKomentar"), TextKeyVariant::Refusing, false);
   TextFieldKeys(*this, ctl<vbf::TextBox>("txtTypOsvetleni"), TextKeyVariant::Refusing, false);

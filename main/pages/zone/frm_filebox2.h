@@ -280,6 +280,7 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   [[nodiscard]] vbf::Label* captionOf(std::string_view control, int index);
   void enableWithCaption(std::string_view control, int index, bool on);
   void showWithCaption(std::string_view control, int index, bool on);
+  vbf::Control* unitOf(std::string_view control, int index);
   void wireSubZones();
   void applyBridgeMode();
   void regenerateZoneHourlyData();

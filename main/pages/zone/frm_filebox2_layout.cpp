@@ -11,6 +11,7 @@
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_list_places.h"  // source lists
 #include "main/pages/zone/zone_controls.h"
+#include "main/pages/zone/zone_field_units.h"
 #include "main/pages/zone/zone_hourly_tab.h"
 #include "main/pages/zone/zone_list_frames.h"
 #include "platform/text/utf8.h"
@@ -103,7 +104,7 @@ Twips PlaceButtons(std::vector<ControlPlacement>& p, const std::vector<std::size
 void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips column_width, Twips& y) {
   const ZoneControl& row = ZoneControlTable()[i];
   const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
-  const Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
+  Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
                             : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
                                                                 : kFieldWidth;
   for (const RowHeading& heading : RowHeadings()) {
@@ -128,8 +129,13 @@ void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips 
     return;
   }
   const UnitLabel* unit = UnitLabelOf(row.control, row.index);  // its unit beside it
-  const Twips label_width =
-      column_width - field_width - 300 - (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : 0);
+  const FieldUnit* field_unit = FieldUnitOf(row.control, row.index);
+  // A box with its unit beside it is a little narrower, so that its caption keeps its lines.
+  const Twips unit_width =
+      field_unit ? std::max<Twips>(500, Characters(FieldUnitText(*field_unit)) * 90 + 60) : 0;
+  if (field_unit) field_width = kFieldWidth - 300;
+  const Twips label_width = column_width - field_width - 300 -
+                            (row.control == "lblPocetOsob" ? 1700 : unit ? 1000 : field_unit ? unit_width + 100 : 0);
   const Twips label_height = HasCaptionLabel(row) ? CaptionLines(row.caption, label_width) * kLine + 45 : 255;
   if (HasCaptionLabel(row)) p.push_back({kCaptionLabel, static_cast<int>(i), x, y + 30, label_width, label_height});
   const Twips fx = x + label_width + 100;
@@ -138,6 +144,8 @@ void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips 
     p.push_back({LimitMarkerOf(row.control), row.index, fx + field_width - kLimitMarkerWidth, y, kLimitMarkerWidth, 315});
   if (row.control == "lblPocetOsob") p.push_back({"Label80", 5, fx + field_width + 100, y, 1600, 255});
   if (unit) p.push_back({"Label1", unit->index, fx + field_width + 100, y + 30, 900, 255});
+  if (field_unit)
+    p.push_back({kFieldUnitLabel, FieldUnitLabelIndex(*field_unit), fx + field_width + 100, y + 30, unit_width, 255});
   y += std::max<Twips>(label_height + 30, 315) + 60;
 }
 

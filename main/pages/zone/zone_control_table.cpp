@@ -56,7 +56,7 @@ constexpr ZoneControl kRows[] = {
     {K::GridRow, "grdVetr", 3, "PrumPrutokOUT", 1, "", kVentilation, 20264},
     {K::GridRow, "grdVetr", 4, "PodilProvozuNucVetrani", 1, "", kVentilation, 20260},
     {K::GridRow, "grdVetr", 5, "IntPrirozVetraniMimoProvoz_m", 0, "", kVentilation, 0},
-    {K::Button, "cmdVzduch", -1, "", 0, "", kVentilation, 29961},  // the supply-air differences
+    {K::Button, "cmdVzduch", -1, "", 0, "", kVentilation, 8043},  // the supply-air temperatures
     // Lighting.
     {K::Text, "txtTypOsvetleni", -1, "osv_PrevazTypZdroju", 0, "", kLighting, 15378},
     {K::Number, "txtNum", 17, "osv_MernyPrikonOsvetleni", 0, "#######0.000", kStandardLighting, 9337},
@@ -193,7 +193,9 @@ constexpr ZoneComboItems kCombos[] = {
 
 // Tool tips of the system commands and lists: control(first..last) -> text.
 constexpr ZoneToolTip kTips[] = {
-    {"cmdObalka", 0, 0, 1379}, {"cmdObalka", 1, 1, 1378}, {"cmdObalka", 2, 6, 1380},
+    {"cmdObalka", 0, 0, 1379}, {"cmdObalka", 1, 1, 1378}, {"cmdObalka", 2, 2, 1380},
+    {"cmdObalka", 3, 3, 1381}, {"cmdObalka", 4, 4, 1382}, {"cmdObalka", 5, 5, 1383}, {"cmdObalka", 6, 6, 1384},
+    {"cmdVzduch", -1, -1, 18289}, {"lblPocetOsob", -1, -1, 18284}, {"lblObjem", -1, -1, 18284},
     {"cmdMesPodilZdroju", 0, 0, 18413}, {"cmdMesPodilZdroju", 1, 1, 18654}, {"cmdMesPodilZdroju", 2, 2, 18413},
     {"cmbTypVZT", 0, 1, 16064},         {"cmdPridatTZB", 0, 2, 18425},      {"cmdEditTZB", 0, 2, 18426},
     {"cmdVymazatTZB", 0, 2, 18427},     {"cmdEditTZB", 3, 7, 18487},        {"cmdPridatTZB", 6, 8, 18716},

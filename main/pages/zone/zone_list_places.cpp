@@ -12,7 +12,8 @@ namespace {
 using vbf::Twips;
 
 constexpr Twips kMargin = 150, kLine = 330, kGap = 90;
-constexpr Twips kListHeight = 1150;      // a header and three lines
+constexpr Twips kListHeight = 1100;      // a header and three lines
+constexpr Twips kHeadingHeight = 240;    // the list's heading above it
 constexpr Twips kTankListHeight = 1500;  // up to nine sources, scrolled
 constexpr Twips kWarningSize = 240;
 constexpr Twips kCommandWidth = 2200;  // "Odstranit zařízení"
@@ -81,16 +82,20 @@ std::vector<ListColumn> ListColumnsOf(int list) {
 }
 
 std::string TankNoteOf(int list) {
+  const int first = ListPlaceOf(list).subTabs == 2 ? 19258 : ListPlaceOf(list).subTabs == 5 ? 19260 : 19262;
+  return common::str(first) + "\n" + common::str(first + 1);
+}
+
+int ListHeadingOf(int list) {
+  if (list == 8) return 18501;   // the air-handling devices
+  if (list == 9) return 18552;   // humidification
+  if (list == 10) return 18588;  // dehumidification
   switch (ListPlaceOf(list).subTabs) {
-    case 2:
-      return "ztráta akumulační nádrže je pokryta všemi soustavami\n"
-             "a jejich zdroji (podle podílů na pokrytí potřeby tepla na vytápění)";
-    case 5:
-      return "ztráta zásobníku je pokryta všemi systémy a jejich zdroji\n"
-             "(podle podílů na pokrytí potřeby tepla na přípravu teplé vody)";
-    default:
-      return "zisk zásobníku je pokryt všemi systémy a jejich zdroji\n"
-             "(podle podílů na pokrytí potřeby energie na chlazení)";
+    case 0: return 18415;
+    case 1: return 18658;
+    case 2: return 18438;
+    case 4: return 18621;
+    default: return 18625;       // the hot-water and the cold tanks
   }
 }
 
@@ -113,9 +118,11 @@ Twips PlaceSourceList(std::vector<vbf::ControlPlacement>& p, int tab, Twips widt
     p.push_back({"imgWarn", 0, right - kWarningSize, y, kWarningSize, kWarningSize});
     right -= kWarningSize + 120;
   }
-  p.push_back({"lstTZB", list, kMargin, y, right - kMargin, h});
-  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, y, right - kMargin, 2 * 210 + 45});
-  return std::max(y + h, by) + kGap;
+  p.push_back({kListHeading, list, kMargin, y, right - kMargin, kHeadingHeight});
+  const Twips ly = y + kHeadingHeight;
+  p.push_back({"lstTZB", list, kMargin, ly, right - kMargin, h});
+  if (place.note > 0) p.push_back({"Label1", place.note, kMargin, ly, right - kMargin, 2 * 210 + 45});
+  return std::max(ly + h, by) + kGap;
 }
 
 Twips PlaceCountLine(std::vector<vbf::ControlPlacement>& p, int, std::vector<std::size_t>& wide,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/form_layout.h"
@@ -26,6 +27,10 @@ struct ListColumn {
   vbf::Twips width;
 };
 [[nodiscard]] std::vector<ListColumn> ListColumnsOf(int list);
+// The heading above a list ("Zdroje tepla v otopné soustavě:"), a string-table text; the page puts it
+// into the label "lblListHeading"(list).
+[[nodiscard]] int ListHeadingOf(int list);
+inline constexpr std::string_view kListHeading = "lblListHeading";
 // The two lines of a tank list's note.
 [[nodiscard]] std::string TankNoteOf(int list);
 

@@ -13,6 +13,7 @@
 
 #include "common/file_paths.h"
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/pages/collectors/collector_month_estimate.h"
 #include "main/ui/field_keys.h"
@@ -104,7 +105,7 @@ void frmFilebox2::wireRenewables() {
   lblProdFV->setAlignment(1);
   lblProdSK->setAlignment(1);
   cmdTip2->setCaption("?");
-  cmdTip2->setToolTipText("Informace");
+  cmdTip2->setToolTipText(common::str(9383));
   cmdTip2->Click += [this] {
     host().msgBox("Ve výpočtu se předpokládá použití tepla ze solárních kolektorů pouze pro hodnocenou budovu. Je-li "
                   "vyrobená energie využita jinak, je nutné její příspěvek k energetické bilanci stanovit manuálně.",

@@ -6,6 +6,7 @@
 #include "common/program_folder.h"
 #include "main/ui/field_keys.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "main/pages/zone/zone_field_units.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/list_controls.h"
 #include "platform/forms/static_controls.h"
@@ -40,16 +41,24 @@ vbf::Label* frmFilebox2::captionOf(std::string_view control, int index) {
   return nullptr;
 }
 
-// A field and its caption enabled, or shown, together; a list's frame goes with them.
+// The unit label beside a number box; nullptr for a box without one.
+vbf::Control* frmFilebox2::unitOf(std::string_view control, int index) {
+  const FieldUnit* unit = FieldUnitOf(control, index);
+  return unit ? findControl(kFieldUnitLabel, FieldUnitLabelIndex(*unit)) : nullptr;
+}
+
+// A field, its caption and its unit enabled, or shown, together; a list's frame goes with them.
 void frmFilebox2::enableWithCaption(std::string_view control, int index, bool on) {
   ctl<vbf::Control>(control, index).setEnabled(on);
   if (vbf::Label* caption = captionOf(control, index)) caption->setEnabled(on);
+  if (vbf::Control* unit = unitOf(control, index)) unit->setEnabled(on);
   showListFrame(control, index);
 }
 
 void frmFilebox2::showWithCaption(std::string_view control, int index, bool on) {
   ctl<vbf::Control>(control, index).setVisible(on);
   if (vbf::Label* caption = captionOf(control, index)) caption->setVisible(on);
+  if (vbf::Control* unit = unitOf(control, index)) unit->setVisible(on);
   showListFrame(control, index);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/string_table.h"
 #include "main/dialogs/insertion_dialogs.h"
 #include "main/pages/zone/frm_filebox2.h"
 #include "main/pages/zone/zone_page_fixture.h"
@@ -130,6 +131,9 @@ TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   for (std::size_t n = 0; n < before.size(); ++n) {
     auto expected = before[n];
     expected.set_text("Verze", common::records::kZoneRecordVersion);
+    // The name box has the focus: leaving a blank name names the zone by its number.
+    if (platform::text::trim_blanks(expected.text("Nazev")).empty())
+      expected.set_text("Nazev", std::to_string(n + 1) + ". " + common::str(18792));
     EXPECT_TRUE(after[n] == expected) << "zone " << n + 1;
   }
   task.state.options.CheckFormsOnClose = false;  // the blank zone leaves the balance silently
@@ -162,6 +166,17 @@ TEST_F(ZonePageTest, TypedValuesAreStoredIntoTheRecordItWasShownFrom) {
   EXPECT_EQ(zones[0].text("Nazev"), "Podkroví");
   EXPECT_EQ(zones[0].text("vyt_Zdroj.Nazev", 0), "Kotel");  // a field without a control is carried
   EXPECT_EQ(Line(1), " Podkroví");
+  Close();
+}
+
+TEST_F(ZonePageTest, AZoneLeftWithoutANameIsNamedByItsNumber) {
+  Open();
+  page->GoToNextForm();
+  Box("txtString").setFocus();
+  Box("txtString").setText("   ");
+  Box("txtNum", 2).setFocus();
+  EXPECT_EQ(Box("txtString").text(), std::to_string(page->CurrentForm()) + ". " + common::str(18792));
+  EXPECT_EQ(Line(page->CurrentForm()), " " + std::to_string(page->CurrentForm()) + ". zóna");
   Close();
 }
 
@@ -274,7 +289,7 @@ TEST_F(ZonePageTest, LeavingASystemInputMarksDoubtfulValuesAndAppliesItsRule) {
     task.state.options.CheckLimits = c.checkLimits;
     ui::chooseTab(page->SSTab3, c.tab);
     auto& box = Box("txtNumber", c.index);
-    const int width = 1500;  // the designed width; a marker takes 135 of it
+    const int width = 1200;  // the designed width of a box with its unit; a marker takes 135 of it
     const int beeps = host.beeps();
     ui::type(box, c.typed);
     Box("txtString").setFocus();

@@ -39,7 +39,8 @@ void ShowForcedVentilation(frmFilebox2& page, bool on) {
   if (!on) page.ShowLimitMarker(233, false);
   const std::pair<const char*, int> buttons[] = {{"cmdPridatTZB", 3}, {"cmdEditTZB", 8}, {"cmdVymazatTZB", 3}};
   for (const auto& [button, index] : buttons) page.ctl<vbf::Control>(button, index).setVisible(on);
-  if (vbf::Control* list = page.findControl("lstTZB", 8)) list->setVisible(on);
+  for (const char* name : {"lstTZB", "lblListHeading"})
+    if (vbf::Control* list = page.findControl(name, 8)) list->setVisible(on);
 }
 
 // Option `part` (chkTypSoustavy 3 or 5) of the air system `air` (0 or 4).
@@ -94,7 +95,8 @@ void ShowHumiditySystem(frmFilebox2& page, int k) {
   const int add = k == 0 ? 4 : 5, edit = k == 0 ? 9 : 10;
   const std::pair<const char*, int> buttons[] = {{"cmdPridatTZB", add}, {"cmdEditTZB", edit}, {"cmdVymazatTZB", add}};
   for (const auto& [button, index] : buttons) page.ctl<vbf::Control>(button, index).setVisible(on);
-  if (vbf::Control* list = page.findControl("lstTZB", 9 + k)) list->setVisible(on);
+  for (const char* name : {"lstTZB", "lblListHeading"})
+    if (vbf::Control* list = page.findControl(name, 9 + k)) list->setVisible(on);
   page.ShowWithCaption("cmbTypSystemuRH", k, on);
   ShowSystemNote(page, 1 + k, !on);
   if (on) ApplyHumidityTreatment(page, k);
