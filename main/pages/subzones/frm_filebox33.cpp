@@ -301,6 +301,7 @@ void frmFilebox33::wireFields() {
         cmdNumber[box.index()].setVisible(false);
         box.setWidth(876);
       }
+      if (!small && box.index() == 9) BalanceNominalFlows();
     };
     // The derived values first: showing them again hides the markers, so the limits are marked after.
     box.LostFocus += [this, &box, small] {
@@ -360,11 +361,15 @@ void frmFilebox33::wireFields() {
     }
   };
   cmbZadaniPoctuOsob.Click += [this] { PersonsInputChosen(); };
-  for (vbf::ComboBox* box : {&cmbTypVetrani, &cmbPrikon, &cmbMJ, &cmbTypVychToku})
+  cmbTypVetrani.Click += [this] { VentilationTypeChosen(); };
+  for (vbf::ComboBox* box : {&cmbPrikon, &cmbMJ, &cmbTypVychToku})
     box->Click += [this] {
       arrangeControls();
       RecalculateFromControls();
     };
+  chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
+  chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };
+  chkDenniSvetlo.Click += [this] { DaylightChosen(); };
   for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkAbsence,
                              &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
     box->Click += [this] {

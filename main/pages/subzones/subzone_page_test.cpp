@@ -5,6 +5,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/hourly/ventilation_day.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
@@ -287,6 +288,49 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_EQ(r.u8("ProfileKind"), 1);
   EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
+}
+
+// An own profile with balanced forced ventilation given as shares of the nominal flows: the exhaust
+// nominal box is locked and takes the supply, so the hourly exhaust equals the supply.
+TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSupply) {
+  auto profile = OfficeProfile();
+  profile.set_u8("VentilationType", 1);
+  profile.set_u8("ForcedVentilation.FlowMethod", 2);
+  profile.set_u8("ForcedVentilation.Method", 2);
+  profile.set_u8("ForcedVentilation.Balanced", 1);
+  for (std::size_t h = 1; h <= 24; ++h) {
+    const float share = h >= 8 && h <= 17 ? 100.0f : 0.0f;
+    profile.set_f32("ForcedVentilation.Weekday", share, h);
+    profile.set_f32("ForcedVentilation.ExhaustWeekday", share, h);
+  }
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
+                                                                std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_TRUE(p.chkRovnotlak.enabled());
+  EXPECT_EQ(p.chkRovnotlak.value(), 1);
+  EXPECT_FALSE(p.txtNumber[10].enabled());
+  p.txtNumber[9].setText("300");
+  EXPECT_EQ(p.txtNumber[10].text(), "300");
+  p.txtNumber[9].LostFocus();
+  EXPECT_EQ(p.txtNumber[10].text(), "300,0");
+  EXPECT_EQ(p.txtNumber[64].text(), p.txtNumber[78].text());  // the averages of the two sides
+  // Unticked, the exhaust is the user's again and keeps its value.
+  p.chkRovnotlak.setValue(0);
+  EXPECT_TRUE(p.txtNumber[10].enabled());
+  EXPECT_EQ(p.txtNumber[10].text(), "300,0");
+  p.chkRovnotlak.setValue(1);
+  (void)p.unload();
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_FLOAT_EQ(r.f32("NominalExhaustFlow"), 300.0f);
+  std::array<float, 24> natural{}, supply{}, exhaust{}, inflow{}, underpressure{};
+  main_hourly::AddDayValuesMultiByCalendar(r, 2, 1, 2, {natural, supply, exhaust, inflow, underpressure});
+  EXPECT_FLOAT_EQ(supply[9], 300.0f);  // hour 10 of a Tuesday
+  EXPECT_EQ(exhaust, supply);
+  EXPECT_FLOAT_EQ(exhaust[2], 0.0f);
 }
 
 TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {
