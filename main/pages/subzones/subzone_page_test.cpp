@@ -5,6 +5,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
@@ -75,6 +76,31 @@ TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
   EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 10.0f);
   EXPECT_GT(r.f32("HotWater.Values", 0), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.AnnualTotalCopy"), r.f32("HotWater.Values", 0));
+}
+
+// A contractual profile's hot-water column holds shares of the day's use: the sub-zone's preliminary
+// use is the profile's daily use per person times its persons, which the zone then takes for whole
+// persons.
+TEST_F(SubZonePageTest, ContractualHotWaterPerPersonIsTheProfilesDailyUseTimesThePersons) {
+  SubZoneRecord r = Dwelling();
+  r.set_f32("InternalFloorSpace", 136.0f);
+  r.set_f32("ReferenceFloorSpace", 150.0f);
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 3.4f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerUnit"), 40.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 3.4f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 136.0f);
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 49.64f, 1e-3);
+  float months = 0;
+  for (std::size_t m = 1; m <= 12; ++m) months += r.f32("HotWater.Values", m);
+  EXPECT_NEAR(months, 49.64f, 0.01f);
+  std::vector<SubZoneRecord> zone = {r};
+  main_hourly::ScaleResidentialHotWater(zone, main_hourly::SumSubZones(zone));
+  EXPECT_NEAR(zone[0].f32("HotWater.AnnualTotalCopy") * 1000.0f / 365.0f, 120.0f, 1e-3);  // 3 persons x 40 l
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.txtNum[5].text(), "136,0");
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIlluminance) {
