@@ -370,8 +370,8 @@ void frmFilebox33::wireFields() {
   chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
   chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };
   chkDenniSvetlo.Click += [this] { DaylightChosen(); };
-  for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkAbsence,
-                             &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
+  for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak,
+                             &chkDenniSvetlo, &chkAbsence, &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
     box->Click += [this] {
       arrangeControls();
       DrawCharts();

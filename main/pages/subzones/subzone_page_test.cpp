@@ -316,6 +316,54 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
 }
 
+// "The user of the building decides on lighting" writes the values of an unknown lighting system, by
+// the zone type; unticked, the values stay and the inputs open again. No daylight: no daylight factor.
+TEST_F(SubZonePageTest, UserDecidedLightingWritesItsDefaultsAndNoDaylightNoFactor) {
+  struct Case {
+    int zone_type;
+    float daylight_dependency, source_type;
+  };
+  for (const Case c : {Case{0, 0.8f, 1.7f}, Case{1, 1.0f, 1.1f}}) {
+    SCOPED_TRACE(c.zone_type);
+    SubZoneRecord stored = Dwelling();
+    stored.set_u8("SubZoneKind", static_cast<std::uint8_t>(c.zone_type));
+    stored.set_u8("UserDecidesLighting", 0);
+    stored.set_u8("LightingPowerMethod", 1);
+    stored.set_u8("LightingType", 1);
+    stored.set_u8("HasDaylight", 1);
+    stored.set_f32("DaylightFactor", 2.0f);
+    stored.set_f32("DaylightDependencyFactor", 0.9f);
+    stored.set_f32("ConstantIlluminanceFactor", 0.9f);
+    stored.set_f32("LightSourceTypeFactor", 0.9f);
+    stored.set_f32("ControlSystemFactor", 0.9f);
+    stored.set_f32("LightSourceEfficacy", 50.0f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&stored, 1)));
+    frmFilebox33& p = Open();
+    ASSERT_TRUE(p.txtNumber[4].enabled());
+    p.chkUzivatel.setValue(1);
+    EXPECT_FALSE(p.txtNumber[4].enabled());
+    EXPECT_FALSE(p.cmbPrikon.enabled());
+    EXPECT_EQ(p.cmbPrikon.listIndex(), 0);
+    EXPECT_EQ(p.cmbTypOsvetleni.listIndex(), 4);
+    p.chkUzivatel.setValue(0);  // the values stay, the inputs open
+    EXPECT_TRUE(p.txtNumber[4].enabled());
+    p.chkDenniSvetlo.setValue(0);
+    EXPECT_EQ(p.txtNumber[20].text(), "0");
+    EXPECT_FALSE(p.txtNumber[20].enabled());
+    (void)p.unload();
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_EQ(r.u8("LightingPowerMethod"), 0);
+    EXPECT_EQ(r.u8("LightingType"), 4);
+    EXPECT_FLOAT_EQ(r.f32("DaylightDependencyFactor"), c.daylight_dependency);
+    EXPECT_FLOAT_EQ(r.f32("LightSourceTypeFactor"), c.source_type);
+    EXPECT_FLOAT_EQ(r.f32("ConstantIlluminanceFactor"), 1.0f);
+    EXPECT_FLOAT_EQ(r.f32("ControlSystemFactor"), 1.0f);
+    EXPECT_FLOAT_EQ(r.f32("LightSourceEfficacy"), 20.0f);
+    EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.032f);
+    EXPECT_FLOAT_EQ(r.f32("DaylightFactor"), 0.0f);
+  }
+}
+
 // An own profile with balanced forced ventilation given as shares of the nominal flows: the exhaust
 // nominal box is locked and takes the supply, so the hourly exhaust equals the supply.
 TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSupply) {
