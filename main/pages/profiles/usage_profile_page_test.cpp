@@ -7,7 +7,9 @@
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
+#include "main/catalogues/profiles/frm_add_profile.h"
 #include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/profile_file_loader.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
@@ -190,7 +192,7 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   source.set_u8("CoolingSetpoint.Method", 0);  // a profile needs heating or cooling to close
   for (std::size_t h = 0; h <= 24; ++h) source.set_f32("Occupancy.Weekday", h >= 8 && h <= 17 ? 50.0f : 0.0f, h);
   const auto path = tmp.path() / "UP_Kanceláře_Open space.csv";
-  ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}, ','),
+  ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}),
                                            path));
   host.expectMsgBox(vbf::Contains("nebylo možné načíst"), vbf::MsgResult::OK);
   p.TakeCatalogueProfile(tmp.path() / "chybí.csv");
@@ -204,6 +206,39 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   EXPECT_EQ(p.Number(9).text(), PatternText(expected.mean[1], 1, 2, ','));
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("HeatingSetpoint.Method"), 3);
+}
+
+// The catalogue's files have the decimal comma: a user with the decimal point writes it too, and the
+// profile taken back has its values.
+TEST_F(UsageProfilePageTest, AProfileAddedToTheCatalogueUnderTheDecimalPointIsWrittenWithTheComma) {
+  state.DecimalPointIsDot = true;
+  state.dirs.UsageProfileCatalogueDir = tmp.path().string();
+  auto office = Profile("Kancelář");
+  office.set_f32("DesignIndoorTemperature", 20.5f);
+  office.set_f32("FloorAreaPerPerson", 12.5f);
+  office.set_u8("HeatingSetpoint.Method", 0);
+  office.set_f32("HeatingSetpoint.Monthly", 21.5f, 0);
+  office.set_u8("CoolingSetpoint.Method", 3);
+  builder.add<rec::UsageProfileRecordLayout>(office);
+  auto& p = Open();
+  host.onModal("frmAddProfile", [](vbf::Form& f) {
+    auto& d = dynamic_cast<::profiles::frmAddProfile&>(f);
+    d.Combo1.setText("Kanceláře");
+    d.Text1.setText("Malá");
+    vbf::ui::click(d.cmdOK);
+  });
+  ASSERT_TRUE(p.AddProfileToCatalogue({"Kanceláře"}));
+  const auto path = tmp.path() / "UP_Kanceláře_Malá.csv";
+  const auto file = ::profiles::UsageProfileFile::Load(path);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->table().cell(::profiles::kTimRow, ::profiles::kConstantValueColumn), "20,5");
+  EXPECT_EQ(file->table().cell(::profiles::kMaxOccupancyRow, ::profiles::kConstantValueColumn), "12,5");
+  EXPECT_EQ(file->table().cell(::profiles::ProfileHourRow(DayType::kWorkday, 9), 1), "21,5");
+  auto back = rec::new_usage_profile_record();
+  (void)::profiles::ApplyProfileFile(*file, back);
+  EXPECT_FLOAT_EQ(back.f32("DesignIndoorTemperature"), 20.5f);
+  EXPECT_FLOAT_EQ(back.f32("FloorAreaPerPerson"), 12.5f);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(UsageProfilePageTest, AProfileWithMonthlyValuesIsNotAddedToTheCatalogue) {
