@@ -148,6 +148,8 @@ class frmFilebox33 : public DataPage {
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
+  // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
+  bool correctInput(int index);
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
   void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);

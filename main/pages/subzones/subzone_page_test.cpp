@@ -185,21 +185,55 @@ TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
 
 TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
   frmFilebox33& p = Open();
-  p.txtNumber[20].setText("150");  // daylight factor above 100 %
-  p.txtNumber[20].LostFocus();
-  EXPECT_TRUE(p.cmdNumber[20].visible());
-  EXPECT_EQ(p.txtNumber[20].width(), 741);
+  p.txtNumber[0].setText("2000000");  // a volume above the usual limit is marked and kept
+  p.txtNumber[0].LostFocus();
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 741);
   p.ShowCurrentForm(kShowOnLoad);
-  EXPECT_FALSE(p.cmdNumber[20].visible());
-  EXPECT_EQ(p.txtNumber[20].width(), 876);
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 876);
   // The marker explains the limits of its quantity and goes.
-  p.txtNumber[5].setText("0,5");
-  p.txtNumber[5].LostFocus();
-  ASSERT_TRUE(p.cmdNumber[5].visible());
-  host.expectMsgBox(vbf::Contains("konstantní osvětlenosti"), vbf::MsgResult::OK);
-  p.cmdNumber[5].Click();
-  EXPECT_FALSE(p.cmdNumber[5].visible());
+  p.txtNumber[6].setText("0,05");
+  p.txtNumber[6].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[6].visible());
+  EXPECT_EQ(p.txtNumber[6].text(), "0,05");
+  host.expectMsgBox(vbf::Contains("typu světelného zdroje"), vbf::MsgResult::OK);
+  p.cmdNumber[6].Click();
+  EXPECT_FALSE(p.cmdNumber[6].visible());
   (void)p.unload();
+}
+
+// Values outside their admissible range are corrected when the box is left, and the corrected box
+// shows no marker.
+TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLeft) {
+  struct Case {
+    int box;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {{0, "-5", "0,0"},     {1, "150", "100,0"},  {4, "1,5", "1,0"},   {5, "-2", "0,55"},
+                        {5, "1,3", "1,0"},    {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1,0"},
+                        {14, "0,3", "0,6"},   {14, "7", "5,0"},     {16, "2", "1,0"},    {17, "9", "7"},
+                        {20, "150", "100,0"}, {48, "0,5", "1,0"},   {48, "120", "100,0"}, {224, "0,05", "0,1"},
+                        {3, "200", "130,0"},  {8, "-1", "0,0"}};
+  frmFilebox33& p = Open();
+  p.chkUzivatel.setValue(0);
+  p.chkDenniSvetlo.setValue(1);
+  p.cmbTypVetrani.setListIndex(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+    ASSERT_TRUE(p.txtNumber[c.box].enabled());
+    p.txtNumber[c.box].setText(c.typed);
+    p.txtNumber[c.box].LostFocus();
+    EXPECT_EQ(p.txtNumber[c.box].text(), c.shown);
+    EXPECT_FALSE(p.cmdNumber[c.box].visible());
+  }
+  for (const auto& [box, text] : {std::pair{0, "360"}, std::pair{9, "100"}}) {
+    p.txtNumber[box].setText(text);
+    p.txtNumber[box].LostFocus();
+  }
+  (void)p.unload();
+  EXPECT_FLOAT_EQ(Stored().at(0).f32("ConstantIlluminanceFactor"), 0.55f);
 }
 
 TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpenToAChoice) {
