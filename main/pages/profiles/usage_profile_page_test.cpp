@@ -372,6 +372,47 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCata
   EXPECT_EQ(p.skeleton().mnuPomuckyItem[3].caption(), "Katalog profilů užívání");
 }
 
+// A profile a zone uses cannot switch a conditioning function on or off; a change between the entry
+// methods is accepted, and the refusal returns to the stored method, not to the one chosen before.
+TEST_F(UsageProfilePageTest, AUsedProfileKeepsItsConditioningSwitchedAsStored) {
+  struct Case {
+    ProfileQuantity quantity;
+    int stored, chosen, shown;
+    const char* message;  // "" accepted
+  };
+  const Case cases[] = {
+      {ProfileQuantity::kHeatingSetpoint, 0, 3, 0, "režim vytápění (zapnout/vypnout)"},
+      {ProfileQuantity::kHeatingSetpoint, 0, 2, 2, ""},
+      {ProfileQuantity::kCoolingSetpoint, 3, 0, 3, "režim chlazení (zapnout/vypnout)"},
+      {ProfileQuantity::kMinHumidity, 3, 1, 3, "režim zvlhčování vzduchu"},
+      {ProfileQuantity::kMaxHumidity, 0, 3, 0, "režim odvlhčování vzduchu"},
+  };
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  used.set_u8("HeatingSetpoint.Method", 0);
+  used.set_u8("CoolingSetpoint.Method", 3);
+  used.set_u8("MinHumidity.Method", 3);
+  used.set_u8("MaxHumidity.Method", 0);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (*c.message != '\0') host.expectMsgBox(vbf::Contains(c.message), vbf::MsgResult::OK);
+    p.MethodList(c.quantity).setListIndex(c.chosen);
+    EXPECT_EQ(p.MethodList(c.quantity).listIndex(), c.shown);
+    host.verifyDone();
+  }
+  // Accepted, not yet stored: the refusal goes back to the stored method.
+  host.expectMsgBox(vbf::Contains("režim vytápění"), vbf::MsgResult::OK);
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(3);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 0);
+  // An unused profile switches freely.
+  p.chkUsed.setValue(0);
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(0);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 0);
+}
+
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotDeletedAloneOrInABlockAndFieldsCarryTheirHelpIndexes) {
   auto used = Profile("Kancelář");
   used.set_i16("Used", 1);
