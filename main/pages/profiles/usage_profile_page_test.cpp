@@ -374,6 +374,28 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCata
 
 // A profile a zone uses cannot switch a conditioning function on or off; a change between the entry
 // methods is accepted, and the refusal returns to the stored method, not to the one chosen before.
+// Each box of a single value or of a series' year value has its unit beside it, on its own line.
+TEST_F(UsageProfilePageTest, UnitsStandBesideTheirBoxes) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const struct {
+    int box, unit;
+    const char* text;
+  } units[] = {{0, 0, "m2/os."}, {3, 3, "(m3/h)/os."}, {34, 7, "°C"}, {8, 5, "%"}, {21, 6, "°C"}, {49, 15, "1/h"},
+               {64, 12, "m3/h/m2"}, {104, 16, "W/m2"}, {182, 22, "g/h/m2"}, {48, 27, "l/(m2.rok)"}};
+  for (const auto& u : units) {
+    SCOPED_TRACE(u.text);
+    const auto& box = p.Number(u.box);
+    const auto& label = p.ctl<vbf::Label>("Label81", u.unit);
+    EXPECT_EQ(label.caption(), u.text);
+    EXPECT_EQ(label.container(), box.container());
+    EXPECT_GT(label.left(), box.left() + box.width() - 1);
+    EXPECT_LT(label.left(), box.left() + box.width() + 200);
+    EXPECT_LT(std::abs(label.top() - box.top()), 100);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
 TEST_F(UsageProfilePageTest, AUsedProfileKeepsItsConditioningSwitchedAsStored) {
   struct Case {
     ProfileQuantity quantity;
