@@ -680,13 +680,5 @@ TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
   }
 }
 
-TEST_F(SubZonePageTest, TmpTabs) {
-  frmFilebox33& p = Open();
-  std::printf("tab %d: box0 left %d tabPage %d, box4 left %d tabPage %d\n", p.SSTab8.tab(), (int)p.txtNumber[0].left(), p.txtNumber[0].tabPage(), (int)p.txtNumber[4].left(), p.txtNumber[4].tabPage());
-  p.SSTab8.setTab(2);
-  std::printf("tab %d: box0 left %d, box4 left %d\n", p.SSTab8.tab(), (int)p.txtNumber[0].left(), (int)p.txtNumber[4].left());
-  (void)p.unload();
-}
-
 }  // namespace
 }  // namespace pages::subzones
