@@ -91,6 +91,11 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          TypeNumber(page.txtNumber[3], page.txtNumber[0], "100");
          Settle();
          shoot("frmFilebox33", "s38-dwelling.png");
+         for (int tab : {1, 2, 3, 4}) {  // the operating, lighting, switching and hot-water inputs
+           ClickTab("frmFilebox33", page.SSTab8.tabCaption(tab));
+           Settle();
+           shootScreen("frmFilebox33", "s38-dwelling-tab" + std::to_string(tab) + ".png");
+         }
          vbf::ui::closeBox(page);
        }},
       // The office: its sizes, the kind "jiná než obytná", the own profile of the task; closing it
@@ -108,6 +113,11 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
          vbf::ui::choose(page.cmbProfilVlastni, 0);
          Settle();
          shoot("frmFilebox33", "s38-office.png");
+         for (int tab : {1, 2, 3, 4}) {  // the operating, lighting, switching and hot-water inputs
+           ClickTab("frmFilebox33", page.SSTab8.tabCaption(tab));
+           Settle();
+           shootScreen("frmFilebox33", "s38-office-tab" + std::to_string(tab) + ".png");
+         }
          note("office_profile", page.cmbProfilVlastni.text());
          note("office_persons", page.txtNumber[34].text());
          vbf::ui::closeBox(page);

@@ -197,6 +197,8 @@ void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
   const std::uint8_t kind = r.u8("VentilationType");
   if (kind >= 1 && kind <= 3) {
     const float required = RequiredFlow(r), area = r.f32("InternalFloorSpace");
+    // Shares of the nominal flows stand for the sub-zone's own nominal supply and exhaust.
+    const float supply_nominal = r.f32("NominalSupplyFlow"), exhaust_nominal = r.f32("NominalExhaustFlow");
     const bool with_supply = kind != 2, with_exhaust = kind != 3;
     const auto b = main_hourly::ReadForcedVentilationSchedule(r);
     const std::uint8_t type = r.u8("ForcedVentilationDataType");
@@ -209,8 +211,8 @@ void FillForcedVentilation(SubZoneRecord& r, const YearCalendar& year) {
         if (!t) continue;
         const auto s = b.supply_profiles.of(*t), e = b.exhaust_profiles.of(*t);
         for (int h = 0; h < 24; ++h) {
-          const float si = with_supply ? FlowOf(s[h], type, required, area, required).value_or(0) : 0;
-          const float ei = with_exhaust ? FlowOf(e[h], type, required, area, required).value_or(0) : 0;
+          const float si = with_supply ? FlowOf(s[h], type, required, area, supply_nominal).value_or(0) : 0;
+          const float ei = with_exhaust ? FlowOf(e[h], type, required, area, exhaust_nominal).value_or(0) : 0;
           if (si > 0 || ei > 0) in[m] += si, out[m] += ei, ++count[m];
         }
       }
@@ -251,14 +253,28 @@ float YearlyProfileHotWaterPerPerson(const SubZoneRecord& r, const std::filesyst
   return static_cast<float>(sum / 1000);
 }
 
+// The profile file's constant "Rel. consumption of hot water" (beside day 24 of its calendar): 1 when
+// its hot-water column holds each hour's share of the day's use in %, 0 when it holds l/h per person.
+constexpr int kRelativeHotWaterConstantRow = main_hourly::ProfileCalendarRow(24);
+constexpr int kProfileConstantColumn = 8;
+
+// Only a column in l/h per person adds up to a yearly volume per person; shares in % do not, and the
+// profile's daily use per person then gives the volume, as for the other units.
+bool HotWaterColumnIsVolume(const std::filesystem::path& profile) {
+  if (profile.empty()) return true;
+  const common::CellByte relative = common::ReadCsvCellByte(profile, kProfileConstantColumn, kRelativeHotWaterConstantRow);
+  return relative.failed || relative.value == 0;
+}
+
 void FillHotWater(SubZoneRecord& r, const std::filesystem::path& profile, const YearCalendar& year) {
   double volume = 0, daily = 0;
   const std::uint8_t unit = r.u8("HotWaterUnitKind");
-  if (unit == 0) {
+  if (unit == 0 && HotWaterColumnIsVolume(profile)) {
     r.set_f32("HotWaterUnits", Decimals(r.f32("MaxPersons"), 1));
     volume = static_cast<double>(YearlyProfileHotWaterPerPerson(r, profile, year)) * r.f32("MaxPersons");
     daily = volume * 1000 / 365;
   } else {
+    if (unit == 0) r.set_f32("HotWaterUnits", Decimals(r.f32("MaxPersons"), 1));
     if (unit == 1) r.set_f32("HotWaterUnits", Decimals(r.f32("InternalFloorSpace"), 1));
     daily = static_cast<double>(r.f32("HotWaterPerUnit")) * r.f32("HotWaterUnits") * r.f32("HotWaterReduction") *
             r.u8("HotWaterDaysPerWeek") / 7;

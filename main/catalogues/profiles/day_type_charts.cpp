@@ -41,8 +41,8 @@ DayTypeSchedule ReadColumn(const UsageProfileFile* file, int column, float empty
   return s;
 }
 
-float Constant(const UsageProfileFile* file, int row, char separator) {
-  return file != nullptr ? file->constant(row, separator) : 0.0f;
+float Constant(const UsageProfileFile* file, int row) {
+  return file != nullptr ? file->constant(row) : 0.0f;
 }
 
 template <typename F>
@@ -56,7 +56,7 @@ CatalogueChart AirChart(const UsageProfileFile* file, int column, char sep, int 
   CatalogueChart c;
   c.values = ReadColumn(file, column, 0);
   c.bars = BarRule::ZeroOrAbove;
-  if (Rounded(Constant(file, kForcedTypeRow, sep)) != 0) {
+  if (Rounded(Constant(file, kForcedTypeRow)) != 0) {
     Convert(c.values, [](float v) { return v * 100; });
     c.range = ChartRange::Fixed100;
     c.caption = common::str(percentText);
@@ -127,14 +127,14 @@ CatalogueChart ChartOfPicture(int picture, const UsageProfileFile* file, char se
       break;
     case 2: {
       c.values = ReadColumn(file, kAirChangeRatioColumn, 0);
-      const float atFullOccupancy = Constant(file, kMaxAirChangeRow, sep);
+      const float atFullOccupancy = Constant(file, kMaxAirChangeRow);
       Convert(c.values, [atFullOccupancy](float v) { return v * atFullOccupancy; });
       break;
     }
     case 3:
       return AirChart(file, kSupplyColumn, sep, 20016, "Měrný objemový průtok přiváděného větracího vzduchu v (m3/h)/m2:");
     case 14: {
-      const bool equalPressure = Rounded(Constant(file, kEqualPressureRow, sep)) != 0;
+      const bool equalPressure = Rounded(Constant(file, kEqualPressureRow)) != 0;
       return AirChart(file, equalPressure ? kSupplyColumn : kExhaustColumn, sep, 20055,
                       "Měrný objemový průtok odváděného odpadního vzduchu v (m3/h)/m2:");
     }
@@ -159,7 +159,7 @@ CatalogueChart ChartOfPicture(int picture, const UsageProfileFile* file, char se
     case 13: {
       c.values = ReadColumn(file, kOccupancyColumn, 0);
       c.range = ChartRange::Fixed100;
-      const float fullOccupancy = Constant(file, kMaxOccupancyRow, sep);
+      const float fullOccupancy = Constant(file, kMaxOccupancyRow);
       Convert(c.values, [fullOccupancy](float v) { return v > 0 ? 100 * fullOccupancy / v : 0.0f; });
       break;
     }

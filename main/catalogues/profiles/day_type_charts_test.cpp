@@ -66,7 +66,7 @@ TEST(DayTypeChartTest, MarkersAreThinLinesAndTheCalendarHasItsHeights) {
 class ProfileFileTest : public testsupport::HeadlessTest {
  protected:
   std::filesystem::path Write(const std::vector<std::tuple<int, int, std::string>>& cells) {
-    auto table = OwnProfileTable(common::records::new_usage_profile_record(), {"Školy", "Třída", "  poznámka", "1.1.2027"}, ',');
+    auto table = OwnProfileTable(common::records::new_usage_profile_record(), {"Školy", "Třída", "  poznámka", "1.1.2027"});
     for (const auto& [row, column, text] : cells) table.set_cell(row, column, text);
     const auto path = dir.path() / ("UP_Školy_Třída" + std::to_string(++written) + ".csv");
     EXPECT_TRUE(SaveProfileTable(table, path));

@@ -48,7 +48,7 @@ void frmKatHodProf::ShowProfile(const std::filesystem::path& path) {
     showConstants(*file);
   }
   showHotWaterUse(file.get());
-  if (file) showVentilationInput(Rounded(file->constant(kVentilationInputRow, context_.decimalSeparator)));
+  if (file) showVentilationInput(Rounded(file->constant(kVentilationInputRow)));
   drawCharts(file.get());
 }
 
@@ -56,13 +56,13 @@ void frmKatHodProf::showConstants(const UsageProfileFile& file) {
   const char sep = context_.decimalSeparator;
   const auto pattern = [](int decimals) { return decimals == 1 ? "##0.0" : "##0.00"; };
   for (const ConstantBox& c : kBoxes)
-    Number(c.box).setText(common::FormatPattern(file.constant(c.row, sep), pattern(c.decimals), sep));
-  SetPosition(cmbOsvetl, Rounded(file.constant(kLightingControlRow, sep)));
-  SetState(chkAbsence, Rounded(file.constant(kAbsenceDerivedRow, sep)));
-  SetState(chkPlosVyuziti, Rounded(file.constant(kAreaFactorInIlluminanceRow, sep)));
-  SetPosition(cmbVychTV, Rounded(file.constant(kHotWaterInputRow, sep)));
-  txtN_min.setText(common::FormatPattern(file.constant(kMinAirChangeRow, sep), "##0.00", sep));
-  txtN_max.setText(common::FormatPattern(file.constant(kMaxAirChangeRow, sep), "##0.00", sep));
+    Number(c.box).setText(common::FormatPattern(file.constant(c.row), pattern(c.decimals), sep));
+  SetPosition(cmbOsvetl, Rounded(file.constant(kLightingControlRow)));
+  SetState(chkAbsence, Rounded(file.constant(kAbsenceDerivedRow)));
+  SetState(chkPlosVyuziti, Rounded(file.constant(kAreaFactorInIlluminanceRow)));
+  SetPosition(cmbVychTV, Rounded(file.constant(kHotWaterInputRow)));
+  txtN_min.setText(common::FormatPattern(file.constant(kMinAirChangeRow), "##0.00", sep));
+  txtN_max.setText(common::FormatPattern(file.constant(kMaxAirChangeRow), "##0.00", sep));
 }
 
 void frmKatHodProf::showHotWaterUse(const UsageProfileFile* file) {
@@ -73,7 +73,7 @@ void frmKatHodProf::showHotWaterUse(const UsageProfileFile* file) {
   ChartCaption(10).setCaption(common::str(basis == 0 ? 20023 : basis == 1 ? 20147 : 20148));
   if (file != nullptr) {
     const char sep = context_.decimalSeparator;
-    Number(target).setText(common::FormatPattern(file->constant(kHotWaterUseRow, sep), "##0.00", sep));
+    Number(target).setText(common::FormatPattern(file->constant(kHotWaterUseRow), "##0.00", sep));
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 class ProfileCatalogueTest : public testsupport::HeadlessTest {
  protected:
   void Write(const std::string& file, const char* category, const char* name) {
-    ASSERT_TRUE(SaveProfileTable(OwnProfileTable(common::records::new_usage_profile_record(), {category, name, "", ""}, ','),
+    ASSERT_TRUE(SaveProfileTable(OwnProfileTable(common::records::new_usage_profile_record(), {category, name, "", ""}),
                                  dir.path() / file));
   }
   frmKatHodProf& Open() {

@@ -25,10 +25,10 @@ struct CatalogueFakes {
   CatalogueFakes() {
     auto r = common::records::new_usage_profile_record();
     r.set_u8("CoolingSetpoint.Method", 0);
-    (void)SaveProfileTable(OwnProfileTable(r, {"Kanceláře", "Open space", "kanceláře s nuceným větráním", "18.12.2026"}, ','),
+    (void)SaveProfileTable(OwnProfileTable(r, {"Kanceláře", "Open space", "kanceláře s nuceným větráním", "18.12.2026"}),
                            dir.path() / "UP_Kanceláře_Open space.csv");
     r.set_u8("VentilationType", 0);
-    (void)SaveProfileTable(OwnProfileTable(r, {"Obytné zóny", "Rodinný dům, byt", "", "1.1.2023"}, ','),
+    (void)SaveProfileTable(OwnProfileTable(r, {"Obytné zóny", "Rodinný dům, byt", "", "1.1.2023"}),
                            dir.path() / "Profil_ObZo_RD_byt_0.csv");
   }
   testsupport::TempDir dir;

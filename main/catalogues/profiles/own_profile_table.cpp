@@ -255,8 +255,8 @@ bool HasMonthlyEntry(const UsageProfileRecord& r) {
   return false;
 }
 
-CsvTable OwnProfileTable(const UsageProfileRecord& r, const OwnProfileTitle& title, char separator) {
-  return Writer(r, separator).build(title);
+CsvTable OwnProfileTable(const UsageProfileRecord& r, const OwnProfileTitle& title) {
+  return Writer(r, kProfileFileDecimalSeparator).build(title);
 }
 
 }  // namespace profiles

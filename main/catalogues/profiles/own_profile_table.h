@@ -18,8 +18,8 @@ struct OwnProfileTitle {
   std::string category, name, comment, date;
 };
 
-// `separator`: the decimal separator of the numbers written.
+// The numbers are written with the profile files' decimal comma.
 [[nodiscard]] platform::csv::CsvTable OwnProfileTable(const common::records::UsageProfileRecord& r,
-                                                      const OwnProfileTitle& title, char separator);
+                                                      const OwnProfileTitle& title);
 
 }  // namespace profiles

@@ -65,27 +65,27 @@ main_hourly::OwnCalendarSettings CalendarOf(const UsageProfileFile& f, ProfileTa
   return c;
 }
 
-void Constants(const UsageProfileFile& f, UsageProfileRecord& r, char sep) {
-  const float a = f.constant(kMaxOccupancyRow, sep);
-  r.set_f32("DesignIndoorTemperature", f.constant(kTimRow, sep));
+void Constants(const UsageProfileFile& f, UsageProfileRecord& r) {
+  const float a = f.constant(kMaxOccupancyRow);
+  r.set_f32("DesignIndoorTemperature", f.constant(kTimRow));
   r.set_f32("FloorAreaPerPerson", a);
-  r.set_f32("FreshAirPerPerson", f.constant(kFreshAirRow, sep));
-  r.set_f32("VapourPerPerson", f.constant(kMaxVapourRow, sep) * a);
-  r.set_f32("HeatPerPerson", f.constant(kMaxHeatRow, sep) * a);
-  r.set_f32("RequiredIlluminance", f.constant(kMaxIlluminanceRow, sep));
-  r.set_f32("CharacteristicRoomIndex", f.constant(kRoomIndexRow, sep));
-  r.set_u8("LightingControl", static_cast<uint8_t>(std::clamp(f.constant(kLightingControlRow, sep), 0.0f, 2.0f)));
-  const bool absence = f.constant(kAbsenceDerivedRow, sep) == 1;
+  r.set_f32("FreshAirPerPerson", f.constant(kFreshAirRow));
+  r.set_f32("VapourPerPerson", f.constant(kMaxVapourRow) * a);
+  r.set_f32("HeatPerPerson", f.constant(kMaxHeatRow) * a);
+  r.set_f32("RequiredIlluminance", f.constant(kMaxIlluminanceRow));
+  r.set_f32("CharacteristicRoomIndex", f.constant(kRoomIndexRow));
+  r.set_u8("LightingControl", static_cast<uint8_t>(std::clamp(f.constant(kLightingControlRow), 0.0f, 2.0f)));
+  const bool absence = f.constant(kAbsenceDerivedRow) == 1;
   r.set_u8("AbsenceFromOccupancy", absence ? 1 : 0);
-  if (!absence) r.set_f32("AbsenceFactor", f.constant(kAbsenceFactorRow, sep));
-  const bool areaFactor = f.constant(kAreaFactorInIlluminanceRow, sep) == 1;
+  if (!absence) r.set_f32("AbsenceFactor", f.constant(kAbsenceFactorRow));
+  const bool areaFactor = f.constant(kAreaFactorInIlluminanceRow) == 1;
   r.set_u8("AreaFactorInIlluminance", areaFactor ? 1 : 0);
-  if (!areaFactor) r.set_f32("AreaUtilisationFactor", f.constant(kAreaFactorRow, sep));
-  const int basis = static_cast<int>(f.constant(kHotWaterInputRow, sep));
+  if (!areaFactor) r.set_f32("AreaUtilisationFactor", f.constant(kAreaFactorRow));
+  const int basis = static_cast<int>(f.constant(kHotWaterInputRow));
   r.set_u8("HotWaterBasis", static_cast<uint8_t>(std::clamp(basis, 0, 2)));
   // The per-area use is kept unless the profile gives it.
   common::records::set_profile_single(r, basis == 0 ? "HotWaterPerPerson" : "HotWaterPerArea",
-                                      f.constant(kHotWaterUseRow, sep));
+                                      f.constant(kHotWaterUseRow));
 }
 
 }  // namespace
@@ -104,18 +104,18 @@ float MaxRelativeHotWaterUse(const UsageProfileFile& file) {
   return most;
 }
 
-ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r, char sep) {
+ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r) {
   ProfileTaken taken;
-  Constants(f, r, sep);
+  Constants(f, r);
   main_hourly::UsageProfileSchedules s = main_hourly::ReadProfileSchedules(r);
   const auto calendar = CalendarOf(f, taken);
-  const auto flag = [&f, sep](int row) { return f.constant(row, sep) == 1; };
+  const auto flag = [&f](int row) { return f.constant(row) == 1; };
   const auto take = [&s, &calendar](ProfileQuantity q, DayTypeProfiles courses, uint8_t mode) {
     s[q].profiles = courses;
     s[q].mode = mode;
     s[q].calendar = calendar;
   };
-  const float a = f.constant(kMaxOccupancyRow, sep);
+  const float a = f.constant(kMaxOccupancyRow);
   auto occupancy = ColumnCourses(f, kOccupancyColumn, 0);
   Convert(occupancy, [a](float v) { return v > 0 ? std::round(100 * a / v * 100) / 100 : 0.0f; });
   take(ProfileQuantity::kOccupancy, occupancy, 2);
@@ -129,14 +129,14 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r, 
   // Lighting: the illuminance times its factor, as a share of the maximum illuminance.
   auto lighting = ColumnCourses(f, kIlluminanceColumn, 0);
   const auto factors = ColumnCourses(f, kFcaColumn, 0);
-  const float e = f.constant(kMaxIlluminanceRow, sep);
+  const float e = f.constant(kMaxIlluminanceRow);
   for (std::size_t i = 0; i < lighting.hours.size(); ++i)
     lighting.hours[i] = e > 0 ? 100 * lighting.hours[i] * factors.hours[i] / e : 0;
   for (std::size_t t = 0; t < 5; ++t) lighting.day_start[t] = lighting.hours[24 * t + 23];
   take(ProfileQuantity::kLighting, lighting, 2);
   // Hot water: relative values in %, or shares of the largest hour.
   auto hotWater = ColumnCourses(f, kHotWaterColumn, 0);
-  if (!(f.constant(kRelativeHotWaterRow, sep) != 0)) {
+  if (!(f.constant(kRelativeHotWaterRow) != 0)) {
     const float most = MaxRelativeHotWaterUse(f);
     Convert(hotWater, [most](float v) { return most > 0 ? 100 * v / most : 0.0f; });
   }
@@ -145,9 +145,9 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r, 
   r.set_f32("HotWater.PerUnit", 0);
   // Ventilation: the natural courses in 1/h from their ratios of the maximum air change, the forced
   // courses as flows (or shares of the nominal flow in %).
-  const bool forced = f.constant(kInitialVentilationRow, sep) != 0;
+  const bool forced = f.constant(kInitialVentilationRow) != 0;
   const bool shares = flag(kForcedTypeRow);
-  const float minimum = f.constant(kMinAirChangeRow, sep), maximum = f.constant(kMaxAirChangeRow, sep);
+  const float minimum = f.constant(kMinAirChangeRow), maximum = f.constant(kMaxAirChangeRow);
   r.set_u8("VentilationType", forced ? 1 : 0);
   r.set_u8("NaturalVentilation.RateMethod", 1);
   r.set_f32("NaturalVentilation.RateWithoutPersons", minimum);
@@ -156,7 +156,7 @@ ProfileTaken ApplyProfileFile(const UsageProfileFile& f, UsageProfileRecord& r, 
   Convert(natural, [maximum](float v) { return v * maximum; });
   take(ProfileQuantity::kNaturalVentilation, natural, 2);
   r.set_u8("ForcedVentilation.FlowMethod", shares ? 2 : 1);
-  r.set_u8("ForcedVentilation.Balanced", f.constant(kEqualPressureRow, sep) != 0 ? 1 : 0);
+  r.set_u8("ForcedVentilation.Balanced", f.constant(kEqualPressureRow) != 0 ? 1 : 0);
   r.set_f32("ForcedVentilation.RateOutsideOperation", minimum);
   auto supply = ColumnCourses(f, kSupplyColumn, 0);
   auto exhaust = ColumnCourses(f, kExhaustColumn, 0);

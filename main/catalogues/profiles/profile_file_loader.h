@@ -15,13 +15,12 @@ struct ProfileTaken {
   bool extraordinaryOperation = false;
 };
 
-// Writes the profile into `r`; the name, the in-use flag and the reserved bytes stay. `separator` is the
-// decimal separator the constants were written with.
+// Writes the profile into `r`; the name, the in-use flag and the reserved bytes stay.
 // The largest hourly relative hot-water use of the five day types ("-" counts as 0); 0 for a blank
 // path or a file that does not load.
 [[nodiscard]] float MaxRelativeHotWaterUse(const std::filesystem::path& path);
 [[nodiscard]] float MaxRelativeHotWaterUse(const UsageProfileFile& file);
 
-ProfileTaken ApplyProfileFile(const UsageProfileFile& file, common::records::UsageProfileRecord& r, char separator);
+ProfileTaken ApplyProfileFile(const UsageProfileFile& file, common::records::UsageProfileRecord& r);
 
 }  // namespace profiles

@@ -72,9 +72,7 @@ int UsageProfileFile::dayType(int day) const {
   return t > -1e9f && t < 1e9f ? static_cast<int>(std::lround(t)) : -1;
 }
 
-float UsageProfileFile::constant(int row, char separator) const {
-  return common::TextToNumber(Trimmed(table_.cell(row, kConstantValueColumn)), separator);
-}
+float UsageProfileFile::constant(int row) const { return AnyNotation(Trimmed(table_.cell(row, kConstantValueColumn))); }
 
 bool SaveProfileTable(const platform::csv::CsvTable& table, const fs::path& path) {
   fs::path temporary = path;

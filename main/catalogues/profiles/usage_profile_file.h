@@ -55,6 +55,9 @@ inline constexpr int kConstantValueColumn = 8;
 constexpr int ProfileHourRow(main_hourly::DayType t, int hour) { return 28 * (static_cast<int>(t) - 1) + 4 + hour; }
 constexpr int ProfileDayRow(int day) { return 143 + day; }
 
+// The profile files write their numbers with the decimal comma, whatever the user's separator.
+inline constexpr char kProfileFileDecimalSeparator = ',';
+
 class UsageProfileFile {
  public:
   // The file, read once per modification; nullptr when it does not exist or cannot be read.
@@ -72,8 +75,8 @@ class UsageProfileFile {
   [[nodiscard]] std::optional<float> hour(int column, main_hourly::DayType t, int hour) const;
   // The day type (1..5) of day 1..365; another value reads as it stands.
   [[nodiscard]] int dayType(int day) const;
-  // A constant converted with the given decimal separator, as the catalogue reads it.
-  [[nodiscard]] float constant(int row, char separator) const;
+  // A constant, read as the hours are: the file's numbers do not follow the user's separator.
+  [[nodiscard]] float constant(int row) const;
   [[nodiscard]] const platform::csv::CsvTable& table() const { return table_; }
 
  private:

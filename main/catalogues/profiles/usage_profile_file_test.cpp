@@ -39,7 +39,7 @@ rec::UsageProfileRecord Office() {
 const OwnProfileTitle kTitle{"Kanceláře", "Open space", "pokus", "18.12.2026"};
 
 TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
-  const auto t = OwnProfileTable(Office(), kTitle, ',');
+  const auto t = OwnProfileTable(Office(), kTitle);
   const int monday9 = ProfileHourRow(DayType::kWorkday, 9);
   const struct { int row, col; const char* text; } cells[] = {
       {0, 1, "Kancel\xe1\xf8" "e"}, {0, 2, "Open space"},  // code page 1250, as the file holds it      {monday9, kHeatingColumn, "-"},
@@ -58,12 +58,12 @@ TEST(OwnProfileTable, ServicesVentilationAndCalendar) {
   holidays.set_u8("ForcedVentilation.FlowMethod", 2);
   holidays.set_u8("ForcedVentilation.Balanced", 1);
   holidays.set_f32("ForcedVentilation.Weekday", 50.0f, 9);
-  const auto h = OwnProfileTable(holidays, kTitle, '.');
+  const auto h = OwnProfileTable(holidays, kTitle);
   EXPECT_EQ(h.cell(ProfileDayRow(1), 1), "4");
   EXPECT_EQ(h.cell(ProfileDayRow(360), 1), "4");
-  EXPECT_EQ(h.cell(monday9, kSupplyColumn), "0.50");  // 50 % of the nominal flow
-  EXPECT_EQ(h.cell(monday9, kExhaustColumn), "0.50");  // balanced: the supply
-  EXPECT_EQ(h.cell(monday9, kAirChangeRatioColumn), "0.50");
+  EXPECT_EQ(h.cell(monday9, kSupplyColumn), "0,50");  // 50 % of the nominal flow
+  EXPECT_EQ(h.cell(monday9, kExhaustColumn), "0,50");  // balanced: the supply
+  EXPECT_EQ(h.cell(monday9, kAirChangeRatioColumn), "0,50");
   EXPECT_EQ(h.cell(kForcedTypeRow, 8), "1");
 }
 
@@ -80,7 +80,7 @@ TEST(OwnProfileTable, MonthlyEntryIsRefused) {
 TEST(UsageProfileFileTest, WrittenProfileReadsBackIntoATaskProfile) {
   testsupport::TempDir dir;
   const auto path = dir.path() / "UP_Kanceláře_Open space.csv";
-  ASSERT_TRUE(SaveProfileTable(OwnProfileTable(Office(), kTitle, ','), path));
+  ASSERT_TRUE(SaveProfileTable(OwnProfileTable(Office(), kTitle), path));
   const auto file = UsageProfileFile::Load(path);
   ASSERT_TRUE(file);
   EXPECT_EQ(file, UsageProfileFile::Load(path));  // read once
@@ -90,7 +90,7 @@ TEST(UsageProfileFileTest, WrittenProfileReadsBackIntoATaskProfile) {
 
   auto r = rec::new_usage_profile_record();
   r.set_text("Name", "Můj profil");
-  const auto taken = ApplyProfileFile(*file, r, ',');
+  const auto taken = ApplyProfileFile(*file, r);
   EXPECT_FALSE(taken.extraordinaryOperation);
   EXPECT_EQ(r.text("Name"), "Můj profil");
   EXPECT_EQ(r.u8("HeatingSetpoint.Method"), 3);
@@ -121,7 +121,7 @@ TEST(UsageProfileFileTest, CzechTitleTextsAreCodePage1250OnDisk) {
   EXPECT_EQ(read->comment(), "Náhradní profil: školy");
 
   const auto own = dir.path() / "UP_Kanceláře_Open space.csv";
-  ASSERT_TRUE(SaveProfileTable(OwnProfileTable(Office(), {"Kanceláře", "Třída č. 2", "Žádné", "1.1.2023"}, ','), own));
+  ASSERT_TRUE(SaveProfileTable(OwnProfileTable(Office(), {"Kanceláře", "Třída č. 2", "Žádné", "1.1.2023"}), own));
   std::ifstream in(own, std::ios::binary);
   const std::string first_line = [&in] { std::string l; std::getline(in, l); return l; }();
   EXPECT_NE(first_line.find("Kancel\xe1\xf8" "e;T\xf8\xed" "da \xe8. 2"), std::string::npos) << first_line;

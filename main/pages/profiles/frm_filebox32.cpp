@@ -151,6 +151,7 @@ void frmFilebox32::createControls() {
     vbf::Control* box = tabContainer(row.place, ProfileQuantity::kOccupancy);
     for (int i = 0; i < row.count; ++i) add(std::make_unique<vbf::TextBox>(*this, "txtNumber", box, row.first + i));
     add(std::make_unique<vbf::Label>(*this, "Label80", box, row.caption));
+    if (row.unitLabel >= 0) add(std::make_unique<vbf::Label>(*this, "Label81", box, row.unitLabel));
   }
   for (const profiles::ChoiceList& c : profiles::ChoiceLists())
     add(std::make_unique<vbf::Label>(*this, "Label80", tabContainer(c.place, ProfileQuantity::kOccupancy), c.caption));
@@ -220,8 +221,10 @@ void frmFilebox32::loadTexts() {
     SSTab1.setTabCaption(static_cast<int>(i), text(kMainTabCaptions[i]));
   for (std::size_t i = 0; i < kScheduleTabCaptions.size(); ++i)
     SSTab2.setTabCaption(static_cast<int>(i), kScheduleTabCaptions[i]);
-  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable()) {
     Caption(row.caption).setCaption(row.captionText != 0 ? text(row.captionText) : row.caption == 5 ? "F,A:" : "F,CA:");
+    if (row.unitLabel >= 0) ctl<vbf::Label>("Label81", row.unitLabel).setCaption(std::string(row.unit));
+  }
   for (const profiles::ChoiceList& c : profiles::ChoiceLists()) {
     Caption(c.caption).setCaption(text(c.captionText));
     auto& list = ctl<vbf::ComboBox>(c.control);

@@ -111,6 +111,9 @@ class frmFilebox32 : public DataPage {
 
   // The entry method of a quantity chosen: which boxes take input, the monthly values of hourly entry.
   void MethodChosen(main_hourly::ProfileQuantity q);
+  // A profile a zone uses keeps heating, cooling, humidification and dehumidification on or off: a
+  // choice that switches one of them is set back to the stored method and told; true when refused.
+  bool refuseSwitchOfUsedProfile(main_hourly::ProfileQuantity q);
   // The monthly values of a quantity with hourly entry, from the store over the reference year.
   void FillMonthlyAverages(main_hourly::ProfileQuantity q);
   // The hourly course editor for a quantity (exhaust: forced ventilation's exhaust courses).

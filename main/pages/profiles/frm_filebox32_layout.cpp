@@ -2,6 +2,7 @@
 // hand; the number boxes, lists and schedule controls from the page's tables: on each tab of SSTab1 a
 // line of lists, a line of single values, the month names and one line per monthly series (caption,
 // annual box, twelve month boxes); on each tab of SSTab2 the grid with the calendar beside it.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ constexpr Twips kQuantityWide = 15120; // the constants and the quantity tabs; t
 constexpr Twips kChartLeft = 15300, kChartWidth = 1740, kChartHeight = 1920, kChartTitle = 600;
 constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110, kTabSeries = 1380;
 constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840, kPanelSeries = 1110;
-constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 800, kMonthLeft = 5040, kAnnualLeft = 4140;
+constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 780, kMonthLeft = 5640, kAnnualLeft = 4140;
+constexpr Twips kAnnualWidth = 630, kUnitGap = 60;  // a series' annual box and its unit before the months
 constexpr Twips kLine = 315, kLabel = 255;
 constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
 
@@ -85,9 +87,9 @@ void ConstantsPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Label80", 25, 11940, 300, 2640, 900});
   p.push_back({"txtNumber", 34, 11940, 1260, kBox, kLine});
   const struct { int label; Twips lx, lw; int box; Twips bx; int tab, line; } fields[] = {
-      {0, 120, 4300, 0, 4500, 0, 0},    {1, 5640, 4800, 1, 10500, 0, 0}, {3, 120, 4300, 3, 4500, 0, 1},
-      {2, 5640, 4800, 2, 10500, 0, 1},  {4, 120, 2100, 4, 2280, 1, 0},   {7, 3360, 1500, 7, 4920, 1, 0},
-      {5, 6000, 500, 5, 6540, 1, 0},    {6, 7560, 600, 6, 8220, 1, 0},   {70, 120, 6000, 208, 6240, 2, 1},
+      {0, 120, 4300, 0, 4500, 0, 0},    {1, 6600, 2760, 1, 9420, 0, 0},  {3, 120, 4300, 3, 4500, 0, 1},
+      {2, 6600, 2760, 2, 9420, 0, 1},   {4, 120, 2100, 4, 2280, 1, 0},   {7, 3960, 1500, 7, 5520, 1, 0},
+      {5, 6600, 500, 5, 7140, 1, 0},    {6, 8160, 600, 6, 8820, 1, 0},   {70, 120, 6000, 208, 6240, 2, 1},
       {71, 120, 6000, 209, 6240, 2, 2},
   };
   const Twips lines[] = {kTabLine1, kTabLine2, kTabLine2 + 360};
@@ -106,7 +108,7 @@ void ConstantsPlaces(std::vector<ControlPlacement>& p) {
 // One monthly series: its caption, the annual box and the twelve month boxes.
 void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row, Twips top) {
   p.push_back(At("Label80", row.caption, row.place, 120, top + 30, kAnnualLeft - 180, kLabel));
-  p.push_back(At("txtNumber", row.first, row.place, kAnnualLeft, top, kBox - 60, kLine));
+  p.push_back(At("txtNumber", row.first, row.place, kAnnualLeft, top, kAnnualWidth, kLine));
   for (int m = 1; m <= 12; ++m)
     p.push_back(At("txtNumber", row.first + m, row.place, kMonthLeft + (m - 1) * kMonthStep, top, kMonthStep - 60, kLine));
 }
@@ -141,14 +143,14 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   }
   p.push_back(At("Label80", 47, kNaturalPanel, 120, kPanelLine2 + 30, 3900, kLabel));
   p.push_back(At("txtNumber", 62, kNaturalPanel, 4080, kPanelLine2, kBox, kLine));
-  p.push_back(At("Label80", 48, kNaturalPanel, 5100, kPanelLine2 + 30, 4500, kLabel));
-  p.push_back(At("txtNumber", 63, kNaturalPanel, 9660, kPanelLine2, kBox, kLine));
+  p.push_back(At("Label80", 48, kNaturalPanel, 5760, kPanelLine2 + 30, 3300, kLabel));
+  p.push_back(At("txtNumber", 63, kNaturalPanel, 9120, kPanelLine2, kBox, kLine));
   p.push_back(At("Label80", 49, kForcedPanel, 120, kPanelLine2 + 30, 6000, kLabel));
   p.push_back(At("txtNumber", 77, kForcedPanel, 6180, kPanelLine2, kBox, kLine));
-  p.push_back(At("chkRovnotlak", -1, kForcedPanel, 7200, kPanelLine2 + 30, 2400, kLabel));
-  p.push_back(At("chkPrisavani", -1, kForcedPanel, 9720, kPanelLine2 + 30, 4680, kLabel));
-  p.push_back(At("Label80", 58, 10, 9660, kTabLine2 + 30, 3900, kLabel));
-  p.push_back(At("txtNumber", 48, 10, 13560, kTabLine2, kBox, kLine));
+  p.push_back(At("chkRovnotlak", -1, kForcedPanel, 7980, kPanelLine2 + 30, 2340, kLabel));
+  p.push_back(At("chkPrisavani", -1, kForcedPanel, 10380, kPanelLine2 + 30, 4560, kLabel));
+  p.push_back(At("Label80", 58, 10, 9540, kTabLine2 + 30, 3060, kLabel));
+  p.push_back(At("txtNumber", 48, 10, 12660, kTabLine2, kBox, kLine));
   // The monthly series, in table order on each place.
   std::vector<int> seriesOnPlace(kFrameTab + 1, 0);
   for (const NumberBoxes& row : NumberBoxTable()) {
@@ -186,6 +188,31 @@ void SchedulePlaces(std::vector<ControlPlacement>& p) {
   }
 }
 
+// The width a unit text takes, from its characters (the units are short and of narrow letters).
+Twips UnitWidth(std::string_view unit) {
+  const auto characters = std::count_if(unit.begin(), unit.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return std::max<Twips>(300, static_cast<Twips>(105 * characters + 60));
+}
+
+// Each unit label beside the (annual) box it belongs to, on the same place.
+void UnitPlaces(std::vector<ControlPlacement>& p) {
+  for (const NumberBoxes& row : NumberBoxTable()) {
+    if (row.unitLabel < 0) continue;
+    const auto box = std::find_if(p.begin(), p.end(), [&row](const ControlPlacement& c) {
+      return c.control == "txtNumber" && c.index == row.first;
+    });
+    if (box == p.end()) continue;
+    ControlPlacement unit = *box;
+    unit.control = "Label81";
+    unit.index = row.unitLabel;
+    unit.left = box->left + box->width + kUnitGap;
+    unit.top = box->top + 30;
+    unit.width = UnitWidth(row.unit);
+    unit.height = kLabel;
+    p.push_back(unit);
+  }
+}
+
 }  // namespace
 
 const vbf::FormLayout& ProfilePageLayout() {
@@ -195,6 +222,7 @@ const vbf::FormLayout& ProfilePageLayout() {
     ConstantsPlaces(p);
     QuantityPlaces(p);
     SchedulePlaces(p);
+    UnitPlaces(p);
     return p;
   }();
   static const vbf::FormLayout layout{"frmFilebox32", kPageWidth, kPageHeight, places};

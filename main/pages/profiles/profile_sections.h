@@ -42,6 +42,8 @@ struct NumberBoxes {
                             // SSTab8) or kFrameTab (the constants frame itself)
   int caption;              // Label80 element of the caption (the annual caption for a series)
   int captionText;          // its string-table text
+  int unitLabel = -1;       // Label81 element of the unit beside the (annual) box; -1 none
+  std::string_view unit{};  // its text
 };
 inline constexpr int kNaturalPanel = 50;   // pnlPrirozVetr on page 3 of SSTab1
 inline constexpr int kForcedPanel = 51;    // pnlNucVetr on page 3 of SSTab1

@@ -62,7 +62,7 @@ void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
   }
   GatherFormControls();
   auto r = bufferAs<UsageProfileRecord>();
-  const auto taken = ::profiles::ApplyProfileFile(*file, r, services().decimalSeparator());
+  const auto taken = ::profiles::ApplyProfileFile(*file, r);
   setBuffer(r);
   ShowFormRecord(kShowOnLoad);
   for (const profiles::ProfileSection& s : profiles::ProfileSections())
@@ -94,7 +94,7 @@ std::optional<std::pair<std::string, std::string>> frmFilebox32::AddProfileToCat
   }
   if (title.category.empty()) return std::nullopt;
   const auto path = common::JoinCheckedName(folder, "UP_" + title.category + "_" + title.name + ".csv");
-  if (!path || !::profiles::SaveProfileTable(::profiles::OwnProfileTable(r, title, services().decimalSeparator()), *path)) {
+  if (!path || !::profiles::SaveProfileTable(::profiles::OwnProfileTable(r, title), *path)) {
     host().beep();
     host().msgBox(text(20072), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
     return std::nullopt;

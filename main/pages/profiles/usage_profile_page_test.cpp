@@ -7,7 +7,9 @@
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
+#include "main/catalogues/profiles/frm_add_profile.h"
 #include "main/catalogues/profiles/own_profile_table.h"
+#include "main/catalogues/profiles/profile_file_loader.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
@@ -190,7 +192,7 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   source.set_u8("CoolingSetpoint.Method", 0);  // a profile needs heating or cooling to close
   for (std::size_t h = 0; h <= 24; ++h) source.set_f32("Occupancy.Weekday", h >= 8 && h <= 17 ? 50.0f : 0.0f, h);
   const auto path = tmp.path() / "UP_Kanceláře_Open space.csv";
-  ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}, ','),
+  ASSERT_TRUE(::profiles::SaveProfileTable(::profiles::OwnProfileTable(source, {"Kanceláře", "Open space", "", ""}),
                                            path));
   host.expectMsgBox(vbf::Contains("nebylo možné načíst"), vbf::MsgResult::OK);
   p.TakeCatalogueProfile(tmp.path() / "chybí.csv");
@@ -204,6 +206,39 @@ TEST_F(UsageProfilePageTest, ACatalogueProfileFillsTheBlocksAndOneThatDoesNotLoa
   EXPECT_EQ(p.Number(9).text(), PatternText(expected.mean[1], 1, 2, ','));
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("HeatingSetpoint.Method"), 3);
+}
+
+// The catalogue's files have the decimal comma: a user with the decimal point writes it too, and the
+// profile taken back has its values.
+TEST_F(UsageProfilePageTest, AProfileAddedToTheCatalogueUnderTheDecimalPointIsWrittenWithTheComma) {
+  state.DecimalPointIsDot = true;
+  state.dirs.UsageProfileCatalogueDir = tmp.path().string();
+  auto office = Profile("Kancelář");
+  office.set_f32("DesignIndoorTemperature", 20.5f);
+  office.set_f32("FloorAreaPerPerson", 12.5f);
+  office.set_u8("HeatingSetpoint.Method", 0);
+  office.set_f32("HeatingSetpoint.Monthly", 21.5f, 0);
+  office.set_u8("CoolingSetpoint.Method", 3);
+  builder.add<rec::UsageProfileRecordLayout>(office);
+  auto& p = Open();
+  host.onModal("frmAddProfile", [](vbf::Form& f) {
+    auto& d = dynamic_cast<::profiles::frmAddProfile&>(f);
+    d.Combo1.setText("Kanceláře");
+    d.Text1.setText("Malá");
+    vbf::ui::click(d.cmdOK);
+  });
+  ASSERT_TRUE(p.AddProfileToCatalogue({"Kanceláře"}));
+  const auto path = tmp.path() / "UP_Kanceláře_Malá.csv";
+  const auto file = ::profiles::UsageProfileFile::Load(path);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->table().cell(::profiles::kTimRow, ::profiles::kConstantValueColumn), "20,5");
+  EXPECT_EQ(file->table().cell(::profiles::kMaxOccupancyRow, ::profiles::kConstantValueColumn), "12,5");
+  EXPECT_EQ(file->table().cell(::profiles::ProfileHourRow(DayType::kWorkday, 9), 1), "21,5");
+  auto back = rec::new_usage_profile_record();
+  (void)::profiles::ApplyProfileFile(*file, back);
+  EXPECT_FLOAT_EQ(back.f32("DesignIndoorTemperature"), 20.5f);
+  EXPECT_FLOAT_EQ(back.f32("FloorAreaPerPerson"), 12.5f);
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(UsageProfilePageTest, AProfileWithMonthlyValuesIsNotAddedToTheCatalogue) {
@@ -335,6 +370,69 @@ TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCata
   p.ClearFormAsk();
   EXPECT_EQ(p.txtString.text(), "Kancelář");
   EXPECT_EQ(p.skeleton().mnuPomuckyItem[3].caption(), "Katalog profilů užívání");
+}
+
+// A profile a zone uses cannot switch a conditioning function on or off; a change between the entry
+// methods is accepted, and the refusal returns to the stored method, not to the one chosen before.
+// Each box of a single value or of a series' year value has its unit beside it, on its own line.
+TEST_F(UsageProfilePageTest, UnitsStandBesideTheirBoxes) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const struct {
+    int box, unit;
+    const char* text;
+  } units[] = {{0, 0, "m2/os."}, {3, 3, "(m3/h)/os."}, {34, 7, "°C"}, {8, 5, "%"}, {21, 6, "°C"}, {49, 15, "1/h"},
+               {64, 12, "m3/h/m2"}, {104, 16, "W/m2"}, {182, 22, "g/h/m2"}, {48, 27, "l/(m2.rok)"}};
+  for (const auto& u : units) {
+    SCOPED_TRACE(u.text);
+    const auto& box = p.Number(u.box);
+    const auto& label = p.ctl<vbf::Label>("Label81", u.unit);
+    EXPECT_EQ(label.caption(), u.text);
+    EXPECT_EQ(label.container(), box.container());
+    EXPECT_GT(label.left(), box.left() + box.width() - 1);
+    EXPECT_LT(label.left(), box.left() + box.width() + 200);
+    EXPECT_LT(std::abs(label.top() - box.top()), 100);
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(UsageProfilePageTest, AUsedProfileKeepsItsConditioningSwitchedAsStored) {
+  struct Case {
+    ProfileQuantity quantity;
+    int stored, chosen, shown;
+    const char* message;  // "" accepted
+  };
+  const Case cases[] = {
+      {ProfileQuantity::kHeatingSetpoint, 0, 3, 0, "režim vytápění (zapnout/vypnout)"},
+      {ProfileQuantity::kHeatingSetpoint, 0, 2, 2, ""},
+      {ProfileQuantity::kCoolingSetpoint, 3, 0, 3, "režim chlazení (zapnout/vypnout)"},
+      {ProfileQuantity::kMinHumidity, 3, 1, 3, "režim zvlhčování vzduchu"},
+      {ProfileQuantity::kMaxHumidity, 0, 3, 0, "režim odvlhčování vzduchu"},
+  };
+  auto used = Profile("Kancelář");
+  used.set_i16("Used", 1);
+  used.set_u8("HeatingSetpoint.Method", 0);
+  used.set_u8("CoolingSetpoint.Method", 3);
+  used.set_u8("MinHumidity.Method", 3);
+  used.set_u8("MaxHumidity.Method", 0);
+  builder.add<rec::UsageProfileRecordLayout>(used);
+  auto& p = Open();
+  p.chkUsed.setValue(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (*c.message != '\0') host.expectMsgBox(vbf::Contains(c.message), vbf::MsgResult::OK);
+    p.MethodList(c.quantity).setListIndex(c.chosen);
+    EXPECT_EQ(p.MethodList(c.quantity).listIndex(), c.shown);
+    host.verifyDone();
+  }
+  // Accepted, not yet stored: the refusal goes back to the stored method.
+  host.expectMsgBox(vbf::Contains("režim vytápění"), vbf::MsgResult::OK);
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(3);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kHeatingSetpoint).listIndex(), 0);
+  // An unused profile switches freely.
+  p.chkUsed.setValue(0);
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(0);
+  EXPECT_EQ(p.MethodList(ProfileQuantity::kCoolingSetpoint).listIndex(), 0);
 }
 
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotDeletedAloneOrInABlockAndFieldsCarryTheirHelpIndexes) {

@@ -1,6 +1,8 @@
 // usage_profile_record.cpp: the usage-profile page between its controls, its schedule store and the
 // record: showing, gathering, the blank form, the overview list, the entry methods and the monthly
 // values of hourly entry.
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
@@ -210,7 +212,40 @@ void frmFilebox32::ClearFormControls(bool) {
   ShowFormRecord(kShowOnLoad);
 }
 
+namespace {
+
+// A conditioning function the sub-zones take from the profile: its entry method and the two lines
+// that refuse to switch it on or off while a zone uses the profile.
+struct ConditioningSwitch {
+  ProfileQuantity quantity;
+  UsageProfileRecord::U8 methodField;
+  int refusal, remedy;
+};
+constexpr ConditioningSwitch kConditioningSwitches[] = {
+    {ProfileQuantity::kHeatingSetpoint, "HeatingSetpoint.Method", 18967, 18968},
+    {ProfileQuantity::kCoolingSetpoint, "CoolingSetpoint.Method", 18965, 18966},
+    {ProfileQuantity::kMinHumidity, "MinHumidity.Method", 19731, 19732},
+    {ProfileQuantity::kMaxHumidity, "MaxHumidity.Method", 19733, 19734},
+};
+constexpr int kNoEntry = 3;
+
+}  // namespace
+
+bool frmFilebox32::refuseSwitchOfUsedProfile(ProfileQuantity q) {
+  if (showing_ || chkUsed.value() != 1) return false;
+  const auto* sw = std::find_if(std::begin(kConditioningSwitches), std::end(kConditioningSwitches),
+                                [q](const ConditioningSwitch& c) { return c.quantity == q; });
+  if (sw == std::end(kConditioningSwitches)) return false;
+  const int stored = bufferAs<UsageProfileRecord>().u8(sw->methodField);
+  if ((stored == kNoEntry) == (MethodList(q).listIndex() == kNoEntry)) return false;
+  MethodList(q).setListIndex(stored);  // lays the tab out for the stored method again
+  host().msgBox(text(sw->refusal) + "\r\n" + text(sw->remedy), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                text(28));
+  return true;
+}
+
 void frmFilebox32::MethodChosen(ProfileQuantity q) {
+  if (refuseSwitchOfUsedProfile(q)) return;
   const profiles::ProfileSection& s = profiles::SectionOf(q);
   // A quantity derived from the occupancy takes no input of its own.
   const bool derived = IsDerived(q);

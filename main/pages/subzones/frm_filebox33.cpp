@@ -1,6 +1,7 @@
 // frm_filebox33.cpp: the sub-zone page: controls made from the field tables, texts, wiring.
 #include "main/pages/subzones/frm_filebox33.h"
 
+#include "common/number_mask.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/dialogs/list_frame.h"
@@ -301,11 +302,14 @@ void frmFilebox33::wireFields() {
         cmdNumber[box.index()].setVisible(false);
         box.setWidth(876);
       }
+      if (!small && box.index() == 9) BalanceNominalFlows();
     };
     // The derived values first: showing them again hides the markers, so the limits are marked after.
+    // A corrected value hides the marker its old value would have had.
     box.LostFocus += [this, &box, small] {
+      const bool corrected = !small && correctInput(box.index());
       RecalculateFromControls();
-      numberLeft(small, box.index());
+      if (!corrected) numberLeft(small, box.index());
     };
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
@@ -360,13 +364,17 @@ void frmFilebox33::wireFields() {
     }
   };
   cmbZadaniPoctuOsob.Click += [this] { PersonsInputChosen(); };
-  for (vbf::ComboBox* box : {&cmbTypVetrani, &cmbPrikon, &cmbMJ, &cmbTypVychToku})
+  cmbTypVetrani.Click += [this] { VentilationTypeChosen(); };
+  for (vbf::ComboBox* box : {&cmbPrikon, &cmbMJ, &cmbTypVychToku})
     box->Click += [this] {
       arrangeControls();
       RecalculateFromControls();
     };
-  for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak, &chkAbsence,
-                             &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
+  chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
+  chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };
+  chkDenniSvetlo.Click += [this] { DaylightChosen(); };
+  for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak,
+                             &chkDenniSvetlo, &chkAbsence, &chkPlosVyuziti, &chkUzivatel, &chkNouzOsv})
     box->Click += [this] {
       arrangeControls();
       DrawCharts();
@@ -394,6 +402,24 @@ void frmFilebox33::wireMenus() {
 vbf::TabControl* frmFilebox33::innerTabs(int tab) {
   vbf::TabControl* const inner[] = {nullptr, nullptr, nullptr, &SSTab3, &SSTab4, &SSTab5, &SSTab6, &SSTab7};
   return inner[sz::InnerTabsOf(tab)];
+}
+
+bool frmFilebox33::correctInput(int index) {
+  const char sep = services().decimalSeparator();
+  vbf::TextBox& box = txtNumber[index];
+  const float value = common::TextToNumber(box.text(), sep);
+  if (index == 3) {
+    // The energy reference area is measured outside: an inner floor area beyond it is cut to it.
+    const float reference = common::TextToNumber(txtNumber[2].text(), sep);
+    if (value >= 0 && reference > 0 && reference < value) {
+      box.setText(txtNumber[2].text());
+      return true;
+    }
+  }
+  const auto correction = sz::CorrectedInput(index, value);
+  if (!correction) return false;
+  box.setText(common::FormatNumberMask(correction->value, correction->pattern, sep));
+  return true;
 }
 
 void frmFilebox33::numberLeft(bool small, int index) {

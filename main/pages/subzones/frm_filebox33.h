@@ -107,6 +107,14 @@ class frmFilebox33 : public DataPage {
   void PersonsInputChosen();
   // The derived values again from the controls (a number changed).
   void RecalculateFromControls();
+  // chkRovnotlak ticked and open, or the supply typed while it is ticked: the exhaust takes the supply.
+  void BalanceNominalFlows();
+  // cmbTypVetrani: the states of the chosen ventilation type (balanced, paired nominal flows).
+  void VentilationTypeChosen();
+  // chkUzivatel ticked: the lighting values of an unknown lighting system are written.
+  void UserDecidesLightingChosen();
+  // chkDenniSvetlo unticked: no daylight factor.
+  void DaylightChosen();
   // cmdZadaniV: the air volume entered directly or as a share of the volume, for every page from now.
   void SwitchVolumeInput();
   // The tools menu's auxiliary calculations and options (subzone_page_tools.cpp).
@@ -140,6 +148,8 @@ class frmFilebox33 : public DataPage {
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
+  // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
+  bool correctInput(int index);
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.
   void applyToBuffer(const std::function<void(common::records::SubZoneRecord&)>& change, bool profile = false);
   bool askStoreNewSubZone(bool& cancel);

@@ -90,6 +90,27 @@ constexpr OverviewSeries kSeries[] = {
     {9, -1, 210, "HotWater.Values", "####0.000", 18186, 18187, "m3"},
 };
 
+// Bounds a value is brought back into, with the patterns the corrected values are written with.
+struct HardLimit {
+  int index;
+  float lower, upper;  // lower: negative values become it; upper < 0: none
+  std::string_view lower_pattern, upper_pattern;
+};
+
+// Negative values become 0 for the quantities that cannot be negative; the factors and shares have
+// their admissible ranges (a value above the usual limits of a quantity without a range is only marked).
+constexpr HardLimit kHardLimits[] = {
+    {0, 0, kNone, "0", ""},       {1, 0, 100, "0", "0"},        {2, 0, kNone, "0", ""},
+    {3, 0, kNone, "0", ""},       {4, 0, 1, "0", "0"},          {5, 0.55f, 1, "0.00", "0"},
+    {6, 0, kNone, "0", ""},       {7, 0.8f, 1, "0.0", "0"},     {8, 0, 100, "0", "0"},
+    {9, 0, kNone, "0", ""},       {10, 0, kNone, "0", ""},      {11, 0, kNone, "0", ""},
+    {13, 0, kNone, "0", ""},      {14, 0.6f, 5, "0.0", "0"},    {15, 0, kNone, "0", ""},
+    {16, 0, 1, "0", "0"},         {17, 0, 7, "0", "0"},         {18, 0, kNone, "0", ""},
+    {19, 0, kNone, "0", ""},      {20, 0, 100, "0", "0"},       {34, 0, kNone, "0", ""},
+    {48, 1, 100, "0", "0"},       {63, 0, kNone, "0", ""},      {208, 0, kNone, "0.0", ""},
+    {224, 0.1f, 1, "0.0", "0"},
+};
+
 std::vector<RecordControl> BuildTable() {
   std::vector<RecordControl> t = {
       {K::Text, "txtString", -1, "Name", 0, "", 693},
@@ -161,6 +182,15 @@ int InnerTabsOf(int tab) {
 std::span<const RecordControl> SubZoneFieldTable() {
   static const std::vector<RecordControl> table = BuildTable();
   return table;
+}
+
+std::optional<Correction> CorrectedInput(int index, float value) {
+  const auto* limit = std::find_if(std::begin(kHardLimits), std::end(kHardLimits),
+                                   [index](const HardLimit& l) { return l.index == index; });
+  if (limit == std::end(kHardLimits)) return std::nullopt;
+  if (limit->upper >= 0 && value > limit->upper) return Correction{limit->upper, limit->upper_pattern};
+  if (value < limit->lower) return Correction{limit->lower, limit->lower_pattern};
+  return std::nullopt;
 }
 
 }  // namespace pages::subzones

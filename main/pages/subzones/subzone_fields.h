@@ -5,6 +5,7 @@
 // controls, its texts and its layout from these tables and shows and gathers the record through them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,15 @@ struct InputNumber {
 [[nodiscard]] std::span<const InputNumber> InputNumbers();
 [[nodiscard]] const InputNumber* InputNumberOf(bool small, int index);
 [[nodiscard]] std::vector<int> InputIndexes(bool small);
+
+// The hard correction of txtNumber(index) when the focus leaves it with `value`: the admissible value
+// and the pattern it is written with, nullopt when the value stands. The floor area from the internal
+// dimensions (3) is not corrected here: it takes the energy reference area's text when that is smaller.
+struct Correction {
+  float value;
+  std::string_view pattern;
+};
+[[nodiscard]] std::optional<Correction> CorrectedInput(int index, float value);
 
 // A choice list or check box of the inputs: its caption text (a check box's own caption) and tab.
 struct InputChoice {

@@ -10,6 +10,7 @@
 #include "main/ui/record_controls.h"
 #include "main/pages/subzones/frm_filebox33.h"
 #include "main/pages/subzones/subzone_fields.h"
+#include "main/import/lighting_power.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "main/shell/shell_state.h"
 #include "main/shell/user_settings.h"
@@ -117,7 +118,10 @@ void frmFilebox33::arrangeControls() {
   SSPanel9.setVisible(ventilation == 0);
   txtNumber[9].setEnabled(forced && ventilation != 2);
   txtNumber[10].setEnabled(forced && ventilation != 3 && chkRovnotlak.value() != 1);
-  chkRovnotlak.setEnabled(forced && !own);
+  // A contractual profile decides the balance; an own one leaves it open only for a forced and combined
+  // ventilation given as shares of the nominal flows.
+  chkRovnotlak.setEnabled(own && ventilation == 1 && r.u8("ForcedVentilationDataType") == 2);
+  txtNumber[20].setEnabled(chkDenniSvetlo.value() == 1);
   txtNumber[kForcedShareBox].setEnabled(forced);
   txtNumber[1].setEnabled(!context_.volumeInput);
   txtNumber[63].setEnabled(context_.volumeInput);
@@ -343,6 +347,40 @@ void frmFilebox33::PersonsInputChosen() {
       txtNum[0].setText(common::FormatNumberMask(kFloorPerPerson[profile], "#0.0#", services().decimalSeparator()));
   }
   RecalculateFromControls();
+}
+
+void frmFilebox33::BalanceNominalFlows() {
+  if (applying_ || loading_ || chkRovnotlak.value() != 1 || !txtNumber[9].enabled()) return;
+  if (txtNumber[10].text() != txtNumber[9].text()) txtNumber[10].setText(txtNumber[9].text());
+}
+
+void frmFilebox33::VentilationTypeChosen() {
+  if (applying_ || loading_) {
+    arrangeControls();
+    return;
+  }
+  applyToBuffer([this](SubZoneRecord& r) {
+    sz::ApplyVentilationType(r);
+    sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
+  });
+}
+
+void frmFilebox33::UserDecidesLightingChosen() {
+  if (applying_ || loading_ || chkUzivatel.value() != 1) return;
+  const bool residential = cmbTypZony.listIndex() == 0;
+  applyToBuffer([this, residential](SubZoneRecord& r) {
+    // Without a chosen zone type the values of a non-residential sub-zone apply.
+    const std::uint8_t kind = r.u8("SubZoneKind");
+    r.set_u8("SubZoneKind", residential ? rec::sub_zone::kResidential : rec::sub_zone::kNonResidential);
+    import_previous::SetUserDecidedLighting(r);
+    r.set_u8("SubZoneKind", kind);
+    sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
+  });
+}
+
+void frmFilebox33::DaylightChosen() {
+  if (applying_ || loading_ || chkDenniSvetlo.value() == 1) return;
+  txtNumber[20].setText("0");
 }
 
 void frmFilebox33::RecalculateFromControls() {

@@ -5,6 +5,8 @@
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/hourly/subzone_totals.h"
+#include "main/hourly/ventilation_day.h"
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
@@ -74,6 +76,31 @@ TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
   EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 10.0f);
   EXPECT_GT(r.f32("HotWater.Values", 0), 0.0f);
   EXPECT_FLOAT_EQ(r.f32("HotWater.AnnualTotalCopy"), r.f32("HotWater.Values", 0));
+}
+
+// A contractual profile's hot-water column holds shares of the day's use: the sub-zone's preliminary
+// use is the profile's daily use per person times its persons, which the zone then takes for whole
+// persons.
+TEST_F(SubZonePageTest, ContractualHotWaterPerPersonIsTheProfilesDailyUseTimesThePersons) {
+  SubZoneRecord r = Dwelling();
+  r.set_f32("InternalFloorSpace", 136.0f);
+  r.set_f32("ReferenceFloorSpace", 150.0f);
+  ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, 0));
+  EXPECT_FLOAT_EQ(r.f32("MaxPersons"), 3.4f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerUnit"), 40.0f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterUnits"), 3.4f);
+  EXPECT_FLOAT_EQ(r.f32("HotWaterPerDay"), 136.0f);
+  EXPECT_NEAR(r.f32("HotWater.Values", 0), 49.64f, 1e-3);
+  float months = 0;
+  for (std::size_t m = 1; m <= 12; ++m) months += r.f32("HotWater.Values", m);
+  EXPECT_NEAR(months, 49.64f, 0.01f);
+  std::vector<SubZoneRecord> zone = {r};
+  main_hourly::ScaleResidentialHotWater(zone, main_hourly::SumSubZones(zone));
+  EXPECT_NEAR(zone[0].f32("HotWater.AnnualTotalCopy") * 1000.0f / 365.0f, 120.0f, 1e-3);  // 3 persons x 40 l
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.txtNum[5].text(), "136,0");
+  (void)p.unload();
 }
 
 TEST_F(SubZonePageTest, OwnProfileTakesSchedulesCalendarAndLightingScaledByIlluminance) {
@@ -158,21 +185,55 @@ TEST_F(SubZonePageTest, ShowingAndStoringAPreparedRecordKeepsItsBytes) {
 
 TEST_F(SubZonePageTest, ANumberOutsideItsUsualLimitsIsMarkedUntilTheNextShowing) {
   frmFilebox33& p = Open();
-  p.txtNumber[20].setText("150");  // daylight factor above 100 %
-  p.txtNumber[20].LostFocus();
-  EXPECT_TRUE(p.cmdNumber[20].visible());
-  EXPECT_EQ(p.txtNumber[20].width(), 741);
+  p.txtNumber[0].setText("2000000");  // a volume above the usual limit is marked and kept
+  p.txtNumber[0].LostFocus();
+  EXPECT_TRUE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 741);
   p.ShowCurrentForm(kShowOnLoad);
-  EXPECT_FALSE(p.cmdNumber[20].visible());
-  EXPECT_EQ(p.txtNumber[20].width(), 876);
+  EXPECT_FALSE(p.cmdNumber[0].visible());
+  EXPECT_EQ(p.txtNumber[0].width(), 876);
   // The marker explains the limits of its quantity and goes.
-  p.txtNumber[5].setText("0,5");
-  p.txtNumber[5].LostFocus();
-  ASSERT_TRUE(p.cmdNumber[5].visible());
-  host.expectMsgBox(vbf::Contains("konstantní osvětlenosti"), vbf::MsgResult::OK);
-  p.cmdNumber[5].Click();
-  EXPECT_FALSE(p.cmdNumber[5].visible());
+  p.txtNumber[6].setText("0,05");
+  p.txtNumber[6].LostFocus();
+  ASSERT_TRUE(p.cmdNumber[6].visible());
+  EXPECT_EQ(p.txtNumber[6].text(), "0,05");
+  host.expectMsgBox(vbf::Contains("typu světelného zdroje"), vbf::MsgResult::OK);
+  p.cmdNumber[6].Click();
+  EXPECT_FALSE(p.cmdNumber[6].visible());
   (void)p.unload();
+}
+
+// Values outside their admissible range are corrected when the box is left, and the corrected box
+// shows no marker.
+TEST_F(SubZonePageTest, AValueOutsideItsAdmissibleRangeIsCorrectedWhenTheBoxIsLeft) {
+  struct Case {
+    int box;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {{0, "-5", "0,0"},     {1, "150", "100,0"},  {4, "1,5", "1,0"},   {5, "-2", "0,55"},
+                        {5, "1,3", "1,0"},    {5, "0,5", "0,55"},   {7, "0,5", "0,8"},   {7, "1,5", "1,0"},
+                        {14, "0,3", "0,6"},   {14, "7", "5,0"},     {16, "2", "1,0"},    {17, "9", "7"},
+                        {20, "150", "100,0"}, {48, "0,5", "1,0"},   {48, "120", "100,0"}, {224, "0,05", "0,1"},
+                        {3, "200", "130,0"},  {8, "-1", "0,0"}};
+  frmFilebox33& p = Open();
+  p.chkUzivatel.setValue(0);
+  p.chkDenniSvetlo.setValue(1);
+  p.cmbTypVetrani.setListIndex(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+    ASSERT_TRUE(p.txtNumber[c.box].enabled());
+    p.txtNumber[c.box].setText(c.typed);
+    p.txtNumber[c.box].LostFocus();
+    EXPECT_EQ(p.txtNumber[c.box].text(), c.shown);
+    EXPECT_FALSE(p.cmdNumber[c.box].visible());
+  }
+  for (const auto& [box, text] : {std::pair{0, "360"}, std::pair{9, "100"}}) {
+    p.txtNumber[box].setText(text);
+    p.txtNumber[box].LostFocus();
+  }
+  (void)p.unload();
+  EXPECT_FLOAT_EQ(Stored().at(0).f32("ConstantIlluminanceFactor"), 0.55f);
 }
 
 TEST_F(SubZonePageTest, LocksMarksAndFramesFollowWhatThePageFillsInAndWhatIsOpenToAChoice) {
@@ -287,6 +348,97 @@ TEST_F(SubZonePageTest, ChoosingTheOwnProfileOnThePageStoresIt) {
   EXPECT_EQ(r.u8("ProfileKind"), 1);
   EXPECT_EQ(std::string(r.text("OwnProfileName")), "Kancelář");
   EXPECT_FLOAT_EQ(r.f32("FloorSpacePerPerson"), 10.0f);
+}
+
+// "The user of the building decides on lighting" writes the values of an unknown lighting system, by
+// the zone type; unticked, the values stay and the inputs open again. No daylight: no daylight factor.
+TEST_F(SubZonePageTest, UserDecidedLightingWritesItsDefaultsAndNoDaylightNoFactor) {
+  struct Case {
+    int zone_type;
+    float daylight_dependency, source_type;
+  };
+  for (const Case c : {Case{0, 0.8f, 1.7f}, Case{1, 1.0f, 1.1f}}) {
+    SCOPED_TRACE(c.zone_type);
+    SubZoneRecord stored = Dwelling();
+    stored.set_u8("SubZoneKind", static_cast<std::uint8_t>(c.zone_type));
+    stored.set_u8("UserDecidesLighting", 0);
+    stored.set_u8("LightingPowerMethod", 1);
+    stored.set_u8("LightingType", 1);
+    stored.set_u8("HasDaylight", 1);
+    stored.set_f32("DaylightFactor", 2.0f);
+    stored.set_f32("DaylightDependencyFactor", 0.9f);
+    stored.set_f32("ConstantIlluminanceFactor", 0.9f);
+    stored.set_f32("LightSourceTypeFactor", 0.9f);
+    stored.set_f32("ControlSystemFactor", 0.9f);
+    stored.set_f32("LightSourceEfficacy", 50.0f);
+    ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&stored, 1)));
+    frmFilebox33& p = Open();
+    ASSERT_TRUE(p.txtNumber[4].enabled());
+    p.chkUzivatel.setValue(1);
+    EXPECT_FALSE(p.txtNumber[4].enabled());
+    EXPECT_FALSE(p.cmbPrikon.enabled());
+    EXPECT_EQ(p.cmbPrikon.listIndex(), 0);
+    EXPECT_EQ(p.cmbTypOsvetleni.listIndex(), 4);
+    p.chkUzivatel.setValue(0);  // the values stay, the inputs open
+    EXPECT_TRUE(p.txtNumber[4].enabled());
+    p.chkDenniSvetlo.setValue(0);
+    EXPECT_EQ(p.txtNumber[20].text(), "0");
+    EXPECT_FALSE(p.txtNumber[20].enabled());
+    (void)p.unload();
+    const SubZoneRecord r = Stored().at(0);
+    EXPECT_EQ(r.u8("LightingPowerMethod"), 0);
+    EXPECT_EQ(r.u8("LightingType"), 4);
+    EXPECT_FLOAT_EQ(r.f32("DaylightDependencyFactor"), c.daylight_dependency);
+    EXPECT_FLOAT_EQ(r.f32("LightSourceTypeFactor"), c.source_type);
+    EXPECT_FLOAT_EQ(r.f32("ConstantIlluminanceFactor"), 1.0f);
+    EXPECT_FLOAT_EQ(r.f32("ControlSystemFactor"), 1.0f);
+    EXPECT_FLOAT_EQ(r.f32("LightSourceEfficacy"), 20.0f);
+    EXPECT_FLOAT_EQ(r.f32("LightingSpecificPower"), 0.032f);
+    EXPECT_FLOAT_EQ(r.f32("DaylightFactor"), 0.0f);
+  }
+}
+
+// An own profile with balanced forced ventilation given as shares of the nominal flows: the exhaust
+// nominal box is locked and takes the supply, so the hourly exhaust equals the supply.
+TEST_F(SubZonePageTest, BalancedSharesOfTheNominalFlowsGiveTheHourlyExhaustTheSupply) {
+  auto profile = OfficeProfile();
+  profile.set_u8("VentilationType", 1);
+  profile.set_u8("ForcedVentilation.FlowMethod", 2);
+  profile.set_u8("ForcedVentilation.Method", 2);
+  profile.set_u8("ForcedVentilation.Balanced", 1);
+  for (std::size_t h = 1; h <= 24; ++h) {
+    const float share = h >= 8 && h <= 17 ? 100.0f : 0.0f;
+    profile.set_f32("ForcedVentilation.Weekday", share, h);
+    profile.set_f32("ForcedVentilation.ExhaustWeekday", share, h);
+  }
+  ASSERT_TRUE(rec::write_records<rec::UsageProfileRecordLayout>(rec::task_file_path(base(), "DT9"),
+                                                                std::span<const rec::UsageProfileRecord>(&profile, 1)));
+  frmFilebox33& p = Open();
+  p.cmbTypZony.setListIndex(1);
+  p.cmbTypProfilu.setListIndex(1);
+  p.cmbProfilVlastni.setListIndex(0);
+  p.OwnProfileChosen();
+  EXPECT_TRUE(p.chkRovnotlak.enabled());
+  EXPECT_EQ(p.chkRovnotlak.value(), 1);
+  EXPECT_FALSE(p.txtNumber[10].enabled());
+  p.txtNumber[9].setText("300");
+  EXPECT_EQ(p.txtNumber[10].text(), "300");
+  p.txtNumber[9].LostFocus();
+  EXPECT_EQ(p.txtNumber[10].text(), "300,0");
+  EXPECT_EQ(p.txtNumber[64].text(), p.txtNumber[78].text());  // the averages of the two sides
+  // Unticked, the exhaust is the user's again and keeps its value.
+  p.chkRovnotlak.setValue(0);
+  EXPECT_TRUE(p.txtNumber[10].enabled());
+  EXPECT_EQ(p.txtNumber[10].text(), "300,0");
+  p.chkRovnotlak.setValue(1);
+  (void)p.unload();
+  const SubZoneRecord r = Stored().at(0);
+  EXPECT_FLOAT_EQ(r.f32("NominalExhaustFlow"), 300.0f);
+  std::array<float, 24> natural{}, supply{}, exhaust{}, inflow{}, underpressure{};
+  main_hourly::AddDayValuesMultiByCalendar(r, 2, 1, 2, {natural, supply, exhaust, inflow, underpressure});
+  EXPECT_FLOAT_EQ(supply[9], 300.0f);  // hour 10 of a Tuesday
+  EXPECT_EQ(exhaust, supply);
+  EXPECT_FLOAT_EQ(exhaust[2], 0.0f);
 }
 
 TEST_F(SubZonePageTest, AProfileChangedThroughTheToolbarIsTakenAgainOnReturn) {

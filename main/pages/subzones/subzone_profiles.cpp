@@ -274,6 +274,10 @@ void ApplyOwnProfileToSubZone(SubZoneRecord& r, const UsageProfileRecord& p, boo
 }
 
 void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) {
+  // Balanced forced ventilation has one nominal flow: the exhaust is locked to the supply (before the
+  // averages, which take shares of the nominal flows from it, and before the raise to the peaks).
+  if (r.u8("VentilationType") == 1 && r.u8("BalancedVentilation") == 1)
+    r.set_f32("NominalExhaustFlow", r.f32("NominalSupplyFlow"));
   const float volume = r.f32("Volume");
   if (volume_input)
     r.set_f32("AirVolumePercent", volume > 0 ? r.f32("AirVolume") * 100.0f / volume : 0.0f);
@@ -304,6 +308,29 @@ void RecalculateSubZone(SubZoneRecord& r, bool volume_input, int first_weekday) 
     r.set_f32("NominalExhaustFlow", std::max(r.f32("NominalExhaustFlow"), import_previous::PeakExhaustAirFlow(r)));
   }
   rec::set_hot_water_annual_total(r, r.f32("HotWater.Values", 0));
+}
+
+void ApplyVentilationType(SubZoneRecord& r) {
+  const bool contractual = r.u8("ProfileKind") == rec::sub_zone::kStandardProfile;
+  const float supply = r.f32("NominalSupplyFlow"), exhaust = r.f32("NominalExhaustFlow");
+  switch (r.u8("VentilationType")) {
+    case 0: r.set_u8("BalancedVentilation", 1); break;
+    case 1:
+      if (!contractual) break;
+      r.set_u8("BalancedVentilation", 1);
+      if (supply == 0.0f && exhaust != 0.0f) r.set_f32("NominalSupplyFlow", exhaust);
+      else if (exhaust == 0.0f && supply != 0.0f) r.set_f32("NominalExhaustFlow", supply);
+      break;
+    case 2:
+      r.set_u8("BalancedVentilation", 0);
+      if (contractual) r.set_f32("NominalSupplyFlow", 0.0f);
+      break;
+    case 3:
+      r.set_u8("BalancedVentilation", 0);
+      if (contractual) r.set_f32("NominalExhaustFlow", 0.0f);
+      break;
+    default: break;
+  }
 }
 
 SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input) {

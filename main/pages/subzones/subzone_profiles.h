@@ -44,6 +44,12 @@ void ApplyOwnProfileToSubZone(common::records::SubZoneRecord& record,
 // an own profile's calendar.
 void RecalculateSubZone(common::records::SubZoneRecord& record, bool volume_input, int first_weekday = 1);
 
+// A ventilation type chosen on the page: natural and forced-and-combined ventilation by a contractual
+// profile are balanced (the two nominal flows paired when one of them is missing), an exhaust-only or
+// supply-only system is not (a contractual profile's missing side gets no nominal flow). An own
+// profile's forced and combined ventilation keeps its balance.
+void ApplyVentilationType(common::records::SubZoneRecord& record);
+
 // The blank sub-zone: the defaults of a new sub-zone with contractual profile 0 (family house) applied.
 [[nodiscard]] common::records::SubZoneRecord NewSubZoneRecord(vbf::Host& host, bool volume_input);
 
