@@ -2,6 +2,7 @@
 #include "calc/hourly/hourly_pass_zone_hour.h"
 
 #include "calc/envelope/window_shading_device.h"
+#include "calc/hourly/hour_external_illuminance.h"
 #include "calc/model/input_file_checks.h"
 #include "calc/hourly/window_solar_gains.h"
 #include "calc/hourly/zone_node_model.h"
@@ -72,7 +73,8 @@ ZoneHourAirInputs AirInputs(const HourlyFiles& files, const PassZone& pz, const 
   return air;
 }
 
-ZoneHourGainInputs GainInputs(const HourlyFiles& files, int zone, const PassHour& at, const ZoneHourAirInputs& air) {
+ZoneHourGainInputs GainInputs(const RunContext& rc, const HourlyFiles& files, int zone, const PassHour& at,
+                              const ZoneHourAirInputs& air) {
   const ZoneGains g = GetZoneHourGains(files, zone, at.day, at.hour);
   ZoneHourGainInputs in;
   in.people = g.People;
@@ -85,7 +87,7 @@ ZoneHourGainInputs GainInputs(const HourlyFiles& files, int zone, const PassHour
   in.Vexh = air.Vexh;
   in.supply_share = air.supply_share;
   in.exhaust_share = air.exhaust_share;
-  in.external_illuminance = GetClimateHourIlluminance(files, at.day, at.hour);
+  in.external_illuminance = ExternalIlluminanceOfHour(rc, files, at);
   return in;
 }
 
@@ -149,7 +151,7 @@ ZoneHourSolution SolveZoneHourBalance(RunContext& rc, const HourlyFiles& files, 
 
   OpaqueShadingFactors(rc, sun, zone, pz.azimuths.opaque, pz.opaqueSun);
   s.solarGains = WindowSolarGains(rc, sun, zone, pz.windowSun);
-  s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(files, zone, at, s.air), daylight_statistics);
+  s.gains = ZoneHourGainsAndFans(rc, variant, zone, GainInputs(rc, files, zone, at, s.air), daylight_statistics);
   s.internalGains = SumOfGains(s.gains);
 
   const ZoneCoupling coupling = ZoneCouplingOf(rc, pz.coupling);
