@@ -250,6 +250,13 @@ TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
   EXPECT_EQ(w->Graph1.titleFont().style, 3);
   EXPECT_EQ(w->Graph1.titleFont().effect, 768);
   EXPECT_EQ(w->Graph1.titleFont().color, platform::draw::rgb(153, 102, 51));
+  EXPECT_EQ(host.fontDialogTitles().back(), "Nastavení písma");
+  const platform::draw::TextOp* title = nullptr;
+  for (const auto& op : w->Graph1.drawing().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text == "Můj titulek") title = t;
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->font.bold && title->font.italic && title->font.underline && title->font.strikeout)
+      << "the chosen styles are drawn, not only stored";
   w->editing.ToggleThreeDimensional();
   EXPECT_EQ(w->Graph1.chartType(), 0);
   EXPECT_EQ(w->Graph1.footnoteText(), "Graf lze otáčet myší při stisku klávesy Ctrl.");

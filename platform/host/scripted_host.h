@@ -103,6 +103,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& modalForms() const { return modalForms_; }
     // The file dialogs asked for, in order.
     [[nodiscard]] const std::vector<FileDialogSpec>& fileDialogs() const { return fileDialogs_; }
+    // The titles of the font dialogs asked for, in order.
+    [[nodiscard]] const std::vector<std::string>& fontDialogTitles() const { return fontDialogTitles_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
     ScreenInfo& screenInfo() { return screen_; }
@@ -114,7 +116,7 @@ public:
                                         std::string_view defaultText) override;
     void beep() override { ++beeps_; }
     std::optional<std::string> fileDialog(const FileDialogSpec& spec) override;
-    std::optional<FontSpec> fontDialog(const FontSpec& current) override;
+    std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {}) override;
     std::optional<Color> colorDialog(Color current) override;
     std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) override;
     std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
@@ -177,6 +179,7 @@ private:
     std::vector<ProcessCall> processes_;
     std::vector<HelpCall> helpCalls_;
     std::vector<std::string> modalForms_;
+    std::vector<std::string> fontDialogTitles_;
     std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;
     int beeps_ = 0;

@@ -57,6 +57,9 @@ QFont drawingFont(const platform::draw::Font& font, double emPixels) {
     QFont f(familyFor(font.name));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(emPixels))));
     f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeout);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;
