@@ -30,6 +30,7 @@
 #include "platform/host/scripted_host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"
+#include "testsupport/printed_text.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
@@ -153,7 +154,13 @@ TEST(EvaluationRender, ComputedExamplesThroughEveryPageAndBothReports) {
     window.txtVysledek.selPrint(printer);
     printer.endDoc();
     printer.outputFile.clear();
-    for (const char* pdf : {"okraje.pdf", "standard.pdf"}) EXPECT_EQ(ReadFile(folder / pdf).substr(0, 5), "%PDF-") << pdf;
+    // The printed pages say what the report says, line by line: nothing lost or cut at a page end.
+    const std::vector<std::string> report = testsupport::TextLines(window.txtVysledek.text());
+    for (const char* pdf : {"okraje.pdf", "standard.pdf"}) {
+      EXPECT_EQ(ReadFile(folder / pdf).substr(0, 5), "%PDF-") << pdf;
+      EXPECT_EQ(testsupport::FirstPrintedDifference(testsupport::TextLines(testsupport::PdfText(folder / pdf)), report), "")
+          << pdf;
+    }
 
     vbf::ui::click(window.cmdZpet);
     Shot(renderer, window, "Kalorin2023CP-" + example + "-page1",

@@ -194,6 +194,19 @@ TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   w->unload();
 }
 
+TEST_F(GraphicsWindowTest, AFailedPrintSaysSoAndStopsTheCopies) {
+  auto w = Start({Results(), "/b"});
+  vbf::PrintSpec chosen;
+  chosen.copies = 3;
+  host.expectPrintDialog(chosen);
+  host.failPrinting();
+  host.expectMsgBox(vbf::Title("Chyba tisku"), vbf::Icon(vbf::MsgIcon::Critical), vbf::Contains("Chyba při tisku grafiky."));
+  vbf::ui::menu(w->mnuTisk);
+  EXPECT_EQ(host.printer().documents().size(), 1u);
+  EXPECT_TRUE(w->cmdKolac.visible()) << "the window is back in its normal look";
+  w->unload();
+}
+
 TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
   auto w = Start({Results(), "/b"});
   for (int i = 0; i < 15; ++i) vbf::ui::menu(w->mnuPopisItem[0]);

@@ -80,6 +80,9 @@ public:
     void expectFontDialog(std::optional<FontSpec> answer);
     void expectColorDialog(std::optional<Color> answer);
     void expectPrintDialog(std::optional<PrintSpec> answer);
+    // From now on every document the printer ends fails, as a printer error or an unwritable file
+    // would (the document is still kept in documents()).
+    void failPrinting(bool on = true) { printer_.failing = on; }
     // The next folder dialog gets answer (a folder); nullopt = Cancel.
     void expectFolderDialog(std::optional<std::string> answer);
 
@@ -186,7 +189,13 @@ private:
     int doEventsCount_ = 0;
     ScreenInfo screen_;
     Clipboard clipboard_;
-    Printer printer_;
+    // The printer of a test: it keeps its documents like the model, and fails them when told to.
+    class ScriptedPrinter : public Printer {
+    public:
+        bool failing = false;
+        bool endDoc() override { return Printer::endDoc() && !failing; }
+    };
+    ScriptedPrinter printer_;
     std::recursive_mutex uiMutex_;
 };
 
