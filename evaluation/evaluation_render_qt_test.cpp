@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +180,15 @@ TEST(EvaluationRender, ComputedExamplesThroughEveryPageAndBothReports) {
                                     "Klasifikační třída:", "Slovní popis:"});
     EXPECT_TRUE(HasAny(csn, {"U,em < U,em,N ... POŽADAVEK JE SPLNĚN.", "U,em > U,em,N ... POŽADAVEK NENÍ SPLNĚN."}));
     EXPECT_TRUE(HasAny(csn, {"A", "B", "C", "D", "E", "F", "G"}));
+    // The lines of Uem,N and Uem keep their value and unit on the line, at their tab stop.
+    int valueLines = 0;
+    for (QTextEdit* edit : renderer.windowOf(window)->findChildren<QTextEdit*>())
+      for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        if (block.text().contains("U,em") && block.text().contains("W/m2K")) {
+          ++valueLines;
+          EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+    EXPECT_EQ(valueLines, 2);
     window.unload();
   }
 

@@ -62,12 +62,16 @@ void frmVzduch::SetUpDrawings() {
   solid(Shape3[1], 255, 240, 170);  // insulation
   solid(Shape3[2], 200, 110, 90);   // outer skin
   solid(Shape3[7], 240, 150, 40);   // pad
-  // Lines run along their placement box: horizontal when it is flat, vertical when it is narrow.
+  // Lines run along their placement box: horizontal when it is flat, vertical when it is narrow. Their
+  // end points are positions on their tab page, where the tab control's moving of the controls of
+  // the tabs not shown does not reach: the placement is taken back from there.
   for (vbf::LineCtl* line : {&Line71, &Line72, &Line73, &linDim[0], &linDim[1], &linDim[2]}) {
     const bool flat = line->width() >= line->height();
-    line->x1 = line->left();
+    const vbf::Twips left =
+        line->left() < -vbf::TabControl::kHiddenOffset / 2 ? line->left() + vbf::TabControl::kHiddenOffset : line->left();
+    line->x1 = left;
     line->y1 = line->top();
-    line->x2 = flat ? line->left() + line->width() : line->left();
+    line->x2 = flat ? left + line->width() : left;
     line->y2 = flat ? line->top() : line->top() + line->height();
   }
   const char* letters[] = {"s", "d", "b", "t"};

@@ -63,8 +63,11 @@ frmKatMosty::frmKatMosty(vbf::Runtime& rt, shell::ShellState& state)
   vbf::applyLayout(*this, kThermalBridgeCatalogueLayout);
   for (vbf::Control* hidden : std::initializer_list<vbf::Control*>{&txtExterier, &txtLambda, &optPouzit, &Label6})
     hidden->setVisible(false);
-  Line1[0].x1 = 0, Line1[0].y1 = 0, Line1[0].x2 = 2900, Line1[0].y2 = 2900;
-  Line1[1].x1 = 2900, Line1[1].y1 = 0, Line1[1].x2 = 0, Line1[1].y2 = 2900;
+  // The cross of the empty picture runs corner to corner of the picture box, in the tab's coordinates.
+  const vbf::Twips left = Picture1.left(), top = Picture1.top();
+  const vbf::Twips right = left + Picture1.width(), bottom = top + Picture1.height();
+  Line1[0].x1 = left, Line1[0].y1 = top, Line1[0].x2 = right, Line1[0].y2 = bottom;
+  Line1[1].x1 = right, Line1[1].y1 = top, Line1[1].x2 = left, Line1[1].y2 = bottom;
   cmdPouzit.setEnabled(false);  // browse mode unless the caller asks for the use mode
   optPsi[0].setValue(true);
   txtLambda.setText("-100");
