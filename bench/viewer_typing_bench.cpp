@@ -56,7 +56,7 @@ void BM_TypeAKeyInTheTenZoneProtocol(benchmark::State& state) {
   vbf::Runtime rt(host);
   platform::qt::FormRenderer renderer(rt, host);
   platform::settings::SettingsStore store(dir.path() / "config");
-  viewer::frmVystup window(rt, viewer::ViewerContext{store, dir.path().string(), {protocol}});
+  viewer::frmVystup window(rt, viewer::ViewerContext{store, dir.path().string(), {protocol, "/y"}});
   window.start();
   QApplication::processEvents();
   vbf::RichTextBox& box = window.Text[1];
@@ -67,7 +67,7 @@ void BM_TypeAKeyInTheTenZoneProtocol(benchmark::State& state) {
     QApplication::processEvents();  // the view updated and laid out, as before the next key
   }
   state.counters["characters"] = static_cast<double>(box.text().size());
-  window.unload();
+  // The window goes with the benchmark, without the question whether to save the typed text.
 }
 BENCHMARK(BM_TypeAKeyInTheTenZoneProtocol)->Unit(benchmark::kMillisecond)->Iterations(200);
 
