@@ -46,8 +46,8 @@ TEST(FileErrorPrompt, ShowsTheTextOfTheCodeAndOnlyDeviceUnavailableCanRetry) {
       {55, 74, vbf::MsgButtons::OK}, {57, 70, vbf::MsgButtons::OK}, {61, 70, vbf::MsgButtons::OK},
       {62, 75, vbf::MsgButtons::OK}, {68, 68, vbf::MsgButtons::RetryCancel},
       {71, 69, vbf::MsgButtons::OK}, {76, 72, vbf::MsgButtons::OK},
-      {70, 39690, vbf::MsgButtons::OK}, {67, 39691, vbf::MsgButtons::OK}, {75, 39692, vbf::MsgButtons::OK},
-      {53, 0, vbf::MsgButtons::OK},  {99, 0, vbf::MsgButtons::OK},
+      {70, 39690, vbf::MsgButtons::OK}, {67, 39691, vbf::MsgButtons::OK},
+      {53, 0, vbf::MsgButtons::OK},  {75, 0, vbf::MsgButtons::OK}, {99, 0, vbf::MsgButtons::OK},
   };
   for (const auto& r : rows) {
     vbf::ScriptedHost host{testsupport::gtestFailureSink()};
@@ -68,13 +68,14 @@ TEST(FileErrorPrompt, ShowsTheTextOfTheCodeAndOnlyDeviceUnavailableCanRetry) {
   }
 }
 
-// Every errno a file operation can give ends in a prompt, except a missing file, which the openers
-// treat as "not there yet".
-TEST(FileErrorPrompt, EveryErrnoClassButAMissingFileIsPrompted) {
+// Every errno class of the system's file errors ends in a prompt; a missing file (which the openers
+// treat as "not there yet") and the rest (a folder where a file should be, a link loop: their callers
+// say what failed) are left to the callers.
+TEST(FileErrorPrompt, EveryErrnoClassOfTheFileErrorsIsPrompted) {
   testsupport::TempDir dir;
   const auto in_dir = dir.path() / "x.txt";
-  const int errs[] = {ENOTDIR, EACCES, EPERM,  EROFS,        ENOSPC, EBUSY, ETXTBSY, EIO,   ENXIO,
-                      ENODEV,  EINVAL, EILSEQ, ENAMETOOLONG, EMFILE, ENFILE, EISDIR, ELOOP, EFAULT};
+  const int errs[] = {ENOTDIR, EACCES, EPERM,  EROFS,        ENOSPC, EBUSY,  ETXTBSY, EIO,
+                      ENXIO,   ENODEV, EINVAL, EILSEQ, ENAMETOOLONG, EMFILE, ENFILE};
   for (int err : errs) {
     vbf::ScriptedHost host{testsupport::gtestFailureSink()};
     host.expectMsgBox(vbf::MsgResult::OK);
@@ -83,9 +84,11 @@ TEST(FileErrorPrompt, EveryErrnoClassButAMissingFileIsPrompted) {
     ASSERT_EQ(host.messages().size(), 1u) << err;
     EXPECT_FALSE(host.messages()[0].text.empty()) << err;
   }
-  vbf::ScriptedHost host{testsupport::gtestFailureSink()};
-  EXPECT_EQ(FileErrorPrompt(host, FileErrorCodeFromErrno(ENOENT, in_dir)), FileErrorAction::NotAFileError);
-  EXPECT_TRUE(host.messages().empty());
+  for (int err : {ENOENT, EISDIR, ELOOP}) {
+    vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+    EXPECT_EQ(FileErrorPrompt(host, FileErrorCodeFromErrno(err, in_dir)), FileErrorAction::NotAFileError) << err;
+    EXPECT_TRUE(host.messages().empty());
+  }
 }
 
 TEST(FileOpeners, MissingInputIsSilentMissingFolderForOutputIsReported) {
