@@ -16,7 +16,10 @@ struct PromptRow {
 };
 
 // Code -> text of the prompt. Disk full (61) shares the text of the device input/output error, which
-// the system already words as "disk full", so a full disk is never a silent failure.
+// the system already words as "disk full", so a full disk is never a silent failure. A missing file (53)
+// has no prompt on purpose: the openers treat a missing input as "nothing there yet" and stay silent.
+// Nor has the path/file access error (75), the code of every other failure: its callers say what
+// failed in their own words.
 constexpr PromptRow kPrompts[] = {
     {file_error::kBadFileNameOrNumber, 71, vbf::MsgButtons::OK},
     {file_error::kBadFileName, 71, vbf::MsgButtons::OK},
@@ -28,6 +31,8 @@ constexpr PromptRow kPrompts[] = {
     {file_error::kDeviceUnavailable, 68, vbf::MsgButtons::RetryCancel},
     {file_error::kDiskNotReady, 69, vbf::MsgButtons::OK},
     {file_error::kPathNotFound, 72, vbf::MsgButtons::OK},
+    {file_error::kPermissionDenied, 39690, vbf::MsgButtons::OK},
+    {file_error::kTooManyFiles, 39691, vbf::MsgButtons::OK},
 };
 
 bool parent_missing(const std::filesystem::path& path) {

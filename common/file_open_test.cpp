@@ -46,7 +46,8 @@ TEST(FileErrorPrompt, ShowsTheTextOfTheCodeAndOnlyDeviceUnavailableCanRetry) {
       {55, 74, vbf::MsgButtons::OK}, {57, 70, vbf::MsgButtons::OK}, {61, 70, vbf::MsgButtons::OK},
       {62, 75, vbf::MsgButtons::OK}, {68, 68, vbf::MsgButtons::RetryCancel},
       {71, 69, vbf::MsgButtons::OK}, {76, 72, vbf::MsgButtons::OK},
-      {53, 0, vbf::MsgButtons::OK},  {70, 0, vbf::MsgButtons::OK}, {75, 0, vbf::MsgButtons::OK},
+      {70, 39690, vbf::MsgButtons::OK}, {67, 39691, vbf::MsgButtons::OK},
+      {53, 0, vbf::MsgButtons::OK},  {75, 0, vbf::MsgButtons::OK}, {99, 0, vbf::MsgButtons::OK},
   };
   for (const auto& r : rows) {
     vbf::ScriptedHost host{testsupport::gtestFailureSink()};
@@ -60,9 +61,33 @@ TEST(FileErrorPrompt, ShowsTheTextOfTheCodeAndOnlyDeviceUnavailableCanRetry) {
     EXPECT_EQ(action, r.code == 68 ? FileErrorAction::Retry : FileErrorAction::GiveUp) << r.code;
     ASSERT_EQ(host.messages().size(), 1u);
     EXPECT_EQ(host.messages()[0].text, str(r.text_id));
+    EXPECT_FALSE(host.messages()[0].text.empty()) << r.code;
     EXPECT_EQ(host.messages()[0].title, "Upozornění");
     EXPECT_EQ(host.messages()[0].buttons, r.buttons);
     EXPECT_EQ(host.messages()[0].icon, vbf::MsgIcon::Exclamation);
+  }
+}
+
+// Every errno class of the system's file errors ends in a prompt; a missing file (which the openers
+// treat as "not there yet") and the rest (a folder where a file should be, a link loop: their callers
+// say what failed) are left to the callers.
+TEST(FileErrorPrompt, EveryErrnoClassOfTheFileErrorsIsPrompted) {
+  testsupport::TempDir dir;
+  const auto in_dir = dir.path() / "x.txt";
+  const int errs[] = {ENOTDIR, EACCES, EPERM,  EROFS,        ENOSPC, EBUSY,  ETXTBSY, EIO,
+                      ENXIO,   ENODEV, EINVAL, EILSEQ, ENAMETOOLONG, EMFILE, ENFILE};
+  for (int err : errs) {
+    vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+    host.expectMsgBox(vbf::MsgResult::OK);
+    const int code = FileErrorCodeFromErrno(err, in_dir);
+    EXPECT_NE(FileErrorPrompt(host, code), FileErrorAction::NotAFileError) << err;
+    ASSERT_EQ(host.messages().size(), 1u) << err;
+    EXPECT_FALSE(host.messages()[0].text.empty()) << err;
+  }
+  for (int err : {ENOENT, EISDIR, ELOOP}) {
+    vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+    EXPECT_EQ(FileErrorPrompt(host, FileErrorCodeFromErrno(err, in_dir)), FileErrorAction::NotAFileError) << err;
+    EXPECT_TRUE(host.messages().empty());
   }
 }
 
@@ -134,13 +159,15 @@ TEST(FileOpeners, RetryRepeatsTheOpeningAndCancelGivesUp) {
   EXPECT_EQ(r, 7);
 }
 
-TEST(FileOpeners, WriteToAReadOnlyFolderGivesUpWithoutABox) {
+TEST(FileOpeners, WriteToAReadOnlyFolderSaysSoAndGivesUp) {
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
   testsupport::TempDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   vbf::ScriptedHost host{testsupport::gtestFailureSink()};
+  host.expectMsgBox(vbf::MsgResult::OK);
   EXPECT_FALSE(OpenOutputFile(host, dir.path() / "x.txt"));
-  EXPECT_TRUE(host.messages().empty());
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, str(39690));
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
 }
 

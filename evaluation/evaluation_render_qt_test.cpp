@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +34,7 @@
 #include "platform/host/scripted_host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"
+#include "testsupport/printed_text.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
 
@@ -159,7 +162,13 @@ TEST(EvaluationRender, ComputedExamplesThroughEveryPageAndBothReports) {
     window.txtVysledek.selPrint(printer);
     printer.endDoc();
     printer.outputFile.clear();
-    for (const char* pdf : {"okraje.pdf", "standard.pdf"}) EXPECT_EQ(ReadFile(folder / pdf).substr(0, 5), "%PDF-") << pdf;
+    // The printed pages say what the report says, line by line: nothing lost or cut at a page end.
+    const std::vector<std::string> report = testsupport::TextLines(window.txtVysledek.text());
+    for (const char* pdf : {"okraje.pdf", "standard.pdf"}) {
+      EXPECT_EQ(ReadFile(folder / pdf).substr(0, 5), "%PDF-") << pdf;
+      EXPECT_EQ(testsupport::FirstPrintedDifference(testsupport::TextLines(testsupport::PdfText(folder / pdf)), report), "")
+          << pdf;
+    }
 
     vbf::ui::click(window.cmdZpet);
     Shot(renderer, window, "Kalorin2023CP-" + example + "-page1",
@@ -177,6 +186,15 @@ TEST(EvaluationRender, ComputedExamplesThroughEveryPageAndBothReports) {
                                     "Klasifikační třída:", "Slovní popis:"});
     EXPECT_TRUE(HasAny(csn, {"U,em < U,em,N ... POŽADAVEK JE SPLNĚN.", "U,em > U,em,N ... POŽADAVEK NENÍ SPLNĚN."}));
     EXPECT_TRUE(HasAny(csn, {"A", "B", "C", "D", "E", "F", "G"}));
+    // The lines of Uem,N and Uem keep their value and unit on the line, at their tab stop.
+    int valueLines = 0;
+    for (QTextEdit* edit : renderer.windowOf(window)->findChildren<QTextEdit*>())
+      for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+        if (block.text().contains("U,em") && block.text().contains("W/m2K")) {
+          ++valueLines;
+          EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+    EXPECT_EQ(valueLines, 2);
     window.unload();
   }
 

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "common/records/record_file.h"
 #include "common/records/task_record.h"
@@ -26,8 +28,10 @@
 #include "platform/host/scripted_host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/renderer.h"
+#include "testsupport/printed_text.h"
 #include "testsupport/process_run.h"
 #include "testsupport/temp_dir.h"
+#include "common/printing/rich_text_editing.h"
 #include "viewer/viewer_window.h"
 
 namespace viewer {
@@ -41,11 +45,11 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The family house computed with its reference building; returns the main protocol's path.
-std::string ComputedFamilyHouse(const fs::path& folder) {
-  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / "RodinnyDum"))
-    fs::copy_file(entry.path(), folder / entry.path().filename());
-  const std::string base = (folder / "RodinnyDum.").string();
+// An example task computed with its reference building; returns the main protocol's path.
+std::string ComputedExample(const fs::path& folder, const std::string& name, const std::string& zones) {
+  for (const auto& entry : fs::directory_iterator(fs::path(EXAMPLES_DIR) / name))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+  const std::string base = (folder / (name + ".")).string();
   // What the task window does before a calculation: every zone gets its hourly file.
   vbf::ScriptedHost quiet([](const std::string& what) { ADD_FAILURE() << what; });
   const auto tasks = common::records::read_records<common::records::TaskRecordLayout>(base + "DT1");
@@ -53,10 +57,12 @@ std::string ComputedFamilyHouse(const fs::path& folder) {
   if (!tasks || tasks->empty()) return base + "out";
   main_hourly::HourlyZoneTask task{quiet, base, tasks->front()};
   taskwindow::CheckZoneHourlyFiles(task);
-  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, "01", "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
+  EXPECT_EQ(testsupport::RunProgram({CALCULATION_MODULE_PATH, base, zones, "1", "c", "0", "0", "0", "1", "1", "0", "0"}),
             0);
   return base + "out";
 }
+
+std::string ComputedFamilyHouse(const fs::path& folder) { return ComputedExample(folder, "RodinnyDum", "01"); }
 
 // A chart picture of one strong colour put after the protocol's first paragraph.
 void AddChart(const std::string& protocol) {
@@ -130,12 +136,53 @@ TEST(ViewerRender, ComputedFamilyHouseShowsItsProtocolsAndChart) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Image"), std::string::npos) << "the chart is in the PDF";
   ASSERT_EQ(printer.documents().size(), 1u);
-  const std::size_t pages = printer.documents()[0].pages.size();
-  EXPECT_GT(pages, 1u);
   std::size_t pdfPages = 0;
   for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
     ++pdfPages;
-  EXPECT_EQ(pdfPages, pages);
+  EXPECT_GT(pdfPages, 1u) << "the protocol goes on over its pages";
+  window.unload();
+}
+
+// The long protocol of the ten-zone apartment building printed into a PDF the way the viewer prints,
+// in both modes: the text of the printed pages is the protocol's text line by line, so no line is
+// lost or cut at any page end.
+TEST(ViewerRender, TenZoneProtocolPrintsEveryLine) {
+  int argc = 1;
+  char name[] = "viewer_qt_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testsupport::TempDir dir;
+  const std::string protocol = ComputedExample(dir.path(), "BytovyDum", "10");
+  ASSERT_TRUE(fs::exists(protocol));
+
+  platform::qt::QtHost host;
+  vbf::Runtime rt(host);
+  platform::qt::FormRenderer renderer(rt, host);
+  platform::settings::SettingsStore store(dir.path() / "config");
+  frmVystup window(rt, ViewerContext{store, dir.path().string(), {protocol, "/y"}});
+  window.start();
+  QApplication::processEvents();
+  vbf::RichTextBox& box = window.Text[1];
+  box.setSelLength(0);
+  const std::vector<std::string> expected = testsupport::TextLines(box.text());
+  ASSERT_GT(expected.size(), 200u);
+
+  for (const bool margins : {true, false}) {
+    const fs::path pdf = dir.path() / (margins ? "okraje.pdf" : "standard.pdf");
+    host.printer().outputFile = pdf.string();
+    printing::PrintSettings settings = printing::LoadPrintSettings(store, printing::kViewerPrintKeys, host.printer());
+    settings.margins = margins;
+    printing::PrintRichTextBox(host, box, settings, 1, "", "");
+    const std::vector<std::string> printed = testsupport::TextLines(testsupport::PdfText(pdf));
+    if (const char* keep = std::getenv("KALORIN_KEEP_PRINTED")) {
+      std::ofstream(fs::path(keep) / (pdf.stem().string() + "-printed.txt")) << testsupport::PdfText(pdf);
+      std::ofstream out(fs::path(keep) / (pdf.stem().string() + "-text.txt"));
+      for (const auto& l : expected) out << l << '\n';
+      fs::copy_file(pdf, fs::path(keep) / pdf.filename(), fs::copy_options::overwrite_existing);
+      fs::copy_file(protocol, fs::path(keep) / "protokol.rtf", fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(testsupport::FirstPrintedDifference(printed, expected), "") << (margins ? "with margins" : "standard");
+  }
   window.unload();
 }
 

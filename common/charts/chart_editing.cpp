@@ -122,7 +122,7 @@ std::optional<draw::ChartFont> ChartEditing::AskFont(const draw::ChartFont& curr
   vbf::FontSpec preset;
   preset.name = current.name;
   preset.size = current.size;
-  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(preset);
+  const std::optional<vbf::FontSpec> chosen = form_.runtime().host().fontDialog(preset, "Nastavení písma");
   if (!chosen || chosen->name.empty()) return std::nullopt;
   return ChartFontOf(*chosen);
 }

@@ -2,6 +2,7 @@
 #include "common/printing/print_rich_text.h"
 
 #include "platform/forms/rich_text_edit.h"
+#include "platform/forms/rich_text_print.h"
 
 namespace printing {
 
@@ -14,6 +15,11 @@ vbf::RectTwips DrawingRectangle(const vbf::Printer& printer, const PrintMargins&
 
 PrintOutcome PrintRichTextWithMargins(const vbf::RichTextBox& box, vbf::Printer& printer, const PrintMargins& margins) {
   const vbf::RectTwips rect = DrawingRectangle(printer, margins);
+  if (printer.laysOutText()) {
+    if (rect.width <= 0 || rect.height <= 0) return PrintOutcome::NoRoom;
+    (void)vbf::richprint::printFlowing(box.document(), printer, rect, vbf::richprint::Pictures::Omitted);
+    return printer.endDoc() ? PrintOutcome::Printed : PrintOutcome::Failed;
+  }
   const int length = vbf::richedit::textLength(box.document());
   int first = 0;
   for (;;) {
@@ -27,8 +33,7 @@ PrintOutcome PrintRichTextWithMargins(const vbf::RichTextBox& box, vbf::Printer&
     first = next;
     printer.newPage();
   }
-  printer.endDoc();
-  return PrintOutcome::Printed;
+  return printer.endDoc() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 }  // namespace printing

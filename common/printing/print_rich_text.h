@@ -15,6 +15,8 @@ enum class PrintOutcome {
   // The margins leave no room for a line: the job was ended after the pages that did fit (the
   // caller tells the user).
   NoRoom,
+  // The printer could not print the job (no printer, a printer error, a file it cannot write).
+  Failed,
 };
 
 // One copy as one job: every page that the text needs, then the end of the job. The selection of

@@ -4,6 +4,8 @@
 
 #include "common/printing/page_setup_dialog.h"
 #include "common/printing/print_rich_text.h"
+#include "common/printing/rich_text_editing.h"
+#include "common/string_table.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -113,6 +115,24 @@ TEST_F(PrintingTest, MarginsCountFromThePaperEdgesAndEveryPageAdvances) {
     if (c.pages > 0) EXPECT_EQ(printer.documents().back().pages.size(), static_cast<std::size_t>(c.pages));
     if (c.pages < 0) EXPECT_GT(printer.documents().back().pages.size(), 2u);
     EXPECT_EQ(form.box.selStart(), std::min(2, c.paragraphs));  // the selection is not touched
+  }
+}
+
+// A job the printer cannot print ends with the print-error box in either mode, after the first copy.
+TEST_F(PrintingTest, AFailedJobSaysSo) {
+  BoxForm form(rt);
+  (void)form.box.setTextRTF(Paragraphs(3));
+  host.failPrinting();
+  for (const bool margins : {true, false}) {
+    SCOPED_TRACE(margins ? "with margins" : "standard");
+    PrintSettings settings = LoadPrintSettings(store, kViewerPrintKeys, printer);
+    settings.margins = margins;
+    const std::size_t jobs = printer.documents().size();
+    host.expectMsgBox(vbf::Title("Chyba tisku"), vbf::Icon(vbf::MsgIcon::Critical),
+                      vbf::Text(common::str(39693)));
+    PrintRichTextBox(host, form.box, settings, 3, "nevejde se", "Upozornění");
+    EXPECT_EQ(printer.documents().size(), jobs + 1) << "no copy after the failed one";
+    host.verifyDone();
   }
 }
 

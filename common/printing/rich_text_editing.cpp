@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/printing/print_rich_text.h"
 #include "common/program_folder.h"
+#include "common/string_table.h"
 #include "platform/settings/atomic_file.h"
 
 namespace printing {
@@ -20,6 +21,7 @@ constexpr std::size_t kListedFonts = 26;
 constexpr long kNoPageNumsNoPrintToFile = 1048576 + 8;
 constexpr long kSelection = 1;
 constexpr long kNoSelection = 4;
+constexpr int kTextPrintFailed = 39693;
 
 // A font size as the size box shows it: whole sizes without decimals.
 std::string SizeText(double points, char separator) {
@@ -145,17 +147,27 @@ void PrintRichTextBox(vbf::Host& host, const vbf::RichTextBox& box, const PrintS
     const PrintMargins margins = MarginsOf(settings.area, printer);
     printer.copies = 1;
     for (int copy = 0; copy < copies; ++copy) {
-      if (PrintRichTextWithMargins(box, printer, margins) == PrintOutcome::NoRoom) {
+      const PrintOutcome outcome = PrintRichTextWithMargins(box, printer, margins);
+      if (outcome == PrintOutcome::NoRoom) {
         host.beep();
         host.msgBox(noRoom, vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, title);
+        return;
+      }
+      if (outcome == PrintOutcome::Failed) {
+        ShowPrintFailed(host, common::str(kTextPrintFailed));
         return;
       }
     }
   } else {
     printer.copies = copies;
     box.selPrint(printer);
-    printer.endDoc();
+    if (!printer.endDoc()) ShowPrintFailed(host, common::str(kTextPrintFailed));
   }
+}
+
+void ShowPrintFailed(vbf::Host& host, const std::string& text) {
+  host.beep();
+  host.msgBox(text, vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Chyba tisku");
 }
 
 bool SaveRichTextFile(vbf::Host& host, const std::string& path, const std::string& content,

@@ -71,8 +71,13 @@ bool SaveRichTextFile(vbf::Host& host, const std::string& path, const std::strin
 // Prints the box in the mode of the settings: with their margins each copy as a job of its own with
 // the whole text (no pictures); or with the printer's standard margins one job of the selection, or
 // of everything when nothing is selected, pictures included. Margins that leave no room for a line
-// end the printing with a warning (`noRoom`, titled `title`).
+// end the printing with a warning (`noRoom`, titled `title`); a job the printer could not print ends
+// it with the print-error box (PrintFailed).
 void PrintRichTextBox(vbf::Host& host, const vbf::RichTextBox& box, const PrintSettings& settings, int copies,
                       const std::string& noRoom, const std::string& title);
+
+// The print-error box: a beep, then "Chyba tisku" with the error icon and the text of the program
+// that printed. Returns nothing: printing has ended.
+void ShowPrintFailed(vbf::Host& host, const std::string& text);
 
 }  // namespace printing

@@ -141,19 +141,22 @@ void frmGrafika::PrintCurrentChart() {
   const vbf::Bitmap bitmap = vbf::bitmapOf(image);
   const printing::PrintArea& a = printLayout_.area;
   printer.copies = 1;
+  bool printed = true;
   try {
-    for (int copy = 0; copy < copies; ++copy) {
+    // A copy that fails leaves the remaining copies unprinted.
+    for (int copy = 0; copy < copies && printed; ++copy) {
       printer.orientation = printLayout_.orient;
       printer.paintPicture(bitmap, vbf::RectTwips{a.left, a.top, a.width, a.height});
-      printer.endDoc();
+      printed = printer.endDoc();
     }
   } catch (const std::exception&) {
-    setMousePointer(0);
-    host().beep();
-    host().msgBox(PrintFailureText(), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Chyba tisku");
-    return;
+    printed = false;
   }
   setMousePointer(0);
+  if (!printed) {
+    host().beep();
+    host().msgBox(PrintFailureText(), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, "Chyba tisku");
+  }
 }
 
 void frmGrafika::PrinterSetup() {

@@ -194,6 +194,19 @@ TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   w->unload();
 }
 
+TEST_F(GraphicsWindowTest, AFailedPrintSaysSoAndStopsTheCopies) {
+  auto w = Start({Results(), "/b"});
+  vbf::PrintSpec chosen;
+  chosen.copies = 3;
+  host.expectPrintDialog(chosen);
+  host.failPrinting();
+  host.expectMsgBox(vbf::Title("Chyba tisku"), vbf::Icon(vbf::MsgIcon::Critical), vbf::Contains("Chyba při tisku grafiky."));
+  vbf::ui::menu(w->mnuTisk);
+  EXPECT_EQ(host.printer().documents().size(), 1u);
+  EXPECT_TRUE(w->cmdKolac.visible()) << "the window is back in its normal look";
+  w->unload();
+}
+
 TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
   auto w = Start({Results(), "/b"});
   for (int i = 0; i < 15; ++i) vbf::ui::menu(w->mnuPopisItem[0]);
@@ -250,6 +263,13 @@ TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
   EXPECT_EQ(w->Graph1.titleFont().style, 3);
   EXPECT_EQ(w->Graph1.titleFont().effect, 768);
   EXPECT_EQ(w->Graph1.titleFont().color, platform::draw::rgb(153, 102, 51));
+  EXPECT_EQ(host.fontDialogTitles().back(), "Nastavení písma");
+  const platform::draw::TextOp* title = nullptr;
+  for (const auto& op : w->Graph1.drawing().ops)
+    if (const auto* t = std::get_if<platform::draw::TextOp>(&op); t && t->text == "Můj titulek") title = t;
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->font.bold && title->font.italic && title->font.underline && title->font.strikeout)
+      << "the chosen styles are drawn, not only stored";
   w->editing.ToggleThreeDimensional();
   EXPECT_EQ(w->Graph1.chartType(), 0);
   EXPECT_EQ(w->Graph1.footnoteText(), "Graf lze otáčet myší při stisku klávesy Ctrl.");

@@ -12,6 +12,7 @@
 #include "common/string_table.h"
 #include "main/shell/help_pages.h"
 #include "main/shell/main_window.h"
+#include "main/shell/web_pages.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
 
@@ -44,8 +45,6 @@ constexpr std::pair<std::string_view, int> kCatalogueButtons[] = {{"KATMAT", 0},
                                                                   {"KATTEP", 4}, {"KATHOUR", 6}, {"KATUZIV", 7},
                                                                   {"KATFV", 9}};
 
-inline constexpr SettingKey kWebSiteKey{"Web Pages", "Site", "http://www.kalorin.invalid"};
-inline constexpr SettingKey kBlogSiteKey{"Web Pages", "Blog", "http://blog.kalorin.invalid"};
 
 template <std::size_t N>
 void SetTexts(vbf::ControlArray<vbf::Menu>& items, const std::pair<int, int> (&texts)[N]) {

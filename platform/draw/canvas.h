@@ -99,6 +99,9 @@ class Canvas {
   const Font& font() const { return font_; }
   void setFontName(std::string name) { font_.name = std::move(name); }
   void setFontBold(bool bold) { font_.bold = bold; }
+  void setFontItalic(bool italic) { font_.italic = italic; }
+  void setFontUnderline(bool underline) { font_.underline = underline; }
+  void setFontStrikeout(bool strikeout) { font_.strikeout = strikeout; }
   // The size is rounded to whole pixels of the em at the canvas dpi (at least 1 px) and reads
   // back as that pixel size in points: at 96 dpi 8 -> 8.25, 6 -> 6, 7.4 -> 7.5.
   void setFontSize(double points);

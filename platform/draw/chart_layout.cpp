@@ -39,6 +39,9 @@ void useFont(Canvas& canvas, const ChartFont& f) {
   canvas.setFontName(f.name);
   canvas.setFontSize(f.size);
   canvas.setFontBold((f.style & 1) != 0);
+  canvas.setFontItalic((f.style & 2) != 0);
+  canvas.setFontStrikeout((f.effect & 256) != 0);
+  canvas.setFontUnderline((f.effect & 512) != 0);
   canvas.setForeColor(f.color);
 }
 
@@ -48,25 +51,80 @@ constexpr int kCategoryAxis = 0, kValueAxis = 1;
 
 // --- hatching ---------------------------------------------------------------------------------
 
-void hatchRect(Canvas& canvas, Rect r, const SeriesStyle& style) {
-  Hatch h = hatchFor(style);
-  if (h.directions == 0 || r.width() < 1 || r.height() < 1) return;
-  Color c = style.patternColor;
+// Calls line(x1, y1, x2, y2) for each hatch line of `h` across the rectangle.
+template <class Line>
+void forEachHatchLine(Rect r, Hatch h, Line&& line) {
   const double s = h.spacing;
   if (h.directions & 1)
-    for (double y = r.top + s; y < r.bottom; y += s) canvas.line(r.left, y, r.right, y, c);
+    for (double y = r.top + s; y < r.bottom; y += s) line(r.left, y, r.right, y);
   if (h.directions & 2)
-    for (double x = r.left + s; x < r.right; x += s) canvas.line(x, r.top, x, r.bottom, c);
+    for (double x = r.left + s; x < r.right; x += s) line(x, r.top, x, r.bottom);
   if (h.directions & 4)  // rising: x + y = k
     for (double k = r.left + r.top + s; k < r.right + r.bottom; k += s) {
       double xa = std::max(r.left, k - r.bottom), xb = std::min(r.right, k - r.top);
-      if (xa <= xb) canvas.line(xa, k - xa, xb, k - xb, c);
+      if (xa <= xb) line(xa, k - xa, xb, k - xb);
     }
   if (h.directions & 8)  // falling: x - y = k
     for (double k = r.left - r.bottom + s; k < r.right - r.top; k += s) {
       double xa = std::max(r.left, k + r.top), xb = std::min(r.right, k + r.bottom);
-      if (xa <= xb) canvas.line(xa, xa - k, xb, xb - k, c);
+      if (xa <= xb) line(xa, xa - k, xb, xb - k);
     }
+}
+
+void hatchRect(Canvas& canvas, Rect r, const SeriesStyle& style) {
+  Hatch h = hatchFor(style);
+  if (h.directions == 0 || r.width() < 1 || r.height() < 1) return;
+  const Color c = style.patternColor;
+  forEachHatchLine(r, h, [&](double x1, double y1, double x2, double y2) { canvas.line(x1, y1, x2, y2, c); });
+}
+
+// A pie sector as the canvas draws it: from `start` to `end` [rad], counter-clockwise from 3 o'clock
+// on a screen whose y grows downward.
+struct Sector {
+  double cx, cy, r, start, end;
+
+  bool contains(double x, double y) const {
+    const double full = 2 * std::numbers::pi;
+    if (end - start >= full - 1e-9) return true;
+    double a = std::atan2(cy - y, x - cx) - start;
+    a = std::fmod(a, full);
+    if (a < 0) a += full;
+    return a <= end - start;
+  }
+};
+
+// The hatch of a series clipped to a pie sector: each line is cut to the circle, split where it
+// crosses the sector's two radii, and the pieces inside the sector are drawn.
+void hatchSector(Canvas& canvas, const Sector& sec, const SeriesStyle& style) {
+  const Hatch h = hatchFor(style);
+  if (h.directions == 0 || sec.r < 2) return;
+  const Color c = style.patternColor;
+  const Rect box{sec.cx - sec.r, sec.cy - sec.r, sec.cx + sec.r, sec.cy + sec.r};
+  forEachHatchLine(box, h, [&](double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double fx = x1 - sec.cx, fy = y1 - sec.cy;
+    const double qa = dx * dx + dy * dy, qb = 2 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - sec.r * sec.r;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (qa <= 0 || disc <= 0) return;
+    const double t0 = std::max(0.0, (-qb - std::sqrt(disc)) / (2 * qa));
+    const double t1 = std::min(1.0, (-qb + std::sqrt(disc)) / (2 * qa));
+    if (t0 >= t1) return;
+    std::vector<double> cuts{t0, t1};
+    for (const double angle : {sec.start, sec.end}) {
+      const double ux = std::cos(angle), uy = -std::sin(angle);
+      const double denominator = dx * uy - dy * ux;
+      if (std::abs(denominator) < 1e-12) continue;
+      const double t = -(fx * uy - fy * ux) / denominator;
+      if (t > t0 && t < t1) cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+      const double ta = cuts[i], tb = cuts[i + 1];
+      const double tm = (ta + tb) / 2;
+      if (tb - ta < 1e-9 || !sec.contains(x1 + tm * dx, y1 + tm * dy)) continue;
+      canvas.line(x1 + ta * dx, y1 + ta * dy, x1 + tb * dx, y1 + tb * dy, c);
+    }
+  });
 }
 
 Color edgeColor(const SeriesStyle& style) {
@@ -248,8 +306,11 @@ void drawPies(const Chart& chart, Canvas& canvas, Rect area) {
       if (share <= 0) continue;
       SeriesStyle style = chart.seriesStyle(s);
       canvas.setFillColor(style.fillColor);
-      if (share >= 2 * std::numbers::pi - 1e-9) canvas.circle(cx, cy, r, edgeColor(style));
+      const bool whole = share >= 2 * std::numbers::pi - 1e-9;
+      if (whole) canvas.circle(cx, cy, r, edgeColor(style));
       else canvas.sector(cx, cy, r, edgeColor(style), angle, angle + share);
+      // The pattern over the fill; its lines end on the outline, inside the sector.
+      hatchSector(canvas, {cx, cy, r, angle, angle + share}, style);
       angle += share;
     }
     canvas.setFillStyle(FillStyle::Transparent);

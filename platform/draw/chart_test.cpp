@@ -146,5 +146,46 @@ TEST(ChartLayout, PieSlicesShareTheTurnInSeriesOrder) {
   EXPECT_EQ(slices[1].fill, Chart::defaultSeriesStyle(2).fillColor);
 }
 
+// A patterned series fills its pie slice with the hatch in its pattern colour, and every hatch line
+// stays inside its own slice.
+TEST(ChartLayout, PieSlicesCarryTheirSeriesPatternInsideTheSlice) {
+  Chart chart;
+  chart.setChartType(ChartType::Pie2d);
+  chart.setColumnCount(3);
+  chart.setData(1, 1, 50);
+  chart.setData(1, 2, 30);
+  chart.setData(1, 3, 20);
+  const Color colours[] = {rgb(0, 0, 1), rgb(0, 0, 2), rgb(0, 0, 3)};
+  const int patterns[] = {14, 17, 11};
+  for (int s = 1; s <= 3; ++s) {
+    SeriesStyle style = chart.seriesStyle(s);
+    style.fillStyle = 2;
+    style.pattern = patterns[s - 1];
+    style.patternColor = colours[s - 1];
+    chart.setSeriesStyle(s, style);
+  }
+  Canvas canvas({400, 400});
+  drawChart(chart, canvas);
+  const std::vector<CircleOp> slices = opsOf<CircleOp>(canvas);
+  ASSERT_EQ(slices.size(), 3u);
+  const double full = 2 * std::numbers::pi;
+  for (int s = 0; s < 3; ++s) {
+    const CircleOp& slice = slices[static_cast<std::size_t>(s)];
+    std::size_t lines = 0;
+    for (const LineOp& l : opsOf<LineOp>(canvas)) {
+      if (l.color != colours[s]) continue;
+      ++lines;
+      for (const PointPx p : {l.from, l.to, PointPx{(l.from.x + l.to.x) / 2, (l.from.y + l.to.y) / 2}}) {
+        const double dx = p.x - slice.centre.x, dy = slice.centre.y - p.y;
+        EXPECT_LE(std::hypot(dx, dy), slice.radius + 1.0);
+        double a = std::fmod(std::atan2(dy, dx) - slice.start + 2 * full, full);
+        if (a > full - 0.05) a = 0;  // on the start radius, within the pixel rounding
+        if (std::hypot(dx, dy) > 2) EXPECT_LE(a, slice.end - slice.start + 0.05) << "series " << s + 1;
+      }
+    }
+    EXPECT_GT(lines, 5u) << "series " << s + 1 << " has its pattern";
+  }
+}
+
 }  // namespace
 }  // namespace platform::draw

@@ -12,6 +12,11 @@ struct Font {
   std::string name = "MS Sans Serif";
   double size = 8.25;  // points, as read back (see Canvas::setFontSize)
   bool bold = false;
+  // Italic is drawn with the bold or regular advances (the metrics tables have no italic); the
+  // lines of underline and strike-out take no room.
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
   friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -53,7 +53,20 @@ int formatRange(const rtf::Document& doc, Printer& printer, RectTwips rect, int 
     return first + fit.next;
 }
 
+bool printFlowing(const rtf::Document& doc, Printer& printer, RectTwips rect, Pictures pictures) {
+    if (!printer.laysOutText()) return false;
+    if (pictures == Pictures::Included) {
+        printer.printRtfFlow(rtf::write_rtf(doc), rect);
+        return true;
+    }
+    rtf::Document text = doc;
+    dropPictures(text);
+    printer.printRtfFlow(rtf::write_rtf(text), rect);
+    return true;
+}
+
 void printPages(const rtf::Document& doc, Printer& printer, RectTwips rect, Pictures pictures) {
+    if (printFlowing(doc, printer, rect, pictures)) return;
     const int length = richedit::textLength(doc);
     int at = 0;
     for (;;) {

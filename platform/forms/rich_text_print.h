@@ -22,7 +22,12 @@ enum class Pictures { Omitted, Included };
 
 // Prints the whole document from the top of the rectangle, a new page for each page full, as long
 // as every page takes at least one line. Ends no document: the caller does (Printer::endDoc).
+// A printer that lays text out itself gets the whole text at once and breaks its pages itself.
 void printPages(const platform::rtf::Document& doc, Printer& printer, RectTwips rect, Pictures pictures);
+
+// For a printer that lays text out itself: gives it the whole document (pictures as asked) and
+// returns true. Any other printer gets nothing and the result is false.
+bool printFlowing(const platform::rtf::Document& doc, Printer& printer, RectTwips rect, Pictures pictures);
 
 // The part of a document between two positions as a document of its own (same font and colour
 // tables); always at least one paragraph.

@@ -41,15 +41,20 @@ void Printer::printRtf(std::string rtf, RectTwips rect) {
     currentPage().items.push_back({PrintItem::Kind::RichText, rect, {}, std::move(rtf)});
 }
 
+void Printer::printRtfFlow(std::string rtf, RectTwips rect) {
+    currentPage().items.push_back({PrintItem::Kind::RichTextFlow, rect, {}, std::move(rtf)});
+}
+
 void Printer::newPage() {
     currentPage();
     pages_.emplace_back();
 }
 
-void Printer::endDoc() {
-    if (pages_.empty()) return;  // nothing was printed: no document
+bool Printer::endDoc() {
+    if (pages_.empty()) return true;  // nothing was printed: no document
     done_.push_back({deviceName, outputFile, paperWidth, paperHeight, orientation, copies, std::move(pages_)});
     pages_.clear();
+    return true;
 }
 
 void Printer::killDoc() { pages_.clear(); }

@@ -20,10 +20,12 @@ struct RectTwips {
 };
 
 struct PrintItem {
-    enum class Kind { Picture, RichText } kind = Kind::Picture;
+    // RichTextFlow: a whole text that goes on over as many pages as it takes, each page's part in
+    // rect; only a printer that lays text out itself (laysOutText) is given one.
+    enum class Kind { Picture, RichText, RichTextFlow } kind = Kind::Picture;
     RectTwips rect;
     Bitmap picture;       // Kind::Picture, stretched over rect
-    std::string rtf;      // Kind::RichText, laid out inside rect
+    std::string rtf;      // Kind::RichText and RichTextFlow, laid out inside rect
 };
 
 struct PrintedPage {
@@ -67,9 +69,15 @@ public:
 
     virtual void paintPicture(const Bitmap& picture, RectTwips rect);
     virtual void printRtf(std::string rtf, RectTwips rect);
+    // A printer whose output draws text with fonts of its own breaks a text into pages itself, with
+    // the metrics of those fonts, in the one layout that also draws the pages: it takes a whole text
+    // with printRtfFlow. Otherwise the caller breaks the pages and gives each part with printRtf.
+    [[nodiscard]] virtual bool laysOutText() const { return false; }
+    void printRtfFlow(std::string rtf, RectTwips rect);
     virtual void newPage();
-    // Finishes the document: it goes to the printer (headless: into documents()).
-    virtual void endDoc();
+    // Finishes the document: it goes to the printer (headless: into documents()). False when it
+    // could not be printed (no printer, a printer error, a PDF file that cannot be written).
+    virtual bool endDoc();
     // Throws the current document away.
     virtual void killDoc();
 

@@ -180,7 +180,8 @@ std::optional<std::string> ScriptedHost::folderDialog(std::string_view title, st
     return e->textAnswer;
 }
 
-std::optional<FontSpec> ScriptedHost::fontDialog(const FontSpec&) {
+std::optional<FontSpec> ScriptedHost::fontDialog(const FontSpec&, const std::string& title) {
+    fontDialogTitles_.push_back(title);
     auto e = take(Expectation::Kind::FontDialog, "font dialog");
     if (!e || e->cancel) return std::nullopt;
     return e->font;

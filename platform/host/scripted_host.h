@@ -80,6 +80,9 @@ public:
     void expectFontDialog(std::optional<FontSpec> answer);
     void expectColorDialog(std::optional<Color> answer);
     void expectPrintDialog(std::optional<PrintSpec> answer);
+    // From now on every document the printer ends fails, as a printer error or an unwritable file
+    // would (the document is still kept in documents()).
+    void failPrinting(bool on = true) { printer_.failing = on; }
     // The next folder dialog gets answer (a folder); nullopt = Cancel.
     void expectFolderDialog(std::optional<std::string> answer);
 
@@ -103,6 +106,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& modalForms() const { return modalForms_; }
     // The file dialogs asked for, in order.
     [[nodiscard]] const std::vector<FileDialogSpec>& fileDialogs() const { return fileDialogs_; }
+    // The titles of the font dialogs asked for, in order.
+    [[nodiscard]] const std::vector<std::string>& fontDialogTitles() const { return fontDialogTitles_; }
     [[nodiscard]] std::optional<int> exitCode() const { return exitCode_; }
     [[nodiscard]] int doEventsCount() const { return doEventsCount_; }
     ScreenInfo& screenInfo() { return screen_; }
@@ -114,7 +119,7 @@ public:
                                         std::string_view defaultText) override;
     void beep() override { ++beeps_; }
     std::optional<std::string> fileDialog(const FileDialogSpec& spec) override;
-    std::optional<FontSpec> fontDialog(const FontSpec& current) override;
+    std::optional<FontSpec> fontDialog(const FontSpec& current, const std::string& title = {}) override;
     std::optional<Color> colorDialog(Color current) override;
     std::optional<PrintSpec> printDialog(const PrintSpec& current, bool setupOnly) override;
     std::optional<std::string> folderDialog(std::string_view title, std::string_view initialFolder) override;
@@ -177,13 +182,20 @@ private:
     std::vector<ProcessCall> processes_;
     std::vector<HelpCall> helpCalls_;
     std::vector<std::string> modalForms_;
+    std::vector<std::string> fontDialogTitles_;
     std::vector<FileDialogSpec> fileDialogs_;
     std::optional<int> exitCode_;
     int beeps_ = 0;
     int doEventsCount_ = 0;
     ScreenInfo screen_;
     Clipboard clipboard_;
-    Printer printer_;
+    // The printer of a test: it keeps its documents like the model, and fails them when told to.
+    class ScriptedPrinter : public Printer {
+    public:
+        bool failing = false;
+        bool endDoc() override { return Printer::endDoc() && !failing; }
+    };
+    ScriptedPrinter printer_;
     std::recursive_mutex uiMutex_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/qt/bindings.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/geometry.h"
+#include "platform/qt/key_states.h"
 #include "platform/qt/qt_image.h"
 
 namespace platform::qt {
@@ -143,6 +144,9 @@ private:
     std::vector<std::unique_ptr<QMenu>> menus_;
 };
 
+// Panel styles of the keys whose toggle a panel shows.
+constexpr int kCapsPanel = 1, kInsPanel = 3;
+
 class StatusBarBinding : public Binding {
 public:
     StatusBarBinding(vbf::StatusBar& s, FormWindow& w, QWidget* parent) : Binding(s, w) {
@@ -167,7 +171,14 @@ public:
         for (int i = 1; i <= s_().panelCount(); ++i) {
             const vbf::Panel& p = s_().panel(i);
             QLabel* l = labels_[static_cast<std::size_t>(i - 1)];
-            const QString text = s_().style == 1 ? (i == 1 ? qs(s_().simpleText) : QString()) : qs(p.text);
+            QString text = s_().style == 1 ? (i == 1 ? qs(s_().simpleText) : QString()) : qs(p.text);
+            // The key panels show their key's name, greyed while the key's toggle is off.
+            if (s_().style != 1 && (p.style == kCapsPanel || p.style == kInsPanel)) {
+                const KeyStates keys = currentKeyStates();
+                text = p.style == kCapsPanel ? QStringLiteral("CAPS") : QStringLiteral("INS");
+                const bool on = p.style == kCapsPanel ? keys.capsLock : keys.insert;
+                if (l->isEnabled() != on) l->setEnabled(on);
+            }
             if (l->text() != text) l->setText(text);
             l->setToolTip(qs(p.toolTipText));
             l->setMinimumWidth(window().scale().px(p.autoSize == 1 ? p.minWidth : p.width));

@@ -177,8 +177,12 @@ protected:
     }
 
 private:
+    // An edit changes a paragraph or a few: only those blocks are laid out again, so typing in a
+    // long protocol does not rebuild its whole view at every key.
     void show(const platform::rtf::Document& doc) {
-        fillTextDocument(*edit_->document(), doc, edit_->logicalDpiX() / 1440.0, RichPictures::Included);
+        const double unitsPerTwip = edit_->logicalDpiX() / 1440.0;
+        if (shown_) updateTextDocument(*edit_->document(), *shown_, doc, unitsPerTwip, RichPictures::Included);
+        else fillTextDocument(*edit_->document(), doc, unitsPerTwip, RichPictures::Included);
     }
 
     [[nodiscard]] vbf::RichTextBox& rt_() const { return model<vbf::RichTextBox>(); }

@@ -78,9 +78,10 @@ std::optional<std::string> runFolderDialog(QWidget* parent, const std::string& t
     return dialog.selectedFiles().front().toStdString();
 }
 
-std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current) {
+std::optional<vbf::FontSpec> runFontDialog(QWidget* parent, const vbf::FontSpec& current, const std::string& title) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, controlFont(current), parent);
+    const QFont chosen = title.empty() ? QFontDialog::getFont(&ok, controlFont(current), parent)
+                                       : QFontDialog::getFont(&ok, controlFont(current), parent, qs(title));
     if (!ok) return std::nullopt;
     vbf::FontSpec out = current;
     out.name = chosen.family().toStdString();

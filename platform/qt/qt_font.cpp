@@ -37,7 +37,17 @@ bool registerNow() {
 }  // namespace
 
 QString familyFor(std::string_view faceName) {
-    const std::string n = lower(faceName);
+    std::string n = lower(faceName);
+    // The code-page variants of a face ("Arial CE", "Times New Roman CE") are the face itself: the
+    // bundled fonts hold the Central European letters.
+    for (const char* suffix : {" ce", " cyr", " baltic", " greek", " tur"}) {
+        const std::string_view s(suffix);
+        if (n.size() > s.size() && n.compare(n.size() - s.size(), s.size(), s) == 0) {
+            n.resize(n.size() - s.size());
+            faceName = faceName.substr(0, n.size());
+            break;
+        }
+    }
     if (n.empty() || n == "ms sans serif" || n == "arial" || n == "helvetica" || n == "ms shell dlg" ||
         n == "tahoma" || n == "microsoft sans serif")
         return QStringLiteral("Liberation Sans");
@@ -57,6 +67,9 @@ QFont drawingFont(const platform::draw::Font& font, double emPixels) {
     QFont f(familyFor(font.name));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(emPixels))));
     f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeout);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;

@@ -46,8 +46,8 @@ std::optional<std::string> QtHost::folderDialog(std::string_view title, std::str
     return runFolderDialog(dialogParent(), std::string(title), std::string(initialFolder));
 }
 
-std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current) {
-    return runFontDialog(dialogParent(), current);
+std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current, const std::string& title) {
+    return runFontDialog(dialogParent(), current, title);
 }
 
 std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current) { return runColorDialog(dialogParent(), current); }

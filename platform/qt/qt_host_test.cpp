@@ -207,6 +207,24 @@ TEST_F(QtHostTest, ClipboardKeepsTextRichTextAndPictures) {
     EXPECT_EQ(*bitmap, (vbf::Bitmap{2, 1, {0x112233, 0xABCDEF}}));
 }
 
+// A PDF file that cannot be written is a failed print, not a silent one; a folder that exists prints.
+TEST_F(QtHostTest, PrintingIntoAFileThatCannotBeWrittenFails) {
+    vbf::Printer& printer = host.printer();
+    const QString folder = QDir::tempPath() + "/kalorin_print_test";
+    QDir().mkpath(folder);
+    struct Case {
+        QString file;
+        bool printed;
+    } cases[] = {{folder + "/chybi/slozka/x.pdf", false}, {folder + "/tisk.pdf", true}};
+    for (const Case& c : cases) {
+        printer.outputFile = c.file.toStdString();
+        printer.printRtfFlow("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Radek\\par}", {0, 0, 9000, 12000});
+        EXPECT_EQ(printer.endDoc(), c.printed) << c.file.toStdString();
+    }
+    printer.outputFile.clear();
+    QDir(folder).removeRecursively();
+}
+
 TEST_F(QtHostTest, ScreenMetricsAgreeWithTheDpi) {
     const vbf::ScreenInfo s = host.screen();
     ASSERT_GT(s.dpi, 0);

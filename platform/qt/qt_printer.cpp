@@ -4,7 +4,13 @@
 // the document goes nowhere.
 #include "platform/qt/qt_printer.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,27 +29,108 @@ QRectF toDevice(const vbf::RectTwips& r, double dotsPerTwip) {
     return QRectF(r.left * dotsPerTwip, r.top * dotsPerTwip, r.width * dotsPerTwip, r.height * dotsPerTwip);
 }
 
-// Rich text laid out at the printer's resolution into its rectangle, clipped to it: the model put
-// into the item only what fits there, so what is drawn is what the page breaks promise.
-void printRichText(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect,
-                   double dotsPerTwip) {
-    const platform::rtf::ReadResult read = platform::rtf::read_rtf(item.rtf);
-    if (!read.document) return;
+// Rich text laid out once at the printer's resolution, with the fonts it is drawn in. The page
+// breaks below come from this layout and the pages are drawn from it, so a page ends exactly after
+// its last whole line and nothing is wrapped again or clipped.
+constexpr double kScreenUnitsPerTwip = 96.0 / 1440.0;
+
+struct LaidOutText {
     QTextDocument text;
-    text.documentLayout()->setPaintDevice(&printer);
-    text.setDocumentMargin(0);
-    fillTextDocument(text, *read.document, dotsPerTwip, RichPictures::Included);
-    text.setTextWidth(rect.width());
+
+    LaidOutText(QPrinter& printer, const std::string& rtf, double width) {
+        text.documentLayout()->setPaintDevice(&printer);
+        text.setDocumentMargin(0);
+        const platform::rtf::ReadResult read = platform::rtf::read_rtf(rtf);
+        // Qt's text layout scales tab stops and picture sizes from the screen's 96 dpi to the
+        // printer's own resolution: they are given in those 96-dpi units (15 twips each), as on
+        // the screen. In printer dots they would come out the resolution's ratio too far apart.
+        if (read.document) fillTextDocument(text, *read.document, kScreenUnitsPerTwip, RichPictures::Included);
+        text.setTextWidth(width);
+    }
+
+    // The vertical extent of every laid-out line (table cells included), by its top.
+    std::vector<std::pair<double, double>> lineSpans() {
+        std::vector<std::pair<double, double>> spans;
+        QAbstractTextDocumentLayout* layout = text.documentLayout();
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* lines = block.layout();
+            if (!lines) continue;
+            const double top = layout->blockBoundingRect(block).top();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QTextLine line = lines->lineAt(i);
+                spans.emplace_back(top + line.y(), top + line.y() + line.height());
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    }
+};
+
+// Where each page of a text of `spans` ends, pages of `height`: at the top of the last line that
+// does not fit whole, never inside another line (a table row stays together). A line taller than
+// a page gets a page of its own and is cut.
+std::vector<double> pageEnds(const std::vector<std::pair<double, double>>& spans, double height) {
+    std::vector<double> ends;
+    if (height <= 1) {  // no room for any line: one page with what shows of the first
+        ends.push_back(spans.empty() ? 0 : spans.back().second);
+        return ends;
+    }
+    double pageTop = 0;
+    std::size_t i = 0;
+    while (i < spans.size()) {
+        double reach = pageTop;  // the bottom of the lines placed so far
+        double end = pageTop;
+        std::size_t j = i;
+        for (; j < spans.size(); ++j) {
+            const double top = std::max(spans[j].first, pageTop);
+            if (top >= reach - 0.01) end = top;  // a cut here breaks no line
+            if (spans[j].second > pageTop + height + 0.01) break;
+            reach = std::max(reach, spans[j].second);
+        }
+        if (j == spans.size()) end = reach;
+        if (end <= pageTop + 0.01) end = pageTop + height;  // one line taller than the page
+        ends.push_back(end);
+        pageTop = end;
+        while (i < spans.size() && spans[i].second <= pageTop + 0.01) ++i;
+    }
+    if (ends.empty()) ends.push_back(0);  // an empty text still makes its page
+    return ends;
+}
+
+// A flowing text over as many pages as its layout needs, from the current page on.
+void printFlow(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect) {
+    LaidOutText laidOut(printer, item.rtf, rect.width());
+    double pageTop = 0;
+    bool first = true;
+    for (const double end : pageEnds(laidOut.lineSpans(), rect.height())) {
+        if (!first) printer.newPage();
+        first = false;
+        painter.save();
+        painter.translate(rect.left(), rect.top() - pageTop);
+        // The text layout draws every line that touches the clip; a pixel less on each side keeps
+        // the lines of the neighbouring pages out, also from the PDF's text.
+        laidOut.text.drawContents(&painter, QRectF(0, pageTop + 1, rect.width(), std::max(0.0, end - pageTop - 2)));
+        painter.restore();
+        pageTop = end;
+    }
+}
+
+// A part of a text the model placed: drawn in its rectangle, clipped to it.
+void printRichText(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, const QRectF& rect) {
+    LaidOutText laidOut(printer, item.rtf, rect.width());
     painter.save();
     painter.translate(rect.topLeft());
-    text.drawContents(&painter, QRectF(0, 0, rect.width(), rect.height()));
+    laidOut.text.drawContents(&painter, QRectF(0, 0, rect.width(), rect.height()));
     painter.restore();
 }
 
 void printItem(QPainter& painter, QPrinter& printer, const vbf::PrintItem& item, double dotsPerTwip) {
     const QRectF rect = toDevice(item.rect, dotsPerTwip);
-    if (item.kind == vbf::PrintItem::Kind::Picture) painter.drawImage(rect, toQImage(item.picture));
-    else printRichText(painter, printer, item, rect, dotsPerTwip);
+    switch (item.kind) {
+        case vbf::PrintItem::Kind::Picture: painter.drawImage(rect, toQImage(item.picture)); break;
+        case vbf::PrintItem::Kind::RichText: printRichText(painter, printer, item, rect); break;
+        case vbf::PrintItem::Kind::RichTextFlow: printFlow(painter, printer, item, rect); break;
+    }
 }
 
 // Where the document goes; false when there is nowhere (no printer installed, no file chosen).
@@ -65,12 +152,13 @@ QtPrinter::QtPrinter() {
     deviceName = info.isNull() ? "PDF" : info.printerName().toStdString();
 }
 
-void QtPrinter::endDoc() {
+bool QtPrinter::endDoc() {
+    const std::size_t before = documents().size();
     Printer::endDoc();
-    if (documents().empty()) return;
+    if (documents().size() == before) return true;  // nothing was printed
     const vbf::PrintedDocument& doc = documents().back();
     QPrinter printer(QPrinter::HighResolution);
-    if (!chooseTarget(printer, doc)) return;
+    if (!chooseTarget(printer, doc)) return false;
     if (doc.paperWidth > 0 && doc.paperHeight > 0)
         printer.setPageSize(QPageSize(QSizeF(doc.paperWidth / 20.0, doc.paperHeight / 20.0), QPageSize::Point));
     printer.setCopyCount(std::max(1, doc.copies));
@@ -78,13 +166,14 @@ void QtPrinter::endDoc() {
                                                                               : QPageLayout::Portrait);
     printer.setFullPage(true);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;  // a printer that fails to start, a file not writable
     const double dotsPerTwip = printer.resolution() / 1440.0;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (p > 0) printer.newPage();
         for (const vbf::PrintItem& item : doc.pages[p].items) printItem(painter, printer, item, dotsPerTwip);
     }
-    painter.end();
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 }  // namespace platform::qt

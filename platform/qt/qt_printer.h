@@ -10,7 +10,8 @@ namespace platform::qt {
 class QtPrinter final : public vbf::Printer {
 public:
     QtPrinter();
-    void endDoc() override;
+    [[nodiscard]] bool laysOutText() const override { return true; }
+    bool endDoc() override;
 };
 
 }  // namespace platform::qt

@@ -5,10 +5,12 @@
 #include <QTextCursor>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
 
+#include "platform/qt/qt_font.h"
 #include "platform/qt/qt_image.h"
 #include "platform/rtf/rtf_picture.h"
 
@@ -28,7 +30,7 @@ Qt::Alignment alignmentOf(platform::rtf::Align align) {
 
 QTextCharFormat charFormat(const platform::rtf::Document& doc, const platform::rtf::CharFormat& f) {
     QTextCharFormat out;
-    if (const platform::rtf::Font* font = platform::rtf::find_font(doc, f.font)) out.setFontFamilies({qs(font->name)});
+    if (const platform::rtf::Font* font = platform::rtf::find_font(doc, f.font)) out.setFontFamilies({familyFor(font->name)});
     out.setFontPointSize(f.size / 2.0);
     out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     out.setFontItalic(f.italic);
@@ -103,15 +105,16 @@ QImage pictureImage(const platform::rtf::Picture& picture) {
     return image;
 }
 
-void fillTextDocument(QTextDocument& out, const platform::rtf::Document& doc, double unitsPerTwip,
-                      RichPictures pictures) {
-    out.clear();
-    QTextCursor cursor(&out);
-    int counter = 0;
-    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+namespace {
+
+// Writes paragraphs [first, last) of `doc` at the cursor, which stands in an empty block that takes
+// the first of them; each further one gets a block of its own.
+void insertParagraphs(QTextCursor& cursor, QTextDocument& out, const platform::rtf::Document& doc, std::size_t first,
+                      std::size_t last, double unitsPerTwip, RichPictures pictures, int& counter) {
+    for (std::size_t i = first; i < last; ++i) {
         const platform::rtf::Paragraph& p = doc.paragraphs[i];
         const QTextBlockFormat block = blockFormat(p.format, unitsPerTwip);
-        if (i == 0) {
+        if (i == first) {
             cursor.setBlockFormat(block);
             cursor.setBlockCharFormat(charFormat(doc, p.mark));
         } else {
@@ -127,6 +130,53 @@ void fillTextDocument(QTextDocument& out, const platform::rtf::Document& doc, do
             cursor.insertText(text, charFormat(doc, run.format));
         }
     }
+}
+
+}  // namespace
+
+void fillTextDocument(QTextDocument& out, const platform::rtf::Document& doc, double unitsPerTwip,
+                      RichPictures pictures) {
+    registerBundledFonts();
+    out.clear();
+    QTextCursor cursor(&out);
+    int counter = 0;
+    insertParagraphs(cursor, out, doc, 0, doc.paragraphs.size(), unitsPerTwip, pictures, counter);
+}
+
+void updateTextDocument(QTextDocument& out, const platform::rtf::Document& shown, const platform::rtf::Document& doc,
+                        double unitsPerTwip, RichPictures pictures) {
+    const auto& before = shown.paragraphs;
+    const auto& after = doc.paragraphs;
+    if (shown.fonts != doc.fonts || shown.colors != doc.colors || before.empty() || after.empty() ||
+        out.blockCount() != static_cast<int>(before.size())) {
+        fillTextDocument(out, doc, unitsPerTwip, pictures);
+        return;
+    }
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (head == before.size() && head == after.size()) return;  // the same paragraphs
+    // Both sides keep at least one paragraph to replace, so the edit is always "these blocks become
+    // those paragraphs".
+    if (head + tail == before.size() || head + tail == after.size()) {
+        if (tail > 0) --tail;
+        else --head;
+    }
+    const QTextBlock first = out.findBlockByNumber(static_cast<int>(head));
+    const QTextBlock last = out.findBlockByNumber(static_cast<int>(before.size() - tail - 1));
+    QTextCursor cursor(&out);
+    cursor.beginEditBlock();
+    cursor.setPosition(first.position());
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // Pictures inserted by an edit take names that no picture of a filled document has.
+    static std::atomic<int> editedPictures{1 << 30};
+    int counter = editedPictures.fetch_add(1 << 12);
+    insertParagraphs(cursor, out, doc, head, after.size() - tail, unitsPerTwip, pictures, counter);
+    cursor.endEditBlock();
 }
 
 }  // namespace platform::qt

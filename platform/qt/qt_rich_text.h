@@ -14,10 +14,16 @@ namespace platform::qt {
 enum class RichPictures { Omitted, Included };
 
 // Fills `out` (emptied first) with the document. `unitsPerTwip` converts twips (tab stops, picture
-// sizes) into the units of the document's layout device: 1/15 on a 96 dpi screen, resolution / 1440
-// on a printer.
+// sizes) into the units of Qt's text layout: 1/15, the units of a 96 dpi screen, which Qt itself
+// scales to a printer's resolution.
 void fillTextDocument(QTextDocument& out, const platform::rtf::Document& doc, double unitsPerTwip,
                       RichPictures pictures);
+
+// Makes `out`, which shows `shown` (as fillTextDocument filled it), show `doc`: only the paragraphs
+// between the equal leading and trailing ones are replaced, so an edit of a long text costs what
+// the edited paragraphs cost. A change of the font or colour table fills the whole document again.
+void updateTextDocument(QTextDocument& out, const platform::rtf::Document& shown, const platform::rtf::Document& doc,
+                        double unitsPerTwip, RichPictures pictures);
 
 // The picture's pixels (metafile with a bitmap, bitmap, PNG, JPEG); a null image when they cannot
 // be read.

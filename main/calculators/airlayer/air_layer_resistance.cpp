@@ -23,22 +23,14 @@ constexpr std::array<TableRow, 8> kTable{{{0.005f, {0.11, 0.11, 0.11}},
                                           {0.300f, {0.16, 0.18, 0.23}}}};
 
 // A slightly ventilated layer counts half, at most 0.15.
-double Ventilated(double r, const AirLayer& layer) {
-  if (!layer.slightlyVentilated) return r;
+double Ventilated(double r, bool slightlyVentilated) {
+  if (!slightlyVentilated) return r;
   return std::min(r / 2, 0.15);
 }
 
-// R from the sum of the coefficients; 0.1 when it gives none. A denominator of hr of zero, or a
-// non-finite result, leaves the inputs unusable instead of a made-up value.
-std::optional<double> FromCoefficients(double ha, double hr0, double denominator, const AirLayer& layer,
-                                       bool positive_sum_only) {
-  if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
-  const double hr = hr0 / denominator;
-  const double sum = ha + hr;
-  double r = 0.1;
-  if (positive_sum_only ? static_cast<float>(sum) > 0 : sum != 0) r = 1 / sum;
+std::optional<double> Finite(double r) {
   if (!std::isfinite(r)) return std::nullopt;
-  return Ventilated(r, layer);
+  return r;
 }
 
 }  // namespace
@@ -57,7 +49,7 @@ std::optional<double> TableResistance(const AirLayer& layer) {
     r = lo.r[column] + share * (hi.r[column] - lo.r[column]);
     break;
   }
-  return Ventilated(r, layer);
+  return Ventilated(r, layer.slightlyVentilated);
 }
 
 double ConvectiveCoefficient(float thickness, float temperatureDifference, HeatFlow flow) {
@@ -86,20 +78,46 @@ double BlackBodyRadiation(float meanTemperature) {
   return 6.3;
 }
 
-std::optional<double> DetailedResistance(const AirLayer& layer, const CavitySurfaces& s) {
+std::optional<CavityCoefficients> DetailedCoefficients(const AirLayer& layer, const CavitySurfaces& s) {
   if (!(layer.thickness > 0) || !(s.emissivity1 > 0) || !(s.emissivity2 > 0)) return std::nullopt;
-  const double ha = ConvectiveCoefficient(layer.thickness, s.temperatureDifference, layer.flow);
   const double denominator = 1.0 / s.emissivity1 + 1.0 / s.emissivity2 - 1;
-  return FromCoefficients(ha, BlackBodyRadiation(s.meanTemperature), denominator, layer, true);
+  if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
+  return CavityCoefficients{ConvectiveCoefficient(layer.thickness, s.temperatureDifference, layer.flow),
+                            BlackBodyRadiation(s.meanTemperature) / denominator};
 }
 
-std::optional<double> SmallCavityResistance(const AirLayer& layer, const CavitySurfaces& s, float width) {
+std::optional<CavityCoefficients> SmallCavityCoefficients(const AirLayer& layer, const CavitySurfaces& s,
+                                                          float width) {
   if (!(layer.thickness > 0) || !(s.emissivity1 > 0) || !(s.emissivity2 > 0) || !(width > 0)) return std::nullopt;
-  const double ha = ConvectiveCoefficient(layer.thickness, s.temperatureDifference, layer.flow);
   const double ratio = static_cast<double>(layer.thickness) / width;
   const double denominator =
       1.0 / s.emissivity1 + 1.0 / s.emissivity2 - 2 + 2 / (1 + std::sqrt(1 + ratio * ratio) - ratio);
-  return FromCoefficients(ha, BlackBodyRadiation(s.meanTemperature), denominator, layer, false);
+  if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
+  return CavityCoefficients{ConvectiveCoefficient(layer.thickness, s.temperatureDifference, layer.flow),
+                            BlackBodyRadiation(s.meanTemperature) / denominator};
+}
+
+std::optional<double> DetailedFromCoefficients(const CavityCoefficients& c, bool slightlyVentilated) {
+  const double sum = c.ha + c.hr;
+  return Finite(Ventilated(static_cast<float>(sum) > 0 ? 1 / sum : 0.1, slightlyVentilated));
+}
+
+std::optional<double> SmallCavityFromCoefficients(const CavityCoefficients& c, bool slightlyVentilated) {
+  const double sum = c.ha + c.hr;
+  if (sum < 0) return std::nullopt;
+  return Finite(Ventilated(sum != 0 ? 1 / sum : 0.1, slightlyVentilated));
+}
+
+std::optional<double> DetailedResistance(const AirLayer& layer, const CavitySurfaces& s) {
+  const auto c = DetailedCoefficients(layer, s);
+  if (!c) return std::nullopt;
+  return DetailedFromCoefficients(*c, layer.slightlyVentilated);
+}
+
+std::optional<double> SmallCavityResistance(const AirLayer& layer, const CavitySurfaces& s, float width) {
+  const auto c = SmallCavityCoefficients(layer, s, width);
+  if (!c) return std::nullopt;
+  return SmallCavityFromCoefficients(*c, layer.slightlyVentilated);
 }
 
 }  // namespace airlayer

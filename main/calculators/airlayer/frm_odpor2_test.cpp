@@ -35,6 +35,7 @@ TEST(AirLayerResistance, WorkedCases) {
       {"detailed, emissivities without a radiative value", DetailedResistance({0.05f, HeatFlow::Upward}, {2, 2, 10, 5}), -1},
       {"small cavity, upward", SmallCavityResistance({0.05f, HeatFlow::Upward}, initial, 0.05f), 0.1974},
       {"small cavity, no width", SmallCavityResistance({0.05f, HeatFlow::Upward}, initial, 0), -1},
+      {"small cavity, a negative sum is no resistance", SmallCavityResistance({0.05f, HeatFlow::Upward}, {10, 10, 10, 5}, 0.05f), -1},
   };
   for (const Case& c : cases) {
     if (c.expected < 0) {

@@ -12,6 +12,7 @@
 #include "main/dialogs/list_frame.h"
 #include "main/shell/window_placement.h"
 #include "platform/forms/error.h"
+#include "main/shell/web_pages.h"
 #include "platform/forms/form_layout.h"
 #include "platform/forms/runtime.h"
 #include "platform/host/host.h"
@@ -22,8 +23,8 @@ namespace {
 
 using common::str;
 
-constexpr std::string_view kBlogAddress =
-    "https://blog.kalorin.cz/stavebni-fyzika/article/zohledneni-hmozdinek-etics-ve-vypoctu/";
+// The article on ETICS dowels, on the blog site of the settings.
+constexpr std::string_view kDowelArticlePath = "/stavebni-fyzika/article/zohledneni-hmozdinek-etics-ve-vypoctu/";
 
 // The display pattern of each txtNumber field.
 std::string_view NumberPattern(int index) {
@@ -48,6 +49,43 @@ int NumberPartner(int index) {
 
 }  // namespace
 
+void frmVzduch::SetUpDrawings() {
+  const auto solid = [](vbf::Shape& s, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    s.fillStyle = 0;
+    s.fillColor = vbf::Color{r | (g << 8) | (b << 16)};
+  };
+  solid(Shape2[0], 255, 240, 170);  // the layer's base material
+  for (int i : {2, 3, 4, 5, 6, 7}) solid(Shape2[i], 90, 90, 90);  // steel
+  for (int i : {8, 9}) Shape2[i].borderColor = vbf::Color{90 | (90 << 8) | (90 << 16)};  // a CD profile: two webs
+  for (int i : {0, 1}) solid(Shape7[i], 200, 230, 255);
+  solid(Shape3[0], 190, 190, 190);  // wall
+  solid(Shape3[1], 255, 240, 170);  // insulation
+  solid(Shape3[2], 200, 110, 90);   // outer skin
+  solid(Shape3[7], 240, 150, 40);   // pad
+  // Lines run along their placement box: horizontal when it is flat, vertical when it is narrow. Their
+  // end points are positions on their tab page, where the tab control's moving of the controls of
+  // the tabs not shown does not reach: the placement is taken back from there.
+  for (vbf::LineCtl* line : {&Line71, &Line72, &Line73, &linDim[0], &linDim[1], &linDim[2]}) {
+    const bool flat = line->width() >= line->height();
+    const vbf::Twips left =
+        line->left() < -vbf::TabControl::kHiddenOffset / 2 ? line->left() + vbf::TabControl::kHiddenOffset : line->left();
+    line->x1 = left;
+    line->y1 = line->top();
+    line->x2 = flat ? left + line->width() : left;
+    line->y2 = flat ? line->top() : line->top() + line->height();
+  }
+  const char* letters[] = {"s", "d", "b", "t"};
+  for (int i = 0; i < 4; ++i) lblDim[i].setCaption(letters[i]);
+}
+
+void frmVzduch::ShowProfileDrawing() {
+  const bool cw = cmbTypCW.listIndex() <= 0;
+  for (int i : {2, 3}) Shape2[i].setVisible(cw);
+  for (int i : {8, 9}) Shape2[i].setVisible(!cw);
+  const bool air = chkVzduch.value() == 1;
+  for (int i : {0, 1}) Shape7[i].setVisible(air);
+}
+
 frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser choose_material)
     : vbf::Form(rt, "frmVzduch"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}),
@@ -71,6 +109,9 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
       txtC(*this, "txtC", {0, 1, 2, 3, 4, 5}), txtRo(*this, "txtRo", {0, 1, 2, 3, 4, 5}),
       txtNazev(*this, "txtNazev", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
       cmbTypCW(*this, "cmbTypCW"), Combo1(*this, "Combo1"), Shape5(*this, "Shape5", {3, 4}),
+      Shape7(*this, "Shape7", {0, 1}), Shape2(*this, "Shape2", {0, 2, 3, 4, 5, 6, 7, 8, 9}),
+      Shape3(*this, "Shape3", {0, 1, 2, 7}), Line71(*this, "Line71"), Line72(*this, "Line72"), Line73(*this, "Line73"),
+      linDim(*this, "linDim", {0, 1, 2}), lblDim(*this, "lblDim", {0, 1, 2, 3}),
       cmdShow(*this, "cmdShow", {0, 1, 2, 3, 4, 5}),
       cmdKatal(*this, "cmdKatal", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), ToolHelp(*this, "ToolHelp", {0, 1}),
       SSPanel8(*this, "SSPanel8"), Toolbar1(*this, "Toolbar1"), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
@@ -93,6 +134,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
   for (const char* key : {"Kotva1", "Kotva2", "Kotva3"}) lambda.addMenu(key, key);
   cmdOK.setDefault(true);
   for (vbf::TextBox* result : {&txtLambda, &txtCVysl, &txtRoVysl}) result->setText("Text1");
+  SetUpDrawings();
   wireFields();
   wireChoices();
   wireButtons();
@@ -100,6 +142,7 @@ frmVzduch::frmVzduch(vbf::Runtime& rt, shell::ShellState& state, MaterialChooser
     for (int i : {3, 4}) Shape5[i].setHeight(dialogs::ListFrameHeight(runtime().host().screen().dpi));
     loadFormTexts();
     setDefaults();
+    ShowProfileDrawing();
   };
   Unload += [this] { (void)shell::SaveFormPosition(state_.store, *this, "frmVzduch"); };
 }
@@ -296,11 +339,16 @@ void frmVzduch::wireFields() {
 
 void frmVzduch::wireChoices() {
   for (int i = 0; i <= 1; ++i) optTyp[i].Click += [this] { cmdInfo.setVisible(optTyp[1].value()); };
-  cmbTypCW.Click += [this] { txtD[3].setText(fmt(cmbTypCW.listIndex() == 0 ? 0.05 : 0.06, "#####0.0000")); };
+  cmbTypCW.Click += [this] {
+    txtD[3].setText(fmt(cmbTypCW.listIndex() == 0 ? 0.05 : 0.06, "#####0.0000"));
+    ShowProfileDrawing();
+  };
+  chkVzduch.Click += [this] { ShowProfileDrawing(); };
   Combo1.Click += [this] {
     const bool pad = Combo1.listIndex() != 2;
     for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label4[46], &Label4[48], &txtNazev[7], &txtLa[7],
-                                                                &txtLa[9], &txtLa[11], &cmdKatal[7]})
+                                                                &txtLa[9], &txtLa[11], &cmdKatal[7], &Shape3[7],
+                                                                &Line71, &Line72})
       c->setVisible(pad);
     Label4[45].setCaption(str(pad ? 17009 : 19419));
   };
@@ -377,7 +425,9 @@ void frmVzduch::wireButtons() {
   ToolHelp[1].Click += [this, empty] {
     message(str(6459) + "\r\n" + str(6461) + empty + str(6462), vbf::MsgIcon::Information, str(6458));
   };
-  cmdBlog.Click += [this] { (void)runtime().host().shellOpen(kBlogAddress); };
+  cmdBlog.Click += [this] {
+    (void)runtime().host().shellOpen(shell::ReadText(state_.store, shell::kBlogSiteKey) + std::string(kDowelArticlePath));
+  };
 }
 
 void frmVzduch::onOK() {

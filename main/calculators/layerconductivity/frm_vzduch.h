@@ -39,6 +39,14 @@ class frmVzduch : public vbf::Form {
   vbf::ControlArray<vbf::TextBox> txtNumber, txtD, txtLa, txtC, txtRo, txtNazev;
   vbf::ComboBox cmbTypCW, Combo1;
   vbf::ControlArray<vbf::Shape> Shape5;  // the frames of the profile and anchor type lists
+  // The drawings that show which dimension is which. Profiles: Shape2 0 the layer, 2 and 3 the webs
+  // of CW profiles, 4 to 7 the flanges, 8 and 9 the two-web CD profiles; Shape7 the air inside the
+  // profiles. Anchors: Shape3 0 the wall, 1 the insulation, 2 the outer skin, 7 the pad with its
+  // faces Line71 and Line72, Line73 the anchor. lblDim: the letters of the dimensions.
+  vbf::ControlArray<vbf::Shape> Shape7, Shape2, Shape3;
+  vbf::LineCtl Line71, Line72, Line73;
+  vbf::ControlArray<vbf::LineCtl> linDim;  // 0 s, 1 d, 2 b
+  vbf::ControlArray<vbf::Label> lblDim;
   vbf::ControlArray<vbf::CommandButton> cmdShow, cmdKatal, ToolHelp;
   vbf::Panel3D SSPanel8;
   vbf::Toolbar Toolbar1;
@@ -46,6 +54,11 @@ class frmVzduch : public vbf::Form {
   // The results the caller reads.
   vbf::TextBox txtLambda, txtCVysl, txtRoVysl;
   vbf::CheckBox chkAir, chkTZM;
+
+  // The profile drawing as the profile type and the air check box say.
+  void ShowProfileDrawing();
+  // Colours, lines and letters of the drawings.
+  void SetUpDrawings();
 
   // The computations of the tabs; `course` shows the course of the calculation in frmInfoX.
   void CalcAirLayerCommon(bool course);

@@ -185,8 +185,18 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
   (void)ask([this](frmVzduch& w) {
     EXPECT_EQ(w.txtD[3].text(), "0,0500");
     ui::chooseTab(w.SSTab3, 2);
+    // The profile drawing: CW profiles with one web, no air inside until the box says so.
+    EXPECT_TRUE(w.Shape2[2].visible() && w.Shape2[3].visible());
+    EXPECT_FALSE(w.Shape2[8].visible() || w.Shape2[9].visible());
+    EXPECT_FALSE(w.Shape7[0].visible() || w.Shape7[1].visible());
+    ui::click(w.chkVzduch);
+    EXPECT_TRUE(w.Shape7[0].visible() && w.Shape7[1].visible());
+    ui::click(w.chkVzduch);
+    EXPECT_FALSE(w.Shape7[0].visible());
     ui::choose(w.cmbTypCW, 1);
     EXPECT_EQ(w.txtD[3].text(), "0,0600");
+    EXPECT_TRUE(w.Shape2[8].visible() && w.Shape2[9].visible()) << "CD profiles have two webs";
+    EXPECT_FALSE(w.Shape2[2].visible() || w.Shape2[3].visible());
     set(w.txtD[3], "0,1");
     EXPECT_EQ(w.txtD[3].text(), "0,08");  // capped while typed
     set(w.txtD[5], "0,02");  // thicker than 0.03 m under CD profiles: the tip appears
@@ -201,12 +211,20 @@ TEST_F(VzduchTest, ChoicesChangeWhatTheTabsShow) {
     ui::chooseTab(w.SSTab3, 3);
     ui::choose(w.Combo1, 2);
     EXPECT_FALSE(w.txtLa[7].visible());
+    EXPECT_FALSE(w.Shape3[7].visible() || w.Line71.visible() || w.Line72.visible()) << "no pad in the drawing";
     ui::choose(w.Combo1, 0);
     EXPECT_TRUE(w.txtLa[7].visible());
+    EXPECT_TRUE(w.Shape3[7].visible() && w.Line71.visible() && w.Line72.visible());
     EXPECT_EQ(w.txtLa[11].text(), "0,087");
     ui::chooseTab(w.SSTab2, 1);
     ui::click(w.chkChi);
     EXPECT_EQ(w.Label4[63].caption(), "W/K");
+    host.onProcess("http://blog.kalorin.invalid/*", [](const std::vector<std::string>&) { return true; });
+    ui::click(w.cmdBlog);
+    ASSERT_FALSE(host.processes().empty());
+    EXPECT_EQ(host.processes().back().argv,
+              std::vector<std::string>{"http://blog.kalorin.invalid/stavebni-fyzika/article/zohledneni-hmozdinek-etics-ve-vypoctu/"})
+        << "the article on the blog site of the settings";
     EXPECT_FALSE(w.txtLa[20].visible());
     EXPECT_FALSE(w.txtD[7].enabled());
     ui::click(w.chkChi);

@@ -1,10 +1,12 @@
 #include "main/calculators/layerconductivity/layer_conductivity.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "common/numeric.h"
+#include "main/calculators/airlayer/air_layer_resistance.h"
 
 namespace layerconductivity {
 namespace {
@@ -14,41 +16,30 @@ constexpr float kProfileAirResistance = 0.16f;
 
 bool finite(float v) { return std::isfinite(v); }
 
-// The slightly ventilated layer counts with half its resistance, at most 0.15 m²K/W.
-float VentilationRule(float R, bool slightly_ventilated) {
-  if (!slightly_ventilated) return R;
-  const float half = R / 2.0f;
-  return half > 0.15f ? 0.15f : half;
-}
-
-// Design resistances of clause 6.9 by thickness; each direction uses the rows up to its last one.
-constexpr std::array<float, 8> kThickness{0.005f, 0.007f, 0.010f, 0.015f, 0.025f, 0.050f, 0.100f, 0.300f};
-constexpr std::array<float, 8> kResistanceDown{0.11f, 0.13f, 0.15f, 0.17f, 0.19f, 0.21f, 0.22f, 0.23f};
-constexpr std::array<float, 8> kResistanceHorizontal{0.11f, 0.13f, 0.15f, 0.17f, 0.18f, 0.18f, 0.18f, 0.18f};
-constexpr std::array<float, 8> kResistanceUp{0.11f, 0.13f, 0.15f, 0.16f, 0.16f, 0.16f, 0.16f, 0.16f};
-
-float TableResistance(HeatFlow flow, float d) {
-  const auto& r = flow == HeatFlow::Up ? kResistanceUp
-                  : flow == HeatFlow::Horizontal ? kResistanceHorizontal
-                                                 : kResistanceDown;
-  for (std::size_t i = 0; i + 1 < kThickness.size(); ++i) {
-    if (d <= kThickness[i + 1])
-      return r[i] + (d - kThickness[i]) * (r[i + 1] - r[i]) / (kThickness[i + 1] - kThickness[i]);
+// The air-layer resistances are EN ISO 6946's one implementation; this maps the window's inputs onto
+// it and its refusals onto the window's.
+airlayer::HeatFlow AirLayerFlow(HeatFlow flow) {
+  switch (flow) {
+    case HeatFlow::Up: return airlayer::HeatFlow::Upward;
+    case HeatFlow::Horizontal: return airlayer::HeatFlow::Horizontal;
+    default: return airlayer::HeatFlow::Downward;
   }
-  return r.back();
 }
 
-// The part shared by D.2 and D.4 once hr is known. D.2 takes 0.1 m²K/W for any sum not above 0; D.4
-// only for a zero sum, and a negative sum there would give a negative conductivity: refused.
-AirLayerResult FinishCavity(const CavityInputs& in, float ha, float hr, bool small_cavity) {
+AirLayerResult Cavity(const CavityInputs& in, bool small_cavity) {
+  const airlayer::AirLayer layer{static_cast<float>(in.d), AirLayerFlow(in.flow), in.slightly_ventilated};
+  const airlayer::CavitySurfaces surfaces{in.e1, in.e2, in.mean_temperature, static_cast<float>(in.delta_t)};
+  const auto c = small_cavity ? airlayer::SmallCavityCoefficients(layer, surfaces, in.width)
+                              : airlayer::DetailedCoefficients(layer, surfaces);
+  if (!c) return AirLayerResult{true, true};
+  const auto R = small_cavity ? airlayer::SmallCavityFromCoefficients(*c, in.slightly_ventilated)
+                              : airlayer::DetailedFromCoefficients(*c, in.slightly_ventilated);
+  if (!R) return AirLayerResult{true, true};
   AirLayerResult r;
   r.computed = true;
-  r.ha = ha;
-  r.hr = hr;
-  const float h = ha + hr;
-  if (small_cavity && h < 0) return AirLayerResult{true, true};
-  r.R = (small_cavity ? h != 0 : h > 0) ? 1.0f / h : 0.1f;
-  r.R = VentilationRule(r.R, in.slightly_ventilated);
+  r.ha = static_cast<float>(c->ha);
+  r.hr = static_cast<float>(c->hr);
+  r.R = static_cast<float>(*R);
   r.lambda = static_cast<float>(in.d) / r.R;
   return r;
 }
@@ -110,57 +101,18 @@ bool AnchorOutOfRange(const AnchorLayer& in, float Rw, float Rp) {
 
 AirLayerResult AirLayerCommon(HeatFlow flow, bool slightly_ventilated, float d) {
   if (flow == HeatFlow::None) return {};
-  if (d <= 0) return AirLayerResult{true, true};
-  if (d < 0.005f) d = 0.005f;
+  const auto R = airlayer::TableResistance({d, AirLayerFlow(flow), slightly_ventilated});
+  if (!R) return AirLayerResult{true, true};
   AirLayerResult r;
   r.computed = true;
-  r.R = VentilationRule(TableResistance(flow, d), slightly_ventilated);
-  r.lambda = d / r.R;
+  r.R = static_cast<float>(*R);
+  r.lambda = std::max(d, 0.005f) / r.R;
   return r;
 }
 
-float ConvectionCoefficient(HeatFlow flow, double d, double delta_t) {
-  const double floor = 0.025 / d;
-  const bool small = delta_t <= 5;
-  double ha = 0;
-  switch (flow) {
-    case HeatFlow::Up: ha = small ? 1.95 : 1.14 * common::Power(delta_t, 1.0 / 3.0); break;
-    case HeatFlow::Horizontal: ha = small ? 1.25 : 0.73 * common::Power(delta_t, 1.0 / 3.0); break;
-    case HeatFlow::Down:
-      ha = (small ? 0.12 : 0.09 * common::Power(delta_t, 0.187)) * common::Power(d, -0.44);
-      break;
-    case HeatFlow::None: return 0;
-  }
-  return static_cast<float>(ha > floor ? ha : floor);
-}
+AirLayerResult AirLayerDetailed(const CavityInputs& in) { return Cavity(in, false); }
 
-float BlackBodyRadiation(float t) {
-  constexpr std::array<float, 5> kT{-10, 0, 10, 20, 30};
-  constexpr std::array<float, 5> kH{4.1f, 4.6f, 5.1f, 5.7f, 6.3f};
-  if (t <= kT.front()) return kH.front();
-  for (std::size_t i = 0; i + 1 < kT.size(); ++i) {
-    if (t <= kT[i + 1]) return kH[i] + (t - kT[i]) * (kH[i + 1] - kH[i]) / (kT[i + 1] - kT[i]);
-  }
-  return kH.back();
-}
-
-AirLayerResult AirLayerDetailed(const CavityInputs& in) {
-  if (in.d <= 0 || in.e1 <= 0 || in.e2 <= 0) return AirLayerResult{true, true};
-  const float ha = ConvectionCoefficient(in.flow, in.d, in.delta_t);
-  const float denominator = 1.0f / in.e1 + 1.0f / in.e2 - 1.0f;
-  if (denominator == 0) return AirLayerResult{true, true};
-  return FinishCavity(in, ha, BlackBodyRadiation(in.mean_temperature) / denominator, false);
-}
-
-AirLayerResult SmallAirCavity(const CavityInputs& in) {
-  if (in.d <= 0 || in.e1 <= 0 || in.e2 <= 0 || in.width <= 0) return AirLayerResult{true, true};
-  const float ha = ConvectionCoefficient(in.flow, in.d, in.delta_t);
-  const double ratio = in.d / in.width;
-  const double shape = 2.0 / (1.0 + std::sqrt(1.0 + ratio * ratio) - ratio);
-  const float denominator = static_cast<float>(1.0 / in.e1 + 1.0 / in.e2 - 2.0 + shape);
-  if (denominator == 0) return AirLayerResult{true, true};
-  return FinishCavity(in, ha, BlackBodyRadiation(in.mean_temperature) / denominator, true);
-}
+AirLayerResult SmallAirCavity(const CavityInputs& in) { return Cavity(in, true); }
 
 LayerResult InhomogeneousLayer(const TwoMaterialLayer& in) {
   if (in.d <= 0 || in.s <= 0 || in.b <= 0) return Refused();

@@ -21,6 +21,7 @@ struct AirLayerResult {
   float ha = 0, hr = 0, R = 0, lambda = 0;
 };
 
+// The air layers go through the one EN ISO 6946 implementation (air_layer_resistance.h).
 // Design resistance by the table of clause 6.9 (interpolated), d raised to 0.005 m.
 AirLayerResult AirLayerCommon(HeatFlow flow, bool slightly_ventilated, float d);
 
@@ -38,10 +39,6 @@ AirLayerResult AirLayerDetailed(const CavityInputs& in);
 // As D.2 with the radiation coefficient of a small cavity, annex D.4.
 AirLayerResult SmallAirCavity(const CavityInputs& in);
 
-// The convection coefficient ha by direction and temperature difference (0 without a direction).
-float ConvectionCoefficient(HeatFlow flow, double d, double delta_t);
-// The black-body radiation coefficient hr0 over the mean temperature, interpolated.
-float BlackBodyRadiation(float mean_temperature);
 
 struct Material {
   float lambda = 0, c = 0, rho = 0;

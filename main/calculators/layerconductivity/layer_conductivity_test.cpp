@@ -1,6 +1,7 @@
 // The layer conductivity computations against the worked values of their methods, and the inputs
 // that must be refused instead of giving NaN, infinity or a negative conductivity.
 #include "main/calculators/layerconductivity/layer_conductivity.h"
+#include "main/calculators/airlayer/air_layer_resistance.h"
 
 #include <cmath>
 
@@ -51,10 +52,10 @@ TEST(AirLayers, DetailedAndSmallCavities) {
   low.slightly_ventilated = true;
   EXPECT_NEAR(AirLayerDetailed(low).lambda, 0.6667f, 1e-3f);  // the halved resistance capped at 0.15
 
-  for (const float t : {-20.0f, -5.0f, 15.0f, 25.0f, 35.0f}) EXPECT_GT(BlackBodyRadiation(t), 4.0f);
-  EXPECT_NEAR(BlackBodyRadiation(-5), 4.35f, 1e-5f);
-  EXPECT_NEAR(BlackBodyRadiation(15), 5.4f, 1e-5f);
-  EXPECT_NEAR(BlackBodyRadiation(35), 6.3f, 1e-5f);
+  for (const float t : {-20.0f, -5.0f, 15.0f, 25.0f, 35.0f}) EXPECT_GT(airlayer::BlackBodyRadiation(t), 4.0f);
+  EXPECT_NEAR(airlayer::BlackBodyRadiation(-5), 4.35f, 1e-5f);
+  EXPECT_NEAR(airlayer::BlackBodyRadiation(15), 5.4f, 1e-5f);
+  EXPECT_NEAR(airlayer::BlackBodyRadiation(35), 6.3f, 1e-5f);
 
   // Emissivities of 2 make 1/ε1 + 1/ε2 - 1 zero: hr cannot be formed.
   EXPECT_TRUE(AirLayerDetailed({HeatFlow::Up, false, 0.05, 2.0f, 2.0f, 10.0f, 5.0}).refused);

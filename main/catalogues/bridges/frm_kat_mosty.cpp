@@ -63,8 +63,14 @@ frmKatMosty::frmKatMosty(vbf::Runtime& rt, shell::ShellState& state)
   vbf::applyLayout(*this, kThermalBridgeCatalogueLayout);
   for (vbf::Control* hidden : std::initializer_list<vbf::Control*>{&txtExterier, &txtLambda, &optPouzit, &Label6})
     hidden->setVisible(false);
-  Line1[0].x1 = 0, Line1[0].y1 = 0, Line1[0].x2 = 2900, Line1[0].y2 = 2900;
-  Line1[1].x1 = 2900, Line1[1].y1 = 0, Line1[1].x2 = 0, Line1[1].y2 = 2900;
+  // The cross of the empty picture runs corner to corner of the picture box, in the tab's coordinates.
+  const vbf::Twips left = Picture1.left(), top = Picture1.top();
+  const vbf::Twips right = left + Picture1.width(), bottom = top + Picture1.height();
+  Line1[0].x1 = left, Line1[0].y1 = top, Line1[0].x2 = right, Line1[0].y2 = bottom;
+  Line1[1].x1 = right, Line1[1].y1 = top, Line1[1].x2 = left, Line1[1].y2 = bottom;
+  // Until a detail is shown, the note of a standard detail stands where the region parameters of a
+  // changeable one would: the two groups share the place and never show together.
+  ShowRegionControls(false);
   cmdPouzit.setEnabled(false);  // browse mode unless the caller asks for the use mode
   optPsi[0].setValue(true);
   txtLambda.setText("-100");
@@ -309,15 +315,19 @@ void frmKatMosty::ShowParameters(const std::string& stem) {
   tNotes[1].setText(d.description);
 }
 
-void frmKatMosty::ApplyDetailTypeLayout() {
-  const std::string type = txtExterier.text();
-  const bool changeable = type == "1";
+void frmKatMosty::ShowRegionControls(bool changeable) {
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&cmbAIndex, &Shape5, &Label1[0], &Label1[2], &Label1[3],
                                                               &Label1[4], &Label1[6], &Label1[7], &Label1[9], &txtJmeno,
                                                               &txtL, &txtSirka, &txtVyska})
     c->setVisible(changeable);
   for (vbf::Control* c : std::initializer_list<vbf::Control*>{&Label4, &Label5, &Label1[5], &tNotes[0]})
     c->setVisible(!changeable);
+}
+
+void frmKatMosty::ApplyDetailTypeLayout() {
+  const std::string type = txtExterier.text();
+  const bool changeable = type == "1";
+  ShowRegionControls(changeable);
   Picture1.setEnabled(changeable);
   if (changeable) cmdUpravit.setCaption(texts::kEditDetail);
   else if (type != "0") cmdUpravit.setCaption(texts::kAddDetail);

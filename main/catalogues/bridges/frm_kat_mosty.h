@@ -75,6 +75,8 @@ class frmKatMosty : public vbf::Form {
   void onLoad();
   void LoadCatalogueTexts();
   void ApplyDetailTypeLayout();
+  // The region parameters of a changeable detail, or the note and description of a standard one.
+  void ShowRegionControls(bool changeable);
   void ShowParameters(const std::string& stem);
   bool ReadDetailQuick(const std::string& stem);
   void ListDetailRegions(int selected);

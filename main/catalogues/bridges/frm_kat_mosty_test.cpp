@@ -2,6 +2,8 @@
 // own detail added and deleted, the wizard run on a shipped detail (q_tornx really runs) and Storno.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,14 @@ class CatalogueWindow : public testsupport::HeadlessTest {
 
 TEST_F(CatalogueWindow, BrowsesThreeTreesAndShowsTheChosenDetail) {
   frmKatMosty& w = open();
+  // The first view, no detail shown yet: the note of a standard detail alone, not over the region
+  // parameters; the empty picture's cross runs corner to corner of its box.
+  EXPECT_TRUE(w.Label4.visible());
+  EXPECT_FALSE(w.Label1[0].visible() || w.Label1[3].visible() || w.cmbAIndex.visible());
+  for (const vbf::LineCtl* line : {&w.Line1[0], &w.Line1[1]}) {
+    EXPECT_EQ(std::min(line->x1, line->x2), w.Picture1.left());
+    EXPECT_EQ(std::max(line->y1, line->y2), w.Picture1.top() + w.Picture1.height());
+  }
   EXPECT_EQ(w.TreeView1[0].nodeCount(), 0);
   EXPECT_EQ(w.SSPanel3[1].caption(), "11 položek");
   EXPECT_EQ(w.SSPanel3[2].caption(), "2 položek");
