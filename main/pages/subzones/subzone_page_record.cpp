@@ -237,8 +237,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
   applyToBuffer([this, number, kind](SubZoneRecord& r) {
     r.set_u8("SubZoneKind", kind);
     r.set_u8("ProfileKind", 0);
-    (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
-    showProgress(30);  // the constants are in; the schedules and their averages follow
+    (void)sz::ApplyStandardProfileToSubZone(host(), r, number, [this](int percent) { showProgress(percent); });
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   }, true);
 }

@@ -70,6 +70,19 @@ TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheR
   EXPECT_EQ(std::string(r.text("Name")), "Byt");
 }
 
+TEST_F(SubZonePageTest, AContractualProfileReportsItsStepsToTheProgressBar) {
+  // The bar passes 15 with the lighting, falls back to 10 after the hot water, then climbs through the
+  // schedule blocks to 90; the page sets 100 when it hides the panel.
+  const std::vector<int> steps = {2, 15, 10, 15, 20, 25, 30, 40, 45, 50, 60, 70, 80, 90, 90};
+  for (const int number : {0, 22}) {
+    SCOPED_TRACE(number);
+    SubZoneRecord r = Dwelling();
+    std::vector<int> shown;
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, number, [&shown](int percent) { shown.push_back(percent); }));
+    EXPECT_EQ(shown, steps);
+  }
+}
+
 TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
   SubZoneRecord r = Dwelling();
   r.set_f32("InternalFloorSpace", 400.0f);  // 10 persons at 40 m2 each
