@@ -1,11 +1,13 @@
 // desktop_check_subzone_scenario.cpp: the sub-zone scenario of the desktop check (see desktop_check.h):
 // the example task calculated as it is; on its zone page the dwelling's sub-zone edited (its
 // contractual profile kept) and an office sub-zone added with the task's own profile; the zone's
-// hourly file compared with the task window's regeneration of a copy; the task calculated again; the
+// hourly file compared with the task window's regeneration of a copy (the dwelling's room index from
+// the tools menu's calculator on the way); the task calculated again; the
 // own profile changed on the usage-profile page, the comparison and the calculation once more.
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
+#include "main/calculators/frm_index.h"
 #include "main/desktop_check.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/pages/subzones/frm_filebox33.h"
@@ -96,7 +98,24 @@ std::vector<DesktopCheck::Step> DesktopCheck::subZoneScenario(const fs::path& ta
            Settle();
            shootScreen("frmFilebox33", "s38-dwelling-tab" + std::to_string(tab) + ".png");
          }
+         // The room index from the tools menu's calculator (returns when the calculator closed).
+         ClickTab("frmFilebox33", page.SSTab8.tabCaption(2));
+         (void)page.txtNumber[14].setFocus();
+         Settle();
+         vbf::ui::menu(page.mnuPomuckyItem[1]);
+         note("dwelling_room_index", page.txtNumber[14].text());
          vbf::ui::closeBox(page);
+       }},
+      {[this] { return ShownForm<calculators::frmIndex>(runtime_) != nullptr; },
+       [this] {
+         auto& calculator = *ShownForm<calculators::frmIndex>(runtime_);
+         vbf::ui::type(calculator.txtNumber[1], "6");
+         vbf::ui::type(calculator.txtNumber[2], "4");
+         vbf::ui::type(calculator.txtNumber[3], "2");
+         vbf::ui::click(calculator.cmdVypocitat);
+         Settle();
+         shootScreen("frmIndex", "s38-room-index.png");
+         vbf::ui::click(calculator.cmdOK);
        }},
       // The office: its sizes, the kind "jiná než obytná", the own profile of the task; closing it
       // answers the question on the new sub-zone with its first button ("Ano").

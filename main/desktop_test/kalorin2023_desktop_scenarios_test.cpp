@@ -63,6 +63,7 @@ TEST_F(Kalorin2023DesktopScenario, SubZonesWithContractualAndOwnProfilesReachThe
   ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
   ASSERT_EQ(report.at("result"), "ok");
   EXPECT_EQ(report.at("dwelling_profile"), "Smluvní profil: Obytné zóny - rodinný dům - prostor bytu");
+  EXPECT_EQ(report.at("dwelling_room_index"), "1,20");  // from the tools menu's calculator
   EXPECT_EQ(report.at("office_profile"), "Kancelář");
   EXPECT_EQ(report.at("subzones"), "2");
   EXPECT_EQ(report.at("subzone2_profile"), "Kancelář");

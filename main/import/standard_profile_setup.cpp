@@ -170,40 +170,64 @@ StandardProfileDefaults StandardProfileDefaultsOf(int n) {
   return kDefaults[n];
 }
 
-void ReadProfileSchedules(SubZoneRecord& r, const std::filesystem::path& profile, const StandardProfileDefaults& d) {
+void ReadProfileSchedules(SubZoneRecord& r, const std::filesystem::path& profile, const StandardProfileDefaults& d,
+                          const SetupProgress& progress) {
+  const auto report = [&progress](int percent) {
+    if (progress) progress(percent);
+  };
   for (std::string_view block : kSubZoneScheduleBlocks) {
     SetCalendar(r, std::string(block), d);
     FillBytes(r, Member(block, "Mode"), 2);
   }
   r.set_u8("NaturalVentilation.NaturalVentilationShares", 1);
   r.set_u8("ForcedVentilationDataType", 1);
-  if (profile.empty()) return;
+  // Without a file the blocks keep their grids, and the bar still passes every block.
+  const bool readable = !profile.empty();
   const auto same = [](float v) { return v; };
   const auto percent = [](float v) { return v * 100.0f; };
   const float occupancy = d.floor_per_person;
-  ReadBlock(r, "Occupancy", profile, 9, 0.0f, [occupancy](float v) { return v > 0 ? occupancy * 100.0f / v : 0.0f; });
-  ReadBlock(r, "HeatingSetpoint", profile, 1, -50.0f, same);
-  ReadBlock(r, "CoolingSetpoint", profile, 2, 50.0f, same);
-  ReadBlock(r, "NaturalVentilation", profile, 3, 0.0f, percent);
-  ReadBlock(r, "ForcedVentilation", profile, 4, 0.0f, percent, true);
-  ReadBlock(r, "PeopleGains", profile, 10, 0.0f, same);
-  ReadBlock(r, "ApplianceGains", profile, 11, 0.0f, same);
+  if (readable)
+    ReadBlock(r, "Occupancy", profile, 9, 0.0f, [occupancy](float v) { return v > 0 ? occupancy * 100.0f / v : 0.0f; });
+  report(15);
+  if (readable) ReadBlock(r, "HeatingSetpoint", profile, 1, -50.0f, same);
+  report(20);
+  if (readable) ReadBlock(r, "CoolingSetpoint", profile, 2, 50.0f, same);
+  report(25);
+  if (readable) ReadBlock(r, "NaturalVentilation", profile, 3, 0.0f, percent);
+  report(30);
+  if (readable) ReadBlock(r, "ForcedVentilation", profile, 4, 0.0f, percent, true);
+  report(40);
+  if (readable) ReadBlock(r, "PeopleGains", profile, 10, 0.0f, same);
+  report(45);
+  if (readable) ReadBlock(r, "ApplianceGains", profile, 11, 0.0f, same);
+  report(50);
   for (DayType type : kDayTypes) {
     std::array<float, 24> illuminance{}, factor{};
     const int row = main_hourly::ProfileDayBlockRow(type);
-    if (!common::ReadProfileDayColumn(profile, 13, row, illuminance, 0.0f)) continue;
+    if (!readable || !common::ReadProfileDayColumn(profile, 13, row, illuminance, 0.0f)) continue;
     if (!common::ReadProfileDayColumn(profile, 12, row, factor, 0.0f)) continue;
     for (int h = 0; h < 24; ++h) illuminance[h] *= factor[h];
     StoreGrid(r, "Lighting", type, illuminance);
   }
-  ReadBlock(r, "MoistureProduction", profile, 7, 0.0f, same);
-  const float peak = HotWaterPeak(profile);
-  ReadBlock(r, "HotWater", profile, 8, 0.0f, [peak](float v) { return peak > 0 ? v * 100.0f / peak : 0.0f; });
-  ReadBlock(r, "MinHumidity", profile, 5, 0.0f, same);
-  ReadBlock(r, "MaxHumidity", profile, 6, 100.0f, same);
+  report(60);
+  if (readable) ReadBlock(r, "MoistureProduction", profile, 7, 0.0f, same);
+  report(70);
+  if (readable) {
+    const float peak = HotWaterPeak(profile);
+    ReadBlock(r, "HotWater", profile, 8, 0.0f, [peak](float v) { return peak > 0 ? v * 100.0f / peak : 0.0f; });
+  }
+  report(80);
+  if (readable) ReadBlock(r, "MinHumidity", profile, 5, 0.0f, same);
+  report(90);
+  if (readable) ReadBlock(r, "MaxHumidity", profile, 6, 100.0f, same);
+  report(90);
 }
 
-void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number, std::uint8_t old_ventilation_kind) {
+void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number, std::uint8_t old_ventilation_kind,
+                          const SetupProgress& progress) {
+  const auto report = [&progress](int percent) {
+    if (progress) progress(percent);
+  };
   const StandardProfileDefaults d = StandardProfileDefaultsOf(number);
   std::filesystem::path profile = main_hourly::StandardProfileFileName(number);
   std::error_code ec;
@@ -224,6 +248,7 @@ void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number
   r.set_u8("Cooled", Switch(d.cooled));
   r.set_u8("VentilationType", old_ventilation_kind);
   r.set_u8("IlluminanceLocked", 1);
+  report(2);
   r.set_u8("BalancedVentilation", 1);
   r.set_f32("NominalSupplyFlow", 0.0f);
   r.set_f32("NominalExhaustFlow", 0.0f);
@@ -239,12 +264,14 @@ void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number
   r.set_f32("RoomIndex", Decimals(d.room_index, 2));
   r.set_u8("HasEmergencyLighting", 0);
   r.set_f32("EmergencyLightingEnergy", 0.0f);
+  report(15);
   r.set_u8("HotWaterLocked", Switch(d.hot_water_locked));
   r.set_f32("HotWaterPerUnit", Decimals(d.hot_water_per_unit, 2));
   r.set_f32("HotWaterUnits", 0.0f);
   r.set_u8("HotWaterUnitKind", Switch(d.hot_water_unit));
   r.set_f32("HotWaterReduction", 1.0f);
   r.set_u8("HotWaterDaysPerWeek", Switch(d.hot_water_days));
+  report(10);
   r.set_u8("VentilationFlowMethod", Switch(d.flow_basis));
   r.set_f32("MeanAirChangeRate", d.air_change);
   r.set_f32("MeanFlowPerFloorSpace", d.flow_per_area);
@@ -252,7 +279,7 @@ void ApplyStandardProfile(vbf::Host& host, SubZoneRecord& r, std::uint8_t number
   r.set_f32("NaturalAirChangeOutsideForced", d.air_change_outside);
   r.set_u8("Humidified", Switch(d.humidified));
   r.set_u8("Dehumidified", Switch(d.dehumidified));
-  ReadProfileSchedules(r, profile, d);
+  ReadProfileSchedules(r, profile, d, progress);
   // The conversion derives the persons from the occupancy (490 is 0) and the lighting power from the
   // type and the room index (552 is 0).
   DerivePersons(r);

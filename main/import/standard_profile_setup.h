@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include "common/records/sub_zone_record.h"
 #include "platform/host/host.h"
@@ -23,14 +24,17 @@ struct StandardProfileDefaults {
 // The row of profile n; all zero for a number outside 0..45.
 [[nodiscard]] StandardProfileDefaults StandardProfileDefaultsOf(int n);
 
+// How far the set-up has come, in percent, for a progress bar; unset when nobody shows one.
+using SetupProgress = std::function<void(int percent)>;
+
 // Fills `record` for standard profile `number` (ApplyStandardProfile). A missing profile file is told
 // to the user (critical box) and the record is completed from the defaults alone.
 void ApplyStandardProfile(vbf::Host& host, common::records::SubZoneRecord& record, std::uint8_t number,
-                          std::uint8_t old_ventilation_kind);
+                          std::uint8_t old_ventilation_kind, const SetupProgress& progress = {});
 
 // The schedule grids and calendar switches of the twelve blocks from a profile file (blank path: the
 // switches only). `defaults` gives the calendar switches and the occupancy scale.
 void ReadProfileSchedules(common::records::SubZoneRecord& record, const std::filesystem::path& profile,
-                          const StandardProfileDefaults& defaults);
+                          const StandardProfileDefaults& defaults, const SetupProgress& progress = {});
 
 }  // namespace import_previous

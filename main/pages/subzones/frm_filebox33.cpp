@@ -303,6 +303,16 @@ void frmFilebox33::wireFields() {
         box.setWidth(876);
       }
       if (!small && box.index() == 9) BalanceNominalFlows();
+      if (applying_) return;  // the record being shown is marked as a whole afterwards
+      if (small) {
+        if (box.index() == 5) markHotWaterTab(box);
+      } else if (box.index() <= 3) {
+        markGeometryTab();
+      } else if (box.index() == 12) {
+        markLightingTab();
+      } else if (box.index() == 13) {
+        markHotWaterTab(box);
+      }
     };
     // The derived values first: showing them again hides the markers, so the limits are marked after.
     // A corrected value hides the marker its old value would have had.
@@ -371,6 +381,7 @@ void frmFilebox33::wireFields() {
       RecalculateFromControls();
     };
   chkRovnotlak.Click += [this] { BalanceNominalFlows(); };
+  chkZahrnout.Click += [this] { showInclusion(); };
   chkUzivatel.Click += [this] { UserDecidesLightingChosen(); };
   chkDenniSvetlo.Click += [this] { DaylightChosen(); };
   for (vbf::CheckBox* box : {&chkVytapeni, &chkChlazeni, &chkZvlhcovani, &chkOdvlhcovani, &chkRovnotlak,

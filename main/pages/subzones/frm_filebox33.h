@@ -128,6 +128,8 @@ class frmFilebox33 : public DataPage {
   // pnlChange over the charts, shown while a chosen profile is put into the sub-zone.
   void showRecalculation(bool shown);
   void showProgress(int value);
+  // The picture of input tab `tab` of SSTab8: set while a value it needs is missing (subzone_page_marks.cpp).
+  void MarkParameterTab(int tab, bool flag);
   // The closing (QueryUnload): false keeps the page open.
   bool ClosePage();
   [[nodiscard]] int ZoneNumber() const { return zone_; }
@@ -148,6 +150,13 @@ class frmFilebox33 : public DataPage {
   // The inner tab control on tab `tab` of SSTab1, nullptr for a tab without one.
   vbf::TabControl* innerTabs(int tab);
   void numberLeft(bool small, int index);
+  [[nodiscard]] float numberIn(const vbf::TextBox& box) const;
+  void markGeometryTab();
+  void markLightingTab();
+  void markHotWaterTab(const vbf::TextBox& daily);
+  void markInputTabs();
+  // chkZahrnout: the colour of the fields says whether the sub-zone counts.
+  void showInclusion();
   // The hard limits of txtNumber(index) when the focus leaves it; true when its text was corrected.
   bool correctInput(int index);
   // `profile`: a profile is put into the record, with the recalculation panel shown meanwhile.

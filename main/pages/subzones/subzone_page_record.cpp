@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/number_mask.h"
-#include "common/program_folder.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/ui/record_controls.h"
@@ -59,11 +58,8 @@ void frmFilebox33::ShowFormRecord(int flag) {
   showProfileCombo();
   arrangeControls();
   GatherFormControls();
-  // The operating-conditions tab is marked while the nominal flows do not cover the schedule.
-  const std::string mark = sz::NominalFlowsShort(bufferAs<SubZoneRecord>())
-                               ? (common::program_folder() / "images" / "toolbar" / "WARN.bmp").string()
-                               : std::string();
-  if (SSTab8.tabPicture(sz::kOperation) != mark) SSTab8.setTabPicture(sz::kOperation, mark);
+  markInputTabs();
+  showInclusion();
   if (flag != kShowOnLoad) {
     (void)txtKomentar.setFocus();
     (void)txtString.setFocus();
@@ -241,8 +237,7 @@ void frmFilebox33::StandardProfileChosen(int number) {
   applyToBuffer([this, number, kind](SubZoneRecord& r) {
     r.set_u8("SubZoneKind", kind);
     r.set_u8("ProfileKind", 0);
-    (void)sz::ApplyStandardProfileToSubZone(host(), r, number);
-    showProgress(30);  // the constants are in; the schedules and their averages follow
+    (void)sz::ApplyStandardProfileToSubZone(host(), r, number, [this](int percent) { showProgress(percent); });
     sz::RecalculateSubZone(r, context_.volumeInput, firstWeekday_);
   }, true);
 }

@@ -10,8 +10,12 @@
 #include "main/pages/subzones/subzone_fields.h"
 #include "main/pages/subzones/subzone_page_fixture.h"
 #include "main/pages/subzones/subzone_profiles.h"
+#include "main/calculators/frm_index.h"
+#include "main/calculators/frm_pn.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
+#include "main/shell/options_dialog.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
 namespace pages::subzones {
@@ -64,6 +68,19 @@ TEST_F(SubZonePageTest, ContractualProfilesPutTheirConstantsAndSchedulesIntoTheR
   SubZoneRecord r = Dwelling();
   EXPECT_FALSE(ApplyStandardProfileToSubZone(host, r, 46));
   EXPECT_EQ(std::string(r.text("Name")), "Byt");
+}
+
+TEST_F(SubZonePageTest, AContractualProfileReportsItsStepsToTheProgressBar) {
+  // The bar passes 15 with the lighting, falls back to 10 after the hot water, then climbs through the
+  // schedule blocks to 90; the page sets 100 when it hides the panel.
+  const std::vector<int> steps = {2, 15, 10, 15, 20, 25, 30, 40, 45, 50, 60, 70, 80, 90, 90};
+  for (const int number : {0, 22}) {
+    SCOPED_TRACE(number);
+    SubZoneRecord r = Dwelling();
+    std::vector<int> shown;
+    ASSERT_TRUE(ApplyStandardProfileToSubZone(host, r, number, [&shown](int percent) { shown.push_back(percent); }));
+    EXPECT_EQ(shown, steps);
+  }
 }
 
 TEST_F(SubZonePageTest, FamilyHousePersonsAreCappedAtFivePerDwelling) {
@@ -678,6 +695,153 @@ TEST_F(SubZonePageTest, TheOtherSubZonesConstraintsAreAskedForOnClosing) {
     p.chkZahrnout.setValue(1);
     ASSERT_TRUE(p.unload());
   }
+}
+
+std::string PictureName(const vbf::TabControl& tabs, int tab) {
+  return std::filesystem::path(tabs.tabPicture(tab)).filename().string();
+}
+
+TEST_F(SubZonePageTest, InputTabsAreMarkedWhileTheirValuesAreMissing) {
+  frmFilebox33& p = Open();
+  // The dwelling has its geometry but no lighting power and no hot water yet.
+  EXPECT_EQ(PictureName(p.SSTab8, kGeometry), "");
+  EXPECT_EQ(PictureName(p.SSTab8, kLighting), "MISSING.bmp");
+  EXPECT_EQ(PictureName(p.SSTab8, kHotWater), "MISSING.bmp");
+  struct Case {
+    int box;
+    const char* text;
+    int tab;
+    const char* picture;
+  };
+  const Case cases[] = {{2, "0", kGeometry, "WARN.bmp"},       {2, "130", kGeometry, ""},
+                        {1, "", kGeometry, "WARN.bmp"},        {1, "80", kGeometry, ""},
+                        {12, "0,032", kLighting, ""},          {12, "0", kLighting, "MISSING.bmp"},
+                        {13, "40", kHotWater, ""},             {13, "0", kHotWater, "MISSING.bmp"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box) + " " + c.text);
+    p.txtNumber[c.box].setText(c.text);
+    EXPECT_EQ(PictureName(p.SSTab8, c.tab), c.picture);
+  }
+  // The sub-zone's daily use decides as well; with the hot-water inputs closed nothing is asked for.
+  p.txtNum[5].setText("136,0");
+  EXPECT_EQ(PictureName(p.SSTab8, kHotWater), "");
+  p.txtNum[5].setText("0,0");
+  EXPECT_EQ(PictureName(p.SSTab8, kHotWater), "MISSING.bmp");
+  for (int i : {13, 15, 16, 17}) p.txtNumber[i].setEnabled(false);
+  p.cmbMJ.setEnabled(false);
+  p.txtNum[5].setText("");
+  EXPECT_EQ(PictureName(p.SSTab8, kHotWater), "");
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, AShownRecordMarksItsTabsFromItsOwnValues) {
+  SubZoneRecord r = Dwelling();
+  r.set_f32("ReferenceFloorSpace", 0.0f);
+  r.set_f32("LightingSpecificPower", 0.032f);
+  r.set_u8("HotWaterLocked", 1);  // nothing to enter: the missing hot water is not asked for
+  ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
+  frmFilebox33& p = Open();
+  EXPECT_EQ(PictureName(p.SSTab8, kGeometry), "WARN.bmp");
+  EXPECT_EQ(PictureName(p.SSTab8, kLighting), "");
+  EXPECT_EQ(PictureName(p.SSTab8, kHotWater), "");
+  host.expectMsgBox(vbf::Contains("závažnou chybu"), vbf::MsgResult::Yes);
+  (void)p.unload();
+}
+
+TEST_F(SubZonePageTest, AnExcludedSubZoneIsGreyedButStaysEditable) {
+  const vbf::Color window{0x80000005}, face{0x8000000F};
+  frmFilebox33& p = Open();
+  EXPECT_EQ(p.txtString.backColor(), window);
+  p.txtNumber[3].setWidth(741);
+  p.cmdNumber[3].setVisible(true);  // a marker shown for a doubtful value
+  const vbf::Color share = p.txtNumber[48].backColor();
+  p.chkZahrnout.setValue(0);
+  for (vbf::Control* c : std::initializer_list<vbf::Control*>{&p.txtString, &p.txtKomentar, &p.cmbTypZony,
+                                                               &p.cmbProfilVlastni, &p.txtNumber[3], &p.txtNumber[64],
+                                                               &p.txtNum[5], &p.cmbMJ})
+    EXPECT_EQ(c->backColor(), face) << c->name() << c->index();
+  EXPECT_EQ(p.txtNumber[48].backColor(), share);
+  EXPECT_TRUE(p.txtNumber[3].enabled());
+  EXPECT_FALSE(p.cmdNumber[3].visible());
+  EXPECT_EQ(p.txtNumber[3].width(), 876);
+  p.chkZahrnout.setValue(1);
+  EXPECT_EQ(p.txtNumber[3].backColor(), window);
+  EXPECT_FALSE(p.cmdNumber[3].visible());  // switching back shows no marker again
+  p.chkZahrnout.setValue(0);
+  (void)p.unload();
+  EXPECT_EQ(Stored().at(0).i16("IncludeInCalculation"), 0);
+  frmFilebox33& again = Open();  // a stored exclusion opens greyed
+  EXPECT_EQ(again.txtNumber[0].backColor(), face);
+  again.chkZahrnout.setValue(1);
+  (void)again.unload();
+}
+
+TEST_F(SubZonePageTest, TheToolsMenuRunsTheCalculatorOfTheFocusedFieldAndTakesItsResult) {
+  frmFilebox33& p = Open();
+  p.show();
+  vbf::ui::chooseTab(p.SSTab8, kLighting);
+  // The room index: "Storno" leaves the field, a computed index comes back with two decimals.
+  for (const bool cancel : {true, false}) {
+    host.onModal("frmIndex", [cancel](vbf::Form& form) {
+      auto& calculator = dynamic_cast<calculators::frmIndex&>(form);
+      vbf::ui::type(calculator.txtNumber[1], "6");
+      vbf::ui::type(calculator.txtNumber[2], "4");
+      vbf::ui::type(calculator.txtNumber[3], "2");
+      vbf::ui::click(calculator.cmdVypocitat);
+      vbf::ui::click(cancel ? calculator.cmdZrusit : calculator.cmdOK);
+    });
+    p.txtNumber[14].setText("0,80");
+    vbf::ui::click(p.txtNumber[14]);
+    ASSERT_TRUE(p.mnuPomuckyItem[1].enabled());
+    vbf::ui::menu(p.mnuPomuckyItem[1]);
+    EXPECT_EQ(p.txtNumber[14].text(), cancel ? "0,80" : "1,20");
+  }
+  // The lighting power: the page's values go over, the power and what the user changed come back.
+  p.txtNumber[5].setText("0,9");
+  p.txtNumber[6].setText("1");
+  p.txtNum[2].setText("500");
+  p.txtNum[4].setText("1");
+  p.cmbPrikon.setListIndex(1);  // the installed power is entered: its field shows
+  std::string power;
+  host.onModal("frmPn", [&power, &p](vbf::Form& form) {
+    auto& calculator = dynamic_cast<calculators::frmPn&>(form);
+    EXPECT_EQ(calculator.txtNumber[0].text(), p.txtNumber[3].text());
+    EXPECT_EQ(calculator.Combo4.listIndex(), 5);
+    EXPECT_EQ(calculator.txtNumber[8].text(), p.txtNumber[5].text());
+    EXPECT_EQ(calculator.Combo1.listIndex(), 26);
+    EXPECT_EQ(calculator.txtNumber[4].text(), p.txtNum[2].text());
+    EXPECT_EQ(calculator.txtNumber[5].text(), p.txtNum[4].text());
+    EXPECT_EQ(calculator.Combo2.listIndex(), 19);
+    EXPECT_EQ(calculator.txtNumber[6].text(), p.txtNumber[6].text());
+    calculator.txtNumber[4].setText("500,05");  // within the tolerance: the page keeps its value
+    calculator.txtNumber[8].setText("0,8");
+    vbf::ui::click(calculator.cmdVypocitat);
+    power = calculator.lblMa.caption();
+    vbf::ui::click(calculator.cmdOK);
+  });
+  vbf::ui::click(p.txtNumber[11]);
+  vbf::ui::menu(p.mnuPomuckyItem[1]);
+  ASSERT_FALSE(power.empty());
+  EXPECT_NE(power, "0");
+  EXPECT_EQ(p.txtNumber[11].text(), power);
+  EXPECT_EQ(p.txtNum[2].text(), "500,0");
+  EXPECT_EQ(p.txtNumber[5].text(), "0,8");
+  EXPECT_EQ(p.txtNumber[6].text(), "1,0");
+  // Away from both fields the item does nothing.
+  vbf::ui::chooseTab(p.SSTab8, kGeometry);
+  vbf::ui::click(p.txtNumber[2]);
+  EXPECT_FALSE(p.mnuPomuckyItem[1].enabled());
+  // "Možnosti": the air volume is entered from now on, its share derived.
+  host.onModal("frmVolby", [](vbf::Form& form) {
+    auto& options = dynamic_cast<shell::frmVolby&>(form);
+    options.Combo1.setListIndex(1);
+    vbf::ui::click(options.cmdOK);
+  });
+  vbf::ui::menu(p.mnuPomuckyItem[3]);
+  EXPECT_TRUE(p.txtNumber[63].enabled());
+  EXPECT_FALSE(p.txtNumber[1].enabled());
+  p.hide();
+  (void)p.unload();
 }
 
 }  // namespace

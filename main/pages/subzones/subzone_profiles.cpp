@@ -228,11 +228,12 @@ bool StandardProfileNaturalVentilation(int number) {
   return number >= 0 && number < static_cast<int>(kNatural.size()) && kNatural[static_cast<std::size_t>(number)];
 }
 
-bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number) {
+bool ApplyStandardProfileToSubZone(vbf::Host& host, SubZoneRecord& r, int number,
+                                   const import_previous::SetupProgress& progress) {
   if (number < 0 || number >= main_hourly::kStandardProfileCount) return false;
   const std::uint8_t kind = r.u8("SubZoneKind");
   import_previous::ApplyStandardProfile(host, r, static_cast<std::uint8_t>(number),
-                                        StandardProfileNaturalVentilation(number) ? 0 : 1);
+                                        StandardProfileNaturalVentilation(number) ? 0 : 1, progress);
   // The page keeps the sub-zone's kind; the list it chose from tells which position is stored.
   r.set_u8("SubZoneKind", kind);
   r.set_u8("StandardProfileResidential", kind == 0 ? static_cast<std::uint8_t>(number) : 0);

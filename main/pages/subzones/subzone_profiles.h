@@ -15,6 +15,7 @@
 #include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
 #include "common/records/usage_profile_record.h"
+#include "main/import/standard_profile_setup.h"
 #include "platform/host/host.h"
 
 namespace pages::subzones {
@@ -27,8 +28,10 @@ inline constexpr int kResidentialProfileCount = 3;  // contractual profiles 0..2
 // Puts contractual profile `number` (0..45) into the record: its constants, its schedules from the
 // profile file of the program folder and the derived values. The sub-zone's kind, name, geometry,
 // dwelling units and daylight stay. A missing profile file is told to the user (the record then
-// takes the constants alone); false for a number outside 0..45 (record untouched).
-bool ApplyStandardProfileToSubZone(vbf::Host& host, common::records::SubZoneRecord& record, int number);
+// takes the constants alone); false for a number outside 0..45 (record untouched). `progress` is told
+// each step of the set-up, for the page's progress bar.
+bool ApplyStandardProfileToSubZone(vbf::Host& host, common::records::SubZoneRecord& record, int number,
+                                   const import_previous::SetupProgress& progress = {});
 
 // Puts own profile `profile` into the record: set points, ventilation, lighting, hot water, the twelve
 // schedules with their calendars and monthly values, and the derived values. With `reset_lighting`
