@@ -332,6 +332,7 @@ void frmFilebox32::wireFields() {
   };
   Activate += [this] { DrawProfileCharts(SSTab1.tab()); };
   wireChoiceKeys();
+  cmbVychTV.Click += [this] { HotWaterBasisChosen(); };
   cmbRocniSpotrebaTV.Click += [this] {
     if (showing_) return;
     UpdateAnnualHotWaterUse();

@@ -159,6 +159,10 @@ class frmFilebox32 : public DataPage {
   // The daily hot-water use per person and per m2 kept in step through the floor area per person
   // after box 0, 208 or 209 changed.
   void HotWaterUseChanged(int box);
+  // The basis of the daily hot-water use (cmbVychTV): per person, per m2 or per a general unit
+  // decides which of boxes 208/209 takes input, the caption and unit of 209, and whether the annual
+  // use can be computed at all.
+  void HotWaterBasisChosen();
   [[nodiscard]] float BoxValue(int box) const;
   // Balanced ventilation: the exhaust takes the supply's values and courses and takes no input of its
   // own; the inflow at underpressure is offered only for unbalanced ventilation.

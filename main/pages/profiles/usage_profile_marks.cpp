@@ -69,4 +69,34 @@ void frmFilebox32::HotWaterUseChanged(int box) {
   UpdateAnnualHotWaterUse();
 }
 
+void frmFilebox32::HotWaterBasisChosen() {
+  const int basis = cmbVychTV.listIndex();
+  const bool perPerson = basis == 0;
+  vbf::Label& unitPerArea = ctl<vbf::Label>("Label81", 25);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Caption(70)), static_cast<vbf::Control*>(&Number(208)),
+                          static_cast<vbf::Control*>(&ctl<vbf::Label>("Label81", 24))})
+    c->setEnabled(perPerson);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Caption(71)), static_cast<vbf::Control*>(&Number(209)),
+                          static_cast<vbf::Control*>(&unitPerArea)})
+    c->setEnabled(!perPerson);
+  if (basis == 1) {
+    Caption(71).setCaption(text(18125));
+    unitPerArea.setCaption(text(18132));
+  } else if (basis == 2) {
+    Caption(71).setCaption(text(20143));
+    unitPerArea.setCaption(text(20145));
+  }
+  // A use per general unit cannot give a use per m2 of floor: the sub-zone enters the annual use.
+  cmbRocniSpotrebaTV.setEnabled(basis != 2);
+  if (showing_) return;
+  if (basis == 0 || basis == 1) {
+    HotWaterUseChanged(perPerson ? 208 : 209);
+    return;
+  }
+  Number(208).setText("");
+  if (cmbRocniSpotrebaTV.listIndex() == 0) cmbRocniSpotrebaTV.setListIndex(1);
+  UpdateAnnualHotWaterUse();
+  RefreshQuantityIcons();
+}
+
 }  // namespace pages

@@ -360,6 +360,50 @@ TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissi
   EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
 }
 
+// The basis of the daily hot-water use decides which box takes input, the other one's caption and
+// unit, the value derived through the floor area per person, and whether the annual use is computed.
+TEST_F(UsageProfilePageTest, TheHotWaterBasisDecidesTheInputBoxCaptionAndAnnualUse) {
+  struct Case {
+    int basis;
+    bool perPersonInput;
+    const char *caption, *unit, *perPerson, *perArea;
+    int annualMethod;
+    bool annualChoosable;
+  };
+  const Case cases[] = {
+      {0, true, "Měrná denní spotřeba teplé vody vztažená na 1 m2 podlahové plochy:", "l/den/m2", "40", "2,0", 0, true},
+      {1, false, "Měrná denní spotřeba teplé vody vztažená na 1 m2 podlahové plochy:", "l/den/m2", "60,0", "3", 0, true},
+      {2, false, "Měrná spotřeba teplé vody vztažená na obecnou měrnou jednotku (např. jídlo):", "l/den/m.j.", "", "3", 1,
+       false},
+  };
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  vbf::ui::chooseTab(p.SSTab8, 2);  // the hot-water constants
+  p.Number(0).setText("20");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basis);
+    p.cmbVychTV.setListIndex((c.basis + 1) % 3);  // the choice below is a change
+    p.cmbRocniSpotrebaTV.setListIndex(0);
+    p.Number(208).setText("40");
+    p.Number(209).setText("3");
+    vbf::ui::choose(p.cmbVychTV, c.basis);
+    EXPECT_EQ(p.Number(208).enabled(), c.perPersonInput);
+    EXPECT_EQ(p.Number(209).enabled(), !c.perPersonInput);
+    EXPECT_EQ(p.Caption(71).caption(), c.caption);
+    EXPECT_EQ(p.ctl<vbf::Label>("Label81", 25).caption(), c.unit);
+    EXPECT_EQ(p.Number(208).text(), c.perPerson);
+    EXPECT_EQ(p.Number(209).text(), c.perArea);
+    EXPECT_EQ(p.cmbRocniSpotrebaTV.listIndex(), c.annualMethod);
+    EXPECT_EQ(p.cmbRocniSpotrebaTV.enabled(), c.annualChoosable);
+  }
+  // The captions and states come back with the stored record.
+  p.GatherFormControls();
+  p.ShowFormRecord(0);
+  EXPECT_EQ(p.Caption(71).caption(), cases[2].caption);
+  EXPECT_FALSE(p.Number(208).enabled());
+  EXPECT_FALSE(p.cmbRocniSpotrebaTV.enabled());
+}
+
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {
   auto used = Profile("Kancelář");
   used.set_i16("Used", 1);

@@ -150,6 +150,7 @@ void frmFilebox32::ShowFormRecord(int flag) {
 void frmFilebox32::dependentStates() {
   for (const profiles::ProfileSection& s : profiles::ProfileSections()) MethodChosen(s.quantity);
   ventilationTypeChosen();
+  HotWaterBasisChosen();
   for (int i : {5, 6}) {
     const bool derived = (i == 5 ? chkAbsence : chkPlosVyuziti).value() == 1;
     Caption(i).setVisible(!derived);
