@@ -292,6 +292,7 @@ void frmFilebox32::wireFields() {
       vbf::TextBox& box = Number(row.first + i);
       NumericFieldKeys(*this, box);
       box.LostFocus += [this, index = row.first + i] { NumberBoxLeft(index); };
+      box.Change += [this, index = row.first + i] { VentilationBoxChanged(index); };
     }
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;

@@ -167,6 +167,12 @@ class frmFilebox32 : public DataPage {
   // Balanced ventilation: the exhaust takes the supply's values and courses and takes no input of its
   // own; the inflow at underpressure is offered only for unbalanced ventilation.
   void BalancedVentilationChosen();
+  // The ventilation values that follow the entered ones under the chosen input type: one value for
+  // the whole year copied into the months, the annual mean of monthly natural rates, the operating
+  // share of forced ventilation (100 % where a flow is above zero, else 0 %) and its annual mean.
+  void VentilationSeriesFollow(main_hourly::ProfileQuantity q);
+  // An entered ventilation box changed: the values that follow it.
+  void VentilationBoxChanged(int box);
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 

@@ -404,6 +404,58 @@ TEST_F(UsageProfilePageTest, TheHotWaterBasisDecidesTheInputBoxCaptionAndAnnualU
   EXPECT_FALSE(p.cmbRocniSpotrebaTV.enabled());
 }
 
+// The operating share of forced ventilation is never typed: it is 100 % where a supply or exhaust
+// flow is above zero. One value for the whole year fills the months; twelve natural rates give the
+// annual mean.
+TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  const ProfileQuantity forced = ProfileQuantity::kForcedVentilation;
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbMetodaNucVetr.setListIndex(1);  // flows entered in m3/h/m2
+  p.chkRovnotlak.setValue(0);          // the exhaust entered on its own
+  p.MethodList(forced).setListIndex(0);
+  for (int box = 91; box <= 103; ++box) ASSERT_FALSE(p.Number(box).enabled()) << box;
+  struct Year { const char *supply, *exhaust, *share; };
+  for (const Year c : {Year{"0", "0", "0,0"}, Year{"0", "5", "100,0"}, Year{"2", "0", "100,0"}}) {
+    SCOPED_TRACE(std::string(c.supply) + "/" + c.exhaust);
+    p.Number(64).setText(c.supply);
+    p.Number(78).setText(c.exhaust);
+    EXPECT_EQ(p.Number(91).text(), c.share);
+    EXPECT_EQ(p.Number(103).text(), c.share);
+    EXPECT_EQ(p.Number(65).text(), c.supply);
+    EXPECT_EQ(p.Number(90).text(), c.exhaust);
+  }
+  // Twelve values: eight months with a flow.
+  p.MethodList(forced).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) {
+    p.Number(64 + m).setText(m <= 4 ? "1,5" : "0");
+    p.Number(78 + m).setText(m >= 9 ? "0" : m > 4 ? "1" : "0");
+  }
+  EXPECT_EQ(p.Number(92).text(), "100,0");
+  EXPECT_EQ(p.Number(97).text(), "100,0");
+  EXPECT_EQ(p.Number(100).text(), "0,0");
+  EXPECT_EQ(p.Number(91).text(), "66,7");
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 0), 66.7f);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 9), 0.0f);  // September
+}
+
+TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const ProfileQuantity natural = ProfileQuantity::kNaturalVentilation;
+  p.cmbTypVetrani.setListIndex(0);
+  p.cmbMetodaPrirozVetr.setListIndex(1);  // rates entered directly
+  p.MethodList(natural).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) p.Number(49 + m).setText(std::to_string(m));
+  EXPECT_EQ(p.Number(49).text(), "6,5");
+  p.MethodList(natural).setListIndex(0);
+  p.Number(49).setText("0,75");
+  EXPECT_EQ(p.Number(50).text(), "0,75");
+  EXPECT_EQ(p.Number(61).text(), "0,75");
+}
+
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {
   auto used = Profile("Kancelář");
   used.set_i16("Used", 1);

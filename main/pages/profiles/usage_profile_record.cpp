@@ -264,7 +264,9 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     for (int box = 78; box <= 90; ++box)
       if (balanced) Number(box).setEnabled(false);
     cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
+    for (int box = 91; box <= 103; ++box) Number(box).setEnabled(false);  // follows from the flows
   }
+  if (!derived && !showing_) VentilationSeriesFollow(q);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) {
     DeriveAllFromOccupancy();
