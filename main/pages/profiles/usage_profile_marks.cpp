@@ -1,6 +1,7 @@
 // usage_profile_marks.cpp: what the page keeps in step after a change: the marks on the quantity tabs
 // (inputs missing, or a method that needs the occupancy without a floor area per person), the annual
-// hot-water use and the daily hot-water use per person and per m2 through the floor area per person.
+// hot-water use and the daily hot-water use per person and per m2 through the floor area per person;
+// the method lists coloured and explained while their method needs the occupancy that is not given.
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "main/ui/number_pattern.h"
@@ -11,6 +12,10 @@ namespace pages {
 namespace {
 
 using profiles::TabIcon;
+
+// The back colour of a method list whose method needs the occupancy while none is given (light red),
+// and its usual one.
+constexpr vbf::Color kUnsuitableMethod{0x8080FFu}, kWindowBack{0x80000005u};
 
 std::string IconPath(TabIcon icon) {
   if (icon == TabIcon::None) return "";
@@ -41,9 +46,13 @@ void frmFilebox32::RefreshQuantityIcons() {
   const bool noArea = !(BoxValue(0) > 0);
   // Tabs whose method can follow the occupancy: the warning while it has no floor area per person;
   // a method of direct input takes the mark away first.
-  const std::pair<int, const vbf::ComboBox*> derivable[] = {
+  const std::pair<int, vbf::ComboBox*> derivable[] = {
       {3, &cmbMetodaNucVetr}, {4, &cmbMetodaZiskyOsoby}, {7, &cmbMetodaVlhkost}};
   for (const auto& [tab, method] : derivable) {
+    // The list itself says why, whichever ventilation type is shown.
+    const bool unsuitable = method->listIndex() == 0 && noArea;
+    method->setBackColor(unsuitable ? kUnsuitableMethod : kWindowBack);
+    method->setToolTipText(unsuitable ? text(17907) : "");
     const bool fromOccupancy = method->listIndex() == 0 && (tab != 3 || cmbTypVetrani.listIndex() == 1);
     if (!fromOccupancy) SSTab1.setTabPicture(tab, "");
     UpdateQuantityIcon(tab, fromOccupancy && noArea);

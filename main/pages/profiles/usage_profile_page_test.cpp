@@ -353,11 +353,38 @@ TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissi
   p.Number(8).setText("50");
   p.NumberBoxLeft(8);
   EXPECT_EQ(p.QuantityIconShown(0), profiles::TabIcon::None);
-  // Gains from the presence of persons without a floor area per person: the warning.
-  p.cmbMetodaZiskyOsoby.setListIndex(0);
-  p.Number(0).setText("0");
-  p.NumberBoxLeft(0);
-  EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
+}
+
+// A method that follows the presence of persons is unsuitable while no floor area per person gives
+// the occupancy: its list turns light red and says why, and its tab is marked; the forced-ventilation
+// tab only while forced ventilation is the type shown.
+TEST_F(UsageProfilePageTest, AMethodFromPresenceWithoutOccupancyIsMarkedUnsuitable) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const vbf::Color warning{0x8080FFu}, window{0x80000005u};
+  const std::string why = "Metoda je nevhodná, protože není zadána obsazenost!";
+  p.cmbTypVetrani.setListIndex(0);
+  struct Case { vbf::ComboBox* method; int tab; };
+  for (const Case c : {Case{&p.cmbMetodaNucVetr, 3}, Case{&p.cmbMetodaZiskyOsoby, 4}, Case{&p.cmbMetodaVlhkost, 7}}) {
+    SCOPED_TRACE(c.tab);
+    p.Number(0).setText("20");
+    p.NumberBoxLeft(0);
+    c.method->setListIndex(0);
+    EXPECT_EQ(c.method->backColor(), window);
+    EXPECT_EQ(c.method->toolTipText(), "");
+    p.Number(0).setText("");
+    p.NumberBoxLeft(0);
+    EXPECT_EQ(c.method->backColor(), warning);
+    EXPECT_EQ(c.method->toolTipText(), why);
+    EXPECT_EQ(p.QuantityIconShown(c.tab) == profiles::TabIcon::Warning, c.tab != 3);
+    c.method->setListIndex(1);  // direct entry needs no occupancy
+    EXPECT_EQ(c.method->backColor(), window);
+    EXPECT_EQ(c.method->toolTipText(), "");
+    EXPECT_NE(p.QuantityIconShown(c.tab), profiles::TabIcon::Warning);
+  }
+  p.cmbMetodaNucVetr.setListIndex(0);
+  p.cmbTypVetrani.setListIndex(1);
+  EXPECT_EQ(p.QuantityIconShown(3), profiles::TabIcon::Warning);
 }
 
 // The basis of the daily hot-water use decides which box takes input, the other one's caption and
