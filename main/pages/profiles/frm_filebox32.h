@@ -63,6 +63,8 @@ class frmFilebox32 : public DataPage {
   vbf::Frame Frame1;
   vbf::TabControl SSTab8, SSTab1, SSTab2;
   vbf::Frame pnlPrirozVetr, pnlNucVetr;
+  // Cover the inputs of the heating and cooling tabs while the space is neither heated nor cooled.
+  vbf::Frame pnlTiVyt, pnlTiChlaz;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label lblWarn;
   // The monthly charts of the quantity in front, with their titles above them.
@@ -166,6 +168,9 @@ class frmFilebox32 : public DataPage {
   [[nodiscard]] float BoxValue(int box) const;
   // Balanced ventilation: the exhaust takes the supply's values and courses and takes no input of its
   // own; the inflow at underpressure is offered only for unbalanced ventilation.
+  // A heating or cooling set point's tab laid out for its entry method: the captions of the annual and
+  // monthly values, the monthly caption enabled for monthly entry, the cover for no entry.
+  void SetpointLayout(main_hourly::ProfileQuantity q);
   void BalancedVentilationChosen();
   // The ventilation values that follow the entered ones under the chosen input type: one value for
   // the whole year copied into the months, the annual mean of monthly natural rates, the operating

@@ -483,6 +483,52 @@ TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {
   EXPECT_EQ(p.Number(61).text(), "0,75");
 }
 
+// The set-point tabs follow the entry method: design captions for entered values, average captions
+// for hourly courses, and a space without heating or cooling has its inputs covered while their
+// values stay and are stored.
+TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithoutEntry) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Sklad"));
+  auto& p = Open();
+  struct Case {
+    ProfileQuantity q;
+    vbf::Frame* cover;
+    int annualLabel, monthsLabel, box;
+    const char *design, *designMonths, *average;
+  };
+  const Case cases[] = {
+      {ProfileQuantity::kHeatingSetpoint, &p.pnlTiVyt, 27, 24, 21, "Návrhová vnitřní teplota pro režim vytápění:",
+       "Měsíční návrhové vnitřní teploty pro režim vytápění ve °C:", "Prům. roční vnitřní teplota pro režim vytápění:"},
+      {ProfileQuantity::kCoolingSetpoint, &p.pnlTiChlaz, 26, 28, 35, "Návrhová vnitřní teplota pro režim chlazení:",
+       "Měsíční návrhové vnitřní teploty pro režim chlazení ve °C:", "Prům. roční vnitřní teplota pro režim chlazení:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    vbf::ComboBox& method = p.MethodList(c.q);
+    method.setListIndex(1);
+    EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.design);
+    EXPECT_EQ(p.Caption(c.monthsLabel).caption(), c.designMonths);
+    EXPECT_TRUE(p.Caption(c.monthsLabel).enabled());
+    EXPECT_FALSE(c.cover->visible());
+    method.setListIndex(2);
+    EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.average);
+    EXPECT_FALSE(p.Caption(c.monthsLabel).enabled());
+    method.setListIndex(0);
+    p.Number(c.box).setText("19,5");
+    method.setListIndex(3);
+    EXPECT_TRUE(c.cover->visible());
+    EXPECT_FALSE(p.Number(c.box).visible());
+    EXPECT_FALSE(p.EditorButton(c.q).visible());
+    method.setListIndex(0);
+    EXPECT_FALSE(c.cover->visible());
+    EXPECT_TRUE(p.Number(c.box).visible());
+    EXPECT_EQ(p.Number(c.box).text(), "19,5");
+  }
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(3);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("CoolingSetpoint.Method"), 3);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("CoolingSetpoint.Monthly", 0), 19.5f);
+}
+
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {
   auto used = Profile("Kancelář");
   used.set_i16("Used", 1);

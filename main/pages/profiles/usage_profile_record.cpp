@@ -267,6 +267,7 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     for (int box = 91; box <= 103; ++box) Number(box).setEnabled(false);  // follows from the flows
   }
   if (!derived && !showing_) VentilationSeriesFollow(q);
+  SetpointLayout(q);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) {
     DeriveAllFromOccupancy();
