@@ -463,9 +463,15 @@ TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
   EXPECT_EQ(p.Number(97).text(), "100,0");
   EXPECT_EQ(p.Number(100).text(), "0,0");
   EXPECT_EQ(p.Number(91).text(), "66,7");
+  // Balanced ventilation: an edited supply is the exhaust as well.
+  p.chkRovnotlak.setValue(1);
+  p.Number(70).setText("2,5");
+  EXPECT_EQ(p.Number(84).text(), "2,5");
+  EXPECT_EQ(p.Number(97).text(), "100,0");
   ASSERT_TRUE(p.unload());
   EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 0), 66.7f);
   EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 9), 0.0f);  // September
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyExhaust", 6), 2.5f);
 }
 
 TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {

@@ -45,6 +45,9 @@ void frmFilebox32::VentilationSeriesFollow(ProfileQuantity q) {
     return;
   }
   if (q != ProfileQuantity::kForcedVentilation || (method != 0 && method != 1)) return;
+  // Balanced: the exhaust is the supply, also after the supply was edited.
+  if (chkRovnotlak.value() == 1)
+    for (int e = 0; e <= 12; ++e) Number(kExhaust + e).setText(Number(kSupply + e).text());
   // The ventilation runs in a month whose supply or exhaust flow is above zero.
   const auto share = [this](int element) {
     return BoxValue(kSupply + element) > 0 || BoxValue(kExhaust + element) > 0 ? 100.0f : 0.0f;
