@@ -463,13 +463,16 @@ TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
   EXPECT_EQ(p.Number(97).text(), "100,0");
   EXPECT_EQ(p.Number(100).text(), "0,0");
   EXPECT_EQ(p.Number(91).text(), "66,7");
-  // Balanced ventilation: an edited supply is the exhaust as well.
+  // Balanced ventilation: the exhaust is the supply (May to August lose their exhaust-only flow), also
+  // after the supply was edited.
   p.chkRovnotlak.setValue(1);
+  EXPECT_EQ(p.Number(97).text(), "0,0");
   p.Number(70).setText("2,5");
   EXPECT_EQ(p.Number(84).text(), "2,5");
   EXPECT_EQ(p.Number(97).text(), "100,0");
+  EXPECT_EQ(p.Number(91).text(), "41,7");
   ASSERT_TRUE(p.unload());
-  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 0), 66.7f);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 0), 41.7f);
   EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 9), 0.0f);  // September
   EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyExhaust", 6), 2.5f);
 }
