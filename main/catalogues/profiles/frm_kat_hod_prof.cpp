@@ -221,14 +221,33 @@ const CatalogueProfile* frmKatHodProf::selected() const {
 void frmKatHodProf::showSelected() {
   const CatalogueProfile* p = selected();
   cmdVymazat.setEnabled(SSTab2.tab() == 1 && p != nullptr);
-  if (p == nullptr || !std::filesystem::exists(p->path)) {
-    txtNazev.setText("");
-    Text1.setText("");
-    lblDatum.setCaption("");
-    clearCharts();
+  if (p == nullptr) {
+    clearDisplay();
     return;
   }
-  ShowProfile(p->path);
+  // The file is looked up anew: since the trees were filled it may have been removed, spoilt or
+  // rewritten with another profile.
+  std::error_code ec;
+  const bool present = std::filesystem::exists(p->path, ec);
+  const auto file = present ? UsageProfileFile::Load(p->path) : nullptr;
+  if (file && pages::SameTypeName(file->category(), p->category) && pages::SameTypeName(file->name(), p->name)) {
+    ShowProfile(p->path);
+    return;
+  }
+  using common::str;
+  const std::string reason = present ? str(20038) : str(20035) + " " + p->path.string() + " " + str(20036);
+  runtime().host().beep();
+  runtime().host().msgBox(reason + "\r\n" + str(20037), vbf::MsgButtons::OK, vbf::MsgIcon::Critical, str(28));
+  clearDisplay();
+}
+
+void frmKatHodProf::clearDisplay() {
+  txtNazev.setText("");
+  Text1.setText("");
+  for (int box : {34, 0, 1, 2, 3}) Number(box).setText("");
+  SSTab8.setTab(0);
+  lblDatum.setCaption("");
+  clearCharts();
 }
 
 void frmKatHodProf::SelectProfile(bool own, std::string_view category, std::string_view name) {

@@ -52,7 +52,8 @@ class frmKatHodProf : public vbf::Form {
   void DeleteSelectedProfile();
   void AddProfile();
   // The profile file's name, note, date, constants, ventilation tabs and all fifteen charts; a file
-  // that does not load leaves the texts as they are and draws empty charts.
+  // that does not load leaves the texts as they are and draws empty charts (the selection reports it
+  // before it gets here).
   void ShowProfile(const std::filesystem::path& path);
 
   // Containers first: the controls on them are made with them.
@@ -78,6 +79,7 @@ class frmKatHodProf : public vbf::Form {
   void createControls();
   void loadTexts();
   void showSelected();
+  void clearDisplay();
   void showConstants(const class UsageProfileFile& file);
   void showHotWaterUse(const UsageProfileFile* file);
   void showVentilationInput(int kind);

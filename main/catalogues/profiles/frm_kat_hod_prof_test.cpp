@@ -2,6 +2,8 @@
 // profile, and an empty catalogue.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "main/catalogues/profiles/frm_kat_hod_prof.h"
 #include "main/catalogues/profiles/own_profile_table.h"
 #include "main/catalogues/profiles/usage_profile_file.h"
@@ -65,6 +67,37 @@ TEST_F(ProfileCatalogueTest, BrowsingShowsTheProfileButTakesAndAddsNothing) {
   EXPECT_FALSE(w.cmdPridat.enabled());
   EXPECT_EQ(w.txtNazev.text(), "Třída");
   EXPECT_FALSE(w.Chart(12).canvas().displayList().ops.empty());  // the calendar is drawn
+}
+
+// A listed profile whose file went away or was spoilt after the listing is reported, and the display
+// of the previous profile is cleared instead of being left as if it belonged to the selection.
+TEST_F(ProfileCatalogueTest, AProfileWhoseFileIsGoneOrSpoiltIsReportedAndNotShown) {
+  Write("UP_Školy_Kabinet.csv", "Školy", "Kabinet");
+  Write("UP_Školy_Třída.csv", "Školy", "Třída");
+  auto& w = Open();
+  w.SelectProfile(true, "Školy", "Kabinet");
+  ASSERT_EQ(w.txtNazev.text(), "Kabinet");
+  ASSERT_FALSE(w.Number(0).text().empty());
+
+  const auto gone = dir.path() / "UP_Školy_Třída.csv";
+  std::filesystem::remove(gone);
+  host.expectMsgBox(vbf::Text{"Soubor " + gone.string() +
+                              " není v podadresáři HPU s katalogem hodinových profilů užívání.\r\n"
+                              "Parametry vybraného profilu nelze zobrazit."},
+                    vbf::Icon{vbf::MsgIcon::Critical}, vbf::Title{"Upozornění"}, vbf::MsgResult::OK);
+  w.SelectProfile(true, "Školy", "Třída");
+  EXPECT_EQ(w.txtNazev.text(), "");
+  EXPECT_EQ(w.Number(0).text(), "");
+  EXPECT_EQ(w.lblDatum.caption(), "");
+
+  const auto spoilt = dir.path() / "UP_Školy_Kabinet.csv";
+  std::ofstream(spoilt, std::ios::trunc) << "x";
+  std::filesystem::last_write_time(spoilt, std::filesystem::last_write_time(spoilt) + std::chrono::hours(1));
+  host.expectMsgBox(
+      vbf::Text{"Pro vybraný profil užívání nebylo možné najít soubor s daty.\r\nParametry vybraného profilu nelze zobrazit."},
+      vbf::MsgResult::OK);
+  w.SelectProfile(true, "Školy", "Kabinet");
+  EXPECT_EQ(w.txtNazev.text(), "");
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       SSTab2(*this, "SSTab2"),
       pnlPrirozVetr(*this, "pnlPrirozVetr", &SSTab1),
       pnlNucVetr(*this, "pnlNucVetr", &SSTab1),
+      pnlTiVyt(*this, "pnlTiVyt", &SSTab1),
+      pnlTiChlaz(*this, "pnlTiChlaz", &SSTab1),
       Label2(*this, "Label2", {0, 22}),
       lblWarn(*this, "lblWarn"),
       Picture1(*this, "Picture1"),
@@ -157,6 +159,8 @@ void frmFilebox32::createControls() {
   }
   for (const profiles::ChoiceList& c : profiles::ChoiceLists())
     add(std::make_unique<vbf::Label>(*this, "Label80", tabContainer(c.place, ProfileQuantity::kOccupancy), c.caption));
+  for (const int label : {profiles::kHeatingMonthsCaption, profiles::kCoolingMonthsCaption})
+    add(std::make_unique<vbf::Label>(*this, "Label80", &SSTab1, label));
   // The month names above each place's monthly boxes: lblMesic(12 x place + m).
   for (int place : {0, 1, 2, profiles::kNaturalPanel, profiles::kForcedPanel, 4, 5, 6, 7, 8, 9, 10})
     for (int m = 0; m < 12; ++m)
@@ -227,6 +231,8 @@ void frmFilebox32::loadTexts() {
     Caption(row.caption).setCaption(row.captionText != 0 ? text(row.captionText) : row.caption == 5 ? "F,A:" : "F,CA:");
     if (row.unitLabel >= 0) ctl<vbf::Label>("Label81", row.unitLabel).setCaption(std::string(row.unit));
   }
+  Caption(profiles::kHeatingMonthsCaption).setCaption(text(19607));
+  Caption(profiles::kCoolingMonthsCaption).setCaption(text(19609));
   for (const profiles::ChoiceList& c : profiles::ChoiceLists()) {
     Caption(c.caption).setCaption(text(c.captionText));
     auto& list = ctl<vbf::ComboBox>(c.control);
@@ -292,6 +298,7 @@ void frmFilebox32::wireFields() {
       vbf::TextBox& box = Number(row.first + i);
       NumericFieldKeys(*this, box);
       box.LostFocus += [this, index = row.first + i] { NumberBoxLeft(index); };
+      box.Change += [this, index = row.first + i] { VentilationBoxChanged(index); };
     }
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
@@ -332,6 +339,7 @@ void frmFilebox32::wireFields() {
   };
   Activate += [this] { DrawProfileCharts(SSTab1.tab()); };
   wireChoiceKeys();
+  cmbVychTV.Click += [this] { HotWaterBasisChosen(); };
   cmbRocniSpotrebaTV.Click += [this] {
     if (showing_) return;
     UpdateAnnualHotWaterUse();

@@ -63,6 +63,8 @@ class frmFilebox32 : public DataPage {
   vbf::Frame Frame1;
   vbf::TabControl SSTab8, SSTab1, SSTab2;
   vbf::Frame pnlPrirozVetr, pnlNucVetr;
+  // Cover the inputs of the heating and cooling tabs while the space is neither heated nor cooled.
+  vbf::Frame pnlTiVyt, pnlTiChlaz;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label lblWarn;
   // The monthly charts of the quantity in front, with their titles above them.
@@ -159,10 +161,23 @@ class frmFilebox32 : public DataPage {
   // The daily hot-water use per person and per m2 kept in step through the floor area per person
   // after box 0, 208 or 209 changed.
   void HotWaterUseChanged(int box);
+  // The basis of the daily hot-water use (cmbVychTV): per person, per m2 or per a general unit
+  // decides which of boxes 208/209 takes input, the caption and unit of 209, and whether the annual
+  // use can be computed at all.
+  void HotWaterBasisChosen();
   [[nodiscard]] float BoxValue(int box) const;
   // Balanced ventilation: the exhaust takes the supply's values and courses and takes no input of its
   // own; the inflow at underpressure is offered only for unbalanced ventilation.
+  // A heating or cooling set point's tab laid out for its entry method: the captions of the annual and
+  // monthly values, the monthly caption enabled for monthly entry, the cover for no entry.
+  void SetpointLayout(main_hourly::ProfileQuantity q);
   void BalancedVentilationChosen();
+  // The ventilation values that follow the entered ones under the chosen input type: one value for
+  // the whole year copied into the months, the annual mean of monthly natural rates, the operating
+  // share of forced ventilation (100 % where a flow is above zero, else 0 %) and its annual mean.
+  void VentilationSeriesFollow(main_hourly::ProfileQuantity q);
+  // An entered ventilation box changed: the values that follow it.
+  void VentilationBoxChanged(int box);
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 

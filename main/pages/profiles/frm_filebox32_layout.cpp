@@ -116,6 +116,11 @@ void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row, Twip
 void QuantityPlaces(std::vector<ControlPlacement>& p) {
   p.push_back(At("pnlPrirozVetr", -1, 3, 60, 720, kQuantityWide - 120, 2640));
   p.push_back(At("pnlNucVetr", -1, 3, 60, 720, kQuantityWide - 120, 2640));
+  // The set points' cover lies below their method list, over everything else of the tab.
+  p.push_back(At("pnlTiVyt", -1, 1, 60, 720, kQuantityWide - 120, 2640));
+  p.push_back(At("pnlTiChlaz", -1, 2, 60, 720, kQuantityWide - 120, 2640));
+  p.push_back(At("Label80", kHeatingMonthsCaption, 1, kMonthLeft, kTabLine2 + 30, 12 * kMonthStep - 60, kLabel));
+  p.push_back(At("Label80", kCoolingMonthsCaption, 2, kMonthLeft, kTabLine2 + 30, 12 * kMonthStep - 60, kLabel));
   for (int place : {0, 1, 2, kNaturalPanel, kForcedPanel, 4, 5, 6, 7, 8, 9, 10}) {
     const Twips months = IsPanel(place) ? kPanelMonths : kTabMonths;
     for (int m = 0; m < 12; ++m)

@@ -45,6 +45,8 @@ struct NumberBoxes {
   int unitLabel = -1;       // Label81 element of the unit beside the (annual) box; -1 none
   std::string_view unit{};  // its text
 };
+// Label80 elements of the monthly set points' captions, above the month names of tabs 1 and 2.
+inline constexpr int kHeatingMonthsCaption = 24, kCoolingMonthsCaption = 28;
 inline constexpr int kNaturalPanel = 50;   // pnlPrirozVetr on page 3 of SSTab1
 inline constexpr int kForcedPanel = 51;    // pnlNucVetr on page 3 of SSTab1
 inline constexpr int kConstantsTab = 100;

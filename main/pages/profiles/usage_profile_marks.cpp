@@ -1,6 +1,7 @@
 // usage_profile_marks.cpp: what the page keeps in step after a change: the marks on the quantity tabs
 // (inputs missing, or a method that needs the occupancy without a floor area per person), the annual
-// hot-water use and the daily hot-water use per person and per m2 through the floor area per person.
+// hot-water use and the daily hot-water use per person and per m2 through the floor area per person;
+// the method lists coloured and explained while their method needs the occupancy that is not given.
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "main/ui/number_pattern.h"
@@ -11,6 +12,10 @@ namespace pages {
 namespace {
 
 using profiles::TabIcon;
+
+// The back colour of a method list whose method needs the occupancy while none is given (light red),
+// and its usual one.
+constexpr vbf::Color kUnsuitableMethod{0x8080FFu}, kWindowBack{0x80000005u};
 
 std::string IconPath(TabIcon icon) {
   if (icon == TabIcon::None) return "";
@@ -41,9 +46,13 @@ void frmFilebox32::RefreshQuantityIcons() {
   const bool noArea = !(BoxValue(0) > 0);
   // Tabs whose method can follow the occupancy: the warning while it has no floor area per person;
   // a method of direct input takes the mark away first.
-  const std::pair<int, const vbf::ComboBox*> derivable[] = {
+  const std::pair<int, vbf::ComboBox*> derivable[] = {
       {3, &cmbMetodaNucVetr}, {4, &cmbMetodaZiskyOsoby}, {7, &cmbMetodaVlhkost}};
   for (const auto& [tab, method] : derivable) {
+    // The list itself says why, whichever ventilation type is shown.
+    const bool unsuitable = method->listIndex() == 0 && noArea;
+    method->setBackColor(unsuitable ? kUnsuitableMethod : kWindowBack);
+    method->setToolTipText(unsuitable ? text(17907) : "");
     const bool fromOccupancy = method->listIndex() == 0 && (tab != 3 || cmbTypVetrani.listIndex() == 1);
     if (!fromOccupancy) SSTab1.setTabPicture(tab, "");
     UpdateQuantityIcon(tab, fromOccupancy && noArea);
@@ -67,6 +76,36 @@ void frmFilebox32::HotWaterUseChanged(int box) {
   else
     return;
   UpdateAnnualHotWaterUse();
+}
+
+void frmFilebox32::HotWaterBasisChosen() {
+  const int basis = cmbVychTV.listIndex();
+  const bool perPerson = basis == 0;
+  vbf::Label& unitPerArea = ctl<vbf::Label>("Label81", 25);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Caption(70)), static_cast<vbf::Control*>(&Number(208)),
+                          static_cast<vbf::Control*>(&ctl<vbf::Label>("Label81", 24))})
+    c->setEnabled(perPerson);
+  for (vbf::Control* c : {static_cast<vbf::Control*>(&Caption(71)), static_cast<vbf::Control*>(&Number(209)),
+                          static_cast<vbf::Control*>(&unitPerArea)})
+    c->setEnabled(!perPerson);
+  if (basis == 1) {
+    Caption(71).setCaption(text(18125));
+    unitPerArea.setCaption(text(18132));
+  } else if (basis == 2) {
+    Caption(71).setCaption(text(20143));
+    unitPerArea.setCaption(text(20145));
+  }
+  // A use per general unit cannot give a use per m2 of floor: the sub-zone enters the annual use.
+  cmbRocniSpotrebaTV.setEnabled(basis != 2);
+  if (showing_) return;
+  if (basis == 0 || basis == 1) {
+    HotWaterUseChanged(perPerson ? 208 : 209);
+    return;
+  }
+  Number(208).setText("");
+  if (cmbRocniSpotrebaTV.listIndex() == 0) cmbRocniSpotrebaTV.setListIndex(1);
+  UpdateAnnualHotWaterUse();
+  RefreshQuantityIcons();
 }
 
 }  // namespace pages

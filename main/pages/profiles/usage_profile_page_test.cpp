@@ -353,11 +353,189 @@ TEST_F(UsageProfilePageTest, DailyHotWaterFollowsTheFloorAreaAndTheTabsShowMissi
   p.Number(8).setText("50");
   p.NumberBoxLeft(8);
   EXPECT_EQ(p.QuantityIconShown(0), profiles::TabIcon::None);
-  // Gains from the presence of persons without a floor area per person: the warning.
-  p.cmbMetodaZiskyOsoby.setListIndex(0);
-  p.Number(0).setText("0");
-  p.NumberBoxLeft(0);
-  EXPECT_EQ(p.QuantityIconShown(4), profiles::TabIcon::Warning);
+}
+
+// A method that follows the presence of persons is unsuitable while no floor area per person gives
+// the occupancy: its list turns light red and says why, and its tab is marked; the forced-ventilation
+// tab only while forced ventilation is the type shown.
+TEST_F(UsageProfilePageTest, AMethodFromPresenceWithoutOccupancyIsMarkedUnsuitable) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const vbf::Color warning{0x8080FFu}, window{0x80000005u};
+  const std::string why = "Metoda je nevhodná, protože není zadána obsazenost!";
+  p.cmbTypVetrani.setListIndex(0);
+  struct Case { vbf::ComboBox* method; int tab; };
+  for (const Case c : {Case{&p.cmbMetodaNucVetr, 3}, Case{&p.cmbMetodaZiskyOsoby, 4}, Case{&p.cmbMetodaVlhkost, 7}}) {
+    SCOPED_TRACE(c.tab);
+    p.Number(0).setText("20");
+    p.NumberBoxLeft(0);
+    c.method->setListIndex(0);
+    EXPECT_EQ(c.method->backColor(), window);
+    EXPECT_EQ(c.method->toolTipText(), "");
+    p.Number(0).setText("");
+    p.NumberBoxLeft(0);
+    EXPECT_EQ(c.method->backColor(), warning);
+    EXPECT_EQ(c.method->toolTipText(), why);
+    EXPECT_EQ(p.QuantityIconShown(c.tab) == profiles::TabIcon::Warning, c.tab != 3);
+    c.method->setListIndex(1);  // direct entry needs no occupancy
+    EXPECT_EQ(c.method->backColor(), window);
+    EXPECT_EQ(c.method->toolTipText(), "");
+    EXPECT_NE(p.QuantityIconShown(c.tab), profiles::TabIcon::Warning);
+  }
+  p.cmbMetodaNucVetr.setListIndex(0);
+  p.cmbTypVetrani.setListIndex(1);
+  EXPECT_EQ(p.QuantityIconShown(3), profiles::TabIcon::Warning);
+}
+
+// The basis of the daily hot-water use decides which box takes input, the other one's caption and
+// unit, the value derived through the floor area per person, and whether the annual use is computed.
+TEST_F(UsageProfilePageTest, TheHotWaterBasisDecidesTheInputBoxCaptionAndAnnualUse) {
+  struct Case {
+    int basis;
+    bool perPersonInput;
+    const char *caption, *unit, *perPerson, *perArea;
+    int annualMethod;
+    bool annualChoosable;
+  };
+  const Case cases[] = {
+      {0, true, "Měrná denní spotřeba teplé vody vztažená na 1 m2 podlahové plochy:", "l/den/m2", "40", "2,0", 0, true},
+      {1, false, "Měrná denní spotřeba teplé vody vztažená na 1 m2 podlahové plochy:", "l/den/m2", "60,0", "3", 0, true},
+      {2, false, "Měrná spotřeba teplé vody vztažená na obecnou měrnou jednotku (např. jídlo):", "l/den/m.j.", "", "3", 1,
+       false},
+  };
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  vbf::ui::chooseTab(p.SSTab8, 2);  // the hot-water constants
+  p.Number(0).setText("20");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basis);
+    p.cmbVychTV.setListIndex((c.basis + 1) % 3);  // the choice below is a change
+    p.cmbRocniSpotrebaTV.setListIndex(0);
+    p.Number(208).setText("40");
+    p.Number(209).setText("3");
+    vbf::ui::choose(p.cmbVychTV, c.basis);
+    EXPECT_EQ(p.Number(208).enabled(), c.perPersonInput);
+    EXPECT_EQ(p.Number(209).enabled(), !c.perPersonInput);
+    EXPECT_EQ(p.Caption(71).caption(), c.caption);
+    EXPECT_EQ(p.ctl<vbf::Label>("Label81", 25).caption(), c.unit);
+    EXPECT_EQ(p.Number(208).text(), c.perPerson);
+    EXPECT_EQ(p.Number(209).text(), c.perArea);
+    EXPECT_EQ(p.cmbRocniSpotrebaTV.listIndex(), c.annualMethod);
+    EXPECT_EQ(p.cmbRocniSpotrebaTV.enabled(), c.annualChoosable);
+  }
+  // The captions and states come back with the stored record.
+  p.GatherFormControls();
+  p.ShowFormRecord(0);
+  EXPECT_EQ(p.Caption(71).caption(), cases[2].caption);
+  EXPECT_FALSE(p.Number(208).enabled());
+  EXPECT_FALSE(p.cmbRocniSpotrebaTV.enabled());
+}
+
+// The operating share of forced ventilation is never typed: it is 100 % where a supply or exhaust
+// flow is above zero. One value for the whole year fills the months; twelve natural rates give the
+// annual mean.
+TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Dílna"));
+  auto& p = Open();
+  const ProfileQuantity forced = ProfileQuantity::kForcedVentilation;
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbMetodaNucVetr.setListIndex(1);  // flows entered in m3/h/m2
+  p.chkRovnotlak.setValue(0);          // the exhaust entered on its own
+  p.MethodList(forced).setListIndex(0);
+  for (int box = 91; box <= 103; ++box) ASSERT_FALSE(p.Number(box).enabled()) << box;
+  struct Year { const char *supply, *exhaust, *share; };
+  for (const Year c : {Year{"0", "0", "0,0"}, Year{"0", "5", "100,0"}, Year{"2", "0", "100,0"}}) {
+    SCOPED_TRACE(std::string(c.supply) + "/" + c.exhaust);
+    p.Number(64).setText(c.supply);
+    p.Number(78).setText(c.exhaust);
+    EXPECT_EQ(p.Number(91).text(), c.share);
+    EXPECT_EQ(p.Number(103).text(), c.share);
+    EXPECT_EQ(p.Number(65).text(), c.supply);
+    EXPECT_EQ(p.Number(90).text(), c.exhaust);
+  }
+  // Twelve values: eight months with a flow.
+  p.MethodList(forced).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) {
+    p.Number(64 + m).setText(m <= 4 ? "1,5" : "0");
+    p.Number(78 + m).setText(m >= 9 ? "0" : m > 4 ? "1" : "0");
+  }
+  EXPECT_EQ(p.Number(92).text(), "100,0");
+  EXPECT_EQ(p.Number(97).text(), "100,0");
+  EXPECT_EQ(p.Number(100).text(), "0,0");
+  EXPECT_EQ(p.Number(91).text(), "66,7");
+  // Balanced ventilation: the exhaust is the supply (May to August lose their exhaust-only flow), also
+  // after the supply was edited.
+  p.chkRovnotlak.setValue(1);
+  EXPECT_EQ(p.Number(97).text(), "0,0");
+  p.Number(70).setText("2,5");
+  EXPECT_EQ(p.Number(84).text(), "2,5");
+  EXPECT_EQ(p.Number(97).text(), "100,0");
+  EXPECT_EQ(p.Number(91).text(), "41,7");
+  ASSERT_TRUE(p.unload());
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 0), 41.7f);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyOperation", 9), 0.0f);  // September
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyExhaust", 6), 2.5f);
+}
+
+TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  const ProfileQuantity natural = ProfileQuantity::kNaturalVentilation;
+  p.cmbTypVetrani.setListIndex(0);
+  p.cmbMetodaPrirozVetr.setListIndex(1);  // rates entered directly
+  p.MethodList(natural).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) p.Number(49 + m).setText(std::to_string(m));
+  EXPECT_EQ(p.Number(49).text(), "6,5");
+  p.MethodList(natural).setListIndex(0);
+  p.Number(49).setText("0,75");
+  EXPECT_EQ(p.Number(50).text(), "0,75");
+  EXPECT_EQ(p.Number(61).text(), "0,75");
+}
+
+// The set-point tabs follow the entry method: design captions for entered values, average captions
+// for hourly courses, and a space without heating or cooling has its inputs covered while their
+// values stay and are stored.
+TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithoutEntry) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Sklad"));
+  auto& p = Open();
+  struct Case {
+    ProfileQuantity q;
+    vbf::Frame* cover;
+    int annualLabel, monthsLabel, box;
+    const char *design, *designMonths, *average;
+  };
+  const Case cases[] = {
+      {ProfileQuantity::kHeatingSetpoint, &p.pnlTiVyt, 27, 24, 21, "Návrhová vnitřní teplota pro režim vytápění:",
+       "Měsíční návrhové vnitřní teploty pro režim vytápění ve °C:", "Prům. roční vnitřní teplota pro režim vytápění:"},
+      {ProfileQuantity::kCoolingSetpoint, &p.pnlTiChlaz, 26, 28, 35, "Návrhová vnitřní teplota pro režim chlazení:",
+       "Měsíční návrhové vnitřní teploty pro režim chlazení ve °C:", "Prům. roční vnitřní teplota pro režim chlazení:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    vbf::ComboBox& method = p.MethodList(c.q);
+    method.setListIndex(1);
+    EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.design);
+    EXPECT_EQ(p.Caption(c.monthsLabel).caption(), c.designMonths);
+    EXPECT_TRUE(p.Caption(c.monthsLabel).enabled());
+    EXPECT_FALSE(c.cover->visible());
+    method.setListIndex(2);
+    EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.average);
+    EXPECT_FALSE(p.Caption(c.monthsLabel).enabled());
+    method.setListIndex(0);
+    p.Number(c.box).setText("19,5");
+    method.setListIndex(3);
+    EXPECT_TRUE(c.cover->visible());
+    EXPECT_FALSE(p.Number(c.box).visible());
+    EXPECT_FALSE(p.EditorButton(c.q).visible());
+    method.setListIndex(0);
+    EXPECT_FALSE(c.cover->visible());
+    EXPECT_TRUE(p.Number(c.box).visible());
+    EXPECT_EQ(p.Number(c.box).text(), "19,5");
+  }
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(3);
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(Profiles()[0].u8("CoolingSetpoint.Method"), 3);
+  EXPECT_FLOAT_EQ(Profiles()[0].f32("CoolingSetpoint.Monthly", 0), 19.5f);
 }
 
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {

@@ -150,6 +150,7 @@ void frmFilebox32::ShowFormRecord(int flag) {
 void frmFilebox32::dependentStates() {
   for (const profiles::ProfileSection& s : profiles::ProfileSections()) MethodChosen(s.quantity);
   ventilationTypeChosen();
+  HotWaterBasisChosen();
   for (int i : {5, 6}) {
     const bool derived = (i == 5 ? chkAbsence : chkPlosVyuziti).value() == 1;
     Caption(i).setVisible(!derived);
@@ -263,7 +264,10 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
     for (int box = 78; box <= 90; ++box)
       if (balanced) Number(box).setEnabled(false);
     cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
+    for (int box = 91; box <= 103; ++box) Number(box).setEnabled(false);  // follows from the flows
   }
+  if (!derived && !showing_) VentilationSeriesFollow(q);
+  SetpointLayout(q);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) {
     DeriveAllFromOccupancy();

@@ -1,8 +1,16 @@
 // usage_profile_ventilation.cpp: balanced forced ventilation: the exhaust takes the supply's monthly
-// values and day courses and gives up its own inputs while the switch is on.
+// values and day courses and gives up its own inputs while the switch is on. The ventilation series
+// that follow the entered ones: the months of one value for the whole year, the annual mean of
+// twelve monthly rates, and the operating share of forced ventilation, which follows from its flows.
+#include "common/number_text.h"
 #include "main/pages/profiles/frm_filebox32.h"
+#include "main/ui/number_pattern.h"
 
 namespace pages {
+
+namespace {
+constexpr int kNaturalRate = 49, kSupply = 64, kExhaust = 78, kOperation = 91;
+}  // namespace
 
 using main_hourly::ProfileQuantity;
 
@@ -20,6 +28,51 @@ void frmFilebox32::BalancedVentilationChosen() {
   }
   MethodChosen(q);  // the inputs of the exhaust, and the monthly values of hourly entry
   DrawProfileCharts(SSTab1.tab());
+}
+
+void frmFilebox32::VentilationSeriesFollow(ProfileQuantity q) {
+  const int method = MethodList(q).listIndex();
+  const char sep = services().decimalSeparator();
+  const auto copyToMonths = [this](int annual) {
+    for (int m = 1; m <= 12; ++m) Number(annual + m).setText(Number(annual).text());
+  };
+  if (q == ProfileQuantity::kNaturalVentilation) {
+    if (method == 0) copyToMonths(kNaturalRate);
+    if (method != 1) return;
+    float sum = 0;
+    for (int m = 1; m <= 12; ++m) sum += BoxValue(kNaturalRate + m);
+    Number(kNaturalRate).setText(PatternText(sum / 12, 1, 2, sep));
+    return;
+  }
+  if (q != ProfileQuantity::kForcedVentilation || (method != 0 && method != 1)) return;
+  // Balanced: the exhaust is the supply, also after the supply was edited.
+  if (chkRovnotlak.value() == 1)
+    for (int e = 0; e <= 12; ++e) Number(kExhaust + e).setText(Number(kSupply + e).text());
+  // The ventilation runs in a month whose supply or exhaust flow is above zero.
+  const auto share = [this](int element) {
+    return BoxValue(kSupply + element) > 0 || BoxValue(kExhaust + element) > 0 ? 100.0f : 0.0f;
+  };
+  if (method == 0) {
+    Number(kOperation).setText(PatternText(share(0), 1, 1, sep));
+    for (int annual : {kSupply, kExhaust, kOperation}) copyToMonths(annual);
+    return;
+  }
+  float sum = 0;
+  for (int m = 1; m <= 12; ++m) {
+    Number(kOperation + m).setText(PatternText(share(m), 1, 1, sep));
+    sum += share(m);
+  }
+  Number(kOperation).setText(PatternText(sum / 12, 1, 1, sep));
+}
+
+void frmFilebox32::VentilationBoxChanged(int box) {
+  if (showing_ || !Number(box).enabled()) return;
+  const bool natural = box >= kNaturalRate && box < kNaturalRate + 13;
+  const bool forced = box >= kSupply && box < kOperation && box != 77;
+  if (natural && !IsDerived(ProfileQuantity::kNaturalVentilation))
+    VentilationSeriesFollow(ProfileQuantity::kNaturalVentilation);
+  if (forced && !IsDerived(ProfileQuantity::kForcedVentilation))
+    VentilationSeriesFollow(ProfileQuantity::kForcedVentilation);
 }
 
 }  // namespace pages
