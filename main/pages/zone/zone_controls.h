@@ -127,6 +127,7 @@ struct RowHeading {
 };
 inline constexpr RowHeading kRowHeadings[] = {
     {"txtAtypZisk", 0, "Label1", 44, 8065},  // the further gains of the months
+    {"txtNazevSoustavy", 3, "Frame7", 3, 18499},  // the ventilation system, over its fields and its note
     // The annual averages the hourly calculation does not use.
     {"txtNum", 6, "Label4", 36, 20048, true},
     {"txtNum", 7, "Label4", 37, 20048, true},
