@@ -33,7 +33,7 @@ namespace {
 using namespace screen;
 
 constexpr int kBasicsTab = 0, kHeatingTab = 2, kAirTreatmentTab = 3, kProducedTab = 7;  // SSTab3
-constexpr int kVentilationPage = 2, kHotWaterPage = 6;                                   // SSTab5
+constexpr int kTemperaturesPage = 1, kVentilationPage = 2, kHotWaterPage = 6;  // SSTab5
 constexpr int kHeatingSystems = 0, kProducedEnergy = 7, kProducedUse = 8;                // SSTab1(c)
 constexpr int kCogenerationUse = 2, kFurtherEnergy = 2;  // pages of SSTab1(8) and SSTab1(7)
 constexpr int kYearHours = 8760, kSupplyAirColumn = 11;
@@ -108,6 +108,9 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
            main(kBasicsTab);
            ClickTab("frmFilebox2", page.SSTab5.tabCaption(tab));
          };
+         basics(kTemperaturesPage);  // the set points and their informative annual averages
+         Settle();
+         shoot("frmFilebox2", "a0-temperatures.png");
          // Forced ventilation with its flows and the heat-recovery unit.
          basics(kVentilationPage);
          vbf::ui::choose(page.ctl<vbf::ComboBox>("cmbTypVetrani"), 1);
@@ -117,6 +120,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::airScenario(const std::filesystem:
          main(kAirTreatmentTab);
          PressButton("frmFilebox2", "cmdPridatTZB");
          note("ventilation_unit", page.ctl<vbf::Grid>("grdTZB", 1).textMatrix(1, 1));
+         Settle();
+         shoot("frmFilebox2", "a2b-air-treatment.png");
          // Warm-air heating of system 1, its fan apart from the ventilation; the cogeneration unit
          // beside the boiler.
          main(kHeatingTab);

@@ -56,7 +56,7 @@ PageTraits frmFilebox2::Traits() {
 frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageContext context)
     : DataPage(rt, "frmFilebox2", services, Traits()), SSTab3(*this, "SSTab3"), SSTab5(*this, "SSTab5", &SSTab3),
       Label80_5(*this, "Label80", &SSTab5, 5), pnlProcess2(*this, "pnlProcess2"),
-      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), txtFNBox(*this, "txtFN"), Label1_7(*this, "Label1", &SSTab3, 7),
+      ProgressBar4(*this, "ProgressBar4", &pnlProcess2), Label80_2(*this, "Label80", &pnlProcess2, 2), Label23(*this, "Label23"), txtFNBox(*this, "txtFN"), Label1_7(*this, "Label1", &SSTab3, 7),
       lblObalPlocha(*this, "lblObalPlocha", &SSTab3), Label2_15(*this, "Label2", &SSTab5, 15),
       Label1_6(*this, "Label1", &SSTab5, 6), lstKce(*this, "lstKce", &SSTab3), lstPodzony(*this, "lstPodzony", &SSTab5),
       cmdPridatPodzonu(*this, "cmdPridatPodzonu", &SSTab5), cmdUpravitPodzonu(*this, "cmdUpravitPodzonu", &SSTab5),
@@ -101,8 +101,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
                                                         FieldUnitLabelIndex(unit)));
     groupLabels_.back()->setCaption(FieldUnitText(unit));
   }
-  for (const RowHeading& heading : RowHeadings())  // on the page of the group's first field
-    label(heading.name, ctl<vbf::Control>(heading.before, heading.beforeIndex).container(), heading.index, heading.caption);
+  for (const RowHeading& heading : RowHeadings())  // on the page of its row
+    label(heading.name, ctl<vbf::Control>(heading.row, heading.rowIndex).container(), heading.index, heading.caption);
   createHourlyTab();  // hourly operating data: chart boxes, day-course buttons, progress and tip panels
   sourceLists_ = std::make_unique<ZoneSourceLists>(*this);  // source lists
   for (int list = 0; list < kSourceListCount; ++list)  // each under its heading
@@ -113,6 +113,8 @@ frmFilebox2::frmFilebox2(vbf::Runtime& rt, PageServices& services, ZonePageConte
   vbf::applyLayout(*this, ZonePageLayout());
   applyControlLooks();
   pnlProcess2.setVisible(false);
+  Label80_2.setCaption(str(19739));
+  Label23.setCaption(str(18895));
   setCaption(str(1101) + ":    " + str(8416) + "1");
   PageSkeleton& s = skeleton();
   s.mnuFormular.setCaption(str(8514));

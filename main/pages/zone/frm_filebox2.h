@@ -81,6 +81,8 @@ class frmFilebox2 : public DataPage, public ZonePageLink {
   vbf::Label Label80_5;  // the dwelling units beside the persons ("v celkem 12 BJ")
   vbf::Panel3D pnlProcess2;
   vbf::ProgressBar ProgressBar4;
+  vbf::Label Label80_2;  // pnlProcess2's caption while the hourly files are rebuilt
+  vbf::Label Label23;    // the heading of the zone list
   vbf::TextBox txtFNBox;  // "txtFN", hidden: the per-zone file handed to the page about to open
   // The envelope overview (SSTab3 page 1) and the sub-zone panel (SSTab5 page 0).
   vbf::Label Label1_7, lblObalPlocha, Label2_15, Label1_6;

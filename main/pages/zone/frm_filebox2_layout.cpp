@@ -54,10 +54,12 @@ std::vector<ControlPlacement> FramePlaces() {
   p.push_back({"txtKomentar", -1, 1500, 870, 15540, 315});
   p.push_back({"SSTab3", -1, 120, 1290, kMainTabWidth, kMainTabHeight});
   p.push_back({"SSTab5", -1, 120, 420 + kMainTabRows, kTabWidth, kTabHeight, 0});
-  p.push_back({"lstList", -1, 120, 8040 + kMainTabRows, 16920, 2280});
+  p.push_back({"Label23", -1, 120, 8010 + kMainTabRows, 2000, 255});
+  p.push_back({"lstList", -1, 120, 8280 + kMainTabRows, 16920, 2040});
   p.push_back({"cmdEnlarge", -1, 120, 10400 + kMainTabRows, 900, 330});
   p.push_back({"cmdReduce", -1, 16140, 10400 + kMainTabRows, 900, 330});
   p.push_back({"pnlProcess2", -1, 4200, 4200, 9000, 900});
+  p.push_back({"Label80", 2, 300, 120, 8400, 255});
   p.push_back({"ProgressBar4", -1, 300, 420, 8400, 300});
   return p;
 }
@@ -101,18 +103,12 @@ Twips PlaceButtons(std::vector<ControlPlacement>& p, const std::vector<std::size
 }
 
 // One field of a column at `y`: its caption, the field, its limit marker and unit; `y` moves below it.
-void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips column_width, Twips& y) {
+void PlaceFieldRow(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips column_width, Twips& y) {
   const ZoneControl& row = ZoneControlTable()[i];
   const bool combo = row.kind == ZoneControlKind::Combo || row.kind == ZoneControlKind::ComboText;
   Twips field_width = combo ? std::min(kComboWidth, column_width - 400)
                             : row.kind == ZoneControlKind::Text ? std::min(kTextWidth, column_width / 2)
                                                                 : kFieldWidth;
-  for (const RowHeading& heading : RowHeadings()) {
-    if (heading.before != row.control || heading.beforeIndex != row.index) continue;
-    const Twips w = column_width - 200, h = CaptionLines(heading.caption, w) * kLine + 45;
-    p.push_back({heading.name, heading.index, x, y, w, h});
-    y += h + 60;
-  }
   if (row.kind == ZoneControlKind::Check || row.kind == ZoneControlKind::CheckTwice) {
     const Twips w = column_width - 200;
     const Twips h = CaptionLines(row.caption, w - 300) * kLine + 45;
@@ -147,6 +143,25 @@ void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips 
   if (field_unit)
     p.push_back({kFieldUnitLabel, FieldUnitLabelIndex(*field_unit), fx + field_width + 100, y + 30, unit_width, 255});
   y += std::max<Twips>(label_height + 30, 315) + 60;
+}
+
+// The headings a row has above it and the notes it has below it, each across the column.
+void PlaceRowHeadings(std::vector<ControlPlacement>& p, const ZoneControl& row, bool below, Twips x, Twips column_width,
+                      Twips& y) {
+  for (const RowHeading& heading : RowHeadings()) {
+    if (heading.row != row.control || heading.rowIndex != row.index || heading.below != below) continue;
+    const Twips w = column_width - 200, h = CaptionLines(heading.caption, w) * kLine + 45;
+    p.push_back({heading.name, heading.index, x, y, w, h});
+    y += h + 60;
+  }
+}
+
+// One field of a column at `y` with its headings and notes; `y` moves below them.
+void PlaceField(std::vector<ControlPlacement>& p, std::size_t i, Twips x, Twips column_width, Twips& y) {
+  const ZoneControl& row = ZoneControlTable()[i];
+  PlaceRowHeadings(p, row, false, x, column_width, y);
+  PlaceFieldRow(p, i, x, column_width, y);
+  PlaceRowHeadings(p, row, true, x, column_width, y);
 }
 
 // The frame a group of fields begins or ends with at the row, if any.

@@ -413,12 +413,14 @@ void VentilationRows(Rows& rows) {
   }
   // Humidification and dehumidification: their systems on SSTab1(3), their devices in grdTZB(1) rows 4..9.
   const int hum = SubTab(kHumidityControl, 0), dehum = SubTab(kHumidityControl, 1);
+  rows.push_back(Row(K::Check, "chkRH", 0, "", 0, hum, 8146));
   rows.push_back(Row(K::Text, "txtNazevSoustavy", 4, "hum_NazevSoustavy", 0, hum, 15387));
   rows.push_back(Row(K::Number, "txtNumber", 37, "hum_UcinnostDistribuce", 0, hum, 18551));
   rows.push_back(Row(K::Number, "txtNumber", 74, "hum_PrikonRegulace", 0, hum, 9147));
   rows.push_back(Row(K::Combo, "cmbTypSystemuRH", 0, "TypZvlhcovani", 0, hum, 19802));
   rows.push_back(Row(K::Zero, "", -1, "hum_Rezerva", 0, -1));
   SourceButtons(rows, hum, 4, 9);
+  rows.push_back(Row(K::Check, "chkRH", 1, "", 0, dehum, 18585));
   rows.push_back(Row(K::Text, "txtNazevSoustavy", 5, "dehum_NazevSoustavy", 0, dehum, 18586));
   rows.push_back(Row(K::Number, "txtNumber", 235, "dehum_UcinnostDistribuce", 0, dehum, 18551));
   rows.push_back(Row(K::Number, "txtNumber", 28, "dehum_PrikonRegulace", 0, dehum, 18591));

@@ -151,7 +151,8 @@ ZoneControlSet::ZoneControlSet(vbf::Form& page, const std::function<vbf::Control
   std::map<GridKey, std::pair<int, int>> cells;  // data grid -> rows, columns it needs
   for (std::size_t i = 0; i < table.size(); ++i) {
     const ZoneControl& row = table[i];
-    fields_.push_back(HasField(row.kind) ? &FieldOf(row.field) : nullptr);  // an unknown field fails here
+    // An unknown field fails here; a check box without one is a switch the page sets itself.
+    fields_.push_back(HasField(row.kind) && !row.field.empty() ? &FieldOf(row.field) : nullptr);
     if (!HasControl(row.kind)) continue;
     vbf::Control* box = container(row.tab);
     if (row.kind == ZoneControlKind::GridRow) {

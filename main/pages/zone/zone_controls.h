@@ -28,7 +28,7 @@ namespace pages::zone {
 enum class ZoneControlKind {
   Text,      // TextBox, a text field (trimmed)
   Number,    // TextBox, a number by its pattern
-  Check,     // CheckBox, a byte 0/1
+  Check,     // CheckBox, a byte 0/1; with no field a switch that follows another one
   CheckTwice,// CheckBox set to 2 first, so its Click always runs (heating, cooling)
   Combo,     // ComboBox, the list index in a byte or an integer
   Label,     // Label, a number shown only
@@ -118,14 +118,21 @@ inline constexpr FamilyHeading kSolarFamilyHeadings[] = {{"fv", 5, 8298}, {"sk",
 
 // A heading above a group of fields of an SSTab5 page, placed just before the group's first row.
 struct RowHeading {
-  std::string_view before;  // the control of the group's first row
-  int beforeIndex;
+  std::string_view row;     // the control of the group's first row, or of the row a note follows
+  int rowIndex;
   std::string_view name;    // the heading label
   int index;
   int caption;              // string-table text
+  bool below = false;       // a note under the row instead of a heading above it
 };
 inline constexpr RowHeading kRowHeadings[] = {
     {"txtAtypZisk", 0, "Label1", 44, 8065},  // the further gains of the months
+    {"txtNazevSoustavy", 3, "Frame7", 3, 18499},  // the ventilation system, over its fields and its note
+    // The annual averages the hourly calculation does not use.
+    {"txtNum", 6, "Label4", 36, 20048, true},
+    {"txtNum", 7, "Label4", 37, 20048, true},
+    {"txtNum", 18, "Label4", 38, 20048, true},
+    {"txtNum", 38, "Label4", 39, 20048, true},
 };
 [[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
 

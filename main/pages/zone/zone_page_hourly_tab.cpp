@@ -39,6 +39,10 @@ void frmFilebox2::createHourlyTab() {
   }
   t.pnlProces = std::make_unique<vbf::Panel3D>(*this, "pnlProces");
   t.lblNazev = std::make_unique<vbf::Label>(*this, "lblNazev", t.pnlProces.get());
+  t.parameterCaption = std::make_unique<vbf::Label>(*this, "Label2", t.pnlProces.get(), 54);
+  t.parameterCaption->setCaption(text(19675));
+  t.dayCaption = std::make_unique<vbf::Label>(*this, "Label2", t.pnlProces.get(), 57);
+  t.dayCaption->setCaption(text(19676));
   t.progressDay = std::make_unique<vbf::ProgressBar>(*this, "ProgressBar1", t.pnlProces.get());
   t.progressAll = std::make_unique<vbf::ProgressBar>(*this, "ProgressBar2", t.pnlProces.get());
   t.progressDay->setMax(365);

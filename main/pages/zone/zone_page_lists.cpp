@@ -205,7 +205,11 @@ void ZoneSourceLists::FillHotWaterLists() {
   const HotWaterLines lines = HotWaterSourceLines(page_.ctl<vbf::Grid>("grdTZB", 2), temperature(96), temperature(97), sep);
   fillSystems(SystemWithTanks::HotWater, lines.systems);
   // Temperatures ranges or main and supplementary sources: the water temperatures are fixed.
-  for (int box : {96, 97}) page_.EnableWithCaption("txtNumber", box, lines.lastShareMode == 0);
+  const bool fixed = lines.lastShareMode != 0;
+  for (int box : {96, 97}) {
+    page_.EnableWithCaption("txtNumber", box, !fixed);
+    if (vbf::Label* caption = page_.CaptionOf("txtNumber", box)) caption->setToolTipText(fixed ? common::str(18646) : "");
+  }
   applyTankCountRule(SystemWithTanks::HotWater);
   fillTanks(SystemWithTanks::HotWater);
 }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "common/number_text.h"
+#include "common/string_table.h"
 #include "main/dialogs/frm_help.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/hourly/zone_hourly_test_support.h"
@@ -465,9 +466,6 @@ TEST_F(ZoneSystemsConfigTest, EveryHelpTopicOfThePageHasItsRecord) {
   EXPECT_EQ(page->ctl<vbf::TextBox>("txtAtypZisk", 11).tag(), "8");
 }
 
-}  // namespace
-}  // namespace pages::zone
-
 namespace pages::zone {
 namespace {
 
@@ -579,6 +577,41 @@ TEST_F(ZoneSystemsConfigTest, SupplyAirDifferencesRewriteColumnEleven) {
   EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(1, 11), ','), 8.0f);     // 1 January, 5 + 3
   EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(4000, 11), ','), 5.0f);  // June
   EXPECT_FLOAT_EQ(common::TextToNumber(table.cell(8759, 11), ','), 3.0f);  // 31 December, 5 − 2
+}
+
+}  // namespace
+}  // namespace pages::zone
+
+// The air-treatment tab's humidity switches follow the zone's own, show their system's inputs, carry
+// their help, and a switched-off system comes back when the zone is shown again.
+TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
+  struct Case {
+    const char* zoneSwitch;
+    int k, nameBox, caption;
+    const char* topic;
+  };
+  Open();
+  for (const Case c : {Case{"chkZvlhcovani", 0, 4, 8146, "168"}, Case{"chkOdvlhcovani", 1, 5, 18585, "755"}}) {
+    SCOPED_TRACE(c.zoneSwitch);
+    auto& zone = Check(c.zoneSwitch);
+    auto& rh = Check("chkRH", c.k);
+    EXPECT_EQ(rh.caption(), common::str(c.caption));
+    EXPECT_EQ(rh.tag(), c.topic);
+    zone.setValue(1);
+    EXPECT_EQ(rh.value(), 1);
+    EXPECT_TRUE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+    rh.userClick();  // the system off, the zone still humidity-controlled
+    EXPECT_EQ(zone.value(), 1);
+    EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+    EXPECT_TRUE(page->systemNotes[static_cast<std::size_t>(1 + c.k)]->visible());
+    page->StoreCurrentForm();
+    page->ShowFormRecord(0);
+    EXPECT_EQ(rh.value(), 1);
+    EXPECT_TRUE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+    zone.setValue(0);
+    EXPECT_EQ(rh.value(), 0);
+    EXPECT_FALSE(page->ctl<vbf::Control>("txtNazevSoustavy", c.nameBox).visible());
+  }
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ void WireChoices(frmFilebox2& page) {
     page.ctl<vbf::ComboBox>("cmbTypVZT", k).Click += [&page, k] {
       if (!page.ZonePageLoading()) ApplyAirDeviceChoice(page, k);
     };
-    page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").Click += [&page, k] { ShowHumiditySystem(page, k); };
+    page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").Click += [&page, k] { FollowHumiditySwitch(page, k); };
+    page.ctl<vbf::CheckBox>("chkRH", k).Click += [&page, k] {
+      ShowHumiditySystem(page, k);
+      page.RefreshZoneSummaryLine();
+    };
   }
   page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 0).Click += [&page] { ChooseElectricitySource(page); };
   page.ctl<vbf::ComboBox>("cmbVyrobaElektrinyZeSite", 1).Click += [&page] {
@@ -68,7 +72,10 @@ void WireSystemsConfiguration(frmFilebox2& page) {
 void ShowSystemsConfiguration(frmFilebox2& page) {
   ShowVentilationInputs(page);
   ShowAirSystems(page);
-  for (int k = 0; k < 2; ++k) ShowHumiditySystem(page, k);
+  for (int k = 0; k < 2; ++k) {  // a shown zone's system switches start as the zone's own
+    FollowHumiditySwitch(page, k);
+    ShowHumiditySystem(page, k);
+  }
   ChooseElectricitySource(page);
   ShowCogenerationPurposes(page);
   ApplyWasteHeatUse(page);

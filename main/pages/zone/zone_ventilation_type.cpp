@@ -83,9 +83,16 @@ void ApplyHumidityTreatment(frmFilebox2& page, int k) {
   page.EnableWithCaption("cmbTypSystemuRH", k, !natural);
 }
 
-// The inputs of humidity system k shown while the zone is humidified (dehumidified).
+// The switch of humidity system k on the air-treatment tab takes the zone's own switch; a change runs
+// its Click.
+void FollowHumiditySwitch(frmFilebox2& page, int k) {
+  const int zone = page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value();
+  page.ctl<vbf::CheckBox>("chkRH", k).setValue(zone == 1 ? 1 : 0);
+}
+
+// The inputs of humidity system k shown while its switch on the air-treatment tab is on.
 void ShowHumiditySystem(frmFilebox2& page, int k) {
-  const bool on = page.ctl<vbf::CheckBox>(k == 0 ? "chkZvlhcovani" : "chkOdvlhcovani").value() == 1;
+  const bool on = page.ctl<vbf::CheckBox>("chkRH", k).value() == 1;
   const int name = 4 + k, efficiency = k == 0 ? 37 : 235, power = k == 0 ? 74 : 28;
   page.ShowWithCaption("txtNazevSoustavy", name, on);
   for (int box : {efficiency, power}) {
