@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "graphics/courses/quantity_definitions.h"
 #include "graphics/results/results_fixture.h"
 #include "platform/forms/ui.h"
@@ -108,6 +111,40 @@ TEST_F(PickerTest, MissingFileAndNoData) {
     vbf::ui::click(p.cmdOK);
   }));
   EXPECT_EQ(courses.courseSlots[0].quantity, 6);
+}
+
+// What stands where the row's hourly file should be decides the message: nothing or a folder is a
+// missing file, a file the reader cannot take (empty, cut short) is a damaged one.
+TEST_F(PickerTest, AMissingOrDamagedHourlyFileGivesItsMessage) {
+  const fs::path zoneFile = dir.path() / "dum_HodinovaData_Zona01.csv";
+  const auto Write = [&](const char* text) { std::ofstream(zoneFile, std::ios::binary) << text; };
+  int hourlyQuantity = 0;
+  while (BuildingQuantityDef(hourlyQuantity)->column >= kClimateCodeFirst) ++hourlyQuantity;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no file", [] {}, " neexistuje, graf nelze zobrazit."},
+      {"a folder", [&] { fs::create_directory(zoneFile); }, " neexistuje, graf nelze zobrazit."},
+      {"an empty file", [&] { Write(""); }, " je poškozen, graf nelze zobrazit."},
+      {"a file cut short", [&] { Write("1;2;3\r\n4;5;6\r\n"); },
+       " je poškozen, graf nelze zobrazit."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(zoneFile);
+    c.make();
+    EXPECT_FALSE(Pick([&](frmHodGrafy& p) {
+      p.cmbVelicina[0].setListIndex(hourlyQuantity);
+      host.expectMsgBox(vbf::Title("Upozornění"), vbf::Icon{vbf::MsgIcon::Critical},
+                        vbf::Text("Soubor s hodinovými daty " + zoneFile.string() + c.message));
+      vbf::ui::click(p.cmdOK);
+      EXPECT_FALSE(p.visible()) << "the choice is not taken over";
+    }));
+    host.verifyDone();
+  }
 }
 
 }  // namespace

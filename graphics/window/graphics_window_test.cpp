@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "graphics/output/print_layout.h"
 #include "graphics/results/results_fixture.h"
@@ -192,6 +193,33 @@ TEST_F(GraphicsWindowTest, PrintsEachCopyAsAJobOfItsOwn) {
   EXPECT_EQ(host.printer().documents().size(), 3u);
   EXPECT_TRUE(w->cmdKolac.visible());
   w->unload();
+}
+
+// The print layout comes from the user's settings; whatever stands where the settings file should be,
+// the start goes on without a message and the layout is the paper's default.
+TEST_F(GraphicsWindowTest, AMissingOrDamagedSettingsFileGivesTheDefaultLayoutSilently) {
+  const fs::path settings = store.file_for(printing::kApplicationKey);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"no file", [] {}},
+      {"a folder", [&] { fs::create_directories(settings); }},
+      {"garbage", [&] { std::ofstream(settings, std::ios::binary) << std::string("\0\xff[Settings\nPrintLeft", 24); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(settings);
+    fs::create_directories(settings.parent_path());
+    c.make();
+    auto w = Start({Results(), "/b"});
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(w->printLayout().area, ChartPrintPageLayout(host.printer()));
+    EXPECT_EQ(w->printLayout().orient, host.printer().orientation);
+    w->unload();
+    host.verifyDone();
+  }
 }
 
 TEST_F(GraphicsWindowTest, AFailedPrintSaysSoAndStopsTheCopies) {
