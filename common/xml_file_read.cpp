@@ -1,7 +1,6 @@
 #include "common/xml_file_read.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <limits>
 
@@ -21,6 +20,13 @@ std::optional<std::string> attribute_number(const xml::Node& n, int32_t attrNo) 
   return a->value;
 }
 
+// The error's description as the user reads it: the system's own text of the code where it has one,
+// never the platform's (English) errno text.
+std::string FileErrorDescription(int code) {
+  if (std::string text = FileErrorText(code); !text.empty()) return text;
+  return code == file_error::kFileNotFound ? "Soubor nebyl nalezen." : "Soubor nelze otevřít.";
+}
+
 }  // namespace
 
 void ShowClassError(vbf::Host& host, int number, const std::string& description, const std::string& title) {
@@ -36,7 +42,8 @@ std::string CXMLFileRead::ReadTextFile(const std::string& strFile) {
   std::ifstream in(strFile, std::ios::binary);
   if (!in) {
     const int err = errno == 0 ? ENOENT : errno;
-    report(FileErrorCodeFromErrno(err, strFile), std::strerror(err), "ReadTextFile");
+    const int code = FileErrorCodeFromErrno(err, strFile);
+    report(code, FileErrorDescription(code), "ReadTextFile");
     return "";
   }
   return {std::istreambuf_iterator<char>(in), {}};

@@ -89,7 +89,7 @@ TEST_F(XmlReadTest, LoadFailures) {
   EXPECT_EQ(reader.LoadXMLFile(missing, err), missing + " could not be loaded");
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].title, "CXMLFileRead.ReadTextFile");
-  EXPECT_TRUE(host.messages()[0].text.starts_with("Error: "));
+  EXPECT_EQ(host.messages()[0].text, "Error: 53. Soubor nebyl nalezen.");
 
   const std::string bad = (dir.path() / "bad.exm").string();
   write(bad, "<Building><a></Building>");
