@@ -93,7 +93,7 @@ struct ClimateHour {
   float x = 0;              // humidity ratio [kg/kg]
   float GlobalHoriz = 0;    // [W/m²], column 8
   float DiffuseHoriz = 0;   // [W/m²], column 9
-  float Direct = 0;         // direct normal [W/m²], column 10
+  float Direct = 0;         // direct on the horizontal [W/m²], column 10 (global minus diffuse)
   float WindSpeed = 0;      // [m/s], column 11
 };
 [[nodiscard]] ClimateHour GetClimateHour(const HourlyFiles& f, int day, int hour);
