@@ -411,8 +411,10 @@ TEST_F(UsageProfilePageTest, TheHotWaterBasisDecidesTheInputBoxCaptionAndAnnualU
     SCOPED_TRACE(c.basis);
     p.cmbVychTV.setListIndex((c.basis + 1) % 3);  // the choice below is a change
     p.cmbRocniSpotrebaTV.setListIndex(0);
-    p.Number(208).setText("40");
-    p.Number(209).setText("3");
+    // The enabled box first: what it spreads to the other is then overwritten.
+    const bool perPersonFirst = p.Number(208).enabled();
+    p.Number(perPersonFirst ? 208 : 209).setText(perPersonFirst ? "40" : "3");
+    p.Number(perPersonFirst ? 209 : 208).setText(perPersonFirst ? "3" : "40");
     vbf::ui::choose(p.cmbVychTV, c.basis);
     EXPECT_EQ(p.Number(208).enabled(), c.perPersonInput);
     EXPECT_EQ(p.Number(209).enabled(), !c.perPersonInput);
