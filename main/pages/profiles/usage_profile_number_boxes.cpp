@@ -31,10 +31,13 @@ vbf::Twips frmFilebox32::boxWidth(int box) const {
 bool frmFilebox32::FlowsAreShares() const { return Caption(kFlowsCaption).caption() == text(17911); }
 
 void frmFilebox32::wireNumberBoxes() {
+  // Enter moves to the next box in the order of the table: the constants, then each tab's series.
+  int order = 1;
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
     for (int i = 0; i < row.count; ++i) {
       const int index = row.first + i;
       vbf::TextBox& box = Number(index);
+      box.setTabIndex(order++);
       NumericFieldKeys(*this, box, !profiles::EnterStaysInBox(index));
       box.GotFocus += [this, index] {
         if (index != kRoomIndexBox) return;
