@@ -106,6 +106,8 @@ class frmFilebox32 : public DataPage {
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
+  // The box's quantity as its marker's warning names it.
+  [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
   // A profile that sub-zones use is not cleared (the user is told why).

@@ -85,4 +85,13 @@ void frmFilebox32::NumberMarkerClicked(int index) {
                 services().decimalSeparator());
 }
 
+std::string frmFilebox32::DomainQuantityName(std::string_view field, std::size_t element) const {
+  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
+    if (row.field == field && element < static_cast<std::size_t>(row.count)) {
+      const int nameText = profiles::WarningOfBox(row.first + static_cast<int>(element), FlowsAreShares()).nameText;
+      return nameText != 0 ? text(nameText) : std::string();
+    }
+  return "";
+}
+
 }  // namespace pages

@@ -4,6 +4,7 @@
 
 #include "main/calculators/frm_index.h"
 
+#include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
@@ -349,6 +350,36 @@ TEST_F(UsageProfilePageTest, TheMarkersClickNamesTheQuantityAndItsLimits) {
   p.Number(70).setEnabled(false);
   p.Marker(70).Click();
   EXPECT_EQ(p.activeControl(), &p.Number(0));
+  ASSERT_TRUE(p.unload());
+}
+
+// A value the calculation would refuse never reaches the file: the store is refused with the warning
+// that names the box's quantity and the form stays; a value inside is stored as typed.
+TEST_F(UsageProfilePageTest, AValueBeyondItsDomainIsNotStored) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  struct Case { int box; const char* beyond; const char* inside; const char* field; std::size_t element; const char* name; };
+  const Case cases[] = {
+      {21, "9999999999999", "22", "HeatingSetpoint.Monthly", 5, "vnitřní teploty"},
+      {4, "2000000000000", "500", "RequiredIlluminance", 0, "požadované osvětlenosti"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    const float before = rec::profile_single(Profiles()[0], c.field, c.element);
+    p.Number(c.box).setText(c.beyond);
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("  " + std::string(c.name) + "  leží mimo"));
+    p.GoToNextForm();
+    host.verifyDone();
+    EXPECT_EQ(p.CurrentForm(), 1);
+    EXPECT_EQ(rec::profile_single(Profiles()[0], c.field, c.element), before);
+    p.Number(c.box).setText(c.inside);
+    p.GoToNextForm();
+    EXPECT_EQ(p.CurrentForm(), 2);
+    EXPECT_EQ(rec::profile_single(Profiles()[0], c.field, c.element), common::TextToNumber(c.inside, ','));
+    p.GoToPreviousForm();
+  }
   ASSERT_TRUE(p.unload());
 }
 
