@@ -160,7 +160,8 @@ bool DataPage::StoreCurrentForm() {
   setHourglass(true);
   GatherFormControls();
   const auto name = [this](std::string_view field, std::size_t element) { return DomainQuantityName(field, element); };
-  if (file_ && layout_ && !RecordInsideDomains(host(), *layout_, buffer_, name, services_.decimalSeparator())) {
+  const std::vector<char> asRead = file_ && layout_ ? ReadForm(current_).value_or(std::vector<char>{}) : std::vector<char>{};
+  if (file_ && layout_ && !RecordInsideDomains(host(), *layout_, buffer_, asRead, name, services_.decimalSeparator())) {
     setHourglass(false);
     return false;
   }

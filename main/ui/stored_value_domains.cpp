@@ -27,8 +27,8 @@ std::optional<common::records::LayoutView> PageFileLayout(const std::filesystem:
 }
 
 bool RecordInsideDomains(vbf::Host& host, const common::records::LayoutView& layout, std::span<const char> record,
-                         const FieldQuantityName& name, char decimalSeparator) {
-  const auto fault = common::records::check_record_values(layout, record);
+                         std::span<const char> stored, const FieldQuantityName& name, char decimalSeparator) {
+  const auto fault = common::records::check_changed_record_values(layout, record, stored);
   if (!fault || fault->domain == nullptr) return true;
   std::string quantity = name ? name(fault->field, fault->element) : std::string();
   if (quantity.empty()) quantity = "položky " + std::string(fault->field);

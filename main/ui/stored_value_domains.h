@@ -26,8 +26,10 @@ namespace pages {
 using FieldQuantityName = std::function<std::string(std::string_view field, std::size_t element)>;
 
 // False, after the out-of-range warning with the field's domain, when the record holds a value the
-// calculation would refuse; true when every value lies inside its domain.
+// calculation would refuse; true when every value lies inside its domain. A value that the record
+// held as it was read (`stored`, empty for a new record) stands: the page did not put it there, and
+// the calculation names it with its file and record.
 bool RecordInsideDomains(vbf::Host& host, const common::records::LayoutView& layout, std::span<const char> record,
-                         const FieldQuantityName& name, char decimalSeparator);
+                         std::span<const char> stored, const FieldQuantityName& name, char decimalSeparator);
 
 }  // namespace pages

@@ -58,16 +58,20 @@ TEST_F(StoredValueDomainsTest, AValueBeyondItsDomainIsRefusedAndOneInsidePasses)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
     std::string record = c.blank;
-    ASSERT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, name, ','));
+    ASSERT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {}, name, ','));
     const FieldSlot slot{FieldByName(c.layout.fields, c.field), c.element};
     slot.setNumber({record.data(), record.size()}, c.beyond);
     host.expectMsgBox(Title{"Kontrola hodnot"}, Contains{c.warning});
-    EXPECT_FALSE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, name, ','));
+    EXPECT_FALSE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {}, name, ','));
     host.verifyDone();
     slot.setNumber({record.data(), record.size()}, c.inside);
     const std::string inside = record;
-    EXPECT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, name, ','));
+    EXPECT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {}, name, ','));
     EXPECT_EQ(record, inside);
+    // A value the record held when it was read stands: the page did not put it there.
+    slot.setNumber({record.data(), record.size()}, c.beyond);
+    const std::string read = record;
+    EXPECT_TRUE(RecordInsideDomains(host, c.layout, {record.data(), record.size()}, {read.data(), read.size()}, name, ','));
   }
 }
 

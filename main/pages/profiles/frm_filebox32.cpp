@@ -134,7 +134,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   Resize += [this] { LayoutPageWindow(); };
   Unload += [this] {
     if (pageFile() == nullptr) return;
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
   };

@@ -380,7 +380,15 @@ TEST_F(UsageProfilePageTest, AValueBeyondItsDomainIsNotStored) {
     EXPECT_EQ(rec::profile_single(Profiles()[0], c.field, c.element), common::TextToNumber(c.inside, ','));
     p.GoToPreviousForm();
   }
+  // Closing with such a value asks whether to close without it; "Ne" keeps the page open.
+  p.Number(21).setText("9999999999999");
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.verifyDone();
+  p.Number(21).setText("21");
   ASSERT_TRUE(p.unload());
+  EXPECT_EQ(rec::profile_single(Profiles()[0], "HeatingSetpoint.Monthly", 0), 21.0f);
 }
 
 // Enter moves on except in the first and last box of the series (cooling: its first only) and a few
