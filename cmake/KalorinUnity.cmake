@@ -104,6 +104,7 @@ set(KALORIN_UNITY_ALONE
   main/pages/opaque/opaque_page_record.cpp
   main/pages/openings/opening_selection_test.cpp
   main/pages/profiles/usage_profile_page_test.cpp
+  main/pages/profiles/usage_profile_setpoints.cpp
   main/pages/servicedialogs/frm_baterie_fv.cpp
   main/pages/servicedialogs/frm_hodin_data.cpp
   main/pages/servicedialogs/frm_mes_prikon.cpp

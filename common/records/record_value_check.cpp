@@ -33,10 +33,14 @@ std::optional<double> NumberAt(const Field& f, std::span<const char> bytes, std:
   return std::nullopt;
 }
 
-std::optional<RecordValueFault> CheckField(std::string_view layout, const Field& f, std::span<const char> bytes) {
+// `before` empty: every element is checked; else only the elements whose bytes differ from it.
+std::optional<RecordValueFault> CheckField(std::string_view layout, const Field& f, std::span<const char> bytes,
+                                           std::span<const char> before) {
   if (IsReserved(f.name)) return std::nullopt;
   const FieldDomain* domain = field_domain(layout, f);
   for (std::size_t i = 0; i < f.count; ++i) {
+    const std::size_t at = f.offset + i * f.element_bytes();
+    if (!before.empty() && std::memcmp(bytes.data() + at, before.data() + at, f.element_bytes()) == 0) continue;
     const auto value = NumberAt(f, bytes, i);
     if (!value) return std::nullopt;
     if (!std::isfinite(*value)) return RecordValueFault{f.name, i, f.count, *value, nullptr};
@@ -50,7 +54,16 @@ std::optional<RecordValueFault> CheckField(std::string_view layout, const Field&
 std::optional<RecordValueFault> check_record_values(const LayoutView& layout, std::span<const char> bytes) {
   if (bytes.size() < layout.length) return std::nullopt;  // a short record is the length check's to refuse
   for (const Field& f : layout.fields)
-    if (auto fault = CheckField(layout.name, f, bytes)) return fault;
+    if (auto fault = CheckField(layout.name, f, bytes, {})) return fault;
+  return std::nullopt;
+}
+
+std::optional<RecordValueFault> check_changed_record_values(const LayoutView& layout, std::span<const char> bytes,
+                                                            std::span<const char> before) {
+  if (bytes.size() < layout.length) return std::nullopt;
+  if (before.size() < layout.length) return check_record_values(layout, bytes);
+  for (const Field& f : layout.fields)
+    if (auto fault = CheckField(layout.name, f, bytes, before)) return fault;
   return std::nullopt;
 }
 

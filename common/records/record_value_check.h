@@ -25,4 +25,10 @@ struct RecordValueFault {
 [[nodiscard]] std::optional<RecordValueFault> check_record_values(const LayoutView& layout,
                                                                   std::span<const char> bytes);
 
+// As above, but an element whose bytes equal those of `before` (a whole record of the same layout:
+// the record as it was read) is not checked: the first bad value that differs from it.
+[[nodiscard]] std::optional<RecordValueFault> check_changed_record_values(const LayoutView& layout,
+                                                                          std::span<const char> bytes,
+                                                                          std::span<const char> before);
+
 }  // namespace common::records

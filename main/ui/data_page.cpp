@@ -4,6 +4,7 @@
 
 #include "common/file_error.h"
 #include "common/string_table.h"
+#include "main/ui/stored_value_domains.h"
 #include "platform/forms/runtime.h"
 
 namespace pages {
@@ -107,8 +108,11 @@ void DataPage::ClearSingleForm() {
   RefreshFormList();
 }
 
+std::string DataPage::DomainQuantityName(std::string_view, std::size_t) const { return ""; }
+
 bool DataPage::OpenPageFile(const std::filesystem::path& path) {
   file_ = PageRecordFile::Open(host(), path, traits_.recordLength);
+  layout_ = PageFileLayout(path, traits_.recordLength);
   if (file_) file_->onWriteFailure([this](const std::filesystem::path& file, int err) { reportWriteFailure(file, err); });
   return file_.has_value();
 }
@@ -155,6 +159,12 @@ void DataPage::InitFormFile(int32_t start) {
 bool DataPage::StoreCurrentForm() {
   setHourglass(true);
   GatherFormControls();
+  const auto name = [this](std::string_view field, std::size_t element) { return DomainQuantityName(field, element); };
+  const std::vector<char> asRead = file_ && layout_ ? ReadForm(current_).value_or(std::vector<char>{}) : std::vector<char>{};
+  if (file_ && layout_ && !RecordInsideDomains(host(), *layout_, buffer_, asRead, name, services_.decimalSeparator())) {
+    setHourglass(false);
+    return false;
+  }
   bool stored = true;
   if (file_) {
     file_->reportNextFailure();

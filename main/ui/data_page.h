@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/records/layout.h"
 #include "main/ui/page_record_file.h"
 #include "main/ui/page_services.h"
 #include "main/ui/page_skeleton.h"
@@ -67,6 +68,9 @@ class DataPage : public vbf::Form {
   // The unit the zone page shows beside its heat capacity (topic 13 offers its values only per m2);
   // "" on every other page.
   [[nodiscard]] virtual std::string HelpCapacityUnit() const { return ""; }
+  // The quantity the out-of-range warning of a stored value names for a record field (a phrase in the
+  // genitive); "" lets the framework name the field itself.
+  [[nodiscard]] virtual std::string DomainQuantityName(std::string_view field, std::size_t element) const;
 
   // ---- State ----
   [[nodiscard]] int32_t CurrentForm() const { return current_; }
@@ -103,7 +107,9 @@ class DataPage : public vbf::Form {
   // sets the block to 1..1 and refreshes the list.
   void InitFormFile(int32_t start = 1);
   // Gathers the controls into the buffer and writes it as the current record. False when the write
-  // failed: the user has been told (text 306, the file and the reason) and the form is not stored.
+  // failed: the user has been told (text 306, the file and the reason) and the form is not stored;
+  // false too when a value lies outside the domain the calculation accepts for its field: the user
+  // has been warned with the field's limits and the form is not stored.
   bool StoreCurrentForm();
   // The store of a closing page: true when the form was stored or the user, told that it could not be,
   // still wants to close (text 15664); the unload then does not try again.
@@ -190,6 +196,7 @@ class DataPage : public vbf::Form {
   PageTraits traits_;
   std::unique_ptr<PageSkeleton> skeleton_;
   std::optional<PageRecordFile> file_;
+  std::optional<common::records::LayoutView> layout_;  // of the page file, when it is a task file
   std::vector<char> buffer_;
   int32_t current_ = 1;
   int32_t count_ = 0;

@@ -8,7 +8,6 @@
 #include "main/ui/field_keys.h"
 #include "main/ui/hidden_while_ticked.h"
 #include "main/ui/number_pattern.h"
-#include "main/pages/profiles/number_box_limits.h"
 #include "main/ui/page_skeleton.h"
 #include "main/pages/profiles/form_layouts.h"
 #include "platform/forms/form_layout.h"
@@ -81,6 +80,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       cmbVychTV(*this, "cmbVychTV", &SSTab8),
       cmbOsvetl(*this, "cmbOsvetl", &SSTab8),
       cmbAtyp1_Vyuziti(*this, "cmbAtyp1_Vyuziti", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &SSTab2),
+      pnlTip(*this, "pnlTip"),
       pnlProces(*this, "pnlProces"),
       lblZona(*this, "lblZona", &pnlProces),
       lblNazev(*this, "lblNazev", &pnlProces),
@@ -100,6 +100,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   SSTab8.tabsPerRow = 3;
   createControls();
   vbf::applyLayout(*this, profiles::ProfilePageLayout());
+  for (int box = 0; box < profiles::kNumberBoxCount; ++box) boxWidths_.push_back(Number(box).width());
   chkUsed.setVisible(false);  // the in-use state; the closing, the name lock and the block deletion read it
   lblWarn.setVisible(false);
   Label2[22].setVisible(false);
@@ -133,7 +134,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   Resize += [this] { LayoutPageWindow(); };
   Unload += [this] {
     if (pageFile() == nullptr) return;
-    StoreCurrentForm();
+    if (!closingUnstored()) StoreCurrentForm();
     SavePageGeometry();
     ClosePageFile();
   };
@@ -154,6 +155,7 @@ void frmFilebox32::createControls() {
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable()) {
     vbf::Control* box = tabContainer(row.place, ProfileQuantity::kOccupancy);
     for (int i = 0; i < row.count; ++i) add(std::make_unique<vbf::TextBox>(*this, "txtNumber", box, row.first + i));
+    for (int i = 0; i < row.count; ++i) add(std::make_unique<vbf::CommandButton>(*this, "cmdNumber", box, row.first + i));
     add(std::make_unique<vbf::Label>(*this, "Label80", box, row.caption));
     if (row.unitLabel >= 0) add(std::make_unique<vbf::Label>(*this, "Label81", box, row.unitLabel));
   }
@@ -293,13 +295,7 @@ void frmFilebox32::loadTexts() {
 void frmFilebox32::wireFields() {
   TextFieldKeys(*this, txtString, TextKeyVariant::Refusing, true);
   txtString.setMaxLength(150);
-  for (const profiles::NumberBoxes& row : profiles::NumberBoxTable())
-    for (int i = 0; i < row.count; ++i) {
-      vbf::TextBox& box = Number(row.first + i);
-      NumericFieldKeys(*this, box);
-      box.LostFocus += [this, index = row.first + i] { NumberBoxLeft(index); };
-      box.Change += [this, index = row.first + i] { VentilationBoxChanged(index); };
-    }
+  wireNumberBoxes();
   for (const ProfileSection& s : profiles::ProfileSections()) {
     const ProfileQuantity q = s.quantity;
     MethodList(q).Click += [this, q] { MethodChosen(q); };
@@ -361,23 +357,6 @@ void frmFilebox32::wireFields() {
       clash = static_cast<int32_t>(i + 1) != CurrentForm() && SameTypeName(all[i].text("Name"), name);
     lblWarn.setVisible(clash);
   };
-}
-
-void frmFilebox32::NumberBoxLeft(int index) {
-  const char sep = services().decimalSeparator();
-  vbf::TextBox& box = Number(index);
-  const bool flows = (index >= 64 && index <= 76) || (index >= 78 && index <= 90);
-  const float value = common::TextToNumber(box.text(), sep);
-  box.setText(PatternText(value, 1, flows ? 3 : 2, sep));
-  const bool share = cmbMetodaNucVetr.listIndex() == 2;
-  const profiles::BoxLimits limits = profiles::LimitsOfBox(index, share);
-  if (services().shell.options.CheckLimits && common::IsOutsideLimits(value, limits.lower, limits.upper)) host().beep();
-  if (const auto corrected = profiles::CorrectedBoxText(index, value, share, sep)) box.setText(*corrected);
-  // The constants and the occupancy that derived values follow.
-  if (index <= 3 || (index >= 8 && index <= 20) || index == 62 || index == 63) DeriveAllFromOccupancy();
-  if (index == 0 || index == 208 || index == 209) HotWaterUseChanged(index);
-  RefreshQuantityIcons();
-  DrawProfileCharts(SSTab1.tab());
 }
 
 void frmFilebox32::ventilationTypeChosen() {

@@ -26,6 +26,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/list_controls.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/static_controls.h"
 #include "platform/forms/tab_control.h"
@@ -79,12 +80,16 @@ class frmFilebox32 : public DataPage {
   vbf::ControlArray<vbf::ComboBox> cmbAtyp1_Vyuziti;
   // The progress of the zones rebuilt when the page closes: the zone, the quantity and its day, the
   // whole; shown over the page while the frames and menus are locked.
+  // The tip line of the focused box (the auxiliary calculation that box 7 offers).
+  vbf::Panel3D pnlTip;
   vbf::Frame pnlProces;
   vbf::Label lblZona, lblNazev;
   vbf::ProgressBar ProgressBar1, ProgressBar2;
 
   // The tabled controls by name.
   [[nodiscard]] vbf::TextBox& Number(int box) const;
+  // The limit marker beside a number box (cmdNumber), shown while the box's value is flagged.
+  [[nodiscard]] vbf::CommandButton& Marker(int box) const;
   [[nodiscard]] vbf::Label& Caption(int label) const;  // Label80(label)
   [[nodiscard]] vbf::ComboBox& MethodList(main_hourly::ProfileQuantity q) const;
   [[nodiscard]] vbf::Grid& CourseGrid(main_hourly::ProfileQuantity q) const;
@@ -101,6 +106,8 @@ class frmFilebox32 : public DataPage {
   void ClearFormControls(bool reset) override;
   void RefreshFormList() override;
   [[nodiscard]] bool IsFormEmpty() const override;
+  // The box's quantity as its marker's warning names it.
+  [[nodiscard]] std::string DomainQuantityName(std::string_view field, std::size_t element) const override;
   [[nodiscard]] bool IsBlockInUse(int32_t first, int32_t last) override;
   void RenameCopy(int32_t position) override;
   // A profile that sub-zones use is not cleared (the user is told why).
@@ -134,9 +141,22 @@ class frmFilebox32 : public DataPage {
   // The method list of a quantity that can be derived from the occupancy (nullptr for the others).
   [[nodiscard]] vbf::ComboBox* DerivationMethodList(main_hourly::ProfileQuantity q);
   [[nodiscard]] bool IsDerived(main_hourly::ProfileQuantity q);
-  // A number box left: its text formatted, a value outside the usual limits flagged with a beep while
-  // the limit check is on, an impossible value corrected.
+  // A number box left: its text formatted, a value outside the usual limits flagged with a beep and
+  // its marker while the limit check is on (and the field help is not open), an impossible value
+  // corrected.
   void NumberBoxLeft(int index);
+  // A number box's text changed, typed or written: its marker taken away, the values that follow it
+  // written, the tab marks and the profile's row of the list kept in step.
+  void NumberBoxChanged(int index);
+  // A click on a box's marker: the limit warning for its value, the marker hidden, the box back at its
+  // width and, when it takes input, the focus.
+  void NumberMarkerClicked(int index);
+  // Every marker hidden, every box at its width (each display of a profile).
+  void ResetNumberBoxes();
+  // The forced-ventilation flows are shares of the nominal flow: the caption above them says so.
+  [[nodiscard]] bool FlowsAreShares() const;
+  // The selected row of the profile list rewritten from the page's boxes and choices.
+  void UpdateSelectedListRow();
   // The profile catalogue in use mode; a chosen profile is taken into the shown profile.
   void OpenCatalogue();
   // A profile chosen in another task's usage-profile file into the shown profile; the form keeps its
@@ -176,8 +196,6 @@ class frmFilebox32 : public DataPage {
   // the whole year copied into the months, the annual mean of monthly natural rates, the operating
   // share of forced ventilation (100 % where a flow is above zero, else 0 %) and its annual mean.
   void VentilationSeriesFollow(main_hourly::ProfileQuantity q);
-  // An entered ventilation box changed: the values that follow it.
-  void VentilationBoxChanged(int box);
   // The weekday of 1 January (1 Monday .. 7 Sunday) from the task record; Monday when it is unreadable.
   [[nodiscard]] int FirstWeekday() const;
 
@@ -185,6 +203,8 @@ class frmFilebox32 : public DataPage {
   void createControls();
   void loadTexts();
   void wireFields();
+  // The number boxes' keys, focus, change and marker handlers.
+  void wireNumberBoxes();
   // The Edit menu's text commands off while a choice list or check box has the focus; Enter moving on.
   void wireChoiceKeys();
   // The tools menu's catalogue and options.
@@ -211,7 +231,14 @@ class frmFilebox32 : public DataPage {
   void askNewName();
   [[nodiscard]] vbf::Control* tabContainer(int tab, main_hourly::ProfileQuantity q);
 
+  // A list row's texts and icon for a profile (`others`: the other profiles, for a repeated name).
+  void fillListRow(vbf::ListItem& item, const common::records::UsageProfileRecord& r,
+                   const std::vector<common::records::UsageProfileRecord>& all, std::size_t self) const;
+  // The designed width of each number box, which a shown marker narrows.
+  [[nodiscard]] vbf::Twips boxWidth(int box) const;
+
   UsageProfileContext context_;
+  std::vector<vbf::Twips> boxWidths_;
   main_hourly::UsageProfileSchedules store_;
   std::vector<std::unique_ptr<vbf::Control>> owned_;
   bool showing_ = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/pages/profiles/form_layouts.h"
+#include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/profile_sections.h"
 
 namespace pages::profiles {
@@ -228,6 +229,7 @@ const vbf::FormLayout& ProfilePageLayout() {
     QuantityPlaces(p);
     SchedulePlaces(p);
     UnitPlaces(p);
+    AddNumberMarkerPlaces(p);
     return p;
   }();
   static const vbf::FormLayout layout{"frmFilebox32", kPageWidth, kPageHeight, places};

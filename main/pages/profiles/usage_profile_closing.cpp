@@ -120,7 +120,8 @@ void frmFilebox32::RenameProfile(const std::string& newName) {
 }
 
 bool frmFilebox32::CloseChecks() {
-  StoreCurrentForm();
+  // A form that cannot be stored keeps the page open unless the user closes it all the same.
+  if (!StoreBeforeClosing()) return false;
   if (!makeNamesUnique()) return false;
   // Sub-zones: the profiles' values reach the sub-zones that use them.
   return checkHeatingOrCooling() && propagateToSubZones();

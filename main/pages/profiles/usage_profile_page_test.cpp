@@ -4,6 +4,7 @@
 
 #include "main/calculators/frm_index.h"
 
+#include "common/number_text.h"
 #include "common/records/record_file.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/zone_file_name.h"
@@ -13,6 +14,7 @@
 #include "main/catalogues/profiles/usage_profile_file.h"
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
+#include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
@@ -260,21 +262,188 @@ namespace {
 TEST_F(UsageProfilePageTest, ALeftNumberBoxIsFormattedFlaggedAndCorrected) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();
-  struct Case { int box; const char* typed; const char* left; bool beep; };
+  struct Case { int box; const char* typed; const char* left; bool beep; bool marked; };
   const Case cases[] = {
-      {8, "150", "100", true},       // a share above 100 %
-      {5, "-0,5", "0", true},        // an absence factor below 0
-      {7, "0,2", "0,6", true},       // a room index below 0.6
-      {34, "35", "35,0", true},      // flagged, not corrected
-      {21, "20", "20,0", false},     {64, "12,3456", "12,346", false}, {0, "abc", "0,0", false},
+      {8, "150", "100", true, false},       // a share above 100 %: corrected, so no marker stays
+      {5, "-0,5", "0", true, false},        // an absence factor below 0
+      {7, "0,2", "0,6", true, false},       // a room index below 0.6
+      {7, "7", "5", true, false},
+      {34, "35", "35,0", true, true},       // flagged, not corrected
+      {35, "-120", "-120,0", true, true},   // cooling set points go down to -100
+      {64, "150", "150,0", true, true},     // flows in m3/h/m2: no correction
+      {77, "-5", "-5,0", true, true},
+      {208, "0,1234", "0,12", false, false}, {21, "20", "20,0", false, false},
+      {64, "12,3456", "12,346", false, false}, {0, "abc", "0,0", false, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
     const int beeps = host.beeps();
+    const vbf::Twips width = p.Number(c.box).width();
     p.Number(c.box).setText(c.typed);
     p.NumberBoxLeft(c.box);
-    EXPECT_EQ(p.Number(c.box).text(), c.left) << c.box;
-    EXPECT_EQ(host.beeps() - beeps, c.beep ? 1 : 0) << c.box;
+    EXPECT_EQ(p.Number(c.box).text(), c.left);
+    EXPECT_EQ(host.beeps() - beeps, c.beep ? 1 : 0);
+    EXPECT_EQ(p.Marker(c.box).visible(), c.marked);
+    EXPECT_EQ(p.Number(c.box).width(), c.marked ? width - profiles::kMarkerWidth : width);
+    // Typing again takes the marker away and gives the width back.
+    p.Number(c.box).setText("1");
+    EXPECT_FALSE(p.Marker(c.box).visible());
+    EXPECT_EQ(p.Number(c.box).width(), width);
   }
+  // Shares of the nominal flow end at 100 %.
+  p.Caption(65).setCaption("Průměrný podíl z jmenovitého průtoku:");
+  p.Number(64).setText("150");
+  p.NumberBoxLeft(64);
+  EXPECT_EQ(p.Number(64).text(), "100");
+  // Without the limit check, or while the field help is open, nothing is flagged; corrections stay.
+  state.options.CheckLimits = false;
+  const int beeps = host.beeps();
+  p.Number(34).setText("35");
+  p.NumberBoxLeft(34);
+  p.Number(8).setText("150");
+  p.NumberBoxLeft(8);
+  EXPECT_FALSE(p.Marker(34).visible());
+  EXPECT_EQ(p.Number(8).text(), "100");
+  EXPECT_EQ(host.beeps(), beeps);
+  ASSERT_TRUE(p.unload());
+}
+
+// A click on the marker names the quantity and the limits of its warning; the marker goes, the box
+// gets its width and the focus back. The room index is flagged outside 0,6..5 but warned outside 0..10.
+TEST_F(UsageProfilePageTest, TheMarkersClickNamesTheQuantityAndItsLimits) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  struct Case { int box, tab; const char* typed; const char* warning; };
+  const Case cases[] = {
+      {34, 0, "35", "Zadaná hodnota  vnitřní teploty  leží mimo běžné fyzikální meze:  ( 5 ; 30 )."},
+      {35, 2, "-101", "Zadaná hodnota  vnitřní teploty  leží mimo běžné fyzikální meze:  ( -100 ; 50 )."},
+      {7, 0, "12", "Zadaná hodnota  indexu místnosti  leží mimo běžné fyzikální meze:  ( 0 ; 10 )."},
+      {7, 0, "8", nullptr},  // marked, but inside the warning's limits: no warning
+      {64, 3, "120", "Zadaná hodnota  objemového toku vzduchu  leží mimo běžné fyzikální meze:  ( 0 ; 100 )."},
+      {130, 5, "120", "Zadaná hodnota  vnitřních zisků  leží mimo"},
+  };
+  p.cmbTypVetrani.setListIndex(1);
+  p.cmbMetodaNucVetr.setListIndex(1);
+  for (ProfileQuantity q : {ProfileQuantity::kCoolingSetpoint, ProfileQuantity::kForcedVentilation,
+                            ProfileQuantity::kApplianceGains})
+    p.MethodList(q).setListIndex(0);  // the annual boxes take input
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    vbf::ui::chooseTab(p.SSTab1, c.tab);
+    const vbf::Twips width = p.Number(c.box).width();
+    p.Number(c.box).setText(c.typed);
+    p.Marker(c.box).setVisible(true);  // as leaving the box left it
+    p.Number(c.box).setWidth(width - profiles::kMarkerWidth);
+    ASSERT_TRUE(p.Number(0).setFocus());
+    if (c.warning != nullptr)
+      host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains(c.warning), vbf::Contains("Poznámka:"));
+    p.Marker(c.box).Click();
+    EXPECT_FALSE(p.Marker(c.box).visible());
+    EXPECT_EQ(p.Number(c.box).width(), width);
+    EXPECT_EQ(p.activeControl(), &p.Number(c.box));
+  }
+  // The share mode names the share of the nominal flow; a disabled box keeps the focus where it is.
+  p.Caption(65).setCaption("Průměrný podíl z jmenovitého průtoku:");
+  p.Number(70).setText("120");
+  host.expectMsgBox(vbf::Contains("  podílu z jmenovitého průtoku  "));
+  (void)p.Number(0).setFocus();
+  p.Number(70).setEnabled(false);
+  p.Marker(70).Click();
+  EXPECT_EQ(p.activeControl(), &p.Number(0));
+  ASSERT_TRUE(p.unload());
+}
+
+// A value the calculation would refuse never reaches the file: the store is refused with the warning
+// that names the box's quantity and the form stays; a value inside is stored as typed.
+TEST_F(UsageProfilePageTest, AValueBeyondItsDomainIsNotStored) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(0);
+  struct Case { int box; const char* beyond; const char* inside; const char* field; std::size_t element; const char* name; };
+  const Case cases[] = {
+      {21, "9999999999999", "22", "HeatingSetpoint.Monthly", 5, "vnitřní teploty"},
+      {4, "2000000000000", "500", "RequiredIlluminance", 0, "požadované osvětlenosti"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    const float before = rec::profile_single(Profiles()[0], c.field, c.element);
+    p.Number(c.box).setText(c.beyond);
+    host.expectMsgBox(vbf::Title("Kontrola hodnot"), vbf::Contains("  " + std::string(c.name) + "  leží mimo"));
+    p.GoToNextForm();
+    host.verifyDone();
+    EXPECT_EQ(p.CurrentForm(), 1);
+    EXPECT_EQ(rec::profile_single(Profiles()[0], c.field, c.element), before);
+    p.Number(c.box).setText(c.inside);
+    p.GoToNextForm();
+    EXPECT_EQ(p.CurrentForm(), 2);
+    EXPECT_EQ(rec::profile_single(Profiles()[0], c.field, c.element), common::TextToNumber(c.inside, ','));
+    p.GoToPreviousForm();
+  }
+  // Closing with such a value asks whether to close without it; "Ne" keeps the page open.
+  p.Number(21).setText("9999999999999");
+  host.expectMsgBox(vbf::Title("Kontrola hodnot"));
+  host.expectMsgBox(vbf::Contains("Chcete přesto ukončit zadávání?"), vbf::MsgResult::No);
+  EXPECT_FALSE(p.unload());
+  host.verifyDone();
+  p.Number(21).setText("21");
+  ASSERT_TRUE(p.unload());
+  EXPECT_EQ(rec::profile_single(Profiles()[0], "HeatingSetpoint.Monthly", 0), 21.0f);
+}
+
+// Enter moves on except in the first and last box of the series (cooling: its first only) and a few
+// single boxes; the room-index box offers the auxiliary calculation with its tip while it has the focus.
+TEST_F(UsageProfilePageTest, EnterStaysInTheSeriesEndsAndTheRoomIndexBoxOffersItsCalculation) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(1);  // the month boxes take input
+  p.MethodList(ProfileQuantity::kCoolingSetpoint).setListIndex(1);
+  for (const auto& [box, stays] : {std::pair{8, true}, {9, false}, {20, true}, {47, false}, {35, true}, {48, true},
+                                   {2, true}, {1, false}}) {
+    SCOPED_TRACE(box);
+    if (!p.Number(box).enabled()) p.Number(box).setEnabled(true);
+    if (box == 48) vbf::ui::chooseTab(p.SSTab1, 10);
+    if (box == 35 || box == 47) vbf::ui::chooseTab(p.SSTab1, 2);
+    if (box <= 20 && box >= 8) vbf::ui::chooseTab(p.SSTab1, 0);
+    ASSERT_TRUE(p.Number(box).setFocus());
+    vbf::ui::keyToActiveControl(p, 13);
+    EXPECT_EQ(p.activeControl() == &p.Number(box), stays);
+  }
+  vbf::Menu& auxiliary = p.skeleton().mnuPomuckyItem[1];
+  ASSERT_TRUE(p.Number(7).setFocus());
+  EXPECT_TRUE(auxiliary.enabled());
+  EXPECT_EQ(p.pnlTip.caption(), "K dispozici je pomocný výpočet.");
+  ASSERT_TRUE(p.Number(4).setFocus());
+  EXPECT_FALSE(auxiliary.enabled());
+  EXPECT_EQ(p.pnlTip.caption(), "");
+  ASSERT_TRUE(p.unload());
+}
+
+// A typed value spreads at once, without leaving the box: one value for the year fills the months,
+// monthly values give the mean, a time share follows its quantity, and the list row shows the value.
+TEST_F(UsageProfilePageTest, AChangedBoxSpreadsAtOnceAndTheListRowFollows) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(0);
+  vbf::ui::type(p.Number(8), "45,5");
+  for (int box : {9, 14, 20}) EXPECT_EQ(p.Number(box).text(), "45,5") << box;
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) p.Number(8 + m).setText(m == 1 ? "60" : "0");
+  EXPECT_EQ(p.Number(8).text(), "5,0");
+  // Monthly gains from persons in the first half year: a time share of 50 %.
+  p.cmbMetodaZiskyOsoby.setListIndex(1);
+  p.MethodList(ProfileQuantity::kPersonGains).setListIndex(1);
+  for (int m = 1; m <= 12; ++m) p.Number(104 + m).setText(m <= 6 ? "5" : "0");
+  EXPECT_EQ(p.Number(118).text(), "100,0");
+  EXPECT_EQ(p.Number(129).text(), "0,0");
+  EXPECT_EQ(p.Number(117).text(), "50,0");
+  EXPECT_EQ(p.Number(104).text(), "2,5");
+  // The list row before the profile is stored; box 130 is not shown in the row, box 34 is.
+  vbf::ui::type(p.Number(34), "19");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "19,0 °C");
+  vbf::ui::type(p.Number(0), "12,5");
+  EXPECT_EQ(p.skeleton().list.item(1).subItem(2), "12,5");
+  EXPECT_NE(Profiles()[0].f32("DesignIndoorTemperature"), 19.0f);  // nothing stored yet
   ASSERT_TRUE(p.unload());
 }
 
@@ -411,8 +580,10 @@ TEST_F(UsageProfilePageTest, TheHotWaterBasisDecidesTheInputBoxCaptionAndAnnualU
     SCOPED_TRACE(c.basis);
     p.cmbVychTV.setListIndex((c.basis + 1) % 3);  // the choice below is a change
     p.cmbRocniSpotrebaTV.setListIndex(0);
-    p.Number(208).setText("40");
-    p.Number(209).setText("3");
+    // The enabled box first: what it spreads to the other is then overwritten.
+    const bool perPersonFirst = p.Number(208).enabled();
+    p.Number(perPersonFirst ? 208 : 209).setText(perPersonFirst ? "40" : "3");
+    p.Number(perPersonFirst ? 209 : 208).setText(perPersonFirst ? "3" : "40");
     vbf::ui::choose(p.cmbVychTV, c.basis);
     EXPECT_EQ(p.Number(208).enabled(), c.perPersonInput);
     EXPECT_EQ(p.Number(209).enabled(), !c.perPersonInput);

@@ -118,6 +118,7 @@ void frmFilebox32::ShowFormRecord(int flag) {
   const char sep = services().decimalSeparator();
   setHourglass(true);
   showing_ = true;
+  ResetNumberBoxes();
   store_ = main_hourly::ReadProfileSchedules(r);
   lblWarn.setVisible(false);
   txtString.setText(platform::text::trim_blanks(r.text("Name")));
@@ -334,39 +335,54 @@ bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
   return taken;
 }
 
-void frmFilebox32::RefreshFormList() {
-  vbf::ListView& list = skeleton().list;
-  list.clearItems();
+void frmFilebox32::fillListRow(vbf::ListItem& item, const UsageProfileRecord& r,
+                               const std::vector<UsageProfileRecord>& all, std::size_t self) const {
   const char sep = services().decimalSeparator();
-  const auto all = readAll();
   const auto yesWith = [this, sep](uint8_t method, float value, std::string_view unit) {
     return method == 3 ? text(15448) : text(15400) + " (" + PatternText(value, 1, 1, sep) + std::string(unit) + ")";
   };
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    const UsageProfileRecord& r = all[k];
-    bool duplicate = false;
-    for (std::size_t i = 0; i < all.size() && !duplicate && r.i16("Used") == 0; ++i)
-      duplicate = i != k && SameTypeName(all[i].text("Name"), r.text("Name"));
-    const bool personsNeeded = (r.u8("VentilationType") == 1 && r.u8("ForcedVentilation.FlowMethod") == 0) ||
-                               r.u8("PersonGains.GainMethod") == 0 || r.u8("MoistureProduction.ProductionMethod") == 0 ||
-                               r.u8("HotWater.AnnualMethod") == 0;
-    const bool problem = duplicate || (r.u8("HeatingSetpoint.Method") == 3 && r.u8("CoolingSetpoint.Method") == 3) ||
-                         IsProfileEmpty(r) || (!(r.f32("FloorAreaPerPerson") > 0) && personsNeeded);
-    vbf::ListItem& item = list.addItem(" " + std::string(platform::text::trim_blanks(r.text("Name"))));
-    item.smallIcon = problem ? "11" : r.i16("Used") == 1 ? "12" : "4";
-    item.setSubItem(1, PatternText(r.f32("DesignIndoorTemperature"), 1, 1, sep) + " °C");
-    item.setSubItem(2, PatternText(r.f32("FloorAreaPerPerson"), 1, 2, sep));
-    item.setSubItem(3, PatternText(r.f32("HeatPerPerson"), 1, 2, sep));
-    item.setSubItem(4, PatternText(r.f32("FreshAirPerPerson"), 1, 2, sep));
-    item.setSubItem(5, PatternText(r.f32("RequiredIlluminance"), 1, 1, sep));
-    item.setSubItem(6, PatternText(r.f32("HotWaterPerPerson"), 1, 3, sep));
-    item.setSubItem(7, yesWith(r.u8("HeatingSetpoint.Method"), r.f32("HeatingSetpoint.Monthly"), " °C"));
-    item.setSubItem(8, yesWith(r.u8("CoolingSetpoint.Method"), r.f32("CoolingSetpoint.Monthly"), " °C"));
-    item.setSubItem(9, text(r.u8("VentilationType") == 1 ? 5069 : 5068));
-    item.setSubItem(10, yesWith(r.u8("MinHumidity.Method"), r.f32("MinHumidity.Monthly"), " %"));
-    item.setSubItem(11, yesWith(r.u8("MaxHumidity.Method"), r.f32("MaxHumidity.Monthly"), " %"));
-  }
+  bool duplicate = false;
+  for (std::size_t i = 0; i < all.size() && !duplicate && r.i16("Used") == 0; ++i)
+    duplicate = i != self && SameTypeName(all[i].text("Name"), r.text("Name"));
+  const bool personsNeeded = (r.u8("VentilationType") == 1 && r.u8("ForcedVentilation.FlowMethod") == 0) ||
+                             r.u8("PersonGains.GainMethod") == 0 || r.u8("MoistureProduction.ProductionMethod") == 0 ||
+                             r.u8("HotWater.AnnualMethod") == 0;
+  const bool problem = duplicate || (r.u8("HeatingSetpoint.Method") == 3 && r.u8("CoolingSetpoint.Method") == 3) ||
+                       IsProfileEmpty(r) || (!(r.f32("FloorAreaPerPerson") > 0) && personsNeeded);
+  item.text = " " + std::string(platform::text::trim_blanks(r.text("Name")));
+  item.smallIcon = problem ? "11" : r.i16("Used") == 1 ? "12" : "4";
+  item.setSubItem(1, PatternText(r.f32("DesignIndoorTemperature"), 1, 1, sep) + " °C");
+  item.setSubItem(2, PatternText(r.f32("FloorAreaPerPerson"), 1, 2, sep));
+  item.setSubItem(3, PatternText(r.f32("HeatPerPerson"), 1, 2, sep));
+  item.setSubItem(4, PatternText(r.f32("FreshAirPerPerson"), 1, 2, sep));
+  item.setSubItem(5, PatternText(r.f32("RequiredIlluminance"), 1, 1, sep));
+  item.setSubItem(6, PatternText(r.f32("HotWaterPerPerson"), 1, 3, sep));
+  item.setSubItem(7, yesWith(r.u8("HeatingSetpoint.Method"), r.f32("HeatingSetpoint.Monthly"), " °C"));
+  item.setSubItem(8, yesWith(r.u8("CoolingSetpoint.Method"), r.f32("CoolingSetpoint.Monthly"), " °C"));
+  item.setSubItem(9, text(r.u8("VentilationType") == 1 ? 5069 : 5068));
+  item.setSubItem(10, yesWith(r.u8("MinHumidity.Method"), r.f32("MinHumidity.Monthly"), " %"));
+  item.setSubItem(11, yesWith(r.u8("MaxHumidity.Method"), r.f32("MaxHumidity.Monthly"), " %"));
+}
+
+void frmFilebox32::RefreshFormList() {
+  vbf::ListView& list = skeleton().list;
+  list.clearItems();
+  const auto all = readAll();
+  for (std::size_t k = 0; k < all.size(); ++k) fillListRow(list.addItem(""), all[k], all, k);
   if (CurrentForm() >= 1 && CurrentForm() <= list.itemCount()) list.setSelectedItem(&list.item(CurrentForm()));
+}
+
+void frmFilebox32::UpdateSelectedListRow() {
+  vbf::ListView& list = skeleton().list;
+  vbf::ListItem* row = list.selectedItem();
+  if (showing_ || row == nullptr || list.itemCount() == 0) return;
+  // The row shows the profile as the boxes hold it now, before it is stored.
+  std::vector<UsageProfileRecord> all = readAll();
+  const auto self = static_cast<std::size_t>(row->index - 1);
+  if (self < all.size()) all[self] = gathered();
+  else return;
+  fillListRow(*row, all[self], all, self);
+  list.refresh();
 }
 
 bool frmFilebox32::IsProfileEmpty(const UsageProfileRecord& r) {

@@ -15,6 +15,7 @@ void frmFilebox32::wireTools() {
   vbf::Menu& auxiliary = tools.load(1);
   auxiliary.setCaption(text(681));
   auxiliary.setShortcut("{F2}");
+  auxiliary.setEnabled(false);  // offered while the room-index box has the focus
   auxiliary.Click += [this] {
     if (activeControl() == &Number(7)) CalculateRoomIndex();
   };

@@ -65,14 +65,4 @@ void frmFilebox32::VentilationSeriesFollow(ProfileQuantity q) {
   Number(kOperation).setText(PatternText(sum / 12, 1, 1, sep));
 }
 
-void frmFilebox32::VentilationBoxChanged(int box) {
-  if (showing_ || !Number(box).enabled()) return;
-  const bool natural = box >= kNaturalRate && box < kNaturalRate + 13;
-  const bool forced = box >= kSupply && box < kOperation && box != 77;
-  if (natural && !IsDerived(ProfileQuantity::kNaturalVentilation))
-    VentilationSeriesFollow(ProfileQuantity::kNaturalVentilation);
-  if (forced && !IsDerived(ProfileQuantity::kForcedVentilation))
-    VentilationSeriesFollow(ProfileQuantity::kForcedVentilation);
-}
-
 }  // namespace pages

@@ -153,6 +153,9 @@ TEST_F(UnheatedSpacePageTest, LeavingAreaAndFactorFieldsHoldsTheirRanges) {
     Box(c.field, c.index).LostFocus();
     EXPECT_EQ(Box(c.field, c.index).text(), c.shown) << c.field << c.index << " " << c.typed;
   }
+  // A negative U or bridge length is not stored (the calculation refuses it): put right before storing.
+  Box("txtU", 0).setText("1");
+  Box("txtA", 12).setText("2");
   // Header fields: formatted on leaving, negative volumes 0, negative air flows kept.
   page->txtNumber[0].setText("-5");
   page->txtNumber[0].LostFocus();
