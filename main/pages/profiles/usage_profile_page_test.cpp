@@ -14,6 +14,7 @@
 #include "main/hourly/profile_averages.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/profiles/frm_filebox32.h"
+#include "main/pages/servicedialogs/frm_hodin_data.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -44,11 +45,12 @@ class UsageProfilePageTest : public testsupport::HeadlessTest {
     c.taskBase = builder.base();
     c.startName = std::move(startName);
     c.suffixes = &suffixes;
-    c.editCourses = [this](main_hourly::UsageProfileSchedules& store, ProfileQuantity q, bool exhaust) {
-      edited = {q, exhaust};
-      if (edit) edit(store);
-      return static_cast<bool>(edit);
-    };
+    if (!realEditor)
+      c.editCourses = [this](main_hourly::UsageProfileSchedules& store, ProfileQuantity q, bool exhaust) {
+        edited = {q, exhaust};
+        if (edit) edit(store);
+        return static_cast<bool>(edit);
+      };
     page = std::make_unique<frmFilebox32>(rt, services, c);
     page->show();
     host.idle();
@@ -70,8 +72,38 @@ class UsageProfilePageTest : public testsupport::HeadlessTest {
   NameSuffixSource suffixes{3};
   std::function<void(main_hourly::UsageProfileSchedules&)> edit;
   std::pair<ProfileQuantity, bool> edited{ProfileQuantity::kOccupancy, false};
+  bool realEditor = false;  // the page's own hourly course editor (frmHodinData)
   std::unique_ptr<frmFilebox32> page;
 };
+
+TEST_F(UsageProfilePageTest, TheCourseEditorShowsTheQuantitysTextsAndThePresenceBesideEachHour) {
+  auto office = Profile("Kancelář");
+  office.set_u8("Occupancy.Method", 2);
+  office.set_f32("Occupancy.Weekday", 80.0f, 8);
+  builder.add<rec::UsageProfileRecordLayout>(office);
+  realEditor = true;
+  auto& p = Open();
+  struct Seen {
+    std::string title, frame, explanation, tip;
+  } seen;
+  host.onModal("frmHodinData", [&seen](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+    seen = {d.caption(), d.Frame1[0].caption(), d.Label1[8].caption(), d.txtData[7].toolTipText()};
+    d.cmdZrusit.Click();
+  });
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(2);
+  p.EditorButton(ProfileQuantity::kHeatingSetpoint).Click();
+  EXPECT_EQ(seen.title, "Zadání průběhu vnitřní teploty v režimu vytápění po hodinách");
+  EXPECT_EQ(seen.frame, "Hodnoty ve °C pro typický všední den:");
+  EXPECT_EQ(seen.explanation, "Pro jednotlivé hodiny se zadávají přímo hodnoty návrhových (nejnižších požadovaných) "
+                              "vnitřních teplot pro režim vytápění ve °C.");
+  EXPECT_EQ(seen.tip, "Přítomnost osob: 80 %");
+  // Without hourly occupancy the fields keep the editor's own tooltips.
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(0);
+  p.EditorButton(ProfileQuantity::kHeatingSetpoint).Click();
+  EXPECT_EQ(seen.tip, "");
+  ASSERT_TRUE(p.unload());
+}
 
 TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileWithTheNewRecordsDefaults) {
   auto& p = Open();

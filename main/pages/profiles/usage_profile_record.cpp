@@ -317,10 +317,15 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
 }
 
 bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
-  const bool share = cmbMetodaNucVetr.listIndex() == 2;
-  const bool balanced = chkRovnotlak.value() == 1;
-  servicedialogs::frmHodinData dialog(
-      runtime(), profiles::CourseEditorRequest(q, exhaust, share, balanced, services().decimalSeparator()));
+  profiles::CourseEditorState page;
+  page.exhaust = exhaust;
+  page.shareOfNominal = cmbMetodaNucVetr.listIndex() == 2;
+  page.balanced = chkRovnotlak.value() == 1;
+  page.areaUseInLighting = chkPlosVyuziti.value() == 1;
+  if (MethodList(ProfileQuantity::kOccupancy).listIndex() == 2)
+    page.hourlyOccupancy = &store_[ProfileQuantity::kOccupancy].profiles;
+  page.separator = services().decimalSeparator();
+  servicedialogs::frmHodinData dialog(runtime(), profiles::CourseEditorRequest(q, page));
   main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
   dialog.Present(courses, store_[q].calendar);
   dialog.show(true);
