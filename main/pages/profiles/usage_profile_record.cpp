@@ -163,7 +163,7 @@ void frmFilebox32::usedStateChanged() {
   // A profile in use keeps its name unless it is renamed everywhere through the button.
   const bool used = chkUsed.value() == 1;
   txtString.setLocked(used);
-  Label2[22].setVisible(used);
+  for (int note : {1, 2, 3, 4, 22}) Label2[note].setVisible(used);
   cmdChangeName.setVisible(used);
   cmdInfoName.setVisible(!used);
 }
@@ -228,7 +228,6 @@ constexpr ConditioningSwitch kConditioningSwitches[] = {
     {ProfileQuantity::kMinHumidity, "MinHumidity.Method", 19731, 19732},
     {ProfileQuantity::kMaxHumidity, "MaxHumidity.Method", 19733, 19734},
 };
-constexpr int kNoEntry = 3;
 
 }  // namespace
 
@@ -238,7 +237,7 @@ bool frmFilebox32::refuseSwitchOfUsedProfile(ProfileQuantity q) {
                                 [q](const ConditioningSwitch& c) { return c.quantity == q; });
   if (sw == std::end(kConditioningSwitches)) return false;
   const int stored = bufferAs<UsageProfileRecord>().u8(sw->methodField);
-  if ((stored == kNoEntry) == (MethodList(q).listIndex() == kNoEntry)) return false;
+  if ((stored == profiles::kNoEntryMethod) == (MethodList(q).listIndex() == profiles::kNoEntryMethod)) return false;
   MethodList(q).setListIndex(stored);  // lays the tab out for the stored method again
   host().msgBox(text(sw->refusal) + "\r\n" + text(sw->remedy), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
                 text(28));
@@ -265,9 +264,11 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
       if (balanced) Number(box).setEnabled(false);
     cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
     for (int box = 91; box <= 103; ++box) Number(box).setEnabled(false);  // follows from the flows
+    ForcedVentilationCaptions();
   }
   if (!derived && !showing_) VentilationSeriesFollow(q);
   SetpointLayout(q);
+  SeriesCaptionsFollowBoxes(q);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) {
     DeriveAllFromOccupancy();
