@@ -258,6 +258,10 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   }
   EditorButton(q).setEnabled(!derived && method == 2);
   if (q == ProfileQuantity::kForcedVentilation) {
+    // Flows from the presence of persons are balanced: the box is ticked (its handler makes the exhaust
+    // follow) and locked; a stored profile is shown as it was stored.
+    if (derived && !showing_ && chkRovnotlak.value() != 1) chkRovnotlak.setValue(1);
+    if (cmbMetodaNucVetr.listIndex() >= 0) chkRovnotlak.setEnabled(!derived);
     // Balanced ventilation: the exhaust is the supply's.
     const bool balanced = chkRovnotlak.value() == 1;
     for (int box = 78; box <= 90; ++box)
