@@ -42,6 +42,11 @@ void frmFilebox32::ForcedVentilationCaptions() {
     Caption(kExhaustMonthsCaption).setCaption(text(share ? 17912 : 17883));
     cmdNucVetrOut_PoHodinach.setCaption(text(share ? 17913 : 17884));
     for (int unit : {kSupplyUnit, kExhaustUnit}) ctl<vbf::Label>("Label81", unit).setCaption(share ? "%" : "m3/h/m2");
+    // The field help explains the flows or the shares, as the boxes hold them.
+    for (int annual : {64, 78}) {
+      Number(annual).setTag(share ? "678" : "677");
+      for (int m = 1; m <= 12; ++m) Number(annual + m).setTag(share ? "680" : "673");
+    }
   }
   // Balanced ventilation has one air flow: its tab names both halves and the exhaust's tab goes.
   if (balanced && SSTab3.tab() == kExhaustTab) SSTab3.setTab(0);

@@ -635,6 +635,9 @@ TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBala
     EXPECT_EQ(p.SSTab3.tabVisible(1), !balanced);
     EXPECT_EQ(p.SSTab3.tabCaption(1), balanced ? "" : "Odvod v době provozu");
     EXPECT_EQ(p.SSTab3.tabCaption(2), "Provozní doba");
+    // The field help follows the unit.
+    EXPECT_EQ(p.Number(78).tag(), c.method == 2 ? "678" : "677");
+    EXPECT_EQ(p.Number(70).tag(), c.method == 2 ? "680" : "673");
     // The exhaust's captions are as open as its boxes.
     EXPECT_EQ(p.Caption(35).enabled(), p.Number(78).enabled());
     EXPECT_EQ(p.Caption(36).enabled(), p.Number(79).enabled());
