@@ -29,7 +29,7 @@ constexpr Twips kLine = 315, kLabel = 255;
 constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
 // The inner tab controls below the lists, and a series on one of their tabs.
 constexpr Twips kInnerTop = 1110, kInnerHeight = 1740, kInnerMonthStep = 770;
-constexpr Twips kInnerMonthsCaption = 360, kInnerButton = 1290;
+constexpr Twips kInnerMonthsCaption = 360, kInnerButton = 1290, kNaturalButton = 1890;
 // The cover of a tab without entry lies below its method list over the series; the note of a profile
 // in use below the cover.
 constexpr Twips kCoverTop = 720, kCoverHeight = 1320, kNoteTop = 2200;
@@ -168,8 +168,8 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
     p.push_back(At(s.methodList, -1, s.place, panel ? 10980 : 5580, line1, panel ? 3600 : 3960, kLine));
     if (!InnerTabsOf(s.place).empty() && s.quantity != main_hourly::ProfileQuantity::kLighting)
       p.push_back({s.editorButton, -1, 120, kInnerButton, 5700, 375, 0});
-    else if (panel)
-      p.push_back(At(s.editorButton, -1, s.place, 10680, kPanelLine2, 3720, 375));
+    else if (panel)  // below its series, as on the inner tabs
+      p.push_back(At(s.editorButton, -1, s.place, 120, kNaturalButton, 5700, 375));
     else
       p.push_back(At(s.editorButton, -1, s.place, 9660, line1, kQuantityWide - 9900, 375));
   }
@@ -183,8 +183,8 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   }
   p.push_back(At("Label80", 47, kNaturalPanel, 120, kPanelLine2 + 30, 3900, kLabel));
   p.push_back(At("txtNumber", 62, kNaturalPanel, 4080, kPanelLine2, kBox, kLine));
-  p.push_back(At("Label80", 48, kNaturalPanel, 5760, kPanelLine2 + 30, 3300, kLabel));
-  p.push_back(At("txtNumber", 63, kNaturalPanel, 9120, kPanelLine2, kBox, kLine));
+  p.push_back(At("Label80", 48, kNaturalPanel, 5760, kPanelLine2 + 30, 4200, kLabel));
+  p.push_back(At("txtNumber", 63, kNaturalPanel, 10020, kPanelLine2, kBox, kLine));
   p.push_back(At("Label80", 49, kForcedPanel, 120, kPanelLine2 + 30, 6000, kLabel));
   p.push_back(At("txtNumber", 77, kForcedPanel, 6180, kPanelLine2, kBox, kLine));
   p.push_back(At("chkRovnotlak", -1, kForcedPanel, 7980, kPanelLine2 + 30, 2340, kLabel));
