@@ -25,6 +25,15 @@ constexpr std::array<std::string_view, 12> kScheduleTabCaptions{
     "Obsazenost", "Ti - vytapeni", "Ti - chlazeni", "Priroz vetrani", "Nucene vetrani", "Zisky od osob",
     "Zisky od spotrebicu", "Osvetleni", "Produkce vlhkosti", "Tepla voda", "Zvlhcovani", "Odvlhcovani"};
 constexpr std::array<int, 11> kMainTabCaptions{17829, 17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
+// The inner tab controls' captions; 0: an empty caption (the exhaust's tab while the ventilation is
+// balanced, as the page starts).
+struct InnerTabTexts {
+  std::string_view tabs;
+  std::array<int, 3> captions;
+};
+constexpr InnerTabTexts kInnerTabTexts[] = {{"SSTab3", {17920, 0, 17881}}, {"SSTab4", {17930, 17931, 0}},
+                                            {"SSTab5", {17947, 17948, 0}}, {"SSTab6", {19621, 19622, 0}},
+                                            {"SSTab7", {17967, 17931, 0}}};
 constexpr std::array<std::string_view, 5> kDayTypeNames{"Všední den", "Sobota", "Neděle", "Svátek", "Mimoř.pr."};
 constexpr std::array<std::string_view, 5> kExhaustNames{"Odvod VD", "Odvod So", "Odvod Ne", "Odvod Sv", "Odvod MP"};
 
@@ -261,11 +270,13 @@ void frmFilebox32::loadTexts() {
     if (!row.monthLabels.empty())
       for (int m = 0; m < 12; ++m) MonthLabel(row, m).setCaption(text(702 + m) + ":");
   }
-  for (const auto& [tabs, captions] : std::initializer_list<std::pair<vbf::TabControl*, std::array<int, 3>>>{
-           {&SSTab3, {17920, 0, 17881}}, {&SSTab4, {17930, 17931, 0}}, {&SSTab5, {17947, 17948, 0}},
-           {&SSTab6, {19621, 19622, 0}}, {&SSTab7, {17967, 17931, 0}}})
-    for (int i = 0; i < tabs->tabs(); ++i)
-      tabs->setTabCaption(i, captions[static_cast<std::size_t>(i)] != 0 ? text(captions[static_cast<std::size_t>(i)]) : "");
+  for (const InnerTabTexts& inner : kInnerTabTexts) {
+    auto& tabs = ctl<vbf::TabControl>(inner.tabs);
+    for (int i = 0; i < tabs.tabs(); ++i) {
+      const int id = inner.captions[static_cast<std::size_t>(i)];
+      tabs.setTabCaption(i, id != 0 ? text(id) : "");
+    }
+  }
   for (int i = 1; i <= 4; ++i) Label2[i].setCaption(text(18380));
   Caption(75).setCaption(text(19662));
   Label2[54].setCaption(text(19675));

@@ -140,8 +140,10 @@ void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row) {
   const Twips caption = MonthsCaptionTop(row);
   const Twips months = caption + (row.innerTab >= 0 ? 270 : 360), top = months + 270;
   p.push_back(InSeries(row, "Label80", row.monthsCaption, kMonthLeft, caption + 30, 12 * step - 60, kLabel));
-  for (int m = 0; m < 12; ++m)
-    p.push_back(InSeries(row, row.monthLabels, row.firstMonthLabel + m, kMonthLeft + m * step, months, step - 15, kLabel));
+  for (int m = 0; m < 12; ++m) {
+    const Twips left = kMonthLeft + m * step;
+    p.push_back(InSeries(row, row.monthLabels, row.firstMonthLabel + m, left, months, step - 15, kLabel));
+  }
   p.push_back(InSeries(row, "Label80", row.caption, 120, top + 30, kAnnualLeft - 180, kLabel));
   p.push_back(InSeries(row, "txtNumber", row.first, kAnnualLeft, top, kAnnualWidth, kLine));
   for (int m = 1; m <= 12; ++m)
