@@ -56,4 +56,6 @@ INSERT INTO help (HelpIndex, HelpTitle, HelpX, HelpOnly) VALUES
   (846, 'Návrhová vnitřní teplota pro režim vytápění', 'Návrhová vnitřní teplota pro režim vytápění. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1),
   (862, 'Činitel absence osob se odvozuje z obsazenosti', 'Zaškrtněte, jestliže platí: činitel absence osob se odvozuje z obsazenosti. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1),
   (863, 'Činitel plošného využití je zohledněn v podílu z požad. osvětlenosti', 'Zaškrtněte, jestliže platí: činitel plošného využití je zohledněn v podílu z požad. osvětlenosti. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1),
-  (871, 'Pro podtlak uvažovat přisávání přes větrací otvory', 'Zaškrtněte, jestliže platí: pro podtlak uvažovat přisávání přes větrací otvory. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1);
+  (871, 'Pro podtlak uvažovat přisávání přes větrací otvory', 'Zaškrtněte, jestliže platí: pro podtlak uvažovat přisávání přes větrací otvory. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1),
+  (678, 'Průměrný podíl z jmenovitého průtoku', 'Průměrný podíl z jmenovitého průtoku. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1),
+  (680, 'Průměrné měsíční podíly z jmenovitého průtoku v %', 'Průměrné měsíční podíly z jmenovitého průtoku v %. Údaj se zadává v okně „Zadání profilů užívání prostorů v budově“.', 1);

@@ -24,6 +24,15 @@ constexpr std::array<std::string_view, 12> kScheduleTabCaptions{
     "Obsazenost", "Ti - vytapeni", "Ti - chlazeni", "Priroz vetrani", "Nucene vetrani", "Zisky od osob",
     "Zisky od spotrebicu", "Osvetleni", "Produkce vlhkosti", "Tepla voda", "Zvlhcovani", "Odvlhcovani"};
 constexpr std::array<int, 11> kMainTabCaptions{17829, 17830, 17831, 17834, 17832, 17833, 17835, 17836, 19703, 19704, 18122};
+// The inner tab controls' captions; 0: an empty caption (the exhaust's tab while the ventilation is
+// balanced, as the page starts).
+struct InnerTabTexts {
+  std::string_view tabs;
+  std::array<int, 3> captions;
+};
+constexpr InnerTabTexts kInnerTabTexts[] = {{"SSTab3", {17920, 0, 17881}}, {"SSTab4", {17930, 17931, 0}},
+                                            {"SSTab5", {17947, 17948, 0}}, {"SSTab6", {19621, 19622, 0}},
+                                            {"SSTab7", {17967, 17931, 0}}};
 constexpr std::array<std::string_view, 5> kDayTypeNames{"Všední den", "Sobota", "Neděle", "Svátek", "Mimoř.pr."};
 constexpr std::array<std::string_view, 5> kExhaustNames{"Odvod VD", "Odvod So", "Odvod Ne", "Odvod Sv", "Odvod MP"};
 
@@ -53,9 +62,16 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       SSTab2(*this, "SSTab2"),
       pnlPrirozVetr(*this, "pnlPrirozVetr", &SSTab1),
       pnlNucVetr(*this, "pnlNucVetr", &SSTab1),
+      SSTab3(*this, "SSTab3", &pnlNucVetr),
+      SSTab4(*this, "SSTab4", &SSTab1),
+      SSTab5(*this, "SSTab5", &SSTab1),
+      SSTab6(*this, "SSTab6", &SSTab1),
+      SSTab7(*this, "SSTab7", &SSTab1),
       pnlTiVyt(*this, "pnlTiVyt", &SSTab1),
       pnlTiChlaz(*this, "pnlTiChlaz", &SSTab1),
-      Label2(*this, "Label2", {0, 22}),
+      pnlRHPlus(*this, "pnlRHPlus", &SSTab1),
+      pnlRHMinus(*this, "pnlRHMinus", &SSTab1),
+      Label2(*this, "Label2", {0, 1, 2, 3, 4, 22, 54, 57, 58, 59}),
       lblWarn(*this, "lblWarn"),
       Picture1(*this, "Picture1"),
       Picture2(*this, "Picture2"),
@@ -69,7 +85,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
       cmdInfoName(*this, "cmdInfoName"),
       cmdChangeName(*this, "cmdChangeName"),
       cmdKatalog(*this, "cmdKatalog"),
-      cmdNucVetrOut_PoHodinach(*this, "cmdNucVetrOut_PoHodinach", &pnlNucVetr),
+      cmdNucVetrOut_PoHodinach(*this, "cmdNucVetrOut_PoHodinach", &SSTab3),
       cmdImportKalorin(*this, "cmdImportKalorin"),
       cmbTypVetrani(*this, "cmbTypVetrani", &SSTab1),
       cmbMetodaPrirozVetr(*this, "cmbMetodaPrirozVetr", &pnlPrirozVetr),
@@ -93,6 +109,12 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   ProgressBar1.barColor = vbf::Color{0xD9B38C};  // RGB(140, 179, 217)
   ProgressBar2.barColor = vbf::Color{0xA06E46};  // RGB(70, 110, 160)
   SSTab8.setTabs(3);
+  SSTab3.setTabs(3);
+  for (vbf::TabControl* inner : {&SSTab3, &SSTab4, &SSTab5, &SSTab6, &SSTab7}) inner->tabsPerRow = 3;
+  for (vbf::TabControl* inner : {&SSTab4, &SSTab5, &SSTab6, &SSTab7}) inner->setTabs(2);
+  // The notes of a profile in use, on the tabs whose entry method it keeps, and the progress panel's.
+  for (int i = 1; i <= 4; ++i) Label2[i].setContainer(&SSTab1);
+  for (int i : {54, 57, 58, 59}) Label2[i].setContainer(&pnlProces);
   SSTab1.setTabs(11);
   SSTab1.tabsPerRow = 11;
   SSTab2.setTabs(main_hourly::kProfileQuantityCount);
@@ -103,7 +125,7 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
   for (int box = 0; box < profiles::kNumberBoxCount; ++box) boxWidths_.push_back(Number(box).width());
   chkUsed.setVisible(false);  // the in-use state; the closing, the name lock and the block deletion read it
   lblWarn.setVisible(false);
-  Label2[22].setVisible(false);
+  for (int i : {1, 2, 3, 4, 22}) Label2[i].setVisible(false);
   SetToolGlyphs(skeleton());
   loadTexts();
   wireFields();
@@ -142,6 +164,18 @@ frmFilebox32::frmFilebox32(vbf::Runtime& rt, PageServices& services, UsageProfil
 
 frmFilebox32::~frmFilebox32() = default;
 
+vbf::Control* frmFilebox32::seriesContainer(const profiles::NumberBoxes& row) {
+  if (row.innerTab >= 0) return &ctl<vbf::TabControl>(profiles::InnerTabsOf(row.place));
+  return tabContainer(row.place, ProfileQuantity::kOccupancy);
+}
+
+// The buttons of the quantities with inner tabs sit on the first of them; lighting's serves both.
+vbf::Control* frmFilebox32::editorContainer(const ProfileSection& s) {
+  const std::string_view inner = profiles::InnerTabsOf(s.place);
+  if (inner.empty() || s.quantity == ProfileQuantity::kLighting) return tabContainer(s.place, s.quantity);
+  return &ctl<vbf::TabControl>(inner);
+}
+
 vbf::Control* frmFilebox32::tabContainer(int place, ProfileQuantity) {
   if (place == profiles::kFrameTab) return &Frame1;
   if (place >= profiles::kConstantsTab) return &SSTab8;
@@ -153,27 +187,26 @@ vbf::Control* frmFilebox32::tabContainer(int place, ProfileQuantity) {
 void frmFilebox32::createControls() {
   const auto add = [this](std::unique_ptr<vbf::Control> c) { owned_.push_back(std::move(c)); };
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable()) {
-    vbf::Control* box = tabContainer(row.place, ProfileQuantity::kOccupancy);
+    vbf::Control* box = seriesContainer(row);
     for (int i = 0; i < row.count; ++i) add(std::make_unique<vbf::TextBox>(*this, "txtNumber", box, row.first + i));
     for (int i = 0; i < row.count; ++i) add(std::make_unique<vbf::CommandButton>(*this, "cmdNumber", box, row.first + i));
     add(std::make_unique<vbf::Label>(*this, "Label80", box, row.caption));
     if (row.unitLabel >= 0) add(std::make_unique<vbf::Label>(*this, "Label81", box, row.unitLabel));
+    if (row.monthsCaption >= 0) add(std::make_unique<vbf::Label>(*this, "Label80", box, row.monthsCaption));
+    if (!row.monthLabels.empty())
+      for (int m = 0; m < 12; ++m)
+        add(std::make_unique<vbf::Label>(*this, std::string(row.monthLabels), box, row.firstMonthLabel + m));
   }
   for (const profiles::ChoiceList& c : profiles::ChoiceLists())
     add(std::make_unique<vbf::Label>(*this, "Label80", tabContainer(c.place, ProfileQuantity::kOccupancy), c.caption));
-  for (const int label : {profiles::kHeatingMonthsCaption, profiles::kCoolingMonthsCaption})
-    add(std::make_unique<vbf::Label>(*this, "Label80", &SSTab1, label));
-  // The month names above each place's monthly boxes: lblMesic(12 x place + m).
-  for (int place : {0, 1, 2, profiles::kNaturalPanel, profiles::kForcedPanel, 4, 5, 6, 7, 8, 9, 10})
-    for (int m = 0; m < 12; ++m)
-      add(std::make_unique<vbf::Label>(*this, "lblMesic", tabContainer(place, ProfileQuantity::kOccupancy), 12 * place + m));
+  add(std::make_unique<vbf::Label>(*this, "Label80", &pnlProces, 75));
   for (const ProfileSection& s : profiles::ProfileSections()) {
     vbf::Control* box = tabContainer(s.place, s.quantity);
     auto method = std::make_unique<vbf::ComboBox>(*this, std::string(s.methodList), box);
     method->setStyle(vbf::ComboStyle::DropDownList);
     add(std::move(method));
     add(std::make_unique<vbf::Label>(*this, "Label80", box, s.methodCaption));
-    add(std::make_unique<vbf::CommandButton>(*this, std::string(s.editorButton), box));
+    add(std::make_unique<vbf::CommandButton>(*this, std::string(s.editorButton), editorContainer(s)));
     add(std::make_unique<vbf::Grid>(*this, std::string(s.grid), &SSTab2));
     for (std::string_view suffix : {"_atyp1", "_atyp2"})
       add(std::make_unique<vbf::CheckBox>(*this, profiles::ControlName("chk", s.prefix, suffix), &SSTab2));
@@ -194,6 +227,9 @@ void frmFilebox32::createControls() {
 
 vbf::TextBox& frmFilebox32::Number(int box) const { return ctl<vbf::TextBox>("txtNumber", box); }
 vbf::Label& frmFilebox32::Caption(int label) const { return ctl<vbf::Label>("Label80", label); }
+vbf::Label& frmFilebox32::MonthLabel(const profiles::NumberBoxes& series, int m) const {
+  return ctl<vbf::Label>(series.monthLabels, series.firstMonthLabel + m);
+}
 vbf::ComboBox& frmFilebox32::MethodList(ProfileQuantity q) const {
   return ctl<vbf::ComboBox>(profiles::SectionOf(q).methodList);
 }
@@ -221,8 +257,8 @@ void frmFilebox32::loadTexts() {
   cmdChangeName.setToolTipText(text(19059));
   cmdKatalog.setCaption(text(17978));
   cmdKatalog.setToolTipText(text(17979));
-  cmdImportKalorin.setCaption("Import typu profilu");
-  cmdImportKalorin.setToolTipText("Importovat parametry profilu z jiné úlohy programu Kalorin");
+  cmdImportKalorin.setCaption(text(18012));
+  cmdImportKalorin.setToolTipText(text(18013));
   Frame1.setCaption(text(17782));
   for (int i = 0; i < 3; ++i) SSTab8.setTabCaption(i, text(18126 + i));
   for (std::size_t i = 0; i < kMainTabCaptions.size(); ++i)
@@ -232,17 +268,29 @@ void frmFilebox32::loadTexts() {
   for (const profiles::NumberBoxes& row : profiles::NumberBoxTable()) {
     Caption(row.caption).setCaption(row.captionText != 0 ? text(row.captionText) : row.caption == 5 ? "F,A:" : "F,CA:");
     if (row.unitLabel >= 0) ctl<vbf::Label>("Label81", row.unitLabel).setCaption(std::string(row.unit));
+    if (row.monthsCaption >= 0) Caption(row.monthsCaption).setCaption(text(row.monthsCaptionText));
+    if (!row.monthLabels.empty())
+      for (int m = 0; m < 12; ++m) MonthLabel(row, m).setCaption(text(702 + m) + ":");
   }
-  Caption(profiles::kHeatingMonthsCaption).setCaption(text(19607));
-  Caption(profiles::kCoolingMonthsCaption).setCaption(text(19609));
+  for (const InnerTabTexts& inner : kInnerTabTexts) {
+    auto& tabs = ctl<vbf::TabControl>(inner.tabs);
+    for (int i = 0; i < tabs.tabs(); ++i) {
+      const int id = inner.captions[static_cast<std::size_t>(i)];
+      tabs.setTabCaption(i, id != 0 ? text(id) : "");
+    }
+  }
+  for (int i = 1; i <= 4; ++i) Label2[i].setCaption(text(18380));
+  Caption(75).setCaption(text(19662));
+  Label2[54].setCaption(text(19675));
+  Label2[57].setCaption(text(19676));
+  Label2[58].setCaption("1");
+  Label2[59].setCaption("365");
   for (const profiles::ChoiceList& c : profiles::ChoiceLists()) {
     Caption(c.caption).setCaption(text(c.captionText));
     auto& list = ctl<vbf::ComboBox>(c.control);
     for (int id : c.items)
       if (id != 0) list.addItem(text(id));
   }
-  for (int place : {0, 1, 2, profiles::kNaturalPanel, profiles::kForcedPanel, 4, 5, 6, 7, 8, 9, 10})
-    for (int m = 0; m < 12; ++m) ctl<vbf::Label>("lblMesic", 12 * place + m).setCaption(text(702 + m) + ":");
   for (const ProfileSection& s : profiles::ProfileSections()) {
     Caption(s.methodCaption).setCaption(text(profiles::MethodCaptionText(s)));
     vbf::ComboBox& method = MethodList(s.quantity);

@@ -64,8 +64,13 @@ class frmFilebox32 : public DataPage {
   vbf::Frame Frame1;
   vbf::TabControl SSTab8, SSTab1, SSTab2;
   vbf::Frame pnlPrirozVetr, pnlNucVetr;
-  // Cover the inputs of the heating and cooling tabs while the space is neither heated nor cooled.
-  vbf::Frame pnlTiVyt, pnlTiChlaz;
+  // The series of one quantity side by side: forced ventilation's supply, exhaust and operating time
+  // (on pnlNucVetr), the gains of persons and appliances with their time shares, the lighting by day
+  // and by night, the moisture production with the presence of persons.
+  vbf::TabControl SSTab3, SSTab4, SSTab5, SSTab6, SSTab7;
+  // Cover the inputs of the heating, cooling, humidification and dehumidification tabs while the space
+  // has none of them.
+  vbf::Frame pnlTiVyt, pnlTiChlaz, pnlRHPlus, pnlRHMinus;
   vbf::ControlArray<vbf::Label> Label2;
   vbf::Label lblWarn;
   // The monthly charts of the quantity in front, with their titles above them.
@@ -91,6 +96,8 @@ class frmFilebox32 : public DataPage {
   // The limit marker beside a number box (cmdNumber), shown while the box's value is flagged.
   [[nodiscard]] vbf::CommandButton& Marker(int box) const;
   [[nodiscard]] vbf::Label& Caption(int label) const;  // Label80(label)
+  // The name of month m (0 = January) above the monthly boxes of a series.
+  [[nodiscard]] vbf::Label& MonthLabel(const profiles::NumberBoxes& series, int m) const;
   [[nodiscard]] vbf::ComboBox& MethodList(main_hourly::ProfileQuantity q) const;
   [[nodiscard]] vbf::Grid& CourseGrid(main_hourly::ProfileQuantity q) const;
   [[nodiscard]] vbf::CommandButton& EditorButton(main_hourly::ProfileQuantity q) const;
@@ -191,6 +198,11 @@ class frmFilebox32 : public DataPage {
   // A heating or cooling set point's tab laid out for its entry method: the captions of the annual and
   // monthly values, the monthly caption enabled for monthly entry, the cover for no entry.
   void SetpointLayout(main_hourly::ProfileQuantity q);
+  // The enabled state of the captions, units and month names of a quantity's series, after its boxes.
+  void SeriesCaptionsFollowBoxes(main_hourly::ProfileQuantity q);
+  // Forced ventilation's captions by the method (flows or shares of the nominal flow) and the balance:
+  // the supply named as the ventilation air while balanced, the exhaust's tab then hidden.
+  void ForcedVentilationCaptions();
   void BalancedVentilationChosen();
   // The ventilation values that follow the entered ones under the chosen input type: one value for
   // the whole year copied into the months, the annual mean of monthly natural rates, the operating
@@ -230,6 +242,9 @@ class frmFilebox32 : public DataPage {
   void markProfilesInUse();
   void askNewName();
   [[nodiscard]] vbf::Control* tabContainer(int tab, main_hourly::ProfileQuantity q);
+  // Where a series' controls and a quantity's hourly-editor button are made.
+  [[nodiscard]] vbf::Control* seriesContainer(const profiles::NumberBoxes& row);
+  [[nodiscard]] vbf::Control* editorContainer(const profiles::ProfileSection& s);
 
   // A list row's texts and icon for a profile (`others`: the other profiles, for a repeated name).
   void fillListRow(vbf::ListItem& item, const common::records::UsageProfileRecord& r,

@@ -1,7 +1,9 @@
 // frm_filebox32_layout.cpp: the usage-profile page's geometry. The header and the frames are placed by
 // hand; the number boxes, lists and schedule controls from the page's tables: on each tab of SSTab1 a
-// line of lists, a line of single values, the month names and one line per monthly series (caption,
-// annual box, twelve month boxes); on each tab of SSTab2 the grid with the calendar beside it.
+// line of lists, a line of single values, then a monthly series: the caption of its months above the
+// month names, and a line with its caption, annual box, unit and twelve month boxes. A quantity with
+// several series has an inner tab control with one series on each of its tabs. On each tab of SSTab2
+// the grid with the calendar beside it.
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -20,12 +22,18 @@ using vbf::Twips;
 constexpr Twips kWide = 16920;         // the list and the schedule tabs
 constexpr Twips kQuantityWide = 15120; // the constants and the quantity tabs; the charts beside them
 constexpr Twips kChartLeft = 15300, kChartWidth = 1740, kChartHeight = 1920, kChartTitle = 600;
-constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110, kTabSeries = 1380;
-constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840, kPanelSeries = 1110;
-constexpr Twips kSeriesStep = 360, kBox = 900, kMonthStep = 780, kMonthLeft = 5640, kAnnualLeft = 4140;
+constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110;
+constexpr Twips kPanelLine1 = 120, kPanelLine2 = 480, kPanelMonths = 840;
+constexpr Twips kBox = 900, kMonthStep = 780, kMonthLeft = 5640, kAnnualLeft = 4140;
 constexpr Twips kAnnualWidth = 630, kUnitGap = 60;  // a series' annual box and its unit before the months
 constexpr Twips kLine = 315, kLabel = 255;
 constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
+// The inner tab controls below the lists, and a series on one of their tabs.
+constexpr Twips kInnerTop = 1110, kInnerHeight = 1740, kInnerMonthStep = 770;
+constexpr Twips kInnerMonthsCaption = 360, kInnerButton = 1290, kNaturalButton = 1890;
+// The cover of a tab without entry lies below its method list over the series; the note of a profile
+// in use below the cover.
+constexpr Twips kCoverTop = 720, kCoverHeight = 1320, kNoteTop = 2200;
 
 // Names built at run time live as long as the table.
 std::string_view Keep(std::string name) {
@@ -68,9 +76,15 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"Frame1", -1, 120, 1200, kQuantityWide, 1740});
   // The progress of the closing's zone rebuilds, in the place of the constants while it is shown.
   p.push_back({"pnlProces", -1, 120, 1200, kQuantityWide, 1740});
-  p.push_back({"lblZona", -1, 240, 240, kQuantityWide - 480, kLabel});
-  p.push_back({"lblNazev", -1, 240, 600, kQuantityWide - 480, kLabel});
-  p.push_back({"ProgressBar1", -1, 240, 960, kQuantityWide - 480, 300});
+  p.push_back({"Label80", 75, 240, 120, kQuantityWide - 480, kLabel});
+  p.push_back({"lblZona", -1, 240, 420, kQuantityWide - 480, kLabel});
+  p.push_back({"Label2", 54, 240, 720, 2000, kLabel});
+  p.push_back({"lblNazev", -1, 2300, 720, kQuantityWide - 2540, kLabel});
+  // The day of the parameter rebuilt, between the first and the last day of the year.
+  p.push_back({"Label2", 57, 240, 1050, 480, kLabel});
+  p.push_back({"Label2", 58, 780, 1050, 300, kLabel});
+  p.push_back({"ProgressBar1", -1, 1140, 1020, kQuantityWide - 2280, 300});
+  p.push_back({"Label2", 59, kQuantityWide - 1080, 1050, 600, kLabel});
   p.push_back({"ProgressBar2", -1, 240, 1380, kQuantityWide - 480, 300});
   p.push_back({"SSTab1", -1, 120, 3000, kQuantityWide, 3400});
   p.push_back({"Label1", 0, kChartLeft, 1200, kChartWidth, kChartTitle});
@@ -106,40 +120,63 @@ void ConstantsPlaces(std::vector<ControlPlacement>& p) {
   p.push_back(At("cmbVychTV", -1, C + 2, 4500, lines[0], 5400, kLine));
 }
 
-// One monthly series: its caption, the annual box and the twelve month boxes.
-void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row, Twips top) {
-  p.push_back(At("Label80", row.caption, row.place, 120, top + 30, kAnnualLeft - 180, kLabel));
-  p.push_back(At("txtNumber", row.first, row.place, kAnnualLeft, top, kAnnualWidth, kLine));
+// A placement of a series' control: on its tab of the inner tab control, or on its place.
+ControlPlacement InSeries(const NumberBoxes& row, std::string_view name, int index, Twips left, Twips top, Twips width,
+                          Twips height) {
+  if (row.innerTab >= 0) return {name, index, left, top, width, height, row.innerTab};
+  return At(name, index, row.place, left, top, width, height);
+}
+
+// The top of a series' months caption: on its inner tab, below the lists of its tab or panel.
+Twips MonthsCaptionTop(const NumberBoxes& row) {
+  if (row.innerTab >= 0) return kInnerMonthsCaption;
+  if (IsPanel(row.place)) return kPanelMonths;
+  return row.place == 10 ? kTabMonths : kTabLine2;  // the hot-water tab has a second line of lists
+}
+
+// One monthly series: the caption of its months above the month names, then its caption, the annual
+// box and the twelve month boxes.
+void SeriesPlaces(std::vector<ControlPlacement>& p, const NumberBoxes& row) {
+  const Twips step = row.innerTab >= 0 ? kInnerMonthStep : kMonthStep;
+  const Twips caption = MonthsCaptionTop(row);
+  const Twips months = caption + (row.innerTab >= 0 ? 270 : 360), top = months + 270;
+  p.push_back(InSeries(row, "Label80", row.monthsCaption, kMonthLeft, caption + 30, 12 * step - 60, kLabel));
+  for (int m = 0; m < 12; ++m) {
+    const Twips left = kMonthLeft + m * step;
+    p.push_back(InSeries(row, row.monthLabels, row.firstMonthLabel + m, left, months, step - 15, kLabel));
+  }
+  p.push_back(InSeries(row, "Label80", row.caption, 120, top + 30, kAnnualLeft - 180, kLabel));
+  p.push_back(InSeries(row, "txtNumber", row.first, kAnnualLeft, top, kAnnualWidth, kLine));
   for (int m = 1; m <= 12; ++m)
-    p.push_back(At("txtNumber", row.first + m, row.place, kMonthLeft + (m - 1) * kMonthStep, top, kMonthStep - 60, kLine));
+    p.push_back(InSeries(row, "txtNumber", row.first + m, kMonthLeft + (m - 1) * step, top, step - 60, kLine));
 }
 
 void QuantityPlaces(std::vector<ControlPlacement>& p) {
   p.push_back(At("pnlPrirozVetr", -1, 3, 60, 720, kQuantityWide - 120, 2640));
   p.push_back(At("pnlNucVetr", -1, 3, 60, 720, kQuantityWide - 120, 2640));
-  // The set points' cover lies below their method list, over everything else of the tab.
-  p.push_back(At("pnlTiVyt", -1, 1, 60, 720, kQuantityWide - 120, 2640));
-  p.push_back(At("pnlTiChlaz", -1, 2, 60, 720, kQuantityWide - 120, 2640));
-  p.push_back(At("Label80", kHeatingMonthsCaption, 1, kMonthLeft, kTabLine2 + 30, 12 * kMonthStep - 60, kLabel));
-  p.push_back(At("Label80", kCoolingMonthsCaption, 2, kMonthLeft, kTabLine2 + 30, 12 * kMonthStep - 60, kLabel));
-  for (int place : {0, 1, 2, kNaturalPanel, kForcedPanel, 4, 5, 6, 7, 8, 9, 10}) {
-    const Twips months = IsPanel(place) ? kPanelMonths : kTabMonths;
-    for (int m = 0; m < 12; ++m)
-      p.push_back(At("lblMesic", 12 * place + m, place, kMonthLeft + m * kMonthStep, months, kMonthStep - 15, kLabel));
+  // The covers of the tabs without entry, and the notes of a profile in use on the same tabs.
+  const struct { std::string_view cover; int tab; } covers[] = {
+      {"pnlTiVyt", 1}, {"pnlTiChlaz", 2}, {"pnlRHPlus", 8}, {"pnlRHMinus", 9}};
+  for (int k = 0; k < 4; ++k) {
+    p.push_back(At(covers[k].cover, -1, covers[k].tab, 60, kCoverTop, kQuantityWide - 120, kCoverHeight));
+    p.push_back(At("Label2", k + 1, covers[k].tab, 120, kNoteTop, 9000, kLabel));
   }
+  p.push_back(At("SSTab3", -1, kForcedPanel, 30, kPanelMonths, kQuantityWide - 180, kInnerHeight));
+  for (int tab : {4, 5, 6, 7})
+    p.push_back(At(InnerTabsOf(tab), -1, tab, 60, kInnerTop, kQuantityWide - 120, kInnerHeight));
   for (const ProfileSection& s : ProfileSections()) {
     const bool panel = IsPanel(s.place);
     const Twips line1 = panel ? kPanelLine1 : kTabLine1;
     p.push_back(At("Label80", s.methodCaption, s.place, panel ? 9660 : 120, line1 + 30, panel ? 1260 : 5400, kLabel));
     p.push_back(At(s.methodList, -1, s.place, panel ? 10980 : 5580, line1, panel ? 3600 : 3960, kLine));
-    if (s.quantity == main_hourly::ProfileQuantity::kForcedVentilation)
-      p.push_back(At(s.editorButton, -1, s.place, 120, 2190, 5700, 375));
-    else if (panel)
-      p.push_back(At(s.editorButton, -1, s.place, 10680, kPanelLine2, 3720, 375));
+    if (!InnerTabsOf(s.place).empty() && s.quantity != main_hourly::ProfileQuantity::kLighting)
+      p.push_back({s.editorButton, -1, 120, kInnerButton, 5700, 375, 0});
+    else if (panel)  // below its series, as on the inner tabs
+      p.push_back(At(s.editorButton, -1, s.place, 120, kNaturalButton, 5700, 375));
     else
       p.push_back(At(s.editorButton, -1, s.place, 9660, line1, kQuantityWide - 9900, 375));
   }
-  p.push_back(At("cmdNucVetrOut_PoHodinach", -1, kForcedPanel, 6000, 2190, 5700, 375));
+  p.push_back({"cmdNucVetrOut_PoHodinach", -1, 120, kInnerButton, 5700, 375, 1});
   for (const ChoiceList& c : ChoiceLists()) {
     if (c.place >= kConstantsTab) continue;
     const bool panel = IsPanel(c.place);
@@ -149,21 +186,16 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   }
   p.push_back(At("Label80", 47, kNaturalPanel, 120, kPanelLine2 + 30, 3900, kLabel));
   p.push_back(At("txtNumber", 62, kNaturalPanel, 4080, kPanelLine2, kBox, kLine));
-  p.push_back(At("Label80", 48, kNaturalPanel, 5760, kPanelLine2 + 30, 3300, kLabel));
-  p.push_back(At("txtNumber", 63, kNaturalPanel, 9120, kPanelLine2, kBox, kLine));
+  p.push_back(At("Label80", 48, kNaturalPanel, 5760, kPanelLine2 + 30, 4200, kLabel));
+  p.push_back(At("txtNumber", 63, kNaturalPanel, 10020, kPanelLine2, kBox, kLine));
   p.push_back(At("Label80", 49, kForcedPanel, 120, kPanelLine2 + 30, 6000, kLabel));
   p.push_back(At("txtNumber", 77, kForcedPanel, 6180, kPanelLine2, kBox, kLine));
   p.push_back(At("chkRovnotlak", -1, kForcedPanel, 7980, kPanelLine2 + 30, 2340, kLabel));
   p.push_back(At("chkPrisavani", -1, kForcedPanel, 10380, kPanelLine2 + 30, 4560, kLabel));
   p.push_back(At("Label80", 58, 10, 9540, kTabLine2 + 30, 3060, kLabel));
   p.push_back(At("txtNumber", 48, 10, 12660, kTabLine2, kBox, kLine));
-  // The monthly series, in table order on each place.
-  std::vector<int> seriesOnPlace(kFrameTab + 1, 0);
-  for (const NumberBoxes& row : NumberBoxTable()) {
-    if (row.count != 13) continue;
-    const int k = seriesOnPlace[static_cast<std::size_t>(row.place)]++;
-    SeriesPlaces(p, row, (IsPanel(row.place) ? kPanelSeries : kTabSeries) + k * kSeriesStep);
-  }
+  for (const NumberBoxes& row : NumberBoxTable())
+    if (row.count == 13) SeriesPlaces(p, row);
 }
 
 void CheckRow(std::vector<ControlPlacement>& p, std::string_view name, int tab, int first, int count, Twips top) {

@@ -132,12 +132,82 @@ TEST(CourseEditorRequestTest, ForcedVentilationTextsFollowTheHalfTheModeAndBalan
       {true, false, false, "Zadání průběhu toku odváděného vzduchu po hodinách", "Hodnoty v m3/h/m2 pro typický všední den:"},
   };
   for (const auto& c : cases) {
-    const auto r = CourseEditorRequest(ProfileQuantity::kForcedVentilation, c.exhaust, c.share, c.balanced, ',');
+    CourseEditorState page;
+    page.exhaust = c.exhaust;
+    page.shareOfNominal = c.share;
+    page.balanced = c.balanced;
+    const auto r = CourseEditorRequest(ProfileQuantity::kForcedVentilation, page);
     EXPECT_EQ(r.title, c.title);
     EXPECT_EQ(r.frameCaptions[0], c.frame);
     EXPECT_EQ(r.limits.max, 1000);  // shares keep the limit of the flows
     EXPECT_EQ(r.lockAtypical, c.exhaust);
   }
+}
+
+TEST(CourseEditorRequestTest, EachQuantityHasTheStringTablesTitleExplanationAndFrames) {
+  using main_hourly::ProfileQuantity;
+  const struct {
+    ProfileQuantity q;
+    const char* title;
+    const char* explanation;
+    const char* note;  // "": one explanation (pnlHodn)
+    const char* weekday;
+    const char* holiday;
+  } cases[] = {
+      {ProfileQuantity::kOccupancy, "Zadání průběhu obsazenosti prostoru po hodinách",
+       "Pro jednotlivé hodiny se zadává procentuální podíl z maximální obsazenosti prostoru.",
+       "Hodnota 100 % odpovídá plné obsazenosti, hodnota 0% nulové obsazenosti.", "Hodnoty v % pro typický všední den:",
+       "Hodnoty v % pro sváteční provoz:"},
+      {ProfileQuantity::kHeatingSetpoint, "Zadání průběhu vnitřní teploty v režimu vytápění po hodinách",
+       "Pro jednotlivé hodiny se zadávají přímo hodnoty návrhových (nejnižších požadovaných) vnitřních teplot pro "
+       "režim vytápění ve °C.",
+       "", "Hodnoty ve °C pro typický všední den:", "Hodnoty ve °C pro sváteční provoz:"},
+      {ProfileQuantity::kNaturalVentilation, "Zadání průběhu intenzity přirozeného větrání po hodinách",
+       "Pro jednotlivé hodiny se zadávají přímo hodnoty intenzity přirozeného větrání v 1/h.", "",
+       "Hodnoty v 1/h pro typický všední den:", "Hodnoty v 1/h pro sváteční provoz:"},
+      {ProfileQuantity::kApplianceGains, "Zadání průběhu měrné produkce tepla spotřebiči po hodinách",
+       "Pro jednotlivé hodiny se zadávají přímo hodnoty měrné produkce tepla spotřebiči ve W/m2.", "",
+       "Hodnoty ve W/m2 pro typický všední den:", "Hodnoty ve W/m2 pro sváteční provoz:"},
+      {ProfileQuantity::kLighting, "Zadání průběhu požadované osvětlenosti prostoru po hodinách",
+       "Pro jednotlivé hodiny se zadává procentuální podíl z požadované osvětlenosti prostoru.",
+       "Hodnota 100 % odpovídá plné osvětlenosti, hodnota 0 % nulové osvětlenosti.",
+       "Hodnoty v % pro typický všední den:", "Hodnoty v % pro sváteční provoz:"},
+      {ProfileQuantity::kMaxHumidity, "Zadání průběhu požadované maximální rel. vlhkosti vnitřního vzduchu po hodinách",
+       "Pro jednotlivé hodiny se zadávají přímo hodnoty maximální přípustné relativní vlhkosti v %.", "",
+       "Hodnoty v % pro typický všední den:", "Hodnoty v % pro sváteční provoz:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const auto r = CourseEditorRequest(c.q, CourseEditorState{});
+    EXPECT_EQ(r.title, c.title);
+    EXPECT_EQ(r.explanation, c.explanation);
+    EXPECT_EQ(r.percentNote, *c.note != '\0');
+    EXPECT_EQ(r.note, c.note);
+    EXPECT_EQ(r.frameCaptions[0], c.weekday);
+    EXPECT_EQ(r.frameCaptions[3], c.holiday);
+    EXPECT_TRUE(r.fieldTips.empty());
+  }
+}
+
+TEST(CourseEditorRequestTest, HourlyOccupancyGoesBesideTheHoursOfTheOtherQuantities) {
+  using main_hourly::ProfileQuantity;
+  main_hourly::DayTypeProfiles occupancy;
+  occupancy.set(main_hourly::DayType::kWorkday, 8, 79.6f);
+  occupancy.set(main_hourly::DayType::kSunday, 24, 12.4f);
+  CourseEditorState page;
+  page.hourlyOccupancy = &occupancy;
+  const auto r = CourseEditorRequest(ProfileQuantity::kHeatingSetpoint, page);
+  ASSERT_EQ(r.fieldTips.size(), 120u);
+  EXPECT_EQ(r.fieldTips[7], "Přítomnost osob: 80 %");
+  EXPECT_EQ(r.fieldTips[71], "Přítomnost osob: 12 %");
+  EXPECT_EQ(r.fieldTips[0], "Přítomnost osob: 0 %");
+  // The occupancy's own editor has none.
+  EXPECT_TRUE(CourseEditorRequest(ProfileQuantity::kOccupancy, page).fieldTips.empty());
+  // A lighting share that covers the spatial use of the lighting says so.
+  page.areaUseInLighting = true;
+  EXPECT_EQ(CourseEditorRequest(ProfileQuantity::kLighting, page).explanation,
+            "Pro jednotlivé hodiny se zadává procentuální podíl z požadované osvětlenosti prostoru, který zahrnuje i "
+            "změny v plošném využití osvětlení.");
 }
 
 }  // namespace

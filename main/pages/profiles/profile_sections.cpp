@@ -48,28 +48,28 @@ constexpr std::array kBoxes{
     NumberBoxes{208, 1, "HotWaterPerPerson", 3, C + 2, 70, 18124, 24, "l/den/os."},
     NumberBoxes{209, 1, "HotWaterPerArea", 3, C + 2, 71, 18125, 25, "l/den/m2"},
     NumberBoxes{34, 1, "DesignIndoorTemperature", 2, kFrameTab, 25, 17851, 7, "°C"},
-    NumberBoxes{8, 13, "Occupancy.Monthly", 2, 0, 10, 17837, 5, "%"},
-    NumberBoxes{21, 13, "HeatingSetpoint.Monthly", 2, 1, 27, 19606, 6, "°C"},
-    NumberBoxes{35, 13, "CoolingSetpoint.Monthly", 2, 2, 26, 19608, 8, "°C"},
+    NumberBoxes{8, 13, "Occupancy.Monthly", 2, 0, 10, 17837, 5, "%", 8, 17841, "Label80", 11},
+    NumberBoxes{21, 13, "HeatingSetpoint.Monthly", 2, 1, 27, 19606, 6, "°C", kHeatingMonthsCaption, 19607, "Label90", 0},
+    NumberBoxes{35, 13, "CoolingSetpoint.Monthly", 2, 2, 26, 19608, 8, "°C", kCoolingMonthsCaption, 19609, "Label90", 12},
     NumberBoxes{62, 1, "NaturalVentilation.RateWithoutPersons", 2, kNaturalPanel, 47, 17870, 9, "1/h"},
     NumberBoxes{63, 1, "NaturalVentilation.RateFullOccupancy", 2, kNaturalPanel, 48, 17871, 11, "1/h"},
-    NumberBoxes{49, 13, "NaturalVentilation.Monthly", 2, kNaturalPanel, 31, 17866, 15, "1/h"},
+    NumberBoxes{49, 13, "NaturalVentilation.Monthly", 2, kNaturalPanel, 31, 17866, 15, "1/h", 34, 17872, "Label91", 0},
     NumberBoxes{77, 1, "ForcedVentilation.RateOutsideOperation", 2, kForcedPanel, 49, 17875, 10, "1/h"},
-    NumberBoxes{64, 13, "ForcedVentilation.MonthlySupply", 3, kForcedPanel, 65, 17921, 12, "m3/h/m2"},
-    NumberBoxes{78, 13, "ForcedVentilation.MonthlyExhaust", 3, kForcedPanel, 35, 17882, 13, "m3/h/m2"},
-    NumberBoxes{91, 13, "ForcedVentilation.MonthlyOperation", 2, kForcedPanel, 38, 17885, 14, "%"},
-    NumberBoxes{104, 13, "PersonGains.Monthly", 2, 4, 40, 17932, 16, "W/m2"},
-    NumberBoxes{117, 13, "PersonGains.MonthlyTimeShare", 2, 4, 42, 17934, 17, "%"},
-    NumberBoxes{130, 13, "ApplianceGains.Monthly", 2, 5, 44, 17949, 18, "W/m2"},
-    NumberBoxes{143, 13, "ApplianceGains.MonthlyTimeShare", 2, 5, 51, 17952, 19, "%"},
-    NumberBoxes{156, 13, "Lighting.MonthlyDay", 2, 6, 55, 19621, 20, "%"},
-    NumberBoxes{169, 13, "Lighting.MonthlyNight", 2, 6, 57, 19622, 21, "%"},
-    NumberBoxes{182, 13, "MoistureProduction.Monthly", 2, 7, 61, 17968, 22, "g/h/m2"},
-    NumberBoxes{195, 13, "MoistureProduction.MonthlyTimeShare", 2, 7, 67, 17934, 23, "%"},
-    NumberBoxes{223, 13, "MinHumidity.Monthly", 2, 8, 76, 19709, 28, "%"},
-    NumberBoxes{236, 13, "MaxHumidity.Monthly", 2, 9, 79, 19710, 29, "%"},
+    NumberBoxes{64, 13, "ForcedVentilation.MonthlySupply", 3, kForcedPanel, 65, 17921, 12, "m3/h/m2", 62, 17922, "Label92", 0, 0},
+    NumberBoxes{78, 13, "ForcedVentilation.MonthlyExhaust", 3, kForcedPanel, 35, 17882, 13, "m3/h/m2", 36, 17883, "Label93", 0, 1},
+    NumberBoxes{91, 13, "ForcedVentilation.MonthlyOperation", 2, kForcedPanel, 38, 17885, 14, "%", 37, 17886, "Label94", 0, 2},
+    NumberBoxes{104, 13, "PersonGains.Monthly", 2, 4, 40, 17932, 16, "W/m2", 39, 17933, "Label95", 0, 0},
+    NumberBoxes{117, 13, "PersonGains.MonthlyTimeShare", 2, 4, 42, 17934, 17, "%", 41, 17935, "Label96", 0, 1},
+    NumberBoxes{130, 13, "ApplianceGains.Monthly", 2, 5, 44, 17949, 18, "W/m2", 50, 17950, "Label97", 0, 0},
+    NumberBoxes{143, 13, "ApplianceGains.MonthlyTimeShare", 2, 5, 51, 17952, 19, "%", 52, 17953, "Label98", 0, 1},
+    NumberBoxes{156, 13, "Lighting.MonthlyDay", 2, 6, 55, 19619, 20, "%", 54, 19620, "Label99", 0, 0},
+    NumberBoxes{169, 13, "Lighting.MonthlyNight", 2, 6, 57, 19619, 21, "%", 56, 19620, "Label100", 0, 1},
+    NumberBoxes{182, 13, "MoistureProduction.Monthly", 2, 7, 61, 17968, 22, "g/h/m2", 66, 17969, "Label101", 0, 0},
+    NumberBoxes{195, 13, "MoistureProduction.MonthlyTimeShare", 2, 7, 67, 17934, 23, "%", 68, 17935, "Label102", 0, 1},
+    NumberBoxes{223, 13, "MinHumidity.Monthly", 2, 8, 76, 19709, 28, "%", 77, 19711, "Label200", 0},
+    NumberBoxes{236, 13, "MaxHumidity.Monthly", 2, 9, 79, 19710, 29, "%", 80, 19712, "Label201", 0},
     NumberBoxes{48, 1, "HotWater.PerUnit", 2, 10, 58, 18136, 27, "l/(m2.rok)"},
-    NumberBoxes{210, 13, "HotWater.Monthly", 2, 10, 88, 19631, 26, "%"},
+    NumberBoxes{210, 13, "HotWater.Monthly", 2, 10, 88, 19631, 26, "%", 74, 19632, "Label103", 0},
 };
 
 constexpr std::array kChoices{
@@ -114,6 +114,23 @@ const ProfileSection& SectionOf(main_hourly::ProfileQuantity q) {
 }
 
 std::span<const NumberBoxes> NumberBoxTable() { return kBoxes; }
+
+const NumberBoxes* SeriesOf(int box) {
+  for (const NumberBoxes& row : kBoxes)
+    if (row.count == 13 && box >= row.first && box < row.first + 13) return &row;
+  return nullptr;
+}
+
+std::string_view InnerTabsOf(int place) {
+  switch (place) {
+    case kForcedPanel: return "SSTab3";
+    case 4: return "SSTab4";
+    case 5: return "SSTab5";
+    case 6: return "SSTab6";
+    case 7: return "SSTab7";
+    default: return "";
+  }
+}
 
 int ExtraGridRows(main_hourly::ProfileQuantity q) {
   if (q == Q::kOccupancy) return 1;

@@ -24,10 +24,13 @@ struct ProfileSection {
   int place;                      // where its controls sit: a page of SSTab1, or kNaturalPanel, kForcedPanel
   std::string_view editorButton;  // "cmdPritomnostPoHodinach"
   int editorCaption;              // string-table text of the button
-  int noEntryText;                // the fourth method "bez zadání (...)"; 0 for three methods
+  int noEntryText;                // the fourth method "bez zadání (...)" (kNoEntryMethod); 0 for three methods
   std::array<int, 3> series;      // the annual boxes of its monthly series, in the order of the
                                   // averages' series (mean, second, third); -1: none
 };
+
+// The method "bez zadání": the space is not heated, cooled, humidified or dehumidified.
+inline constexpr int kNoEntryMethod = 3;
 
 [[nodiscard]] std::span<const ProfileSection> ProfileSections();
 [[nodiscard]] const ProfileSection& SectionOf(main_hourly::ProfileQuantity q);
@@ -44,9 +47,22 @@ struct NumberBoxes {
   int captionText;          // its string-table text
   int unitLabel = -1;       // Label81 element of the unit beside the (annual) box; -1 none
   std::string_view unit{};  // its text
+  // A series: the caption of its monthly values above the month names, the month names (label array
+  // and its element for January), and the page of the inner tab control of its place it lies on
+  // (-1: on the place itself).
+  int monthsCaption = -1;
+  int monthsCaptionText = 0;
+  std::string_view monthLabels{};
+  int firstMonthLabel = 0;
+  int innerTab = -1;
 };
 // Label80 elements of the monthly set points' captions, above the month names of tabs 1 and 2.
 inline constexpr int kHeatingMonthsCaption = 24, kCoolingMonthsCaption = 28;
+// The series a box belongs to (its annual box), or nullptr.
+[[nodiscard]] const NumberBoxes* SeriesOf(int box);
+// The inner tab control of a place: "SSTab3" on the forced-ventilation panel, "SSTab4" to "SSTab7" on
+// the tabs of the persons' and appliances' gains, the lighting and the moisture production; "" none.
+[[nodiscard]] std::string_view InnerTabsOf(int place);
 inline constexpr int kNaturalPanel = 50;   // pnlPrirozVetr on page 3 of SSTab1
 inline constexpr int kForcedPanel = 51;    // pnlNucVetr on page 3 of SSTab1
 inline constexpr int kConstantsTab = 100;

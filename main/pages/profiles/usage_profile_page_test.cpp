@@ -16,6 +16,7 @@
 #include "main/ui/number_pattern.h"
 #include "main/pages/profiles/number_box_limits.h"
 #include "main/pages/profiles/frm_filebox32.h"
+#include "main/pages/servicedialogs/frm_hodin_data.h"
 #include "main/shell/shell_state.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -46,11 +47,12 @@ class UsageProfilePageTest : public testsupport::HeadlessTest {
     c.taskBase = builder.base();
     c.startName = std::move(startName);
     c.suffixes = &suffixes;
-    c.editCourses = [this](main_hourly::UsageProfileSchedules& store, ProfileQuantity q, bool exhaust) {
-      edited = {q, exhaust};
-      if (edit) edit(store);
-      return static_cast<bool>(edit);
-    };
+    if (!realEditor)
+      c.editCourses = [this](main_hourly::UsageProfileSchedules& store, ProfileQuantity q, bool exhaust) {
+        edited = {q, exhaust};
+        if (edit) edit(store);
+        return static_cast<bool>(edit);
+      };
     page = std::make_unique<frmFilebox32>(rt, services, c);
     page->show();
     host.idle();
@@ -72,8 +74,38 @@ class UsageProfilePageTest : public testsupport::HeadlessTest {
   NameSuffixSource suffixes{3};
   std::function<void(main_hourly::UsageProfileSchedules&)> edit;
   std::pair<ProfileQuantity, bool> edited{ProfileQuantity::kOccupancy, false};
+  bool realEditor = false;  // the page's own hourly course editor (frmHodinData)
   std::unique_ptr<frmFilebox32> page;
 };
+
+TEST_F(UsageProfilePageTest, TheCourseEditorShowsTheQuantitysTextsAndThePresenceBesideEachHour) {
+  auto office = Profile("Kancelář");
+  office.set_u8("Occupancy.Method", 2);
+  office.set_f32("Occupancy.Weekday", 80.0f, 8);
+  builder.add<rec::UsageProfileRecordLayout>(office);
+  realEditor = true;
+  auto& p = Open();
+  struct Seen {
+    std::string title, frame, explanation, tip;
+  } seen;
+  host.onModal("frmHodinData", [&seen](vbf::Form& f) {
+    auto& d = dynamic_cast<servicedialogs::frmHodinData&>(f);
+    seen = {d.caption(), d.Frame1[0].caption(), d.Label1[8].caption(), d.txtData[7].toolTipText()};
+    d.cmdZrusit.Click();
+  });
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(2);
+  p.EditorButton(ProfileQuantity::kHeatingSetpoint).Click();
+  EXPECT_EQ(seen.title, "Zadání průběhu vnitřní teploty v režimu vytápění po hodinách");
+  EXPECT_EQ(seen.frame, "Hodnoty ve °C pro typický všední den:");
+  EXPECT_EQ(seen.explanation, "Pro jednotlivé hodiny se zadávají přímo hodnoty návrhových (nejnižších požadovaných) "
+                              "vnitřních teplot pro režim vytápění ve °C.");
+  EXPECT_EQ(seen.tip, "Přítomnost osob: 80 %");
+  // Without hourly occupancy the fields keep the editor's own tooltips.
+  p.MethodList(ProfileQuantity::kOccupancy).setListIndex(0);
+  p.EditorButton(ProfileQuantity::kHeatingSetpoint).Click();
+  EXPECT_EQ(seen.tip, "");
+  ASSERT_TRUE(p.unload());
+}
 
 TEST_F(UsageProfilePageTest, AnEmptyFileGetsOneBlankProfileWithTheNewRecordsDefaults) {
   auto& p = Open();
@@ -673,24 +705,47 @@ TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithou
     ProfileQuantity q;
     vbf::Frame* cover;
     int annualLabel, monthsLabel, box;
-    const char *design, *designMonths, *average;
+    const char *design, *annualOfMonths, *designMonths, *average, *averageMonths;
   };
   const Case cases[] = {
       {ProfileQuantity::kHeatingSetpoint, &p.pnlTiVyt, 27, 24, 21, "Návrhová vnitřní teplota pro režim vytápění:",
-       "Měsíční návrhové vnitřní teploty pro režim vytápění ve °C:", "Prům. roční vnitřní teplota pro režim vytápění:"},
+       "Návrhová vnitřní teplota pro režim vytápění:", "Měsíční návrhové vnitřní teploty pro režim vytápění ve °C:",
+       "Prům. roční vnitřní teplota pro režim vytápění:",
+       "Průměrné měsíční vnitřní teploty pro režim vytápění ve °C:"},
       {ProfileQuantity::kCoolingSetpoint, &p.pnlTiChlaz, 26, 28, 35, "Návrhová vnitřní teplota pro režim chlazení:",
-       "Měsíční návrhové vnitřní teploty pro režim chlazení ve °C:", "Prům. roční vnitřní teplota pro režim chlazení:"},
+       "Návrhová vnitřní teplota pro režim chlazení:", "Měsíční návrhové vnitřní teploty pro režim chlazení ve °C:",
+       "Prům. roční vnitřní teplota pro režim chlazení:",
+       "Průměrné měsíční vnitřní teploty pro režim chlazení ve °C:"},
+      // Twelve humidity limits are averaged for the annual caption.
+      {ProfileQuantity::kMinHumidity, &p.pnlRHPlus, 76, 77, 223, "Návrh. rel. vlhkost vnitřního vzduchu pro zvlhčování:",
+       "Prům. roční požad. min. vlhkost vnitřního vzduchu:",
+       "Měsíční návrh. rel. vlhkosti vnitřního vzduchu pro zvlhčování v %:",
+       "Prům. roční požad. min. vlhkost vnitřního vzduchu:",
+       "Průměrné měsíční požad. min. rel. vlhkosti vnitřního vzduchu v %:"},
+      {ProfileQuantity::kMaxHumidity, &p.pnlRHMinus, 79, 80, 236,
+       "Návrh. rel. vlhkost vnitřního vzduchu pro odvlhčování:", "Prům. roční požad. max. vlhkost vnitřního vzduchu:",
+       "Měsíční návrh. rel. vlhkosti vnitřního vzduchu pro odvlhčování v %:",
+       "Prům. roční požad. max. vlhkost vnitřního vzduchu:",
+       "Průměrné měsíční požad. max. rel. vlhkosti vnitřního vzduchu v %:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     vbf::ComboBox& method = p.MethodList(c.q);
-    method.setListIndex(1);
+    const profiles::NumberBoxes& series = *profiles::SeriesOf(c.box);
+    method.setListIndex(0);
     EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.design);
+    EXPECT_TRUE(p.Caption(c.annualLabel).enabled());
+    EXPECT_FALSE(p.MonthLabel(series, 0).enabled());
+    method.setListIndex(1);
+    EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.annualOfMonths);
     EXPECT_EQ(p.Caption(c.monthsLabel).caption(), c.designMonths);
     EXPECT_TRUE(p.Caption(c.monthsLabel).enabled());
+    EXPECT_TRUE(p.MonthLabel(series, 11).enabled());
+    EXPECT_FALSE(p.Caption(c.annualLabel).enabled());
     EXPECT_FALSE(c.cover->visible());
     method.setListIndex(2);
     EXPECT_EQ(p.Caption(c.annualLabel).caption(), c.average);
+    EXPECT_EQ(p.Caption(c.monthsLabel).caption(), c.averageMonths);
     EXPECT_FALSE(p.Caption(c.monthsLabel).enabled());
     method.setListIndex(0);
     p.Number(c.box).setText("19,5");
@@ -698,6 +753,7 @@ TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithou
     EXPECT_TRUE(c.cover->visible());
     EXPECT_FALSE(p.Number(c.box).visible());
     EXPECT_FALSE(p.EditorButton(c.q).visible());
+    EXPECT_FALSE(p.MonthLabel(series, 5).visible());
     method.setListIndex(0);
     EXPECT_FALSE(c.cover->visible());
     EXPECT_TRUE(p.Number(c.box).visible());
@@ -707,6 +763,89 @@ TEST_F(UsageProfilePageTest, SetpointTabsFollowTheEntryMethodAndAreCoveredWithou
   ASSERT_TRUE(p.unload());
   EXPECT_EQ(Profiles()[0].u8("CoolingSetpoint.Method"), 3);
   EXPECT_FLOAT_EQ(Profiles()[0].f32("CoolingSetpoint.Monthly", 0), 19.5f);
+}
+
+TEST_F(UsageProfilePageTest, ForcedVentilationNamesItsFlowsByTheMethodAndTheBalance) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  p.cmbTypVetrani.setListIndex(1);
+  const struct {
+    int method;
+    bool balanced;
+    const char *supply, *supplyMonths, *supplyButton, *exhaust, *unit, *firstTab;
+  } cases[] = {
+      {1, false, "Průměrný tok přiváděného vzduchu:", "Průměrné měsíční toky přiváděného vzduchu v m3/h/m2:",
+       "Zadání objem. toku přiváděného vzduchu po hodinách", "Průměrný tok odváděného vzduchu:", "m3/h/m2",
+       "Přívod v době provozu"},
+      {1, true, "Průměrný tok větracího vzduchu:", "Průměrné měsíční toky větracího vzduchu v m3/h/m2:",
+       "Zadání objem. toku větracího vzduchu po hodinách", "Průměrný tok odváděného vzduchu:", "m3/h/m2",
+       "Přívod a odvod v době provozu"},
+      {2, true, "Průměrný podíl z jmenovitého průtoku:", "Průměrné měsíční podíly z jmenovitého průtoku v %:",
+       "Zadání podílu z jmenovitého průtoku po hodinách", "Průměrný podíl z jmenovitého průtoku:", "%",
+       "Přívod a odvod v době provozu"},
+      {2, false, "Průměrný podíl z jmenovitého průtoku:", "Průměrné měsíční podíly z jmenovitého průtoku v %:",
+       "Zadání podílu z jmenovitého průtoku po hodinách", "Průměrný podíl z jmenovitého průtoku:", "%",
+       "Přívod v době provozu"},
+      // Derived from the presence of persons: always balanced.
+      {0, false, "Průměrný tok větracího vzduchu:", "Průměrné měsíční toky větracího vzduchu v m3/h/m2:",
+       "Zadání objem. toku větracího vzduchu po hodinách", "Průměrný tok odváděného vzduchu:", "m3/h/m2",
+       "Přívod a odvod v době provozu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + (c.balanced ? " balanced" : ""));
+    p.cmbMetodaNucVetr.setListIndex(c.method);
+    if (c.method != 0) p.chkRovnotlak.setValue(c.balanced ? 1 : 0);
+    EXPECT_EQ(p.Caption(65).caption(), c.supply);
+    EXPECT_EQ(p.Caption(62).caption(), c.supplyMonths);
+    EXPECT_EQ(p.EditorButton(ProfileQuantity::kForcedVentilation).caption(), c.supplyButton);
+    EXPECT_EQ(p.Caption(35).caption(), c.exhaust);
+    EXPECT_EQ(p.ctl<vbf::Label>("Label81", 12).caption(), c.unit);
+    EXPECT_EQ(p.ctl<vbf::Label>("Label81", 13).caption(), c.unit);
+    EXPECT_EQ(p.SSTab3.tabCaption(0), c.firstTab);
+    const bool balanced = c.balanced || c.method == 0;
+    EXPECT_EQ(p.SSTab3.tabVisible(1), !balanced);
+    EXPECT_EQ(p.SSTab3.tabCaption(1), balanced ? "" : "Odvod v době provozu");
+    EXPECT_EQ(p.SSTab3.tabCaption(2), "Provozní doba");
+    // The field help follows the unit.
+    EXPECT_EQ(p.Number(78).tag(), c.method == 2 ? "678" : "677");
+    EXPECT_EQ(p.Number(70).tag(), c.method == 2 ? "680" : "673");
+    // The exhaust's captions are as open as its boxes.
+    EXPECT_EQ(p.Caption(35).enabled(), p.Number(78).enabled());
+    EXPECT_EQ(p.Caption(36).enabled(), p.Number(79).enabled());
+  }
+  // Each series lies on its own tab of the inner tab control.
+  EXPECT_EQ(p.Number(64).container(), &p.SSTab3);
+  EXPECT_EQ(p.Number(90).tabPage(), 1);
+  EXPECT_EQ(p.Number(103).tabPage(), 2);
+  EXPECT_EQ(p.cmdNucVetrOut_PoHodinach.tabPage(), 1);
+  EXPECT_EQ(p.Number(117).container(), &p.SSTab4);
+  EXPECT_EQ(p.Number(169).container(), &p.SSTab6);
+  EXPECT_EQ(p.Number(169).tabPage(), 1);
+  ASSERT_TRUE(p.unload());
+}
+
+TEST_F(UsageProfilePageTest, MonthRowsAndNotesCarryTheStringTablesTexts) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  builder.add_to_zone<rec::SubZoneRecordLayout>(1).set_text("OwnProfileName", "Byt");
+  auto& p = Open();
+  EXPECT_EQ(p.Caption(11).caption(), "Leden:");
+  EXPECT_EQ(p.Caption(22).caption(), "Prosinec:");
+  EXPECT_EQ(p.ctl<vbf::Label>("Label90", 12).caption(), "Leden:");
+  EXPECT_EQ(p.ctl<vbf::Label>("Label201", 11).caption(), "Prosinec:");
+  EXPECT_EQ(p.Caption(8).caption(), "Průměrné měsíční podíly z maximální obsazenosti v %:");
+  for (int label : {54, 56}) EXPECT_EQ(p.Caption(label).caption(), "Průměrné měsíční podíly z požadované osvětlenosti v %:");
+  for (int label : {55, 57}) EXPECT_EQ(p.Caption(label).caption(), "Průměrný podíl z požadované osvětlenosti:");
+  EXPECT_EQ(p.SSTab6.tabCaption(1), "Noční provoz (22-6 h)");
+  EXPECT_EQ(p.SSTab7.tabCaption(0), "Produkce vodní páry v době přítomnosti osob");
+  // A profile in use says so on the tabs whose entry method it keeps.
+  ASSERT_EQ(p.chkUsed.value(), 1);
+  for (int note = 1; note <= 4; ++note) {
+    EXPECT_TRUE(p.Label2[note].visible()) << note;
+    EXPECT_EQ(p.Label2[note].caption(), "Změny typu zadání jsou omezené - profil je už použit v některé ze zón.");
+  }
+  EXPECT_EQ(p.Caption(75).caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
+  EXPECT_EQ(p.Label2[54].caption(), "Upravovaný parametr:");
+  ASSERT_TRUE(p.unload());
 }
 
 TEST_F(UsageProfilePageTest, AUsedProfileIsNotClearedAndTheToolsMenuOpensTheCatalogue) {

@@ -164,7 +164,7 @@ void frmFilebox32::usedStateChanged() {
   // A profile in use keeps its name unless it is renamed everywhere through the button.
   const bool used = chkUsed.value() == 1;
   txtString.setLocked(used);
-  Label2[22].setVisible(used);
+  for (int note : {1, 2, 3, 4, 22}) Label2[note].setVisible(used);
   cmdChangeName.setVisible(used);
   cmdInfoName.setVisible(!used);
 }
@@ -229,7 +229,6 @@ constexpr ConditioningSwitch kConditioningSwitches[] = {
     {ProfileQuantity::kMinHumidity, "MinHumidity.Method", 19731, 19732},
     {ProfileQuantity::kMaxHumidity, "MaxHumidity.Method", 19733, 19734},
 };
-constexpr int kNoEntry = 3;
 
 }  // namespace
 
@@ -239,7 +238,7 @@ bool frmFilebox32::refuseSwitchOfUsedProfile(ProfileQuantity q) {
                                 [q](const ConditioningSwitch& c) { return c.quantity == q; });
   if (sw == std::end(kConditioningSwitches)) return false;
   const int stored = bufferAs<UsageProfileRecord>().u8(sw->methodField);
-  if ((stored == kNoEntry) == (MethodList(q).listIndex() == kNoEntry)) return false;
+  if ((stored == profiles::kNoEntryMethod) == (MethodList(q).listIndex() == profiles::kNoEntryMethod)) return false;
   MethodList(q).setListIndex(stored);  // lays the tab out for the stored method again
   host().msgBox(text(sw->refusal) + "\r\n" + text(sw->remedy), vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
                 text(28));
@@ -260,15 +259,21 @@ void frmFilebox32::MethodChosen(ProfileQuantity q) {
   }
   EditorButton(q).setEnabled(!derived && method == 2);
   if (q == ProfileQuantity::kForcedVentilation) {
+    // Flows from the presence of persons are balanced: the box is ticked (its handler makes the exhaust
+    // follow) and locked; a stored profile is shown as it was stored.
+    if (derived && !showing_ && chkRovnotlak.value() != 1) chkRovnotlak.setValue(1);
+    if (cmbMetodaNucVetr.listIndex() >= 0) chkRovnotlak.setEnabled(!derived);
     // Balanced ventilation: the exhaust is the supply's.
     const bool balanced = chkRovnotlak.value() == 1;
     for (int box = 78; box <= 90; ++box)
       if (balanced) Number(box).setEnabled(false);
     cmdNucVetrOut_PoHodinach.setEnabled(!derived && method == 2 && !balanced);
     for (int box = 91; box <= 103; ++box) Number(box).setEnabled(false);  // follows from the flows
+    ForcedVentilationCaptions();
   }
   if (!derived && !showing_) VentilationSeriesFollow(q);
   SetpointLayout(q);
+  SeriesCaptionsFollowBoxes(q);
   if (method == 2 && !showing_) FillMonthlyAverages(q);
   if (q == ProfileQuantity::kOccupancy && !showing_) {
     DeriveAllFromOccupancy();
@@ -318,10 +323,15 @@ void frmFilebox32::EditCourses(ProfileQuantity q, bool exhaust) {
 }
 
 bool frmFilebox32::RunCourseEditor(ProfileQuantity q, bool exhaust) {
-  const bool share = cmbMetodaNucVetr.listIndex() == 2;
-  const bool balanced = chkRovnotlak.value() == 1;
-  servicedialogs::frmHodinData dialog(
-      runtime(), profiles::CourseEditorRequest(q, exhaust, share, balanced, services().decimalSeparator()));
+  profiles::CourseEditorState page;
+  page.exhaust = exhaust;
+  page.shareOfNominal = cmbMetodaNucVetr.listIndex() == 2;
+  page.balanced = chkRovnotlak.value() == 1;
+  page.areaUseInLighting = chkPlosVyuziti.value() == 1;
+  if (MethodList(ProfileQuantity::kOccupancy).listIndex() == 2)
+    page.hourlyOccupancy = &store_[ProfileQuantity::kOccupancy].profiles;
+  page.separator = services().decimalSeparator();
+  servicedialogs::frmHodinData dialog(runtime(), profiles::CourseEditorRequest(q, page));
   main_hourly::DayTypeProfiles& courses = exhaust ? store_.exhaust : store_[q].profiles;
   dialog.Present(courses, store_[q].calendar);
   dialog.show(true);

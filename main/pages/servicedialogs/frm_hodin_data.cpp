@@ -39,7 +39,7 @@ std::string WeekRowText(int n) {
 frmHodinData::frmHodinData(vbf::Runtime& rt, HourlyCourseRequest request)
     : vbf::Form(rt, "frmHodinData"),
       SSTab1(*this, "SSTab1"),
-      Label1(*this, "Label1", {0, 2, 3, 5, 8}),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 8}),
       Label3(*this, "Label3", {0, 1, 2}),
       Label4(*this, "Label4", {0}),
       Label5(*this, "Label5", {0, 1}, &SSTab1),
@@ -92,7 +92,15 @@ void frmHodinData::loadTexts() {
   Label1[2].setCaption("Průběhy pro typický týden:");
   Label1[3].setCaption("Svátky:");
   Label1[5].setCaption("Mimořádný provoz:");
+  // Shares in % have their explanation in two lines (what is entered, what 100 % means).
   Label1[8].setCaption(request_.explanation);
+  Label1[1].setCaption(request_.explanation);
+  Label1[4].setCaption(request_.note);
+  Label1[8].setVisible(!request_.percentNote);
+  Label1[1].setVisible(request_.percentNote);
+  Label1[4].setVisible(request_.percentNote);
+  for (std::size_t i = 0; i < request_.fieldTips.size() && i < 120; ++i)
+    if (!request_.fieldTips[i].empty()) txtData[static_cast<int>(i)].setToolTipText(request_.fieldTips[i]);
   const char* tabs[] = {"Typický týden  ", "Svátky  ", "Mimořádný provoz  ", "Nastavení svátků a prázdnin  "};
   for (int i = 0; i < 4; ++i) SSTab1.setTabCaption(i, tabs[i]);
   const int frames[] = {0, 5, 1, 3, 2};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "main/hourly/schedule_block.h"
 #include "main/pages/servicedialogs/hourly_course_charts.h"
@@ -28,7 +29,10 @@ struct HourlyCourseRequest {
   std::string title;
   std::array<std::string, 5> frameCaptions;  // working day, Saturday, Sunday, holiday, extraordinary
   std::string explanation;                   // what the values are (unit), or how the percentages are meant
-  bool percentNote = false;                  // the explanation is the percent note (pnlProc)
+  bool percentNote = false;                  // shares in %: the explanation and `note` below it
+  std::string note;                          // what 100 % and 0 % stand for
+  // The tooltips of the 120 value fields (day type by day type, hours 1..24); empty: the editor's own.
+  std::vector<std::string> fieldTips;
   CourseLimits limits;
   bool lockAtypical = false;                 // exhaust air: the atypical courses follow the supply air
   char separator = ',';

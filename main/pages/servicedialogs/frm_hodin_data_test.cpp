@@ -122,5 +122,30 @@ TEST(CourseCharts, RangesHoldZeroAndTheWeeksRange) {
   EXPECT_EQ(WeekChartRange(week, {0, 100, true}).max, 100);
 }
 
+TEST_F(HourlyCourseEditorTest, SharesExplainThemselvesInTwoLinesAndFieldsTakeTheCallersTooltips) {
+  const struct {
+    bool percent;
+    bool two, one;
+  } cases[] = {{true, true, false}, {false, false, true}};
+  for (const auto& c : cases) {
+    HourlyCourseRequest r;
+    r.explanation = "Co se zadává.";
+    r.percentNote = c.percent;
+    r.note = "Co znamená 100 %.";
+    r.fieldTips.assign(120, "");
+    r.fieldTips[7] = "Přítomnost osob: 80 %";
+    frmHodinData d(rt, r);
+    d.load();
+    EXPECT_EQ(d.Label1[1].visible(), c.two);
+    EXPECT_EQ(d.Label1[4].visible(), c.two);
+    EXPECT_EQ(d.Label1[8].visible(), c.one);
+    EXPECT_EQ(d.Label1[c.percent ? 1 : 8].caption(), "Co se zadává.");
+    EXPECT_EQ(d.Label1[4].caption(), "Co znamená 100 %.");
+    EXPECT_EQ(d.txtData[7].toolTipText(), "Přítomnost osob: 80 %");
+    EXPECT_EQ(d.txtData[8].toolTipText(), "");
+    (void)d.unload();
+  }
+}
+
 }  // namespace
 }  // namespace servicedialogs

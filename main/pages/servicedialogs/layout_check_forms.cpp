@@ -36,11 +36,12 @@ std::vector<vbf::LayoutCheckEntry> LayoutCheckForms() {
            }},
           {"Kalorin2023", "frmHodinData", [](vbf::Runtime& rt) -> std::unique_ptr<vbf::Form> {
              HourlyCourseRequest request;
-             request.title = "Zadání vnitřní teploty pro režim vytápění po hodinách";
+             request.title = "Zadání průběhu vnitřní teploty v režimu vytápění po hodinách";
              const char* days[] = {"typický všední den:", "typickou sobotu:", "typickou neděli:", "sváteční provoz:",
                                    "mimořádný provoz:"};
              for (std::size_t i = 0; i < 5; ++i) request.frameCaptions[i] = std::string("Hodnoty ve °C pro ") + days[i];
-             request.explanation = "Návrhová vnitřní teplota pro režim vytápění ve °C.";
+             request.explanation = "Pro jednotlivé hodiny se zadávají přímo hodnoty návrhových (nejnižších "
+                                   "požadovaných) vnitřních teplot pro režim vytápění ve °C.";
              request.limits = {0, 50, false};
              main_hourly::DayTypeProfiles courses;
              for (int t = 1; t <= 5; ++t)

@@ -312,6 +312,8 @@ void frmFilebox33::wireFields() {
         markLightingTab();
       } else if (box.index() == 13) {
         markHotWaterTab(box);
+      } else if (box.index() == 9 || box.index() == 10 || box.index() == 64 || box.index() == 78) {
+        markOperationTab();
       }
     };
     // The derived values first: showing them again hides the markers, so the limits are marked after.
@@ -324,6 +326,11 @@ void frmFilebox33::wireFields() {
   };
   for (int i : sz::InputIndexes(false)) numberBox(txtNumber[i], false);
   for (int i : sz::InputIndexes(true)) numberBox(txtNum[i], true);
+  // The profile's mean flows, shown only, decide the operating tab's mark with the nominal flows.
+  for (int i : {64, 78})
+    txtNumber[i].Change += [this] {
+      if (!applying_) markOperationTab();
+    };
   cmdNumber.wire([this](vbf::CommandButton& b) {
     b.Click += [this, &b] {
       vbf::TextBox& box = txtNumber[b.index()];

@@ -153,6 +153,7 @@ class frmFilebox33 : public DataPage {
   [[nodiscard]] float numberIn(const vbf::TextBox& box) const;
   void markGeometryTab();
   void markLightingTab();
+  void markOperationTab();
   void markHotWaterTab(const vbf::TextBox& daily);
   void markInputTabs();
   // chkZahrnout: the colour of the fields says whether the sub-zone counts.

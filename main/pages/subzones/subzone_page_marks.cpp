@@ -50,6 +50,21 @@ void frmFilebox33::markHotWaterTab(const vbf::TextBox& daily) {
   MarkParameterTab(sz::kHotWater, open);
 }
 
+// The nominal flows against the peaks the sub-zone's schedule asks for, as the boxes and choices stand
+// now: the record shown gives the schedule, the page the values typed since.
+void frmFilebox33::markOperationTab() {
+  auto r = bufferAs<common::records::SubZoneRecord>();
+  if (cmbTypVetrani.listIndex() >= 0) r.set_u8("VentilationType", static_cast<std::uint8_t>(cmbTypVetrani.listIndex()));
+  if (cmbTypVychToku.listIndex() >= 0)
+    r.set_u8("VentilationFlowMethod", static_cast<std::uint8_t>(cmbTypVychToku.listIndex()));
+  r.set_u8("BalancedVentilation", chkRovnotlak.value() == 1 ? 1 : 0);
+  r.set_f32("NominalSupplyFlow", numberIn(txtNumber[9]));
+  r.set_f32("NominalExhaustFlow", numberIn(txtNumber[10]));
+  r.set_f32("ForcedVentilation.SupplyValues", numberIn(txtNumber[64]), 0);
+  r.set_f32("ForcedVentilation.ExhaustValues", numberIn(txtNumber[78]), 0);
+  MarkParameterTab(sz::kOperation, sz::NominalFlowsShort(r));
+}
+
 void frmFilebox33::markInputTabs() {
   markGeometryTab();
   MarkParameterTab(sz::kOperation, sz::NominalFlowsShort(bufferAs<common::records::SubZoneRecord>()));

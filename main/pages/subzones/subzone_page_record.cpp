@@ -119,8 +119,14 @@ void frmFilebox33::arrangeControls() {
   chkRovnotlak.setEnabled(own && ventilation == 1 && r.u8("ForcedVentilationDataType") == 2);
   txtNumber[20].setEnabled(chkDenniSvetlo.value() == 1);
   txtNumber[kForcedShareBox].setEnabled(forced);
-  txtNumber[1].setEnabled(!context_.volumeInput);
-  txtNumber[63].setEnabled(context_.volumeInput);
+  // The air volume is given either as a share of the volume or directly; the other box, its caption
+  // and its unit follow.
+  for (int i : {1, 63}) {
+    const bool input = (i == 63) == context_.volumeInput;
+    for (vbf::Control* c : {static_cast<vbf::Control*>(&txtNumber[i]), static_cast<vbf::Control*>(&lblNumber[i]),
+                            static_cast<vbf::Control*>(&lblNumberUnit[i])})
+      c->setEnabled(input);
+  }
   const bool user = chkUzivatel.value() == 1;
   for (int i : {4, 5, 6, 7, 8}) txtNumber[i].setEnabled(!user);
   cmbPrikon.setEnabled(!user);

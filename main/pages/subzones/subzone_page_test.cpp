@@ -339,11 +339,18 @@ TEST_F(SubZonePageTest, TheShownProfileListIsFramedAndTheNaturalVentilationPanel
 
 TEST_F(SubZonePageTest, TheAirVolumeInputSwitchesForEveryPageAndIsKept) {
   frmFilebox33& p = Open();
-  EXPECT_TRUE(p.txtNumber[1].enabled());
-  EXPECT_FALSE(p.txtNumber[63].enabled());
+  // The box given, its caption and its unit switch together.
+  const auto inputs = [&p](int i) {
+    return p.txtNumber[i].enabled() && p.lblNumber[i].enabled() && p.lblNumberUnit[i].enabled();
+  };
+  const auto locked = [&p](int i) {
+    return !p.txtNumber[i].enabled() && !p.lblNumber[i].enabled() && !p.lblNumberUnit[i].enabled();
+  };
+  EXPECT_TRUE(inputs(1));
+  EXPECT_TRUE(locked(63));
   p.cmdZadaniV.Click();
-  EXPECT_FALSE(p.txtNumber[1].enabled());
-  EXPECT_TRUE(p.txtNumber[63].enabled());
+  EXPECT_TRUE(locked(1));
+  EXPECT_TRUE(inputs(63));
   EXPECT_EQ(state.store.get(shell::kAppKey, "Settings", "VolumeInput", ""), "1");
   EXPECT_EQ(state.options.VolumeInput, 1);
   p.cmdZadaniV.Click();
@@ -560,6 +567,11 @@ TEST_F(SubZonePageTest, TheOperatingConditionsTabIsMarkedWhileTheNominalFlowsAre
   r.set_u8("BalancedVentilation", 1);
   ASSERT_TRUE(rec::write_records<rec::SubZoneRecordLayout>(subZoneFile(), std::span<const SubZoneRecord>(&r, 1)));
   frmFilebox33& p = Open();
+  EXPECT_NE(p.SSTab8.tabPicture(kOperation), "");
+  // The mark follows the typed nominal flows at once, before the box is left.
+  p.txtNumber[9].setText("200");
+  EXPECT_EQ(p.SSTab8.tabPicture(kOperation), "");
+  p.txtNumber[9].setText("0");
   EXPECT_NE(p.SSTab8.tabPicture(kOperation), "");
   p.txtNumber[9].setText("200");
   p.txtNumber[10].setText("200");
