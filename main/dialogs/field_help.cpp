@@ -1,6 +1,7 @@
 #include "main/dialogs/field_help.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "common/number_text.h"
 #include "common/program_folder.h"
@@ -10,7 +11,9 @@
 #include "platform/db/criterion.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/text_box.h"
 #include "platform/host/host.h"
 
 namespace dialogs {
@@ -105,6 +108,24 @@ std::optional<int> HelpTopicByTitle(const std::filesystem::path& database, const
   const auto index = rows->field("HelpIndex");
   if (!index) return std::nullopt;
   return static_cast<int>(platform::db::to_number(index.value()).value_or(0));
+}
+
+void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state) {
+  constexpr int kF1 = 112, kSwallowed = 127;
+  dialog.setKeyPreview(true);
+  dialog.KeyDown += [&dialog, state](int& key, int) {
+    if (key != kF1) return;
+    key = kSwallowed;
+    vbf::Control* field = dialog.activeControl();
+    if (state == nullptr || field == nullptr || field->tag().empty()) return;
+    FieldHelpRequest request;
+    const std::string& t = field->tag();
+    std::from_chars(t.data(), t.data() + t.size(), request.topic);
+    auto* box = dynamic_cast<vbf::TextBox*>(field);
+    if (box) request.currentText = box->text();
+    const FieldHelpAnswer answer = ShowFieldHelpWindow(dialog.runtime(), *state, request);
+    if (answer.changed && box) box->setText(answer.text);
+  };
 }
 
 }  // namespace dialogs

@@ -14,6 +14,7 @@
 #include "main/shell/shell_state.h"
 
 namespace vbf {
+class Form;
 class Runtime;
 }
 
@@ -40,6 +41,11 @@ std::optional<std::filesystem::path> HelpDatabaseFile();
 // or topic gets its warning and leaves the text unchanged.
 FieldHelpAnswer ShowFieldHelpWindow(vbf::Runtime& rt, shell::ShellState& state, const FieldHelpRequest& request,
                                     std::optional<std::filesystem::path> database = std::nullopt);
+
+// F1 anywhere in a dialog that has no page record: the help of the focused control's topic (its Tag),
+// a picked value written into a text box (which raises its Change); the key goes no further. Nothing
+// without the program's state.
+void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state);
 
 // The topic list of a page: HelpIndex and HelpTitle of each record whose index is among `topics`,
 // in the database's order; empty when the database cannot be read.

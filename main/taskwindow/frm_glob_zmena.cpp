@@ -7,6 +7,7 @@
 #include "common/records/record_file.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/dialogs/field_help.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/windows/movable_shading_controls.h"
 #include "main/shell/calculation_outputs.h"
@@ -39,6 +40,7 @@ frmGlobZmena::frmGlobZmena(vbf::Runtime& rt, shell::ShellState& state, std::stri
       chkTyp(*this, "chkTyp", {0, 1}, &Frame2), cmdPouzitCloneni(*this, "cmdPouzitCloneni", &Frame15),
       cmdUlozitCloneni(*this, "cmdUlozitCloneni", &Frame15), cmdOK(*this, "cmdOK"), cmdZrusit(*this, "cmdZrusit"),
       state_(state), taskBase_(std::move(task_base)), zoneCount_(zone_count), catalogue_(std::move(catalogue)) {
+  dialogs::WireDialogFieldHelp(*this, &state_);  // F1 anywhere: the focused field's help
   for (int i : {1, 16, 19, 20, 21}) Label16[i].setContainer(&Frame15);
   for (int i : {0, 1, 2, 3}) txtNumber[i].setContainer(&Frame15);
   for (int i : {0, 2, 3, 4, 5, 6}) Label16[i].setContainer(&Frame1);

@@ -7,7 +7,9 @@
 #include "common/records/record_file.h"
 #include "common/records/transparent_record.h"
 #include "common/records/zone_record.h"
+#include "main/dialogs/frm_help.h"
 #include "main/taskwindow/task_window_test_fixture.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 
 namespace taskwindow {
@@ -58,6 +60,31 @@ TEST_F(GlobalShadingDialogTest, AChangeDropsTheOutputsAndNoMatchKeepsThem) {
   window->mnuDataItem[1].Click();
   EXPECT_FALSE(fs::exists(tasks / "Dum.exm"));
   EXPECT_FLOAT_EQ(rec::read_records<rec::TransparentRecordLayout>(tasks / "Dum.O02")->front().f32("MovableShading"), 1);
+}
+
+}  // namespace
+}  // namespace taskwindow
+
+namespace taskwindow {
+namespace {
+
+// F1 anywhere in the dialog: the help window shows the topic of the focused control.
+TEST_F(GlobalShadingDialogTest, F1ShowsTheTopicOfTheFocusedControl) {
+  context.commands.globalShadingChange = [](MDIchildHestu& w) { OpenGlobalShadingChange(w, {}); };
+  std::vector<std::string> shown;
+  host.onModal("frmGlobZmena", [this, &shown](vbf::Form& form) {
+    auto& dialog = dynamic_cast<frmGlobZmena&>(form);
+    host.onModal("frmHELP", [&shown](vbf::Form& f) {
+      auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+      shown.push_back(help.Label2.caption());
+      help.cmdNavrat.Click();
+    });
+    EXPECT_TRUE(dialog.chkPouzitaClona.setFocus());
+    vbf::ui::key(dialog, vbf::key::F1);
+    dialog.cmdZrusit.Click();
+  });
+  window->mnuDataItem[1].Click();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Okno je stíněno pohyblivým stínícím zařízením (žaluzií, roletou apod.)"}));
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ void frmFilebox4_redux::wireMenus() {
   for (const int i : {0, 1, 3, 4, 5}) mnuUpravyItem[i].Click += [this, i] { EditMenuCommand(i); };
   mnuClearForm.Click += [this] { ClearFormAsk(); };
   mnuKonec.Click += [this] { (void)unload(); };  // the closing's checks still run
+  mnuPomuckyItem[0].setShortcut("{F1}");  // the data pages' key of the field help
   mnuPomuckyItem[0].Click += [this] { ShowFieldHelp(); };
   WireOpeningTools(mnuPomuckyItem, handOver_, nullptr, [](shell::frmVolby& options) {
     // The options that belong to the task are not this page's to change.

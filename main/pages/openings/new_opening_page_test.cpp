@@ -5,9 +5,11 @@
 
 #include "common/records/record_file.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
 #include "main/pages/openings/openings_fixture.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
@@ -139,6 +141,29 @@ TEST_F(NewOpeningPageTest, TheToolsFollowTheFocusedField) {
   });
   vbf::ui::menu(calculation);
   EXPECT_EQ(page->txtNumber[13].text(), "0,50");
+  Close(vbf::MsgResult::No);
+}
+
+}  // namespace
+}  // namespace pages::openings
+
+namespace pages::openings {
+namespace {
+
+// F1, the data pages' key of the field help, opens the topic of the focused field on this page too.
+TEST_F(NewOpeningPageTest, F1OpensTheTopicOfTheFocusedField) {
+  pageServices.helpDatabase = std::filesystem::path(KALORIN_HELP_DATABASE);
+  frmFilebox4_redux& p = Open();
+  p.show();
+  std::vector<std::string> shown;
+  host.onModal("frmHELP", [&shown](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    shown.push_back(help.Label2.caption());
+    help.cmdNavrat.Click();
+  });
+  vbf::ui::click(p.txtNumber[16]);
+  vbf::ui::key(p, vbf::key::F1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Sklon výplně otvoru (od vodorovné roviny)"}));
   Close(vbf::MsgResult::No);
 }
 

@@ -5,6 +5,7 @@
 #include "common/number_mask.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/schema_pictures.h"
 #include "main/pages/servicedialogs/storage_fields.h"
@@ -38,6 +39,7 @@ frmAkumulaceSK::frmAkumulaceSK(vbf::Runtime& rt, char separator, shell::ShellSta
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6}), picSchema(*this, "picSchema", {0, 1}), cmdOK(*this, "cmdOK"),
       separator_(separator), shell_(shell) {
   vbf::applyLayout(*this, kCollectorStorageLayout);
+  dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(19811));
   Label1[0].setCaption(str(19812));
   Label1[1].setCaption(str(19813));

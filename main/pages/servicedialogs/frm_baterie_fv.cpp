@@ -6,6 +6,7 @@
 #include "common/number_mask.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
@@ -58,6 +59,7 @@ frmBaterieFV::frmBaterieFV(vbf::Runtime& rt, char separator, shell::ShellState* 
   SSTab1.setTabs(2);
   SSTab1.tabsPerRow = 2;
   vbf::applyLayout(*this, kPvStorageLayout);
+  dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(19603));
   Label1[0].setCaption(str(19602));
   Label1[1].setCaption(str(19831));

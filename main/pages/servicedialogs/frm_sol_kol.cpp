@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/servicedialogs/form_layouts.h"
 #include "main/pages/servicedialogs/storage_fields.h"
 #include "main/shell/shell_state.h"
@@ -68,6 +69,7 @@ frmSolKol::frmSolKol(vbf::Runtime& rt, char separator, shell::ShellState* shell)
       chkPouzit(*this, "chkPouzit"), Shape5(*this, "Shape5", &Frame1), Picture1(*this, "Picture1"),
       cmdOK(*this, "cmdOK"), cmdStorno(*this, "cmdStorno"), separator_(separator) {
   vbf::applyLayout(*this, kCollectorDialogLayout);
+  dialogs::WireDialogFieldHelp(*this, shell);  // F1 anywhere: the focused field's help
   setCaption(str(18762));
   Frame1.setCaption(str(18762));
   Shape5.setHeight(FrameHeight(rt.host().screen().dpi));

@@ -3,12 +3,16 @@
 // kind rules, the close box keeping the stored values, the calculator taken over).
 #include <gtest/gtest.h>
 
+#include "main/dialogs/frm_help.h"
 #include "main/pages/servicedialogs/frm_akumulace_sk.h"
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
 #include "main/pages/servicedialogs/frm_sol_kol.h"
 #include "main/pages/servicedialogs/tank_calculator.h"
+#include "main/shell/shell_state.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
+#include "testsupport/temp_dir.h"
 
 namespace servicedialogs {
 namespace {
@@ -180,6 +184,39 @@ TEST_F(StorageDialogsTest, CollectorDialogAcceptsAnAreaAndSwitchesBetweenEfficie
   EXPECT_TRUE(d.txtNumber[1].enabled());
   vbf::ui::click(d.cmdStorno);
   EXPECT_EQ(d.chkPouzit.value(), 0);
+}
+
+}  // namespace
+}  // namespace servicedialogs
+
+namespace servicedialogs {
+namespace {
+
+// F1 anywhere in the dialog: the help window shows the topic of the focused field, once per press.
+TEST_F(StorageDialogsTest, F1OpensTheTopicOfTheFocusedField) {
+  testsupport::TempDir tmp;
+  shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), (tmp.path() / "program").string()};
+  std::vector<std::string> shown;
+  host.onModal("frmHELP", [&shown](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    shown.push_back(help.Label2.caption());
+    help.cmdNavrat.Click();
+  });
+  frmSolKol collector(rt, ',', &state);
+  frmBaterieFV battery(rt, ',', &state);
+  frmAkumulaceSK tank(rt, ',', &state);
+  const std::pair<vbf::Form*, vbf::Control*> cases[] = {
+      {&collector, &collector.cmbOrientace}, {&battery, &battery.cmbTyp}, {&tank, &tank.cmbTyp}};
+  for (const auto& [dialog, field] : cases) {
+    SCOPED_TRACE(dialog->name());
+    dialog->show();
+    ASSERT_TRUE(field->setFocus());
+    shown.clear();
+    vbf::ui::key(*dialog, vbf::key::F1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].empty());
+    (void)dialog->unload();
+  }
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "main/pages/subzones/subzone_profiles.h"
 #include "main/calculators/frm_index.h"
 #include "main/calculators/frm_pn.h"
+#include "main/dialogs/frm_help.h"
 #include "main/pages/zonedialogs/frm_zmena_t.h"
 #include "main/shell/options_dialog.h"
 #include "main/shell/user_settings.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/ui.h"
 #include "testsupport/headless_host.h"
 
@@ -854,6 +856,28 @@ TEST_F(SubZonePageTest, TheToolsMenuRunsTheCalculatorOfTheFocusedFieldAndTakesIt
   EXPECT_FALSE(p.txtNumber[1].enabled());
   p.hide();
   (void)p.unload();
+}
+
+}  // namespace
+}  // namespace pages::subzones
+
+namespace pages::subzones {
+namespace {
+
+// F1, the data pages' key of the field help, opens the topic of the focused field on this page too.
+TEST_F(SubZonePageTest, F1OpensTheTopicOfTheFocusedField) {
+  pageServices.helpDatabase = std::filesystem::path(KALORIN_HELP_DATABASE);
+  frmFilebox33& p = Open();
+  p.show();
+  std::vector<std::string> shown;
+  host.onModal("frmHELP", [&shown](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    shown.push_back(help.Label2.caption());
+    help.cmdNavrat.Click();
+  });
+  vbf::ui::click(p.txtNumber[208]);
+  vbf::ui::key(p, vbf::key::F1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Počet bytových jednotek v podzóně"}));
 }
 
 }  // namespace

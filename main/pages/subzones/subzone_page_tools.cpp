@@ -1,6 +1,6 @@
-// subzone_page_tools.cpp: the page's tools menu: the auxiliary calculations (F2) of the room index and
-// of the installed lighting power, offered while their field has the focus, and the options dialog,
-// after which the page follows the option of entering the air volume.
+// subzone_page_tools.cpp: the page's tools menu: the field help (F1), the auxiliary calculations (F2)
+// of the room index and of the installed lighting power, offered while their field has the focus, and
+// the options dialog, after which the page follows the option of entering the air volume.
 #include <cmath>
 
 #include "common/number_mask.h"
@@ -14,6 +14,7 @@
 namespace pages {
 namespace {
 
+constexpr int kHelpItem = 0;
 constexpr int kAuxiliaryItem = 1;
 constexpr int kOptionsItem = 3;
 constexpr int kLightingPowerField = 11;
@@ -22,6 +23,8 @@ constexpr int kRoomIndexField = 14;
 }  // namespace
 
 void frmFilebox33::wireTools() {
+  // The page has menus of its own, so it gives them the data pages' keys itself.
+  mnuPomuckyItem[kHelpItem].setShortcut("{F1}");
   vbf::Menu& auxiliary = mnuPomuckyItem[kAuxiliaryItem];
   auxiliary.setShortcut("{F2}");
   auxiliary.Click += [this] {

@@ -616,3 +616,40 @@ TEST_F(ZoneSystemsConfigTest, HumiditySwitchesFollowTheZoneAndShowTheirSystem) {
 
 }  // namespace
 }  // namespace pages::zone
+
+namespace pages::zone {
+namespace {
+
+// F1 through the page's key handling: on a derived box that carries no topic (the air share of the
+// volume) it stores the zone and opens nothing, with no message; on a field with a topic it opens
+// that topic.
+TEST_F(ZoneSystemsConfigTest, F1OnAFieldWithoutATopicStoresTheZoneAndShowsNothing) {
+  ZonePageTask task;
+  task.state.DecimalPointIsDot = false;
+  PageServices services{task.state, task.globals, std::filesystem::path(KALORIN_ZONE_HELP_DB)};
+  ZonePageContext context = task.context();
+  context.storeOnClose = false;
+  frmFilebox2 zone(rt, services, std::move(context));
+  zone.show();
+  std::vector<std::string> shown;
+  host.onModal("frmHELP", [&shown](vbf::Form& f) {
+    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
+    shown.push_back(help.Label2.caption());
+    help.cmdNavrat.Click();
+  });
+  vbf::ui::type(zone.ctl<vbf::TextBox>("txtString"), "Byt v podkroví");
+  auto& air_share = zone.ctl<vbf::TextBox>("txtNum", 3);
+  ASSERT_TRUE(air_share.tag().empty());
+  ASSERT_TRUE(air_share.setFocus());
+  vbf::ui::key(zone, vbf::key::F1);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(task.Zones()[0].text("Nazev"), "Byt v podkroví");
+
+  ASSERT_TRUE(zone.ctl<vbf::TextBox>("txtNumber", 14).setFocus());
+  vbf::ui::key(zone, vbf::key::F1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Intenzita výměny vzduchu při tlakovém rozdílu 50 Pa"}));
+  (void)zone.unload();
+}
+
+}  // namespace
+}  // namespace pages::zone

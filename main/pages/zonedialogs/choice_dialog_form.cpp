@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/zonedialogs/read_only_locks.h"
 #include "main/pages/zonedialogs/source_display.h"
 #include "platform/forms/control_helpers.h"
@@ -67,7 +68,7 @@ void ChoiceDialogForm::Setup(const vbf::FormLayout& layout) {
   Toolbar1.ButtonClick += [this](vbf::ToolButton& b) {
     if (b.key == "ADD") ToolbarMenu("DT5");
   };
-  WireDialogFieldHelp(*this, env_.shell);
+  dialogs::WireDialogFieldHelp(*this, env_.shell);
 }
 
 void ChoiceDialogForm::InitialState() {

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "main/pages/zonedialogs/source_display.h"
 #include "platform/forms/form_layout.h"
@@ -89,7 +90,7 @@ frmFilebox19::frmFilebox19(vbf::Runtime& rt, char separator, MonthlySharesSource
   for (int m = 0; m < 12; ++m) txtZdroj3[m].setEnabled(false);
   SetKindTexts();
   Activate += [this] { activate(); };
-  WireDialogFieldHelp(*this, source_.state);
+  dialogs::WireDialogFieldHelp(*this, source_.state);
   cmdZpet.Click += [this] { Confirm(); };
   cmdPrenest.Click += [this] { TransferAnnualShares(); };
 }

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/string_table.h"
 #include "main/calculators/calculator_fields.h"
+#include "main/dialogs/field_help.h"
 #include "main/ui/number_pattern.h"
 #include "main/pages/zonedialogs/form_layouts.h"
 #include "main/pages/zonedialogs/source_display.h"
@@ -128,7 +129,7 @@ frmNadrze::frmNadrze(vbf::Runtime& rt, TankKind kind, DialogEnvironment env)
     chkPouzit.setValue(0);
     hide();
   };
-  WireDialogFieldHelp(*this, env_.shell);
+  dialogs::WireDialogFieldHelp(*this, env_.shell);
   if (env_.shell) calculators::RememberPosition(*this, FormName(kind), env_.shell);
 }
 

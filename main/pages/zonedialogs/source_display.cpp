@@ -6,7 +6,6 @@
 #include "common/enex_kinds.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
-#include "main/dialogs/field_help.h"
 #include "main/ui/number_pattern.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
@@ -89,24 +88,6 @@ const std::vector<std::string>& EnexHeatSourceKinds() {
     return v;
   }();
   return kinds;
-}
-
-void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state) {
-  constexpr int kF1 = 112, kSwallowed = 127;
-  dialog.setKeyPreview(true);
-  dialog.KeyDown += [&dialog, state](int& key, int) {
-    if (key != kF1) return;
-    key = kSwallowed;
-    vbf::Control* field = dialog.activeControl();
-    if (state == nullptr || field == nullptr || field->tag().empty()) return;
-    dialogs::FieldHelpRequest request;
-    const std::string& t = field->tag();
-    std::from_chars(t.data(), t.data() + t.size(), request.topic);
-    auto* box = dynamic_cast<vbf::TextBox*>(field);
-    if (box) request.currentText = box->text();
-    const dialogs::FieldHelpAnswer answer = dialogs::ShowFieldHelpWindow(dialog.runtime(), *state, request);
-    if (answer.changed && box) box->setText(answer.text);
-  };
 }
 
 void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened) {

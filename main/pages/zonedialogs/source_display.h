@@ -64,10 +64,6 @@ void ApplyChangedSetting(float setting, vbf::CheckBox& box);
 // The heat-source kinds of the national certificate register, index 0 "nespecifikován".
 [[nodiscard]] const std::vector<std::string>& EnexHeatSourceKinds();
 
-// F1 anywhere in the dialog: the help of the focused control's topic (its Tag), a picked value written
-// into a text box (which raises its Change); the key goes no further. Nothing without the program's state.
-void WireDialogFieldHelp(vbf::Form& dialog, shell::ShellState* state);
-
 // The toolbar's "DT5": the equipment-type page on the type of `name` (its first type when none has
 // it), with the hourglass meanwhile; `opened` becomes true when the page was shown.
 void OpenTypePage(vbf::Form& dialog, const DialogEnvironment& env, const std::string& name, bool& opened);
