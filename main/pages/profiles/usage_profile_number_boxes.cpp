@@ -4,6 +4,7 @@
 // limit marker beside a flagged box, which explains the limits when it is clicked.
 #include "common/number_text.h"
 #include "main/ui/field_keys.h"
+#include "platform/forms/runtime.h"
 #include "main/ui/limits_marker.h"
 #include "main/ui/number_pattern.h"
 #include "main/ui/page_skeleton.h"
