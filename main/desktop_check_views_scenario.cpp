@@ -44,15 +44,27 @@ std::string Shown(const QAction& action) {
   return text.section(QLatin1Char('\t'), 0, 0).trimmed().toStdString();
 }
 
-// The visible items of a dropped menu, and of its sub-menus, shown with the caption "-".
+// The visible items of a dropped menu, and of its sub-menus, shown with the caption "-": an item of
+// that caption, or a separator that carries it beside its line.
 void StrayDashes(const QMenu& menu, const std::string& path, std::string& found) {
   for (QAction* action : menu.actions()) {
-    if (!action->isVisible() || action->isSeparator()) continue;
+    if (!action->isVisible()) continue;
     const std::string here = path + "/" + Shown(*action);
-    if (Shown(*action) == "-") found += (found.empty() ? "" : ",") + here;
+    if (Shown(*action) == "-" || (action->isSeparator() && !action->text().isEmpty()))
+      found += (found.empty() ? "" : ",") + here;
     if (action->menu()) StrayDashes(*action->menu(), here, found);
   }
 }
+
+// While a step looks at windows, its pauses run the event loop and with it the poll of the next
+// steps: those wait until it is done.
+struct Busy {
+  explicit Busy(std::shared_ptr<bool> flag) : flag_(std::move(flag)) { *flag_ = true; }
+  ~Busy() { *flag_ = false; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+  std::shared_ptr<bool> flag_;
+};
 
 }  // namespace
 
@@ -68,19 +80,31 @@ void DesktopCheck::shootDisplay(const std::string& file) {
 // Each menu of the window's menu bar dropped on the screen as the user's click on its title, shot and
 // closed again; the items shown as "-" go to the report under `key`.
 void DesktopCheck::dropEveryMenu(const char* window_name, const std::string& key) {
-  QWidget* window = TopWindow(window_name);
-  if (!window) throw std::runtime_error(std::string("no window ") + window_name);
-  QMenuBar* bar = window->findChild<QMenuBar*>();
-  if (!bar) throw std::runtime_error(std::string("no menu bar on ") + window_name);
+  // A dropped menu may rebuild the menu bar (its items are made as it drops): every action is looked
+  // up again after the event loop ran.
+  const auto bar_of = [window_name] {
+    QWidget* window = TopWindow(window_name);
+    if (!window) throw std::runtime_error(std::string("no window ") + window_name);
+    QMenuBar* bar = window->findChild<QMenuBar*>();
+    if (!bar) throw std::runtime_error(std::string("no menu bar on ") + window_name);
+    return bar;
+  };
+  const auto title_at = [bar_of](int i) -> QAction* {
+    const QList<QAction*> titles = bar_of()->actions();
+    return i < titles.size() ? titles[i] : nullptr;
+  };
   std::string stray;
   int n = 0;
-  for (QAction* title : bar->actions()) {
-    if (!title->isVisible() || !title->menu()) continue;
-    bar->setActiveAction(title);
+  for (int i = 0; QAction* title = title_at(i); ++i) {
+    // A title without items is a command of its own (Zavřít): dropping it would run it.
+    if (!title->isVisible() || !title->menu() || title->menu()->actions().isEmpty()) continue;
+    bar_of()->setActiveAction(title);
     Settle();
-    StrayDashes(*title->menu(), Shown(*title), stray);
+    QAction* dropped = title_at(i);
+    if (!dropped || !dropped->menu()) continue;
+    StrayDashes(*dropped->menu(), Shown(*dropped), stray);
     shootDisplay("v-" + key + "-menu" + std::to_string(++n) + ".png");
-    title->menu()->hide();
+    dropped->menu()->hide();
     Settle();
   }
   note(key + ".menus", std::to_string(n));
@@ -89,6 +113,7 @@ void DesktopCheck::dropEveryMenu(const char* window_name, const std::string& key
 
 std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesystem::path& task) {
   std::vector<Step> steps;
+  auto busy = std::make_shared<bool>(false);
   const std::string caption = task.filename().string();
   const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& {
     auto* w = TaskWindow(runtime_, caption);
@@ -101,7 +126,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
     return *page;
   };
   steps.push_back({[this, task] { return taskWindowShown(task); },
-                   [this] {
+                   [this, busy] {
+                     Busy looking(busy);
                      reached("task_window");
                      Settle();
                      dropEveryMenu("MDIKalorin", "main");
@@ -117,10 +143,13 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
   steps.push_back(openStep("frmFilebox22", "frmFilebox1", [task_page] { vbf::ui::click(task_page().cmdKce); },
                            types_opened));
   steps.push_back({[] { return ViewWaiting("frmFilebox22"); },
-                   [this] {
-                     reached("construction_types");
-                     Settle();
-                     dropEveryMenu("frmFilebox22", "types");
+                   [this, busy] {
+                     {
+                       Busy looking(busy);
+                       reached("construction_types");
+                       Settle();
+                       dropEveryMenu("frmFilebox22", "types");
+                     }
                      auto& page = *ShownForm<pages::frmFilebox22>(runtime_);
                      (void)page.txtLambda[0].setFocus();
                      vbf::ui::menu(page.skeleton().mnuPomuckyItem[6]);  // returns when the dialog closed
@@ -128,7 +157,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
   auto dialog_left_top = std::make_shared<std::string>();
   auto dialog_opened = std::make_shared<int>(1);
   steps.push_back({[] { return ViewWaiting("frmVzduch"); },
-                   [this] {
+                   [this, busy] {
+                     Busy looking(busy);
                      reached("layer_conductivity");
                      auto& d = *ShownForm<layerconductivity::frmVzduch>(runtime_);
                      const auto shown = [](const vbf::Control& c) { return c.visible() ? "1" : "0"; };
@@ -165,7 +195,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
   steps.push_back(openStep("frmFilebox13", "frmFilebox1", [task_page] { vbf::ui::click(task_page().cmdGaraze); },
                            use_opened));
   steps.push_back({[] { return ViewWaiting("frmFilebox13"); },
-                   [this] {
+                   [this, busy] {
+                     Busy looking(busy);
                      reached("unheated_use");
                      Settle();
                      shootScreen("frmFilebox13", "v-unheated-use.png");
@@ -180,7 +211,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
   auto zone_opened = std::make_shared<int>(0);
   steps.push_back(openStep("frmFilebox2", "", [task_window] { openZonePage(task_window()); }, zone_opened));
   steps.push_back({[] { return ViewWaiting("frmFilebox2"); },
-                   [this] {
+                   [this, busy] {
+                     Busy looking(busy);
                      reached("zone_page");
                      auto& page = *ShownForm<pages::zone::frmFilebox2>(runtime_);
                      Settle();
@@ -211,6 +243,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
                      endScenario();
                    }});
   steps.push_back(calculationOptionsStep());
+  for (Step& step : steps) step.ready = [busy, ready = step.ready] { return !*busy && ready(); };
   return steps;
 }
 
