@@ -11,6 +11,7 @@
 #include "main/pages/constructiontypes/frm_filebox22.h"
 #include "main/pages/task/frm_filebox1.h"
 #include "main/pages/zone/frm_filebox2.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/ui.h"
 #include "main/desktop_check_screen.h"
 
@@ -222,6 +223,13 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
                        ClickTab("frmFilebox2", page.SSTab5.tabCaption(k));
                        Settle();
                        shootScreen("frmFilebox2", "v-zone-0-" + std::to_string(k) + ".png");
+                     }
+                     // What the month grids hold in their first month (each cell must show it whole).
+                     for (const char* name : {"grdTi", "grdVetr", "grdOsv", "grdZisky", "grdTV_VP", "grdRH"}) {
+                       const auto& grid = page.ctl<vbf::Grid>(name);
+                       std::string cells;
+                       for (int r = 1; r < grid.rows(); ++r) cells += (r > 1 ? " | " : "") + grid.textMatrix(r, 1);
+                       note(std::string("zone.") + name + ".january", cells);
                      }
                      ClickTab("frmFilebox2", page.SSTab3.tabCaption(6));
                      Settle();

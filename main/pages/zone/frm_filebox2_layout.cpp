@@ -324,8 +324,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   y = PlaceSourceList(p, tab, width, buttons, y);  // source lists: their commands beside them
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
-    const Twips h = rows * kGridRow + 120;
-    p.push_back({name, -1, kMargin, y, std::min<Twips>(4800 + 12 * 760 + 120, width - 2 * kMargin), h});
+    const Twips whole = kGridTitleWidth + 12 * kGridMonthWidth + 120, place = width - 2 * kMargin;
+    const Twips h = rows * kGridRow + 120 + (whole > place ? kGridScrollBarHeight : 0);
+    p.push_back({name, -1, kMargin, y, std::min(whole, place), h});
     y += h + 120;
   }
   return y;
