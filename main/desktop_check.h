@@ -23,7 +23,7 @@
 // itself: what a user sees of a dialog nested in two modal windows.
 //
 // With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
-// "air", "envelope", "lifecycle", "typepages").
+// "air", "envelope", "lifecycle", "typepages", "views").
 #pragma once
 
 #include <filesystem>
@@ -80,6 +80,9 @@ class DesktopCheck {
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   std::vector<Step> lifecycleScenario(const std::filesystem::path& task);
   std::vector<Step> typePagesScenario(const std::filesystem::path& task);
+  std::vector<Step> viewsScenario(const std::filesystem::path& task);  // desktop_check_views_scenario.cpp
+  void dropEveryMenu(const char* window_name, const std::string& key);
+  void shootDisplay(const std::string& file);
   // A window of the lifecycle sweep (desktop_check_lifecycle_scenario.cpp).
   struct SweptWindow {
     std::string form;          // the form's name, which its top-level window carries

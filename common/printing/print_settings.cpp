@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/file_number.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
 
@@ -12,12 +13,14 @@ namespace {
 
 using platform::settings::SettingsStore;
 
-// A stored number: either separator is accepted; a text that is no number reads as 0.
-float StoredNumber(const SettingsStore& store, std::string_view key, float deflt) {
+// A stored number: either separator is accepted; a text that is no number reads as 0, or as the
+// default when `keepDefault`.
+float StoredNumber(const SettingsStore& store, std::string_view key, float deflt, bool keepDefault = false) {
   std::string text = store.get(kApplicationKey, kSettingsSection, key, "\x01");
   if (text == "\x01") return deflt;
   for (char& c : text)
     if (c == ',') c = '.';
+  if (keepDefault && !common::FileNumber(text)) return deflt;
   return common::TextToNumber(text, '.');
 }
 
@@ -40,11 +43,12 @@ PrintSettings LoadPrintSettings(const SettingsStore& store, const PrintKeys& key
                                 DefaultAreaRule rule) {
   const PrintArea defaults = rule(printer);
   PrintSettings s;
-  s.area.left = StoredNumber(store, keys.left, defaults.left);
-  s.area.top = StoredNumber(store, keys.top, defaults.top);
-  s.area.width = StoredNumber(store, keys.width, defaults.width);
-  s.area.height = StoredNumber(store, keys.height, defaults.height);
-  s.orient = OrientationFrom(StoredNumber(store, keys.orient, static_cast<float>(printer.orientation)));
+  const bool keep = keys.unreadableKeepsDefault;
+  s.area.left = StoredNumber(store, keys.left, defaults.left, keep);
+  s.area.top = StoredNumber(store, keys.top, defaults.top, keep);
+  s.area.width = StoredNumber(store, keys.width, defaults.width, keep);
+  s.area.height = StoredNumber(store, keys.height, defaults.height, keep);
+  s.orient = OrientationFrom(StoredNumber(store, keys.orient, static_cast<float>(printer.orientation), keep));
   s.margins = keys.margins.empty() || StoredNumber(store, keys.margins, -1) != 0;
   FollowPrinterOrientation(s, printer, rule);
   return s;

@@ -18,14 +18,18 @@ inline constexpr std::string_view kApplicationKey = "Kalorin2023OXA";
 inline constexpr std::string_view kSettingsSection = "Settings";
 
 // The key names of one program; an empty `margins` key: the program has no print mode.
+// `unreadableKeepsDefault`: a stored text that is no number leaves the default in place (the graphics
+// module passes over a failed read) instead of reading as 0 (the viewer and the evaluation module).
 struct PrintKeys {
   std::string_view left, top, width, height, orient, margins;
+  bool unreadableKeepsDefault = false;
 };
 inline constexpr PrintKeys kViewerPrintKeys{"PrintTLeft",   "PrintTTop",    "PrintTWidth",
                                             "PrintTHeight", "PrintTOrient", "PrintTMargins"};
 inline constexpr PrintKeys kEvaluationPrintKeys{"PrintCLeft",   "PrintCTop",    "PrintCWidth",
                                                 "PrintCHeight", "PrintCOrient", "PrintCMargins"};
-inline constexpr PrintKeys kGraphicsPrintKeys{"PrintLeft", "PrintTop", "PrintWidth", "PrintHeight", "PrintOrient", ""};
+inline constexpr PrintKeys kGraphicsPrintKeys{"PrintLeft",   "PrintTop",    "PrintWidth", "PrintHeight",
+                                              "PrintOrient", /*margins=*/"", /*unreadableKeepsDefault=*/true};
 
 struct PrintArea {
   float left = 0, top = 0, width = 0, height = 0;  // twips
@@ -43,7 +47,8 @@ struct PrintSettings {
 [[nodiscard]] PrintArea DefaultPrintArea(const vbf::Printer& printer);
 
 // The stored settings, each missing key at its default (the default area, the printer's orientation,
-// printing with margins); a stored text that is no number reads as 0. When the stored area belongs
+// printing with margins); a stored text that is no number reads as 0, or keeps the default where the
+// program's keys say so. When the stored area belongs
 // to the other orientation it is reset to the current paper's defaults (FollowPrinterOrientation).
 // A program's default area on the current paper (the graphics module's differs).
 using DefaultAreaRule = PrintArea (*)(const vbf::Printer& printer);

@@ -64,10 +64,20 @@ TEST_F(PrintingTest, DefaultsFollowThePaperAndAStoredAreaForTheOtherOrientationI
   EXPECT_EQ(turned.orient, vbf::Orientation::Landscape);
   EXPECT_EQ(Stored("PrintTLeft"), "1134,5");
 
-  // A text that is no number reads as 0; the graphics keys have no mode.
+  // A text that is no number: the viewer reads it as 0; the graphics module passes over the failed
+  // read and keeps the default (its orientation too). The graphics keys have no mode.
+  printer.orientation = vbf::Orientation::Portrait;
+  Store("PrintTTop", "abc");
+  EXPECT_EQ(LoadPrintSettings(store, kViewerPrintKeys, printer).area.top, 0);
   Store("PrintTop", "abc");
+  Store("PrintLeft", "1,5x");
+  Store("PrintWidth", "2000,5");
+  Store("PrintOrient", "na výšku");
   const PrintSettings graphics = LoadPrintSettings(store, kGraphicsPrintKeys, printer);
-  EXPECT_EQ(graphics.area.top, 0);
+  EXPECT_FLOAT_EQ(graphics.area.top, 841.9f);
+  EXPECT_FLOAT_EQ(graphics.area.left, 595.3f);
+  EXPECT_FLOAT_EQ(graphics.area.width, 2000.5f) << "a readable value next to them stands";
+  EXPECT_EQ(graphics.orient, vbf::Orientation::Portrait);
   EXPECT_TRUE(graphics.margins);
 }
 

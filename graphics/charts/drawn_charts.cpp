@@ -69,13 +69,12 @@ void ClearDrawing(ChartTab& tab) {
 }
 
 // The common start of the daily and monthly delivered-energy charts: a cleared box, the legend and
-// the sums of the total and the four uses; nullopt (and the note in the box) when they cannot be read.
+// the sums of the total and the four uses; nullopt when they cannot be read, the box then stays empty
+// and no message is shown (the legend stands).
 std::optional<Sums> StartDeliveredEnergyChart(ChartTab& tab, const ChartInput& input) {
   ClearDrawing(tab);
   DrawDeliveredEnergyLegend(tab.legend, input.results.buildingName);
-  std::optional<Sums> sums = ReadSums(input.results, tab.reference, {kTotal, kHeating, kCooling, kHotWater, kLighting});
-  if (!sums) DrawMissingHourlyDataNote(tab.drawBox);
-  return sums;
+  return ReadSums(input.results, tab.reference, {kTotal, kHeating, kCooling, kHotWater, kLighting});
 }
 
 void PrintCentred(draw::Canvas& canvas, double y, const std::string& text) {
@@ -176,16 +175,6 @@ std::pair<double, double> MonthBarSpan(int month) {
 
 double MonthLineX(int endHour) { return kPlotLeft + 850.0 * endHour / 8760.0; }
 
-void DrawMissingHourlyDataNote(vbf::PictureBox& box) {
-  draw::Canvas& canvas = box.canvas();
-  canvas.scale(0, 0, 1000, 600);
-  canvas.setFontBold(true);
-  canvas.setFontSize(10);
-  canvas.setForeColor(kBlack);
-  PrintCentred(canvas, 280, "Hodinová data výpočtu chybí nebo jsou poškozena, graf nelze zobrazit.");
-  canvas.setFontBold(false);
-}
-
 ChartOutcome DrawDailyDeliveredEnergy(ChartTab& tab, const ChartInput& input) {
   const std::optional<Sums> sums = StartDeliveredEnergyChart(tab, input);
   if (!sums) return {};
@@ -233,10 +222,7 @@ ChartOutcome DrawDailyPrimaryEnergy(ChartTab& tab, const ChartInput& input) {
   ClearDrawing(tab);
   tab.legend.canvas().cls();
   const std::optional<Sums> sums = ReadSums(input.results, tab.reference, {kPrimary});
-  if (!sums) {
-    DrawMissingHourlyDataNote(tab.drawBox);
-    return {};
-  }
+  if (!sums) return {};  // an empty box, no message
   const DailySeries& values = sums->daily[0];
   float top = kNoMaximum, bottom = -kNoMaximum, annual = 0;
   for (float v : values) {

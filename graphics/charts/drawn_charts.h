@@ -2,7 +2,7 @@
 // plot (100, 50)-(950, 540)): the daily delivered energy stacked by use, the daily non-renewable
 // primary energy and the monthly delivered energy, each of the evaluated or the reference building
 // from the task's hourly files. The data are read before anything is drawn: when the hourly file
-// is missing, does not load or lacks the block, the box shows a note instead of a chart.
+// is missing, does not load or lacks the block, the box stays empty and no message is shown.
 #pragma once
 
 #include <array>
@@ -17,9 +17,6 @@ namespace graphics {
 ChartOutcome DrawDailyDeliveredEnergy(ChartTab& tab, const ChartInput& input);
 ChartOutcome DrawDailyPrimaryEnergy(ChartTab& tab, const ChartInput& input);
 ChartOutcome DrawMonthlyDeliveredEnergy(ChartTab& tab, const ChartInput& input);
-
-// The note a drawn chart shows when its hourly data cannot be read.
-void DrawMissingHourlyDataNote(vbf::PictureBox& box);
 
 // --- the numbers behind the drawings -------------------------------------------------------------
 

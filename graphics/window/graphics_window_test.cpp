@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/string_table.h"
 #include "graphics/output/print_layout.h"
 #include "graphics/results/results_fixture.h"
 #include "platform/forms/ui.h"
@@ -66,6 +67,11 @@ class GraphicsWindowTest : public testsupport::HeadlessTest {
     fixture::WriteResults(path, r);
     return path.string();
   }
+  std::string Damaged(const char* name, const std::string& content) {
+    const fs::path path = dir.path() / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+  }
   std::unique_ptr<frmGrafika> Start(std::vector<std::string> args) {
     auto window = std::make_unique<frmGrafika>(rt, GraphicsContext{store, dir.path().string(), std::move(args)});
     window->start();
@@ -116,7 +122,10 @@ TEST_F(GraphicsWindowTest, StartFailures) {
   for (const Case& c : {Case{{}, "Chyba při zpracování úlohy!"},
                         Case{{missing, "/b"}, "Soubor s údaji pro grafický výstup neexistuje.\r\nProveďte prosím nejprve výpočet!"},
                         Case{{dir.path().string(), "/b"}, "Soubor s údaji pro grafický výstup neexistuje.\r\nProveďte prosím nejprve výpočet!"},
-                        Case{{Results(noName), "/b"}, "Chyba při zpracování úlohy!"}}) {
+                        Case{{Results(noName), "/b"}, "Chyba při zpracování úlohy!"},
+                        Case{{Damaged("prazdny.exm", ""), "/b"}, "Chyba při zpracování úlohy!"},
+                        Case{{Damaged("poskozeny.exm", "<Building><Name>nedokonč"), "/b"}, "Chyba při zpracování úlohy!"},
+                        Case{{Damaged("binarni.exm", std::string("\0\xff\xfe<", 4)), "/b"}, "Chyba při zpracování úlohy!"}}) {
     host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text(c.message));
     frmGrafika w(rt, GraphicsContext{store, dir.path().string(), c.args});
     EXPECT_THROW(w.start(), vbf::ProgramEnded);
@@ -151,18 +160,22 @@ TEST_F(GraphicsWindowTest, TabSwitchReplacesTheHeatFlowsByTheMonthlyChart) {
   w->unload();
 }
 
-TEST_F(GraphicsWindowTest, MissingHourlyDataGiveANoteNotZeros) {
+// Without readable hourly data a drawn chart leaves its box empty and shows no message: no note,
+// no zero bars; the legend drawn before the data were read stands.
+TEST_F(GraphicsWindowTest, MissingHourlyDataLeaveTheDrawnChartsEmptyWithoutAMessage) {
   fs::remove(dir.path() / "dum_HodinovaData_CelaBudova.csv");
-  auto w = Start({Results(), "/m"});
-  bool note = false;
-  int boxes = 0;
-  for (const auto& op : w->Picture2.canvas().displayList().ops) {
-    if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) note |= t->text.find("Hodinová data") != std::string::npos;
-    boxes += std::holds_alternative<platform::draw::BoxOp>(op) ? 1 : 0;
+  for (const char* set : {"/m", "/d", "/p"}) {
+    SCOPED_TRACE(set);
+    auto w = Start({Results(), set});
+    EXPECT_TRUE(w->Picture2.visible());
+    for (const auto& op : w->Picture2.canvas().displayList().ops)
+      EXPECT_FALSE((std::holds_alternative<platform::draw::TextOp>(op) ||
+                    std::holds_alternative<platform::draw::BoxOp>(op)))
+          << "nothing is drawn into the chart's box";
+    if (std::string(set) != "/p") EXPECT_FALSE(w->frmLegenda.canvas().displayList().ops.empty());
+    w->unload();
+    host.verifyDone();
   }
-  EXPECT_TRUE(note);
-  EXPECT_EQ(boxes, 0);
-  w->unload();
 }
 
 TEST_F(GraphicsWindowTest, CopyAndSaveTheChartAsShown) {
@@ -181,6 +194,18 @@ TEST_F(GraphicsWindowTest, CopyAndSaveTheChartAsShown) {
   char magic[2] = {};
   file.read(magic, 2);
   EXPECT_EQ(std::string(magic, 2), "BM");
+  w->unload();
+}
+
+// A picture that cannot be written is told with the file error's prompt, and nothing is left behind.
+TEST_F(GraphicsWindowTest, ASaveIntoAMissingFolderIsTold) {
+  auto w = Start({Results(), "/b"});
+  const fs::path bmp = dir.path() / "chybi" / "graf.bmp";
+  host.expectFileDialog(bmp.string());
+  host.expectMsgBox(vbf::Title("Upozornění"), vbf::Text(common::str(72)));
+  vbf::ui::menu(w->mnuUlozit);
+  host.verifyDone();
+  EXPECT_FALSE(fs::exists(bmp.parent_path()));
   w->unload();
 }
 
@@ -207,6 +232,10 @@ TEST_F(GraphicsWindowTest, AMissingOrDamagedSettingsFileGivesTheDefaultLayoutSil
       {"no file", [] {}},
       {"a folder", [&] { fs::create_directories(settings); }},
       {"garbage", [&] { std::ofstream(settings, std::ios::binary) << std::string("\0\xff[Settings\nPrintLeft", 24); }},
+      {"values that are no numbers", [&] {
+         for (const char* key : {"PrintLeft", "PrintTop", "PrintWidth", "PrintHeight", "PrintOrient"})
+           ASSERT_TRUE(store.save(printing::kApplicationKey, printing::kSettingsSection, key, "abc"));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,7 +286,7 @@ TEST_F(GraphicsWindowTest, FreeLabelsUpToFifteenAndReused) {
 namespace graphics {
 namespace {
 
-TEST_F(GraphicsWindowTest, ReferenceBlockMissingAndNoAreaGiveNotes) {
+TEST_F(GraphicsWindowTest, NoAreaGivesANoteAndAMissingReferenceBlockAnEmptyChart) {
   fixture::WriteBuildingHourlyFile(dir.path() / "dum_HodinovaData_CelaBudova.csv",
                                    [](int, int h, int) { return h % 24 * 100.0; }, false);
   fixture::Results r;
@@ -266,11 +295,11 @@ TEST_F(GraphicsWindowTest, ReferenceBlockMissingAndNoAreaGiveNotes) {
   EXPECT_NE(w->Graph1.footnoteText().find("plocha"), std::string::npos) << "no specific values without an area";
   vbf::ui::chooseTab(w->SSTab1, 1);
   vbf::ui::click(w->cmdMesic2Ref);
-  bool note = false;
   for (const auto& op : w->Picture6.canvas().displayList().ops)
-    if (const auto* t = std::get_if<platform::draw::TextOp>(&op)) note |= t->text.find("Hodinová data") != std::string::npos;
-  EXPECT_TRUE(note) << "a reference block beyond the file's end is a failed read";
+    EXPECT_FALSE(std::holds_alternative<platform::draw::TextOp>(op))
+        << "a reference block beyond the file's end is a failed read: an empty box, no message";
   w->unload();
+  host.verifyDone();
 }
 
 TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {

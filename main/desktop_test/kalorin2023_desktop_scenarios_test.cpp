@@ -203,4 +203,26 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
 }
 
+// Every menu of the main window, the construction-type page and the zone page dropped on the screen
+// without an item shown as "-"; the layer-conductivity dialog on each of its tabs from the Tools menu,
+// the unheated spaces' energy-use page and the zone page's grids and solar tabs, each moved, resized
+// and closed; the month grids hold their values' whole texts.
+TEST_F(Kalorin2023DesktopScenario, MenusDialogsAndGridsLookRight) {
+  const auto report = Run("views");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  for (const char* menus : {"main", "types", "zone"}) {
+    EXPECT_EQ(report.at(std::string(menus) + ".stray_dashes"), "none") << menus;
+    EXPECT_NE(report.at(std::string(menus) + ".menus"), "0") << menus;
+  }
+  EXPECT_EQ(report.at("vzduch.2.air_switched.Shape7"), "1") << "the air inside the profiles is drawn";
+  for (const char* form : {"frmFilebox22", "frmFilebox13", "frmFilebox1", "frmFilebox2"})
+    EXPECT_EQ(report.at(std::string(form) + ".closebox.left_behind"), "0") << form;
+  EXPECT_EQ(report.at("frmVzduch.cmdZrusit.left_behind"), "0");
+  for (const char* shot : {"v-vzduch-0-0.png", "v-vzduch-1.png", "v-vzduch-2.png", "v-vzduch-3-0.png", "v-vzduch-3-1.png",
+                           "v-vzduch-3-2.png", "v-vzduch-5.png", "v-unheated-use.png", "v-zone-0-6.png", "v-zone-solar.png",
+                           "v-zone-use-collectors.png"})
+    ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
 }  // namespace

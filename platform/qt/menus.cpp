@@ -194,6 +194,10 @@ QAction* MenuBar::makeItem(QMenu& into, vbf::Menu& item, bool popup) {
 }
 
 void MenuBar::apply(const vbf::Menu& m, QAction& a) const {
+    if (a.isSeparator()) {  // a separator given a text would show it beside its line
+        a.setVisible(m.visible());
+        return;
+    }
     QString text = qs(m.caption());
     if (!m.shortcut().empty()) text += "\t" + qs(shortcutText(m.shortcut()));
     a.setText(text);

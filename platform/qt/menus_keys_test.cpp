@@ -112,6 +112,14 @@ TEST_F(MenusAndKeys, SeparatorsAltKeysAndTheWindowList) {
     ASSERT_NE(calculation, nullptr);
     ASSERT_EQ(calculation->actions().size(), 2);
     EXPECT_TRUE(calculation->actions()[1]->isSeparator());
+    // A separator that changes again keeps showing its line alone, without its "-" beside it.
+    second.mnuDelic.setCaption("-");
+    second.mnuDelic.setEnabled(false);
+    renderer.syncAll();
+    calculation = topMenu("Výpočet");
+    ASSERT_NE(calculation, nullptr);
+    ASSERT_TRUE(calculation->actions()[1]->isSeparator());
+    EXPECT_TRUE(calculation->actions()[1]->text().isEmpty()) << calculation->actions()[1]->text().toStdString();
 
     QMenu* windows = topMenu("Okna");
     emit windows->aboutToShow();

@@ -27,6 +27,7 @@
 #include "platform/forms/rich_text_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/runtime.h"
+#include "platform/forms/static_controls.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_test_app.h"
 #include "platform/qt/renderer.h"
@@ -158,6 +159,38 @@ struct frmSeznam : vbf::Form {
     vbf::ListView lstZony{*this, "lstZony"};
     vbf::TreeView TreeView1{*this, "TreeView1"};
 };
+
+struct frmVetrani : vbf::Form {
+    explicit frmVetrani(vbf::Runtime& rt) : Form(rt, "frmVetrani") {
+        move(0, 0, 6000, 3000);
+        lblPrutok.move(120, 300, 3000, 255);
+        SSPanel1.move(60, 120, 5000, 1500);
+        SSPanel2.move(60, 1700, 5000, 1000);
+        lblUvnitr.move(120, 60, 2000, 255);
+    }
+    vbf::Label lblPrutok{*this, "lblPrutok"};
+    vbf::Panel3D SSPanel1{*this, "SSPanel1"};  // a notice over the label made before it
+    vbf::Panel3D SSPanel2{*this, "SSPanel2"};  // a panel holding a control
+    vbf::Label lblUvnitr{*this, "lblUvnitr", &SSPanel2};
+};
+
+// A notice panel (a caption, no controls of its own) paints its face, so that what it stands over is
+// hidden and its text alone is read; a panel holding controls keeps its own look.
+TEST_F(RendererControlsTest, ANoticePanelHidesWhatItCovers) {
+    auto f = std::make_unique<frmVetrani>(rt);
+    f->lblPrutok.setCaption("Jmenovitý průtok:");
+    f->SSPanel1.setCaption("Prostor není nuceně větrán.");
+    f->SSPanel2.setCaption("Vnitřní:");
+    f->lblUvnitr.setCaption("20 °C");
+    f->show();
+    renderer.syncAll();
+    QWidget* notice = renderer.widgetOf(f->SSPanel1);
+    QWidget* holder = renderer.widgetOf(f->SSPanel2);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(notice->autoFillBackground());
+    EXPECT_FALSE(holder->autoFillBackground());
+}
 
 // An excluded zone's grey row, a red sub-item and a bold or grey tree node look on the desktop as they
 // do in the model; items left at the window text colour keep the style's.

@@ -35,12 +35,13 @@ frmFilebox13::frmFilebox13(vbf::Runtime& rt, PageServices& services, UnheatedUse
     : DataPage(rt, "frmFilebox13", services, Traits()), lblUvod(*this, "lblUvod"), lblNazev(*this, "lblNazev"),
       lblDistr(*this, "lblDistr"), lblVZT(*this, "lblVZT"), lblTypVZT(*this, "lblTypVZT"),
       Frame4(*this, "Frame4", {2}), Frame3(*this, "Frame3"), Frame5(*this, "Frame5"),
-      SSPanel1(*this, "SSPanel1", &Frame3), SSPanel4(*this, "SSPanel4", &Frame4[2]), txtString(*this, "txtString"),
+      SSPanel4(*this, "SSPanel4", &Frame4[2]), txtString(*this, "txtString"),
       txtNumber(*this, "txtNumber", kNumberIndexes), cmdNumber(*this, "cmdNumber", kNumberIndexes),
       lblPopis(*this, "lblPopis", kNumberIndexes), lblJednotka(*this, "lblJednotka", kNumberIndexes),
       chkLight(*this, "chkLight", &Frame4[2]), chkCountWp(*this, "chkCountWp", &Frame4[2]),
       chkZahrnout(*this, "chkZahrnout"), cmbDistrOsv(*this, "cmbDistrOsv", &Frame4[2]),
-      cmbTypVZT(*this, "cmbTypVZT", &Frame3), tlbTypVZT(*this, "tlbTypVZT", &Frame3), context_(std::move(context)) {
+      cmbTypVZT(*this, "cmbTypVZT", &Frame3), tlbTypVZT(*this, "tlbTypVZT", &Frame3), SSPanel1(*this, "SSPanel1", &Frame3),
+      context_(std::move(context)) {
   lblDistr.setContainer(&Frame4[2]);
   lblVZT.setContainer(&Frame3);
   lblTypVZT.setContainer(&Frame3);

@@ -38,7 +38,7 @@ class frmFilebox13 : public DataPage {
   vbf::Label lblUvod, lblNazev, lblDistr, lblVZT, lblTypVZT;
   vbf::ControlArray<vbf::Frame> Frame4;  // (2): lighting
   vbf::Frame Frame3, Frame5;             // ventilation, other uses
-  vbf::Panel3D SSPanel1, SSPanel4;       // the notice over the ventilation inputs; the hidden inputs
+  vbf::Panel3D SSPanel4;                 // the hidden inputs
   vbf::TextBox txtString;
   vbf::ControlArray<vbf::TextBox> txtNumber;
   vbf::ControlArray<vbf::CommandButton> cmdNumber;  // the limits markers
@@ -46,6 +46,9 @@ class frmFilebox13 : public DataPage {
   vbf::CheckBox chkLight, chkCountWp, chkZahrnout;
   vbf::ComboBox cmbDistrOsv, cmbTypVZT;
   vbf::Toolbar tlbTypVZT;
+  // The notice over the ventilation inputs while the space is not ventilated: made after them, so
+  // that it stands over them.
+  vbf::Panel3D SSPanel1;
 
   void ShowFormRecord(int flag) override;
   void GatherFormControls() override;

@@ -3,7 +3,11 @@
 // columns when the page holds many fields), its monthly grid below them.
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/string_table.h"
@@ -177,6 +181,19 @@ const FieldGroup* GroupEndingAt(const ZoneControl& row) {
   return nullptr;
 }
 
+// The first and last of the fields n..end (positions in `fields`) that a frame holds, when one does.
+std::optional<std::pair<std::size_t, std::size_t>> FramedRows(std::span<const ZoneControl> table,
+                                                              const std::vector<std::size_t>& fields, std::size_t n,
+                                                              std::size_t end) {
+  for (std::size_t k = n; k < end; ++k) {
+    const FieldGroup* group = GroupStartingAt(table[fields[k]]);
+    if (!group || group->cover) continue;
+    for (std::size_t e = k; e < end; ++e)
+      if (GroupEndingAt(table[fields[e]]) == group) return std::pair{k, e};
+  }
+  return std::nullopt;
+}
+
 // The table rows of one tab page (`width` wide, from `top` down), fields first and grids below; the
 // bottom of what it placed. On the system pages the lists and commands go across the page below the
 // columns of fields (their items are long).
@@ -211,8 +228,18 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       const std::string_view family = f.substr(0, f.find('_'));
       std::size_t end = n;
       while (end < fields.size() && table[fields[end]].field.substr(0, table[fields[end]].field.find('_')) == family) ++end;
-      const std::size_t count = end - n, spread = (count + kPerColumn - 1) / kPerColumn;
-      for (std::size_t k = 0; k < count; ++k) column_of[n + k] = columns + static_cast<int>(k * spread / count);
+      const std::size_t count = end - n;
+      std::size_t spread = (count + kPerColumn - 1) / kPerColumn;
+      if (const auto framed = FramedRows(table, fields, n, end)) {
+        // A framed run of rows (the months) in two columns of its own: the rows before it above its
+        // first half, the rows after it in a column beside it.
+        const auto [first, last] = *framed;
+        const std::size_t half = first + (last - first + 2) / 2;
+        for (std::size_t k = n; k < end; ++k) column_of[k] = columns + (k < half ? 0 : k <= last ? 1 : 2);
+        spread = last + 1 < end ? 3 : 2;
+      } else {
+        for (std::size_t k = 0; k < count; ++k) column_of[n + k] = columns + static_cast<int>(k * spread / count);
+      }
       families.push_back({family, columns, static_cast<int>(spread)});
       columns += static_cast<int>(spread);
       n = end;
@@ -224,7 +251,10 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       column_of[n] = static_cast<int>(n * static_cast<std::size_t>(columns) / fields.size());
   }
   const Twips column_width = (width - 2 * kMargin) / columns;
-  if (!systems) top = PlaceButtons(p, buttons, top) + (buttons.empty() ? 0 : 60);  // the envelope pages' row
+  if (!systems) {  // the envelope pages' row of commands, their notes across the page below it
+    top = PlaceButtons(p, buttons, top) + (buttons.empty() ? 0 : 60);
+    for (std::size_t i : buttons) PlaceRowHeadings(p, table[i], true, kMargin, width - 2 * kMargin + 200, top);
+  }
   std::vector<Twips> tops(static_cast<std::size_t>(columns), top);
   // A family with a heading has it above its columns.
   for (const FamilyColumns& f : families)
@@ -235,26 +265,44 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
       for (int c = f.first; c < f.first + f.count; ++c) tops[static_cast<std::size_t>(c)] += 255 + 90;
     }
   std::vector<Twips> openGroups(static_cast<std::size_t>(columns), 0);  // the top of a frame begun
+  // A frame whose rows go on in the next columns: its column and top. Its rows there start level with
+  // its first row, below its caption, and it closes over all its columns.
+  int spanStart = -1;
+  Twips spanTop = 0;
   for (std::size_t n = 0; n < fields.size(); ++n) {
     const std::size_t i = fields[n];
     const ZoneControl& row = table[i];
     const int column = column_of[n];
     const Twips x = kMargin + column * column_width;
     Twips& group_top = tops[static_cast<std::size_t>(column)];
+    if (spanStart >= 0 && column > spanStart) group_top = std::max(group_top, spanTop + kFrameCaption);
     const FieldGroup* group = GroupStartingAt(row);
     const Twips frame_top = group_top;
     if (group && !group->cover) group_top += kFrameCaption;
     PlaceField(p, i, x, column_width, group_top);
     if (const FieldGroup* ending = GroupEndingAt(row)) {
-      const Twips top = group ? frame_top : openGroups[static_cast<std::size_t>(column)];
+      const bool spans = !group && !ending->cover && spanStart >= 0 && column > spanStart;
+      const Twips top = group ? frame_top : spans ? spanTop : openGroups[static_cast<std::size_t>(column)];
       if (ending->cover) {  // over the rows, short of the gap below them
         p.push_back({ending->name, ending->index, x - 30, top - 15, column_width - 140, group_top - top - 30});
+      } else if (spans) {  // over the columns it took, down to the lowest of them
+        Twips bottom = 0;
+        for (int c = spanStart; c <= column; ++c) bottom = std::max(bottom, tops[static_cast<std::size_t>(c)]);
+        const Twips left = kMargin + spanStart * column_width;
+        p.push_back({ending->name, ending->index, left - kFrameInset, top, (column - spanStart + 1) * column_width - 40,
+                     bottom - top + 30});
+        for (int c = spanStart; c <= column; ++c) tops[static_cast<std::size_t>(c)] = bottom + 90 + ending->footer;
       } else {  // left of the column's fields, short of the next column's frame
         p.push_back({ending->name, ending->index, x - kFrameInset, top, column_width - 40, group_top - top + 30});
-        group_top += 90;
+        group_top += 90 + ending->footer;
       }
+      spanStart = -1;
     } else if (group) {
       openGroups[static_cast<std::size_t>(column)] = frame_top;
+      if (!group->cover) {
+        spanStart = column;
+        spanTop = frame_top;
+      }
     }
   }
   Twips y = *std::max_element(tops.begin(), tops.end()) + (fields.empty() ? 0 : 60);
@@ -276,8 +324,9 @@ Twips PlaceTab(std::vector<ControlPlacement>& p, int tab, Twips width, Twips top
   y = PlaceSourceList(p, tab, width, buttons, y);  // source lists: their commands beside them
   if (systems) y = PlaceButtons(p, buttons, y);
   for (const auto& [name, rows] : grids) {
-    const Twips h = rows * kGridRow + 120;
-    p.push_back({name, -1, kMargin, y, std::min<Twips>(4800 + 12 * 760 + 120, width - 2 * kMargin), h});
+    const Twips whole = kGridTitleWidth + 12 * kGridMonthWidth + 120, place = width - 2 * kMargin;
+    const Twips h = rows * kGridRow + 120 + (whole > place ? kGridScrollBarHeight : 0);
+    p.push_back({name, -1, kMargin, y, std::min(whole, place), h});
     y += h + 120;
   }
   return y;
@@ -316,8 +365,12 @@ void PlaceSubTabs(std::vector<ControlPlacement>& p, int page, Twips width, Twips
         p.push_back({"Label1", 405, kMargin, kSubTabTop + 3450, w - 2 * kMargin, 3 * kLine + 45});
         p.push_back({"Label1", 312, kMargin, kSubTabTop + 4200, w - 2 * kMargin, 2 * kLine + 45});
       }
-      if (sub.control == kProducedUseControl && k == 1)
-        p.push_back({"cmdTip2", -1, w - kMargin - 600, kSubTabTop + 3900, 375, 315});
+      if (sub.control == kProducedUseControl && k == 1)  // in the caption line of the monthly shares' frame
+        for (std::size_t c = first; c < p.size(); ++c)
+          if (p[c].control == "Frame1" && p[c].index == 26) {
+            p.push_back({"cmdTip2", -1, p[c].left + p[c].width - 375 - 2 * kFrameInset, p[c].top, 375, 315});
+            break;
+          }
       OnPage(p, first, k);
     }
     x += w + 120;
@@ -351,14 +404,20 @@ void PlaceSubZonePanel(std::vector<ControlPlacement>& p, Twips y, Twips bottom) 
   }
 }
 
-// Renewables: the annual sums of the PV and of the collector months on a line below the commands,
-// in the columns of the solar tab's families.
+// Renewables: the annual sums of the PV and of the collector months on the line kept below their
+// frames; the collectors' information button at the right of its frame's caption.
 void PlaceAnnualProduction(std::vector<ControlPlacement>& p) {
-  const Twips column = (kMainTabWidth - 2 * kMargin) / 4, y = kMainTabHeight - 480;
-  p.push_back({"Label3", 47, kMargin, y, 1600, 255});
-  p.push_back({"lblProdFV", -1, kMargin + 1700, y, 1800, 255});
-  p.push_back({"Label3", 48, kMargin + 2 * column, y, 1600, 255});
-  p.push_back({"lblProdSK", -1, kMargin + 2 * column + 1700, y, 1800, 255});
+  const auto frame = [&p](int index) {
+    for (const ControlPlacement& c : p)
+      if (c.control == "Frame1" && c.index == index) return c;
+    return ControlPlacement{"Frame1", index, kMargin, kMainTabHeight - 480 - 90, 8000, 0};
+  };
+  for (const auto& [index, caption, value] : {std::tuple{0, 47, "lblProdFV"}, std::tuple{27, 48, "lblProdSK"}}) {
+    const ControlPlacement f = frame(index);
+    const Twips y = f.top + f.height + 60;
+    p.push_back({"Label3", caption, f.left + kFrameInset, y, 1600, 255});
+    p.push_back({value, -1, f.left + kFrameInset + 1700, y, 1800, 255});
+  }
 }
 
 std::vector<ControlPlacement> TablePlaces() {

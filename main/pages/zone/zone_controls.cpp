@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/records/zone_record.h"
 #include "common/string_table.h"
+#include "main/pages/zone/zone_hourly_tab.h"  // the grids' column widths
 #include "main/ui/record_field_slot.h"
 #include "main/pages/zone/number_pattern.h"
 #include "platform/forms/buttons.h"
@@ -86,9 +87,9 @@ std::unique_ptr<vbf::Control> MakeControl(vbf::Form& page, const ZoneControl& ro
 void PrepareGrid(vbf::Grid& grid, int rows) {
   grid.setRows(rows);
   grid.setCols(kGridColumns);
-  grid.setColWidth(0, 4800);
+  grid.setColWidth(0, kGridTitleWidth);
   for (int c = 1; c < kGridColumns; ++c) {
-    grid.setColWidth(c, 760);
+    grid.setColWidth(c, kGridMonthWidth);
     grid.setTextMatrix(0, c, kMonths[static_cast<std::size_t>(c - 1)]);
   }
 }

@@ -133,6 +133,9 @@ inline constexpr RowHeading kRowHeadings[] = {
     {"txtNum", 7, "Label4", 37, 20048, true},
     {"txtNum", 18, "Label4", 38, 20048, true},
     {"txtNum", 38, "Label4", 39, 20048, true},
+    // What the further hot-water needs are for, under their button; what the solar circuit's data cover.
+    {"cmdMesCirk", -1, "Label80", 1, 18615, true},
+    {"txtNumber", 103, "Label1", 326, 19820, true},
 };
 [[nodiscard]] inline std::span<const RowHeading> RowHeadings() { return kRowHeadings; }
 
@@ -148,13 +151,20 @@ struct FieldGroup {
   std::string_view last;   // and of its last row
   int lastIndex;
   bool cover = false;      // a cover panel (no caption) instead of a frame
+  int footer = 0;          // twips kept free below the frame (for a line the page places there)
 };
+inline constexpr int kAnnualProductionLine = 345;
 inline constexpr FieldGroup kFieldGroups[] = {
     {"Frame7", 1, 17531, "", "chkZadatDeltaU", -1, "chkUmoznitZadaniPsi", -1},  // thermal bridges
     {"Frame7", 2, 9091, ":", "chkCm", -1, "txtNumber", 7},                       // heat capacity
     {"Frame7", 0, 8133, ":", "txtNumber", 14, "txtNumber", 121},                 // airtightness
     {"Frame2", -1, 17244, "", "chkZisk", 0, "chkZisk", 4},                       // losses counted as gains
     {"Frame1", 4, 19449, "", "cmbVyrobaElektrinyZeSite", 0, "cmbVyrobaElektrinyZeSite", 1},  // electricity source
+    // The months of the PV and the collector production, and the collectors' monthly upper shares.
+    // The PV and the collector months keep a line below them for their annual production.
+    {"Frame1", 0, 10058, "", "txtProdFV", 0, "txtProdFV", 11, false, kAnnualProductionLine},
+    {"Frame1", 27, 10057, "", "txtKolektProd", 0, "txtKolektProd", 11, false, kAnnualProductionLine},
+    {"Frame1", 26, 8294, "", "txtNumber", 107, "txtNumber", 118},
     // The covers: the set points of a zone not heated, not cooled, not humidified, not dehumidified;
     // the computed water-vapour production while a humidity class stands for it, and the reverse.
     {"pnlVyt", -1, 0, "", "txtNum", 6, "txtNum", 6, true},

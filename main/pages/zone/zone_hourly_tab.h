@@ -43,6 +43,11 @@ struct ChartBoxPlace {
 // fields and grids of those pages keep left of it.
 inline constexpr int kChartBoxWidth = 3435, kChartBoxHeight = 1500;
 inline constexpr int kChartColumnWidth = kChartBoxWidth + 2 * 150;
+// The monthly grids of those pages: a month's column holds the plain text of its value whole (up to
+// seven significant digits, a separator and a sign: "-0,9151875"); a grid wider than its place on
+// the page scrolls.
+inline constexpr int kGridTitleWidth = 3000, kGridMonthWidth = 960;
+inline constexpr int kGridScrollBarHeight = 270;
 // The day-course button of each annual value box: (button, txtNum index).
 struct HourChartButtonPlace {
   std::string_view button;

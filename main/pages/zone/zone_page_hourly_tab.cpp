@@ -13,7 +13,6 @@
 namespace pages::zone {
 namespace {
 
-constexpr int kGridTitleWidth = 3300, kGridMonthWidth = 720;
 constexpr int kHotWaterTab = 4;  // of SSTab3
 
 }  // namespace
@@ -51,12 +50,6 @@ void frmFilebox2::createHourlyTab() {
   t.progressAll->barColor = vbf::Color{static_cast<uint32_t>(70 | 110 << 8 | 160 << 16)};
   t.pnlProces->setVisible(false);
   t.pnlTip = std::make_unique<vbf::Label>(*this, "pnlTip");
-  // The monthly grids keep left of the chart column.
-  for (const char* grid : {"grdTi", "grdVetr", "grdOsv", "grdZisky", "grdTV_VP", "grdRH"}) {
-    auto& g = ctl<vbf::Grid>(grid);
-    g.setColWidth(0, kGridTitleWidth);
-    for (int c = 1; c <= 12; ++c) g.setColWidth(c, kGridMonthWidth);
-  }
 }
 
 void frmFilebox2::wireHourlyTab() {

@@ -171,6 +171,7 @@ void frmFilebox2::showPvProductionFrame(bool on) {
   for (const char* button : {kPv.button, "cmdElUseHourDistr"}) ctl<vbf::Control>(button).setVisible(on);
   lblProdFV->setVisible(on);
   Label3_47->setVisible(on);
+  ctl<vbf::Control>("Frame1", 0).setVisible(on);
 }
 
 void frmFilebox2::showCollectorProductionFrame(bool on) {
@@ -181,6 +182,8 @@ void frmFilebox2::showCollectorProductionFrame(bool on) {
   for (const char* button : {kCollectors.button, "cmdAkumulaceSK"}) ctl<vbf::Control>(button).setVisible(on);
   lblProdSK->setVisible(on);
   Label3_48->setVisible(on);
+  ctl<vbf::Control>("Frame1", 27).setVisible(on);
+  ctl<vbf::Control>("Label1", 326).setVisible(on);  // the note on the solar circuit's data
   for (int i : kSolarCircuit) {
     showWithCaption("txtNumber", i, on);
     if (!on) showLimitMarker(i, false);
@@ -200,6 +203,7 @@ void frmFilebox2::showCollectorUseGroup(bool on) {
   for (int k = 0; k < 2; ++k) showWithCaption("cmbKolUcel", k, on);
   for (int m = 0; m < 12; ++m) showWithCaption("txtNumber", 107 + m, on);
   cmdTip2->setVisible(on);
+  ctl<vbf::Control>("Frame1", 26).setVisible(on);
   collectorUseNote_->setVisible(!on);
 }
 

@@ -100,6 +100,45 @@ TEST_F(ZonePageTest, TheBuiltPageHasItsLooksAndKnowsTheCaptionHeight) {
   Close();
 }
 
+// The months of the PV and collector production and the collectors' monthly shares stand in their
+// captioned frames; the notes stand under the rows they explain, in the same container.
+TEST_F(ZonePageTest, MonthsStandInTheirFramesAndNotesUnderTheirRows) {
+  Open();
+  const auto inside = [](const vbf::Control& c, const vbf::Control& frame) {
+    return c.container() == frame.container() && c.left() >= frame.left() && c.top() >= frame.top() + 200 &&
+           c.left() + c.width() <= frame.left() + frame.width() && c.top() + c.height() <= frame.top() + frame.height();
+  };
+  struct Case {
+    int frame, caption;
+    const char* box;
+    int first;
+  };
+  for (const Case& c : {Case{0, 10058, "txtProdFV", 0}, Case{27, 10057, "txtKolektProd", 0}, Case{26, 8294, "txtNumber", 107}}) {
+    SCOPED_TRACE(c.caption);
+    const auto& frame = page->ctl<vbf::Frame>("Frame1", c.frame);
+    EXPECT_EQ(frame.caption(), common::str(c.caption));
+    for (int m = 0; m < 12; ++m) EXPECT_TRUE(inside(page->ctl<vbf::Control>(c.box, c.first + m), frame)) << m;
+  }
+  EXPECT_FALSE(inside(page->ctl<vbf::Control>("txtNumber", 251), page->ctl<vbf::Frame>("Frame1", 27)))
+      << "the solar circuit stands beside the collector months";
+  struct Note {
+    const char* row;
+    int rowIndex;
+    const char* name;
+    int index, caption;
+  };
+  for (const Note& n : {Note{"cmdMesCirk", -1, "Label80", 1, 18615}, Note{"txtNumber", 103, "Label1", 326, 19820}}) {
+    SCOPED_TRACE(n.caption);
+    const auto& row = page->ctl<vbf::Control>(n.row, n.rowIndex);
+    const auto& note = page->ctl<vbf::Label>(n.name, n.index);
+    EXPECT_EQ(note.caption(), common::str(n.caption));
+    EXPECT_EQ(note.container(), row.container());
+    EXPECT_GE(note.top(), row.top() + row.height());
+    EXPECT_LT(note.top(), row.top() + row.height() + 1000) << "next to its row, below the row's caption";
+  }
+  Close();
+}
+
 // Showing and storing without input gives the same bytes: example zones and builder fixtures.
 TEST_F(ZonePageTest, StoringAShownZoneKeepsItsBytes) {
   std::vector<ZoneRecord> zones;
