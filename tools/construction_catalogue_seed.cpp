@@ -6,12 +6,14 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/records/construction_catalogue_record.h"
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/construction_u.h"
 #include "platform/csv/csv_field.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/decimal_text.h"
 #include "tools/text_io.h"
 
@@ -70,9 +72,29 @@ std::map<std::string, Material> Materials(std::string_view csv) {
   return materials;
 }
 
+// A page that takes a construction writes its names into the task files, which hold code page 1250
+// only: a character outside it would come back as "?" and the type would no longer match its name.
+void CheckCodePage(std::string_view text, const std::string& where, std::string_view what) {
+  if (!platform::text::fits_cp1250(text))
+    throw Fail{where + ": the " + std::string(what) + " \"" + std::string(text) +
+               "\" holds a character the task files cannot store (code page 1250); write it in letters, e.g. psi"};
+}
+
 void CheckName(std::string_view name, const std::string& where) {
   if (name.empty() || name.find_first_of("{},\\") != std::string_view::npos)
     throw Fail{where + ": a name is needed and must not hold { } , or \\"};
+  CheckCodePage(name, where, "name");
+}
+
+// The layer's name is its material's, the superscripts of the units (kg/m³) written as plain digits,
+// which the code page lacks; any other character it lacks is refused.
+std::string LayerName(std::string_view material, const std::string& where) {
+  std::string name(material);
+  for (const auto& [superscript, digit] : {std::pair{"²", "2"}, std::pair{"³", "3"}})
+    for (std::size_t at = name.find(superscript); at != std::string::npos; at = name.find(superscript, at))
+      name.replace(at, std::string_view(superscript).size(), digit);
+  CheckCodePage(name, where, "layer name");
+  return name;
 }
 
 Record Common(const std::string& category, std::string_view name, std::string_view kind, std::string_view note) {
@@ -119,7 +141,7 @@ void AddLayer(Record& r, int layer, const std::map<std::string, Material>& mater
     throw Fail{where + ": no single material named \"" + std::string(f[1]) + "\" in the material catalogue"};
   (void)Number(f[2], where);
   const Material& m = found->second;
-  r[LayerColumn("Nazev", layer)] = std::string(f[1]);
+  r[LayerColumn("Nazev", layer)] = LayerName(f[1], where);
   r[LayerColumn("D", layer)] = std::string(f[2]);
   r[LayerColumn("Lambda", layer)] = m.lambda;
   // A value the material catalogue does not give is 0 in a layer, as the editor stores an empty field.
@@ -290,6 +312,7 @@ std::variant<std::string, ConstructionSeedError> ConstructionCatalogueRows(std::
         layer = -1;
       }
       if (f[0] == "kategorie" && f.size() == 2) {
+        CheckCodePage(f[1], where, "category");
         category = std::string(f[1]);
       } else if (category.empty()) {
         throw Fail{where + ": an entry before the first kategorie"};
