@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "common/records/construction_catalogue_record.h"
@@ -86,16 +85,6 @@ void CheckName(std::string_view name, const std::string& where) {
   CheckCodePage(name, where, "name");
 }
 
-// The layer's name is its material's, the superscripts of the units (kg/m³) written as plain digits,
-// which the code page lacks; any other character it lacks is refused.
-std::string LayerName(std::string_view material, const std::string& where) {
-  std::string name(material);
-  for (const auto& [superscript, digit] : {std::pair{"²", "2"}, std::pair{"³", "3"}})
-    for (std::size_t at = name.find(superscript); at != std::string::npos; at = name.find(superscript, at))
-      name.replace(at, std::string_view(superscript).size(), digit);
-  CheckCodePage(name, where, "layer name");
-  return name;
-}
 
 Record Common(const std::string& category, std::string_view name, std::string_view kind, std::string_view note) {
   Record r;
@@ -141,7 +130,7 @@ void AddLayer(Record& r, int layer, const std::map<std::string, Material>& mater
     throw Fail{where + ": no single material named \"" + std::string(f[1]) + "\" in the material catalogue"};
   (void)Number(f[2], where);
   const Material& m = found->second;
-  r[LayerColumn("Nazev", layer)] = LayerName(f[1], where);
+  r[LayerColumn("Nazev", layer)] = std::string(f[1]);
   r[LayerColumn("D", layer)] = std::string(f[2]);
   r[LayerColumn("Lambda", layer)] = m.lambda;
   // A value the material catalogue does not give is 0 in a layer, as the editor stores an empty field.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/climate_set_location.h"
 #include "common/file_name_lookup.h"
 #include "common/hourly_climate.h"
 #include "common/number_text.h"
@@ -103,6 +104,13 @@ void frmFilebox1::onClimData() {
     return;
   }
   txtString[4].setText(name);
+  // The set's files hold only its hours; where it was measured comes from the catalogue's table, and a
+  // set the table does not know keeps the coordinates the user has entered.
+  if (const auto location = common::FindClimateSetLocation(folder, name)) {
+    setNumber(0, location->latitude, "###0.0#");
+    setNumber(5, location->longitude, "###0.0#");
+    setNumber(6, location->time_zone, "###0");
+  }
   const fs::path copy = taskStem() + "_RKR.csv";
   if (replaceClimateCopy(*set, copy)) ChartClimateFile(copy.string());
 }
