@@ -12,6 +12,7 @@
 namespace common {
 
 inline constexpr std::string_view kClimateSetLocationsFileName = "souradnice.tsv";
+inline constexpr std::string_view kClimateSetLocationsExtension = ".tsv";  // seeded with the sets
 
 struct ClimateSetLocation {
   double latitude = 0;

@@ -60,8 +60,8 @@ TEST_F(TaskPageClimateTest, LocalityFromTheCatalogueIsCopiedIntoTheTaskAndCharte
   EXPECT_EQ(again.txtNumber[5].text(), "15,34");
 }
 
-// Where the set was measured comes from the catalogue's table of locations; a set the table does not
-// know leaves the coordinates as they stand.
+// Where the set was measured comes from the catalogue's table of locations (the program folder's when
+// the user's catalogue has none); a set the table does not know leaves the coordinates as they stand.
 TEST_F(TaskPageClimateTest, TakingASetTakesItsLocationFromTheCatalogue) {
   AddClimateSet("Ostrava Mošnov");
   AddClimateSet("Denver");
@@ -89,8 +89,13 @@ TEST_F(TaskPageClimateTest, TakingASetTakesItsLocationFromTheCatalogue) {
     EXPECT_EQ(p.txtNumber[5].text(), c.longitude) << c.set;
     EXPECT_EQ(p.txtNumber[6].text(), c.time_zone) << c.set;
   }
+  // The user's own copy of the catalogue, made before the table shipped: the program folder's table.
+  fs::create_directories(dir.path() / "own");
+  fs::copy_file(dir.path() / "RKR" / "Ostrava Mošnov.csv", dir.path() / "own" / "Ostrava Mošnov.csv");
+  state.dirs.HourlyClimateDir = (dir.path() / "own").string();
   AnswerCatalogue("Ostrava Mošnov");
   ui::click(p.cmdClimData);
+  EXPECT_EQ(p.txtNumber[0].text(), "49,7");
   Close();
   const auto r = ReadRecord(Base());
   EXPECT_FLOAT_EQ(r.f32("ZemSirka"), 49.7f);
