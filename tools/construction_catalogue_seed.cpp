@@ -12,6 +12,7 @@
 #include "main/catalogues/constructions/construction_texts.h"
 #include "main/catalogues/constructions/construction_u.h"
 #include "platform/csv/csv_field.h"
+#include "platform/text/cp1250.h"
 #include "platform/text/decimal_text.h"
 #include "tools/text_io.h"
 
@@ -70,10 +71,20 @@ std::map<std::string, Material> Materials(std::string_view csv) {
   return materials;
 }
 
+// A page that takes a construction writes its names into the task files, which hold code page 1250
+// only: a character outside it would come back as "?" and the type would no longer match its name.
+void CheckCodePage(std::string_view text, const std::string& where, std::string_view what) {
+  if (!platform::text::fits_cp1250(text))
+    throw Fail{where + ": the " + std::string(what) + " \"" + std::string(text) +
+               "\" holds a character the task files cannot store (code page 1250); write it in letters, e.g. psi"};
+}
+
 void CheckName(std::string_view name, const std::string& where) {
   if (name.empty() || name.find_first_of("{},\\") != std::string_view::npos)
     throw Fail{where + ": a name is needed and must not hold { } , or \\"};
+  CheckCodePage(name, where, "name");
 }
+
 
 Record Common(const std::string& category, std::string_view name, std::string_view kind, std::string_view note) {
   Record r;
@@ -290,6 +301,7 @@ std::variant<std::string, ConstructionSeedError> ConstructionCatalogueRows(std::
         layer = -1;
       }
       if (f[0] == "kategorie" && f.size() == 2) {
+        CheckCodePage(f[1], where, "category");
         category = std::string(f[1]);
       } else if (category.empty()) {
         throw Fail{where + ": an entry before the first kategorie"};

@@ -70,6 +70,8 @@ TEST(ConstructionCatalogueSeed, RefusesWhatItCannotHonour) {
   for (const std::string& list : {head + "Stěna" + tail + "vrstva\tBeton\t0.2\n",     // no such material
                                   head + "Stěna, nová" + tail + "vrstva\tCihla\t0.2\n",  // a comma in the name
                                   head + "Stěna" + tail,                                // no layers
+                                  head + "Stěna s ψ" + tail + "vrstva\tCihla\t0.2\n",   // outside the code page
+                                  "kategorie\tStěny ψ\nkonstrukce\tStěna" + tail + "vrstva\tCihla\t0.2\n",
                                   head + "Stěna" + tail + "vrstva\tCihla\t0,2\n",       // a decimal comma
                                   std::string("konstrukce\tStěna") + tail,               // no category
                                   head + "Stěna" + tail + "vrstva\tCihla\t0.2\n" + "konstrukce\tStěna" + tail +

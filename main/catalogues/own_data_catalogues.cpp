@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/climate_set_location.h"
 #include "main/catalogues/common/own_catalogue.h"
 #include "main/shell/directory_settings.h"
 
@@ -20,7 +21,8 @@ void PrepareOwnDataCatalogues(shell::ShellState& state) {
                                                d.BoundaryCatalogueDir, state.programFolder, state.userFolder);
   d.HourlyClimateDir = PrepareOwnCatalogueFolder(state.store, "Hourly Data Directory", "Directory", d.HourlyClimateDir,
                                                  Under(state.programFolder, shell::kHourlyClimateFolder),
-                                                 Under(state.userFolder, shell::kHourlyClimateFolder));
+                                                 Under(state.userFolder, shell::kHourlyClimateFolder),
+                                                 {".csv", common::kClimateSetLocationsExtension});
   d.UsageProfileCatalogueDir = PrepareOwnCatalogueFolder(
       state.store, "User Behaviour Catalogue Directory", "Directory", d.UsageProfileCatalogueDir,
       Under(state.programFolder, shell::kUsageProfileFolder), Under(state.userFolder, shell::kUsageProfileFolder));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/climate_set_location.h"
 #include "common/hourly_climate.h"
 #include "common/program_folder.h"
 #include "platform/db/database.h"
@@ -149,6 +150,7 @@ TEST(ShippedCatalogues, HourlyClimateSets) {
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
     EXPECT_NE(notes.str().find(name), std::string::npos) << "no source note";
+    EXPECT_TRUE(common::FindClimateSetLocation(folder, name).has_value()) << "no location";
     std::array<float, 8760> values{};
     struct Column {
       int column;

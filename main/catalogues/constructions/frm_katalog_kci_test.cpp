@@ -416,6 +416,36 @@ TEST_F(KatalogKciTest, PagesTakeTheKindTheirTagAsksFor) {
   EXPECT_FALSE(catalogue.choose("FB22").has_value());
 }
 
+// A catalogue written elsewhere may hold names outside the task files' code page, or bytes that are not
+// text at all: the window still opens without a message, lists and shows those rows, and hands them over.
+TEST_F(KatalogKciTest, NamesOutsideTheCodePageOpenAndAreTaken) {
+  ownCopyOfStandard();
+  const std::string greek = "Pórobeton 375 mm, ψ 0.05", not_text = "St\xEC" "na \x9A";
+  {
+    auto d = db::Database::open(dir.path() / "KatKci32.mdb", db::Access::Writable);
+    ASSERT_TRUE(d.ok());
+    ASSERT_TRUE(d->execute("UPDATE katalog SET Nazev = ?, Nazev0 = ? WHERE Nazev = 'Pórobeton 375 mm'",
+                           {db::Value(greek), db::Value(std::string("Omítka ψ"))}).ok());
+    ASSERT_TRUE(d->execute("UPDATE katalog SET Nazev = ? WHERE Nazev = 'Pórobeton 500 mm'", {db::Value(not_text)}).ok());
+  }
+  ConstructionCatalogue catalogue(rt, state);
+  host.onModal("frmKatalogKci", [&](vbf::Form& form) {
+    auto& f = dynamic_cast<frmKatalogKci&>(form);
+    ui::chooseTab(f.SSTab2, 0);
+    EXPECT_EQ(f.SSPanel3.caption(), "41 položek");
+    click(f.TreeView1, not_text);
+    EXPECT_EQ(f.txtNazev.text(), not_text);
+    click(f.TreeView1, greek);
+    EXPECT_EQ(f.txtNazev.text(), greek);
+    EXPECT_EQ(f.txtJmeno[0].text(), "Omítka ψ");
+    EXPECT_EQ(f.txtU.text(), "0,276");
+    ui::click(f.cmdPouzit);
+  });
+  const auto taken = catalogue.choose("FB22");
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->values.at("Nazev"), greek);
+}
+
 TEST_F(KatalogKciTest, ThePagesTypeGoesIntoANewOwnRow) {
   ConstructionCatalogue catalogue(rt, state);
   EditorRecord page_type{{"TypKce", "neprůsvitná konstrukce (stěna, střecha, podlaha)"},

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/climate_set_location.h"
 #include "common/file_name_lookup.h"
 #include "common/hourly_climate.h"
 #include "common/number_text.h"
 #include "common/program_folder.h"
 #include "main/pages/task/climate_charts.h"
 #include "main/pages/task/frm_filebox1.h"
+#include "main/shell/directory_settings.h"
 #include "main/ui/number_pattern.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fixed_text.h"
@@ -103,6 +105,17 @@ void frmFilebox1::onClimData() {
     return;
   }
   txtString[4].setText(name);
+  // The set's files hold only its hours; where it was measured comes from the catalogue's table (a
+  // user's catalogue made before the table shipped falls back on the shipped one, which knows the
+  // shipped sets), and a set no table knows keeps the coordinates the user has entered.
+  auto location = common::FindClimateSetLocation(folder, name);
+  if (!location)
+    location = common::FindClimateSetLocation(fs::path(services().shell.programFolder) / shell::kHourlyClimateFolder, name);
+  if (location) {
+    setNumber(0, location->latitude, "###0.0#");
+    setNumber(5, location->longitude, "###0.0#");
+    setNumber(6, location->time_zone, "###0");
+  }
   const fs::path copy = taskStem() + "_RKR.csv";
   if (replaceClimateCopy(*set, copy)) ChartClimateFile(copy.string());
 }

@@ -2,6 +2,8 @@
 // task's copy, their failures, the year charts and the design outdoor temperature by district.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "main/pages/task/climate_charts.h"
 #include "main/pages/task/task_page_test_fixture.h"
 #include "platform/forms/tree_view.h"
@@ -56,6 +58,49 @@ TEST_F(TaskPageClimateTest, LocalityFromTheCatalogueIsCopiedIntoTheTaskAndCharte
   EXPECT_FALSE(fs::exists(Copy()));
   EXPECT_EQ(again.txtNumber[0].text(), "49,74");
   EXPECT_EQ(again.txtNumber[5].text(), "15,34");
+}
+
+// Where the set was measured comes from the catalogue's table of locations (the program folder's when
+// the user's catalogue has none); a set the table does not know leaves the coordinates as they stand.
+TEST_F(TaskPageClimateTest, TakingASetTakesItsLocationFromTheCatalogue) {
+  AddClimateSet("Ostrava Mošnov");
+  AddClimateSet("Denver");
+  AddClimateSet("Praha");
+  {
+    std::ofstream table(dir.path() / "RKR" / "souradnice.tsv", std::ios::binary);
+    table << "# comment\r\nsada\tzemepisna_sirka\tzemepisna_delka\tcasove_pasmo\r\n"
+             "OSTRAVA MOŠNOV\t49.696\t18.111\t1\r\nDenver\t39.83\t-104.65\t-7\r\nPraha\t95\t14.42\t1\r\n";
+  }
+  auto& p = Open(Base());
+  ui::choose(p.cmbKlimaData, 1);
+  struct Case {
+    const char* set;
+    const char* latitude;
+    const char* longitude;
+    const char* time_zone;
+  } cases[] = {{"Ostrava Mošnov", "49,7", "18,11", "1"},
+               {"Denver", "39,83", "-104,65", "-7"},
+               {"Praha", "39,83", "-104,65", "-7"}};  // a latitude out of range is no location
+  for (const Case& c : cases) {
+    AnswerCatalogue(c.set);
+    ui::click(p.cmdClimData);
+    EXPECT_EQ(p.txtString[4].text(), c.set);
+    EXPECT_EQ(p.txtNumber[0].text(), c.latitude) << c.set;
+    EXPECT_EQ(p.txtNumber[5].text(), c.longitude) << c.set;
+    EXPECT_EQ(p.txtNumber[6].text(), c.time_zone) << c.set;
+  }
+  // The user's own copy of the catalogue, made before the table shipped: the program folder's table.
+  fs::create_directories(dir.path() / "own");
+  fs::copy_file(dir.path() / "RKR" / "Ostrava Mošnov.csv", dir.path() / "own" / "Ostrava Mošnov.csv");
+  state.dirs.HourlyClimateDir = (dir.path() / "own").string();
+  AnswerCatalogue("Ostrava Mošnov");
+  ui::click(p.cmdClimData);
+  EXPECT_EQ(p.txtNumber[0].text(), "49,7");
+  Close();
+  const auto r = ReadRecord(Base());
+  EXPECT_FLOAT_EQ(r.f32("ZemSirka"), 49.7f);
+  EXPECT_FLOAT_EQ(r.f32("ZemDelka"), 18.11f);
+  EXPECT_FLOAT_EQ(r.f32("CasovePasmo"), 1.0f);
 }
 
 TEST_F(TaskPageClimateTest, NothingChosenOrAMissingSetLeavesTheTasksCopy) {
