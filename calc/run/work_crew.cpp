@@ -7,8 +7,8 @@ namespace calc {
 namespace {
 
 // A batch of zone-hours takes a few to a few hundred microseconds and the next one follows soon after:
-// a waiting thread first looks again for a while before it sleeps, so that it is not woken through the
-// kernel for every hour, then yields the processor to the rest of the machine.
+// a waiting thread first looks again for a while (leaving the processor to others now and then) before
+// it sleeps, so that it is not woken through the kernel for every hour.
 constexpr int kLooksBeforeSleep = 2000;
 
 std::uint64_t Claim(std::uint32_t batch, std::uint32_t piece) {
