@@ -2,7 +2,6 @@
 #include "calc/hourly/energy_need_pass.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
 #include <span>
 #include <string>
@@ -20,7 +19,6 @@
 #include "calc/hourly/setpoint_power.h"
 #include "calc/hourly/variant_sequence.h"
 #include "calc/hourly/zone_result_block.h"
-#include "calc/run/work_crew.h"
 
 namespace calc {
 
@@ -62,10 +60,7 @@ class EnergyNeedPass {
     // (temperatures and humidities moved on at the end of the hour, the unheated spaces solved before
     // the zones) and writes only its own zone, table and result block: the zones of an hour run side by
     // side, the building's sums of the hour are formed after them in zone order.
-    std::optional<WorkCrew> crew;
-    if (zones_.size() > 1 && options_.zonesSideBySide) {
-      crew.emplace(std::min<unsigned>(WorkThreadCount(), static_cast<unsigned>(zones_.size())));
-    }
+    const std::unique_ptr<WorkCrew> crew = ZoneCrewFor(options_.pass, zones_.size());
     PassHourHooks hooks;
     hooks.beforeZones = [this](const PassHour& at) {
       if (at.hour == 1 && !zones_.empty()) AdvanceMainProgress();
@@ -73,7 +68,7 @@ class EnergyNeedPass {
     hooks.afterZones = [this](const PassHour& at) {
       if (!zones_.empty()) EndOfHour(at);
     };
-    hooks.crew = crew && crew->ThreadCount() > 1 ? &*crew : nullptr;
+    hooks.crew = crew.get();
     RunHourlyPassDays(rc_, files_, variant_, zones_, options_.pass, kEnergyNeedStatus,
                       [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); }, {}, hooks);
     FinishYear();

@@ -35,9 +35,6 @@ struct EnergyNeedOptions {
   bool buildingFile = false;
   // The overall progress (StepShare, MainProgressValue); none: only the step bar moves.
   DriverState* progress = nullptr;
-  // The zones of an hour calculated side by side on the machine's cores; off: one after another (the
-  // results are the same either way).
-  bool zonesSideBySide = true;
 };
 
 // The options as the variant sequence runs the passes: the free-floating and capacity passes in the

@@ -9,6 +9,7 @@
 #include "calc/model/fixed_cell.h"
 #include "calc/model/protocol_texts.h"
 #include "calc/hourly/hour_external_illuminance.h"
+#include "calc/run/parallel_work.h"
 #include "calc/run/run_timing.h"
 #include "calc/hourly/unheated_space_hourly.h"
 #include "calc/zones/unheated_space_files.h"
@@ -47,6 +48,12 @@ void RunZoneHours(std::vector<PassZone>& zones, const PassHour& at, const PassZo
 }
 
 }  // namespace
+
+std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones) {
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  if (!options.zonesSideBySide || threads < 2) return nullptr;
+  return std::make_unique<WorkCrew>(threads);
+}
 
 void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones) {
   for (const PassZone& pz : zones) {

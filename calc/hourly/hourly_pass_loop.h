@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct HourlyPassOptions {
   UnheatedSpaceHourSolver unheatedSpaces;
   char decimalSeparator = ',';
   DriverState* progress = nullptr;
+  // The zones of an hour calculated side by side on the machine's cores in the passes whose zones are
+  // not coupled within the hour (free-floating, energy needs); off: one after another. The results are
+  // the same either way.
+  bool zonesSideBySide = true;
 };
 
 using PassZoneHour = std::function<void(PassZone&, const PassHour&)>;
@@ -46,6 +51,10 @@ struct PassHourHooks {
   PassHourStart afterZones;   // after the last zone, before the end of the hour
   WorkCrew* crew = nullptr;   // the zones of an hour side by side on it; none: one after another
 };
+
+// A crew for the zones of a pass's hours, when `options` allow it and there is more than one zone to
+// share out; none otherwise.
+[[nodiscard]] std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones);
 
 // The day loop: `status` followed by the day number as the progress line, the step bar and the overall
 // bar, then for every

@@ -1,4 +1,4 @@
-// The energy-need pass with several zones coupled to each other, calculated one after another and side
+// The energy-need and free-floating passes with several zones coupled to each other, calculated one after another and side
 // by side: five zones without elements (each a thermal bridge coefficient of its own), each coupled to
 // the next across a zone interface, on a climate that swings within the day and from winter to summer,
 // so that every zone-hour depends on its neighbours' temperatures of the hour before. Both ways must
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/hourly/energy_need_pass.h"
+#include "calc/hourly/free_floating_pass.h"
 #include "calc/model/hourly_file_access.h"
 #include "calc/hourly/capacity_pass.h"
 #include "calc/run/fatal_error.h"
@@ -67,11 +68,23 @@ class CoupledZones {
     }
   }
 
-  // The zone tables and the zones' sums after the pass.
+  // The zone tables and the zones' last temperatures after the free-floating pass.
+  std::string RunFreeFloating(bool side_by_side) {
+    HourlyPassOptions options;
+    options.zonesSideBySide = side_by_side;
+    CalculateFreeFloating(*run.rc, files, 1, options);
+    std::string out;
+    for (int zone = 1; zone <= kZones; ++zone)
+      out += files.ZoneCsv[static_cast<std::size_t>(zone - 1)]->save_text() +
+             std::to_string(run.rc->Zones.At(zone).Ti_AktualniKrok) + "\n";
+    return out;
+  }
+
+  // The zone tables and the zones' sums after the energy-need pass.
   std::string Run(bool side_by_side) {
     EnergyNeedOptions options;
     options.buildingFile = true;
-    options.zonesSideBySide = side_by_side;
+    options.pass.zonesSideBySide = side_by_side;
     CalculateEnergyNeeds(*run.rc, files, 1, options);
     std::string out = files.BuildingCsv.save_text();
     for (int zone = 1; zone <= kZones; ++zone) {
@@ -95,15 +108,19 @@ class CoupledZones {
   HourlyFiles files;
 };
 
-TEST(EnergyNeedPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
+TEST(HourlyPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
   const std::string one_after_another = CoupledZones().Run(false);
   const std::string side_by_side = CoupledZones().Run(true);
   ASSERT_GT(one_after_another.size(), 100000u);
   EXPECT_TRUE(one_after_another == side_by_side) << "the tables or sums differ";
   EXPECT_NE(one_after_another.find("Energy need for heating"), std::string::npos);
+
+  const std::string free_one_after_another = CoupledZones().RunFreeFloating(false);
+  EXPECT_NE(free_one_after_another.find("free-floating"), std::string::npos);
+  EXPECT_TRUE(free_one_after_another == CoupledZones().RunFreeFloating(true)) << "the free-floating pass differs";
 }
 
-TEST(EnergyNeedPassZonesTest, TheFirstFaultyZoneInOrderStopsTheRunEitherWay) {
+TEST(HourlyPassZonesTest, TheFirstFaultyZoneInOrderStopsTheRunEitherWay) {
   for (const bool side_by_side : {false, true}) {
     try {
       (void)CoupledZones({4, 2}).Run(side_by_side);
