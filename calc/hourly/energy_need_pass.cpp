@@ -56,14 +56,27 @@ class EnergyNeedPass {
     for (const PassZone& pz : zones_)
       blocks_.emplace_back(*files_.ZoneCsv.at(static_cast<std::size_t>(pz.zone - 1)), variant_, owners,
                            options_.pass.decimalSeparator);
+    // A zone-hour of this pass sees the other zones only through what the previous hour left them
+    // (temperatures and humidities moved on at the end of the hour, the unheated spaces solved before
+    // the zones) and writes only its own zone, table and result block: the zones of an hour run side by
+    // side, the building's sums of the hour are formed after them in zone order.
+    const std::unique_ptr<WorkCrew> crew = ZoneCrewFor(options_.pass, zones_.size());
+    PassHourHooks hooks;
+    hooks.beforeZones = [this](const PassHour& at) {
+      if (at.hour == 1 && !zones_.empty()) AdvanceMainProgress();
+    };
+    hooks.afterZones = [this](const PassHour& at) {
+      if (!zones_.empty()) EndOfHour(at);
+    };
+    hooks.crew = crew.get();
     RunHourlyPassDays(rc_, files_, variant_, zones_, options_.pass, kEnergyNeedStatus,
-                      [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); });
+                      [this](PassZone& pz, const PassHour& at) { ZoneHour(pz, at); }, {}, hooks);
     FinishYear();
   }
 
  private:
+  // One zone's hour; it touches nothing of the other zones but what the previous hour left them.
   void ZoneHour(PassZone& pz, const PassHour& at) {
-    if (&pz == &zones_.front() && at.hour == 1) AdvanceMainProgress();
     Zone& z = rc_.Zones.At(pz.zone);
     const auto nodes = static_cast<std::size_t>(pz.balance->NodeCount());
     if (at.day == -20 && at.hour == 1)
@@ -91,7 +104,6 @@ class EnergyNeedPass {
       z.akt_Potreba_Odvlhcovani = static_cast<float>(moisture.dehumidification);
       WriteHour(pz, at, final, static_cast<float>(moisture.relativeHumidity), s.ventilation.qExt, gains.lightingPower);
     }
-    if (&pz == &zones_.back()) EndOfHour(at);
   }
 
   // The heating power that lifts the controlled temperature to the heating set point, the cooling power

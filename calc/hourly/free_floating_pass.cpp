@@ -23,7 +23,12 @@ void CalculateFreeFloating(RunContext& rc, HourlyFiles& files, int variant, cons
     WriteEvaluatedCell(files, pz.zone, at, kFreeFloatingColumn, kFreeFloatingCaption, ControlledTemperature(rc, t),
                        options.decimalSeparator);
   };
-  RunHourlyPassDays(rc, files, variant, zones, options, kFreeFloatingStatus, zone_hour);
+  // A zone-hour sees the other zones only through their temperatures of the hour before and writes only
+  // its own zone and table: the zones of an hour run side by side.
+  const std::unique_ptr<WorkCrew> crew = ZoneCrewFor(options, zones.size());
+  PassHourHooks hooks;
+  hooks.crew = crew.get();
+  RunHourlyPassDays(rc, files, variant, zones, options, kFreeFloatingStatus, zone_hour, {}, hooks);
 }
 
 }  // namespace calc

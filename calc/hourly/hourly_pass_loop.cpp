@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "calc/model/calendar.h"
 #include "calc/model/fixed_cell.h"
 #include "calc/model/protocol_texts.h"
+#include "calc/hourly/hour_external_illuminance.h"
+#include "calc/run/parallel_work.h"
 #include "calc/run/run_timing.h"
 #include "calc/hourly/unheated_space_hourly.h"
 #include "calc/zones/unheated_space_files.h"
@@ -35,7 +38,22 @@ void MoveSpaceTemperatures(const RunContext& rc, int zone) {
   }
 }
 
+void RunZoneHours(std::vector<PassZone>& zones, const PassHour& at, const PassZoneHour& zone_hour, WorkCrew* crew) {
+  if (crew == nullptr) {
+    for (PassZone& pz : zones) zone_hour(pz, at);
+    return;
+  }
+  if (const std::exception_ptr fault = crew->Run(zones.size(), [&](std::size_t i) { zone_hour(zones[i], at); }))
+    std::rethrow_exception(fault);
+}
+
 }  // namespace
+
+std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones) {
+  const auto threads = static_cast<unsigned>(std::min<std::size_t>(WorkThreadCount(), zones));
+  if (!options.zonesSideBySide || threads < 2) return nullptr;
+  return std::make_unique<WorkCrew>(threads);
+}
 
 void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones) {
   for (const PassZone& pz : zones) {
@@ -47,17 +65,22 @@ void EndPassHour(RunContext& rc, const std::vector<PassZone>& zones) {
 
 void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, std::vector<PassZone>& zones,
                        const HourlyPassOptions& options, const std::string& status, const PassZoneHour& zone_hour,
-                       const PassHourStart& start_hour) {
+                       const PassHourStart& start_hour, const PassHourHooks& hooks) {
   const bool spaces = options.unheatedSpaces &&
                       std::any_of(zones.begin(), zones.end(), [](const PassZone& pz) { return pz.hasUnheatedSpaces; });
   for (int day = kFirstPassDay; day <= kLastPassDay; ++day) {
     ShowDay(rc, status, day, options.progress);
     const MonthDay date = DayToMonth(day).value_or(MonthDay{12, 31});
     for (int hour = 1; hour <= 24; ++hour) {
-      const PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour)};
+      PassHour at{day, hour, date.month, date.day_of_month, GetClimateHour(files, day, hour), std::nullopt};
+      // Every zone-hour takes it; worked out here it is worked out once, and the climate table's numbers
+      // are read before the zones run side by side.
+      if (!zones.empty()) at.externalIlluminance = ExternalIlluminanceOfHour(rc, files, at);
       if (start_hour) start_hour(at);
       if (spaces) options.unheatedSpaces(rc, variant, day, hour, at.climate);
-      for (PassZone& pz : zones) zone_hour(pz, at);
+      if (hooks.beforeZones) hooks.beforeZones(at);
+      RunZoneHours(zones, at, zone_hour, hooks.crew);
+      if (hooks.afterZones) hooks.afterZones(at);
       EndPassHour(rc, zones);
     }
     if (day == kFirstPassDay) {

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/driver/run_calculation.h"
 #include "calc/hourly/hourly_pass_zone_hour.h"
+#include "calc/run/work_crew.h"
 
 namespace calc {
 
@@ -30,18 +32,38 @@ struct HourlyPassOptions {
   UnheatedSpaceHourSolver unheatedSpaces;
   char decimalSeparator = ',';
   DriverState* progress = nullptr;
+  // The zones of an hour calculated side by side on the machine's cores in the passes whose zones are
+  // not coupled within the hour (free-floating, energy needs); off: one after another. The results are
+  // the same either way.
+  bool zonesSideBySide = true;
 };
 
 using PassZoneHour = std::function<void(PassZone&, const PassHour&)>;
 using PassHourStart = std::function<void(const PassHour&)>;
 
+// What a pass does in the hour around its zones, and whether the zones of an hour run side by side.
+// They can where a zone-hour reads of the other zones only what the end of the previous hour left
+// (their previous temperatures and humidities) and writes only its own zone, its own table and its own
+// results: then no zone waits for another within the hour, and the hour's sums over the zones are formed
+// afterwards in `afterZones`, in zone order, as one after another.
+struct PassHourHooks {
+  PassHourStart beforeZones;  // after the unheated spaces, before the first zone
+  PassHourStart afterZones;   // after the last zone, before the end of the hour
+  WorkCrew* crew = nullptr;   // the zones of an hour side by side on it; none: one after another
+};
+
+// A crew for the zones of a pass's hours, when `options` allow it and there is more than one zone to
+// share out; none otherwise.
+[[nodiscard]] std::unique_ptr<WorkCrew> ZoneCrewFor(const HourlyPassOptions& options, std::size_t zones);
+
 // The day loop: `status` followed by the day number as the progress line, the step bar and the overall
 // bar, then for every
-// hour the climate, `start_hour` (when given), `zone_hour` for each zone of `zones` in zone order and
-// the end of the hour.
+// hour the climate, `start_hour` (when given), the unheated spaces, `hooks.beforeZones`, `zone_hour` for
+// each zone of `zones` (in zone order, or side by side on `hooks.crew`: a fault is then the one of the
+// first zone in order that failed, as one after another), `hooks.afterZones` and the end of the hour.
 void RunHourlyPassDays(RunContext& rc, const HourlyFiles& files, int variant, std::vector<PassZone>& zones,
                        const HourlyPassOptions& options, const std::string& status, const PassZoneHour& zone_hour,
-                       const PassHourStart& start_hour = {});
+                       const PassHourStart& start_hour = {}, const PassHourHooks& hooks = {});
 
 // The end of an hour: Ti_PredchoziKrok := Ti_AktualniKrok of every zone and, in the Z files, the
 // previous temperature := the current one and the current one := "not solved" (-10000) in every record

@@ -87,7 +87,7 @@ ZoneHourGainInputs GainInputs(const RunContext& rc, const HourlyFiles& files, in
   in.Vexh = air.Vexh;
   in.supply_share = air.supply_share;
   in.exhaust_share = air.exhaust_share;
-  in.external_illuminance = ExternalIlluminanceOfHour(rc, files, at);
+  in.external_illuminance = at.externalIlluminance ? *at.externalIlluminance : ExternalIlluminanceOfHour(rc, files, at);
   return in;
 }
 

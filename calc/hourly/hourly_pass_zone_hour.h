@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calc/model/hourly_file_access.h"
@@ -26,6 +27,9 @@ struct PassHour {
   int month = 1;       // of the pass day (December for the warm-up)
   int dayOfMonth = 1;
   ClimateHour climate;
+  // The external illuminance of the hour, the same for every zone: worked out once for the hour by the
+  // day loop (a caller that leaves it out has it worked out per zone).
+  std::optional<float> externalIlluminance;
 };
 
 // A zone's element model for the whole pass.

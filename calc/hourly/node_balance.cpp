@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "calc/run/fatal_error.h"
 #include "calc/run/output_deletion.h"
@@ -216,7 +217,13 @@ bool NodeTemperaturesUnstable(double largest_magnitude) {
 namespace {
 
 [[noreturn]] void StopUnstable(const RunContext& rc, int zone) {
-  DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
+  // Zones of one hour calculated side by side may become unstable in the same hour: their deletions of
+  // the outputs go one after the other, never through the same working files at once.
+  static std::mutex deleting;
+  {
+    std::lock_guard lock(deleting);
+    DeleteOutputFiles(rc.options.TaskPrefix, rc.options.ZoneCount, true);
+  }
   throw FatalError(InstabilityMessage(zone));
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,9 +60,13 @@ struct FloatRounding {
 // Task files the hourly routines would otherwise look up every hour, remembered for the run. Only what a
 // run never changes is held: whether a zone has an unheated-space (Z) file at all (its records change
 // hour by hour and are read afresh) and the zone-interface records (DT3), which nothing writes.
+// The zones of an hour may be calculated side by side, so the memo is filled safely from several threads.
 struct HourlyFileMemo {
-  std::array<std::optional<bool>, kMaxZones + 1> zoneHasUnheatedSpaceFile;  // [zone], 1-based
-  std::optional<std::vector<common::records::ZoneLinkRecord>> zoneLinks;     // empty for a missing file
+  // [zone], 1-based: 0 not asked yet, 1 no Z file, 2 a Z file
+  std::array<std::atomic<signed char>, kMaxZones + 1> zoneHasUnheatedSpaceFile{};
+  std::optional<std::vector<common::records::ZoneLinkRecord>> zoneLinks;  // empty for a missing file
+  std::atomic<bool> zoneLinksRead{false};  // zoneLinks holds the records and no longer changes
+  std::mutex zoneLinksFill;
 };
 
 struct RunContext {

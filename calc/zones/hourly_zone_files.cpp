@@ -14,17 +14,21 @@ namespace calc {
 bool ZoneHasUnheatedSpaceFile(const RunContext& rc, int zone) {
   if (zone < 1 || zone > kMaxZones) return true;  // not remembered: the caller reads as it always did
   auto& known = rc.hourlyFileMemo.zoneHasUnheatedSpaceFile[static_cast<std::size_t>(zone)];
-  if (!known) {
-    std::error_code error;
-    const auto status = std::filesystem::status(common::records::zone_file_path(rc.options.TaskPrefix, 'Z', zone), error);
-    // Only a file known to be missing is skipped; anything else is read and judged by the reader.
-    known = status.type() != std::filesystem::file_type::not_found;
-  }
-  return *known;
+  if (const signed char held = known.load(std::memory_order_relaxed); held != 0) return held == 2;
+  std::error_code error;
+  const auto status = std::filesystem::status(common::records::zone_file_path(rc.options.TaskPrefix, 'Z', zone), error);
+  // Only a file known to be missing is skipped; anything else is read and judged by the reader.
+  const bool exists = status.type() != std::filesystem::file_type::not_found;
+  // Two threads asking at once both find the same answer: whichever stores it last stores the same.
+  known.store(exists ? 2 : 1, std::memory_order_relaxed);
+  return exists;
 }
 
 const std::vector<common::records::ZoneLinkRecord>& RunZoneLinks(const RunContext& rc) {
-  auto& links = rc.hourlyFileMemo.zoneLinks;
+  HourlyFileMemo& memo = rc.hourlyFileMemo;
+  if (memo.zoneLinksRead.load(std::memory_order_acquire)) return *memo.zoneLinks;
+  std::lock_guard lock(memo.zoneLinksFill);
+  auto& links = memo.zoneLinks;
   if (!links) {
     using common::records::ZoneLinkRecordLayout;
     auto read = common::records::read_records<ZoneLinkRecordLayout>(
@@ -35,6 +39,7 @@ const std::vector<common::records::ZoneLinkRecord>& RunZoneLinks(const RunContex
     } else {
       links = std::move(*read);
     }
+    memo.zoneLinksRead.store(true, std::memory_order_release);
   }
   return *links;
 }

@@ -1,0 +1,135 @@
+// The energy-need and free-floating passes with several zones coupled to each other, calculated one after another and side
+// by side: five zones without elements (each a thermal bridge coefficient of its own), each coupled to
+// the next across a zone interface, on a climate that swings within the day and from winter to summer,
+// so that every zone-hour depends on its neighbours' temperatures of the hour before. Both ways must
+// give the same tables and sums, bit for bit, and stop with the same zone's fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+#include "calc/hourly/energy_need_pass.h"
+#include "calc/hourly/free_floating_pass.h"
+#include "calc/model/hourly_file_access.h"
+#include "calc/hourly/capacity_pass.h"
+#include "calc/run/fatal_error.h"
+#include "calc/zones/unheated_space_test_support.h"
+#include "common/records/zone_record.h"
+
+namespace calc {
+namespace {
+
+constexpr int kZones = 5;
+
+// One run of the pass on a fresh task; the zones' tables and annual sums as text.
+class CoupledZones {
+ public:
+  explicit CoupledZones(const std::vector<int>& reversed_setpoint_zones = {})
+      : builder(dir.path(), "Dum"),
+        run((AddZoneRecords(builder), builder), kZones) {
+    RunContext& rc = *run.rc;
+    rc.options.TestClimateMode = true;
+    rc.zoneModel.IncludedZoneCount = kZones;
+    rc.zoneInterfaces.Reset(kZones);
+    for (int zone = 1; zone <= kZones; ++zone) {
+      Zone& z = rc.Zones.At(zone);
+      z.Vytapeni = z.Chlazeni = true;
+      z.CistaPodlPlocha = 100;
+      z.V = 250;
+      z.HdTJ = z.HdTJ_ref = 300.0f + 60.0f * static_cast<float>(zone);
+      z.VazbyPriblizne = true;
+      z.VnitrniKapacita = z.VnitrniKapacita_ref = 1e-6f;
+      if (zone < kZones) {
+        rc.zoneInterfaces.At(zone, zone + 1).HtTJ = 40.0f * static_cast<float>(zone);
+        rc.zoneInterfaces.At(zone + 1, zone).HtTJ = 40.0f * static_cast<float>(zone);
+      }
+    }
+    std::string climate = "Hour;a;b;Te\r\n";
+    for (int n = 0; n <= 8760; ++n)
+      climate += std::to_string(n) + ";0;0;" + std::to_string((n > 4344 ? 18 : -6) + n % 24) + "\r\n";
+    files.ClimateCsv.set_has_column_names(true);
+    files.ClimateCsv.load_text(climate);
+    for (int zone = 1; zone <= kZones; ++zone) {
+      const bool reversed = std::find(reversed_setpoint_zones.begin(), reversed_setpoint_zones.end(), zone) !=
+                            reversed_setpoint_zones.end();
+      std::string table = "Hour;H;C;n;sup;exh;E;people\r\n";
+      for (int n = 1; n <= 8760; ++n)
+        table += std::to_string(n) + ";" + (reversed ? "27" : std::to_string(18 + zone)) + ";26;0;0;0;0;" +
+                 std::to_string(zone) + "\r\n";
+      auto& slot = files.ZoneCsv[static_cast<std::size_t>(zone - 1)];
+      slot = std::make_unique<platform::csv::CsvTable>();
+      slot->set_has_column_names(true);
+      // As the run loads a zone table: the result blocks written below the input block leave what is
+      // held of the input block's numbers as it is.
+      slot->set_stamp_band_rows(kEvaluatedBlockStart);
+      slot->load_text(table);
+    }
+  }
+
+  // The zone tables and the zones' last temperatures after the free-floating pass.
+  std::string RunFreeFloating(bool side_by_side) {
+    HourlyPassOptions options;
+    options.zonesSideBySide = side_by_side;
+    CalculateFreeFloating(*run.rc, files, 1, options);
+    std::string out;
+    for (int zone = 1; zone <= kZones; ++zone)
+      out += files.ZoneCsv[static_cast<std::size_t>(zone - 1)]->save_text() +
+             std::to_string(run.rc->Zones.At(zone).Ti_AktualniKrok) + "\n";
+    return out;
+  }
+
+  // The zone tables and the zones' sums after the energy-need pass.
+  std::string Run(bool side_by_side) {
+    EnergyNeedOptions options;
+    options.buildingFile = true;
+    options.pass.zonesSideBySide = side_by_side;
+    CalculateEnergyNeeds(*run.rc, files, 1, options);
+    std::string out = files.BuildingCsv.save_text();
+    for (int zone = 1; zone <= kZones; ++zone) {
+      const Zone& z = run.rc->Zones.At(zone);
+      out += files.ZoneCsv[static_cast<std::size_t>(zone - 1)]->save_text();
+      for (int m = 0; m <= 12; ++m)
+        out += std::to_string(z.Qh[static_cast<std::size_t>(m)]) + ";" + std::to_string(z.Qc[static_cast<std::size_t>(m)]) + ";";
+      out += std::to_string(z.Qh_max) + ";" + std::to_string(z.Qc_max) + ";" + std::to_string(z.Ti_PredchoziKrok) + "\n";
+    }
+    return out;
+  }
+
+ private:
+  static void AddZoneRecords(testsupport::TaskBuilder& b) {
+    for (int zone = 1; zone <= kZones; ++zone) b.add<common::records::ZoneRecordLayout>();
+  }
+
+  testsupport::TempDir dir;
+  testsupport::TaskBuilder builder;
+  testing::TestRun run;
+  HourlyFiles files;
+};
+
+TEST(HourlyPassZonesTest, ZonesSideBySideGiveWhatOneAfterAnotherGives) {
+  const std::string one_after_another = CoupledZones().Run(false);
+  const std::string side_by_side = CoupledZones().Run(true);
+  ASSERT_GT(one_after_another.size(), 100000u);
+  EXPECT_TRUE(one_after_another == side_by_side) << "the tables or sums differ";
+  EXPECT_NE(one_after_another.find("Energy need for heating"), std::string::npos);
+
+  const std::string free_one_after_another = CoupledZones().RunFreeFloating(false);
+  EXPECT_NE(free_one_after_another.find("free-floating"), std::string::npos);
+  EXPECT_TRUE(free_one_after_another == CoupledZones().RunFreeFloating(true)) << "the free-floating pass differs";
+}
+
+TEST(HourlyPassZonesTest, TheFirstFaultyZoneInOrderStopsTheRunEitherWay) {
+  for (const bool side_by_side : {false, true}) {
+    try {
+      (void)CoupledZones({4, 2}).Run(side_by_side);
+      ADD_FAILURE() << "no stop";
+    } catch (const FatalError& e) {
+      EXPECT_EQ(std::string(e.what()), SetpointOrderMessage(2)) << side_by_side;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calc
