@@ -73,7 +73,32 @@ RememberedHour* RememberedHourOf(const TaskKey& task, int month, int day, int ho
   return &remembered;
 }
 
+// The suns of the hours of the year at one site (per thread, as the irradiance above).
+struct RememberedSuns {
+  std::array<std::uint32_t, 3> site{};
+  std::vector<solar::SunPosition> hours;  // by HourSlot
+  std::vector<bool> known;
+};
+
 }  // namespace
+
+common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, int day, int hour) {
+  const solar::Site site{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
+  const std::size_t slot = HourSlot(month, day, hour);
+  if (slot >= kIrradianceSlots) return solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
+  thread_local RememberedSuns suns;
+  const std::array<std::uint32_t, 3> key = {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone)};
+  if (suns.hours.empty() || suns.site != key) {
+    suns.hours.assign(kIrradianceSlots, {});
+    suns.known.assign(kIrradianceSlots, false);
+    suns.site = key;
+  }
+  if (!suns.known[slot]) {
+    suns.hours[slot] = solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
+    suns.known[slot] = true;
+  }
+  return suns.hours[slot];
+}
 
 common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day, int hour,
                                                              float global_horizontal, float tilt, float azimuth) {
