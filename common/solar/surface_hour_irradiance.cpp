@@ -7,8 +7,14 @@ namespace common::solar {
 
 HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_horizontal,
                   SolarConstant split_constant) {
+  return SkyOfHour(HourlySunPosition(DayOfYear(month, day), hour, site), month, day, site, global_horizontal,
+                   split_constant);
+}
+
+HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, float global_horizontal,
+                  SolarConstant split_constant) {
   HourSky sky;
-  sky.sun = HourlySunPosition(DayOfYear(month, day), hour, site);
+  sky.sun = sun;
   sky.split = SplitHorizontalIrradiance(month, day, sky.sun.hour_angle, site.latitude, global_horizontal,
                                         split_constant);
   sky.extraterrestrial = ExtraterrestrialIrradiance(sky.sun.day_of_year, SolarConstant::k1370);

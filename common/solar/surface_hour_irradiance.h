@@ -29,6 +29,9 @@ struct HourSky {
 };
 [[nodiscard]] HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_horizontal,
                                 SolarConstant split_constant);
+// The same under the hour's sun already worked out (HourlySunPosition of the day and hour at the site).
+[[nodiscard]] HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, float global_horizontal,
+                                SolarConstant split_constant);
 // The surface of tilt β and azimuth γ [deg] under that sky.
 [[nodiscard]] SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
                                                        float ground_reflectance);
