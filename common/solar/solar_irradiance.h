@@ -100,4 +100,15 @@ struct PerezCoefficients {
                                                            float diffuse, float direct_normal,
                                                            float ground_reflectance);
 
+// Both parts of one surface at once, as the two functions above give them, with what they share (the
+// brightening of the sky and the circumsolar ratio) worked out once.
+struct SurfaceDirectAndDiffuse {
+  float direct = 0;   // DirectIrradianceOnSurface
+  float diffuse = 0;  // DiffuseAndReflectedIrradianceOnSurface
+};
+[[nodiscard]] SurfaceDirectAndDiffuse DirectAndDiffuseOnSurface(float tilt, float extraterrestrial, float air_mass,
+                                                                float altitude, float zenith, float incidence_angle,
+                                                                float diffuse, float direct_normal,
+                                                                float ground_reflectance);
+
 }  // namespace common::solar

@@ -26,11 +26,11 @@ SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, f
   const SunPosition& sun = sky.sun;
   const float theta = SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
   const float i_ext = sky.extraterrestrial;
-  const float direct = DirectIrradianceOnSurface(i_ext, sun.air_mass, sun.altitude, sun.zenith, theta,
-                                                 sky.split.diffuse, sky.split.direct_normal);
-  const float diffuse = DiffuseAndReflectedIrradianceOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith,
-                                                               theta, sky.split.diffuse, sky.split.direct_normal,
-                                                               ground_reflectance);
+  const SurfaceDirectAndDiffuse parts =
+      DirectAndDiffuseOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, sky.split.diffuse,
+                                sky.split.direct_normal, ground_reflectance);
+  const float direct = parts.direct;
+  const float diffuse = parts.diffuse;
   return {std::max(direct, 0.0f), std::max(diffuse, 0.0f), theta};
 }
 
