@@ -15,6 +15,8 @@ HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, 
                   SolarConstant split_constant) {
   HourSky sky;
   sky.sun = sun;
+  sky.sun_trig = SunAngleTrigOf(sun.hour_angle, site.latitude, sun.declination);
+  sky.latitude = site.latitude;
   sky.split = SplitHorizontalIrradiance(month, day, sky.sun.hour_angle, site.latitude, global_horizontal,
                                         split_constant);
   sky.extraterrestrial = ExtraterrestrialIrradiance(sky.sun.day_of_year, SolarConstant::k1370);
@@ -24,7 +26,10 @@ HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, 
 SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
                                          float ground_reflectance) {
   const SunPosition& sun = sky.sun;
-  const float theta = SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
+  // The sky's angles of the sun serve every surface of the hour at its own site.
+  const float theta = sky.latitude == site.latitude
+                          ? SurfaceIncidenceAngle(sky.sun_trig, azimuth, tilt)
+                          : SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
   const float i_ext = sky.extraterrestrial;
   const SurfaceDirectAndDiffuse parts =
       DirectAndDiffuseOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, sky.split.diffuse,

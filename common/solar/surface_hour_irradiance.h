@@ -24,6 +24,8 @@ struct SurfaceHourIrradiance {
 // sun, the split of G_h and the extraterrestrial irradiance of the transposition.
 struct HourSky {
   SunPosition sun;
+  SunAngleTrig sun_trig;  // of the sun's declination and hour angle at `latitude`
+  float latitude = 0;     // the site's of SkyOfHour
   HorizontalSplit split;
   float extraterrestrial = 0;
 };
