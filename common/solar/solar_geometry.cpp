@@ -104,7 +104,11 @@ float SurfaceIncidenceAngle(float hour_angle, float surface_azimuth, float surfa
 }
 
 float AirMass(float hour_angle, float latitude, float declination) {
-  const double a = SolarAltitude(hour_angle, latitude, declination);
+  return AirMassAtAltitude(SolarAltitude(hour_angle, latitude, declination));
+}
+
+float AirMassAtAltitude(float altitude) {
+  const double a = altitude;
   const double s = std::sin(ToRadians(a));
   if (a >= 10) return static_cast<float>(1.0 / s);
   return static_cast<float>(1.0 / (s + 0.15 * std::pow(a + 3.885, -1.253)));
@@ -119,7 +123,7 @@ SunPosition HourlySunPosition(int day_of_year, int hour, const Site& site) {
   p.altitude = SolarAltitude(p.hour_angle, site.latitude, p.declination);
   p.azimuth = SolarAzimuth(p.altitude, p.hour_angle, site.latitude, p.declination);
   p.zenith = SolarZenith(p.altitude);
-  p.air_mass = AirMass(p.hour_angle, site.latitude, p.declination);
+  p.air_mass = AirMassAtAltitude(p.altitude);  // the altitude AirMass would work out again
   return p;
 }
 

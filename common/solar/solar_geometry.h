@@ -74,6 +74,8 @@ struct SunAngleTrig {
 // Relative air mass m [-]: 1/sin α for α ≥ 10°, else 1/(sin α + 0.15 (α + 3.885)^−1.253) with α in
 // degrees inside the power; about 36.5 with the sun down, never infinite.
 [[nodiscard]] float AirMass(float hour_angle, float latitude, float declination);
+// The same from the solar altitude α [deg] as SolarAltitude gives it.
+[[nodiscard]] float AirMassAtAltitude(float altitude);
 
 // Site of the task: φ [deg north], λ [deg east], TZ [h].
 struct Site {

@@ -92,7 +92,13 @@ float ExtraterrestrialIrradiance(int day_of_year, SolarConstant variant) {
 HorizontalSplit SplitHorizontalIrradiance(int month, int day, float hour_angle, float latitude,
                                           float global_horizontal, SolarConstant variant) {
   const int n = DayOfYear(month, day);
-  const float altitude = SolarAltitude(hour_angle, latitude, SolarDeclination(n));
+  return SplitHorizontalIrradianceAtAltitude(n, SolarAltitude(hour_angle, latitude, SolarDeclination(n)),
+                                             global_horizontal, variant);
+}
+
+HorizontalSplit SplitHorizontalIrradianceAtAltitude(int day_of_year, float altitude, float global_horizontal,
+                                                    SolarConstant variant) {
+  const int n = day_of_year;
   const double i0 = ExtraterrestrialIrradiance(n, variant);
   const double sin_a = std::sin(ToRadians(altitude));
   const double gh = global_horizontal;

@@ -38,6 +38,9 @@ struct HorizontalSplit {
 // limited to 4 (G_h − G_d) and G_d raised so that G_d + sin α G_bn = G_h.
 [[nodiscard]] HorizontalSplit SplitHorizontalIrradiance(int month, int day, float hour_angle, float latitude,
                                                         float global_horizontal, SolarConstant variant);
+// The same for day n of the year with the sun at altitude α [deg] as SolarAltitude gives it for that day.
+[[nodiscard]] HorizontalSplit SplitHorizontalIrradianceAtAltitude(int day_of_year, float altitude,
+                                                                  float global_horizontal, SolarConstant variant);
 
 // Beam irradiance on the surface: cos θ G_bn, 0 with the sun behind it.
 [[nodiscard]] float BeamIrradianceOnSurface(float incidence_angle, float direct_normal);

@@ -17,8 +17,11 @@ HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, 
   sky.sun = sun;
   sky.sun_trig = SunAngleTrigOf(sun.hour_angle, site.latitude, sun.declination);
   sky.latitude = site.latitude;
-  sky.split = SplitHorizontalIrradiance(month, day, sky.sun.hour_angle, site.latitude, global_horizontal,
-                                        split_constant);
+  // The split takes the altitude the sun of this day already has.
+  sky.split = sun.day_of_year == DayOfYear(month, day)
+                  ? SplitHorizontalIrradianceAtAltitude(sun.day_of_year, sun.altitude, global_horizontal, split_constant)
+                  : SplitHorizontalIrradiance(month, day, sun.hour_angle, site.latitude, global_horizontal,
+                                              split_constant);
   sky.extraterrestrial = ExtraterrestrialIrradiance(sky.sun.day_of_year, SolarConstant::k1370);
   return sky;
 }
