@@ -144,6 +144,11 @@ bool ReadPlainRow(std::string_view line, char delimiter, std::span<const HourlyC
     if (row_ended || p == end || *p == delimiter) {
       // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
       if (rule->required) return false;
+    } else if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
+      // One digit, the most common cell of the hourly files ("0"): the value ShortDecimalValue gives it.
+      value = static_cast<float>(*p - '0');
+      ++p;
+      if (!InDomain(value, *rule)) return false;
     } else {
       // The cell's number as ReadShortFileNumber reads it, in the walk that finds the cell's end.
       detail::ShortDecimalParts parts;
