@@ -28,6 +28,45 @@ inline bool ShortDecimalValue(std::uint32_t digits, int decimals, bool negative,
   return true;
 }
 
+// The digits of a short decimal read as one whole number, its count of decimals and its sign.
+struct ShortDecimalParts {
+  std::uint32_t digits = 0;
+  int decimals = 0;
+  bool negative = false;
+};
+
+// Reads an optional "-", digits and optionally "." (or "," with comma_too) and more digits from p on,
+// and leaves p at the first byte after them; false when they do not form a short decimal (no digits
+// before or after the separator, more digits than 2^24 holds). The caller decides what may follow: a
+// text ends there, a cell of a line its delimiter. Inline, as it runs for tens of millions of cells.
+inline bool ReadShortDecimalParts(const char*& p, const char* end, bool comma_too, ShortDecimalParts& parts) {
+  constexpr std::uint32_t kExactLimit = 1U << 24;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  std::uint32_t digits = 0;
+  const char* const whole_start = p;
+  for (; p != end && static_cast<unsigned>(*p - '0') < 10U; ++p) {
+    if (digits > kExactLimit) return false;
+    digits = digits * 10U + static_cast<std::uint32_t>(*p - '0');
+  }
+  if (p == whole_start) return false;
+  int decimals = 0;
+  if (p != end && (*p == '.' || (comma_too && *p == ','))) {
+    ++p;
+    const char* const decimals_start = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') < 10U; ++p) {
+      if (digits > kExactLimit) return false;
+      digits = digits * 10U + static_cast<std::uint32_t>(*p - '0');
+    }
+    if (p == decimals_start) return false;
+    decimals = static_cast<int>(p - decimals_start);
+  }
+  parts.digits = digits;
+  parts.decimals = decimals;
+  parts.negative = negative;
+  return true;
+}
+
 // Nearly every cell is a short decimal ("-12.345", "-12,345" where the comma is the separator): its
 // digits as a whole number up to 2^24 and a power of ten up to 1e10 are both exact floats, so their
 // quotient, rounded once, is the nearest float to the text, which is the value from_chars gives. False
@@ -36,25 +75,9 @@ inline bool ShortDecimalValue(std::uint32_t digits, int decimals, bool negative,
 inline bool ShortDecimal(std::string_view text, bool comma_too, float& value) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  constexpr std::uint32_t kExactLimit = 1U << 24;
-  std::uint32_t digits = 0;
-  auto read_digits = [&](int& count) {
-    for (; p != end && static_cast<unsigned>(*p - '0') < 10U; ++p, ++count) {
-      if (digits > kExactLimit) return false;
-      digits = digits * 10U + static_cast<std::uint32_t>(*p - '0');
-    }
-    return true;
-  };
-  int whole = 0;
-  int decimals = 0;
-  if (!read_digits(whole) || whole == 0) return false;
-  if (p != end && (*p == '.' || (comma_too && *p == ','))) {
-    ++p;
-    if (!read_digits(decimals) || decimals == 0) return false;
-  }
-  return p == end && ShortDecimalValue(digits, decimals, negative, value);
+  ShortDecimalParts parts;
+  return ReadShortDecimalParts(p, end, comma_too, parts) && p == end &&
+         ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value);
 }
 
 // PlainFileNumber past its short-decimal way.

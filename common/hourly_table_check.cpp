@@ -107,6 +107,60 @@ int CoveredWidth(std::span<const HourlyColumnRule> rules) {
   return width;
 }
 
+// The rule of each column up to the covered width (nullptr where none applies); empty when a column has
+// two rules or the delimiter can stand in a number, where only the cell-by-cell check is sure.
+std::vector<const HourlyColumnRule*> RuleOfEachColumn(std::span<const HourlyColumnRule> rules, char delimiter) {
+  if (delimiter == '-' || delimiter == '.' || delimiter == ',' || delimiter == '"' ||
+      static_cast<unsigned>(delimiter - '0') < 10U)
+    return {};
+  std::vector<const HourlyColumnRule*> of_column(static_cast<std::size_t>(CoveredWidth(rules)), nullptr);
+  for (const HourlyColumnRule& rule : rules)
+    for (int column = std::max(rule.first_column, 0); column <= rule.last_column; ++column) {
+      if (of_column[static_cast<std::size_t>(column)]) return {};
+      of_column[static_cast<std::size_t>(column)] = &rule;
+    }
+  return of_column;
+}
+
+// Nearly every row of an hourly file holds nothing but short decimals within their domains where the
+// rules look: such a row is read in one walk over its bytes, each cell taking the value its check would
+// give it, without looking each cell up by its offsets. False (values partly written) for any other
+// row (a quote, a blank, a word, a number of another form or outside its domain, too few cells), which
+// the cell-by-cell check then decides, its first fault included.
+bool ReadPlainRow(std::string_view line, char delimiter, std::span<const HourlyColumnRule* const> rule_of_column,
+                  float* values) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  for (std::size_t column = 0; column < rule_of_column.size(); ++column) {
+    const HourlyColumnRule* const rule = rule_of_column[column];
+    const bool row_ended = column > 0 && p == end;
+    if (column > 0 && !row_ended) ++p;  // past the delimiter
+    if (!rule) {
+      for (; p != end && *p != delimiter; ++p)
+        if (*p == '"') return false;  // a quoted cell may hold the delimiter
+      continue;
+    }
+    float value = 0.0f;
+    if (row_ended || p == end || *p == delimiter) {
+      // A cell the row lacks or leaves empty reads as blank: 0 where a blank is allowed.
+      if (rule->required) return false;
+    } else if (static_cast<unsigned>(*p - '0') < 10U && (p + 1 == end || p[1] == delimiter)) {
+      // One digit, the most common cell of the hourly files ("0"): the value ShortDecimalValue gives it.
+      value = static_cast<float>(*p - '0');
+      ++p;
+      if (!InDomain(value, *rule)) return false;
+    } else {
+      // The cell's number as ReadShortFileNumber reads it, in the walk that finds the cell's end.
+      detail::ShortDecimalParts parts;
+      if (!detail::ReadShortDecimalParts(p, end, true, parts) || (p != end && *p != delimiter) ||
+          !ShortDecimalValue(parts.digits, parts.decimals, parts.negative, value) || !InDomain(value, *rule))
+        return false;
+    }
+    if (values) values[column] = value;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& table, int data_rows,
@@ -122,11 +176,17 @@ std::optional<HourlyTableFault> CheckHourlyTable(const platform::csv::CsvTable& 
         numbers->covered[static_cast<std::size_t>(column)] = true;
   }
   float ignored = 0.0f;
+  const std::vector<const HourlyColumnRule*> rule_of_column = RuleOfEachColumn(rules, table.delimiter());
+  const int rows = table.row_count();
   for (int row = 0; row < data_rows; ++row) {
-    if (row >= table.row_count()) return HourlyTableFault{HourlyTableFault::Kind::MissingRows, row, -1, {}, nullptr};
+    if (row >= rows) return HourlyTableFault{HourlyTableFault::Kind::MissingRows, row, -1, {}, nullptr};
     float* const values =
         numbers ? numbers->values.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(numbers->width)
                 : nullptr;
+    std::string_view line;
+    if (!rule_of_column.empty() && table.text_of_row(row, line) &&
+        ReadPlainRow(line, table.delimiter(), rule_of_column, values))
+      continue;
     for (const HourlyColumnRule& rule : rules)
       for (int column = rule.first_column; column <= rule.last_column; ++column)
         if (auto fault = CheckCell(table, row, column, rule, values ? values[column] : ignored)) return fault;

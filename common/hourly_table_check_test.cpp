@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,46 @@ TEST(HourlyTableCheck, TheClimateFileMayLeaveItsOptionalColumnsBlank) {
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->kind, HourlyTableFault::Kind::NotANumber);
   EXPECT_EQ(fault->column, kClimateIlluminance);
+}
+
+// Rows of plain numbers are read in one walk over their bytes, every other row cell by cell: both give
+// each covered cell the number its check reads, the columns counted as the table splits its cells.
+TEST(HourlyTableCheck, EveryFormOfRowGivesTheNumbersOfItsCells) {
+  const HourlyColumnRule rules[] = {{2, 3, true, -1e9f, 1e9f, ""}, {4, 4, false, -1e9f, 1e9f, ""}};
+  struct Case {
+    const char* name;
+    const char* line;
+    float column2, column3, column4;
+  };
+  const Case cases[] = {
+      {"plain, decimal comma", "0;0;1,5;2;3", 1.5f, 2.0f, 3.0f},
+      {"a quoted cell holds the delimiter", "\"a;b\";1;5;7", 5.0f, 7.0f, 0.0f},
+      {"empty optional last cell", "0;0;-2.25;4;", -2.25f, 4.0f, 0.0f},
+      {"blanks and an exponent", "0;0; 6;8;1e1", 6.0f, 8.0f, 10.0f},
+      {"a row without its optional cell", "0;0;3;4", 3.0f, 4.0f, 0.0f},
+      {"a quoted number", "0;0;\"9\";4;1", 9.0f, 4.0f, 1.0f},
+  };
+  std::string text;
+  for (const Case& c : cases) text += std::string(c.line) + "\r\n";
+  platform::csv::CsvTable table;
+  table.load_text(text);
+  HourlyTableNumbers numbers;
+  ASSERT_EQ(CheckHourlyTable(table, static_cast<int>(std::size(cases)), rules, &numbers), std::nullopt);
+  ASSERT_EQ(numbers.width, 5);
+  for (std::size_t row = 0; row < std::size(cases); ++row) {
+    const float* values = numbers.values.data() + row * 5;
+    EXPECT_EQ(values[2], cases[row].column2) << cases[row].name;
+    EXPECT_EQ(values[3], cases[row].column3) << cases[row].name;
+    EXPECT_EQ(values[4], cases[row].column4) << cases[row].name;
+    EXPECT_NE(values[0], values[0]) << cases[row].name;  // no rule: NaN
+  }
+  // A required cell left empty is missing wherever the row holds it.
+  table.load_text(text + "0;0;;4;1\r\n");
+  const auto fault = CheckHourlyTable(table, static_cast<int>(std::size(cases)) + 1, rules);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->kind, HourlyTableFault::Kind::MissingNumber);
+  EXPECT_EQ(fault->data_row, static_cast<int>(std::size(cases)));
+  EXPECT_EQ(fault->column, 2);
 }
 
 }  // namespace

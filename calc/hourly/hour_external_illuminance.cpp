@@ -1,6 +1,7 @@
 #include "calc/hourly/hour_external_illuminance.h"
 
 #include "calc/envelope/illuminance_external.h"
+#include "calc/zones/surface_irradiance.h"
 #include "common/solar/solar_geometry.h"
 #include "common/solar/solar_irradiance.h"
 
@@ -13,8 +14,7 @@ float ExternalIlluminanceOfHour(const RunContext& rc, const HourlyFiles& files, 
   if (light.measured_illuminance >= 0) return light.measured_illuminance;
   // The warm-up days before 1 January are days of December: their sun is December's.
   const int n = solar::DayOfYear(at.month, at.dayOfMonth);
-  const solar::SunPosition p =
-      solar::HourlySunPosition(n, at.hour, {rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone});
+  const solar::SunPosition p = SunPositionOfHour(rc, at.month, at.dayOfMonth, at.hour);
   const SunForLight sun{p.altitude, p.zenith, p.air_mass,
                         solar::ExtraterrestrialIrradiance(n, solar::SolarConstant::k1370)};
   light.global_horizontal = at.climate.GlobalHoriz;

@@ -20,40 +20,14 @@ namespace {
 namespace solar = common::solar;
 
 struct SunOfHour {
-  float declination = 0, hour_angle = 0, altitude = 0, azimuth = 0;
+  float altitude = 0, azimuth = 0;
 };
 
-SunOfHour ComputedSunAt(int month, int day, int hour, float latitude, float longitude, float time_zone) {
-  const int n = solar::DayOfYear(month, day);
-  SunOfHour s;
-  s.declination = solar::SolarDeclination(n);
-  s.hour_angle = solar::HourAngle(solar::SolarTime(n, hour, solar::TimeShift(longitude, time_zone)));
-  s.altitude = solar::SolarAltitude(s.hour_angle, latitude, s.declination);
-  s.azimuth = solar::SolarAzimuth(s.altitude, s.hour_angle, latitude, s.declination);
-  return s;
-}
-
-// Every zone shades its opaque elements and its windows in the same hour under the same sun: the last
-// sun worked out is kept (per thread; a run calculates on one worker thread) with everything it came
-// from, bit for bit, so a repeated hour takes it as it was computed.
+// Every zone shades its opaque elements and its windows in the same hour under the same sun, which the
+// task's remembered suns give.
 SunOfHour SunAt(const RunContext& rc, const HourSun& sun) {
-  struct Remembered {
-    std::array<std::uint32_t, 6> key{};
-    SunOfHour sun;
-    bool valid = false;
-  };
-  thread_local Remembered last;
-  const std::array<std::uint32_t, 6> key = {
-      static_cast<std::uint32_t>(sun.month), static_cast<std::uint32_t>(sun.dayOfMonth),
-      static_cast<std::uint32_t>(sun.hour), std::bit_cast<std::uint32_t>(rc.task.SiteLatitude),
-      std::bit_cast<std::uint32_t>(rc.task.SiteLongitude), std::bit_cast<std::uint32_t>(rc.task.SiteTimeZone)};
-  if (!last.valid || last.key != key) {
-    last.sun = ComputedSunAt(sun.month, sun.dayOfMonth, sun.hour, rc.task.SiteLatitude, rc.task.SiteLongitude,
-                             rc.task.SiteTimeZone);
-    last.key = key;
-    last.valid = true;
-  }
-  return last.sun;
+  const solar::SunPosition p = SunPositionOfHour(rc, sun.month, sun.dayOfMonth, sun.hour);
+  return {p.altitude, p.azimuth};
 }
 
 template <class Element>

@@ -24,6 +24,7 @@ std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 // (-0 and NaN included) give exactly the answer the chain gave. An hour of very many orientations keeps
 // only the first few, so a search never costs more than the chain.
 constexpr std::size_t kMostPlanesKept = 32;
+constexpr std::size_t kPlanesRoom = 8;
 constexpr int kDaySlots = 31;
 constexpr int kHourSlots = 24;
 constexpr std::size_t kIrradianceSlots = static_cast<std::size_t>(12 * kDaySlots * kHourSlots);
@@ -73,7 +74,32 @@ RememberedHour* RememberedHourOf(const TaskKey& task, int month, int day, int ho
   return &remembered;
 }
 
+// The suns of the hours of the year at one site (per thread, as the irradiance above).
+struct RememberedSuns {
+  std::array<std::uint32_t, 3> site{};
+  std::vector<solar::SunPosition> hours;  // by HourSlot
+  std::vector<bool> known;
+};
+
 }  // namespace
+
+common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, int day, int hour) {
+  const solar::Site site{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
+  const std::size_t slot = HourSlot(month, day, hour);
+  if (slot >= kIrradianceSlots) return solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
+  thread_local RememberedSuns suns;
+  const std::array<std::uint32_t, 3> key = {Bits(site.latitude), Bits(site.longitude), Bits(site.time_zone)};
+  if (suns.hours.empty() || suns.site != key) {
+    suns.hours.assign(kIrradianceSlots, {});
+    suns.known.assign(kIrradianceSlots, false);
+    suns.site = key;
+  }
+  if (!suns.known[slot]) {
+    suns.hours[slot] = solar::HourlySunPosition(solar::DayOfYear(month, day), hour, site);
+    suns.known[slot] = true;
+  }
+  return suns.hours[slot];
+}
 
 common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day, int hour,
                                                              float global_horizontal, float tilt, float azimuth) {
@@ -92,10 +118,15 @@ common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& r
   solar::SurfaceHourIrradiance irradiance;
   if (global_horizontal > 0.0f) {
     if (!hour_kept->sky)
-      hour_kept->sky = solar::SkyOfHour(month, day, hour, site, global_horizontal, split_constant);
+      hour_kept->sky =
+          solar::SkyOfHour(SunPositionOfHour(rc, month, day, hour), month, day, site, global_horizontal, split_constant);
     irradiance = solar::IrradianceUnderSky(*hour_kept->sky, site, tilt, azimuth, reflectance);
   }
-  if (hour_kept->planes.size() < kMostPlanesKept) hour_kept->planes.push_back({Bits(tilt), Bits(azimuth), irradiance});
+  if (hour_kept->planes.size() < kMostPlanesKept) {
+    // A building has a handful of planes: room for them at once instead of a growth step for each.
+    if (hour_kept->planes.empty()) hour_kept->planes.reserve(kPlanesRoom);
+    hour_kept->planes.push_back({Bits(tilt), Bits(azimuth), irradiance});
+  }
   return irradiance;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/model/run_context.h"
+#include "common/solar/solar_geometry.h"
 #include "common/solar/surface_hour_irradiance.h"
 
 namespace calc {
@@ -12,5 +13,10 @@ namespace calc {
 [[nodiscard]] common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day,
                                                                            int hour, float global_horizontal,
                                                                            float tilt, float azimuth);
+
+// The sun of month 1..12, day of month, hour 1..24 at the task's site: common::solar::HourlySunPosition
+// of the day's number in the year. The shading of every zone and the daylight ask for the same hours in
+// every pass and variant, so the answers are remembered for the hours of the year like the irradiance.
+[[nodiscard]] common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, int day, int hour);
 
 }  // namespace calc

@@ -47,5 +47,33 @@ TEST(SurfaceIrradianceOfHour, EveryAnswerIsTheChainsWhateverCameBefore) {
   }
 }
 
+// The remembered sun of an hour is the sun worked out for it, bit for bit, whatever was asked before it.
+TEST(SunPositionOfHour, EveryAnswerIsTheSunOfTheHourWhateverCameBefore) {
+  UiThread ui;
+  RecordingProgressView view;
+  RunContext rc(CommandLine{}, ui, view);
+  struct Ask {
+    float latitude, longitude;
+    int month, day, hour;
+  };
+  const Ask asks[] = {{50, 15, 3, 21, 10}, {50, 15, 3, 21, 10}, {49, 15, 3, 21, 10},  // again, another site
+                      {49, 17, 3, 21, 10}, {50, 15, 3, 21, 10}, {50, 15, 12, 31, 24},  // back to the first
+                      {50, 15, 6, 21, 25}, {50, 15, 13, 1, 12}};                       // hours it cannot keep
+  for (const Ask& a : asks) {
+    rc.task.SiteLatitude = a.latitude;
+    rc.task.SiteLongitude = a.longitude;
+    rc.task.SiteTimeZone = 1;
+    const auto got = SunPositionOfHour(rc, a.month, a.day, a.hour);
+    const auto sun = common::solar::HourlySunPosition(common::solar::DayOfYear(a.month, a.day), a.hour,
+                                                      {a.latitude, a.longitude, 1});
+    EXPECT_EQ(got.day_of_year, sun.day_of_year);
+    for (const auto& [x, y] : {std::pair{got.declination, sun.declination}, {got.hour_angle, sun.hour_angle},
+                               {got.altitude, sun.altitude}, {got.azimuth, sun.azimuth}, {got.zenith, sun.zenith},
+                               {got.air_mass, sun.air_mass}})
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y))
+          << a.latitude << " " << a.longitude << " " << a.month << "/" << a.day << " " << a.hour;
+  }
+}
+
 }  // namespace
 }  // namespace calc

@@ -83,19 +83,32 @@ float SolarAzimuth(float altitude, float hour_angle, float latitude, float decli
   return static_cast<float>(hour_angle >= 0 ? g : -g);
 }
 
-float SurfaceIncidenceAngle(float hour_angle, float surface_azimuth, float surface_tilt, float latitude,
-                            float declination) {
-  const double d = ToRadians(declination), f = ToRadians(latitude), b = ToRadians(surface_tilt);
-  const double g = ToRadians(surface_azimuth), w = ToRadians(hour_angle);
-  const double c = std::sin(d) * std::sin(f) * std::cos(b) - std::sin(d) * std::cos(f) * std::sin(b) * std::cos(g) +
-                   std::cos(d) * std::cos(f) * std::cos(b) * std::cos(w) +
-                   std::cos(d) * std::sin(f) * std::sin(b) * std::cos(g) * std::cos(w) +
-                   std::cos(d) * std::sin(b) * std::sin(g) * std::sin(w);
+SunAngleTrig SunAngleTrigOf(float hour_angle, float latitude, float declination) {
+  const double d = ToRadians(declination), f = ToRadians(latitude), w = ToRadians(hour_angle);
+  return {std::sin(d), std::cos(d), std::sin(f), std::cos(f), std::sin(w), std::cos(w)};
+}
+
+float SurfaceIncidenceAngle(const SunAngleTrig& sun, float surface_azimuth, float surface_tilt) {
+  const double b = ToRadians(surface_tilt), g = ToRadians(surface_azimuth);
+  const double sin_b = std::sin(b), cos_b = std::cos(b), sin_g = std::sin(g), cos_g = std::cos(g);
+  const double c = sun.sin_d * sun.sin_f * cos_b - sun.sin_d * sun.cos_f * sin_b * cos_g +
+                   sun.cos_d * sun.cos_f * cos_b * sun.cos_w +
+                   sun.cos_d * sun.sin_f * sin_b * cos_g * sun.cos_w +
+                   sun.cos_d * sin_b * sin_g * sun.sin_w;
   return static_cast<float>(ToDegrees(ArcCos(c)));
 }
 
+float SurfaceIncidenceAngle(float hour_angle, float surface_azimuth, float surface_tilt, float latitude,
+                            float declination) {
+  return SurfaceIncidenceAngle(SunAngleTrigOf(hour_angle, latitude, declination), surface_azimuth, surface_tilt);
+}
+
 float AirMass(float hour_angle, float latitude, float declination) {
-  const double a = SolarAltitude(hour_angle, latitude, declination);
+  return AirMassAtAltitude(SolarAltitude(hour_angle, latitude, declination));
+}
+
+float AirMassAtAltitude(float altitude) {
+  const double a = altitude;
   const double s = std::sin(ToRadians(a));
   if (a >= 10) return static_cast<float>(1.0 / s);
   return static_cast<float>(1.0 / (s + 0.15 * std::pow(a + 3.885, -1.253)));
@@ -110,7 +123,7 @@ SunPosition HourlySunPosition(int day_of_year, int hour, const Site& site) {
   p.altitude = SolarAltitude(p.hour_angle, site.latitude, p.declination);
   p.azimuth = SolarAzimuth(p.altitude, p.hour_angle, site.latitude, p.declination);
   p.zenith = SolarZenith(p.altitude);
-  p.air_mass = AirMass(p.hour_angle, site.latitude, p.declination);
+  p.air_mass = AirMassAtAltitude(p.altitude);  // the altitude AirMass would work out again
   return p;
 }
 

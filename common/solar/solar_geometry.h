@@ -62,10 +62,20 @@ inline constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151
 // is behind the surface (callers clip cos θ at 0).
 [[nodiscard]] float SurfaceIncidenceAngle(float hour_angle, float surface_azimuth, float surface_tilt, float latitude,
                                           float declination);
+// The sines and cosines of the declination δ, the latitude φ and the hour angle ω that the incidence on
+// every surface of the hour takes: worked out once for all surfaces of an hour.
+struct SunAngleTrig {
+  double sin_d = 0, cos_d = 1, sin_f = 0, cos_f = 1, sin_w = 0, cos_w = 1;
+};
+[[nodiscard]] SunAngleTrig SunAngleTrigOf(float hour_angle, float latitude, float declination);
+// SurfaceIncidenceAngle under those angles of the sun.
+[[nodiscard]] float SurfaceIncidenceAngle(const SunAngleTrig& sun, float surface_azimuth, float surface_tilt);
 
 // Relative air mass m [-]: 1/sin α for α ≥ 10°, else 1/(sin α + 0.15 (α + 3.885)^−1.253) with α in
 // degrees inside the power; about 36.5 with the sun down, never infinite.
 [[nodiscard]] float AirMass(float hour_angle, float latitude, float declination);
+// The same from the solar altitude α [deg] as SolarAltitude gives it.
+[[nodiscard]] float AirMassAtAltitude(float altitude);
 
 // Site of the task: φ [deg north], λ [deg east], TZ [h].
 struct Site {

@@ -42,6 +42,45 @@ double CircumsolarRatio(float incidence_angle, float zenith) {
   return a / b;
 }
 
+// What the circumsolar and the sky-diffuse part of one surface in one hour share: the brightening of the
+// hour's sky and the surface's circumsolar ratio, worked out once for both parts.
+struct CircumsolarParts {
+  Brightening f;
+  double ratio;
+};
+
+CircumsolarParts CircumsolarPartsOf(float extraterrestrial, float air_mass, float altitude, float zenith,
+                                    float incidence_angle, float diffuse, float direct_normal) {
+  return {PerezBrightening(extraterrestrial, air_mass, altitude, zenith, diffuse, direct_normal),
+          CircumsolarRatio(incidence_angle, zenith)};
+}
+
+float CircumsolarOf(float diffuse, const CircumsolarParts& parts) {
+  return static_cast<float>(diffuse * parts.f.f1 * parts.ratio);
+}
+
+float SkyDiffuseOf(float tilt, float diffuse, const CircumsolarParts& parts) {
+  const double b = ToRadians(tilt);
+  return static_cast<float>(diffuse * ((1 + std::cos(b)) * (1 - parts.f.f1) / 2 + parts.f.f1 * parts.ratio +
+                                       parts.f.f2 * std::sin(b)));
+}
+
+// Beam plus, with the sun up, the circumsolar part.
+float DirectOf(float incidence_angle, float direct_normal, float altitude, float circumsolar) {
+  double direct = BeamIrradianceOnSurface(incidence_angle, direct_normal);
+  if (altitude > 0) direct += circumsolar;
+  return static_cast<float>(direct);
+}
+
+// Sky diffuse − circumsolar + ground reflected.
+float DiffuseAndReflectedOf(float tilt, float altitude, float diffuse, float direct_normal, float ground_reflectance,
+                            const CircumsolarParts& parts) {
+  const double sky = SkyDiffuseOf(tilt, diffuse, parts);
+  const double circumsolar = CircumsolarOf(diffuse, parts);
+  return static_cast<float>(sky - circumsolar +
+                            GroundReflectedIrradiance(tilt, altitude, diffuse, direct_normal, ground_reflectance));
+}
+
 }  // namespace
 
 double SolarConstantValue(SolarConstant variant) { return variant == SolarConstant::k1367 ? 1367.0 : 1370.0; }
@@ -53,7 +92,13 @@ float ExtraterrestrialIrradiance(int day_of_year, SolarConstant variant) {
 HorizontalSplit SplitHorizontalIrradiance(int month, int day, float hour_angle, float latitude,
                                           float global_horizontal, SolarConstant variant) {
   const int n = DayOfYear(month, day);
-  const float altitude = SolarAltitude(hour_angle, latitude, SolarDeclination(n));
+  return SplitHorizontalIrradianceAtAltitude(n, SolarAltitude(hour_angle, latitude, SolarDeclination(n)),
+                                             global_horizontal, variant);
+}
+
+HorizontalSplit SplitHorizontalIrradianceAtAltitude(int day_of_year, float altitude, float global_horizontal,
+                                                    SolarConstant variant) {
+  const int n = day_of_year;
   const double i0 = ExtraterrestrialIrradiance(n, variant);
   const double sin_a = std::sin(ToRadians(altitude));
   const double gh = global_horizontal;
@@ -77,16 +122,15 @@ PerezCoefficients PerezCoefficientsOfBin(int bin) {
 
 float DiffuseIrradianceOnSurface(float tilt, float extraterrestrial, float air_mass, float altitude, float zenith,
                                  float incidence_angle, float diffuse, float direct_normal) {
-  const Brightening f = PerezBrightening(extraterrestrial, air_mass, altitude, zenith, diffuse, direct_normal);
-  const double b = ToRadians(tilt);
-  return static_cast<float>(diffuse * ((1 + std::cos(b)) * (1 - f.f1) / 2 +
-                                       f.f1 * CircumsolarRatio(incidence_angle, zenith) + f.f2 * std::sin(b)));
+  return SkyDiffuseOf(tilt, diffuse,
+                      CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse,
+                                         direct_normal));
 }
 
 float CircumsolarIrradiance(float extraterrestrial, float air_mass, float altitude, float zenith,
                             float incidence_angle, float diffuse, float direct_normal) {
-  const Brightening f = PerezBrightening(extraterrestrial, air_mass, altitude, zenith, diffuse, direct_normal);
-  return static_cast<float>(diffuse * f.f1 * CircumsolarRatio(incidence_angle, zenith));
+  return CircumsolarOf(diffuse, CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle,
+                                                   diffuse, direct_normal));
 }
 
 float GroundReflectedIrradiance(float tilt, float altitude, float diffuse, float direct_normal,
@@ -97,24 +141,29 @@ float GroundReflectedIrradiance(float tilt, float altitude, float diffuse, float
 
 float DirectIrradianceOnSurface(float extraterrestrial, float air_mass, float altitude, float zenith,
                                 float incidence_angle, float diffuse, float direct_normal) {
-  double direct = BeamIrradianceOnSurface(incidence_angle, direct_normal);
-  if (altitude > 0) {
-    direct += CircumsolarIrradiance(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse,
-                                    direct_normal);
-  }
-  return static_cast<float>(direct);
+  const float circumsolar = altitude > 0 ? CircumsolarIrradiance(extraterrestrial, air_mass, altitude, zenith,
+                                                                 incidence_angle, diffuse, direct_normal)
+                                         : 0.0f;
+  return DirectOf(incidence_angle, direct_normal, altitude, circumsolar);
 }
 
 float DiffuseAndReflectedIrradianceOnSurface(float tilt, float extraterrestrial, float air_mass, float altitude,
                                              float zenith, float incidence_angle, float diffuse,
                                              float direct_normal, float ground_reflectance) {
   if (altitude <= 0) return 0.0f;
-  const double sky = DiffuseIrradianceOnSurface(tilt, extraterrestrial, air_mass, altitude, zenith, incidence_angle,
-                                                diffuse, direct_normal);
-  const double circumsolar =
-      CircumsolarIrradiance(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse, direct_normal);
-  return static_cast<float>(sky - circumsolar +
-                            GroundReflectedIrradiance(tilt, altitude, diffuse, direct_normal, ground_reflectance));
+  return DiffuseAndReflectedOf(tilt, altitude, diffuse, direct_normal, ground_reflectance,
+                               CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle,
+                                                  diffuse, direct_normal));
+}
+
+SurfaceDirectAndDiffuse DirectAndDiffuseOnSurface(float tilt, float extraterrestrial, float air_mass, float altitude,
+                                                  float zenith, float incidence_angle, float diffuse,
+                                                  float direct_normal, float ground_reflectance) {
+  if (altitude <= 0) return {DirectOf(incidence_angle, direct_normal, altitude, 0.0f), 0.0f};
+  const CircumsolarParts parts =
+      CircumsolarPartsOf(extraterrestrial, air_mass, altitude, zenith, incidence_angle, diffuse, direct_normal);
+  return {DirectOf(incidence_angle, direct_normal, altitude, CircumsolarOf(diffuse, parts)),
+          DiffuseAndReflectedOf(tilt, altitude, diffuse, direct_normal, ground_reflectance, parts)};
 }
 
 }  // namespace common::solar

@@ -38,6 +38,9 @@ struct HorizontalSplit {
 // limited to 4 (G_h − G_d) and G_d raised so that G_d + sin α G_bn = G_h.
 [[nodiscard]] HorizontalSplit SplitHorizontalIrradiance(int month, int day, float hour_angle, float latitude,
                                                         float global_horizontal, SolarConstant variant);
+// The same for day n of the year with the sun at altitude α [deg] as SolarAltitude gives it for that day.
+[[nodiscard]] HorizontalSplit SplitHorizontalIrradianceAtAltitude(int day_of_year, float altitude,
+                                                                  float global_horizontal, SolarConstant variant);
 
 // Beam irradiance on the surface: cos θ G_bn, 0 with the sun behind it.
 [[nodiscard]] float BeamIrradianceOnSurface(float incidence_angle, float direct_normal);
@@ -99,5 +102,16 @@ struct PerezCoefficients {
                                                            float altitude, float zenith, float incidence_angle,
                                                            float diffuse, float direct_normal,
                                                            float ground_reflectance);
+
+// Both parts of one surface at once, as the two functions above give them, with what they share (the
+// brightening of the sky and the circumsolar ratio) worked out once.
+struct SurfaceDirectAndDiffuse {
+  float direct = 0;   // DirectIrradianceOnSurface
+  float diffuse = 0;  // DiffuseAndReflectedIrradianceOnSurface
+};
+[[nodiscard]] SurfaceDirectAndDiffuse DirectAndDiffuseOnSurface(float tilt, float extraterrestrial, float air_mass,
+                                                                float altitude, float zenith, float incidence_angle,
+                                                                float diffuse, float direct_normal,
+                                                                float ground_reflectance);
 
 }  // namespace common::solar

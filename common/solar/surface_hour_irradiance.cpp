@@ -7,10 +7,21 @@ namespace common::solar {
 
 HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_horizontal,
                   SolarConstant split_constant) {
+  return SkyOfHour(HourlySunPosition(DayOfYear(month, day), hour, site), month, day, site, global_horizontal,
+                   split_constant);
+}
+
+HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, float global_horizontal,
+                  SolarConstant split_constant) {
   HourSky sky;
-  sky.sun = HourlySunPosition(DayOfYear(month, day), hour, site);
-  sky.split = SplitHorizontalIrradiance(month, day, sky.sun.hour_angle, site.latitude, global_horizontal,
-                                        split_constant);
+  sky.sun = sun;
+  sky.sun_trig = SunAngleTrigOf(sun.hour_angle, site.latitude, sun.declination);
+  sky.latitude = site.latitude;
+  // The split takes the altitude the sun of this day already has.
+  sky.split = sun.day_of_year == DayOfYear(month, day)
+                  ? SplitHorizontalIrradianceAtAltitude(sun.day_of_year, sun.altitude, global_horizontal, split_constant)
+                  : SplitHorizontalIrradiance(month, day, sun.hour_angle, site.latitude, global_horizontal,
+                                              split_constant);
   sky.extraterrestrial = ExtraterrestrialIrradiance(sky.sun.day_of_year, SolarConstant::k1370);
   return sky;
 }
@@ -18,13 +29,16 @@ HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_h
 SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,
                                          float ground_reflectance) {
   const SunPosition& sun = sky.sun;
-  const float theta = SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
+  // The sky's angles of the sun serve every surface of the hour at its own site.
+  const float theta = sky.latitude == site.latitude
+                          ? SurfaceIncidenceAngle(sky.sun_trig, azimuth, tilt)
+                          : SurfaceIncidenceAngle(sun.hour_angle, azimuth, tilt, site.latitude, sun.declination);
   const float i_ext = sky.extraterrestrial;
-  const float direct = DirectIrradianceOnSurface(i_ext, sun.air_mass, sun.altitude, sun.zenith, theta,
-                                                 sky.split.diffuse, sky.split.direct_normal);
-  const float diffuse = DiffuseAndReflectedIrradianceOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith,
-                                                               theta, sky.split.diffuse, sky.split.direct_normal,
-                                                               ground_reflectance);
+  const SurfaceDirectAndDiffuse parts =
+      DirectAndDiffuseOnSurface(tilt, i_ext, sun.air_mass, sun.altitude, sun.zenith, theta, sky.split.diffuse,
+                                sky.split.direct_normal, ground_reflectance);
+  const float direct = parts.direct;
+  const float diffuse = parts.diffuse;
   return {std::max(direct, 0.0f), std::max(diffuse, 0.0f), theta};
 }
 

@@ -24,10 +24,15 @@ struct SurfaceHourIrradiance {
 // sun, the split of G_h and the extraterrestrial irradiance of the transposition.
 struct HourSky {
   SunPosition sun;
+  SunAngleTrig sun_trig;  // of the sun's declination and hour angle at `latitude`
+  float latitude = 0;     // the site's of SkyOfHour
   HorizontalSplit split;
   float extraterrestrial = 0;
 };
 [[nodiscard]] HourSky SkyOfHour(int month, int day, int hour, const Site& site, float global_horizontal,
+                                SolarConstant split_constant);
+// The same under the hour's sun already worked out (HourlySunPosition of the day and hour at the site).
+[[nodiscard]] HourSky SkyOfHour(const SunPosition& sun, int month, int day, const Site& site, float global_horizontal,
                                 SolarConstant split_constant);
 // The surface of tilt β and azimuth γ [deg] under that sky.
 [[nodiscard]] SurfaceHourIrradiance IrradianceUnderSky(const HourSky& sky, const Site& site, float tilt, float azimuth,

@@ -60,6 +60,8 @@ class CsvRow {
     const std::size_t end = (i + 1 < starts_.size()) ? starts_[i + 1] - 1 : text_.size();
     return std::string_view(text_).substr(begin, end - begin);
   }
+  // The line's bytes without its line end; text form only (a decimal line holds codes there).
+  std::string_view text() const { return text_; }
   // `room` is taken by a line that has no cells yet.
   void set_cell(int index, std::string_view text, char delimiter, const LineRoom& room = {});
   // The same for a number given as a decimal (no text is made for it in the decimal form).

@@ -68,6 +68,17 @@ class CsvTable {
     if (column >= line.cell_count()) return {};
     return line.raw_cell(column);
   }
+  // The data row's bytes as loaded (without the line end), for a reader that walks its cells in one go;
+  // false for a row the table does not have or holds in decimal form (its cells are then read one by one).
+  bool text_of_row(int row, std::string_view& text) const {
+    if (row < 0) return false;
+    const auto index = static_cast<std::size_t>(row + first_data_line());
+    if (index >= lines_.size()) return false;
+    const CsvRow& line = lines_[index];
+    if (line.in_block() || line.decimal_form()) return false;
+    text = line.text();
+    return true;
+  }
   // Sets the cell, adding rows and cells as needed; false only for a negative row or column.
   bool set_cell(int row, int column, std::string_view text);
   // The same for a number given as a decimal: the cell gets the decimal's text (decimal_cell.h), which a
