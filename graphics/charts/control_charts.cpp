@@ -37,6 +37,9 @@ void StartChart(ChartTab& tab) {
 void FillChart(ChartTab& tab, const ChartInput& input, const std::vector<ChartRow>& rows, int type, double titleSize,
                const std::string& title) {
   vbf::Chart& chart = tab.chart;
+  // The rebuild sets only the title's size: its name, style, effects and colour stay as the user chose
+  // them in the font dialog, also when a resize or another chart set builds the chart again.
+  draw::ChartFont font = chart.titleFont();
   chart.reset();
   chart.setChartType(type);
   chart.setSeriesInRows(true);
@@ -49,7 +52,6 @@ void FillChart(ChartTab& tab, const ChartInput& input, const std::vector<ChartRo
     chart.setData(rows[i].value);
     chart.setRowLabel(rows[i].label);
   }
-  draw::ChartFont font = chart.titleFont();
   font.size = titleSize;
   chart.setTitleFont(font);
   chart.setTitleText(input.options.showTitle ? title : "");

@@ -327,6 +327,11 @@ TEST_F(GraphicsWindowTest, ChartEditsAndTheToolbar) {
   ASSERT_NE(title, nullptr);
   EXPECT_TRUE(title->font.bold && title->font.italic && title->font.underline && title->font.strikeout)
       << "the chosen styles are drawn, not only stored";
+  vbf::ui::toolButton(w->Toolbar1, "GJ");
+  EXPECT_EQ(w->Graph1.titleFont().style, 3) << "a rebuild keeps the chosen style of the title";
+  EXPECT_EQ(w->Graph1.titleFont().effect, 768);
+  EXPECT_EQ(w->Graph1.titleFont().color, platform::draw::rgb(153, 102, 51));
+  EXPECT_EQ(w->Graph1.titleFont().name, "Arial");
   w->editing.ToggleThreeDimensional();
   EXPECT_EQ(w->Graph1.chartType(), 0);
   EXPECT_EQ(w->Graph1.footnoteText(), "Graf lze otáčet myší při stisku klávesy Ctrl.");
