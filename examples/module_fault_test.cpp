@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "calc/run/run_staging.h"
 #include "common/records/composition_record.h"
 #include "common/records/equipment_record.h"
 #include "common/records/floor_record.h"
@@ -159,8 +160,11 @@ void SmallHeatSources(const std::string& base) {
 
 void WithoutHourlyFiles(const std::string& base) { fs::remove(TaskStem(base) + "_HodinovaData_Zona01.csv"); }
 
-// The evaluated building's protocol is being written: the run is in its hourly passes.
-bool Running(const std::string& base) { return Exists(base + "out.part"); }
+// The evaluated building's protocol is being written (in the run's working folder): the run is in its
+// hourly passes.
+bool Running(const std::string& base) {
+  return Exists((calc::StagingFolderPath(base) / (fs::path(base).filename().string() + "out.part")).string());
+}
 
 const char* const kUnstable = "Výpočet pro zónu č. 1 není bohužel numericky stabilní.";
 const char* const kZeroEnvelope = "Průměrný součinitel prostupu tepla vychází nulový";

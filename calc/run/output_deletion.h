@@ -32,11 +32,6 @@ void TrimZoneHourlyFile(const std::string& task_prefix, int zone);
 // disk-error message before any zone file is touched. Throws FatalError as TrimZoneHourlyFile.
 void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles);
 
-// What "Storno" leaves behind: the same as DeleteOutputFiles with trimZoneFiles.
-inline void DeletePartialOutputs(const std::string& task_prefix, int zone_count) {
-  DeleteOutputFiles(task_prefix, zone_count, true);
-}
-
 // Message of a zone file that cannot be loaded or saved.
 [[nodiscard]] std::string DamagedZoneFileMessage(int zone);
 // The message of a zone file that could not be read: the disk error when the file is there but the
