@@ -96,11 +96,21 @@ RunStaging::RunStaging(const std::string& task_prefix)
   std::error_code ec;
   fs::remove_all(folder_, ec);
   if (ec || !fs::create_directory(folder_, ec) || ec) throw FatalError(DiskErrorMessage(folder_));
-  const std::string upper_stem = common::UpperCaseText(stem);
-  const std::set<std::string> not_staged = NamesNotStaged(task_prefix);
+  try {
+    CopyTaskFiles();
+  } catch (const FatalError&) {
+    RemoveFolder(folder_);  // no destructor runs for a staging that was never made
+    throw;
+  }
+}
+
+void RunStaging::CopyTaskFiles() {
+  const std::string upper_stem = common::UpperCaseText(StemName(task_prefix_));
+  const std::set<std::string> not_staged = NamesNotStaged(task_prefix_);
   for (const fs::path& file : RegularFilesOf(task_folder_)) {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
     if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
+    std::error_code ec;
     if (!fs::copy_file(file, folder_ / file.filename(), fs::copy_options::overwrite_existing, ec) || ec)
       throw FatalError(DiskErrorMessage(file));
   }

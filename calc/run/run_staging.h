@@ -38,6 +38,8 @@ class RunStaging {
   void Commit();
 
  private:
+  void CopyTaskFiles();
+
   std::string task_prefix_;
   std::filesystem::path task_folder_;
   std::filesystem::path folder_;

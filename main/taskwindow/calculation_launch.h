@@ -2,7 +2,8 @@
 // record files and a building without an included zone, offers the limited calculation when a zone
 // lacks a source or device it needs, puts the hourly zone files right, takes the options from the
 // dialog frmTypVyp (or fixed defaults), runs the calculation module Kalorin2023CM with its eleven
-// arguments and waits for it, and then handles what the module left in the task directory.
+// arguments and waits for it (the windows repaint meanwhile), and then handles what the module left in
+// the task directory.
 #pragma once
 
 #include <string>
@@ -51,6 +52,10 @@ struct CalculationOptions {
 // False when base + "DT2" is missing, damaged or empty, or a named heat or cold source of an included
 // zone has a nominal output of exactly 0.
 [[nodiscard]] bool SourcesHaveNominalOutputs(vbf::Host& host, const std::string& task_base);
+
+// True while the module runs on the task and its task window waits for it (repainting, without the
+// user's input): the window refuses to close until the run has ended.
+[[nodiscard]] bool CalculationWaitingFor(const std::string& task_base);
 
 // The launch on the task of the window; returns when the module has ended and its outcome is handled.
 void StartCalculation(MDIchildHestu& window, const std::string& task_base);
