@@ -174,6 +174,22 @@ TEST_F(CalculationLaunchTest, NoProtocolAfterTheRunEndsWithoutAMessage) {
   EXPECT_EQ(Arguments().size(), 11u);
 }
 
+// "Storno" leaves the earlier run's results as they were: the launch takes them for no news, writes no
+// protocol and shows no end of a calculation.
+TEST_F(CalculationLaunchTest, AStoppedRunLeavesTheEarlierResultsAndAddsNothingToThem) {
+  MDIchildHestu& w = OpenBuiltTask();
+  Write(base + "out", "the earlier protocol");
+  Write(base + "exm", "the earlier results");
+  state.options.ShowMessages = true;
+  InstallModule("");
+  StartCalculation(w, base);
+  EXPECT_EQ(Arguments().size(), 11u);
+  EXPECT_EQ(Read(base + "out"), "the earlier protocol");
+  EXPECT_EQ(Read(base + "exm"), "the earlier results");
+  EXPECT_FALSE(fs::exists(tasks / "Dum_TZB.out")) << "no supplementary protocol for the earlier results";
+  EXPECT_FALSE(CalculationWaitingFor(base));
+}
+
 TEST_F(CalculationLaunchTest, AMissingModuleIsReportedAndNothingIsLost) {
   MDIchildHestu& w = OpenBuiltTask();
   const std::string zones = Read(base + "DT2");
