@@ -148,19 +148,31 @@ void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int
     common::MoveFileReplacing(charted->string(), protocol.string());
 }
 
-// The bases of the tasks whose module runs while their task window waits for it.
-std::set<std::string>& WaitingTaskBases() {
+// The bases of the tasks whose calculation a task window carries out: from its options to the last
+// protocol written after the module, the launch keeps the window in hand across event-loop turns.
+std::set<std::string>& LaunchingTaskBases() {
   static std::set<std::string> bases;
   return bases;
 }
 
+// Marks the task's launch for its lifetime (CalculationLaunchedFor).
+class LaunchInProgress {
+ public:
+  explicit LaunchInProgress(std::string task_base) : task_base_(std::move(task_base)) {
+    LaunchingTaskBases().insert(task_base_);
+  }
+  ~LaunchInProgress() { LaunchingTaskBases().erase(task_base_); }
+  LaunchInProgress(const LaunchInProgress&) = delete;
+  LaunchInProgress& operator=(const LaunchInProgress&) = delete;
+
+ private:
+  std::string task_base_;
+};
+
 // Runs the module and waits for it while the windows repaint; the user's input waits until the run
-// has ended, and the task window cannot be closed meanwhile (CalculationWaitingFor).
-bool RunModuleRepainting(vbf::Host& host, const std::string& task_base, const platform::process::Arguments& arguments) {
-  WaitingTaskBases().insert(task_base);
-  const bool started = platform::process::run_and_wait(arguments, [&host] { host.doEventsWithoutInput(); });
-  WaitingTaskBases().erase(task_base);
-  return started;
+// has ended.
+bool RunModuleRepainting(vbf::Host& host, const platform::process::Arguments& arguments) {
+  return platform::process::run_and_wait(arguments, [&host] { host.doEventsWithoutInput(); });
 }
 
 // The file the protocol is: a run that ends well renames its new protocol over the old one.
@@ -179,7 +191,7 @@ std::optional<FileIdentity> ProtocolIdentity(const std::string& task_base) {
 
 }  // namespace
 
-bool CalculationWaitingFor(const std::string& task_base) { return WaitingTaskBases().contains(task_base); }
+bool CalculationLaunchedFor(const std::string& task_base) { return LaunchingTaskBases().contains(task_base); }
 
 void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   TaskWindowContext& ctx = window.context();
@@ -189,6 +201,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
     (void)host.msgBox(common::kTaskBeingComputedMessage, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(28));
     return;
   }
+  const LaunchInProgress launch(task_base);
   if (!taskstore::CheckDT1Format(host, task_base + "DT1") || !taskstore::CheckDT2Format(host, task_base + "DT2"))
     return RefuseCalculation(host);
   if (!AnyZoneIncluded(host, task_base)) {
@@ -222,7 +235,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const std::optional<FileIdentity> earlier_protocol = ProtocolIdentity(task_base);
   const auto started = std::chrono::steady_clock::now();
   // A module that cannot be started would otherwise pass for a run cancelled in the module.
-  if (!RunModuleRepainting(host, task_base, arguments)) return common::ShowWarning(host, str(311), str(308));
+  if (!RunModuleRepainting(host, arguments)) return common::ShowWarning(host, str(311), str(308));
   const auto run_time = std::chrono::steady_clock::now() - started;
 
   if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);

@@ -53,9 +53,10 @@ struct CalculationOptions {
 // zone has a nominal output of exactly 0.
 [[nodiscard]] bool SourcesHaveNominalOutputs(vbf::Host& host, const std::string& task_base);
 
-// True while the module runs on the task and its task window waits for it (repainting, without the
-// user's input): the window refuses to close until the run has ended.
-[[nodiscard]] bool CalculationWaitingFor(const std::string& task_base);
+// True while a task window carries out the calculation of the task (its options, the module's run,
+// during which the windows repaint without the user's input, and the protocols after it): the window
+// refuses to close until the launch has ended.
+[[nodiscard]] bool CalculationLaunchedFor(const std::string& task_base);
 
 // The launch on the task of the window; returns when the module has ended and its outcome is handled.
 void StartCalculation(MDIchildHestu& window, const std::string& task_base);

@@ -141,8 +141,8 @@ void MDIchildHestu::LayoutTree() {
 }
 
 void MDIchildHestu::Form_QueryUnload(bool& cancel) {
-  // The launch waits for the module with this window in hand: it closes once the run has ended.
-  if (CalculationWaitingFor(taskBase())) {
+  // The launch of a calculation holds this window across its waits: it closes once the launch has ended.
+  if (CalculationLaunchedFor(taskBase())) {
     cancel = true;
     return;
   }
