@@ -1,6 +1,7 @@
 // output_deletion.h: removal of the outputs of a calculation, so that a run never leaves results of an
-// earlier run beside its own and a cancelled run leaves none: the protocols and result files of the
-// task are deleted, and every hourly zone file is cut back to its input block.
+// earlier run beside its own: the protocols and result files of the task are deleted, and every hourly
+// zone file is cut back to its input block. A run does this on its staged copy of the task
+// (run_staging.h); the task's own files change only when the run is committed.
 #pragma once
 
 #include <filesystem>

@@ -42,6 +42,12 @@ mode_t ModeOf(int flags, va_list& args) {
   return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
 
+// The open of `real` ("open" or "open64"), unless the fault is set for it.
+int OpenUnlessFaulted(const char* real, const char* path, int flags, mode_t mode) {
+  if (Writes(flags) && Faulted("write", path)) return -1;
+  return Next<int (*)(const char*, int, ...)>(real)(path, flags, mode);
+}
+
 }  // namespace
 
 extern "C" {
@@ -51,8 +57,7 @@ int open(const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = ModeOf(flags, args);
   va_end(args);
-  if (Writes(flags) && Faulted("write", path)) return -1;
-  return Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+  return OpenUnlessFaulted("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -60,8 +65,7 @@ int open64(const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = ModeOf(flags, args);
   va_end(args);
-  if (Writes(flags) && Faulted("write", path)) return -1;
-  return Next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+  return OpenUnlessFaulted("open64", path, flags, mode);
 }
 
 int openat(int dir, const char* path, int flags, ...) {
