@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -162,6 +164,11 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
+ino_t Inode(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 int Lines(const fs::path& path) {
   const std::string text = ReadAll(path);
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -260,6 +267,8 @@ TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDid
   std::ofstream(dir.path() / "Dum.err");  // an earlier run failed
   std::ofstream(dir.path() / "Dum.S01") << "inputs";
   std::ofstream(dir.path() / "Dum.DT1") << "read only";
+  std::ofstream(dir.path() / "Dum.exm") << "<results/>";  // the new results will have the same bytes
+  const ino_t earlier_results = Inode(dir.path() / "Dum.exm");
   std::ofstream(dir.path() / "Jiny.DT1") << "another task";
   const auto unchanged_time = fs::last_write_time(dir.path() / "Dum.DT1");
   CalculationModule module(Line(), view);
@@ -277,6 +286,7 @@ TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDid
   EXPECT_NE(staged_prefix, Line().TaskPrefix);
   EXPECT_EQ(ReadAll(dir.path() / "Dum.out"), "the new protocol");
   EXPECT_EQ(ReadAll(dir.path() / "Dum.exm"), "<results/>");
+  EXPECT_NE(Inode(dir.path() / "Dum.exm"), earlier_results) << "an output is replaced even with the same bytes";
   EXPECT_EQ(ReadAll(dir.path() / "Dum.S01"), "inputs with results");
   EXPECT_EQ(ReadAll(dir.path() / "Jiny.DT1"), "another task");
   EXPECT_EQ(fs::last_write_time(dir.path() / "Dum.DT1"), unchanged_time) << "an unchanged file is not rewritten";

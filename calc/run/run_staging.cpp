@@ -36,6 +36,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 // The upper-cased names of what a run never reads: its outputs, their working files, the markers.
+// (The markers are never staged, so among the staged files the set names the outputs.)
 std::set<std::string> NamesNotStaged(const std::string& task_prefix) {
   std::set<std::string> names;
   for (const auto& path : OutputFilePaths(task_prefix)) {
@@ -123,10 +124,14 @@ RunStaging::~RunStaging() {
 void RunStaging::Commit() {
   std::vector<fs::path> changed;
   std::set<std::string> made;
+  const std::set<std::string> outputs = NamesNotStaged(task_prefix_);
   for (const fs::path& staged : RegularFilesOf(folder_)) {
     const std::string name = staged.filename().string();
     made.insert(common::UpperCaseText(name));
-    if (common::FilesAreEqual(staged, task_folder_ / name, true)) continue;
+    // An input the run left as it was is not rewritten. An output always replaces the old one, even
+    // with the same bytes: the task window knows a new protocol from the earlier one by its file.
+    if (!outputs.contains(common::UpperCaseText(name)) && common::FilesAreEqual(staged, task_folder_ / name, true))
+      continue;
     if (!SyncPath(staged, false)) throw FatalError(DiskErrorMessage(staged));
     changed.push_back(staged);
   }
