@@ -469,7 +469,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "RodinnyDum_HodinovaData_Zona01.csv"},
                       DiskFault{"no_right_to_copy_the_task", "write", "_Vypocet.part/RodinnyDum.DT1", EACCES,
                                 "RodinnyDum.DT1"},
-                      DiskFault{"read_only_at_the_final_move", "rename", "RodinnyDum.S01", EROFS, "RodinnyDum.S01"}),
+                      DiskFault{"read_only_at_the_final_move", "rename", "RodinnyDum.S01", EROFS, "RodinnyDum.S01"},
+                      DiskFault{"zone_file_cannot_be_saved", "write", "_HodinovaData_Zona01.csv.part", ENOSPC,
+                                "RodinnyDum_HodinovaData_Zona01.csv"},
+                      DiskFault{"protocol_not_writable", "write", "RodinnyDum.out.part", EACCES, "RodinnyDum.out"}),
     [](const ::testing::TestParamInfo<DiskFault>& info) { return std::string(info.param.name); });
 
 }  // namespace
