@@ -267,6 +267,7 @@ TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDid
   std::ofstream(dir.path() / "Dum.err");  // an earlier run failed
   std::ofstream(dir.path() / "Dum.S01") << "inputs";
   std::ofstream(dir.path() / "Dum.DT1") << "read only";
+  std::ofstream(dir.path() / "Dum.kux") << "task";
   std::ofstream(dir.path() / "Dum.exm") << "<results/>";  // the new results will have the same bytes
   const ino_t earlier_results = Inode(dir.path() / "Dum.exm");
   std::ofstream(dir.path() / "Jiny.DT1") << "another task";
@@ -275,6 +276,7 @@ TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDid
   std::string staged_prefix;
   const int code = module.Run([&](RunContext& context) {
     staged_prefix = context.options.TaskPrefix;
+    std::ofstream(dir.path() / "Dum.kux") << "written by the task window meanwhile";
     EXPECT_EQ(ReadAll(staged_prefix + "S01"), "inputs");
     EXPECT_FALSE(fs::exists(staged_prefix + "out")) << "outputs are not staged";
     EXPECT_FALSE(fs::exists(fs::path(staged_prefix).parent_path() / "Jiny.DT1"));
@@ -289,6 +291,7 @@ TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDid
   EXPECT_NE(Inode(dir.path() / "Dum.exm"), earlier_results) << "an output is replaced even with the same bytes";
   EXPECT_EQ(ReadAll(dir.path() / "Dum.S01"), "inputs with results");
   EXPECT_EQ(ReadAll(dir.path() / "Jiny.DT1"), "another task");
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.kux"), "written by the task window meanwhile") << "a file the run left alone";
   EXPECT_EQ(fs::last_write_time(dir.path() / "Dum.DT1"), unchanged_time) << "an unchanged file is not rewritten";
   EXPECT_FALSE(fs::exists(dir.path() / "Dum_REFERENCE.out"));
   EXPECT_FALSE(fs::exists(dir.path() / "Dum.err"));

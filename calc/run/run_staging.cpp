@@ -4,6 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <cstdio>
 #include <set>
 #include <system_error>
@@ -69,6 +75,17 @@ std::vector<fs::path> RegularFilesOf(const fs::path& folder) {
   return files;
 }
 
+// What tells a staged file that the run changed from the copy it started with: its length and a hash
+// of its bytes (a write in place keeps the length, and a file's times are too coarse to tell a write
+// made right after the copy). Empty when the file cannot be read.
+std::optional<RunStaging::FileStamp> StampOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return RunStaging::FileStamp{bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
 // Data and folder entries on the disk before the rename that publishes them.
 bool SyncPath(const fs::path& path, bool folder) {
   const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
@@ -112,8 +129,12 @@ void RunStaging::CopyTaskFiles() {
     const std::string upper_name = common::UpperCaseText(file.filename().string());
     if (!IsTaskFile(upper_name, upper_stem) || not_staged.contains(upper_name)) continue;
     std::error_code ec;
-    if (!fs::copy_file(file, folder_ / file.filename(), fs::copy_options::overwrite_existing, ec) || ec)
+    const fs::path staged = folder_ / file.filename();
+    if (!fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec) || ec)
       throw FatalError(DiskErrorMessage(file));
+    const auto stamp = StampOf(staged);
+    if (!stamp) throw FatalError(DiskErrorMessage(file));
+    copied_[file.filename().string()] = *stamp;
   }
 }
 
@@ -128,9 +149,11 @@ void RunStaging::Commit() {
   for (const fs::path& staged : RegularFilesOf(folder_)) {
     const std::string name = staged.filename().string();
     made.insert(common::UpperCaseText(name));
-    // An input the run left as it was is not rewritten. An output always replaces the old one, even
-    // with the same bytes: the task window knows a new protocol from the earlier one by its file.
-    if (!outputs.contains(common::UpperCaseText(name)) && common::FilesAreEqual(staged, task_folder_ / name, true))
+    // A file the run left as it was is not moved back: the task's file stays whatever became of it
+    // meanwhile. An output always replaces the old one, even with the same bytes: the task window
+    // knows a new protocol from the earlier one by its file.
+    const auto copied = copied_.find(name);
+    if (!outputs.contains(common::UpperCaseText(name)) && copied != copied_.end() && StampOf(staged) == copied->second)
       continue;
     if (!SyncPath(staged, false)) throw FatalError(DiskErrorMessage(staged));
     changed.push_back(staged);

@@ -9,9 +9,10 @@
 // which every reader takes for a failed run.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
-#include <vector>
 
 namespace calc {
 
@@ -31,6 +32,13 @@ class RunStaging {
   // The task prefix the run works on: the working folder + the task's file name stem + ".".
   [[nodiscard]] const std::string& StagedTaskPrefix() const { return staged_prefix_; }
 
+  // A staged file as the run began with it: its length and a hash of its bytes.
+  struct FileStamp {
+    std::uintmax_t size = 0;
+    std::size_t hash = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+
   // Moves every file the run changed or made over the task's file of its name, deletes the task's old
   // outputs the run did not make again and removes the error marker of an earlier failed run. Throws
   // FatalError with the disk-error message of the first file it cannot flush, rename or delete; the
@@ -44,6 +52,7 @@ class RunStaging {
   std::filesystem::path task_folder_;
   std::filesystem::path folder_;
   std::string staged_prefix_;
+  std::map<std::string, FileStamp> copied_;  // by file name: each staged copy as the run began with it
   bool committed_ = false;
 };
 
