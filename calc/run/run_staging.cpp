@@ -1,16 +1,13 @@
 #include "calc/run/run_staging.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <optional>
-#include <string_view>
-#include <cstdio>
 #include <set>
 #include <system_error>
 
@@ -75,20 +72,29 @@ std::vector<fs::path> RegularFilesOf(const fs::path& folder) {
   return files;
 }
 
-// What tells a staged file that the run changed from the copy it started with: its length and a hash
-// of its bytes (a write in place keeps the length, and a file's times are too coarse to tell a write
-// made right after the copy). Empty when the file cannot be read.
+// What tells a staged file that the run changed from the copy it started with: a write through a
+// working file gives it another inode, a write in place moves its modification time. The copy's time is
+// set back to its original's, and at least two seconds into the past, so that even a write in the same
+// tick of the system's coarse file clock as the copy moves it.
 std::optional<RunStaging::FileStamp> StampOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return RunStaging::FileStamp{bytes.size(), std::hash<std::string_view>{}(bytes)};
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return RunStaging::FileStamp{static_cast<std::uintmax_t>(status.st_size), static_cast<std::uintmax_t>(status.st_ino),
+                               static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-// Data and folder entries on the disk before the rename that publishes them.
-bool SyncPath(const fs::path& path, bool folder) {
-  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+bool SetBackModificationTime(const fs::path& original, const fs::path& copy) {
+  std::error_code ec;
+  const auto latest = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  const auto time = std::min(fs::last_write_time(original, ec), latest);
+  if (ec) return false;
+  fs::last_write_time(copy, time, ec);
+  return !ec;
+}
+
+// The folder's entries on the disk: the marker before the first rename, the renames before its removal.
+bool SyncFolder(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
   return ::close(fd) == 0 && synced;
@@ -132,7 +138,7 @@ void RunStaging::CopyTaskFiles() {
     const fs::path staged = folder_ / file.filename();
     if (!fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec) || ec)
       throw FatalError(DiskErrorMessage(file));
-    const auto stamp = StampOf(staged);
+    const auto stamp = SetBackModificationTime(file, staged) ? StampOf(staged) : std::nullopt;
     if (!stamp) throw FatalError(DiskErrorMessage(file));
     copied_[file.filename().string()] = *stamp;
   }
@@ -155,10 +161,10 @@ void RunStaging::Commit() {
     const auto copied = copied_.find(name);
     if (!outputs.contains(common::UpperCaseText(name)) && copied != copied_.end() && StampOf(staged) == copied->second)
       continue;
-    if (!SyncPath(staged, false)) throw FatalError(DiskErrorMessage(staged));
+    // The writers flushed to the disk what they flush (the record files); a rename moves no data.
     changed.push_back(staged);
   }
-  if (!CreateErrorMarker(task_prefix_) || !SyncPath(task_folder_, true))
+  if (!CreateErrorMarker(task_prefix_) || !SyncFolder(task_folder_))
     throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
   for (const fs::path& staged : changed) {
     if (::rename(staged.c_str(), (task_folder_ / staged.filename()).c_str()) != 0)
@@ -173,10 +179,10 @@ void RunStaging::Commit() {
       if (!fs::remove(old, ec) || ec) throw FatalError(DiskErrorMessage(old));
     }
   }
-  if (!SyncPath(task_folder_, true)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
+  if (!SyncFolder(task_folder_)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
   std::error_code ec;
   fs::remove(ErrorMarkerPath(task_prefix_), ec);
-  if (ec || !SyncPath(task_folder_, true)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
+  if (ec || !SyncFolder(task_folder_)) throw FatalError(DiskErrorMessage(ErrorMarkerPath(task_prefix_)));
   committed_ = true;
   RemoveFolder(folder_);
 }

@@ -32,10 +32,11 @@ class RunStaging {
   // The task prefix the run works on: the working folder + the task's file name stem + ".".
   [[nodiscard]] const std::string& StagedTaskPrefix() const { return staged_prefix_; }
 
-  // A staged file as the run began with it: its length and a hash of its bytes.
+  // A staged file as the run began with it.
   struct FileStamp {
     std::uintmax_t size = 0;
-    std::size_t hash = 0;
+    std::uintmax_t inode = 0;
+    std::int64_t modified_ns = 0;
     bool operator==(const FileStamp&) const = default;
   };
 
