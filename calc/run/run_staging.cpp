@@ -51,13 +51,18 @@ std::set<std::string> NamesNotStaged(const std::string& task_prefix) {
   return names;
 }
 
+// A working file of a write that broke off: it holds no input and no result.
+bool IsWorkingFile(const std::string& upper_name) {
+  return EndsWith(upper_name, ".PART") || EndsWith(upper_name, ".~NEW");
+}
+
 // A file of the task: its name is the stem followed by "." or "_" (in any letter case, as the system
 // finds task files), and it is no working file of an interrupted write.
 bool IsTaskFile(const std::string& upper_name, const std::string& upper_stem) {
   if (upper_name.size() <= upper_stem.size() || upper_name.compare(0, upper_stem.size(), upper_stem) != 0) return false;
   const char next = upper_name[upper_stem.size()];
   if (next != '.' && next != '_') return false;
-  return !EndsWith(upper_name, ".PART") && !EndsWith(upper_name, ".~NEW");
+  return !IsWorkingFile(upper_name);
 }
 
 std::vector<fs::path> RegularFilesOf(const fs::path& folder) {
@@ -154,12 +159,14 @@ void RunStaging::Commit() {
   const std::set<std::string> outputs = NamesNotStaged(task_prefix_);
   for (const fs::path& staged : RegularFilesOf(folder_)) {
     const std::string name = staged.filename().string();
-    made.insert(common::UpperCaseText(name));
+    const std::string upper_name = common::UpperCaseText(name);
+    if (IsWorkingFile(upper_name)) continue;
+    made.insert(upper_name);
     // A file the run left as it was is not moved back: the task's file stays whatever became of it
     // meanwhile. An output always replaces the old one, even with the same bytes: the task window
     // knows a new protocol from the earlier one by its file.
     const auto copied = copied_.find(name);
-    if (!outputs.contains(common::UpperCaseText(name)) && copied != copied_.end() && StampOf(staged) == copied->second)
+    if (!outputs.contains(upper_name) && copied != copied_.end() && StampOf(staged) == copied->second)
       continue;
     // The writers flushed to the disk what they flush (the record files); a rename moves no data.
     changed.push_back(staged);
