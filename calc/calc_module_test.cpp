@@ -36,6 +36,10 @@ std::vector<std::string> Arguments(const fs::path& base, const std::string& zone
 }
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 int LineCount(const std::string& text) {
   int lines = 0;
@@ -107,7 +111,8 @@ TEST_F(CalculationModuleProcess, ZoneFileOfAWrongLengthStopsTheRunWithTheInputDa
   EXPECT_EQ(fs::file_size(marker()), 0u);
   EXPECT_NE(result.err.find("Nelze otevřít soubor se vstupními daty - přesvědčte se, zda vstupní data existují."),
             std::string::npos);
-  EXPECT_FALSE(fs::exists(dir.path() / "Dum_LOP.out"));
+  // An earlier output stays until a run ends well; the marker tells that the task has no results.
+  EXPECT_EQ(ReadText(dir.path() / "Dum_LOP.out"), "old");
 }
 
 TEST_F(CalculationModuleProcess, MissingTaskRecordStopsTheRun) {

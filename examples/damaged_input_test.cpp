@@ -17,6 +17,7 @@
 #include "common/records/opaque_record.h"
 #include "common/records/sub_zone_record.h"
 #include "common/records/task_record.h"
+#include "calc/run/output_deletion.h"
 #include "common/records/thermal_bridge_record.h"
 #include "common/records/transparent_record.h"
 #include "common/records/zone_file_name.h"
@@ -151,10 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
                  std::ofstream(ZoneFile(base), std::ios::binary) << text.substr(0, end);
                },
                {"RodinnyDum_HodinovaData_Zona01.csv", "neúplný", "řádkem 4002"}},
-        // The zone file cannot be saved after the variant (its working file's name is taken by a folder).
-        Damage{"zone_file_cannot_be_saved",
-               [](const std::string& base) { fs::create_directory(ZoneFile(base) + ".part"); },
-               {"Chyba při čtení nebo při zápisu na disk!", "RodinnyDum_HodinovaData_Zona01.csv"}},
         // ---- the equipment file, which holds the sources' hourly outputs ----
         Damage{"equipment_file_of_wrong_length",
                [](const std::string& base) { std::ofstream(base + "DT5", std::ios::binary | std::ios::app) << 'x'; },
@@ -326,13 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
                  std::ofstream(path, std::ios::binary) << text;
                },
                {"RodinnyDum.D01"}},
-        // ---- choices that leave nothing to compute, and outputs that cannot be written ----
+        // ---- choices that leave nothing to compute (outputs that cannot be written: DiskFaults) ----
         Damage{"no_zone_included",
                [](const std::string& base) { EditZoneRecord(base, 1, [](auto& z) { z.set_u8("Zahrnout", 0); }); },
-               {"Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."}},
-        // A folder where the protocol's working file goes: it cannot be written.
-        Damage{"protocol_not_writable", [](const std::string& base) { fs::create_directory(base + "out.part"); },
-               {"Chyba při čtení nebo při zápisu na disk!"}}),
+               {"Do výpočtu není zahrnuta žádná zóna - výpočet nelze provést."}}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -355,15 +349,17 @@ TEST(DamagedInputRun, ZoneCountBelowTheTasksIsRefused) {
 
 namespace {
 
-// A run first cuts the zone's hourly file back to its input block: after a complete run (which adds
-// its results to the file) the next run, even one stopped right after that step, leaves the file
-// byte for byte as the task window prepared it, followed by the block's spacer rows.
+// A run first cuts the zone's hourly file back to its input block (on its copy of the task): a zone
+// file with the results of a complete run, cut so, is byte for byte the file the task window prepared,
+// followed by the block's spacer rows. A run that fails after that step leaves the task's zone file
+// with the previous results.
 TEST(DamagedInputRun, TrimmedZoneFileEqualsTheFreshlyPreparedOne) {
   testsupport::TempDir dir;
   const std::string base = examples::CopyPreparedTask(dir.path(), "RodinnyDum");
   const std::string prepared = examples::ReadFile(ZoneFile(base));
   ASSERT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false)), 0);
-  ASSERT_GT(examples::ReadFile(ZoneFile(base)).size(), prepared.size()) << "the run added no results";
+  const std::string with_results = examples::ReadFile(ZoneFile(base));
+  ASSERT_GT(with_results.size(), prepared.size()) << "the run added no results";
   // Every element left out: the run stops on the zero envelope, after its first step.
   testsupport::EditRecords<r::OpaqueRecordLayout>(r::zone_file_path(base, 'S', 1), [](auto& records) {
     for (auto& s : records) s.set_i16("IncludeInCalculation", 0);
@@ -375,6 +371,9 @@ TEST(DamagedInputRun, TrimmedZoneFileEqualsTheFreshlyPreparedOne) {
     for (auto& p : records) p.set_i16("Included", 0);
   });
   EXPECT_EQ(testsupport::RunProgram(examples::ModuleArguments(base, "01", true, false), dir.path() / "err.txt"), 1);
+  EXPECT_TRUE(examples::ReadFile(ZoneFile(base)) == with_results) << "the failed run changed the zone file";
+
+  calc::TrimZoneHourlyFile(base, 1);
   // The input block keeps its three spacer rows after the hours.
   EXPECT_TRUE(examples::ReadFile(ZoneFile(base)) == prepared + "\r\n\r\n\r\n") << "the trimmed zone file differs";
   EXPECT_FALSE(fs::exists(ZoneFile(base) + ".part"));

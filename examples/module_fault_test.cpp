@@ -10,15 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "calc/run/run_staging.h"
 #include "common/records/composition_record.h"
 #include "common/records/equipment_record.h"
 #include "common/records/floor_record.h"
@@ -159,8 +162,11 @@ void SmallHeatSources(const std::string& base) {
 
 void WithoutHourlyFiles(const std::string& base) { fs::remove(TaskStem(base) + "_HodinovaData_Zona01.csv"); }
 
-// The evaluated building's protocol is being written: the run is in its hourly passes.
-bool Running(const std::string& base) { return Exists(base + "out.part"); }
+// The evaluated building's protocol is being written (in the run's working folder): the run is in its
+// hourly passes.
+bool Running(const std::string& base) {
+  return Exists((calc::StagingFolderPath(base) / (fs::path(base).filename().string() + "out.part")).string());
+}
 
 const char* const kUnstable = "Výpočet pro zónu č. 1 není bohužel numericky stabilní.";
 const char* const kZeroEnvelope = "Průměrný součinitel prostupu tepla vychází nulový";
@@ -283,14 +289,6 @@ std::map<std::string, std::string> InputFiles(const fs::path& folder) {
   return files;
 }
 
-// The element files whose records hold result fields of the module (opaque, windows, curtain walls,
-// ground, unheated spaces), the zone records (their sums) and the equipment file (the sources' outputs).
-bool ModuleWritesResultsInto(const std::string& name) {
-  const std::string extension = fs::path(name).extension().string();
-  if (extension == ".DT2" || extension == ".DT5") return true;
-  return extension.size() == 4 && std::string("SOCPZ").find(extension[1]) != std::string::npos;
-}
-
 // A run killed at any moment, its first step (the zone file cut back to its input block) and its saves
 // included, leaves every input file whole and the zone file with the prepared input block. The next run
 // then gives the results of an undisturbed run.
@@ -309,15 +307,12 @@ TEST(KilledRun, LeavesTheInputWholeAndTheNextRunGivesTheSameResults) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     run.Signal(SIGKILL);
     (void)run.Wait(30s);
-    // The element files carry the module's own results in their records (written record by record):
-    // those may stand between two runs, but no file loses or gains a byte, and the files the module
-    // only reads keep every byte.
+    // The run works on a copy of the task: the element files, whose records carry the module's own
+    // results, keep every byte as well as the files the module only reads.
     const auto now = InputFiles(dir.path());
     for (const auto& [name, bytes] : inputs) {
       ASSERT_TRUE(now.contains(name)) << name << " is gone, killed after " << delay_ms << " ms";
-      EXPECT_EQ(now.at(name).size(), bytes.size()) << name << ", killed after " << delay_ms << " ms";
-      if (!ModuleWritesResultsInto(name))
-        EXPECT_TRUE(now.at(name) == bytes) << name << " changed, killed after " << delay_ms << " ms";
+      EXPECT_TRUE(now.at(name) == bytes) << name << " changed, killed after " << delay_ms << " ms";
     }
     for (const auto& [name, bytes] : now) EXPECT_TRUE(inputs.contains(name)) << name << " is new";
     const std::string zone = testsupport::ReadWholeFile(zone_file);
@@ -327,5 +322,157 @@ TEST(KilledRun, LeavesTheInputWholeAndTheNextRunGivesTheSameResults) {
   ASSERT_EQ(RunProgram(arguments), 0);
   EXPECT_TRUE(testsupport::ReadWholeFile(base + "exm") == results) << "the results differ after the killed runs";
 }
+
+// Every file of the task folder by name (the run lock excepted: a killed run leaves it, and the next
+// run takes it over), the run time in the results blanked out.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+  static const std::regex run_time("<ElapsedCalculationTime>[^<]*</ElapsedCalculationTime>");
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".vyp") continue;
+    files[entry.path().filename().string()] =
+        std::regex_replace(testsupport::ReadWholeFile(entry.path()), run_time, "<ElapsedCalculationTime/>");
+  }
+  return files;
+}
+
+// The names of the files that differ between two snapshots, for the failure message.
+std::string Differing(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a)
+    if (!b.contains(name) || b.at(name) != bytes) names += name + " ";
+  for (const auto& [name, bytes] : b)
+    if (!a.contains(name)) names += name + " ";
+  return names;
+}
+
+// The first wall of zone 1 a fifth larger: the next run's results differ from the first's.
+void LargerWall(const std::string& base) {
+  EditRecords<OpaqueRecordLayout>(common::records::zone_file_path(base, 'S', 1), [](auto& records) {
+    records.front().set_f32("NetSurface", records.front().f32("NetSurface") * 1.2f);
+  });
+}
+
+// The family house computed once, then changed: its folder holds the first run's results beside the
+// changed input, as a user has it who changed the task and starts the next run.
+struct ComputedTask {
+  testsupport::TempDir dir;
+  std::string base;
+  std::vector<std::string> arguments;
+  ComputedTask() {
+    base = CopyPreparedTask(dir.path(), "RodinnyDum");
+    arguments = ModuleArguments(base, "01", true, false);
+    EXPECT_EQ(RunProgram(arguments), 0);
+    LargerWall(base);
+  }
+};
+
+struct Stop {
+  const char* name;
+  int signal;
+  std::function<bool(const std::string& base)> when = nullptr;  // signalled once this holds
+  int delay_ms = 0;  // else after this time from the start
+};
+
+bool Staging(const std::string& base) { return fs::exists(calc::StagingFolderPath(base)); }
+
+// A run stopped (Storno by signal, or killed) at several points: the folder is byte for byte as the
+// earlier run left it, or, when the run had ended before the stop came, as the undisturbed run leaves
+// it; a kill inside the final moves may leave a mix only under the error marker. A run after the stops
+// gives what an undisturbed run gives.
+TEST(StoppedRun, KeepsTheEarlierResultsByteForByteAndTheNextRunGivesTheUndisturbedResults) {
+  ComputedTask undisturbed;
+  ASSERT_EQ(RunProgram(undisturbed.arguments), 0);
+  const auto expected_new = FolderFiles(undisturbed.dir.path());
+
+  ComputedTask task;
+  const auto earlier = FolderFiles(task.dir.path());
+  ASSERT_NE(Differing(earlier, expected_new), "") << "the change must change the results";
+  std::vector<Stop> stops = {{"storno in the first step", SIGINT, Staging},
+                             {"storno in the hourly passes", SIGINT, Running},
+                             {"kill in the first step", SIGKILL, Staging},
+                             {"kill in the hourly passes", SIGKILL, Running}};
+  for (int delay_ms : {0, 60, 150, 300, 600, 1000}) {
+    stops.push_back({"storno after a delay", SIGINT, nullptr, delay_ms});
+    stops.push_back({"kill after a delay", SIGKILL, nullptr, delay_ms});
+  }
+  for (const Stop& stop : stops) {
+    testsupport::TempDir logs;
+    testsupport::ChildProcess run(task.arguments, logs.path(), testsupport::WithoutDisplay());
+    bool reached = false;
+    if (stop.when) {
+      reached = run.WaitFor([&] { return stop.when(task.base); }, 60s);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(stop.delay_ms));
+    }
+    run.Signal(stop.signal);
+    (void)run.Wait(30s);
+    const auto now = FolderFiles(task.dir.path());
+    const bool untouched = now == earlier;
+    const bool finished = now == expected_new;
+    const bool marked = stop.signal == SIGKILL && Exists(task.base + "err");
+    EXPECT_TRUE(untouched || finished || marked)
+        << stop.name << " " << stop.delay_ms << " ms: a mix; differs from the earlier results in "
+        << Differing(earlier, now);
+    // Stopped inside the run: nothing of it reaches the task's files.
+    if (reached) {
+      EXPECT_TRUE(untouched) << stop.name << ": differs in " << Differing(earlier, now);
+    }
+  }
+  ASSERT_EQ(RunProgram(task.arguments), 0);
+  const auto after = FolderFiles(task.dir.path());
+  EXPECT_TRUE(after == expected_new) << "differs from the undisturbed run in " << Differing(expected_new, after);
+}
+
+struct DiskFault {
+  const char* name;
+  const char* call;  // KALORIN_FAULT_CALL
+  const char* path;  // KALORIN_FAULT_PATH
+  int error;
+  const char* file;  // named in the message
+};
+
+void PrintTo(const DiskFault& c, std::ostream* os) { *os << c.name; }
+
+class DiskFaults : public ::testing::TestWithParam<DiskFault> {};
+
+// The disk refusing a write, a rename or a new folder (a full disk, a read-only file system, a missing
+// right) stops the run with the disk-error message naming the file, the error marker and a non-zero
+// exit code; the earlier results stay as they were.
+TEST_P(DiskFaults, StopTheRunWithTheDiskErrorAndKeepTheEarlierResults) {
+  const DiskFault& c = GetParam();
+  ComputedTask task;
+  const auto earlier = FolderFiles(task.dir.path());
+  testsupport::TempDir logs;
+  testsupport::Environment environment = testsupport::WithoutDisplay();
+  environment["LD_PRELOAD"] = FAULT_PRELOAD_PATH;
+  environment["KALORIN_FAULT_CALL"] = c.call;
+  environment["KALORIN_FAULT_PATH"] = c.path;
+  environment["KALORIN_FAULT_ERRNO"] = std::to_string(c.error);
+  testsupport::ChildProcess run(task.arguments, logs.path(), environment);
+  const testsupport::ProcessResult result = run.Wait(120s);
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.exit_code, 1) << result.err;
+  EXPECT_NE(result.err.find("Chyba při čtení nebo při zápisu na disk!"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(std::string("„") + c.file + "“"), std::string::npos) << result.err;
+  EXPECT_TRUE(Exists(task.base + "err")) << "error marker";
+  auto now = FolderFiles(task.dir.path());
+  now.erase(fs::path(task.base + "err").filename().string());
+  EXPECT_TRUE(now == earlier) << "differs in " << Differing(earlier, now);
+  EXPECT_FALSE(Staging(task.base)) << "the working folder is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiskFaults,
+    ::testing::Values(DiskFault{"full_disk_at_the_results", "write", "RodinnyDum.exm", ENOSPC, "RodinnyDum.exm"},
+                      DiskFault{"read_only_at_the_zone_file", "rename", "_HodinovaData_Zona01.csv", EROFS,
+                                "RodinnyDum_HodinovaData_Zona01.csv"},
+                      DiskFault{"no_right_to_copy_the_task", "write", "_Vypocet.part/RodinnyDum.DT1", EACCES,
+                                "RodinnyDum.DT1"},
+                      DiskFault{"read_only_at_the_final_move", "rename", "RodinnyDum.S01", EROFS, "RodinnyDum.S01"},
+                      DiskFault{"zone_file_cannot_be_saved", "write", "_HodinovaData_Zona01.csv.part", ENOSPC,
+                                "RodinnyDum_HodinovaData_Zona01.csv"},
+                      DiskFault{"protocol_not_writable", "write", "RodinnyDum.out.part", EACCES, "RodinnyDum.out"}),
+    [](const ::testing::TestParamInfo<DiskFault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "calc/run/output_deletion.h"
 #include "calc/run/recording_progress_view.h"
 #include "calc/run/reporting.h"
+#include "calc/run/run_staging.h"
 #include "calc/run/run_timing.h"
 #include "testsupport/temp_dir.h"
 
@@ -161,6 +164,11 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
+ino_t Inode(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 int Lines(const fs::path& path) {
   const std::string text = ReadAll(path);
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -237,14 +245,57 @@ TEST_F(ModuleTest, RunWithWarningsShowsThemAtTheEnd) {
   EXPECT_THAT(view.shown_warnings, ElementsAre("první", "první"));
 }
 
-TEST_F(ModuleTest, FatalErrorLeavesTheMarkerDeletesOutputsAndFails) {
-  std::ofstream(dir.path() / "Dum.out") << "half a protocol";
+// What a run writes goes to the task files only when it ends well; a failed run leaves the marker and
+// the previous results untouched.
+TEST_F(ModuleTest, FatalErrorLeavesTheMarkerThePreviousResultsAndFails) {
+  std::ofstream(dir.path() / "Dum.out") << "the previous protocol";
   CalculationModule module(Line(), view);
-  const int code = module.Run([](RunContext&) { ErrorHalt("Nelze pokračovat."); });
+  const int code = module.Run([](RunContext& context) {
+    std::ofstream(context.options.TaskPrefix + "out") << "half a protocol";
+    ErrorHalt("Nelze pokračovat.");
+  });
   EXPECT_EQ(code, kFatalExitCode);
   EXPECT_TRUE(fs::exists(dir.path() / "Dum.err"));
-  EXPECT_FALSE(fs::exists(dir.path() / "Dum.out"));
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.out"), "the previous protocol");
+  EXPECT_FALSE(fs::exists(StagingFolderPath(Line().TaskPrefix)));
   EXPECT_THAT(view.calls, ElementsAre("beep", "error Nelze pokračovat."));
+}
+
+TEST_F(ModuleTest, RunThatEndsWellReplacesTheTaskFilesAndDropsTheOldOutputsItDidNotWrite) {
+  std::ofstream(dir.path() / "Dum.out") << "the previous protocol";
+  std::ofstream(dir.path() / "Dum_REFERENCE.out") << "a reference no longer asked for";
+  std::ofstream(dir.path() / "Dum.err");  // an earlier run failed
+  std::ofstream(dir.path() / "Dum.S01") << "inputs";
+  std::ofstream(dir.path() / "Dum.DT1") << "read only";
+  std::ofstream(dir.path() / "Dum.kux") << "task";
+  std::ofstream(dir.path() / "Dum.exm") << "<results/>";  // the new results will have the same bytes
+  const ino_t earlier_results = Inode(dir.path() / "Dum.exm");
+  std::ofstream(dir.path() / "Jiny.DT1") << "another task";
+  const auto unchanged_time = fs::last_write_time(dir.path() / "Dum.DT1");
+  CalculationModule module(Line(), view);
+  std::string staged_prefix;
+  const int code = module.Run([&](RunContext& context) {
+    staged_prefix = context.options.TaskPrefix;
+    std::ofstream(dir.path() / "Dum.kux") << "written by the task window meanwhile";
+    EXPECT_EQ(ReadAll(staged_prefix + "S01"), "inputs");
+    EXPECT_FALSE(fs::exists(staged_prefix + "out")) << "outputs are not staged";
+    EXPECT_FALSE(fs::exists(fs::path(staged_prefix).parent_path() / "Jiny.DT1"));
+    std::ofstream(staged_prefix + "out") << "the new protocol";
+    std::ofstream(staged_prefix + "S01", std::ios::app) << " with results";
+    std::ofstream(staged_prefix + "exm") << "<results/>";
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(staged_prefix, Line().TaskPrefix);
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.out"), "the new protocol");
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.exm"), "<results/>");
+  EXPECT_NE(Inode(dir.path() / "Dum.exm"), earlier_results) << "an output is replaced even with the same bytes";
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.S01"), "inputs with results");
+  EXPECT_EQ(ReadAll(dir.path() / "Jiny.DT1"), "another task");
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.kux"), "written by the task window meanwhile") << "a file the run left alone";
+  EXPECT_EQ(fs::last_write_time(dir.path() / "Dum.DT1"), unchanged_time) << "an unchanged file is not rewritten";
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum_REFERENCE.out"));
+  EXPECT_FALSE(fs::exists(dir.path() / "Dum.err"));
+  EXPECT_FALSE(fs::exists(StagingFolderPath(Line().TaskPrefix)));
 }
 
 TEST_F(ModuleTest, FatalErrorAlreadyShownWritesTheMarkerWithoutRepeatingIt) {
@@ -255,13 +306,16 @@ TEST_F(ModuleTest, FatalErrorAlreadyShownWritesTheMarkerWithoutRepeatingIt) {
   EXPECT_TRUE(view.calls.empty());
 }
 
-TEST_F(ModuleTest, StornoParksTheWorkerAtItsNextReportAndDeletesThePartialOutputs) {
+TEST_F(ModuleTest, StornoParksTheWorkerAtItsNextReportAndKeepsThePreviousResults) {
   const fs::path zone_file = HourlyZoneFilePath(Line().TaskPrefix, 1);
-  WriteZoneFile(zone_file, 8763 * 2);
+  WriteZoneFile(zone_file, 8763 * 2);  // the input block and the previous run's results
+  const std::string zone_before = ReadAll(zone_file);
+  std::ofstream(dir.path() / "Dum.out") << "the previous protocol";
   CalculationModule module(Line(), view);
   bool reached_after_storno = false;
   const int code = module.Run([&](RunContext& context) {
-    std::ofstream(dir.path() / "Dum.out") << "partial";
+    DeleteOutputFiles(context.options.TaskPrefix, 1, true);
+    std::ofstream(context.options.TaskPrefix + "out") << "partial";
     module.RequestStorno();
     // The UI thread handles the request while the worker reports (progress is posted without waiting,
     // so it may take a few reports); the report after it never returns.
@@ -273,9 +327,10 @@ TEST_F(ModuleTest, StornoParksTheWorkerAtItsNextReportAndDeletesThePartialOutput
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(reached_after_storno);
-  EXPECT_FALSE(fs::exists(dir.path() / "Dum.out"));
+  EXPECT_EQ(ReadAll(dir.path() / "Dum.out"), "the previous protocol");
   EXPECT_FALSE(fs::exists(dir.path() / "Dum.err"));
-  EXPECT_EQ(Lines(zone_file), 1 + 8763);
+  EXPECT_TRUE(ReadAll(zone_file) == zone_before) << "the zone file keeps the previous results";
+  EXPECT_FALSE(fs::exists(StagingFolderPath(Line().TaskPrefix)));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "calc/driver/calculation_module.h"
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "calc/run/error_marker.h"
 #include "calc/run/fatal_error.h"
-#include "calc/run/output_deletion.h"
+#include "calc/run/run_staging.h"
 
 namespace calc {
 
@@ -25,9 +26,16 @@ void CalculationModule::RequestStorno() {
 void CalculationModule::Worker(const Calculation& calculation) {
   auto context = std::make_unique<RunContext>(line_, ui_, view_);
   context->report.SetWorkerRunning(true);
+  // The run works on a copy of the task; only a run that ends well replaces the task's files, so a
+  // "Storno", a fatal error or a killed process leaves the previous run's results as they were. The
+  // reporter keeps the task's own prefix: the error marker goes beside the task's files.
+  std::optional<RunStaging> staging;
   try {
+    staging.emplace(line_.TaskPrefix);
+    context->options.TaskPrefix = staging->StagedTaskPrefix();
     calculation(*context);
     context->report.Flush();
+    staging->Commit();
     context->report.SetWorkerRunning(false);
     auto warnings = context->report.Warnings();
     ui_.Post([this, warnings] { WorkerEnded(Outcome::Completed, warnings); });
@@ -45,8 +53,8 @@ void CalculationModule::Worker(const Calculation& calculation) {
 
 void CalculationModule::HandleFatal(RunContext& context, const std::string& message) {
   context.report.SetWorkerRunning(false);
-  // The outputs written before the stop are incomplete: none of them may be taken for results.
-  DeleteOutputFiles(line_.TaskPrefix, line_.ZoneCount, false);
+  // What the run wrote is in its working folder, which goes with the staging; the marker tells the
+  // readers that the task's results are no result of its inputs.
   try {
     (void)context.report.ReportFatalError(message);
   } catch (const RunCancelled&) {
@@ -78,17 +86,7 @@ void CalculationModule::OnStorno() {
   // Otherwise the worker stops at its next report and WorkerEnded finishes.
 }
 
-void CalculationModule::FinishStorno() {
-  try {
-    DeletePartialOutputs(line_.TaskPrefix, line_.ZoneCount);
-  } catch (const FatalError& error) {
-    (void)CreateErrorMarker(line_.TaskPrefix);
-    view_.Beep();
-    view_.ErrorBox(error.what());
-    ui_.Quit(kFatalExitCode);
-    return;
-  }
-  ui_.Quit(0);
-}
+// The stopped run's working folder goes with the worker's staging: the task keeps its earlier results.
+void CalculationModule::FinishStorno() { ui_.Quit(0); }
 
 }  // namespace calc

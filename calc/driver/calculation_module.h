@@ -1,9 +1,10 @@
 // calculation_module.h: the calculation module's two threads. The UI thread serves the progress window
 // (or the terminal); one worker thread owns the run context and runs the whole calculation. At the end
 // of a run without warnings the module ends by itself; with warnings it shows them and waits for "OK".
-// A fatal error (FatalError escaping the calculation) writes the error marker, deletes the outputs
-// written so far, shows the message and ends with kFatalExitCode. "Storno" parks the worker at its next
-// report, deletes the partial outputs and ends.
+// The run works on a staged copy of the task (run_staging.h) that replaces the task's files only when
+// the run has ended well. A fatal error (FatalError escaping the calculation) writes the error marker,
+// shows the message and ends with kFatalExitCode. "Storno" parks the worker at its next report and
+// ends; both drop the staged copy, so the task's files stay as the previous run left them.
 #pragma once
 
 #include <functional>

@@ -104,14 +104,14 @@ TEST_F(DriverTest, WithoutReferenceOnlyTheEvaluatedBuildingRuns) {
   EXPECT_THAT(stages.calls, ElementsAre("unheated 1", "variant 1"));
 }
 
-TEST_F(DriverTest, ZeroEnvelopeDeletesOutputsAndStopsWithItsMessage) {
+TEST_F(DriverTest, ZeroEnvelopeStopsWithItsMessageAndKeepsTheEarlierOutputs) {
   WriteTask(1, 0);
   std::ofstream(builder.base().string() + "out") << "old protocol";
   RecordingStages stages;
   stages.zero_envelope = true;
   EXPECT_EQ(Run(Line(1, true), stages), kFatalExitCode);
   EXPECT_TRUE(fs::exists(Marker()));
-  EXPECT_FALSE(fs::exists(builder.base().string() + "out"));
+  EXPECT_TRUE(fs::exists(builder.base().string() + "out")) << "the earlier protocol stays until a run ends well";
   EXPECT_TRUE(stages.calls.empty());
   bool shown = false;
   for (const auto& call : view.calls) shown = shown || call.find("Průměrný součinitel prostupu tepla") != std::string::npos;

@@ -173,12 +173,12 @@ void WritePaidEnergyProtocol(RunContext& rc) {
     if (!out) {
       std::error_code ignored;
       std::filesystem::remove(working, ignored);
-      DiskError();
+      DiskError(path);
     }
   }
   std::error_code error;
   std::filesystem::rename(working, path, error);
-  if (error) DiskError();
+  if (error) DiskError(path);
 }
 
 }  // namespace calc

@@ -160,7 +160,7 @@ TEST_F(PaidEnergyProtocolTest, UnwritableFolderIsAFatalDiskError) {
     WritePaidEnergyProtocol(*rc);
     FAIL() << "no fatal error";
   } catch (const FatalError& e) {
-    EXPECT_STREQ(e.what(), "Chyba při čtení nebo při zápisu na disk!");
+    EXPECT_EQ(std::string(e.what()), "Chyba při čtení nebo při zápisu na disk!\r\nSoubor „Dum_PlaceneEnergie.out“.");
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }

@@ -12,10 +12,10 @@
 namespace calc {
 namespace {
 
-void WriteLines(std::ofstream& out, const std::vector<std::string>& lines) {
+void WriteLines(std::ofstream& out, const std::vector<std::string>& lines, const std::string& protocol) {
   for (const auto& line : lines) out << platform::text::cp1250_from_utf8(line) << "\r\n";
   out.flush();  // the working file holds every section once it is appended
-  if (!out) DiskError();
+  if (!out) DiskError(protocol);
 }
 
 }  // namespace
@@ -41,26 +41,26 @@ void OpenProtocol(RunContext& rc, int variant) {
   rc.protocolOut.close();
   rc.protocolOut.clear();
   rc.protocolOut.open(ProtocolWorkingPath(*path), std::ios::binary | std::ios::trunc);
-  if (!rc.protocolOut) DiskError();
-  WriteLines(rc.protocolOut, ProtocolHeadLines(rc.options.GreyOutputs));
+  if (!rc.protocolOut) DiskError(*path);
+  WriteLines(rc.protocolOut, ProtocolHeadLines(rc.options.GreyOutputs), *path);
 }
 
 void CloseProtocol(RunContext& rc, int variant) {
   const auto path = ProtocolPathOf(rc.options.TaskPrefix, variant);
   if (!path || rc.ProtocolFileName != *path) return;
   const std::string working = ProtocolWorkingPath(*path);
-  if (!rc.protocolOut.is_open() || !std::filesystem::exists(working)) DiskError();
-  WriteLines(rc.protocolOut, {"\\par }"});
+  if (!rc.protocolOut.is_open() || !std::filesystem::exists(working)) DiskError(*path);
+  WriteLines(rc.protocolOut, {"\\par }"}, *path);
   rc.protocolOut.close();
-  if (!rc.protocolOut) DiskError();
+  if (!rc.protocolOut) DiskError(*path);
   std::error_code error;
   std::filesystem::rename(working, *path, error);
-  if (error) DiskError();
+  if (error) DiskError(*path);
 }
 
 void AppendProtocolLines(const RunContext& rc, const std::vector<std::string>& lines) {
   if (rc.ProtocolFileName.empty() || !rc.protocolOut.is_open()) return;  // none open, or closed already
-  WriteLines(rc.protocolOut, lines);
+  WriteLines(rc.protocolOut, lines, rc.ProtocolFileName);
 }
 
 }  // namespace calc

@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "calc/run/fatal_error.h"
+#include "calc/run/input_data_message.h"
 #include "calc/model/run_context.h"
 
 namespace calc {
 
-inline constexpr const char* kProtocolDiskErrorMessage = "Chyba při čtení nebo při zápisu na disk!";
-[[noreturn]] inline void DiskError() { throw FatalError(kProtocolDiskErrorMessage); }
+// A protocol that cannot be written: the module's disk error, naming the protocol.
+[[noreturn]] inline void DiskError(const std::filesystem::path& protocol) {
+  throw FatalError(DiskErrorMessage(protocol));
+}
 
 // The protocol of a calculation variant: 1 base + "out", 2 the base without its last character +
 // "_REFERENCE.out"; nothing for other variants.
@@ -31,10 +34,10 @@ inline constexpr const char* kProtocolDiskErrorMessage = "Chyba při čtení neb
 [[nodiscard]] std::vector<std::string> ProtocolHeadLines(bool grey);
 
 // Creates the variant's working file with the head and sets rc.ProtocolFileName; variant 3 does
-// nothing. A file that cannot be written throws FatalError with kProtocolDiskErrorMessage.
+// nothing. A file that cannot be written throws FatalError with the disk error naming the protocol.
 void OpenProtocol(RunContext& rc, int variant);
 // Appends "\par }" and renames the working file over the protocol; nothing for variant 3. A write or
-// rename failure throws FatalError with kProtocolDiskErrorMessage.
+// rename failure throws FatalError with the disk error naming the protocol.
 void CloseProtocol(RunContext& rc, int variant);
 
 // Appends lines (UTF-8 text, written in code page 1250, each ended by CR LF) to the open protocol.

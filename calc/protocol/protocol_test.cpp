@@ -122,7 +122,7 @@ TEST_F(ProtocolFixture, UnwritableProtocolIsFatalWithTheDiskMessage) {
     OpenProtocol(*rc, 1);
     FAIL() << "expected FatalError";
   } catch (const FatalError& e) {
-    EXPECT_STREQ(e.what(), kProtocolDiskErrorMessage);
+    EXPECT_EQ(std::string(e.what()), DiskErrorMessage("Dum.out"));
   }
 }
 

@@ -1,6 +1,7 @@
 // output_deletion.h: removal of the outputs of a calculation, so that a run never leaves results of an
-// earlier run beside its own and a cancelled run leaves none: the protocols and result files of the
-// task are deleted, and every hourly zone file is cut back to its input block.
+// earlier run beside its own: the protocols and result files of the task are deleted, and every hourly
+// zone file is cut back to its input block. A run does this on its staged copy of the task
+// (run_staging.h); the task's own files change only when the run is committed.
 #pragma once
 
 #include <filesystem>
@@ -31,11 +32,6 @@ void TrimZoneHourlyFile(const std::string& task_prefix, int zone);
 // Without trimZoneFiles a file that cannot be deleted stays, silently; with it the run stops with the
 // disk-error message before any zone file is touched. Throws FatalError as TrimZoneHourlyFile.
 void DeleteOutputFiles(const std::string& task_prefix, int zone_count, bool trimZoneFiles);
-
-// What "Storno" leaves behind: the same as DeleteOutputFiles with trimZoneFiles.
-inline void DeletePartialOutputs(const std::string& task_prefix, int zone_count) {
-  DeleteOutputFiles(task_prefix, zone_count, true);
-}
 
 // Message of a zone file that cannot be loaded or saved.
 [[nodiscard]] std::string DamagedZoneFileMessage(int zone);

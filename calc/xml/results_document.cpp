@@ -84,7 +84,7 @@ void RequireWritten(bool ok) {
 void SaveResultsFile(platform::xml::Document& document, const RunContext& rc) {
   RequireNumbersOnly(document.document_element(), ResultsFilePath(rc.options.TaskPrefix).filename().string());
   if (!FinishResultsDocument(document, FormatElapsedTime(rc.timing, true), ResultsFilePath(rc.options.TaskPrefix)))
-    throw FatalError(kDiskErrorMessage);
+    throw FatalError(DiskErrorMessage(ResultsFilePath(rc.options.TaskPrefix)));
 }
 
 std::filesystem::path ResultsFilePath(const std::string& task_prefix) { return task_prefix + "exm"; }

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <set>
+
+#include <sys/stat.h>
 
 #include "common/file_error.h"
 #include "common/file_name_lookup.h"
@@ -145,7 +148,50 @@ void EmbedCharts(const TaskWindowContext& ctx, const std::string& task_base, int
     common::MoveFileReplacing(charted->string(), protocol.string());
 }
 
+// The bases of the tasks whose calculation a task window carries out: from its options to the last
+// protocol written after the module, the launch keeps the window in hand across event-loop turns.
+std::set<std::string>& LaunchingTaskBases() {
+  static std::set<std::string> bases;
+  return bases;
+}
+
+// Marks the task's launch for its lifetime (CalculationLaunchedFor).
+class LaunchInProgress {
+ public:
+  explicit LaunchInProgress(std::string task_base) : task_base_(std::move(task_base)) {
+    LaunchingTaskBases().insert(task_base_);
+  }
+  ~LaunchInProgress() { LaunchingTaskBases().erase(task_base_); }
+  LaunchInProgress(const LaunchInProgress&) = delete;
+  LaunchInProgress& operator=(const LaunchInProgress&) = delete;
+
+ private:
+  std::string task_base_;
+};
+
+// Runs the module and waits for it while the windows repaint; the user's input waits until the run
+// has ended.
+bool RunModuleRepainting(vbf::Host& host, const platform::process::Arguments& arguments) {
+  return platform::process::run_and_wait(arguments, [&host] { host.doEventsWithoutInput(); });
+}
+
+// The file the protocol is: a run that ends well renames its new protocol over the old one.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> ProtocolIdentity(const std::string& task_base) {
+  const auto protocol = common::FindFileIgnoringCase(task_base + "out");
+  struct stat status {};
+  if (!protocol || ::stat(protocol->c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
 }  // namespace
+
+bool CalculationLaunchedFor(const std::string& task_base) { return LaunchingTaskBases().contains(task_base); }
 
 void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   TaskWindowContext& ctx = window.context();
@@ -155,6 +201,7 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
     (void)host.msgBox(common::kTaskBeingComputedMessage, vbf::MsgButtons::OK, vbf::MsgIcon::Information, str(28));
     return;
   }
+  const LaunchInProgress launch(task_base);
   if (!taskstore::CheckDT1Format(host, task_base + "DT1") || !taskstore::CheckDT2Format(host, task_base + "DT2"))
     return RefuseCalculation(host);
   if (!AnyZoneIncluded(host, task_base)) {
@@ -185,14 +232,16 @@ void StartCalculation(MDIchildHestu& window, const std::string& task_base) {
   const auto arguments = CalculationCommandLine(module, task_base, zone_count, options, ctx.shell.options.GreyScale,
                                                 IsAshraeTestClimate(hourly.task_record));
   host.doEvents();
+  const std::optional<FileIdentity> earlier_protocol = ProtocolIdentity(task_base);
   const auto started = std::chrono::steady_clock::now();
   // A module that cannot be started would otherwise pass for a run cancelled in the module.
-  if (!platform::process::run_and_wait(arguments)) return common::ShowWarning(host, str(311), str(308));
+  if (!RunModuleRepainting(host, arguments)) return common::ShowWarning(host, str(311), str(308));
   const auto run_time = std::chrono::steady_clock::now() - started;
 
   if (common::FindFileIgnoringCase(task_base + "err")) return RemoveFailedRunOutputs(task_base);
   const auto protocol = common::FindFileIgnoringCase(task_base + "out");
-  if (!protocol) return;
+  // A run stopped with "Storno" leaves the earlier results as they were: they are no news of this run.
+  if (!protocol || (earlier_protocol && ProtocolIdentity(task_base) == earlier_protocol)) return;
   WriteSupplementaryProtocols(ctx, task_base,
                               {options.input_protocols, options.solar_protocols && options.uem_only != 1});
   if (options.charts && options.uem_only != 1) EmbedCharts(ctx, task_base, zone_count, options, *protocol);

@@ -2,7 +2,8 @@
 // record files and a building without an included zone, offers the limited calculation when a zone
 // lacks a source or device it needs, puts the hourly zone files right, takes the options from the
 // dialog frmTypVyp (or fixed defaults), runs the calculation module Kalorin2023CM with its eleven
-// arguments and waits for it, and then handles what the module left in the task directory.
+// arguments and waits for it (the windows repaint meanwhile), and then handles what the module left in
+// the task directory.
 #pragma once
 
 #include <string>
@@ -51,6 +52,11 @@ struct CalculationOptions {
 // False when base + "DT2" is missing, damaged or empty, or a named heat or cold source of an included
 // zone has a nominal output of exactly 0.
 [[nodiscard]] bool SourcesHaveNominalOutputs(vbf::Host& host, const std::string& task_base);
+
+// True while a task window carries out the calculation of the task (its options, the module's run,
+// during which the windows repaint without the user's input, and the protocols after it): the window
+// refuses to close until the launch has ended.
+[[nodiscard]] bool CalculationLaunchedFor(const std::string& task_base);
 
 // The launch on the task of the window; returns when the module has ended and its outcome is handled.
 void StartCalculation(MDIchildHestu& window, const std::string& task_base);

@@ -174,6 +174,38 @@ TEST_F(CalculationLaunchTest, NoProtocolAfterTheRunEndsWithoutAMessage) {
   EXPECT_EQ(Arguments().size(), 11u);
 }
 
+// "Storno" leaves the earlier run's results as they were: the launch takes them for no news, writes no
+// protocol and shows no end of a calculation.
+TEST_F(CalculationLaunchTest, AStoppedRunLeavesTheEarlierResultsAndAddsNothingToThem) {
+  MDIchildHestu& w = OpenBuiltTask();
+  Write(base + "out", "the earlier protocol");
+  Write(base + "exm", "the earlier results");
+  state.options.ShowMessages = true;
+  InstallModule("");
+  StartCalculation(w, base);
+  EXPECT_EQ(Arguments().size(), 11u);
+  EXPECT_EQ(Read(base + "out"), "the earlier protocol");
+  EXPECT_EQ(Read(base + "exm"), "the earlier results");
+  EXPECT_FALSE(fs::exists(tasks / "Dum_TZB.out")) << "no supplementary protocol for the earlier results";
+  EXPECT_FALSE(CalculationLaunchedFor(base));
+}
+
+// The launch holds its window across the dialog, the module's run and the protocols after it: the
+// window does not close before the launch has ended, and closes as usual afterwards.
+TEST_F(CalculationLaunchTest, TheTaskWindowRefusesToCloseWhileItsCalculationIsLaunched) {
+  MDIchildHestu& w = OpenBuiltTask();
+  InstallModule("out");
+  EXPECT_TRUE(state.store.save(shell::kAppKey, "Settings", "ShowReportOptions", "-1"));
+  host.onModal("frmTypVyp", [&w](vbf::Form& f) {
+    EXPECT_FALSE(w.unload()) << "closed during its launch";
+    vbf::ui::click(dynamic_cast<frmTypVyp&>(f).cmdZrusit);
+  });
+  StartCalculation(w, base);
+  EXPECT_TRUE(w.loaded());
+  EXPECT_FALSE(CalculationLaunchedFor(base));
+  EXPECT_TRUE(w.unload());
+}
+
 TEST_F(CalculationLaunchTest, AMissingModuleIsReportedAndNothingIsLost) {
   MDIchildHestu& w = OpenBuiltTask();
   const std::string zones = Read(base + "DT2");

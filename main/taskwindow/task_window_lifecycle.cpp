@@ -7,6 +7,7 @@
 #include "common/file_paths.h"
 #include "main/shell/user_settings.h"
 #include "main/taskstore/working_copy.h"
+#include "main/taskwindow/calculation_launch.h"
 #include "main/taskwindow/mdichild_hestu.h"
 #include "main/taskwindow/output_status.h"
 #include "platform/forms/mdi_form.h"
@@ -140,6 +141,11 @@ void MDIchildHestu::LayoutTree() {
 }
 
 void MDIchildHestu::Form_QueryUnload(bool& cancel) {
+  // The launch of a calculation holds this window across its waits: it closes once the launch has ended.
+  if (CalculationLaunchedFor(taskBase())) {
+    cancel = true;
+    return;
+  }
   SaveTaskComment();
   const int slot = slotNumber();
   if (ctx_.shell.dirs.UseWorkDirectory && slot >= 1 && slot <= ctx_.slots.upper_bound()) {

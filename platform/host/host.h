@@ -47,6 +47,9 @@ public:
     virtual void popupMenu(Form& form, Menu& menu) = 0;
     // Lets waiting work run (posted calls, repaints).
     virtual void doEvents() = 0;
+    // The same without the user's input (keys, mouse), which stays queued until the next doEvents: the
+    // windows repaint while the program waits for another, and nothing the user does reaches them.
+    virtual void doEventsWithoutInput() {}
     // Queues work for the message loop: it runs after the current handler has returned.
     virtual void post(std::function<void()> work) = 0;
 

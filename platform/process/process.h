@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ using Arguments = std::vector<std::string>;
 // Starts the program and waits, without a time limit, until it ends. The exit code is not read:
 // callers judge by what the program leaves on disk. False when the program could not be started.
 [[nodiscard]] bool run_and_wait(const Arguments& arguments);
+
+// The same, calling `while_waiting` every few milliseconds until the program has ended (a window
+// repaints itself there while the program runs).
+[[nodiscard]] bool run_and_wait(const Arguments& arguments, const std::function<void()>& while_waiting);
 
 // As run_and_wait, for a program whose exit code tells whether it did its work: the exit code, or
 // nothing when the program could not be started or did not end normally (killed by a signal).

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/process/process.h"
 
 extern char** environ;
@@ -33,6 +35,9 @@ int wait_for(pid_t pid) {
   ::_exit(127);
 }
 
+// How long the wait sleeps between two turns of `while_waiting`: short enough for a smooth repaint.
+constexpr useconds_t kWaitingTurnMicroseconds = 15000;
+
 }  // namespace
 
 bool run_and_wait(const Arguments& arguments) {
@@ -42,6 +47,20 @@ bool run_and_wait(const Arguments& arguments) {
   if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
   wait_for(pid);
   return true;
+}
+
+bool run_and_wait(const Arguments& arguments, const std::function<void()>& while_waiting) {
+  if (arguments.empty() || arguments.front().empty()) return false;
+  std::vector<char*> argv = argv_of(arguments);
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  for (;;) {
+    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid || (ended < 0 && errno != EINTR)) return true;
+    while_waiting();
+    ::usleep(kWaitingTurnMicroseconds);
+  }
 }
 
 std::optional<int> run_and_wait_for_exit_code(const Arguments& arguments) {

@@ -78,6 +78,10 @@ void QtHost::doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void QtHost::doEventsWithoutInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void QtHost::post(std::function<void()> work) {
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
 }

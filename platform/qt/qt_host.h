@@ -50,6 +50,7 @@ public:
     void runModal(vbf::Form& form) override;
     void popupMenu(vbf::Form& form, vbf::Menu& menu) override;
     void doEvents() override;
+    void doEventsWithoutInput() override;
     void post(std::function<void()> work) override;
 
     vbf::ScreenInfo screen() override;
