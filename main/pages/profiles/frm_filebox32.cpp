@@ -366,6 +366,7 @@ void frmFilebox32::wireFields() {
   for (ProfileQuantity q : {ProfileQuantity::kForcedVentilation, ProfileQuantity::kPersonGains,
                             ProfileQuantity::kMoistureProduction, ProfileQuantity::kNaturalVentilation})
     DerivationMethodList(q)->Click += [this, q] {
+      if (q == ProfileQuantity::kForcedVentilation) ForcedFlowsRestartOnUnitChange();
       MethodChosen(q);
       DeriveFromOccupancy(q);
     };

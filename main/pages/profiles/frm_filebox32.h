@@ -198,12 +198,20 @@ class frmFilebox32 : public DataPage {
   // A heating or cooling set point's tab laid out for its entry method: the captions of the annual and
   // monthly values, the monthly caption enabled for monthly entry, the cover for no entry.
   void SetpointLayout(main_hourly::ProfileQuantity q);
+  // The notes of a profile in use on the set-point and humidity tabs: shown while the profile is in
+  // use and its tab is not covered.
+  void ShowUseNotes();
   // The enabled state of the captions, units and month names of a quantity's series, after its boxes.
   void SeriesCaptionsFollowBoxes(main_hourly::ProfileQuantity q);
   // Forced ventilation's captions by the method (flows or shares of the nominal flow) and the balance:
   // the supply named as the ventilation air while balanced, the exhaust's tab then hidden.
   void ForcedVentilationCaptions();
   void BalancedVentilationChosen();
+  // Flows in m3/h/m2 and shares of the nominal flow do not convert into each other: when the chosen
+  // method changes the unit, the supply and exhaust start again, at 100 % as shares and at 0 as flows
+  // (the hourly courses too); entering flows directly also zeroes the operating shares. Nothing happens
+  // while a stored profile is shown, whose values follow its method.
+  void ForcedFlowsRestartOnUnitChange();
   // The ventilation values that follow the entered ones under the chosen input type: one value for
   // the whole year copied into the months, the annual mean of monthly natural rates, the operating
   // share of forced ventilation (100 % where a flow is above zero, else 0 %) and its annual mean.

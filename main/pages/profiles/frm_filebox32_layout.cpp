@@ -20,6 +20,7 @@ using vbf::ControlPlacement;
 using vbf::Twips;
 
 constexpr Twips kWide = 16920;         // the list and the schedule tabs
+constexpr Twips kTabHeight = 3400;     // the quantity tabs
 constexpr Twips kQuantityWide = 15120; // the constants and the quantity tabs; the charts beside them
 constexpr Twips kChartLeft = 15300, kChartWidth = 1740, kChartHeight = 1920, kChartTitle = 600;
 constexpr Twips kTabLine1 = 390, kTabLine2 = 750, kTabMonths = 1110;
@@ -31,9 +32,9 @@ constexpr Twips kCalendarLeft = 10560, kCalendarStep = 480, kCalendarRow = 225;
 // The inner tab controls below the lists, and a series on one of their tabs.
 constexpr Twips kInnerTop = 1110, kInnerHeight = 1740, kInnerMonthStep = 770;
 constexpr Twips kInnerMonthsCaption = 360, kInnerButton = 1290, kNaturalButton = 1890;
-// The cover of a tab without entry lies below its method list over the series; the note of a profile
-// in use below the cover.
-constexpr Twips kCoverTop = 720, kCoverHeight = 1320, kNoteTop = 2200;
+// The cover of a tab without entry takes the whole tab below its method list; the note of a profile in
+// use lies below the series, under the cover.
+constexpr Twips kCoverTop = 720, kNoteTop = 2200;
 
 // Names built at run time live as long as the table.
 std::string_view Keep(std::string name) {
@@ -86,7 +87,7 @@ void HeaderPlaces(std::vector<ControlPlacement>& p) {
   p.push_back({"ProgressBar1", -1, 1140, 1020, kQuantityWide - 2280, 300});
   p.push_back({"Label2", 59, kQuantityWide - 1080, 1050, 600, kLabel});
   p.push_back({"ProgressBar2", -1, 240, 1380, kQuantityWide - 480, 300});
-  p.push_back({"SSTab1", -1, 120, 3000, kQuantityWide, 3400});
+  p.push_back({"SSTab1", -1, 120, 3000, kQuantityWide, kTabHeight});
   p.push_back({"Label1", 0, kChartLeft, 1200, kChartWidth, kChartTitle});
   p.push_back({"Picture1", -1, kChartLeft, 1200 + kChartTitle + 30, kChartWidth, kChartHeight});
   const Twips second = 1200 + kChartTitle + 30 + kChartHeight + 60;
@@ -158,7 +159,7 @@ void QuantityPlaces(std::vector<ControlPlacement>& p) {
   const struct { std::string_view cover; int tab; } covers[] = {
       {"pnlTiVyt", 1}, {"pnlTiChlaz", 2}, {"pnlRHPlus", 8}, {"pnlRHMinus", 9}};
   for (int k = 0; k < 4; ++k) {
-    p.push_back(At(covers[k].cover, -1, covers[k].tab, 60, kCoverTop, kQuantityWide - 120, kCoverHeight));
+    p.push_back(At(covers[k].cover, -1, covers[k].tab, 60, kCoverTop, kQuantityWide - 120, kTabHeight - kCoverTop - 60));
     p.push_back(At("Label2", k + 1, covers[k].tab, 120, kNoteTop, 9000, kLabel));
   }
   p.push_back(At("SSTab3", -1, kForcedPanel, 30, kPanelMonths, kQuantityWide - 180, kInnerHeight));

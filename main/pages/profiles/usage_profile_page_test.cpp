@@ -680,6 +680,86 @@ TEST_F(UsageProfilePageTest, VentilationSeriesFollowTheEnteredFlowsAndRates) {
   EXPECT_FLOAT_EQ(Profiles()[0].f32("ForcedVentilation.MonthlyExhaust", 6), 2.5f);
 }
 
+// The forced-ventilation method decides whether a flow is a share of the nominal flow: as a share it
+// ends at 100 % and is not flagged, as a volume flow it stays and is flagged.
+TEST_F(UsageProfilePageTest, AFlowAboveTheNominalIsCappedOnlyWhileEnteredAsAShare) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Kancelář"));
+  auto& p = Open();
+  p.cmbTypVetrani.setListIndex(1);
+  const struct {
+    int method;
+    const char* left;
+    bool marked;
+  } cases[] = {{2, "100", false}, {1, "150,0", true}, {2, "100", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    p.cmbMetodaNucVetr.setListIndex(c.method);
+    p.chkRovnotlak.setValue(0);
+    p.MethodList(ProfileQuantity::kForcedVentilation).setListIndex(0);
+    for (int box : {64, 78}) {
+      SCOPED_TRACE(box);
+      ASSERT_TRUE(p.Number(box).enabled());
+      const int beeps = host.beeps();
+      p.Number(box).setText("150");
+      p.NumberBoxLeft(box);
+      EXPECT_EQ(p.Number(box).text(), c.left);
+      EXPECT_EQ(host.beeps() - beeps, 1);
+      EXPECT_EQ(p.Marker(box).visible(), c.marked);
+    }
+  }
+  ASSERT_TRUE(p.unload());
+}
+
+// Flows and shares of the nominal flow do not convert: a change of the unit starts the supply and the
+// exhaust again, boxes and hourly courses alike; a change that keeps the unit keeps the values, and a
+// stored profile shows its own values under its method.
+TEST_F(UsageProfilePageTest, ChangingTheUnitOfTheForcedFlowsStartsThemAgain) {
+  auto stored = Profile("Kancelář");
+  stored.set_u8("ForcedVentilation.FlowMethod", 2);
+  stored.set_u8("ForcedVentilation.Balanced", 0);
+  rec::set_profile_single(stored, profiles::SeriesOf(64)->field, 40.0f, 0);
+  builder.add<rec::UsageProfileRecordLayout>(stored);
+  auto& p = Open();
+  EXPECT_EQ(p.ctl<vbf::Label>("Label81", 12).caption(), "%");
+  EXPECT_EQ(p.Number(64).text(), "40,0");
+  p.cmbTypVetrani.setListIndex(1);
+  p.Number(0).setText("20");  // floor space per person, for the flows from presence
+  p.Number(3).setText("25");
+  const ProfileQuantity forced = ProfileQuantity::kForcedVentilation;
+  const struct {
+    int method;
+    const char *flow, *cell, *operation;  // nullptr: not this case's concern
+  } cases[] = {
+      {1, "0,0", "0", "0,0"},            // shares to flows: the operating time stops too
+      {2, "100,0", "100", nullptr},      // flows to shares: the full nominal flow
+      {2, "100,0", "100", nullptr},      // the same method again converts nothing
+      {0, "0,875", nullptr, "100,0"},    // shares to flows from presence: 25 / 20 at 70 % presence
+      {1, "0,875", nullptr, "100,0"},    // flows stay flows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    p.cmbMetodaNucVetr.setListIndex(c.method);
+    if (c.method == 2) {
+      p.chkRovnotlak.setValue(0);
+      p.MethodList(forced).setListIndex(0);
+    }
+    for (int box : {64, 70, 76, 78, 84, 90}) EXPECT_EQ(p.Number(box).text(), c.flow) << box;
+    if (c.operation != nullptr) EXPECT_EQ(p.Number(91).text(), c.operation);
+    if (c.cell == nullptr) continue;
+    const vbf::Grid& grid = p.CourseGrid(forced);
+    for (int row : {1, 5, 6, 10})
+      for (int column : {1, 13, 25}) EXPECT_EQ(grid.textMatrix(row, column), c.cell) << row << "/" << column;
+  }
+  // Back to shares with hourly entry: the courses handed to the store are the ones shown.
+  p.cmbMetodaNucVetr.setListIndex(2);
+  p.chkRovnotlak.setValue(0);
+  ASSERT_TRUE(p.unload());
+  const auto courses = main_hourly::ReadProfileSchedules(Profiles()[0]);
+  EXPECT_FLOAT_EQ(courses[forced].profiles.at(DayType::kWorkday, 12), 100.0f);
+  EXPECT_FLOAT_EQ(courses.exhaust.at(static_cast<DayType>(5), 24), 100.0f);
+  EXPECT_FLOAT_EQ(rec::profile_single(Profiles()[0], profiles::SeriesOf(78)->field, 6), 100.0f);
+}
+
 TEST_F(UsageProfilePageTest, NaturalVentilationMonthsAndTheirAnnualMean) {
   builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
   auto& p = Open();
@@ -839,9 +919,26 @@ TEST_F(UsageProfilePageTest, MonthRowsAndNotesCarryTheStringTablesTexts) {
   EXPECT_EQ(p.SSTab7.tabCaption(0), "Produkce vodní páry v době přítomnosti osob");
   // A profile in use says so on the tabs whose entry method it keeps.
   ASSERT_EQ(p.chkUsed.value(), 1);
+  // A tab without entry covers its note with its inputs.
+  const vbf::Frame* covers[] = {nullptr, &p.pnlTiVyt, &p.pnlTiChlaz, &p.pnlRHPlus, &p.pnlRHMinus};
   for (int note = 1; note <= 4; ++note) {
-    EXPECT_TRUE(p.Label2[note].visible()) << note;
+    EXPECT_EQ(p.Label2[note].visible(), !covers[note]->visible()) << note;
     EXPECT_EQ(p.Label2[note].caption(), "Změny typu zadání jsou omezené - profil je už použit v některé ze zón.");
+  }
+  ASSERT_TRUE(p.pnlTiChlaz.visible());  // a new profile is not cooled
+  ASSERT_FALSE(p.pnlTiVyt.visible());
+  p.MethodList(ProfileQuantity::kHeatingSetpoint).setListIndex(1);  // a change between entry methods is allowed
+  EXPECT_TRUE(p.Label2[1].visible());
+  // The cover takes the tab below the method list, the note included.
+  for (int note = 1; note <= 4; ++note) {
+    const vbf::Frame& cover = *covers[note];
+    const vbf::Label& label = p.Label2[note];
+    EXPECT_EQ(cover.tabPage(), label.tabPage());
+    EXPECT_LE(cover.top(), label.top());
+    EXPECT_GE(cover.top() + cover.height(), label.top() + label.height());
+    EXPECT_GE(cover.top() + cover.height(), p.SSTab1.height() - 120);
+    EXPECT_GE(cover.top(), p.MethodList(ProfileQuantity::kHeatingSetpoint).top() +
+                               p.MethodList(ProfileQuantity::kHeatingSetpoint).height());
   }
   EXPECT_EQ(p.Caption(75).caption(), "Probíhá přepočet hodinových parametrů, prosím čekejte...");
   EXPECT_EQ(p.Label2[54].caption(), "Upravovaný parametr:");
@@ -881,6 +978,29 @@ TEST_F(UsageProfilePageTest, UnitsStandBesideTheirBoxes) {
     EXPECT_LT(label.left(), box.left() + box.width() + 200);
     EXPECT_LT(std::abs(label.top() - box.top()), 100);
   }
+  ASSERT_TRUE(p.unload());
+}
+
+// A box's limit marker shows where the box is: on the same container and tab, at the box's right end.
+TEST_F(UsageProfilePageTest, EveryLimitMarkerSitsOnItsBoxsContainerAndTab) {
+  builder.add<rec::UsageProfileRecordLayout>(Profile("Byt"));
+  auto& p = Open();
+  for (int box = 0; box < profiles::kNumberBoxCount; ++box) {
+    SCOPED_TRACE(box);
+    const vbf::TextBox& number = p.Number(box);
+    const vbf::CommandButton& marker = p.Marker(box);
+    EXPECT_EQ(marker.container(), number.container());
+    EXPECT_EQ(marker.tabPage(), number.tabPage());
+    EXPECT_EQ(marker.left() + marker.width(), number.left() + number.width());
+    EXPECT_EQ(marker.top(), number.top());
+  }
+  // A flagged box on an inner tab shows its marker on that tab.
+  p.MethodList(ProfileQuantity::kPersonGains).setListIndex(0);
+  p.cmbMetodaZiskyOsoby.setListIndex(1);
+  p.Number(104).setText("150");
+  p.NumberBoxLeft(104);
+  EXPECT_TRUE(p.Marker(104).visible());
+  EXPECT_EQ(p.Marker(104).container(), &p.SSTab4);
   ASSERT_TRUE(p.unload());
 }
 

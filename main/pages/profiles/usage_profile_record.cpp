@@ -164,7 +164,8 @@ void frmFilebox32::usedStateChanged() {
   // A profile in use keeps its name unless it is renamed everywhere through the button.
   const bool used = chkUsed.value() == 1;
   txtString.setLocked(used);
-  for (int note : {1, 2, 3, 4, 22}) Label2[note].setVisible(used);
+  Label2[22].setVisible(used);
+  ShowUseNotes();
   cmdChangeName.setVisible(used);
   cmdInfoName.setVisible(!used);
 }

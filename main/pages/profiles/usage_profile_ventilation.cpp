@@ -1,7 +1,8 @@
 // usage_profile_ventilation.cpp: balanced forced ventilation: the exhaust takes the supply's monthly
 // values and day courses and gives up its own inputs while the switch is on. The ventilation series
 // that follow the entered ones: the months of one value for the whole year, the annual mean of
-// twelve monthly rates, and the operating share of forced ventilation, which follows from its flows.
+// twelve monthly rates, and the operating share of forced ventilation, which follows from its flows;
+// the forced flows start again when the method changes their unit.
 #include "common/number_text.h"
 #include "main/pages/profiles/frm_filebox32.h"
 #include "main/ui/number_pattern.h"
@@ -10,6 +11,8 @@ namespace pages {
 
 namespace {
 constexpr int kNaturalRate = 49, kSupply = 64, kExhaust = 78, kOperation = 91;
+constexpr int kSupplyUnit = 12;
+constexpr int kSharesMethod = 2, kEnteredFlowsMethod = 1;
 }  // namespace
 
 using main_hourly::ProfileQuantity;
@@ -28,6 +31,28 @@ void frmFilebox32::BalancedVentilationChosen() {
   }
   MethodChosen(q);  // the inputs of the exhaust, and the monthly values of hourly entry
   DrawProfileCharts(SSTab1.tab());
+}
+
+void frmFilebox32::ForcedFlowsRestartOnUnitChange() {
+  constexpr ProfileQuantity q = ProfileQuantity::kForcedVentilation;
+  const int method = cmbMetodaNucVetr.listIndex();
+  if (showing_ || method < 0) return;
+  const bool toShares = method == kSharesMethod;
+  const bool inShares = ctl<vbf::Label>("Label81", kSupplyUnit).caption() == "%";
+  if (inShares == toShares) return;
+  const float start = toShares ? 100.0f : 0.0f;
+  for (main_hourly::DayTypeProfiles* courses : {&store_[q].profiles, &store_.exhaust})
+    for (int t = 1; t <= 5; ++t)
+      for (int h = 0; h <= 24; ++h) courses->set(static_cast<main_hourly::DayType>(t), h, start);
+  const char sep = services().decimalSeparator();
+  // The method's own handling derives what follows from the new values afterwards.
+  showing_ = true;
+  showCourses(q);
+  for (int e = 0; e <= 12; ++e)
+    for (int first : {kSupply, kExhaust}) Number(first + e).setText(PatternText(start, 1, 1, sep));
+  if (method == kEnteredFlowsMethod)
+    for (int e = 0; e <= 12; ++e) Number(kOperation + e).setText(PatternText(0, 1, 1, sep));
+  showing_ = false;
 }
 
 void frmFilebox32::VentilationSeriesFollow(ProfileQuantity q) {
