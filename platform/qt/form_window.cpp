@@ -423,6 +423,7 @@ void FormWindow::showWindow() {
             w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
         }
     shownOnce_ = true;
+    applyModality(form().isModal());
     if (form().windowState() == 2) w->showMaximized();
     else if (form().windowState() == 1) w->showMinimized();
     else w->show();
@@ -445,16 +446,19 @@ void FormWindow::hideWindow() {
     if (QWidget* w = window()) w->hide();
 }
 
-void FormWindow::setModal(bool modal) {
+// A modal form's window was made modal before it was shown (showWindow), and it is hidden again
+// before its run ends: nothing here hides or shows a window. Taking back a window the window
+// manager is still mapping and showing it again left it created but never mapped, behind which the
+// program sat blocked.
+void FormWindow::setModal(bool modal) { applyModality(modal); }
+
+// Qt takes a modality change only at the next showing, so a window on the screen keeps its own
+// until it is hidden.
+void FormWindow::applyModality(bool modal) {
     QWidget* w = window();
     if (!w || sub_) return;
-    const bool visible = w->isVisible();
-    if (visible) w->hide();
-    w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    if (visible && form().shown()) {
-        w->show();
-        w->activateWindow();
-    }
+    const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (w->windowModality() != wanted && !w->isVisible()) w->setWindowModality(wanted);
 }
 
 void FormWindow::userAction(const std::function<void(vbf::Form&)>& action) {

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,54 @@ TEST_F(RendererTest, EnterClicksTheDefaultButtonAndTheModalShowReturns) {
     (void)f.unload();
     test::waitUntil([&] { return renderer.windowOf(f) == nullptr; });
     EXPECT_EQ(renderer.windowOf(f), nullptr);
+}
+
+// What the window system hears of a named window: each show and hide, and whether the window was
+// modal when it was shown.
+class WindowShowings : public QObject {
+public:
+    explicit WindowShowings(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    ~WindowShowings() override { qApp->removeEventFilter(this); }
+    Log events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && w->objectName() == name_) {
+            if (e->type() == QEvent::Show) events.push_back(w->isModal() ? "show modal" : "show");
+            if (e->type() == QEvent::Hide) events.push_back("hide");
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
+// A modal form's window is modal from its first showing and is shown once per run: a window taken
+// back and shown again while the window manager maps it may never appear, the program blocked
+// behind it. During the run it is on the screen and the application's modal window.
+TEST_F(RendererTest, AModalFormsWindowIsShownModalOnceAndIsOnTheScreen) {
+    vbf::Form owner(rt, "frmMain");
+    owner.show();
+    frmZadani f(rt, log);
+    WindowShowings showings("frmZadani");
+    for (int run = 0; run < 2; ++run) {
+        bool onScreen = false, blocking = false;
+        host.post([&] {
+            QWidget* w = renderer.windowOf(f);
+            onScreen = w && test::waitUntil([w] { return w->windowHandle() && w->windowHandle()->isExposed(); });
+            blocking = w && QApplication::activeModalWidget() == w;
+            f.hide();
+        });
+        f.show(true);
+        EXPECT_TRUE(onScreen) << run;
+        EXPECT_TRUE(blocking) << run;
+        EXPECT_FALSE(renderer.windowOf(f)->isModal()) << run;  // shown later without a run, it blocks nobody
+    }
+    EXPECT_EQ(showings.events, (Log{"show modal", "hide", "show modal", "hide"}));
+    f.show();
+    EXPECT_FALSE(renderer.windowOf(f)->isModal());
 }
 
 // A dialog over a modal window, with two frames at one place, one of them hidden before the showing:
