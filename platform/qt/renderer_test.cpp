@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,12 +13,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
 #include <utility>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,6 +254,53 @@ TEST_F(RendererTest, AModalFormsWindowIsShownModalOnceAndIsOnTheScreen) {
     EXPECT_EQ(showings.events, (Log{"show modal", "hide", "show modal", "hide"}));
     f.show();
     EXPECT_FALSE(renderer.windowOf(f)->isModal());
+}
+
+// A page's closing question answered "Ne" after a warning about a value: the page is the active
+// window again, so a click into another of its fields moves the focus there (Qt moves the focus on a
+// click only in the active window).
+TEST_F(RendererTest, AfterTheClosingQuestionIsAnsweredNoAClickMovesTheFocus) {
+    vbf::Form owner(rt, "frmMain");
+    owner.show();
+    vbf::Form page(rt, "frmPage");
+    page.move(0, 0, 6000, 4000);
+    vbf::TextBox teplota(page, "txtTeplota"), vlhkost(page, "txtVlhkost");
+    teplota.move(120, 120, 1500, 315);
+    vlhkost.move(120, 600, 1500, 315);
+    page.QueryUnload += [&](bool& cancel) {
+        (void)rt.host().msgBox("Hodnota leží mimo rozsah.", vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                               "Kontrola hodnot");
+        cancel = rt.host().msgBox("Chcete přesto ukončit zadávání?", vbf::MsgButtons::YesNo,
+                                  vbf::MsgIcon::Question, "Kontrola hodnot") == vbf::MsgResult::No;
+    };
+    // Each box is answered once it is the modal window: the warning with OK, the question with "Ne".
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return host.post(answer);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == (box->buttons().size() == 1 ? "OK" : "Ne")) return b->click();
+    };
+    bool stillShown = false;
+    vbf::Control* focused = nullptr;
+    host.post([&] {
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(page); }));
+        host.post(answer);
+        host.post([&] { host.post(answer); });
+        renderer.windowOf(page)->close();  // the close box
+        stillShown = page.shown();
+        (void)test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(page); });
+        QWidget* field = renderer.widgetOf(vlhkost);
+        const QPointF at(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&press);  // the user's click: Qt gives the focus on it
+        (void)QCoreApplication::instance()->notify(field, &press);  // as delivered: sendEvent drops the mark
+        focused = page.activeControl();
+        page.hide();
+    });
+    page.show(true);
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(focused, &vlhkost);
 }
 
 // A dialog over a modal window, with two frames at one place, one of them hidden before the showing:
