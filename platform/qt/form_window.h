@@ -107,6 +107,7 @@ private:
     void pullWindow(std::string_view property);
     void pullSize();
     void applyModality(bool modal);
+    [[nodiscard]] bool fixedBorder() const;
     void followUser(const std::function<void(vbf::Form&)>& action);
     [[nodiscard]] QSize outerSize(QSize client) const;
     [[nodiscard]] int menuBarHeight() const;
