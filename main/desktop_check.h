@@ -23,7 +23,7 @@
 // itself: what a user sees of a dialog nested in two modal windows.
 //
 // With a scenario as well, that scenario on the task instead of the main flow ("subzones", "systems",
-// "air", "envelope", "lifecycle", "typepages").
+// "air", "envelope", "lifecycle", "typepages", "modalpages").
 #pragma once
 
 #include <filesystem>
@@ -80,6 +80,7 @@ class DesktopCheck {
   std::vector<Step> envelopeScenario(const std::filesystem::path& task);
   std::vector<Step> lifecycleScenario(const std::filesystem::path& task);
   std::vector<Step> typePagesScenario(const std::filesystem::path& task);
+  std::vector<Step> modalPagesScenario(const std::filesystem::path& task);
   // A window of the lifecycle sweep (desktop_check_lifecycle_scenario.cpp).
   struct SweptWindow {
     std::string form;          // the form's name, which its top-level window carries

@@ -92,6 +92,7 @@ TEST_F(Kalorin2023DesktopScenario, MonthlySystemSharesHotWaterNeedsAndHeatCapaci
   EXPECT_NE(report.at("capacity_calculated"), "0");
   EXPECT_NE(report.at("capacity_before"), report.at("capacity_after"));
   EXPECT_EQ(report.at("help_has_text"), "1");
+  EXPECT_EQ(report.at("help_size_kept"), "1");  // its fixed border: the manager cannot shrink it
   EXPECT_EQ(report.at("hourly_equals_regeneration"), "1");
   ExpectResultsChanged(report);
   for (const char* shot : {"s35-second-source.png", "s35-monthly-shares.png", "s35-heating-systems.png",
@@ -201,6 +202,18 @@ TEST_F(Kalorin2023DesktopScenario, TypePagesAndEnvelopePagesOpenMoveAndClose) {
                            "lc-frmFilebox22-closebox.png", "lc-frmFilebox23-closebox.png", "lc-frmFilebox28-closebox.png",
                            "lc-frmFilebox4-closebox.png", "lc-frmFilebox5-closebox.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
+
+// The zone page and, over it, the heating source dialog opened and closed round after round: every
+// modal window comes on the screen (the window manager maps it); none is left shown by the program and
+// never exposed, with the program blocked behind it.
+TEST_F(Kalorin2023DesktopScenario, ModalWindowsOpenedAgainAndAgainAlwaysComeOnTheScreen) {
+  const auto report = Run("modalpages");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(report.at("modal_rounds"), "20");
+  EXPECT_EQ(report.at("modal_misses"), "0");
 }
 
 }  // namespace
