@@ -16,6 +16,7 @@
 #include "platform/forms/ui.h"
 #include "main/desktop_check_screen.h"
 
+#include <QProcess>
 #include <string>
 
 namespace kalorin {
@@ -136,6 +137,16 @@ std::vector<DesktopCheck::Step> DesktopCheck::systemsScenario(const std::filesys
          note("help_has_text", help.txtHelp.text().empty() ? "0" : "1");
          Settle();
          shoot("frmHELP", "s35-help.png");
+         // Its fixed border: the window manager's resize (a user's drag of its edge) leaves its size.
+         if (QWidget* window = TopWindow("frmHELP")) {
+           const QSize before = window->size();
+           (void)QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("windowsize"), QString::number(window->winId()),
+                                    QString::number(before.width() - 120), QString::number(before.height() - 160)});
+           Settle();
+           note("help_size_kept", window->size() == before ? "1" : "0");
+           shootScreen("frmHELP", "s35-help-shrunk.png");
+         }
          vbf::ui::click(help.cmdNavrat);
        }},
       calculationOptionsStep(),

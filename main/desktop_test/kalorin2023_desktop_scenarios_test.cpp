@@ -92,6 +92,7 @@ TEST_F(Kalorin2023DesktopScenario, MonthlySystemSharesHotWaterNeedsAndHeatCapaci
   EXPECT_NE(report.at("capacity_calculated"), "0");
   EXPECT_NE(report.at("capacity_before"), report.at("capacity_after"));
   EXPECT_EQ(report.at("help_has_text"), "1");
+  EXPECT_EQ(report.at("help_size_kept"), "1");  // its fixed border: the manager cannot shrink it
   EXPECT_EQ(report.at("hourly_equals_regeneration"), "1");
   ExpectResultsChanged(report);
   for (const char* shot : {"s35-second-source.png", "s35-monthly-shares.png", "s35-heating-systems.png",
@@ -223,6 +224,17 @@ TEST_F(Kalorin2023DesktopScenario, MenusDialogsAndGridsLookRight) {
                            "v-vzduch-3-2.png", "v-vzduch-5.png", "v-unheated-use.png", "v-zone-0-6.png", "v-zone-solar.png",
                            "v-zone-use-collectors.png"})
     ExpectScreenshot(report, shot, {300, 200}, {1280, 1024});
+}
+
+// The zone page and, over it, the heating source dialog opened and closed round after round: every
+// modal window comes on the screen (the window manager maps it); none is left shown by the program and
+// never exposed, with the program blocked behind it.
+TEST_F(Kalorin2023DesktopScenario, ModalWindowsOpenedAgainAndAgainAlwaysComeOnTheScreen) {
+  const auto report = Run("modalpages");
+  ASSERT_EQ(report.count("result"), 1u) << "the check left no report";
+  ASSERT_EQ(report.at("result"), "ok");
+  EXPECT_EQ(report.at("modal_rounds"), "20");
+  EXPECT_EQ(report.at("modal_misses"), "0");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ bool opensDiagram(int topic) {
 }  // namespace
 
 extern const vbf::FormLayout kFrmHelpLayout;
-const vbf::FormLayout kFrmHelpLayout{"frmHELP", 7215, 7215, kLayout};
+const vbf::FormLayout kFrmHelpLayout{"frmHELP", 7215, 7215, kLayout, "MS Sans Serif", 8.25, vbf::FormBorder::FixedDialog};
 
 frmHELP::frmHELP(vbf::Runtime& rt, shell::ShellState& state)
     : vbf::Form(rt, "frmHELP"),

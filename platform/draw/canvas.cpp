@@ -2,6 +2,7 @@
 #include "platform/draw/canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -38,6 +39,12 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     }
   }
   return lines;
+}
+
+// Revisions are unique in the process, so that a canvas copied over another never reads as unchanged.
+std::uint64_t nextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 }  // namespace
@@ -114,7 +121,10 @@ void Canvas::setFontSize(double points) {
 
 // --- drawing --------------------------------------------------------------------------------
 
-void Canvas::record(DrawOp op) { list_.ops.push_back(std::move(op)); }
+void Canvas::record(DrawOp op) {
+  list_.ops.push_back(std::move(op));
+  revision_ = nextRevision();
+}
 
 std::optional<Color> Canvas::closedFill() const {
   if (fillStyle_ != FillStyle::Solid) return std::nullopt;

@@ -4,6 +4,7 @@
 // drawing routines run and are tested headless.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -141,6 +142,9 @@ class Canvas {
 
   // --- result ---------------------------------------------------------------------------------
   const DisplayList& displayList() const { return list_; }
+  // Changes with every change of the display list: a screen that shows the drawing paints it
+  // again only when this moved on.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   // The inner area for scale arithmetic; an empty area counts as one pixel so nothing divides by 0.
@@ -165,6 +169,7 @@ class Canvas {
   Font font_;
   double emPixels_ = 11;
   DisplayList list_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform::draw

@@ -101,19 +101,29 @@ void Form::show(bool modal) {
         showMdiChild();
         return;
     }
-    setVisible(true);
-    if (!resizedSinceLoad_) {
-        resizedSinceLoad_ = true;
-        Resize();
+    // A modal form is modal before it first appears: its window is shown modal once, never shown
+    // and then taken back by the window system to change its modality.
+    if (modal) modal_ = true;
+    try {
+        setVisible(true);
+        if (!resizedSinceLoad_) {
+            resizedSinceLoad_ = true;
+            Resize();
+        }
+    } catch (...) {
+        if (modal) modal_ = false;
+        throw;
     }
-    if (!shown()) return;
+    if (!shown()) {
+        if (modal) modal_ = false;
+        return;
+    }
     if (!modal) {
         runtime_.activate(this);
         return;
     }
     Form* caller = runtime_.activeForm();
     std::weak_ptr<bool> callerAlive = caller ? caller->alive_ : nullptr;
-    modal_ = true;
     runtime_.activate(this);
     if (shown()) runtime_.host().runModal(*this);  // Activate may already have closed it
     modal_ = false;

@@ -20,6 +20,8 @@ class Runtime;
 class MdiForm;
 class Menu;
 
+enum class FormBorder { Sizable, FixedDialog };
+
 class Form : public Control {
 public:
     Form(Runtime& runtime, std::string name);
@@ -38,6 +40,10 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     [[nodiscard]] bool controlBox() const { return controlBox_; }
     void setControlBox(bool on) { controlBox_ = on; }
+    // A design property: a sizable border (the default), or a fixed dialog border that the user
+    // cannot drag, without minimise and maximise buttons.
+    [[nodiscard]] FormBorder border() const { return border_; }
+    void setBorder(FormBorder border) { border_ = border; }
     // The inner area: the size less the borders and, for height, the caption.
     [[nodiscard]] Twips scaleWidth() const;
     [[nodiscard]] Twips scaleHeight() const;
@@ -99,6 +105,7 @@ private:
     int mousePointer_ = 0;
     bool keyPreview_ = false;
     bool controlBox_ = true;
+    FormBorder border_ = FormBorder::Sizable;
     bool loaded_ = false;
     bool modal_ = false;
     bool resizedSinceLoad_ = false;

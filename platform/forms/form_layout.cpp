@@ -52,6 +52,7 @@ void applyLayout(Form& form, const FormLayout& layout) {
     font.name = std::string(layout.fontName);
     font.size = layout.fontSize;
     form.setFont(font);
+    form.setBorder(layout.border);
     if (layout.width > 0 && layout.height > 0) form.move(form.left(), form.top(), layout.width, layout.height);
     for (const ControlPlacement& p : layout.controls) {
         Control* control = form.findControl(p.control, p.index);

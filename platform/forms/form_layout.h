@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/form.h"
 #include "platform/host/host_types.h"
 
 namespace vbf {
@@ -37,9 +38,10 @@ struct FormLayout {
     std::span<const ControlPlacement> controls;
     std::string_view fontName = "MS Sans Serif";  // the form's font; controls inherit it
     double fontSize = 8.25;
+    FormBorder border = FormBorder::Sizable;
 };
 
-// Applies the table: the form's size, font and every control's place. A name that the form does not
+// Applies the table: the form's size, font, border and every control's place. A name that the form does not
 // have is a programming error (vbf::Error 340), so a table cannot silently drift from its class.
 void applyLayout(Form& form, const FormLayout& layout);
 

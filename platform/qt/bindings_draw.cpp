@@ -1,10 +1,13 @@
 // bindings_draw.cpp: picture boxes (their canvas's display list rasterised at the widget's size,
 // over the loaded picture; a container for other controls), shapes and lines. Drawing on a canvas
-// tells nobody, so visible picture boxes repaint when polled and when the runtime asks (Refresh).
+// tells nobody, so a visible picture box looks at its canvas's revision when polled and repaints
+// when the drawing changed, and when the runtime asks (Refresh).
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 
 #include "platform/draw/color.h"
 #include "platform/forms/picture_box.h"
@@ -43,8 +46,11 @@ public:
             if (self) self->paint(p, r);
         }));
     }
+    // An idle box is not painted again: only a drawing or a border changed since it was painted.
     void poll() override {
-        if (widget() && widget()->isVisible()) widget()->update();
+        if (widget() && widget()->isVisible() && (pb_().canvas().revision() != paintedRevision_ ||
+                                                  pb_().borderStyle != paintedBorder_))
+            widget()->update();
     }
 
 protected:
@@ -66,18 +72,43 @@ protected:
 
 private:
     void paint(QPainter& p, QRect r) {
-        const platform::draw::DisplayList& list = pb_().canvas().displayList();
-        p.fillRect(r, qcolor(vbf::Color{pb_().canvas().backColor().v}));
+        const platform::draw::Canvas& canvas = pb_().canvas();
+        p.fillRect(r, qcolor(vbf::Color{canvas.backColor().v}));
         if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
-        if (!list.ops.empty()) p.drawImage(0, 0, QtRasterizer().renderQImage(list, {r.width(), r.height()}));
+        if (!canvas.displayList().ops.empty()) p.drawImage(0, 0, drawing(canvas, r.size()));
         if (pb_().borderStyle == 1) {
             p.setPen(Qt::darkGray);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
+        paintedRevision_ = canvas.revision();
+        paintedBorder_ = pb_().borderStyle;
+    }
+
+    // The canvas rasterised at the widget's size, drawn again only when the drawing or the size
+    // changed: a chart of many points costs its rasterising once, not on every paint.
+    const QImage& drawing(const platform::draw::Canvas& canvas, QSize size) {
+        if (drawnRevision_ != canvas.revision() || drawnSize_ != size || drawn_.isNull()) {
+            drawn_ = QtRasterizer().renderQImage(canvas.displayList(), {size.width(), size.height()});
+            drawnRevision_ = canvas.revision();
+            drawnSize_ = size;
+        }
+        return drawn_;
     }
 
     [[nodiscard]] vbf::PictureBox& pb_() const { return model<vbf::PictureBox>(); }
     QPixmap picture_;
+    QImage drawn_;
+    std::uint64_t drawnRevision_ = 0;
+    QSize drawnSize_;
+    std::uint64_t paintedRevision_ = 0;
+    int paintedBorder_ = -1;
+};
+
+// A shape's or a line's look: plain fields that tell nobody when set, compared when polled so that
+// an unchanged one is not painted again.
+struct DrawnLook {
+    std::array<std::int64_t, 6> values{};
+    bool operator==(const DrawnLook&) const = default;
 };
 
 class ShapeBinding : public Binding {
@@ -88,7 +119,9 @@ public:
         }));
         widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    void poll() override { widget()->update(); }
+    void poll() override {
+        if (look() != painted_) widget()->update();
+    }
 
 protected:
     void pullOwn(std::string_view) override { widget()->update(); }
@@ -100,8 +133,13 @@ private:
         const QRect box = r.adjusted(0, 0, -1, -1);
         if (s_().shape == 2 || s_().shape == 3) p.drawEllipse(box);
         else p.drawRect(box);
+        painted_ = look();
+    }
+    [[nodiscard]] DrawnLook look() const {
+        return {{s_().fillColor.v, s_().fillStyle, s_().borderColor.v, s_().shape, 0, 0}};
     }
     [[nodiscard]] vbf::Shape& s_() const { return model<vbf::Shape>(); }
+    std::optional<DrawnLook> painted_;
 };
 
 class LineBinding : public Binding {
@@ -114,7 +152,7 @@ public:
     }
     void poll() override {
         if (const auto r = placement(); r && widget()->geometry() != *r) widget()->setGeometry(*r);
-        widget()->update();
+        if (look() != painted_) widget()->update();
     }
 
 protected:
@@ -132,8 +170,11 @@ private:
         const QPoint origin = widget()->geometry().topLeft();
         p.setPen(qcolor(l_().borderColor));
         p.drawLine(QPoint(s.px(l_().x1), s.px(l_().y1)) - origin, QPoint(s.px(l_().x2), s.px(l_().y2)) - origin);
+        painted_ = look();
     }
+    [[nodiscard]] DrawnLook look() const { return {{l_().x1, l_().y1, l_().x2, l_().y2, l_().borderColor.v, 0}}; }
     [[nodiscard]] vbf::LineCtl& l_() const { return model<vbf::LineCtl>(); }
+    std::optional<DrawnLook> painted_;
 };
 
 }  // namespace

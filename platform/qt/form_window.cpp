@@ -198,6 +198,8 @@ void FormWindow::buildWindow() {
         main_ = new QMainWindow;
         client_ = new QWidget(main_);
         main_->setCentralWidget(client_);
+        if (fixedBorder()) main_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     }
     events->setParent(window());
     window()->installEventFilter(events);
@@ -331,15 +333,20 @@ void FormWindow::pullSize() {
     }
     if (!main_ || main_->isMaximized() || main_->isMinimized() || main_->isFullScreen()) return;
     const QSize outer = outerSize(client);
-    if (outer == main_->size()) return;
+    if (outer == main_->size() && (!fixedBorder() || main_->maximumSize() == outer)) return;
     // The window system confirms the size later with an event of its own, which must not come
     // back as the user's change (the form may meanwhile have been given another size).
     if (main_->isVisible()) {
         requestedSizes_.push_back(outer);
         if (requestedSizes_.size() > kRequestsKept) requestedSizes_.erase(requestedSizes_.begin());
     }
-    main_->resize(outer);
+    // A fixed border keeps the window at the form's size: the window manager offers no dragging
+    // of it, so no button at the bottom can be cut off.
+    if (fixedBorder()) main_->setFixedSize(outer);
+    else main_->resize(outer);
 }
+
+bool FormWindow::fixedBorder() const { return !mdiArea_ && form().border() == vbf::FormBorder::FixedDialog; }
 
 // Both ways alike: the client has the form's scale size, the menu bar sits above it; an MDI
 // frame's toolbar and status bar take their room from the children's area.
@@ -423,6 +430,7 @@ void FormWindow::showWindow() {
             w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
         }
     shownOnce_ = true;
+    applyModality(form().isModal());
     if (form().windowState() == 2) w->showMaximized();
     else if (form().windowState() == 1) w->showMinimized();
     else w->show();
@@ -445,16 +453,19 @@ void FormWindow::hideWindow() {
     if (QWidget* w = window()) w->hide();
 }
 
-void FormWindow::setModal(bool modal) {
+// A modal form's window was made modal before it was shown (showWindow), and it is hidden again
+// before its run ends: nothing here hides or shows a window. Taking back a window the window
+// manager is still mapping and showing it again left it created but never mapped, behind which the
+// program sat blocked.
+void FormWindow::setModal(bool modal) { applyModality(modal); }
+
+// Qt takes a modality change only at the next showing, so a window on the screen keeps its own
+// until it is hidden.
+void FormWindow::applyModality(bool modal) {
     QWidget* w = window();
     if (!w || sub_) return;
-    const bool visible = w->isVisible();
-    if (visible) w->hide();
-    w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    if (visible && form().shown()) {
-        w->show();
-        w->activateWindow();
-    }
+    const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (w->windowModality() != wanted && !w->isVisible()) w->setWindowModality(wanted);
 }
 
 void FormWindow::userAction(const std::function<void(vbf::Form&)>& action) {

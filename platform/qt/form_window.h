@@ -106,6 +106,8 @@ private:
     void adopt(vbf::Control& control);
     void pullWindow(std::string_view property);
     void pullSize();
+    void applyModality(bool modal);
+    [[nodiscard]] bool fixedBorder() const;
     void followUser(const std::function<void(vbf::Form&)>& action);
     [[nodiscard]] QSize outerSize(QSize client) const;
     [[nodiscard]] int menuBarHeight() const;

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
 #include <QThread>
+#include <QWidget>
 #include <cstdlib>
 #include <exception>
 
@@ -24,37 +26,56 @@ QtHost::QtHost() : clipboard_(std::make_unique<QtClipboard>()), printer_(std::ma
 
 QtHost::~QtHost() = default;
 
-QWidget* QtHost::dialogParent() const { return QApplication::activeWindow(); }
+QWidget* QtHost::dialogParent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return windows_ ? windows_->activeFormWindow() : nullptr;
+}
+
+// When a dialog closes, the window manager gives the activation to a window of its choosing, or to
+// none: the window under the dialog then ignored clicks into its fields (Qt moves the focus only in
+// the active window) until a key was pressed.
+template <class Run>
+auto QtHost::overParent(Run run) {
+    const QPointer<QWidget> parent = dialogParent();
+    auto result = run(parent.data());
+    if (parent && parent->isVisible()) parent->window()->activateWindow();
+    return result;
+}
 
 vbf::MsgResult QtHost::msgBox(std::string_view text, vbf::MsgButtons buttons, vbf::MsgIcon icon,
                               std::string_view title) {
-    return runMessageBox(dialogParent(), text, buttons, icon, title);
+    return overParent([&](QWidget* parent) { return runMessageBox(parent, text, buttons, icon, title); });
 }
 
 std::optional<std::string> QtHost::inputBox(std::string_view prompt, std::string_view title,
                                             std::string_view defaultText) {
-    return runInputBox(dialogParent(), prompt, title, defaultText);
+    return overParent([&](QWidget* parent) { return runInputBox(parent, prompt, title, defaultText); });
 }
 
 void QtHost::beep() { QApplication::beep(); }
 
 std::optional<std::string> QtHost::fileDialog(const vbf::FileDialogSpec& spec) {
-    return runFileDialog(dialogParent(), spec);
+    return overParent([&](QWidget* parent) { return runFileDialog(parent, spec); });
 }
 
 std::optional<std::string> QtHost::folderDialog(std::string_view title, std::string_view initialFolder) {
-    return runFolderDialog(dialogParent(), std::string(title), std::string(initialFolder));
+    return overParent([&](QWidget* parent) {
+        return runFolderDialog(parent, std::string(title), std::string(initialFolder));
+    });
 }
 
 std::optional<vbf::FontSpec> QtHost::fontDialog(const vbf::FontSpec& current, const std::string& title) {
-    return runFontDialog(dialogParent(), current, title);
+    return overParent([&](QWidget* parent) { return runFontDialog(parent, current, title); });
 }
 
-std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current) { return runColorDialog(dialogParent(), current); }
+std::optional<vbf::Color> QtHost::colorDialog(vbf::Color current) {
+    return overParent([&](QWidget* parent) { return runColorDialog(parent, current); });
+}
 
 std::optional<vbf::PrintSpec> QtHost::printDialog(const vbf::PrintSpec& current, bool setupOnly) {
     QPrinter printer;
-    auto chosen = runPrintDialog(dialogParent(), printer, current, setupOnly);
+    auto chosen = overParent([&](QWidget* parent) { return runPrintDialog(parent, printer, current, setupOnly); });
     // The choice holds for this program's printing only; the system's default printer stays.
     if (chosen) printer_->applyChoice(*chosen);
     return chosen;

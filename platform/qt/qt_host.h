@@ -26,6 +26,8 @@ public:
     virtual void setModal(vbf::Form& form, bool modal) = 0;
     // Shows the form's pop-up menu at the mouse and returns after the user chose or dismissed it.
     virtual void popupMenu(vbf::Form& form, vbf::Menu& menu) = 0;
+    // The window of the runtime's active form, nullptr when it has none.
+    [[nodiscard]] virtual QWidget* activeFormWindow() = 0;
 };
 
 class QtHost final : public vbf::Host {
@@ -67,8 +69,14 @@ public:
     void invokeOnUi(std::function<void()> work) override;
 
 private:
-    // The window dialogs belong to: the active window of the application.
+    // The window dialogs belong to: the active window of the application, or else (between two
+    // boxes in a row, when the window manager has not yet given the activation back) the modal window
+    // the program waits in or the active form's.
     [[nodiscard]] QWidget* dialogParent() const;
+    // Runs a dialog over its parent; afterwards the parent is the active window again, so that a
+    // click into one of its fields takes the focus there.
+    template <class Run>
+    auto overParent(Run run);
 
     WindowProvider* windows_ = nullptr;
     std::unique_ptr<QtClipboard> clipboard_;

@@ -151,6 +151,12 @@ void FormRenderer::setModal(vbf::Form& form, bool modal) {
     if (FormWindow* w = windowFor(form)) quietly([w, modal] { w->setModal(modal); });
 }
 
+QWidget* FormRenderer::activeFormWindow() {
+    vbf::Form* active = runtime_.activeForm();
+    QWidget* w = active ? windowOf(*active) : nullptr;
+    return w ? w->window() : nullptr;
+}
+
 void FormRenderer::popupMenu(vbf::Form& form, vbf::Menu& menu) {
     if (FormWindow* w = windowFor(form)) w->menus().popup(menu);
 }

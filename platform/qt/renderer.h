@@ -57,6 +57,7 @@ public:
     QWidget* windowOf(vbf::Form& form) override;
     void setModal(vbf::Form& form, bool modal) override;
     void popupMenu(vbf::Form& form, vbf::Menu& menu) override;
+    QWidget* activeFormWindow() override;
 
     // Runs a user action on the form or control the handle names, when it still lives (else the
     // call is dropped): runtime errors are shown in a message box, then the screen follows.

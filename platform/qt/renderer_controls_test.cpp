@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -24,7 +25,9 @@
 #include "platform/forms/file_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/rich_text_box.h"
+#include "platform/forms/static_controls.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/static_controls.h"
@@ -128,6 +131,63 @@ TEST_F(RendererControlsTest, ChartIsDrawnAndADoubleClickSelectsThePart) {
         for (int x = int(title->topLeft.x); x < int(title->topLeft.x + title->width); ++x)
             if ((bitmap->pixels[std::size_t(y * bitmap->width + x)] & 0xFF) < 0x80) ++dark;
     EXPECT_GT(dark, 10);
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        w->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// An idle window with drawn pictures, shapes and lines is not painted again and again (the renderer
+// polls the plain fields every 150 ms): only a new drawing or a changed field is painted.
+TEST_F(RendererControlsTest, AnIdleWindowIsNotPaintedAgainUntilItsDrawingChanges) {
+    vbf::Form f(rt, "frmPrubeh");
+    f.move(0, 0, 6000, 5000);
+    vbf::PictureBox graf(f, "picGraf");
+    graf.move(120, 120, 4000, 2500);
+    graf.autoRedraw = true;
+    vbf::Shape ramecek(f, "shpRamecek");
+    ramecek.move(120, 2800, 1000, 600);
+    vbf::LineCtl cara(f, "linCara");
+    cara.x1 = 1300, cara.y1 = 2800, cara.x2 = 3000, cara.y2 = 3400;
+    auto& canvas = graf.canvas();
+    canvas.scale(0, 0, 8760, 100);
+    for (int h = 1; h < 8760; h += 10) canvas.line(h - 10, 50 + (h % 40), h, 50 + ((h + 10) % 40), {0xff});
+    f.show();
+    PaintCounter counter;
+    for (const vbf::Control* c : {static_cast<const vbf::Control*>(&graf), static_cast<const vbf::Control*>(&ramecek),
+                                  static_cast<const vbf::Control*>(&cara)})
+        counter.watch(renderer.widgetOf(*c));
+    const auto settle = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle();
+    counter.paints = 0;
+    settle();  // four polls
+    EXPECT_EQ(counter.paints, 0);
+
+    canvas.line(0, 0, 8760, 100, {0xff00});
+    EXPECT_TRUE(test::waitUntil([&] { return counter.paints > 0; }));
+    ramecek.fillStyle = 0;
+    counter.paints = 0;
+    EXPECT_TRUE(test::waitUntil([&] { return counter.paints > 0; }));
+    settle();
+    counter.paints = 0;
+    settle();
+    EXPECT_EQ(counter.paints, 0);
 }
 
 TEST_F(RendererControlsTest, FileListShowsItsFilesAndADestroyedFormTakesItsWindow) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,10 +13,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+#include <utility>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -200,6 +206,101 @@ TEST_F(RendererTest, EnterClicksTheDefaultButtonAndTheModalShowReturns) {
     (void)f.unload();
     test::waitUntil([&] { return renderer.windowOf(f) == nullptr; });
     EXPECT_EQ(renderer.windowOf(f), nullptr);
+}
+
+// What the window system hears of a named window: each show and hide, and whether the window was
+// modal when it was shown.
+class WindowShowings : public QObject {
+public:
+    explicit WindowShowings(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    ~WindowShowings() override { qApp->removeEventFilter(this); }
+    Log events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow() && w->objectName() == name_) {
+            if (e->type() == QEvent::Show) events.push_back(w->isModal() ? "show modal" : "show");
+            if (e->type() == QEvent::Hide) events.push_back("hide");
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
+// A modal form's window is modal from its first showing and is shown once per run: a window taken
+// back and shown again while the window manager maps it may never appear, the program blocked
+// behind it. During the run it is on the screen and the application's modal window.
+TEST_F(RendererTest, AModalFormsWindowIsShownModalOnceAndIsOnTheScreen) {
+    vbf::Form owner(rt, "frmMain");
+    owner.show();
+    frmZadani f(rt, log);
+    WindowShowings showings("frmZadani");
+    for (int run = 0; run < 2; ++run) {
+        bool onScreen = false, blocking = false;
+        host.post([&] {
+            QWidget* w = renderer.windowOf(f);
+            onScreen = w && test::waitUntil([w] { return w->windowHandle() && w->windowHandle()->isExposed(); });
+            blocking = w && QApplication::activeModalWidget() == w;
+            f.hide();
+        });
+        f.show(true);
+        EXPECT_TRUE(onScreen) << run;
+        EXPECT_TRUE(blocking) << run;
+        EXPECT_FALSE(renderer.windowOf(f)->isModal()) << run;  // shown later without a run, it blocks nobody
+    }
+    EXPECT_EQ(showings.events, (Log{"show modal", "hide", "show modal", "hide"}));
+    f.show();
+    EXPECT_FALSE(renderer.windowOf(f)->isModal());
+}
+
+// A page's closing question answered "Ne" after a warning about a value: the page is the active
+// window again, so a click into another of its fields moves the focus there (Qt moves the focus on a
+// click only in the active window).
+TEST_F(RendererTest, AfterTheClosingQuestionIsAnsweredNoAClickMovesTheFocus) {
+    vbf::Form owner(rt, "frmMain");
+    owner.show();
+    vbf::Form page(rt, "frmPage");
+    page.move(0, 0, 6000, 4000);
+    vbf::TextBox teplota(page, "txtTeplota"), vlhkost(page, "txtVlhkost");
+    teplota.move(120, 120, 1500, 315);
+    vlhkost.move(120, 600, 1500, 315);
+    page.QueryUnload += [&](bool& cancel) {
+        (void)rt.host().msgBox("Hodnota leží mimo rozsah.", vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation,
+                               "Kontrola hodnot");
+        cancel = rt.host().msgBox("Chcete přesto ukončit zadávání?", vbf::MsgButtons::YesNo,
+                                  vbf::MsgIcon::Question, "Kontrola hodnot") == vbf::MsgResult::No;
+    };
+    // Each box is answered once it is the modal window: the warning with OK, the question with "Ne".
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return host.post(answer);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == (box->buttons().size() == 1 ? "OK" : "Ne")) return b->click();
+    };
+    bool stillShown = false;
+    vbf::Control* focused = nullptr;
+    host.post([&] {
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(page); }));
+        host.post(answer);
+        host.post([&] { host.post(answer); });
+        renderer.windowOf(page)->close();  // the close box
+        stillShown = page.shown();
+        (void)test::waitUntil([&] { return QApplication::activeWindow() == renderer.windowOf(page); });
+        QWidget* field = renderer.widgetOf(vlhkost);
+        const QPointF at(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&press);  // the user's click: Qt gives the focus on it
+        (void)QCoreApplication::instance()->notify(field, &press);  // as delivered: sendEvent drops the mark
+        focused = page.activeControl();
+        page.hide();
+    });
+    page.show(true);
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(focused, &vlhkost);
 }
 
 // A dialog over a modal window, with two frames at one place, one of them hidden before the showing:

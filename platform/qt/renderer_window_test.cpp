@@ -116,6 +116,31 @@ TEST_F(RendererWindowTest, TheWindowManagersResizeReachesTheFormOnceAndTheRender
     EXPECT_EQ(f.resizes, afterCode);
 }
 
+// A fixed dialog border: the window has the form's size as its minimum and maximum (the window
+// manager offers no resizing), follows a size set by code, and has no minimise or maximise button; a
+// sizable window keeps both.
+TEST_F(RendererWindowTest, AFixedDialogBorderKeepsTheWindowAtTheFormsSize) {
+    frmProhlizec fixed(rt);
+    fixed.setBorder(vbf::FormBorder::FixedDialog);
+    fixed.show();
+    QWidget* w = renderer.windowOf(fixed);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    fixed.setWidth(7000);
+    EXPECT_EQ(w->maximumSize(), w->size());
+    EXPECT_EQ(w->width(), renderer.scale().px(fixed.scaleWidth()));
+
+    vbf::Form sizable(rt, "frmSizable");
+    sizable.move(0, 0, 5000, 4000);
+    sizable.show();
+    QWidget* s = renderer.windowOf(sizable);
+    EXPECT_NE(s->minimumSize(), s->maximumSize());
+    EXPECT_TRUE(s->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
 // The frame's code-side size and the user's count its menu bar alike: a user's size comes back
 // from the form as the same window.
 TEST_F(RendererWindowTest, AnMdiFramesSizeCountsItsMenuBarBothWays) {
