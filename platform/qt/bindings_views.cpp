@@ -1,7 +1,10 @@
 // bindings_views.cpp: list views and tree views (QTreeWidget) and the grid (QTableWidget). Items
 // are rebuilt when the runtime reports a change of its collection; clicks go to ui::clickItem,
 // ui::clickColumn, ui::clickNode and ui::clickCell, a tree node's double click to ui::dblClick.
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -258,6 +261,33 @@ private:
     QTreeWidget* tree_;
 };
 
+// A grid cell's text as the grid control draws it: a pixel or two inside the cell's edges and cut
+// off at them, never shortened with an ellipsis, so a narrow hour column still shows "100" whole
+// where the style's wider text margins would leave "…".
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kTextMargin = 2;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        if (text.isEmpty()) return;
+        const bool selected = opt.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(opt.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                          static_cast<int>(opt.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
 class GridBinding : public Binding {
 public:
     GridBinding(vbf::Grid& g, FormWindow& w, QWidget* parent) : Binding(g, w) {
@@ -265,6 +295,9 @@ public:
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setWordWrap(false);
+        table_->setTextElideMode(Qt::ElideNone);
+        table_->setItemDelegate(new GridCellDelegate(table_));
         attach(table_);
         watch(table_->viewport());
         QObject::connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) {

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -24,6 +26,7 @@
 #include "platform/forms/chart_control.h"
 #include "platform/forms/file_lists.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/rich_text_box.h"
@@ -250,6 +253,60 @@ TEST_F(RendererControlsTest, ANoticePanelHidesWhatItCovers) {
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(notice->autoFillBackground());
     EXPECT_FALSE(holder->autoFillBackground());
+}
+
+// The columns that hold ink in a strip of an image: one run per glyph that stands apart.
+int inkRuns(const QImage& image, const QRect& area) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y) ink = qGray(image.pixel(x, y)) < 110;
+        if (ink && !inRun) ++runs;
+        inRun = ink;
+    }
+    return runs;
+}
+
+struct frmPrubeh : vbf::Form {
+    explicit frmPrubeh(vbf::Runtime& rt) : Form(rt, "frmPrubeh") {
+        move(0, 0, 12000, 3000);
+        grdHodiny.move(120, 120, 11000, 1500);
+    }
+    vbf::Grid grdHodiny{*this, "grdHodiny"};
+};
+
+// A three-digit value in a narrow hour column is drawn whole, as in the grid control, not shortened to "…".
+TEST_F(RendererControlsTest, ANarrowGridColumnShowsAThreeDigitValueWhole) {
+    frmPrubeh f(rt);
+    f.grdHodiny.setRows(2);
+    f.grdHodiny.setCols(4);
+    f.grdHodiny.setColWidth(0, 1200);
+    for (int c = 1; c < 4; ++c) f.grdHodiny.setColWidth(c, 360);
+    for (int r = 0; r < 2; ++r) f.grdHodiny.setRowHeight(r, 240);
+    f.grdHodiny.setTextMatrix(1, 1, "100");
+    f.grdHodiny.setTextMatrix(1, 2, "10");
+    f.show();
+    renderer.syncAll();
+    auto* table = dynamic_cast<QTableWidget*>(renderer.widgetOf(f.grdHodiny));
+    ASSERT_NE(table, nullptr);
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(1, 1)).adjusted(0, 0, -1, -1);
+    ASSERT_GT(cell.width(), 0);
+
+    QImage reference(200, cell.height(), QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter p(&reference);
+        p.setFont(table->font());
+        p.setPen(Qt::black);
+        p.drawText(reference.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, "100");
+    }
+    const int glyphs = inkRuns(reference, reference.rect());
+    ASSERT_GE(glyphs, 2);
+    EXPECT_EQ(inkRuns(shot, cell), glyphs);
+    const QRect shorter = table->visualRect(table->model()->index(1, 2)).adjusted(0, 0, -1, -1);
+    EXPECT_LT(inkRuns(shot, shorter), glyphs);
 }
 
 // An excluded zone's grey row, a red sub-item and a bold or grey tree node look on the desktop as they

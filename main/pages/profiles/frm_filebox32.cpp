@@ -33,7 +33,7 @@ struct InnerTabTexts {
 constexpr InnerTabTexts kInnerTabTexts[] = {{"SSTab3", {17920, 0, 17881}}, {"SSTab4", {17930, 17931, 0}},
                                             {"SSTab5", {17947, 17948, 0}}, {"SSTab6", {19621, 19622, 0}},
                                             {"SSTab7", {17967, 17931, 0}}};
-constexpr std::array<std::string_view, 5> kDayTypeNames{"Všední den", "Sobota", "Neděle", "Svátek", "Mimoř.pr."};
+constexpr std::array<int, 5> kDayTypeNames{29410, 29411, 29412, 29413, 29414};
 constexpr std::array<std::string_view, 5> kExhaustNames{"Odvod VD", "Odvod So", "Odvod Ne", "Odvod Sv", "Odvod MP"};
 
 }  // namespace
@@ -315,7 +315,7 @@ void frmFilebox32::loadTexts() {
       grid.setTextMatrix(0, c, std::to_string(c - 1));
     }
     for (int r = 0; r < grid.rows(); ++r) grid.setRowHeight(r, profiles::kGridRowHeight);
-    for (int r = 1; r <= 5; ++r) grid.setTextMatrix(r, 0, kDayTypeNames[static_cast<std::size_t>(r - 1)]);
+    for (int r = 1; r <= 5; ++r) grid.setTextMatrix(r, 0, text(kDayTypeNames[static_cast<std::size_t>(r - 1)]));
     if (s.quantity == ProfileQuantity::kOccupancy) grid.setTextMatrix(6, 0, "Podíl času %");
     if (s.quantity == ProfileQuantity::kForcedVentilation)
       for (int r = 6; r <= 10; ++r) grid.setTextMatrix(r, 0, std::string(kExhaustNames[static_cast<std::size_t>(r - 6)]));
@@ -415,6 +415,7 @@ void frmFilebox32::ventilationTypeChosen() {
   if (SSTab1.tab() == 3) SSTab2.setTab(forced ? 4 : 3);
   if (!showing_) RefreshQuantityIcons();
   DrawProfileCharts(SSTab1.tab());
+  UpdateSelectedListRow();
 }
 
 int frmFilebox32::FirstWeekday() const {

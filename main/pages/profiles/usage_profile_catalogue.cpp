@@ -69,9 +69,7 @@ void frmFilebox32::TakeCatalogueProfile(const std::filesystem::path& path) {
     if (MethodList(s.quantity).listIndex() == 2) FillMonthlyAverages(s.quantity);
   GatherFormControls();
   if (taken.extraordinaryOperation)
-    host().msgBox("Ve vybraném profilu užívání je v určitých týdnech roku uvažován mimořádný provoz.\r\nZkontrolujte "
-                  "prosím, zda je rozmístění mimořádného provozu během roku vhodné i pro vámi zadávaný profil.",
-                  vbf::MsgButtons::OK, vbf::MsgIcon::Information, "Mimořádný provoz");
+    host().msgBox(text(20076) + "\r\n" + text(20077), vbf::MsgButtons::OK, vbf::MsgIcon::Information, text(20078));
 }
 
 std::optional<std::pair<std::string, std::string>> frmFilebox32::AddProfileToCatalogue(

@@ -10,39 +10,38 @@ namespace {
 using main_hourly::ProfileQuantity;
 namespace draw = platform::draw;
 
-constexpr const char* kPresenceShare = "Podíl času s přítomností min. 1 osoby v %:";
+constexpr int kPresenceShare = 17944;
 
 struct HalfYearTab {
   int tab;
   ProfileQuantity quantity;  // its method list chooses the annual box or the monthly boxes
   int box;                   // the annual box; the monthly boxes follow it
   bool monthlyAlways;        // the monthly boxes whatever the method
-  const char* title;
+  int title;  // string id
   draw::Color colour;
 };
 constexpr HalfYearTab kHalfYearTabs[] = {
-    {1, ProfileQuantity::kHeatingSetpoint, 21, false, "Vnitřní teplota pro režim vytápění ve °C:", draw::rgb(210, 56, 108)},
-    {2, ProfileQuantity::kCoolingSetpoint, 35, false, "Vnitřní teplota pro režim chlazení ve °C:", draw::rgb(146, 211, 154)},
-    {3, ProfileQuantity::kNaturalVentilation, 49, false, "Intenzita přirozeného větrání v 1/h:", draw::rgb(0, 114, 181)},
-    {6, ProfileQuantity::kLighting, 156, true, "Podíl z požadované osvětlenosti v %:", draw::rgb(245, 223, 77)},
-    {8, ProfileQuantity::kMinHumidity, 223, true, "Prům. požad. minimální rel. vlhkost v %:", draw::rgb(141, 148, 64)},
-    {9, ProfileQuantity::kMaxHumidity, 236, true, "Prům. požad. maximální rel. vlhkost v %:", draw::rgb(191, 214, 65)},
-    {10, ProfileQuantity::kHotWater, 210, true, "Prům. relat. hodin. odběr teplé vody v %:", draw::rgb(155, 183, 212)},
+    {1, ProfileQuantity::kHeatingSetpoint, 21, false, 17843, draw::rgb(210, 56, 108)},
+    {2, ProfileQuantity::kCoolingSetpoint, 35, false, 17844, draw::rgb(146, 211, 154)},
+    {3, ProfileQuantity::kNaturalVentilation, 49, false, 17896, draw::rgb(0, 114, 181)},
+    {6, ProfileQuantity::kLighting, 156, true, 17848, draw::rgb(245, 223, 77)},
+    {8, ProfileQuantity::kMinHumidity, 223, true, 19729, draw::rgb(141, 148, 64)},
+    {9, ProfileQuantity::kMaxHumidity, 236, true, 19730, draw::rgb(191, 214, 65)},
+    {10, ProfileQuantity::kHotWater, 210, true, 18153, draw::rgb(155, 183, 212)},
 };
 
 struct YearTab {
   int tab;
   ProfileQuantity quantity;
   int box, shareBox;
-  const char* title;
-  const char* shareTitle;
+  int title, shareTitle;  // string ids
   draw::Color colour;
 };
 constexpr YearTab kYearTabs[] = {
-    {4, ProfileQuantity::kPersonGains, 104, 117, "Měrný tepelný zisk od osob ve W/m2:", kPresenceShare, draw::rgb(233, 137, 126)},
-    {5, ProfileQuantity::kApplianceGains, 130, 143, "Měrný tepelný zisk od spotřebičů ve W/m2:",
-     "Časový podíl provozu spotřebičů v %:", draw::rgb(146, 106, 166)},
-    {7, ProfileQuantity::kMoistureProduction, 182, 195, "Měrná produkce vodní páry v (g/h)/m2:", kPresenceShare,
+    {4, ProfileQuantity::kPersonGains, 104, 117, 17846, kPresenceShare, draw::rgb(233, 137, 126)},
+    {5, ProfileQuantity::kApplianceGains, 130, 143, 17847,
+     17946, draw::rgb(146, 106, 166)},
+    {7, ProfileQuantity::kMoistureProduction, 182, 195, 17849, kPresenceShare,
      draw::rgb(0, 161, 112)},
 };
 
@@ -71,8 +70,8 @@ void frmFilebox32::DrawProfileCharts(int tab) {
   const auto series = [this](ProfileQuantity q, int box) { return MonthlyBoxes(box, MethodList(q).listIndex() == 0); };
   for (const HalfYearTab& t : kHalfYearTabs) {
     if (t.tab != tab || (tab == 3 && cmbTypVetrani.listIndex() == 1)) continue;
-    Label1[0].setCaption(t.title);
-    Label1[1].setCaption(t.title);
+    Label1[0].setCaption(text(t.title));
+    Label1[1].setCaption(text(t.title));
     const bool noEntry = MethodList(t.quantity).listIndex() == 3;
     if (!noEntry) {
       const profiles::MonthlySeries first{t.monthlyAlways ? MonthlyBoxes(t.box, false) : series(t.quantity, t.box), t.colour};
@@ -83,23 +82,22 @@ void frmFilebox32::DrawProfileCharts(int tab) {
   }
   for (const YearTab& t : kYearTabs) {
     if (t.tab != tab) continue;
-    Label1[0].setCaption(t.title);
-    Label1[1].setCaption(t.shareTitle);
+    Label1[0].setCaption(text(t.title));
+    Label1[1].setCaption(text(t.shareTitle));
     profiles::DrawValueAndShareCharts(upper, lower, {series(t.quantity, t.box), t.colour}, std::nullopt,
                                       series(t.quantity, t.shareBox), sep);
   }
   if (tab == 3 && cmbTypVetrani.listIndex() == 1) {
     constexpr ProfileQuantity q = ProfileQuantity::kForcedVentilation;
-    Label1[0].setCaption(cmbMetodaNucVetr.listIndex() == 2 ? "Podíl z jmenovitého průtoku v %:"
-                                                           : "Měrný objemový tok v (m3/h)/m2:");
-    Label1[1].setCaption("Časový podíl provozu nuc. větrání v %:");
+    Label1[0].setCaption(text(cmbMetodaNucVetr.listIndex() == 2 ? 17914 : 17845));
+    Label1[1].setCaption(text(17945));
     profiles::DrawValueAndShareCharts(upper, lower, {series(q, 64), draw::rgb(0, 114, 181)},
                                       profiles::MonthlySeries{series(q, 78), kExhaust}, series(q, 91), sep);
   }
   if (tab == 0) {
     constexpr ProfileQuantity q = ProfileQuantity::kOccupancy;
-    Label1[0].setCaption("Podíl z maximální obsazenosti v %:");
-    Label1[1].setCaption(kPresenceShare);
+    Label1[0].setCaption(text(17842));
+    Label1[1].setCaption(text(kPresenceShare));
     const profiles::MonthlyValues occupancy = MonthlyBoxes(8, false);
     profiles::MonthlyValues share{};
     for (std::size_t m = 0; m < 12; ++m)

@@ -1,6 +1,7 @@
 // usage_profile_closing.cpp: the usage-profile page's in-use marks when it opens, its closing (unique
 // names, stored) and the rename of a profile that sub-zones use.
 #include "common/records/sub_zone_record.h"
+#include "common/string_table.h"
 #include "main/calculators/frm_change_name.h"
 #include "main/ui/type_references.h"
 #include "main/pages/profiles/frm_filebox32.h"
@@ -20,9 +21,9 @@ const std::array kProfileReferences{
 
 calculators::ChangeNameRequest ProfileRenameRequest() {
   calculators::ChangeNameRequest r;
-  r.caption = "Změna názvu použitého profilu užívání";
-  r.prompt = "Zadejte prosím nové jedinečné jméno pro aktuální profil užívání:";
-  r.takenMessage = "Název není jedinečný - už je v seznamu profilů užívání použit.";
+  r.caption = common::str(19060);
+  r.prompt = common::str(19061);
+  r.takenMessage = common::str(17777);
   return r;
 }
 

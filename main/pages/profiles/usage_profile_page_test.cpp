@@ -475,6 +475,12 @@ TEST_F(UsageProfilePageTest, AChangedBoxSpreadsAtOnceAndTheListRowFollows) {
   EXPECT_EQ(p.skeleton().list.item(1).subItem(1), "19,0 °C");
   vbf::ui::type(p.Number(0), "12,5");
   EXPECT_EQ(p.skeleton().list.item(1).subItem(2), "12,5");
+  // The ventilation type column follows the type list at once, both ways.
+  vbf::ui::chooseTab(p.SSTab1, 3);
+  for (const auto& [type, shown] : {std::pair{1, "nucené"}, std::pair{0, "přirozené"}}) {
+    vbf::ui::choose(p.cmbTypVetrani, type);
+    EXPECT_EQ(p.skeleton().list.item(1).subItem(9), shown) << type;
+  }
   EXPECT_NE(Profiles()[0].f32("DesignIndoorTemperature"), 19.0f);  // nothing stored yet
   ASSERT_TRUE(p.unload());
 }

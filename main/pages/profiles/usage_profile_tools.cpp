@@ -42,10 +42,8 @@ void frmFilebox32::CalculateRoomIndex() {
 
 bool frmFilebox32::RefuseClearForm() {
   if (chkUsed.value() != 1) return false;
-  host().msgBox("Profil užívání na formuláři č. " + std::to_string(CurrentForm()) +
-                    " nelze vymazat - je použit v některé ze zón.\r\nPokud chcete profil vymazat či změnit jeho "
-                    "název, musíte nejprve zrušit vazbu mezi profilem a všemi zónami.",
-                vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, "Upozornění");
+  host().msgBox(text(18027) + " " + std::to_string(CurrentForm()) + " " + text(18028) + "\r\n" + text(18029),
+                vbf::MsgButtons::OK, vbf::MsgIcon::Exclamation, text(28));
   return true;
 }
 
