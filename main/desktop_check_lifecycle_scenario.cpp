@@ -228,11 +228,7 @@ std::vector<DesktopCheck::Step> DesktopCheck::lifecycleScenario(const fs::path& 
                      open->click();
                    }});
   const std::string caption = task.filename().string();
-  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& {
-    auto* w = TaskWindow(runtime_, caption);
-    if (!w) throw std::runtime_error("the task window is not open");
-    return *w;
-  };
+  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& { return OpenTaskWindow(runtime_, caption); };
   steps.push_back({[this, caption] { return Idle() && TaskWindow(runtime_, caption) != nullptr; },
                    [this, task_window] {
                      reached("task_window");

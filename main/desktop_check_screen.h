@@ -36,6 +36,18 @@ inline taskwindow::MDIchildHestu* TaskWindow(const vbf::Runtime& runtime, const 
   return nullptr;
 }
 
+// The same, for a step that cannot go on without it: a missing one ends the step with its reason.
+inline taskwindow::MDIchildHestu& OpenTaskWindow(const vbf::Runtime& runtime, const std::string& caption_part) {
+  if (auto* w = TaskWindow(runtime, caption_part)) return *w;
+  throw std::runtime_error("the task window is not open");
+}
+
+template <class F>
+F& OpenForm(const vbf::Runtime& runtime, const char* what) {
+  if (auto* f = ShownForm<F>(runtime)) return *f;
+  throw std::runtime_error(std::string(what) + " is not open");
+}
+
 inline QWidget* TopWindow(const char* name) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && window->objectName() == QLatin1String(name)) return window;

@@ -33,16 +33,8 @@ bool Waiting(const char* name) {
 std::vector<DesktopCheck::Step> DesktopCheck::typePagesScenario(const std::filesystem::path& task) {
   std::vector<Step> steps;
   const std::string caption = task.filename().string();
-  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& {
-    auto* w = TaskWindow(runtime_, caption);
-    if (!w) throw std::runtime_error("the task window is not open");
-    return *w;
-  };
-  const auto task_page = [this]() -> pages::frmFilebox1& {
-    auto* page = ShownForm<pages::frmFilebox1>(runtime_);
-    if (!page) throw std::runtime_error("the task page is not open");
-    return *page;
-  };
+  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& { return OpenTaskWindow(runtime_, caption); };
+  const auto task_page = [this]() -> pages::frmFilebox1& { return OpenForm<pages::frmFilebox1>(runtime_, "the task page"); };
   steps.push_back({[this, task] { return taskWindowShown(task); }, [this] { reached("task_window"); }});
   auto page_left_top = std::make_shared<std::string>();
   auto page_opened = std::make_shared<int>(0);

@@ -116,16 +116,8 @@ std::vector<DesktopCheck::Step> DesktopCheck::viewsScenario(const std::filesyste
   std::vector<Step> steps;
   auto busy = std::make_shared<bool>(false);
   const std::string caption = task.filename().string();
-  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& {
-    auto* w = TaskWindow(runtime_, caption);
-    if (!w) throw std::runtime_error("the task window is not open");
-    return *w;
-  };
-  const auto task_page = [this]() -> pages::frmFilebox1& {
-    auto* page = ShownForm<pages::frmFilebox1>(runtime_);
-    if (!page) throw std::runtime_error("the task page is not open");
-    return *page;
-  };
+  const auto task_window = [this, caption]() -> taskwindow::MDIchildHestu& { return OpenTaskWindow(runtime_, caption); };
+  const auto task_page = [this]() -> pages::frmFilebox1& { return OpenForm<pages::frmFilebox1>(runtime_, "the task page"); };
   steps.push_back({[this, task] { return taskWindowShown(task); },
                    [this, busy] {
                      Busy looking(busy);

@@ -1,5 +1,6 @@
 // The global shading change from the task window's Data menu: the dialog's zone list, its change and
 // count, and the task's outputs dropped once a record changed (kept when nothing matched).
+#include "main/dialogs/help_window_probe.h"
 #include "main/taskwindow/frm_glob_zmena.h"
 
 #include <gtest/gtest.h>
@@ -74,11 +75,7 @@ TEST_F(GlobalShadingDialogTest, F1ShowsTheTopicOfTheFocusedControl) {
   std::vector<std::string> shown;
   host.onModal("frmGlobZmena", [this, &shown](vbf::Form& form) {
     auto& dialog = dynamic_cast<frmGlobZmena&>(form);
-    host.onModal("frmHELP", [&shown](vbf::Form& f) {
-      auto& help = dynamic_cast<dialogs::frmHELP&>(f);
-      shown.push_back(help.Label2.caption());
-      help.cmdNavrat.Click();
-    });
+    dialogs::NoteHelpTitles(host, shown);
     EXPECT_TRUE(dialog.chkPouzitaClona.setFocus());
     vbf::ui::key(dialog, vbf::key::F1);
     dialog.cmdZrusit.Click();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records/record_file.h"
+#include "main/dialogs/help_window_probe.h"
 #include "main/calculators/reductionfactor/frm_calc_b.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/openings/frm_filebox4_redux.h"
@@ -156,11 +157,7 @@ TEST_F(NewOpeningPageTest, F1OpensTheTopicOfTheFocusedField) {
   frmFilebox4_redux& p = Open();
   p.show();
   std::vector<std::string> shown;
-  host.onModal("frmHELP", [&shown](vbf::Form& f) {
-    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
-    shown.push_back(help.Label2.caption());
-    help.cmdNavrat.Click();
-  });
+  dialogs::NoteHelpTitles(host, shown);
   vbf::ui::click(p.txtNumber[16]);
   vbf::ui::key(p, vbf::key::F1);
   EXPECT_EQ(shown, (std::vector<std::string>{"Sklon výplně otvoru (od vodorovné roviny)"}));

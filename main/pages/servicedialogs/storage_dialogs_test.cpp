@@ -3,6 +3,7 @@
 // kind rules, the close box keeping the stored values, the calculator taken over).
 #include <gtest/gtest.h>
 
+#include "main/dialogs/help_window_probe.h"
 #include "main/dialogs/frm_help.h"
 #include "main/pages/servicedialogs/frm_akumulace_sk.h"
 #include "main/pages/servicedialogs/frm_baterie_fv.h"
@@ -197,11 +198,7 @@ TEST_F(StorageDialogsTest, F1OpensTheTopicOfTheFocusedField) {
   testsupport::TempDir tmp;
   shell::ShellState state{shell::SettingsStore(tmp.path() / "settings"), (tmp.path() / "program").string()};
   std::vector<std::string> shown;
-  host.onModal("frmHELP", [&shown](vbf::Form& f) {
-    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
-    shown.push_back(help.Label2.caption());
-    help.cmdNavrat.Click();
-  });
+  dialogs::NoteHelpTitles(host, shown);
   frmSolKol collector(rt, ',', &state);
   frmBaterieFV battery(rt, ',', &state);
   frmAkumulaceSK tank(rt, ',', &state);

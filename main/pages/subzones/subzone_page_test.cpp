@@ -5,6 +5,7 @@
 
 #include "common/records/record_file.h"
 #include "common/records/zone_file_name.h"
+#include "main/dialogs/help_window_probe.h"
 #include "main/hourly/subzone_totals.h"
 #include "main/hourly/ventilation_day.h"
 #include "main/pages/subzones/subzone_fields.h"
@@ -870,11 +871,7 @@ TEST_F(SubZonePageTest, F1OpensTheTopicOfTheFocusedField) {
   frmFilebox33& p = Open();
   p.show();
   std::vector<std::string> shown;
-  host.onModal("frmHELP", [&shown](vbf::Form& f) {
-    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
-    shown.push_back(help.Label2.caption());
-    help.cmdNavrat.Click();
-  });
+  dialogs::NoteHelpTitles(host, shown);
   vbf::ui::click(p.txtNumber[208]);
   vbf::ui::key(p, vbf::key::F1);
   EXPECT_EQ(shown, (std::vector<std::string>{"Počet bytových jednotek v podzóně"}));

@@ -10,6 +10,7 @@
 
 #include "common/number_text.h"
 #include "common/string_table.h"
+#include "main/dialogs/help_window_probe.h"
 #include "main/dialogs/frm_help.h"
 #include "main/hourly/zone_hourly_task.h"
 #include "main/hourly/zone_hourly_test_support.h"
@@ -632,11 +633,7 @@ TEST_F(ZoneSystemsConfigTest, F1OnAFieldWithoutATopicStoresTheZoneAndShowsNothin
   frmFilebox2 zone(rt, services, std::move(context));
   zone.show();
   std::vector<std::string> shown;
-  host.onModal("frmHELP", [&shown](vbf::Form& f) {
-    auto& help = dynamic_cast<dialogs::frmHELP&>(f);
-    shown.push_back(help.Label2.caption());
-    help.cmdNavrat.Click();
-  });
+  dialogs::NoteHelpTitles(host, shown);
   vbf::ui::type(zone.ctl<vbf::TextBox>("txtString"), "Byt v podkroví");
   auto& air_share = zone.ctl<vbf::TextBox>("txtNum", 3);
   ASSERT_TRUE(air_share.tag().empty());
