@@ -103,6 +103,8 @@ common::solar::SunPosition SunPositionOfHour(const RunContext& rc, int month, in
 
 common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& rc, int month, int day, int hour,
                                                              float global_horizontal, float tilt, float azimuth) {
+  // Without sun on the horizontal (the night, half of every call) the chain gives nothing on any plane.
+  if (!(global_horizontal > 0.0f)) return {};
   const solar::Site site{rc.task.SiteLatitude, rc.task.SiteLongitude, rc.task.SiteTimeZone};
   const auto split_constant = rc.options.TestClimateMode ? solar::SolarConstant::k1367 : solar::SolarConstant::k1370;
   const float reflectance = rc.task.GroundAlbedo;
@@ -115,13 +117,11 @@ common::solar::SurfaceHourIrradiance SurfaceIrradianceOfHour(const RunContext& r
   for (const RememberedPlane& plane : hour_kept->planes)
     if (plane.tilt == Bits(tilt) && plane.azimuth == Bits(azimuth)) return plane.irradiance;
   // The same steps IrradianceOnSurfaceInHour takes, with the sky of the hour taken once for all planes.
-  solar::SurfaceHourIrradiance irradiance;
-  if (global_horizontal > 0.0f) {
-    if (!hour_kept->sky)
-      hour_kept->sky =
-          solar::SkyOfHour(SunPositionOfHour(rc, month, day, hour), month, day, site, global_horizontal, split_constant);
-    irradiance = solar::IrradianceUnderSky(*hour_kept->sky, site, tilt, azimuth, reflectance);
-  }
+  if (!hour_kept->sky)
+    hour_kept->sky =
+        solar::SkyOfHour(SunPositionOfHour(rc, month, day, hour), month, day, site, global_horizontal, split_constant);
+  const solar::SurfaceHourIrradiance irradiance =
+      solar::IrradianceUnderSky(*hour_kept->sky, site, tilt, azimuth, reflectance);
   if (hour_kept->planes.size() < kMostPlanesKept) {
     // A building has a handful of planes: room for them at once instead of a growth step for each.
     if (hour_kept->planes.empty()) hour_kept->planes.reserve(kPlanesRoom);
